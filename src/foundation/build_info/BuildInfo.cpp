@@ -1,0 +1,9 @@
+#include "foundation/build_info/BuildInfo.h"
+
+namespace Korvid::BuildInfo {
+
+QString Version() {
+    return QStringLiteral(TAMBREL_VERSION);
+}
+
+} // namespace Korvid::BuildInfo
