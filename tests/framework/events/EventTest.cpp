@@ -1,0 +1,95 @@
+#include "framework/events/Event.h"
+
+#include "framework/errors/Exception.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Quillmark {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Event, CallsHandlersInOrderUntilTheirSubscriptionsEnd) {
+    Event<int> event;
+    std::vector<int> calls;
+    auto first = event.Subscribe([&](int value) { calls.push_back(value); });
+    Subscriptions others;
+    others += event.Subscribe([&] { calls.push_back(0); });
+
+    event.Raise(1);
+    first = event.Subscribe([&](int value) { calls.push_back(-value); });
+    event.Raise(2);
+    others.Clear();
+    event.Raise(3);
+    first.Reset();
+    event.Raise(4);
+
+    EXPECT_THAT(calls, ElementsAre(1, 0, 0, -2, -3));
+    EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST(Event, GoesOnAfterAFailingHandlerAndLetsHandlersFillInAReference) {
+    Event<int&> event;
+    const auto failing = event.Subscribe([] { throw Exception(u"broken"_s); });
+    const auto answering = event.Subscribe([](int& answer) { answer = 42; });
+
+    int answer = 0;
+    event.Raise(answer);
+
+    EXPECT_EQ(answer, 42);
+}
+
+TEST(Event, HandlersMaySubscribeAndUnsubscribeDuringARaise) {
+    Event<> event;
+    std::vector<std::string> calls;
+    Subscription self, removed, added;
+    self = event.Subscribe([&, name = std::string(40, 's')] {
+        self.Reset();
+        removed.Reset();
+        added = event.Subscribe([&] { calls.push_back("added"); });
+        calls.push_back(name.substr(0, 1));
+    });
+    removed = event.Subscribe([&] { calls.push_back("removed"); });
+    const auto kept = event.Subscribe([&] { calls.push_back("kept"); });
+
+    event.Raise();
+    event.Raise();
+
+    EXPECT_THAT(calls, ElementsAre("s", "kept", "kept", "added"));
+}
+
+TEST(Event, ARaiseEndsWhenAHandlerDestroysTheEvent) {
+    auto event = std::make_unique<Event<>>();
+    const auto destroying = event->Subscribe([&] { event.reset(); });
+    const auto later = event->Subscribe([] { ADD_FAILURE(); });
+
+    event->Raise();
+
+    EXPECT_FALSE(event);
+}
+
+TEST(Event, LosesNoSubscriptionBetweenThreads) {
+    Event<> event;
+    std::atomic<int> calls = 0;
+    std::vector<Subscriptions> held(4);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& subscriptions : held) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < 100; ++i) {
+                    subscriptions += event.Subscribe([&] { ++calls; });
+                    const auto passing = event.Subscribe([] {});
+                    event.Raise();
+                }
+            });
+        }
+    }
+    calls = 0;
+    event.Raise();
+    EXPECT_EQ(calls, 400);
+}
+
+} // namespace
+} // namespace Quillmark
