@@ -39,3 +39,6 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/compile-cached" "${PROJECT_SOURCE_DIR}")
 endif()
+
+# moc is given these folders too. It cannot parse the standard library's <concepts>, and is three times faster without.
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/")

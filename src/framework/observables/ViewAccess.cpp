@@ -1,0 +1,59 @@
+#include "framework/observables/ViewAccess.h"
+
+#include "framework/errors/FailureReport.h"
+#include "framework/observables/Untracked.h"
+#include "framework/support/Format.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimerEvent>
+
+namespace Quillmark {
+namespace {
+
+/// Holds objects until its timer fires, which is after the views' own deferred deletions.
+class PendingRelease final : public QObject {
+public:
+    explicit PendingRelease(QObject* parent) : QObject(parent) {}
+
+    void Add(std::shared_ptr<QObject> object) {
+        if (objects_.empty())
+            startTimer(0);
+        objects_.push_back(std::move(object));
+    }
+
+private:
+    void timerEvent(QTimerEvent* event) override {
+        killTimer(event->timerId());
+        const auto released = std::exchange(objects_, {});
+    }
+
+    std::vector<std::shared_ptr<QObject>> objects_;
+};
+
+} // namespace
+
+void RunForView(const char* property, FunctionRef<void()> access) {
+    try {
+        const Untracked untracked;
+        access();
+    } catch (...) {
+        ReportFailure(Format("The property {} failed.", property), std::current_exception());
+    }
+}
+
+void ReleaseAfterViews(std::shared_ptr<QObject> object) {
+    static QPointer<PendingRelease> pending;
+    if (!object || !QCoreApplication::instance())
+        return;
+    if (!pending)
+        pending = new PendingRelease(QCoreApplication::instance());
+    pending->Add(std::move(object));
+}
+
+void ShownObject::Hold(std::shared_ptr<QObject> object) {
+    if (object != object_)
+        ReleaseAfterViews(std::exchange(object_, std::move(object)));
+}
+
+} // namespace Quillmark

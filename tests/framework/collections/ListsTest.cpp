@@ -1,0 +1,124 @@
+#include "framework/collections/DerivedList.h"
+#include "framework/collections/EnumerationAdapter.h"
+#include "framework/collections/ObjectListModel.h"
+#include "framework/collections/ObservableCollectionFilter.h"
+#include "framework/collections/ObservableList.h"
+#include "framework/collections/ObserveItems.h"
+#include "support/core/ExpectThrows.h"
+
+#include <QAbstractItemModelTester>
+
+#include <random>
+
+namespace Quillmark {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ObservableList, ReportsEachChangeAsStepsAlsoThoseOfItsOwnHandler) {
+    ObservableList<QString> list(QStringList{"a", "b"});
+    QStringList steps;
+    const auto observer = ObserveItems([&] { return list.Get(); },
+                                       [&](const ListStep& step, const QStringList& items) {
+                                           if (items.contains("c") && step.Action == ListAction::Remove)
+                                               list.Add("e");
+                                           steps
+                                               << Format("{}{}{}", "-~+"[int(step.Action)], step.Index, items.join(""));
+                                       });
+
+    list.Add("c");
+    list.Move(2, 0);
+    list.Replace(0, "d");
+    EXPECT_TRUE(list.Remove("a"));
+    EXPECT_FALSE(list.Remove("a"));
+    EXPECT_THROWS(list.RemoveAt(3), ArgumentException, "outside");
+    list.Clear();
+
+    EXPECT_THAT(steps, ElementsAre("+0ab", "+2c", "~2c", "-0c", "+0d", "+3e", "-1a", "-0dbe"));
+}
+
+class DerivedListTest : public testing::Test {
+protected:
+    /// Items are the source letter and a serial number. Making one of "b" reads `mode_`, and fails while that is 1.
+    QString Convert(const QString& source) {
+        if (source == "b" && mode_.Get() == 1)
+            throw Exception("no b");
+        return source + QString::number(++made_);
+    }
+
+    ObservableList<QString> sources_{QStringList{"a", "b", "c"}};
+    Observable<int> mode_;
+    int made_ = 0;
+    DerivedList<QString> list_{[this] { return sources_.Get(); },
+                               [this](const QString& item) { return Convert(item); }};
+};
+
+TEST_F(DerivedListTest, KeepsItemsAcrossChangesAndMirrorsRepeatedSources) {
+    EXPECT_THAT(list_.Get(), ElementsAre("a1", "b2", "c3"));
+    sources_.Set({"c", "a", "a", "b"});
+    EXPECT_THAT(list_.Get(), ElementsAre("c3", "a1", "a4", "b2"));
+    sources_.Set({"b", "a"});
+    EXPECT_THAT(list_.Get(), ElementsAre("b2", "a1"));
+}
+
+TEST_F(DerivedListTest, RemakesOnlyTheItemWhoseInputChangedAndRecoversFromAFailure) {
+    list_.Get();
+    mode_.Set(2);
+    EXPECT_THAT(list_.Get(), ElementsAre("a1", "b4", "c3"));
+
+    mode_.Set(1);
+    sources_.Set({"c", "b", "d", "a"});
+    EXPECT_THROWS(list_.Get(), Exception, "no b");
+    mode_.Set(0);
+    EXPECT_THAT(list_.Get(), ElementsAre("c3", "b5", "d6", "a1"));
+}
+
+TEST(ObservableCollectionFilter, FollowsItsSourceAroundLeftOutItems) {
+    ObservableList<int> sources(QList{1, 2, 3});
+    Observable<int> factor(10);
+    const ObservableCollectionFilter<int> odd([&] { return sources.Get(); },
+                                              [&](int item) { return item % 2 * item * factor.Get(); });
+    EXPECT_THAT(odd.Get(), ElementsAre(10, 30));
+
+    factor.Set(100);
+    sources.Insert(2, 5);
+    EXPECT_THAT(odd.Get(), ElementsAre(10, 500, 30));
+    sources.Move(0, 3);
+    sources.Replace(0, 7);
+    EXPECT_THAT(odd.Get(), ElementsAre(700, 500, 30, 10));
+}
+
+TEST(ObjectListModel, StaysConsistentThroughRandomAndReentrantChanges) {
+    ObjectList<QObject> pool(8);
+    std::ranges::generate(pool, [] { return std::make_shared<QObject>(); });
+    ObjectListModel model;
+    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::mt19937 random(3);
+    ObjectList<QObject> latest;
+    const auto change = [&] {
+        latest.resize(random() % 8);
+        std::ranges::generate(latest, [&] { return pool[random() % pool.size()]; });
+        model.SetItems(latest);
+    };
+    QObject::connect(&model, &ObjectListModel::rowsMoved, change);
+
+    for (int round = 0; round < 200; ++round) {
+        change();
+        ASSERT_EQ(model.Count(), latest.size());
+        for (int row = 0; row < model.Count(); ++row)
+            ASSERT_EQ(model.At(row), latest[row].get());
+    }
+}
+
+TEST(EnumerationAdapter, FindsTheFirstAdapterOrSaysWhatIsMissing) {
+    using Adapter = EnumerationAdapter<Qt::SortOrder>;
+    Adapter::Items = {{Qt::AscendingOrder, "Up"}, {Qt::AscendingOrder, "Rising"}};
+
+    EXPECT_EQ(Adapter::GetInstanceFor(Qt::AscendingOrder).ToString(), "Up");
+    EXPECT_FALSE(Adapter::GetInstanceFor(std::nullopt));
+    EXPECT_THROWS(Adapter::GetInstanceFor(Qt::DescendingOrder), InvalidOperationException,
+                  "value DescendingOrder is not defined. Add EnumerationAdapter.Items for enum type Qt.SortOrder to");
+}
+
+} // namespace
+} // namespace Quillmark

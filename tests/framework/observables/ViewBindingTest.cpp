@@ -1,0 +1,107 @@
+#include "framework/observables/SampleViewModels.h"
+#include "support/core/Printers.h"
+#include "support/core/TestPaths.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+
+class ViewBindingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        qmlRegisterUncreatableType<CaptionViewModel>("Tambrel.Samples", 1, 0, "CaptionViewModel", {});
+        qmlRegisterUncreatableType<OrderViewModel>("Tambrel.Samples", 1, 0, "OrderViewModel", {});
+        QObject::connect(&engine_, &QQmlEngine::warnings,
+                         [](const QList<QQmlError>& errors) { ADD_FAILURE() << qPrintable(errors[0].toString()); });
+        model_->SetCustomer(Make<CustomerModel>("Ann"));
+        model_->Tags.Set({"A", "B", "C"});
+        QQmlComponent component(&engine_, SourcePath("tests/framework/observables/OrderView.qml"));
+        view_.reset(component.createWithInitialProperties({{"viewModel", QVariant::fromValue(viewModel_.get())}}));
+        ASSERT_TRUE(view_) << qPrintable(component.errorString());
+    }
+
+    QString Shown(const char* property) const { return view_->property(property).toString(); }
+    QQuickItem& TagRow() const { return *view_->findChild<QQuickItem*>("tags"); }
+
+    QList<QQuickItem*> TagLabels() const {
+        auto labels = TagRow().childItems();
+        labels.removeIf([](QQuickItem* item) { return !item->property("text").isValid(); });
+        return labels;
+    }
+
+    std::shared_ptr<OrderModel> model_ = Make<OrderModel>();
+    std::shared_ptr<OrderViewModel> viewModel_ = Make<OrderViewModel>(model_);
+    QQmlEngine engine_;
+    std::unique_ptr<QObject> view_;
+};
+
+TEST_F(ViewBindingTest, ALabelFollowsAChainAndItsReplacedLinkFallsSilent) {
+    const auto first = model_->Customer();
+    first->SetName("Bo");
+    EXPECT_EQ(Shown("customer"), "Bo");
+
+    model_->SetCustomer(Make<CustomerModel>("Cy"));
+    EXPECT_EQ(Shown("customer"), "Cy");
+
+    const QSignalSpy changes(viewModel_.get(), &OrderViewModel::CustomerNameChanged);
+    first->SetName("Di");
+    EXPECT_EQ(changes.size(), 0);
+    model_->Customer()->SetName("Ed");
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(Shown("customer"), "Ed");
+}
+
+TEST_F(ViewBindingTest, NoFailureReachesTheView) {
+    model_->SetCustomer(nullptr);
+    EXPECT_EQ(Shown("customer"), "");
+    model_->SetCustomer(Make<CustomerModel>("Bo"));
+    EXPECT_EQ(Shown("customer"), "Bo");
+
+    for (const int quantity : {4, -1})
+        QMetaObject::invokeMethod(view_.get(), "order", Q_ARG(int, quantity));
+    EXPECT_EQ(Shown("total"), "4 pcs");
+}
+
+TEST_F(ViewBindingTest, AReorderedListReportsOneMoveAndKeepsItsDelegates) {
+    const auto labels = TagLabels();
+    ASSERT_EQ(labels.size(), 3);
+    auto* list = viewModel_->property("Tags").value<ObjectListModel*>();
+    const QSignalSpy moves(list, &ObjectListModel::rowsMoved);
+    const QSignalSpy insertions(list, &ObjectListModel::rowsInserted);
+
+    model_->Tags.Set({"C", "A", "B"});
+
+    EXPECT_EQ(moves.size(), 1);
+    EXPECT_EQ(insertions.size(), 0);
+    EXPECT_THAT(TagLabels(), ElementsAre(labels[2], labels[0], labels[1]));
+    EXPECT_EQ(TagLabels()[0]->property("text"), "C");
+}
+
+TEST_F(ViewBindingTest, WhatAViewShowedLivesUntilTheEventLoopTurnsAndQmlNeverDeletesIt) {
+    viewModel_->SetNote(Make<CaptionViewModel>("urgent"));
+    engine_.collectGarbage();
+    EXPECT_EQ(Shown("note"), "urgent");
+    const std::weak_ptr<CaptionViewModel> shown[] = {viewModel_->Total(), viewModel_->Note(), viewModel_->Tags()[0]};
+    const auto countAlive = [&] { return std::ranges::count_if(shown, [](auto& weak) { return !weak.expired(); }); };
+
+    model_->Order(2);
+    viewModel_->SetNote(nullptr);
+    model_->Tags.Clear();
+
+    EXPECT_EQ(countAlive(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return countAlive() == 0; }));
+    EXPECT_EQ(Shown("total") + Shown("note") + Shown("tagCount"), "2 pcsnone0");
+    EXPECT_FALSE(TagRow().isVisible());
+}
+
+} // namespace
+} // namespace Korvid
