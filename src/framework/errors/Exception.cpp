@@ -1,9 +1,6 @@
 #include "framework/errors/Exception.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "framework/support/TypeName.h"
 
 namespace Quillmark {
 
@@ -21,12 +18,7 @@ QString MessageOf(const std::exception_ptr& error) {
 }
 
 QString TypeNameOf(const std::exception_ptr& error) {
-    if (!error)
-        return {};
-    const char* mangled = error.__cxa_exception_type()->name();
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                           &std::free);
-    return QString::fromUtf8(name ? name.get() : mangled).replace(u"::"_s, u"."_s);
+    return error ? FullTypeName(*error.__cxa_exception_type()) : QString();
 }
 
 QString Describe(const std::exception_ptr& error) {

@@ -19,3 +19,7 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
 inline void PrintTo(const QUrl& url, std::ostream* out) {
     *out << url.toEncoded().toStdString();
 }
+
+inline std::ostream& operator<<(std::ostream& out, const QString& text) {
+    return out << text.toStdString();
+}

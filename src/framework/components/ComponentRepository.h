@@ -1,0 +1,91 @@
+#pragma once
+
+#include "framework/components/ComponentDescriptor.h"
+#include "framework/components/ConstructorDeduction.h"
+
+#include <deque>
+
+class QIODevice;
+
+namespace Quillmark {
+
+/// Refines the registration that `ComponentRepository::AddComponent` has just made.
+class ComponentRegistration {
+public:
+    explicit ComponentRegistration(ComponentDescriptor& descriptor) : descriptor_(descriptor) {}
+
+    ComponentRegistration InScope(ComponentInstanceScope scope) const;
+    /// The name in messages and progress reports, in place of the class's own.
+    ComponentRegistration Named(const QString& name) const;
+    /// What the constructor gets for `ComponentRepository&`, in place of the registering repository.
+    ComponentRegistration WithPrivateRepository(std::shared_ptr<ComponentRepository> repository) const;
+
+    /// Also provides the interface that a getter of the registered class returns.
+    template <class Component, class Interface>
+    ComponentRegistration Delegating(Interface* (Component::*getter)() const) const {
+        return Delegating(typeid(Component), {&typeid(Interface), [getter](void* instance) -> void* {
+                                                  return (static_cast<Component*>(instance)->*getter)();
+                                              }});
+    }
+
+private:
+    ComponentRegistration Delegating(const std::type_info& owner, ProvidedInterface interface) const;
+
+    ComponentDescriptor& descriptor_;
+};
+
+/// The registry of components: filled on the UI thread at start-up, then only read, from any thread.
+/// It must outlive the containers over it.
+///
+///     repository.AddComponent<DataManager, IDataManager, IApplicationEventReceiver>();
+///     repository.AddComponent<DatabaseManager, IDatabaseManager>(DatabaseManager::Options{"data.db"});
+///     repository.AddComponent<ScannerViewModel>().InScope(ComponentInstanceScope::Container);
+///
+/// A component provides its own class and the listed interfaces; list base interfaces too. Its constructor's
+/// parameters are deduced (see `ParameterShape`), so their interfaces must be complete types at the registration.
+class ComponentRepository {
+public:
+    /// Interfaces that have no provider here are looked up in `parent`, which must outlive this repository.
+    explicit ComponentRepository(const ComponentRepository* parent = nullptr);
+    ~ComponentRepository();
+    Q_DISABLE_COPY_MOVE(ComponentRepository)
+
+    template <class Component, class... Interfaces>
+    ComponentRegistration AddComponent() {
+        return Add(Provided<Component, Interfaces...>(),
+                   ConstructorDeduction::ConstructorsOf<Component, ConstructorDeduction::NoOptions>(), nullptr);
+    }
+
+    /// Registers a component whose constructor takes an options object, by value or by const reference.
+    template <class Component, class... Interfaces, class Options>
+    ComponentRegistration AddComponent(Options options) {
+        return Add(Provided<Component, Interfaces...>(), ConstructorDeduction::ConstructorsOf<Component, Options>(),
+                   std::make_shared<Options>(std::move(options)));
+    }
+
+    /// Registers an object that exists already. The repository keeps it alive.
+    template <class... Interfaces, class Component>
+    ComponentRegistration AddInstance(std::shared_ptr<Component> instance) {
+        return Add(Provided<Component, Interfaces...>(), {{{}, [instance](auto) { return instance; }}}, nullptr);
+    }
+
+    /// The providers of an interface in registration order. Any provider here hides all those of the parent.
+    std::vector<const ComponentDescriptor*> GetComponentDescriptors(const std::type_info& interface) const;
+
+    /// Writes this repository's own components, interfaces and dependencies as a UML 2 model in XMI.
+    void CopyAsUml2ModelToStream(QIODevice& output) const;
+
+private:
+    template <class Component, class... Interfaces>
+    static std::vector<ProvidedInterface> Provided() {
+        return {ProvidedInterface::Of<Component, Component>(), ProvidedInterface::Of<Component, Interfaces>()...};
+    }
+
+    ComponentRegistration Add(std::vector<ProvidedInterface> interfaces, std::vector<ComponentConstructor> constructors,
+                              std::shared_ptr<void> config);
+
+    const ComponentRepository* parent_;
+    std::deque<ComponentDescriptor> descriptors_; // A deque keeps their addresses, which identify the registrations.
+};
+
+} // namespace Quillmark

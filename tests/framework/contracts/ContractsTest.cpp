@@ -1,0 +1,56 @@
+#include "framework/contracts/Conversion.h"
+#include "framework/contracts/DbC.h"
+#include "support/core/ExpectThrows.h"
+
+namespace Quillmark {
+namespace {
+
+TEST(DbC, PassesValuesThroughAndNamesWhatFailed) {
+    EXPECT_EQ(DbC::AssureNotNull(0), 0);
+    EXPECT_EQ(*DbC::AssureArgumentNotNull(std::make_unique<int>(3), "x"), 3);
+    EXPECT_EQ(DbC::AssureArgumentNotNull(u""_s, "x"), "");
+
+    EXPECT_THROWS(DbC::AssureNotNull(std::optional<int>()), InvalidOperationException, "DbC: value may not be null");
+    EXPECT_THROWS(DbC::AssureNull(std::make_shared<int>()), InvalidOperationException, "DbC: value may not be != null");
+    EXPECT_THROWS(DbC::AssureArgumentNotNull(QString(), "uid"), ArgumentException, "DbC: argument uid may not be null");
+    EXPECT_THROWS(DbC::AssureArgumentInRange("count", false), ArgumentOutOfRangeException,
+                  "DbC: argument count is out of range");
+    EXPECT_THROWS(DbC::Assure(false, "{} of {}", 1, u"x"_s), InvalidOperationException, "1 of x");
+    EXPECT_THROWS(DbC::Assure(false, [] { return IOException("own"); }), IOException, "own");
+
+    Exception plain("plain");
+    EXPECT_THROWS(DbC::AssureImplements<IOException>(&plain), InvalidOperationException,
+                  "value does not implement type Quillmark.IOException");
+}
+
+TEST(Conversion, ConvertsHexadecimalText) {
+    using namespace Conversion;
+    EXPECT_EQ(ToHexString("\x0a\xff", ":"), "0A:FF");
+    EXPECT_EQ(ToByteArray("0a 1B"), QByteArray("\x0a\x1b"));
+    EXPECT_TRUE(CanConvertToByteArray("0a 1B"));
+    EXPECT_FALSE(CanConvertToByteArray("0a1"));
+    EXPECT_THROWS(ToByteArray("0a1"), FormatException, "HexAscii string must be of even length!");
+    EXPECT_THROW(ToByteArray("0g"), FormatException);
+    EXPECT_EQ(ToAsciiBytes(u"A\u0142"_s), QByteArray("AB"));
+}
+
+TEST(Conversion, ConvertsBigEndianNumbers) {
+    using namespace Conversion;
+    EXPECT_EQ(ToByteArray(quint16{4660}), QByteArray("\x12\x34"));
+    EXPECT_EQ(ToInt32("\x01\x02\x03\x04"), 16909060);
+    EXPECT_EQ(ToInt16("\x01\xff\xfe", 1), -2);
+    EXPECT_THROWS(ToInt32("\x01\x02\x03\x04", 1), ArgumentException, "not enough data to convert to (u)int");
+    EXPECT_THROW(ToUInt8("a", -1), ArgumentException);
+    EXPECT_EQ(ToBcd(42), 66);
+    EXPECT_THROW(ToBcd(100), ArgumentOutOfRangeException);
+}
+
+TEST(Conversion, ChangesTypeOnlyToWhatTheObjectIs) {
+    const std::shared_ptr<Exception> error = std::make_shared<IOException>("disk");
+    EXPECT_EQ(Conversion::ChangeType<IOException>(error), error);
+    EXPECT_THROWS(Conversion::ChangeType<FormatException>(error), InvalidOperationException,
+                  "value of type Quillmark.IOException cannot be converted to type Quillmark.FormatException");
+}
+
+} // namespace
+} // namespace Quillmark
