@@ -1,0 +1,61 @@
+#include "framework/tasks/DebounceDispatcher.h"
+#include "framework/tasks/ThrottleDispatcher.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
+
+namespace Quillmark {
+namespace {
+
+TEST(DebounceDispatcher, ABurstRunsItsLastFunctionAnIntervalAfterTheLastCall) {
+    ManualTimers timers;
+    TypedDebounceDispatcher<int> dispatcher(1000ms);
+    std::vector<Task<int>> calls;
+    for (int call = 1; call <= 3; ++call) {
+        calls.push_back(dispatcher.DebounceAsync([call] { return TaskFromResult(call); }));
+        timers.Advance(300ms);
+    }
+
+    timers.Advance(699ms);
+    EXPECT_FALSE(calls[0].IsCompleted());
+    timers.Advance(1ms);
+    for (const auto& call : calls)
+        EXPECT_EQ(call.Result(), 3);
+}
+
+TEST(DebounceDispatcher, ACallDuringTheRunningFunctionIsNotLost) {
+    ManualTimers timers;
+    DebounceDispatcher dispatcher(10ms);
+    const TaskCompletionSource<> slow;
+    auto first = dispatcher.DebounceAsync([&] { return slow.GetTask(); });
+    timers.Advance(10ms);
+    auto second = dispatcher.Debounce([] { throw IOException("second"); });
+
+    timers.Advance(1s);
+    EXPECT_FALSE(second.IsCompleted());
+    slow.SetException(std::make_exception_ptr(IOException("first")));
+
+    EXPECT_THROWS(Await(first), IOException, "first");
+    EXPECT_THROWS(Await(second), IOException, "second");
+}
+
+TEST(DebounceDispatcher, DestroyingItCancelsTheWaitingBurst) {
+    ManualTimers timers;
+    auto burst = DebounceDispatcher(10ms).Debounce([] { ADD_FAILURE(); });
+    timers.Advance(10ms);
+    EXPECT_TRUE(burst.IsCanceled());
+}
+
+TEST(ThrottleDispatcher, DropsCallsWithinTheIntervalUnlessForced) {
+    ManualTimers timers;
+    ThrottleDispatcher dispatcher(1000ms);
+    std::vector<int> passed;
+    for (int time = 0; time <= 2500; time += 100) {
+        dispatcher.Throttle([&] { passed.push_back(time); }, time == 1200);
+        timers.Advance(100ms);
+    }
+    EXPECT_THAT(passed, testing::ElementsAre(0, 1100, 1200, 2300));
+}
+
+} // namespace
+} // namespace Quillmark

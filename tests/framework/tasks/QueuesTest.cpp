@@ -1,0 +1,66 @@
+#include "framework/tasks/BackgroundTaskQueue.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+
+#include <QThread>
+
+namespace Quillmark {
+namespace {
+
+Task<> AwaitAsync(Task<> awaited) {
+    co_await awaited;
+}
+
+TEST(BackgroundTaskQueue, AnAsynchronousItemHoldsTheQueueButNotTheThread) {
+    BackgroundTaskQueue queue("test");
+    const TaskCompletionSource<> gate;
+    auto failing = queue.EnqueueBackgroundTask([] { throw IOException("first"); });
+    auto holding = queue.EnqueueBackgroundTask([gate] { return AwaitAsync(gate.GetTask()); });
+    auto last = queue.EnqueueBackgroundTask([&] { return queue.IsRunningOnQueueThread() && gate.IsCompleted(); });
+
+    EXPECT_THROWS(Await(failing), IOException, "first");
+    for (int turn = 0; turn < 5; ++turn)
+        Await(queue.GetExecutor()->RunAsync([] {}));
+    gate.SetCompleted();
+
+    queue.WaitForBackgroundQueue(TestPatience);
+    EXPECT_TRUE(last.Result());
+    EXPECT_FALSE(queue.IsRunningOnQueueThread());
+}
+
+TEST(BackgroundTaskQueue, DisposingCancelsWhatCanNoLongerRun) {
+    BackgroundTaskQueue queue;
+    const TaskCompletionSource<> gate;
+    auto suspended = queue.EnqueueBackgroundTask([gate] { return AwaitAsync(gate.GetTask()); });
+    auto waiting = queue.EnqueueBackgroundTask([] {});
+    auto posted = queue.GetExecutor()->RunAsync([] {});
+
+    queue.Dispose();
+    gate.SetCompleted();
+
+    EXPECT_TRUE(posted.IsCompletedSuccessfully());
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_TRUE(suspended.IsCanceled());
+    EXPECT_TRUE(queue.GetExecutor()->RunAsync([] {}).IsCanceled());
+    EXPECT_THROWS((void)queue.EnqueueBackgroundTask([] {}), ObjectDisposedException, "Task queue was disposed");
+}
+
+TEST(BackgroundTaskQueue, TheConstructorThrowsAFailedInitialization) {
+    const auto initialize = [](BackgroundTaskQueue& queue) {
+        throw IOException(queue.IsRunningOnQueueThread() ? queue.ToString() : "wrong thread");
+    };
+    EXPECT_THROWS(BackgroundTaskQueue({}, initialize), IOException, "Background Queue <unnamed>");
+}
+
+TEST(BackgroundTaskQueue, MayBeDestroyedByItsOwnWork) {
+    auto queue = std::make_unique<BackgroundTaskQueue>("test");
+    const auto executor = queue->GetExecutor();
+    const QPointer<QThread> thread = Await(executor->RunAsync(&QThread::currentThread));
+
+    Await(executor->RunAsync([&] { queue.reset(); }));
+
+    WaitUntil([&] { return thread.isNull(); });
+}
+
+} // namespace
+} // namespace Quillmark
