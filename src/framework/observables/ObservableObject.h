@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/observables/Properties.h"
 #include "framework/observables/Untracked.h"
+#include "framework/tasks/LifetimeBound.h"
 
 #include <QObject>
 
@@ -12,7 +13,7 @@ namespace Quillmark {
 
 /// The base of every model and view-model, whose properties are declared with the macros of Properties.h. It belongs
 /// to the UI thread, is created with `Make`, and is never owned by QML.
-class ObservableObject : public QObject, public std::enable_shared_from_this<ObservableObject> {
+class ObservableObject : public QObject, public LifetimeBound, public std::enable_shared_from_this<ObservableObject> {
     Q_OBJECT
 
 public:

@@ -1,0 +1,33 @@
+#include "framework/events/AwaitableEvent.h"
+
+#include "framework/errors/FailureReport.h"
+#include "framework/tasks/TaskCombinators.h"
+
+namespace Quillmark {
+
+Task<> AwaitableEventBase::Start(const HandlerList::Snapshot& handlers, std::size_t index, const void* arguments) {
+    Call call{arguments};
+    try {
+        handlers.Call(index, &call);
+    } catch (...) {
+        return Task<>::FromException(std::current_exception());
+    }
+    return call.Result;
+}
+
+Task<> AwaitableEventBase::CallInTurn(HandlerList::Snapshot handlers, const void* arguments) {
+    for (std::size_t index = 0; index < handlers.Count(); ++index) {
+        // A handler is cancelled when its object dies meanwhile, which is no failure.
+        if (const auto error = co_await ErrorOf(Start(handlers, index, arguments)); error && !IsCancellation(error))
+            ReportFailure(u"An event handler failed."_s, error);
+    }
+}
+
+Task<> AwaitableEventBase::CallTogether(const HandlerList::Snapshot& handlers, const void* arguments) {
+    std::vector<Task<>> tasks;
+    for (std::size_t index = 0; index < handlers.Count(); ++index)
+        tasks.push_back(Start(handlers, index, arguments));
+    return WhenAll(std::move(tasks));
+}
+
+} // namespace Quillmark

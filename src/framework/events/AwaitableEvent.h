@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/events/HandlerList.h"
+#include "framework/tasks/Task.h"
+
+#include <tuple>
+
+namespace Quillmark {
+
+/// The untyped part of `AwaitableEvent`.
+class AwaitableEventBase {
+public:
+    bool HasSubscribers() const { return !handlers_.IsEmpty(); }
+
+protected:
+    struct Call {
+        const void* Arguments;
+        Task<> Result;
+    };
+
+    static Task<> CallInTurn(HandlerList::Snapshot handlers, const void* arguments);
+    static Task<> CallTogether(const HandlerList::Snapshot& handlers, const void* arguments);
+
+    mutable HandlerList handlers_;
+
+private:
+    static Task<> Start(const HandlerList::Snapshot& handlers, std::size_t index, const void* arguments);
+};
+
+/// An `Event` whose raiser waits for the tasks that its handlers return. The same rules for subscriptions and threads
+/// hold, and the arguments live until the raise has completed.
+template <class... Arguments>
+class AwaitableEvent : public AwaitableEventBase {
+public:
+    /// `handler` takes the event's arguments, or none, and returns a task or nothing. It should call a coroutine and
+    /// not be one, since its captures end with the subscription.
+    template <class Handler>
+    Subscription Subscribe(Handler handler) const {
+        return handlers_.Add([handler = std::move(handler)](void* packed) mutable {
+            auto& call = *static_cast<Call*>(packed);
+            const auto invoke = [&](auto&... arguments) { return CallHandler(handler, arguments...); };
+            const auto& arguments = *static_cast<const Packed*>(call.Arguments);
+            if constexpr (std::is_void_v<decltype(std::apply(invoke, arguments))>)
+                std::apply(invoke, arguments);
+            else
+                call.Result = std::apply(invoke, arguments);
+        });
+    }
+
+    /// Calls each handler once the one before has finished. A failure is logged and the others go on.
+    Task<> RaiseAsync(Arguments... arguments) const {
+        const Packed packed(arguments...);
+        co_await CallInTurn(handlers_.TakeSnapshot(), &packed);
+    }
+
+    /// Calls all handlers at once and waits for all. The first failure is the raiser's.
+    Task<> RaiseTogetherAsync(Arguments... arguments) const {
+        const Packed packed(arguments...);
+        co_await CallTogether(handlers_.TakeSnapshot(), &packed);
+    }
+
+private:
+    using Packed = std::tuple<const Arguments&...>;
+};
+
+} // namespace Quillmark
