@@ -7,18 +7,6 @@
 
 namespace Quillmark {
 
-/// An argument lies outside the values that the operation takes.
-class ArgumentOutOfRangeException : public ArgumentException {
-public:
-    ArgumentOutOfRangeException(QString argumentName, QString message)
-        : ArgumentException(std::move(message)), argumentName_(std::move(argumentName)) {}
-
-    const QString& ArgumentName() const { return argumentName_; }
-
-private:
-    QString argumentName_;
-};
-
 /// Contract checks. A message is formatted only when its check fails, and a check of a value returns that value, so
 /// that it fits into an initializer: `store_(DbC::AssureArgumentNotNull(std::move(store), "store"))`.
 namespace DbC {

@@ -30,6 +30,30 @@ public:
     using Exception::Exception;
 };
 
+/// An argument lies outside the values that the operation takes.
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    ArgumentOutOfRangeException(QString argumentName, QString message)
+        : ArgumentException(std::move(message)), argumentName_(std::move(argumentName)) {}
+
+    const QString& ArgumentName() const { return argumentName_; }
+
+private:
+    QString argumentName_;
+};
+
+/// A dynamically typed value is not of the kind that was asked for.
+class InvalidCastException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+/// A number does not fit its type.
+class OverflowException : public Exception {
+public:
+    using Exception::Exception;
+};
+
 /// The operation is not allowed in the object's present state.
 class InvalidOperationException : public Exception {
 public:

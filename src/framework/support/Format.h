@@ -14,6 +14,15 @@ struct fmt::formatter<QStringView> : fmt::formatter<fmt::string_view> {
 template <>
 struct fmt::formatter<QString> : fmt::formatter<QStringView> {};
 
+/// Whatever has a `QString ToString() const` can be formatted.
+template <class Type>
+    requires std::is_same_v<decltype(std::declval<const Type&>().ToString()), QString>
+struct fmt::formatter<Type> : fmt::formatter<QStringView> {
+    auto format(const Type& value, fmt::format_context& context) const {
+        return fmt::formatter<QStringView>::format(value.ToString(), context);
+    }
+};
+
 namespace Quillmark {
 
 QString FormatArguments(fmt::string_view pattern, fmt::format_args arguments);

@@ -23,3 +23,15 @@ inline void PrintTo(const QUrl& url, std::ostream* out) {
 inline std::ostream& operator<<(std::ostream& out, const QString& text) {
     return out << text.toStdString();
 }
+
+namespace Korvid {
+
+using ::operator<<;
+
+template <class Type>
+    requires std::is_same_v<decltype(std::declval<const Type&>().ToString()), QString>
+std::ostream& operator<<(std::ostream& out, const Type& value) {
+    return out << value.ToString().toStdString();
+}
+
+} // namespace Korvid

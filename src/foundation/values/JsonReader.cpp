@@ -1,0 +1,68 @@
+#include "foundation/values/Json.h"
+#include "foundation/values/JsonValueBuilder.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <algorithm>
+
+namespace Korvid {
+
+namespace {
+
+struct ParseResult {
+    Value Document;
+    boost::json::error_code Error;
+    /// The text before the error.
+    QByteArrayView Consumed;
+};
+
+ParseResult Parse(QByteArrayView utf8) {
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        utf8 = utf8.sliced(3);
+    if (utf8.isEmpty())
+        return {{}, boost::json::error::incomplete, utf8};
+
+    boost::json::parse_options options;
+    options.max_depth = MaxJsonDepth;
+    options.allow_comments = true;
+    options.allow_trailing_commas = true;
+    boost::json::basic_parser<JsonValueBuilder> parser(options);
+
+    ParseResult result;
+    const size_t consumed = parser.write_some(false, utf8.data(), size_t(utf8.size()), result.Error);
+    result.Consumed = utf8.first(std::min(qsizetype(consumed), utf8.size()));
+    if (!result.Error && result.Consumed.size() < utf8.size())
+        result.Error = boost::json::error::extra_data;
+    if (!result.Error)
+        result.Document = parser.handler().Take();
+    return result;
+}
+
+QString Describe(const ParseResult& result) {
+    if (result.Error == boost::json::error::incomplete)
+        return u"Unexpected end when reading JSON."_s;
+    const qsizetype line = result.Consumed.count('\n') + 1;
+    const qsizetype position = result.Consumed.size() - result.Consumed.lastIndexOf('\n');
+    return u"Unexpected token when reading JSON: %1 at line %2, position %3."_s
+        .arg(QString::fromStdString(result.Error.message()))
+        .arg(line)
+        .arg(position);
+}
+
+} // namespace
+
+Value ParseJson(QByteArrayView utf8) {
+    ParseResult result = Parse(utf8);
+    if (result.Error)
+        throw JsonException(Describe(result));
+    return std::move(result.Document);
+}
+
+std::optional<Value> TryParseJson(QByteArrayView utf8) {
+    ParseResult result = Parse(utf8);
+    if (result.Error)
+        return std::nullopt;
+    return std::move(result.Document);
+}
+
+} // namespace Korvid

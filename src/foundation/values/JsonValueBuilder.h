@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+
+#include <boost/json/error.hpp>
+#include <boost/json/string_view.hpp>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace Korvid {
+
+/// A handler for `boost::json::basic_parser` that builds a Value directly, without a document in between. Belongs to
+/// the thread that parses. Only for .cpp files that stream JSON; everything else calls ParseJson.
+class JsonValueBuilder {
+public:
+    using Error = boost::json::error_code;
+    using Text = boost::json::string_view;
+
+    /// The value that has just been completed at the outermost level. The builder can then build the next one.
+    Value Take();
+
+    static constexpr size_t max_object_size = std::numeric_limits<qint32>::max();
+    static constexpr size_t max_array_size = max_object_size;
+    static constexpr size_t max_key_size = max_object_size;
+    static constexpr size_t max_string_size = max_object_size;
+
+    bool on_document_begin(Error&) { return true; }
+    bool on_document_end(Error&) { return true; }
+    bool on_object_begin(Error&) { return true; }
+    bool on_object_end(size_t size, Error&);
+    bool on_array_begin(Error&) { return true; }
+    bool on_array_end(size_t size, Error&);
+    bool on_key_part(Text part, size_t, Error&) { return Collect(part); }
+    bool on_key(Text last, size_t, Error&);
+    bool on_string_part(Text part, size_t, Error&) { return Collect(part); }
+    bool on_string(Text last, size_t, Error&);
+    bool on_number_part(Text part, Error&) { return Collect(part); }
+    bool on_int64(std::int64_t number, Text, Error&);
+    bool on_uint64(std::uint64_t number, Text, Error&);
+    bool on_double(double estimate, Text last, Error& error);
+    bool on_bool(bool value, Error&) { return Push(value); }
+    bool on_null(Error&) { return Push(nullptr); }
+    bool on_comment_part(Text, Error&) { return true; }
+    bool on_comment(Text, Error&) { return true; }
+
+private:
+    bool Push(Value value);
+    bool Collect(Text part);
+    /// The whole of a token whose last piece this is; valid until the next Push.
+    std::string_view Complete(Text last);
+
+    /// Finished values, and the keys before them, that wait for the end of their list or map.
+    std::vector<Value> stack_;
+    std::string pieces_;
+};
+
+} // namespace Korvid
