@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/support/Prelude.h"
+
 #include <QString>
 
 namespace Korvid {

@@ -122,7 +122,7 @@ public:
     Value(DateTime value) noexcept : dateTime_(value), kind_(ValueKind::DateTime) {}
     Value(QString value) noexcept : string_(std::move(value)), kind_(ValueKind::String) {}
     Value(const char* utf8) : Value(QString::fromUtf8(utf8)) {}
-    Value(const char16_t* text) : Value(QString::fromUtf16(text)) {}
+    Value(const char16_t* text) : Value(QStringView(text).toString()) {}
     Value(QByteArray value) noexcept : bytes_(std::move(value)), kind_(ValueKind::Bytes) {}
     Value(QUrl value) noexcept : uri_(std::move(value)), kind_(ValueKind::Uri) {}
     Value(ValueList value) noexcept;
