@@ -52,9 +52,7 @@ protected:
 /// A type's synchronization status has no high-water mark.
 class WatermarkNullException : public Exception {
 public:
-    static WatermarkNullException New(const QString& message) {
-        return WatermarkNullException(u"Error: "_s + message);
-    }
+    static WatermarkNullException New(const QString& message) { return WatermarkNullException(u"Error: "_s + message); }
 
 protected:
     using Exception::Exception;

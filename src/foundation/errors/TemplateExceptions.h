@@ -10,7 +10,8 @@ namespace Korvid {
 class NoDataTemplateMatchException : public Exception {
 public:
     NoDataTemplateMatchException(const QString& attemptedMatch, QStringList typeNamesExamined)
-        : Exception(Format("Could not find a template for type [{}]", attemptedMatch)), attemptedMatch_(attemptedMatch),
+        : Exception(Format("Could not find a template for type [{}]", attemptedMatch)),
+          attemptedMatch_(attemptedMatch),
           typeNamesExamined_(std::move(typeNamesExamined)) {}
 
     const QString& AttemptedMatch() const { return attemptedMatch_; }
@@ -26,8 +27,10 @@ class InvalidVisualObjectException : public Exception {
 public:
     InvalidVisualObjectException(const QString& inflatedType, const QString& memberName)
         : Exception(Format("Invalid template inflated in {}. Datatemplates must inflate to Item (and subclasses).\n"
-                           "Actual Type received: [{}]", memberName, inflatedType)),
-          inflatedType_(inflatedType), memberName_(memberName) {}
+                           "Actual Type received: [{}]",
+                           memberName, inflatedType)),
+          inflatedType_(inflatedType),
+          memberName_(memberName) {}
 
     const QString& InflatedType() const { return inflatedType_; }
     const QString& MemberName() const { return memberName_; }

@@ -12,7 +12,9 @@ namespace {
 
 constexpr qint64 JulianDayOfFirstDay = 1'721'426;
 
-bool IsInRange(qint64 ticks) { return ticks >= 0 && ticks <= DateTime::MaxTicks; }
+bool IsInRange(qint64 ticks) {
+    return ticks >= 0 && ticks <= DateTime::MaxTicks;
+}
 
 [[noreturn]] void ThrowOutOfRange() {
     throw ArgumentOutOfRangeException("ticks", "The date and time lies outside the years 1 to 9999.");
@@ -124,9 +126,9 @@ private:
 QString ToText(DateTime value, bool trimFraction) {
     const QDate date = value.Date();
     const TimeSpan time = value.TimeOfDay();
-    QString text = QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%07d", date.year(), date.month(), date.day(),
-                                     time.Hours(), time.Minutes(), time.Seconds(),
-                                     int(time.Ticks() % TimeSpan::TicksPerSecond));
+    QString text =
+        QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d.%07d", date.year(), date.month(), date.day(), time.Hours(),
+                          time.Minutes(), time.Seconds(), int(time.Ticks() % TimeSpan::TicksPerSecond));
     if (trimFraction) {
         while (text.endsWith(u'0'))
             text.chop(1);
@@ -177,7 +179,9 @@ DateTime DateTime::FromQDateTime(const QDateTime& dateTime) {
         .ToOffset(std::chrono::minutes(dateTime.offsetFromUtc() / 60));
 }
 
-std::optional<DateTime> DateTime::TryParse(QStringView text) { return IsoReader(text).Read(); }
+std::optional<DateTime> DateTime::TryParse(QStringView text) {
+    return IsoReader(text).Read();
+}
 
 DateTime DateTime::Parse(QStringView text) {
     if (const auto value = TryParse(text))
@@ -189,7 +193,9 @@ QDate DateTime::Date() const {
     return QDate::fromJulianDay(JulianDayOfFirstDay + ClockTicks() / TimeSpan::TicksPerDay);
 }
 
-QTime DateTime::Time() const { return QTime::fromMSecsSinceStartOfDay(int(TimeOfDay().ToChrono().count())); }
+QTime DateTime::Time() const {
+    return QTime::fromMSecsSinceStartOfDay(int(TimeOfDay().ToChrono().count()));
+}
 
 DateTime DateTime::ToZone(const QTimeZone& zone) const {
     // The first and the last instant stand for "never" and must stay usable in every zone.
@@ -201,9 +207,13 @@ QDateTime DateTime::ToQDateTime() const {
     return QDateTime::fromMSecsSinceEpoch(ToUnixMilliseconds(), Qt::OffsetFromUTC, offsetMinutes_ * 60);
 }
 
-QString DateTime::ToString() const { return ToText(*this, false); }
+QString DateTime::ToString() const {
+    return ToText(*this, false);
+}
 
-QString DateTime::ToIsoString() const { return ToText(*this, true); }
+QString DateTime::ToIsoString() const {
+    return ToText(*this, true);
+}
 
 DateTime DateTime::operator+(TimeSpan span) const {
     return FromUtcTicks(CheckedSum(utcTicks_, span.Ticks()), Offset());

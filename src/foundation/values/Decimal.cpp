@@ -18,7 +18,9 @@ const Wide MaxUnits = (Wide(1) << 96) - 1;
 /// Digits of a text beyond these can only decide a rounding.
 constexpr int MaxParsedDigits = 60;
 
-Wide PowerOfTen(int exponent) { return pow(Wide(10), unsigned(exponent)); }
+Wide PowerOfTen(int exponent) {
+    return pow(Wide(10), unsigned(exponent));
+}
 
 Wide DropDigits(const Wide& units, int count, Rounding rounding) {
     if (count == 0)
@@ -129,7 +131,9 @@ struct WideDecimal {
     }
 };
 
-Decimal Decimal::MaxValue() { return WideDecimal{MaxUnits, 0}.Narrow(); }
+Decimal Decimal::MaxValue() {
+    return WideDecimal{MaxUnits, 0}.Narrow();
+}
 
 Decimal Decimal::FromDouble(double value) {
     const auto result = TryParse(QString::number(value, 'e', 14));
@@ -169,9 +173,13 @@ Decimal Decimal::Round(int places, Rounding rounding) const {
     return WideDecimal{DropDigits(WideDecimal::Of(*this).Units, scale_ - places, rounding), places}.Narrow();
 }
 
-Decimal Decimal::Normalized() const { return WideDecimal::Of(*this).WithoutTrailingZeros(0).Narrow(); }
+Decimal Decimal::Normalized() const {
+    return WideDecimal::Of(*this).WithoutTrailingZeros(0).Narrow();
+}
 
-double Decimal::ToDouble() const { return ToString().toDouble(); }
+double Decimal::ToDouble() const {
+    return ToString().toDouble();
+}
 
 qint32 Decimal::ToInt32() const {
     const qint64 whole = ToInt64();

@@ -42,15 +42,21 @@ bool JsonValueBuilder::on_array_end(size_t size, Error&) {
     return Push(std::move(list));
 }
 
-bool JsonValueBuilder::on_key(Text last, size_t size, Error& error) { return on_string(last, size, error); }
+bool JsonValueBuilder::on_key(Text last, size_t size, Error& error) {
+    return on_string(last, size, error);
+}
 
-bool JsonValueBuilder::on_string(Text last, size_t, Error&) { return Push(FromUtf8(Complete(last))); }
+bool JsonValueBuilder::on_string(Text last, size_t, Error&) {
+    return Push(FromUtf8(Complete(last)));
+}
 
 bool JsonValueBuilder::on_int64(std::int64_t number, Text, Error&) {
     return Push(std::in_range<qint32>(number) ? Value(qint32(number)) : Value(number));
 }
 
-bool JsonValueBuilder::on_uint64(std::uint64_t number, Text, Error&) { return Push(Decimal(number)); }
+bool JsonValueBuilder::on_uint64(std::uint64_t number, Text, Error&) {
+    return Push(Decimal(number));
+}
 
 bool JsonValueBuilder::on_double(double estimate, Text last, Error& error) {
     const std::string_view text = Complete(last);

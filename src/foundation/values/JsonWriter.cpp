@@ -7,7 +7,9 @@ namespace Korvid {
 
 namespace {
 
-bool HasJsonForm(const Value& value) { return !value.IsUndefined() && !value.IsHandle() && !value.IsFunction(); }
+bool HasJsonForm(const Value& value) {
+    return !value.IsUndefined() && !value.IsHandle() && !value.IsFunction();
+}
 
 /// Writes one value as JSON text. Boost's serializer is of no use here: it knows no decimals and writes 1.5 as "1.5E0".
 class JsonWriter {
@@ -141,6 +143,8 @@ QString ToJsonString(const Value& value, JsonFormat format) {
     return writer.Take();
 }
 
-QByteArray ToJson(const Value& value, JsonFormat format) { return ToJsonString(value, format).toUtf8(); }
+QByteArray ToJson(const Value& value, JsonFormat format) {
+    return ToJsonString(value, format).toUtf8();
+}
 
 } // namespace Korvid

@@ -17,15 +17,25 @@ TimeSpan FromUnits(double count, qint64 ticksPerUnit) {
 
 } // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return FromUnits(milliseconds, TicksPerMillisecond);
+}
 
-TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, TicksPerSecond); }
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, TicksPerSecond);
+}
 
-TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, TicksPerMinute); }
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, TicksPerMinute);
+}
 
-TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, TicksPerHour); }
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, TicksPerHour);
+}
 
-TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, TicksPerDay); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, TicksPerDay);
+}
 
 QString TimeSpan::ToString() const {
     QString text = ticks_ < 0 ? u"-"_s : QString();

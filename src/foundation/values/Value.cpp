@@ -141,9 +141,13 @@ Decimal Value::AsDecimal() const {
     return IsDouble() ? Decimal::FromDouble(double_) : Require(ValueKind::Decimal).decimal_;
 }
 
-ValueList Value::AsList() const&& { return AsList(); }
+ValueList Value::AsList() const&& {
+    return AsList();
+}
 
-ValueList Value::ListOrEmpty() const { return IsList() ? list_ : ValueList(); }
+ValueList Value::ListOrEmpty() const {
+    return IsList() ? list_ : ValueList();
+}
 
 const Value& Value::At(qsizetype index) const {
     return IsList() && index >= 0 && index < list_.size() ? list_.at(index) : Undefined();
@@ -205,6 +209,8 @@ void PrintTo(const Value& value, std::ostream* stream) {
     *stream << NameOf(value.Kind()).toStdString() << ' ' << value.ToString().toStdString();
 }
 
-void PrintTo(const ValueMap& map, std::ostream* stream) { PrintTo(Value(map), stream); }
+void PrintTo(const ValueMap& map, std::ostream* stream) {
+    PrintTo(Value(map), stream);
+}
 
 } // namespace Korvid

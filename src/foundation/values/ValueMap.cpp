@@ -95,7 +95,9 @@ ValueMap::Data& ValueMap::Detached() {
     return *data_;
 }
 
-qsizetype ValueMap::Size() const { return data_ ? qsizetype(data_->Entries.size()) : 0; }
+qsizetype ValueMap::Size() const {
+    return data_ ? qsizetype(data_->Entries.size()) : 0;
+}
 
 const Value* ValueMap::Find(QAnyStringView key) const {
     if (!data_)
@@ -152,9 +154,13 @@ void ValueMap::Reserve(qsizetype size) {
         Detached().Entries.reserve(size_t(size));
 }
 
-ValueMap::const_iterator ValueMap::begin() const { return data_ ? data_->Entries.data() : nullptr; }
+ValueMap::const_iterator ValueMap::begin() const {
+    return data_ ? data_->Entries.data() : nullptr;
+}
 
-ValueMap::const_iterator ValueMap::end() const { return begin() + Size(); }
+ValueMap::const_iterator ValueMap::end() const {
+    return begin() + Size();
+}
 
 bool operator==(const ValueMap& a, const ValueMap& b) {
     if (a.data_ == b.data_)

@@ -1,4 +1,5 @@
 #include "foundation/values/DateTime.h"
+
 #include "support/core/ExpectThrows.h"
 
 #include <QTimeZone>
@@ -33,7 +34,9 @@ TEST(DateTime, ReadsIso8601AndKeepsTheOffset) {
 
 TEST(DateTime, FollowsDaylightSavingOfAZone) {
     const QTimeZone berlin("Europe/Berlin");
-    const auto at = [&](QDate date, TimeSpan time) { return DateTime::FromClockTime(date, time, berlin).ToIsoString(); };
+    const auto at = [&](QDate date, TimeSpan time) {
+        return DateTime::FromClockTime(date, time, berlin).ToIsoString();
+    };
     EXPECT_EQ(at({2024, 3, 31}, 1h), "2024-03-31T01:00:00+01:00");
     EXPECT_EQ(at({2024, 3, 31}, 150min), "2024-03-31T03:30:00+02:00");
     EXPECT_EQ(at({2024, 3, 31}, 4h), "2024-03-31T04:00:00+02:00");

@@ -1,10 +1,13 @@
 #include "foundation/values/Decimal.h"
+
 #include "support/core/ExpectThrows.h"
 
 namespace Korvid {
 namespace {
 
-Decimal D(const char* text) { return Decimal::Parse(QString(text)); }
+Decimal D(const char* text) {
+    return Decimal::Parse(QString(text));
+}
 
 TEST(Decimal, ReadsAndWritesText) {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,4 +1,5 @@
 #include "foundation/values/Json.h"
+
 #include "support/core/ExpectThrows.h"
 
 #include <random>

@@ -1,4 +1,5 @@
 #include "foundation/values/Value.h"
+
 #include "foundation/values/ValueVariant.h"
 #include "support/core/ExpectThrows.h"
 
@@ -36,7 +37,7 @@ TEST(Value, ConvertsNumbersOnlyWithoutLoss) {
 
 TEST(Value, HasATextFormWithoutCulture) {
     const std::pair<Value, const char*> cases[] = {
-        {true, "True"}, {nullptr, ""},   {3.0, "3"},          {0.1 + 0.2, "0.30000000000000004"},
+        {true, "True"},  {nullptr, ""},   {3.0, "3"},         {0.1 + 0.2, "0.30000000000000004"},
         {1e15, "1E+15"}, {1e-5, "1E-05"}, {0.0001, "0.0001"}, {ValueList{1, "a"}, R"([1,"a"])"},
     };
     for (const auto& [value, text] : cases)
