@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QHashFunctions>
+#include <QList>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace Quillmark {
+
+template <class T>
+concept IsScalarList = std::is_scalar_v<typename T::value_type> && std::is_same_v<T, QList<typename T::value_type>>;
 
 /// Whether storing `right` over `left` would change nothing: `==`, except that NaN is the same as NaN, weak pointers
 /// compare by identity, and values of a type without `==` always differ.
@@ -19,6 +24,8 @@ bool IsSameValue(const T& left, const T& right) {
         return left && right ? IsSameValue(*left, *right) : left == right;
     else if constexpr (requires { left.lock() == right.lock(), left.expired(); })
         return left.lock() == right.lock();
+    else if constexpr (IsScalarList<T>)
+        return std::ranges::equal(left, right); // Qt's own comparison hands memcmp a null pointer for an empty list.
     else if constexpr (QTypeTraits::has_operator_equal_v<T>)
         return left == right;
     else

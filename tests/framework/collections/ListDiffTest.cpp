@@ -44,7 +44,7 @@ TEST(ListDiff, ItsStepsLeadToTheNewListWhateverTheChange) {
             ASSERT_FALSE(step.Action == Move && step.Index == step.Destination);
             ApplyStep(step, list, target);
         }
-        ASSERT_EQ(list, target) << "round " << round;
+        ASSERT_TRUE(IsSameValue(list, target)) << "round " << round;
     }
 }
 
