@@ -19,6 +19,8 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 set(CMAKE_CXX_FLAGS_CHECKED "-O2 -gline-tables-only")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O0 -gline-tables-only -fsanitize=address,undefined -fno-sanitize-recover=all")
+# Qt's headers hand memcmp a null pointer with length 0.
+string(APPEND CMAKE_CXX_FLAGS_SANITIZE " -fno-sanitize=nonnull-attribute")
 # Qt drops Q_ASSERT in every configuration that it does not know as a debug one.
 add_compile_definitions($<$<CONFIG:Checked,Sanitize>:QT_FORCE_ASSERTS>)
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/tasks/Cancellation.h"
+
+// Cancellation that leaves a trace in the log, for finding out who ended an operation.
+namespace Korvid {
+
+/// Cancels, then logs the call stack at Trace, also when a callback throws.
+void CancelWithStack(const CancellationSource& source);
+
+/// CancellationToken::Register, with a line in the log now and another when the token is cancelled.
+CancellationRegistration RegisterWithIdentifier(const CancellationToken& token, const QString& identifier,
+                                                UniqueFunction<void()> callback = {});
+
+/// The same for CancellationToken::RegisterOnCurrentThread.
+CancellationRegistration RegisterWithIdentifierOnCurrentThread(const CancellationToken& token,
+                                                               const QString& identifier,
+                                                               UniqueFunction<void()> callback);
+
+} // namespace Korvid
