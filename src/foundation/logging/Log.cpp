@@ -158,4 +158,8 @@ LogFile Log::File() {
     return Instance()->File();
 }
 
+Task<QStringList> Log::GetLastLinesAsync() {
+    return Instance()->GetLastLinesAsync();
+}
+
 } // namespace Korvid

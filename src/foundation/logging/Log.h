@@ -6,6 +6,11 @@
 #include <exception>
 #include <memory>
 
+namespace Quillmark {
+template <class T>
+class Task;
+}
+
 namespace Korvid {
 
 class ILoggerInternal;
@@ -86,6 +91,8 @@ public:
     static std::shared_ptr<ILoggerInternal> SetInstance(std::shared_ptr<ILoggerInternal> logger);
     /// Where the logger writes. Throws while there is none.
     static LogFile File();
+    /// The last 1000 lines, oldest first, those logged before this call among them. Throws while there is no logger.
+    static Task<QStringList> GetLastLinesAsync();
 };
 
 } // namespace Korvid

@@ -5,8 +5,16 @@
 
 #include <QSemaphore>
 
+#include <atomic>
+
 namespace Quillmark {
 namespace {
+
+void ReportDetachedFailure(const std::exception_ptr& error, std::source_location where) {
+    ReportFailure(u"A detached task failed"_s, error, where);
+}
+
+std::atomic<DetachedFailureHandler> detachedFailureHandler = &ReportDetachedFailure;
 
 std::shared_ptr<QSemaphore> SignalOf(const TaskBase& task) {
     auto completed = std::make_shared<QSemaphore>();
@@ -42,8 +50,12 @@ void TaskBase::ThrowIfFailed() const {
 void Detach(const Task<>& task, std::source_location where) {
     task.OnCompleted([where](const std::exception_ptr& error) {
         if (error && !IsCancellation(error))
-            ReportFailure(u"A detached task failed"_s, error, where);
+            detachedFailureHandler.load()(error, where);
     });
+}
+
+DetachedFailureHandler SetDetachedFailureHandler(DetachedFailureHandler handler) {
+    return detachedFailureHandler.exchange(handler);
 }
 
 } // namespace Quillmark

@@ -136,4 +136,9 @@ Task<std::decay_t<T>> TaskFromResult(T&& value) {
 /// Lets a task run on with nobody awaiting it. Its failure is logged; its cancellation is not.
 void Detach(const Task<>& task, std::source_location where = std::source_location::current());
 
+using DetachedFailureHandler = void (*)(const std::exception_ptr& error, std::source_location where);
+
+/// Lets the logger take over the failures of detached tasks. Returns the previous handler.
+DetachedFailureHandler SetDetachedFailureHandler(DetachedFailureHandler handler);
+
 } // namespace Quillmark

@@ -1,5 +1,8 @@
+#include "framework/contracts/ArrayUtils.h"
 #include "framework/contracts/Conversion.h"
 #include "framework/contracts/DbC.h"
+#include "framework/tasks/Executor.h"
+#include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 
 namespace Quillmark {
@@ -50,6 +53,25 @@ TEST(Conversion, ChangesTypeOnlyToWhatTheObjectIs) {
     EXPECT_EQ(Conversion::ChangeType<IOException>(error), error);
     EXPECT_THROWS(Conversion::ChangeType<FormatException>(error), InvalidOperationException,
                   "value of type Quillmark.IOException cannot be converted to type Quillmark.FormatException");
+}
+
+TEST(ArrayUtils, SlicesOnlyWhatFits) {
+    using namespace ArrayUtils;
+    const auto numbers = Flatten(ConvertTo(std::array{0, 2}, [](int first) { return QList{first, first + 1}; }));
+    EXPECT_EQ(GetSubArray(numbers, 1, -1), (QList{1, 2}));
+    EXPECT_EQ(GetSubArray(numbers, 3), QList{3});
+    EXPECT_THROW(GetSubArray(numbers, 3, 2), ArgumentOutOfRangeException);
+}
+
+TEST(ArrayUtils, RunsAsynchronousActionsOneAfterTheOther) {
+    QList<int> started;
+    const auto all = ArrayUtils::ForEachAsync(QList{1, 2, 3}, [&](int item) {
+        started.append(item);
+        return Executor::Ui()->RunAsync([item] { DbC::Assure(item != 2, "two"); });
+    });
+    EXPECT_EQ(started, QList{1});
+    EXPECT_THROWS(Await(all), InvalidOperationException, "two");
+    EXPECT_EQ(started, (QList{1, 2}));
 }
 
 } // namespace

@@ -38,14 +38,7 @@ public:
     }
 
     /// The messages of the given level and above.
-    QStringList Messages(LogLevel minLevel = LogLevel::Trace) const {
-        QStringList messages;
-        for (const auto& entry : Entries()) {
-            if (entry.Level >= minLevel)
-                messages.append(entry.Message);
-        }
-        return messages;
-    }
+    QStringList Messages(LogLevel minLevel = LogLevel::Trace) const { return sink_->Messages(minLevel); }
 
     QString Text(LogLevel minLevel = LogLevel::Trace) const { return Messages(minLevel).join(u'\n'); }
     bool Contains(const QString& text) const { return Text().contains(text); }
@@ -69,6 +62,17 @@ private:
         }
 
         LogFile File() const override { return {Folder}; }
+        Task<QStringList> GetLastLinesAsync() override { return TaskFromResult(Messages(LogLevel::Trace)); }
+
+        QStringList Messages(LogLevel minLevel) {
+            const std::lock_guard lock(Mutex);
+            QStringList messages;
+            for (const auto& entry : Entries) {
+                if (entry.Level >= minLevel)
+                    messages.append(entry.Message);
+            }
+            return messages;
+        }
 
         std::mutex Mutex;
         std::vector<LogEntry> Entries;

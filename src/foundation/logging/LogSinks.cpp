@@ -1,0 +1,68 @@
+#include "foundation/logging/LogSinks.h"
+
+#include <QFile>
+
+#include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include <cstdio>
+
+namespace Korvid {
+
+namespace {
+
+constexpr qint64 PreloadedBytes = 45000;
+
+QStringList ReadTail(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - PreloadedBytes)))
+        return {};
+    // The first line is likely cut.
+    return QString::fromUtf8(file.read(PreloadedBytes)).split(u'\n').mid(1);
+}
+
+std::unique_ptr<spdlog::sinks::sink> OpenFileSink(const LogFile& file) {
+    auto sink = std::make_unique<spdlog::sinks::rotating_file_sink_st>(
+        QFile::encodeName(file.AbsoluteName()).toStdString(), file.Size, file.MaxArchiveSize);
+    sink->set_formatter(std::make_unique<spdlog::pattern_formatter>("%v", spdlog::pattern_time_type::local, "\r\n"));
+    return sink;
+}
+
+} // namespace
+
+LogSinks::LogSinks(LogFile file, bool useConsole)
+    : file_(std::move(file)), useConsole_(useConsole), recentLines_(ReadTail(file_.AbsoluteName())) {
+    TrimRecentLines();
+}
+
+LogSinks::~LogSinks() = default;
+
+void LogSinks::Write(const QString& line) {
+    recentLines_.append(line);
+    TrimRecentLines();
+
+    const QByteArray utf8 = line.toUtf8();
+    if (useConsole_) {
+        std::puts(utf8.constData());
+        std::fflush(stdout);
+    }
+    WriteToFile(utf8);
+}
+
+void LogSinks::WriteToFile(const QByteArray& line) {
+    try {
+        if (!fileSink_)
+            fileSink_ = OpenFileSink(file_);
+        fileSink_->log({{}, spdlog::level::info, {line.constData(), static_cast<std::size_t>(line.size())}});
+        fileSink_->flush();
+    } catch (const spdlog::spdlog_ex&) {
+        fileSink_.reset(); // Perhaps the disk is full. The next line tries again.
+    }
+}
+
+void LogSinks::TrimRecentLines() {
+    if (recentLines_.size() > MaxRecentLines)
+        recentLines_.remove(0, recentLines_.size() - MaxRecentLines);
+}
+
+} // namespace Korvid

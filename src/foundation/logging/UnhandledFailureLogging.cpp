@@ -1,0 +1,42 @@
+#include "foundation/logging/UnhandledFailureLogging.h"
+
+#include "foundation/logging/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Korvid {
+
+namespace {
+
+[[noreturn]] void LogAndAbort() {
+    const auto error = std::current_exception();
+    std::fprintf(stderr, "Terminated. %s\n", qPrintable(Describe(error)));
+    Log::LogFatalException(error, "unhandled domain exception");
+    std::abort();
+}
+
+void LogTaskFailure(const std::exception_ptr& error, std::source_location where) {
+    Log::LogFatalException(error, "unhandled task exception", true, where);
+}
+
+void LogCommandFailure(const std::exception_ptr& error) {
+    Log::LogFatalException(error, "Exception in command");
+}
+
+} // namespace
+
+UnhandledFailureLogging::UnhandledFailureLogging()
+    : previousTerminate_(std::set_terminate(&LogAndAbort)),
+      previousTaskHandler_(SetDetachedFailureHandler(&LogTaskFailure)),
+      previousCommandHandler_(DelegateCommandBase::GlobalExceptionHandler()) {
+    DelegateCommandBase::SetGlobalExceptionHandler(&LogCommandFailure);
+}
+
+UnhandledFailureLogging::~UnhandledFailureLogging() {
+    DelegateCommandBase::SetGlobalExceptionHandler(previousCommandHandler_);
+    SetDetachedFailureHandler(previousTaskHandler_);
+    std::set_terminate(previousTerminate_);
+}
+
+} // namespace Korvid

@@ -1,0 +1,112 @@
+#include "framework/commands/DelegateCommandBase.h"
+
+#include "framework/commands/GlobalDelegateCommandLockHelper.h"
+#include "framework/contracts/DebugLogger.h"
+
+#include <QScopeGuard>
+
+namespace Quillmark {
+
+namespace {
+
+CommandExceptionHandler& GlobalHandler() {
+    static CommandExceptionHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void DelegateCommandBase::SetGlobalExceptionHandler(CommandExceptionHandler handler) {
+    GlobalHandler() = std::move(handler);
+}
+
+CommandExceptionHandler DelegateCommandBase::GlobalExceptionHandler() {
+    return GlobalHandler();
+}
+
+DelegateCommandBase::DelegateCommandBase(Action action, Condition condition, Overlap overlap, CommandOptions options)
+    : action_(std::move(action)),
+      condition_(std::move(condition)),
+      overlap_(overlap),
+      name_(options.Name.isEmpty() ? u"<unset>"_s : options.Name),
+      exceptionHandler_(options.ExceptionHandler ? std::move(options.ExceptionHandler) : GlobalHandler()) {}
+
+DelegateCommandBase::Condition DelegateCommandBase::ConditionOf(std::function<bool()> condition) {
+    return [condition = std::move(condition)](const QVariant&) { return !condition || condition(); };
+}
+
+bool DelegateCommandBase::CanExecute(const QVariant& parameter) const {
+    bool canExecute = false;
+    try {
+        conditionReads_.Track([&] {
+            requery_.ReportRead();
+            canExecute = condition_(parameter);
+        });
+    } catch (...) {
+        if (!exceptionHandler_)
+            throw;
+        const Untracked untracked;
+        exceptionHandler_(std::current_exception());
+        return false;
+    }
+    DebugLogger::WriteLine(*this, LoggingLevel::Verbose, [&] {
+        return Format("DelegateCommand '{}' Value queried for CanExecute (with '{}' param): '{}'", name_,
+                      parameter.toString(), canExecute ? "True" : "False");
+    });
+    return canExecute;
+}
+
+Task<> DelegateCommandBase::ExecuteAsync(QVariant parameter) {
+    if (isExecuting_ && overlap_ == Overlap::Drop)
+        return {};
+    return Run(this, action_, std::move(parameter));
+}
+
+// The run has its own copy of the action and does not keep the command: the action may close the page that owns it,
+// and the command's handler must not be called after that.
+Task<> DelegateCommandBase::Run(QPointer<DelegateCommandBase> command, Action action, QVariant parameter) {
+    const auto globalLock = GlobalDelegateCommandLockHelper::TryEnterGlobalExecutionLock();
+    if (!globalLock)
+        co_return;
+
+    command->isExecuting_ = true;
+    const auto finish = qScopeGuard([&] {
+        if (command)
+            command->isExecuting_ = false;
+    });
+    try {
+        Task<> running;
+        {
+            const Untracked untracked;
+            running = action(parameter);
+        }
+        co_await running;
+    } catch (const OperationCanceledException&) {
+    } catch (...) {
+        const auto handler = command ? command->exceptionHandler_ : nullptr;
+        if (!handler)
+            throw;
+        handler(std::current_exception());
+    }
+}
+
+void DelegateCommandBase::InvokeCanExecuteChanged() {
+    DebugLogger::WriteLine(*this, LoggingLevel::Normal,
+                           [&] { return Format("DelegateCommand '{}' CanExecuteChanged fired.", name_); });
+    DebugLogger::WriteLine(*this, LoggingLevel::Verbose, [&] {
+        QString value;
+        try {
+            value = CanExecute() ? u"True"_s : u"False"_s;
+        } catch (...) {
+            value = u"<exception occurred>"_s;
+        }
+        return Format("DelegateCommand '{}' New value for CanExecute (with <null> param): '{}'", name_, value);
+    });
+
+    const QPointer<DelegateCommandBase> self(this);
+    Q_EMIT CanExecuteChanged();
+    if (self)
+        PropertyChanged.Raise(u"CanExecute"_s);
+}
+
+} // namespace Quillmark
