@@ -38,8 +38,22 @@ ComponentRepository::ComponentRepository(const ComponentRepository* parent) : pa
 ComponentRepository::~ComponentRepository() = default;
 
 ComponentRegistration ComponentRepository::Add(std::vector<ProvidedInterface> interfaces,
-                                               std::vector<ComponentConstructor> constructors,
-                                               std::shared_ptr<void> config) {
+                                               AddConstructors addConstructors, std::shared_ptr<void> config) {
+    auto& descriptor = AddDescriptor(std::move(interfaces));
+    addConstructors(descriptor.Constructors);
+    descriptor.Config = std::move(config);
+    return ComponentRegistration(descriptor);
+}
+
+ComponentRegistration ComponentRepository::AddExisting(std::vector<ProvidedInterface> interfaces,
+                                                       std::shared_ptr<void> instance) {
+    DbC::AssureArgumentNotNull(instance, "instance");
+    auto& descriptor = AddDescriptor(std::move(interfaces));
+    descriptor.Constructors.push_back({{}, [instance](auto) { return instance; }});
+    return ComponentRegistration(descriptor);
+}
+
+ComponentDescriptor& ComponentRepository::AddDescriptor(std::vector<ProvidedInterface> interfaces) {
     const std::type_info& type = *interfaces.front().Type;
     const QString name = ShortTypeName(type);
     DbC::Assure(std::ranges::none_of(descriptors_, [&](const auto& known) { return *known.Type == type; }),
@@ -49,10 +63,8 @@ ComponentRegistration ComponentRepository::Add(std::vector<ProvidedInterface> in
     descriptor.Type = &type;
     descriptor.Name = name;
     descriptor.Interfaces = std::move(interfaces);
-    descriptor.Constructors = std::move(constructors);
-    descriptor.Config = std::move(config);
     descriptor.Repository = this;
-    return ComponentRegistration(descriptor);
+    return descriptor;
 }
 
 std::vector<const ComponentDescriptor*>

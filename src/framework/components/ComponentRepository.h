@@ -53,20 +53,20 @@ public:
     template <class Component, class... Interfaces>
     ComponentRegistration AddComponent() {
         return Add(Provided<Component, Interfaces...>(),
-                   ConstructorDeduction::ConstructorsOf<Component, ConstructorDeduction::NoOptions>(), nullptr);
+                   &ConstructorDeduction::AddConstructors<Component, ConstructorDeduction::NoOptions>, nullptr);
     }
 
     /// Registers a component whose constructor takes an options object, by value or by const reference.
     template <class Component, class... Interfaces, class Options>
     ComponentRegistration AddComponent(Options options) {
-        return Add(Provided<Component, Interfaces...>(), ConstructorDeduction::ConstructorsOf<Component, Options>(),
+        return Add(Provided<Component, Interfaces...>(), &ConstructorDeduction::AddConstructors<Component, Options>,
                    std::make_shared<Options>(std::move(options)));
     }
 
     /// Registers an object that exists already. The repository keeps it alive.
     template <class... Interfaces, class Component>
     ComponentRegistration AddInstance(std::shared_ptr<Component> instance) {
-        return Add(Provided<Component, Interfaces...>(), {{{}, [instance](auto) { return instance; }}}, nullptr);
+        return AddExisting(Provided<Component, Interfaces...>(), std::move(instance));
     }
 
     /// The providers of an interface in registration order. Any provider here hides all those of the parent.
@@ -81,8 +81,12 @@ private:
         return {ProvidedInterface::Of<Component, Component>(), ProvidedInterface::Of<Component, Interfaces>()...};
     }
 
-    ComponentRegistration Add(std::vector<ProvidedInterface> interfaces, std::vector<ComponentConstructor> constructors,
+    using AddConstructors = void (*)(std::vector<ComponentConstructor>&);
+
+    ComponentRegistration Add(std::vector<ProvidedInterface> interfaces, AddConstructors addConstructors,
                               std::shared_ptr<void> config);
+    ComponentRegistration AddExisting(std::vector<ProvidedInterface> interfaces, std::shared_ptr<void> instance);
+    ComponentDescriptor& AddDescriptor(std::vector<ProvidedInterface> interfaces);
 
     const ComponentRepository* parent_;
     std::deque<ComponentDescriptor> descriptors_; // A deque keeps their addresses, which identify the registrations.

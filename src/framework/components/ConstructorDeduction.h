@@ -3,6 +3,7 @@
 #include "framework/components/ComponentConstructor.h"
 
 #include <array>
+#include <bit>
 #include <type_traits>
 #include <utility>
 
@@ -82,38 +83,46 @@ private:
     const ComponentArgument& argument_;
 };
 
-template <class Component, class Options, std::size_t... Index>
-constexpr bool Accepts(std::index_sequence<Index...>) {
-    return std::is_constructible_v<Component, Placeholder<Signature<Component, Options, sizeof...(Index)>, Index>...>;
-}
+/// For trying a constructor out. All positions and components share one type, since that is far quicker to compile.
+template <class Options, std::size_t>
+using Probe = Placeholder<Signature<void, Options, 1>, 0>;
+
+template <class Component, class Options, class Indices>
+inline constexpr bool Accepts = false;
 
 template <class Component, class Options, std::size_t... Index>
-void AddIfAccepted(std::vector<ComponentConstructor>& constructors, std::index_sequence<Index...>) {
-    using Candidate = Signature<Component, Options, sizeof...(Index)>;
-    if constexpr (std::is_constructible_v<Component, Placeholder<Candidate, Index>...>) {
-        std::shared_ptr<void> (*invoke)(std::span<const ComponentArgument>) =
-            []([[maybe_unused]] std::span<const ComponentArgument> arguments) -> std::shared_ptr<void> {
-            return std::make_shared<Component>(Placeholder<Candidate, Index>(arguments[Index])...);
-        };
-        constructors.push_back({Candidate::Parameters, invoke});
-    }
-}
+inline constexpr bool Accepts<Component, Options, std::index_sequence<Index...>> =
+    __is_constructible(Component, Probe<Options, Index>...);
 
+/// Bit n says that the class can be constructed from n arguments.
 template <class Component, class Options, std::size_t... Count>
-std::vector<ComponentConstructor> Collect(std::index_sequence<Count...>) {
-    static_assert((Accepts<Component, Options>(std::make_index_sequence<Count>()) || ...),
-                  "A component needs a public constructor whose parameters are shared_ptr<I>, vector<shared_ptr<I>>, "
-                  "Deferred<I>, DeferredAll<I>, ComponentRepository&, ComponentContainer& or the options given at "
-                  "registration. It must not be abstract, and two constructors must differ in length.");
-    std::vector<ComponentConstructor> constructors;
-    (AddIfAccepted<Component, Options>(constructors, std::make_index_sequence<Count>()), ...);
-    return constructors;
+constexpr unsigned AcceptedCounts(std::index_sequence<Count...>) {
+    return ((unsigned{Accepts<Component, Options, std::make_index_sequence<Count>>} << Count) | ...);
+}
+
+template <class Component, class Candidate, std::size_t... Index>
+std::shared_ptr<void> Construct([[maybe_unused]] std::span<const ComponentArgument> arguments) {
+    return std::make_shared<Component>(Placeholder<Candidate, Index>(arguments[Index])...);
+}
+
+template <class Component, class Options, std::size_t... Index>
+ComponentConstructor Describe(std::index_sequence<Index...>) {
+    using Candidate = Signature<Component, Options, sizeof...(Index)>;
+    return {Candidate::Parameters, &Construct<Component, Candidate, Index...>};
 }
 
 /// The injectable constructors of a class, shortest first. A default argument gives a second, shorter one.
-template <class Component, class Options>
-std::vector<ComponentConstructor> ConstructorsOf() {
-    return Collect<Component, Options>(std::make_index_sequence<MaxParameters + 1>());
+template <class Component, class Options,
+          unsigned Counts = AcceptedCounts<Component, Options>(std::make_index_sequence<MaxParameters + 1>())>
+void AddConstructors(std::vector<ComponentConstructor>& constructors) {
+    static_assert(Counts != 0,
+                  "A component needs a public constructor whose parameters are shared_ptr<I>, vector<shared_ptr<I>>, "
+                  "Deferred<I>, DeferredAll<I>, ComponentRepository&, ComponentContainer& or the options given at "
+                  "registration. It must not be abstract, and two constructors must differ in length.");
+    if constexpr (Counts != 0)
+        constructors.push_back(Describe<Component, Options>(std::make_index_sequence<std::countr_zero(Counts)>()));
+    if constexpr (constexpr unsigned longer = Counts & (Counts - 1); longer != 0)
+        AddConstructors<Component, Options, longer>(constructors);
 }
 
 } // namespace ConstructorDeduction
