@@ -1,0 +1,144 @@
+#include "database/attachments/AttachmentStore.h"
+
+#include "database/sqlite/SqlText.h"
+#include "database/sqlite/SqliteConnection.h"
+#include "framework/errors/Exception.h"
+
+namespace Korvid {
+namespace {
+
+using Handler = AttachmentHandlerRecord;
+
+/// A column that holds an enumerator by its name; `Names` is in the order of the enumerators.
+template <class Enum>
+struct EnumColumn {
+    Value Write(std::optional<Enum> value) const {
+        if (!value)
+            return nullptr;
+        const auto index = static_cast<qsizetype>(*value);
+        if (index >= Names.size())
+            throw ArgumentException(Format("This {} of an attachment transfer cannot be stored.", Name));
+        return Names[index];
+    }
+
+    Enum Read(const SqliteRow& row) const {
+        const QString text = row.Text(Name);
+        const qsizetype index = Names.indexOf(text);
+        if (index < 0)
+            throw ArgumentException(Format("'{}' is no {} of an attachment transfer.", text, Name));
+        return static_cast<Enum>(index);
+    }
+
+    std::optional<Enum> ReadOptional(const SqliteRow& row) const {
+        return row.Get(Name).IsNull() ? std::nullopt : std::optional(Read(row));
+    }
+
+    QString Name;
+    QStringList Names;
+};
+
+const EnumColumn<Handler::DirectionTypes> DirectionColumn{"Direction", {"Download", "Upload"}};
+const EnumColumn<Handler::StatusTypes> StatusColumn{"Status",
+                                                    {"Pending", "Synchronizing", "Finished", "Remote", "Error"}};
+const EnumColumn<Handler::ErrorTypes> ErrorTypeColumn{"ErrorType", {"Permanent", "Temporary"}};
+const EnumColumn<Handler::DownloadModeType> DownloadModeColumn{"DownloadMode", {"Offline", "OnDemand"}};
+
+const QString SelectHandlers = u"SELECT * FROM `$AttachmentHandler` AS handler"_s;
+const QString HasRecord = u"EXISTS (SELECT 1 FROM `_attachment` WHERE `$uid` = handler.AttachmentUid)"_s;
+
+Handler ReadHandler(const SqliteRow& row) {
+    return {
+        .Uid = row.Text(u"AttachmentUid"),
+        .Direction = DirectionColumn.Read(row),
+        .Status = StatusColumn.Read(row),
+        .File = row.Text(u"File"),
+        .Thumbnail = row.Text(u"Thumbnail"),
+        .ErrorMessage = row.Text(u"ErrorMessage"),
+        .ErrorType = ErrorTypeColumn.ReadOptional(row),
+        .LastReportedQueuePosition = row.Integer(u"QueuePosition"),
+        .RetryAt = row.Instant(u"RetryAt"),
+        .ViewedAt = row.Instant(u"ViewedAt"),
+        .OriginalFileName = row.Text(u"OriginalFileName"),
+        .TotalSize = row.Integer(u"TotalSize"),
+        .FileExtension = row.Text(u"FileExtension"),
+        .DownloadMode = DownloadModeColumn.ReadOptional(row).value_or(Handler::DownloadModeType::Offline),
+    };
+}
+
+DatabaseRecord ReadAttachment(const SqliteRow& row) {
+    return DatabaseRecord::FromRow(DatabaseConstants::AttachmentTable::Name, row);
+}
+
+} // namespace
+
+bool AttachmentStore::DoAttachmentTablesExist() {
+    return connection_.TableExists(DatabaseConstants::AttachmentTable::Name) ||
+           connection_.TableExists(DatabaseConstants::AttachmentLinkTable::Name);
+}
+
+std::optional<DatabaseRecord> AttachmentStore::QueryRecord(const QString& uid) {
+    const std::vector<DatabaseRecord> records =
+        connection_.Command(u"SELECT * FROM `_attachment` WHERE `$uid` = ? ORDER BY `$localStatus` LIMIT 1"_s)
+            .ExecuteQuery({uid}, ReadAttachment);
+    return records.empty() ? std::nullopt : std::optional(records.front());
+}
+
+std::vector<DatabaseRecord> AttachmentStore::QueryRecordsWithoutId() {
+    return connection_.Command(u"SELECT * FROM `_attachment` WHERE `Id` IS NULL"_s).ExecuteQuery({}, ReadAttachment);
+}
+
+std::vector<DatabaseRecord> AttachmentStore::QueryRecordsWithoutHandler() {
+    return connection_
+        .Command(u"SELECT * FROM `_attachment` AS record WHERE `$localStatus` = 0 AND NOT EXISTS "
+                 "(SELECT 1 FROM `$AttachmentHandler` WHERE AttachmentUid = record.`$uid`)"_s)
+        .ExecuteQuery({}, ReadAttachment);
+}
+
+std::vector<Handler> AttachmentStore::QueryHandlers() {
+    return connection_.Command(SelectHandlers).ExecuteQuery({}, ReadHandler);
+}
+
+std::vector<Handler> AttachmentStore::QueryHandlers(const QStringList& uids) {
+    return connection_.Command(Format("{} WHERE AttachmentUid IN ({})", SelectHandlers, Sql::Placeholders()))
+        .ExecuteQueryInChunks(uids, ReadHandler);
+}
+
+std::vector<Handler> AttachmentStore::QueryHandlersWithoutRecord() {
+    return connection_.Command(Format("{} WHERE NOT {}", SelectHandlers, HasRecord)).ExecuteQuery({}, ReadHandler);
+}
+
+std::vector<Handler> AttachmentStore::QueryHandlersWithoutLink() {
+    // One NULL among the links would make NOT IN match nothing. NOT EXISTS has no such trap, but no index starts with
+    // this column, so it would scan all links for every handler.
+    return connection_
+        .Command(Format("{} WHERE NOT {} OR AttachmentUid NOT IN "
+                        "(SELECT `_attachment` FROM `_attachmentLink` WHERE `_attachment` IS NOT NULL)",
+                        SelectHandlers, HasRecord))
+        .ExecuteQuery({}, ReadHandler);
+}
+
+void AttachmentStore::UpsertHandlers(const std::vector<Handler>& handlers) {
+    PreparedSQLiteCommand& upsert = connection_.Command(
+        Format("INSERT OR REPLACE INTO `$AttachmentHandler` (AttachmentUid, Direction, Status, File, Thumbnail, "
+               "ErrorMessage, ErrorType, QueuePosition, RetryAt, ViewedAt, OriginalFileName, TotalSize, "
+               "FileExtension, DownloadMode) VALUES ({})",
+               Sql::Placeholders(14)));
+    connection_.Atomically([&] {
+        for (const Handler& handler : handlers) {
+            upsert.ExecuteNonQuery(
+                {handler.Uid, DirectionColumn.Write(handler.Direction), StatusColumn.Write(handler.Status),
+                 TextOrNull(handler.File), TextOrNull(handler.Thumbnail), TextOrNull(handler.ErrorMessage),
+                 ErrorTypeColumn.Write(handler.ErrorType), handler.LastReportedQueuePosition, handler.RetryAt,
+                 handler.ViewedAt, TextOrNull(handler.OriginalFileName), handler.TotalSize,
+                 TextOrNull(handler.FileExtension), DownloadModeColumn.Write(handler.DownloadMode)});
+        }
+    });
+}
+
+void AttachmentStore::RemoveHandlers(const QStringList& uids) {
+    PreparedSQLiteCommand& remove = connection_.Command(
+        Format("DELETE FROM `$AttachmentHandler` WHERE AttachmentUid IN ({})", Sql::Placeholders()));
+    connection_.Atomically([&] { remove.ExecuteNonQueryInChunks(uids); });
+}
+
+} // namespace Korvid

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/tasks/Task.h"
+
+#include <exception>
+
+namespace Korvid {
+
+/// The outcome of opening the database. Any thread.
+class IDatabaseManagerInitialization {
+public:
+    virtual ~IDatabaseManagerInitialization() = default;
+
+    /// Why the file could not be migrated, or null. Completes once the file has been opened, if there is one.
+    virtual Task<std::exception_ptr> DatabaseInitializationIssue() = 0;
+};
+
+} // namespace Korvid

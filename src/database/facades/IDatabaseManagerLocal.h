@@ -1,0 +1,78 @@
+#pragma once
+
+#include "database/attachments/AttachmentHandlerRecord.h"
+#include "database/facades/IDatabaseManagerBase.h"
+#include "database/facades/ITransactionDetails.h"
+#include "database/records/DatabaseRecord.h"
+#include "platform/files/FileInfo.h"
+
+#include <vector>
+
+namespace Korvid {
+
+/// The database as the data manager and the attachments use it. See `IDatabaseManagerBase` for the rules.
+class IDatabaseManagerLocal : public virtual IDatabaseManagerBase {
+public:
+    // Transactions
+
+    Task<QString> StartTransactionAndBreakSealAsync(TransactionSource source, TransactionType type) {
+        return StartTransactionAsync(source, type, true);
+    }
+    /// Nests in the open transaction, which must be the caller's. Without one it starts a write transaction.
+    virtual Task<QString> CreateSavepoint() = 0;
+    /// A release that fails is rolled back, like a commit.
+    Task<> ReleaseSavepoint(QString id) { return CommitTransaction(std::move(id)); }
+    Task<> RollbackToSavepoint(QString id) { return RollbackTransaction(std::move(id)); }
+    /// Throws when no open transaction or savepoint has this id.
+    virtual std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) = 0;
+
+    // Modifications. A value that has no stored form, such as a map or NaN, fails; see `ModificationRecord`.
+
+    virtual Task<> CreateCreateModificationAsync(QString objectType, QString objectUid, QString blockId,
+                                                 QString uidFieldName) = 0;
+    virtual Task<> CreateDeleteModificationAsync(QString objectType, QString objectUid, QString blockId,
+                                                 QString uidFieldName) = 0;
+    virtual Task<> CreateUpdateModificationAsync(QString objectType, QString objectUid, QString fieldName,
+                                                 Value fieldValue, QString blockId, QString uidFieldName,
+                                                 QString dataModelType) = 0;
+    virtual Task<> CreateSetModificationAsync(QString objectType, QString objectUid, QString fieldName,
+                                              Value fieldValue, QString blockId, QString uidFieldName) = 0;
+    virtual Task<> CreateUnsetModificationAsync(QString objectType, QString objectUid, QString fieldName,
+                                                QString blockId, QString uidFieldName) = 0;
+
+    // Modification blocks
+
+    /// Gives the id of a new, open block.
+    virtual Task<QString> CreateModificationBlockAsync() = 0;
+    /// Fails for a block that is in this root's queue already.
+    virtual Task<> CreateModificationBlockQueueRecordAsync(QString businessObjectType, QString businessObjectRootUid,
+                                                           QString blockId) = 0;
+    /// For blocks that have neither modifications nor queue records.
+    virtual Task<> RemoveModificationBlocksAsync(QStringList blockIds) = 0;
+    /// Whether a block is open or locked. Never fails: when the check does, the answer is the safe one, true.
+    virtual Task<bool> DoesOpenModificationBlocksExistAsync() = 0;
+
+    // Attachments. The queries that involve attachment records fail for a model that has none.
+
+    virtual Task<bool> DoAttachmentTablesExistAsync() = 0;
+    /// The adopted row if there is one, else a downloaded one.
+    virtual Task<std::optional<DatabaseRecord>> QueryAttachmentRecordsAsync(QString uid) = 0;
+    virtual Task<std::vector<DatabaseRecord>> QueryAttachmentRecordsWithoutIdAsync() = 0;
+    /// Adopted rows only.
+    virtual Task<std::vector<DatabaseRecord>> QueryAttachmentRecordsWithoutHandlerAsync() = 0;
+    virtual Task<std::vector<AttachmentHandlerRecord>> QueryAttachmentHandlerAsync() = 0;
+    virtual Task<std::vector<AttachmentHandlerRecord>> QueryAttachmentHandlerAsync(QStringList uids) = 0;
+    virtual Task<std::vector<AttachmentHandlerRecord>> QueryAttachmentHandlerWithoutRecordAsync() = 0;
+    /// Also those without a record.
+    virtual Task<std::vector<AttachmentHandlerRecord>> QueryAttachmentHandlerWithoutLinkAsync() = 0;
+    virtual Task<> UpsertObjectsAsync(std::vector<AttachmentHandlerRecord> attachmentHandlers) = 0;
+    virtual Task<> RemoveAttachmentHandlerAsync(QStringList uids) = 0;
+
+    // The file
+
+    virtual Task<bool> DoesDbFileExist() = 0;
+    /// Moves what it can from the write-ahead log into the file first, so that a copy of the file alone is current.
+    virtual Task<FileInfo> GetDbFileInfo() = 0;
+};
+
+} // namespace Korvid

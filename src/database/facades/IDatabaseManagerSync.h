@@ -1,0 +1,67 @@
+#pragma once
+
+#include "database/facades/IDatabaseManagerBase.h"
+#include "database/modifications/ModificationBlockRecord.h"
+#include "database/modifications/ModificationRecord.h"
+
+#include <vector>
+
+namespace Korvid {
+
+/// The database as the synchronization uses it. See `IDatabaseManagerBase` for the rules.
+class IDatabaseManagerSync : public virtual IDatabaseManagerBase {
+public:
+    // The database as a whole. Setting up, dropping and restoring roll back a transaction that is still open.
+
+    /// Whether it has been set up. Creates no file.
+    virtual Task<bool> DoesDatabaseExistAsync() = 0;
+    /// True also for the file of a later client, which must not be taken for outdated and replaced. Never fails.
+    virtual Task<bool> IsLatestSchemaVersionAsync() = 0;
+    virtual Task<bool> CheckForDatabaseFilesAsync() = 0;
+    virtual Task<qint64> GetDatabaseSizeAsync() = 0;
+
+    /// Starts from an empty file: unsent changes are lost.
+    virtual Task<> SetupAsync(QString customizingPackageVersion, QString metaDataVersion,
+                              std::shared_ptr<const BusinessModel> model, UserPropertiesForDatabase userProperties) = 0;
+    /// Replaces the model and empties the business tables and the marks, all or nothing. Unsent changes and attachment
+    /// transfers stay. Exclusive.
+    virtual Task<> ResetDataModelAndTablesAsync(QString customizingPackageVersion, QString metaDataVersion,
+                                                std::shared_ptr<const BusinessModel> model,
+                                                UserPropertiesForDatabase userProperties) = 0;
+    /// Reads the model and the user properties anew.
+    virtual Task<> ResetMetadataAndPreparedStatementsAsync() = 0;
+    /// Leaves the backup.
+    virtual Task<> DropDatabaseAsync() = 0;
+
+    /// Replaces the backup by a snapshot of what is committed; a failure leaves the previous backup. Exclusive.
+    virtual Task<> BackUpDatabaseAsync() = 0;
+    virtual Task<bool> DoesDatabaseBackupExistAsync() = 0;
+    /// Keeps the backup. A missing or unreadable one leaves the database as it is.
+    virtual Task<> RestoreDatabaseFromBackupAsync() = 0;
+    virtual Task<> DeleteDatabaseBackupAsync() = 0;
+
+    /// Completes when the transactions that were open or waiting have ended.
+    virtual Task<> AwaitCompletionOfTransactionAsync() = 0;
+
+    // Modifications, each in the order of recording
+
+    virtual Task<std::vector<ModificationRecord>> QueryAllModificationRecordsAsync() = 0;
+    virtual Task<std::vector<ModificationRecord>> QueryModificationRecordsAsync(QStringList blockIds) = 0;
+    virtual Task<std::vector<ModificationRecord>> QueryModificationRecordsExceptAsync(QStringList blockIds) = 0;
+
+    // Modification blocks
+
+    /// The locked blocks, oldest first: once per predecessor, or once without one.
+    virtual Task<std::vector<ModificationBlockDependency>> QueryModificationBlockDependenciesAsync() = 0;
+    /// Fails when there is none.
+    virtual Task<ModificationBlockRecord> QueryModificationBlockAsync(QString modificationBlockId) = 0;
+    /// The blocks queued for a root of this type that are transferred, failed or blocked.
+    virtual Task<QStringList> QueryPendingModificationBlockIdsAsync(QString businessObjectType) = 0;
+    virtual Task<> SwitchModificationBlockStatusToTransferredAsync(QStringList blockIds,
+                                                                   CancellationToken cancellation = {}) = 0;
+    virtual Task<> SwitchModificationBlockStatusToFailedAsync(std::vector<ModificationBlockFailure> failures) = 0;
+    /// Removes the blocks with their modifications and queue records.
+    virtual Task<> CleanUpModificationsAsync(QStringList blockIds) = 0;
+};
+
+} // namespace Korvid

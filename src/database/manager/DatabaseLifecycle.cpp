@@ -1,0 +1,173 @@
+#include "database/manager/DatabaseLifecycle.h"
+
+#include "database/manager/LocalDatabase.h"
+#include "database/schema/MetaTables.h"
+#include "database/schema/Migration.h"
+#include "database/sqlite/SqlText.h"
+#include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/logging/Log.h"
+
+#include <QScopeGuard>
+
+namespace Korvid {
+namespace {
+
+/// Runs `step` and reports its failure as the cause of an `Error`.
+template <class Error>
+void FailingAs(const QString& message, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+        throw Error::New(message, std::current_exception());
+    }
+}
+
+bool Attempt(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception());
+        return false;
+    }
+}
+
+void RequireModel(const DataModelInstallation& installation) {
+    if (!installation.Model)
+        throw ArgumentException(u"The database cannot be set up without a business model."_s);
+}
+
+} // namespace
+
+DatabaseLifecycle::DatabaseLifecycle(LocalDatabase& database)
+    : database_(database), rolledBack_(database.Transactions.RolledBack.Subscribe([this] { OnRolledBack(); })) {}
+
+void DatabaseLifecycle::Initialize() {
+    initializationIssue_ = nullptr;
+    try {
+        if (!database_.Metadata.Exists())
+            return;
+        Migration::MigrateDatabase(database_.Connection, database_.Metadata,
+                                   Migration::GetSchemaVersion(database_.Connection));
+        database_.Blocks.RebuildMirror();
+        ReloadMetadata();
+    } catch (const CorruptDatabaseException&) {
+        initializationIssue_ = std::current_exception();
+        Log::LogFatalException(initializationIssue_);
+    } catch (...) {
+        Log::LogFatalException(std::current_exception());
+    }
+}
+
+bool DatabaseLifecycle::IsLatestSchemaVersion() {
+    try {
+        return Migration::GetSchemaVersion(database_.Connection) >= DatabaseConstants::RequiredVersion;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Latest schema version is missing."_s);
+        return false;
+    }
+}
+
+void DatabaseLifecycle::Setup(const DataModelInstallation& installation) {
+    RequireModel(installation);
+    Drop();
+    FailingAs<CorruptDatabaseException>(u"Failed to set up database."_s, [&] {
+        database_.Connection.Create();
+        Install(installation);
+    });
+}
+
+void DatabaseLifecycle::ResetDataModel(const DataModelInstallation& installation) {
+    RequireModel(installation);
+    FailingAs<CorruptDatabaseException>(u"Cannot set up database."_s, [&] { Install(installation); });
+}
+
+void DatabaseLifecycle::Install(const DataModelInstallation& installation) {
+    SqliteConnection& connection = database_.Connection;
+    // Whichever way this ends, the next reader gets what the file holds.
+    const auto clearCache = qScopeGuard([&] { database_.Metadata.ClearCache(); });
+    connection.Atomically([&] {
+        Log::LogDebug("Preparing meta tables.");
+        FailingAs<CorruptDatabaseException>(u"Cannot remove meta tables."_s, [&] {
+            for (const Table* table : {&MetaTables::Metadata(), &MetaTables::SyncStatus()})
+                connection.Execute(u"DROP TABLE IF EXISTS "_s + Sql::Identifier(table->TableName));
+        });
+        for (const Table* table : MetaTables::All())
+            connection.Execute(table->BuildCreateTableStatement());
+        Migration::SetDatabaseVersion(connection);
+        database_.Metadata.Insert({{MetadataKey::CustomizingPackageVersion, installation.CustomizingPackageVersion}});
+        database_.Metadata.SaveModel(*installation.Model, installation.MetaDataVersion);
+        database_.Metadata.SaveUserProperties(installation.UserProperties);
+
+        Log::LogDebug("Preparing data tables.");
+        database_.Tables.RemoveDataTables();
+        // Reading the model back proves that the next start can read it.
+        database_.Tables.CreateTablesWithFts(*database_.Metadata.Model());
+        Log::LogDebug("Successfully created data tables.");
+    });
+}
+
+void DatabaseLifecycle::ReloadMetadata() {
+    database_.Metadata.ClearCache();
+    if (database_.Metadata.Exists()) {
+        database_.Metadata.Model();
+        database_.Metadata.UserProperties();
+    }
+}
+
+void DatabaseLifecycle::BackUp() {
+    FailingAs<DatabaseException>(u"Database backup failed."_s, [&] { database_.Files.BackUp(database_.Connection); });
+}
+
+void DatabaseLifecycle::Restore() {
+    Log::LogInfo("Restore database from backup.");
+    FailingAs<CorruptDatabaseException>(u"Cannot restore the database from backup."_s, [&] {
+        database_.Files.PrepareRestore();
+        Close();
+        const auto reopen = qScopeGuard([&] { Initialize(); });
+        database_.Files.CompleteRestore();
+        Log::LogInfo("Database files restored from backup.");
+    });
+}
+
+void DatabaseLifecycle::DeleteBackup() {
+    FailingAs<DatabaseException>(u"Deletion of database backup failed."_s, [&] { database_.Files.DeleteBackup(); });
+}
+
+void DatabaseLifecycle::Drop() {
+    FailingAs<CorruptDatabaseException>(u"Cannot drop database."_s, [&] {
+        Close();
+        database_.Files.DeleteDatabase();
+    });
+    initializationIssue_ = nullptr;
+}
+
+bool DatabaseLifecycle::TryRemoveEverything() {
+    if (database_.Files.AnyDatabaseFileExists())
+        Log::LogInfo("Database files are still existing. Will try to drop the database.");
+    const bool isDropped = Attempt([&] { Drop(); });
+    const bool isBackupDeleted = Attempt([&] { DeleteBackup(); });
+    if (!isDropped || !isBackupDeleted) {
+        Log::LogError("Database files could not be deleted!");
+        return false;
+    }
+    return true;
+}
+
+void DatabaseLifecycle::Close() {
+    database_.Transactions.AbortAll();
+    database_.Connection.Close();
+    database_.Metadata.ClearCache();
+    database_.Blocks.ClearMirror();
+}
+
+void DatabaseLifecycle::OnRolledBack() {
+    database_.Metadata.ForgetUncommitted();
+    try {
+        database_.Blocks.RebuildMirror();
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Error updating modification status"_s);
+    }
+}
+
+} // namespace Korvid

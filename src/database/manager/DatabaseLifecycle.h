@@ -1,0 +1,57 @@
+#pragma once
+
+#include "database/model/UserPropertiesForDatabase.h"
+#include "framework/events/Subscription.h"
+
+#include <exception>
+#include <memory>
+
+namespace Korvid {
+
+class BusinessModel;
+struct LocalDatabase;
+
+/// What a package and a user bring to the database.
+struct DataModelInstallation {
+    QString CustomizingPackageVersion;
+    QString MetaDataVersion;
+    std::shared_ptr<const BusinessModel> Model;
+    UserPropertiesForDatabase UserProperties;
+};
+
+/// Opens, sets up, resets, restores and drops the database, and keeps what is in memory true to the file through all
+/// of that and through rollbacks. Owned by the database thread.
+class DatabaseLifecycle {
+public:
+    explicit DatabaseLifecycle(LocalDatabase& database);
+
+    /// Migrates an existing file and loads it. Failures are logged; that of the migration is also kept.
+    void Initialize();
+    const std::exception_ptr& InitializationIssue() const { return initializationIssue_; }
+    bool IsLatestSchemaVersion();
+
+    void Setup(const DataModelInstallation& installation);
+    /// No transaction may be open.
+    void ResetDataModel(const DataModelInstallation& installation);
+    void ReloadMetadata();
+
+    /// No transaction may be open.
+    void BackUp();
+    void Restore();
+    void DeleteBackup();
+    void Drop();
+
+    /// Drops the database and its backup, and tells whether nothing is left. Never throws.
+    bool TryRemoveEverything();
+
+private:
+    void Install(const DataModelInstallation& installation);
+    void Close();
+    void OnRolledBack();
+
+    LocalDatabase& database_;
+    std::exception_ptr initializationIssue_;
+    Subscription rolledBack_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "database/facades/IDatabaseManagerCleanup.h"
+#include "database/facades/IDatabaseManagerDevelopment.h"
+#include "database/facades/IDatabaseManagerInitialization.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "database/facades/IDatabaseManagerLogout.h"
+#include "database/facades/IDatabaseManagerModificationStatus.h"
+#include "database/facades/IDatabaseManagerSync.h"
+
+namespace Korvid {
+
+class DatabaseThread;
+class IFileManager;
+class ModificationStatusModel;
+
+/// Serves the database's facades by handing each call to a collaborator on the database thread. Created and destroyed
+/// on the UI thread; each facade says from where it may be called.
+class DatabaseManager : public IDatabaseManagerLocal,
+                        public IDatabaseManagerSync,
+                        public IDatabaseManagerInitialization,
+                        public IDatabaseManagerCleanup,
+                        public IDatabaseManagerDevelopment,
+                        public IDatabaseManagerLogout,
+                        public IDatabaseManagerModificationStatus {
+public:
+    struct Options {
+        /// In the application data folder.
+        QString DatabaseName = DatabaseConstants::DatabaseNameForData;
+    };
+
+    /// Returns at once. Opening and migrating an existing file is the first work in the queue.
+    DatabaseManager(std::shared_ptr<IFileManager> fileManager, const Options& options);
+    ~DatabaseManager() override;
+
+    // The database as a whole
+    Task<std::exception_ptr> DatabaseInitializationIssue() override;
+    Task<bool> DoesDatabaseExistAsync() override;
+    Task<bool> IsLatestSchemaVersionAsync() override;
+    Task<bool> CheckForDatabaseFilesAsync() override;
+    Task<bool> DoesDbFileExist() override;
+    Task<qint64> GetDatabaseSizeAsync() override;
+    Task<FileInfo> GetDbFileInfo() override;
+    Task<> SetupAsync(QString customizingPackageVersion, QString metaDataVersion,
+                      std::shared_ptr<const BusinessModel> model, UserPropertiesForDatabase userProperties) override;
+    Task<> ResetDataModelAndTablesAsync(QString customizingPackageVersion, QString metaDataVersion,
+                                        std::shared_ptr<const BusinessModel> model,
+                                        UserPropertiesForDatabase userProperties) override;
+    Task<> DropDatabaseAsync() override;
+    Task<> BackUpDatabaseAsync() override;
+    Task<bool> DoesDatabaseBackupExistAsync() override;
+    Task<> RestoreDatabaseFromBackupAsync() override;
+    Task<> DeleteDatabaseBackupAsync() override;
+    Task<std::optional<QString>> OnLogoutRequestedAsync() override;
+    Task<std::optional<QString>> OnCleanUpOrderedAsync() override;
+
+    // Transactions
+    Task<QString> StartTransactionAsync(TransactionSource source, TransactionType type,
+                                        bool breakSeal = false) override;
+    Task<QString> CreateSavepoint() override;
+    Task<> CommitTransaction(QString id) override;
+    Task<> RollbackTransaction(QString id) override;
+    std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) override;
+    Task<> AwaitCompletionOfTransactionAsync() override;
+    QString SealDatabase() override;
+    bool CheckDatabaseSeal(const QString& seal) override;
+    void BreakDatabaseSeal() override;
+
+    // Metadata
+    Task<std::shared_ptr<const BusinessModel>> GetBusinessModelDefinitionAsync() override;
+    Task<std::shared_ptr<const IBusinessDefinition>> GetBusinessDefinitionAsync(QString businessName,
+                                                                                bool doNotReturnView) override;
+    Task<std::optional<QString>> GetMetadataRecordAsync(QString key) override;
+    Task<std::optional<QString>> GetBusinessModelVersionAsync() override;
+    Task<std::optional<QString>> GetMetaDataVersion() override;
+    Task<std::shared_ptr<const UserPropertiesForDatabase>> GetUserPropertiesAsync() override;
+    Task<> SaveUserPropertiesAsync(UserPropertiesForDatabase userProperties) override;
+    Task<> InsertMetadataRecordsAsync(std::vector<MetadataRecord> metadataRecords) override;
+    Task<> SetModelsAndMetaDataVersion(QString version, std::shared_ptr<const BusinessModel> model) override;
+    Task<> UpdateCustomizingVersion(QString customizingPackageVersion) override;
+    Task<> ResetMetadataAndPreparedStatementsAsync() override;
+
+    // Modifications
+    Task<> CreateCreateModificationAsync(QString objectType, QString objectUid, QString blockId,
+                                         QString uidFieldName) override;
+    Task<> CreateDeleteModificationAsync(QString objectType, QString objectUid, QString blockId,
+                                         QString uidFieldName) override;
+    Task<> CreateUpdateModificationAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue,
+                                         QString blockId, QString uidFieldName, QString dataModelType) override;
+    Task<> CreateSetModificationAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue,
+                                      QString blockId, QString uidFieldName) override;
+    Task<> CreateUnsetModificationAsync(QString objectType, QString objectUid, QString fieldName, QString blockId,
+                                        QString uidFieldName) override;
+    Task<std::vector<ModificationRecord>> QueryAllModificationRecordsAsync() override;
+    Task<std::vector<ModificationRecord>> QueryModificationRecordsAsync(QStringList blockIds) override;
+    Task<std::vector<ModificationRecord>> QueryModificationRecordsExceptAsync(QStringList blockIds) override;
+
+    // Modification blocks
+    Task<QString> CreateModificationBlockAsync() override;
+    Task<> CreateModificationBlockQueueRecordAsync(QString businessObjectType, QString businessObjectRootUid,
+                                                   QString blockId) override;
+    Task<> LockAllOpenModificationBlocksAsync() override;
+    Task<> LockModificationBlocksAsync(QStringList blockIds) override;
+    Task<> SwitchModificationBlockStatusToTransferredAsync(QStringList blockIds,
+                                                           CancellationToken cancellation = {}) override;
+    Task<> SwitchModificationBlockStatusToFailedAsync(std::vector<ModificationBlockFailure> failures) override;
+    Task<> RemoveModificationBlocksAsync(QStringList blockIds) override;
+    Task<> CleanUpModificationsAsync(QStringList blockIds) override;
+    Task<> CleanUpAllModificationsAsync() override;
+    Task<bool> DoesOpenModificationBlocksExistAsync() override;
+    Task<ModificationBlockRecord> QueryModificationBlockAsync(QString modificationBlockId) override;
+    Task<QStringList> QueryPendingModificationBlockIdsAsync(QString businessObjectType) override;
+    Task<std::vector<ModificationBlockDependency>> QueryModificationBlockDependenciesAsync() override;
+    ModificationQueueList Queues() const override;
+
+    // Attachments
+    Task<bool> DoAttachmentTablesExistAsync() override;
+    Task<std::optional<DatabaseRecord>> QueryAttachmentRecordsAsync(QString uid) override;
+    Task<std::vector<DatabaseRecord>> QueryAttachmentRecordsWithoutIdAsync() override;
+    Task<std::vector<DatabaseRecord>> QueryAttachmentRecordsWithoutHandlerAsync() override;
+    Task<std::vector<AttachmentHandlerRecord>> QueryAttachmentHandlerAsync() override;
+    Task<std::vector<AttachmentHandlerRecord>> QueryAttachmentHandlerAsync(QStringList uids) override;
+    Task<std::vector<AttachmentHandlerRecord>> QueryAttachmentHandlerWithoutRecordAsync() override;
+    Task<std::vector<AttachmentHandlerRecord>> QueryAttachmentHandlerWithoutLinkAsync() override;
+    Task<> UpsertObjectsAsync(std::vector<AttachmentHandlerRecord> attachmentHandlers) override;
+    Task<> RemoveAttachmentHandlerAsync(QStringList uids) override;
+
+private:
+    Task<> RecordModification(ModificationRecord record);
+
+    std::shared_ptr<ModificationStatusModel> modificationStatus_;
+    std::unique_ptr<DatabaseThread> thread_;
+};
+
+} // namespace Korvid

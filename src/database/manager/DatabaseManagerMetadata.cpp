@@ -1,0 +1,69 @@
+#include "database/manager/DatabaseManager.h"
+#include "database/manager/DatabaseThread.h"
+#include "database/model/BusinessModel.h"
+#include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+
+Task<std::shared_ptr<const BusinessModel>> DatabaseManager::GetBusinessModelDefinitionAsync() {
+    return thread_->Run([](LocalDatabase& database) { return database.Metadata.Model(); });
+}
+
+Task<std::shared_ptr<const IBusinessDefinition>> DatabaseManager::GetBusinessDefinitionAsync(QString businessName,
+                                                                                             bool doNotReturnView) {
+    return thread_->Run([=](LocalDatabase& database) {
+        const std::shared_ptr<const BusinessModel> model = database.Metadata.Model();
+        return std::shared_ptr<const IBusinessDefinition>(model,
+                                                          &model->GetBusinessDefinition(businessName, doNotReturnView));
+    });
+}
+
+Task<std::optional<QString>> DatabaseManager::GetMetadataRecordAsync(QString key) {
+    return thread_->Run([=](LocalDatabase& database) { return database.Metadata.Find(key); });
+}
+
+Task<std::optional<QString>> DatabaseManager::GetBusinessModelVersionAsync() {
+    return GetMetadataRecordAsync(MetadataKey::CustomizingPackageVersion);
+}
+
+Task<std::optional<QString>> DatabaseManager::GetMetaDataVersion() {
+    return GetMetadataRecordAsync(MetadataKey::MetaDataVersion);
+}
+
+Task<std::shared_ptr<const UserPropertiesForDatabase>> DatabaseManager::GetUserPropertiesAsync() {
+    return thread_->Run([](LocalDatabase& database) {
+        return database.Metadata.Find(MetadataKey::UserProperties) ? database.Metadata.UserProperties() : nullptr;
+    });
+}
+
+Task<> DatabaseManager::SaveUserPropertiesAsync(UserPropertiesForDatabase userProperties) {
+    return thread_->Run([=](LocalDatabase& database) { database.Metadata.SaveUserProperties(userProperties); });
+}
+
+Task<> DatabaseManager::InsertMetadataRecordsAsync(std::vector<MetadataRecord> metadataRecords) {
+    return thread_->Run([=](LocalDatabase& database) { database.Metadata.Insert(metadataRecords); });
+}
+
+Task<> DatabaseManager::SetModelsAndMetaDataVersion(QString version, std::shared_ptr<const BusinessModel> model) {
+    return thread_->RunExclusively([=](LocalDatabase& database) {
+        database.Metadata.SaveModel(*database.Metadata.Model()->WithViewsOf(*model), version);
+    });
+}
+
+Task<> DatabaseManager::UpdateCustomizingVersion(QString customizingPackageVersion) {
+    return thread_->RunExclusively([=](LocalDatabase& database) {
+        Log::LogDebug("Will update CustomizingPackageVersion in DB to {}", customizingPackageVersion);
+        try {
+            database.Metadata.Insert({{MetadataKey::CustomizingPackageVersion, customizingPackageVersion}});
+        } catch (...) {
+            throw CorruptDatabaseException::New(u"Cannot update CustomizingVersion."_s, std::current_exception());
+        }
+    });
+}
+
+Task<> DatabaseManager::ResetMetadataAndPreparedStatementsAsync() {
+    return thread_->Run([](LocalDatabase& database) { database.Lifecycle.ReloadMetadata(); });
+}
+
+} // namespace Korvid

@@ -1,0 +1,20 @@
+#include "database/manager/DatabaseThread.h"
+
+namespace Korvid {
+
+DatabaseThread::DatabaseThread(const QString& path, std::weak_ptr<ModificationStatusModel> mirror)
+    : queue_(u"database"_s,
+             [&](BackgroundTaskQueue&) { database_ = std::make_unique<LocalDatabase>(path, std::move(mirror)); }) {}
+
+DatabaseThread::~DatabaseThread() {
+    queue_.GetExecutor()->Post([database = std::move(database_)]() mutable { database.reset(); });
+    queue_.Dispose();
+}
+
+Task<> DatabaseThread::RunExclusively(UniqueFunction<void(LocalDatabase&)> work) {
+    return Run([work = std::move(work)](LocalDatabase& database) mutable {
+        return database.Transactions.RunBetweenTransactions([&database, work = std::move(work)] { work(database); });
+    });
+}
+
+} // namespace Korvid

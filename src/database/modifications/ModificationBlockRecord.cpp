@@ -1,0 +1,36 @@
+#include "database/modifications/ModificationBlockRecord.h"
+
+#include "database/sqlite/SqliteRow.h"
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+namespace {
+
+ModificationBlockStatus ParseStatus(const QString& text) {
+    using enum ModificationBlockStatus;
+    static constexpr std::pair<QStringView, ModificationBlockStatus> Names[] = {
+        {u"open", Open}, {u"locked", Locked}, {u"transferred", Transferred}, {u"failed", Failed}, {u"blocked", Blocked},
+    };
+    for (const auto& [name, status] : Names) {
+        if (name.compare(text, Qt::CaseInsensitive) == 0)
+            return status;
+    }
+    if (!text.isNull())
+        Log::LogError("Received unknown Status from ModificationBlockRecord \"{}\".", text);
+    return Unknown;
+}
+
+} // namespace
+
+ModificationBlockRecord ModificationBlockRecord::FromRow(const SqliteRow& row) {
+    return {
+        .Id = row.Text(u"Id"),
+        .Status = ParseStatus(row.Text(u"Status")),
+        .Message = row.Text(u"Message"),
+        .ErrorCode = row.Text(u"ErrorCode"),
+        .RetryAt = row.Text(u"RetryAt"),
+        .DataModelVersion = row.Text(u"DataModelVersion"),
+    };
+}
+
+} // namespace Korvid

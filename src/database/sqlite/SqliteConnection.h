@@ -1,0 +1,89 @@
+#pragma once
+
+#include "database/sqlite/PreparedSQLiteCommand.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+
+struct sqlite3;
+
+namespace Korvid {
+
+/// The connection to one SQLite file and the statements compiled for it. Owned by the database thread.
+///
+/// The object outlives the file: it opens it on first use and again after `Close`, and its commands then compile
+/// themselves anew. Collaborators can therefore keep references to both across a drop or a restore.
+class SqliteConnection {
+public:
+    explicit SqliteConnection(QString path);
+    ~SqliteConnection();
+    Q_DISABLE_COPY_MOVE(SqliteConnection)
+
+    const QString& Path() const { return path_; }
+
+    /// Opens the file in write-ahead-log mode. Nothing else creates it: any other use of a missing file throws.
+    void Create();
+
+    /// Rolls back an open transaction, finalizes every statement and closes the file.
+    void Close();
+
+    /// The command for this text, compiled once. The reference is valid for as long as this object. For a text that
+    /// is built per call, make a `PreparedSQLiteCommand` on the stack instead.
+    PreparedSQLiteCommand& Command(const QString& sql);
+
+    /// Compiles and runs one statement without keeping it. Returns the number of changed rows.
+    int Execute(const QString& sql, SqlValues values = {});
+
+    /// False, rather than an error, when there is no file.
+    bool TableExists(const QString& name);
+    QStringList TableNames();
+    QStringList ColumnNames(const QString& table);
+
+    /// A transaction that will write takes the file's write lock at once, so that it cannot fail half-way as busy.
+    enum class Intent { Read, Write };
+
+    /// After a full disk or an I/O error SQLite may roll a transaction back by itself. From then until `Rollback`
+    /// every write is refused, as it would otherwise be committed on its own.
+    void Begin(Intent intent);
+    /// Ends the transaction in every case: a commit that fails is rolled back.
+    void Commit();
+    void Rollback();
+    bool IsInTransaction() const { return transactionBegun_; }
+
+    /// Savepoints exist inside a transaction only. Returns the name.
+    QString CreateSavepoint();
+    void ReleaseSavepoint(const QString& name);
+    /// Undoes the work since the savepoint and ends it.
+    void RollbackToSavepoint(const QString& name);
+
+    /// Runs `work` all or nothing: in a savepoint of the open transaction, or else in a transaction of its own.
+    void Atomically(const std::function<void()>& work);
+
+    /// Moves what is committed from the write-ahead log into the file. Does nothing inside a transaction.
+    void Checkpoint();
+
+    /// Writes a consistent, self-contained copy of the database to a new file and flushes it to the disk.
+    void CopyTo(const QString& path);
+
+private:
+    friend class PreparedSQLiteCommand;
+
+    sqlite3* Handle();
+    void Open(bool mayCreate);
+    bool WasTransactionLost() const;
+    void ThrowIfTransactionWasLost() const;
+
+    QString path_;
+    sqlite3* handle_ = nullptr;
+    bool transactionBegun_ = false;
+    quint64 savepointCount_ = 0;
+    std::unordered_set<PreparedSQLiteCommand*> commands_;
+    std::unordered_map<QString, std::unique_ptr<PreparedSQLiteCommand>> cache_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/errors/Exception.h"
+
+namespace Korvid {
+
+/// A failure that SQLite reported, with its result code.
+class SqliteException : public Exception {
+public:
+    SqliteException(int extendedResultCode, const QString& message, QString commandText = {});
+
+    /// The primary code, such as 13 for a full disk.
+    int ResultCode() const { return extendedResultCode_ & 0xff; }
+    int ExtendedResultCode() const { return extendedResultCode_; }
+    const QString& CommandText() const { return commandText_; }
+
+private:
+    int extendedResultCode_;
+    QString commandText_;
+};
+
+/// Logs the failed statement and throws `InvalidSchemaException`, `ConstraintViolationException` or
+/// `DatabaseException`, depending on the result code.
+[[noreturn]] void HandleSqLiteException(const SqliteException& error);
+
+} // namespace Korvid

@@ -1,0 +1,103 @@
+#include "database/sqlite/SqliteRow.h"
+
+#include "database/schema/DatabaseConstants.h"
+#include "framework/errors/Exception.h"
+
+#include <QStringDecoder>
+
+#include <sqlite3.h>
+
+namespace Korvid {
+namespace {
+
+QString ReadText(sqlite3_stmt* statement, int index) {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    const QByteArrayView utf8(data, sqlite3_column_bytes(statement, index));
+    // QString::fromUtf8 would take a leading U+FEFF for a byte-order mark and drop it.
+    if (utf8.startsWith("\xEF\xBB\xBF"))
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(utf8);
+    return QString::fromUtf8(utf8);
+}
+
+QByteArray ReadBytes(sqlite3_stmt* statement, int index) {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
+    return QByteArray(data, sqlite3_column_bytes(statement, index));
+}
+
+} // namespace
+
+const QStringList& SqliteRow::ColumnNames() const {
+    if (columnNames_.isEmpty()) {
+        const int count = sqlite3_column_count(statement_);
+        columnNames_.reserve(count);
+        for (int index = 0; index < count; ++index)
+            columnNames_.append(QString::fromUtf8(sqlite3_column_name(statement_, index)));
+    }
+    return columnNames_;
+}
+
+const QStringList& SqliteRow::FieldNames() const {
+    if (!fieldNames_) {
+        fieldNames_ = ColumnNames();
+        fieldNames_->removeIf(DatabaseConstants::IsSystemColumn);
+    }
+    return *fieldNames_;
+}
+
+Value SqliteRow::At(int index) const {
+    switch (sqlite3_column_type(statement_, index)) {
+    case SQLITE_INTEGER:
+        return sqlite3_column_int64(statement_, index);
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement_, index);
+    case SQLITE_TEXT:
+        return ReadText(statement_, index);
+    case SQLITE_BLOB:
+        return ReadBytes(statement_, index);
+    default:
+        return nullptr;
+    }
+}
+
+Value SqliteRow::Get(QStringView column) const {
+    return At(IndexOf(column));
+}
+
+QString SqliteRow::TextAt(int index) const {
+    return HasValueOfClass(index, SQLITE_TEXT) ? ReadText(statement_, index) : QString();
+}
+
+QString SqliteRow::Text(QStringView column) const {
+    return TextAt(IndexOf(column));
+}
+
+std::optional<qint64> SqliteRow::IntegerAt(int index) const {
+    if (!HasValueOfClass(index, SQLITE_INTEGER))
+        return std::nullopt;
+    return sqlite3_column_int64(statement_, index);
+}
+
+std::optional<qint64> SqliteRow::Integer(QStringView column) const {
+    return IntegerAt(IndexOf(column));
+}
+
+std::optional<DateTime> SqliteRow::Instant(QStringView column) const {
+    const std::optional<qint64> ticks = Integer(column);
+    return ticks ? std::optional(DateTime::FromUtcTicks(*ticks)) : std::nullopt;
+}
+
+int SqliteRow::IndexOf(QStringView column) const {
+    const qsizetype index = ColumnNames().indexOf(column);
+    if (index < 0)
+        throw ArgumentException(Format("The query has no column '{}'.", column));
+    return static_cast<int>(index);
+}
+
+bool SqliteRow::HasValueOfClass(int index, int storageClass) const {
+    const int actual = sqlite3_column_type(statement_, index);
+    if (actual != storageClass && actual != SQLITE_NULL)
+        throw FormatException(Format("The column '{}' holds a value of an unexpected type.", ColumnNames()[index]));
+    return actual == storageClass;
+}
+
+} // namespace Korvid

@@ -1,0 +1,167 @@
+#include "database/transactions/TransactionStack.h"
+
+#include "database/sqlite/SqliteConnection.h"
+#include "database/transactions/TransactionDetails.h"
+#include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/logging/Log.h"
+
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace Korvid {
+
+QString TransactionStack::Entry::ToString() const {
+    if (EntryKind == Kind::Savepoint)
+        return Format("Savepoint {}, internal id: {}", Id, SavepointName);
+    return Format("Transaction {}-{}-{}{}", Id, Type == TransactionType::Read ? 'R' : 'W',
+                  Source == TransactionSource::Background ? 'B' : 'C',
+                  EntryKind == Kind::Suppressed ? " (suppressed)" : "");
+}
+
+Task<QString> TransactionStack::StartTransaction(TransactionSource source, TransactionType type, bool breakSeal) {
+    if (IsSuppressed(source, type))
+        co_return Push({Kind::Suppressed, source, type});
+
+    AsyncLockGuard lock = co_await transactionLock_.LockAsync();
+    try {
+        using enum SqliteConnection::Intent;
+        connection_.Begin(type == TransactionType::Read ? Read : Write);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Db transaction could not be started"_s);
+        throw;
+    }
+    heldLock_ = std::move(lock);
+    if (breakSeal && type == TransactionType::Write)
+        seal_.Renew();
+    co_return Push({Kind::Transaction, source, type});
+}
+
+Task<QString> TransactionStack::CreateSavepoint() {
+    // On its own a savepoint is a transaction to SQLite, so it has to queue like one.
+    if (!heldLock_)
+        return StartTransaction(TransactionSource::Customizing, TransactionType::Write, true);
+    const Entry& transaction = *std::ranges::find(entries_, Kind::Transaction, &Entry::EntryKind);
+    return TaskFromResult(
+        Push({Kind::Savepoint, transaction.Source, TransactionType::Write, connection_.CreateSavepoint()}));
+}
+
+void TransactionStack::Finish(const QString& id, TransactionFinishType finishType) {
+    const auto found = std::ranges::find(entries_, id, &Entry::Id);
+    if (found == entries_.end())
+        return FinishEndedEntry(id, finishType);
+
+    const Entry entry = *found;
+    Log::LogTrace("{} {}", finishType == TransactionFinishType::Commit ? "Commit" : "Rollback",
+                  [&] { return entry.ToString(); });
+    if (entry.EntryKind == Kind::Suppressed) {
+        Remove(entry, finishType);
+    } else if (finishType == TransactionFinishType::Rollback) {
+        Rollback(entry);
+    } else {
+        try {
+            Commit(entry);
+        } catch (...) {
+            endedEarly_.insert(id, TransactionFinishType::Rollback);
+            Rollback(entry);
+            throw;
+        }
+    }
+}
+
+void TransactionStack::AbortAll() {
+    const auto transaction = std::ranges::find(entries_, Kind::Transaction, &Entry::EntryKind);
+    if (transaction == entries_.end())
+        return;
+    const Entry entry = *transaction;
+    Log::LogWarn("{} is rolled back because the database is closed.", entry.ToString());
+    endedEarly_.insert(entry.Id, TransactionFinishType::Rollback);
+    Rollback(entry);
+}
+
+Task<> TransactionStack::RunBetweenTransactions(UniqueFunction<void()> work) {
+    const AsyncLockGuard lock = co_await transactionLock_.LockAsync();
+    work();
+}
+
+std::shared_ptr<ITransactionDetails> TransactionStack::GetDetails(const QString& id) const {
+    const std::lock_guard lock(entriesMutex_);
+    const auto entry = std::ranges::find(entries_, id, &Entry::Id);
+    if (entry == entries_.end())
+        throw InvalidOperationException(Format("Transaction with id {} not found!", id));
+    return entry->Details;
+}
+
+bool TransactionStack::IsSuppressed(TransactionSource source, TransactionType type) const {
+    if (source != TransactionSource::Customizing || type != TransactionType::Read || entries_.empty())
+        return false;
+    return entries_.back().Source == TransactionSource::Customizing ||
+           std::ranges::count(entries_, TransactionType::TransientContext, &Entry::Type) > 0;
+}
+
+QString TransactionStack::Push(Entry entry) {
+    entry.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    entry.Details = std::make_shared<TransactionDetails>();
+    Log::LogTrace("Started {}, on top of {} open entries.", [&] { return entry.ToString(); }, entries_.size());
+    const std::lock_guard lock(entriesMutex_);
+    return entries_.emplace_back(std::move(entry)).Id;
+}
+
+void TransactionStack::Commit(const Entry& entry) {
+    if (entry.EntryKind == Kind::Transaction)
+        connection_.Commit();
+    else
+        connection_.ReleaseSavepoint(entry.SavepointName);
+    Remove(entry, TransactionFinishType::Commit);
+}
+
+void TransactionStack::Rollback(const Entry& entry) {
+    const auto cleanUp = qScopeGuard([&] {
+        Remove(entry, TransactionFinishType::Rollback);
+        if (entry.Type != TransactionType::Read)
+            RolledBack.Raise();
+    });
+    if (entry.EntryKind == Kind::Transaction)
+        connection_.Rollback();
+    else
+        connection_.RollbackToSavepoint(entry.SavepointName);
+}
+
+void TransactionStack::Remove(const Entry& entry, TransactionFinishType outcome) {
+    std::vector<Entry> remaining;
+    bool isAbove = false;
+    for (const Entry& other : entries_) {
+        if (other.Id == entry.Id) {
+            isAbove = entry.EntryKind != Kind::Suppressed;
+        } else if (isAbove && other.EntryKind == Kind::Savepoint) {
+            Log::LogError("{} ends with {}, which is not the last one on the stack.", other.ToString(),
+                          entry.ToString());
+            endedEarly_.insert(other.Id, outcome);
+        } else {
+            remaining.push_back(other);
+        }
+    }
+    {
+        const std::lock_guard lock(entriesMutex_);
+        entries_ = std::move(remaining);
+    }
+    if (entry.EntryKind == Kind::Transaction)
+        heldLock_.Release();
+}
+
+void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType finishType) {
+    const auto ended = endedEarly_.constFind(id);
+    if (ended == endedEarly_.cend()) {
+        const QString message = Format("Transaction with id {} could not be found", id);
+        Log::LogFatal(message);
+        throw InvalidOperationException(message);
+    }
+    if (*ended != finishType) {
+        throw DatabaseException::New(Format("Transaction with id {} was already {}.", id,
+                                            *ended == TransactionFinishType::Commit ? "committed" : "rolled back"));
+    }
+    endedEarly_.erase(ended);
+}
+
+} // namespace Korvid

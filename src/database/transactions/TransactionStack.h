@@ -1,0 +1,88 @@
+#pragma once
+
+#include "database/facades/ITransactionDetails.h"
+#include "database/transactions/DatabaseSeal.h"
+#include "database/transactions/TransactionTypes.h"
+#include "framework/events/Event.h"
+#include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/LifetimeBound.h"
+
+#include <QHash>
+
+#include <mutex>
+#include <vector>
+
+namespace Korvid {
+
+class SqliteConnection;
+
+/// Shares the one transaction that a connection can have among independent flows. Owned by the database thread.
+///
+/// A transaction holds the transaction lock from its start to its end, however long its holder awaits in between,
+/// and gives it back on every path. Savepoints nest in the running transaction.
+class TransactionStack : public LifetimeBound {
+public:
+    explicit TransactionStack(SqliteConnection& connection) : connection_(connection) {}
+
+    /// These two give the id with which to finish.
+    Task<QString> StartTransaction(TransactionSource source, TransactionType type, bool breakSeal);
+    Task<QString> CreateSavepoint();
+
+    /// What cannot be committed is rolled back. Rolling back what was rolled back on the holder's behalf succeeds.
+    void Finish(const QString& id, TransactionFinishType finishType);
+
+    /// Rolls back whatever is open, because the file is about to go. The holders learn of it when they commit.
+    void AbortAll();
+
+    /// Queues for the transaction lock and runs `work` while it holds it.
+    Task<> RunBetweenTransactions(UniqueFunction<void()> work);
+
+    /// Any thread.
+    std::shared_ptr<ITransactionDetails> GetDetails(const QString& id) const;
+    /// Any thread.
+    DatabaseSeal& Seal() { return seal_; }
+
+    /// Raised after writes may have been undone.
+    Event<> RolledBack;
+
+private:
+    enum class Kind {
+        Transaction,
+        Savepoint,
+        /// A script's read inside a script's transaction, which would wait for ever for its own flow's lock.
+        Suppressed,
+    };
+
+    struct Entry {
+        QString ToString() const;
+
+        Kind EntryKind;
+        TransactionSource Source;
+        TransactionType Type;
+        QString SavepointName = {};
+        QString Id = {};
+        std::shared_ptr<ITransactionDetails> Details = {};
+    };
+
+    bool IsSuppressed(TransactionSource source, TransactionType type) const;
+    QString Push(Entry entry);
+    void Commit(const Entry& entry);
+    void Rollback(const Entry& entry);
+    /// Also removes the savepoints above the entry, which SQLite ends with it.
+    void Remove(const Entry& entry, TransactionFinishType outcome);
+    void FinishEndedEntry(const QString& id, TransactionFinishType finishType);
+
+    SqliteConnection& connection_;
+    DatabaseSeal seal_;
+    AsyncMutex transactionLock_;
+    AsyncLockGuard heldLock_;
+
+    /// Guards changes of `entries_` against `GetDetails`.
+    mutable std::mutex entriesMutex_;
+    /// The open entries, oldest first.
+    std::vector<Entry> entries_;
+    /// What became of the entries that ended before their holders finished them.
+    QHash<QString, TransactionFinishType> endedEarly_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace Korvid {
+
+/// Stands between SQLite and the real disk for every file that is opened while it exists, and fails on request.
+/// It must outlive those connections, so declare it before the database. Any thread.
+class FaultyDisk {
+public:
+    FaultyDisk();
+    ~FaultyDisk();
+    Q_DISABLE_COPY_MOVE(FaultyDisk)
+
+    /// While the disk is full, every write fails.
+    void SetFull(bool isFull);
+    void SetUnreadable(bool isUnreadable);
+
+    /// Fills `folder` with the worst that a power cut could leave now: each file as it was when it was last flushed.
+    void CopyFlushedFilesTo(const QString& folder) const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+} // namespace Korvid
