@@ -1,0 +1,83 @@
+#include "ui/theme/application/App.h"
+
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
+#include "ui/theme/application/ViewEngine.h"
+#include "ui/theme/colors/ThemeColors.h"
+#include "ui/theme/device/Device.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/text/Fonts.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+namespace Korvid {
+namespace {
+
+QSize InitialWindowSize(FormFactor idiom) {
+    switch (idiom) {
+    case FormFactor::Phone:
+        return {390, 800};
+    case FormFactor::Tablet:
+        return {1080, 768};
+    case FormFactor::Desktop:
+        break;
+    }
+    return {1280, 800};
+}
+
+} // namespace
+
+App::App(std::shared_ptr<DeviceConfiguration> device, std::shared_ptr<IApplicationStyleManager> styles)
+    : device_(std::move(device)), engine_(std::make_unique<ViewEngine>()), window_(std::make_unique<QQuickWindow>()) {
+    Fonts::Install();
+    // The desktop's own style would otherwise win, and ignore how our controls draw themselves.
+    [[maybe_unused]] static const bool styled = (QQuickStyle::setStyle("Basic"), true);
+
+    engine_->AddSingleton(Make<Device>(device_));
+    engine_->AddSingleton(Make<ThemeColors>(std::move(styles)));
+    engine_->setIncubationController(window_->incubationController());
+
+    QObject::connect(window_.get(), &QWindow::widthChanged, window_.get(), [this] { ReportWindowSize(); });
+    QObject::connect(window_.get(), &QWindow::heightChanged, window_.get(), [this] { ReportWindowSize(); });
+    QObject::connect(window_.get(), &QWindow::windowStateChanged, window_.get(),
+                     [this](Qt::WindowState state) { device_->SetIsFullScreen(state == Qt::WindowFullScreen); });
+    window_->resize(InitialWindowSize(device_->Idiom()));
+    ReportWindowSize();
+}
+
+App::~App() = default;
+
+QUrl App::ViewUrl(const QString& module, const QString& view) {
+    return QUrl(Format("qrc:/qt/qml/{}/{}.qml", QString(module).replace(u'.', u'/'), view));
+}
+
+QQuickItem* App::SetMainComponent(const QUrl& view, const QVariantMap& properties) {
+    QQmlComponent component(engine_.get(), view);
+    return SetMainComponent(component, properties);
+}
+
+QQuickItem* App::SetMainComponent(QQmlComponent& component, const QVariantMap& properties) {
+    // Placed and sized before its bindings run, so that it is laid out only once.
+    QVariantMap initial = properties;
+    initial.insert({{"parent", QVariant::fromValue(window_->contentItem())},
+                    {"width", window_->width()},
+                    {"height", window_->height()}});
+    std::unique_ptr<QObject> object(component.isReady() ? component.createWithInitialProperties(initial) : nullptr);
+    if (!qobject_cast<QQuickItem*>(object.get()) || component.isError()) {
+        throw InvalidOperationException(
+            Format("The view '{}' could not be created. {}", component.url().toString(), component.errorString()));
+    }
+    mainView_.reset(static_cast<QQuickItem*>(object.release()));
+    return mainView_.get();
+}
+
+void App::ReportWindowSize() {
+    device_->SetSize(window_->size());
+    if (mainView_)
+        mainView_->setSize(window_->size());
+}
+
+} // namespace Korvid

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QQmlEngine>
+
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace Korvid {
+
+/// The QML engine, with the objects behind the singletons that need services. Belongs to the UI thread.
+///
+/// Such a singleton is handed over with `AddSingleton` before the first view is made, and declares
+///
+///     static Foo* create(QQmlEngine* engine, QJSEngine*) { return ViewEngine::Of(engine).Singleton<Foo>(); }
+class ViewEngine : public QQmlEngine {
+    Q_OBJECT
+
+public:
+    ViewEngine();
+
+    static ViewEngine& Of(QQmlEngine* engine);
+
+    template <class Type>
+    void AddSingleton(std::shared_ptr<Type> object) {
+        Add(typeid(Type), std::move(object));
+    }
+
+    template <class Type>
+    Type* Singleton() const {
+        return static_cast<Type*>(Find(typeid(Type)));
+    }
+
+private:
+    void Add(std::type_index type, std::shared_ptr<QObject> object);
+    QObject* Find(std::type_index type) const;
+
+    std::unordered_map<std::type_index, QObject*> singletons_;
+};
+
+} // namespace Korvid

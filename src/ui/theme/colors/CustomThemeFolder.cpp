@@ -1,0 +1,51 @@
+#include "ui/theme/colors/CustomThemeFolder.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
+
+#include <QDir>
+
+namespace Korvid {
+
+CustomThemeFolder::CustomThemeFolder(const QString& applicationDataPath)
+    : path_(applicationDataPath + "/customizing/package/theme") {}
+
+std::optional<ThemeDocument> CustomThemeFolder::Load(Theme theme) const {
+    const auto path = ChooseFile(theme);
+    if (!path)
+        return {};
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IOException(Format("'{}' could not be read: {}", *path, file.errorString()));
+    return ThemeDocument::Parse(file.readAll(), path_);
+}
+
+void CustomThemeFolder::Delete() const {
+    if (!QDir(path_).removeRecursively())
+        Log::LogWarn("The custom theme folder '{}' could not be deleted.", path_);
+}
+
+std::optional<QString> CustomThemeFolder::ChooseFile(Theme theme) const {
+    const QString light = path_ + "/lightTheme.json";
+    const QString dark = path_ + "/darkTheme.json";
+    const struct {
+        bool Applies;
+        QString File;
+        QString Message;
+    } choices[] = {
+        {theme == Theme::Light, light, "Override apps default theme with custom light theme"},
+        {theme == Theme::Dark, dark, "Override apps default theme with custom dark theme"},
+        {true, light, "Overriding apps default theme with custom light theme failed. Using Light instead"},
+        {true, dark, "Overriding apps default theme with custom light theme failed. Using Dark instead"},
+    };
+    for (const auto& choice : choices) {
+        if (choice.Applies && QFileInfo(choice.File).isFile()) {
+            Log::LogInfo(choice.Message);
+            return choice.File;
+        }
+    }
+    Log::LogInfo("Overriding apps default theme with custom light or dark theme failed. No custom theme exists.");
+    return {};
+}
+
+} // namespace Korvid

@@ -1,0 +1,36 @@
+#include "ui/theme/colors/IApplicationStyleManager.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
+
+namespace Korvid {
+
+QColor IApplicationStyleManager::GetColor(ApplicationStyle style) const {
+    if (const QColor color = Colors()[style]; color.isValid())
+        return color;
+    HandleProgrammingError(
+        Format("Either applicationStyle {} or corresponding color could not be found", NameOf(style)));
+    return Qt::black;
+}
+
+QColor IApplicationStyleManager::GetColor(ColorStyle style, ColorIntensity intensity) const {
+    const auto applicationStyle = FindApplicationStyle(style, intensity);
+    if (const QColor color = applicationStyle ? Colors()[*applicationStyle] : QColor(); color.isValid())
+        return color;
+    HandleProgrammingError(Format("{}_{} could not be found", NameOf(style), NameOf(intensity)));
+    return Qt::black;
+}
+
+ApplicationStyle IApplicationStyleManager::GetApplicationStyle(ColorStyle style, ColorIntensity intensity) const {
+    if (const auto applicationStyle = FindApplicationStyle(style, intensity))
+        return *applicationStyle;
+    HandleProgrammingError(Format("ApplicationStyle for {}_{} could not be found", NameOf(style), NameOf(intensity)));
+    return ApplicationStyle::General_IntensityBlack;
+}
+
+void IApplicationStyleManager::HandleProgrammingError(const QString& message) const {
+    Log::LogError(message);
+    ErrorReported.Raise(std::make_exception_ptr(InvalidOperationException(message)));
+}
+
+} // namespace Korvid

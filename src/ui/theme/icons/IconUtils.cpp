@@ -1,0 +1,78 @@
+#include "ui/theme/icons/IconUtils.h"
+
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Korvid::IconUtils {
+namespace {
+
+constexpr auto StockPrefix = "stock-"_L1;
+
+struct Variant {
+    const char* Resource = nullptr;
+    char16_t Character = 0;
+};
+
+struct StockIcon {
+    const char* Name;
+    Variant Regular;
+    Variant Small;
+    Variant Large;
+};
+
+constexpr StockIcon StockIcons[] = {
+#include "ui/theme/icons/IconTable.inc"
+};
+
+const StockIcon& FindIcon(QStringView name) {
+    const auto found =
+        std::ranges::find_if(StockIcons, [&](const StockIcon& icon) { return name == QLatin1StringView(icon.Name); });
+    return found != std::end(StockIcons) ? *found : FindIcon(u"Placeholder");
+}
+
+std::array<Variant, 3> ByPreference(const StockIcon& icon, Icon::Size size) {
+    switch (size) {
+    case Icon::Size::Regular:
+        return {icon.Regular, icon.Small, icon.Large};
+    case Icon::Size::Small:
+        return {icon.Small, icon.Regular, icon.Large};
+    case Icon::Size::Large:
+        return {icon.Large, icon.Regular, icon.Small};
+    }
+    throw ArgumentException(Format("size: {} is no icon size.", int(size)));
+}
+
+} // namespace
+
+QString GetIcon(const QString& name, Icon::Size size) {
+    if (!name.startsWith(StockPrefix))
+        return name;
+    for (const Variant& variant : ByPreference(FindIcon(QStringView(name).sliced(StockPrefix.size())), size)) {
+        if (variant.Resource)
+            return QString::fromLatin1(variant.Resource);
+    }
+    return Icon::Placeholder;
+}
+
+QChar GetIconChar(const QString& name, Icon::Size size) {
+    const QString resource = GetIcon(name, size);
+    for (const StockIcon& icon : StockIcons) {
+        for (const Variant& variant : {icon.Regular, icon.Small, icon.Large}) {
+            if (variant.Character && resource == QLatin1StringView(variant.Resource))
+                return variant.Character;
+        }
+    }
+    throw ArgumentException(Format("The image '{}' has no character in the icon font.", resource));
+}
+
+QStringList StockKeys() {
+    QStringList keys;
+    for (const StockIcon& icon : StockIcons)
+        keys += StockPrefix + QString::fromLatin1(icon.Name);
+    return keys;
+}
+
+} // namespace Korvid::IconUtils

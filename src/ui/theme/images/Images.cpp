@@ -1,0 +1,56 @@
+#include "ui/theme/images/Images.h"
+
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
+#include "ui/theme/icons/Icon.h"
+#include "ui/theme/images/ImageConverter.h"
+#include "ui/theme/images/ImageRenderer.h"
+#include "ui/theme/images/ImageRequest.h"
+#include "ui/theme/images/LocalImageProvider.h"
+
+#include <QFileInfo>
+
+namespace Korvid {
+namespace {
+
+using Origin = ImageSource::Origin;
+
+std::optional<ImageSource> SourceOf(const QString& name) {
+    if (name.isEmpty())
+        return {};
+    try {
+        return ImageConverter::Convert(name);
+    } catch (const NotSupportedException& error) {
+        qWarning("The image '%s' is not shown: %s", qUtf8Printable(name.section(u'?', 0, 0)),
+                 qUtf8Printable(error.Message()));
+        return {};
+    }
+}
+
+} // namespace
+
+QUrl Images::Address(const QString& name, const QColor& tint, bool covers) const {
+    const auto source = SourceOf(name);
+    if (!source)
+        return {};
+    ImageRequest request{source->Location, tint, covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio};
+    if (source->From == Origin::File)
+        request.Version = QFileInfo(source->Location).lastModified().toMSecsSinceEpoch();
+    const QString provider = source->From == Origin::Web ? "web"_L1 : LocalImageProvider::Name;
+    return QUrl(Format("image://{}/{}", provider, request.ToId()));
+}
+
+QSizeF Images::NaturalSize(const QString& name) const {
+    const auto source = SourceOf(name);
+    if (!source || source->From == Origin::Web)
+        return {0, 0};
+    QFile file(source->Location);
+    file.open(QIODevice::ReadOnly);
+    return ImageRenderer::NaturalSize(file);
+}
+
+bool Images::IsEmbedded(const QString& name) const {
+    return name.startsWith(Icon::ImagesBasePath);
+}
+
+} // namespace Korvid

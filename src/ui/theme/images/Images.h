@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QSizeF>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// Turns image names into what a QML `Image` needs; views use it through `AppImage`. Belongs to the UI thread.
+class Images : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// Empty for an empty name, and for one that ImageConverter refuses, which is logged.
+    /// With `covers`, the image is scaled to cover the requested size instead of fitting into it.
+    Q_INVOKABLE QUrl Address(const QString& name, const QColor& tint, bool covers) const;
+    /// Empty for a web image.
+    Q_INVOKABLE QSizeF NaturalSize(const QString& name) const;
+    Q_INVOKABLE bool IsEmbedded(const QString& name) const;
+};
+
+} // namespace Korvid

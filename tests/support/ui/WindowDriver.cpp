@@ -1,0 +1,275 @@
+#include "support/ui/WindowDriver.h"
+
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
+#include "support/core/TestPaths.h"
+
+#include <QQmlProperty>
+#include <QTest>
+
+QT_BEGIN_NAMESPACE
+void PrintTo(const QColor& color, std::ostream* stream) {
+    *stream << (color.isValid() ? color.name(QColor::HexArgb).toStdString() : "no colour");
+}
+
+void PrintTo(const QPointF& point, std::ostream* stream) {
+    *stream << QDebug::toString(point).toStdString();
+}
+
+void PrintTo(const QSizeF& size, std::ostream* stream) {
+    *stream << QDebug::toString(size).toStdString();
+}
+
+void PrintTo(const QRectF& rect, std::ostream* stream) {
+    *stream << QDebug::toString(rect).toStdString();
+}
+
+void PrintTo(const QVariant& value, std::ostream* stream) {
+    *stream << QDebug::toString(value).toStdString();
+}
+QT_END_NAMESPACE
+
+namespace Korvid {
+namespace {
+
+constexpr int ImageIsLoading = 2; // Image.Loading
+constexpr int WheelNotch = 120;
+
+void CollectVisible(QQuickItem* item, const std::function<bool(QQuickItem*)>& matches, QList<QQuickItem*>& found) {
+    if (!item->isVisible())
+        return;
+    if (matches(item))
+        found += item;
+    for (QQuickItem* child : item->childItems())
+        CollectVisible(child, matches, found);
+}
+
+QString ShownText(QQuickItem* item) {
+    const bool showsText = item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+                           item->inherits("QQuickTextEdit") || item->inherits("Korvid::HighlightedText");
+    return showsText ? item->property("text").toString() : QString();
+}
+
+/// Scrolls a Flickable along one axis, just far enough to show the span from `start` to `end` of its viewport.
+void Reveal(QQuickItem* flickable, const char* contentPosition, qreal start, qreal end, qreal viewport) {
+    const qreal centre = (start + end) / 2;
+    if (centre >= 0 && centre < viewport)
+        return;
+    const qreal distance = end - start > viewport ? centre - viewport / 2 : start < 0 ? start : end - viewport;
+    flickable->setProperty(contentPosition, flickable->property(contentPosition).toReal() + distance);
+}
+
+} // namespace
+
+WindowDriver::WindowDriver(QQuickWindow& window) : window_(window) {
+    window_.show();
+    window_.requestActivate();
+    WaitUntil([&] { return window_.isExposed() && window_.isActive(); });
+}
+
+void WindowDriver::Resize(QSize size) {
+    window_.resize(size);
+    WaitUntil([&] { return window_.contentItem()->size() == size; });
+    Settle();
+}
+
+void WindowDriver::Settle() {
+    // One pass can ask for another: a wrapped text gets its height from the width that a layout gave it.
+    for (int pass = 0; pass < 3; ++pass) {
+        RunQueuedWork();
+        QList<QPointer<QQuickItem>> items;
+        for (QQuickItem* item : VisibleItems(nullptr, [](QQuickItem*) { return true; }))
+            items += item;
+        for (const auto& item : std::as_const(items)) {
+            if (item)
+                item->ensurePolished();
+        }
+    }
+}
+
+QQuickItem* WindowDriver::Find(const QString& id, QQuickItem* within) {
+    return WaitForItem(Format("with the id '{}'", id), within, [&](QQuickItem* item) { return item->objectName() == id; });
+}
+
+QQuickItem* WindowDriver::FindText(const QString& text, QQuickItem* within) {
+    return WaitForItem(Format("with the text '{}'", text), within,
+                       [&](QQuickItem* item) { return ShownText(item) == text; });
+}
+
+QList<QQuickItem*> WindowDriver::FindAll(const QString& id, QQuickItem* within) {
+    Settle();
+    return VisibleItems(within, [&](QQuickItem* item) { return item->objectName() == id; });
+}
+
+void WindowDriver::WaitUntilGone(const QString& id) {
+    WaitUntil([&] { return VisibleItems(nullptr, [&](QQuickItem* item) { return item->objectName() == id; }).isEmpty(); });
+}
+
+QStringList WindowDriver::TextsIn(Target target) {
+    QStringList texts;
+    for (QQuickItem* item : VisibleItems(Resolve(target), [](QQuickItem* item) { return !ShownText(item).isEmpty(); }))
+        texts += ShownText(item);
+    return texts;
+}
+
+QString WindowDriver::TextOf(Target target) {
+    QQuickItem* const item = Resolve(target);
+    const QVariant text = item->property("text");
+    return text.isValid() ? text.toString() : TextsIn(item).join(u' ');
+}
+
+QVariant WindowDriver::Property(Target target, const QString& name) {
+    QQuickItem* const item = Resolve(target);
+    const QQmlProperty property(item, name, qmlContext(item));
+    if (!property.isValid())
+        throw ArgumentException(Format("{} has no property '{}'.", item->metaObject()->className(), name));
+    return property.read();
+}
+
+QRectF WindowDriver::BoundsOf(Target target) {
+    const QQuickItem* const item = Resolve(target);
+    return item->mapRectToScene(QRectF({0, 0}, item->size()));
+}
+
+QImage WindowDriver::Grab() {
+    Settle();
+    const auto isLoading = [](QQuickItem* item) {
+        return item->inherits("QQuickImageBase") && item->property("status").toInt() == ImageIsLoading;
+    };
+    WaitUntil([&] { return VisibleItems(nullptr, isLoading).isEmpty(); });
+    return window_.grabWindow();
+}
+
+QImage WindowDriver::Grab(Target target) {
+    const QRectF bounds = BoundsOf(std::move(target));
+    const qreal scale = window_.devicePixelRatio();
+    return Grab().copy(QRectF(bounds.topLeft() * scale, bounds.size() * scale).toRect());
+}
+
+void WindowDriver::SaveScreenshot(const QString& name) {
+    const QFileInfo file(BuildPath(Format("screenshots/{}.png", name)));
+    if (!QDir().mkpath(file.path()) || !Grab().save(file.filePath()))
+        throw IOException(Format("'{}' could not be written.", file.filePath()));
+}
+
+void WindowDriver::Click(Target target, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    ClickAt(Reach(std::move(target)), button, modifiers);
+}
+
+void WindowDriver::ClickAt(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    MoveTo(position);
+    QTest::mouseClick(&window_, button, modifiers, position.toPoint());
+    Settle();
+}
+
+void WindowDriver::DoubleClick(Target target) {
+    QTest::mouseDClick(&window_, Qt::LeftButton, {}, Reach(std::move(target)).toPoint());
+    Settle();
+}
+
+void WindowDriver::MoveTo(QPointF position) {
+    Settle();
+    // QTest takes the origin to mean the window's centre.
+    QTest::mouseMove(&window_, position.toPoint().isNull() ? QPoint(1, 1) : position.toPoint());
+    Settle();
+}
+
+void WindowDriver::PressAt(QPointF position, Qt::MouseButton button) {
+    MoveTo(position);
+    QTest::mousePress(&window_, button, {}, position.toPoint());
+    Settle();
+}
+
+void WindowDriver::ReleaseAt(QPointF position, Qt::MouseButton button) {
+    QTest::mouseRelease(&window_, button, {}, position.toPoint());
+    Settle();
+}
+
+void WindowDriver::Drag(QPointF from, QPointF to, int steps) {
+    PressAt(from);
+    for (int step = 1; step <= steps; ++step)
+        MoveTo(from + (to - from) * step / steps);
+    ReleaseAt(to);
+}
+
+void WindowDriver::Wheel(Target target, int notches, Qt::KeyboardModifiers modifiers) {
+    const QPointF position = Reach(std::move(target));
+    QWheelEvent event(position, window_.mapToGlobal(position), {}, {0, -notches * WheelNotch}, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    event.setTimestamp(QTest::lastMouseTimestamp += 100);
+    QCoreApplication::sendEvent(&window_, &event);
+    Settle();
+}
+
+void WindowDriver::ScrollIntoView(Target target) {
+    QQuickItem* const item = Resolve(target);
+    for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (!ancestor->inherits("QQuickFlickable"))
+            continue;
+        const QRectF bounds = item->mapRectToItem(ancestor, QRectF({0, 0}, item->size()));
+        Reveal(ancestor, "contentX", bounds.left(), bounds.right(), ancestor->width());
+        Reveal(ancestor, "contentY", bounds.top(), bounds.bottom(), ancestor->height());
+    }
+}
+
+void WindowDriver::Type(const QString& text) {
+    for (const char32_t character : text.toUcs4()) {
+        const auto key = character == U'\n' ? Qt::Key_Return : Qt::Key(QChar::toUpper(character));
+        QTest::sendKeyEvent(QTest::Click, &window_, key, QString::fromUcs4(&character, 1), {});
+    }
+    Settle();
+}
+
+void WindowDriver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&window_, key, modifiers);
+    Settle();
+}
+
+void WindowDriver::ReplaceText(Target target, const QString& text) {
+    Click(std::move(target));
+    PressKey(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        PressKey(Qt::Key_Delete);
+    Type(text);
+}
+
+QQuickItem* WindowDriver::Resolve(const Target& target) {
+    if (!target.Id.isEmpty())
+        return Find(target.Id);
+    Settle();
+    return target.Item ? target.Item : window_.contentItem();
+}
+
+QPointF WindowDriver::Reach(Target target) {
+    QQuickItem* const item = Resolve(target);
+    ScrollIntoView(item);
+    const QRectF bounds = BoundsOf(item);
+    if (bounds.isEmpty() || !window_.contentItem()->contains(bounds.center())) {
+        throw InvalidOperationException(
+            Format("'{}' cannot be hit: it lies at {}.", item->objectName(), QDebug::toString(bounds)));
+    }
+    return bounds.center();
+}
+
+QList<QQuickItem*> WindowDriver::VisibleItems(QQuickItem* within, const Predicate& matches) const {
+    QList<QQuickItem*> found;
+    CollectVisible(within ? within : window_.contentItem(), matches, found);
+    return found;
+}
+
+QQuickItem* WindowDriver::WaitForItem(const QString& description, QQuickItem* within, const Predicate& matches) {
+    try {
+        // Settling may replace the very item that was waited for.
+        for (Settle(); VisibleItems(within, matches).isEmpty(); Settle())
+            WaitUntil([&] { return !VisibleItems(within, matches).isEmpty(); });
+    } catch (const TimeoutException&) {
+        QStringList ids;
+        for (QQuickItem* item : VisibleItems(within, [](QQuickItem* item) { return !item->objectName().isEmpty(); }))
+            ids += item->objectName();
+        throw TimeoutException(Format("No item {} came into view. Ids: {}. Texts: {}.", description, ids.join(", "),
+                                      TextsIn(within).join(" | ")));
+    }
+    return VisibleItems(within, matches).first();
+}
+
+} // namespace Korvid

@@ -1,0 +1,81 @@
+#include "framework/errors/Exception.h"
+#include "support/core/ExpectThrows.h"
+#include "support/ui/TestWindow.h"
+#include "ui/theme/images/ImageConverter.h"
+
+#include <QPainter>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+using enum ImageSource::Origin;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(ImageConverter, TellsWhereAnImageComesFrom) {
+    const QString assets = QCoreApplication::applicationDirPath() + "/Assets/";
+    const std::pair<const char*, ImageSource> cases[] = {
+        {"Korvid.svg.icons.Close.svg", {Embedded, ":/Korvid/images/Korvid.svg.icons.Close.svg"}},
+        {"Korvid.svg.logos/a.PNG", {File, "Korvid.svg.logos/a.PNG"}},
+        {"file:///data/my%20photo.jpg", {File, "/data/my photo.jpg"}},
+        {"/data/pump #2?.jpeg", {File, "/data/pump #2?.jpeg"}},
+        {"https://example.org/logo.svg?v=1.2", {Web, "https://example.org/logo.svg?v=1.2"}},
+        {"logo", {File, assets + "logo.png"}},
+        {"logo.png", {File, assets + "logo.png"}},
+    };
+    for (const auto& [name, source] : cases)
+        EXPECT_EQ(ImageConverter::Convert(name), source) << name;
+
+    for (const char* name : {"Korvid.svg.icons.Close", "/data/data.db", "logo.icon"})
+        EXPECT_THROWS(ImageConverter::Convert(name), NotSupportedException, "unknown file type");
+    EXPECT_THROWS(ImageConverter::Convert("logo.svg"), NotSupportedException, "SVG is not supported as native resource");
+}
+
+TEST(AppImage, ShowsAPhotoUprightWhateverItsFileIsCalled) {
+    TestWindow window;
+    QImage stored(200, 100, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    QPainter(&stored).fillRect(0, 0, 100, 100, Qt::black);
+    const QString path = window.DataPath() + "/100% ä #1.jpg";
+    // A camera that was held upright notes that as EXIF orientation 6.
+    ASSERT_TRUE(stored.save(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray jpeg = file.readAll().insert(
+        2, QByteArray::fromHex("ffe10022 457869660000 4d4d002a00000008 0001 011200030000000100060000 00000000"));
+    file.seek(0);
+    file.write(jpeg);
+    file.close();
+
+    window.ShowQml(R"(Item { property alias source: image.source; AppImage { id: image; objectName: "image" } })",
+                   {{"source", path}});
+
+    EXPECT_EQ(window.BoundsOf("image").size(), QSizeF(100, 200));
+    EXPECT_EQ(window.ColorAt({80, 20}), QColor(Qt::black));
+    EXPECT_EQ(window.ColorAt({20, 180}), QColor(Qt::white));
+}
+
+TEST(AppImage, KeepsItsOwnColoursUnlessTinted) {
+    TestWindow window;
+    window.ShowQml(R"(Row {
+        AppImage { width: 50; height: 50; source: Icon.ThumbnailPlaceholder }
+        AppImage { width: 50; height: 50; source: Icon.ThumbnailPlaceholder; color: Theme.Default }
+        AppImage { width: 50; height: 50; source: Icon.ThumbnailPlaceholder; color: "red" }
+    })");
+    EXPECT_THAT((QList{window.ColorAt({5, 5}), window.ColorAt({55, 5}), window.ColorAt({105, 5})}),
+                ElementsAre(QColor("#E1E6EB"), QColor("#E1E6EB"), QColor(Qt::red)));
+}
+
+TEST(AppImage, StaysEmptyForABadName) {
+    TestWindow window;
+    for (const char* source : {"/nowhere/photo.png", "notes.txt"}) {
+        window.ShowQml("AppImage {}", {{"source", source}});
+        EXPECT_EQ(window.ColorAt({400, 300}), QColor(Qt::white));
+        EXPECT_THAT(window.TakeWarnings().join(u'\n').toStdString(), HasSubstr(source));
+    }
+}
+
+} // namespace
+} // namespace Korvid
