@@ -88,7 +88,8 @@ void WindowDriver::Settle() {
 }
 
 QQuickItem* WindowDriver::Find(const QString& id, QQuickItem* within) {
-    return WaitForItem(Format("with the id '{}'", id), within, [&](QQuickItem* item) { return item->objectName() == id; });
+    return WaitForItem(Format("with the id '{}'", id), within,
+                       [&](QQuickItem* item) { return item->objectName() == id; });
 }
 
 QQuickItem* WindowDriver::FindText(const QString& text, QQuickItem* within) {
@@ -102,7 +103,8 @@ QList<QQuickItem*> WindowDriver::FindAll(const QString& id, QQuickItem* within) 
 }
 
 void WindowDriver::WaitUntilGone(const QString& id) {
-    WaitUntil([&] { return VisibleItems(nullptr, [&](QQuickItem* item) { return item->objectName() == id; }).isEmpty(); });
+    WaitUntil(
+        [&] { return VisibleItems(nullptr, [&](QQuickItem* item) { return item->objectName() == id; }).isEmpty(); });
 }
 
 QStringList WindowDriver::TextsIn(Target target) {

@@ -92,8 +92,8 @@ TEST(ApplicationStyleManager, APackageThemeFadesIntoAnOpenWindow) {
 TEST(ApplicationStyleManager, AThemeThatIsThereAtTheStartKeepsTheDefaultsForWhatItOmits) {
     TestWindow window;
     WriteThemeFile(window, "lightTheme.json", RedPrimary);
-    const auto styles = Make<ApplicationStyleManager>(ApplicationStyleManager::Options{window.DataPath()},
-                                                      Shared(&window.Device()));
+    const auto styles =
+        Make<ApplicationStyleManager>(ApplicationStyleManager::Options{window.DataPath()}, Shared(&window.Device()));
     EXPECT_EQ(styles->GetColor(Primary_Intensity500), QColor(Qt::red));
     EXPECT_EQ(styles->GetColor(Primary_Intensity400), QColor("#61A3D3"));
 }

@@ -33,7 +33,8 @@ TEST(Device, ClassifiesTheWindowSize) {
         device->SetSize(size);
         EXPECT_EQ(ClassOf(device->IsHorizontalCompact(), device->IsHorizontalRegular(), device->IsHorizontalWide()),
                   horizontal);
-        EXPECT_EQ(ClassOf(device->IsVerticalCompact(), device->IsVerticalRegular(), device->IsVerticalWide()), vertical);
+        EXPECT_EQ(ClassOf(device->IsVerticalCompact(), device->IsVerticalRegular(), device->IsVerticalWide()),
+                  vertical);
         EXPECT_EQ(device->IsOrientationPortrait(), size.width() <= 720);
     }
 }
@@ -71,7 +72,8 @@ TEST(Device, DescribesTheDisplay) {
 TEST(Device, AFixedTitleBarHeightOutlastsFullScreen) {
     const auto device = MakeDevice();
     QList<double> heights;
-    const auto subscription = Follow([&] { return device->TitleBarHeight(); }, [&](double height) { heights += height; });
+    const auto subscription =
+        Follow([&] { return device->TitleBarHeight(); }, [&](double height) { heights += height; });
     device->SetIsFullScreen(true);
     device->SetTitleBarHeight(40);
     device->SetIsFullScreen(false);

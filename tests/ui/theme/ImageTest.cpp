@@ -30,7 +30,8 @@ TEST(ImageConverter, TellsWhereAnImageComesFrom) {
 
     for (const char* name : {"Korvid.svg.icons.Close", "/data/data.db", "logo.icon"})
         EXPECT_THROWS(ImageConverter::Convert(name), NotSupportedException, "unknown file type");
-    EXPECT_THROWS(ImageConverter::Convert("logo.svg"), NotSupportedException, "SVG is not supported as native resource");
+    EXPECT_THROWS(ImageConverter::Convert("logo.svg"), NotSupportedException,
+                  "SVG is not supported as native resource");
 }
 
 TEST(AppImage, ShowsAPhotoUprightWhateverItsFileIsCalled) {

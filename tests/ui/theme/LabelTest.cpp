@@ -77,7 +77,9 @@ TEST(Labels, CutOrWrapAndNeverShowMarkup) {
 }
 
 TEST(Highlighting, PrefersThePhraseAndTakesItLiterally) {
-    const auto spans = [](const char* text, const char* search) { return Highlight(text, PhraseOrWordsPattern(search)); };
+    const auto spans = [](const char* text, const char* search) {
+        return Highlight(text, PhraseOrWordsPattern(search));
+    };
     EXPECT_THAT(spans("Main Street 5", "main st"), ElementsAre(Span{0, 7}));
     EXPECT_THAT(spans("Street of Main", "main  st "), ElementsAre(Span{0, 2}, Span{10, 4}));
     EXPECT_THAT(spans("Anna Bergmann", "ann"), ElementsAre(Span{0, 3}, Span{10, 3}));

@@ -9,7 +9,8 @@ namespace {
 
 QColor Mix(const QColor& from, const QColor& to, double progress) {
     const auto mix = [&](int a, int b) { return qRound(a + (b - a) * progress); };
-    return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()), mix(from.alpha(), to.alpha())};
+    return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()),
+            mix(from.alpha(), to.alpha())};
 }
 
 } // namespace

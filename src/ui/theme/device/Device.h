@@ -17,8 +17,10 @@ class Device : public ObservableObject {
     DERIVED_PROPERTY(bool, IsDesktop, device_->IsDesktop())
     DERIVED_PROPERTY(bool, IsTablet, device_->Idiom() == FormFactor::Tablet)
     DERIVED_PROPERTY(bool, IsPhone, device_->Idiom() == FormFactor::Phone)
-    DERIVED_PROPERTY(bool, ScreenSizeIsMoreThan600DpOrDeviceIsDesktop, device_->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop())
-    DERIVED_PROPERTY(bool, IsQuickActionBarAvailableForCurrentScreenSize, device_->IsQuickActionBarAvailableForCurrentScreenSize())
+    DERIVED_PROPERTY(bool, ScreenSizeIsMoreThan600DpOrDeviceIsDesktop,
+                     device_->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop())
+    DERIVED_PROPERTY(bool, IsQuickActionBarAvailableForCurrentScreenSize,
+                     device_->IsQuickActionBarAvailableForCurrentScreenSize())
 
     DERIVED_PROPERTY(QSizeF, Size, device_->Size())
     DERIVED_PROPERTY(bool, IsVerticalCompact, device_->IsVerticalCompact())

@@ -19,13 +19,14 @@ QString PhraseOrWordsPattern(const QString& searchText) {
 QList<Span> Highlight(const QString& text, const QString& pattern) {
     if (text.isEmpty() || pattern.isEmpty())
         return {};
-    const QRegularExpression expression(
-        pattern, QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption |
+                                                     QRegularExpression::UseUnicodePropertiesOption);
     if (!expression.isValid()) {
-        Log::LogErrorException(std::make_exception_ptr(FormatException(expression.errorString())),
-                               Format("Regex for Search highlighting failed with an error. Regex was: {} Current Field to "
-                               "match was: {} Result will be shown without highlighting.",
-                               pattern, text));
+        Log::LogErrorException(
+            std::make_exception_ptr(FormatException(expression.errorString())),
+            Format("Regex for Search highlighting failed with an error. Regex was: {} Current Field to "
+                   "match was: {} Result will be shown without highlighting.",
+                   pattern, text));
         return {};
     }
     QList<Span> spans;

@@ -72,8 +72,8 @@ QSizeF HighlightedText::LayOut(qreal lineWidth) {
         if (!line.isValid())
             break;
         line.setLineWidth(lineWidth);
-        const bool isCut = layout_.lineCount() == maximumLineCount_ &&
-                           line.textStart() + line.textLength() < layout_.text().size();
+        const bool isCut =
+            layout_.lineCount() == maximumLineCount_ && line.textStart() + line.textLength() < layout_.text().size();
         if (isCut)
             line.setLineWidth(lineWidth - QFontMetricsF(font_).horizontalAdvance(Ellipsis));
         line.setPosition({0, size.height()});
