@@ -4,11 +4,16 @@
 #include "database/facades/IDatabaseManagerBase.h"
 #include "database/facades/ITransactionDetails.h"
 #include "database/records/DatabaseRecord.h"
+#include "database/rows/HubServerRecord.h"
+#include "framework/support/UniqueFunction.h"
 #include "platform/files/FileInfo.h"
 
 #include <vector>
 
 namespace Korvid {
+
+class RowReader;
+struct BaseObjectDefinition;
 
 /// The database as the data manager and the attachments use it. See `IDatabaseManagerBase` for the rules.
 class IDatabaseManagerLocal : public virtual IDatabaseManagerBase {
@@ -25,6 +30,27 @@ public:
     Task<> RollbackToSavepoint(QString id) { return RollbackTransaction(std::move(id)); }
     /// Throws when no open transaction or savepoint has this id.
     virtual std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) = 0;
+
+    // Rows: the adopted ones. `RowReader` and `RowWriter` say what each operation does. A definition need only be valid
+    // during the call itself.
+
+    virtual Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, CancellationToken cancellation = {}) = 0;
+    virtual Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, QStringList uids, QString uidColumnName = DatabaseConstants::UidColumnName, CancellationToken cancellation = {}) = 0;
+    /// The rows of every place of the type, unfiltered.
+    virtual Task<std::vector<DatabaseRecord>> QueryAsync(QString objectType, QStringList uids, QString uidColumnName = DatabaseConstants::UidColumnName) = 0;
+    virtual Task<bool> AnyAsync(const BaseObjectDefinition& definition, QString uid) = 0;
+    virtual Task<QStringList> QueryUidsByFilterAsync(const IBusinessDefinition& definition, QString filterJson, ValueList additions = {}) = 0;
+    virtual Task<std::vector<DatabaseRecord>> SearchAsync(QString searchQuery, QStringList businessObjectTypes, CancellationToken cancellation = {}) = 0;
+    /// Runs `read` on the database thread: any number of reads in one hop, with no write between them. It must own what
+    /// it uses, its business model included.
+    virtual Task<> WithRowReaderAsync(UniqueFunction<void(const RowReader&)> read) = 0;
+
+    virtual Task<> UpsertObjectsAsync(std::vector<HubServerRecord> hubServerRecords) = 0;
+    /// Gives the names of the fields whose stored value changed.
+    virtual Task<QStringList> UpdateObjectRecordAsync(const BaseObjectDefinition& definition, QString objectUid, ValueMap fields) = 0;
+    /// At every place that has the field. Gives the updated rows.
+    virtual Task<std::vector<DatabaseRecord>> UpdateObjectRecordAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue) = 0;
+    virtual Task<> DeleteRecordsAsync(std::vector<DatabaseRecord> databaseRecords) = 0;
 
     // Modifications. A value that has no stored form, such as a map or NaN, fails; see `ModificationRecord`.
 

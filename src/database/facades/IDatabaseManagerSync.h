@@ -3,6 +3,8 @@
 #include "database/facades/IDatabaseManagerBase.h"
 #include "database/modifications/ModificationBlockRecord.h"
 #include "database/modifications/ModificationRecord.h"
+#include "database/rows/HubServerRecord.h"
+#include "database/rows/SyncStatusRecord.h"
 
 #include <vector>
 
@@ -42,6 +44,27 @@ public:
 
     /// Completes when the transactions that were open or waiting have ended.
     virtual Task<> AwaitCompletionOfTransactionAsync() = 0;
+
+    // Downloaded rows and marks, which no query sees before their adoption. See `RowWriter` and `RowAdoption`.
+
+    virtual Task<> UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords, CancellationToken cancellation = {}, bool isTemporaryDeleted = false) = 0;
+    virtual Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue) = 0;
+    virtual Task<bool> AnyTemporaryChangeAsync() = 0;
+    virtual Task<> AdoptObjectRecordsAsync(bool fullSync) = 0;
+
+    virtual Task<> UpsertTemporarySyncStatusRecordAsync(SyncStatusRecord syncStatusRecord) = 0;
+    /// This and the next fail with `WatermarkNullException` when a mark was stored as a null string.
+    virtual Task<std::vector<SyncStatusRecord>> QueryAdoptedSyncStatusRecordsAsync() = 0;
+    virtual Task<std::vector<SyncStatusRecord>> QueryTemporarySyncStatusRecordsAsync() = 0;
+    virtual Task<> AdoptSyncStatusRecordsAsync() = 0;
+
+    // What speeds up reading and is best built after a large download. A new model's tables have neither lookup indices
+    // nor full-text triggers. Each of these is exclusive, and all or nothing.
+
+    virtual Task<> CreateIndicesAsync() = 0;
+    virtual Task<> DropIndicesAsync() = 0;
+    virtual Task<> RebuildFtsTableAsync() = 0;
+    virtual Task<> CreateFtsTriggersAsync() = 0;
 
     // Modifications, each in the order of recording
 

@@ -103,6 +103,8 @@ void DatabaseLifecycle::Install(const DataModelInstallation& installation) {
         database_.Tables.RemoveDataTables();
         // Reading the model back proves that the next start can read it.
         database_.Tables.CreateTablesWithFts(*database_.Metadata.Model());
+        // A model whose filters are invalid is refused here rather than at the first query.
+        database_.Commands.Current();
         Log::LogDebug("Successfully created data tables.");
     });
 }

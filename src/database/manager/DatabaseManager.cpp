@@ -8,14 +8,14 @@
 
 namespace Korvid {
 
-DatabaseManager::DatabaseManager(std::shared_ptr<IFileManager> fileManager, const Options& options)
+DatabaseManager::DatabaseManager(std::shared_ptr<IFileManager> fileManager, std::shared_ptr<IDateTimeService> clock, const Options& options)
     : modificationStatus_(std::make_shared<ModificationStatusModel>()) {
     const QString folder = fileManager->ApplicationDataPath();
     if (folder.isEmpty() || options.DatabaseName.isEmpty())
         throw CorruptDatabaseException::New(u"Cannot create a connection with a non valid path."_s);
     const QString path = JoinPath(folder, options.DatabaseName);
     Log::LogInfo("Create lazy database connection. Database path: '{}'", path);
-    thread_ = std::make_unique<DatabaseThread>(path, modificationStatus_);
+    thread_ = std::make_unique<DatabaseThread>(path, modificationStatus_, std::move(clock));
     Detach(thread_->Run([](LocalDatabase& database) { database.Lifecycle.Initialize(); }));
 }
 

@@ -11,6 +11,7 @@
 namespace Korvid {
 
 class DatabaseThread;
+class IDateTimeService;
 class IFileManager;
 class ModificationStatusModel;
 
@@ -30,7 +31,7 @@ public:
     };
 
     /// Returns at once. Opening and migrating an existing file is the first work in the queue.
-    DatabaseManager(std::shared_ptr<IFileManager> fileManager, const Options& options);
+    DatabaseManager(std::shared_ptr<IFileManager> fileManager, std::shared_ptr<IDateTimeService> clock, const Options& options);
     ~DatabaseManager() override;
 
     // The database as a whole
@@ -79,6 +80,34 @@ public:
     Task<> SetModelsAndMetaDataVersion(QString version, std::shared_ptr<const BusinessModel> model) override;
     Task<> UpdateCustomizingVersion(QString customizingPackageVersion) override;
     Task<> ResetMetadataAndPreparedStatementsAsync() override;
+
+    // Rows
+    Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, CancellationToken cancellation = {}) override;
+    Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, QStringList uids, QString uidColumnName = DatabaseConstants::UidColumnName, CancellationToken cancellation = {}) override;
+    Task<std::vector<DatabaseRecord>> QueryAsync(QString objectType, QStringList uids, QString uidColumnName = DatabaseConstants::UidColumnName) override;
+    Task<bool> AnyAsync(const BaseObjectDefinition& definition, QString uid) override;
+    Task<QStringList> QueryUidsByFilterAsync(const IBusinessDefinition& definition, QString filterJson, ValueList additions = {}) override;
+    Task<std::vector<DatabaseRecord>> SearchAsync(QString searchQuery, QStringList businessObjectTypes, CancellationToken cancellation = {}) override;
+    Task<> WithRowReaderAsync(UniqueFunction<void(const RowReader&)> read) override;
+    Task<> UpsertObjectsAsync(std::vector<HubServerRecord> hubServerRecords) override;
+    Task<QStringList> UpdateObjectRecordAsync(const BaseObjectDefinition& definition, QString objectUid, ValueMap fields) override;
+    Task<std::vector<DatabaseRecord>> UpdateObjectRecordAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue) override;
+    Task<> DeleteRecordsAsync(std::vector<DatabaseRecord> databaseRecords) override;
+
+    // Downloads
+    Task<> UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords, CancellationToken cancellation = {}, bool isTemporaryDeleted = false) override;
+    Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue) override;
+    Task<bool> AnyTemporaryChangeAsync() override;
+    Task<> AdoptObjectRecordsAsync(bool fullSync) override;
+    Task<> UpsertTemporarySyncStatusRecordAsync(SyncStatusRecord syncStatusRecord) override;
+    Task<std::vector<SyncStatusRecord>> QueryAdoptedSyncStatusRecordsAsync() override;
+    Task<std::vector<SyncStatusRecord>> QueryTemporarySyncStatusRecordsAsync() override;
+    Task<> AdoptSyncStatusRecordsAsync() override;
+    Task<> CreateIndicesAsync() override;
+    Task<> DropIndicesAsync() override;
+    Task<> RebuildFtsTableAsync() override;
+    Task<> CreateFtsTriggersAsync() override;
+    Task<> CleanupRecordsAsync(const BaseObjectDefinition& definition) override;
 
     // Modifications
     Task<> CreateCreateModificationAsync(QString objectType, QString objectUid, QString blockId,

@@ -47,7 +47,9 @@ Task<> DatabaseManager::InsertMetadataRecordsAsync(std::vector<MetadataRecord> m
 
 Task<> DatabaseManager::SetModelsAndMetaDataVersion(QString version, std::shared_ptr<const BusinessModel> model) {
     return thread_->RunExclusively([=](LocalDatabase& database) {
-        database.Metadata.SaveModel(*database.Metadata.Model()->WithViewsOf(*model), version);
+        const auto withNewViews = database.Metadata.Model()->WithViewsOf(*model);
+database.Commands.Check(withNewViews);
+database.Metadata.SaveModel(*withNewViews, version);
     });
 }
 

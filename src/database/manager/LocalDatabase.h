@@ -3,6 +3,8 @@
 #include "database/attachments/AttachmentStore.h"
 #include "database/files/DatabaseFiles.h"
 #include "database/manager/DatabaseLifecycle.h"
+#include "database/manager/InstalledCommands.h"
+#include "database/rows/SyncStatusStore.h"
 #include "database/metadata/MetadataStore.h"
 #include "database/modifications/ModificationBlockStore.h"
 #include "database/modifications/ModificationLog.h"
@@ -14,8 +16,8 @@ namespace Korvid {
 
 /// The collaborators that work on one database file, wired to its connection. Owned by the database thread.
 struct LocalDatabase {
-    LocalDatabase(const QString& path, std::weak_ptr<ModificationStatusModel> mirror)
-        : Files(path), Connection(path), Blocks(Connection, std::move(mirror)) {}
+    LocalDatabase(const QString& path, std::weak_ptr<ModificationStatusModel> mirror, std::shared_ptr<IDateTimeService> clock)
+        : Files(path), Connection(path), Blocks(Connection, std::move(mirror)), Commands(Connection, Metadata, std::move(clock)) {}
 
     DatabaseFiles Files;
     SqliteConnection Connection;
@@ -25,6 +27,8 @@ struct LocalDatabase {
     ModificationBlockStore Blocks;
     AttachmentStore Attachments{Connection};
     BusinessTables Tables{Connection};
+    InstalledCommands Commands;
+    SyncStatusStore SyncStatus{Connection};
     DatabaseLifecycle Lifecycle{*this};
 };
 

@@ -78,11 +78,13 @@ public:
         return rows;
     }
 
+    /// For a statement that has other parameters besides the keys.
+    static void ForEachChunk(const QStringList& keys, const std::function<void(SqlValues)>& run);
+
 private:
     friend class SqliteConnection;
     class Execution;
 
-    static void ForEachChunk(const QStringList& keys, const std::function<void(SqlValues)>& run);
     void Compile();
     void FinalizeStatement();
     [[noreturn]] void ThrowError(int result) const;

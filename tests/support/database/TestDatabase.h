@@ -3,6 +3,7 @@
 #include "database/manager/DatabaseManager.h"
 #include "database/model/UserPropertiesForDatabase.h"
 #include "support/core/Await.h"
+#include "support/time/ManualClock.h"
 
 #include <QTemporaryDir>
 
@@ -41,6 +42,9 @@ public:
     /// A restart, optionally on the files in another folder.
     void Reopen(const QString& folder = {});
 
+    /// What the filters take for now.
+    const std::shared_ptr<ManualClock>& Clock() const { return clock_; }
+
     const QString& Folder() const { return folder_; }
     /// The path of "data.db", with `suffix` appended.
     QString Path(const QString& suffix = {}) const;
@@ -64,6 +68,7 @@ public:
 private:
     QTemporaryDir temporaryFolder_;
     QString folder_;
+    std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
     std::shared_ptr<DatabaseManager> manager_;
 };
 

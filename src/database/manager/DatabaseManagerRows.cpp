@@ -1,0 +1,164 @@
+#include "database/manager/DatabaseManager.h"
+
+#include "database/manager/DatabaseThread.h"
+#include "database/model/BusinessModel.h"
+#include "database/rows/RowAdoption.h"
+#include "database/rows/RowReader.h"
+#include "database/rows/RowWriter.h"
+#include "database/rows/SyncStatusStore.h"
+
+namespace Korvid {
+namespace {
+
+using Records = std::vector<DatabaseRecord>;
+
+/// Queues `work(const View&)` for a `RowReader`, `RowWriter` or `RowAdoption`.
+template <class View, class Work>
+auto RunWith(DatabaseThread& thread, Work work) {
+    return thread.Run(
+        [work = std::move(work)](LocalDatabase& database) mutable { return work(View(database.Commands.Current())); });
+}
+
+/// Keeps the definition's model alive while the work waits in the queue.
+template <class Definition>
+std::shared_ptr<const Definition> Held(const Definition& definition, const BaseObjectDefinition& node) {
+    return {node.Model->shared_from_this(), &definition};
+}
+
+std::shared_ptr<const BaseObjectDefinition> Held(const BaseObjectDefinition& node) {
+    return Held(node, node);
+}
+
+Task<> ChangeTables(DatabaseThread& thread, void (BusinessTables::*change)(const BusinessModel&)) {
+    return thread.RunExclusively([change](LocalDatabase& database) {
+        database.Connection.Atomically([&] { (database.Tables.*change)(*database.Metadata.Model()); });
+    });
+}
+
+} // namespace
+
+Task<Records> DatabaseManager::QueryAsync(const BaseObjectDefinition& definition, CancellationToken cancellation) {
+    return RunWith<RowReader>(
+        *thread_, [=, node = Held(definition)](const RowReader& rows) { return rows.Query(*node, cancellation); });
+}
+
+Task<Records> DatabaseManager::QueryAsync(const BaseObjectDefinition& definition, QStringList uids,
+                                          QString uidColumnName, CancellationToken cancellation) {
+    return RunWith<RowReader>(*thread_, [=, node = Held(definition)](const RowReader& rows) {
+        return rows.Query(*node, uids, uidColumnName, cancellation);
+    });
+}
+
+Task<Records> DatabaseManager::QueryAsync(QString objectType, QStringList uids, QString uidColumnName) {
+    return RunWith<RowReader>(*thread_,
+                              [=](const RowReader& rows) { return rows.Query(objectType, uids, uidColumnName); });
+}
+
+Task<bool> DatabaseManager::AnyAsync(const BaseObjectDefinition& definition, QString uid) {
+    return RunWith<RowReader>(*thread_, [=, node = Held(definition)](const RowReader& rows) {
+        return !rows.Query(*node, QStringList{uid}).empty();
+    });
+}
+
+Task<QStringList> DatabaseManager::QueryUidsByFilterAsync(const IBusinessDefinition& definition, QString filterJson,
+                                                          ValueList additions) {
+    return RunWith<RowReader>(*thread_, [=, held = Held(definition, *definition.Root)](const RowReader& rows) {
+        return rows.QueryUidsByFilter(*held, filterJson, additions);
+    });
+}
+
+Task<Records> DatabaseManager::SearchAsync(QString searchQuery, QStringList businessObjectTypes,
+                                           CancellationToken cancellation) {
+    return RunWith<RowReader>(
+        *thread_, [=](const RowReader& rows) { return rows.Search(searchQuery, businessObjectTypes, cancellation); });
+}
+
+Task<> DatabaseManager::WithRowReaderAsync(UniqueFunction<void(const RowReader&)> read) {
+    return RunWith<RowReader>(*thread_, std::move(read));
+}
+
+Task<> DatabaseManager::UpsertObjectsAsync(std::vector<HubServerRecord> hubServerRecords) {
+    return RunWith<RowWriter>(*thread_, [records = std::move(hubServerRecords)](const RowWriter& rows) {
+        rows.Upsert(records, LocalStatus::Adopted);
+    });
+}
+
+Task<QStringList> DatabaseManager::UpdateObjectRecordAsync(const BaseObjectDefinition& definition, QString objectUid,
+                                                           ValueMap fields) {
+    return RunWith<RowWriter>(*thread_, [=, node = Held(definition)](const RowWriter& rows) {
+        return rows.Update(*node, objectUid, fields);
+    });
+}
+
+Task<Records> DatabaseManager::UpdateObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
+                                                       Value fieldValue) {
+    return RunWith<RowWriter>(*thread_, [=](const RowWriter& rows) {
+        return rows.UpdateField(objectType, objectUid, fieldName, fieldValue);
+    });
+}
+
+Task<> DatabaseManager::DeleteRecordsAsync(Records databaseRecords) {
+    return RunWith<RowWriter>(*thread_,
+                              [records = std::move(databaseRecords)](const RowWriter& rows) { rows.Delete(records); });
+}
+
+Task<> DatabaseManager::UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords,
+                                                    CancellationToken cancellation, bool isTemporaryDeleted) {
+    return RunWith<RowWriter>(*thread_, [=, records = std::move(hubServerRecords)](const RowWriter& rows) {
+        rows.Upsert(records, isTemporaryDeleted ? LocalStatus::Deleted : LocalStatus::Upserted, cancellation);
+    });
+}
+
+Task<> DatabaseManager::UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
+                                                         Value fieldValue) {
+    return RunWith<RowWriter>(*thread_, [=](const RowWriter& rows) {
+        rows.UpdateTemporaryField(objectType, objectUid, fieldName, fieldValue);
+    });
+}
+
+Task<bool> DatabaseManager::AnyTemporaryChangeAsync() {
+    return RunWith<RowAdoption>(*thread_, [](const RowAdoption& rows) { return rows.AnyTemporaryChange(); });
+}
+
+Task<> DatabaseManager::AdoptObjectRecordsAsync(bool fullSync) {
+    return RunWith<RowAdoption>(*thread_, [=](const RowAdoption& rows) { rows.AdoptObjectRecords(fullSync); });
+}
+
+Task<> DatabaseManager::CleanupRecordsAsync(const BaseObjectDefinition& definition) {
+    return RunWith<RowAdoption>(*thread_,
+                                [table = Held(definition)](const RowAdoption& rows) { rows.CleanupRecords(*table); });
+}
+
+Task<> DatabaseManager::UpsertTemporarySyncStatusRecordAsync(SyncStatusRecord syncStatusRecord) {
+    return thread_->Run([=](LocalDatabase& database) { database.SyncStatus.UpsertTemporary(syncStatusRecord); });
+}
+
+Task<std::vector<SyncStatusRecord>> DatabaseManager::QueryAdoptedSyncStatusRecordsAsync() {
+    return thread_->Run([](LocalDatabase& database) { return database.SyncStatus.Query(LocalStatus::Adopted); });
+}
+
+Task<std::vector<SyncStatusRecord>> DatabaseManager::QueryTemporarySyncStatusRecordsAsync() {
+    return thread_->Run([](LocalDatabase& database) { return database.SyncStatus.Query(LocalStatus::Upserted); });
+}
+
+Task<> DatabaseManager::AdoptSyncStatusRecordsAsync() {
+    return thread_->Run([](LocalDatabase& database) { database.SyncStatus.Adopt(); });
+}
+
+Task<> DatabaseManager::CreateIndicesAsync() {
+    return ChangeTables(*thread_, &BusinessTables::CreateIndices);
+}
+
+Task<> DatabaseManager::DropIndicesAsync() {
+    return ChangeTables(*thread_, &BusinessTables::DropIndices);
+}
+
+Task<> DatabaseManager::RebuildFtsTableAsync() {
+    return ChangeTables(*thread_, &BusinessTables::RebuildFtsTables);
+}
+
+Task<> DatabaseManager::CreateFtsTriggersAsync() {
+    return ChangeTables(*thread_, &BusinessTables::CreateFtsTriggers);
+}
+
+} // namespace Korvid

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "database/records/DatabaseRecord.h"
+#include "database/rows/LazyCommand.h"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace Korvid {
+
+struct BaseObjectDefinition;
+
+/// The statements on one business-object table as a whole, whatever place of the model its rows belong to. Owned by
+/// the database thread.
+class FlatObjectCommands {
+public:
+    FlatObjectCommands(SqliteConnection& connection, const BaseObjectDefinition& table);
+
+    /// The table's own columns, in the order in which `Insert` and `Update` take their values.
+    const QStringList& Columns() const { return columns_; }
+
+    std::optional<DatabaseRecord> FindAdopted(const QString& uid, int hashNumber);
+    /// The downloaded row if there is one, otherwise the adopted one.
+    std::optional<DatabaseRecord> FindLatest(const QString& uid, int hashNumber);
+    /// The adopted rows whose "$uid" or lookup `column` holds one of the values.
+    std::vector<DatabaseRecord> QueryAdopted(const QString& column, const QStringList& values);
+
+    void Insert(const QString& uid, int hashNumber, LocalStatus status, std::vector<Value> values);
+    void Update(qint64 id, LocalStatus status, std::vector<Value> values);
+    /// Returns whether the row exists.
+    bool UpdateColumn(const QString& uid, int hashNumber, LocalStatus status, const QString& column,
+                      const Value& value);
+
+    bool HasTemporaryRows();
+    /// Deletes the adopted rows that have a downloaded one, and the downloaded deletions.
+    void DeleteRowsToBeReplaced();
+    void DeleteAllAdoptedRows();
+    void AdoptUpdatedRows();
+
+private:
+    using CommandsByColumn = std::unordered_map<QString, LazyCommand>;
+
+    /// `pattern` has "{0}" where the table's name goes.
+    LazyCommand Statement(const char* pattern, const QString& first = {}, const QString& second = {}) const;
+    std::optional<DatabaseRecord> Find(LazyCommand& command, const QString& uid, int hashNumber) const;
+
+    SqliteConnection& connection_;
+    const BaseObjectDefinition& table_;
+    QStringList columns_;
+
+    LazyCommand findAdopted_;
+    LazyCommand findLatest_;
+    LazyCommand insert_;
+    LazyCommand update_;
+    LazyCommand hasTemporaryRows_;
+    LazyCommand deleteReplacedRows_;
+    LazyCommand deleteDeletions_;
+    LazyCommand deleteAllAdoptedRows_;
+    LazyCommand adoptUpdatedRows_;
+    CommandsByColumn queries_;
+    CommandsByColumn columnUpdates_;
+};
+
+/// Throws `ArgumentException` unless rows of the table can be looked up by the column, that is, it is indexed.
+void RequireKeyColumn(const BaseObjectDefinition& table, const QString& column);
+
+} // namespace Korvid

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Korvid {
+
+class ModelCommands;
+struct BaseObjectDefinition;
+
+/// Makes the downloaded rows of every table the adopted ones. A short-lived view, used on the database thread inside
+/// the synchronization's transaction.
+class RowAdoption {
+public:
+    explicit RowAdoption(ModelCommands& commands) : commands_(commands) {}
+
+    bool AnyTemporaryChange() const;
+
+    /// A delta replaces or deletes the rows that were downloaded, and its cost depends on their number alone. A full
+    /// adoption keeps nothing but the downloaded updates; the downloaded deletions wait for the next delta.
+    void AdoptObjectRecords(bool fullSync) const;
+
+    /// The deleting half of a delta adoption, for one table.
+    void CleanupRecords(const BaseObjectDefinition& flatDefinition) const;
+
+private:
+    ModelCommands& commands_;
+};
+
+} // namespace Korvid

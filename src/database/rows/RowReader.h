@@ -1,0 +1,44 @@
+#pragma once
+
+#include "database/records/DatabaseRecord.h"
+#include "framework/tasks/Cancellation.h"
+
+#include <vector>
+
+namespace Korvid {
+
+class ModelCommands;
+struct BaseObjectDefinition;
+struct IBusinessDefinition;
+
+/// Reads the adopted rows of the business-object tables. A short-lived view, used on the database thread.
+///
+/// A read by definition gives the rows of that place of the model, through its filter and in its sort order. A read by
+/// type gives the rows of every place, unfiltered. `uidColumnName` is "$uid" or the name of a lookup.
+class RowReader {
+public:
+    explicit RowReader(ModelCommands& commands) : commands_(commands) {}
+
+    std::vector<DatabaseRecord> Query(const BaseObjectDefinition& definition,
+                                      const CancellationToken& cancellation = {}) const;
+    std::vector<DatabaseRecord> Query(const BaseObjectDefinition& definition, QStringList uids,
+                                      const QString& uidColumnName = DatabaseConstants::UidColumnName,
+                                      const CancellationToken& cancellation = {}) const;
+    std::vector<DatabaseRecord> Query(const QString& objectType, QStringList uids,
+                                      const QString& uidColumnName = DatabaseConstants::UidColumnName) const;
+
+    /// The uids of the roots that pass both the script's filter and the definition's own, each once, sorted and
+    /// limited by the additions. A view's own sort and limit do not apply.
+    QStringList QueryUidsByFilter(const IBusinessDefinition& definition, const QString& filterJson,
+                                  const ValueList& additions = {}, const CancellationToken& cancellation = {}) const;
+
+    /// The rows, anywhere in the named business objects or views, that contain every word of the text or the whole of
+    /// it. A record holds only its lookup columns, and no filter applies.
+    std::vector<DatabaseRecord> Search(const QString& searchQuery, const QStringList& businessObjectTypes,
+                                       const CancellationToken& cancellation = {}) const;
+
+private:
+    ModelCommands& commands_;
+};
+
+} // namespace Korvid

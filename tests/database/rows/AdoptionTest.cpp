@@ -1,0 +1,93 @@
+#include "database/rows/RowsTest.h"
+
+namespace Korvid {
+namespace {
+
+using enum LocalStatus;
+
+class AdoptionTest : public RowsTest {
+protected:
+    /// Every row of the table as "uid:status:name".
+    QString PartRows() {
+        return PreparedSQLiteCommand(connection, "SELECT `$uid` || ':' || `$localStatus` || ':' || IFNULL(Name, '') "
+                                                 "FROM Part ORDER BY 1")
+            .ExecuteTextQuery()
+            .join(u' ');
+    }
+
+    void StageOneOfEachKind() {
+        for (const char* uid : {"kept", "changed", "gone", "back"})
+            Put("Part", uid, {{"Name", "old"}});
+        Put("Part", "changed", {{"Name", "first"}}, Upserted);
+        Put("Part", "changed", {{"Name", "new"}}, Upserted);
+        Put("Part", "gone", {}, Upserted);
+        Put("Part", "gone", {}, Deleted);
+        Put("Part", "back", {}, Deleted);
+        Put("Part", "back", {}, Upserted);
+        Put("Part", "fresh", {}, Upserted);
+        Put("Part", "unseen", {}, Deleted);
+    }
+};
+
+TEST_F(AdoptionTest, ADeltaReplacesAndDeletesOnlyWhatWasDownloaded) {
+    Put("Order.Parts.Part", "gone", {{"Name", "elsewhere"}});
+    EXPECT_FALSE(Adoption().AnyTemporaryChange());
+    StageOneOfEachKind();
+    EXPECT_TRUE(Adoption().AnyTemporaryChange());
+
+    Adoption().AdoptObjectRecords(false);
+
+    EXPECT_EQ(PartRows(), "back:0:old changed:0:new fresh:0: gone:0:elsewhere kept:0:old");
+    EXPECT_FALSE(Adoption().AnyTemporaryChange());
+}
+
+TEST_F(AdoptionTest, AFullAdoptionKeepsOnlyTheDownload) {
+    StageOneOfEachKind();
+    Put("Customer", "c");
+
+    Adoption().AdoptObjectRecords(true);
+
+    EXPECT_EQ(PartRows(), "back:0:old changed:0:new fresh:0: gone:2:old unseen:2:");
+    EXPECT_EQ(Uids(Reader().Query(PlaceOf("Customer"))), "");
+}
+
+TEST_F(AdoptionTest, CleaningUpRemovesTheReplacedRowsWithoutAdopting) {
+    StageOneOfEachKind();
+
+    Adoption().CleanupRecords(model->GetFlatDefinition("Part"));
+
+    EXPECT_EQ(PartRows(), "back:1:old changed:1:new fresh:1: kept:0:old");
+}
+
+TEST_F(AdoptionTest, ALocalChangeIsReappliedToDownloadedUpdatesOnly) {
+    StageOneOfEachKind();
+
+    for (const char* uid : {"kept", "changed", "gone"})
+        Writer().UpdateTemporaryField("Part", uid, "Name", "local");
+
+    EXPECT_EQ(PartRows(), "back:0:old back:1:old changed:0:old changed:1:local fresh:1: gone:0:old gone:2:old "
+                          "kept:0:old unseen:2:");
+}
+
+TEST_F(AdoptionTest, ADeltaAndTheReadsByKeyDoNoWorkForOtherRows) {
+    connection.Execute(Format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                              "INSERT INTO OrderPart (`$uid`, `$hashNumber`, `Order`, Part) SELECT i, {}, i, i FROM n",
+                              PlaceOf("Order.Parts").HashNumber));
+    const QString steps = "SELECT SUM(nstep) FROM sqlite_stmt";
+    const qint64 before = Scalar(steps);
+
+    Put("Order.Parts", "7", {{"Note", "new"}}, Upserted);
+    Put("Order.Parts", "8", {}, Deleted);
+    Adoption().AdoptObjectRecords(false);
+    EXPECT_FALSE(Adoption().AnyTemporaryChange());
+    for (const char* column : {"$uid", "Order", "Part"}) {
+        EXPECT_EQ(Uids(Reader().Query(PlaceOf("Order.Parts"), {"7", "8"}, column)), "7");
+        EXPECT_EQ(Uids(Reader().Query("OrderPart", {"7", "8"}, column)), "7");
+    }
+    EXPECT_EQ(Uids(Reader().Search("new", {"Order"})), "7");
+
+    EXPECT_LT(Scalar(steps) - before, 20000);
+}
+
+} // namespace
+} // namespace Korvid
