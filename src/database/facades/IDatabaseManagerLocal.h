@@ -34,22 +34,30 @@ public:
     // Rows: the adopted ones. `RowReader` and `RowWriter` say what each operation does. A definition need only be valid
     // during the call itself.
 
-    virtual Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, CancellationToken cancellation = {}) = 0;
-    virtual Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, QStringList uids, QString uidColumnName = DatabaseConstants::UidColumnName, CancellationToken cancellation = {}) = 0;
+    virtual Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition,
+                                                         CancellationToken cancellation = {}) = 0;
+    virtual Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, QStringList uids,
+                                                         QString uidColumnName = DatabaseConstants::UidColumnName,
+                                                         CancellationToken cancellation = {}) = 0;
     /// The rows of every place of the type, unfiltered.
-    virtual Task<std::vector<DatabaseRecord>> QueryAsync(QString objectType, QStringList uids, QString uidColumnName = DatabaseConstants::UidColumnName) = 0;
+    virtual Task<std::vector<DatabaseRecord>> QueryAsync(QString objectType, QStringList uids,
+                                                         QString uidColumnName = DatabaseConstants::UidColumnName) = 0;
     virtual Task<bool> AnyAsync(const BaseObjectDefinition& definition, QString uid) = 0;
-    virtual Task<QStringList> QueryUidsByFilterAsync(const IBusinessDefinition& definition, QString filterJson, ValueList additions = {}) = 0;
-    virtual Task<std::vector<DatabaseRecord>> SearchAsync(QString searchQuery, QStringList businessObjectTypes, CancellationToken cancellation = {}) = 0;
+    virtual Task<QStringList> QueryUidsByFilterAsync(const IBusinessDefinition& definition, QString filterJson,
+                                                     ValueList additions = {}) = 0;
+    virtual Task<std::vector<DatabaseRecord>> SearchAsync(QString searchQuery, QStringList businessObjectTypes,
+                                                          CancellationToken cancellation = {}) = 0;
     /// Runs `read` on the database thread: any number of reads in one hop, with no write between them. It must own what
     /// it uses, its business model included.
     virtual Task<> WithRowReaderAsync(UniqueFunction<void(const RowReader&)> read) = 0;
 
     virtual Task<> UpsertObjectsAsync(std::vector<HubServerRecord> hubServerRecords) = 0;
     /// Gives the names of the fields whose stored value changed.
-    virtual Task<QStringList> UpdateObjectRecordAsync(const BaseObjectDefinition& definition, QString objectUid, ValueMap fields) = 0;
+    virtual Task<QStringList> UpdateObjectRecordAsync(const BaseObjectDefinition& definition, QString objectUid,
+                                                      ValueMap fields) = 0;
     /// At every place that has the field. Gives the updated rows.
-    virtual Task<std::vector<DatabaseRecord>> UpdateObjectRecordAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue) = 0;
+    virtual Task<std::vector<DatabaseRecord>> UpdateObjectRecordAsync(QString objectType, QString objectUid,
+                                                                      QString fieldName, Value fieldValue) = 0;
     virtual Task<> DeleteRecordsAsync(std::vector<DatabaseRecord> databaseRecords) = 0;
 
     // Modifications. A value that has no stored form, such as a map or NaN, fails; see `ModificationRecord`.

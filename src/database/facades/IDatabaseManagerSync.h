@@ -47,8 +47,11 @@ public:
 
     // Downloaded rows and marks, which no query sees before their adoption. See `RowWriter` and `RowAdoption`.
 
-    virtual Task<> UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords, CancellationToken cancellation = {}, bool isTemporaryDeleted = false) = 0;
-    virtual Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue) = 0;
+    virtual Task<> UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords,
+                                               CancellationToken cancellation = {},
+                                               bool isTemporaryDeleted = false) = 0;
+    virtual Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
+                                                    Value fieldValue) = 0;
     virtual Task<bool> AnyTemporaryChangeAsync() = 0;
     virtual Task<> AdoptObjectRecordsAsync(bool fullSync) = 0;
 

@@ -37,8 +37,9 @@ const RelationField& LinkOf(const Value& reference, const BaseObjectDefinition& 
     const Value& relation = reference["relation"];
     if (lookup.IsNullOrUndefined() == relation.IsNullOrUndefined()) {
         if (!lookup.IsNullOrUndefined()) {
-            Log::LogError("cannot set lookup and relation together. Received the following props: Lookup={}, Relation={}",
-                       lookup.ToString(), relation.ToString());
+            Log::LogError(
+                "cannot set lookup and relation together. Received the following props: Lookup={}, Relation={}",
+                lookup.ToString(), relation.ToString());
         }
         throw InvalidFilterException(u"Lookup/Relation"_s, reference);
     }

@@ -46,7 +46,10 @@ class ComparandParser {
 public:
     ComparandParser(const Value& condition, const Keyword& keyword, const FieldReference& field,
                     const FilterContext& context)
-        : condition_(condition), value_(MandatoryMember(condition, u"value"_s)), keyword_(keyword), field_(field),
+        : condition_(condition),
+          value_(MandatoryMember(condition, u"value"_s)),
+          keyword_(keyword),
+          field_(field),
           context_(context) {}
 
     FilterValue Parse() const {

@@ -5,7 +5,8 @@
 namespace Korvid {
 
 InvalidFilterException::InvalidFilterException(const QString& member, const Value& filter)
-    : NotSupportedException(Format("Mandatory field '{}' not set in filter.\\nFilter:{}", member, FilterText(filter))) {}
+    : NotSupportedException(Format("Mandatory field '{}' not set in filter.\\nFilter:{}", member, FilterText(filter))) {
+}
 
 NotSupportedFilterException::NotSupportedFilterException(const QString& typeName, const Value& filter)
     : NotSupportedException(Format("Not supported value in filter of type '{}': {}.", typeName, FilterText(filter))) {}

@@ -8,7 +8,8 @@
 
 namespace Korvid {
 
-DatabaseManager::DatabaseManager(std::shared_ptr<IFileManager> fileManager, std::shared_ptr<IDateTimeService> clock, const Options& options)
+DatabaseManager::DatabaseManager(std::shared_ptr<IFileManager> fileManager, std::shared_ptr<IDateTimeService> clock,
+                                 const Options& options)
     : modificationStatus_(std::make_shared<ModificationStatusModel>()) {
     const QString folder = fileManager->ApplicationDataPath();
     if (folder.isEmpty() || options.DatabaseName.isEmpty())

@@ -31,7 +31,8 @@ public:
     };
 
     /// Returns at once. Opening and migrating an existing file is the first work in the queue.
-    DatabaseManager(std::shared_ptr<IFileManager> fileManager, std::shared_ptr<IDateTimeService> clock, const Options& options);
+    DatabaseManager(std::shared_ptr<IFileManager> fileManager, std::shared_ptr<IDateTimeService> clock,
+                    const Options& options);
     ~DatabaseManager() override;
 
     // The database as a whole
@@ -82,21 +83,31 @@ public:
     Task<> ResetMetadataAndPreparedStatementsAsync() override;
 
     // Rows
-    Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, CancellationToken cancellation = {}) override;
-    Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, QStringList uids, QString uidColumnName = DatabaseConstants::UidColumnName, CancellationToken cancellation = {}) override;
-    Task<std::vector<DatabaseRecord>> QueryAsync(QString objectType, QStringList uids, QString uidColumnName = DatabaseConstants::UidColumnName) override;
+    Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition,
+                                                 CancellationToken cancellation = {}) override;
+    Task<std::vector<DatabaseRecord>> QueryAsync(const BaseObjectDefinition& definition, QStringList uids,
+                                                 QString uidColumnName = DatabaseConstants::UidColumnName,
+                                                 CancellationToken cancellation = {}) override;
+    Task<std::vector<DatabaseRecord>> QueryAsync(QString objectType, QStringList uids,
+                                                 QString uidColumnName = DatabaseConstants::UidColumnName) override;
     Task<bool> AnyAsync(const BaseObjectDefinition& definition, QString uid) override;
-    Task<QStringList> QueryUidsByFilterAsync(const IBusinessDefinition& definition, QString filterJson, ValueList additions = {}) override;
-    Task<std::vector<DatabaseRecord>> SearchAsync(QString searchQuery, QStringList businessObjectTypes, CancellationToken cancellation = {}) override;
+    Task<QStringList> QueryUidsByFilterAsync(const IBusinessDefinition& definition, QString filterJson,
+                                             ValueList additions = {}) override;
+    Task<std::vector<DatabaseRecord>> SearchAsync(QString searchQuery, QStringList businessObjectTypes,
+                                                  CancellationToken cancellation = {}) override;
     Task<> WithRowReaderAsync(UniqueFunction<void(const RowReader&)> read) override;
     Task<> UpsertObjectsAsync(std::vector<HubServerRecord> hubServerRecords) override;
-    Task<QStringList> UpdateObjectRecordAsync(const BaseObjectDefinition& definition, QString objectUid, ValueMap fields) override;
-    Task<std::vector<DatabaseRecord>> UpdateObjectRecordAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue) override;
+    Task<QStringList> UpdateObjectRecordAsync(const BaseObjectDefinition& definition, QString objectUid,
+                                              ValueMap fields) override;
+    Task<std::vector<DatabaseRecord>> UpdateObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
+                                                              Value fieldValue) override;
     Task<> DeleteRecordsAsync(std::vector<DatabaseRecord> databaseRecords) override;
 
     // Downloads
-    Task<> UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords, CancellationToken cancellation = {}, bool isTemporaryDeleted = false) override;
-    Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName, Value fieldValue) override;
+    Task<> UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords,
+                                       CancellationToken cancellation = {}, bool isTemporaryDeleted = false) override;
+    Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
+                                            Value fieldValue) override;
     Task<bool> AnyTemporaryChangeAsync() override;
     Task<> AdoptObjectRecordsAsync(bool fullSync) override;
     Task<> UpsertTemporarySyncStatusRecordAsync(SyncStatusRecord syncStatusRecord) override;

@@ -48,8 +48,8 @@ Task<> DatabaseManager::InsertMetadataRecordsAsync(std::vector<MetadataRecord> m
 Task<> DatabaseManager::SetModelsAndMetaDataVersion(QString version, std::shared_ptr<const BusinessModel> model) {
     return thread_->RunExclusively([=](LocalDatabase& database) {
         const auto withNewViews = database.Metadata.Model()->WithViewsOf(*model);
-database.Commands.Check(withNewViews);
-database.Metadata.SaveModel(*withNewViews, version);
+        database.Commands.Check(withNewViews);
+        database.Metadata.SaveModel(*withNewViews, version);
     });
 }
 

@@ -1,5 +1,4 @@
 #include "database/manager/DatabaseManager.h"
-
 #include "database/manager/DatabaseThread.h"
 #include "database/model/BusinessModel.h"
 #include "database/rows/RowAdoption.h"

@@ -2,9 +2,11 @@
 
 namespace Korvid {
 
-DatabaseThread::DatabaseThread(const QString& path, std::weak_ptr<ModificationStatusModel> mirror, std::shared_ptr<IDateTimeService> clock)
-    : queue_(u"database"_s,
-             [&](BackgroundTaskQueue&) { database_ = std::make_unique<LocalDatabase>(path, std::move(mirror), std::move(clock)); }) {}
+DatabaseThread::DatabaseThread(const QString& path, std::weak_ptr<ModificationStatusModel> mirror,
+                               std::shared_ptr<IDateTimeService> clock)
+    : queue_(u"database"_s, [&](BackgroundTaskQueue&) {
+          database_ = std::make_unique<LocalDatabase>(path, std::move(mirror), std::move(clock));
+      }) {}
 
 DatabaseThread::~DatabaseThread() {
     queue_.GetExecutor()->Post([database = std::move(database_)]() mutable { database.reset(); });

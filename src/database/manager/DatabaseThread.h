@@ -8,7 +8,8 @@ namespace Korvid {
 /// The thread on which the database lives, and the only way to reach it. Any thread.
 class DatabaseThread {
 public:
-    DatabaseThread(const QString& path, std::weak_ptr<ModificationStatusModel> mirror, std::shared_ptr<IDateTimeService> clock);
+    DatabaseThread(const QString& path, std::weak_ptr<ModificationStatusModel> mirror,
+                   std::shared_ptr<IDateTimeService> clock);
     /// Lets the queued work run, rolls back a transaction that is still open and closes the file.
     ~DatabaseThread();
     Q_DISABLE_COPY_MOVE(DatabaseThread)

@@ -21,14 +21,18 @@ QString Assignments(const QStringList& columns) {
 
 // SQLite uses the index of the downloaded rows only where a statement repeats its condition, "`$localStatus` > 0".
 FlatObjectCommands::FlatObjectCommands(SqliteConnection& connection, const BaseObjectDefinition& table)
-    : connection_(connection), table_(table), columns_(Table::FromDefinition(table).ColumnNames()),
+    : connection_(connection),
+      table_(table),
+      columns_(Table::FromDefinition(table).ColumnNames()),
       findAdopted_(Statement("SELECT * FROM {0} WHERE `$uid` = ? AND `$hashNumber` = ? AND `$localStatus` = 0")),
       findLatest_(
           Statement("SELECT * FROM {0} WHERE `$uid` = ? AND `$hashNumber` = ? ORDER BY `$localStatus` DESC LIMIT 1")),
-      insert_(Statement("INSERT INTO {0} ({1}) VALUES ({2})",
-                        Sql::Identifiers(columns_ + QStringList{LocalStatusColumnName, UidColumnName, HashNumberColumnName}),
-                        Sql::Placeholders(columns_.size() + 3))),
-      update_(Statement("UPDATE {0} SET {1} WHERE `$id` = ?", Assignments(columns_ + QStringList{LocalStatusColumnName}))),
+      insert_(Statement(
+          "INSERT INTO {0} ({1}) VALUES ({2})",
+          Sql::Identifiers(columns_ + QStringList{LocalStatusColumnName, UidColumnName, HashNumberColumnName}),
+          Sql::Placeholders(columns_.size() + 3))),
+      update_(
+          Statement("UPDATE {0} SET {1} WHERE `$id` = ?", Assignments(columns_ + QStringList{LocalStatusColumnName}))),
       hasTemporaryRows_(Statement("SELECT EXISTS (SELECT 1 FROM {0} WHERE `$localStatus` > 0)")),
       deleteReplacedRows_(Statement("DELETE FROM {0} WHERE `$id` IN ("
                                     "SELECT adopted.`$id` FROM {0} AS staged CROSS JOIN {0} AS adopted "
@@ -37,7 +41,8 @@ FlatObjectCommands::FlatObjectCommands(SqliteConnection& connection, const BaseO
                                     "AND adopted.`$hashNumber` = staged.`$hashNumber`)")),
       deleteDeletions_(Statement("DELETE FROM {0} WHERE `$localStatus` > 0 AND `$localStatus` = 2")),
       deleteAllAdoptedRows_(Statement("DELETE FROM {0} WHERE `$localStatus` = 0")),
-      adoptUpdatedRows_(Statement("UPDATE {0} SET `$localStatus` = 0 WHERE `$localStatus` > 0 AND `$localStatus` = 1")) {}
+      adoptUpdatedRows_(
+          Statement("UPDATE {0} SET `$localStatus` = 0 WHERE `$localStatus` > 0 AND `$localStatus` = 1")) {}
 
 std::optional<DatabaseRecord> FlatObjectCommands::FindAdopted(const QString& uid, int hashNumber) {
     return Find(findAdopted_, uid, hashNumber);

@@ -8,7 +8,9 @@ namespace Korvid {
 
 ModelCommands::ModelCommands(SqliteConnection& connection, std::shared_ptr<const BusinessModel> model,
                              UserPropertiesForDatabase user, std::shared_ptr<IDateTimeService> clock)
-    : connection_(connection), model_(std::move(model)), clock_(std::move(clock)),
+    : connection_(connection),
+      model_(std::move(model)),
+      clock_(std::move(clock)),
       context_{std::move(user), clock_->LocalZone()} {
     for (const auto& [name, definition] : model_->DataModel())
         AddTree(*definition);

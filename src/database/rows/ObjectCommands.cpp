@@ -43,8 +43,11 @@ QString OrderByOf(const BaseObjectDefinition& node) {
 
 ObjectCommands::ObjectCommands(SqliteConnection& connection, const BaseObjectDefinition& node,
                                const FilterContext& context)
-    : connection_(connection), model_(node.Model->shared_from_this()), node_(node),
-      selection_(SelectionOf(node, context)), orderBy_(OrderByOf(node)),
+    : connection_(connection),
+      model_(node.Model->shared_from_this()),
+      node_(node),
+      selection_(SelectionOf(node, context)),
+      orderBy_(OrderByOf(node)),
       queryAll_(connection, selection_.Select(AllColumns) + orderBy_),
       delete_(connection, Format("DELETE FROM {} WHERE `$localStatus` = 0 AND `$hashNumber` = {} AND `$uid` IN ({})",
                                  Sql::Identifier(node.Name), node.HashNumber, Sql::Placeholders())),

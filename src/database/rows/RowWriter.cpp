@@ -21,7 +21,8 @@ const Value& StoredValue(const DatabaseRecord& row, const QString& column) {
 }
 
 /// A value for every column: the given one, or else that of the base row, or else NULL.
-std::vector<Value> Merge(const QStringList& columns, const ValueMap& fields, const std::optional<DatabaseRecord>& base) {
+std::vector<Value> Merge(const QStringList& columns, const ValueMap& fields,
+                         const std::optional<DatabaseRecord>& base) {
     std::vector<Value> values;
     values.reserve(columns.size() + 3); // room for the statement's other parameters
     for (const QString& column : columns) {
@@ -43,8 +44,8 @@ void RowWriter::Upsert(std::span<const HubServerRecord> records, LocalStatus sta
     QElapsedTimer watch;
     watch.start();
     int written = 0;
-    const auto report = qScopeGuard(
-        [&] { Log::LogDebug("Database upsert took {}ms for '{}' record(s)", watch.elapsed(), written); });
+    const auto report =
+        qScopeGuard([&] { Log::LogDebug("Database upsert took {}ms for '{}' record(s)", watch.elapsed(), written); });
     try {
         for (const HubServerRecord& record : records) {
             if (status == LocalStatus::Deleted) {

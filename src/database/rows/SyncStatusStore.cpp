@@ -14,7 +14,8 @@ Value ToStoredMark(const QString& mark) {
 
 QString FromStoredMark(const Value& stored) {
     if (stored.IsNull())
-        throw WatermarkNullException::New(u"Missing HighWaterMark for BusinessObjectType. Will try a full sync next..."_s);
+        throw WatermarkNullException::New(
+            u"Missing HighWaterMark for BusinessObjectType. Will try a full sync next..."_s);
     if (stored.IsBytes())
         return stored.AsBytes().isEmpty() ? u""_s : QString::fromUtf8(stored.AsBytes());
     return stored.IsInteger() ? DateTime::FromUtcTicks(stored.AsInt64()).ToString() : stored.ToString();
@@ -30,7 +31,8 @@ void SyncStatusStore::UpsertTemporary(const SyncStatusRecord& record) const {
 }
 
 std::vector<SyncStatusRecord> SyncStatusStore::Query(LocalStatus status) const {
-    return connection_.Command(u"SELECT BusinessObjectType, SyncTimestamp FROM `$SyncStatus` WHERE `$localStatus` = ?"_s)
+    return connection_
+        .Command(u"SELECT BusinessObjectType, SyncTimestamp FROM `$SyncStatus` WHERE `$localStatus` = ?"_s)
         .ExecuteQuery({int(status)},
                       [](const SqliteRow& row) { return SyncStatusRecord{row.TextAt(0), FromStoredMark(row.At(1))}; });
 }

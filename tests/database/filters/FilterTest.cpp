@@ -37,21 +37,42 @@ protected:
     using Cases = std::initializer_list<std::pair<QString, QString>>;
 
     void SetUp() override {
-        user.CustomAttributes = {{"name", "Acme"},    {"hours", "12,34"},           {"states", "completed; scheduled"},
-                                 {"billable", "TRUE"}, {"since", "2024-03-31T11:30"}, {"days", "-1"},
-                                 {"skill", "hydraulic"}, {"price", "9.75"}};
+        user.CustomAttributes = {{"name", "Acme"},
+                                 {"hours", "12,34"},
+                                 {"states", "completed; scheduled"},
+                                 {"billable", "TRUE"},
+                                 {"since", "2024-03-31T11:30"},
+                                 {"days", "-1"},
+                                 {"skill", "hydraulic"},
+                                 {"price", "9.75"}};
         RowsTest::SetUp();
         Put("Order", "a",
-            {{"Subject", "O'Brien"}, {"Status", "scheduled"}, {"Priority", 1}, {"EstimatedHours", 12.34},
-             {"IsBillable", true}, {"Quote", Decimal(10)}, {"Skills", "hydraulic"}, {"TechnicianId", "me"},
-             {"ScheduledStart", DateTime::Parse(u"2024-03-31T09:00:00Z")}, {"Customer", "c1"}});
+            {{"Subject", "O'Brien"},
+             {"Status", "scheduled"},
+             {"Priority", 1},
+             {"EstimatedHours", 12.34},
+             {"IsBillable", true},
+             {"Quote", Decimal(10)},
+             {"Skills", "hydraulic"},
+             {"TechnicianId", "me"},
+             {"ScheduledStart", DateTime::Parse(u"2024-03-31T09:00:00Z")},
+             {"Customer", "c1"}});
         Put("Order", "b",
-            {{"Subject", "2024-05-01T10:00:00Z"}, {"Status", "completed"}, {"Priority", 3}, {"EstimatedHours", 12.3},
-             {"IsBillable", false}, {"Quote", Decimal::Parse(u"9.5")},
-             {"ScheduledStart", DateTime::Parse(u"2024-03-31T11:00:00Z")}, {"Customer", "c2"}});
+            {{"Subject", "2024-05-01T10:00:00Z"},
+             {"Status", "completed"},
+             {"Priority", 3},
+             {"EstimatedHours", 12.3},
+             {"IsBillable", false},
+             {"Quote", Decimal::Parse(u"9.5")},
+             {"ScheduledStart", DateTime::Parse(u"2024-03-31T11:00:00Z")},
+             {"Customer", "c2"}});
         Put("Order", "c",
-            {{"Subject", "NULL"}, {"Status", "inProgress"}, {"Priority", 2}, {"Quote", Decimal(100)},
-             {"ScheduledStart", DateTime::Parse(u"2024-02-29T10:00:00Z")}, {"Customer", "absent"}});
+            {{"Subject", "NULL"},
+             {"Status", "inProgress"},
+             {"Priority", 2},
+             {"Quote", Decimal(100)},
+             {"ScheduledStart", DateTime::Parse(u"2024-02-29T10:00:00Z")},
+             {"Customer", "absent"}});
         Put("Order", "n");
         Put("Order.Customer", "c1", {{"Name", "Acme"}});
         Put("Order.Customer", "c2", {{"Name", "Bolt"}});

@@ -63,10 +63,18 @@ TEST_F(RowStoreTest, EachPlaceHasItsOwnRowAndAFieldUpdateReachesAllThatHoldTheFi
 
 TEST_F(RowStoreTest, AnUpdateReportsWhatChangedInStoredForm) {
     Put("Order", "o",
-        {{"Subject", "7"}, {"Priority", 2}, {"EstimatedHours", 3.0}, {"IsBillable", true}, {"ScheduledStart", Hour(8)},
+        {{"Subject", "7"},
+         {"Priority", 2},
+         {"EstimatedHours", 3.0},
+         {"IsBillable", true},
+         {"ScheduledStart", Hour(8)},
          {"Quote", Decimal::Parse(u"12.50")}});
-    const ValueMap same{{"Subject", 7}, {"Priority", 2.0}, {"EstimatedHours", 3}, {"IsBillable", true},
-                        {"ScheduledStart", Hour(8).ToOffset(2h)}, {"Quote", Decimal::Parse(u"12.5")},
+    const ValueMap same{{"Subject", 7},
+                        {"Priority", 2.0},
+                        {"EstimatedHours", 3},
+                        {"IsBillable", true},
+                        {"ScheduledStart", Hour(8).ToOffset(2h)},
+                        {"Quote", Decimal::Parse(u"12.5")},
                         {"Status", nullptr}};
 
     EXPECT_THAT(Writer().Update(PlaceOf("Order"), "o", same), IsEmpty());

@@ -15,10 +15,10 @@ TEST_F(SearchTest, FindsEveryWordAnywhereOrTheWholeText) {
     Put("Order", "o2", {{"Subject", "Pumpe für Müller, 3\" pipe"}, {"Description", "O'Brien at 12 A"}});
 
     const std::pair<QString, QString> cases[] = {
-        {"UMP", "o1 o2"},     {"pump urgent", "o1"}, {"pump boiler", ""},      {"MÜLLER", "o2"},
-        {"12 A", "o2"},       {"O'Brien", "o2"},     {"3\" pipe", "o2"},       {"NOT", "o1"},
-        {"cheap AND", "o1"},  {"pump OR pipe", ""},  {"Subject: pump", ""},    {"", ""},
-        {" \"*( ", ""},       {u"pump\0heat"_s, "o1"},
+        {"UMP", "o1 o2"},    {"pump urgent", "o1"},   {"pump boiler", ""},   {"MÜLLER", "o2"},
+        {"12 A", "o2"},      {"O'Brien", "o2"},       {"3\" pipe", "o2"},    {"NOT", "o1"},
+        {"cheap AND", "o1"}, {"pump OR pipe", ""},    {"Subject: pump", ""}, {"", ""},
+        {" \"*( ", ""},      {u"pump\0heat"_s, "o1"},
     };
     for (const auto& [text, uids] : cases)
         EXPECT_EQ(Find(text), uids) << text.toStdString();

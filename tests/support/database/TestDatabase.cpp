@@ -58,7 +58,8 @@ void TestDatabase::Reopen(const QString& folder) {
     Close();
     if (!folder.isEmpty())
         folder_ = folder;
-    manager_ = std::make_shared<DatabaseManager>(std::make_shared<FileManager>(folder_), clock_, DatabaseManager::Options{});
+    manager_ =
+        std::make_shared<DatabaseManager>(std::make_shared<FileManager>(folder_), clock_, DatabaseManager::Options{});
     Await(manager_->DatabaseInitializationIssue());
 }
 
