@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/files/IFileManager.h"
+
+namespace Korvid {
+
+class IHttpClient;
+
+/// The whole content at `uri`; fails for an error status.
+Task<QByteArray> DownloadAsync(std::shared_ptr<IHttpClient> client, QUrl uri);
+
+/// See IFileManager::ReadInLocalDictionary. Blocks.
+StreamDictionary OpenLocalDictionary(const QString& path, const QString& wildcard);
+
+/// See IFileManager::ReadInOnlineDictionary.
+Task<StreamDictionary> DownloadDictionaryAsync(std::shared_ptr<IHttpClient> client, QUrl uri, QString tagToFilter,
+                                               QString wildcard);
+
+} // namespace Korvid

@@ -1,0 +1,238 @@
+#include "platform/files/FileManager.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
+#include "framework/tasks/Executor.h"
+#include "platform/files/FileDictionaries.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/LogArchive.h"
+#include "platform/files/ZipArchive.h"
+#include "platform/files/ZipWriter.h"
+#include "platform/http/IHttpClientProvider.h"
+
+#include <sys/statvfs.h>
+
+namespace Korvid {
+namespace {
+
+template <class Work>
+auto OnPool(Work work) {
+    return Executor::Pool()->RunAsync(std::move(work));
+}
+
+void CreateDirectoryOrLog(const QString& path) {
+    try {
+        FileSystem::CreateDirectories(path);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Could not create directory "_s + path);
+        throw;
+    }
+}
+
+} // namespace
+
+FileManager::FileManager(QString applicationDataPath, std::shared_ptr<IHttpClientProvider> http)
+    : applicationDataPath_(std::move(applicationDataPath)), http_(std::move(http)) {}
+
+QString FileManager::ApplicationBundleBasePath() const {
+    return u"qrc:///"_s;
+}
+
+bool FileManager::GetHasFullFileSystemAccess() const {
+    try {
+        FileSystem::List(QDir::rootPath());
+        return true;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), "Probe file system access failed unexpectedly");
+        return false;
+    }
+}
+
+Task<DiskInfos> FileManager::GetDiskInfos(QString path) {
+    return OnPool([path] {
+        struct statvfs disk;
+        if (::statvfs(QFile::encodeName(path).constData(), &disk) != 0)
+            ThrowFileError("measure the disk of", path);
+        const double capacity = double(disk.f_blocks) * double(disk.f_frsize);
+        const double free = double(disk.f_bavail) * double(disk.f_frsize);
+        return DiskInfos{capacity, free, free / capacity * 100.0};
+    });
+}
+
+bool FileManager::FileExists(const QString& fullPath) const {
+    return FileSystem::IsFile(fullPath);
+}
+
+Task<bool> FileManager::FileExistsAsync(QString directory, QString filename) {
+    return OnPool([path = JoinPath(directory, filename)] { return FileSystem::IsFile(path); });
+}
+
+bool FileManager::DirectoryExists(const QString& directory) const {
+    return FileSystem::IsDirectory(directory);
+}
+
+Task<bool> FileManager::DirectoryExistsAsync(QString directory) {
+    return OnPool([directory] { return FileSystem::IsDirectory(directory); });
+}
+
+Task<FileInfo> FileManager::GetFileInfoAsync(QString filePath) {
+    co_return FileInfo(filePath);
+}
+
+QStringList FileManager::GetFileNames(const QString& path, const QString& wildcard) const {
+    const QString pattern = QRegularExpression::escape(wildcard).replace(u"\\*"_s, u".*"_s).replace(u"\\?"_s, u"."_s);
+    const QRegularExpression matcher(QRegularExpression::anchoredPattern(pattern));
+    QStringList names;
+    for (const FileInfo& file : FileSystem::ListFiles(path)) {
+        if (matcher.match(file.Name()).hasMatch())
+            names.append(JoinPath(path, file.Name()));
+    }
+    return names;
+}
+
+Task<std::vector<FileInfo>> FileManager::GetDirectoryListingAsync(QString path) {
+    return OnPool([path] { return FileSystem::List(path); });
+}
+
+std::unique_ptr<QFile> FileManager::OpenFile(const QString& path, FileMode mode, FileAccess access, FileShare share) {
+    return OpenFileStream(path, mode, access, share);
+}
+
+QString FileManager::ReadAllTextFromFile(const QString& path) const {
+    return DecodeText(ReadFileBytes(path));
+}
+
+Task<QString> FileManager::ReadAllTextFromFileAsync(QString path) {
+    // A plain path is never parsed as a URI: "#", "?" and "%" are ordinary characters in it.
+    static const QRegularExpression startsWithScheme(u"^[A-Za-z][A-Za-z0-9+.-]*:/"_s);
+    if (startsWithScheme.match(path).hasMatch()) {
+        const QUrl uri(path);
+        if (!uri.isValid())
+            throw NotSupportedException(Format("Cannot read file from path: '{}'", path));
+        if (uri.scheme() == u"http" || uri.scheme() == u"https")
+            co_return DecodeText(co_await DownloadAsync(NewHttpClient(), uri));
+        path = uri.path();
+    }
+    co_return co_await OnPool([path] { return DecodeText(ReadFileBytes(path)); });
+}
+
+Task<QByteArray> FileManager::ReadAllBytesAsync(QString path) {
+    return OnPool([path] { return ReadFileBytes(path); });
+}
+
+Task<> FileManager::CreateFileAsync(QString path) {
+    return OnPool([path] { OpenFileStream(path, FileMode::CreateNew, FileAccess::Write, FileShare::ReadWrite); });
+}
+
+Task<> FileManager::WriteToFileAsync(QString path, std::shared_ptr<QIODevice> content, CancellationToken token) {
+    return OnPool([path, content, token] { FileSystem::Replace(path, *content, token); });
+}
+
+Task<> FileManager::CopyFileAsync(QString sourceFilePath, QString destinationFilePath, bool overwrite) {
+    return OnPool([=] { FileSystem::CopyFile(sourceFilePath, destinationFilePath, overwrite); });
+}
+
+void FileManager::RenameFile(const QString& oldPath, const QString& newPath) {
+    if (!FileExists(oldPath))
+        throw IOException(Format("Could not find the file '{}'.", oldPath));
+    FileSystem::Move(oldPath, newPath);
+}
+
+void FileManager::DeleteFile(const QString& fullPath) {
+    if (FileExists(fullPath)) {
+        FileInfo(fullPath).Delete();
+        return;
+    }
+    Log::LogWarn("Path {} could not be found and therefore not deleted. (If you only see a file name instead of path "
+                 "in this message: That's why)",
+                 fullPath);
+}
+
+bool FileManager::DeleteFileSafe(const QString& path) {
+    return FileSystem::TryDeleteFile(path);
+}
+
+Task<> FileManager::DeleteFileAsync(QString directory, QString filename) {
+    return OnPool([path = JoinPath(directory, filename)] { FileInfo(path).Delete(); });
+}
+
+void FileManager::CreateDirectory(const QString& path) {
+    CreateDirectoryOrLog(path);
+}
+
+Task<> FileManager::CreateDirectoryAsync(QString path) {
+    return OnPool([path] { CreateDirectoryOrLog(path); });
+}
+
+void FileManager::MoveDirectory(const QString& source, const QString& target) {
+    try {
+        FileSystem::RequireDirectory(source);
+        FileSystem::Move(source, target);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(),
+                               Format("Could not move directory from {} to {}", source, target));
+        throw;
+    }
+}
+
+void FileManager::DeleteDirectory(const QString& directory, bool recursive) {
+    try {
+        FileSystem::DeleteDirectory(directory, recursive);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Could not delete directory "_s + directory);
+        throw;
+    }
+}
+
+void FileManager::ClearDirectory(const QString& path) {
+    FileSystem::ClearDirectory(path);
+}
+
+Task<> FileManager::CopyAllRecursiveAsync(QString sourceDirectory, QString targetDirectory) {
+    return OnPool([=] { FileSystem::ReplaceByCopy(sourceDirectory, targetDirectory); });
+}
+
+void FileManager::ExtractArchiveToDirectory(ZipArchive& archive, const QString& directory) {
+    archive.ExtractTo(directory);
+}
+
+Task<> FileManager::ZipFileInfoAsync(FileInfo file, QString destinationPath) {
+    return OnPool([file, destinationPath] {
+        try {
+            ZipWriter writer(destinationPath);
+            writer.AddFile(file.Name(), file.FullName());
+            writer.Commit();
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), "Zipping of file failed.");
+            throw;
+        }
+    });
+}
+
+QStringList FileManager::GetLogFiles() const {
+    return LogArchive::GetLogFiles();
+}
+
+Task<std::optional<QString>> FileManager::ZipLogFilesAsync() {
+    return OnPool([] { return LogArchive::ZipLogFiles(); });
+}
+
+Task<StreamDictionary> FileManager::ReadInLocalDictionary(QString path, QString wildcard) {
+    return OnPool([path, wildcard] { return OpenLocalDictionary(path, wildcard); });
+}
+
+Task<StreamDictionary> FileManager::ReadInOnlineDictionary(QUrl uri, QString tagToFilter, QString wildcard) {
+    co_return co_await DownloadDictionaryAsync(NewHttpClient(), uri, tagToFilter, wildcard);
+}
+
+Task<std::shared_ptr<QIODevice>> FileManager::DownloadFileStream(QUrl uri) {
+    co_return OpenMemoryStream(co_await DownloadAsync(NewHttpClient(), uri));
+}
+
+std::shared_ptr<IHttpClient> FileManager::NewHttpClient() const {
+    if (!http_)
+        throw NotSupportedException(u"This file manager has no HTTP client provider."_s);
+    return http_->GetHttpClient();
+}
+
+} // namespace Korvid

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/files/IFileManager.h"
+
+namespace Korvid {
+
+class IHttpClient;
+class IHttpClientProvider;
+
+/// The file manager over the local file system. It has no changing state, so any thread may use it, and its running
+/// operations do not need it to stay alive.
+class FileManager : public IFileManager {
+public:
+    /// Without `http`, the operations that download are not supported.
+    explicit FileManager(QString applicationDataPath, std::shared_ptr<IHttpClientProvider> http = nullptr);
+
+    using IFileManager::OpenFile;
+    using IFileManager::WriteToFileAsync;
+
+    QString ApplicationDataPath() const override { return applicationDataPath_; }
+    QString ApplicationBundleBasePath() const override;
+    bool GetHasFullFileSystemAccess() const override;
+    Task<DiskInfos> GetDiskInfos(QString path) override;
+
+    bool FileExists(const QString& fullPath) const override;
+    Task<bool> FileExistsAsync(QString directory, QString filename) override;
+    bool DirectoryExists(const QString& directory) const override;
+    Task<bool> DirectoryExistsAsync(QString directory) override;
+    Task<FileInfo> GetFileInfoAsync(QString filePath) override;
+    QStringList GetFileNames(const QString& path, const QString& wildcard = u"*"_s) const override;
+    Task<std::vector<FileInfo>> GetDirectoryListingAsync(QString path) override;
+
+    std::unique_ptr<QFile> OpenFile(const QString& path, FileMode mode, FileAccess access,
+                                    FileShare share = FileShare::None) override;
+    QString ReadAllTextFromFile(const QString& path) const override;
+    Task<QString> ReadAllTextFromFileAsync(QString path) override;
+    Task<QByteArray> ReadAllBytesAsync(QString path) override;
+    Task<> CreateFileAsync(QString path) override;
+    Task<> WriteToFileAsync(QString path, std::shared_ptr<QIODevice> content, CancellationToken token = {}) override;
+
+    Task<> CopyFileAsync(QString sourceFilePath, QString destinationFilePath, bool overwrite = false) override;
+    void RenameFile(const QString& oldPath, const QString& newPath) override;
+    void DeleteFile(const QString& fullPath) override;
+    bool DeleteFileSafe(const QString& path) override;
+    Task<> DeleteFileAsync(QString directory, QString filename) override;
+
+    void CreateDirectory(const QString& path) override;
+    Task<> CreateDirectoryAsync(QString path) override;
+    void MoveDirectory(const QString& source, const QString& target) override;
+    void DeleteDirectory(const QString& directory, bool recursive) override;
+    void ClearDirectory(const QString& path) override;
+    Task<> CopyAllRecursiveAsync(QString sourceDirectory, QString targetDirectory) override;
+
+    void ExtractArchiveToDirectory(ZipArchive& archive, const QString& directory) override;
+    Task<> ZipFileInfoAsync(FileInfo file, QString destinationPath) override;
+    QStringList GetLogFiles() const override;
+    Task<std::optional<QString>> ZipLogFilesAsync() override;
+
+    Task<StreamDictionary> ReadInLocalDictionary(QString path, QString wildcard = {}) override;
+    Task<StreamDictionary> ReadInOnlineDictionary(QUrl uri, QString tagToFilter, QString wildcard = {}) override;
+    Task<std::shared_ptr<QIODevice>> DownloadFileStream(QUrl uri) override;
+
+private:
+    std::shared_ptr<IHttpClient> NewHttpClient() const;
+
+    const QString applicationDataPath_;
+    const std::shared_ptr<IHttpClientProvider> http_;
+};
+
+} // namespace Korvid

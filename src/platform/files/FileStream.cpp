@@ -1,0 +1,109 @@
+#include "platform/files/FileStream.h"
+
+#include "framework/errors/Exception.h"
+
+#include <QBuffer>
+#include <QScopeGuard>
+#include <QStringDecoder>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Korvid {
+namespace {
+
+constexpr mode_t NewFilePermissions = 0666;
+
+bool Allows(FileShare share, FileShare flag) {
+    return (int(share) & int(flag)) != 0;
+}
+
+int SystemFlags(FileMode mode, FileAccess access, FileShare share) {
+    int flags = access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
+    if (mode != FileMode::Open && mode != FileMode::Truncate)
+        flags |= O_CREAT;
+    if (mode == FileMode::CreateNew)
+        flags |= O_EXCL;
+    if (mode == FileMode::Append)
+        flags |= O_APPEND;
+    if (!Allows(share, FileShare::Inheritable))
+        flags |= O_CLOEXEC;
+    return flags;
+}
+
+QIODevice::OpenMode DeviceMode(FileMode mode, FileAccess access) {
+    QIODevice::OpenMode deviceMode;
+    deviceMode.setFlag(QIODevice::ReadOnly, access != FileAccess::Write);
+    deviceMode.setFlag(QIODevice::WriteOnly, access != FileAccess::Read);
+    deviceMode.setFlag(QIODevice::Append, mode == FileMode::Append);
+    return deviceMode;
+}
+
+void ClaimShare(int descriptor, const QString& path, FileAccess access, FileShare share) {
+    if (Allows(share, FileShare::Write))
+        return;
+    const bool admitsReaders = access == FileAccess::Read && Allows(share, FileShare::Read);
+    // Any other failure is a file system without locks, which is no reason to refuse the file.
+    if (::flock(descriptor, (admitsReaders ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw IOException(Format("Could not open '{}': the file is in use.", path));
+}
+
+} // namespace
+
+std::unique_ptr<QFile> OpenFileStream(const QString& path, FileMode mode, FileAccess access, FileShare share) {
+    if (path.contains(QChar()))
+        throw IOException(u"A path cannot contain a null character."_s);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), SystemFlags(mode, access, share), NewFilePermissions);
+    if (descriptor < 0)
+        ThrowFileError("open", path);
+    auto closeOnFailure = qScopeGuard([descriptor] { ::close(descriptor); });
+    if (QFileInfo(path).isDir())
+        throw IOException(Format("Could not open '{}': it is a folder.", path));
+    ClaimShare(descriptor, path, access, share);
+    if ((mode == FileMode::Create || mode == FileMode::Truncate) && ::ftruncate(descriptor, 0) != 0)
+        ThrowFileError("truncate", path);
+
+    auto file = std::make_unique<QFile>();
+    if (!file->open(descriptor, DeviceMode(mode, access), QFile::AutoCloseHandle))
+        throw IOException(Format("Could not open '{}': {}", path, file->errorString()));
+    closeOnFailure.dismiss();
+    return file;
+}
+
+std::unique_ptr<QIODevice> OpenMemoryStream(const QByteArray& bytes) {
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
+QByteArray ReadFileBytes(const QString& path) {
+    const auto file = OpenFileStream(path, FileMode::Open, FileAccess::Read, FileShare::ReadWrite);
+    QByteArray bytes = file->readAll();
+    if (file->error() != QFile::NoError)
+        throw IOException(Format("Could not read '{}': {}", path, file->errorString()));
+    return bytes;
+}
+
+void WriteAll(QIODevice& target, const QByteArray& bytes) {
+    if (target.write(bytes) != bytes.size())
+        throw IOException(u"Could not write: "_s + target.errorString());
+}
+
+void Flush(QIODevice& target) {
+    if (auto* file = qobject_cast<QFileDevice*>(&target); file && !file->flush())
+        throw IOException(u"Could not write: "_s + target.errorString());
+}
+
+QString DecodeText(const QByteArray& bytes) {
+    return QStringDecoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8)).decode(bytes);
+}
+
+void ThrowFileError(const char* action, const QString& path) {
+    const QString reason = qt_error_string(errno);
+    throw IOException(Format("Could not {} '{}': {}", action, path, reason));
+}
+
+} // namespace Korvid

@@ -1,0 +1,68 @@
+#include "platform/files/LogArchive.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/logging/LogFile.h"
+#include "framework/errors/Exception.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/ZipWriter.h"
+
+namespace Korvid::LogArchive {
+namespace {
+
+QDateTime CreationTime(const QString& path) {
+    const QFileInfo info(path);
+    // Not every file system records a birth time.
+    return info.birthTime().isValid() ? info.birthTime() : info.lastModified();
+}
+
+void AddUnlessRolledAway(ZipWriter& writer, const FileInfo& file) {
+    for (int attemptsLeft = 2; FileSystem::IsFile(file.FullName()); --attemptsLeft) {
+        try {
+            return writer.AddFile(file.Name(), file.FullName());
+        } catch (const IOException&) {
+            // While the logger rolls, a name is gone for a moment.
+            if (attemptsLeft == 0)
+                throw;
+        }
+    }
+}
+
+} // namespace
+
+QStringList GetLogFiles() {
+    try {
+        std::multimap<QDateTime, QString> byAge;
+        for (const FileInfo& file : FileSystem::ListFiles(Log::File().Path)) {
+            if (file.FullName().endsWith(u".txt"))
+                byAge.emplace(CreationTime(file.FullName()), file.FullName());
+        }
+        QStringList paths;
+        for (const auto& [created, path] : byAge)
+            paths.append(path);
+        return paths;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), "Log files could not be found.");
+        return {};
+    }
+}
+
+std::optional<QString> ZipLogFiles() {
+    const QStringList files = GetLogFiles();
+    try {
+        const QString archivePath = JoinPath(Log::File().Path, u"logs.zip"_s);
+        if (!FileSystem::TryDeleteFile(archivePath)) {
+            Log::LogError("Logs can't be zipped, files might be blocked.");
+            return std::nullopt;
+        }
+        ZipWriter writer(archivePath);
+        for (const QString& path : files)
+            AddUnlessRolledAway(writer, FileInfo(path));
+        writer.Commit();
+        return archivePath;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), "The archive with log files could not be created.");
+        return std::nullopt;
+    }
+}
+
+} // namespace Korvid::LogArchive

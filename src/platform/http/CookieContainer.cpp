@@ -1,0 +1,57 @@
+#include "platform/http/CookieContainer.h"
+
+#include <QNetworkCookieJar>
+
+namespace Korvid {
+
+class CookieContainer::Jar final : public QNetworkCookieJar {
+public:
+    // Only the matching rules are used, never events, so no thread needs to own the object.
+    Jar() { moveToThread(nullptr); }
+
+    using QNetworkCookieJar::allCookies;
+    using QNetworkCookieJar::setAllCookies;
+};
+
+CookieContainer::CookieContainer() : jar_(std::make_unique<Jar>()) {}
+
+CookieContainer::~CookieContainer() = default;
+
+QList<QNetworkCookie> CookieContainer::CookiesFor(const QUrl& uri) const {
+    const std::scoped_lock lock(mutex_);
+    return jar_->cookiesForUrl(uri);
+}
+
+QList<QNetworkCookie> CookieContainer::AllCookies() const {
+    const std::scoped_lock lock(mutex_);
+    return jar_->allCookies();
+}
+
+void CookieContainer::Add(const QNetworkCookie& cookie) {
+    const std::scoped_lock lock(mutex_);
+    jar_->insertCookie(cookie);
+}
+
+void CookieContainer::Remove(const QNetworkCookie& cookie) {
+    const std::scoped_lock lock(mutex_);
+    jar_->deleteCookie(cookie);
+}
+
+void CookieContainer::Clear() {
+    const std::scoped_lock lock(mutex_);
+    jar_->setAllCookies({});
+    ++generation_;
+}
+
+CookieContainer::Generation CookieContainer::CurrentGeneration() const {
+    const std::scoped_lock lock(mutex_);
+    return generation_;
+}
+
+void CookieContainer::StoreFromAnswer(const QList<QNetworkCookie>& cookies, const QUrl& uri, Generation requestedIn) {
+    const std::scoped_lock lock(mutex_);
+    if (requestedIn == generation_)
+        jar_->setCookiesFromUrl(cookies, uri);
+}
+
+} // namespace Korvid

@@ -1,0 +1,139 @@
+#include "platform/http/HttpExchange.h"
+
+#include "platform/http/HttpExceptions.h"
+#include "platform/http/Inflater.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+namespace Korvid {
+namespace {
+
+/// How far the network may run ahead of the reader before the server is made to wait.
+constexpr qint64 ReadAheadLimit = 1024 * 1024;
+constexpr qint64 PieceSize = 256 * 1024;
+
+/// Qt reports an error status as an error of the reply too, but such an answer is complete.
+bool IsTransportError(QNetworkReply::NetworkError error, int statusCode) {
+    if (error == QNetworkReply::NoError)
+        return false;
+    const bool isOfTheConnection = error <= QNetworkReply::UnknownNetworkError ||
+                                   error == QNetworkReply::ProtocolFailure ||
+                                   error == QNetworkReply::ContentReSendError;
+    return isOfTheConnection || statusCode < 400;
+}
+
+HttpHeaders HeadersOf(const QNetworkReply& reply) {
+    HttpHeaders headers;
+    for (const auto& [name, values] : reply.rawHeaderPairs()) {
+        // Qt joins the lines of Set-Cookie by line feeds.
+        for (const QByteArray& value : values.split('\n'))
+            headers.Add(QString::fromLatin1(name), QString::fromUtf8(value));
+    }
+    return headers;
+}
+
+} // namespace
+
+HttpExchange::HttpExchange(QNetworkReply* reply, DecompressionMethods decompression, QObject* parent)
+    : QObject(parent), reply_(reply), decompression_(decompression) {
+    reply->setParent(this);
+    reply->setReadBufferSize(ReadAheadLimit);
+    const auto wake = [this] { activity_.TrySetCompleted(); };
+    connect(reply, &QNetworkReply::metaDataChanged, this, wake);
+    connect(reply, &QNetworkReply::readyRead, this, wake);
+    connect(reply, &QNetworkReply::finished, this, wake);
+    connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
+        certificateErrors_ = errors;
+        certificateChain_ = reply_->sslConfiguration().peerCertificateChain();
+    });
+}
+
+HttpExchange::~HttpExchange() {
+    reply_->disconnect(this);
+    reply_->abort();
+}
+
+Task<HttpResponse> HttpExchange::ReadHeadAsync(CancellationToken token) {
+    while (StatusCode() == 0) {
+        if (reply_->isFinished())
+            ThrowTransportError();
+        co_await NextActivityAsync(token);
+    }
+    HttpResponse response{.StatusCode = StatusCode(), .RequestUri = reply_->request().url()};
+    response.ReasonPhrase = reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    if (response.ReasonPhrase.isEmpty())
+        response.ReasonPhrase = HttpStatusPhrase(response.StatusCode);
+    try {
+        response.Headers = HeadersOf(*reply_);
+    } catch (const ArgumentException&) {
+        throw HttpRequestException(u"The answer has a malformed header."_s, std::current_exception());
+    }
+    if (reply_->operation() != QNetworkAccessManager::HeadOperation)
+        StartInflating(response.Headers);
+    co_return response;
+}
+
+Task<QByteArray> HttpExchange::ReadAsync(CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    while (true) {
+        QByteArray piece = TakeAvailable();
+        if (!piece.isEmpty())
+            co_return piece;
+        if (reply_->isFinished()) {
+            ThrowIfIncomplete();
+            co_return piece;
+        }
+        co_await NextActivityAsync(token);
+    }
+}
+
+int HttpExchange::StatusCode() const {
+    return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+Task<> HttpExchange::NextActivityAsync(const CancellationToken& token) {
+    activity_ = {};
+    activity_.CancelOn(token);
+    return activity_.GetTask();
+}
+
+void HttpExchange::StartInflating(HttpHeaders& headers) {
+    const QString encoding = headers.Get(u"Content-Encoding"_s).value_or(QString()).toLower();
+    if (encoding == u"gzip" && Includes(decompression_, DecompressionMethods::GZip))
+        inflater_ = std::make_unique<Inflater>(Inflater::Encoding::GZip);
+    else if (encoding == u"deflate" && Includes(decompression_, DecompressionMethods::Deflate))
+        inflater_ = std::make_unique<Inflater>(Inflater::Encoding::Deflate);
+    else
+        return;
+    headers.Remove(u"Content-Encoding"_s);
+    headers.Remove(u"Content-Length"_s);
+}
+
+QByteArray HttpExchange::TakeAvailable() {
+    if (!inflater_)
+        return reply_->read(PieceSize);
+    while (true) {
+        QByteArray piece = inflater_->Take(PieceSize);
+        if (!piece.isEmpty())
+            return piece;
+        const QByteArray compressed = reply_->read(PieceSize);
+        if (compressed.isEmpty())
+            return {};
+        inflater_->Feed(compressed);
+    }
+}
+
+void HttpExchange::ThrowIfIncomplete() const {
+    if (IsTransportError(reply_->error(), StatusCode()))
+        ThrowTransportError();
+    if (inflater_ && inflater_->IsIncomplete())
+        throw HttpRequestException(u"The compressed answer is cut off."_s);
+}
+
+void HttpExchange::ThrowTransportError() const {
+    throw HttpRequestException(Format("The request to {} failed: {}", reply_->url().host(), reply_->errorString()));
+}
+
+} // namespace Korvid

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "platform/http/HttpResponse.h"
+#include "platform/http/IHttpClientProvider.h"
+
+#include <QObject>
+#include <QSslError>
+
+class QNetworkReply;
+
+namespace Korvid {
+
+class Inflater;
+
+/// One request on the wire and its answer, pulled piece by piece. Lives on the "http" thread; deleting it ends the
+/// transfer.
+class HttpExchange final : public QObject, public LifetimeBound {
+public:
+    /// Takes over `reply`. `parent` must not outlive the reply's manager.
+    HttpExchange(QNetworkReply* reply, DecompressionMethods decompression, QObject* parent);
+    ~HttpExchange() override;
+
+    /// The answer without its body.
+    Task<HttpResponse> ReadHeadAsync(CancellationToken token);
+    /// The next piece of the body; empty at the end.
+    Task<QByteArray> ReadAsync(CancellationToken token);
+
+    /// Why the handshake was refused, if it was.
+    const QList<QSslError>& CertificateErrors() const { return certificateErrors_; }
+    const QList<QSslCertificate>& CertificateChain() const { return certificateChain_; }
+
+private:
+    int StatusCode() const;
+    Task<> NextActivityAsync(const CancellationToken& token);
+    void StartInflating(HttpHeaders& headers);
+    QByteArray TakeAvailable();
+    void ThrowIfIncomplete() const;
+    [[noreturn]] void ThrowTransportError() const;
+
+    QNetworkReply* const reply_;
+    const DecompressionMethods decompression_;
+    std::unique_ptr<Inflater> inflater_;
+    TaskCompletionSource<> activity_;
+    QList<QSslError> certificateErrors_;
+    QList<QSslCertificate> certificateChain_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QUrl;
+
+namespace Korvid {
+
+/// `uri` as it may appear in a log or a message: without its user info, and with session ids, tokens and codes
+/// masked, also inside an address that is itself a parameter.
+QString MaskSecrets(const QUrl& uri);
+
+} // namespace Korvid

@@ -1,0 +1,98 @@
+#include "platform/TestFolder.h"
+#include "platform/files/FileManager.h"
+#include "platform/files/ZipArchive.h"
+#include "platform/files/ZipWriter.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ArchiveTest : public testing::Test {
+protected:
+    /// Each entry holds its own name, many times.
+    static QByteArray Zip(const QStringList& names) {
+        const TestFolder scratch;
+        ZipWriter writer(scratch("a.zip"));
+        for (const QString& name : names)
+            writer.AddBytes(name, name.endsWith(u'/') ? QByteArray() : name.toUtf8().repeated(1000));
+        writer.Commit();
+        return scratch.Read("a.zip");
+    }
+
+    void Extract(const QByteArray& zip) {
+        ZipArchive archive = ZipArchive::FromBytes(zip);
+        files.ExtractArchiveToDirectory(archive, folder("out"));
+    }
+
+    TestFolder folder;
+    FileManager files{folder()};
+};
+
+TEST_F(ArchiveTest, ExtractsFoldersAndNeverOverwrites) {
+    Extract(Zip({"index.js", "empty/", "a/b/grün.json", "win\\style.txt"}));
+
+    EXPECT_THAT(folder.Files(), ElementsAre("out/a/b/grün.json", "out/index.js", "out/win/style.txt"));
+    EXPECT_TRUE(files.DirectoryExists(folder("out/empty")));
+    EXPECT_EQ(folder.Read("out/index.js"), QByteArray("index.js").repeated(1000));
+
+    folder.Write("out/index.js", "mine");
+    EXPECT_THROWS(Extract(Zip({"before", "index.js"})), IOException, "index.js");
+    EXPECT_EQ(folder.Read("out/index.js"), "mine");
+    EXPECT_TRUE(files.FileExists(folder("out/before")));
+}
+
+TEST_F(ArchiveTest, AnEntryThatLeadsOutsideFailsBeforeAnythingIsWritten) {
+    files.CreateDirectory(folder("out"));
+    files.CreateDirectory(folder("out-sibling"));
+    QFile::link(folder("out-sibling"), folder("out/link"));
+
+    for (const QString& name : {u"../evil"_s, u"a/../../evil"_s, u"..\\evil"_s, folder("evil"), u"link/evil"_s}) {
+        EXPECT_THROWS(Extract(Zip({"harmless", name})), IOException, "outside");
+        EXPECT_THAT(folder.Files(), IsEmpty());
+    }
+}
+
+TEST_F(ArchiveTest, DamageIsAnError) {
+    const QByteArray zip = Zip({"index.js"});
+    QByteArray flipped = zip;
+    flipped[50] = char(~flipped[50]);
+
+    for (const QByteArray& damaged : {QByteArray(), zip.chopped(10), flipped})
+        EXPECT_THROWS(Extract(damaged), IOException, "cannot be read");
+    EXPECT_THAT(folder.Files(), IsEmpty());
+}
+
+TEST_F(ArchiveTest, ZipsOneFileButNotOverAnother) {
+    const LogCapture log;
+    const FileInfo photo(folder.Write("deep/photo.jpg", "pixels"));
+
+    Await(files.ZipFileInfoAsync(photo, folder("a.zip")));
+
+    EXPECT_THROW(Await(files.ZipFileInfoAsync(photo, folder("a.zip"))), IOException);
+    EXPECT_TRUE(log.Contains("Zipping of file failed."));
+    EXPECT_EQ(ZipArchive::FromFile(folder("a.zip")).ReadEntry("photo.jpg"), "pixels");
+}
+
+TEST_F(ArchiveTest, LogArchiveHoldsTheLogFilesOldestFirst) {
+    const LogCapture log(LogLevel::Warn, folder("logs"));
+    const auto entries = [&] { return ZipArchive::FromFile(Await(files.ZipLogFilesAsync()).value()).EntryNames(); };
+
+    EXPECT_EQ(Await(files.ZipLogFilesAsync()), std::nullopt);
+    EXPECT_TRUE(log.Contains("Log files could not be found."));
+    EXPECT_TRUE(log.Contains("The archive with log files could not be created."));
+
+    folder.Write("logs/other.TXT", "");
+    EXPECT_THAT(entries(), IsEmpty());
+
+    const QFileInfo oldest(folder.Write("logs/z.txt", "old"));
+    WaitUntil([&] { return QFileInfo(folder.Write("logs/log.txt", "")).lastModified() > oldest.lastModified(); });
+    EXPECT_THAT(entries(), ElementsAre("z.txt", "log.txt"));
+}
+
+} // namespace
+} // namespace Korvid
