@@ -1,0 +1,80 @@
+#include "support/core/ExpectThrows.h"
+#include "support/core/TestPaths.h"
+
+#include <QDirIterator>
+#include <QXmlStreamReader>
+
+namespace Korvid {
+namespace {
+
+using Table = QMap<QString, QString>;
+
+QStringList FilesBelow(const QString& folder, const QStringList& patterns) {
+    QStringList paths;
+    for (QDirIterator files(SourcePath(folder), patterns, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        paths.append(files.next());
+    return paths;
+}
+
+QString ContentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList FoldersIn(const QString& folder) {
+    return QDir(SourcePath(folder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+/// Two features may both bring a key, but only with the same text: the build would pick either.
+Table ReadTable(const QString& table, const QString& language) {
+    Table texts;
+    for (const QString& path : FilesBelow(Format("texts/{}/{}", table, language), {"*.ts"})) {
+        QString key;
+        for (QXmlStreamReader xml(ContentOf(path)); !xml.atEnd();) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"message")
+                key = xml.attributes().value("id").toString();
+            if (xml.name() != u"translation")
+                continue;
+            const QString text = xml.readElementText();
+            EXPECT_EQ(texts.value(key, text), text) << key << " is defined again in " << path;
+            texts.insert(key, text);
+        }
+    }
+    return texts;
+}
+
+QSet<QString> PlaceholdersOf(const QString& text) {
+    QSet<QString> indices;
+    for (const auto& match : QRegularExpression(R"(\{(\d+))").globalMatch(text))
+        indices.insert(match.captured(1));
+    return indices;
+}
+
+TEST(TextTables, TranslationsFitTheEnglishTexts) {
+    for (const QString& table : FoldersIn("texts")) {
+        const Table english = ReadTable(table, "en");
+        for (const QString& language : FoldersIn("texts/" + table)) {
+            const Table translated = ReadTable(table, language);
+            for (const auto& [key, text] : translated.asKeyValueRange()) {
+                EXPECT_TRUE(english.contains(key)) << language << ": " << key;
+                EXPECT_TRUE(PlaceholdersOf(english[key]).contains(PlaceholdersOf(text))) << language << ": " << key;
+            }
+        }
+    }
+}
+
+TEST(TextTables, HoldEveryKeyThatTheSourcesSpellOut) {
+    const Table english = ReadTable("general", "en");
+    ASSERT_TRUE(english.contains("Cancel"));
+    const QRegularExpression use(R"re(^(?!\s*//).*?\KTexts(?:::|\.)[Gg]eneral\(\s*u?"(\w+)"(?:_s)?\s*[,)])re",
+                                 QRegularExpression::MultilineOption);
+    for (const QString& path : FilesBelow("src", {"*.h", "*.cpp", "*.qml"})) {
+        for (const auto& match : use.globalMatch(ContentOf(path)))
+            EXPECT_TRUE(english.contains(match.captured(1))) << match.captured(1) << " in " << path;
+    }
+}
+
+} // namespace
+} // namespace Korvid
