@@ -12,16 +12,21 @@ std::optional<Culture> Culture::Find(const QString& tag) {
 QList<Culture> Culture::All() {
     QList<Culture> mainRegions;
     QList<Culture> others;
-    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
         if (locale.language() != QLocale::C)
             (locale == QLocale(locale.language()) ? mainRegions : others).append(Culture(locale));
     }
     return mainRegions + others;
 }
 
-QString Culture::Name() const { return IsInvariant() ? QString() : locale_.name().replace(u'_', u'-'); }
+QString Culture::Name() const {
+    return IsInvariant() ? QString() : locale_.name().replace(u'_', u'-');
+}
 
-QString Culture::LanguageCode() const { return IsInvariant() ? QString() : QLocale::languageToCode(locale_.language()); }
+QString Culture::LanguageCode() const {
+    return IsInvariant() ? QString() : QLocale::languageToCode(locale_.language());
+}
 
 QString Culture::DateSeparator() const {
     static const QRegularExpression separator(u"[./-]"_s);

@@ -20,8 +20,12 @@ Culture FirstNamedBy(std::initializer_list<const char*> variables) {
 
 } // namespace
 
-Culture GetCurrentCulture() { return FirstNamedBy({"LC_ALL", "LC_TIME", "LC_NUMERIC", "LANG"}); }
+Culture GetCurrentCulture() {
+    return FirstNamedBy({"LC_ALL", "LC_TIME", "LC_NUMERIC", "LANG"});
+}
 
-Culture GetLanguageCulture() { return FirstNamedBy({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}); }
+Culture GetLanguageCulture() {
+    return FirstNamedBy({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"});
+}
 
 } // namespace Korvid::CultureInfoHelper

@@ -9,7 +9,9 @@ namespace Korvid::CultureUtils {
 
 namespace {
 
-Culture DefaultCulture() { return Culture::Find(ICultureService::DefaultCultureName()).value(); }
+Culture DefaultCulture() {
+    return Culture::Find(ICultureService::DefaultCultureName()).value();
+}
 
 } // namespace
 

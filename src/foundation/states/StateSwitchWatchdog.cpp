@@ -12,8 +12,9 @@ Task<> WatchAsync(std::function<QString()> stateName, CancellationToken finished
     co_await Delay(10s, finished);
     finished.ThrowIfCancellationRequested();
     const auto message = [&] {
-        return Format("State could not be changed within 10 seconds! Previous state: {}, current state: {}, may be blocked.",
-                      previous, stateName());
+        return Format(
+            "State could not be changed within 10 seconds! Previous state: {}, current state: {}, may be blocked.",
+            previous, stateName());
     };
     Log::LogFatal(LogText(message, where));
 }
@@ -24,6 +25,8 @@ StateSwitchWatchdog::StateSwitchWatchdog(std::function<QString()> stateName, std
     Detach(WatchAsync(std::move(stateName), finished_.Token(), where));
 }
 
-StateSwitchWatchdog::~StateSwitchWatchdog() { finished_.Cancel(); }
+StateSwitchWatchdog::~StateSwitchWatchdog() {
+    finished_.Cancel();
+}
 
 } // namespace Korvid

@@ -22,8 +22,12 @@ QString Texts::Get(TextTable table, const QString& key, const ValueList& argumen
     return arguments.isEmpty() ? text : FormatText(text, arguments, catalog->Language());
 }
 
-Culture Texts::Language() { return CurrentCatalog().load()->Language(); }
+Culture Texts::Language() {
+    return CurrentCatalog().load()->Language();
+}
 
-void Texts::SetLanguage(const Culture& language) { CurrentCatalog() = std::make_shared<const TextCatalog>(language); }
+void Texts::SetLanguage(const Culture& language) {
+    CurrentCatalog() = std::make_shared<const TextCatalog>(language);
+}
 
 } // namespace Korvid

@@ -9,7 +9,9 @@ namespace Korvid::DateTimeUtils {
 
 namespace {
 
-int WholeMinutes(std::optional<Decimal> minutes) { return minutes.value_or(0).ToInt32(); }
+int WholeMinutes(std::optional<Decimal> minutes) {
+    return minutes.value_or(0).ToInt32();
+}
 
 bool DividesTheHour(double step) {
     return std::abs(step) <= 60 && !Decimal::FromDouble(step).IsZero() && (60 % Decimal::FromDouble(step)).IsZero();
@@ -39,7 +41,9 @@ int RoundToStep(int value, int step, bool roundUpFirstStep) {
     return ((Decimal(value) / step).Round(0, Rounding::HalfAwayFromZero) * step).ToInt32();
 }
 
-bool IsMultipleOf(int value, int step) { return (Decimal(value) % step).IsZero(); }
+bool IsMultipleOf(int value, int step) {
+    return (Decimal(value) % step).IsZero();
+}
 
 RoundedValue GetRoundedValue(int step, std::optional<Decimal> minutes) {
     const int whole = WholeMinutes(minutes);
@@ -81,8 +85,8 @@ QString FormatDuration(std::optional<Decimal> minutes) {
         return {};
     const int whole = WholeMinutes(minutes);
     const TimeSpan span = std::chrono::minutes(std::abs(qint64(whole)));
-    const QString text = Texts::General(span.Days() > 0 ? "ApiDurationFormatWithDays" : "ApiDurationFormat", span.Days(),
-                                        Format("{:02}", span.Hours()), Format("{:02}", span.Minutes()));
+    const QString text = Texts::General(span.Days() > 0 ? "ApiDurationFormatWithDays" : "ApiDurationFormat",
+                                        span.Days(), Format("{:02}", span.Hours()), Format("{:02}", span.Minutes()));
     return whole < 0 ? u'-' + text : text;
 }
 
@@ -91,7 +95,8 @@ TimeSpan Round(TimeSpan span, TimeSpan interval) {
 }
 
 DateTime Round(DateTime instant, TimeSpan interval) {
-    return DateTime::FromClockTicks(Round(TimeSpan::FromTicks(instant.ClockTicks()), interval).Ticks(), instant.Offset());
+    return DateTime::FromClockTicks(Round(TimeSpan::FromTicks(instant.ClockTicks()), interval).Ticks(),
+                                    instant.Offset());
 }
 
 } // namespace Korvid::DateTimeUtils

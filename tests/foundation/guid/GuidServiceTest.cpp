@@ -1,4 +1,5 @@
 #include "foundation/guid/GuidService.h"
+
 #include "support/core/ExpectThrows.h"
 
 namespace Korvid {
@@ -7,7 +8,8 @@ namespace {
 TEST(GuidService, MakesDistinctLowerCaseIdentifiers) {
     const GuidService guids;
     EXPECT_NE(guids.NewGuidAsString(), guids.NewGuidAsString());
-    EXPECT_THAT(guids.NewGuidAsString().toStdString(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(guids.NewGuidAsString().toStdString(),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_THAT(guids.NewGuidAsString("N").toStdString(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_THROW(guids.NewGuidAsString("Q"), FormatException);
 }

@@ -1,4 +1,5 @@
 #include "foundation/states/MultiStateObject.h"
+
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"

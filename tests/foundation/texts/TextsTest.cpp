@@ -1,5 +1,6 @@
-#include "foundation/texts/FormatText.h"
 #include "foundation/texts/Texts.h"
+
+#include "foundation/texts/FormatText.h"
 #include "support/core/ExpectThrows.h"
 
 namespace Korvid {
@@ -24,12 +25,9 @@ TEST(Texts, KeepTheirPlaceholdersWithoutArguments) {
 TEST(FormatText, FillsPlaceholdersInTheCulture) {
     const ValueList arguments{7, 2.345, DateTime::Parse(u"2024-03-02T23:30:00-05:00"), "{0}"};
     const std::pair<const char*, const char*> cases[] = {
-        {"{1} {0} {0}", "2,345 7 7"},
-        {"{0:D2}|{0:X2}|{1:F2}|{0:F1}", "07|07|2,35|7,0"},
-        {"{0,3}|{0,-3}|", "  7|7  |"},
-        {"{2:dddd}, der {2:d. MMMM}", "Samstag, der 2. März"},
-        {"{2}", "02.03.2024 23:30"},
-        {"{{{3}}}", "{{0}}"},
+        {"{1} {0} {0}", "2,345 7 7"},  {"{0:D2}|{0:X2}|{1:F2}|{0:F1}", "07|07|2,35|7,0"},
+        {"{0,3}|{0,-3}|", "  7|7  |"}, {"{2:dddd}, der {2:d. MMMM}", "Samstag, der 2. März"},
+        {"{2}", "02.03.2024 23:30"},   {"{{{3}}}", "{{0}}"},
         {"{4} {x} {", "{4} {x} {"},
     };
     for (const auto& [pattern, expected] : cases)
