@@ -6,6 +6,8 @@
 #include "framework/errors/Exception.h"
 #include "platform/files/FileSystem.h"
 
+#include <QFile>
+
 namespace Korvid {
 namespace {
 
@@ -17,11 +19,13 @@ const QString BackupSuffix = u".backup"_s;
 const QString PartialSuffix = u".partial"_s;
 
 void DeleteFile(const QString& path) {
-    if (!FileSystem::IsFile(path))
+    QFile file(path);
+    if (!file.exists())
         return;
-    const FileInfo file(path);
-    Log::LogInfo("Deleting file ({}).", file.Name());
-    file.Delete();
+    const QString name = FileInfo(path).Name();
+    Log::LogInfo("Deleting file ({}).", name);
+    if (!file.remove())
+        throw IOException(Format("Could not delete '{}': {}", name, file.errorString()));
 }
 
 /// SQLite would apply a leftover log or journal to whatever file has the database's name next.

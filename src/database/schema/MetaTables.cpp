@@ -35,7 +35,7 @@ const Table& SyncStatus() {
         "$SyncStatus",
         {
             {"BusinessObjectType"},
-            {"SyncTimestamp", ValueType::DateTimeOffset},
+            {"SyncTimestamp", ValueType::DateTime},
             {DatabaseConstants::LocalStatusColumnName, ValueType::Int32, "DEFAULT 0"},
         },
         {TableConstraint::BuildPrimaryKeyConstraint("pk_BusinessObjectTypeAndLocalStatus",
@@ -73,8 +73,8 @@ const Table& Modification() {
             {
                 {"OperationType"},
                 {"BlockId", ValueType::String, NotNull},
-                {"CreatedAt", ValueType::DateTimeOffset, DefaultNow},
-                {"UpdatedAt", ValueType::DateTimeOffset, DefaultNow},
+                {"CreatedAt", ValueType::DateTime, DefaultNow},
+                {"UpdatedAt", ValueType::DateTime, DefaultNow},
                 {"UidFieldName"},
                 {"DataModelType"},
             },
@@ -116,8 +116,8 @@ const Table& AttachmentHandler() {
             {"ErrorMessage"},
             {"ErrorType"},
             {"QueuePosition", ValueType::Int32},
-            {"RetryAt", ValueType::DateTimeOffset},
-            {"ViewedAt", ValueType::DateTimeOffset},
+            {"RetryAt", ValueType::DateTime},
+            {"ViewedAt", ValueType::DateTime},
             {"OriginalFileName"},
             {"TotalSize", ValueType::Int64},
             {"FileExtension"},
@@ -137,7 +137,7 @@ std::vector<Column> ValueColumns(const QString& prefix) {
         {prefix + "String", ValueType::String}, {prefix + "Long", ValueType::Int64},
         {prefix + "Int", ValueType::Int32},     {prefix + "Double", ValueType::Double},
         {prefix + "Float", ValueType::Float},   {prefix + "ByteArray", ValueType::ByteArray},
-        {prefix + "Bool", ValueType::Boolean},  {prefix + "Date", ValueType::DateTimeOffset},
+        {prefix + "Bool", ValueType::Boolean},  {prefix + "Date", ValueType::DateTime},
     };
 }
 

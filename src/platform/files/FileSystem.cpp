@@ -5,8 +5,10 @@
 #include "platform/files/FileStream.h"
 
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -70,6 +72,16 @@ void WriteAndSwap(const QString& path, QIODevice& content, const CancellationTok
     } while (count > 0 && !content.atEnd());
     // commit() alone notices neither a short write nor buffered bytes that find no room.
     require(file.flush() && file.commit());
+}
+
+void FlushToDisk(const QString& path) {
+    const int descriptor = ::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        ThrowFileError("open", path);
+    const auto closer = qScopeGuard([descriptor] { ::close(descriptor); });
+    // EINVAL: a file system that has no way to flush a folder.
+    if (::fsync(descriptor) != 0 && errno != EINVAL)
+        ThrowFileError("flush", path);
 }
 
 } // namespace
@@ -164,6 +176,12 @@ void Move(const QString& source, const QString& target) {
         // Some network and removable file systems know only the plain rename; any other cause shows again.
         Checked("move", source, [&](const fs::path& native) { fs::rename(native, Native(target)); });
     }
+}
+
+void MoveOver(const QString& source, const QString& target) {
+    FlushToDisk(source);
+    Checked("move", source, [&](const fs::path& native) { fs::rename(native, Native(target)); });
+    FlushToDisk(QFileInfo(target).absolutePath());
 }
 
 void Replace(const QString& path, QIODevice& content, const CancellationToken& token) {

@@ -30,6 +30,8 @@ void ClearDirectory(const QString& path);
 bool TryDeleteFile(const QString& path);
 /// Moves a file or folder without ever replacing `target`.
 void Move(const QString& source, const QString& target);
+/// Puts a file in the place of `target` on the same volume, in one step that is on the disk when this returns.
+void MoveOver(const QString& source, const QString& target);
 
 /// Makes the rest of `content` the content of `path` in one step.
 void Replace(const QString& path, QIODevice& content, const CancellationToken& token = {});

@@ -1,31 +1,13 @@
 #include "support/database/TestDatabase.h"
 
-#include "database/model/BusinessModel.h"
 #include "database/sqlite/SqlText.h"
 #include "database/sqlite/SqliteConnection.h"
 #include "database/sqlite/SqliteException.h"
 #include "platform/files/FileManager.h"
-#include "support/core/TestPaths.h"
 
 #include <sqlite3.h>
 
 namespace Korvid {
-namespace {
-
-QByteArray ReadModelFile(const QString& name) {
-    QFile file(SourcePath("examples/field-service/generated/" + name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw IOException("Cannot read " + file.fileName());
-    return file.readAll();
-}
-
-} // namespace
-
-std::shared_ptr<const BusinessModel> TestDatabase::SampleModel() {
-    static const auto model =
-        BusinessModel::Parse(ReadModelFile("businessmodel.json"), ReadModelFile("businessmodel_flat.json"));
-    return model;
-}
 
 UserPropertiesForDatabase TestDatabase::SampleUser() {
     return {

@@ -3,6 +3,7 @@
 #include "database/manager/DatabaseManager.h"
 #include "database/model/UserPropertiesForDatabase.h"
 #include "support/core/Await.h"
+#include "support/database/SampleModel.h"
 #include "support/time/ManualClock.h"
 
 #include <QTemporaryDir>
@@ -24,7 +25,6 @@ public:
     };
 
     static inline const QString PackageVersion = u"package-1"_s;
-    static std::shared_ptr<const BusinessModel> SampleModel();
     static UserPropertiesForDatabase SampleUser();
 
     explicit TestDatabase(Content content = WithSampleModel);

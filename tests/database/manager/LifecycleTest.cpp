@@ -1,0 +1,174 @@
+#include "foundation/errors/DatabaseExceptions.h"
+#include "support/core/ExpectThrows.h"
+#include "support/database/TestDatabase.h"
+
+namespace Korvid {
+namespace {
+
+const std::vector<AffectedBusinessObject> Order{{"Order", "1"}};
+
+class LifecycleTest : public testing::Test {
+protected:
+    ValueList SavedValues() { return database.Column("SELECT ValueString FROM `$Modification`"); }
+
+    TestDatabase database;
+};
+
+TEST(LifecycleWithoutFileTest, AskingCreatesNoFileAndObjectsToNothing) {
+    TestDatabase database(TestDatabase::NotSetUp);
+    EXPECT_FALSE(Await(database->DoesDatabaseExistAsync()));
+    EXPECT_FALSE(Await(database->IsLatestSchemaVersionAsync()));
+    EXPECT_FALSE(Await(database->CheckForDatabaseFilesAsync()));
+    EXPECT_EQ(Await(database->GetDatabaseSizeAsync()), 0);
+    EXPECT_EQ(Await(database->GetDbFileInfo()).FullName(), database.Path());
+    EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
+    EXPECT_EQ(Await(database->GetMetaDataVersion()), std::nullopt);
+    EXPECT_THROWS(Await(database->GetBusinessModelDefinitionAsync()), DatabaseException, "Missing business model.");
+    EXPECT_THROWS(Await(database->BackUpDatabaseAsync()), DatabaseException, "Database backup failed.");
+    EXPECT_EQ(Await(database->OnLogoutRequestedAsync()), std::nullopt);
+    EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+    EXPECT_EQ(database.FileNames(), QStringList());
+}
+
+TEST_F(LifecycleTest, SetupStartsOverEvenInTheMiddleOfASession) {
+    database.Save(Order);
+    const QString session = database.StartWrite();
+    database.Setup();
+
+    EXPECT_TRUE(Await(database->DoesDatabaseExistAsync()));
+    EXPECT_EQ(database.Column("PRAGMA user_version"), ValueList{10});
+    EXPECT_EQ(database.Column("PRAGMA journal_mode"), ValueList{"wal"});
+    EXPECT_TRUE(database->Queues().empty());
+    database.Save(Order, "next user");
+    EXPECT_THROWS(Await(database->CommitTransaction(session)), DatabaseException, "already rolled back");
+    EXPECT_EQ(SavedValues(), ValueList{"next user"});
+}
+
+TEST_F(LifecycleTest, ResetReplacesTheModelAndKeepsWhatIsUnsent) {
+    database.Save(Order, "unsent");
+    Await(database->UpsertObjectsAsync(std::vector<AttachmentHandlerRecord>{{.Uid = "photo"}}));
+    database.Execute("INSERT INTO `Order` (`$uid`, `$hashNumber`) VALUES ('1', 1);"
+                     "INSERT INTO `$SyncStatus` VALUES ('Order', 1, 0);"
+                     "CREATE TABLE TypeOfTheOldModel (x)");
+
+    const QString running = database.StartWrite();
+    const Task<> reset = database->ResetDataModelAndTablesAsync("package-2", "2", SampleModel(), {.UserId = "other"});
+    Await(database->RollbackTransaction(running));
+    Await(reset);
+
+    EXPECT_EQ(SavedValues(), ValueList{"unsent"});
+    EXPECT_EQ(database->Queues().size(), 1U);
+    EXPECT_EQ(database.Count("$AttachmentHandler"), 1);
+    EXPECT_EQ(database.Count("Order"), 0);
+    EXPECT_EQ(database.Count("$SyncStatus"), 0);
+    EXPECT_THROWS(database.Count("TypeOfTheOldModel"), Exception, "no such table");
+    EXPECT_EQ(Await(database->GetBusinessModelVersionAsync()), "package-2");
+    EXPECT_EQ(Await(database->GetUserPropertiesAsync())->UserId, "other");
+}
+
+TEST_F(LifecycleTest, ABackupHoldsWhatIsCommittedAndARestoreBringsAllOfItBack) {
+    const QString transaction = database.StartWrite();
+    const Task<> backup = database->BackUpDatabaseAsync();
+    const QString blockId = database.RecordSave(Order, "before");
+    Await(database->CommitTransaction(transaction));
+    Await(backup);
+
+    Await(database->ResetDataModelAndTablesAsync("package-2", "2", SampleModel(), {.UserId = "other"}));
+    database.Save({{"Customer", "1"}}, "after");
+    Await(database->RestoreDatabaseFromBackupAsync());
+
+    ASSERT_EQ(database->Queues().size(), 1U);
+    EXPECT_EQ(database->Queues()[0]->Blocks().at(0)->Id(), blockId);
+    EXPECT_EQ(*Await(database->GetUserPropertiesAsync()), TestDatabase::SampleUser());
+    database.Save(Order, "again");
+    EXPECT_EQ(SavedValues(), (ValueList{"before", "again"}));
+    EXPECT_EQ(database.Column("PRAGMA journal_mode"), ValueList{"wal"});
+
+    Await(database->DropDatabaseAsync());
+    EXPECT_EQ(database.FileNames(), QStringList{"data.db.backup"});
+    Await(database->RestoreDatabaseFromBackupAsync());
+    EXPECT_EQ(SavedValues(), ValueList{"before"});
+    Await(database->DeleteDatabaseBackupAsync());
+    EXPECT_FALSE(Await(database->DoesDatabaseBackupExistAsync()));
+}
+
+TEST_F(LifecycleTest, TheBackupOfAnEarlierClientIsRestoredWithItsLog) {
+    database.Save(Order, "only in the log");
+    for (const QString suffix : {"", "-wal", "-shm"})
+        ASSERT_TRUE(QFile::copy(database.Path(suffix), database.Path(suffix + ".backup")));
+    database.Setup();
+    Await(database->RestoreDatabaseFromBackupAsync());
+    EXPECT_EQ(SavedValues(), ValueList{"only in the log"});
+
+    // That log must not be applied to a newer backup.
+    database.Save(Order, "newer");
+    Await(database->BackUpDatabaseAsync());
+    Await(database->RestoreDatabaseFromBackupAsync());
+    EXPECT_EQ(SavedValues(), (ValueList{"only in the log", "newer"}));
+}
+
+TEST_F(LifecycleTest, AMissingOrDamagedBackupLeavesTheDatabaseAlone) {
+    database.Save(Order, "kept");
+    const Task<> restore = database->RestoreDatabaseFromBackupAsync();
+    EXPECT_THROWS(Await(restore), CorruptDatabaseException, "Cannot restore the database from backup.");
+    EXPECT_THAT(Describe(restore.Error()).toStdString(), testing::HasSubstr("Backup files do not exist."));
+
+    Await(database->BackUpDatabaseAsync());
+    for (const qint64 size : {FileInfo(database.Path(".backup")).Length() / 2, qint64(0)}) {
+        ASSERT_TRUE(QFile::resize(database.Path(".backup"), size));
+        EXPECT_THROW(Await(database->RestoreDatabaseFromBackupAsync()), CorruptDatabaseException);
+    }
+    EXPECT_EQ(SavedValues(), ValueList{"kept"});
+    EXPECT_FALSE(QFile::exists(database.Path(".partial")));
+}
+
+TEST_F(LifecycleTest, ACopyOfTheFileAloneHoldsTheLatestSave) {
+    database.Save(Order, "latest");
+    TestDatabase report(TestDatabase::NotSetUp);
+    ASSERT_TRUE(QFile::copy(Await(database->GetDbFileInfo()).FullName(), report.Path()));
+    EXPECT_EQ(report.Count("$Modification"), 1);
+}
+
+TEST_F(LifecycleTest, LogoutWarnsOfUnsentChangesAndThenLeavesNothing) {
+    EXPECT_EQ(Await(database->OnLogoutRequestedAsync()), std::nullopt);
+    database.Save(Order);
+    Await(database->BackUpDatabaseAsync());
+    EXPECT_EQ(Await(database->OnLogoutRequestedAsync()),
+              "Not all your data changes were transferred to the server yet. If you log out, the data will be lost.");
+
+    const QString session = database.StartWrite();
+    EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
+    Await(database->RollbackTransaction(session));
+    EXPECT_EQ(database.FileNames(), QStringList());
+    EXPECT_TRUE(database->Queues().empty());
+    EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
+}
+
+TEST_F(LifecycleTest, LogoutReportsWhatItCannotDeleteAndDeletesTheRest) {
+    Await(database->BackUpDatabaseAsync());
+    database.Close();
+    // Permissions do not stop the superuser, but nobody can delete a folder as if it were a file.
+    ASSERT_TRUE(QDir().mkpath(database.Path("-wal") + "/inside"));
+    database.Reopen();
+
+    EXPECT_THAT(Await(database->OnCleanUpOrderedAsync()).value_or("").toStdString(),
+                testing::StartsWith("A rare issue with the local apps storage occured."));
+    EXPECT_EQ(database.FileNames(), QStringList());
+}
+
+TEST_F(LifecycleTest, ExitRunsWhatIsQueuedAndEndsWhatWaits) {
+    const QString transaction = database.StartWrite();
+    database.RecordSave(Order, "queued commit");
+    const Task<> commit = database->CommitTransaction(transaction);
+    const Task<> open = database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write);
+    const Task<> waiting = database->BackUpDatabaseAsync();
+    database.Close();
+
+    Await(commit);
+    EXPECT_THROW(Await(waiting), OperationCanceledException);
+    EXPECT_EQ(database.FileNames(), QStringList{"data.db"});
+    EXPECT_EQ(SavedValues(), ValueList{"queued commit"});
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,82 @@
+#include "foundation/errors/DatabaseExceptions.h"
+#include "support/core/ExpectThrows.h"
+#include "support/database/TestDatabase.h"
+
+namespace Korvid {
+namespace {
+
+class MetadataTest : public testing::Test {
+protected:
+    std::shared_ptr<const BusinessModel> Model() { return Await(database->GetBusinessModelDefinitionAsync()); }
+    QString UserId() { return Await(database->GetUserPropertiesAsync())->UserId; }
+
+    TestDatabase database;
+};
+
+TEST_F(MetadataTest, WhatWasSetUpIsThereAfterARestart) {
+    database.Reopen();
+    EXPECT_EQ(Await(database->GetBusinessModelVersionAsync()), TestDatabase::PackageVersion);
+    EXPECT_EQ(Await(database->GetMetaDataVersion()), SampleModel()->Version());
+    EXPECT_EQ(Await(database->GetMetadataRecordAsync("unknown")), std::nullopt);
+    EXPECT_EQ(*Await(database->GetUserPropertiesAsync()), TestDatabase::SampleUser());
+    EXPECT_EQ(Model()->ToStored().Definitions, SampleModel()->ToStored().Definitions);
+}
+
+TEST_F(MetadataTest, TheModelIsParsedOnceAndADefinitionOutlivesIt) {
+    const BusinessModel* model = Model().get();
+    const QString transaction = database.StartWrite();
+    Await(database->SaveUserPropertiesAsync({.UserId = "other"}));
+    Await(database->RollbackTransaction(transaction));
+    EXPECT_EQ(Model().get(), model);
+
+    const auto view = Await(database->GetBusinessDefinitionAsync("Order_Open", false));
+    Await(database->ResetMetadataAndPreparedStatementsAsync());
+    EXPECT_NE(Model().get(), model);
+    EXPECT_EQ(view->Root->Name, "Order");
+    EXPECT_THROWS(Await(database->GetBusinessDefinitionAsync("Order_Late", false)), Exception,
+                  "Business object or view not found. Name: 'Order_Late'");
+}
+
+TEST_F(MetadataTest, SavedUserPropertiesCountAtOnceAndUntilTheyAreRolledBack) {
+    ASSERT_EQ(UserId(), TestDatabase::SampleUser().UserId);
+    const QString transaction = database.StartWrite();
+    Await(database->SaveUserPropertiesAsync({.UserId = "other"}));
+    Await(database->RollbackToSavepoint(Await(database->CreateSavepoint())));
+    EXPECT_EQ(UserId(), "other");
+    Await(database->RollbackTransaction(transaction));
+    EXPECT_EQ(UserId(), TestDatabase::SampleUser().UserId);
+}
+
+TEST_F(MetadataTest, APackageWithTheSameModelReplacesOnlyViewsAndVersions) {
+    StoredBusinessModel withoutViews = SampleModel()->ToStored();
+    withoutViews.ViewDefinitions = "null";
+    database.Setup(BusinessModel::FromStored(withoutViews));
+    const QString earlierBlock = database.Save({{"Order", "1"}});
+    ASSERT_THROW(Model()->GetBusinessDefinition("Order_Open"), Exception);
+
+    Await(database->SetModelsAndMetaDataVersion("1.1", SampleModel()));
+    Await(database->UpdateCustomizingVersion("package-2"));
+
+    EXPECT_EQ(Model()->GetBusinessDefinition("Order_Open").Root->HashNumber, PlaceOf("Order").HashNumber);
+    EXPECT_EQ(Await(database->GetMetaDataVersion()), "1.1");
+    const auto versionOf = [&](const QString& id) {
+        return Await(database->QueryModificationBlockAsync(id)).DataModelVersion;
+    };
+    EXPECT_EQ(versionOf(earlierBlock), TestDatabase::PackageVersion);
+    EXPECT_EQ(versionOf(database.Save({{"Order", "1"}})), "package-2");
+}
+
+TEST_F(MetadataTest, AnUnreadableModelIsAnErrorButNoReasonToDeleteTheChanges) {
+    database.Save({{"Order", "1"}});
+    database.Execute("UPDATE `$Metadata` SET Value = '{' WHERE Key = 'businessObjectDefinitions';"
+                     "DELETE FROM `$Metadata` WHERE Key = 'userProperties'");
+    database.Reopen();
+
+    EXPECT_FALSE(Await(database->DatabaseInitializationIssue()));
+    EXPECT_THROW(Model(), Exception);
+    EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
+    EXPECT_EQ(database->Queues().size(), 1U);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,170 @@
+#include "foundation/errors/DatabaseExceptions.h"
+#include "framework/observables/Observe.h"
+#include "support/core/ExpectThrows.h"
+#include "support/database/TestDatabase.h"
+
+namespace Korvid {
+namespace {
+
+using enum ModificationBlockStatus;
+using Dependencies = std::vector<ModificationBlockDependency>;
+
+const AffectedBusinessObject Order{"Order", "1"};
+const AffectedBusinessObject Customer{"Customer", "1"};
+
+class ModificationBlockTest : public testing::Test {
+protected:
+    Dependencies QueryDependencies() { return Await(database->QueryModificationBlockDependenciesAsync()); }
+
+    /// Per queue its type, followed by the ids of its blocks.
+    QStringList Mirror() {
+        QStringList items;
+        for (const auto& queue : database->Queues()) {
+            items.append(queue->BusinessObjectType());
+            for (const auto& block : queue->Blocks())
+                items.append(block->Id());
+        }
+        return items;
+    }
+
+    std::shared_ptr<IModificationBlock> FirstBlock() { return database->Queues().at(0)->Blocks().at(0); }
+
+    TestDatabase database;
+};
+
+TEST_F(ModificationBlockTest, SavesOnOneRootChainAlsoAfterARestart) {
+    const QString first = database.Save({Order});
+    const QString second = database.Save({Order});
+    database.Reopen();
+    const QString third = database.Save({Order});
+    const QString unrelated = database.Save({Customer});
+
+    EXPECT_EQ(QueryDependencies(), (Dependencies{{first, ""}, {second, first}, {third, second}, {unrelated, ""}}));
+    EXPECT_EQ(Mirror(), (QStringList{"Order", first, second, third, "Customer", unrelated}));
+    EXPECT_EQ(Await(database->QueryModificationBlockAsync(third)).DataModelVersion, TestDatabase::PackageVersion);
+
+    Await(database->SwitchModificationBlockStatusToTransferredAsync({first, unrelated}));
+    EXPECT_EQ(QueryDependencies(), (Dependencies{{second, first}, {third, second}}));
+    Await(database->CleanUpModificationsAsync({first}));
+    EXPECT_EQ(QueryDependencies(), (Dependencies{{second, ""}, {third, second}}));
+}
+
+TEST_F(ModificationBlockTest, ABlockOnSeveralRootsNamesEachPredecessorOnce) {
+    const QString order = database.Save({Order});
+    const QString both = database.Save({Order, Customer});
+    const QString bothAgain = database.Save({Order, Customer});
+    const QString customer = database.Save({Customer});
+    const QString joining = database.Save({Order, Customer});
+
+    EXPECT_EQ(QueryDependencies(), (Dependencies{{order, ""},
+                                                 {both, order},
+                                                 {bothAgain, both},
+                                                 {customer, bothAgain},
+                                                 {joining, bothAgain},
+                                                 {joining, customer}}));
+    EXPECT_THROWS(Await(database->CreateModificationBlockQueueRecordAsync("Order", "1", order)), Exception, "UNIQUE");
+}
+
+TEST_F(ModificationBlockTest, TheTableAndTheMirrorFollowABlockThroughItsLife) {
+    const QString id = Await(database->CreateModificationBlockAsync());
+    Await(database->CreateModificationBlockQueueRecordAsync("Order", "1", id));
+    const auto block = FirstBlock();
+    std::vector<ModificationBlockStatus> seen;
+    const Subscription watch = Observe([&] { return block->Status(); }, [&](auto status) { seen.push_back(status); });
+    const auto expectStatus = [&](ModificationBlockStatus status, bool isUnsent) {
+        EXPECT_EQ(Await(database->QueryModificationBlockAsync(id)).Status, status);
+        EXPECT_EQ(Await(database->DoesOpenModificationBlocksExistAsync()), isUnsent);
+        EXPECT_EQ(Await(database->QueryPendingModificationBlockIdsAsync("Order")).contains(id), !isUnsent);
+        EXPECT_EQ(Await(database->QueryPendingModificationBlockIdsAsync("Customer")), QStringList());
+    };
+
+    expectStatus(Open, true);
+    EXPECT_EQ(QueryDependencies(), Dependencies());
+    Await(database->LockAllOpenModificationBlocksAsync());
+    expectStatus(Locked, true);
+    Await(database->SwitchModificationBlockStatusToTransferredAsync({id}));
+    expectStatus(Transferred, false);
+    Await(database->SwitchModificationBlockStatusToFailedAsync({{id, "No such part", "E42", "2024-03-02T10:00:00"}}));
+    Await(database->LockAllOpenModificationBlocksAsync());
+    expectStatus(Failed, false);
+    EXPECT_EQ(block->Message(), "No such part");
+    Await(database->LockModificationBlocksAsync({id}));
+    expectStatus(Locked, true);
+    EXPECT_EQ(block->Message(), "");
+    EXPECT_EQ(seen, (std::vector{Locked, Transferred, Failed, Locked}));
+
+    Await(database->CleanUpModificationsAsync({id}));
+    EXPECT_THROWS(Await(database->QueryModificationBlockAsync(id)), DatabaseException, id);
+    EXPECT_EQ(Mirror(), QStringList());
+}
+
+TEST_F(ModificationBlockTest, ARestartShowsWhyABlockFailedUntilItIsSentAgain) {
+    const QString id = database.Save({Order});
+    Await(database->SwitchModificationBlockStatusToFailedAsync({{id, "No such part", "E42", "2024-03-02T10:00:00"}}));
+    database.Reopen();
+    EXPECT_EQ(FirstBlock()->Message(), "No such part");
+    EXPECT_EQ(FirstBlock()->ErrorCode(), "E42");
+    EXPECT_EQ(FirstBlock()->RetryAt(), DateTime::Parse(u"2024-03-02T10:00:00Z"));
+
+    for (const auto& [text, status] : {std::pair{"LOCKED", Locked}, {"blocked", Blocked}, {"lost", Unknown}}) {
+        database.Execute(Format("UPDATE `$ModificationBlock` SET Status = '{}'", text));
+        database.Reopen();
+        EXPECT_EQ(FirstBlock()->Status(), status);
+        EXPECT_EQ(FirstBlock()->Message().isEmpty(), status == Locked);
+    }
+}
+
+TEST_F(ModificationBlockTest, CleaningUpRemovesExactlyTheGivenBlocks) {
+    const QString transaction = database.StartWrite();
+    QStringList confirmed{"one that the hub server confirms twice"};
+    for (int count = 0; count < 120; ++count)
+        confirmed.append(database.RecordSave({Order, Customer}));
+    const QString kept = database.RecordSave({Customer});
+    Await(database->RemoveModificationBlocksAsync({Await(database->CreateModificationBlockAsync())}));
+    Await(database->CleanUpModificationsAsync(confirmed));
+    Await(database->CommitTransaction(transaction));
+
+    const QString allRows = "SELECT Id FROM `$ModificationBlock` UNION ALL SELECT BlockId FROM `$Modification` "
+                            "UNION ALL SELECT BlockId FROM `$ModificationBlockQueue`";
+    EXPECT_EQ(database.Column(allRows), (ValueList{kept, kept, kept}));
+    EXPECT_EQ(Mirror(), (QStringList{"Customer", kept}));
+
+    Await(database->CleanUpAllModificationsAsync());
+    EXPECT_EQ(database.Column(allRows), ValueList());
+    EXPECT_EQ(Mirror(), QStringList());
+}
+
+TEST_F(ModificationBlockTest, ACancelledSwitchChangesNothing) {
+    const QString id = database.Save({Order});
+    const CancellationSource source;
+    source.Cancel();
+    EXPECT_THROW(Await(database->SwitchModificationBlockStatusToTransferredAsync({id}, source.Token())),
+                 OperationCanceledException);
+    EXPECT_EQ(Await(database->QueryModificationBlockAsync(id)).Status, Locked);
+    EXPECT_EQ(FirstBlock()->Status(), Locked);
+}
+
+TEST_F(ModificationBlockTest, TheMirrorTakesBackWhatIsRolledBack) {
+    const QString kept = database.Save({Order});
+    const auto block = FirstBlock();
+    std::vector<size_t> queueCounts;
+    const Subscription watch =
+        Observe([&] { return database->Queues().size(); }, [&](size_t count) { queueCounts.push_back(count); });
+
+    const QString transaction = database.StartWrite();
+    Await(database->SwitchModificationBlockStatusToTransferredAsync({kept}));
+    const QString savepoint = Await(database->CreateSavepoint());
+    const QString discarded = database.RecordSave({Order, Customer});
+    EXPECT_EQ(Mirror(), (QStringList{"Order", kept, discarded, "Customer", discarded}));
+
+    Await(database->RollbackToSavepoint(savepoint));
+    EXPECT_EQ(Mirror(), (QStringList{"Order", kept}));
+    EXPECT_EQ(block->Status(), Transferred);
+    Await(database->RollbackTransaction(transaction));
+    EXPECT_EQ(FirstBlock(), block);
+    EXPECT_EQ(block->Status(), Locked);
+    EXPECT_EQ(queueCounts, (std::vector<size_t>{2, 1}));
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,163 @@
+#include "foundation/errors/DatabaseExceptions.h"
+#include "support/core/ExpectThrows.h"
+#include "support/database/TestDatabase.h"
+
+namespace Korvid {
+namespace {
+
+using enum TransactionSource;
+using enum TransactionType;
+
+class TransactionTest : public testing::Test {
+protected:
+    QString Start(TransactionSource source, TransactionType type, bool breakSeal = false) {
+        return Await(database->StartTransactionAsync(source, type, breakSeal));
+    }
+
+    /// Operations run in order, so what has not completed once a later one has is waiting for the lock.
+    bool IsWaiting(const Task<>& task) {
+        Await(database->DoesDbFileExist());
+        return !task.IsCompleted();
+    }
+
+    void Put(const QString& key) { Await(database->InsertMetadataRecordsAsync({{key, "test"}})); }
+    ValueList Committed() { return database.Column("SELECT Key FROM `$Metadata` WHERE Value = 'test' ORDER BY Key"); }
+
+    TestDatabase database;
+};
+
+TEST_F(TransactionTest, TransactionsTakeTurnsInTheOrderOfAsking) {
+    const QString first = Start(Customizing, Write);
+    const Task<QString> second = database->StartTransactionAsync(Background, Read);
+    const Task<QString> third = database->StartTransactionAsync(Customizing, Write);
+    const Task<> completion = database->AwaitCompletionOfTransactionAsync();
+    Put("a");
+    EXPECT_TRUE(IsWaiting(second));
+    EXPECT_EQ(Committed(), ValueList());
+
+    Await(database->CommitTransaction(first));
+    EXPECT_EQ(Committed(), ValueList{"a"});
+    const QString secondId = Await(second);
+    EXPECT_TRUE(IsWaiting(third));
+
+    Await(database->CommitTransaction(secondId));
+    const QString thirdId = Await(third);
+    Put("b");
+    EXPECT_TRUE(IsWaiting(completion));
+    Await(database->RollbackTransaction(thirdId));
+    Await(completion);
+    EXPECT_EQ(Committed(), ValueList{"a"});
+}
+
+TEST_F(TransactionTest, AScriptsReadInsideItsOwnWorkNeitherWaitsNorEndsThatWork) {
+    for (const TransactionType outerType : {Read, Write, TransientContext}) {
+        const QString outer = Start(Customizing, outerType);
+        const QString savepoint = Await(database->CreateSavepoint());
+        const Task<> completion = database->AwaitCompletionOfTransactionAsync();
+        Await(database->CommitTransaction(Start(Customizing, Read)));
+        Await(database->RollbackTransaction(Start(Customizing, Read)));
+        EXPECT_TRUE(IsWaiting(completion));
+
+        // Reads of independent flows end in any order.
+        const QString straggler = Start(Customizing, Read);
+        Await(database->ReleaseSavepoint(savepoint));
+        Await(database->CommitTransaction(outer));
+        Await(completion);
+        Await(database->CommitTransaction(straggler));
+    }
+}
+
+TEST_F(TransactionTest, AScriptsReadWaitsForBackgroundWork) {
+    const QString adoption = Start(Background, Write);
+    const Task<QString> read = database->StartTransactionAsync(Customizing, Read);
+    EXPECT_TRUE(IsWaiting(read));
+    Await(database->CommitTransaction(adoption));
+    Await(read);
+}
+
+TEST_F(TransactionTest, SavepointsNestAndCountOnlyWithTheirTransaction) {
+    const QString session = Start(Customizing, TransientContext);
+    const QString kept = Await(database->CreateSavepoint());
+    Put("kept");
+    const QString discarded = Await(database->CreateSavepoint());
+    const QString inner = Await(database->CreateSavepoint());
+    Put("discarded");
+    Await(database->ReleaseSavepoint(inner));
+    Await(database->RollbackToSavepoint(discarded));
+    Await(database->ReleaseSavepoint(kept));
+    EXPECT_EQ(Committed(), ValueList());
+
+    Await(database->CommitTransaction(session));
+    EXPECT_EQ(Committed(), ValueList{"kept"});
+}
+
+TEST_F(TransactionTest, ASavepointOnItsOwnHoldsOtherTransactionsBack) {
+    const QString savepoint = Await(database->CreateSavepoint());
+    const Task<QString> other = database->StartTransactionAsync(Background, Write);
+    Put("a");
+    EXPECT_TRUE(IsWaiting(other));
+    Await(database->ReleaseSavepoint(savepoint));
+    Await(database->RollbackTransaction(Await(other)));
+    EXPECT_EQ(Committed(), ValueList{"a"});
+}
+
+TEST_F(TransactionTest, ASavepointThatItsTransactionOutranReportsWhatReallyHappened) {
+    const QString committed = Start(Customizing, TransientContext);
+    const QString saved = Await(database->CreateSavepoint());
+    Await(database->CommitTransaction(committed));
+    EXPECT_THROWS(Await(database->RollbackToSavepoint(saved)), DatabaseException, "already committed");
+    Await(database->ReleaseSavepoint(saved));
+
+    const QString discarded = Start(Customizing, TransientContext);
+    const QString lost = Await(database->CreateSavepoint());
+    Await(database->RollbackTransaction(discarded));
+    EXPECT_THROWS(Await(database->ReleaseSavepoint(lost)), DatabaseException, "already rolled back");
+    Await(database->RollbackToSavepoint(lost));
+}
+
+TEST_F(TransactionTest, FinishingTwiceFailsAndLeavesTheNextTransactionAlone) {
+    const QString first = Start(Background, Write);
+    Await(database->CommitTransaction(first));
+    const QString second = Start(Background, Write);
+    Put("a");
+    EXPECT_THROWS(Await(database->RollbackTransaction(first)), Exception, first + " could not be found");
+    Await(database->CommitTransaction(second));
+    EXPECT_EQ(Committed(), ValueList{"a"});
+}
+
+TEST_F(TransactionTest, AFailedStartFreesTheLock) {
+    Await(database->DropDatabaseAsync());
+    EXPECT_THROW(Start(Background, Write), Exception);
+    EXPECT_EQ(database.FileNames(), QStringList());
+    database.Setup();
+    Await(database->CommitTransaction(Start(Background, Write)));
+}
+
+TEST_F(TransactionTest, DetailsCollectTheBlockAndEachRootOnce) {
+    const QString id = Start(Customizing, Write);
+    database->GetTransactionDetails(id)->AssignBlockId("block");
+    database->GetTransactionDetails(id)->AddAffectedBusinessObjects({{"Order", "2"}, {"Order", "1"}});
+    const auto details = database->GetTransactionDetails(id);
+    details->AddAffectedBusinessObjects({{"Order", "2"}, {"Customer", "2"}});
+    EXPECT_THROWS(details->AssignBlockId("other"), Exception, "BlockId already assigned");
+
+    Await(database->CommitTransaction(id));
+    EXPECT_EQ(details->BlockId(), "block");
+    EXPECT_EQ(details->OverallAffectedBusinessObjects(),
+              (std::vector<AffectedBusinessObject>{{"Order", "2"}, {"Order", "1"}, {"Customer", "2"}}));
+    EXPECT_THROWS(database->GetTransactionDetails(id), Exception, id + " not found!");
+}
+
+TEST_F(TransactionTest, OnlyAWriteThatAsksForItBreaksTheSeal) {
+    EXPECT_THROWS(database->CheckDatabaseSeal("none"), Exception, "database seal is not created");
+    const std::tuple<TransactionType, bool, bool> cases[] = {
+        {Write, true, false}, {Write, false, true}, {Read, true, true}, {TransientContext, true, true}};
+    for (const auto& [type, breakSeal, isIntact] : cases) {
+        const QString seal = database->SealDatabase();
+        Await(database->CommitTransaction(Start(Customizing, type, breakSeal)));
+        EXPECT_EQ(database->CheckDatabaseSeal(seal), isIntact);
+    }
+}
+
+} // namespace
+} // namespace Korvid
