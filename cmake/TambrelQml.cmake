@@ -4,6 +4,12 @@ set(QT_QML_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/qml")
 list(APPEND CMAKE_AUTOMOC_MACRO_NAMES QML_ENUM)
 add_custom_target(qmllint)
 
+# See the script for why Qt's type registration runs through it.
+get_target_property(_registrar Qt6::qmltyperegistrar LOCATION)
+configure_file(cmake/register-qml-types.mjs.in register-qml-types.mjs @ONLY)
+set_target_properties(Qt6::qmltyperegistrar PROPERTIES
+    IMPORTED_CONFIGURATIONS "" IMPORTED_LOCATION "${PROJECT_BINARY_DIR}/register-qml-types.mjs")
+
 # tambrel_qml_library(<name> URI <uri> [LINKS ...] [PRIVATE_LINKS ...]): tambrel_<name> as the QML module <uri>.
 # The module holds the library's QML_ELEMENT classes and the files of tambrel_qml(). Subfolders make no difference, so
 # file names are unique within a module. Linking the library is what makes the module importable.

@@ -1,8 +1,7 @@
-#include "framework/observables/SampleViewModels.h"
 #include "support/core/Printers.h"
-#include "support/core/TestPaths.h"
+#include "support/ui/TestWindow.h"
+#include "ui/theme/samples/SampleViewModels.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -18,15 +17,9 @@ using testing::ElementsAre;
 class ViewBindingTest : public testing::Test {
 protected:
     void SetUp() override {
-        qmlRegisterUncreatableType<CaptionViewModel>("Tambrel.Samples", 1, 0, "CaptionViewModel", {});
-        qmlRegisterUncreatableType<OrderViewModel>("Tambrel.Samples", 1, 0, "OrderViewModel", {});
-        QObject::connect(&engine_, &QQmlEngine::warnings,
-                         [](const QList<QQmlError>& errors) { ADD_FAILURE() << qPrintable(errors[0].toString()); });
         model_->SetCustomer(Make<CustomerModel>("Ann"));
         model_->Tags.Set({"A", "B", "C"});
-        QQmlComponent component(&engine_, SourcePath("tests/framework/observables/OrderView.qml"));
-        view_.reset(component.createWithInitialProperties({{"viewModel", QVariant::fromValue(viewModel_.get())}}));
-        ASSERT_TRUE(view_) << qPrintable(component.errorString());
+        view_ = window_.ShowView("Tambrel.Samples", "OrderView", viewModel_);
     }
 
     QString Shown(const char* property) const { return view_->property(property).toString(); }
@@ -40,8 +33,8 @@ protected:
 
     std::shared_ptr<OrderModel> model_ = Make<OrderModel>();
     std::shared_ptr<OrderViewModel> viewModel_ = Make<OrderViewModel>(model_);
-    QQmlEngine engine_;
-    std::unique_ptr<QObject> view_;
+    TestWindow window_;
+    QQuickItem* view_ = nullptr;
 };
 
 TEST_F(ViewBindingTest, ALabelFollowsAChainAndItsReplacedLinkFallsSilent) {
@@ -67,8 +60,10 @@ TEST_F(ViewBindingTest, NoFailureReachesTheView) {
     EXPECT_EQ(Shown("customer"), "Bo");
 
     for (const int quantity : {4, -1})
-        QMetaObject::invokeMethod(view_.get(), "order", Q_ARG(int, quantity));
+        QMetaObject::invokeMethod(view_, "order", Q_ARG(int, quantity));
     EXPECT_EQ(Shown("total"), "4 pcs");
+    EXPECT_EQ(viewModel_->Priority(), Urgency::High);
+    EXPECT_EQ(Shown("isUrgent"), "true");
 }
 
 TEST_F(ViewBindingTest, AReorderedListReportsOneMoveAndKeepsItsDelegates) {
@@ -88,7 +83,7 @@ TEST_F(ViewBindingTest, AReorderedListReportsOneMoveAndKeepsItsDelegates) {
 
 TEST_F(ViewBindingTest, WhatAViewShowedLivesUntilTheEventLoopTurnsAndQmlNeverDeletesIt) {
     viewModel_->SetNote(Make<CaptionViewModel>("urgent"));
-    engine_.collectGarbage();
+    qmlEngine(view_)->collectGarbage();
     EXPECT_EQ(Shown("note"), "urgent");
     const std::weak_ptr<CaptionViewModel> shown[] = {viewModel_->Total(), viewModel_->Note(), viewModel_->Tags()[0]};
     const auto countAlive = [&] { return std::ranges::count_if(shown, [](auto& weak) { return !weak.expired(); }); };
@@ -101,6 +96,7 @@ TEST_F(ViewBindingTest, WhatAViewShowedLivesUntilTheEventLoopTurnsAndQmlNeverDel
     EXPECT_TRUE(QTest::qWaitFor([&] { return countAlive() == 0; }));
     EXPECT_EQ(Shown("total") + Shown("note") + Shown("tagCount"), "2 pcsnone0");
     EXPECT_FALSE(TagRow().isVisible());
+    EXPECT_EQ(Shown("canClear"), "false");
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 
 #include "framework/collections/ListProperties.h"
 #include "framework/collections/ObservableList.h"
+#include "framework/commands/Commands.h"
+#include "ui/theme/application/QmlEnum.h"
 
 #include <qqmlregistration.h>
 
 /// A small order screen, written the way the client's models and view-models are.
 namespace Korvid {
+
+enum class Urgency { Normal, High };
+QML_ENUM(Urgency, Normal, High)
 
 class CustomerModel : public ObservableObject {
     STORED_VALUE(QString, Name)
@@ -29,11 +34,15 @@ public:
     }
 };
 
-class CaptionViewModel : public ObservableObject {
+class TextViewModelBase : public ObservableObject {
+    Q_OBJECT
+    STORED_PROPERTY(QString, Text)
+};
+
+class CaptionViewModel : public TextViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    STORED_PROPERTY(QString, Text)
 
 public:
     explicit CaptionViewModel(QString text) { SetText(std::move(text)); }
@@ -46,6 +55,8 @@ class OrderViewModel : public ObservableObject {
     DERIVED_PROPERTY(QString, CustomerName, Customer()->Name())
     TWO_WAY_PROPERTY(int, Quantity, model_->Quantity(), model_->Order(value))
     DERIVED_OBJECT(CaptionViewModel, Total, Make<CaptionViewModel>(Format("{} pcs", Quantity())))
+    STORED_PROPERTY(Urgency, Priority)
+    COMMAND_IF(ClearTags, HasTags(), model_->Tags.Clear())
     STORED_OBJECT(CaptionViewModel, Note)
     MAPPED_LIST(CaptionViewModel, Tags, model_->Tags.Get(), Make<CaptionViewModel>(item))
     DERIVED_PROPERTY(bool, HasTags, !Tags().isEmpty())

@@ -9,9 +9,12 @@ Column {
     readonly property string total: root.viewModel.Total.Text
     readonly property string note: root.viewModel.Note?.Text ?? "none"
     readonly property int tagCount: root.viewModel.Tags.Count
+    readonly property bool isUrgent: root.viewModel.Priority === Urgency.High
+    readonly property bool canClear: root.viewModel.ClearTags.CanExecute
 
     function order(quantity: int) {
         root.viewModel.Quantity = quantity;
+        root.viewModel.Priority = Urgency.High;
     }
 
     Text { id: customerLabel; text: root.viewModel.CustomerName }
