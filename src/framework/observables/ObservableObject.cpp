@@ -1,5 +1,8 @@
 #include "framework/observables/ObservableObject.h"
 
+#include "framework/contracts/DebugLogger.h"
+#include "framework/support/Format.h"
+
 #include <QJSEngine>
 #include <QPointer>
 
@@ -14,6 +17,7 @@ void ObservableObject::Announce(PropertyIdentity property) {
     // A view would answer by reading properties whose fields are already gone.
     if (IsBeingDestroyed())
         return;
+    DebugLogger::WriteLine(*this, LoggingLevel::Normal, [&] { return Format("PropertyChanged({})", property.Name); });
     // A handler may release the last owner, or delete an object that is not shared.
     const auto owner = weak_from_this().lock();
     const QPointer<ObservableObject> self(this);
