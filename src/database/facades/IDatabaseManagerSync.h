@@ -77,7 +77,8 @@ public:
 
     // Modification blocks
 
-    /// The locked blocks, oldest first: once per predecessor, or once without one.
+    /// The locked blocks, oldest first: once per predecessor, or once without one. Outside a transaction of the
+    /// caller's own, this also sees the block of a save that may still be rolled back.
     virtual Task<std::vector<ModificationBlockDependency>> QueryModificationBlockDependenciesAsync() = 0;
     /// Fails when there is none.
     virtual Task<ModificationBlockRecord> QueryModificationBlockAsync(QString modificationBlockId) = 0;

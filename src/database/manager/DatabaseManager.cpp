@@ -4,6 +4,7 @@
 #include "database/modifications/ModificationStatusModel.h"
 #include "foundation/errors/DatabaseExceptions.h"
 #include "foundation/logging/Log.h"
+#include "foundation/texts/Texts.h"
 #include "platform/files/IFileManager.h"
 
 namespace Korvid {
@@ -93,14 +94,14 @@ Task<> DatabaseManager::DeleteDatabaseBackupAsync() {
 
 Task<std::optional<QString>> DatabaseManager::OnLogoutRequestedAsync() {
     if (co_await DoesOpenModificationBlocksExistAsync())
-        co_return u"Not all your data changes were transferred to the server yet. If you log out, the data will be lost."_s;
+        co_return Texts::General("LoggedInUserInfo_OpenModifications_Dialog_Text");
     co_return std::nullopt;
 }
 
 Task<std::optional<QString>> DatabaseManager::OnCleanUpOrderedAsync() {
     if (co_await thread_->Run([](LocalDatabase& database) { return database.Lifecycle.TryRemoveEverything(); }))
         co_return std::nullopt;
-    co_return u"A rare issue with the local apps storage occured. Please restart the app and login again. If the problem still occurs, please reinstall the app and login again."_s;
+    co_return Texts::General("Login_OldData_Details");
 }
 
 Task<QString> DatabaseManager::StartTransactionAsync(TransactionSource source, TransactionType type, bool breakSeal) {

@@ -5,10 +5,9 @@
 #include "database/sqlite/SqlText.h"
 #include "database/sqlite/SqliteConnection.h"
 #include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/guid/GuidService.h"
 #include "foundation/logging/Log.h"
 #include "framework/tasks/Executor.h"
-
-#include <QUuid>
 
 namespace Korvid {
 namespace {
@@ -40,7 +39,7 @@ ModificationBlockStore::ModificationBlockStore(SqliteConnection& connection,
     : connection_(connection), mirror_(std::move(mirror)) {}
 
 QString ModificationBlockStore::CreateBlock(const QString& dataModelVersion) {
-    const QString blockId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString blockId = GuidService().NewGuidAsString();
     connection_.Command(u"INSERT INTO `$ModificationBlock` (Id, Status, DataModelVersion) VALUES (?, 'open', ?)"_s)
         .ExecuteNonQuery({blockId, dataModelVersion});
     Mirror([blockId](ModificationStatusModel& mirror) { mirror.AddBlock(blockId); });

@@ -54,6 +54,7 @@ int BindValue(sqlite3_stmt* statement, int position, const Value& value) {
 class PreparedSQLiteCommand::Execution {
 public:
     explicit Execution(PreparedSQLiteCommand& command) : command_(command) {
+        command_.connection_.affinity_.Check();
         if (!command_.statement_)
             command_.Compile();
         Q_ASSERT_X(!sqlite3_stmt_busy(command_.statement_), "PreparedSQLiteCommand", "executed from its own row");

@@ -48,6 +48,7 @@ void SqliteConnection::Close() {
 }
 
 sqlite3* SqliteConnection::Handle() {
+    affinity_.Check();
     if (!handle_)
         Open(false);
     return handle_;

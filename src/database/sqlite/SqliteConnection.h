@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/sqlite/PreparedSQLiteCommand.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,7 @@ private:
     bool WasTransactionLost() const;
     void ThrowIfTransactionWasLost() const;
 
+    ThreadAffinity affinity_;
     QString path_;
     sqlite3* handle_ = nullptr;
     bool transactionBegun_ = false;

@@ -1,14 +1,13 @@
 #include "database/transactions/DatabaseSeal.h"
 
+#include "foundation/guid/GuidService.h"
 #include "framework/errors/Exception.h"
-
-#include <QUuid>
 
 namespace Korvid {
 
 QString DatabaseSeal::Renew() {
     const std::lock_guard lock(mutex_);
-    return current_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return current_ = GuidService().NewGuidAsString();
 }
 
 bool DatabaseSeal::IsIntact(const QString& seal) const {

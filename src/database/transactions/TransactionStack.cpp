@@ -3,10 +3,10 @@
 #include "database/sqlite/SqliteConnection.h"
 #include "database/transactions/TransactionDetails.h"
 #include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/guid/GuidService.h"
 #include "foundation/logging/Log.h"
 
 #include <QScopeGuard>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -101,7 +101,7 @@ bool TransactionStack::IsSuppressed(TransactionSource source, TransactionType ty
 }
 
 QString TransactionStack::Push(Entry entry) {
-    entry.Id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    entry.Id = GuidService().NewGuidAsString();
     entry.Details = std::make_shared<TransactionDetails>();
     Log::LogTrace("Started {}, on top of {} open entries.", [&] { return entry.ToString(); }, entries_.size());
     const std::lock_guard lock(entriesMutex_);
