@@ -1,0 +1,72 @@
+#include "scripting/bridge/CallbackRegistry.h"
+
+#include "scripting/bridge/EngineLink.h"
+#include "scripting/modules/NativeFunction.h"
+
+namespace Korvid {
+
+CallbackRegistry::CallbackRegistry(ScriptRuntime& runtime) : runtime_(runtime) {
+    const JSValueRef helpers = runtime_.RunEmbeddedScript(u"callbacks.js"_s);
+    wrapDelegate_ = runtime_.KeepProperty(helpers, u"wrapDelegate");
+    attachToPromise_ = runtime_.KeepProperty(helpers, u"attachToPromise");
+}
+
+CallbackRegistry::~CallbackRegistry() {
+    for (const auto& [id, wait] : waits_)
+        wait.TrySetException(std::make_exception_ptr(EngineLink::ShutDownError()));
+}
+
+JSValueRef CallbackRegistry::WrapDelegate(const std::shared_ptr<NativeFunction>& function) {
+    if (delegates_.size() >= nextSweepSize_)
+        SweepDelegates();
+    const auto [entry, isNew] = delegateIds_.try_emplace(function);
+    if (isNew)
+        delegates_.insert(entry->second = NewId(), function);
+    return runtime_.Call(wrapDelegate_,
+                         {runtime_.MakeText(entry->second), JSValueMakeBoolean(runtime_.Context(), function->IsAsync())});
+}
+
+std::shared_ptr<NativeFunction> CallbackRegistry::GetCallback(const QString& id) {
+    const auto found = delegates_.constFind(id);
+    if (found == delegates_.cend())
+        throw InvalidOperationException(Format("Callback delegate not found (id: {}.", id));
+    if (std::shared_ptr<NativeFunction> function = found->lock())
+        return function;
+    SweepDelegates();
+    throw InvalidOperationException(Format("Callback delegate not found (id: {}. Please make sure to remember the "
+                                           "delegate instance you pass to the customizing engine within your "
+                                           "implementation!",
+                                           id));
+}
+
+std::optional<Task<Value>> CallbackRegistry::AttachToPromise(JSValueRef promise) {
+    if (!JSValueIsObject(runtime_.Context(), promise))
+        return std::nullopt;
+
+    // The wait must exist first: a settled promise reports before the call below returns.
+    const QString id = NewId();
+    Task<Value> result = waits_[id].GetSoleTask();
+    try {
+        if (JSValueToBoolean(runtime_.Context(), runtime_.Call(attachToPromise_, {promise, runtime_.MakeText(id)})))
+            return result;
+    } catch (...) {
+        waits_.erase(id);
+        throw;
+    }
+    waits_.erase(id);
+    return std::nullopt;
+}
+
+std::optional<TaskCompletionSource<Value>> CallbackRegistry::TakeWait(const QString& id) {
+    auto entry = waits_.extract(id);
+    return entry ? std::optional(std::move(entry.mapped())) : std::nullopt;
+}
+
+void CallbackRegistry::SweepDelegates() {
+    delegates_.removeIf([](const auto& entry) { return entry.value().expired(); });
+    std::erase_if(delegateIds_, [](const auto& entry) { return entry.first.expired(); });
+    // Doubling keeps the cost of sweeping constant for each function that is added.
+    nextSweepSize_ = 2 * delegates_.size() + 64;
+}
+
+} // namespace Korvid

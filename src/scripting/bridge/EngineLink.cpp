@@ -1,0 +1,46 @@
+#include "scripting/bridge/EngineLink.h"
+
+#include "scripting/bridge/JsCustomizingEngine.h"
+
+namespace Korvid {
+
+EngineLink::EngineLink(JsCustomizingEngine& engine) : engine_(&engine) {}
+
+ObjectDisposedException EngineLink::ShutDownError() {
+    return ObjectDisposedException(u"Js engine was shut down"_s);
+}
+
+JsCustomizingEngine& EngineLink::Engine() const {
+    if (!IsAlive())
+        throw ShutDownError();
+    if (!IsOnScriptThread()) {
+        throw InvalidOperationException(
+            u"A live script object can only be read on the script thread. Take a snapshot of it."_s);
+    }
+    return *engine_;
+}
+
+void EngineLink::Release(JSValueRef object) {
+    if (!IsAlive())
+        return;
+    if (IsOnScriptThread()) {
+        JSValueUnprotect(Engine().Runtime().Context(), object);
+        return;
+    }
+    std::unique_lock lock(droppedMutex_);
+    dropped_.push_back(object);
+    const bool isFirst = dropped_.size() == 1;
+    lock.unlock();
+    if (isFirst)
+        thread_->Post([self = shared_from_this()] { self->ReleaseDropped(); });
+}
+
+void EngineLink::ReleaseDropped() {
+    std::unique_lock lock(droppedMutex_);
+    const std::vector<JSValueRef> objects = std::exchange(dropped_, {});
+    lock.unlock();
+    for (const JSValueRef object : objects)
+        Release(object);
+}
+
+} // namespace Korvid

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scripting/modules/ScriptModule.h"
+#include "scripting/runtime/ScriptRuntime.h"
+
+#include <QSet>
+
+#include <deque>
+
+namespace Korvid {
+
+class ValueConverter;
+
+/// Publishes modules and carries the scripts' calls to their methods, and results and errors back. Script thread.
+class NativeCallBridge {
+public:
+    NativeCallBridge(ScriptRuntime& runtime, ValueConverter& values, std::shared_ptr<EngineLink> link);
+
+    void RegisterInterface(const ScriptModule& module);
+
+    /// Starts `function`, and later calls `resolve` or `reject` of `continuation` with its outcome.
+    void CallNativeMethodAsync(const NativeFunction& function, NativeFunction::Arguments arguments,
+                               JsObjectPtr continuation);
+
+private:
+    JSValueRef CompileOwnScript(const ScriptModule& module);
+    ValueList AddMethods(const ScriptModule& module);
+
+    /// `hostArguments` are the method's index, the continuation or null, and one value for each parameter.
+    JSValueRef CallNativeMethod(std::span<const JSValueRef> hostArguments);
+    void Settle(const IJsObject& continuation, const Task<Value>& outcome);
+    void CallContinuation(const IJsObject& continuation, QStringView name, JSValueRef argument);
+
+    ScriptRuntime& runtime_;
+    ValueConverter& values_;
+    const std::shared_ptr<EngineLink> link_;
+    JSValueRef publishModule_;
+
+    QSet<QString> moduleKeys_;
+    /// A deque, because a running method may register further ones.
+    std::deque<NativeFunction> methods_;
+    int nestedCalls_ = 0;
+};
+
+} // namespace Korvid

@@ -1,0 +1,99 @@
+#include "scripting/bridge/SnapshotReader.h"
+
+#include "scripting/bridge/ValueConverter.h"
+#include "scripting/objects/CachedJsObject.h"
+#include "scripting/objects/JsObject.h"
+
+namespace Korvid {
+namespace {
+
+/// In step with Tag in values.js. Each is followed by one number, an array or object also by its count and entries.
+enum class Tag { Undefined, Null, Boolean, Number, Text, Moment, Uri, Function, Array, Object };
+
+/// The writer runs among the package's scripts, which can change the built-ins that it uses.
+[[noreturn]] void ThrowDamaged() {
+    throw InvalidOperationException(u"The copy of the script object is damaged."_s);
+}
+
+unsigned ToIndex(double number) {
+    if (!(number >= 0 && number <= std::numeric_limits<int>::max()))
+        ThrowDamaged();
+    return static_cast<unsigned>(number);
+}
+
+} // namespace
+
+SnapshotReader::SnapshotReader(ScriptRuntime& runtime, const std::shared_ptr<EngineLink>& link, JSValueRef serialized)
+    : runtime_(runtime), serialized_(runtime.Context()) {
+    serialized_.Add(serialized);
+    tape_ = runtime_.AsNumbers(runtime_.GetElement(serialized, 0));
+    const QString joinedTexts = runtime_.AsText(runtime_.GetElement(serialized, 2));
+    qsizetype start = 0;
+    for (const double length : runtime_.AsNumbers(runtime_.GetElement(serialized, 1))) {
+        if (start + ToIndex(length) > joinedTexts.size())
+            ThrowDamaged();
+        start += texts_.emplace_back(joinedTexts.constData() + start, ToIndex(length)).size();
+    }
+    originals_ = JsObject::Attach(link, runtime_.GetElement(serialized, 3));
+}
+
+Value SnapshotReader::Read() {
+    switch (static_cast<Tag>(NextIndex())) {
+    case Tag::Undefined:
+        return Next(), Value();
+    case Tag::Null:
+        return Next(), Value::Null();
+    case Tag::Boolean:
+        return Next() != 0;
+    case Tag::Number:
+        return Next();
+    case Tag::Text:
+        return TextAt(NextIndex());
+    case Tag::Moment:
+        return DateTime::FromUnixMilliseconds(Value(Next()).AsInt64());
+    case Tag::Uri:
+        return ParseScriptUri(TextAt(NextIndex()));
+    case Tag::Function:
+        return JsObject::Attach(originals_->Link(), runtime_.GetElement(originals_->Unwrap(), NextIndex()));
+    case Tag::Array:
+        return ReadArray();
+    case Tag::Object:
+        return ReadObject();
+    }
+    ThrowDamaged();
+}
+
+double SnapshotReader::Next() {
+    if (tape_.empty())
+        ThrowDamaged();
+    return std::exchange(tape_, tape_.subspan(1)).front();
+}
+
+unsigned SnapshotReader::NextIndex() {
+    return ToIndex(Next());
+}
+
+Value SnapshotReader::ReadArray() {
+    const unsigned original = NextIndex();
+    const unsigned count = NextIndex();
+    ValueList items;
+    items.reserve(count);
+    for (unsigned index = 0; index < count; ++index)
+        items.append(Read());
+    return std::make_shared<CachedJsObject>(std::move(items), originals_, original);
+}
+
+Value SnapshotReader::ReadObject() {
+    const unsigned original = NextIndex();
+    const unsigned count = NextIndex();
+    ValueMap members;
+    members.Reserve(count);
+    for (unsigned index = 0; index < count; ++index) {
+        const QString& name = TextAt(NextIndex());
+        if (Value member = Read(); !member.IsUndefined())
+            members.Set(name, std::move(member));
+    }
+    return std::make_shared<CachedJsObject>(std::move(members), originals_, original);
+}
+
+} // namespace Korvid

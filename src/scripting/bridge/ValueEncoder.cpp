@@ -1,0 +1,287 @@
+#include "scripting/bridge/ValueEncoder.h"
+
+#include "scripting/objects/CachedJsObject.h"
+#include "scripting/runtime/ScriptLimits.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Korvid {
+namespace {
+
+/// In step with Patch in values.js.
+enum class PatchKind { Descend, Undefined, Number, Moment, Uri, Attached, Remember, Repeat };
+
+/// A growing JSON text. It is pure ASCII, which the runtime stores and parses with one byte for each character.
+class JsonText {
+public:
+    void Put(char character) { *Claim(1) = character; }
+    void Put(std::string_view text) { std::ranges::copy(text, Claim(text.size())); }
+
+    template <class Number>
+    void PutNumber(Number number) {
+        constexpr size_t MaxLength = 32;
+        char* start = Claim(MaxLength);
+        EndAt(std::to_chars(start, start + MaxLength, number).ptr);
+    }
+
+    void PutText(QStringView text) {
+        constexpr size_t EscapeLength = 6;
+        char* out = Claim(text.size() * EscapeLength + 2);
+        *out++ = '"';
+        for (const char16_t unit : std::u16string_view(text.utf16(), text.size())) {
+            if (unit >= ' ' && unit <= '~' && unit != '"' && unit != '\\')
+                *out++ = static_cast<char>(unit);
+            else
+                out = PutEscape(out, unit);
+        }
+        *out++ = '"';
+        EndAt(out);
+    }
+
+    /// Ends a list or map whose entries were each followed by a comma.
+    void Close(char bracket) {
+        if (buffer_[size_ - 1] == ',')
+            --size_;
+        Put(bracket);
+    }
+
+    std::string Take() {
+        buffer_.resize(size_);
+        return std::move(buffer_);
+    }
+
+private:
+    static char* PutEscape(char* out, char16_t unit) {
+        *out++ = '\\';
+        *out++ = 'u';
+        for (int shift = 12; shift >= 0; shift -= 4)
+            *out++ = "0123456789abcdef"[(unit >> shift) & 15];
+        return out;
+    }
+
+    char* Claim(size_t length) {
+        if (size_ + length > buffer_.size())
+            buffer_.resize(std::max(size_ + length, 2 * buffer_.size()));
+        return buffer_.data() + std::exchange(size_, size_ + length);
+    }
+
+    void EndAt(const char* end) { size_ = end - buffer_.data(); }
+
+    std::string buffer_;
+    size_t size_ = 0;
+};
+
+/// Walks one tree, writing null into the JSON text and a patch beside it for whatever JSON cannot express.
+class ValueEncoder {
+public:
+    ValueEncoder() { patches_.Put('['); }
+
+    EncodedValue Encode(const Value& value) && {
+        Write(value);
+        return Finish();
+    }
+
+    EncodedValue Encode(const std::vector<ValueMap>& records) && {
+        omitsUndefined_ = true;
+        WriteArray(records, [this](const ValueMap& record) {
+            FindRepeatedMaps(record);
+            Write(record);
+        });
+        return Finish();
+    }
+
+private:
+    /// One step of the way from the root to the value being written: a member's name or an item's index.
+    struct Step {
+        const QString* Name = nullptr;
+        qsizetype Index = 0;
+    };
+
+    using MapIdentity = const ValueMapEntry*;
+
+    EncodedValue Finish() {
+        patches_.Close(']');
+        return {json_.Take(), patches_.Take(), std::move(attached_)};
+    }
+
+    void Write(const Value& value) {
+        switch (value.Kind()) {
+        case ValueKind::Undefined:
+            return WritePatched(PatchKind::Undefined, 0);
+        case ValueKind::Null:
+            return json_.Put("null");
+        case ValueKind::Bool:
+            return json_.Put(value.AsBool() ? "true" : "false");
+        case ValueKind::Int32:
+        case ValueKind::Int64:
+            return json_.PutNumber(value.AsInt64());
+        case ValueKind::Double:
+        case ValueKind::Decimal:
+            return WriteNumber(value);
+        case ValueKind::DateTime:
+            return WritePatched(PatchKind::Moment, value.AsDateTime().ToUnixMilliseconds());
+        case ValueKind::String:
+            return json_.PutText(value.AsString());
+        case ValueKind::Bytes:
+            return json_.PutText(value.ToString());
+        case ValueKind::Uri:
+            return WriteUri(value.AsUri());
+        case ValueKind::List:
+            return WriteArray(value.AsList(), [this](const Value& item) { Write(item); });
+        case ValueKind::Map:
+            return WriteMap(value.AsMap());
+        case ValueKind::Handle:
+        case ValueKind::Function:
+            return WriteAttached(value);
+        }
+    }
+
+    void WriteNumber(const Value& value) {
+        if (const double number = value.AsDouble(); std::isfinite(number))
+            json_.PutNumber(number);
+        else
+            WritePatched(PatchKind::Number, value.ToString());
+    }
+
+    void WriteUri(const QUrl& uri) {
+        if (uri.isRelative() || !uri.isValid())
+            throw ArgumentException(u"Only an absolute URI can be handed to a script."_s);
+        WritePatched(PatchKind::Uri, uri.toString(QUrl::FullyEncoded));
+    }
+
+    void WriteAttached(const Value& value) {
+        const JsSnapshot snapshot = value.IsHandle() ? value.AsHandle<CachedJsObject>() : nullptr;
+        if (snapshot && !snapshot->Link())
+            return Write(snapshot->Content());
+        WritePatched(PatchKind::Attached, attached_.size());
+        attached_.append(value);
+    }
+
+    template <class Items, class WriteItem>
+    void WriteArray(const Items& items, WriteItem writeItem) {
+        Enter('[');
+        for (qsizetype index = 0; index < std::ssize(items); ++index) {
+            MoveTo({.Index = index});
+            writeItem(items[index]);
+            json_.Put(',');
+        }
+        Leave(']');
+    }
+
+    void WriteMap(const ValueMap& map) {
+        if (const auto repeated = repeatedMaps_.find(map.begin()); repeated != repeatedMaps_.end()) {
+            if (repeated->second)
+                return WritePatched(PatchKind::Repeat, *repeated->second);
+            repeated->second = rememberedCount_++;
+            AddPatch(PatchKind::Remember, *repeated->second);
+        }
+        Enter('{');
+        for (const auto& [name, member] : map) {
+            if (omitsUndefined_ && member.IsUndefined())
+                continue;
+            MoveTo({.Name = &name});
+            json_.PutText(name);
+            json_.Put(':');
+            Write(member);
+            json_.Put(',');
+        }
+        Leave('}');
+    }
+
+    void Enter(char bracket) {
+        if (std::ssize(path_) > ScriptLimits::MaxDepth)
+            throw ArgumentException(u"The value is nested too deeply."_s);
+        json_.Put(bracket);
+        path_.emplace_back();
+    }
+
+    void MoveTo(Step step) {
+        path_.back() = step;
+        descended_ = std::min(descended_, path_.size() - 1);
+    }
+
+    void Leave(char bracket) {
+        json_.Close(bracket);
+        path_.pop_back();
+    }
+
+    template <class Payload>
+    void WritePatched(PatchKind kind, const Payload& payload) {
+        json_.Put("null");
+        AddPatch(kind, payload);
+    }
+
+    template <class Payload>
+    void AddPatch(PatchKind kind, const Payload& payload) {
+        for (; descended_ < path_.size() - 1; ++descended_)
+            PutPatch(descended_, PatchKind::Descend, 0);
+        PutPatch(path_.size() - 1, kind, payload);
+    }
+
+    template <class Payload>
+    void PutPatch(size_t depth, PatchKind kind, const Payload& payload) {
+        PutPatchEntry(depth);
+        path_[depth].Name ? PutPatchEntry(*path_[depth].Name) : PutPatchEntry(path_[depth].Index);
+        PutPatchEntry(static_cast<int>(kind));
+        PutPatchEntry(payload);
+    }
+
+    template <class Entry>
+    void PutPatchEntry(const Entry& entry) {
+        if constexpr (std::is_integral_v<Entry>)
+            patches_.PutNumber(entry);
+        else
+            patches_.PutText(entry);
+        patches_.Put(',');
+    }
+
+    void FindRepeatedMaps(const ValueMap& record) {
+        std::vector<MapIdentity> maps;
+        for (const ValueMapEntry& member : record)
+            CollectMaps(member.Value, maps);
+        std::ranges::sort(maps);
+        repeatedMaps_.clear();
+        for (size_t index = 1; index < maps.size(); ++index) {
+            if (maps[index] == maps[index - 1])
+                repeatedMaps_.try_emplace(maps[index]);
+        }
+    }
+
+    static void CollectMaps(const Value& value, std::vector<MapIdentity>& maps) {
+        if (value.IsList()) {
+            for (const Value& item : value.AsList())
+                CollectMaps(item, maps);
+        } else if (value.IsMap() && !value.AsMap().IsEmpty()) {
+            maps.push_back(value.AsMap().begin());
+            for (const ValueMapEntry& member : value.AsMap())
+                CollectMaps(member.Value, maps);
+        }
+    }
+
+    JsonText json_;
+    JsonText patches_;
+    ValueList attached_;
+
+    /// Starts at the array of one item in which the decoder holds the root.
+    std::vector<Step> path_{Step{}};
+    /// How many steps of the path the patches so far have taken the decoder.
+    size_t descended_ = 0;
+
+    bool omitsUndefined_ = false;
+    /// With the number under which the decoder remembers each, once it has been written.
+    std::map<MapIdentity, std::optional<int>> repeatedMaps_;
+    int rememberedCount_ = 0;
+};
+
+} // namespace
+
+EncodedValue EncodeValue(const Value& value) {
+    return ValueEncoder().Encode(value);
+}
+
+EncodedValue EncodeRecords(const std::vector<ValueMap>& records) {
+    return ValueEncoder().Encode(records);
+}
+
+} // namespace Korvid

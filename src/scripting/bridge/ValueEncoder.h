@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+
+#include <string>
+
+namespace Korvid {
+
+/// A value in the form that `decode` of values.js builds a script value from.
+struct EncodedValue {
+    std::string Json;
+    /// The JSON array of what is to be put into the parsed tree.
+    std::string Patches;
+    /// The handles and native functions that patches refer to by index.
+    ValueList Attached;
+};
+
+/// Writes `value` with each member as it is.
+EncodedValue EncodeValue(const Value& value);
+
+/// Writes an array of records. Undefined members are left out, and within one record a map that occurs twice (being
+/// copies of one ValueMap) becomes one script object.
+EncodedValue EncodeRecords(const std::vector<ValueMap>& records);
+
+} // namespace Korvid

@@ -1,0 +1,46 @@
+#include "scripting/engine/ConsoleModule.h"
+
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+namespace {
+
+constexpr qsizetype MaxMessageLength = 1000;
+
+QString TextOf(const Value& message) {
+    if (message.IsNullOrUndefined())
+        return message.IsNull() ? u"<null>"_s : u"<undefined>"_s;
+    return message.ToString();
+}
+
+void WriteScriptMessage(LogLevel level, const QString& message, const Value& details) {
+    Log::Write(level, [&] { return details.IsNullOrUndefined() ? message : message + u": "_s + details.ToString(); });
+}
+
+auto WriterAt(LogLevel level) {
+    return [level](const Value& message, const Value& details) { WriteScriptMessage(level, TextOf(message), details); };
+}
+
+} // namespace
+
+ScriptModule ConsoleModule::Table() {
+    const auto log = [this](const Value& message, const Value& details) {
+        WriteScriptMessage(LogLevel::Info, Shortened(TextOf(message)), details);
+    };
+    return {.Name = "core",
+            .Wrapper = ":/scripting/console.js",
+            .Methods = {
+                {"Log", log},
+                {"LogWarn", WriterAt(LogLevel::Warn)},
+                {"LogError", WriterAt(LogLevel::Error)},
+                {"LogDebug", WriterAt(LogLevel::Debug)},
+            }};
+}
+
+QString ConsoleModule::Shortened(const QString& message) const {
+    if (message.size() <= MaxMessageLength || AllowVerboseLogging || Log::IsEnabled(LogLevel::Debug))
+        return message;
+    return Format("{}<truncated {} chars>", message.first(MaxMessageLength), message.size() - MaxMessageLength);
+}
+
+} // namespace Korvid

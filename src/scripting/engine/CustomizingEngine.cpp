@@ -1,0 +1,103 @@
+#include "scripting/engine/CustomizingEngine.h"
+
+#include "scripting/bridge/EngineLink.h"
+#include "scripting/bridge/JsCustomizingEngine.h"
+#include "scripting/engine/EngineHost.h"
+#include "scripting/runtime/ScriptSource.h"
+
+namespace Korvid {
+namespace {
+
+/// Runs the script in the generation that was asked for it, however long fetching it takes.
+Task<> RunWhenFetchedAsync(std::shared_ptr<EngineLink> generation, Task<QString> script, QString path) {
+    const QString code = co_await std::move(script);
+    generation->Engine().Runtime().RunScript(code, path);
+}
+
+} // namespace
+
+CustomizingEngine::CustomizingEngine(std::shared_ptr<IHttpClientProvider> httpClients)
+    : httpClients_(std::move(httpClients)), host_(std::make_shared<EngineHost>()),
+      started_(ScriptThread()->RunAsync([host = host_] { host->Start(); })) {}
+
+CustomizingEngine::~CustomizingEngine() {
+    host_->AnnounceStop();
+    ScriptThread()->Post([host = host_] { host->Stop(); });
+}
+
+template <class Work>
+auto CustomizingEngine::RunOnJsThread(Work work) const {
+    return ScriptThread()->InvokeAsync([host = host_, work = std::move(work)] { return work(host->Engine()); });
+}
+
+Task<> CustomizingEngine::Started() const {
+    const std::scoped_lock lock(startedMutex_);
+    return started_;
+}
+
+Task<> CustomizingEngine::LoadCodeAsync(QString code) {
+    return RunOnJsThread([code](JsCustomizingEngine& engine) { engine.Runtime().RunScript(code, {}); });
+}
+
+Task<> CustomizingEngine::LoadCodeFromFileAsync(QString path) {
+    return RunOnJsThread([path, httpClients = httpClients_](JsCustomizingEngine& engine) {
+        return RunWhenFetchedAsync(engine.Link(), GetScriptAsync(path, httpClients), path);
+    });
+}
+
+Task<Value> CustomizingEngine::EvaluateAsync(QString code) {
+    return RunOnJsThread(
+        [code](JsCustomizingEngine& engine) { return engine.AwaitResult(engine.Runtime().RunScript(code, {})); });
+}
+
+Task<> CustomizingEngine::RegisterInterfacesAsync(std::shared_ptr<ICustomizationInterfaceProvider> provider) {
+    return ScriptThread()->InvokeAsync(
+        [host = host_, modules = provider->ProvidedInterfaces(), provider = std::weak_ptr(provider)]() mutable {
+            host->Register(std::move(modules), provider);
+        });
+}
+
+std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>
+CustomizingEngine::GetRegisteredInterfacesImplementations() const {
+    return host_->Providers();
+}
+
+Task<std::vector<JsObjectPtr>> CustomizingEngine::CreateJsObjectsAsync(std::vector<ValueMap> records) {
+    return RunOnJsThread(
+        [records = std::move(records)](JsCustomizingEngine& engine) { return engine.Values().CreateObjects(records); });
+}
+
+Task<JsObjectPtr> CustomizingEngine::CreateJsObjectAsync(ValueMap values) {
+    return RunOnJsThread([values](JsCustomizingEngine& engine) { return engine.Values().CreateObjects({values})[0]; });
+}
+
+Task<JsObjectPtr> CustomizingEngine::CreateJsArrayAsync(ValueList values) {
+    return RunOnJsThread([values](JsCustomizingEngine& engine) {
+        return AsJsObject(engine.Values().ToNative(engine.Values().ToScript(values)));
+    });
+}
+
+Task<> CustomizingEngine::ResetEngineAsync() {
+    // A script that is running below us would lose its context.
+    if (ScriptThread()->IsCurrent()) {
+        return Task<>::FromException(
+            std::make_exception_ptr(InvalidOperationException(u"reset cannot be done from js thread"_s)));
+    }
+    EngineResetOccurred.Raise();
+    host_->AnnounceStop();
+    const std::scoped_lock lock(startedMutex_);
+    return started_ = ScriptThread()->RunAsync([host = host_] {
+        host->Stop();
+        host->Start();
+    });
+}
+
+bool CustomizingEngine::AllowVerboseLogging() const {
+    return host_->Console().AllowVerboseLogging;
+}
+
+void CustomizingEngine::SetAllowVerboseLogging(bool allow) {
+    host_->Console().AllowVerboseLogging = allow;
+}
+
+} // namespace Korvid

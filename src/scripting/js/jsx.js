@@ -1,0 +1,85 @@
+// The element factory. A package's build compiles element syntax into calls of Uiv1.create, which gives the
+// { type, props, children } objects that pages are built from.
+
+var Uiv1 = {};
+
+// Compilers emit calls of this for spread attributes.
+var __assign = Object.assign;
+
+/** Element type -> function that adjusts the element's props in place. */
+var intrinsicPostProcess = {};
+
+(function () {
+    "use strict";
+
+    function flatten(children) {
+        return children.flat(Infinity).filter(child => child !== null && child !== undefined);
+    }
+
+    function createIntrinsic(type, props, children) {
+        if (Object.hasOwn(intrinsicPostProcess, type))
+            intrinsicPostProcess[type](props ??= {});
+        return { type, props, children: flatten(children) };
+    }
+
+    /** Follows the replacements of a generator until they end or one repeats. */
+    function resolveGenerator(generator) {
+        const replacements = Uiv1.__internal.customReplace;
+        if (!replacements.has(generator))
+            return generator;
+        const seen = new Set();
+        while (replacements.has(generator) && !seen.has(generator)) {
+            seen.add(generator);
+            generator = replacements.get(generator);
+        }
+        return generator;
+    }
+
+    function placeAs(element, props) {
+        element.id = props.id;
+        element.layout = props.layout;
+        return element;
+    }
+
+    function createGenerated(generator, props, children) {
+        try {
+            const effectiveProps = Object.defineProperty({ ...props }, "children", {
+                value: flatten(children), enumerable: false, writable: true, configurable: true,
+            });
+            const element = resolveGenerator(generator)(effectiveProps);
+            return element ? placeAs(element, props) : null;
+        } catch (error) {
+            // One failing component must not take the page with it.
+            const errorProps = { errorMessage: error?.message, callstack: error?.stack };
+            return placeAs(createIntrinsic("errorElement", errorProps, []), props);
+        }
+    }
+
+    function formatCell(column, columnIndex, data) {
+        try {
+            return column.format(data);
+        } catch (error) {
+            return { columnIndex, message: error?.message, type: "errorCell" };
+        }
+    }
+
+    intrinsicPostProcess.dataTableElement = function (props) {
+        try {
+            props.rows = props.rows.map(row => ({
+                id: row.id,
+                data: props.columns.map((column, index) => formatCell(column, index, row.data)),
+            }));
+            props.errorMessage = null;
+        } catch (error) {
+            props.rows = [];
+            props.errorMessage = error?.message;
+        }
+    };
+
+    Uiv1.__internal = { customReplace: new Map() };
+
+    Uiv1.create = function createElement(type, props, ...children) {
+        return typeof type === "string" ? createIntrinsic(type, props, children)
+                                        : createGenerated(type, props ?? {}, children);
+    };
+})();

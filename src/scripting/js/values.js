@@ -1,0 +1,156 @@
+// The script side of value conversion. Every call from native code into the runtime has a fixed cost, so whole trees
+// cross in one piece and are taken apart or put together here. It evaluates to ValueConverter's helpers.
+(function () {
+    "use strict";
+
+    // Packages may replace the globals.
+    const { moment, URL } = globalThis;
+    const { parse, stringify } = JSON;
+
+    // In step with PatchKind in ValueEncoder.cpp.
+    const Patch = { Descend: 0, Undefined: 1, Number: 2, Moment: 3, Uri: 4, Attached: 5, Remember: 6, Repeat: 7 };
+
+    /**
+     * Builds the tree that ValueEncoder wrote. What JSON cannot express stands beside the text, in patches of four
+     * entries (depth, key, kind, payload), so that nothing in the data can pass for a marker.
+     */
+    function decode(json, patchesJson, attached) {
+        const path = [[parse(json)]];
+        const patches = parse(patchesJson);
+        const remembered = [];
+        for (let i = 0; i < patches.length; i += 4) {
+            const depth = patches[i], parent = path[depth], key = patches[i + 1], payload = patches[i + 3];
+            switch (patches[i + 2]) {
+            case Patch.Descend: path[depth + 1] = parent[key]; break;
+            case Patch.Undefined: parent[key] = undefined; break;
+            case Patch.Number: parent[key] = Number(payload); break;
+            case Patch.Moment: parent[key] = moment(payload); break;
+            case Patch.Uri: parent[key] = new URL(payload); break;
+            case Patch.Attached: parent[key] = attached[payload]; break;
+            case Patch.Remember: remembered[payload] = parent[key]; break;
+            case Patch.Repeat: parent[key] = remembered[payload]; break;
+            }
+        }
+        return path[0][0];
+    }
+
+    /** What an object is to native code: "D" + ISO text, "U" + address, null (unsupported) or undefined (a handle). */
+    function classify(object) {
+        if (object instanceof ArrayBuffer || ArrayBuffer.isView(object))
+            return null;
+        if (typeof object.toISOString === "function") {
+            const text = object.toISOString();
+            if (typeof text === "string")
+                return "D" + text;
+        }
+        return object instanceof URL ? "U" + object.href : undefined;
+    }
+
+    // In step with Tag in SnapshotReader.cpp.
+    const Tag = { Undefined: 0, Null: 1, Boolean: 2, Number: 3, Text: 4, Moment: 5, Uri: 6, Function: 7, Array: 8, Object: 9 };
+
+    /** Writes a tree as numbers, by the rules of JSON.stringify except for functions, moments, URLs and array holes. */
+    class SnapshotWriter {
+        tape = [];
+        objects = [];
+        #texts = new Map();
+        #ancestors = [];
+
+        constructor(maxDepth, maxValues) {
+            this.maxDepth = maxDepth;
+            this.remaining = maxValues;
+        }
+
+        get texts() {
+            return [...this.#texts.keys()];
+        }
+
+        write(value) {
+            if (--this.remaining < 0)
+                throw new RangeError("The value is too large.");
+            if (typeof value !== "object" || value === null)
+                this.#writePrimitive(value);
+            else if (value instanceof moment)
+                this.tape.push(value.isValid() ? Tag.Moment : Tag.Null, value.valueOf());
+            else if (value instanceof URL)
+                this.tape.push(Tag.Uri, this.#text(value.href));
+            else
+                this.#writeObject(typeof value.toJSON === "function" ? value.toJSON() : value, value);
+        }
+
+        #writePrimitive(value) {
+            switch (typeof value) {
+            case "string": this.tape.push(Tag.Text, this.#text(value)); break;
+            case "number": this.tape.push(Number.isFinite(value) ? Tag.Number : Tag.Null, value); break;
+            case "boolean": this.tape.push(Tag.Boolean, Number(value)); break;
+            case "function": this.tape.push(Tag.Function, this.objects.push(value) - 1); break;
+            case "object": this.tape.push(Tag.Null, 0); break;
+            case "bigint": throw new TypeError("unsupported type");
+            default: this.tape.push(Tag.Undefined, 0);
+            }
+        }
+
+        #writeObject(object, original) {
+            if (typeof object !== "object" || object === null)
+                return this.#writePrimitive(object);
+            if (this.#ancestors.includes(object))
+                throw new TypeError("The value contains itself.");
+            if (this.#ancestors.push(object) > this.maxDepth)
+                throw new RangeError("The value is nested too deeply.");
+
+            const index = this.objects.push(original) - 1;
+            if (Array.isArray(object)) {
+                const length = object.length >>> 0;
+                this.tape.push(Tag.Array, index, length);
+                for (let i = 0; i < length; ++i)
+                    this.write(object[i]);
+            } else {
+                const keys = Object.keys(object);
+                this.tape.push(Tag.Object, index, keys.length);
+                for (const key of keys) {
+                    this.tape.push(this.#text(key));
+                    this.write(object[key]);
+                }
+            }
+            this.#ancestors.pop();
+        }
+
+        #text(text) {
+            let index = this.#texts.get(text);
+            if (index === undefined)
+                this.#texts.set(text, index = this.#texts.size);
+            return index;
+        }
+    }
+
+    /** Gives [tape, length of each text, all texts joined, every object and function met]. */
+    function serializeObject(value, maxDepth, maxValues) {
+        const writer = new SnapshotWriter(maxDepth, maxValues);
+        writer.write(value);
+        const texts = writer.texts;
+        const lengths = texts.map(text => text.length);
+        return [new Float64Array(writer.tape), new Float64Array(lengths), texts.join(""), writer.objects];
+    }
+
+    function wrapException(message, nativeStack, nativeType) {
+        const error = new Error(message);
+        error.stack = `${nativeStack}\n--- Native to JS transition (${nativeType})---\n${error.stack}`;
+        return error;
+    }
+
+    // The runtime's own setter ignores a read-only property; strict code reports it.
+    function setProperty(object, name, value) {
+        object[name] = value;
+    }
+
+    function deleteProperty(object, name) {
+        return name in object && delete object[name];
+    }
+
+    const ownPropertyNames = Object.getOwnPropertyNames;
+    const objectToJson = value => stringify(value);
+
+    return {
+        classify, decode, deleteProperty, objectToJson, ownPropertyNames, serializeObject, setProperty, wrapException,
+    };
+})()

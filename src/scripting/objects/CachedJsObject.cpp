@@ -1,0 +1,81 @@
+#include "scripting/objects/CachedJsObject.h"
+
+#include "foundation/values/Json.h"
+#include "scripting/bridge/EngineLink.h"
+#include "scripting/bridge/JsCustomizingEngine.h"
+
+namespace Korvid {
+namespace {
+
+Value AsMember(const Value& value) {
+    if (value.IsMap())
+        return CachedJsObject::FromMap(value.AsMap());
+    if (value.IsList())
+        return CachedJsObject::FromList(value.AsList());
+    return value.IsNumber() ? value.AsDouble() : value;
+}
+
+} // namespace
+
+JsSnapshot CachedJsObject::FromMap(const ValueMap& members) {
+    ValueMap content;
+    for (const auto& [name, member] : members) {
+        if (!member.IsUndefined())
+            content.Set(name, AsMember(member));
+    }
+    return std::make_shared<CachedJsObject>(std::move(content), nullptr, 0);
+}
+
+JsSnapshot CachedJsObject::FromList(const ValueList& items) {
+    ValueList content;
+    for (const Value& item : items)
+        content.append(AsMember(item));
+    return std::make_shared<CachedJsObject>(std::move(content), nullptr, 0);
+}
+
+const JsSnapshot& CachedJsObject::Empty() {
+    static const JsSnapshot empty = FromMap({});
+    return empty;
+}
+
+CachedJsObject::CachedJsObject(Value content, JsObjectPtr originals, unsigned index)
+    : IJsObject(originals ? originals->Link() : nullptr, content.IsList() ? JsObjectType::Array : JsObjectType::Object),
+      content_(std::move(content)), originals_(std::move(originals)), index_(index) {}
+
+Value CachedJsObject::GetProperty(QAnyStringView name) const {
+    return IsArray() ? ToDictionary()[name] : content_[name];
+}
+
+bool CachedJsObject::HasMember(QAnyStringView name) const {
+    return !GetProperty(name).IsUndefined();
+}
+
+ValueList CachedJsObject::ToArray(const CancellationToken& token) const {
+    token.ThrowIfCancellationRequested();
+    if (!IsArray())
+        throw InvalidOperationException(u"js value is not an array"_s);
+    return content_.AsList();
+}
+
+ValueMap CachedJsObject::ToDictionary() const {
+    if (!IsArray())
+        return content_.AsMap();
+    const ValueList& items = content_.AsList();
+    ValueMap members;
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        if (!items[index].IsUndefined())
+            members.Set(QString::number(index), items[index]);
+    }
+    members.Set(u"length"_s, static_cast<double>(items.size()));
+    return members;
+}
+
+QString CachedJsObject::ToJson() const {
+    return ToJsonString(ToPlainValue());
+}
+
+JSValueRef CachedJsObject::Unwrap() const {
+    return Link()->Engine().Runtime().GetElement(originals_->Unwrap(), index_);
+}
+
+} // namespace Korvid

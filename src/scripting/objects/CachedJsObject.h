@@ -1,0 +1,41 @@
+#pragma once
+
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+
+/// The snapshot: an immutable copy of a script object or array that any thread can read, also after a reset.
+///
+/// It holds what JSON.stringify would write, so a Date is its ISO text, but moments are DateTimes, URLs are URIs,
+/// functions are live handles and nested objects and arrays are snapshots. Handed to a script, it is the very object
+/// that it was taken from.
+class CachedJsObject final : public IJsObject {
+public:
+    /// A snapshot without a script behind it, for code that expects script objects. Nested lists and maps become
+    /// snapshots too.
+    static JsSnapshot FromMap(const ValueMap& members);
+    static JsSnapshot FromList(const ValueList& items);
+    static const JsSnapshot& Empty();
+
+    /// `content` is a list or a map. The original is element `index` of the script array `originals`.
+    CachedJsObject(Value content, JsObjectPtr originals, unsigned index);
+
+    const Value& Content() const { return content_; }
+
+    Value GetProperty(QAnyStringView name) const override;
+    bool HasMember(QAnyStringView name) const override;
+    ValueList ToArray(const CancellationToken& token = {}) const override;
+    ValueMap ToDictionary() const override;
+    QString ToJson() const override;
+    JsObjectPtr GetAsCachedObject() const override { return Self(); }
+    const OpaqueJSValue* Unwrap() const override;
+
+private:
+    bool IsSnapshot() const override { return true; }
+
+    const Value content_;
+    const JsObjectPtr originals_;
+    const unsigned index_;
+};
+
+} // namespace Korvid

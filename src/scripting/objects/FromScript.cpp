@@ -1,0 +1,162 @@
+#include "scripting/objects/FromScript.h"
+
+#include "scripting/objects/CachedJsObject.h"
+
+#include <cmath>
+
+namespace Korvid {
+namespace {
+
+QString ValueTypeName(const Value& value) {
+    if (value.IsNumber())
+        return u"Double"_s;
+    switch (value.Kind()) {
+    case ValueKind::Bool:
+        return u"Boolean"_s;
+    case ValueKind::String:
+        return u"String"_s;
+    case ValueKind::DateTime:
+        return u"DateTimeOffset"_s;
+    case ValueKind::Uri:
+        return u"Uri"_s;
+    case ValueKind::Handle:
+        return u"JsObject"_s;
+    case ValueKind::List:
+        return u"Object[]"_s;
+    default:
+        return u"Object"_s;
+    }
+}
+
+template <class Integer>
+bool ReadInteger(const Value& value, Integer& result) {
+    if (!value.IsNumber())
+        return false;
+    const double number = value.AsDouble();
+    constexpr double Bound = -static_cast<double>(std::numeric_limits<Integer>::min());
+    if (std::trunc(number) != number || number < -Bound || number >= Bound)
+        return false;
+    result = static_cast<Integer>(value.AsInt64());
+    return true;
+}
+
+} // namespace
+
+QString ScriptTypeInfo::Name() const {
+    switch (Shape) {
+    case Form::Plain:
+        return QString::fromLatin1(PlainName);
+    case Form::Nullable:
+        return Format("Nullable<{}>", Inner->Name());
+    case Form::Array:
+        return Inner->Shape == Form::Nullable ? u"Nullable`1[]"_s : Inner->Name() + u"[]"_s;
+    case Form::Undefinable:
+        return Format("Undefinable<{}>", Inner->Name());
+    }
+    Q_UNREACHABLE();
+}
+
+QString ScriptTypeInfo::DescribeMismatch(const Value& value, const QString& name) const {
+    if (value.IsNull()) {
+        return Format("Invalid type of '{}':You can only use bool?, double?, string, IJsObject, object or object[] as "
+                      "well as Undefinable<> variants of those as types when value can be null. Target type: {}",
+                      name, Name());
+    }
+    if (value.IsUndefined()) {
+        return Format("Invalid type of '{}':You can only use Undefinable<> types when value can be undefined. "
+                      "Target type: {}",
+                      name, Name());
+    }
+    if (Shape == Form::Undefinable) {
+        return Format("Type mismatch of '{}': Value type '{}' cannot be wrapped in targetType:{} ({})", name,
+                      ValueTypeName(value), Name(), Inner->DescribeMismatch(value, name));
+    }
+    if (Shape == Form::Array) {
+        return Format("Type mismatch of '{}': Array value type '{}' cannot be converted to targetType:{} or the source "
+                      "array contains values that are not of type {}",
+                      name, ValueTypeName(value), Name(), Inner->Name());
+    }
+    return Format("Type mismatch of '{}': Value type '{}' is not assignable to targetType:{}", name,
+                  ValueTypeName(value), Name());
+}
+
+bool ScriptType<bool>::Read(const Value& value, bool& result) {
+    result = value.BoolOr(false);
+    return value.IsBool();
+}
+
+bool ScriptType<double>::Read(const Value& value, double& result) {
+    result = value.DoubleOr(0);
+    return value.IsNumber();
+}
+
+bool ScriptType<int>::Read(const Value& value, int& result) {
+    return ReadInteger(value, result);
+}
+
+bool ScriptType<qint64>::Read(const Value& value, qint64& result) {
+    return ReadInteger(value, result);
+}
+
+bool ScriptType<DateTime>::Read(const Value& value, DateTime& result) {
+    if (value.IsDateTime())
+        result = value.AsDateTime();
+    return value.IsDateTime();
+}
+
+bool ScriptType<QString>::Read(const Value& value, QString& result) {
+    result = value.StringOr();
+    return value.IsString() || value.IsNullOrUndefined();
+}
+
+bool ScriptType<QUrl>::Read(const Value& value, QUrl& result) {
+    if (value.IsUri())
+        result = value.AsUri();
+    return value.IsUri() || value.IsNullOrUndefined();
+}
+
+bool ScriptType<JsObjectPtr>::Read(const Value& value, JsObjectPtr& result) {
+    result = AsJsObject(value);
+    return result || value.IsNullOrUndefined();
+}
+
+bool ScriptType<JsSnapshot>::Read(const Value& value, JsSnapshot& result) {
+    if (const JsObjectPtr object = AsJsObject(value))
+        result = std::dynamic_pointer_cast<CachedJsObject>(object->GetAsCachedObject());
+    return result || value.IsNullOrUndefined();
+}
+
+bool ScriptType<ValueMap>::Read(const Value& value, ValueMap& result) {
+    const JsObjectPtr object = AsJsObject(value);
+    result = object ? object->ToDictionary() : value.MapOrEmpty();
+    return object || value.IsMap() || value.IsNullOrUndefined();
+}
+
+bool ScriptType<Value>::Read(const Value& value, Value& result) {
+    result = value;
+    return true;
+}
+
+namespace ScriptDetail {
+
+bool ReadItems(const Value& value, ValueList& items) {
+    const JsObjectPtr object = AsJsObject(value);
+    const bool isArray = object && object->IsArray();
+    items = isArray ? object->ToArray() : value.ListOrEmpty();
+    return isArray || value.IsList() || value.IsNullOrUndefined();
+}
+
+void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index) {
+    if (value.IsUndefined()) {
+        throw ArgumentException(
+            Format("unsupported type for 'undefined' value in legacy handling for 'undefined->null': '{}'", type.Name()));
+    }
+    throw ArgumentException(type.DescribeMismatch(value, Format("argument {}", index + 1)));
+}
+
+void ThrowPropertyMismatches(const QStringList& mismatches) {
+    throw ArgumentException(u"There were type mismatches getting properties:\n"_s + mismatches.join(u'\n'));
+}
+
+} // namespace ScriptDetail
+} // namespace Korvid

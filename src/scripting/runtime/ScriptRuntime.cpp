@@ -1,0 +1,188 @@
+#include "scripting/runtime/ScriptRuntime.h"
+
+#include "scripting/errors/JavaScriptException.h"
+#include "scripting/runtime/ScriptSource.h"
+#include "scripting/runtime/ScriptString.h"
+
+// The library exports its watchdog, but installs no header for it.
+extern "C" void JSContextGroupSetExecutionTimeLimit(JSContextGroupRef group, double seconds,
+                                                    bool (*shouldTerminate)(JSContextRef, void*), void* data);
+
+namespace Korvid {
+namespace {
+
+/// The processor time after which, and the interval at which, a running script may be interrupted.
+constexpr double InterruptPollSeconds = 1;
+
+bool PollInterrupt(JSContextRef context, void* shouldInterrupt) {
+    // The watchdog fires only once for each limit that is set.
+    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(context), InterruptPollSeconds, PollInterrupt,
+                                        shouldInterrupt);
+    return (*static_cast<std::function<bool()>*>(shouldInterrupt))();
+}
+
+JSValueRef CallHostFunction(JSContextRef, JSObjectRef function, JSObjectRef, size_t count, const JSValueRef arguments[],
+                            JSValueRef* thrown) {
+    return (*static_cast<ScriptRuntime::HostFunction*>(JSObjectGetPrivate(function)))({arguments, count}, *thrown);
+}
+
+JSClassRef HostFunctionClass() {
+    static const JSClassRef hostFunctionClass = [] {
+        JSClassDefinition definition = kJSClassDefinitionEmpty;
+        definition.callAsFunction = CallHostFunction;
+        return JSClassCreate(&definition);
+    }();
+    return hostFunctionClass;
+}
+
+[[noreturn]] void ThrowInvalidArgument() {
+    throw ArgumentException(u"Invalid argument."_s);
+}
+
+} // namespace
+
+ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt)
+    : shouldInterrupt_(std::move(shouldInterrupt)), context_(JSGlobalContextCreate(nullptr), JSGlobalContextRelease) {
+    if (!context_)
+        throw InvalidOperationException(u"failed to create execution context."_s);
+    JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(Context()), InterruptPollSeconds, PollInterrupt,
+                                        &shouldInterrupt_);
+    describeThrown_ = AsObject(RunEmbeddedScript(u"errors.js"_s));
+    JSValueProtect(Context(), describeThrown_);
+}
+
+ScriptRuntime::~ScriptRuntime() = default;
+
+JSValueRef ScriptRuntime::RunScript(const QString& script, const QString& sourceName) {
+    const ScriptString text(script);
+    const ScriptString name(sourceName);
+    JSValueRef thrown = nullptr;
+    const JSValueRef result = JSEvaluateScript(Context(), text, nullptr, name, 1, &thrown);
+
+    // A running script can throw a SyntaxError too, so the kind of error does not tell the two apart.
+    if (thrown && !JSCheckScriptSyntax(Context(), text, name, 1, nullptr)) {
+        const auto [properties, stack] = Describe(thrown);
+        throw InvalidOperationException(Format("Script exception Compile error.:\n{}\n{}", properties, stack));
+    }
+    ThrowIfSet(thrown);
+    return result;
+}
+
+JSValueRef ScriptRuntime::RunEmbeddedScript(const QString& fileName) {
+    return RunScript(ReadScriptFile(u":/scripting/"_s + fileName), fileName);
+}
+
+JSValueRef ScriptRuntime::Call(JSValueRef function, JSObjectRef self, std::span<const JSValueRef> arguments) {
+    const JSObjectRef callee = JSValueIsObject(Context(), function) ? const_cast<JSObjectRef>(function) : nullptr;
+    if (!callee || !JSObjectIsFunction(Context(), callee))
+        throw ArgumentException(u"The value is not a function."_s);
+    JSValueRef thrown = nullptr;
+    const JSValueRef result =
+        JSObjectCallAsFunction(Context(), callee, self, arguments.size(), arguments.data(), &thrown);
+    ThrowIfSet(thrown);
+    return result;
+}
+
+JSValueRef ScriptRuntime::Call(JSValueRef function, std::initializer_list<JSValueRef> arguments) {
+    return Call(function, nullptr, {arguments.begin(), arguments.size()});
+}
+
+JSValueRef ScriptRuntime::GetProperty(JSValueRef object, QStringView name) {
+    JSValueRef thrown = nullptr;
+    const JSValueRef value = JSObjectGetProperty(Context(), AsObject(object), ScriptString(name), &thrown);
+    ThrowIfSet(thrown);
+    return value;
+}
+
+JSValueRef ScriptRuntime::GetElement(JSValueRef object, unsigned index) {
+    JSValueRef thrown = nullptr;
+    const JSValueRef value = JSObjectGetPropertyAtIndex(Context(), AsObject(object), index, &thrown);
+    ThrowIfSet(thrown);
+    return value;
+}
+
+bool ScriptRuntime::HasProperty(JSObjectRef object, QStringView name) {
+    JSValueRef thrown = nullptr;
+    const bool has = JSObjectHasPropertyForKey(Context(), object, MakeText(name), &thrown);
+    ThrowIfSet(thrown);
+    return has;
+}
+
+JSValueRef ScriptRuntime::KeepProperty(JSValueRef object, QStringView name) {
+    const JSValueRef value = GetProperty(object, name);
+    JSValueProtect(Context(), value);
+    return value;
+}
+
+JSValueRef ScriptRuntime::MakeText(QStringView text) {
+    // A string without characters would become the script's null.
+    return JSValueMakeString(Context(), ScriptString(text.isNull() ? QStringView(u"") : text));
+}
+
+JSValueRef ScriptRuntime::MakeText(const std::string& utf8) {
+    return JSValueMakeString(Context(), ScriptString(utf8));
+}
+
+JSObjectRef ScriptRuntime::MakeArray(std::span<const JSValueRef> elements) {
+    JSValueRef thrown = nullptr;
+    const JSObjectRef array = JSObjectMakeArray(Context(), elements.size(), elements.data(), &thrown);
+    ThrowIfSet(thrown);
+    return array;
+}
+
+JSObjectRef ScriptRuntime::MakeFunction(HostFunction function) {
+    hostFunctions_.push_back(std::make_unique<HostFunction>(std::move(function)));
+    return JSObjectMake(Context(), HostFunctionClass(), hostFunctions_.back().get());
+}
+
+QString ScriptRuntime::AsText(JSValueRef value) {
+    if (!JSValueIsString(Context(), value))
+        ThrowInvalidArgument();
+    return ToText(value);
+}
+
+QString ScriptRuntime::ToText(JSValueRef value) {
+    JSValueRef thrown = nullptr;
+    const JSStringRef text = JSValueToStringCopy(Context(), value, &thrown);
+    ThrowIfSet(thrown);
+    return ScriptString(text).ToText();
+}
+
+double ScriptRuntime::AsNumber(JSValueRef value) {
+    if (!JSValueIsNumber(Context(), value))
+        ThrowInvalidArgument();
+    return JSValueToNumber(Context(), value, nullptr);
+}
+
+JSObjectRef ScriptRuntime::AsObject(JSValueRef value) {
+    if (!JSValueIsObject(Context(), value))
+        throw ArgumentException(u"Argument is not an object."_s);
+    return const_cast<JSObjectRef>(value);
+}
+
+std::span<const double> ScriptRuntime::AsNumbers(JSValueRef array) {
+    if (JSValueGetTypedArrayType(Context(), array, nullptr) != kJSTypedArrayTypeFloat64Array)
+        ThrowInvalidArgument();
+    const JSObjectRef object = AsObject(array);
+    return {static_cast<const double*>(JSObjectGetTypedArrayBytesPtr(Context(), object, nullptr)),
+            JSObjectGetTypedArrayLength(Context(), object, nullptr)};
+}
+
+ScriptRuntime::ThrownTexts ScriptRuntime::Describe(JSValueRef thrown) {
+    // Describing runs a script too, which fails when the stack is exhausted or the script was terminated.
+    const JSValueRef texts =
+        describeThrown_ ? JSObjectCallAsFunction(Context(), describeThrown_, nullptr, 1, &thrown, nullptr) : nullptr;
+    if (!texts)
+        return {u"The script failed with an error that could not be read."_s, {}};
+    const JSValueRef stack = GetElement(texts, 1);
+    return {AsText(GetElement(texts, 0)), JSValueIsString(Context(), stack) ? AsText(stack) : QString()};
+}
+
+void ScriptRuntime::ThrowIfSet(JSValueRef thrown) {
+    if (!thrown)
+        return;
+    auto [properties, stack] = Describe(thrown);
+    throw JavaScriptException(std::move(properties), std::move(stack));
+}
+
+} // namespace Korvid

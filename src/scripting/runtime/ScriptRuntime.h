@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/support/Prelude.h"
+
+#include <JavaScriptCore/JavaScript.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+
+namespace Korvid {
+
+/// One JavaScriptCore heap with its context, whose operations throw where the C interface reports. Script thread.
+///
+/// The collector finds values on the native stack, but not on the native heap: a value that is stored anywhere else
+/// must be protected. Promise jobs run whenever an outermost operation returns, and may call back into native code.
+class ScriptRuntime {
+public:
+    /// Gives the result, or null after setting `thrown`. No exception may leave it.
+    using HostFunction = std::function<JSValueRef(std::span<const JSValueRef> arguments, JSValueRef& thrown)>;
+
+    /// `shouldInterrupt` is asked now and then while a script keeps running; true terminates that script.
+    explicit ScriptRuntime(std::function<bool()> shouldInterrupt);
+    ~ScriptRuntime();
+
+    JSContextRef Context() const { return context_.get(); }
+
+    /// Gives the completion value. Text that does not compile is an InvalidOperationException.
+    JSValueRef RunScript(const QString& script, const QString& sourceName);
+    /// Runs one of the scripts in js/.
+    JSValueRef RunEmbeddedScript(const QString& fileName);
+
+    /// A null `self` stands for the global object.
+    JSValueRef Call(JSValueRef function, JSObjectRef self, std::span<const JSValueRef> arguments);
+    JSValueRef Call(JSValueRef function, std::initializer_list<JSValueRef> arguments);
+
+    JSValueRef GetProperty(JSValueRef object, QStringView name);
+    JSValueRef GetElement(JSValueRef object, unsigned index);
+    bool HasProperty(JSObjectRef object, QStringView name);
+    /// Reads a property and protects it for the rest of the runtime's life.
+    JSValueRef KeepProperty(JSValueRef object, QStringView name);
+
+    JSValueRef MakeText(QStringView text);
+    JSValueRef MakeText(const std::string& utf8);
+    JSValueRef MakeNumber(double number) { return JSValueMakeNumber(Context(), number); }
+    JSObjectRef MakeArray(std::span<const JSValueRef> elements);
+    JSObjectRef MakeFunction(HostFunction function);
+
+    /// As the script's String(value).
+    QString ToText(JSValueRef value);
+
+    // These refuse a value of another type; they do not coerce.
+    QString AsText(JSValueRef value);
+    double AsNumber(JSValueRef value);
+    JSObjectRef AsObject(JSValueRef value);
+    /// The contents of a Float64Array, valid while `array` is alive.
+    std::span<const double> AsNumbers(JSValueRef array);
+
+private:
+    struct ThrownTexts {
+        QString Properties;
+        QString Stack;
+    };
+
+    ThrownTexts Describe(JSValueRef thrown);
+    void ThrowIfSet(JSValueRef thrown);
+
+    std::function<bool()> shouldInterrupt_;
+    std::vector<std::unique_ptr<HostFunction>> hostFunctions_;
+    std::unique_ptr<OpaqueJSContext, void (*)(JSGlobalContextRef)> context_;
+    JSObjectRef describeThrown_ = nullptr;
+};
+
+} // namespace Korvid

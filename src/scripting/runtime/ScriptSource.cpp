@@ -1,0 +1,22 @@
+#include "scripting/runtime/ScriptSource.h"
+
+#include "framework/tasks/Executor.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace Korvid {
+
+QString ReadScriptFile(const QString& path) {
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        throw IOException(Format("Could not read the script '{}': {}", path, file.errorString()));
+    return QStringDecoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8))(bytes);
+}
+
+Task<QString> GetScriptAsync(const QString& path, const std::shared_ptr<IHttpClientProvider>&) {
+    return Executor::Pool()->RunAsync([path] { return ReadScriptFile(path); });
+}
+
+} // namespace Korvid

@@ -1,0 +1,210 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/values/Json.h"
+#include "scripting/errors/JavaScriptException.h"
+#include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
+#include "support/scripting/TestEngine.h"
+
+#include <QTemporaryFile>
+
+namespace Korvid {
+namespace {
+
+enum class Priority { High };
+
+QString NameOf(Priority) {
+    return u"High"_s;
+}
+
+struct Order {
+    qint64 Number;
+    Priority Urgency;
+
+    Value ToValue() const { return ValueMap{{"number", Number}, {"urgency", ToScript(Urgency)}}; }
+};
+
+class Workshop final : public ICustomizationInterfaceProvider {
+public:
+    std::vector<ScriptModule> ProvidedInterfaces() override {
+        return {{.Name = "workshop",
+                 .Versions = {"v1", "vExperimental"},
+                 .Methods = {
+                     {"Repeat", this, &Workshop::Repeat},
+                     {"Count", [](const JsSnapshot& tree) { return int(tree->ToDictionary().Size()); }},
+                     {"Plain", [](const JsObjectPtr& tree) { tree->ToPlainValue(); }},
+                     {"Sum", [](std::vector<double> terms) { return std::accumulate(terms.begin(), terms.end(), 0.0); }},
+                     {"Record", [] { return ValueMap(); }},
+                     {"Refuse", []() -> bool { throw JsApiInvalidUsageException("not like this"); }},
+                     {"CallBack", [](JsObjectPtr function) { function->CallSynchronousThisAsync().Result(); }},
+                     {"NoteAsync", this, &Workshop::NoteAsync},
+                     {"OrdersAsync", this, &Workshop::OrdersAsync},
+                     {"FailAsync", this, &Workshop::FailAsync},
+                     {"ThrowAsync", []() -> Task<> { throw IOException("at once"); }},
+                     {"RelativeUriAsync", [] { return TaskFromResult(QUrl("a/b")); }},
+                     {"Show", this, &Workshop::Show, Executor::Ui()},
+                 }}};
+    }
+
+    QStringList Notes;
+
+private:
+    QStringList Repeat(const QString& text, int count) const { return QStringList(count, text); }
+
+    Task<> NoteAsync(QString note) {
+        Notes.append(note);
+        co_await Yield();
+    }
+
+    Task<std::vector<std::optional<Order>>> OrdersAsync() {
+        co_await Executor::Pool()->RunAsync([] {});
+        co_return {Order{5'000'000'000, Priority::High}, std::nullopt};
+    }
+
+    Task<> FailAsync() {
+        co_await Executor::Pool()->RunAsync([] { throw IOException("disk is full"); });
+    }
+
+    bool Show(const JsSnapshot& options) {
+        Notes.append(options->Get<QString>("title"));
+        return Executor::Ui()->IsCurrent();
+    }
+};
+
+class ModuleTest : public testing::Test {
+protected:
+    ModuleTest() {
+        js.Register(workshop);
+        js.Load("var api = require('workshop/v1');");
+    }
+
+    std::shared_ptr<Workshop> workshop = std::make_shared<Workshop>();
+    TestEngine js;
+};
+
+TEST_F(ModuleTest, IsOneObjectUnderAllItsNames) {
+    EXPECT_EQ(js.Eval(R"(['workshop/vExperimental', '@tambrel/mobile-api/api/workshop/v1',
+                          '@tambrel/mobile-api/api/workshop/vExperimental']
+                             .every(name => require(name) === api && apiregistry[name] === api))"),
+              true);
+    EXPECT_THROWS(js.Register({.Name = "workshop"}), ArgumentException, "already registered");
+    EXPECT_THROWS(js.Register({.Name = "twice", .Methods = {{"A", [] {}}, {"A", [] {}}}}), ArgumentException, "'A'");
+    EXPECT_EQ(js.Eval("require('workshop/v1').repeat('a', 2, Symbol('ignored'))"), (QStringList{"a", "a"}));
+}
+
+TEST_F(ModuleTest, CallsGoThroughTheGlobalBridgeFunction) {
+    EXPECT_EQ(js.Run(R"(
+        const bridge = __callNativeFunction;
+        let record;
+        __callNativeFunction = seen => bridge(record = seen);
+        require('workshop/vExperimental').repeat('a', 1);
+        return record;)"),
+              ParseJson(R"({"n": "workshop", "v": "v1", "f": "Repeat", "a": ["a", 1], "c": null})"));
+}
+
+TEST_F(ModuleTest, AsynchronousMethodsStartInCallOrderAndResolve) {
+    EXPECT_EQ(js.Eval("(await Promise.all(['a', 'b', 'c'].map(n => api.noteAsync(n)))).every(r => r === undefined)"), true);
+    EXPECT_EQ(workshop->Notes, (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(js.Eval("await api.ordersAsync()"), ParseJson(R"([{"number": 5000000000, "urgency": "High"}, null])"));
+}
+
+TEST_F(ModuleTest, AMethodForAnotherThreadSeesItsArgumentsAsTheyWereAtTheCall) {
+    EXPECT_EQ(js.Run(R"(
+        const options = { title: 'first' };
+        const first = api.show(options);
+        options.title = 'second';
+        return Promise.all([first, api.show(options)]);)"),
+              (ValueList{true, true}));
+    EXPECT_EQ(workshop->Notes, (QStringList{"first", "second"}));
+}
+
+TEST_F(ModuleTest, FailuresAndBadArgumentsBecomeScriptErrors) {
+    js.Load(R"(
+        var call = (n, v, f, c = null) => __callNativeFunction({ n, v, f, a: [], c });
+        var cyclic = { list: [] };
+        cyclic.list.push(cyclic);
+        var deep = {}, wide = [];
+        for (let i = 0; i < 100000; ++i) deep = { deep };
+        for (let i = 0; i < 60; ++i) wide = [wide, wide];
+        var recurse = () => api.callBack(recurse);)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"api.refuse()", "not like this"},
+        {"await api.failAsync()", "disk is full"},
+        {"await api.throwAsync().catch(e => { throw new Error('rejected ' + e.message); })", "rejected at once"},
+        {"await api.relativeUriAsync()", "Only an absolute URI"},
+        {"api.record()", "The return parameters of the called function are not supported."},
+        {"call('workshop', 'v1', 'NoteAsync')", "The return parameters of the called function are not supported."},
+        {"call('workshop', 'v2', 'Repeat')", "The api 'workshop/v2' is not supported"},
+        {"call('workshop', 'v1', 'repeat')", "The function 'repeat' does not exist on 'workshop/v1'"},
+        {"call('workshop', 1, 'Repeat')", "Invalid argument."},
+        {"call('workshop', 'v1', 'NoteAsync', 5)", "Argument is not an object."},
+        {"api.repeat('a')", "unsupported type for 'undefined' value in legacy handling for 'undefined->null': 'Int32'"},
+        {"api.repeat(1, 1)", "Type mismatch of 'argument 1': Value type 'Double' is not assignable to targetType:String"},
+        {"api.repeat('a', 1e10)", "Type mismatch of 'argument 2'"},
+        {"await api.noteAsync({})", "Type mismatch of 'argument 1'"},
+        {"api.sum([1, '2'])", "the source array contains values that are not of type Double"},
+        {"api.sum({ length: 1 })", "cannot be converted to targetType:Double[]"},
+        {"api.sum(new Array(4e9))", "The value is too large."},
+        {"api.sum(new Float64Array(2))", "unsupported type"},
+        {"api.repeat(Symbol(), 1)", "unsupported type"},
+        {"api.repeat(1n, 1)", "unsupported type"},
+        {"api.repeat(new Date(NaN), 1)", "Invalid Date"},
+        {"api.count(cyclic)", "The value contains itself."},
+        {"api.count(deep)", "The value is nested too deeply."},
+        {"api.count(wide)", "The value is too large."},
+        {"api.count({ get a() { throw new Error('getter'); } })", "getter"},
+        {"api.plain(cyclic)", "contains itself or is nested too deeply"},
+        {"api.plain(deep)", "contains itself or is nested too deeply"},
+        {"api.callBack({})", "The value is not a function."},
+        {"recurse()", "nested too deeply"},
+    };
+    for (const auto& [body, message] : cases)
+        EXPECT_THAT(js.ErrorOf(body).toStdString(), testing::HasSubstr(message)) << body;
+    EXPECT_TRUE(workshop->Notes.isEmpty());
+
+    EXPECT_THAT(js.Run("try { api.refuse(); } catch (e) { return e instanceof Error && e.stack; }").ToString().toStdString(),
+                testing::HasSubstr("\n--- Native to JS transition (Korvid.JsApiInvalidUsageException)---\n"));
+}
+
+TEST_F(ModuleTest, ANativeCallAtTheEndOfTheStackFailsCleanly) {
+    js.Load("function dive() { try { dive(); } catch { api.count({ a: [1] }); } } dive();");
+    EXPECT_EQ(js.Eval("api.sum([1, null, 2])"), 3);
+}
+
+TEST_F(ModuleTest, AContinuationThatCannotBeCalledIsLogged) {
+    const LogCapture log;
+    js.Load("__callNativeFunction({ n: 'workshop', v: 'v1', f: 'FailAsync', a: [], c: {} })");
+    WaitUntil([&] { return log.Contains("Original error that triggered JS continuation fallback"); });
+    EXPECT_TRUE(log.Contains("JS continuation could not be triggered (even as exception fallback)"));
+}
+
+TEST(Module, IsNotCalledOnceItsProviderIsGone) {
+    TestEngine js;
+    Await(js->RegisterInterfacesAsync(std::make_shared<Workshop>()));
+    for (const char* call : {"repeat('a', 1)", "noteAsync('a')", "show({})"})
+        EXPECT_TRUE(js.ErrorOf(u"await require('workshop/v1')."_s + call).contains("no longer exists")) << call;
+}
+
+TEST(Module, ItsOwnScriptShapesItAndGetsTheOptionsUnchanged) {
+    TestEngine js;
+    QTemporaryFile script;
+    ASSERT_TRUE(script.open());
+    script.write(R"(
+        exports.wrapNativeInterface = (nativeInterface, global, options) =>
+            ({ options, twice: () => 2 * nativeInterface.one(), isGlobal: global === globalThis });
+        exports.added = 3; // A comment on the last line.)");
+    script.close();
+
+    const ValueMap options{{"text", "');throw 1;('\\ \"\r\n\u2028"}};
+    js.Register({.Name = "a", .Wrapper = script.fileName(), .Options = options, .Methods = {{"One", [] { return 1; }}}});
+    EXPECT_EQ(js.Run("const a = require('a/v1'); return [a.options, a.twice(), a.isGlobal, 'one' in a];"),
+              (ValueList{options, 2, true, false}));
+
+    js.Register({.Name = "b", .AddOn = script.fileName(), .Methods = {{"One", [] { return 1; }}}});
+    EXPECT_EQ(js.Eval("require('b/v1').one() + require('b/v1').added"), 4);
+
+    EXPECT_THROWS(js.Register({.Name = "c", .Wrapper = ":/missing.js"}), IOException, "missing.js");
+    js.Register({.Name = "c"});
+}
+
+} // namespace
+} // namespace Korvid

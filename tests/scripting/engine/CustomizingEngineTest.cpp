@@ -1,0 +1,156 @@
+#include "scripting/errors/JavaScriptException.h"
+#include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
+#include "support/scripting/TestEngine.h"
+
+#include <QTemporaryDir>
+
+namespace Korvid {
+namespace {
+
+JavaScriptException ThrownBy(TestEngine& js, const QString& code) {
+    try {
+        js.Load(code);
+    } catch (const JavaScriptException& error) {
+        return error;
+    }
+    throw InvalidOperationException("Nothing was thrown.");
+}
+
+TEST(CustomizingEngine, OffersTheLibrariesAndGlobals) {
+    TestEngine js;
+    for (const char* holds : {
+             "window === globalThis && global === globalThis && document.cookie.length === 0",
+             "require('../node_modules/moment') === moment && moment.locale() === 'en'",
+             "moment.utc('2024-03-01').locale('de').format('MMMM') === 'März'",
+             "moment.utc('2024-03-01').twix(moment.utc('2024-03-04')).count('days') === 4",
+             "require('i18n-js') === I18n",
+             "(I18n.translations.en = { hi: 'Hi %{name}' }, I18n.t('hi', { name: 'Ada' })) === 'Hi Ada'",
+             "new URL('../c?x=a b', 'https://example.com/a/b/').href === 'https://example.com/a/c?x=a%20b'",
+             "new URL('tambrel://Page/Orders?id=1').searchParams.get('id') === '1'",
+             "['twix', './configuration.json', 'core/v1'].every(name => Object.keys(require(name)).length === 0)",
+         }) {
+        EXPECT_EQ(js.Eval(holds), true) << holds;
+    }
+    EXPECT_EQ(js.ErrorOf("require('x/v9')"), "API 'x/v9' is not supported");
+    EXPECT_EQ(js.ErrorOf("require('toString')"), "API 'toString' is not supported");
+}
+
+TEST(CustomizingEngine, ReportsWhatAScriptThrows) {
+    TestEngine js;
+    const JavaScriptException error = ThrownBy(js, "function explode() { throw new Error('boom'); } explode();");
+    EXPECT_TRUE(error.Message().startsWith("message:'boom'\r\n")) << error.Message();
+    EXPECT_TRUE(error.Stack().startsWith("explode")) << error.Stack();
+    EXPECT_EQ(error.ToString(), error.Message() + "\n" + error.Stack() + "\n--- JS to native transition ---\n");
+
+    const JavaScriptException object =
+        ThrownBy(js, "throw { n: 42.9, flag: true, none: null, get bad() { throw 1; }, stack: [] }");
+    EXPECT_EQ(object.Message(),
+              "n:42\r\nflag:<unsupported type: Boolean>\r\nnone:null\r\nstack:<unsupported type: Array>\r\n");
+    EXPECT_TRUE(object.Stack().isNull());
+    EXPECT_EQ(ThrownBy(js, "throw 'text'").Message(), "");
+
+    EXPECT_THROWS(js.Load("let = = 1"), InvalidOperationException, "Script exception Compile error.:\nmessage:");
+    EXPECT_THROWS(js.Load("JSON.parse('{')"), JavaScriptException, "JSON Parse error");
+    EXPECT_THROWS(js.Load("(function f() { f(); f(); })()"), JavaScriptException, "Maximum call stack size");
+}
+
+TEST(CustomizingEngine, LoadsFilesUnderTheirName) {
+    TestEngine js;
+    const QTemporaryDir folder;
+    QFile file(folder.filePath("index.js"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBFvar greeting = 'Grüße';\nvar where = new Error().stack;");
+    file.close();
+
+    Await(js->LoadCodeFromFileAsync(file.fileName()));
+    EXPECT_EQ(js.Eval("greeting"), "Grüße");
+    EXPECT_TRUE(js.Eval("where").AsString().contains("index.js:2"));
+    for (const QString& path : {folder.filePath("missing.js"), folder.path(), u"https://localhost/index.js"_s})
+        EXPECT_THROWS(Await(js->LoadCodeFromFileAsync(path)), IOException, path);
+}
+
+TEST(CustomizingEngine, WritesTheConsoleToTheLog) {
+    const LogCapture log(LogLevel::Info);
+    TestEngine js;
+    js.Load(R"(
+        console.log('a'.repeat(1000));
+        console.log('b'.repeat(1001), 5);
+        console.warn('c'.repeat(1001));
+        console.error({ id: 1 }, undefined);
+        console.debug('hidden');
+        const cyclic = {}; cyclic.self = cyclic;
+        console.error(cyclic, Symbol('s'));)");
+    js->SetAllowVerboseLogging(true);
+    js.Load("console.log('d'.repeat(1001))");
+
+    EXPECT_EQ(log.Messages(),
+              (QStringList{QString(1000, u'a'), QString(1000, u'b') + "<truncated 1 chars>: 5", QString(1001, u'c'),
+                           R"({"id":1})", "[object Object]: Symbol(s)", QString(1001, u'd')}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "ccc"));
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 2);
+}
+
+TEST(CustomizingEngine, ResetEndsWhatIsPendingAndLeavesNothingBehind) {
+    TestEngine js;
+    const TaskCompletionSource<QString> nativeResult;
+    const ScriptModule slow{.Name = "slow", .Methods = {{"WaitAsync", [=] { return nativeResult.GetTask(); }}}};
+    js.Register(slow);
+    js.Load("var old = { name: 'old' }; require('slow/v1').waitAsync().then(() => globalThis.resumed = true);");
+    JsObjectPtr live = js.Live("old");
+    const JsSnapshot snapshot = js.Snapshot("old");
+    const Task<Value> promise = js.Live("() => new Promise(() => {})")->CallAsyncThisAsync();
+
+    bool wasAliveAtEvent = false;
+    const Subscription subscription = js->EngineResetOccurred.Subscribe([&] { wasAliveAtEvent = live->IsAlive(); });
+    Await(js->ResetEngineAsync());
+    nativeResult.SetResult("late");
+
+    EXPECT_TRUE(wasAliveAtEvent);
+    EXPECT_FALSE(live->IsAlive());
+    EXPECT_THROWS(Await(promise), ObjectDisposedException, "Js engine was shut down");
+    EXPECT_THROWS(Await(live->GetPropertyAsync("name")), ObjectDisposedException, "Js engine was shut down");
+    EXPECT_THROWS(js.SetGlobal("back", live), ObjectDisposedException, "Js engine was shut down");
+    EXPECT_THROWS(js.SetGlobal("back", ValueList{snapshot}), ObjectDisposedException, "Js engine was shut down");
+    EXPECT_EQ(snapshot->Get<QString>("name"), "old");
+    live.reset();
+
+    EXPECT_EQ(js.Eval("[typeof old, typeof resumed, typeof Uiv1.create].join()"), "undefined,undefined,function");
+    EXPECT_EQ(js.ErrorOf("require('slow/v1')"), "API 'slow/v1' is not supported");
+    EXPECT_TRUE(js->GetRegisteredInterfacesImplementations().empty());
+    js.Register(slow);
+    EXPECT_EQ(js.Eval("await require('slow/v1').waitAsync()"), "late");
+    EXPECT_EQ(js->GetRegisteredInterfacesImplementations().size(), 1);
+}
+
+TEST(CustomizingEngine, RefusesAResetFromTheScriptThread) {
+    TestEngine js;
+    js.Register({.Name = "app", .Methods = {{"ResetAsync", [&] { return js->ResetEngineAsync(); }}}});
+    EXPECT_EQ(js.ErrorOf("await require('app/v1').resetAsync()"), "reset cannot be done from js thread");
+}
+
+TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
+    for (const char* code : {"for (;;) {}", "(async () => { for (;;) await null; })()"}) {
+        TestEngine js;
+        const Task<> endless = js->LoadCodeAsync(code);
+        Await(js->ResetEngineAsync());
+        EXPECT_TRUE(endless.IsCompleted());
+        EXPECT_EQ(js.Eval("1 + 1"), 2);
+    }
+}
+
+TEST(CustomizingEngine, HandlesAndCallsOutliveTheEngine) {
+    std::optional<TestEngine> js(std::in_place);
+    const TaskCompletionSource<> nativeResult;
+    js->Register({.Name = "slow", .Methods = {{"WaitAsync", [=] { return nativeResult.GetTask(); }}}});
+    const JsObjectPtr function = js->Live("() => require('slow/v1').waitAsync()");
+    const Task<Value> pending = function->CallAsyncThisAsync();
+    js.reset();
+
+    nativeResult.SetCompleted();
+    EXPECT_THROWS(Await(pending), ObjectDisposedException, "Js engine was shut down");
+    EXPECT_THROW(Await(function->CallAsyncThisAsync()), Exception);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,122 @@
+#include "foundation/values/Json.h"
+#include "scripting/errors/JavaScriptException.h"
+#include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
+#include "support/scripting/TestEngine.h"
+
+namespace Korvid {
+namespace {
+
+TEST(JsObject, ReadsTheObjectAsItIsNow) {
+    TestEngine js;
+    js.Load("var order = new class { a = 1; b = undefined; c = null; list = [10, 20]; get caption() { return 'n' + this.a; } };");
+    const JsObjectPtr order = js.Live("order");
+    js.Load("order.a = 2");
+
+    js.OnScriptThread([&] {
+        EXPECT_EQ(order->Get<QString>("caption"), "n2");
+        EXPECT_EQ(order->ToDictionary().Keys(), (QStringList{"a", "c", "list"}));
+        EXPECT_TRUE(order->HasMember("toString"));
+        EXPECT_FALSE(order->HasMember("missing"));
+        Value value;
+        EXPECT_TRUE(order->TryGetValue("c", value));
+        EXPECT_FALSE(order->TryGetValue("b", value));
+        EXPECT_EQ(order->Get<ValueMap>("list"), (ValueMap{{"0", 10}, {"1", 20}, {"length", 2}}));
+        EXPECT_EQ(order->ToJson(), R"({"a":2,"c":null,"list":[10,20]})");
+        EXPECT_THROWS(order->ToArray(), InvalidOperationException, "js value is not an array");
+    });
+    EXPECT_THROWS(order->GetProperty("a"), InvalidOperationException, "script thread");
+
+    const CancellationSource cancelled;
+    cancelled.Cancel();
+    EXPECT_THROW(Await(js.Live("[]")->ToArrayAsync(cancelled.Token())), OperationCanceledException);
+
+    const LogCapture log;
+    const JsObjectPtr global = js.Live("globalThis");
+    EXPECT_TRUE(js.OnScriptThread([&] { return global->ToJson(); }).isNull());
+    EXPECT_TRUE(log.Contains("Caught error serializing"));
+}
+
+TEST(JsObject, KnowsItsKindAndIdentityOnAnyThread) {
+    TestEngine js;
+    EXPECT_EQ(js.Live("new Error()")->Type(), JsObjectType::Object);
+    EXPECT_EQ(js.Live("[]")->Type(), JsObjectType::Array);
+    EXPECT_EQ(js.Live("() => {}")->Type(), JsObjectType::NotSupported);
+    EXPECT_EQ(Value(js.Live("Math")), Value(js.Live("Math")));
+    EXPECT_NE(Value(js.Live("{}")), Value(js.Live("{}")));
+}
+
+TEST(JsObject, WritesAndCalls) {
+    TestEngine js;
+    const JsObjectPtr counter = js.Live("{ n: 1, add(k) { return this.n + k; }, fail() { throw new Error('boom'); } }");
+    Await(counter->SetPropertyAsync("n", 5));
+    EXPECT_EQ(Await(counter->CallSynchronousPropertyAsync("add", {2})), 7);
+    EXPECT_TRUE(Await(counter->RemovePropertyAsync("add")));
+    EXPECT_FALSE(Await(counter->RemovePropertyAsync("add")));
+    EXPECT_THROWS(Await(counter->CallAsyncPropertyAsync("add")), ArgumentException, "property add is null or undefined");
+    EXPECT_THROWS(Await(counter->CallAsyncPropertyAsync("fail")), JavaScriptException, "message:'boom'");
+    EXPECT_THROWS(Await(js.Live("Object.freeze({ a: 1 })")->SetPropertyAsync("a", 2)), JavaScriptException, "readonly");
+}
+
+TEST(JsObject, KeepsItsObjectAliveUntilItIsDropped) {
+    TestEngine js;
+    js.Load(R"(
+        var watched = [];
+        var watch = object => (watched.push(new WeakRef(object)), object);
+        function survivorsOfGarbage() {
+            for (let i = 0; i < 20; ++i)
+                globalThis.garbage = new Array(200000).fill(i);
+            return watched.filter(reference => reference.deref()).length;
+        })");
+    ValueList handles = Await(js.Live("Array.from({ length: 200 }, (_, i) => watch({ i }))")->ToArrayAsync());
+    const JsObjectPtr kept = AsJsObject(handles[7]);
+    handles.clear();
+
+    // The collector is conservative, so a few may stay.
+    int rounds = 0;
+    while (js.Eval("survivorsOfGarbage()").AsInt32() > 20)
+        ASSERT_LT(++rounds, 500);
+    EXPECT_EQ(Await(kept->GetPropertyAsync("i")), 7);
+}
+
+TEST(CachedJsObject, IsAnUnchangingCopyThatAnyThreadReads) {
+    TestEngine js;
+    js.Load(R"(var page = {
+        n: 1, gone: undefined, nan: NaN, empty: '', lone: '\ud800', f: k => 2 * k, self() { return this.n; },
+        due: moment(1000), never: moment.invalid(), date: new Date(0), link: new URL('https://example.com/'),
+        list: [1, undefined, null, {}],
+    };)");
+    const JsSnapshot page = js.Snapshot("page");
+    js.Load("page.n = 2; page.list.pop();");
+
+    EXPECT_EQ(page->GetProperty("n"), 1);
+    EXPECT_FALSE(page->HasMember("gone"));
+    EXPECT_TRUE(page->GetProperty("nan").IsNull());
+    EXPECT_TRUE(page->GetProperty("never").IsNull());
+    EXPECT_FALSE(page->Get<QString>("empty").isNull());
+    EXPECT_EQ(page->Get<QString>("lone"), QString(QChar(0xD800)));
+    EXPECT_EQ(page->Get<DateTime>("due"), DateTime::FromUnixMilliseconds(1000));
+    EXPECT_EQ(page->GetProperty("date"), "1970-01-01T00:00:00.000Z");
+    EXPECT_EQ(page->Get<QUrl>("link"), QUrl("https://example.com/"));
+    EXPECT_EQ(page->Get<JsObjectPtr>("list")->ToPlainValue(), (ValueList{1, Value(), nullptr, ValueMap()}));
+    EXPECT_FALSE(page->GetOrEmpty("gone")->HasMember("x"));
+    EXPECT_TRUE(page->GetPropertyAsync("n").IsCompleted());
+
+    EXPECT_EQ(Await(page->Get<JsObjectPtr>("f")->CallAsyncThisAsync({4})), 8);
+    EXPECT_EQ(Await(page->CallAsyncPropertyAsync("self")), 2);
+    EXPECT_THROW(Await(page->SetPropertyAsync("n", 3)), NotSupportedException);
+}
+
+TEST(CachedJsObject, LeavesNoMarksAndGoesBackAsTheOriginal) {
+    TestEngine js;
+    js.Load("var shared = {}, page = { props: Object.freeze({ rows: [shared, shared] }) }, before = JSON.stringify(page);");
+    const JsSnapshot page = js.Snapshot("page");
+    const JsObjectPtr rows = page->GetOrEmpty("props")->Get<JsObjectPtr>("rows");
+    js.SetGlobal("back", ValueList{page, rows, rows->ToArray()[1]});
+    EXPECT_EQ(js.Eval(R"([back[0] === page, back[1] === page.props.rows, back[2] === shared,
+                          JSON.stringify(page) === before, Reflect.ownKeys(shared).length === 0])"),
+              ValueList(5, true));
+}
+
+} // namespace
+} // namespace Korvid
