@@ -5,11 +5,17 @@
 #include "scripting/runtime/ScriptString.h"
 
 #include <JavaScriptCore/JavaScript.h>
-
 #include <benchmark/benchmark.h>
 
 namespace Korvid {
 namespace {
+
+template <class T>
+T Finish(Task<T> task) {
+    if (!task.WaitFor(1min))
+        throw TimeoutException();
+    return std::move(task).Result();
+}
 
 /// Keeps the fastest of several runs, which is the one that other processes disturbed least.
 class Fastest {
@@ -69,13 +75,13 @@ void NativeCall(benchmark::State& state) {
     BareContext bareContext;
     CustomizingEngine engine(nullptr);
     const auto ruler = std::make_shared<Ruler>();
-    engine.RegisterInterfacesAsync(ruler).Wait();
-    engine.LoadCodeAsync(u"var target = require('ruler/v1');"_s).Wait();
+    Finish(engine.RegisterInterfacesAsync(ruler));
+    Finish(engine.LoadCodeAsync(u"var target = require('ruler/v1');"_s));
 
     Fastest bare, bridged;
     for (auto _ : state) {
         bare.Run([&] { bareContext.Run(loop); });
-        bridged.Run([&] { engine.LoadCodeAsync(loop).Wait(); });
+        bridged.Run([&] { Finish(engine.LoadCodeAsync(loop)); });
     }
     if (ruler->Calls != state.iterations() * Calls)
         state.SkipWithError("The method was not reached.");
@@ -114,13 +120,13 @@ void Trees(benchmark::State& state) {
     const std::string json = ToJson(ToScript(orders)).toStdString();
     BareContext bareContext;
     CustomizingEngine engine(nullptr);
-    const JsObjectPtr array = engine.CreateJsArrayAsync(ToScript(orders).AsList()).Wait();
+    const JsObjectPtr array = Finish(engine.CreateJsArrayAsync(ToScript(orders).AsList()));
 
     Fastest parsed, created, copied;
     for (auto _ : state) {
         parsed.Run([&] { bareContext.Parse(json); });
-        created.Run([&] { engine.CreateJsObjectsAsync(orders).Wait(); });
-        copied.Run([&] { array->GetAsCachedObjectAsync().Wait(); });
+        created.Run([&] { Finish(engine.CreateJsObjectsAsync(orders)); });
+        copied.Run([&] { Finish(array->GetAsCachedObjectAsync()); });
     }
     state.counters["records_to_script_ms"] = created.Seconds() * 1e3;
     state.counters["records_to_script_vs_json_parse"] = created.Seconds() / parsed.Seconds();
@@ -130,10 +136,10 @@ BENCHMARK(Trees)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void Reset(benchmark::State& state) {
     CustomizingEngine engine(nullptr);
-    engine.Started().Wait();
+    Finish(engine.Started());
     Fastest reset;
     for (auto _ : state)
-        reset.Run([&] { engine.ResetEngineAsync().Wait(); });
+        reset.Run([&] { Finish(engine.ResetEngineAsync()); });
     state.counters["engine_reset_ms"] = reset.Seconds() * 1e3;
 }
 BENCHMARK(Reset)->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -87,6 +87,12 @@ QString Origin(const std::source_location& where) {
     return Format("{}({}:{})", LogCallSite::From(where.function_name(), nullptr, line).Member, where.file_name(), line);
 }
 
+QString MessageAndStack(const std::exception_ptr& error) {
+    const auto* ours = ExceptionAs<Exception>(error);
+    const QString stack = ours ? ours->StackTrace().trimmed() : QString();
+    return stack.isEmpty() ? MessageOf(error) : MessageOf(error) + u'\n' + stack;
+}
+
 QString Rule(qsizetype length) {
     return QString(length, u'-');
 }
@@ -105,9 +111,9 @@ void Log::LogErrorException(const std::exception_ptr& error, const QString& mess
     LogError("Exception (handled) in {}: \n{}", Origin(where), Rule(HeaderRuleLength));
     if (!message.isEmpty())
         LogError(message);
-    // An error carries no stack trace; its class stands in that place.
+    // A native error carries no stack trace; its class stands in that place.
     for (auto current = error; current; current = InnerOf(current))
-        LogError("{}\n{}\n{}", MessageOf(current), TypeNameOf(current), Rule(ErrorRuleLength));
+        LogError("{}\n{}\n{}", MessageAndStack(current), TypeNameOf(current), Rule(ErrorRuleLength));
 }
 
 void Log::LogFatalException(const std::exception_ptr& error, const QString& message, bool handled,
@@ -124,8 +130,8 @@ QString Log::ToStringIncludingInnerExceptions(const std::exception_ptr& error) {
         return Format("<issue printing exception details: exception was null>\n{}\n", Rule(ErrorRuleLength));
     QString text;
     for (auto current = error; current; current = InnerOf(current))
-        text +=
-            Format("{}: {}\n{}\n", TypeNameOf(current).section(u'.', -1), MessageOf(current), Rule(ErrorRuleLength));
+        text += Format("{}: {}\n{}\n", TypeNameOf(current).section(u'.', -1), MessageAndStack(current),
+                       Rule(ErrorRuleLength));
     return text;
 }
 

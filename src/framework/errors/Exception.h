@@ -16,6 +16,8 @@ public:
 
     const QString& Message() const { return message_; }
     const std::exception_ptr& InnerException() const { return inner_; }
+    /// Empty, except for an error that comes out of a script.
+    virtual QString StackTrace() const { return {}; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
 private:

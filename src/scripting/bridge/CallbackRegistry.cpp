@@ -22,8 +22,8 @@ JSValueRef CallbackRegistry::WrapDelegate(const std::shared_ptr<NativeFunction>&
     const auto [entry, isNew] = delegateIds_.try_emplace(function);
     if (isNew)
         delegates_.insert(entry->second = NewId(), function);
-    return runtime_.Call(wrapDelegate_,
-                         {runtime_.MakeText(entry->second), JSValueMakeBoolean(runtime_.Context(), function->IsAsync())});
+    return runtime_.Call(
+        wrapDelegate_, {runtime_.MakeText(entry->second), JSValueMakeBoolean(runtime_.Context(), function->IsAsync())});
 }
 
 std::shared_ptr<NativeFunction> CallbackRegistry::GetCallback(const QString& id) {

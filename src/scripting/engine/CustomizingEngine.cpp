@@ -1,5 +1,6 @@
 #include "scripting/engine/CustomizingEngine.h"
 
+#include "foundation/logging/Log.h"
 #include "scripting/bridge/EngineLink.h"
 #include "scripting/bridge/JsCustomizingEngine.h"
 #include "scripting/engine/EngineHost.h"
@@ -7,6 +8,8 @@
 
 namespace Korvid {
 namespace {
+
+constexpr auto ShutDownPatience = 10s;
 
 /// Runs the script in the generation that was asked for it, however long fetching it takes.
 Task<> RunWhenFetchedAsync(std::shared_ptr<EngineLink> generation, Task<QString> script, QString path) {
@@ -17,12 +20,18 @@ Task<> RunWhenFetchedAsync(std::shared_ptr<EngineLink> generation, Task<QString>
 } // namespace
 
 CustomizingEngine::CustomizingEngine(std::shared_ptr<IHttpClientProvider> httpClients)
-    : httpClients_(std::move(httpClients)), host_(std::make_shared<EngineHost>()),
+    : httpClients_(std::move(httpClients)),
+      host_(std::make_shared<EngineHost>()),
       started_(ScriptThread()->RunAsync([host = host_] { host->Start(); })) {}
 
 CustomizingEngine::~CustomizingEngine() {
     host_->AnnounceStop();
-    ScriptThread()->Post([host = host_] { host->Stop(); });
+    const Task<> stopped = ScriptThread()->RunAsync([host = host_] { host->Stop(); });
+    if (!ScriptThread()->IsCurrent() && !stopped.WaitFor(ShutDownPatience)) {
+        // The runtime cannot interrupt an endless chain of promise jobs. That must not keep the client from closing.
+        Log::LogError("The script thread does not end and is left running.");
+        std::ignore = queue_.release();
+    }
 }
 
 template <class Work>

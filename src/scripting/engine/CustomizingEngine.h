@@ -3,7 +3,6 @@
 #include "framework/tasks/BackgroundTaskQueue.h"
 #include "scripting/engine/ICustomizingEngine.h"
 
-#include <atomic>
 #include <mutex>
 
 namespace Korvid {
@@ -16,10 +15,10 @@ class CustomizingEngine final : public ICustomizingEngine {
 public:
     /// The clients are needed only for a development server.
     explicit CustomizingEngine(std::shared_ptr<IHttpClientProvider> httpClients);
-    /// Waits until the script thread has ended.
+    /// Waits until the script thread has ended, but not for ever.
     ~CustomizingEngine() override;
 
-    const std::shared_ptr<Executor>& ScriptThread() const override { return queue_.GetExecutor(); }
+    const std::shared_ptr<Executor>& ScriptThread() const override { return queue_->GetExecutor(); }
     Task<> Started() const override;
 
     Task<> LoadCodeAsync(QString code) override;
@@ -45,7 +44,7 @@ private:
 
     const std::shared_ptr<IHttpClientProvider> httpClients_;
     const std::shared_ptr<EngineHost> host_;
-    BackgroundTaskQueue queue_{u"js"_s};
+    std::unique_ptr<BackgroundTaskQueue> queue_ = std::make_unique<BackgroundTaskQueue>(u"js"_s);
 
     Task<> started_;
     mutable std::mutex startedMutex_;

@@ -12,7 +12,7 @@ public:
 
     /// The script's stack; a null text when the thrown value had none.
     const QString& Stack() const { return stack_; }
-    QString StackTrace() const { return stack_ + u"\n--- JS to native transition ---\n"_s; }
+    QString StackTrace() const override { return stack_ + u"\n--- JS to native transition ---\n"_s; }
     QString ToString() const { return Message() + u'\n' + StackTrace(); }
 
 private:

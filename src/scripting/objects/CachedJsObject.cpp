@@ -40,7 +40,9 @@ const JsSnapshot& CachedJsObject::Empty() {
 
 CachedJsObject::CachedJsObject(Value content, JsObjectPtr originals, unsigned index)
     : IJsObject(originals ? originals->Link() : nullptr, content.IsList() ? JsObjectType::Array : JsObjectType::Object),
-      content_(std::move(content)), originals_(std::move(originals)), index_(index) {}
+      content_(std::move(content)),
+      originals_(std::move(originals)),
+      index_(index) {}
 
 Value CachedJsObject::GetProperty(QAnyStringView name) const {
     return IsArray() ? ToDictionary()[name] : content_[name];

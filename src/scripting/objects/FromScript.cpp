@@ -148,8 +148,8 @@ bool ReadItems(const Value& value, ValueList& items) {
 
 void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index) {
     if (value.IsUndefined()) {
-        throw ArgumentException(
-            Format("unsupported type for 'undefined' value in legacy handling for 'undefined->null': '{}'", type.Name()));
+        throw ArgumentException(Format(
+            "unsupported type for 'undefined' value in legacy handling for 'undefined->null': '{}'", type.Name()));
     }
     throw ArgumentException(type.DescribeMismatch(value, Format("argument {}", index + 1)));
 }

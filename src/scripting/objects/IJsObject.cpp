@@ -85,7 +85,8 @@ auto IJsObject::WriteAsync(Write write) const {
 }
 
 Task<> IJsObject::SetPropertyAsync(QString name, Value value) const {
-    return WriteAsync([name, value](ValueConverter& values, JSValueRef self) { values.SetProperty(self, name, value); });
+    return WriteAsync(
+        [name, value](ValueConverter& values, JSValueRef self) { values.SetProperty(self, name, value); });
 }
 
 Task<bool> IJsObject::RemovePropertyAsync(QString name) const {

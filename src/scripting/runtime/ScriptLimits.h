@@ -7,7 +7,7 @@ namespace Korvid::ScriptLimits {
 constexpr int MaxDepth = 256;
 
 /// Of one copied array or tree. `new Array(4e9)` costs a script nothing.
-constexpr int MaxValues = 10'000'000;
+constexpr int MaxValues = 5'000'000;
 
 /// Of calls that go back and forth between a script and native code. Each failing level quotes the error of the
 /// level below it, so the text of a stack overflow would fill the memory.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <JavaScriptCore/JSStringRef.h>
-
 #include <QString>
+
+#include <JavaScriptCore/JSStringRef.h>
 
 #include <string>
 

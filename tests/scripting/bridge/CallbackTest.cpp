@@ -1,3 +1,4 @@
+#include "foundation/logging/Log.h"
 #include "scripting/errors/JavaScriptException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/scripting/TestEngine.h"
@@ -18,7 +19,8 @@ TEST(NativeFunction, IsCallableForAsLongAsItsOwnerKeepsIt) {
 
     join.reset();
     EXPECT_TRUE(js.ErrorOf("given.join()").contains("Please make sure to remember the delegate instance"));
-    EXPECT_TRUE(js.ErrorOf("given.join()").contains(QRegularExpression(R"(^Callback delegate not found \(id: \w+\.$)")));
+    EXPECT_TRUE(
+        js.ErrorOf("given.join()").contains(QRegularExpression(R"(^Callback delegate not found \(id: \w+\.$)")));
     EXPECT_EQ(js.Eval("await given.twice(1)"), 2);
 }
 
@@ -49,7 +51,8 @@ TEST(PromiseWait, EndsWithWhatThePromiseGives) {
     for (const auto& [function, expected] : cases)
         EXPECT_EQ(Await(js.Live(function)->CallAsyncThisAsync()), expected) << function;
 
-    const Task<Value> later = js.Live("() => new Promise(resolve => globalThis.finish = resolve)")->CallAsyncThisAsync();
+    const Task<Value> later =
+        js.Live("() => new Promise(resolve => globalThis.finish = resolve)")->CallAsyncThisAsync();
     js.Load("");
     EXPECT_FALSE(later.IsCompleted());
     js.Load("finish('done')");
@@ -81,6 +84,7 @@ TEST(PromiseWait, FailsWithARejectionOrAValueThatCannotCross) {
         ASSERT_TRUE(error) << body;
         EXPECT_TRUE(error->Message().contains(message)) << body << ": " << error->Message();
         EXPECT_TRUE(error->Stack().contains(stack)) << body << ": " << error->Stack();
+        EXPECT_TRUE(Log::ToStringIncludingInnerExceptions(call.Error()).contains(stack)) << body;
     }
 }
 

@@ -26,23 +26,24 @@ struct Order {
 class Workshop final : public ICustomizationInterfaceProvider {
 public:
     std::vector<ScriptModule> ProvidedInterfaces() override {
-        return {{.Name = "workshop",
-                 .Versions = {"v1", "vExperimental"},
-                 .Methods = {
-                     {"Repeat", this, &Workshop::Repeat},
-                     {"Count", [](const JsSnapshot& tree) { return int(tree->ToDictionary().Size()); }},
-                     {"Plain", [](const JsObjectPtr& tree) { tree->ToPlainValue(); }},
-                     {"Sum", [](std::vector<double> terms) { return std::accumulate(terms.begin(), terms.end(), 0.0); }},
-                     {"Record", [] { return ValueMap(); }},
-                     {"Refuse", []() -> bool { throw JsApiInvalidUsageException("not like this"); }},
-                     {"CallBack", [](JsObjectPtr function) { function->CallSynchronousThisAsync().Result(); }},
-                     {"NoteAsync", this, &Workshop::NoteAsync},
-                     {"OrdersAsync", this, &Workshop::OrdersAsync},
-                     {"FailAsync", this, &Workshop::FailAsync},
-                     {"ThrowAsync", []() -> Task<> { throw IOException("at once"); }},
-                     {"RelativeUriAsync", [] { return TaskFromResult(QUrl("a/b")); }},
-                     {"Show", this, &Workshop::Show, Executor::Ui()},
-                 }}};
+        return {
+            {.Name = "workshop",
+             .Versions = {"v1", "vExperimental"},
+             .Methods = {
+                 {"Repeat", this, &Workshop::Repeat},
+                 {"Count", [](const JsSnapshot& tree) { return int(tree->ToDictionary().Size()); }},
+                 {"Plain", [](const JsObjectPtr& tree) { tree->ToPlainValue(); }},
+                 {"Sum", [](std::vector<double> terms) { return std::accumulate(terms.begin(), terms.end(), 0.0); }},
+                 {"Record", [] { return ValueMap(); }},
+                 {"Refuse", []() -> bool { throw JsApiInvalidUsageException("not like this"); }},
+                 {"CallBack", [](JsObjectPtr function) { function->CallSynchronousThisAsync().Result(); }},
+                 {"NoteAsync", this, &Workshop::NoteAsync},
+                 {"OrdersAsync", this, &Workshop::OrdersAsync},
+                 {"FailAsync", this, &Workshop::FailAsync},
+                 {"ThrowAsync", []() -> Task<> { throw IOException("at once"); }},
+                 {"RelativeUriAsync", [] { return TaskFromResult(QUrl("a/b")); }},
+                 {"Show", this, &Workshop::Show, Executor::Ui()},
+             }}};
     }
 
     QStringList Notes;
@@ -102,7 +103,8 @@ TEST_F(ModuleTest, CallsGoThroughTheGlobalBridgeFunction) {
 }
 
 TEST_F(ModuleTest, AsynchronousMethodsStartInCallOrderAndResolve) {
-    EXPECT_EQ(js.Eval("(await Promise.all(['a', 'b', 'c'].map(n => api.noteAsync(n)))).every(r => r === undefined)"), true);
+    EXPECT_EQ(js.Eval("(await Promise.all(['a', 'b', 'c'].map(n => api.noteAsync(n)))).every(r => r === undefined)"),
+              true);
     EXPECT_EQ(workshop->Notes, (QStringList{"a", "b", "c"}));
     EXPECT_EQ(js.Eval("await api.ordersAsync()"), ParseJson(R"([{"number": 5000000000, "urgency": "High"}, null])"));
 }
@@ -138,7 +140,8 @@ TEST_F(ModuleTest, FailuresAndBadArgumentsBecomeScriptErrors) {
         {"call('workshop', 1, 'Repeat')", "Invalid argument."},
         {"call('workshop', 'v1', 'NoteAsync', 5)", "Argument is not an object."},
         {"api.repeat('a')", "unsupported type for 'undefined' value in legacy handling for 'undefined->null': 'Int32'"},
-        {"api.repeat(1, 1)", "Type mismatch of 'argument 1': Value type 'Double' is not assignable to targetType:String"},
+        {"api.repeat(1, 1)",
+         "Type mismatch of 'argument 1': Value type 'Double' is not assignable to targetType:String"},
         {"api.repeat('a', 1e10)", "Type mismatch of 'argument 2'"},
         {"await api.noteAsync({})", "Type mismatch of 'argument 1'"},
         {"api.sum([1, '2'])", "the source array contains values that are not of type Double"},
@@ -161,8 +164,9 @@ TEST_F(ModuleTest, FailuresAndBadArgumentsBecomeScriptErrors) {
         EXPECT_THAT(js.ErrorOf(body).toStdString(), testing::HasSubstr(message)) << body;
     EXPECT_TRUE(workshop->Notes.isEmpty());
 
-    EXPECT_THAT(js.Run("try { api.refuse(); } catch (e) { return e instanceof Error && e.stack; }").ToString().toStdString(),
-                testing::HasSubstr("\n--- Native to JS transition (Korvid.JsApiInvalidUsageException)---\n"));
+    EXPECT_THAT(
+        js.Run("try { api.refuse(); } catch (e) { return e instanceof Error && e.stack; }").ToString().toStdString(),
+        testing::HasSubstr("\n--- Native to JS transition (Korvid.JsApiInvalidUsageException)---\n"));
 }
 
 TEST_F(ModuleTest, ANativeCallAtTheEndOfTheStackFailsCleanly) {
@@ -195,7 +199,8 @@ TEST(Module, ItsOwnScriptShapesItAndGetsTheOptionsUnchanged) {
     script.close();
 
     const ValueMap options{{"text", "');throw 1;('\\ \"\r\n\u2028"}};
-    js.Register({.Name = "a", .Wrapper = script.fileName(), .Options = options, .Methods = {{"One", [] { return 1; }}}});
+    js.Register(
+        {.Name = "a", .Wrapper = script.fileName(), .Options = options, .Methods = {{"One", [] { return 1; }}}});
     EXPECT_EQ(js.Run("const a = require('a/v1'); return [a.options, a.twice(), a.isGlobal, 'one' in a];"),
               (ValueList{options, 2, true, false}));
 

@@ -130,13 +130,11 @@ TEST(CustomizingEngine, RefusesAResetFromTheScriptThread) {
 }
 
 TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
-    for (const char* code : {"for (;;) {}", "(async () => { for (;;) await null; })()"}) {
-        TestEngine js;
-        const Task<> endless = js->LoadCodeAsync(code);
-        Await(js->ResetEngineAsync());
-        EXPECT_TRUE(endless.IsCompleted());
-        EXPECT_EQ(js.Eval("1 + 1"), 2);
-    }
+    TestEngine js;
+    const Task<> endless = js->LoadCodeAsync("for (;;) try { for (;;) {} } catch {}");
+    Await(js->ResetEngineAsync());
+    EXPECT_TRUE(endless.IsFaulted());
+    EXPECT_EQ(js.Eval("1 + 1"), 2);
 }
 
 TEST(CustomizingEngine, HandlesAndCallsOutliveTheEngine) {

@@ -9,7 +9,8 @@ namespace {
 
 TEST(JsObject, ReadsTheObjectAsItIsNow) {
     TestEngine js;
-    js.Load("var order = new class { a = 1; b = undefined; c = null; list = [10, 20]; get caption() { return 'n' + this.a; } };");
+    js.Load("var order = new class { a = 1; b = undefined; c = null; list = [10, 20]; get caption() { return 'n' + "
+            "this.a; } };");
     const JsObjectPtr order = js.Live("order");
     js.Load("order.a = 2");
 
@@ -53,7 +54,8 @@ TEST(JsObject, WritesAndCalls) {
     EXPECT_EQ(Await(counter->CallSynchronousPropertyAsync("add", {2})), 7);
     EXPECT_TRUE(Await(counter->RemovePropertyAsync("add")));
     EXPECT_FALSE(Await(counter->RemovePropertyAsync("add")));
-    EXPECT_THROWS(Await(counter->CallAsyncPropertyAsync("add")), ArgumentException, "property add is null or undefined");
+    EXPECT_THROWS(Await(counter->CallAsyncPropertyAsync("add")), ArgumentException,
+                  "property add is null or undefined");
     EXPECT_THROWS(Await(counter->CallAsyncPropertyAsync("fail")), JavaScriptException, "message:'boom'");
     EXPECT_THROWS(Await(js.Live("Object.freeze({ a: 1 })")->SetPropertyAsync("a", 2)), JavaScriptException, "readonly");
 }
@@ -109,7 +111,8 @@ TEST(CachedJsObject, IsAnUnchangingCopyThatAnyThreadReads) {
 
 TEST(CachedJsObject, LeavesNoMarksAndGoesBackAsTheOriginal) {
     TestEngine js;
-    js.Load("var shared = {}, page = { props: Object.freeze({ rows: [shared, shared] }) }, before = JSON.stringify(page);");
+    js.Load(
+        "var shared = {}, page = { props: Object.freeze({ rows: [shared, shared] }) }, before = JSON.stringify(page);");
     const JsSnapshot page = js.Snapshot("page");
     const JsObjectPtr rows = page->GetOrEmpty("props")->Get<JsObjectPtr>("rows");
     js.SetGlobal("back", ValueList{page, rows, rows->ToArray()[1]});
