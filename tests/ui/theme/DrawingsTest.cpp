@@ -54,5 +54,21 @@ TEST(Drawings, TheSpinnerMovesOnByQuartersAndResets) {
     EXPECT_EQ(window.Property(spinner, "sweepAngle"), 0);
 }
 
+TEST(Drawings, AFadeTransitionChangesTheValueWhileNothingShows) {
+    TestWindow window;
+    QQuickItem* label = window.ShowQml(R"(AppLabel {
+        property string wanted: "old"
+        property real opacityAtChange: -1
+        text: wanted
+        onTextChanged: opacityAtChange = opacity
+        FadeTransition on text {}
+    })");
+    label->setProperty("wanted", "new");
+    EXPECT_EQ(window.TextOf(label), "old");
+
+    WaitUntil([&] { return label->property("text") == "new" && label->opacity() == 1; });
+    EXPECT_EQ(window.Property(label, "opacityAtChange"), 0.0);
+}
+
 } // namespace
 } // namespace Korvid

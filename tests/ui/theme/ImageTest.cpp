@@ -1,3 +1,5 @@
+#include "framework/commands/Commands.h"
+#include "ui/theme/images/ImageExViewModel.h"
 #include "framework/errors/Exception.h"
 #include "support/core/ExpectThrows.h"
 #include "support/ui/TestWindow.h"
@@ -76,6 +78,47 @@ TEST(AppImage, StaysEmptyForABadName) {
         EXPECT_EQ(window.ColorAt({400, 300}), QColor(Qt::white));
         EXPECT_THAT(window.TakeWarnings().join(u'\n').toStdString(), HasSubstr(source));
     }
+}
+
+TEST(ImageButton, RunsItsCommandOnlyWhileItCan) {
+    Observable<bool> allowed;
+    int runs = 0;
+    const std::shared_ptr<ICommand> command = MakeCommand([&] { ++runs; }, [&] { return allowed.Get(); });
+    TestWindow window;
+    window.ShowQml(R"(Row {
+        property alias command: button.command
+        ImageButtonKorvid { id: button; objectName: "button"; source: Icon.Plus; imageSize: 24; padding: 4; verticalPadding: 2 }
+        ImagePreview { width: 80; height: 40 }
+    })", {{"command", QVariant::fromValue(command.get())}});
+    EXPECT_EQ(window.BoundsOf("button").size(), QSizeF(32, 28));
+    EXPECT_EQ(window.Property("ImagePreviewName", "source"), "Korvid.svg.Thumbnail_placeholder.png");
+
+    window.Click("button");
+    EXPECT_EQ(window.Property("button", "opacity"), 0.5);
+    allowed.Set(true);
+    window.Click("button");
+    EXPECT_EQ(window.Property("button", "opacity"), 1.0);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(ImageExViewModel, AViewFollowsTheModelAndHidesWithoutASource) {
+    const auto model = Make<ImageExModel>("Korvid.svg.icons.Circle_Big_Filled.svg");
+    model->SetColorStyle(ColorStyle::Danger);
+    const auto viewModel = Make<ImageExViewModel>(model);
+    TestWindow window;
+    window.ShowQml(R"(AppImage {
+        required property ImageExViewModel viewModel
+        objectName: "image"
+        source: viewModel.Source
+        visible: viewModel.IsVisible && viewModel.ColorStyle === ColorStyle.Danger
+        color: Theme.Shade(viewModel.ColorStyle, ColorIntensity.Intensity400)
+    })", {{"viewModel", QVariant::fromValue(viewModel.get())}});
+    EXPECT_FALSE(window.IsShown("image"));
+
+    model->SetIsVisible(true);
+    EXPECT_EQ(window.ColorAt({400, 300}), QColor("#E24242"));
+    model->SetSource({});
+    EXPECT_FALSE(window.IsShown("image"));
 }
 
 } // namespace

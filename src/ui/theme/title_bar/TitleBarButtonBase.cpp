@@ -1,0 +1,10 @@
+#include "ui/theme/title_bar/TitleBarButtonBase.h"
+
+namespace Korvid {
+
+TitleBarButtonBase::TitleBarButtonBase(std::shared_ptr<ICommand> command, BadgeExpression badge)
+    : badge_(std::move(badge)) {
+    SetCommand(std::move(command));
+}
+
+} // namespace Korvid
