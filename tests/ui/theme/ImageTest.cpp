@@ -1,3 +1,6 @@
+#include "platform/http/HttpClientProvider.h"
+#include "support/http/StubHttpServer.h"
+#include "support/services/ScopedService.h"
 #include "framework/commands/Commands.h"
 #include "ui/theme/images/ImageExViewModel.h"
 #include "framework/errors/Exception.h"
@@ -119,6 +122,29 @@ TEST(ImageExViewModel, AViewFollowsTheModelAndHidesWithoutASource) {
     EXPECT_EQ(window.ColorAt({400, 300}), QColor("#E24242"));
     model->SetSource({});
     EXPECT_FALSE(window.IsShown("image"));
+}
+
+TEST(AppImage, AWebImageIsTintedAndShowsAgainWithoutTheServer) {
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    const ScopedService http(Service::HttpClientProvider, std::make_shared<HttpClientProvider>());
+    auto server = std::make_unique<StubHttpServer>();
+    const QString source = server->Url("/logo.svg?v=a%2Fb").toString(QUrl::FullyEncoded);
+    TestWindow window;
+
+    server->On("/logo.svg", StubHttpServer::Answer(200, "Please accept our terms"));
+    window.ShowQml("AppImage { color: 'green' }", {{"source", source}});
+    EXPECT_EQ(window.ColorAt({400, 300}), QColor(Qt::white));
+    EXPECT_THAT(window.TakeWarnings().join(u'\n').toStdString(), testing::EndsWith("logo.svg' could not be loaded."));
+
+    server->On("/logo.svg", StubHttpServer::Answer(200, R"(<svg viewBox="0 0 2 2"><circle cx="1" cy="1" r="1"/></svg>)"));
+    window.ShowQml("AppImage { color: 'red' }", {{"source", source}});
+    EXPECT_EQ(window.ColorAt({400, 300}), QColor(Qt::red));
+    EXPECT_EQ(server->Requests.last().Target, "/logo.svg?v=a%2Fb");
+
+    server.reset();
+    window.ShowQml("AppImage { color: 'blue' }", {{"source", source}});
+    EXPECT_EQ(window.ColorAt({400, 300}), QColor(Qt::blue));
 }
 
 } // namespace

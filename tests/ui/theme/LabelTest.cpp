@@ -1,3 +1,4 @@
+#include "support/culture/ScopedCulture.h"
 #include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/Ink.h"
@@ -89,6 +90,16 @@ TEST(Highlighting, PrefersThePhraseAndTakesItLiterally) {
     const LogCapture log;
     EXPECT_THAT(Highlight("Anna", "[a"), IsEmpty());
     EXPECT_TRUE(log.Contains("Regex for Search highlighting failed with an error. Regex was: [a"));
+}
+
+TEST(Labels, ShowTextsInTheApplicationsLanguage) {
+    const ScopedCulture culture("de-DE");
+    TestWindow window;
+    window.ShowQml(R"qml(Column {
+        AppLabel { text: Texts.general("Cancel") }
+        AppLabel { text: Texts.general("ApiDurationFormat", 0, 1.5, "05") }
+    })qml");
+    EXPECT_THAT(window.TextsIn(), ElementsAre("Abbrechen", "1,5:05"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/theme/drawings/ShadowImageProvider.h"
 #include "ui/theme/images/LocalImageProvider.h"
+#include "ui/theme/images/WebImageProvider.h"
 
 namespace Korvid {
 namespace {
@@ -18,6 +19,7 @@ struct Keeper : QObject {
 ViewEngine::ViewEngine() {
     addImportPath("qrc:/qt/qml");
     addImageProvider(LocalImageProvider::Name, new LocalImageProvider);
+    addImageProvider(WebImageProvider::Name, new WebImageProvider);
     addImageProvider(ShadowImageProvider::Name, new ShadowImageProvider);
 }
 

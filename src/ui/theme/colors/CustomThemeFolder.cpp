@@ -2,8 +2,9 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
+#include "platform/files/FileSystem.h"
 
-#include <QDir>
+#include <QFile>
 
 namespace Korvid {
 
@@ -21,8 +22,12 @@ std::optional<ThemeDocument> CustomThemeFolder::Load(Theme theme) const {
 }
 
 void CustomThemeFolder::Delete() const {
-    if (!QDir(path_).removeRecursively())
-        Log::LogWarn("The custom theme folder '{}' could not be deleted.", path_);
+    try {
+        if (FileSystem::IsDirectory(path_))
+            FileSystem::DeleteDirectory(path_, true);
+    } catch (const IOException&) {
+        Log::LogErrorException(std::current_exception(), "The custom theme could not be deleted.");
+    }
 }
 
 std::optional<QString> CustomThemeFolder::ChooseFile(Theme theme) const {
@@ -39,7 +44,7 @@ std::optional<QString> CustomThemeFolder::ChooseFile(Theme theme) const {
         {true, dark, "Overriding apps default theme with custom light theme failed. Using Dark instead"},
     };
     for (const auto& choice : choices) {
-        if (choice.Applies && QFileInfo(choice.File).isFile()) {
+        if (choice.Applies && FileSystem::IsFile(choice.File)) {
             Log::LogInfo(choice.Message);
             return choice.File;
         }

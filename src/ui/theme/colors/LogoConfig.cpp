@@ -3,11 +3,9 @@
 #include "foundation/logging/Log.h"
 #include "foundation/values/Value.h"
 #include "framework/errors/Exception.h"
+#include "platform/files/FileSystem.h"
 #include "ui/theme/colors/ColorTable.h"
 #include "ui/theme/icons/Icon.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace Korvid {
 namespace {
@@ -53,7 +51,7 @@ QString GetLogoPath(const QString& name, const QString& folder) {
     if (name.isEmpty())
         return Icon::TambrelEmblem;
     const QString path = folder + u'/' + name;
-    if (QFileInfo(path).isFile())
+    if (FileSystem::IsFile(path) && FileSystem::IsInside(path, folder))
         return path;
     Log::LogInfo("There is no logo with name {} defined under {}, Please check name or path. Resetting to Default "
                  "Tambrel Emblem.",

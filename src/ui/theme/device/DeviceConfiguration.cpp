@@ -1,6 +1,8 @@
 #include "ui/theme/device/DeviceConfiguration.h"
 
 #include "foundation/settings/InstallationSettings.h"
+#include "framework/observables/Observe.h"
+#include "platform/display/DesktopAppearance.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -46,6 +48,12 @@ QList<std::pair<QString, QString>> DeviceConfiguration::DeviceScreenInfo() const
             {"ScreenResolutionHeight", QString::number(display.Height)},
             {"ScreenRefreshRate", QString::number(display.RefreshRate)},
             {"ScreenSize", NameOf(display.GetScreenSizeType(IsDesktop()))}};
+}
+
+void DeviceConfiguration::FollowDesktop(const std::shared_ptr<DesktopAppearance>& desktop) {
+    textScale_ = Follow([desktop] { return desktop->TextScale(); }, [this](double scale) { SetFontScalingFactor(scale); });
+    colorScheme_ = Follow([desktop] { return desktop->PrefersDark(); },
+                          [this](bool dark) { SetTheme(dark ? Korvid::Theme::Dark : Korvid::Theme::Light); });
 }
 
 void DeviceConfiguration::SetTheme(Korvid::Theme theme) {

@@ -5,6 +5,7 @@
 
 namespace Korvid {
 
+class DesktopAppearance;
 class InstallationSettings;
 
 /// Derives the device's answers from what the window and the desktop report. Belongs to the UI thread.
@@ -39,6 +40,8 @@ public:
     void ResetTitleBarHeight() override { fixedTitleBarHeight_.Set(std::nullopt); }
     Korvid::Theme Theme() const override { return theme_.Get(); }
 
+    /// Takes the text scale and the theme from the desktop from now on.
+    void FollowDesktop(const std::shared_ptr<DesktopAppearance>& desktop);
     void SetTheme(Korvid::Theme theme);
 
 private:
@@ -49,6 +52,8 @@ private:
     const Options options_;
     Observable<std::optional<double>> fixedTitleBarHeight_;
     Observable<Korvid::Theme> theme_;
+    Subscription textScale_;
+    Subscription colorScheme_;
 };
 
 } // namespace Korvid

@@ -1,7 +1,8 @@
 import QtQuick
 import Tambrel.Theme
 
-// An image by name, drawn sharply at the size that it is given. Without a size it takes the image's own.
+// An image by name, drawn sharply at the size that it is given. Without a size it takes the image's own,
+// except that a web image must be given one.
 Item {
     id: root
 

@@ -7,6 +7,7 @@
 #include "ui/theme/images/ImageRenderer.h"
 #include "ui/theme/images/ImageRequest.h"
 #include "ui/theme/images/LocalImageProvider.h"
+#include "ui/theme/images/WebImageProvider.h"
 
 #include <QFileInfo>
 
@@ -36,7 +37,7 @@ QUrl Images::Address(const QString& name, const QColor& tint, bool covers) const
     ImageRequest request{source->Location, tint, covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio};
     if (source->From == Origin::File)
         request.Version = QFileInfo(source->Location).lastModified().toMSecsSinceEpoch();
-    const QString provider = source->From == Origin::Web ? "web"_L1 : LocalImageProvider::Name;
+    const QString provider = source->From == Origin::Web ? WebImageProvider::Name : LocalImageProvider::Name;
     return QUrl(Format("image://{}/{}", provider, request.ToId()));
 }
 

@@ -12,7 +12,7 @@ class TitleBarButton : public TitleBarButtonBase {
     DERIVED_PROPERTY(QString, Icon, icon_)
 
 public:
-    TitleBarButton(QString icon, std::shared_ptr<ICommand> command, BadgeExpression badge = {})
+    TitleBarButton(QString icon, std::shared_ptr<ICommand> command, BadgeFunction badge = {})
         : TitleBarButtonBase(std::move(command), std::move(badge)), icon_(std::move(icon)) {}
 
 private:

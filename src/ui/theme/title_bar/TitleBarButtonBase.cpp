@@ -2,7 +2,7 @@
 
 namespace Korvid {
 
-TitleBarButtonBase::TitleBarButtonBase(std::shared_ptr<ICommand> command, BadgeExpression badge)
+TitleBarButtonBase::TitleBarButtonBase(std::shared_ptr<ICommand> command, BadgeFunction badge)
     : badge_(std::move(badge)) {
     SetCommand(std::move(command));
 }

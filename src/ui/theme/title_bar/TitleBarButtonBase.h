@@ -19,16 +19,16 @@ class TitleBarButtonBase : public ObservableObject {
 
 public:
     /// It is evaluated again whenever an observable value that it read changes.
-    using BadgeExpression = std::function<std::optional<int>()>;
+    using BadgeFunction = std::function<std::optional<int>()>;
 
     /// For a command whose condition reads something that is not observable.
     void UpdateCanExecute() { CanExecute_.ReportChange(); }
 
 protected:
-    TitleBarButtonBase(std::shared_ptr<ICommand> command, BadgeExpression badge);
+    TitleBarButtonBase(std::shared_ptr<ICommand> command, BadgeFunction badge);
 
 private:
-    BadgeExpression badge_;
+    BadgeFunction badge_;
 };
 
 } // namespace Korvid
