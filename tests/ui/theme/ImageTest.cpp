@@ -1,12 +1,12 @@
+#include "framework/commands/Commands.h"
+#include "framework/errors/Exception.h"
 #include "platform/http/HttpClientProvider.h"
+#include "support/core/ExpectThrows.h"
 #include "support/http/StubHttpServer.h"
 #include "support/services/ScopedService.h"
-#include "framework/commands/Commands.h"
-#include "ui/theme/images/ImageExViewModel.h"
-#include "framework/errors/Exception.h"
-#include "support/core/ExpectThrows.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/images/ImageConverter.h"
+#include "ui/theme/images/ImageExViewModel.h"
 
 #include <QPainter>
 
@@ -92,7 +92,8 @@ TEST(ImageButton, RunsItsCommandOnlyWhileItCan) {
         property alias command: button.command
         ImageButtonKorvid { id: button; objectName: "button"; source: Icon.Plus; imageSize: 24; padding: 4; verticalPadding: 2 }
         ImagePreview { width: 80; height: 40 }
-    })", {{"command", QVariant::fromValue(command.get())}});
+    })",
+                   {{"command", QVariant::fromValue(command.get())}});
     EXPECT_EQ(window.BoundsOf("button").size(), QSizeF(32, 28));
     EXPECT_EQ(window.Property("ImagePreviewName", "source"), "Korvid.svg.Thumbnail_placeholder.png");
 
@@ -115,7 +116,8 @@ TEST(ImageExViewModel, AViewFollowsTheModelAndHidesWithoutASource) {
         source: viewModel.Source
         visible: viewModel.IsVisible && viewModel.ColorStyle === ColorStyle.Danger
         color: Theme.Shade(viewModel.ColorStyle, ColorIntensity.Intensity400)
-    })", {{"viewModel", QVariant::fromValue(viewModel.get())}});
+    })",
+                   {{"viewModel", QVariant::fromValue(viewModel.get())}});
     EXPECT_FALSE(window.IsShown("image"));
 
     model->SetIsVisible(true);
@@ -137,7 +139,8 @@ TEST(AppImage, AWebImageIsTintedAndShowsAgainWithoutTheServer) {
     EXPECT_EQ(window.ColorAt({400, 300}), QColor(Qt::white));
     EXPECT_THAT(window.TakeWarnings().join(u'\n').toStdString(), testing::EndsWith("logo.svg' could not be loaded."));
 
-    server->On("/logo.svg", StubHttpServer::Answer(200, R"(<svg viewBox="0 0 2 2"><circle cx="1" cy="1" r="1"/></svg>)"));
+    server->On("/logo.svg",
+               StubHttpServer::Answer(200, R"(<svg viewBox="0 0 2 2"><circle cx="1" cy="1" r="1"/></svg>)"));
     window.ShowQml("AppImage { color: 'red' }", {{"source", source}});
     EXPECT_EQ(window.ColorAt({400, 300}), QColor(Qt::red));
     EXPECT_EQ(server->Requests.last().Target, "/logo.svg?v=a%2Fb");

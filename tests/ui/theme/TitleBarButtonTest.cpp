@@ -9,8 +9,9 @@ namespace {
 TEST(TitleBarButton, FollowsItsCommandStateAndBadge) {
     Observable<bool> isOn;
     Observable<std::optional<int>> count;
-    const auto button = Make<TitleBarToggleButton>("on", "off", MakeCommand([] {}, [&] { return isOn.Get(); }),
-                                                   [&] { return isOn.Get(); }, [&] { return count.Get(); });
+    const auto button = Make<TitleBarToggleButton>(
+        "on", "off", MakeCommand([] {}, [&] { return isOn.Get(); }), [&] { return isOn.Get(); },
+        [&] { return count.Get(); });
     EXPECT_FALSE(button->CanExecute());
     EXPECT_TRUE(button->InactiveIconVisible());
     EXPECT_FALSE(button->BadgeVisible());

@@ -51,7 +51,8 @@ QList<std::pair<QString, QString>> DeviceConfiguration::DeviceScreenInfo() const
 }
 
 void DeviceConfiguration::FollowDesktop(const std::shared_ptr<DesktopAppearance>& desktop) {
-    textScale_ = Follow([desktop] { return desktop->TextScale(); }, [this](double scale) { SetFontScalingFactor(scale); });
+    textScale_ =
+        Follow([desktop] { return desktop->TextScale(); }, [this](double scale) { SetFontScalingFactor(scale); });
     colorScheme_ = Follow([desktop] { return desktop->PrefersDark(); },
                           [this](bool dark) { SetTheme(dark ? Korvid::Theme::Dark : Korvid::Theme::Light); });
 }

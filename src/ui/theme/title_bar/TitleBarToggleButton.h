@@ -18,8 +18,10 @@ class TitleBarToggleButton : public TitleBarButtonBase {
 public:
     TitleBarToggleButton(QString icon, QString inactiveIcon, std::shared_ptr<ICommand> command,
                          std::function<bool()> toggleState, BadgeFunction badge = {})
-        : TitleBarButtonBase(std::move(command), std::move(badge)), icon_(std::move(icon)),
-          inactiveIcon_(std::move(inactiveIcon)), toggleState_(std::move(toggleState)) {}
+        : TitleBarButtonBase(std::move(command), std::move(badge)),
+          icon_(std::move(icon)),
+          inactiveIcon_(std::move(inactiveIcon)),
+          toggleState_(std::move(toggleState)) {}
 
 private:
     QString icon_;
