@@ -115,8 +115,8 @@ def _boxed_glyphs(letters):
 
 
 def _rails(pen, left, right):
-    """The box's top and bottom lines. They reach into the neighbours, so rounded glyph positions leave no gap."""
-    overlap = 60
+    """The box's top and bottom lines. They reach into the neighbours just far enough to leave no seam."""
+    overlap = 12
     _rectangle(pen, left - overlap, BOX_TOP - BOX_LINE, right + overlap, BOX_TOP)
     _rectangle(pen, left - overlap, BOX_BOTTOM, right + overlap, BOX_BOTTOM + BOX_LINE)
 
