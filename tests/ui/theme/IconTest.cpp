@@ -80,7 +80,7 @@ TEST(Icons, ContactSheetShowsEveryVariantInLightAndDark) {
     for (const Theme theme : {Theme::Light, Theme::Dark}) {
         window.Device().SetTheme(theme);
         window.SaveScreenshot(theme == Theme::Light ? "theme/icons-light" : "theme/icons-dark");
-        const QImage sheet = window.Grab();
+        const QImage sheet = window.Grab().scaled(window.Window().size());
         const QColor background = window.Styles().GetColor(ApplicationStyle::General_IntensityWhiteX1);
         const auto items = window.FindAll("icon");
         ASSERT_EQ(items.size(), 3 * 254);
