@@ -43,7 +43,8 @@ public:
     virtual ~IDatabaseManagerModificationStatus() = default;
 
     /// Observable: a computation that reads the queues, their blocks or a block's status follows their changes.
-    /// A queue exists for as long as it has blocks.
+    /// A queue exists for as long as it has blocks. Updates are queued to the UI thread, so they can arrive just after
+    /// the operation that caused them has completed.
     virtual ModificationQueueList Queues() const = 0;
 };
 

@@ -38,7 +38,7 @@ TEST_F(LifecycleTest, SetupStartsOverEvenInTheMiddleOfASession) {
     EXPECT_TRUE(Await(database->DoesDatabaseExistAsync()));
     EXPECT_EQ(database.Column("PRAGMA user_version"), ValueList{10});
     EXPECT_EQ(database.Column("PRAGMA journal_mode"), ValueList{"wal"});
-    EXPECT_TRUE(database->Queues().empty());
+    EXPECT_TRUE(database.Queues().empty());
     database.Save(Order, "next user");
     EXPECT_THROWS(Await(database->CommitTransaction(session)), DatabaseException, "already rolled back");
     EXPECT_EQ(SavedValues(), ValueList{"next user"});
@@ -57,7 +57,7 @@ TEST_F(LifecycleTest, ResetReplacesTheModelAndKeepsWhatIsUnsent) {
     Await(reset);
 
     EXPECT_EQ(SavedValues(), ValueList{"unsent"});
-    EXPECT_EQ(database->Queues().size(), 1U);
+    EXPECT_EQ(database.Queues().size(), 1U);
     EXPECT_EQ(database.Count("$AttachmentHandler"), 1);
     EXPECT_EQ(database.Count("Order"), 0);
     EXPECT_EQ(database.Count("$SyncStatus"), 0);
@@ -77,8 +77,8 @@ TEST_F(LifecycleTest, ABackupHoldsWhatIsCommittedAndARestoreBringsAllOfItBack) {
     database.Save({{"Customer", "1"}}, "after");
     Await(database->RestoreDatabaseFromBackupAsync());
 
-    ASSERT_EQ(database->Queues().size(), 1U);
-    EXPECT_EQ(database->Queues()[0]->Blocks().at(0)->Id(), blockId);
+    ASSERT_EQ(database.Queues().size(), 1U);
+    EXPECT_EQ(database.Queues()[0]->Blocks().at(0)->Id(), blockId);
     EXPECT_EQ(*Await(database->GetUserPropertiesAsync()), TestDatabase::SampleUser());
     database.Save(Order, "again");
     EXPECT_EQ(SavedValues(), (ValueList{"before", "again"}));
@@ -140,7 +140,7 @@ TEST_F(LifecycleTest, LogoutWarnsOfUnsentChangesAndThenLeavesNothing) {
     EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
     Await(database->RollbackTransaction(session));
     EXPECT_EQ(database.FileNames(), QStringList());
-    EXPECT_TRUE(database->Queues().empty());
+    EXPECT_TRUE(database.Queues().empty());
     EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
 }
 

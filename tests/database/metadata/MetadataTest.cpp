@@ -75,7 +75,7 @@ TEST_F(MetadataTest, AnUnreadableModelIsAnErrorButNoReasonToDeleteTheChanges) {
     EXPECT_FALSE(Await(database->DatabaseInitializationIssue()));
     EXPECT_THROW(Model(), Exception);
     EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
-    EXPECT_EQ(database->Queues().size(), 1U);
+    EXPECT_EQ(database.Queues().size(), 1U);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
     /// Per queue its type, followed by the ids of its blocks.
     QStringList Mirror() {
         QStringList items;
-        for (const auto& queue : database->Queues()) {
+        for (const auto& queue : database.Queues()) {
             items.append(queue->BusinessObjectType());
             for (const auto& block : queue->Blocks())
                 items.append(block->Id());
@@ -27,7 +27,7 @@ protected:
         return items;
     }
 
-    std::shared_ptr<IModificationBlock> FirstBlock() { return database->Queues().at(0)->Blocks().at(0); }
+    std::shared_ptr<IModificationBlock> FirstBlock() { return database.Queues().at(0)->Blocks().at(0); }
 
     TestDatabase database;
 };
@@ -72,6 +72,7 @@ TEST_F(ModificationBlockTest, TheTableAndTheMirrorFollowABlockThroughItsLife) {
     std::vector<ModificationBlockStatus> seen;
     const Subscription watch = Observe([&] { return block->Status(); }, [&](auto status) { seen.push_back(status); });
     const auto expectStatus = [&](ModificationBlockStatus status, bool isUnsent) {
+        EXPECT_EQ(FirstBlock()->Status(), status);
         EXPECT_EQ(Await(database->QueryModificationBlockAsync(id)).Status, status);
         EXPECT_EQ(Await(database->DoesOpenModificationBlocksExistAsync()), isUnsent);
         EXPECT_EQ(Await(database->QueryPendingModificationBlockIdsAsync("Order")).contains(id), !isUnsent);

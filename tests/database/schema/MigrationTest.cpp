@@ -68,7 +68,7 @@ TEST_F(MigrationTest, AnEarlierFileBecomesCurrentAndKeepsItsPendingChanges) {
         EXPECT_EQ(records[1].GetBackendValueObject(), 0.1);
         EXPECT_EQ(database.Column("SELECT Subject FROM Order_fts WHERE Order_fts MATCH 'boil'"),
                   ValueList{"Leaking boiler"});
-        EXPECT_EQ(database->Queues().size(), 1U);
+        EXPECT_EQ(database.Queues().size(), 1U);
 
         const QString next = database.Save({{"Order", "o1"}});
         EXPECT_EQ(Await(database->QueryModificationBlockDependenciesAsync()).back(),

@@ -17,8 +17,8 @@ void ExpectSaves(const TestDatabase& database, const ValueList& values) {
     EXPECT_EQ(database.Column("PRAGMA integrity_check"), ValueList{"ok"});
     EXPECT_EQ(database.Column("SELECT ValueString FROM `$Modification` ORDER BY SequenceNumber"), values);
     EXPECT_EQ(database.Count("$ModificationBlock"), values.size());
-    ASSERT_EQ(database->Queues().size(), 1U);
-    EXPECT_EQ(std::ssize(database->Queues().front()->Blocks()), values.size());
+    ASSERT_EQ(database.Queues().size(), 1U);
+    EXPECT_EQ(std::ssize(database.Queues().front()->Blocks()), values.size());
 }
 
 TEST(DurabilityDeathTest, AKilledProcessKeepsWhatWasCommittedAndNothingElse) {

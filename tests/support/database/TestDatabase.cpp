@@ -45,6 +45,11 @@ void TestDatabase::Reopen(const QString& folder) {
     Await(manager_->DatabaseInitializationIssue());
 }
 
+ModificationQueueList TestDatabase::Queues() const {
+    RunQueuedWork();
+    return manager_->Queues();
+}
+
 QString TestDatabase::Path(const QString& suffix) const {
     return JoinPath(folder_, DatabaseConstants::DatabaseNameForData + suffix);
 }

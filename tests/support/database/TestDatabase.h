@@ -45,6 +45,9 @@ public:
     /// What the filters take for now.
     const std::shared_ptr<ManualClock>& Clock() const { return clock_; }
 
+    /// The mirror, once the updates that are on their way to this thread have arrived.
+    ModificationQueueList Queues() const;
+
     const QString& Folder() const { return folder_; }
     /// The path of "data.db", with `suffix` appended.
     QString Path(const QString& suffix = {}) const;
