@@ -10,6 +10,11 @@ namespace {
 
 using namespace DatabaseConstants;
 
+const QStringList InsertedSystemColumns{LocalStatusColumnName, UidColumnName, HashNumberColumnName};
+
+/// What every build of SQLite allows in one statement.
+constexpr std::size_t MaxParameters = 32766;
+
 QString Assignments(const QStringList& columns) {
     QStringList assignments;
     for (const QString& column : columns)
@@ -20,6 +25,7 @@ QString Assignments(const QStringList& columns) {
 } // namespace
 
 // SQLite uses the index of the downloaded rows only where a statement repeats its condition, "`$localStatus` > 0".
+// "OR FAIL" spares a statement over many rows a journal of its own: the transaction is what undoes a failure.
 FlatObjectCommands::FlatObjectCommands(SqliteConnection& connection, const BaseObjectDefinition& table)
     : connection_(connection),
       table_(table),
@@ -27,10 +33,6 @@ FlatObjectCommands::FlatObjectCommands(SqliteConnection& connection, const BaseO
       findAdopted_(Statement("SELECT * FROM {0} WHERE `$uid` = ? AND `$hashNumber` = ? AND `$localStatus` = 0")),
       findLatest_(
           Statement("SELECT * FROM {0} WHERE `$uid` = ? AND `$hashNumber` = ? ORDER BY `$localStatus` DESC LIMIT 1")),
-      insert_(Statement(
-          "INSERT INTO {0} ({1}) VALUES ({2})",
-          Sql::Identifiers(columns_ + QStringList{LocalStatusColumnName, UidColumnName, HashNumberColumnName}),
-          Sql::Placeholders(columns_.size() + 3))),
       update_(
           Statement("UPDATE {0} SET {1} WHERE `$id` = ?", Assignments(columns_ + QStringList{LocalStatusColumnName}))),
       hasTemporaryRows_(Statement("SELECT EXISTS (SELECT 1 FROM {0} WHERE `$localStatus` > 0)")),
@@ -42,7 +44,7 @@ FlatObjectCommands::FlatObjectCommands(SqliteConnection& connection, const BaseO
       deleteDeletions_(Statement("DELETE FROM {0} WHERE `$localStatus` > 0 AND `$localStatus` = 2")),
       deleteAllAdoptedRows_(Statement("DELETE FROM {0} WHERE `$localStatus` = 0")),
       adoptUpdatedRows_(
-          Statement("UPDATE {0} SET `$localStatus` = 0 WHERE `$localStatus` > 0 AND `$localStatus` = 1")) {}
+          Statement("UPDATE OR FAIL {0} SET `$localStatus` = 0 WHERE `$localStatus` > 0 AND `$localStatus` = 1")) {}
 
 std::optional<DatabaseRecord> FlatObjectCommands::FindAdopted(const QString& uid, int hashNumber) {
     return Find(findAdopted_, uid, hashNumber);
@@ -62,9 +64,14 @@ std::vector<DatabaseRecord> FlatObjectCommands::QueryAdopted(const QString& colu
         values, [&](const SqliteRow& row) { return DatabaseRecord::FromRow(table_.Name, row); });
 }
 
-void FlatObjectCommands::Insert(const QString& uid, int hashNumber, LocalStatus status, std::vector<Value> values) {
-    values.insert(values.end(), {int(status), uid, hashNumber});
-    insert_->ExecuteNonQuery(values);
+void FlatObjectCommands::Insert(SqlValues rows) {
+    const std::size_t width = columns_.size() + InsertedSystemColumns.size();
+    std::size_t done = 0;
+    for (const std::size_t rowCount : {RowsPerInsert, RowsPerInsert / 10, std::size_t(1)}) {
+        const std::size_t count = rowCount * width;
+        for (; count <= MaxParameters && rows.size() - done >= count; done += count)
+            InsertOf(rowCount)->ExecuteNonQuery(SqlValues(rows.data() + done, count));
+    }
 }
 
 void FlatObjectCommands::Update(qint64 id, LocalStatus status, std::vector<Value> values) {
@@ -101,6 +108,16 @@ void FlatObjectCommands::AdoptUpdatedRows() {
 
 LazyCommand FlatObjectCommands::Statement(const char* pattern, const QString& first, const QString& second) const {
     return {connection_, Format(fmt::runtime(pattern), Sql::Identifier(table_.Name), first, second)};
+}
+
+LazyCommand& FlatObjectCommands::InsertOf(std::size_t rowCount) {
+    if (!insertsByRowCount_.contains(rowCount)) {
+        const QStringList columns = columns_ + InsertedSystemColumns;
+        const QStringList rows(qsizetype(rowCount), Format("({})", Sql::Placeholders(columns.size())));
+        insertsByRowCount_.emplace(rowCount, Statement("INSERT OR FAIL INTO {0} ({1}) VALUES {2}",
+                                                       Sql::Identifiers(columns), rows.join(u',')));
+    }
+    return insertsByRowCount_.at(rowCount);
 }
 
 std::optional<DatabaseRecord> FlatObjectCommands::Find(LazyCommand& command, const QString& uid, int hashNumber) const {

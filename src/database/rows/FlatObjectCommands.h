@@ -15,9 +15,12 @@ struct BaseObjectDefinition;
 /// the database thread.
 class FlatObjectCommands {
 public:
+    /// The full-text index writes a new segment for every statement, which costs many times what a row does.
+    static constexpr std::size_t RowsPerInsert = 100;
+
     FlatObjectCommands(SqliteConnection& connection, const BaseObjectDefinition& table);
 
-    /// The table's own columns, in the order in which `Insert` and `Update` take their values.
+    /// The table's own columns, without the system columns.
     const QStringList& Columns() const { return columns_; }
 
     std::optional<DatabaseRecord> FindAdopted(const QString& uid, int hashNumber);
@@ -26,7 +29,9 @@ public:
     /// The adopted rows whose "$uid" or lookup `column` holds one of the values.
     std::vector<DatabaseRecord> QueryAdopted(const QString& column, const QStringList& values);
 
-    void Insert(const QString& uid, int hashNumber, LocalStatus status, std::vector<Value> values);
+    /// Takes row after row: a value for each of `Columns`, then the status, the uid and the hash number.
+    void Insert(SqlValues rows);
+    /// Takes a value for each of `Columns`.
     void Update(qint64 id, LocalStatus status, std::vector<Value> values);
     /// Returns whether the row exists.
     bool UpdateColumn(const QString& uid, int hashNumber, LocalStatus status, const QString& column,
@@ -43,6 +48,7 @@ private:
 
     /// `pattern` has "{0}" where the table's name goes.
     LazyCommand Statement(const char* pattern, const QString& first = {}, const QString& second = {}) const;
+    LazyCommand& InsertOf(std::size_t rowCount);
     std::optional<DatabaseRecord> Find(LazyCommand& command, const QString& uid, int hashNumber) const;
 
     SqliteConnection& connection_;
@@ -51,13 +57,13 @@ private:
 
     LazyCommand findAdopted_;
     LazyCommand findLatest_;
-    LazyCommand insert_;
     LazyCommand update_;
     LazyCommand hasTemporaryRows_;
     LazyCommand deleteReplacedRows_;
     LazyCommand deleteDeletions_;
     LazyCommand deleteAllAdoptedRows_;
     LazyCommand adoptUpdatedRows_;
+    std::unordered_map<std::size_t, LazyCommand> insertsByRowCount_;
     CommandsByColumn queries_;
     CommandsByColumn columnUpdates_;
 };

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <map>
 
@@ -20,22 +21,81 @@ const Value& StoredValue(const DatabaseRecord& row, const QString& column) {
     return *value;
 }
 
-/// A value for every column: the given one, or else that of the base row, or else NULL.
-std::vector<Value> Merge(const QStringList& columns, const ValueMap& fields,
-                         const std::optional<DatabaseRecord>& base) {
-    std::vector<Value> values;
-    values.reserve(columns.size() + 3); // room for the statement's other parameters
+/// Appends a value for every column: the given one, or else that of the base row, or else NULL.
+void AppendMerged(const QStringList& columns, const ValueMap& fields, const std::optional<DatabaseRecord>& base,
+                  std::vector<Value>& values) {
     for (const QString& column : columns) {
-        const Value* given = fields.Find(column);
-        values.push_back(given ? *given : base ? StoredValue(*base, column) : Value::Null());
+        if (const Value* given = fields.Find(column))
+            values.push_back(*given);
+        else if (base)
+            values.push_back(StoredValue(*base, column));
+        else
+            values.emplace_back(nullptr);
     }
-    return values;
+}
+
+void Overwrite(FlatObjectCommands& table, const std::optional<DatabaseRecord>& row, LocalStatus status,
+               const ValueMap& fields) {
+    std::vector<Value> values;
+    AppendMerged(table.Columns(), fields, row, values);
+    table.Update(row->Id, status, std::move(values));
 }
 
 /// An amount is stored as text, where "12.50" and "12.5" differ.
 bool IsSameAmount(const Value& given, const Value& stored) {
     return given.IsDecimal() && stored.IsString() && Decimal::TryParse(stored.AsString()) == given.AsDecimal();
 }
+
+/// Upserts records in their order, holding new rows back so that they can be inserted together.
+class UpsertBatch {
+public:
+    UpsertBatch(ModelCommands& commands, LocalStatus status) : commands_(commands), status_(status) {}
+
+    void Add(const HubServerRecord& record) {
+        // A missing uid would be stored as the empty text, and all such records would share one row.
+        if (record.Uid.isEmpty())
+            throw ArgumentException(Format("A record of type '{}' has no uid.", record.Type));
+        FlatObjectCommands& table = commands_.OfTable(record.Type);
+        const Identity identity{record.Uid, record.HashNumber};
+        NewRows& rows = heldBack_[&table];
+        if (rows.Identities.size() == FlatObjectCommands::RowsPerInsert || rows.Identities.contains(identity))
+            rows.InsertInto(table);
+
+        const bool isDownload = status_ != LocalStatus::Adopted;
+        const std::optional<DatabaseRecord> base = isDownload ? table.FindLatest(record.Uid, record.HashNumber)
+                                                              : table.FindAdopted(record.Uid, record.HashNumber);
+        if (base && (base->LocalStatus != LocalStatus::Adopted) == isDownload) {
+            Overwrite(table, base, status_, record.Fields);
+            return;
+        }
+        rows.Identities.insert(identity);
+        AppendMerged(table.Columns(), record.Fields, base, rows.Values);
+        rows.Values.insert(rows.Values.end(), {int(status_), record.Uid, record.HashNumber});
+    }
+
+    void Flush() {
+        for (auto& [table, rows] : heldBack_)
+            rows.InsertInto(*table);
+    }
+
+private:
+    using Identity = std::pair<QString, int>;
+
+    struct NewRows {
+        void InsertInto(FlatObjectCommands& table) {
+            table.Insert(Values);
+            Values.clear();
+            Identities.clear();
+        }
+
+        QSet<Identity> Identities;
+        std::vector<Value> Values;
+    };
+
+    ModelCommands& commands_;
+    LocalStatus status_;
+    std::unordered_map<FlatObjectCommands*, NewRows> heldBack_;
+};
 
 } // namespace
 
@@ -47,33 +107,22 @@ void RowWriter::Upsert(std::span<const HubServerRecord> records, LocalStatus sta
     const auto report =
         qScopeGuard([&] { Log::LogDebug("Database upsert took {}ms for '{}' record(s)", watch.elapsed(), written); });
     try {
+        UpsertBatch batch(commands_, status);
         for (const HubServerRecord& record : records) {
             if (status == LocalStatus::Deleted) {
                 Log::LogTrace("Delete record by upsert. Type: {}; UID: {}; HashNumber: {};", record.Type, record.Uid,
                               record.HashNumber);
             }
-            UpsertOne(record, status);
-            cancellation.ThrowIfCancellationRequested();
+            batch.Add(record);
             ++written;
+            if (cancellation.IsCancellationRequested())
+                break;
         }
+        batch.Flush();
     } catch (const SqliteException& error) {
         HandleSqLiteException(error);
     }
-}
-
-void RowWriter::UpsertOne(const HubServerRecord& record, LocalStatus status) const {
-    // A missing uid would be stored as the empty text, and all such records would share one row.
-    if (record.Uid.isEmpty())
-        throw ArgumentException(Format("A record of type '{}' has no uid.", record.Type));
-    FlatObjectCommands& table = commands_.OfTable(record.Type);
-    const bool isDownload = status != LocalStatus::Adopted;
-    const std::optional<DatabaseRecord> base =
-        isDownload ? table.FindLatest(record.Uid, record.HashNumber) : table.FindAdopted(record.Uid, record.HashNumber);
-    std::vector<Value> values = Merge(table.Columns(), record.Fields, base);
-    if (base && (base->LocalStatus != LocalStatus::Adopted) == isDownload)
-        table.Update(base->Id, status, std::move(values));
-    else
-        table.Insert(record.Uid, record.HashNumber, status, std::move(values));
+    cancellation.ThrowIfCancellationRequested();
 }
 
 QStringList RowWriter::Update(const BaseObjectDefinition& definition, const QString& uid,
@@ -92,7 +141,7 @@ QStringList RowWriter::Update(const BaseObjectDefinition& definition, const QStr
         if (const Value* given = fields.Find(column); given && !IsSameAmount(*given, StoredValue(*before, column)))
             changes.Set(column, *given);
     }
-    table.Update(before->Id, LocalStatus::Adopted, Merge(table.Columns(), changes, before));
+    Overwrite(table, before, LocalStatus::Adopted, changes);
 
     // Only SQLite knows what a value has become in its column, so the stored forms are compared.
     const DatabaseRecord after = table.FindAdopted(uid, definition.HashNumber).value();

@@ -40,7 +40,6 @@ public:
     void Delete(std::span<const DatabaseRecord> records) const;
 
 private:
-    void UpsertOne(const HubServerRecord& record, LocalStatus status) const;
     std::vector<int> UpdateFieldOfPlaces(const QString& objectType, const QString& uid, LocalStatus status,
                                          const QString& fieldName, const Value& value) const;
 

@@ -25,6 +25,21 @@ TEST_F(RowStoreTest, AnUpsertKeepsTheFieldsThatItDoesNotName) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM `Order`"), 1);
 }
 
+TEST_F(RowStoreTest, ABatchOfMixedTypesWithRepeatsActsLikeItsRecordsOneByOne) {
+    std::vector<HubServerRecord> records;
+    for (int index = 0; index < 234; ++index) {
+        records.push_back(SampleRecord("Part", QString::number(index), {{"Stock", index}}));
+        records.push_back(SampleRecord("Customer", QString::number(index % 117), {{"Latitude", index}}));
+    }
+    records.push_back(SampleRecord("Part", "233", {{"Name", "again"}}));
+
+    Writer().Upsert(records, LocalStatus::Adopted);
+
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Part WHERE Stock = `$uid`"), 234);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Customer WHERE Latitude = `$uid` + 117"), 117);
+    EXPECT_EQ(Stored("Part", "233", "Name"), "again");
+}
+
 TEST_F(RowStoreTest, AnUpsertSaysWhyItFailed) {
     const auto upsert = [&](const HubServerRecord& record) { Writer().Upsert({&record, 1}, LocalStatus::Adopted); };
     EXPECT_THROWS(upsert({"Nope", "u", 1}), ArgumentException, "'Nope' is not known");
