@@ -1,6 +1,7 @@
 #include "scripting/runtime/ScriptSource.h"
 
 #include "framework/tasks/Executor.h"
+#include "platform/http/IHttpClientProvider.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -15,8 +16,16 @@ QString ReadScriptFile(const QString& path) {
     return QStringDecoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8))(bytes);
 }
 
-Task<QString> GetScriptAsync(const QString& path, const std::shared_ptr<IHttpClientProvider>&) {
-    return Executor::Pool()->RunAsync([path] { return ReadScriptFile(path); });
+Task<QString> GetScriptAsync(const QString& path, const std::shared_ptr<IHttpClientProvider>& httpClients) {
+    if (!path.startsWith(u"http:"))
+        return Executor::Pool()->RunAsync([path] { return ReadScriptFile(path); });
+    if (!httpClients)
+        throw InvalidOperationException(Format("There is no HTTP client to load '{}' with.", path));
+
+    const std::shared_ptr<IHttpClient> client = httpClients->GetHttpClient();
+    // A development server answers only when it has finished compiling.
+    client->SetTimeout(24h);
+    return client->GetStringAsync(QUrl(path));
 }
 
 } // namespace Korvid

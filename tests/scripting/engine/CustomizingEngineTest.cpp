@@ -1,5 +1,8 @@
+#include "platform/http/HttpClientProvider.h"
+#include "platform/http/HttpExceptions.h"
 #include "scripting/errors/JavaScriptException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 
@@ -68,6 +71,27 @@ TEST(CustomizingEngine, LoadsFilesUnderTheirName) {
     EXPECT_TRUE(js.Eval("where").AsString().contains("index.js:2"));
     for (const QString& path : {folder.filePath("missing.js"), folder.path(), u"https://localhost/index.js"_s})
         EXPECT_THROWS(Await(js->LoadCodeFromFileAsync(path)), IOException, path);
+}
+
+TEST(CustomizingEngine, LoadsFromADevelopmentServerIntoTheGenerationThatAsked) {
+    StubHttpServer server;
+    TestEngine js(std::make_shared<HttpClientProvider>());
+    const auto load = [&](const QString& target) { return js->LoadCodeFromFileAsync(server.Url(target).toString()); };
+    const QByteArray answer = StubHttpServer::Answer(200, "var greeting = 'Grüße';");
+
+    server.On("/index.js", answer);
+    Await(load("/index.js"));
+    EXPECT_EQ(js.Eval("greeting"), "Grüße");
+    EXPECT_THROW(Await(load("/missing.js")), HttpRequestException);
+
+    QTcpSocket* waiting = nullptr;
+    server.On("/slow.js", [&](const StubHttpServer::Request&, QTcpSocket& connection) { waiting = &connection; });
+    const Task<> overtaken = load("/slow.js");
+    WaitUntil([&] { return waiting != nullptr; });
+    Await(js->ResetEngineAsync());
+    waiting->write(answer);
+    EXPECT_THROWS(Await(overtaken), ObjectDisposedException, "Js engine was shut down");
+    EXPECT_EQ(js.Eval("typeof greeting"), "undefined");
 }
 
 TEST(CustomizingEngine, WritesTheConsoleToTheLog) {
