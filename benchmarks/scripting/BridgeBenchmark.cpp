@@ -47,7 +47,7 @@ public:
     ~BareContext() { JSGlobalContextRelease(context_); }
 
     void Run(const QString& code) { JSEvaluateScript(context_, ScriptString(code), nullptr, nullptr, 1, nullptr); }
-    void Parse(const std::string& json) { JSValueMakeFromJSONString(context_, ScriptString(json)); }
+    void Parse(const QString& json) { JSValueMakeFromJSONString(context_, ScriptString(json)); }
 
 private:
     JSGlobalContextRef context_ = JSGlobalContextCreate(nullptr);
@@ -117,7 +117,7 @@ std::vector<ValueMap> Orders() {
 
 void Trees(benchmark::State& state) {
     const std::vector<ValueMap> orders = Orders();
-    const std::string json = ToJson(ToScript(orders)).toStdString();
+    const QString json = ToJsonString(ToScript(orders));
     BareContext bareContext;
     CustomizingEngine engine(nullptr);
     const JsObjectPtr array = Finish(engine.CreateJsArrayAsync(ToScript(orders).AsList()));

@@ -12,47 +12,46 @@ namespace {
 /// In step with Patch in values.js.
 enum class PatchKind { Descend, Undefined, Number, Moment, Uri, Attached, Remember, Repeat };
 
-/// A growing JSON text. It is pure ASCII, which the runtime stores and parses with one byte for each character.
+/// A growing JSON text. It is UTF-16, which the runtime takes much faster than UTF-8.
 class JsonText {
 public:
     void Put(char character) { *Claim(1) = character; }
-    void Put(std::string_view text) { std::ranges::copy(text, Claim(text.size())); }
+    void Put(std::string_view ascii) { std::ranges::copy(ascii, Claim(std::ssize(ascii))); }
 
     template <class Number>
     void PutNumber(Number number) {
-        constexpr size_t MaxLength = 32;
-        char* start = Claim(MaxLength);
-        EndAt(std::to_chars(start, start + MaxLength, number).ptr);
+        char digits[32];
+        Put({digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr});
     }
 
     void PutText(QStringView text) {
-        constexpr size_t EscapeLength = 6;
-        char* out = Claim(text.size() * EscapeLength + 2);
+        constexpr qsizetype EscapeLength = 6;
+        char16_t* out = Claim(text.size() * EscapeLength + 2);
         *out++ = '"';
         for (const char16_t unit : std::u16string_view(text.utf16(), text.size())) {
-            if (unit >= ' ' && unit <= '~' && unit != '"' && unit != '\\')
-                *out++ = static_cast<char>(unit);
+            if (unit >= ' ' && unit != '"' && unit != '\\')
+                *out++ = unit;
             else
                 out = PutEscape(out, unit);
         }
         *out++ = '"';
-        EndAt(out);
+        size_ = out - units_;
     }
 
     /// Ends a list or map whose entries were each followed by a comma.
     void Close(char bracket) {
-        if (buffer_[size_ - 1] == ',')
+        if (units_[size_ - 1] == ',')
             --size_;
         Put(bracket);
     }
 
-    std::string Take() {
+    QString Take() {
         buffer_.resize(size_);
         return std::move(buffer_);
     }
 
 private:
-    static char* PutEscape(char* out, char16_t unit) {
+    static char16_t* PutEscape(char16_t* out, char16_t unit) {
         *out++ = '\\';
         *out++ = 'u';
         for (int shift = 12; shift >= 0; shift -= 4)
@@ -60,16 +59,17 @@ private:
         return out;
     }
 
-    char* Claim(size_t length) {
-        if (size_ + length > buffer_.size())
-            buffer_.resize(std::max(size_ + length, 2 * buffer_.size()));
-        return buffer_.data() + std::exchange(size_, size_ + length);
+    char16_t* Claim(qsizetype length) {
+        if (size_ + length > buffer_.size()) {
+            buffer_.resize(2 * (size_ + length));
+            units_ = reinterpret_cast<char16_t*>(buffer_.data());
+        }
+        return units_ + std::exchange(size_, size_ + length);
     }
 
-    void EndAt(const char* end) { size_ = end - buffer_.data(); }
-
-    std::string buffer_;
-    size_t size_ = 0;
+    QString buffer_;
+    char16_t* units_ = nullptr;
+    qsizetype size_ = 0;
 };
 
 /// Walks one tree, writing null into the JSON text and a patch beside it for whatever JSON cannot express.

@@ -2,15 +2,15 @@
 
 #include "foundation/values/Value.h"
 
-#include <string>
+#include <vector>
 
 namespace Korvid {
 
 /// A value in the form that `decode` of values.js builds a script value from.
 struct EncodedValue {
-    std::string Json;
+    QString Json;
     /// The JSON array of what is to be put into the parsed tree.
-    std::string Patches;
+    QString Patches;
     /// The handles and native functions that patches refer to by index.
     ValueList Attached;
 };

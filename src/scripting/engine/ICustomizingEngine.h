@@ -24,7 +24,7 @@ public:
     virtual Task<> Started() const = 0;
 
     virtual Task<> LoadCodeAsync(QString code) = 0;
-    /// A path that begins with "http:" is fetched from a development server.
+    /// Other work goes on while the script is fetched: from a development server, if the path begins with "http:".
     virtual Task<> LoadCodeFromFileAsync(QString path) = 0;
     /// Runs `code` and gives its completion value; if that is a promise, what it settles with.
     virtual Task<Value> EvaluateAsync(QString code) = 0;

@@ -119,10 +119,6 @@ JSValueRef ScriptRuntime::MakeText(QStringView text) {
     return JSValueMakeString(Context(), ScriptString(text.isNull() ? QStringView(u"") : text));
 }
 
-JSValueRef ScriptRuntime::MakeText(const std::string& utf8) {
-    return JSValueMakeString(Context(), ScriptString(utf8));
-}
-
 JSObjectRef ScriptRuntime::MakeArray(std::span<const JSValueRef> elements) {
     JSValueRef thrown = nullptr;
     const JSObjectRef array = JSObjectMakeArray(Context(), elements.size(), elements.data(), &thrown);

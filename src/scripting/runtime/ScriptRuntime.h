@@ -42,7 +42,6 @@ public:
     JSValueRef KeepProperty(JSValueRef object, QStringView name);
 
     JSValueRef MakeText(QStringView text);
-    JSValueRef MakeText(const std::string& utf8);
     JSValueRef MakeNumber(double number) { return JSValueMakeNumber(Context(), number); }
     JSObjectRef MakeArray(std::span<const JSValueRef> elements);
     JSObjectRef MakeFunction(HostFunction function);

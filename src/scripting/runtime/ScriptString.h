@@ -4,8 +4,6 @@
 
 #include <JavaScriptCore/JSStringRef.h>
 
-#include <string>
-
 namespace Korvid {
 
 /// Owns one string of the script runtime.
@@ -13,7 +11,6 @@ class ScriptString {
 public:
     explicit ScriptString(QStringView text)
         : string_(JSStringCreateWithCharacters(reinterpret_cast<const JSChar*>(text.utf16()), text.size())) {}
-    explicit ScriptString(const std::string& utf8) : string_(JSStringCreateWithUTF8CString(utf8.c_str())) {}
     explicit ScriptString(JSStringRef adopted) : string_(adopted) {}
     ScriptString(const ScriptString&) = delete;
     ScriptString& operator=(const ScriptString&) = delete;
