@@ -52,6 +52,15 @@ public:
         return index >= 0;
     }
 
+    /// These notify once, and not at all when nothing changes. To replace all items, use `Set`.
+    void AddRange(const QList<T>& items) { this->Set(this->value_ + items); }
+    void RemoveRange(const QList<T>& items) {
+        QList<T> rest = this->value_;
+        for (const T& item : items)
+            rest.removeOne(item);
+        this->Set(std::move(rest));
+    }
+
     void Clear() { this->Set({}); }
 
 private:
