@@ -1,6 +1,7 @@
 #include "foundation/logging/Logger.h"
 
 #include "foundation/launch/CommandLineArguments.h"
+#include "foundation/device/DeviceFacts.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogSinks.h"
 #include "foundation/logging/UnhandledFailureLogging.h"
@@ -24,10 +25,9 @@ std::atomic<LogLevel> defaultLogLevel = LogLevel::Info;
 std::atomic<bool> markUnhandledExceptionsAsHandled = false;
 
 QString DescribeDevice() {
-    QFile product(u"/sys/class/dmi/id/product_name"_s);
-    const QString model =
-        product.open(QIODevice::ReadOnly) ? QString::fromUtf8(product.readAll()).trimmed() : QString();
-    return Format("Linux {} {}", QSysInfo::prettyProductName(), model.isEmpty() ? u"Not available"_s : model);
+    const DeviceFacts device = DeviceFacts::OfThisDevice();
+    const QString model = device.Model.isEmpty() ? u"Not available"_s : device.Model;
+    return Format("{} {} {}", device.Platform, device.VersionString, model);
 }
 
 QString DescribeNow() {

@@ -2,6 +2,8 @@
 
 #include "framework/errors/Exception.h"
 
+#include <QJSValue>
+
 namespace Korvid {
 
 namespace {
@@ -39,11 +41,11 @@ ValueMap FromVariantMap(const QVariantMap& map) {
 Value FromOtherVariant(const QVariant& variant) {
     if (variant.metaType() == QMetaType::fromType<Value>())
         return variant.value<Value>();
-    // QML hands over its arrays and objects as QJSValue, which converts only to the container that it really is.
-    if (QVariant list = variant; list.convert(QMetaType::fromType<QVariantList>()))
-        return FromVariantList(list.toList());
-    if (QVariant map = variant; map.convert(QMetaType::fromType<QVariantMap>()))
-        return FromVariantMap(map.toMap());
+    if (variant.metaType() == QMetaType::fromType<QJSValue>()) {
+        // How QML hands over its arrays and objects. A function stays what it is.
+        if (const QVariant plain = variant.value<QJSValue>().toVariant(); plain.metaType() != variant.metaType())
+            return FromVariant(plain);
+    }
     throw InvalidCastException(u"A %1 cannot be held by a value."_s.arg(QLatin1String(variant.typeName())));
 }
 
@@ -108,6 +110,12 @@ Value FromVariant(const QVariant& variant) {
         return variant.toByteArray();
     case QMetaType::QUrl:
         return variant.toUrl();
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList:
+        return FromVariantList(variant.toList());
+    case QMetaType::QVariantHash:
+    case QMetaType::QVariantMap:
+        return FromVariantMap(variant.toMap());
     default:
         return FromOtherVariant(variant);
     }

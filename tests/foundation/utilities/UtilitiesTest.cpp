@@ -63,8 +63,8 @@ TEST(JwtUtils, ReadsTextClaimsAndKeepsABrokenTokenOutOfTheLog) {
     const auto encode = [](const QByteArray& json) {
         return QString(json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     };
-    const auto payload = GetPayloadFromToken(encode("{}") + '.' + encode(R"({"name":"Jörg ???>>","exp":5})") + ".sig");
-    EXPECT_EQ(GetValueFromPayload(payload, "name"), "Jörg ???>>");
+    const auto payload = GetPayloadFromToken(encode("{}") + '.' + encode(R"({"name":"Jörg ~~~?","exp":5})") + ".sig");
+    EXPECT_EQ(GetValueFromPayload(payload, "name"), "Jörg ~~~?");
     EXPECT_EQ(GetValueFromPayload(payload, "exp"), std::nullopt);
 
     const LogCapture log;

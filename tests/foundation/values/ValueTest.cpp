@@ -3,6 +3,8 @@
 #include "foundation/values/ValueVariant.h"
 #include "support/core/ExpectThrows.h"
 
+#include <QJSEngine>
+
 #include <thread>
 
 namespace Korvid {
@@ -112,6 +114,13 @@ TEST(ValueVariant, SurvivesTheWayToQmlAndBack) {
     EXPECT_EQ(FromVariant(ToVariant(tree)), tree);
     EXPECT_EQ(FromVariant(QStringList{"a", "b"}), (ValueList{"a", "b"}));
     EXPECT_THROWS(FromVariant(QLocale()), InvalidCastException, "QLocale");
+}
+
+TEST(ValueVariant, ReadsTheObjectsThatQmlPasses) {
+    QJSEngine engine;
+    const auto read = [&](const char* script) { return FromVariant(QVariant::fromValue(engine.evaluate(script))); };
+    EXPECT_EQ(read("({a: [1, null], b: {}})"), (ValueMap{{"a", ValueList{1, nullptr}}, {"b", ValueMap()}}));
+    EXPECT_THROW(read("(function () {})"), InvalidCastException);
 }
 
 } // namespace

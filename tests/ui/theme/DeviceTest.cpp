@@ -1,3 +1,4 @@
+#include "foundation/device/DeviceAndDisplayUtils.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "framework/observables/Observe.h"
 #include "support/ui/TestWindow.h"
@@ -37,6 +38,22 @@ TEST(Device, ClassifiesTheWindowSize) {
                   vertical);
         EXPECT_EQ(device->IsOrientationPortrait(), size.width() <= 720);
     }
+}
+
+TEST(Device, DescribesItselfWithASaltedInstallId) {
+    const auto describe = [](QUuid id, const QString& salt, bool clear) {
+        return DeviceAndDisplayUtils::GetDeviceInfosAsDictionary(*MakeDevice(), {.Model = "T1"}, id, salt, clear);
+    };
+    const QString id = "0a1b2c3d-0000-4000-8000-00000000000f";
+    const ValueMap infos = describe(QUuid(id), "jörg", false);
+    EXPECT_EQ(infos.Keys().first(), "ScreenDensity");
+    EXPECT_EQ(infos["SplitViewCapable"], "True");
+    EXPECT_EQ(infos["Model"], "T1");
+
+    const QString hash = infos["InstallId"].AsString();
+    EXPECT_THAT(hash.toStdString(), testing::MatchesRegex("89064225[0-9A-F]{120}"));
+    EXPECT_EQ(describe(QUuid(id), "jörg", true)["InstallId"].AsString(), id + " / " + hash);
+    EXPECT_EQ(describe({}, "jörg", true)["InstallId"], "install Id missing");
 }
 
 TEST(Device, LargeLayoutsDependOnFormFactorAndDisplay) {
