@@ -11,18 +11,30 @@ namespace {
 
 constexpr int SweepSize = 6 * 256;
 
-std::array<double, 3> Fractions(RGB rgb) { return {rgb.Red / 255.0, rgb.Green / 255.0, rgb.Blue / 255.0}; }
+std::array<double, 3> Fractions(RGB rgb) {
+    return {rgb.Red / 255.0, rgb.Green / 255.0, rgb.Blue / 255.0};
+}
 
 /// Two decimal places first, so that a half that came out as 0.4999 is still treated as a tie.
-int ToChannel(double fraction) { return int(std::nearbyint(std::round(fraction * 255 * 100) / 100)); }
+int ToChannel(double fraction) {
+    return int(std::nearbyint(std::round(fraction * 255 * 100) / 100));
+}
 
-RGB FromFractions(double red, double green, double blue) { return {ToChannel(red), ToChannel(green), ToChannel(blue)}; }
+RGB FromFractions(double red, double green, double blue) {
+    return {ToChannel(red), ToChannel(green), ToChannel(blue)};
+}
 
-double ToLinear(double channel) { return channel > 0.04045 ? std::pow((channel + 0.055) / 1.055, 2.4) : channel / 12.92; }
+double ToLinear(double channel) {
+    return channel > 0.04045 ? std::pow((channel + 0.055) / 1.055, 2.4) : channel / 12.92;
+}
 
-double ToGamma(double linear) { return linear > 0.0031308 ? 1.055 * std::pow(linear, 1 / 2.4) - 0.055 : 12.92 * linear; }
+double ToGamma(double linear) {
+    return linear > 0.0031308 ? 1.055 * std::pow(linear, 1 / 2.4) - 0.055 : 12.92 * linear;
+}
 
-double Fxyz(double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; }
+double Fxyz(double t) {
+    return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116;
+}
 
 double InverseFxyz(double f) {
     constexpr double Delta = 6.0 / 29;
@@ -30,7 +42,9 @@ double InverseFxyz(double f) {
 }
 
 /// Qt has no hue for greys.
-double Degrees(float hue) { return std::max(0.0, hue * 360.0); }
+double Degrees(float hue) {
+    return std::max(0.0, hue * 360.0);
+}
 
 } // namespace
 
@@ -45,15 +59,20 @@ QColor MixColors(const QColor& first, const QColor& second, double amount) {
     return mixed;
 }
 
-RGB ColorToRGB(const QColor& color) { return {color.red(), color.green(), color.blue()}; }
+RGB ColorToRGB(const QColor& color) {
+    return {color.red(), color.green(), color.blue()};
+}
 
-QColor RGBtoColor(RGB rgb) { return QColor::fromRgb(rgb.Red, rgb.Green, rgb.Blue); }
+QColor RGBtoColor(RGB rgb) {
+    return QColor::fromRgb(rgb.Red, rgb.Green, rgb.Blue);
+}
 
 CIEXYZ RGBtoXYZ(RGB rgb) {
     const double r = ToLinear(rgb.Red / 255.0);
     const double g = ToLinear(rgb.Green / 255.0);
     const double b = ToLinear(rgb.Blue / 255.0);
-    return {0.4124 * r + 0.3576 * g + 0.1805 * b, 0.2126 * r + 0.7152 * g + 0.0722 * b, 0.0193 * r + 0.1192 * g + 0.9505 * b};
+    return {0.4124 * r + 0.3576 * g + 0.1805 * b, 0.2126 * r + 0.7152 * g + 0.0722 * b,
+            0.0193 * r + 0.1192 * g + 0.9505 * b};
 }
 
 RGB XYZtoRGB(CIEXYZ xyz) {
@@ -73,9 +92,13 @@ CIEXYZ LabtoXYZ(CIELab lab) {
             InverseFxyz(fy - lab.B / 200) * CIEXYZ::D65.Z};
 }
 
-CIELab RGBtoLab(RGB rgb) { return XYZtoLab(RGBtoXYZ(rgb)); }
+CIELab RGBtoLab(RGB rgb) {
+    return XYZtoLab(RGBtoXYZ(rgb));
+}
 
-RGB LabtoRGB(CIELab lab) { return XYZtoRGB(LabtoXYZ(lab)); }
+RGB LabtoRGB(CIELab lab) {
+    return XYZtoRGB(LabtoXYZ(lab));
+}
 
 HSB RGBtoHSB(RGB rgb) {
     const QColor color = RGBtoColor(rgb).toHsv();
@@ -107,7 +130,8 @@ RGB CMYKtoRGB(CMYK cmyk) {
 
 YUV RGBtoYUV(RGB rgb) {
     const auto [r, g, b] = Fractions(rgb);
-    return {0.299 * r + 0.587 * g + 0.114 * b, -0.14713 * r - 0.28886 * g + 0.436 * b, 0.615 * r - 0.51499 * g - 0.10001 * b};
+    return {0.299 * r + 0.587 * g + 0.114 * b, -0.14713 * r - 0.28886 * g + 0.436 * b,
+            0.615 * r - 0.51499 * g - 0.10001 * b};
 }
 
 RGB YUVtoRGB(YUV yuv) {
@@ -115,7 +139,9 @@ RGB YUVtoRGB(YUV yuv) {
     return FromFractions(y + 1.13983 * v, y - 0.39465 * u - 0.5806 * v, y + 2.03211 * u);
 }
 
-QString RGBToHex(RGB rgb) { return RGBtoColor(rgb).name(); }
+QString RGBToHex(RGB rgb) {
+    return RGBtoColor(rgb).name();
+}
 
 QColor HexToColor(const QString& hex) {
     if (hex.isEmpty())

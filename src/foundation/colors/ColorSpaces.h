@@ -8,7 +8,8 @@ namespace Korvid {
 template <class Number, int Min, int Max, int Divisor = 1>
 class ColorComponent {
 public:
-    constexpr ColorComponent(Number value = 0) : value_(std::clamp(value, Number(Min) / Divisor, Number(Max) / Divisor)) {}
+    constexpr ColorComponent(Number value = 0)
+        : value_(std::clamp(value, Number(Min) / Divisor, Number(Max) / Divisor)) {}
     constexpr operator Number() const { return value_; }
 
 private:

@@ -1,7 +1,7 @@
 #include "foundation/logging/Logger.h"
 
-#include "foundation/launch/CommandLineArguments.h"
 #include "foundation/device/DeviceFacts.h"
+#include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/LogSinks.h"
 #include "foundation/logging/UnhandledFailureLogging.h"

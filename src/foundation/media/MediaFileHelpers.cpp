@@ -9,7 +9,9 @@ namespace Korvid::MediaFileHelpers {
 
 namespace {
 
-QString DefaultExtension(bool isPhoto) { return isPhoto ? u".jpg"_s : u".mp4"_s; }
+QString DefaultExtension(bool isPhoto) {
+    return isPhoto ? u".jpg"_s : u".mp4"_s;
+}
 
 QString WithExtension(const QString& name, bool isPhoto) {
     return QFileInfo(name).suffix().isEmpty() ? name + DefaultExtension(isPhoto) : name;
@@ -22,7 +24,8 @@ QString Joined(QStringList parts) {
 
 } // namespace
 
-QString GetMediaFileWithPath(bool isPhoto, const QString& root, const QString& folder, const QString& name, DateTime now) {
+QString GetMediaFileWithPath(bool isPhoto, const QString& root, const QString& folder, const QString& name,
+                             DateTime now) {
     const QString timed = (isPhoto ? u"IMG_"_s : u"VID_"_s) + now.ToQDateTime().toString(u"yyyyMMdd_HHmmss");
     return Joined({root, folder, WithExtension(name.trimmed().isEmpty() ? timed : name, isPhoto)});
 }

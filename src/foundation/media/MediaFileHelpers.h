@@ -11,7 +11,8 @@ namespace Korvid::MediaFileHelpers {
 using ExistsTest = std::function<bool(const QString& path)>;
 
 /// A blank name becomes "IMG_" or "VID_" and the time, and one without extension gets ".jpg" or ".mp4".
-QString GetMediaFileWithPath(bool isPhoto, const QString& root, const QString& folder, const QString& name, DateTime now);
+QString GetMediaFileWithPath(bool isPhoto, const QString& root, const QString& folder, const QString& name,
+                             DateTime now);
 QString GetMediaFileWithPath(const MediaStorageOptions& options, const QString& root, DateTime now);
 
 /// Adds "_1", "_2" and so on to the name until the path is free.

@@ -11,7 +11,9 @@ CountingStream::CountingStream(std::unique_ptr<QIODevice> stream, OpenMode allow
     connect(stream_.get(), &QIODevice::readChannelFinished, this, &QIODevice::readChannelFinished);
 }
 
-qint64 CountingStream::size() const { return isOpen() ? stream_->size() : 0; }
+qint64 CountingStream::size() const {
+    return isOpen() ? stream_->size() : 0;
+}
 
 qint64 CountingStream::bytesAvailable() const {
     return QIODevice::bytesAvailable() + (isOpen() && isSequential() ? stream_->bytesAvailable() : 0);
@@ -29,9 +31,13 @@ void CountingStream::close() {
     stream_->close();
 }
 
-qint64 CountingStream::readData(char* data, qint64 maxSize) { return Counted(stream_->read(data, maxSize)); }
+qint64 CountingStream::readData(char* data, qint64 maxSize) {
+    return Counted(stream_->read(data, maxSize));
+}
 
-qint64 CountingStream::writeData(const char* data, qint64 size) { return Counted(stream_->write(data, size)); }
+qint64 CountingStream::writeData(const char* data, qint64 size) {
+    return Counted(stream_->write(data, size));
+}
 
 qint64 CountingStream::Counted(qint64 transferred) {
     if (transferred < 0)

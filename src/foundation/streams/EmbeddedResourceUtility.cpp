@@ -14,6 +14,8 @@ std::unique_ptr<QIODevice> GetStream(const QString& resourceName) {
     return file;
 }
 
-QString ReadEmbeddedResource(const QString& resourceName) { return QTextStream(GetStream(resourceName).get()).readAll(); }
+QString ReadEmbeddedResource(const QString& resourceName) {
+    return QTextStream(GetStream(resourceName).get()).readAll();
+}
 
 } // namespace Korvid::EmbeddedResourceUtility

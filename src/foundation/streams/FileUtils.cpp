@@ -17,7 +17,8 @@ QString GetTempFileName(const QString& extension) {
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
             return file.fileName();
     }
-    throw IOException("No unique temporary file name is available.", std::make_exception_ptr(IOException(file.errorString())));
+    throw IOException("No unique temporary file name is available.",
+                      std::make_exception_ptr(IOException(file.errorString())));
 }
 
 } // namespace Korvid::FileUtils

@@ -4,14 +4,18 @@ namespace Korvid::UriUtils {
 
 namespace {
 
-[[noreturn]] void ThrowInvalid(const QString& text) { throw FormatException(text + u" is not a valid uri!"_s); }
+[[noreturn]] void ThrowInvalid(const QString& text) {
+    throw FormatException(text + u" is not a valid uri!"_s);
+}
 
 void RequireAbsolute(const QUrl& base) {
     if (!base.isValid() || base.isRelative())
         ThrowInvalid(base.toDisplayString());
 }
 
-QString Escaped(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+QString Escaped(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
 
 /// One piece at a time, because a single stray "%" makes QUrl escape every "%" of the text that it is given.
 QString MadeLegal(const QString& queryPiece) {

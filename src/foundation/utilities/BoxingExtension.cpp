@@ -17,6 +17,8 @@ QString ToBoxing(const QString& text) {
     return boxed;
 }
 
-QString ToBoxing(int number) { return ToBoxing(QString::number(number)); }
+QString ToBoxing(int number) {
+    return ToBoxing(QString::number(number));
+}
 
 } // namespace Korvid

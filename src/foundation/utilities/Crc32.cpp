@@ -17,9 +17,13 @@ quint32 Continue(quint32 checksum, QByteArrayView bytes) {
 
 } // namespace
 
-quint32 Compute(QByteArrayView bytes) { return Continue(0, bytes); }
+quint32 Compute(QByteArrayView bytes) {
+    return Continue(0, bytes);
+}
 
-QByteArray ComputeHash(QByteArrayView bytes) { return Conversion::ToByteArray(Compute(bytes)); }
+QByteArray ComputeHash(QByteArrayView bytes) {
+    return Conversion::ToByteArray(Compute(bytes));
+}
 
 QByteArray ComputeHash(QIODevice& stream) {
     quint32 checksum = 0;

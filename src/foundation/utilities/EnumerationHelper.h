@@ -50,7 +50,9 @@ Task<> ForEachIndexAsync(qsizetype count, int degreeOfParallelism, std::function
 template <class Item, class Body>
 Task<> ForEachAsync(QList<Item> items, int degreeOfParallelism, Body body, CancellationToken token = {}) {
     const qsizetype count = items.size();
-    auto forItem = [items = std::move(items), body = std::move(body)](qsizetype index) { return body(items.at(index)); };
+    auto forItem = [items = std::move(items), body = std::move(body)](qsizetype index) {
+        return body(items.at(index));
+    };
     return ForEachIndexAsync(count, degreeOfParallelism, std::move(forItem), std::move(token));
 }
 

@@ -8,8 +8,8 @@ namespace Korvid::JwtUtils {
 namespace {
 
 ValueMap DecodeSegment(const QString& segment) {
-    const auto json = QByteArray::fromBase64Encoding(segment.toLatin1(),
-                                                     QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto json = QByteArray::fromBase64Encoding(segment.toLatin1(), QByteArray::Base64UrlEncoding |
+                                                                             QByteArray::AbortOnBase64DecodingErrors);
     if (!json)
         throw FormatException("A segment of the token is not in Base64url.");
     return ParseJson(*json).AsMap();

@@ -48,9 +48,13 @@ QString RemoveFromEnd(QString text, const QStringList& suffixes) {
     return text;
 }
 
-QString ToCamelCase(const QString& text) { return text.isEmpty() ? text : text.front().toLower() + text.sliced(1); }
+QString ToCamelCase(const QString& text) {
+    return text.isEmpty() ? text : text.front().toLower() + text.sliced(1);
+}
 
-QString Base64Encode(const QString& text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
+QString Base64Encode(const QString& text) {
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
 
 template <class Item>
 QList<Item> SplitAndConvert(const QString& text, QChar separator) {

@@ -15,9 +15,12 @@ QVersionNumber GetVersion(const QString& text) {
 }
 
 QString GetVersionString(const QVersionNumber& version) {
-    return Format("{}.{}.{}.{}", version.segmentAt(0), version.segmentAt(1), version.segmentAt(2), version.segmentAt(3));
+    return Format("{}.{}.{}.{}", version.segmentAt(0), version.segmentAt(1), version.segmentAt(2),
+                  version.segmentAt(3));
 }
 
-QString GetDevBuildVersionString(const QVersionNumber& version) { return GetVersionString(version) + u" [Dev Build]"_s; }
+QString GetDevBuildVersionString(const QVersionNumber& version) {
+    return GetVersionString(version) + u" [Dev Build]"_s;
+}
 
 } // namespace Korvid::VersionUtility

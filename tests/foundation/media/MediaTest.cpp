@@ -26,8 +26,9 @@ TEST(MediaFileHelpers, NamesFilesByTheTimeAndAvoidsTakenNames) {
     photo.Directory = "site";
     photo.Name = "v1.2.png";
     const QStringList taken{"/media/site/v1.2.jpg", "/media/site/v1.2_1.jpg"};
-    EXPECT_EQ(GetUniqueMediaFileWithPath(photo, "/media", now, [&](const QString& path) { return taken.contains(path); }),
-              "/media/site/v1.2_2.jpg");
+    EXPECT_EQ(
+        GetUniqueMediaFileWithPath(photo, "/media", now, [&](const QString& path) { return taken.contains(path); }),
+        "/media/site/v1.2_2.jpg");
 
     EXPECT_NO_THROW(VerifyOptions(photo));
     for (const char* outside : {"/site", "site/../.."}) {

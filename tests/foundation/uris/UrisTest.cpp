@@ -22,9 +22,10 @@ TEST(UriUtils, PutsThePathBelowTheBase) {
 }
 
 TEST(UriUtils, EscapesRawParameters) {
-    EXPECT_EQ(GetUriWithQueryParams(QUrl("https://h/a/b"), "page?x=1&keep=a+b&x=2#top", {{"x", "&+"}, {"n", "1"}, {"n", "2"}})
-                  .toEncoded(),
-              "https://h/a/page?x=%26%2B&keep=a+b&n=2#top");
+    EXPECT_EQ(
+        GetUriWithQueryParams(QUrl("https://h/a/b"), "page?x=1&keep=a+b&x=2#top", {{"x", "&+"}, {"n", "1"}, {"n", "2"}})
+            .toEncoded(),
+        "https://h/a/page?x=%26%2B&keep=a+b&n=2#top");
     EXPECT_EQ(AppendQueryParameterToUri("/p", {{"a", "x&y"}, {"b", "ä"}}), "/p?a=x%26y&b=%C3%A4");
     EXPECT_EQ(AppendQueryParameterToUri("/p?q#f", {{"a", "1"}}), "/p?q&a=1#f");
     EXPECT_THROWS(GetRelativeOrAbsoluteHttpUri("FILE:///etc/passwd"), FormatException, "is not a valid uri!");

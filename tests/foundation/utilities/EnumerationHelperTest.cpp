@@ -1,4 +1,5 @@
 #include "foundation/utilities/EnumerationHelper.h"
+
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 
@@ -9,7 +10,9 @@ namespace {
 
 using namespace EnumerationHelper;
 
-Task<> Failure() { return Task<>::FromException(std::make_exception_ptr(IOException("broken"))); }
+Task<> Failure() {
+    return Task<>::FromException(std::make_exception_ptr(IOException("broken")));
+}
 
 TEST(EnumerationHelper, CutsIntoFullChunksAndARest) {
     const auto sizes = [](qsizetype count, qsizetype chunkSize) {
@@ -44,8 +47,8 @@ TEST(EnumerationHelper, RunsBoundedLanesThatOutliveAFailure) {
 
     const CancellationSource cancelled;
     cancelled.Cancel();
-    EXPECT_THROW(Await(ForEachAsync(QList{1}, 4, [](int) { return Failure(); }, cancelled.Token())),
-                 OperationCanceledException);
+    EXPECT_THROW(
+        Await(ForEachAsync(QList{1}, 4, [](int) { return Failure(); }, cancelled.Token())), OperationCanceledException);
 }
 
 TEST(EnumerationHelper, CopesWithCountsBeyondTheList) {

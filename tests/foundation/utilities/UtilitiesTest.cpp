@@ -16,7 +16,8 @@ namespace {
 TEST(DictionaryUtils, MergesShallowlyAndTheSecondWins) {
     using namespace DictionaryUtils;
     const ValueMap first{{"b", ValueMap{{"inner", 1}}}, {"a", 1}, {"n", 1}};
-    EXPECT_EQ(Value(Merge(first, {{"c", 4}, {"b", ValueMap()}, {"n", nullptr}})).ToString(), R"({"a":1,"c":4,"b":{},"n":null})");
+    EXPECT_EQ(Value(Merge(first, {{"c", 4}, {"b", ValueMap()}, {"n", nullptr}})).ToString(),
+              R"({"a":1,"c":4,"b":{},"n":null})");
 
     const auto addTen = [](const Value& value) -> Value { return value.AsInt32() + 10; };
     EXPECT_EQ(ProcessSpecificValue(first, "a", addTen)["a"], 11);
