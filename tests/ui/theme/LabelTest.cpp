@@ -2,6 +2,7 @@
 #include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/Ink.h"
+#include "ui/theme/text/AvatarExtension.h"
 #include "ui/theme/text/Fonts.h"
 #include "ui/theme/text/HighlightBehaviorUtility.h"
 
@@ -75,6 +76,24 @@ TEST(Labels, CutOrWrapAndNeverShowMarkup) {
     const int emphasised = InkIn(window.Grab("highlighted"));
     window.Find("highlighted")->setProperty("searchText", "");
     EXPECT_LT(InkIn(window.Grab("highlighted")), emphasised - 300);
+}
+
+TEST(Avatars, HaveInitialsInAnyScriptAndAStableColour) {
+    using namespace AvatarExtension;
+    EXPECT_EQ(ToAvatar("mary-ann o'neil smith"), "MO");
+    EXPECT_EQ(ToAvatar(" Ömer  Çelik"), "ÖÇ");
+    EXPECT_EQ(ToAvatar("田中"), "田");
+    EXPECT_EQ(ToAvatar("?!"), "");
+
+    const LogCapture log(LogLevel::Error);
+    const TestWindow window;
+    // The checksum is 0xCBF43926, which is -873187034 and leaves the remainder -6.
+    EXPECT_EQ(ToAvatarColor("123456789"), QColor("#6C6F73"));
+    QSet<QRgb> colors;
+    for (int number = 0; number < 100; ++number)
+        colors += ToAvatarColor(QString::number(number)).rgb();
+    EXPECT_EQ(colors.size(), 7);
+    EXPECT_EQ(log.Text(), "");
 }
 
 TEST(Highlighting, PrefersThePhraseAndTakesItLiterally) {

@@ -1,19 +1,11 @@
 #include "ui/theme/colors/ColorTable.h"
 
+#include "foundation/colors/ColorSpaceHelper.h"
 #include "framework/support/Format.h"
 
 #include <QRegularExpression>
 
 namespace Korvid {
-namespace {
-
-QColor Mix(const QColor& from, const QColor& to, double progress) {
-    const auto mix = [&](int a, int b) { return qRound(a + (b - a) * progress); };
-    return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()),
-            mix(from.alpha(), to.alpha())};
-}
-
-} // namespace
 
 ColorTable ColorTable::Over(const ColorTable& base) const {
     ColorTable result = *this;
@@ -29,7 +21,7 @@ ColorTable ColorTable::MixedWith(const ColorTable& target, double progress) cons
     for (int index = 0; index < ApplicationStyleCount; ++index) {
         QColor& color = result.colors_[index];
         if (colors_[index].isValid() && colors_[index] != color)
-            color = Mix(colors_[index], color, progress);
+            color = ColorSpaceHelper::MixColors(colors_[index], color, progress);
     }
     return result;
 }

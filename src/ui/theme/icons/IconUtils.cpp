@@ -42,10 +42,26 @@ std::array<Variant, 3> ByPreference(const StockIcon& icon, Icon::Size size) {
     case Icon::Size::Large:
         return {icon.Large, icon.Regular, icon.Small};
     }
-    throw ArgumentException(Format("size: {} is no icon size.", int(size)));
+    throw ArgumentOutOfRangeException(Format("size: {} is no icon size.", int(size)));
 }
 
 } // namespace
+
+QString GetBackButtonImage(BackButtonType backButtonType) {
+    switch (backButtonType) {
+    case BackButtonType::None:
+        return {};
+    case BackButtonType::Back:
+        return Icon::ChevronLeft;
+    case BackButtonType::Minimize:
+        return Icon::ChevronDown;
+    case BackButtonType::Menu:
+        return Icon::ButtonMenu;
+    case BackButtonType::Close:
+        return Icon::ButtonClose;
+    }
+    throw ArgumentOutOfRangeException(Format("backButtonType: {} is no kind of back button.", int(backButtonType)));
+}
 
 QString GetIcon(const QString& name, Icon::Size size) {
     if (!name.startsWith(StockPrefix))
