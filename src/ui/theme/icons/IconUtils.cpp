@@ -42,7 +42,7 @@ std::array<Variant, 3> ByPreference(const StockIcon& icon, Icon::Size size) {
     case Icon::Size::Large:
         return {icon.Large, icon.Regular, icon.Small};
     }
-    throw ArgumentOutOfRangeException(Format("size: {} is no icon size.", int(size)));
+    throw ArgumentOutOfRangeException("size", Format("{} is no icon size.", int(size)));
 }
 
 } // namespace
@@ -60,7 +60,7 @@ QString GetBackButtonImage(BackButtonType backButtonType) {
     case BackButtonType::Close:
         return Icon::ButtonClose;
     }
-    throw ArgumentOutOfRangeException(Format("backButtonType: {} is no kind of back button.", int(backButtonType)));
+    throw ArgumentOutOfRangeException("backButtonType", Format("{} is no kind of back button.", int(backButtonType)));
 }
 
 QString GetIcon(const QString& name, Icon::Size size) {
