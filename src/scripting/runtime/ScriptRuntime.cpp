@@ -4,7 +4,10 @@
 #include "scripting/runtime/ScriptSource.h"
 #include "scripting/runtime/ScriptString.h"
 
-// The library exports its watchdog, but installs no header for it.
+#include <mutex>
+
+// The library exports these, but installs no header for them.
+extern "C" void JSDisableGCTimer();
 extern "C" void JSContextGroupSetExecutionTimeLimit(JSContextGroupRef group, double seconds,
                                                     bool (*shouldTerminate)(JSContextRef, void*), void* data);
 
@@ -35,6 +38,14 @@ JSClassRef HostFunctionClass() {
     return hostFunctionClass;
 }
 
+JSGlobalContextRef CreateContext() {
+    // Qt's event loop would drive the collector's idle timer, which crashes in a process that is no WebKit browser: it
+    // reaches for a main run loop that was never set up. Allocating still triggers collections.
+    static std::once_flag once;
+    std::call_once(once, JSDisableGCTimer);
+    return JSGlobalContextCreate(nullptr);
+}
+
 [[noreturn]] void ThrowInvalidArgument() {
     throw ArgumentException(u"Invalid argument."_s);
 }
@@ -42,7 +53,7 @@ JSClassRef HostFunctionClass() {
 } // namespace
 
 ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt)
-    : shouldInterrupt_(std::move(shouldInterrupt)), context_(JSGlobalContextCreate(nullptr), JSGlobalContextRelease) {
+    : shouldInterrupt_(std::move(shouldInterrupt)), context_(CreateContext(), JSGlobalContextRelease) {
     if (!context_)
         throw InvalidOperationException(u"failed to create execution context."_s);
     JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(Context()), InterruptPollSeconds, PollInterrupt,
