@@ -70,7 +70,8 @@ QImage Render(QIODevice& content, const ImageRequest& request, QSize size) {
     }
     if (request.Tint.isValid())
         Tint(image, request.Tint);
-    return image;
+    // An image keeps the engine that painted it, which is twenty times the size of an icon.
+    return image.copy();
 }
 
 QSize NaturalSize(QIODevice& content) {
