@@ -36,7 +36,7 @@ HttpContent::ProgressHandler OnCurrentExecutor(HttpContent::ProgressHandler hand
 
 } // namespace
 
-/// Reads the segments as one body. Being seekable keeps Qt Network from copying it into memory.
+/// Reads the segments as one body. Not being sequential keeps Qt Network from copying it into memory.
 class HttpContent::Reader final : public QIODevice {
 public:
     explicit Reader(const HttpContent& content) : segments_(content.segments_), length_(content.Length()) {
@@ -45,8 +45,18 @@ public:
 
     qint64 size() const override { return length_; }
 
+    /// Qt rewinds in order to send a request again whose connection closed without an answer. The server may have
+    /// acted on it all the same, so that is left to the caller: the rewind succeeds, which Qt also needs for every 307
+    /// and 308, but the body is not given out a second time.
+    bool reset() override {
+        isSpent_ = isSpent_ || pos() > 0;
+        return QIODevice::reset();
+    }
+
 protected:
     qint64 readData(char* buffer, qint64 size) override {
+        if (isSpent_)
+            return -1;
         qint64 offset = pos();
         qint64 copied = 0;
         for (const Segment& segment : segments_) {
@@ -70,6 +80,7 @@ protected:
 private:
     std::vector<Segment> segments_;
     qint64 length_;
+    bool isSpent_ = false;
 };
 
 HttpContent::HttpContent(const QString& contentType) {

@@ -33,7 +33,7 @@ public:
     static HttpContent FromParts(const std::vector<HttpFormPart>& parts);
 
     qint64 Length() const;
-    /// A new seekable reader at the start of the body.
+    /// A new reader at the start of the body.
     std::unique_ptr<QIODevice> Open() const;
 
     HttpHeaders Headers;

@@ -1,3 +1,4 @@
+#include "foundation/logging/Logger.h"
 #include "platform/TestFolder.h"
 #include "platform/files/FileManager.h"
 #include "platform/files/ZipArchive.h"
@@ -5,6 +6,8 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
+
+#include <thread>
 
 namespace Korvid {
 namespace {
@@ -92,6 +95,29 @@ TEST_F(ArchiveTest, LogArchiveHoldsTheLogFilesOldestFirst) {
     const QFileInfo oldest(folder.Write("logs/z.txt", "old"));
     WaitUntil([&] { return QFileInfo(folder.Write("logs/log.txt", "")).lastModified() > oldest.lastModified(); });
     EXPECT_THAT(entries(), ElementsAre("z.txt", "log.txt"));
+}
+
+TEST_F(ArchiveTest, TheLogIsZippedWhileItGrowsAndRolls) {
+    const auto logger = std::make_shared<Logger>(
+        Logger::Options{.LogFile = {.Path = folder("logs"), .Size = 20'000, .MaxArchiveSize = 4}, .Version = "1"});
+    const auto previous = Log::SetInstance(logger);
+    const auto restore = qScopeGuard([&] { Log::SetInstance(previous); });
+    Log::LogFatal("A line");
+    std::atomic<int> written = 0;
+    const std::jthread writer([&](std::stop_token stop) {
+        while (!stop.stop_requested())
+            Log::LogFatal("A line, number {}", ++written); // Fatal waits for the file, so no backlog builds up.
+    });
+
+    for (int round = 0; round < 20 || written < 2000; ++round) {
+        const std::optional<QString> path = Await(files.ZipLogFilesAsync());
+        ASSERT_TRUE(path);
+        ZipArchive archive = ZipArchive::FromFile(*path);
+        QByteArray text;
+        for (const QString& name : archive.EntryNames())
+            text += archive.ReadEntry(name).value();
+        ASSERT_TRUE(text.contains("A line"));
+    }
 }
 
 } // namespace

@@ -141,6 +141,15 @@ TEST_F(HttpClientTest, AnIncompleteAnswerIsAnError) {
     EXPECT_THROWS(Await(client->GetAsync(address)), HttpRequestException, "refused");
 }
 
+TEST_F(HttpClientTest, APostThatGotNoAnswerIsNotSentAgain) {
+    server.On("/a", [](const Request&, QTcpSocket& connection) { connection.disconnectFromHost(); });
+    const HttpRequest post{.Method = "POST", .Uri = server.Url("/a"), .Content = HttpContent::FromText("x", "a/b")};
+
+    EXPECT_THROW(Await(client->SendAsync(post)), HttpRequestException);
+
+    EXPECT_EQ(server.Requests.size(), 1);
+}
+
 TEST_F(HttpClientTest, ASlowReaderGetsAllOfAnAnswerWhoseServerHasClosed) {
     const QByteArray body = QByteArray("0123456789").repeated(200'000);
     for (const QByteArray& answer : {Answer(200, body, {"Connection: close"}), "HTTP/1.1 200 OK\r\n\r\n" + body}) {
@@ -181,7 +190,6 @@ TEST_F(HttpClientTest, AGigabyteAnswerIsTakenOnlyAsFastAsItIsRead) {
 
     EXPECT_EQ(received, Total);
     EXPECT_LT(greatestLead, 64 << 20); // Most of that is the kernel's socket buffers.
-    std::cout << "greatest lead: " << greatestLead << "\n";
 }
 
 TEST_F(HttpClientTest, StreamsAMultipartFormFromDisk) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/files/FileInfo.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace Korvid {
+
+/// The kinds of file that a caller can ask the user for.
+enum class FormatCategory { Images = 0, Videos = 1, ImagesAndVideos = 2, Pdf = 3, Text = 4 };
+
+/// The picker's filter for a category, given by its name in any case or by its number: extensions with their dot, or
+/// "*" alone. An unknown name means images; no category or an unknown number means every file.
+QStringList GetFilePickerFileTypes(const std::optional<QString>& formatCategory);
+
+/// The picked file on the local disk. One from a network share or a device is copied into `copyFolder`. Blocks.
+FileInfo MakeLocal(const QUrl& picked, const QString& copyFolder);
+
+} // namespace Korvid

@@ -1,0 +1,190 @@
+#include "framework/tasks/Executor.h"
+#include "platform/TestFolder.h"
+#include "platform/desktop/DesktopLauncher.h"
+#include "platform/desktop/FilePicking.h"
+#include "platform/desktop/IPlatformHost.h"
+#include "platform/desktop/PlatformServiceProvider.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Desktop final : ILauncher, IPlatformHost {
+    Task<bool> OpenAsync(QUrl uri) override {
+        Opened.append(uri.toString(QUrl::FullyEncoded));
+        co_return HasApplication;
+    }
+
+    void ShowSnackbar(const QString& text) override { Snackbars.append(text); }
+    void TrackExternalApp(const QString& name) override { Tracked.append(name); }
+    Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString) override { co_return Answer; }
+
+    Task<std::optional<QUrl>> PickFileAsync(FilePickerOptions options) override {
+        EXPECT_TRUE(Executor::Ui()->IsCurrent());
+        Picker = options;
+        co_return Answer;
+    }
+
+    bool HasApplication = true;
+    std::optional<QUrl> Answer;
+    QStringList Opened, Snackbars, Tracked;
+    FilePickerOptions Picker;
+};
+
+class PlatformServicesTest : public testing::Test {
+protected:
+    PlatformServicesTest() { services.SetHost(desktop); }
+
+    QByteArray OpenedDraft() const { return ReadFileBytes(QUrl(desktop->Opened.last()).toLocalFile()); }
+
+    TestFolder folder;
+    LogCapture log;
+    std::shared_ptr<Desktop> desktop = std::make_shared<Desktop>();
+    PlatformServiceProvider services{desktop, folder("temp")};
+};
+
+TEST_F(PlatformServicesTest, HandsAddressesToTheDesktop) {
+    Await(services.NavigateToAsync(QUrl("geo:48.1,11.5?q=Main%20St")));
+    Await(services.CallPhoneAsync("+49 89 *21#"));
+    Await(services.StartDownloadAsync("", QUrl("https://host/signed-out"), ""));
+    desktop->Answer = QUrl("https://host/door");
+    Await(services.StartDownloadAsync("", QUrl("https://host/file"), ""));
+    Await(services.ShareContentAsync("/a/untitled.pdf", " "));
+    Await(services.ShareContentAsync("/a/b.pdf", "Report"));
+
+    EXPECT_THAT(desktop->Opened, ElementsAre("geo:48.1,11.5?q=Main%20St", "tel:+49%2089%20*21%23", "https://host/door",
+                                             "file:///a/b.pdf"));
+    EXPECT_THAT(desktop->Tracked, ElementsAre("Map", "Phone"));
+    EXPECT_TRUE(services.IsSpecialUrlScheme(QUrl("MAILTO:a@b.c")));
+    EXPECT_FALSE(services.IsSpecialUrlScheme(QUrl("https://tel")));
+}
+
+TEST_F(PlatformServicesTest, LaunchingTellsWhetherAnApplicationTookTheAddress) {
+    EXPECT_TRUE(Await(services.LaunchByUri(QUrl("app://open?sid=SECRET"))));
+    desktop->HasApplication = false;
+    EXPECT_FALSE(Await(services.LaunchByUri(QUrl("app://open"))));
+
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "Uri scheme is not supported."));
+    EXPECT_FALSE(log.Contains("SECRET"));
+}
+
+TEST_F(PlatformServicesTest, OpensAMailAsAnUnsentMessage) {
+    Await(services.SendEmailAsync({.Subject = "Hi\r\nBcc: x@y.z",
+                                   .Body = "one\ntwo",
+                                   .To = {{"a@b.c", "Müller, A."}, {"d@e.f"}},
+                                   .Cc = {{"g@h.i", "Office"}},
+                                   .AttachmentPaths = {folder.Write("grün 1.pdf", "%PDF")}}));
+
+    const QByteArray draft = OpenedDraft();
+    const QByteArray boundary = draft.split('"').at(1);
+    EXPECT_EQ(QByteArray(draft).replace(boundary, "B").replace("\r\n", "\n").toStdString(), R"(X-Unsent: 1
+MIME-Version: 1.0
+To: =?UTF-8?B?TcO8bGxlciwgQS4=?= <a@b.c>,
+ <d@e.f>
+Cc: Office <g@h.i>
+Subject: =?UTF-8?B?SGkNCkJjYzogeEB5Lno=?=
+Content-Type: multipart/mixed;
+ boundary="B"
+
+--B
+Content-Type: text/plain; charset=UTF-8
+Content-Transfer-Encoding: base64
+
+b25lDQp0d28=
+
+--B
+Content-Type: application/pdf
+Content-Disposition: attachment;
+ filename*=UTF-8''gr%C3%BCn%201.pdf
+Content-Transfer-Encoding: base64
+
+JVBERg==
+
+--B--
+)");
+
+    const PlatformServiceProvider nextRun(desktop, folder("temp"));
+    EXPECT_THAT(folder.Files(), ElementsAre("grün 1.pdf"));
+}
+
+TEST_F(PlatformServicesTest, ALongSubjectIsFoldedBetweenCharacters) {
+    const QString subject = QString("äö€").repeated(30);
+
+    Await(services.SendEmailAsync({.Subject = subject}));
+
+    QString decoded;
+    for (const auto& word : QRegularExpression(R"(=\?UTF-8\?B\?(.{1,52})\?=)").globalMatch(OpenedDraft()))
+        decoded += QString::fromUtf8(QByteArray::fromBase64(word.captured(1).toLatin1()));
+    EXPECT_EQ(decoded, subject);
+}
+
+TEST_F(PlatformServicesTest, AMailThatFailsIsShownToTheUser) {
+    Await(services.SendEmailAsync({.To = {{"a@b.c\r\nBcc: x@y.z"}}}));
+    Await(services.SendEmailAsync({.AttachmentPaths = {folder("missing.pdf")}}));
+    EXPECT_THAT(desktop->Opened, IsEmpty());
+    desktop->HasApplication = false;
+    Await(services.SendEmailAsync({}));
+
+    ASSERT_EQ(desktop->Snackbars.size(), 3);
+    EXPECT_TRUE(desktop->Snackbars[1].contains("missing.pdf"));
+    EXPECT_EQ(desktop->Snackbars[2], "Mail could not be created\nError Message was:Mail application not available");
+}
+
+TEST_F(PlatformServicesTest, PicksAFileOfACategory) {
+    EXPECT_EQ(Await(services.SelectFileFromGalleryAsync()), std::nullopt);
+    EXPECT_EQ(desktop->Picker.FileTypeFilter.size(), 17);
+
+    desktop->Answer = QUrl::fromLocalFile(folder("a.txt"));
+    EXPECT_EQ(Await(Executor::Pool()->RunAsync([&] { return services.SelectFile("tEXT", "Import"); })),
+              FileInfo(folder("a.txt")));
+    EXPECT_THAT(desktop->Picker.FileTypeFilter, ElementsAre(".txt", ".json", ".csv", ".htm", ".html"));
+    EXPECT_EQ(desktop->Picker.CommitButtonText, "Import");
+
+    desktop->Answer = QUrl("nowhere://host/a.txt");
+    EXPECT_THROW(Await(services.SelectFile(std::nullopt, {})), IOException);
+    EXPECT_THAT(desktop->Picker.FileTypeFilter, ElementsAre("*"));
+
+    EXPECT_THAT(GetFilePickerFileTypes("3"), ElementsAre(".pdf"));
+    EXPECT_THAT(GetFilePickerFileTypes("9"), ElementsAre("*"));
+    EXPECT_EQ(GetFilePickerFileTypes("whatever"), GetFilePickerFileTypes("Images"));
+}
+
+TEST_F(PlatformServicesTest, GraphsTheRecentMemorySamples) {
+    for (int i = 0; i < 151; ++i)
+        EXPECT_GT(services.GetMemoryConsumption().WorkingSet, 1 << 20);
+    qsizetype marks = 0;
+    for (const QChar mark : QStringView(u"‾-_"))
+        marks += log.Messages().last().count(mark);
+    EXPECT_EQ(marks, 150);
+
+    EXPECT_THAT(MemoryHistory::DrawGraph({100, 210, 200, 159}, 4, 10),
+                ElementsAre("  21 ‾- ", "        ", "       ‾ 15", "  10_   "));
+    EXPECT_THAT(MemoryHistory::DrawGraph({7, 7}, 2, 1), ElementsAre("   7  ", "   7__ 7"));
+}
+
+TEST(DesktopLauncherTest, StartsTheRegisteredApplication) {
+    const TestFolder folder;
+    const QString script = folder.Write("handler.sh", R"(printf %s "$1" > "$0.tmp" && mv "$0.tmp" "$0.out")");
+    folder.Write("applications/handler.desktop",
+                 Format("[Desktop Entry]\nType=Application\nName=Handler\nExec=sh {} %u\n", script).toUtf8());
+    folder.Write("mimeapps.list", "[Default Applications]\nx-scheme-handler/tel=handler.desktop\n");
+    // GIO reads these once, and this is the one test that makes it look for applications.
+    qputenv("XDG_DATA_HOME", folder().toUtf8());
+    qputenv("XDG_CONFIG_HOME", folder().toUtf8());
+    DesktopLauncher launcher;
+
+    EXPECT_FALSE(Await(launcher.OpenAsync(QUrl("unheard-of:123"))));
+    EXPECT_FALSE(Await(launcher.OpenAsync(QUrl::fromLocalFile(folder("missing.pdf")))));
+    ASSERT_TRUE(Await(launcher.OpenAsync(QUrl("tel:1;$(id)'"))));
+
+    WaitUntil([&] { return FileSystem::IsFile(folder("handler.sh.out")); });
+    EXPECT_EQ(folder.Read("handler.sh.out"), "tel:1;$(id)'");
+}
+
+} // namespace
+} // namespace Korvid
