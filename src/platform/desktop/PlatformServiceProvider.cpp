@@ -71,7 +71,8 @@ QString PlatformServiceProvider::DefaultTemporaryFolder() {
 }
 
 PlatformServiceProvider::PlatformServiceProvider(std::shared_ptr<ILauncher> launcher, const QString& temporaryFolder)
-    : launcher_(std::move(launcher)), permissions_(std::make_shared<DevicePermissions>()),
+    : launcher_(std::move(launcher)),
+      permissions_(std::make_shared<DevicePermissions>()),
       pickedCopiesFolder_(JoinPath(temporaryFolder, u"attachmentsTemp"_s)),
       mailDraftsFolder_(JoinPath(temporaryFolder, u"mailDrafts"_s)) {
     DeleteLeftovers(pickedCopiesFolder_);
@@ -103,8 +104,9 @@ Task<bool> PlatformServiceProvider::LaunchByUri(QUrl uri) {
 }
 
 Task<> PlatformServiceProvider::StartDownloadAsync(QString, QUrl url, QString) {
-    const std::optional<QUrl> authenticated = co_await AskHostAsync(
-        [url](IPlatformHost& host) { return host.CreateSafeAuthenticatedRedirectUrlAsync(url.toString(QUrl::FullyEncoded)); });
+    const std::optional<QUrl> authenticated = co_await AskHostAsync([url](IPlatformHost& host) {
+        return host.CreateSafeAuthenticatedRedirectUrlAsync(url.toString(QUrl::FullyEncoded));
+    });
     if (authenticated)
         co_await OpenOrLogAsync(*authenticated);
 }
@@ -123,8 +125,8 @@ Task<> PlatformServiceProvider::CallPhoneAsync(QString number) {
 
 Task<> PlatformServiceProvider::SendEmailAsync(MailDraft draft) {
     try {
-        const QString path =
-            co_await Executor::Pool()->RunAsync([draft, folder = mailDraftsFolder_] { return SaveDraft(draft, folder); });
+        const QString path = co_await Executor::Pool()->RunAsync(
+            [draft, folder = mailDraftsFolder_] { return SaveDraft(draft, folder); });
         if (!co_await launcher_->OpenAsync(QUrl::fromLocalFile(path)))
             throw Exception(u"Mail application not available"_s);
     } catch (...) {

@@ -35,7 +35,9 @@ GeolocationService::GeolocationService(std::shared_ptr<IPositionSource> source,
                                        std::shared_ptr<ISettingsStorageProvider> settings,
                                        std::shared_ptr<IDateTimeService> clock,
                                        PermissionHandler::ShowNotice showNotice)
-    : source_(std::move(source)), permissions_(std::move(permissions)), clock_(std::move(clock)),
+    : source_(std::move(source)),
+      permissions_(std::move(permissions)),
+      clock_(std::move(clock)),
       permissionHandler_(permissions_, std::move(settings), std::move(showNotice)) {
     if (source_)
         source_->SetListener(this);

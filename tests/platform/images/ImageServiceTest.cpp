@@ -50,11 +50,11 @@ protected:
 };
 
 TEST(PictureLayoutTest, RoundsAndCentres) {
-    for (const auto& [source, picture] : std::initializer_list<std::pair<QSize, QRect>>{
-             {{1600, 600}, {0, 150, 800, 300}},
-             {{1000, 1000}, {100, 0, 600, 600}},
-             {{1000, 999}, {99, 0, 601, 600}},
-             {{400, 300}, {0, 0, 800, 600}}})
+    for (const auto& [source, picture] :
+         std::initializer_list<std::pair<QSize, QRect>>{{{1600, 600}, {0, 150, 800, 300}},
+                                                        {{1000, 1000}, {100, 0, 600, 600}},
+                                                        {{1000, 999}, {99, 0, 601, 600}},
+                                                        {{400, 300}, {0, 0, 800, 600}}})
         EXPECT_EQ(PictureLayout::FitIntoBox(source, {800, 600}).Picture, picture);
     for (const auto& [source, canvas] : std::initializer_list<std::pair<QSize, QSize>>{
              {{4000, 3000}, {300, 225}}, {{3000, 4000}, {225, 300}}, {{100, 50}, {300, 150}}, {{9000, 2}, {300, 1}}})
@@ -92,7 +92,8 @@ TEST_F(ImageServiceTest, APhotoResizedInPlaceEndsUpright) {
     const TestFolder folder;
     for (const Case& c : {Case{1, {300, 112}, {5, 5}}, Case{3, {300, 112}, {295, 5}}, Case{6, {112, 300}, {105, 5}},
                           Case{8, {112, 300}, {5, 295}}}) {
-        const QString path = folder.Write("photo.jpg", WithExifOrientation(Picture({1000, 375}, "jpeg"), c.Orientation));
+        const QString path =
+            folder.Write("photo.jpg", WithExifOrientation(Picture({1000, 375}, "jpeg"), c.Orientation));
 
         Await(images.ResizeFileToJpegAsync(path, path, 300, 50));
 
@@ -124,13 +125,24 @@ TEST_F(ImageServiceTest, BarcodesScanAsWhatWasDrawn) {
         QString Scanned = Code;
     };
     using enum CodeFormat;
-    for (const Case& c : std::initializer_list<Case>{
-             {QR_CODE, "https://example.com/Größe"}, {AZTEC, "Order 17"}, {DATA_MATRIX, "Order 17"},
-             {PDF_417, "Order 17"}, {CODE_128, "Order 17"}, {CODE_93, "ORDER 17"}, {CODE_39, "ORDER 17"},
-             {CODE_39, "Order"}, {CODABAR, "123456"}, {ITF, "12345678"}, {EAN_8, "96385074"},
-             {EAN_8, "9638507", "96385074"}, {EAN_13, "4006381333931"}, {EAN_13, "400638133393", "4006381333931"},
-             {UPC_A, "036000291452"}, {UPC_E, "01234565"}, {RSS_14, "0123456789012", "01234567890128"},
-             {RSS_EXPANDED, "(01)98898765432106(3202)012345(15)991231"}}) {
+    for (const Case& c : std::initializer_list<Case>{{QR_CODE, "https://example.com/Größe"},
+                                                     {AZTEC, "Order 17"},
+                                                     {DATA_MATRIX, "Order 17"},
+                                                     {PDF_417, "Order 17"},
+                                                     {CODE_128, "Order 17"},
+                                                     {CODE_93, "ORDER 17"},
+                                                     {CODE_39, "ORDER 17"},
+                                                     {CODE_39, "Order"},
+                                                     {CODABAR, "123456"},
+                                                     {ITF, "12345678"},
+                                                     {EAN_8, "96385074"},
+                                                     {EAN_8, "9638507", "96385074"},
+                                                     {EAN_13, "4006381333931"},
+                                                     {EAN_13, "400638133393", "4006381333931"},
+                                                     {UPC_A, "036000291452"},
+                                                     {UPC_E, "01234565"},
+                                                     {RSS_14, "0123456789012", "01234567890128"},
+                                                     {RSS_EXPANDED, "(01)98898765432106(3202)012345(15)991231"}}) {
         const QImage image =
             QImage::fromData(Await(images.GetBarcodeImageAsByteArray(c.Code, c.Format, 200.9, 500.9)), "png");
         EXPECT_EQ(image.size(), QSize(500, 200));
@@ -151,9 +163,13 @@ TEST_F(ImageServiceTest, ABarcodeIsBlackOnTransparentWithoutMarginAndGrowsToFit)
 
 TEST_F(ImageServiceTest, OnlyAnUnfitCodeFailsTheImage) {
     using enum CodeFormat;
-    for (const auto& [format, code] : std::initializer_list<std::pair<CodeFormat, QString>>{
-             {EAN_13, "letters"}, {EAN_13, "123"}, {EAN_13, "4006381333932"}, {EAN_8, "96385075"}, {ITF, "123"},
-             {QR_CODE, ""}, {UPC_EAN_EXTENSION, "12"}})
+    for (const auto& [format, code] : std::initializer_list<std::pair<CodeFormat, QString>>{{EAN_13, "letters"},
+                                                                                            {EAN_13, "123"},
+                                                                                            {EAN_13, "4006381333932"},
+                                                                                            {EAN_8, "96385075"},
+                                                                                            {ITF, "123"},
+                                                                                            {QR_CODE, ""},
+                                                                                            {UPC_EAN_EXTENSION, "12"}})
         EXPECT_THROW(Await(images.GetBarcodeImage(code, format, 200, 500)), ArgumentException) << code.toStdString();
 
     EXPECT_TRUE(Await(images.GetBarcodeImage("a", QR_CODE, 1e9, 1e9)).isNull());

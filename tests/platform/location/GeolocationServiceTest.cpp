@@ -64,9 +64,11 @@ protected:
     GeolocationServiceTest() { service->OnCustomizingInjectionFinished(true); }
 
     std::unique_ptr<GeolocationService> Create(std::shared_ptr<IPositionSource> source) {
-        return std::make_unique<GeolocationService>(
-            source, device, std::make_shared<SettingsStorageProvider>(folder()), std::make_shared<ManualClock>(),
-            [this](QString title, QString message, QString button) { return Hear(title + '|' + message + '|' + button); });
+        return std::make_unique<GeolocationService>(source, device, std::make_shared<SettingsStorageProvider>(folder()),
+                                                    std::make_shared<ManualClock>(),
+                                                    [this](QString title, QString message, QString button) {
+                                                        return Hear(title + '|' + message + '|' + button);
+                                                    });
     }
 
     Task<> Hear(QString what) {
@@ -196,7 +198,9 @@ TEST_F(GeolocationServiceTest, ReportsWaitForASuccessfulInjection) {
 TEST_F(GeolocationServiceTest, TheExplanationIsShownOnceForEachLevelUntilLogout) {
     device->Granted = PermissionStatus::deniedOrUnknown;
     const char* options = R"({"distance": 5, "permissionRequestMessage": "Why"})";
-    const auto locate = [&] { EXPECT_THROW(Await(service->GetLocationAsync(ParseJson(options))), GeolocationException); };
+    const auto locate = [&] {
+        EXPECT_THROW(Await(service->GetLocationAsync(ParseJson(options))), GeolocationException);
+    };
 
     Track(R"({"distance": 5})");
     locate();

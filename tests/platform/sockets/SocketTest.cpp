@@ -43,11 +43,11 @@ protected:
 };
 
 TEST_F(SocketTest, KeepsTlsWhereTheAddressHasIt) {
-    for (const auto& [given, used] : std::initializer_list<std::pair<QString, QString>>{
-             {"ws://host:8080/a?b", "ws://host:8080/a?b"},
-             {"WSS://host/a", "wss://host/a"},
-             {"http://host:8080/a?b", "ws://host:8080"},
-             {"https://host/a", "wss://host"}})
+    for (const auto& [given, used] :
+         std::initializer_list<std::pair<QString, QString>>{{"ws://host:8080/a?b", "ws://host:8080/a?b"},
+                                                            {"WSS://host/a", "wss://host/a"},
+                                                            {"http://host:8080/a?b", "ws://host:8080"},
+                                                            {"https://host/a", "wss://host"}})
         EXPECT_EQ(Socket::AddressFor(given).toString(), used);
     EXPECT_THROW(Await(socket.ConnectAsync("host")), ArgumentException);
 }
