@@ -1,0 +1,42 @@
+#include "hub/adapter/HubServerUriHandler.h"
+
+#include "foundation/errors/UserNullException.h"
+#include "foundation/launch/CommandLineArguments.h"
+#include "foundation/logging/Log.h"
+#include "framework/tasks/Executor.h"
+#include "hub/adapter/IHubAuthentication.h"
+#include "hub/adapter/IHubNotices.h"
+
+namespace Korvid {
+
+HubServerUriHandler::HubServerUriHandler(std::shared_ptr<IHubAuthentication> authentication,
+                                         std::shared_ptr<IHubNotices> notices)
+    : authentication_(std::move(authentication)), notices_(std::move(notices)) {}
+
+Task<QString> HubServerUriHandler::GetHubServerUriAsync() {
+    if (!hubServerUriFromCommandLine_.isNull())
+        co_return hubServerUriFromCommandLine_;
+    QUrl address = co_await Executor::Ui()->InvokeAsync(
+        [authentication = authentication_] { return authentication->GetHubServerUrlAsync(); });
+    if (!address.isValid())
+        throw UserNullException::New(u"Missing Hub server URL"_s);
+    if (address.path().isEmpty())
+        address.setPath(u"/"_s);
+    co_return address.toString();
+}
+
+void HubServerUriHandler::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    hubServerUriFromCommandLine_ = arguments.PopArgumentValue(CommandLineArguments::HubServerUriSwitchName, QString());
+    if (hubServerUriFromCommandLine_.isNull()) {
+        Log::LogInfo("No command line for Hub Server. Default hub server url will be used which will be provided by "
+                     "login.");
+        return;
+    }
+    const QString notice =
+        Format("Using custom hub server url, specified by command line:\n'{}'", hubServerUriFromCommandLine_);
+    if (notices_)
+        notices_->ShowNotice(notice);
+    Log::LogInfo("{}", notice);
+}
+
+} // namespace Korvid

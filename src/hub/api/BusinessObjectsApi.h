@@ -1,0 +1,29 @@
+#pragma once
+
+#include "hub/api/ApiAccessor.h"
+#include "hub/models/QueryHubDataRequestBody.h"
+#include "hub/models/QueryHubDataResponseBody.h"
+
+namespace Korvid {
+
+/// The hub-data query: the changed records of a type, and the status of modification blocks. Any thread.
+class BusinessObjectsApi : public ApiAccessor {
+public:
+    using ApiAccessor::ApiAccessor;
+
+    /// The answer's body, unread, for a RecordEnumerator.
+    Task<Stream> QueryHubDataAsync(QString userInfoHash, QString scope, QString environment, CancellationToken token,
+                                   QueryHubDataRequestBody body) const;
+    Task<ApiResponse<Stream>> QueryHubDataAsyncWithHttpInfo(QString userInfoHash, QString scope, QString environment,
+                                                            CancellationToken token,
+                                                            QueryHubDataRequestBody body) const;
+
+    /// These two block a worker thread and hold all the records.
+    QueryHubDataResponseBody QueryHubData(const QString& userInfoHash, const QString& scope, const QString& environment,
+                                          const QueryHubDataRequestBody& body) const;
+    ApiResponse<QueryHubDataResponseBody> QueryHubDataWithHttpInfo(const QString& userInfoHash, const QString& scope,
+                                                                   const QString& environment,
+                                                                   const QueryHubDataRequestBody& body) const;
+};
+
+} // namespace Korvid

@@ -1,0 +1,33 @@
+#include "hub/api/ModificationApi.h"
+
+namespace Korvid {
+
+Task<> ModificationApi::SendModificationsAsync(SendModificationsRequestBody body, QString userInfoHash, QString scope,
+                                               QString environment, CancellationToken token) const {
+    return SendModificationsAsyncWithHttpInfo(body, userInfoHash, scope, environment, token);
+}
+
+Task<ApiResponse<Value>> ModificationApi::SendModificationsAsyncWithHttpInfo(SendModificationsRequestBody body,
+                                                                             QString userInfoHash, QString scope,
+                                                                             QString environment,
+                                                                             CancellationToken token) const {
+    constexpr Operation Send{.Api = "ModificationApi", .Name = "SendModifications", .Path = "api/v1/modification"};
+    // Nobody needs the answer's content, but reading it keeps a captive portal's page from passing for a receipt.
+    co_return co_await AsynchronousApiClient::ReadJsonAsync(
+        PostAsync(Send, userInfoHash, scope, environment, body.ToValue(), token), token);
+}
+
+void ModificationApi::SendModifications(const QString& userInfoHash, const QString& scope, const QString& environment,
+                                        const SendModificationsRequestBody& body) const {
+    SendModificationsWithHttpInfo(userInfoHash, scope, environment, body);
+}
+
+ApiResponse<Value> ModificationApi::SendModificationsWithHttpInfo(const QString& userInfoHash, const QString& scope,
+                                                                  const QString& environment,
+                                                                  const SendModificationsRequestBody& body) const {
+    return Block(*this, [&](const ModificationApi& api, const CancellationToken& token) {
+        return api.SendModificationsAsyncWithHttpInfo(body, userInfoHash, scope, environment, token);
+    });
+}
+
+} // namespace Korvid

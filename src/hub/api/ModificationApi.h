@@ -1,0 +1,28 @@
+#pragma once
+
+#include "hub/api/ApiAccessor.h"
+#include "hub/models/SendModificationsRequestBody.h"
+
+namespace Korvid {
+
+/// The upload of modification blocks. Any thread.
+class ModificationApi : public ApiAccessor {
+public:
+    using ApiAccessor::ApiAccessor;
+
+    /// Completes when the hub server has accepted the blocks. What became of them is told by later hub-data queries.
+    Task<> SendModificationsAsync(SendModificationsRequestBody body, QString userInfoHash, QString scope,
+                                  QString environment, CancellationToken token) const;
+    Task<ApiResponse<Value>> SendModificationsAsyncWithHttpInfo(SendModificationsRequestBody body, QString userInfoHash,
+                                                                QString scope, QString environment,
+                                                                CancellationToken token) const;
+
+    /// These two block a worker thread.
+    void SendModifications(const QString& userInfoHash, const QString& scope, const QString& environment,
+                           const SendModificationsRequestBody& body) const;
+    ApiResponse<Value> SendModificationsWithHttpInfo(const QString& userInfoHash, const QString& scope,
+                                                     const QString& environment,
+                                                     const SendModificationsRequestBody& body) const;
+};
+
+} // namespace Korvid

@@ -1,0 +1,122 @@
+#include "hub/reader/HubDataHandler.h"
+
+#include "hub/models/WireValue.h"
+
+namespace Korvid {
+namespace {
+
+QString UnexpectedToken(const char* expected, const char* found) {
+    return Format("Unexpected token type. Expected:'{}', was '{}'", expected, found);
+}
+
+} // namespace
+
+void HubDataHandler::ThrowCutOff() const {
+    switch (place_) {
+    case Place::BeforeRoot:
+        throw JsonException(UnexpectedToken("StartObject", "None"));
+    case Place::Head:
+    case Place::BeforeRecords:
+        throw JsonException(u"Unexpected: property 'records' was not encountered"_s);
+    case Place::Records:
+    case Place::Tail:
+        break;
+    }
+    // Also after the last record: the rest may have held the high-water mark, or said that there is more to fetch.
+    throw JsonException(u"Unexpected end when reading the hub server's answer."_s);
+}
+
+bool HubDataHandler::on_object_begin(Error&) {
+    if (place_ == Place::BeforeRoot) {
+        place_ = Place::Head;
+        return true;
+    }
+    RequireValueAllowed("StartObject");
+    ++depth_;
+    return true;
+}
+
+bool HubDataHandler::on_object_end(size_t size, Error& error) {
+    if (depth_ > 0) {
+        --depth_;
+        return JsonValueBuilder::on_object_end(size, error) && OnValue("EndObject");
+    }
+    if (place_ == Place::Head)
+        throw FormatException(UnexpectedToken("PropertyName", "EndObject"));
+    return true;
+}
+
+bool HubDataHandler::on_array_begin(Error&) {
+    if (place_ != Place::BeforeRecords) {
+        RequireValueAllowed("StartArray");
+        ++depth_;
+        return true;
+    }
+    if (!hasStatusUpdates_)
+        throw FormatException(Wire::RequiredMessage("statusUpdates", QueryHubDataResponseBody::ModelName));
+    answer_.Head = answer_.Body;
+    place_ = Place::Records;
+    return true;
+}
+
+bool HubDataHandler::on_array_end(size_t size, Error& error) {
+    if (depth_ > 0) {
+        --depth_;
+        return JsonValueBuilder::on_array_end(size, error) && OnValue("EndArray");
+    }
+    place_ = Place::Tail;
+    return true;
+}
+
+bool HubDataHandler::on_key(Text last, size_t size, Error& error) {
+    JsonValueBuilder::on_key(last, size, error);
+    if (depth_ == 0)
+        BeginMember(Take().AsString());
+    return true;
+}
+
+void HubDataHandler::TakeValue(const char* token) {
+    RequireValueAllowed(token);
+    if (place_ == Place::Records)
+        answer_.Records.push_back(ObjectRecord::FromValue(Take()));
+    else
+        SetMember(Take());
+}
+
+void HubDataHandler::BeginMember(QString name) {
+    const bool mayStandAnywhere = name == "syncType"_L1 || name == "timestamp"_L1;
+    if (place_ == Place::Tail) {
+        if (!mayStandAnywhere && name != "finished"_L1)
+            throw FormatException(Format("Unexpected or unsupported property name: '{}'", name));
+    } else if (name == "records"_L1) {
+        place_ = Place::BeforeRecords;
+    } else if (!mayStandAnywhere && name != "statusUpdates"_L1) {
+        throw FormatException(Format("Unexpected property name: '{}'", name));
+    }
+    member_ = std::move(name);
+}
+
+void HubDataHandler::SetMember(const Value& value) {
+    using Body = QueryHubDataResponseBody;
+    const WireValue member(value, member_);
+    Body& body = answer_.Body;
+    if (member_ == "syncType"_L1) {
+        body.SyncType = member.Choice<Body::SyncTypeEnum>(Body::SyncTypeNames);
+    } else if (member_ == "timestamp"_L1) {
+        body.Timestamp = member.Text();
+    } else if (member_ == "finished"_L1) {
+        body.Finished = member.Boolean();
+    } else {
+        body.StatusUpdates = member.Models<StatusUpdate>();
+        hasStatusUpdates_ = !member.IsAbsent();
+    }
+}
+
+void HubDataHandler::RequireValueAllowed(const char* token) const {
+    if (place_ == Place::BeforeRoot)
+        throw FormatException(UnexpectedToken("StartObject", token));
+    if (place_ == Place::BeforeRecords)
+        throw FormatException(UnexpectedToken("StartArray", token));
+}
+
+} // namespace Korvid

@@ -1,0 +1,43 @@
+#include "hub/reader/HubDataParser.h"
+
+#include <boost/json/basic_parser_impl.hpp>
+
+namespace Korvid {
+namespace {
+
+boost::json::parse_options Options() {
+    boost::json::parse_options options;
+    options.max_depth = MaxJsonDepth;
+    return options;
+}
+
+} // namespace
+
+HubDataParser::HubDataParser() : parser_(Options()) {}
+
+HubDataParser::~HubDataParser() = default;
+
+void HubDataParser::Feed(QByteArray piece) {
+    Parse(filter_.Feed(std::move(piece)), true);
+}
+
+void HubDataParser::Finish() {
+    Parse(filter_.Finish(), true);
+    Parse("", false);
+}
+
+void HubDataParser::Parse(QByteArrayView text, bool moreFollows) {
+    if (text.isEmpty() && moreFollows)
+        return;
+    boost::json::error_code error;
+    const size_t consumed = parser_.write_some(moreFollows, text.data(), size_t(text.size()), error);
+    if (!error && consumed < size_t(text.size()))
+        error = boost::json::error::extra_data;
+    if (error == boost::json::error::incomplete)
+        parser_.handler().ThrowCutOff();
+    if (error)
+        throw JsonException(Format("Unexpected token when reading the hub server's answer: {}.",
+                                   QString::fromStdString(error.message())));
+}
+
+} // namespace Korvid
