@@ -1,6 +1,7 @@
 #include "ui/theme/application/ViewEngine.h"
 
 #include "ui/theme/drawings/ShadowImageProvider.h"
+#include "ui/theme/hosting/ViewFactory.h"
 #include "ui/theme/images/LocalImageProvider.h"
 #include "ui/theme/images/WebImageProvider.h"
 
@@ -16,12 +17,14 @@ struct Keeper : QObject {
 
 } // namespace
 
-ViewEngine::ViewEngine() {
+ViewEngine::ViewEngine() : views_(std::make_unique<ViewFactory>(*this)) {
     addImportPath("qrc:/qt/qml");
     addImageProvider(LocalImageProvider::Name, new LocalImageProvider);
     addImageProvider(WebImageProvider::Name, new WebImageProvider);
     addImageProvider(ShadowImageProvider::Name, new ShadowImageProvider);
 }
+
+ViewEngine::~ViewEngine() = default;
 
 ViewEngine& ViewEngine::Of(QQmlEngine* engine) {
     auto* viewEngine = qobject_cast<ViewEngine*>(engine);

@@ -8,6 +8,8 @@
 
 namespace Korvid {
 
+class ViewFactory;
+
 /// The QML engine, with the objects behind the singletons that need services. Belongs to the UI thread.
 ///
 /// Such a singleton is handed over with `AddSingleton` before the first view is made, and declares
@@ -18,8 +20,11 @@ class ViewEngine : public QQmlEngine {
 
 public:
     ViewEngine();
+    ~ViewEngine() override;
 
     static ViewEngine& Of(QQmlEngine* engine);
+
+    ViewFactory& Views() const { return *views_; }
 
     template <class Type>
     void AddSingleton(std::shared_ptr<Type> object) {
@@ -36,6 +41,7 @@ private:
     QObject* Find(std::type_index type) const;
 
     std::unordered_map<std::type_index, QObject*> singletons_;
+    std::unique_ptr<ViewFactory> views_;
 };
 
 } // namespace Korvid

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+#include <qqml.h>
+
+#include <memory>
+
+class QQuickItem;
+
+Q_MOC_INCLUDE("ui/theme/hosting/PageContext.h")
+
+namespace Korvid {
+
+class PageContext;
+
+/// Hands a PageContext from one item down to its children. Belongs to the UI thread.
+///
+/// Only an item that asks and its ancestors have a link, and each watches just its own parent. An item that is taken
+/// out of its page keeps the context, so that it does not change its look while it fades out.
+class PageContextLink : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(Korvid::PageContext* current READ Current NOTIFY currentChanged)
+    Q_PROPERTY(Korvid::PageContext* provided READ Provided WRITE SetProvided NOTIFY currentChanged)
+
+public:
+    explicit PageContextLink(QObject* owner);
+
+    static PageContextLink& Of(QQuickItem& item);
+
+    PageContext* Current() const { return current_.get(); }
+    PageContext* Provided() const { return isProvider_ ? Current() : nullptr; }
+    void SetProvided(PageContext* context);
+
+Q_SIGNALS:
+    void currentChanged();
+
+private:
+    void FollowParent();
+    void SetCurrent(std::shared_ptr<PageContext> context);
+
+    std::shared_ptr<PageContext> current_;
+    QMetaObject::Connection parentChanges_;
+    bool isProvider_ = false;
+};
+
+} // namespace Korvid

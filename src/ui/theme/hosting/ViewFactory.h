@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QUrl>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QObject;
+class QQmlComponent;
+class QQmlEngine;
+class QQuickItem;
+
+namespace Korvid {
+
+/// Creates the views of one engine, loading each file on first use. Belongs to the UI thread.
+class ViewFactory {
+public:
+    explicit ViewFactory(QQmlEngine& engine);
+    ~ViewFactory();
+
+    /// The view belongs to `parent`, and has it and its width before any binding runs, so it is laid out only once.
+    /// Throws InvalidOperationException with the file's errors.
+    QQuickItem* Create(const QUrl& view, QObject* viewModel, QQuickItem& parent);
+
+private:
+    std::unique_ptr<QQmlComponent> TakeComponent(const QUrl& view);
+
+    QQmlEngine& engine_;
+    /// A component makes one object at a time, so a view that contains its own kind needs a second one.
+    std::map<QUrl, std::vector<std::unique_ptr<QQmlComponent>>> idleComponents_;
+};
+
+} // namespace Korvid

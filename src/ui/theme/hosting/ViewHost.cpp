@@ -1,0 +1,156 @@
+#include "ui/theme/hosting/ViewHost.h"
+
+#include "framework/errors/Exception.h"
+#include "framework/observables/ObservableObject.h"
+#include "ui/theme/application/ViewEngine.h"
+#include "ui/theme/hosting/ViewFactory.h"
+#include "ui/theme/hosting/ViewRegistry.h"
+
+#include <QMetaProperty>
+#include <QProperty>
+#include <QQmlInfo>
+
+namespace Korvid {
+namespace {
+
+std::shared_ptr<QObject> Keep(QObject* viewModel) {
+    auto* const observable = qobject_cast<ObservableObject*>(viewModel);
+    return observable ? observable->weak_from_this().lock() : nullptr;
+}
+
+QQmlEngine* EngineOf(const QQuickItem* item) {
+    while (item && !qmlEngine(item))
+        item = item->parentItem();
+    return item ? qmlEngine(item) : nullptr;
+}
+
+} // namespace
+
+ViewHost::ViewHost(QQuickItem* parent) : QQuickItem(parent) {}
+
+ViewHost::~ViewHost() {
+    // Before the view-model goes, or the view's bindings would run once more without it.
+    if (view_) {
+        view_->disconnect(this);
+        delete view_;
+    }
+}
+
+void ViewHost::SetViewModel(QObject* viewModel) {
+    if (viewModel == viewModel_)
+        return;
+    viewModel_ = viewModel;
+    keptViewModel_ = Keep(viewModel);
+    Update();
+    Q_EMIT viewModelChanged();
+}
+
+void ViewHost::SetVariant(const QString& variant) {
+    if (std::exchange(variant_, variant) == variant)
+        return;
+    Update();
+    Q_EMIT variantChanged();
+}
+
+void ViewHost::componentComplete() {
+    QQuickItem::componentComplete();
+    Update();
+}
+
+void ViewHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (view_ && newGeometry.size() != oldGeometry.size())
+        view_->setSize(size());
+}
+
+void ViewHost::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged)
+        FollowViewSize();
+}
+
+void ViewHost::Update() {
+    // A view that is being made may itself bring about the next view-model.
+    isOutdated_ = true;
+    if (!isComponentComplete() || std::exchange(isUpdating_, true))
+        return;
+    const QQuickItem* const previous = view_;
+    while (std::exchange(isOutdated_, false)) {
+        try {
+            ShowViewModel();
+        } catch (...) {
+            DiscardView();
+            qmlWarning(this) << MessageOf(std::current_exception());
+        }
+    }
+    isUpdating_ = false;
+    FollowId();
+    FollowViewSize();
+    if (view_ != previous)
+        Q_EMIT viewChanged();
+}
+
+void ViewHost::ShowViewModel() {
+    if (!viewModel_)
+        return DiscardView();
+    const QUrl address = ViewRegistry::ViewFor(*viewModel_->metaObject(), variant_);
+    if (view_ && address == viewAddress_) {
+        view_->setProperty("viewModel", QVariant::fromValue(viewModel_.data()));
+        ReleaseAfterViews(std::exchange(viewModelOfView_, keptViewModel_));
+        return;
+    }
+    DiscardView();
+    CreateView(address);
+}
+
+void ViewHost::CreateView(const QUrl& address) {
+    viewModelOfView_ = keptViewModel_;
+    view_ = ViewEngine::Of(EngineOf(this)).Views().Create(address, viewModel_, *this);
+    viewAddress_ = address;
+    viewNamesItself_ = !view_->objectName().isEmpty() || view_->bindableObjectName().hasBinding();
+    connect(view_, &QQuickItem::implicitWidthChanged, this, &ViewHost::FollowViewSize);
+    connect(view_, &QQuickItem::implicitHeightChanged, this, &ViewHost::FollowViewSize);
+    connect(view_, &QQuickItem::visibleChanged, this, &ViewHost::FollowViewSize);
+    FollowViewSize();
+    view_->setSize(size());
+}
+
+void ViewHost::DiscardView() {
+    auto viewModel = std::exchange(viewModelOfView_, nullptr);
+    if (QQuickItem* const view = std::exchange(view_, nullptr)) {
+        // It may be running the very handler that replaced it.
+        view->disconnect(this);
+        view->setVisible(false);
+        connect(view, &QObject::destroyed, [kept = std::move(viewModel)] {});
+        view->deleteLater();
+    }
+}
+
+void ViewHost::FollowId() {
+    disconnect(idChanges_);
+    if (!view_ || viewNamesItself_)
+        return;
+    static const QMetaMethod nameView = staticMetaObject.method(staticMetaObject.indexOfSlot("NameView()"));
+    const QMetaObject& type = *viewModel_->metaObject();
+    const QMetaProperty id = type.property(type.indexOfProperty("Id"));
+    if (id.hasNotifySignal())
+        idChanges_ = connect(viewModel_, id.notifySignal(), this, nameView);
+    NameView();
+}
+
+void ViewHost::NameView() {
+    if (!view_ || !viewModel_)
+        return;
+    // As a binding, by which usage tracking tells that the name comes from data.
+    view_->bindableObjectName().setBinding([id = viewModel_->property("Id").toString()] { return id; });
+}
+
+void ViewHost::FollowViewSize() {
+    // Inside a hidden host every view counts as hidden, which must not disturb the layout around it.
+    if (view_ && (view_->isVisible() || !isVisible()))
+        setImplicitSize(view_->implicitWidth(), view_->implicitHeight());
+    else
+        setImplicitSize(0, 0);
+}
+
+} // namespace Korvid

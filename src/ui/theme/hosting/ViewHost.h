@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+
+#include <memory>
+
+namespace Korvid {
+
+/// Shows any view-model through the view that the ViewRegistry has for it. Belongs to the UI thread.
+///
+///     ViewHost { width: root.width; viewModel: root.viewModel.Footer }
+///     Repeater { model: root.viewModel.Elements; ViewHost { width: root.width } }
+///
+/// The view fills the host, whose implicit size is the view's; without a view, or with a hidden one, it is 0. A view
+/// that does not name itself gets the view-model's `Id` as its automation id. A view is kept for the next view-model
+/// that has the same one, and a view-model lives at least as long as it is shown.
+class ViewHost : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* viewModel READ ViewModel WRITE SetViewModel NOTIFY viewModelChanged REQUIRED)
+    Q_PROPERTY(QString variant READ Variant WRITE SetVariant NOTIFY variantChanged)
+    Q_PROPERTY(QQuickItem* view READ View NOTIFY viewChanged)
+
+public:
+    /// A host that is made in C++ needs a parent that QML made.
+    explicit ViewHost(QQuickItem* parent = nullptr);
+    ~ViewHost() override;
+
+    QObject* ViewModel() const { return viewModel_; }
+    void SetViewModel(QObject* viewModel);
+    QString Variant() const { return variant_; }
+    void SetVariant(const QString& variant);
+    /// Null without a view-model, and for one that cannot be shown, which is a QML warning.
+    QQuickItem* View() const { return view_; }
+
+Q_SIGNALS:
+    void viewModelChanged();
+    void variantChanged();
+    void viewChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void Update();
+    void ShowViewModel();
+    void CreateView(const QUrl& address);
+    void DiscardView();
+    void FollowId();
+    Q_SLOT void NameView();
+    void FollowViewSize();
+
+    QPointer<QObject> viewModel_;
+    std::shared_ptr<QObject> keptViewModel_;
+    QString variant_;
+    QPointer<QQuickItem> view_;
+    std::shared_ptr<QObject> viewModelOfView_;
+    QUrl viewAddress_;
+    QMetaObject::Connection idChanges_;
+    bool viewNamesItself_ = false;
+    bool isUpdating_ = false;
+    bool isOutdated_ = false;
+};
+
+} // namespace Korvid

@@ -1,0 +1,114 @@
+#include "ui/theme/hosting/ViewHost.h"
+
+#include "support/core/Printers.h"
+#include "support/ui/TestWindow.h"
+#include "ui/theme/hosting/ViewRegistry.h"
+#include "ui/theme/samples/NoteViewModel.h"
+#include "ui/theme/samples/SampleViewModels.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ViewHostTest : public testing::Test {
+protected:
+    ViewHost& ShowHost() {
+        QQuickItem* root = window_.ShowQml("Item { ViewHost { width: 200; viewModel: null } }");
+        return *root->findChild<ViewHost*>();
+    }
+
+    static std::shared_ptr<OrderViewModel> Order() {
+        const auto model = Make<OrderModel>();
+        model->SetCustomer(Make<CustomerModel>("Ann"));
+        return Make<OrderViewModel>(model);
+    }
+
+    std::shared_ptr<NoteViewModel> note_ = Make<NoteViewModel>("note:1", "first");
+    TestWindow window_;
+};
+
+TEST_F(ViewHostTest, KeepsItsViewForTheSameKindAndReplacesItForAnother) {
+    ViewHost& host = ShowHost();
+    host.SetViewModel(note_.get());
+    const QPointer<QQuickItem> view = host.View();
+    EXPECT_EQ(window_.TextOf("note:1"), "first");
+
+    host.SetViewModel(Make<NoteViewModel>("note:2", "second").get());
+    note_->SetId("no longer shown");
+    EXPECT_EQ(host.View(), view);
+    EXPECT_EQ(window_.TextOf("note:2"), "second");
+
+    const std::weak_ptr<NoteViewModel> second = Shared(static_cast<NoteViewModel*>(host.ViewModel()));
+    host.SetViewModel(Order().get());
+    EXPECT_THAT(window_.TextsIn(), ElementsAre("Ann"));
+    WaitUntil([&] { return !view && second.expired(); });
+
+    host.SetViewModel(nullptr);
+    EXPECT_EQ(host.View(), nullptr);
+    EXPECT_EQ(host.height(), 0);
+}
+
+TEST_F(ViewHostTest, FollowsTheViewsHeightVisibilityAndId) {
+    ViewHost& host = ShowHost();
+    host.SetViewModel(note_.get());
+    const qreal oneLine = window_.BoundsOf(&host).height();
+    EXPECT_GT(oneLine, 10);
+
+    note_->SetText("a text that is long enough to need a second line");
+    EXPECT_EQ(window_.BoundsOf("note:1").size(), QSizeF(200, 2 * oneLine));
+    host.setWidth(600);
+    EXPECT_EQ(window_.BoundsOf(&host).height(), oneLine);
+
+    host.parentItem()->setVisible(false);
+    EXPECT_EQ(host.height(), oneLine);
+    note_->SetIsVisible(false);
+    host.parentItem()->setVisible(true);
+    EXPECT_EQ(host.height(), 0);
+
+    note_->SetIsVisible(true);
+    note_->SetId("renamed");
+    EXPECT_EQ(window_.BoundsOf("renamed").height(), oneLine);
+}
+
+TEST_F(ViewHostTest, ShowsAMixedListAndViewsWithinTheirOwnKind) {
+    const auto outer = Make<NoteViewModel>("outer");
+    outer->SetInner(Make<NoteViewModel>("inner"));
+    note_->SetSources({outer, Order()});
+    window_.ShowQml(R"(Column { id: root; property var note
+                                Repeater { model: root.note.Replies; ViewHost { width: root.width } } })",
+                    {{"note", QVariant::fromValue(note_.get())}});
+    EXPECT_THAT(window_.TextsIn(), ElementsAre("outer", "inner", "Ann"));
+
+    note_->SetSources({Make<NoteViewModel>("only")});
+    EXPECT_THAT(window_.TextsIn(), ElementsAre("only"));
+}
+
+TEST_F(ViewHostTest, AVariantFallsBackToTheUsualView) {
+    ViewHost& host = ShowHost();
+    host.SetViewModel(note_.get());
+    host.SetVariant("short");
+    EXPECT_EQ(window_.TextOf("short"), "first");
+    host.SetViewModel(Order().get());
+    EXPECT_THAT(window_.TextsIn(), ElementsAre("Ann"));
+}
+
+TEST_F(ViewHostTest, WarnsOfWhatItCannotShowAndShowsNothing) {
+    ViewHost& host = ShowHost();
+    host.SetViewModel(note_.get());
+
+    host.SetViewModel(Make<UnregisteredNoteViewModel>("x").get());
+    host.SetViewModel(Make<CaptionViewModel>("x").get());
+
+    const std::string warnings = window_.TakeWarnings().join(u'\n').toStdString();
+    EXPECT_THAT(warnings, HasSubstr("The resource 'Korvid::UnregisteredNoteViewModel' is not present"));
+    EXPECT_THAT(warnings, HasSubstr("NoSuchView.qml' could not be created"));
+    EXPECT_THAT(window_.TextsIn(), ElementsAre());
+    EXPECT_THROW(ViewRegistry::Add<NoteViewModel>("Tambrel.Samples", "OrderView"), ArgumentException);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,10 @@
+import QtQuick
+import Tambrel.Samples
+import Tambrel.Theme
+
+AppLabel {
+    required property NoteViewModel viewModel
+
+    objectName: "short"
+    text: viewModel.Text
+}
