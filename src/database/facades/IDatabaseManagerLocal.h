@@ -50,6 +50,9 @@ public:
     /// Runs `read` on the database thread: any number of reads in one hop, with no write between them. It must own what
     /// it uses, its business model included.
     virtual Task<> WithRowReaderAsync(UniqueFunction<void(const RowReader&)> read) = 0;
+    /// The same, once no `Background` write is under way, so that it sees no half of an adoption. Unlike a read
+    /// transaction it never queues behind a save or an editing session, which may be waiting for the reader.
+    virtual Task<> WithSettledRowReaderAsync(UniqueFunction<void(const RowReader&)> read) = 0;
 
     virtual Task<> UpsertObjectsAsync(std::vector<HubServerRecord> hubServerRecords) = 0;
     /// Gives the names of the fields whose stored value changed.
@@ -81,7 +84,7 @@ public:
     /// Fails for a block that is in this root's queue already.
     virtual Task<> CreateModificationBlockQueueRecordAsync(QString businessObjectType, QString businessObjectRootUid,
                                                            QString blockId) = 0;
-    /// For blocks that have neither modifications nor queue records.
+    /// For blocks that have no queue records. Fails for one that has modifications.
     virtual Task<> RemoveModificationBlocksAsync(QStringList blockIds) = 0;
     /// Whether a block is open or locked. Never fails: when the check does, the answer is the safe one, true.
     virtual Task<bool> DoesOpenModificationBlocksExistAsync() = 0;

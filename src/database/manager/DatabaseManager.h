@@ -96,6 +96,7 @@ public:
     Task<std::vector<DatabaseRecord>> SearchAsync(QString searchQuery, QStringList businessObjectTypes,
                                                   CancellationToken cancellation = {}) override;
     Task<> WithRowReaderAsync(UniqueFunction<void(const RowReader&)> read) override;
+    Task<> WithSettledRowReaderAsync(UniqueFunction<void(const RowReader&)> read) override;
     Task<> UpsertObjectsAsync(std::vector<HubServerRecord> hubServerRecords) override;
     Task<QStringList> UpdateObjectRecordAsync(const BaseObjectDefinition& definition, QString objectUid,
                                               ValueMap fields) override;

@@ -76,6 +76,13 @@ Task<> DatabaseManager::WithRowReaderAsync(UniqueFunction<void(const RowReader&)
     return RunWith<RowReader>(*thread_, std::move(read));
 }
 
+Task<> DatabaseManager::WithSettledRowReaderAsync(UniqueFunction<void(const RowReader&)> read) {
+    return thread_->Run([read = std::move(read)](LocalDatabase& database) mutable {
+        return database.Transactions.RunBetweenBackgroundWrites(
+            [&database, read = std::move(read)] { read(RowReader(database.Commands.Current())); });
+    });
+}
+
 Task<> DatabaseManager::UpsertObjectsAsync(std::vector<HubServerRecord> hubServerRecords) {
     return RunWith<RowWriter>(*thread_, [records = std::move(hubServerRecords)](const RowWriter& rows) {
         rows.Upsert(records, LocalStatus::Adopted);

@@ -6,7 +6,7 @@
 
 namespace Korvid::TypeParser {
 
-ValueType FieldDataTypeToValueType(const QString& fieldType) {
+std::optional<ValueType> FindValueType(const QString& fieldType) {
     static const QHash<QString, ValueType> valueTypes{
         {Types::Binary, ValueType::ByteArray},
         {Types::Bool, ValueType::Boolean},
@@ -29,7 +29,12 @@ ValueType FieldDataTypeToValueType(const QString& fieldType) {
         {Types::Lookup, ValueType::String},
     };
     const auto found = valueTypes.constFind(fieldType);
-    if (found == valueTypes.cend())
+    return found == valueTypes.cend() ? std::nullopt : std::optional(*found);
+}
+
+ValueType FieldDataTypeToValueType(const QString& fieldType) {
+    const std::optional<ValueType> found = FindValueType(fieldType);
+    if (!found)
         throw ArgumentException(Format("Type '{}' is not supported. Could not convert into database type.", fieldType));
     return *found;
 }

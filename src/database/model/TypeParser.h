@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Korvid {
 
 /// What the values of a field or column are.
@@ -43,6 +45,9 @@ inline const QString Float = QStringLiteral("float");
 inline const QString Reference = QStringLiteral("reference");
 inline const QString Lookup = QStringLiteral("lookup");
 } // namespace Types
+
+/// Nothing for a name that is none of `Types`.
+std::optional<ValueType> FindValueType(const QString& fieldType);
 
 /// Throws `ArgumentException` for a name that is none of `Types`.
 ValueType FieldDataTypeToValueType(const QString& fieldType);

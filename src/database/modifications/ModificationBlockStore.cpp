@@ -85,6 +85,11 @@ void ModificationBlockStore::MarkFailed(const std::vector<ModificationBlockFailu
 }
 
 void ModificationBlockStore::Remove(const QStringList& blockIds) {
+    for (const QString& blockId : blockIds) {
+        auto& anyModification = connection_.Command(u"SELECT BlockId FROM `$Modification` WHERE BlockId = ? LIMIT 1"_s);
+        if (!anyModification.ExecuteTextQuery({blockId}).isEmpty())
+            throw InvalidOperationException(Format("Block {} holds changes that would never be sent.", blockId));
+    }
     ExecuteForBlocks(u"DELETE FROM `$ModificationBlock` WHERE Id"_s, blockIds);
     Mirror([blockIds](ModificationStatusModel& mirror) { mirror.Remove(blockIds); });
 }

@@ -25,6 +25,10 @@ QString MatchExpression(const QString& searchQuery) {
 
 } // namespace
 
+const BusinessModel& RowReader::Model() const {
+    return commands_.Model();
+}
+
 std::vector<DatabaseRecord> RowReader::Query(const BaseObjectDefinition& definition,
                                              const CancellationToken& cancellation) const {
     return commands_.OfNode(definition).QueryAll(commands_.Now(), cancellation);

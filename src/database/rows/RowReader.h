@@ -7,6 +7,7 @@
 
 namespace Korvid {
 
+class BusinessModel;
 class ModelCommands;
 struct BaseObjectDefinition;
 struct IBusinessDefinition;
@@ -18,6 +19,9 @@ struct IBusinessDefinition;
 class RowReader {
 public:
     explicit RowReader(ModelCommands& commands) : commands_(commands) {}
+
+    /// The installed model.
+    const BusinessModel& Model() const;
 
     std::vector<DatabaseRecord> Query(const BaseObjectDefinition& definition,
                                       const CancellationToken& cancellation = {}) const;

@@ -33,6 +33,8 @@ Task<QString> TransactionStack::StartTransaction(TransactionSource source, Trans
         throw;
     }
     heldLock_ = std::move(lock);
+    if (source == TransactionSource::Background && type != TransactionType::Read)
+        noBackgroundWrite_.Reset();
     if (breakSeal && type == TransactionType::Write)
         seal_.Renew();
     co_return Push({Kind::Transaction, source, type});
@@ -82,6 +84,12 @@ void TransactionStack::AbortAll() {
 
 Task<> TransactionStack::RunBetweenTransactions(UniqueFunction<void()> work) {
     const AsyncLockGuard lock = co_await transactionLock_.LockAsync();
+    work();
+}
+
+Task<> TransactionStack::RunBetweenBackgroundWrites(UniqueFunction<void()> work) {
+    while (!noBackgroundWrite_.IsSet())
+        co_await noBackgroundWrite_.WaitAsync();
     work();
 }
 
@@ -146,8 +154,11 @@ void TransactionStack::Remove(const Entry& entry, TransactionFinishType outcome)
         const std::lock_guard lock(entriesMutex_);
         entries_ = std::move(remaining);
     }
-    if (entry.EntryKind == Kind::Transaction)
+    if (entry.EntryKind == Kind::Transaction) {
+        // In this order the waiting readers run before the next holder of the lock.
+        noBackgroundWrite_.Set();
         heldLock_.Release();
+    }
 }
 
 void TransactionStack::FinishEndedEntry(const QString& id, TransactionFinishType finishType) {

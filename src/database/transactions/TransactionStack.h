@@ -4,6 +4,7 @@
 #include "database/transactions/DatabaseSeal.h"
 #include "database/transactions/TransactionTypes.h"
 #include "framework/events/Event.h"
+#include "framework/tasks/AsyncEvent.h"
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/LifetimeBound.h"
 
@@ -36,6 +37,8 @@ public:
 
     /// Queues for the transaction lock and runs `work` while it holds it.
     Task<> RunBetweenTransactions(UniqueFunction<void()> work);
+    /// Runs `work` as soon as no `Background` write transaction is open, inside any other.
+    Task<> RunBetweenBackgroundWrites(UniqueFunction<void()> work);
 
     /// Any thread.
     std::shared_ptr<ITransactionDetails> GetDetails(const QString& id) const;
@@ -76,6 +79,7 @@ private:
     DatabaseSeal seal_;
     AsyncMutex transactionLock_;
     AsyncLockGuard heldLock_;
+    AsyncEvent noBackgroundWrite_{true};
 
     /// Guards changes of `entries_` against `GetDetails`.
     mutable std::mutex entriesMutex_;

@@ -1,0 +1,179 @@
+#include "data/conversion/DataTypeConverter.h"
+
+#include "database/model/BaseObjectDefinition.h"
+#include "foundation/errors/DataExceptions.h"
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+
+namespace DataTypeConverter {
+namespace {
+
+FormatException NotA(const char* expected, const Value& value) {
+    return FormatException(Format("'{}' is not {}.", value.ToString(), expected));
+}
+
+template <class Integer>
+int ToInteger(const Value& value) {
+    bool isWhole = value.IsInteger();
+    const qint64 number = isWhole ? value.AsInt64() : value.ToString().toLongLong(&isWhole);
+    if (!isWhole)
+        throw NotA("a whole number", value);
+    if (!std::in_range<Integer>(number))
+        throw OverflowException(Format("{} is out of the field's range.", number));
+    return static_cast<int>(number);
+}
+
+double ToDouble(const Value& value) {
+    bool isNumber = value.IsNumber();
+    const double number = isNumber ? value.AsDouble() : value.ToString().toDouble(&isNumber);
+    if (!isNumber || std::isnan(number))
+        throw NotA("a number", value);
+    return number;
+}
+
+bool ParseBool(const Value& value) {
+    if (value.IsBool())
+        return value.AsBool();
+    const QString text = value.ToString().trimmed().toLower();
+    if (text != u"true" && text != u"false")
+        throw NotA("a boolean", value);
+    return text == u"true";
+}
+
+DateTime ParseInstant(const Value& value) {
+    if (value.IsDateTime())
+        return value.AsDateTime();
+    const QString text = value.ToString();
+    const bool isTimeOfDay = text.indexOf(u':') == 2;
+    return DateTime::Parse(isTimeOfDay ? u"1970-01-01T"_s + text : text);
+}
+
+/// JSON has bytes only as Base64.
+QByteArray ParseBytes(const Value& value) {
+    if (!value.IsString())
+        return value.AsBytes();
+    const auto decoded =
+        QByteArray::fromBase64Encoding(value.AsString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw FormatException(u"The text is not Base64."_s);
+    return *decoded;
+}
+
+QString JoinSelection(const Value& value) {
+    if (value.IsString())
+        return value.AsString();
+    QStringList items;
+    for (const Value& item : value.AsList())
+        items.append(item.AsString());
+    return items.join(MultiSelectionSeparator);
+}
+
+QStringList SplitSelection(const QString& text) {
+    return text.isEmpty() ? QStringList() : text.split(MultiSelectionSeparator);
+}
+
+ValueType RequireValueType(const QString& uid, const QString& type, const QString& fieldName,
+                           const QString& fieldType) {
+    if (const std::optional<ValueType> valueType = TypeParser::FindValueType(fieldType))
+        return *valueType;
+    const QString problem = fieldType.isEmpty()
+                                ? Format("Type for '{}' is not specified.", fieldName)
+                                : Format("Unknown type '{}'. Field '{}' cannot be parsed.", fieldType, fieldName);
+    throw ArgumentException(Format("{} Related record [uid: '{}', type: '{}']", problem, uid, type));
+}
+
+/// Numbers are read the same way wherever they come from.
+Value ConvertNumber(const Value& value, ValueType valueType) {
+    switch (valueType) {
+    case ValueType::Byte:
+        return ToInteger<quint8>(value);
+    case ValueType::Int32:
+        return ToInteger<qint32>(value);
+    case ValueType::Decimal:
+        return Decimal::Parse(value.ToString());
+    default:
+        return ToDouble(value);
+    }
+}
+
+Value ConvertHubServerRawValue(const Value& value, ValueType valueType) {
+    switch (valueType) {
+    case ValueType::String:
+        return value.ToString();
+    case ValueType::Boolean:
+        return ParseBool(value);
+    case ValueType::DateTime:
+        return ParseInstant(value);
+    case ValueType::ByteArray:
+        return ParseBytes(value);
+    case ValueType::StringArray:
+        return JoinSelection(value);
+    default:
+        return ConvertNumber(value, valueType);
+    }
+}
+
+} // namespace
+
+const QString& GetReferenceType(const BaseObjectDefinition& flatDefinition, const QString& fieldName) {
+    if (flatDefinition.Lookups.Contains(fieldName))
+        return TypeParser::Types::Lookup;
+    if (const Field* field = flatDefinition.TryGetField(fieldName))
+        return field->Type;
+    throw InvalidTypeException::New(Format("Cannot identify type for '{}.{}'", flatDefinition.Name, fieldName));
+}
+
+Value ConvertDatabaseRawValueToValueType(const QString& uid, const QString& type, const QString& fieldName,
+                                         const Value& value, const QString& fieldType) {
+    if (value.IsNullOrUndefined())
+        return nullptr;
+    return ConvertDatabaseRawValue(value, RequireValueType(uid, type, fieldName, fieldType));
+}
+
+Value ConvertDatabaseRawValue(const Value& value, ValueType valueType) {
+    if (value.IsNullOrUndefined())
+        return nullptr;
+    switch (valueType) {
+    case ValueType::String:
+        return value;
+    case ValueType::Boolean:
+        return value.AsInt64() == 1;
+    case ValueType::DateTime:
+        return DateTime::FromUtcTicks(value.AsInt64());
+    case ValueType::ByteArray:
+        return value.AsBytes();
+    case ValueType::StringArray:
+        return SplitSelection(value.ToString());
+    default:
+        return ConvertNumber(value, valueType);
+    }
+}
+
+Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& type, const QString& fieldName,
+                                          const Value& value, const QString& fieldType) {
+    if (value.IsNullOrUndefined())
+        return nullptr;
+    try {
+        return ConvertHubServerRawValue(value, RequireValueType(uid, type, fieldName, fieldType));
+    } catch (...) {
+        Log::LogErrorException(
+            std::current_exception(),
+            Format("Exception converting value to target type. value: '{}', type: '{}', record: '{}.{}','{}'",
+                   value.ToString(), fieldType, type, fieldName, uid));
+        throw;
+    }
+}
+
+void AddHubServerValues(HubServerRecord& record, const ValueMap& values, FieldTypeLookup fieldTypeOf) {
+    for (const auto& [name, value] : values) {
+        Value converted =
+            ConvertHubServerRawValueToValueType(record.Uid, record.Type, name, value, fieldTypeOf(record.Type, name));
+        if (!record.Fields.TryAdd(name, std::move(converted)))
+            throw ArgumentException(Format("Record '{}' has both a field and a lookup named '{}'.", record.Uid, name));
+    }
+}
+
+} // namespace DataTypeConverter
+
+} // namespace Korvid

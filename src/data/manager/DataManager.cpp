@@ -1,0 +1,116 @@
+#include "data/manager/DataManager.h"
+
+#include "data/manager/DataModule.h"
+#include "data/manager/DataServices.h"
+#include "data/queries/ReadRows.h"
+#include "data/search/BusinessObjectSearch.h"
+#include "database/model/BusinessModel.h"
+#include "foundation/launch/CommandLineArguments.h"
+#include "scripting/engine/ICustomizingEngine.h"
+#include "scripting/modules/ScriptModule.h"
+
+namespace Korvid {
+namespace {
+
+constexpr auto ShutDownPatience = 10s;
+
+} // namespace
+
+template <class Work>
+auto DataManager::Run(Work work) {
+    // The services are destroyed by work that is queued later than this.
+    return engine_->ScriptThread()->RunAsync(
+        [services = services_.get(), work = std::move(work)] { return work(*services); });
+}
+
+template <class... Arguments>
+void DataManager::Forward(const Event<Arguments...>& from, const Event<Arguments...>& to) {
+    subscriptions_ += from.Subscribe([&to](const Arguments&... arguments) { to.Raise(arguments...); });
+}
+
+DataManager::DataManager(std::shared_ptr<IDatabaseManagerLocal> database, std::shared_ptr<ICustomizingEngine> engine,
+                         Deferred<IDataAttachments> attachments, Options options)
+    : database_(std::move(database)),
+      engine_(std::move(engine)),
+      services_(std::make_unique<DataServices>(DataDependencies{database_, engine_, std::move(attachments)},
+                                               options.CacheLimits)) {
+    Forward(services_->Queries.QueryStarting, QueryStarting);
+    Forward(services_->Queries.QueryPerformed, QueryPerformed);
+    Forward(services_->Notifier.DataChanged, DataChanged);
+    Forward(services_->Notifier.SynchronizationRequested, SynchronizationRequested);
+    Forward(services_->States.TransientSessionStarted, TransientSessionStarted);
+    Forward(services_->States.TransientSessionClosed, TransientSessionClosed);
+    subscriptions_ += engine_->EngineResetOccurred.Subscribe([this] { OnEngineReset(); });
+}
+
+DataManager::~DataManager() {
+    const Task<> destroyed =
+        engine_->ScriptThread()->RunAsync([services = std::move(services_)]() mutable { services.reset(); });
+    // So that no event is being raised any more, and the database and the engine end on the thread that made them.
+    if (!engine_->ScriptThread()->IsCurrent())
+        destroyed.WaitFor(ShutDownPatience);
+}
+
+Task<LoadedBusinessObjects> DataManager::QueryBusinessObjectsByTypeAndUidsAsync(QString businessObjectType,
+                                                                                QStringList rootUids,
+                                                                                CancellationToken token) {
+    return Run([=](DataServices& data) { return data.Queries.LoadByUidsAsync(businessObjectType, rootUids, token); });
+}
+
+Task<LoadedBusinessObjects>
+DataManager::QueryBusinessObjectByDefinitionAndUidsAsync(const BaseObjectDefinition& definition,
+                                                         std::optional<QStringList> rootUids, CancellationToken token) {
+    const std::shared_ptr<const BaseObjectDefinition> held(definition.Model->shared_from_this(), &definition);
+    return Run([=](DataServices& data) { return data.Reader.ReadPlaceAsync(held, rootUids, token); });
+}
+
+Task<QString> DataManager::StartTransientContextAsync(QString transientSessionIdFromCustomizing) {
+    return Run([=](DataServices& data) { return data.Contexts.StartAsync(transientSessionIdFromCustomizing); });
+}
+
+Task<> DataManager::CommitTransientContext(QString id) {
+    return Run([=](DataServices& data) { return data.Contexts.CommitAsync(id); });
+}
+
+Task<> DataManager::RollbackTransientContext(QString id) {
+    return Run([=](DataServices& data) { return data.Contexts.RollbackAsync(id); });
+}
+
+Task<BusinessObjectMap> DataManager::GetAffectedBusinessObjectsForTransientSession(QString id) {
+    return Run([=](DataServices& data) { return data.Contexts.GetAffectedBusinessObjects(id); });
+}
+
+Task<std::optional<QStringList>> DataManager::GetTransientSessionsArray() {
+    return Run([](DataServices& data) { return data.Contexts.GetSessionIds(); });
+}
+
+void DataManager::OnDataChanging(const DataChangedEventArgs& change) {
+    Detach(Run([types = change.BusinessObjectMap.keys()](DataServices& data) {
+        types.isEmpty() ? data.Cache.Clear() : data.Cache.Clear(types);
+    }));
+}
+
+Task<SearchHitsByType> DataManager::SearchAsync(QString searchTerm, QStringList businessDefinitionTypes,
+                                                CancellationToken token) {
+    return ReadRowsAsync(database_, [=](const RowReader& rows) {
+        return SearchBusinessObjects(rows, searchTerm, businessDefinitionTypes, token);
+    });
+}
+
+std::vector<ScriptModule> DataManager::ProvidedInterfaces() {
+    const std::scoped_lock lock(generationMutex_);
+    return {CreateDataModule(*services_, generation_.Token())};
+}
+
+void DataManager::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    const bool isEnabled = !arguments.PopFlag(u"disableCache"_s);
+    Detach(Run([=](DataServices& data) { data.Cache.SetEnabled(isEnabled); }));
+}
+
+void DataManager::OnEngineReset() {
+    OnDataChanging({});
+    const std::scoped_lock lock(generationMutex_);
+    std::exchange(generation_, {}).Cancel();
+}
+
+} // namespace Korvid

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "data/facades/IDataManager.h"
+#include "data/facades/ISearchCore.h"
+#include "data/manager/DataDependencies.h"
+#include "data/queries/QueryCache.h"
+#include "foundation/lifecycle/IApplicationEventReceiver.h"
+#include "scripting/modules/ICustomizationInterfaceProvider.h"
+
+#include <mutex>
+
+namespace Korvid {
+
+struct DataServices;
+
+/// The one way to business objects. Any thread may call it; it passes each call on to `DataServices`, in order.
+class DataManager final : public IDataManager,
+                          public ISearchCore,
+                          public ICustomizationInterfaceProvider,
+                          public IApplicationEventReceiver {
+public:
+    struct Options {
+        QueryCache::Limits CacheLimits;
+    };
+
+    DataManager(std::shared_ptr<IDatabaseManagerLocal> database, std::shared_ptr<ICustomizingEngine> engine,
+                Deferred<IDataAttachments> attachments, Options options);
+    ~DataManager() override;
+
+    Task<LoadedBusinessObjects> QueryBusinessObjectsByTypeAndUidsAsync(QString businessObjectType, QStringList rootUids,
+                                                                       CancellationToken token = {}) override;
+    Task<LoadedBusinessObjects> QueryBusinessObjectByDefinitionAndUidsAsync(const BaseObjectDefinition& definition,
+                                                                            std::optional<QStringList> rootUids,
+                                                                            CancellationToken token = {}) override;
+    Task<QString> StartTransientContextAsync(QString transientSessionIdFromCustomizing) override;
+    Task<> CommitTransientContext(QString id) override;
+    Task<> RollbackTransientContext(QString id) override;
+    Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSession(QString id) override;
+    Task<std::optional<QStringList>> GetTransientSessionsArray() override;
+    void OnDataChanging(const DataChangedEventArgs& change) override;
+
+    Task<SearchHitsByType> SearchAsync(QString searchTerm, QStringList businessDefinitionTypes,
+                                       CancellationToken token = {}) override;
+
+    std::vector<ScriptModule> ProvidedInterfaces() override;
+
+    void NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir& launchDirectory) override;
+
+private:
+    /// Queues `work(DataServices&)` for the script thread.
+    template <class Work>
+    auto Run(Work work);
+    template <class... Arguments>
+    void Forward(const Event<Arguments...>& from, const Event<Arguments...>& to);
+    void OnEngineReset();
+
+    std::shared_ptr<IDatabaseManagerLocal> database_;
+    std::shared_ptr<ICustomizingEngine> engine_;
+    std::unique_ptr<DataServices> services_;
+    std::mutex generationMutex_;
+    /// Cancelled, and replaced, when the engine is reset.
+    CancellationSource generation_;
+    Subscriptions subscriptions_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,28 @@
+#include "data/manager/DataModule.h"
+
+#include "data/manager/DataServices.h"
+#include "scripting/modules/ScriptModule.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+
+ScriptModule CreateDataModule(DataServices& services, const CancellationToken& generation) {
+    using Queries = BusinessObjectQueries;
+    Queries* const queries = &services.Queries;
+    SaveTransactions* const saves = &services.Saves;
+    return {
+        .Name = "data",
+        .Wrapper = ":/data/data.js",
+        .Methods =
+            {
+                {"QueryBusinessObjectsByTypeAsync", queries, &Queries::QueryBusinessObjectsByTypeAsync},
+                {"QueryBusinessObjectsByTypeAndUidsAsync", queries, &Queries::QueryBusinessObjectsByTypeAndUidsAsync},
+                {"QueryBusinessObjectByFilterAsync", queries, &Queries::QueryBusinessObjectByFilterAsync},
+                {"StartSaveAsync", [=] { return saves->StartSaveAsync(generation); }},
+                {"CommitSaveAsync", saves, &SaveTransactions::CommitSaveAsync},
+                {"RollbackSave", saves, &SaveTransactions::RollbackSave},
+            },
+    };
+}
+
+} // namespace Korvid

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/queries/BusinessObjectQueries.h"
+#include "data/queries/QueryCache.h"
+#include "data/saves/ChangeNotifier.h"
+#include "data/saves/SaveTransactions.h"
+#include "data/transient/DataManagerStateMachine.h"
+#include "data/transient/TransientContexts.h"
+
+namespace Korvid {
+
+/// The collaborators behind the data manager, each after those that it uses. Owned by the script thread.
+struct DataServices {
+    DataServices(DataDependencies dependencies, QueryCache::Limits cacheLimits)
+        : Dependencies(std::move(dependencies)), Cache(cacheLimits) {}
+
+    const DataDependencies Dependencies;
+    /// The scripts' queries share it; a write, a commit and a rollback each have it alone.
+    AsyncReaderWriterLock DataApiGate;
+    QueryCache Cache;
+    BusinessObjectReader Reader{Dependencies};
+    BusinessObjectQueries Queries{Reader, Cache, DataApiGate};
+    ChangeNotifier Notifier{Cache};
+    DataManagerStateMachine States{Dependencies.Database, Notifier};
+    SaveTransactions Saves{Dependencies.Database, States, Notifier, DataApiGate};
+    TransientContexts Contexts{States, Saves};
+};
+
+} // namespace Korvid

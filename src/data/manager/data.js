@@ -1,0 +1,78 @@
+// The module "data/v1" as packages see it.
+"use strict";
+
+/** Remembers the results of `action(record, ...rest)` on the record itself, for as long as that object lives. */
+function createCachedFunction(action) {
+    const cacheKey = Symbol("cached results");
+    return (record, ...rest) => {
+        // Not enumerable, so that a changed copy of the record does not inherit the results.
+        if (!Object.hasOwn(record, cacheKey))
+            Object.defineProperty(record, cacheKey, { value: new Map() });
+        const results = record[cacheKey];
+        const key = JSON.stringify(rest);
+        if (!results.get(key))
+            results.set(key, action(record, ...rest));
+        return results.get(key);
+    };
+}
+
+exports.wrapNativeInterface = native => {
+    /** Each step gives a new query, so one that is kept can be continued in several ways. */
+    function filterQuery(type, filterJson, additions) {
+        const adding = addition => filterQuery(type, filterJson, [...additions, addition]);
+        return {
+            sort: (field, order) => adding({ additionType: "sort", field, order }),
+            limit: (limit, offset) => adding({ additionType: "limit", limit, offset }),
+            executeAsync: () =>
+                native.queryBusinessObjectByFilterAsync(type, filterJson, additions.length > 0 ? additions : null),
+        };
+    }
+
+    function writeApi(id, isFinished) {
+        const operations = {
+            removeAsync: (record, property, value) => native.removeAsync(id, record, property, value),
+            addAsync: (record, property, value) => native.addAsync(id, record, property, value),
+            setAsync: (record, property, value) => native.setAsync(id, record, property, value),
+            updateAsync: (record, values) => native.updateAsync(id, record, values),
+            deleteAsync: record => native.deleteAsync(id, record),
+            createRootAsync: (boName, value) => native.createRootAsync(id, boName, value),
+            addAttachmentAsync: (record, value, binaryData) => binaryData === null || binaryData === undefined
+                ? native.addExistingAttachmentAsync(id, record, value)
+                : native.addNewAttachmentAsync(id, record, value, binaryData),
+        };
+        const guarded = (name, operation) => (...args) => {
+            if (isFinished()) {
+                const message = `Error: ${name} called after runAsync is finished`;
+                console.log(message);
+                throw new Error(message);
+            }
+            return operation(...args);
+        };
+        return Object.fromEntries(Object.entries(operations).map(([name, run]) => [name, guarded(name, run)]));
+    }
+
+    /** Commits all that `runAsync` writes, or nothing. */
+    async function saveAsync(runAsync) {
+        const id = await native.startSaveAsync();
+        let runAsyncFinished = false;
+        try {
+            console.log(`Before runAsync, id=${id}`);
+            await runAsync(writeApi(id, () => runAsyncFinished));
+            console.log(`After runAsync, id=${id}`);
+            runAsyncFinished = true;
+            await native.commitSaveAsync(id);
+        } catch (error) {
+            // Anything can be thrown, and a reason that is no text must not prevent the rollback.
+            await native.rollbackSave(id, typeof error?.message === "string" ? error.message : undefined);
+            throw error;
+        }
+    }
+
+    return {
+        queryBusinessObjectsByTypeAsync: native.queryBusinessObjectsByTypeAsync,
+        queryBusinessObjectsByTypeAndUidsAsync: native.queryBusinessObjectsByTypeAndUidsAsync,
+        queryBusinessObjectByFilterAsync: type => ({ where: filter => filterQuery(type, JSON.stringify(filter), []) }),
+        createCachedFunction,
+        saveAsync,
+    };
+};

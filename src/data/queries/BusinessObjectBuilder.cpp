@@ -1,0 +1,164 @@
+#include "data/queries/BusinessObjectBuilder.h"
+
+#include "data/conversion/DataTypeConverter.h"
+#include "data/queries/RecordTree.h"
+#include "data/queries/SystemProperties.h"
+#include "database/model/BusinessModel.h"
+
+#include <QFileInfo>
+
+namespace Korvid {
+namespace {
+
+using namespace DatabaseConstants;
+using Objects = std::vector<ValueMap>;
+
+/// The position of a column in the level's rows, which all come from one query.
+size_t ColumnOf(const RecordLevel& level, const QString& name) {
+    const DatabaseRecord& row = level.Rows.front();
+    return static_cast<size_t>(&StoredValueOf(row, *level.Definition, name) - row.DatabaseFields.Values().data());
+}
+
+QString UidIn(const DatabaseRecord& row, size_t column) {
+    return row.DatabaseFields.Values()[column].StringOr();
+}
+
+QHash<QString, size_t> PositionsByUid(const RecordLevel& level) {
+    QHash<QString, size_t> positions;
+    positions.reserve(std::ssize(level.Rows));
+    for (size_t position = 0; position < level.Rows.size(); ++position)
+        positions.insert(level.Rows[position].Uid, position);
+    return positions;
+}
+
+/// The system properties and the fields.
+Objects BuildPlainObjects(const RecordLevel& level) {
+    struct FieldColumn {
+        const QString* Name;
+        size_t Position;
+        ValueType Type;
+    };
+    const BaseObjectDefinition& definition = *level.Definition;
+    const BaseObjectDefinition& table = definition.Model->GetFlatDefinition(definition.Name);
+    std::vector<FieldColumn> columns;
+    for (const auto& [name, field] : definition.Fields) {
+        columns.push_back({&name, ColumnOf(level, name),
+                           TypeParser::FieldDataTypeToValueType(DataTypeConverter::GetReferenceType(table, name))});
+    }
+
+    Objects objects;
+    objects.reserve(level.Rows.size());
+    for (const DatabaseRecord& row : level.Rows) {
+        ValueMap& object = objects.emplace_back();
+        object.Reserve(3 + std::ssize(columns) + definition.Lookups.Count() + definition.Relations.Count());
+        object.Set(SystemProperties::Uid, row.Uid);
+        object.Set(SystemProperties::Type, row.TableName);
+        object.Set(SystemProperties::HashNumber, row.HashNumber);
+        for (const auto& [name, position, type] : columns)
+            object.Set(*name, DataTypeConverter::ConvertDatabaseRawValue(row.DatabaseFields.Values()[position], type));
+    }
+    return objects;
+}
+
+void AddWayBack(Objects& objects, const RecordLevel& level, const QString& name, const QString& parentType) {
+    const size_t column = ColumnOf(level, name);
+    for (size_t index = 0; index < objects.size(); ++index) {
+        if (const QString uid = UidIn(level.Rows[index], column); !uid.isEmpty())
+            objects[index].Set(name, ValueMap{{SystemProperties::Uid, uid}, {SystemProperties::Type, parentType}});
+    }
+}
+
+Value ExtensionOf(const QString& file) {
+    if (file.isNull())
+        return nullptr;
+    const QString suffix = QFileInfo(file).suffix();
+    return suffix.isEmpty() ? u""_s : u'.' + suffix;
+}
+
+/// Builds a level and, below it, everything that its links lead to.
+class LevelBuilder {
+public:
+    explicit LevelBuilder(const AttachmentFiles& files) : files_(files) {}
+
+    Objects Build(const RecordLevel& level, bool isReachedByRelation) const {
+        if (level.Rows.empty())
+            return {};
+        Objects objects = BuildPlainObjects(level);
+        auto targets = level.Lookups.begin();
+        for (const auto& [name, lookup] : level.Definition->Lookups) {
+            if (IsWayBack(*level.Definition, name, isReachedByRelation))
+                AddWayBack(objects, level, name, lookup.Definition->Name);
+            else
+                AddLookup(objects, level, name, *targets);
+            ++targets;
+        }
+        auto children = level.Relations.begin();
+        for (const auto& [name, relation] : level.Definition->Relations)
+            AddRelation(objects, level, name, *children++);
+        return objects;
+    }
+
+private:
+    void AddLookup(Objects& objects, const RecordLevel& level, const QString& name, const RecordLevel& targets) const {
+        const Objects built = Build(targets, false);
+        const QHash<QString, size_t> positions = PositionsByUid(targets);
+        const size_t column = ColumnOf(level, name);
+        for (size_t index = 0; index < objects.size(); ++index) {
+            if (const auto target = positions.find(UidIn(level.Rows[index], column)); target != positions.end())
+                objects[index].Set(name, built[*target]);
+        }
+    }
+
+    void AddRelation(Objects& objects, const RecordLevel& level, const QString& name,
+                     const RecordLevel& children) const {
+        Objects built = Build(children, true);
+        if (built.empty())
+            return;
+        const QHash<QString, size_t> positions = PositionsByUid(level);
+        const size_t column = ColumnOf(children, children.Definition->GetReverseRelationDefinition(name).LookupName);
+        std::vector<ValueList> lists(objects.size());
+        for (size_t index = 0; index < built.size(); ++index) {
+            if (const auto parent = positions.find(UidIn(children.Rows[index], column)); parent != positions.end())
+                lists[*parent].append(std::move(built[index]));
+        }
+        for (size_t index = 0; index < objects.size(); ++index) {
+            if (lists[index].isEmpty())
+                continue;
+            if (name == AttachmentLinkTable::Name)
+                objects[index].Set(SystemProperties::Attachments, AttachmentsOf(lists[index]));
+            else
+                objects[index].Set(name, std::move(lists[index]));
+        }
+    }
+
+    ValueList AttachmentsOf(const ValueList& links) const {
+        ValueList attachments;
+        for (const Value& link : links) {
+            if (const Value& attachment = link[AttachmentLinkTable::AttachmentColumnName]; attachment.IsMap())
+                attachments.append(WithFile(attachment.AsMap()));
+        }
+        return attachments;
+    }
+
+    ValueMap WithFile(ValueMap attachment) const {
+        const QString uid = attachment[SystemProperties::Uid].AsString();
+        attachment.Set(SystemProperties::BinaryData, uid);
+        if (const auto file = files_.find(uid); file != files_.end()) {
+            attachment.Set(AttachmentTable::DefaultColumnName::ContentSize, file->TotalSize);
+            attachment.Set(AttachmentTable::DefaultColumnName::FileExtension, ExtensionOf(file->File));
+            attachment.Set(AttachmentTable::DefaultColumnName::PathOnClient,
+                           file->File.isNull() ? Value::Null() : file->File);
+        }
+        return attachment;
+    }
+
+    const AttachmentFiles& files_;
+};
+
+} // namespace
+
+std::vector<ValueMap> BuildBusinessObjects(const RecordTree& tree, const AttachmentFiles& files) {
+    return LevelBuilder(files).Build(tree.Root, false);
+}
+
+} // namespace Korvid

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/facades/IDataManager.h"
+#include "data/manager/DataDependencies.h"
+#include "foundation/values/Value.h"
+#include "framework/tasks/LifetimeBound.h"
+
+namespace Korvid {
+
+struct RecordTree;
+
+/// Turns rows into new script objects, with one trip to the database and one into the engine. Owned by the script
+/// thread. Without `rootUids` a read gives all records.
+class BusinessObjectReader : public LifetimeBound {
+public:
+    explicit BusinessObjectReader(DataDependencies dependencies) : dependencies_(std::move(dependencies)) {}
+
+    /// A business object or view. Any failure but a cancellation is logged and becomes a `DataManagerException`.
+    Task<LoadedBusinessObjects> ReadAsync(QString businessName, std::optional<QStringList> rootUids,
+                                          CancellationToken token);
+
+    /// Any place of the model, whatever transaction is open.
+    Task<LoadedBusinessObjects> ReadPlaceAsync(std::shared_ptr<const BaseObjectDefinition> definition,
+                                               std::optional<QStringList> rootUids, CancellationToken token);
+
+    /// The uids of the roots that pass a script's filter, in the order that the additions ask for.
+    Task<QStringList> ReadUidsAsync(QString businessName, QString filterJson, ValueList additions);
+
+private:
+    Task<LoadedBusinessObjects> CreateObjectsAsync(RecordTree tree, CancellationToken token);
+
+    DataDependencies dependencies_;
+};
+
+/// For a catch block: logs the error and throws it as a failed query. A cancellation passes as it is.
+[[noreturn]] void RethrowAsFailedQuery(const QString& logMessage);
+
+} // namespace Korvid

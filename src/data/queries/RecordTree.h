@@ -1,0 +1,46 @@
+#pragma once
+
+#include "database/records/DatabaseRecord.h"
+#include "framework/tasks/Cancellation.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Korvid {
+
+class BusinessModel;
+class RowReader;
+struct BaseObjectDefinition;
+
+/// The rows at one place of the model, with the rows that its links lead to.
+struct RecordLevel {
+    const BaseObjectDefinition* Definition = nullptr;
+    std::vector<DatabaseRecord> Rows = {};
+    /// One for each link of the definition, in its order; none at all for a level without rows.
+    std::vector<RecordLevel> Lookups = {};
+    std::vector<RecordLevel> Relations = {};
+};
+
+/// All rows of some business objects, as read at one moment. A value that may cross threads.
+struct RecordTree {
+    /// Reads the records of `definition` with these uids, or all of them, with one query for each link.
+    static RecordTree Read(const RowReader& rows, const BaseObjectDefinition& definition,
+                           const std::optional<QStringList>& rootUids, const CancellationToken& token);
+
+    QStringList AttachmentUids() const;
+
+    /// Keeps the definitions alive.
+    std::shared_ptr<const BusinessModel> Model;
+    RecordLevel Root;
+};
+
+/// The stored value of one of the definition's fields or lookups. Throws when the row has no such column.
+const Value& StoredValueOf(const DatabaseRecord& row, const BaseObjectDefinition& definition, const QString& name);
+
+/// Whether the lookup leads from a relation's child back to its parent, and is therefore not followed.
+bool IsWayBack(const BaseObjectDefinition& definition, const QString& lookupName, bool isReachedByRelation);
+
+} // namespace Korvid

@@ -1,0 +1,40 @@
+#include "data/saves/ChangeNotifier.h"
+
+#include "data/queries/QueryCache.h"
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+
+BusinessObjectMap GetBusinessObjectMap(const std::vector<AffectedBusinessObject>& objects) {
+    BusinessObjectMap map;
+    for (const auto& [type, uid] : objects)
+        map[type].append(uid);
+    return map;
+}
+
+void ChangeNotifier::ClearCache(const std::vector<AffectedBusinessObject>& objects) {
+    cache_.Clear(GetBusinessObjectMap(objects).keys());
+}
+
+void ChangeNotifier::ClearWholeCache() {
+    cache_.Clear();
+}
+
+void ChangeNotifier::TriggerDataChangedEvent(const std::vector<AffectedBusinessObject>& objects) {
+    if (objects.empty())
+        return;
+    ClearCache(objects);
+    Detach(RaiseDataChangedAsync(GetBusinessObjectMap(objects)));
+}
+
+void ChangeNotifier::TriggerSync() {
+    Detach(debounceDispatcher_.Debounce([this] { SynchronizationRequested.Raise(); }));
+}
+
+Task<> ChangeNotifier::RaiseDataChangedAsync(BusinessObjectMap changed) {
+    co_await Yield();
+    Log::LogTrace("[DataManager] OnDataChanged");
+    DataChanged.Raise({changed});
+}
+
+} // namespace Korvid

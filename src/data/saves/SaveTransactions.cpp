@@ -1,0 +1,116 @@
+#include "data/saves/SaveTransactions.h"
+
+#include "data/saves/ChangeNotifier.h"
+#include "data/transient/DataManagerStateMachine.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "database/model/BusinessModel.h"
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+
+SaveTransactions::SaveTransactions(std::shared_ptr<IDatabaseManagerLocal> database, DataManagerStateMachine& states,
+                                   ChangeNotifier& notifier, AsyncReaderWriterLock& dataApiGate)
+    : database_(std::move(database)), states_(states), notifier_(notifier), dataApiGate_(dataApiGate) {}
+
+Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
+    Log::LogDebug("Start transaction.");
+    AsyncLockGuard lock = co_await saveLock_.LockAsync(scriptAlive);
+    std::shared_ptr<UnitOfWork> save;
+    std::exception_ptr error;
+    try {
+        save = co_await states_.BeginSaveAsync();
+        save->AssignBlockId(co_await database_->CreateModificationBlockAsync());
+        auto watch = scriptAlive.RegisterOnCurrentThread([this] { AbortOpenSave(u"The script engine was reset."_s); });
+        open_.emplace(save, std::move(lock), std::move(watch));
+        co_return save->Id();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    Log::LogErrorException(
+        error, Format("Exception in StartSaveInternalAsync, TransactionId = '{}'", save ? save->Id() : QString()));
+    if (save)
+        co_await save->AbandonAsync();
+    std::rethrow_exception(error);
+}
+
+Task<Value> SaveTransactions::WriteAsync(QString id, Write write) {
+    const auto gate = co_await dataApiGate_.WriterLockAsync();
+    const std::shared_ptr<UnitOfWork> unit = co_await RequireSave(id)->BeginInnerAsync();
+    std::exception_ptr error;
+    try {
+        const Value result = co_await write(unit);
+        co_await unit->CommitAsync();
+        notifier_.ClearCache(unit->OverallAffectedBusinessObjects());
+        co_return result;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    co_await unit->AbandonAsync();
+    // Pages read without the gate, and the write may not have got as far as naming its roots.
+    notifier_.ClearWholeCache();
+    std::rethrow_exception(error);
+}
+
+Task<> SaveTransactions::CommitSaveAsync(QString id) {
+    // Writes that the script did not wait for still belong to this save.
+    const auto gate = co_await dataApiGate_.WriterLockAsync();
+    std::shared_ptr<UnitOfWork> save;
+    try {
+        save = RequireSave(id);
+        co_await FinishBlockAsync(save);
+        co_await save->CommitAsync();
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Exception in CommitInternalAsync."_s);
+        throw;
+    }
+    notifier_.TriggerDataChangedEvent(save->OverallAffectedBusinessObjects());
+    open_.reset();
+    if (save->IsOutermost())
+        notifier_.TriggerSync();
+    Log::LogDebug("Commit transaction.");
+}
+
+Task<> SaveTransactions::RollbackSave(QString id, QString exceptionMessage) {
+    const auto gate = co_await dataApiGate_.WriterLockAsync();
+    // A save that was aborted has nothing left to undo, and its script should see the error that led here.
+    if (!open_ || open_->Unit->Id() != id)
+        co_return;
+    Log::LogError("Rollback transaction {}, reason: {}", id, exceptionMessage);
+    const OpenSave save = *std::exchange(open_, std::nullopt);
+    const Task<> rolledBack = save.Unit->RollbackAsync();
+    co_await ErrorOf(rolledBack);
+    notifier_.ClearCache(save.Unit->OverallAffectedBusinessObjects());
+    Log::LogDebug("Rollback transaction.");
+    co_await rolledBack;
+}
+
+void SaveTransactions::AbortOpenSave(const QString& reason) {
+    if (open_)
+        Detach(RollbackSave(open_->Unit->Id(), reason));
+}
+
+std::shared_ptr<UnitOfWork> SaveTransactions::RequireSave(const QString& id) const {
+    if (!open_ || open_->Unit->Id() != id)
+        throw InvalidOperationException(Format("Transaction with id {} not found!", id));
+    open_->Unit->RequireOpen();
+    return open_->Unit;
+}
+
+Task<> SaveTransactions::FinishBlockAsync(std::shared_ptr<UnitOfWork> save) {
+    const QString blockId = save->BlockId();
+    const auto model = co_await database_->GetBusinessModelDefinitionAsync();
+    std::vector<Task<>> queued;
+    for (const auto& [type, uid] : save->OverallAffectedBusinessObjects()) {
+        // Views have no queues.
+        if (model->DataModel().Contains(type))
+            queued.push_back(database_->CreateModificationBlockQueueRecordAsync(type, uid, blockId));
+    }
+    if (queued.empty()) {
+        Log::LogError("No affected Business Objects but block exists: {}", blockId);
+        co_return co_await database_->RemoveModificationBlocksAsync({blockId});
+    }
+    co_await WhenAll(std::move(queued));
+    co_await database_->LockAllOpenModificationBlocksAsync();
+}
+
+} // namespace Korvid

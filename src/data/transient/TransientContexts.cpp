@@ -1,0 +1,51 @@
+#include "data/transient/TransientContexts.h"
+
+#include "data/saves/SaveTransactions.h"
+#include "data/transient/DataManagerStateMachine.h"
+#include "framework/errors/Exception.h"
+
+namespace Korvid {
+
+Task<QString> TransientContexts::StartAsync(QString transientSessionIdFromCustomizing) {
+    const auto pause = co_await saves_.PauseAsync();
+    co_return co_await states_.StartTransientContextAsync(transientSessionIdFromCustomizing);
+}
+
+Task<> TransientContexts::CommitAsync(QString id) {
+    const auto pause = co_await TryPauseSavesAsync();
+    if (!pause)
+        throw InvalidOperationException(u"A transient context cannot be committed while a save is still open."_s);
+    co_await states_.CommitTransientContextAsync(id);
+}
+
+Task<> TransientContexts::RollbackAsync(QString id) {
+    AsyncLockGuard pause;
+    while (!(pause = co_await TryPauseSavesAsync())) {
+        // Throws for an id that names no session, which must not cost anybody a save.
+        GetAffectedBusinessObjects(id);
+        saves_.AbortOpenSave(u"Its transient context is rolled back."_s);
+    }
+    co_await states_.RollbackTransientContextAsync(id);
+}
+
+BusinessObjectMap TransientContexts::GetAffectedBusinessObjects(const QString& id) const {
+    return states_.CurrentState()->GetAffectedBusinessObjectsForTransientSession(id);
+}
+
+std::optional<QStringList> TransientContexts::GetSessionIds() const {
+    return states_.CurrentState()->GetTransientSessionsArray();
+}
+
+Task<AsyncLockGuard> TransientContexts::TryPauseSavesAsync() {
+    const CancellationSource patience;
+    Task<AsyncLockGuard> pause = saves_.PauseAsync(patience.Token());
+    if (!pause.IsCompleted())
+        patience.CancelAfter(SavePatience);
+    try {
+        co_return co_await std::move(pause);
+    } catch (const OperationCanceledException&) {
+        co_return AsyncLockGuard();
+    }
+}
+
+} // namespace Korvid

@@ -1,0 +1,96 @@
+#include "support/data/TestData.h"
+
+#include "framework/support/Format.h"
+namespace Korvid {
+namespace {
+
+QString AsSave(const QString& body) {
+    return Format("let result; await data.saveAsync(async api => {{ result = await (async () => {{ {}\n}})(); }});"
+                  "return result;",
+                  body);
+}
+
+QStringList TextsOf(const ValueList& values) {
+    QStringList texts;
+    for (const Value& value : values)
+        texts.append(value.ToString());
+    return texts;
+}
+
+} // namespace
+
+TestData::TestData(std::shared_ptr<const BusinessModel> model, DataManager::Options options)
+    : model_(std::move(model)) {
+    Database.Setup(model_);
+    manager_ = std::make_shared<DataManager>(
+        Database.Manager(), Js.Engine(), [attachments = Attachments] { return attachments; }, options);
+    subscriptions_ += manager_->DataChanged.Subscribe([this](const DataChangedEventArgs& change) {
+        const std::scoped_lock lock(mutex_);
+        changes_.push_back(change.BusinessObjectMap);
+    });
+    subscriptions_ += manager_->SynchronizationRequested.Subscribe([this] { ++synchronizationRequests_; });
+    PublishModule();
+}
+
+void TestData::Insert(const QString& hashId, const QString& uid, const ValueMap& fields) {
+    const BaseObjectDefinition& place = PlaceOf(hashId, *model_);
+    Insert({{place.Name, uid, place.HashNumber, fields}});
+}
+
+void TestData::Insert(std::vector<HubServerRecord> records) {
+    const QString id = Await(Database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write));
+    Await(Database->UpsertObjectsAsync(std::move(records)));
+    Await(Database->CommitTransaction(id));
+    manager_->OnDataChanging({});
+}
+
+Value TestData::Save(const QString& body) {
+    return Js.Run(AsSave(body));
+}
+
+QString TestData::ErrorOfSave(const QString& body) {
+    return Js.ErrorOf(AsSave(body));
+}
+
+void TestData::ResetEngine() {
+    Await(Js->ResetEngineAsync());
+    PublishModule();
+}
+
+QStringList TestData::Modifications() const {
+    return TextsOf(Database.Column("SELECT TRIM(OperationType || ' ' || ObjectType || ' ' || ObjectUid || ' ' || "
+                                   "IFNULL(Field, '')) FROM `$Modification` ORDER BY SequenceNumber"));
+}
+
+QStringList TestData::QueuedRoots() const {
+    return TextsOf(Database.Column("SELECT BusinessObjectType || ' ' || BusinessObjectRootUid "
+                                   "FROM `$ModificationBlockQueue` ORDER BY SequenceNumber"));
+}
+
+std::vector<BusinessObjectMap> TestData::TakeChanges() {
+    Settle();
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(changes_, {});
+}
+
+int TestData::SynchronizationRequests() {
+    Settle();
+    return synchronizationRequests_;
+}
+
+void TestData::Settle() {
+    for (int turn = 0; turn < 4; ++turn)
+        Js.OnScriptThread([] {});
+}
+
+void TestData::PublishModule() {
+    Await(Js->RegisterInterfacesAsync(manager_));
+    Js.Load(R"(
+        var data = require("data/v1");
+        var load = async (type, uid) => (await data.queryBusinessObjectsByTypeAndUidsAsync(type, [uid]))[0];
+        var all = type => data.queryBusinessObjectsByTypeAsync(type);
+        var uidsOf = objects => (objects ?? []).map(object => object.$uid).join(" ");
+    )");
+}
+
+} // namespace Korvid
