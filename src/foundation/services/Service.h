@@ -34,6 +34,8 @@ struct Service {
     static constexpr ServiceSlot<class ISettingsStorageProvider> SettingsStorageProvider{
         "Service.SettingsStorageProvider"};
     static constexpr ServiceSlot<class ITelemetryManager> Telemetry{"Service.Telemetry"};
+    static constexpr ServiceSlot<class IUsageTracker> UsageTracker{"Service.UsageTracker"};
+    static constexpr ServiceSlot<class NavigationHelper> NavigationHelper{"Service.NavigationHelper"};
     static constexpr ServiceSlot<class IEditService> EditService{"Service.EditService"};
     static constexpr ServiceSlot<class ICultureService> CultureService{"Service.CultureService"};
     static constexpr ServiceSlot<class IGuidService> GuidService{"Service.GuidService"};

@@ -1,11 +1,13 @@
 #include "ui/theme/application/App.h"
 
+#include "foundation/services/Service.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
 #include "ui/theme/application/ViewEngine.h"
 #include "ui/theme/colors/ThemeColors.h"
 #include "ui/theme/device/Device.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/theme/text/Fonts.h"
 
 #include <QQmlComponent>
@@ -31,7 +33,10 @@ QSize InitialWindowSize(FormFactor idiom) {
 } // namespace
 
 App::App(std::shared_ptr<DeviceConfiguration> device, std::shared_ptr<IApplicationStyleManager> styles)
-    : device_(std::move(device)), engine_(std::make_unique<ViewEngine>()), window_(std::make_unique<QQuickWindow>()) {
+    : device_(std::move(device)),
+      engine_(std::make_unique<ViewEngine>()),
+      window_(std::make_unique<QQuickWindow>()),
+      navigationHelper_(std::make_shared<NavigationHelper>()) {
     Fonts::Install();
     // The desktop's own style would otherwise win, and ignore how our controls draw themselves.
     [[maybe_unused]] static const bool styled = (QQuickStyle::setStyle("Basic"), true);
@@ -46,9 +51,13 @@ App::App(std::shared_ptr<DeviceConfiguration> device, std::shared_ptr<IApplicati
                      [this](Qt::WindowState state) { device_->SetIsFullScreen(state == Qt::WindowFullScreen); });
     window_->resize(InitialWindowSize(device_->Idiom()));
     ReportWindowSize();
+    Service::NavigationHelper.Set(navigationHelper_);
 }
 
-App::~App() = default;
+App::~App() {
+    navigationHelper_->Shutdown();
+    Service::NavigationHelper.Reset();
+}
 
 QUrl App::ViewUrl(const QString& module, const QString& view) {
     return QUrl(Format("qrc:/qt/qml/{}/{}.qml", QString(module).replace(u'.', u'/'), view));
@@ -71,6 +80,7 @@ QQuickItem* App::SetMainComponent(QQmlComponent& component, const QVariantMap& p
             Format("The view '{}' could not be created. {}", component.url().toString(), component.errorString()));
     }
     mainView_.reset(static_cast<QQuickItem*>(object.release()));
+    navigationHelper_->RegisterRoot(*mainView_);
     return mainView_.get();
 }
 

@@ -13,6 +13,7 @@ namespace Korvid {
 
 class DeviceConfiguration;
 class IApplicationStyleManager;
+class NavigationHelper;
 class ViewEngine;
 
 /// The application's one window and the engine of its views. Belongs to the UI thread.
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<ViewEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<QQuickItem> mainView_;
+    std::shared_ptr<NavigationHelper> navigationHelper_;
 };
 
 } // namespace Korvid

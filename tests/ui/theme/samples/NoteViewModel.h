@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/collections/ListProperties.h"
+#include "framework/commands/Commands.h"
 
 #include <qqmlregistration.h>
 
@@ -17,6 +18,7 @@ class NoteViewModel : public ObservableObject {
     STORED_OBJECT(ObservableObject, Inner)
     STORED_VALUE(ObjectList<ObservableObject>, Sources)
     DERIVED_LIST(ObservableObject, Replies, Sources())
+    COMMAND_OF(NoteViewModel*, Choose, SetInner(Shared(parameter)))
 
 public:
     explicit NoteViewModel(const QString& id, const QString& text = {}) {

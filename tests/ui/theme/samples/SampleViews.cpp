@@ -1,5 +1,6 @@
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/samples/NoteViewModel.h"
+#include "ui/theme/samples/QuestionViewModel.h"
 #include "ui/theme/samples/SampleViewModels.h"
 
 namespace Korvid {
@@ -7,6 +8,7 @@ namespace Korvid {
 REGISTER_VIEW(NoteViewModel, "Tambrel.Samples", "NoteView");
 REGISTER_VIEW(NoteViewModel, "Tambrel.Samples", "ShortNoteView", "short");
 REGISTER_VIEW(OrderViewModel, "Tambrel.Samples", "OrderView");
+REGISTER_VIEW(QuestionViewModel, "Tambrel.Samples", "QuestionView");
 REGISTER_VIEW(CaptionViewModel, "Tambrel.Samples", "NoSuchView");
 
 } // namespace Korvid

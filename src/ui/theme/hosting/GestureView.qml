@@ -1,0 +1,11 @@
+import QtQuick
+import Tambrel.Theme
+
+// An area that tells whether it is held down, also while the pointer strays from it.
+MouseArea {
+    readonly property bool isPressed: pressed
+
+    preventStealing: true
+    Accessible.role: Accessible.Button
+    Accessible.name: objectName
+}

@@ -1,0 +1,90 @@
+#include "ui/theme/layouts/ChildLayout.h"
+
+#include "framework/errors/Exception.h"
+
+#include <QAbstractItemModel>
+#include <QQmlInfo>
+
+namespace Korvid {
+namespace {
+
+bool IsRepeater(const QQuickItem* item) {
+    return item->inherits("QQuickRepeater");
+}
+
+} // namespace
+
+ChildLayout::ChildLayout(QQuickItem* parent) : QQuickItem(parent) {}
+
+QList<QQuickItem*> ChildLayout::Children() const {
+    auto children = childItems();
+    children.removeIf(IsRepeater);
+    return children;
+}
+
+QList<QQuickItem*> ChildLayout::VisibleChildren() const {
+    auto children = Children();
+    children.removeIf([](const QQuickItem* child) { return !child->isVisible(); });
+    return children;
+}
+
+QList<QSizeF> ChildLayout::ImplicitSizesOf(const QList<QQuickItem*>& items) {
+    QList<QSizeF> sizes;
+    // Rounded up, so that no text is elided for a fraction of a pixel.
+    for (const QQuickItem* item : items)
+        sizes += QSizeF(std::ceil(item->implicitWidth()), std::ceil(item->implicitHeight()));
+    return sizes;
+}
+
+void ChildLayout::Place(QQuickItem& item, const QRectF& bounds) {
+    const QRectF snapped(bounds.topLeft().toPoint().toPointF(), bounds.bottomRight().toPoint().toPointF());
+    item.setPosition(snapped.topLeft());
+    item.setSize(snapped.size());
+}
+
+void ChildLayout::componentComplete() {
+    QQuickItem::componentComplete();
+    // At once, so that whatever holds the layout starts out with its true size.
+    updatePolish();
+}
+
+void ChildLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        polish();
+}
+
+void ChildLayout::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemChildAddedChange) {
+        for (const auto signal :
+             {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged, &QQuickItem::visibleChanged})
+            connect(data.item, signal, this, &QQuickItem::polish);
+    } else if (change == ItemChildRemovedChange) {
+        data.item->disconnect(this);
+    } else if (change != ItemVisibleHasChanged) {
+        return;
+    }
+    polish();
+}
+
+void ChildLayout::updatePolish() {
+    if (!isVisible() || !isComponentComplete())
+        return;
+    WatchRepeaters();
+    try {
+        LayOut();
+    } catch (...) {
+        qmlWarning(this) << MessageOf(std::current_exception());
+    }
+}
+
+/// No signal tells that siblings have changed places.
+void ChildLayout::WatchRepeaters() {
+    for (const QQuickItem* child : childItems()) {
+        if (const auto* model = IsRepeater(child) ? child->property("model").value<QAbstractItemModel*>() : nullptr)
+            connect(model, &QAbstractItemModel::rowsMoved, this, &QQuickItem::polish, Qt::UniqueConnection);
+    }
+}
+
+} // namespace Korvid

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QQuickItem>
+
+namespace Korvid {
+
+/// The base of an item that places its children. Belongs to the UI thread.
+///
+/// `LayOut` runs once before the next frame, after the size has changed, or a child has come, gone, moved in a
+/// Repeater, or changed its implicit size or visibility. Call `polish()` for any other reason. A hidden layout waits
+/// until it is shown, because all its children count as hidden too.
+class ChildLayout : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+protected:
+    explicit ChildLayout(QQuickItem* parent);
+
+    /// Places the children and sets the implicit size. A failure becomes a QML warning.
+    virtual void LayOut() = 0;
+
+    /// In order, without Repeaters.
+    QList<QQuickItem*> Children() const;
+    QList<QQuickItem*> VisibleChildren() const;
+    static QList<QSizeF> ImplicitSizesOf(const QList<QQuickItem*>& items);
+    /// On whole pixels, which keeps text and lines sharp. Neighbours that touched still do.
+    static void Place(QQuickItem& item, const QRectF& bounds);
+
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    void updatePolish() final;
+    void WatchRepeaters();
+};
+
+} // namespace Korvid

@@ -1,0 +1,12 @@
+import QtQuick
+import Tambrel.Theme
+
+// A column as wide as the quick action bar. Maximized, it still leaves the page its least width.
+Column {
+    property bool isMaximized
+
+    width: isMaximized ? Math.max(Math.min(Device.QuickActionBarMaximizedSize, Device.Size.width - Device.ContentMinSize),
+                                  Device.QuickActionBarMinimizedSize)
+                       : Device.QuickActionBarMinimizedSize
+    spacing: 6
+}

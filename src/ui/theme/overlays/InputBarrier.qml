@@ -1,0 +1,20 @@
+import QtQuick
+import Tambrel.Theme
+
+// Keeps presses, the wheel and hovering from whatever lies underneath.
+MouseArea {
+    id: root
+
+    // The mouse's back button.
+    signal backClicked
+
+    anchors.fill: parent
+    acceptedButtons: Qt.AllButtons
+    hoverEnabled: true
+    preventStealing: true
+    onWheel: wheel => { wheel.accepted = true; }
+    onClicked: mouse => {
+        if (mouse.button === Qt.BackButton)
+            root.backClicked();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/observables/ObservableObject.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "ui/theme/overlays/PageSettings.h"
+
+#include <QPointer>
+
+#include <qqmlregistration.h>
+
+namespace Korvid {
+
+class Overlay;
+
+/// A page on the modal stack, as the NavigationHelper keeps it. Belongs to the UI thread.
+class ModalPage : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    STORED_OBJECT(ObservableObject, Page)
+
+public:
+    ModalPage(std::shared_ptr<ObservableObject> page, PageSettings settings);
+
+    /// False unless the page is an IHardwareButtonHandler and handles the button.
+    Q_INVOKABLE bool HandleBackButton();
+    bool HandleMenuButton();
+
+    const PageSettings Settings;
+    const TaskCompletionSource<> ClosedEvent;
+    QPointer<Overlay> Shown;
+};
+
+} // namespace Korvid

@@ -1,0 +1,132 @@
+#include "ui/theme/overlays/NavigationHelper.h"
+
+#include "foundation/logging/Log.h"
+#include "platform/display/KeepScreenOn.h"
+#include "ui/theme/hosting/ViewRegistry.h"
+#include "ui/theme/overlays/ModalPage.h"
+#include "ui/theme/overlays/Overlay.h"
+#include "ui/theme/overlays/PopupManager.h"
+#include "ui/theme/overlays/PopupViewModel.h"
+#include "ui/theme/overlays/RootView.h"
+
+namespace Korvid {
+
+NavigationHelper::NavigationHelper()
+    : root_(std::make_unique<RootView>()), popups_(std::make_unique<PopupManager>(*root_)) {}
+
+NavigationHelper::~NavigationHelper() = default;
+
+void NavigationHelper::RegisterRoot(QQuickItem& root) {
+    root_->Register(root);
+}
+
+void NavigationHelper::Reset() {
+    root_->Reset();
+}
+
+void NavigationHelper::Shutdown() {
+    for (const auto& page : std::exchange(pages_, {}))
+        page->ClosedEvent.TrySetCanceled();
+    ApplyPageSettings();
+    auto root = std::make_unique<RootView>();
+    popups_ = std::make_unique<PopupManager>(*root);
+    root_ = std::move(root);
+}
+
+NavigationHelper::PagePtr NavigationHelper::CurrentPage() const {
+    return pages_.empty() ? nullptr : pages_.back()->Page();
+}
+
+PageSettings NavigationHelper::CurrentPageSettings() const {
+    return pages_.empty() ? PageSettings() : pages_.back()->Settings;
+}
+
+Task<> NavigationHelper::PushModalAsync(PagePtr page, ModalPushOptions options) {
+    // An empty modal page would have no way to close it.
+    ViewRegistry::ViewFor(*page->metaObject());
+    auto entry = Make<ModalPage>(std::move(page), options.Settings);
+    const Task<> closed = entry->ClosedEvent.GetTask();
+    co_await AddAsync(std::move(entry), options.Animate);
+    if (options.WaitForClose)
+        co_await closed;
+}
+
+Task<NavigationHelper::PagePtr> NavigationHelper::PopModalAsync(bool animated) {
+    const auto guard = co_await modalMutex_.LockAsync();
+    const PagePtr page = CurrentPage();
+    if (page) {
+        co_await RemoveAsync(pages_.back(), animated);
+    } else {
+        Log::LogFatal("Page Stack was not cleared in order. trying to pop a page that is not top-of-stack. This is an "
+                      "implementation error, check correct usage of NavigationHelper everywhere. Page functions like "
+                      "'alwaysOn' and 'force orientation' may seize working or get stuck.");
+    }
+    co_return page;
+}
+
+Task<> NavigationHelper::CloseModalAsync(PagePtr page, bool animated) {
+    const auto guard = co_await modalMutex_.LockAsync();
+    if (const auto found = std::ranges::find(pages_, page, &ModalPage::Page); found != pages_.end())
+        co_await RemoveAsync(*found, animated);
+}
+
+Task<> NavigationHelper::AddAsync(std::shared_ptr<ModalPage> entry, bool animate) {
+    const auto guard = co_await modalMutex_.LockAsync();
+    QQuickItem* const root = co_await root_->AppearedAsync();
+    entry->Shown = &Overlay::Create(*root, Overlay::Layer::ModalPages, *entry);
+    const auto covered = pages_.empty() ? nullptr : pages_.back();
+    pages_.push_back(entry);
+    ApplyPageSettings();
+    if (covered && covered->Settings.RemoveOnNewPage)
+        covered->ClosedEvent.TrySetCompleted();
+    co_await entry->Shown->EnterAsync(animate);
+}
+
+Task<> NavigationHelper::RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate) {
+    const bool isOnTop = entry == pages_.back();
+    std::erase(pages_, entry);
+    ApplyPageSettings();
+    entry->ClosedEvent.TrySetCompleted();
+    if (entry->Shown)
+        co_await entry->Shown->LeaveAsync(animate && isOnTop);
+}
+
+void NavigationHelper::ApplyPageSettings() {
+    if (!CurrentPageSettings().ForceAwake)
+        screenAwake_.reset();
+    else if (!screenAwake_)
+        screenAwake_ = std::make_unique<KeepScreenOn>("page");
+}
+
+std::shared_ptr<PopupViewModel> NavigationHelper::CurrentPopup() const {
+    return popups_->CurrentView();
+}
+
+Task<> NavigationHelper::ShowPopupAsync(std::shared_ptr<PopupViewModel> popup, bool waitForClose) {
+    return popups_->ShowAsync(std::move(popup), waitForClose);
+}
+
+Task<> NavigationHelper::ClosePopupAsync(bool waitForClose) {
+    const auto popup = CurrentPopup();
+    if (popup && waitForClose)
+        co_await popup->CloseAsync();
+    else if (popup)
+        Detach(popup->CloseAsync());
+}
+
+Task<> NavigationHelper::ClosePopupAsync(std::shared_ptr<PopupViewModel> popup) {
+    popupCloseTask_ = popups_->CloseAsync(std::move(popup));
+    return popupCloseTask_;
+}
+
+bool NavigationHelper::HandleBackButtonPress() {
+    if (const auto popup = CurrentPopup(); popup && popup->HandleBackButton())
+        return true;
+    return !pages_.empty() && pages_.back()->HandleBackButton();
+}
+
+bool NavigationHelper::HandleMenuButtonPress() {
+    return !pages_.empty() && pages_.back()->HandleMenuButton();
+}
+
+} // namespace Korvid

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/LifetimeBound.h"
+#include "ui/theme/overlays/PageSettings.h"
+
+#include <memory>
+#include <vector>
+
+class QQuickItem;
+
+namespace Quillmark {
+class ObservableObject;
+}
+
+namespace Korvid {
+
+class KeepScreenOn;
+class ModalPage;
+class PopupManager;
+class PopupViewModel;
+class RootView;
+
+struct ModalPushOptions {
+    /// The push ends only when the page counts as closed.
+    bool WaitForClose = false;
+    bool Animate = true;
+    PageSettings Settings;
+};
+
+/// Shows modal pages and popups above the root view, and gives them the back and menu buttons first. `App` owns it and
+/// publishes it as `Service::NavigationHelper`. Belongs to the UI thread.
+///
+/// A page is any view-model with a registered view; its views are destroyed when it is popped. Pushes and pops run one
+/// at a time in the order of their calls, and nothing is shown before the root view has appeared.
+class NavigationHelper : public LifetimeBound {
+public:
+    using PagePtr = std::shared_ptr<ObservableObject>;
+
+    NavigationHelper();
+    ~NavigationHelper();
+
+    void RegisterRoot(QQuickItem& root);
+    /// Makes pushes wait for the next root.
+    void Reset();
+    /// For when the window goes: cancels whoever waits for a page or popup, which may be what keeps this alive.
+    void Shutdown();
+
+    /// The topmost modal page; null while the root view is uncovered.
+    PagePtr CurrentPage() const;
+    PageSettings CurrentPageSettings() const;
+    /// Throws InvalidOperationException for a page without a view.
+    Task<> PushModalAsync(PagePtr page, ModalPushOptions options = {});
+    /// Gives the popped page. Popping without one is a programming error, which is logged.
+    Task<PagePtr> PopModalAsync(bool animated = true);
+    /// For a page that closes itself: it need not be the topmost, and closing twice is harmless.
+    Task<> CloseModalAsync(PagePtr page, bool animated = true);
+
+    /// Null when none is open.
+    std::shared_ptr<PopupViewModel> CurrentPopup() const;
+    /// Closes the topmost popup, if any.
+    Task<> ClosePopupAsync(bool waitForClose);
+    /// Ends when the popup that was closed last has left the screen.
+    Task<> WaitForPopupClose() const { return popupCloseTask_; }
+
+    /// False leaves the button to the navigation.
+    bool HandleBackButtonPress();
+    bool HandleMenuButtonPress();
+
+private:
+    friend PopupViewModel;
+
+    Task<> ShowPopupAsync(std::shared_ptr<PopupViewModel> popup, bool waitForClose);
+    Task<> ClosePopupAsync(std::shared_ptr<PopupViewModel> popup);
+
+    Task<> AddAsync(std::shared_ptr<ModalPage> entry, bool animate);
+    Task<> RemoveAsync(std::shared_ptr<ModalPage> entry, bool animate);
+    void ApplyPageSettings();
+
+    std::unique_ptr<RootView> root_;
+    std::unique_ptr<PopupManager> popups_;
+    Task<> popupCloseTask_;
+    AsyncMutex modalMutex_;
+    std::vector<std::shared_ptr<ModalPage>> pages_;
+    std::unique_ptr<KeepScreenOn> screenAwake_;
+};
+
+} // namespace Korvid

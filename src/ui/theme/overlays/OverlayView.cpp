@@ -1,0 +1,51 @@
+#include "ui/theme/overlays/OverlayView.h"
+
+namespace Korvid {
+
+OverlayView::OverlayView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemIsFocusScope);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (run_)
+            SetProgress(value.toReal());
+    });
+    connect(&animation_, &QVariantAnimation::finished, this, &OverlayView::EndRun);
+}
+
+Task<> OverlayView::EnterAsync(bool animate) {
+    if (animate)
+        SetProgress(0);
+    return RunToAsync(1, animate ? enterDuration_ : 0);
+}
+
+Task<> OverlayView::LeaveAsync(bool animate) {
+    isLeaving_ = true;
+    Q_EMIT isLeavingChanged();
+    return RunToAsync(0, animate ? qRound(exitDuration_ * progress_) : 0);
+}
+
+Task<> OverlayView::RunToAsync(qreal target, int duration) {
+    animation_.stop();
+    EndRun();
+    if (duration <= 0) {
+        SetProgress(target);
+        co_return;
+    }
+    animation_.setStartValue(progress_);
+    animation_.setEndValue(target);
+    animation_.setDuration(duration);
+    const Task<> ended = run_.emplace().GetTask();
+    animation_.start();
+    co_await ended;
+}
+
+void OverlayView::EndRun() {
+    if (const auto run = std::exchange(run_, std::nullopt))
+        run->SetCompleted();
+}
+
+void OverlayView::SetProgress(qreal progress) {
+    if (std::exchange(progress_, progress) != progress)
+        Q_EMIT progressChanged();
+}
+
+} // namespace Korvid

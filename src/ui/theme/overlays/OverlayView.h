@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/tasks/TaskCompletionSource.h"
+
+#include <QQuickItem>
+#include <QVariantAnimation>
+
+#include <optional>
+
+namespace Korvid {
+
+/// The root of a view that comes and goes above the window's content. Belongs to the UI thread.
+///
+/// It only keeps time: the view binds its look to `progress`, which runs from 0 to 1 and back.
+class OverlayView : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int enterDuration MEMBER enterDuration_ NOTIFY settingsChanged)
+    Q_PROPERTY(int exitDuration MEMBER exitDuration_ NOTIFY settingsChanged)
+    /// False leaves the keyboard with the input underneath.
+    Q_PROPERTY(bool takesFocus MEMBER takesFocus_ NOTIFY settingsChanged)
+    Q_PROPERTY(qreal progress READ Progress NOTIFY progressChanged)
+    Q_PROPERTY(bool isLeaving READ IsLeaving NOTIFY isLeavingChanged)
+
+public:
+    explicit OverlayView(QQuickItem* parent = nullptr);
+
+    bool TakesFocus() const { return takesFocus_; }
+    qreal Progress() const { return progress_; }
+    bool IsLeaving() const { return isLeaving_; }
+
+    /// Also ends when the view starts to leave.
+    Task<> EnterAsync(bool animate);
+    Task<> LeaveAsync(bool animate);
+
+Q_SIGNALS:
+    void settingsChanged();
+    void progressChanged();
+    void isLeavingChanged();
+
+private:
+    Task<> RunToAsync(qreal target, int duration);
+    void EndRun();
+    void SetProgress(qreal progress);
+
+    int enterDuration_ = 200;
+    int exitDuration_ = 200;
+    bool takesFocus_ = true;
+    qreal progress_ = 1;
+    bool isLeaving_ = false;
+    QVariantAnimation animation_;
+    std::optional<TaskCompletionSource<>> run_;
+};
+
+} // namespace Korvid

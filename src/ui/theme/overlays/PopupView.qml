@@ -1,0 +1,76 @@
+import QtQuick
+import Tambrel.Theme
+
+// The root of every popup's view. It fills the window; its children are the content, and a click beside them is a
+// click on the background.
+//
+//     PopupView {
+//         required property DialogViewModel viewModel
+//         popup: viewModel
+//         Rectangle { anchors.centerIn: parent; ... }
+//     }
+OverlayView {
+    id: root
+
+    required property PopupViewModel popup
+    default property alias content: stage.data
+    property int animation: PopupAnimation.Scale
+    // The size that PopupAnimation.Scale starts from.
+    property real initialScale: 0.7
+    property color backgroundColor: "#80000000"
+    // Input beside the content goes to what lies underneath.
+    property bool backgroundInputTransparent
+
+    readonly property bool moves: animation >= PopupAnimation.MoveFromLeft
+    readonly property real remaining: 1 - (moves ? Math.sin(progress * Math.PI / 2) : progress)
+
+    enterDuration: animation === PopupAnimation.None ? 0 : moves ? 300 : 150
+    exitDuration: animation === PopupAnimation.None ? 0 : moves ? 300 : 200
+    Accessible.role: Accessible.Dialog
+    Accessible.name: objectName
+    Keys.onEscapePressed: event => { event.accepted = root.popup.HandleBackButton(); }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.backgroundInputTransparent
+        color: root.backgroundColor
+        opacity: root.progress
+    }
+
+    InputBarrier {
+        id: barrier
+
+        visible: !root.backgroundInputTransparent
+        onBackClicked: root.popup.HandleBackButton()
+        onClicked: mouse => {
+            const point = barrier.mapToItem(stage, mouse.x, mouse.y);
+            // Not while it enters: the second click of a double click would close what the first one opened.
+            if (mouse.button !== Qt.BackButton && root.progress === 1 && !stage.childAt(point.x, point.y))
+                root.popup.OnBackgroundClicked();
+        }
+    }
+
+    Item {
+        id: stage
+
+        // How far the content has to go to be out of sight.
+        readonly property point exit: {
+            switch (root.animation) {
+            case PopupAnimation.MoveFromLeft: return Qt.point(-childrenRect.right, 0);
+            case PopupAnimation.MoveFromRight: return Qt.point(width - childrenRect.left, 0);
+            case PopupAnimation.MoveFromTop: return Qt.point(0, -childrenRect.bottom);
+            case PopupAnimation.MoveFromBottom: return Qt.point(0, height - childrenRect.top);
+            default: return Qt.point(0, 0);
+            }
+        }
+
+        x: Math.round(exit.x * root.remaining)
+        y: Math.round(exit.y * root.remaining)
+        width: root.width
+        height: root.height
+        opacity: root.moves ? 1 : root.progress
+        scale: root.animation === PopupAnimation.Scale ? 1 - (1 - root.initialScale) * root.remaining : 1
+    }
+
+    InputBarrier { visible: root.isLeaving && !root.backgroundInputTransparent }
+}

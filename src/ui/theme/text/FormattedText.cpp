@@ -1,0 +1,60 @@
+#include "ui/theme/text/FormattedText.h"
+
+#include "framework/support/Format.h"
+#include "ui/theme/text/Fonts.h"
+
+namespace Korvid {
+namespace {
+
+bool HasAction(const FormattedText::Part& part) {
+    return bool(part.OnTapped);
+}
+
+} // namespace
+
+QString FormattedText::Text() const {
+    QString text;
+    for (const Part& part : parts_)
+        text += part.Text;
+    return text;
+}
+
+int FormattedText::ActionCount() const {
+    return static_cast<int>(std::ranges::count_if(parts_, HasAction));
+}
+
+FormattedText::Action FormattedText::FirstAction() const {
+    const auto found = std::ranges::find_if(parts_, HasAction);
+    return found != parts_.end() ? found->OnTapped : Action();
+}
+
+QString FormattedText::Markup(const QColor& color, int smallTextSize) const {
+    QString markup;
+    for (qsizetype index = 0; index < parts_.size(); ++index) {
+        const Part& part = parts_[index];
+        QString style = Format("white-space:pre-wrap;color:{};", color.name(QColor::HexArgb));
+        if (part.IsBold)
+            style += Format("font-family:'{}';", QString(Fonts::Bold));
+        if (part.IsSmall)
+            style += Format("font-size:{}px;", smallTextSize);
+        const QString text = part.Text.toHtmlEscaped().remove(u'\r').replace(u'\n', "<br>"_L1);
+        const QString span = Format(R"(<span style="{}">{}</span>)", style, text);
+        markup += HasAction(part) ? Format(R"(<a href="{}">{}</a>)", index, span) : span;
+    }
+    return markup;
+}
+
+void FormattedText::Activate(const QString& link) {
+    const Part part = parts_.value(link.toInt());
+    if (!HasAction(part) || !running_.IsCompleted())
+        return;
+    running_ = RunAsync(part.OnTapped);
+    Detach(running_);
+}
+
+Task<> FormattedText::RunAsync(Action action) {
+    const auto self = Shared(this); // The action may update the page, and so replace this text.
+    co_await action();
+}
+
+} // namespace Korvid

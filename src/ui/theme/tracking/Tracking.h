@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+
+#include <qqml.h>
+
+#include <functional>
+
+namespace Korvid {
+
+class IUsageTracker;
+struct ControlName;
+
+/// Reports the use of a control to the IUsageTracker, if there is one. Belongs to the UI thread.
+///
+/// `Tracking.track: true` does it for a button, switch, check box or tab bar, and for a TapHandler or MouseArea, which
+/// count as cards. A control of another kind reports by itself, as in `onSelected: Tracking.reportTab(tab.Id)`; that
+/// also costs nothing until it is used.
+class Tracking : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    QML_ATTACHED(Korvid::Tracking)
+    Q_PROPERTY(bool track READ Track WRITE SetTrack NOTIFY trackChanged)
+
+public:
+    explicit Tracking(QObject* control) : QObject(control) {}
+    static Tracking* qmlAttachedProperties(QObject* control) { return new Tracking(control); }
+
+    bool Track() const { return track_; }
+    void SetTrack(bool track);
+
+    // QML would take a capitalized name after `Tracking.` for an enumerator.
+    Q_INVOKABLE void reportButton() const;
+    Q_INVOKABLE void reportCard() const;
+    Q_INVOKABLE void reportTab(const QString& tabName) const;
+    Q_INVOKABLE void reportSwitch(bool isOn) const;
+    Q_INVOKABLE void reportCheckBox(bool isChecked) const;
+
+Q_SIGNALS:
+    void trackChanged();
+
+private:
+    Q_SLOT void ReportUse() const;
+    void Report(std::function<void(IUsageTracker&, const ControlName&)> send) const;
+
+    bool track_ = false;
+    QMetaObject::Connection uses_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,211 @@
+#include "ui/theme/overlays/NavigationHelper.h"
+
+#include "foundation/services/Service.h"
+#include "platform/display/KeepScreenOn.h"
+#include "support/core/Printers.h"
+#include "support/logging/LogCapture.h"
+#include "support/ui/TestWindow.h"
+#include "ui/theme/samples/NoteViewModel.h"
+#include "ui/theme/samples/QuestionViewModel.h"
+
+namespace Korvid {
+namespace {
+
+class ButtonCountingPage : public NoteViewModel, public IHardwareButtonHandler {
+public:
+    ButtonCountingPage() : NoteViewModel("page") {}
+
+    bool HandleBackButton() override { return ++BackPresses; }
+    bool HandleMenuButton() override { return true; }
+
+    int BackPresses = 0;
+};
+
+class NavigationHelperTest : public testing::Test {
+protected:
+    void ShowRoot() {
+        root_ = window_.ShowQml(R"(Rectangle {
+            id: root
+            property int clicks
+            MouseArea { anchors.fill: parent; onClicked: ++root.clicks }
+            TextInput { objectName: "under"; width: 100; focus: true; activeFocusOnTab: true }
+        })");
+    }
+
+    int RootClicks() const { return root_->property("clicks").toInt(); }
+    QString Focus() { return window_.Window().activeFocusItem()->objectName(); }
+    static NavigationHelper& Helper() { return *Service::NavigationHelper.Get(); }
+
+    TestWindow window_;
+    QQuickItem* root_ = nullptr;
+    std::shared_ptr<NoteViewModel> first_ = Make<NoteViewModel>("first page");
+    std::shared_ptr<NoteViewModel> second_ = Make<NoteViewModel>("second page");
+    std::shared_ptr<QuestionViewModel> popup_ = Make<QuestionViewModel>("question");
+};
+
+TEST_F(NavigationHelperTest, AModalPageCoversTheRootUntilItIsPoppedAndItsViewsAreDestroyed) {
+    ShowRoot();
+    const Task<> pushed = Helper().PushModalAsync(first_, {.WaitForClose = true});
+    const QPointer<QQuickItem> view = window_.Find("first page");
+    window_.ClickAt({400, 500});
+    window_.Type("x");
+    EXPECT_EQ(RootClicks(), 0);
+    EXPECT_EQ(Helper().CurrentPage(), first_);
+    EXPECT_FALSE(pushed.IsCompleted());
+
+    EXPECT_EQ(Await(Helper().PopModalAsync()), first_);
+    Await(pushed);
+    WaitUntil([&] { return !view; });
+    window_.Type("y");
+    window_.ClickAt({400, 500});
+    EXPECT_EQ(RootClicks(), 1);
+    EXPECT_EQ(window_.TextOf("under"), "y");
+
+    const LogCapture log;
+    EXPECT_EQ(Await(Helper().PopModalAsync()), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Fatal, "Page Stack was not cleared in order"));
+}
+
+TEST_F(NavigationHelperTest, TheTopmostPagesSettingsApply) {
+    ShowRoot();
+    const Task<> firstClosed = Helper().PushModalAsync(
+        first_, {.WaitForClose = true, .Animate = false, .Settings = {.ForceAwake = true, .RemoveOnNewPage = true}});
+    WaitUntil([] { return KeepScreenOn::RunningCount() == 1; });
+
+    Await(Helper().PushModalAsync(second_, {.Animate = false}));
+    Await(firstClosed);
+    EXPECT_TRUE(window_.IsShown("first page"));
+    EXPECT_FALSE(KeepScreenOn::IsRunning());
+
+    Await(Helper().PopModalAsync(false));
+    EXPECT_EQ(KeepScreenOn::RunningCount(), 1);
+    Await(Helper().PopModalAsync(false));
+    EXPECT_FALSE(KeepScreenOn::IsRunning());
+}
+
+TEST_F(NavigationHelperTest, APageClosesItselfFromUnderAnotherAndOnlyOnce) {
+    ShowRoot();
+    Await(Helper().PushModalAsync(first_, {.Animate = false}));
+    Await(Helper().PushModalAsync(second_, {.Animate = false}));
+    Await(Helper().CloseModalAsync(first_));
+    Await(Helper().CloseModalAsync(first_));
+    EXPECT_EQ(Helper().CurrentPage(), second_);
+    EXPECT_FALSE(window_.IsShown("first page"));
+
+    window_.Type("x");
+    Await(Helper().PopModalAsync(false));
+    EXPECT_EQ(Focus(), "under");
+    EXPECT_EQ(window_.TextOf("under"), "");
+}
+
+TEST_F(NavigationHelperTest, EverythingWaitsInOrderForTheRootView) {
+    const Task<> pushed = Helper().PushModalAsync(first_, {.Animate = false});
+    const auto popped = Helper().PopModalAsync(false);
+    const Task<> shown = popup_->ShowAsync();
+    const auto withdrawn = Make<QuestionViewModel>("withdrawn");
+    const Task<> withdrawnClosed = withdrawn->ShowAsync(true);
+    Await(withdrawn->CloseAsync());
+    window_.Settle();
+    EXPECT_FALSE(pushed.IsCompleted() || popped.IsCompleted() || shown.IsCompleted());
+
+    ShowRoot();
+    EXPECT_EQ(Await(popped), first_);
+    Await(shown);
+    Await(withdrawnClosed);
+    EXPECT_TRUE(window_.IsShown("question"));
+    EXPECT_FALSE(window_.IsShown("withdrawn"));
+}
+
+TEST_F(NavigationHelperTest, WhatHasNoViewIsRefusedAndBlocksNothing) {
+    ShowRoot();
+    EXPECT_THROW(Await(Helper().PushModalAsync(Make<UnregisteredNoteViewModel>("x"))), InvalidOperationException);
+    const auto popup = Make<PopupViewModel>();
+    EXPECT_THROW(Await(popup->ShowAsync(true)), InvalidOperationException);
+    EXPECT_EQ(window_.TakeWarnings().size(), 1);
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(Helper().CurrentPopup(), nullptr);
+    Await(Helper().PushModalAsync(first_, {.Animate = false}));
+}
+
+TEST_F(NavigationHelperTest, APopupClosesOnItsBackgroundOnlyAndKeepsTheKeyboard) {
+    ShowRoot();
+    int closings = 0;
+    const Subscription subscription = popup_->OnClosing.Subscribe([&] { ++closings; });
+    Await(popup_->ShowAsync());
+    window_.SaveScreenshot("theme/popup");
+    QStringList visited;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab}) {
+        window_.PressKey(key);
+        visited += Focus();
+    }
+    EXPECT_EQ(visited.join(u' '), "first second first second");
+
+    window_.Click("question");
+    EXPECT_TRUE(popup_->IsShown());
+    window_.ClickAt({10, 500});
+    EXPECT_FALSE(popup_->IsShown());
+    Await(popup_->CloseAsync());
+    EXPECT_FALSE(window_.IsShown("question"));
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(RootClicks(), 0);
+    EXPECT_EQ(Focus(), "under");
+}
+
+TEST_F(NavigationHelperTest, EachPopupClosesItselfWhereverItIsAndAlsoWhileItEnters) {
+    ShowRoot();
+    const auto sheet = Make<QuestionViewModel>("sheet");
+    sheet->SetIsSheet(true);
+    const Task<> closed = popup_->ShowAsync(true);
+    const Task<> sheetShown = sheet->ShowAsync();
+    Await(popup_->CloseAsync());
+    Await(closed);
+    Await(sheetShown);
+    EXPECT_EQ(Helper().CurrentPopup(), sheet);
+    EXPECT_EQ(window_.BoundsOf("sheet").bottom(), 600);
+
+    Await(popup_->ShowAsync());
+    Await(sheet->ShowAsync());
+    EXPECT_EQ(window_.FindAll("sheet").size(), 1);
+    Await(Helper().ClosePopupAsync(false));
+    Await(Helper().WaitForPopupClose());
+    EXPECT_FALSE(sheet->IsShown() || window_.IsShown("sheet"));
+    EXPECT_EQ(Helper().CurrentPopup(), popup_);
+}
+
+TEST_F(NavigationHelperTest, TheBackButtonGoesToThePopupAndThenToTheModalPage) {
+    ShowRoot();
+    EXPECT_FALSE(Helper().HandleBackButtonPress() || Helper().HandleMenuButtonPress());
+    const auto page = Make<ButtonCountingPage>();
+    Await(popup_->ShowAsync());
+    Await(Helper().PushModalAsync(page, {.Animate = false}));
+    EXPECT_TRUE(Helper().HandleMenuButtonPress());
+
+    popup_->SetTakesBackButton(false);
+    EXPECT_TRUE(Helper().HandleBackButtonPress());
+    EXPECT_EQ(page->BackPresses, 1);
+
+    popup_->SetTakesBackButton(true);
+    window_.PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(popup_->IsShown());
+    Await(Helper().WaitForPopupClose());
+    window_.PressKey(Qt::Key_Escape);
+    window_.ClickAt({10, 500}, Qt::BackButton);
+    EXPECT_EQ(page->BackPresses, 3);
+}
+
+TEST(NavigationHelperShutdownTest, WaitersAreCancelledWhenTheWindowGoes) {
+    auto window = std::make_unique<TestWindow>();
+    window->ShowQml("Item {}");
+    const auto helper = Service::NavigationHelper.Get();
+    const Task<> page = helper->PushModalAsync(Make<NoteViewModel>("page"), {.WaitForClose = true, .Animate = false});
+    const auto question = Make<QuestionViewModel>("question");
+    Await(question->ShowAsync());
+    const Task<> open = question->ShowAsync(true);
+    const Task<> entering = Make<QuestionViewModel>("entering")->ShowAsync(true);
+
+    window.reset();
+    WaitUntil([&] { return page.IsCanceled() && open.IsCanceled() && entering.IsCanceled(); });
+}
+
+} // namespace
+} // namespace Korvid
