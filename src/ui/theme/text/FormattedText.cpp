@@ -10,6 +10,13 @@ bool HasAction(const FormattedText::Part& part) {
     return bool(part.OnTapped);
 }
 
+/// The software renderer draws all text of one colour as one run, and underlines all of it if its start is underlined.
+/// So each link gets a shade of its own, which the eye cannot tell from the text's.
+QColor LinkShade(QColor color, qsizetype index) {
+    color.setBlue(color.blue() ^ static_cast<int>(1 + index % 15));
+    return color;
+}
+
 } // namespace
 
 QString FormattedText::Text() const {
@@ -32,7 +39,8 @@ QString FormattedText::Markup(const QColor& color, int smallTextSize) const {
     QString markup;
     for (qsizetype index = 0; index < parts_.size(); ++index) {
         const Part& part = parts_[index];
-        QString style = Format("white-space:pre-wrap;color:{};", color.name(QColor::HexArgb));
+        const QColor shade = HasAction(part) ? LinkShade(color, index) : color;
+        QString style = Format("white-space:pre-wrap;color:{};", shade.name(QColor::HexArgb));
         if (part.IsBold)
             style += Format("font-family:'{}';", QString(Fonts::Bold));
         if (part.IsSmall)

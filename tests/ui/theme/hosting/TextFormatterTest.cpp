@@ -46,6 +46,8 @@ TEST_F(TextFormatterTest, ALabelShowsMarkupAsTextAndRunsATappedPartOnce) {
                    {{"content", QVariant::fromValue(text.get())}});
     window.SaveScreenshot("theme/formatted-text");
     EXPECT_TRUE(window.TextOf("label").contains("&lt;img"));
+    EXPECT_LT(window.ColorAt({50, 16}).lightness(), 128);
+    EXPECT_GT(window.ColorAt({120, 16}).lightness(), 128) << "only the tappable part is underlined";
 
     window.ClickAt({200, 8});
     EXPECT_EQ(js_.Eval("taps").AsDouble(), 0);
