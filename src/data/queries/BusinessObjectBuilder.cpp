@@ -62,9 +62,15 @@ Objects BuildPlainObjects(const RecordLevel& level) {
 
 void AddWayBack(Objects& objects, const RecordLevel& level, const QString& name, const QString& parentType) {
     const size_t column = ColumnOf(level, name);
+    QHash<QString, ValueMap> parents;
     for (size_t index = 0; index < objects.size(); ++index) {
-        if (const QString uid = UidIn(level.Rows[index], column); !uid.isEmpty())
-            objects[index].Set(name, ValueMap{{SystemProperties::Uid, uid}, {SystemProperties::Type, parentType}});
+        const QString uid = UidIn(level.Rows[index], column);
+        if (uid.isEmpty())
+            continue;
+        ValueMap& parent = parents[uid];
+        if (parent.IsEmpty())
+            parent = {{SystemProperties::Uid, uid}, {SystemProperties::Type, parentType}};
+        objects[index].Set(name, parent);
     }
 }
 

@@ -6,22 +6,66 @@
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
 #include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "scripting/engine/ICustomizingEngine.h"
 
 #include <QElapsedTimer>
 
 namespace Korvid {
+namespace {
+
+/// Small enough for the stages to overlap and for a batch to stay in the processor's cache, and a multiple of the
+/// number of uids that one statement takes.
+constexpr std::ptrdiff_t RootsPerBatch = 100;
+
+/// What the database thread needs to finish a batch. It keeps no component alive.
+struct BatchTarget {
+    std::weak_ptr<ICustomizingEngine> Engine;
+    std::shared_ptr<Executor> ScriptThread;
+    Deferred<IDataAttachments> Attachments;
+    std::weak_ptr<const void> Reader;
+};
+
+Task<AttachmentFiles> GetAttachmentFilesAsync(const BatchTarget& target, const QStringList& uids) {
+    if (uids.isEmpty())
+        return TaskFromResult(AttachmentFiles());
+    return target.ScriptThread->RunAsync([target, uids] {
+        if (target.Reader.expired())
+            throw OperationCanceledException();
+        return target.Attachments()->GetAttachmentFilesAsync(uids);
+    });
+}
+
+Task<std::vector<JsObjectPtr>> HandToEngineAsync(const BatchTarget& target, std::vector<ValueMap> records) {
+    if (const auto engine = target.Engine.lock())
+        return engine->CreateJsObjectsAsync(std::move(records));
+    throw OperationCanceledException();
+}
+
+Task<LoadedBusinessObjects> CreateObjectsAsync(BatchTarget target, RecordTree tree) {
+    LoadedBusinessObjects objects;
+    for (const DatabaseRecord& root : tree.Root.Rows)
+        objects.push_back({root.Uid, nullptr});
+    const AttachmentFiles files = co_await GetAttachmentFilesAsync(target, tree.AttachmentUids());
+    // The rows go at once, so that the next batch reuses their memory.
+    auto created = HandToEngineAsync(target, BuildBusinessObjects(std::exchange(tree, {}), files));
+    std::vector<JsObjectPtr> handles = co_await std::move(created);
+    for (size_t index = 0; index < objects.size(); ++index)
+        objects[index].Object = std::move(handles[index]);
+    co_return objects;
+}
+
+} // namespace
 
 Task<LoadedBusinessObjects> BusinessObjectReader::ReadAsync(QString businessName, std::optional<QStringList> rootUids,
                                                             CancellationToken token) {
     QElapsedTimer watch;
     watch.start();
-    const auto read = [=](const RowReader& rows) {
-        return RecordTree::Read(rows, *rows.Model().GetBusinessDefinition(businessName).Root, rootUids, token);
+    const auto findRoot = [businessName](const RowReader& rows) -> auto& {
+        return *rows.Model().GetBusinessDefinition(businessName).Root;
     };
     try {
-        RecordTree tree = co_await ReadRowsAsync(dependencies_.Database, read, ReadTiming::WhenSettled);
-        LoadedBusinessObjects objects = co_await CreateObjectsAsync(std::move(tree), token);
+        LoadedBusinessObjects objects = co_await ReadInBatchesAsync(findRoot, rootUids, ReadTiming::WhenSettled, token);
         Log::LogInfo("Fetched '{}' business object(s) / view instances of type '{}' in {}ms", objects.size(),
                      businessName, watch.elapsed());
         co_return objects;
@@ -35,8 +79,8 @@ Task<LoadedBusinessObjects> BusinessObjectReader::ReadAsync(QString businessName
 Task<LoadedBusinessObjects> BusinessObjectReader::ReadPlaceAsync(std::shared_ptr<const BaseObjectDefinition> definition,
                                                                  std::optional<QStringList> rootUids,
                                                                  CancellationToken token) {
-    const auto read = [=](const RowReader& rows) { return RecordTree::Read(rows, *definition, rootUids, token); };
-    co_return co_await CreateObjectsAsync(co_await ReadRowsAsync(dependencies_.Database, read), token);
+    return ReadInBatchesAsync([definition](const RowReader&) -> auto& { return *definition; }, std::move(rootUids),
+                              ReadTiming::AtOnce, std::move(token));
 }
 
 Task<QStringList> BusinessObjectReader::ReadUidsAsync(QString businessName, QString filterJson, ValueList additions) {
@@ -46,17 +90,25 @@ Task<QStringList> BusinessObjectReader::ReadUidsAsync(QString businessName, QStr
     return ReadRowsAsync(dependencies_.Database, read, ReadTiming::WhenSettled);
 }
 
-Task<LoadedBusinessObjects> BusinessObjectReader::CreateObjectsAsync(RecordTree tree, CancellationToken token) {
-    AttachmentFiles files;
-    if (const QStringList uids = tree.AttachmentUids(); !uids.isEmpty())
-        files = co_await dependencies_.Attachments()->GetAttachmentFilesAsync(uids);
-    token.ThrowIfCancellationRequested();
+Task<LoadedBusinessObjects> BusinessObjectReader::ReadInBatchesAsync(PlaceFinder findPlace,
+                                                                     std::optional<QStringList> rootUids,
+                                                                     ReadTiming timing, CancellationToken token) {
+    const BatchTarget target{dependencies_.Engine, dependencies_.Engine->ScriptThread(), dependencies_.Attachments,
+                             Lifetime()};
+    const auto read = [=](const RowReader& rows) {
+        const BaseObjectDefinition& place = findPlace(rows);
+        std::vector<DatabaseRecord> roots = RecordTree::ReadRoots(rows, place, rootUids, token);
+        std::vector<Task<LoadedBusinessObjects>> batches;
+        for (auto next = std::move_iterator(roots.begin()); next.base() != roots.end();) {
+            const auto first = std::exchange(next, next + std::min(RootsPerBatch, roots.end() - next.base()));
+            batches.push_back(CreateObjectsAsync(target, RecordTree::Read(rows, place, {first, next}, token)));
+        }
+        return batches;
+    };
 
-    auto handles = co_await dependencies_.Engine->CreateJsObjectsAsync(BuildBusinessObjects(tree, files));
     LoadedBusinessObjects objects;
-    objects.reserve(handles.size());
-    for (size_t index = 0; index < handles.size(); ++index)
-        objects.push_back({tree.Root.Rows[index].Uid, std::move(handles[index])});
+    for (LoadedBusinessObjects& batch : co_await WhenAll(co_await ReadRowsAsync(dependencies_.Database, read, timing)))
+        std::ranges::move(batch, std::back_inserter(objects));
     co_return objects;
 }
 

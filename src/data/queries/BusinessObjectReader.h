@@ -7,10 +7,13 @@
 
 namespace Korvid {
 
-struct RecordTree;
+class RowReader;
+enum class ReadTiming;
 
-/// Turns rows into new script objects, with one trip to the database and one into the engine. Owned by the script
-/// thread. Without `rootUids` a read gives all records.
+/// Turns rows into new script objects. Owned by the script thread. Without `rootUids` a read gives all records.
+///
+/// All rows are read in one trip to the database thread, which builds the trees and hands them to the engine in batches
+/// as it goes. So only finished text changes threads, and the engine takes in one batch while the next is being read.
 class BusinessObjectReader : public LifetimeBound {
 public:
     explicit BusinessObjectReader(DataDependencies dependencies) : dependencies_(std::move(dependencies)) {}
@@ -27,7 +30,11 @@ public:
     Task<QStringList> ReadUidsAsync(QString businessName, QString filterJson, ValueList additions);
 
 private:
-    Task<LoadedBusinessObjects> CreateObjectsAsync(RecordTree tree, CancellationToken token);
+    /// Called on the database thread.
+    using PlaceFinder = std::function<const BaseObjectDefinition&(const RowReader&)>;
+
+    Task<LoadedBusinessObjects> ReadInBatchesAsync(PlaceFinder findPlace, std::optional<QStringList> rootUids,
+                                                   ReadTiming timing, CancellationToken token);
 
     DataDependencies dependencies_;
 };

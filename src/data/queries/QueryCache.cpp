@@ -7,9 +7,8 @@
 namespace Korvid {
 namespace {
 
-/// One read's objects all belong to the same generation.
 bool AreAlive(const LoadedBusinessObjects& objects) {
-    return objects.empty() || objects.front().Object->IsAlive();
+    return std::ranges::all_of(objects, [](const LoadedBusinessObject& loaded) { return loaded.Object->IsAlive(); });
 }
 
 } // namespace

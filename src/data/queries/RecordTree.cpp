@@ -77,14 +77,19 @@ void AppendAttachmentUids(const RecordLevel& level, QStringList& uids) {
 
 } // namespace
 
-RecordTree RecordTree::Read(const RowReader& rows, const BaseObjectDefinition& definition,
-                            const std::optional<QStringList>& rootUids, const CancellationToken& token) {
+Records RecordTree::ReadRoots(const RowReader& rows, const BaseObjectDefinition& definition,
+                              const std::optional<QStringList>& rootUids, const CancellationToken& token) {
     token.ThrowIfCancellationRequested();
     Records roots = rootUids ? rows.Query(definition, *rootUids, DatabaseConstants::UidColumnName, token)
                              : rows.Query(definition, token);
     const auto* view = definition.IsRootDefinition() ? definition.BusinessDefinition->AsView() : nullptr;
     if (view && view->Limit && std::ssize(roots) > *view->Limit)
         roots.resize(static_cast<size_t>(std::max(*view->Limit, 0)));
+    return roots;
+}
+
+RecordTree RecordTree::Read(const RowReader& rows, const BaseObjectDefinition& definition, Records roots,
+                            const CancellationToken& token) {
     return {definition.Model->shared_from_this(), LevelReader(rows, token).Read(definition, std::move(roots), false)};
 }
 

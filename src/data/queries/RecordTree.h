@@ -26,9 +26,13 @@ struct RecordLevel {
 
 /// All rows of some business objects, as read at one moment. A value that may cross threads.
 struct RecordTree {
-    /// Reads the records of `definition` with these uids, or all of them, with one query for each link.
+    /// The rows of `definition` with these uids, or all of them, up to the limit of a view.
+    static std::vector<DatabaseRecord> ReadRoots(const RowReader& rows, const BaseObjectDefinition& definition,
+                                                 const std::optional<QStringList>& rootUids,
+                                                 const CancellationToken& token);
+    /// Adds all that lies below the roots, with one query for each link.
     static RecordTree Read(const RowReader& rows, const BaseObjectDefinition& definition,
-                           const std::optional<QStringList>& rootUids, const CancellationToken& token);
+                           std::vector<DatabaseRecord> roots, const CancellationToken& token);
 
     QStringList AttachmentUids() const;
 

@@ -111,11 +111,11 @@ JSValueRef ValueConverter::ToScriptError(const std::exception_ptr& error) noexce
     }
 }
 
-std::vector<JsObjectPtr> ValueConverter::CreateObjects(const std::vector<ValueMap>& records) {
-    const JSValueRef array = Decode(EncodeRecords(records));
+std::vector<JsObjectPtr> ValueConverter::CreateObjects(const EncodedValue& records, size_t count) {
+    const JSValueRef array = Decode(records);
     std::vector<JsObjectPtr> objects;
-    objects.reserve(records.size());
-    for (unsigned index = 0; index < records.size(); ++index)
+    objects.reserve(count);
+    for (unsigned index = 0; index < count; ++index)
         objects.push_back(JsObject::Attach(link_, runtime_.GetElement(array, index)));
     return objects;
 }

@@ -23,7 +23,7 @@ public:
     JSValueRef ToScriptError(const std::exception_ptr& error) noexcept;
 
     /// A new script object for each record.
-    std::vector<JsObjectPtr> CreateObjects(const std::vector<ValueMap>& records);
+    std::vector<JsObjectPtr> CreateObjects(const EncodedValue& records, size_t count);
 
     ValueList ToList(JSValueRef array, const CancellationToken& token = {});
     ValueMap ToMap(JSValueRef object);

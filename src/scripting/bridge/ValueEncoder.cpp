@@ -45,6 +45,12 @@ public:
         Put(bracket);
     }
 
+    /// Makes room for `count` times the text so far, within reason, so that growing does not copy it again and again.
+    void ExpectRepeats(qsizetype count) {
+        constexpr qsizetype MaxGuess = 1 << 20;
+        Grow(std::min(size_ * count * 5 / 4, MaxGuess));
+    }
+
     QString Take() {
         buffer_.resize(size_);
         return std::move(buffer_);
@@ -60,11 +66,14 @@ private:
     }
 
     char16_t* Claim(qsizetype length) {
-        if (size_ + length > buffer_.size()) {
-            buffer_.resize(2 * (size_ + length));
-            units_ = reinterpret_cast<char16_t*>(buffer_.data());
-        }
+        if (size_ + length > buffer_.size())
+            Grow(2 * (size_ + length));
         return units_ + std::exchange(size_, size_ + length);
+    }
+
+    void Grow(qsizetype capacity) {
+        buffer_.resize(std::max(capacity, buffer_.size()));
+        units_ = reinterpret_cast<char16_t*>(buffer_.data());
     }
 
     QString buffer_;
@@ -84,9 +93,11 @@ public:
 
     EncodedValue Encode(const std::vector<ValueMap>& records) && {
         omitsUndefined_ = true;
-        WriteArray(records, [this](const ValueMap& record) {
+        WriteArray(records, [&](const ValueMap& record) {
             FindRepeatedMaps(record);
             Write(record);
+            if (&record == records.data())
+                json_.ExpectRepeats(std::ssize(records));
         });
         return Finish();
     }

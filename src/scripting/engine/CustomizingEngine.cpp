@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "scripting/bridge/EngineLink.h"
 #include "scripting/bridge/JsCustomizingEngine.h"
+#include "scripting/bridge/ValueEncoder.h"
 #include "scripting/engine/EngineHost.h"
 #include "scripting/runtime/ScriptSource.h"
 
@@ -72,12 +73,19 @@ CustomizingEngine::GetRegisteredInterfacesImplementations() const {
 }
 
 Task<std::vector<JsObjectPtr>> CustomizingEngine::CreateJsObjectsAsync(std::vector<ValueMap> records) {
-    return RunOnJsThread(
-        [records = std::move(records)](JsCustomizingEngine& engine) { return engine.Values().CreateObjects(records); });
+    // Encoding needs no engine, and is fastest on the thread that has just made the records.
+    try {
+        return RunOnJsThread([encoded = EncodeRecords(records), count = records.size()](JsCustomizingEngine& engine) {
+            return engine.Values().CreateObjects(encoded, count);
+        });
+    } catch (...) {
+        return Task<std::vector<JsObjectPtr>>::FromException(std::current_exception());
+    }
 }
 
 Task<JsObjectPtr> CustomizingEngine::CreateJsObjectAsync(ValueMap values) {
-    return RunOnJsThread([values](JsCustomizingEngine& engine) { return engine.Values().CreateObjects({values})[0]; });
+    return RunOnJsThread(
+        [values](JsCustomizingEngine& engine) { return engine.Values().CreateObjects(EncodeRecords({values}), 1)[0]; });
 }
 
 Task<JsObjectPtr> CustomizingEngine::CreateJsArrayAsync(ValueList values) {

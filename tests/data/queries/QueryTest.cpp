@@ -1,15 +1,179 @@
 #include "support/data/TestData.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
 
-TEST(QueryTest, Smoke) {
+class QueryTest : public testing::Test {
+protected:
+    void InsertOrder(const QString& uid, ValueMap fields = {}) {
+        fields.TryAdd("Status", "scheduled");
+        data.Insert("Order", uid, fields);
+    }
+
     TestData data;
-    data.Insert("Order", "o1", {{"Subject", "Leak"}, {"Status", "scheduled"}});
-    EXPECT_EQ(data.Js.Eval("(await load('Order', 'o1')).Subject"), "Leak");
-    EXPECT_EQ(data.Save("return uidsOf(await all('Order'))"), "o1");
-    EXPECT_EQ(data.Modifications(), QStringList());
-    EXPECT_EQ(data.QueuedRoots(), QStringList());
+};
+
+TEST_F(QueryTest, ATreeHasTypedFieldsLookupsAndSortedChildrenThatPointBack) {
+    InsertOrder("o1", {{"Priority", 2},
+                       {"Skills", "electrical;hydraulic"},
+                       {"ScheduledStart", DateTime::Parse(u"2024-03-02T09:05+01:00")},
+                       {"Quote", Decimal::Parse(u"12.50")},
+                       {"IsBillable", true},
+                       {"Rating", 5},
+                       {"Customer", "c1"},
+                       {"Equipment", "missing"}});
+    data.Insert("Order.Customer", "c1", {{"Name", "Here"}});
+    data.Insert("Customer", "c1", {{"Name", "At another place"}});
+    data.Insert("Order.Parts", "second", {{"Position", 2}, {"Order", "o1"}, {"Part", "seal"}});
+    data.Insert("Order.Parts", "first", {{"Position", 1}, {"Order", "o1"}, {"Part", "seal"}});
+    data.Insert("Order.Parts.Part", "seal", {{"Name", "Seal"}});
+
+    data.Js.Run("o = await load('Order', 'o1')");
+    EXPECT_EQ(data.Js.Eval("Object.keys(o).slice(0, 5).join()"), "$uid,$type,$hashNumber,Id,Number");
+    EXPECT_EQ(data.Js.Eval("Object.keys(o).slice(-3).join()"), "TechnicianId,Customer,Parts");
+    EXPECT_EQ(data.Js.Eval("[o.$type, o.$hashNumber, o.Subject, o.Priority, o.Skills, o.Quote, o.IsBillable, o.Rating,"
+                           "o.ScheduledStart.toISOString(), o.Customer.Name, uidsOf(o.Parts)]"),
+              (ValueList{"Order", PlaceOf("Order").HashNumber, nullptr, 2, QStringList{"electrical", "hydraulic"}, 12.5,
+                         true, 5, "2024-03-02T08:05:00.000Z", "Here", "first second"}));
+    EXPECT_EQ(data.Js.Eval("o.Parts[1].Order"), (ValueMap{{"$uid", "o1"}, {"$type", "Order"}}));
+    EXPECT_EQ(data.Js.Eval("o.Parts[0].Part.Name === 'Seal' && o.Parts[0].Part === o.Parts[1].Part"), true);
+}
+
+TEST_F(QueryTest, ARelationsLimitCountsForEachParent) {
+    std::vector<HubServerRecord> entries;
+    for (const QString order : {"a", "b"}) {
+        InsertOrder(order);
+        for (int minute = 0; minute < 23; ++minute) {
+            entries.push_back(SampleRecord("Order.TimeEntries", Format("{}{}", order, minute),
+                                           {{"Order", order},
+                                            {"IsVoided", minute == 22},
+                                            {"Start", DateTime::FromUnixMilliseconds(minute * 60'000)}}));
+        }
+    }
+    data.Insert(entries);
+    EXPECT_EQ(data.Js.Eval("(await all('Order')).map(({ TimeEntries: e }) => "
+                           "`${e.length} ${e[0].$uid}-${e.at(-1).$uid}`).join()"),
+              "20 a21-a2,20 b21-b2");
+}
+
+TEST_F(QueryTest, ALargeResultKeepsItsOrderAndItsChildrenAcrossBatches) {
+    std::vector<HubServerRecord> records;
+    for (int number = 0; number < 250; ++number) {
+        const QString uid = QString::number(number);
+        records.push_back(SampleRecord("Order", uid, {{"Status", "scheduled"}}));
+        records.push_back(SampleRecord("Order.Parts", "line" + uid, {{"Order", uid}}));
+    }
+    // The first batch has to wait for this attachment's file, so it is finished last.
+    records.push_back(SampleRecord("Order._attachmentLink", "link", {{"Order", "0"}, {"_attachment", "a"}}));
+    data.Insert(records);
+    EXPECT_EQ(
+        data.Js.Eval("(await all('Order')).filter((o, i) => o.$uid == i && uidsOf(o.Parts) == 'line' + i).length"),
+        250);
+}
+
+TEST_F(QueryTest, AttachmentsStandInForTheirLinksAndShowTheirFiles) {
+    InsertOrder("o1");
+    InsertOrder("dangling");
+    data.Insert("Order._attachmentLink", "l0", {{"Order", "dangling"}, {"_attachment", "missing"}});
+    for (const QString uid : {"a1", "a2", "a3"}) {
+        data.Insert("Order._attachmentLink", "l" + uid, {{"Order", "o1"}, {"_attachment", uid}});
+        data.Insert("Order._attachmentLink._attachment", uid, {{"ContentSize", 1}, {"FileExtension", "stored"}});
+    }
+    data.Attachments->Files = {{"a1", {"/files.d/a1.tar.gz", 2048}}, {"a2", {"/files.d/a2", {}}}};
+
+    EXPECT_EQ(data.Js.Eval("JSON.stringify((await load('Order', 'o1')).$attachments.map("
+                           "a => [a.$binaryData, a.ContentSize, a.FileExtension, a.PathOnClient]))"),
+              R"([["a1",2048,".gz","/files.d/a1.tar.gz"],["a2",null,"","/files.d/a2"],["a3",1,"stored",null]])");
+    data.Js.Run("o = await load('Order', 'dangling')");
+    EXPECT_EQ(data.Js.Eval("[o.$attachments.length, '_attachmentLink' in o]"), (ValueList{0, false}));
+}
+
+TEST_F(QueryTest, ResultsFollowTheRequestTheFilterOrTheView) {
+    for (int number = 1; number <= 5; ++number) {
+        InsertOrder(Format("o{}", number), {{"Priority", number},
+                                            {"Status", number == 4 ? "completed" : "scheduled"},
+                                            {"TechnicianId", "technician-1"},
+                                            {"ScheduledStart", DateTime::FromUnixMilliseconds(1000 - number)}});
+    }
+    InsertOrder("hidden", {{"Status", "cancelled"}, {"Priority", 9}});
+    data.Js.Load("var urgent = type => data.queryBusinessObjectByFilterAsync(type)"
+                 ".where({ operator: '>', field: 'Priority', value: 1 });");
+    const std::pair<const char*, const char*> cases[] = {
+        {"data.queryBusinessObjectsByTypeAndUidsAsync('Order', ['o3', 'none', 'hidden', 'o1', 'o3'])", "o3 o1 o3"},
+        {"data.queryBusinessObjectsByTypeAndUidsAsync('Order', [])", ""},
+        {"urgent('Order').sort('Priority', 'descending').executeAsync()", "o5 o4 o3 o2"},
+        {"urgent('Order').sort('Priority', 'ascending').limit(2, 1).executeAsync()", "o3 o4"},
+        {"urgent('Order').limit(2).sort('Priority', 'descending').executeAsync()", "o5 o4"},
+        {"urgent('Order_Open').sort('Priority', 'ascending').executeAsync()", "o2 o3 o5"},
+        {"all('Order_Open')", "o5 o3 o2 o1"},
+        {"all('Order_Next')", "o5 o3 o2"},
+    };
+    for (const auto& [query, expected] : cases)
+        EXPECT_EQ(data.Js.Eval(Format("uidsOf(await {})", query)), expected) << query;
+    EXPECT_EQ(data.Js.Eval("'Quote' in await load('Order_Open', 'o1')"), false);
+}
+
+TEST_F(QueryTest, AFailureIsLoggedAndWrappedAndLaterQueriesWork) {
+    InsertOrder("good");
+    InsertOrder("bad", {{"Priority", "word"}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"all('Nothing')", "Business object or view not found. Name: 'Nothing'"},
+        {"load('Order', 'bad')", "Failed to query business object of type 'Order' with root uids [bad]"},
+        {"data.queryBusinessObjectByFilterAsync('Order').where({ operator: '?' }).executeAsync()", "by filter: {"},
+    };
+    for (const auto& [query, logged] : cases) {
+        const LogCapture log;
+        EXPECT_EQ(data.Js.ErrorOf(Format("await {}", query)), "DataManager Error: Cannot query business objects.");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, logged)) << log.Text();
+    }
+    EXPECT_TRUE(data.Js.ErrorOf("await data.queryBusinessObjectsByTypeAndUidsAsync('Order')").contains("rootUids"));
+    EXPECT_EQ(data.Js.Eval("(await load('Order', 'good')).$uid"), "good");
+}
+
+TEST_F(QueryTest, QueriesAreAnnouncedAndASubscriberCanCancelThem) {
+    InsertOrder("o1");
+    QStringList events;
+    const auto record = [&](const char* kind, const auto& query) {
+        events.append(Format("{} {} {}", kind, query.BusinessObjectType, query.Uids ? query.Uids->join(',') : "*"));
+    };
+    const CancellationSource page;
+    Subscriptions subscriptions;
+    subscriptions += data->QueryStarting.Subscribe([&](QueryStartingEventArgs& query) {
+        record("starting", query);
+        query.AddCancellationToken(page.Token());
+        query.AddCancellationToken({});
+    });
+    subscriptions += data->QueryPerformed.Subscribe([&](const auto& query) { record("performed", query); });
+
+    data.Js.Run("await data.queryBusinessObjectsByTypeAndUidsAsync('Order', ['o1', 'none', 'o1']); await all('Part');"
+                "await data.queryBusinessObjectByFilterAsync('Order')"
+                ".where({ operator: '==', field: 'Status', value: 'scheduled' }).executeAsync()");
+    EXPECT_EQ(events, (QStringList{"starting Order o1,none", "performed Order o1", "starting Part *",
+                                   "performed Part *", "starting Order o1", "performed Order *"}));
+    page.Cancel();
+    EXPECT_THROW(Await(data->QueryBusinessObjectsByTypeAndUidsAsync("Order", {"o1"})), OperationCanceledException);
+}
+
+TEST_F(QueryTest, AQueryWaitsForAnAdoptionButOneByDefinitionWorksInsideIt) {
+    const auto& database = data.Database;
+    const QString adoption =
+        Await(database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write));
+    Await(database->UpsertObjectsAsync({SampleRecord("Part", "half"), SampleRecord("Order.Parts.Part", "inner")}));
+    data.Js.Run("waiting = all('Part')");
+
+    const auto inside = Await(data->QueryBusinessObjectByDefinitionAndUidsAsync(PlaceOf("Order.Parts.Part"), {}));
+    ASSERT_EQ(inside.size(), 1u);
+    EXPECT_EQ(Await(inside[0].Object->GetPropertyAsync("$uid")), "inner");
+    Await(database->RollbackTransaction(adoption));
+    EXPECT_EQ(data.Js.Eval("uidsOf(await waiting)"), "");
+}
+
+TEST_F(QueryTest, ACachedFunctionRunsOncePerRecordAndArguments) {
+    EXPECT_EQ(data.Js.Run("let calls = 0; const f = data.createCachedFunction(() => ++calls), record = {};"
+                          "return [f(record, 1), f(record, 1), f(record, 2), f({ ...record }, 1),"
+                          "data.createCachedFunction(() => 9)(record, 1), Object.keys(record).length].join()"),
+              "1,1,2,3,9,0");
 }
 
 } // namespace

@@ -22,6 +22,8 @@ QStringList TextsOf(const ValueList& values) {
 TestData::TestData(std::shared_ptr<const BusinessModel> model, DataManager::Options options)
     : model_(std::move(model)) {
     Database.Setup(model_);
+    Await(Database->CreateIndicesAsync());
+    Await(Database->CreateFtsTriggersAsync());
     manager_ = std::make_shared<DataManager>(
         Database.Manager(), Js.Engine(), [attachments = Attachments] { return attachments; }, options);
     subscriptions_ += manager_->DataChanged.Subscribe([this](const DataChangedEventArgs& change) {

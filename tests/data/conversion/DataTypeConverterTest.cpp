@@ -1,0 +1,104 @@
+#include "data/conversion/DataTypeConverter.h"
+
+#include "foundation/errors/DataExceptions.h"
+#include "support/core/ExpectThrows.h"
+#include "support/culture/ScopedCulture.h"
+#include "support/database/SampleModel.h"
+#include "support/logging/LogCapture.h"
+
+namespace Korvid {
+namespace {
+
+using namespace DataTypeConverter;
+
+struct Case {
+    QString FieldType;
+    Value Given;
+    /// Undefined when the value is refused.
+    Value Expected = {};
+};
+
+void Check(const std::vector<Case>& cases, decltype(ConvertDatabaseRawValueToValueType) convert) {
+    const ScopedCulture german("de-DE");
+    const LogCapture log;
+    for (const auto& [fieldType, given, expected] : cases) {
+        SCOPED_TRACE(qPrintable(fieldType + " " + given.ToString()));
+        if (expected.IsUndefined()) {
+            EXPECT_THROW(convert("u", "T", "F", given, fieldType), Exception);
+            continue;
+        }
+        const Value converted = convert("u", "T", "F", given, fieldType);
+        EXPECT_EQ(converted, expected);
+        EXPECT_EQ(converted.Kind(), expected.Kind());
+    }
+}
+
+TEST(DataTypeConverterTest, StoredValuesBecomeTypedWhateverTheCulture) {
+    Check({{"currency", "12.5", Decimal::Parse(u"12.5")},
+           {"number", "12.5", 12.5},
+           {"float", 3LL, 3.0},
+           {"integer", 7LL, 7},
+           {"integer", 2.5},
+           {"integer", 3'000'000'000LL},
+           {"byte", 255LL, 255},
+           {"byte", 256LL},
+           {"byte", -1LL},
+           {"bool", 1LL, true},
+           {"bool", 2LL, false},
+           {"dateTime", 0LL, DateTime::MinValue()},
+           {"date", "2024-03-02"},
+           {"binary", QByteArray("\1\2"), QByteArray("\1\2")},
+           {"multiSelection", "a;;b", QStringList{"a", "", "b"}},
+           {"multiSelection", "", ValueList()},
+           {"long", 1LL},
+           {"", nullptr, nullptr}},
+          ConvertDatabaseRawValueToValueType);
+}
+
+TEST(DataTypeConverterTest, HubValuesBecomeStorableWhateverTheCulture) {
+    Check({{"string", "2024-03-02T09:05:07Z", "2024-03-02T09:05:07Z"},
+           {"string", 12.5, "12.5"},
+           {"currency", 12.5, Decimal::Parse(u"12.5")},
+           {"double", "1.5", 1.5},
+           {"double", "NaN"},
+           {"integer", 3.0, 3},
+           {"integer", "many"},
+           {"byte", 5, 5},
+           {"bool", "TRUE", true},
+           {"bool", 1},
+           {"dateTime", "2024-03-02T09:05:07", DateTime::Parse(u"2024-03-02T10:05:07+01:00")},
+           {"time", "08:30:00.000Z", DateTime::Parse(u"1970-01-01T08:30Z")},
+           {"binary", "AQI=", QByteArray("\1\2")},
+           {"binary", "no base"},
+           {"multiSelection", QStringList{"x", "y"}, "x;y"},
+           {"long", nullptr, nullptr}},
+          ConvertHubServerRawValueToValueType);
+}
+
+TEST(DataTypeConverterTest, ARecordTakesItsFieldsAndLookupsAndAFailureNamesThePlace) {
+    struct {
+        QString Type = "OrderPart", Uid = "p1", HashId = "Order.Parts";
+        ValueMap Fields{{"Position", "2"}}, Lookups{{"Order", "o1"}, {"Part", nullptr}};
+    } source;
+    const auto convert = [&] {
+        return ConvertObjectRecordToHubServerRecord(
+            source, SampleModel()->HashIds(), [](const QString& type, const QString& name) {
+                return name == "Odd" ? QString() : GetReferenceType(SampleModel()->GetFlatDefinition(type), name);
+            });
+    };
+    EXPECT_EQ(convert().HashNumber, PlaceOf("Order.Parts").HashNumber);
+    EXPECT_EQ(convert().Fields, (ValueMap{{"Position", 2}, {"Order", "o1"}, {"Part", nullptr}}));
+
+    const LogCapture log;
+    source.Fields = {{"Odd", 1}};
+    EXPECT_THROWS(convert(), ArgumentException,
+                  "Type for 'Odd' is not specified. Related record [uid: 'p1', type: 'OrderPart']");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "value: '1', type: '', record: 'OrderPart.Odd','p1'"));
+    source.Fields = {{"Colour", 1}};
+    EXPECT_THROWS(convert(), InvalidTypeException, "Cannot identify type for 'OrderPart.Colour'");
+    source.Fields = {{"Order", "o2"}};
+    EXPECT_THROWS(convert(), ArgumentException, "both a field and a lookup");
+}
+
+} // namespace
+} // namespace Korvid

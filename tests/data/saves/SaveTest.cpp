@@ -1,0 +1,119 @@
+#include "support/data/EditingTest.h"
+
+namespace Korvid {
+namespace {
+
+using SaveTest = EditingTest;
+
+TEST_F(SaveTest, ACommitQueuesALockedBlockForEachRootAndIsSeenByTheVeryNextQuery) {
+    EXPECT_EQ(data.Js.Run(Format("await all('Order'); await data.saveAsync(async api => {{ {} }});"
+                                 "return (await all('Order'))[0].Subject",
+                                 SetSubject("Drip") + SetPartName("Valve"))),
+              "Drip");
+    EXPECT_EQ(data.QueuedRoots(), (QStringList{"Order o1", "Part p1"}));
+    EXPECT_EQ(data.Database.Column("SELECT Status FROM `$ModificationBlock`"), ValueList{"locked"});
+    BusinessObjectMap changed = orderChanged;
+    changed["Part"] = QStringList{"p1"};
+    EXPECT_EQ(data.TakeChanges(), std::vector{changed});
+}
+
+TEST_F(SaveTest, FiveSavesWithinASecondAskForOneSynchronization) {
+    for (int number = 0; number < 5; ++number) {
+        data.Save(SetSubject(QString::number(number)));
+        timers.Advance(200ms);
+    }
+    timers.Advance(799ms);
+    EXPECT_EQ(data.SynchronizationRequests(), 0);
+    timers.Advance(1ms);
+    EXPECT_EQ(data.SynchronizationRequests(), 1);
+    timers.Advance(1min);
+    EXPECT_EQ(data.SynchronizationRequests(), 1);
+}
+
+TEST_F(SaveTest, ASaveWithoutWritesLeavesNoBlockAndRefusesLateWrites) {
+    data.Save("late = api");
+    EXPECT_EQ(data.Database.Count("$ModificationBlock"), 0);
+    EXPECT_TRUE(data.TakeChanges().empty());
+    EXPECT_EQ(data.Js.ErrorOf("late.setAsync()"), "Error: setAsync called after runAsync is finished");
+
+    data.ErrorOfSave("late = api; throw new Error('no')");
+    EXPECT_TRUE(data.ErrorOfSave("api = late;" + SetSubject("Drip")).endsWith("not found!"));
+}
+
+TEST_F(SaveTest, WhateverIsThrownRollsBackAlsoWhatQueriesSawMeanwhile) {
+    for (const char* thrown : {"new Error('no')", "null", "{ message: 5 }"}) {
+        EXPECT_EQ(data.Js.Run(Format("const thrown = {}; try {{ await data.saveAsync(async api => {{ {}"
+                                     "inside = (await load('Order', 'o1')).Subject; throw thrown; }}); }}"
+                                     "catch (error) {{ return error === thrown && inside; }}",
+                                     thrown, SetSubject("Drip"))),
+                  "Drip");
+        EXPECT_EQ(QueriedSubject(), "Leak");
+    }
+    timers.Advance(1min);
+    EXPECT_EQ(data.Database.Count("$ModificationBlock") + data.Database.Count("$Modification"), 0);
+    EXPECT_TRUE(data.TakeChanges().empty());
+    EXPECT_EQ(data.SynchronizationRequests(), 0);
+}
+
+TEST_F(SaveTest, SavesTakeTurnsAndIncludeTheWritesThatNobodyAwaited) {
+    BeginSave(SetSubject("First"));
+    data.Js.Run("second = data.saveAsync(async api => {"
+                "const order = await load('Order', 'o1');"
+                "api.updateAsync(order, { Subject: order.Subject + ', second' }); })");
+    EXPECT_EQ(FinishSave(), "committed");
+    data.Js.Run("await second");
+    EXPECT_EQ(StoredSubject(), "First, second");
+    EXPECT_EQ(data.QueuedRoots(), (QStringList{"Order o1", "Order o1"}));
+}
+
+TEST_F(SaveTest, AFailedCommitIsReportedAndLeavesTheWayFree) {
+    BeginSave(SetSubject("Lost") + "await load('Order', 'o1');");
+    disk.SetFull(true);
+    EXPECT_NE(FinishSave(), "committed");
+    disk.SetFull(false);
+    EXPECT_EQ(QueriedSubject(), "Leak");
+    data.Save(SetSubject("Drip"));
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
+}
+
+TEST_F(SaveTest, ASaveEndsWithTheScriptThatStartedIt) {
+    BeginSave(SetSubject("Lost"));
+    data.Js.Run("data.saveAsync(async () => {})");
+    data.ResetEngine();
+    data.Save(SetPartName("Valve"));
+    EXPECT_EQ(StoredSubject(), "Leak");
+    EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
+}
+
+TEST_F(SaveTest, ASaveAndAQueryThatBothWaitForAnAdoptionDoNotBlockEachOther) {
+    data.Js.Run("order = await load('Order', 'o1')");
+    const QString adoption =
+        Await(data.Database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write));
+    data.Js.Run(
+        "both = Promise.all([data.saveAsync(api => api.updateAsync(order, { Subject: 'Drip' })), all('Part')])");
+    data.Settle();
+    Await(data.Database->CommitTransaction(adoption));
+    data.Js.Run("await both");
+    EXPECT_EQ(StoredSubject(), "Drip");
+}
+
+TEST_F(SaveTest, AChangeThatNoRootCouldSendFailsTheSave) {
+    data.Insert("Order.Parts", "orphan", {{"Note", "old"}});
+    const QString orphan =
+        Format("{{ $uid: 'orphan', $type: 'OrderPart', $hashNumber: {} }}", PlaceOf("Order.Parts").HashNumber);
+    EXPECT_FALSE(data.ErrorOfSave(Format("await api.updateAsync({}, {{ Note: 'new' }})", orphan)).isNull());
+    EXPECT_EQ(data.Database.Column("SELECT Note FROM OrderPart"), ValueList{"old"});
+}
+
+TEST(SaveQueueTest, ABusinessObjectWithAnUnderscoreInItsNameIsQueuedLikeAnyOther) {
+    const QByteArray table = R"({"name": "Van__c", "hashId": "Van", "uidFieldName": "Id",
+                                 "fields": {"Plate": {"name": "Plate", "type": "string"}}})";
+    TestData data(BusinessModel::Parse(R"({"dataModel": {"Van__c": {"root": )" + table + "}}}",
+                                       R"({"dataModelFlat": {"Van__c": )" + table + "}}"));
+    data.Insert("Van", "v1");
+    data.Save("await api.updateAsync(await load('Van__c', 'v1'), { Plate: 'A 1' })");
+    EXPECT_EQ(data.QueuedRoots(), QStringList{"Van__c v1"});
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,36 @@
+#include "foundation/enumerator/GenericEnumerator.h"
+
+namespace Korvid {
+namespace {
+
+using Cursor = GenericEnumerator<int>;
+
+TEST(GenericEnumeratorTest, StopsAtTheEndsAndAnnouncesOnlyWhatChanged) {
+    const auto cursor = Make<Cursor>(QList{10, 20, 30}, false, 30);
+    QStringList changed;
+    const auto subscription = cursor->PropertyChanged.Subscribe([&](const QString& name) { changed.append(name); });
+
+    EXPECT_FALSE(cursor->MoveNext() || cursor->MoveTo(-1) || cursor->MoveTo(3));
+    EXPECT_TRUE(cursor->MoveBack());
+    EXPECT_EQ(cursor->Current(), 20);
+    EXPECT_EQ(changed, (QStringList{"Current", "HasNext"}));
+    EXPECT_TRUE(cursor->MoveBack());
+    EXPECT_FALSE(cursor->MoveBack());
+}
+
+TEST(GenericEnumeratorTest, ACyclicOneWrapsAroundButNeedsACurrentItem) {
+    const auto cursor = Make<Cursor>(QList{10, 20, 30}, true, 30);
+    EXPECT_TRUE(cursor->MoveNext());
+    EXPECT_EQ(cursor->Current(), 10);
+    EXPECT_TRUE(cursor->MoveBack());
+    EXPECT_EQ(cursor->Current(), 30);
+
+    cursor->Update({40}, 30);
+    EXPECT_EQ(cursor->Current(), std::nullopt);
+    EXPECT_FALSE(cursor->MoveNext() || cursor->MoveBack());
+    EXPECT_TRUE(cursor->MoveTo(0) && cursor->MoveNext());
+    EXPECT_EQ(cursor->Current(), 40);
+}
+
+} // namespace
+} // namespace Korvid
