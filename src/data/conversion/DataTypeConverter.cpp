@@ -165,6 +165,23 @@ Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& typ
     }
 }
 
+Value ConvertScriptValue(const Value& value, ValueType valueType) {
+    if (value.IsNullOrUndefined())
+        return nullptr;
+    if (value.IsMap() || value.IsHandle() || (value.IsList() && valueType != ValueType::StringArray))
+        throw InvalidCastException(Format("A {} has no stored form.", NameOf(value.Kind())));
+    for (const Value& item : value.ListOrEmpty()) {
+        if (item.AsString().contains(MultiSelectionSeparator))
+            throw NotA("a single choice", item);
+    }
+    if (valueType == ValueType::Boolean && (value == 0 || value == 1))
+        return value == 1;
+    const Value stored = ConvertHubServerRawValue(value, valueType);
+    if (stored.IsDouble() && !std::isfinite(stored.AsDouble()))
+        throw NotA("a finite number", value);
+    return stored;
+}
+
 void AddHubServerValues(HubServerRecord& record, const ValueMap& values, FieldTypeLookup fieldTypeOf) {
     for (const auto& [name, value] : values) {
         Value converted =

@@ -29,6 +29,9 @@ Value ConvertDatabaseRawValue(const Value& value, ValueType valueType);
 Value ConvertHubServerRawValueToValueType(const QString& uid, const QString& type, const QString& fieldName,
                                           const Value& value, const QString& fieldType);
 
+/// A script's value, with arrays as lists, in the form in which it is stored.
+Value ConvertScriptValue(const Value& value, ValueType valueType);
+
 /// Adds the converted `values` to the record's fields. Throws for a name that it has already.
 void AddHubServerValues(HubServerRecord& record, const ValueMap& values, FieldTypeLookup fieldTypeOf);
 

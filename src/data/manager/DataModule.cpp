@@ -18,6 +18,7 @@ ScriptModule CreateDataModule(DataServices& services, const CancellationToken& g
                 {"QueryBusinessObjectsByTypeAsync", queries, &Queries::QueryBusinessObjectsByTypeAsync},
                 {"QueryBusinessObjectsByTypeAndUidsAsync", queries, &Queries::QueryBusinessObjectsByTypeAndUidsAsync},
                 {"QueryBusinessObjectByFilterAsync", queries, &Queries::QueryBusinessObjectByFilterAsync},
+                {"UpdateAsync", &services.Update, &UpdateOperation::UpdateAsync},
                 {"StartSaveAsync", [=] { return saves->StartSaveAsync(generation); }},
                 {"CommitSaveAsync", saves, &SaveTransactions::CommitSaveAsync},
                 {"RollbackSave", saves, &SaveTransactions::RollbackSave},

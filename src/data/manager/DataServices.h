@@ -6,6 +6,7 @@
 #include "data/saves/SaveTransactions.h"
 #include "data/transient/DataManagerStateMachine.h"
 #include "data/transient/TransientContexts.h"
+#include "data/writes/UpdateOperation.h"
 
 namespace Korvid {
 
@@ -24,6 +25,7 @@ struct DataServices {
     DataManagerStateMachine States{Dependencies.Database, Notifier};
     SaveTransactions Saves{Dependencies.Database, States, Notifier, DataApiGate};
     TransientContexts Contexts{States, Saves};
+    UpdateOperation Update{Dependencies.Database, Saves};
 };
 
 } // namespace Korvid

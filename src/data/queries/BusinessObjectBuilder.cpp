@@ -51,11 +51,12 @@ Objects BuildPlainObjects(const RecordLevel& level) {
     for (const DatabaseRecord& row : level.Rows) {
         ValueMap& object = objects.emplace_back();
         object.Reserve(3 + std::ssize(columns) + definition.Lookups.Count() + definition.Relations.Count());
-        object.Set(SystemProperties::Uid, row.Uid);
-        object.Set(SystemProperties::Type, row.TableName);
-        object.Set(SystemProperties::HashNumber, row.HashNumber);
+        object.Append(SystemProperties::Uid, row.Uid);
+        object.Append(SystemProperties::Type, row.TableName);
+        object.Append(SystemProperties::HashNumber, row.HashNumber);
         for (const auto& [name, position, type] : columns)
-            object.Set(*name, DataTypeConverter::ConvertDatabaseRawValue(row.DatabaseFields.Values()[position], type));
+            object.Append(*name,
+                          DataTypeConverter::ConvertDatabaseRawValue(row.DatabaseFields.Values()[position], type));
     }
     return objects;
 }

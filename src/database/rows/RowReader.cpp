@@ -25,21 +25,29 @@ QString MatchExpression(const QString& searchQuery) {
 
 } // namespace
 
+DateTime RowReader::Now() const {
+    if (!now_)
+        now_ = commands_.Now();
+    return *now_;
+}
+
 const BusinessModel& RowReader::Model() const {
     return commands_.Model();
 }
 
 std::vector<DatabaseRecord> RowReader::Query(const BaseObjectDefinition& definition,
                                              const CancellationToken& cancellation) const {
-    return commands_.OfNode(definition).QueryAll(commands_.Now(), cancellation);
+    return commands_.OfNode(definition).QueryAll(Now(), cancellation);
 }
 
 std::vector<DatabaseRecord> RowReader::Query(const BaseObjectDefinition& definition, QStringList uids,
                                              const QString& uidColumnName,
                                              const CancellationToken& cancellation) const {
+    if (uids.isEmpty())
+        return {};
     // A value that is in two chunks would give its rows twice.
     uids.removeDuplicates();
-    return commands_.OfNode(definition).Query(uidColumnName, uids, commands_.Now(), cancellation);
+    return commands_.OfNode(definition).Query(uidColumnName, uids, Now(), cancellation);
 }
 
 std::vector<DatabaseRecord> RowReader::Query(const QString& objectType, QStringList uids,
@@ -60,7 +68,7 @@ QStringList RowReader::QueryUidsByFilter(const IBusinessDefinition& definition, 
     const RowSelection selection(root, both);
     const QString uid = Sql::Identifier(RowSelection::Alias, DatabaseConstants::UidColumnName);
     PreparedSQLiteCommand query(commands_.Connection(), selection.Select(uid) + Additions::ToSql(root, additions));
-    return query.ExecuteTextQuery(selection.ParametersAt(commands_.Now()), cancellation);
+    return query.ExecuteTextQuery(selection.ParametersAt(Now()), cancellation);
 }
 
 std::vector<DatabaseRecord> RowReader::Search(const QString& searchQuery, const QStringList& businessObjectTypes,

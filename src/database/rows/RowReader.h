@@ -42,7 +42,11 @@ public:
                                        const CancellationToken& cancellation = {}) const;
 
 private:
+    /// One moment for all reads of this view, so that relative dates agree throughout a tree.
+    DateTime Now() const;
+
     ModelCommands& commands_;
+    mutable std::optional<DateTime> now_;
 };
 
 } // namespace Korvid

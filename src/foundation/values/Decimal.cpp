@@ -178,7 +178,14 @@ Decimal Decimal::Normalized() const {
 }
 
 double Decimal::ToDouble() const {
-    return ToString().toDouble();
+    // A double holds both the digits and the power of ten exactly, so their quotient is correctly rounded.
+    constexpr int MaxExactPowerOfTen = 22;
+    if (high_ != 0 || low_ >> std::numeric_limits<double>::digits != 0 || scale_ > MaxExactPowerOfTen)
+        return ToString().toDouble();
+    double divisor = 1;
+    for (int place = 0; place < scale_; ++place)
+        divisor *= 10;
+    return (negative_ && low_ != 0 ? -double(low_) : double(low_)) / divisor;
 }
 
 qint32 Decimal::ToInt32() const {

@@ -58,6 +58,8 @@ public:
 
     /// A new key goes to the end; a known key keeps its place.
     void Set(QString key, Value value);
+    /// As Set, for a key that is known to be new; spares the search when many maps are filled.
+    void Append(QString key, Value value);
     /// As Set, but leaves a known key alone and then returns false.
     bool TryAdd(QString key, Value value);
     /// The value of `key` for changing in place; a missing key is added as undefined.

@@ -127,6 +127,10 @@ void ValueMap::Set(QString key, Value value) {
         data.Append(std::move(key), std::move(value));
 }
 
+void ValueMap::Append(QString key, Value value) {
+    Detached().Append(std::move(key), std::move(value));
+}
+
 bool ValueMap::TryAdd(QString key, Value value) {
     if (Contains(key))
         return false;

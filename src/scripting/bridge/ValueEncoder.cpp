@@ -29,7 +29,7 @@ public:
         char16_t* out = Claim(text.size() * EscapeLength + 2);
         *out++ = '"';
         for (const char16_t unit : std::u16string_view(text.utf16(), text.size())) {
-            if (unit >= ' ' && unit != '"' && unit != '\\')
+            if (unit >= ' ' && unit != '"' && unit != '\\') [[likely]]
                 *out++ = unit;
             else
                 out = PutEscape(out, unit);

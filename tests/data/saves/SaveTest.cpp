@@ -97,12 +97,13 @@ TEST_F(SaveTest, ASaveAndAQueryThatBothWaitForAnAdoptionDoNotBlockEachOther) {
     EXPECT_EQ(StoredSubject(), "Drip");
 }
 
-TEST_F(SaveTest, AChangeThatNoRootCouldSendFailsTheSave) {
-    data.Insert("Order.Parts", "orphan", {{"Note", "old"}});
-    const QString orphan =
-        Format("{{ $uid: 'orphan', $type: 'OrderPart', $hashNumber: {} }}", PlaceOf("Order.Parts").HashNumber);
-    EXPECT_FALSE(data.ErrorOfSave(Format("await api.updateAsync({}, {{ Note: 'new' }})", orphan)).isNull());
-    EXPECT_EQ(data.Database.Column("SELECT Note FROM OrderPart"), ValueList{"old"});
+TEST_F(SaveTest, AChangeBelowARootThatAFilterHidesIsQueued) {
+    data.Js.Run("order = await load('Order', 'o1'); line = { $uid: 'l1', $type: 'OrderPart' }");
+    data.Insert("Order.Parts", "l1", {{"Order", "o1"}});
+    data.Save("await api.updateAsync(order, { Status: 'cancelled' })");
+    data.Save(Format("await api.updateAsync({{ ...line, $hashNumber: {} }}, {{ Note: 'Returned' }})",
+                     PlaceOf("Order.Parts").HashNumber));
+    EXPECT_EQ(data.QueuedRoots(), (QStringList{"Order o1", "Order o1"}));
 }
 
 TEST(SaveQueueTest, ABusinessObjectWithAnUnderscoreInItsNameIsQueuedLikeAnyOther) {

@@ -40,20 +40,20 @@ TEST_F(TransientContextTest, DiscardingTheOuterOneAlsoDiscardsWhatTheInnerOneCom
     const QString outer = Start("wizard");
     data.Save(SetSubject("Drip"));
     const QString inner = Start("step");
-    data.Save("await api.createRootAsync('Part', { $type: 'Part', Name: 'Valve' })");
+    data.Save(SetPartName("Valve"));
     EXPECT_EQ(Sessions(), (QStringList{"step", "wizard"}));
     EXPECT_EQ(Await(data->GetAffectedBusinessObjectsForTransientSession(outer)), orderChanged);
     Await(data->CommitTransientContext(inner));
     const BusinessObjectMap affected = Await(data->GetAffectedBusinessObjectsForTransientSession(outer));
     EXPECT_EQ(affected["Part"].size(), 1);
-    EXPECT_EQ(data.Js.Eval("(await all('Part')).length"), 2);
+    EXPECT_EQ(data.Js.Eval("(await all('Part'))[0].Name"), "Valve");
     EXPECT_EQ(data.TakeChanges().size(), 2u);
 
     Await(data->RollbackTransientContext(outer));
     EXPECT_EQ(data.TakeChanges(), std::vector{affected});
-    EXPECT_EQ(data.Js.Eval("uidsOf(await all('Part'))"), "p1");
+    EXPECT_EQ(data.Js.Eval("(await all('Part'))[0].Name"), "Seal");
     EXPECT_EQ(QueriedSubject(), "Leak");
-    EXPECT_EQ(data.Database.Count("Part"), 1);
+    EXPECT_EQ(data.Database.Column("SELECT Name FROM Part"), ValueList{"Seal"});
     for (const char* table : {"$Modification", "$ModificationBlock", "$ModificationBlockQueue"})
         EXPECT_EQ(data.Database.Count(table), 0) << table;
     timers.Advance(1min);

@@ -167,5 +167,12 @@ TEST_F(ModificationBlockTest, TheMirrorTakesBackWhatIsRolledBack) {
     EXPECT_EQ(queueCounts, (std::vector<size_t>{2, 1}));
 }
 
+TEST(ModificationBlockRemovalTest, ABlockWithChangesStays) {
+    TestDatabase database;
+    EXPECT_THROW(Await(database->RemoveModificationBlocksAsync({database.Save({{"Order", "o1"}})})),
+                 InvalidOperationException);
+    EXPECT_EQ(database.Count("$ModificationBlock"), 1);
+}
+
 } // namespace
 } // namespace Korvid

@@ -1,0 +1,39 @@
+#include "data/writes/ScriptRecord.h"
+
+#include "data/conversion/DataTypeConverter.h"
+#include "data/queries/SystemProperties.h"
+#include "database/model/BusinessModel.h"
+#include "framework/support/Format.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+
+RecordIdentity AssertRequiredFields(const ValueMap& objectRecord) {
+    const Value& uid = objectRecord[SystemProperties::Uid];
+    const Value& type = objectRecord[SystemProperties::Type];
+    const Value& hashNumber = objectRecord[SystemProperties::HashNumber];
+    if (uid.IsNullOrUndefined() || uid.AsString().isEmpty() || type.IsNullOrUndefined() || hashNumber.IsUndefined())
+        throw ArgumentException(u"Given object does not contain an uid, hash number or type."_s);
+    return {uid.AsString(), type.AsString(), hashNumber.AsInt32()};
+}
+
+Value ToStoredValue(const BaseObjectDefinition& place, const QString& fieldName, const Value& value) {
+    const QString& fieldType =
+        DataTypeConverter::GetReferenceType(place.Model->GetFlatDefinition(place.Name), fieldName);
+    try {
+        const JsObjectPtr object = AsJsObject(value);
+        return DataTypeConverter::ConvertScriptValue(object ? object->ToPlainValue() : value,
+                                                     TypeParser::FieldDataTypeToValueType(fieldType));
+    } catch (const Exception& error) {
+        throw ArgumentException(Format("The {} field '{}.{}' cannot hold this value: {}", fieldType, place.Name,
+                                       fieldName, error.Message()),
+                                std::current_exception());
+    }
+}
+
+Value ToModificationValue(const Value& stored) {
+    // The log would record a decimal as text, but the hub server expects a number.
+    return stored.IsDecimal() ? Value(stored.AsDouble()) : stored;
+}
+
+} // namespace Korvid

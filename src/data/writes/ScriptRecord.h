@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+
+namespace Korvid {
+
+struct BaseObjectDefinition;
+
+// How the write operations read the records that scripts hand in. For the script thread.
+
+/// Which record a script means, and at which place of the model it found it.
+struct RecordIdentity {
+    QString Uid;
+    QString Type;
+    int HashNumber = 0;
+};
+
+/// Throws `ArgumentException` when the record lacks one of the three system properties.
+RecordIdentity AssertRequiredFields(const ValueMap& objectRecord);
+
+/// A script's value for a field of `place`, as it is stored. Throws `ArgumentException`, naming the field, for a value
+/// that a query could not read back.
+Value ToStoredValue(const BaseObjectDefinition& place, const QString& fieldName, const Value& value);
+
+/// A stored value as its modification carries it to the hub server.
+Value ToModificationValue(const Value& stored);
+
+} // namespace Korvid

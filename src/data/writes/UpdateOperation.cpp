@@ -1,0 +1,106 @@
+#include "data/writes/UpdateOperation.h"
+
+#include "data/conversion/DataTypeConverter.h"
+#include "data/roots/RootLookup.h"
+#include "data/saves/SaveTransactions.h"
+#include "data/writes/ScriptRecord.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "database/model/BusinessModel.h"
+#include "foundation/errors/DataExceptions.h"
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+namespace {
+
+ValueMap CheckedFields(const BaseObjectDefinition& place, const ValueMap& values) {
+    ValueMap fields;
+    for (const auto& [name, value] : values) {
+        const Field* field = place.TryGetField(name);
+        if (!field)
+            throw PermissionException::New(Format("'{}' does not define a field called '{}'.", place.Name, name));
+        if (field->ReadOnly) {
+            throw PermissionException::New(
+                Format("'{}' defines a field called '{}' but it is not writable by definition.", place.Name, name));
+        }
+        fields.Set(name, ToStoredValue(place, name, value));
+    }
+    return fields;
+}
+
+QString Describe(const ValueMap& record) {
+    QStringList entries;
+    for (const auto& [name, value] : record)
+        entries.append(Format("'{}':'{}'", name, value.ToString()));
+    return entries.join(u", ");
+}
+
+void LogFailure(const QString& blockId, const ValueMap& objectRecord, const std::optional<ValueMap>& values) {
+    Log::LogInfo("UpdateAsync Exception: -- exception output in UpdateAsync START");
+    Log::LogInfo("UpdateAsync Exception: BlockId: {}", blockId);
+    if (values)
+        Log::LogInfo("UpdateAsync Exception: values: [{}]", Describe(*values));
+    else
+        Log::LogError("UpdateAsync Exception: values is null");
+    Log::LogInfo("UpdateAsync Exception: objectRecord: [{}]", Describe(objectRecord));
+    Log::LogInfo("UpdateAsync Exception: -- exception output in UpdateAsync END");
+}
+
+} // namespace
+
+Task<Value> UpdateOperation::UpdateAsync(QString transactionId, ValueMap objectRecord, std::optional<ValueMap> values) {
+    return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
+        return UpdateOrExplainAsync(std::move(unit), objectRecord, values);
+    });
+}
+
+Task<> UpdateOperation::CreateAndApplyUpdateModificationAsync(std::shared_ptr<const BusinessModel> model, QString type,
+                                                              QString uid, ValueMap fields, QString blockId) {
+    QStringList changed;
+    for (const BaseObjectDefinition* place : model->HashIds().GetDataModelDefinitionsFromType(type))
+        changed += co_await database_->UpdateObjectRecordAsync(*place, uid, fields);
+
+    const BaseObjectDefinition& table = model->GetFlatDefinition(type);
+    for (const auto& [name, value] : fields) {
+        if (changed.contains(name)) {
+            co_await database_->CreateUpdateModificationAsync(type, uid, name, ToModificationValue(value), blockId,
+                                                              table.UidFieldName,
+                                                              DataTypeConverter::GetReferenceType(table, name));
+        }
+    }
+}
+
+Task<Value> UpdateOperation::UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
+                                                  std::optional<ValueMap> values) {
+    try {
+        if (!values)
+            throw ArgumentException(u"Values cannot be null."_s);
+        co_await CheckAndUpdateAsync(unit, objectRecord, *values);
+        co_return Value();
+    } catch (const PermissionException& error) {
+        throw DataManagerException::New(u"Operation of type 'UpdateAsync' denied.\\n"_s + error.Message(),
+                                        std::current_exception());
+    } catch (...) {
+        LogFailure(unit->BlockId(), objectRecord, values);
+        throw DataManagerException::New(u"Cannot perform operation of type 'update'.\\n"_s +
+                                            MessageOf(std::current_exception()),
+                                        std::current_exception());
+    }
+}
+
+Task<> UpdateOperation::CheckAndUpdateAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, ValueMap values) {
+    const RecordIdentity record = AssertRequiredFields(objectRecord);
+    const auto model = co_await database_->GetBusinessModelDefinitionAsync();
+    const BaseObjectDefinition& place = model->HashIds().GetDataModelDefinitionFromHashNumber(record.HashNumber);
+    if (place.Name != record.Type)
+        throw ArgumentException(Format("The record's hash number belongs to '{}', not '{}'.", place.Name, record.Type));
+    const ValueMap fields = CheckedFields(place, values);
+
+    // Without a root the change could not be sent, and a record that is gone would not even change.
+    const AffectedBusinessObjects roots = co_await GetRootObjectIdsForRecordAsync(database_, record.Type, record.Uid);
+    if (roots.empty())
+        throw ArgumentException(Format("'{}' with uid '{}' is in no stored business object.", record.Type, record.Uid));
+    co_await CreateAndApplyUpdateModificationAsync(model, record.Type, record.Uid, fields, unit->BlockId());
+    unit->AddAffectedBusinessObjects(roots);
+}
+
+} // namespace Korvid

@@ -1,0 +1,77 @@
+#include "support/data/EditingTest.h"
+
+namespace Korvid {
+namespace {
+
+using UpdateTest = EditingTest;
+
+TEST_F(UpdateTest, EveryCopyChangesAndOnlyTheChangedFieldIsRecordedForEachRoot) {
+    const ValueMap pump{{"Name", "Pump"}, {"Location", "Cellar"}, {"Customer", "c1"}};
+    data.Insert("Equipment", "e1", pump);
+    data.Insert("Customer.Equipment", "e1", pump);
+    data.Insert("Customer", "c1");
+    data.Save("await api.updateAsync(await load('Equipment', 'e1'), { Name: 'Pump', Location: 'Roof' })");
+
+    EXPECT_EQ(data.Database.Column("SELECT Location FROM Equipment"), (ValueList{"Roof", "Roof"}));
+    EXPECT_EQ(data.Modifications(), QStringList{"update Equipment e1 Location"});
+    EXPECT_EQ(data.Database.Column("SELECT Status FROM `$ModificationBlock`"), ValueList{"locked"});
+    EXPECT_EQ(data.QueuedRoots(), (QStringList{"Customer c1", "Equipment e1"}));
+}
+
+TEST_F(UpdateTest, WhatAQueryGivesCanBeWrittenBackWithoutAChange) {
+    data.Js.Load("var values = { Priority: 3, Quote: 12.5, Skills: ['electrical', 'hydraulic'], IsBillable: true,"
+                 "DueDate: moment(86400000), Rating: 5, Signature: 'AQI=', EstimatedHours: 0.1, Subject: null };");
+    data.Save("await api.updateAsync(await load('Order', 'o1'), values)");
+    EXPECT_EQ(data.Modifications().size(), 9);
+    EXPECT_EQ(data.Js.Eval("JSON.stringify(await load('Order', 'o1'), Object.keys(values))"),
+              data.Js.Eval("JSON.stringify(values)"));
+
+    data.Save("const order = await load('Order', 'o1');"
+              "await api.updateAsync(order, Object.fromEntries(Object.keys(values).map(name => [name, order[name]])));"
+              "await api.updateAsync(order, { Skills: 'electrical;hydraulic' })");
+    EXPECT_EQ(data.Modifications().size(), 9);
+}
+
+TEST_F(UpdateTest, AReadOnlyFieldIsDeniedAndTakesTheEarlierWritesWithIt) {
+    EXPECT_EQ(
+        data.ErrorOfSave(SetSubject("Drip") + "await api.updateAsync(await load('Order', 'o1'), { Number: '7' })"),
+        "DataManager Error: Operation of type 'UpdateAsync' denied.\\nPermission Denied: 'Order' defines a field "
+        "called 'Number' but it is not writable by definition.");
+    EXPECT_EQ(StoredSubject(), "Leak");
+    EXPECT_EQ(QueriedSubject(), "Leak");
+    EXPECT_EQ(data.Modifications(), QStringList());
+}
+
+TEST_F(UpdateTest, BadArgumentsAreRefused) {
+    data.Js.Run("order = await load('Order', 'o1')");
+    const std::pair<const char*, const char*> cases[] = {
+        {"order, null", "'update'.\\nValues cannot be null."},
+        {"{ $uid: 'o1' }, {}", "Given object does not contain an uid, hash number or type."},
+        {"{ ...order, $type: 'Part' }, {}", "belongs to 'Order', not 'Part'"},
+        {"{ ...order, $uid: 'gone' }, { Subject: 'x' }", "is in no stored business object"},
+        {"order, { $uid: 'o2' }", "'Order' does not define a field called '$uid'."},
+        {"order, { Priority: 2.5 }", "The integer field 'Order.Priority' cannot hold"},
+        {"order, { Priority: 'high' }", "cannot hold"},
+        {"order, { Rating: 256 }", "cannot hold"},
+        {"order, { EstimatedHours: Infinity }", "cannot hold"},
+        {"order, { DueDate: 'soon' }", "cannot hold"},
+        {"order, { Subject: {} }", "cannot hold"},
+        {"order, { Skills: ['a;b'] }", "cannot hold"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const QString error = data.ErrorOfSave(Format("await api.updateAsync({})", arguments));
+        EXPECT_TRUE(error.contains(message)) << arguments << ": " << error;
+    }
+}
+
+TEST_F(UpdateTest, AWriteThatFailsHalfwayLeavesNothingEvenWhenTheScriptGoesOn) {
+    data.Database.Execute("CREATE TRIGGER refuse BEFORE INSERT ON `$Modification` WHEN NEW.Field = 'Priority' "
+                          "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    data.Save("await api.updateAsync(await load('Order', 'o1'), { Subject: 'Half', Priority: 1 }).catch(() => {});" +
+              SetPartName("Valve"));
+    EXPECT_EQ(StoredSubject(), "Leak");
+    EXPECT_EQ(data.Modifications(), QStringList{"update Part p1 Name"});
+}
+
+} // namespace
+} // namespace Korvid
