@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+/// Where the backend answers. The hub lies below the root so that a client which drops its base path is found out.
+namespace DevHub::Paths {
+
+inline const QString Providers = QStringLiteral("/auth/provider");
+inline const QString Discovery = QStringLiteral("/.well-known/openid-configuration");
+inline const QString Keys = QStringLiteral("/auth/keys");
+inline const QString Authorize = QStringLiteral("/auth/authorize");
+inline const QString Token = QStringLiteral("/auth/token");
+inline const QString UserInfo = QStringLiteral("/auth/userinfo");
+inline const QString Token2Cookie = QStringLiteral("/auth/token2cookie");
+inline const QString Token2Code = QStringLiteral("/auth/token2code");
+inline const QString Redirect = QStringLiteral("/auth/redirect");
+
+inline const QString Hub = QStringLiteral("/hub");
+inline const QString Package = QStringLiteral("/hub/api/v1/customizing");
+inline const QString HubData = QStringLiteral("/hub/api/v1/hubdata");
+inline const QString Modifications = QStringLiteral("/hub/api/v1/modification");
+
+} // namespace DevHub::Paths

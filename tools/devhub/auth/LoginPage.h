@@ -1,0 +1,13 @@
+#pragma once
+
+#include "devhub/auth/AuthSettings.h"
+#include "devhub/http/Response.h"
+
+namespace DevHub {
+
+/// One button for each account, with the user's id as its id. The first has the focus, so Enter signs in.
+Response LoginPage(const QList<User>& users);
+
+Response MessagePage(int status, const QString& title, const QString& text);
+
+} // namespace DevHub
