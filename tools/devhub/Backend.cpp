@@ -5,8 +5,11 @@
 namespace DevHub {
 
 Backend::Backend(BackendOptions options)
-    : server_(std::make_unique<HttpServer>(options.Port)), url_(u"http://127.0.0.1:%1"_s.arg(server_->Port())),
-      statePath_(options.StatePath), log_(std::move(options.Log)), auth_(url_, std::move(options.Auth)),
+    : server_(std::make_unique<HttpServer>(options.Port)),
+      url_(u"http://127.0.0.1:%1"_s.arg(server_->Port())),
+      statePath_(options.StatePath),
+      log_(std::move(options.Log)),
+      auth_(url_, std::move(options.Auth)),
       hub_(auth_, options.Package, Seed(options.Size, options.Today)) {
     if (const QJsonObject state = statePath_.isEmpty() ? QJsonObject() : ReadStateFile(statePath_); !state.isEmpty()) {
         auth_.Restore(state["auth"].toObject());

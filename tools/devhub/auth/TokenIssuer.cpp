@@ -11,7 +11,8 @@ constexpr std::chrono::minutes IdentityTokenLifetime(10);
 } // namespace
 
 TokenIssuer::TokenIssuer(QString issuer, const AuthSettings& settings)
-    : issuer_(std::move(issuer)), settings_(settings),
+    : issuer_(std::move(issuer)),
+      settings_(settings),
       secrets_{Jwt::RandomToken(), Jwt::RandomToken(), Jwt::RandomToken()} {}
 
 QString TokenIssuer::Issue(Kind kind, const User& user) const {

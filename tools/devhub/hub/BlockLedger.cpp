@@ -35,9 +35,9 @@ void Assign(Record& record, const DataModel::RecordType& type, const QJsonValue&
         require(type.Fields.contains(name), name);
         // A multiple selection goes up in its stored form, but comes down as an array.
         const bool isJoined = type.Fields[name] == "multiSelection" && fields[name].isString();
-        record.Fields[name] =
-            isJoined ? QJsonArray::fromStringList(fields[name].toString().split(u';', Qt::SkipEmptyParts))
-                     : fields[name];
+        record.Fields[name] = isJoined
+                                  ? QJsonArray::fromStringList(fields[name].toString().split(u';', Qt::SkipEmptyParts))
+                                  : fields[name];
     }
     const QJsonObject lookups = modification["lookups"].toObject();
     for (const QString& name : lookups.keys()) {
@@ -78,7 +78,7 @@ void BlockLedger::Receive(const QJsonObject& blocks) {
     QList<Block> received;
     for (const QString& key : blocks.keys())
         received << ReadBlock(key, blocks[key]);
-    std::ranges::stable_sort(received, {}, &Block::CreatedAt);
+    std::ranges::sort(received, {}, [](const Block& block) { return std::tie(block.CreatedAt, block.Id); });
 
     for (Block& block : received) {
         if (const auto position = positions_.constFind(block.Id); position != positions_.cend())

@@ -12,7 +12,8 @@ class QJsonObject;
 
 namespace DevHub {
 
-/// A node in the tree of a business object. A record is sent once for each place of its type, with that place's members.
+/// A node in the tree of a business object. A record is sent once for each place of its type, with that place's
+/// members.
 struct Place {
     std::string Type;
     std::string HashId;

@@ -72,9 +72,8 @@ Response HubService::Query(const Request& request) {
     if (body.contains("timestamp") && !since)
         throw HubError{400, HubErrorCode::FullSyncRequired, "The timestamp is not one of this hub."};
 
-    const auto answer =
-        std::make_shared<HubDataAnswer>(store_, QueriedPlaces(body["businessObjects"].toArray()), since,
-                                        ledger_.StatusUpdates(body["statusUpdateRequests"].toArray()));
+    const auto answer = std::make_shared<HubDataAnswer>(store_, QueriedPlaces(body["businessObjects"].toArray()), since,
+                                                        ledger_.StatusUpdates(body["statusUpdateRequests"].toArray()));
     return Response::Stream([answer] { return answer->NextPiece(); });
 }
 

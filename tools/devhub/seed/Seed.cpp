@@ -64,7 +64,8 @@ struct Seed::Visit {
 };
 
 Seed::Seed(SeedSize size, const QDateTime& today)
-    : size_(size), today_(std::chrono::days(QDate(1970, 1, 1).daysTo(today.date()))),
+    : size_(size),
+      today_(std::chrono::days(QDate(1970, 1, 1).daysTo(today.date()))),
       offset_(today.offsetFromUtc() / 60) {
     if ((size.Equipment && !size.Customers) || (size.Orders && !size.Equipment) ||
         (size.OrderParts && !(size.Orders && size.Parts)) || (size.TimeEntries && !size.Orders))
@@ -129,13 +130,17 @@ Seed::Visit Seed::VisitOf(int order) const {
     const Job& job = Nth(Nth(Machines, equipment).Jobs, order + order / size_.Equipment);
     if (order < TodaysOrders) {
         return {equipment, job, 0, 8 * 60 + order * 105,
-                order == 0 ? "completed" : order == 1 ? "inProgress" : "scheduled"};
+                order == 0   ? "completed"
+                : order == 1 ? "inProgress"
+                             : "scheduled"};
     }
     if (order < OverdueOrder)
         return {equipment, job, 1 + (order - TodaysOrders) / 3, 8 * 60 + 30 + order % 3 * 150, "scheduled"};
     const int past = order - OverdueOrder;
     return {equipment, job, -1 - past / 4 % HistoryDays, 15 * 60 - past % 4 * 135,
-            order == OverdueOrder ? "scheduled" : order % 29 == 0 ? "cancelled" : "completed"};
+            order == OverdueOrder ? "scheduled"
+            : order % 29 == 0     ? "cancelled"
+                                  : "completed"};
 }
 
 void Seed::WriteCustomer(int index, RecordWriter& writer) const {
@@ -144,7 +149,8 @@ void Seed::WriteCustomer(int index, RecordWriter& writer) const {
     const Word givenName = Nth(GivenNames, index);
     const Town& town = Nth(Towns, index);
     const int site = index / int(FirmNames.size() * Trades.size());
-    writer.Text("Name", site == 0 ? fmt::format("{} {}", firm, trade) : fmt::format("{} {} #{}", firm, trade, site + 1));
+    writer.Text("Name",
+                site == 0 ? fmt::format("{} {}", firm, trade) : fmt::format("{} {} #{}", firm, trade, site + 1));
     writer.Text("ContactName", fmt::format("{} {}", givenName, Nth(FamilyNames, index)));
     writer.Text("Street", fmt::format("{} {}", 100 + Scatter(index, "house", 4800), Nth(Streets, index)));
     writer.Text("City", town.Name);
@@ -162,7 +168,8 @@ void Seed::WriteEquipment(int index, RecordWriter& writer) const {
     const Machine& machine = Nth(Machines, index);
     const int age = HistoryDays + Scatter(index, "age", 2500);
     writer.Text("Name", fmt::format("{} {}-{}", machine.Name, machine.Model, 200 + 50 * Scatter(index, "model", 14)));
-    writer.Text("SerialNumber", fmt::format("{}{}-{:05}", machine.Model, 10 + Scatter(index, "lot", 90), 4711 + index * 7));
+    writer.Text("SerialNumber",
+                fmt::format("{}{}-{:05}", machine.Model, 10 + Scatter(index, "lot", 90), 4711 + index * 7));
     writer.Text("Location", machine.Location);
     writer.Text("InstalledOn", Date(-age));
     writer.Number("OperatingHours", age * (3 + Scatter(index, "use", 12)) / 2.0);
