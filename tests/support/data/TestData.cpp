@@ -24,6 +24,15 @@ TestData::TestData(std::shared_ptr<const BusinessModel> model, DataManager::Opti
     Database.Setup(model_);
     Await(Database->CreateIndicesAsync());
     Await(Database->CreateFtsTriggersAsync());
+    Start(options);
+}
+
+TestData::TestData(const QDir& folder) : model_(SampleModel()) {
+    Database.Reopen(folder.path());
+    Start({});
+}
+
+void TestData::Start(const DataManager::Options& options) {
     manager_ = std::make_shared<DataManager>(
         Database.Manager(), Js.Engine(), [attachments = Attachments] { return attachments; }, options);
     subscriptions_ += manager_->DataChanged.Subscribe([this](const DataChangedEventArgs& change) {

@@ -20,6 +20,8 @@ namespace Korvid {
 class TestData {
 public:
     explicit TestData(std::shared_ptr<const BusinessModel> model = SampleModel(), DataManager::Options options = {});
+    /// Starts on whatever is in `folder`, and sets nothing up.
+    explicit TestData(const QDir& folder);
 
     DataManager* operator->() const { return manager_.get(); }
     const std::shared_ptr<DataManager>& Manager() const { return manager_; }
@@ -53,6 +55,7 @@ public:
     const std::shared_ptr<FakeAttachments> Attachments = std::make_shared<FakeAttachments>();
 
 private:
+    void Start(const DataManager::Options& options);
     void PublishModule();
 
     std::shared_ptr<const BusinessModel> model_;
