@@ -53,6 +53,10 @@ public:
     virtual Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
                                                     Value fieldValue) = 0;
     virtual Task<bool> AnyTemporaryChangeAsync() = 0;
+    virtual Task<QStringList> QueryBusinessObjectsWithTemporaryChangesAsync() = 0;
+    /// Discards what was downloaded for the type before. A full synchronization is pending from now until its adoption.
+    virtual Task<> BeginFullDownloadAsync(QString businessObjectType) = 0;
+    virtual Task<bool> IsFullSyncPendingAsync() = 0;
     virtual Task<> AdoptObjectRecordsAsync(bool fullSync) = 0;
 
     virtual Task<> UpsertTemporarySyncStatusRecordAsync(SyncStatusRecord syncStatusRecord) = 0;

@@ -110,6 +110,9 @@ public:
     Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
                                             Value fieldValue) override;
     Task<bool> AnyTemporaryChangeAsync() override;
+    Task<QStringList> QueryBusinessObjectsWithTemporaryChangesAsync() override;
+    Task<> BeginFullDownloadAsync(QString businessObjectType) override;
+    Task<bool> IsFullSyncPendingAsync() override;
     Task<> AdoptObjectRecordsAsync(bool fullSync) override;
     Task<> UpsertTemporarySyncStatusRecordAsync(SyncStatusRecord syncStatusRecord) override;
     Task<std::vector<SyncStatusRecord>> QueryAdoptedSyncStatusRecordsAsync() override;

@@ -126,8 +126,29 @@ Task<bool> DatabaseManager::AnyTemporaryChangeAsync() {
     return RunWith<RowAdoption>(*thread_, [](const RowAdoption& rows) { return rows.AnyTemporaryChange(); });
 }
 
+Task<QStringList> DatabaseManager::QueryBusinessObjectsWithTemporaryChangesAsync() {
+    return RunWith<RowAdoption>(*thread_,
+                                [](const RowAdoption& rows) { return rows.BusinessObjectsWithTemporaryChanges(); });
+}
+
+Task<> DatabaseManager::BeginFullDownloadAsync(QString businessObjectType) {
+    return thread_->Run([=](LocalDatabase& database) {
+        database.Metadata.Insert({{MetadataKey::FullSyncPending, u"true"_s}});
+        RowAdoption(database.Commands.Current()).DiscardTemporaryRows(businessObjectType);
+    });
+}
+
+Task<bool> DatabaseManager::IsFullSyncPendingAsync() {
+    return thread_->Run(
+        [](LocalDatabase& database) { return database.Metadata.Find(MetadataKey::FullSyncPending).has_value(); });
+}
+
 Task<> DatabaseManager::AdoptObjectRecordsAsync(bool fullSync) {
-    return RunWith<RowAdoption>(*thread_, [=](const RowAdoption& rows) { rows.AdoptObjectRecords(fullSync); });
+    return thread_->Run([=](LocalDatabase& database) {
+        RowAdoption(database.Commands.Current()).AdoptObjectRecords(fullSync);
+        if (fullSync)
+            database.Metadata.Remove(MetadataKey::FullSyncPending);
+    });
 }
 
 Task<> DatabaseManager::CleanupRecordsAsync(const BaseObjectDefinition& definition) {

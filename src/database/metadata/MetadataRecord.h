@@ -17,6 +17,8 @@ inline const QString BusinessObjectDefinitions = QStringLiteral("businessObjectD
 inline const QString BaseObjectFlatDefinitions = QStringLiteral("baseObjectFlatDefinitions");
 inline const QString BusinessObjectViewDefinitions = QStringLiteral("businessObjectViewDefinitions");
 inline const QString UserProperties = QStringLiteral("userProperties");
+/// Present from the start of a full download until its adoption.
+inline const QString FullSyncPending = QStringLiteral("fullSyncPending");
 } // namespace MetadataKey
 
 } // namespace Korvid

@@ -63,6 +63,11 @@ void MetadataStore::Insert(const std::vector<MetadataRecord>& records) {
     }
 }
 
+void MetadataStore::Remove(const QString& key) {
+    Forget(key);
+    connection_.Command(u"DELETE FROM `$Metadata` WHERE `Key` = ?"_s).ExecuteNonQuery({key});
+}
+
 void MetadataStore::SaveModel(const BusinessModel& model, const QString& metaDataVersion) {
     const StoredBusinessModel stored = model.ToStored();
     Insert({

@@ -33,6 +33,7 @@ public:
 
     /// Inserts or replaces the rows, all or none.
     void Insert(const std::vector<MetadataRecord>& records);
+    void Remove(const QString& key);
     void SaveModel(const BusinessModel& model, const QString& metaDataVersion);
     void SaveUserProperties(const UserPropertiesForDatabase& properties);
 

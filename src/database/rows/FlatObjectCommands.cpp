@@ -36,6 +36,8 @@ FlatObjectCommands::FlatObjectCommands(SqliteConnection& connection, const BaseO
       update_(
           Statement("UPDATE {0} SET {1} WHERE `$id` = ?", Assignments(columns_ + QStringList{LocalStatusColumnName}))),
       hasTemporaryRows_(Statement("SELECT EXISTS (SELECT 1 FROM {0} WHERE `$localStatus` > 0)")),
+      temporaryPlaces_(Statement("SELECT DISTINCT `$hashNumber` FROM {0} WHERE `$localStatus` > 0")),
+      deleteTemporaryRows_(Statement("DELETE FROM {0} WHERE `$localStatus` > 0 AND `$hashNumber` = ?")),
       deleteReplacedRows_(Statement("DELETE FROM {0} WHERE `$id` IN ("
                                     "SELECT adopted.`$id` FROM {0} AS staged CROSS JOIN {0} AS adopted "
                                     "WHERE staged.`$localStatus` > 0 AND adopted.`$localStatus` = 0 "
@@ -91,6 +93,14 @@ bool FlatObjectCommands::UpdateColumn(const QString& uid, int hashNumber, LocalS
 
 bool FlatObjectCommands::HasTemporaryRows() {
     return hasTemporaryRows_->ExecuteScalar() != 0;
+}
+
+std::vector<int> FlatObjectCommands::TemporaryPlaces() {
+    return temporaryPlaces_->ExecuteQuery({}, [](const SqliteRow& row) { return int(row.At(0).AsInt64()); });
+}
+
+void FlatObjectCommands::DeleteTemporaryRows(int hashNumber) {
+    deleteTemporaryRows_->ExecuteNonQuery({hashNumber});
 }
 
 void FlatObjectCommands::DeleteRowsToBeReplaced() {

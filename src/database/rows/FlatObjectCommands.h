@@ -38,6 +38,9 @@ public:
                       const Value& value);
 
     bool HasTemporaryRows();
+    /// The hash numbers that the downloaded rows have, each once.
+    std::vector<int> TemporaryPlaces();
+    void DeleteTemporaryRows(int hashNumber);
     /// Deletes the adopted rows that have a downloaded one, and the downloaded deletions.
     void DeleteRowsToBeReplaced();
     void DeleteAllAdoptedRows();
@@ -59,6 +62,8 @@ private:
     LazyCommand findLatest_;
     LazyCommand update_;
     LazyCommand hasTemporaryRows_;
+    LazyCommand temporaryPlaces_;
+    LazyCommand deleteTemporaryRows_;
     LazyCommand deleteReplacedRows_;
     LazyCommand deleteDeletions_;
     LazyCommand deleteAllAdoptedRows_;

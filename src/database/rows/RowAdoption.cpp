@@ -10,6 +10,25 @@ bool RowAdoption::AnyTemporaryChange() const {
                                [&](const QString& type) { return commands_.OfTable(type).HasTemporaryRows(); });
 }
 
+QStringList RowAdoption::BusinessObjectsWithTemporaryChanges() const {
+    const BusinessModel& model = commands_.Model();
+    QStringList names;
+    for (const QString& type : model.DataModelFlat().Keys()) {
+        for (const int hashNumber : commands_.OfTable(type).TemporaryPlaces())
+            names.append(model.HashIds().GetDataModelDefinitionFromHashNumber(hashNumber).BusinessDefinition->Name);
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+void RowAdoption::DiscardTemporaryRows(const QString& businessObjectType) const {
+    const BusinessModel& model = commands_.Model();
+    for (const auto* place : model.GetBusinessDefinition(businessObjectType).TraverseDefinitions()) {
+        if (model.DataModelFlat().Contains(place->Name))
+            commands_.OfTable(place->Name).DeleteTemporaryRows(place->HashNumber);
+    }
+}
+
 void RowAdoption::AdoptObjectRecords(bool fullSync) const {
     for (const QString& type : commands_.Model().DataModelFlat().Keys()) {
         FlatObjectCommands& table = commands_.OfTable(type);

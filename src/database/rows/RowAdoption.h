@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace Korvid {
 
 class ModelCommands;
@@ -12,6 +14,11 @@ public:
     explicit RowAdoption(ModelCommands& commands) : commands_(commands) {}
 
     bool AnyTemporaryChange() const;
+    /// The business objects in whose trees there are downloaded rows.
+    QStringList BusinessObjectsWithTemporaryChanges() const;
+
+    /// Deletes the downloaded rows in the tree of one business object.
+    void DiscardTemporaryRows(const QString& businessObjectType) const;
 
     /// A delta replaces or deletes the rows that were downloaded, and its cost depends on their number alone. A full
     /// adoption keeps nothing but the downloaded updates; the downloaded deletions wait for the next delta.

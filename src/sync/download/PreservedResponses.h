@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/Task.h"
+
+#include <QMap>
+
+class QIODevice;
+
+namespace Korvid {
+
+class HttpBody;
+class IFileManager;
+class Value;
+struct DownloadRequest;
+
+/// By business-object type, how many records of its preserved answer are in the database.
+using DownloadProgress = QMap<QString, qint64>;
+
+/// The folder "hubDataResponses", from which an interrupted download goes on: a file with the complete answer for each
+/// type, and a manifest that says what was asked for and how far storing got. Owned by the synchronization thread.
+class PreservedResponses : public LifetimeBound {
+public:
+    explicit PreservedResponses(std::shared_ptr<IFileManager> files);
+
+    /// Makes the folder ready for `request`. Answers stay only if they were given to the same action, model version
+    /// and user. Gives the saved progress, once: it would be wrong for an answer that is fetched anew.
+    Task<DownloadProgress> RestoreProgressAsync(DownloadRequest request);
+    Task<> SaveProgressAsync(DownloadRequest request, DownloadProgress progress);
+
+    // These throw `ArgumentException` for a type whose name would lead out of the folder.
+
+    bool Contains(const QString& businessObjectType) const;
+    /// The file gets its name only when it is complete. A failure leaves the other types' answers alone.
+    Task<> PreserveToFileSystemAsync(QString businessObjectType, std::shared_ptr<HttpBody> answer,
+                                     CancellationToken token);
+    std::unique_ptr<QIODevice> Open(const QString& businessObjectType) const;
+
+    /// Never fails.
+    Task<> DeletePreservedResponsesAndProgressAsync();
+
+private:
+    /// Nothing when the folder's content is of no use for `request`.
+    Task<std::optional<DownloadProgress>> ReadManifestAsync(DownloadRequest request);
+    QString PathOf(const QString& businessObjectType, const QString& prefix = {}) const;
+
+    const std::shared_ptr<IFileManager> files_;
+    const QString folder_;
+    const QString manifestPath_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,146 @@
+#include "sync/download/RecordDownload.h"
+
+#include "database/facades/IDatabaseManagerSync.h"
+#include "database/model/BusinessModel.h"
+#include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "hub/adapter/IHubServerClientAdapter.h"
+#include "sync/adoption/BlockVerdicts.h"
+#include "sync/transactions/SyncTransaction.h"
+
+namespace Korvid {
+namespace {
+
+/// Gives what the tasks ended with: the first real failure, else a cancellation, else null.
+Task<std::exception_ptr> OutcomeOfAsync(std::vector<Task<>> tasks, CancellationToken token) {
+    const Task<> allRequests = WhenAll(tasks);
+    co_await ErrorOf(WithCancellation(allRequests, token));
+    if (!allRequests.IsCompleted())
+        co_await ErrorOf(WithTimeout(allRequests, RecordDownload::CancellationPatience));
+
+    if (const auto failed = std::ranges::find_if(tasks, &Task<>::IsFaulted); failed != tasks.end())
+        co_return failed->Error();
+    if (allRequests.IsCompleted())
+        co_return allRequests.Error();
+    const QString message =
+        u"Sync cancelled, but business object handler tasks did not cancel in time. Some may be hung."_s;
+    Log::LogInfo(message);
+    co_return std::make_exception_ptr(OperationCanceledException(message));
+}
+
+} // namespace
+
+RecordDownload::RecordDownload(std::shared_ptr<IDatabaseManagerSync> database,
+                               std::shared_ptr<IHubServerClientAdapter> hub,
+                               std::shared_ptr<PreservedResponses> preserved, std::shared_ptr<BlockVerdicts> verdicts,
+                               std::shared_ptr<SuspendGate> gate, std::shared_ptr<ISyncTelemetry> telemetry)
+    : database_(std::move(database)),
+      hub_(std::move(hub)),
+      preserved_(std::move(preserved)),
+      verdicts_(std::move(verdicts)),
+      staging_(database_, preserved_, std::move(gate), std::move(telemetry)) {}
+
+Task<> RecordDownload::SyncAndStoreRecordsAsync(DownloadRequest request, CancellationToken token) {
+    for (int attempts = 0;; ++attempts) {
+        token.ThrowIfCancellationRequested();
+        const auto attempt = std::make_shared<DownloadAttempt>(request, token);
+        co_await RunAttemptAsync(attempt);
+        if (attempt->UnfinishedResponses == 0)
+            co_return;
+        if (attempts == AttemptsUpperBound)
+            break;
+        Log::LogInfo("Synchronization was successful but the hub server has reported that new records are available "
+                     "for {} business objects. It is the {} attempt.",
+                     attempt->UnfinishedResponses, attempts + 1);
+        request.HighWaterMarks = attempt->NewMarks;
+    }
+    Log::LogInfo("The client synchronization is postponed to later. The hub server needs more time for the backend "
+                 "synchronization.");
+}
+
+Task<HighWaterMarks> RecordDownload::QuerySyncStatusRecordsAndConvertToDictAsync() {
+    // The marks of a full download lie beyond deletions that only its own adoption would have carried out.
+    if (co_await database_->IsFullSyncPendingAsync())
+        throw WatermarkNullException::New(u"A full sync was interrupted. Will try a full sync next..."_s);
+
+    HighWaterMarks marks;
+    for (const auto& [type, mark] : co_await database_->QueryAdoptedSyncStatusRecordsAsync())
+        marks.insert(type, mark);
+    for (const auto& [type, mark] : co_await database_->QueryTemporarySyncStatusRecordsAsync())
+        marks.insert(type, mark);
+    co_return marks;
+}
+
+Task<> RecordDownload::RunAttemptAsync(std::shared_ptr<DownloadAttempt> attempt) {
+    attempt->Progress = co_await preserved_->RestoreProgressAsync(attempt->Request);
+    std::vector<Task<>> types;
+    for (const QString& type : attempt->Request.Model->DataModel().Keys())
+        types.push_back(LoadTypeAsync(type, attempt));
+
+    const std::exception_ptr error = co_await OutcomeOfAsync(std::move(types), attempt->Token);
+    if (!error)
+        Log::LogInfo("All business objects were processed. Cleanup preserved responses");
+    if (IsCancellation(error))
+        co_await KeepProgressAsync(attempt);
+    else
+        co_await preserved_->DeletePreservedResponsesAndProgressAsync();
+    if (error)
+        std::rethrow_exception(error);
+}
+
+Task<> RecordDownload::KeepProgressAsync(std::shared_ptr<DownloadAttempt> attempt) {
+    if (attempt->Progress.isEmpty())
+        co_return;
+    Log::LogInfo("Cancellation during restoring handled in StoreRecordsAsync");
+    // Without it the answers are merely stored again from their first records.
+    if (const auto error = co_await ErrorOf(preserved_->SaveProgressAsync(attempt->Request, attempt->Progress)))
+        Log::LogErrorException(error, u"Sync progress could not be preserved."_s);
+    else
+        Log::LogInfo("Sync progress was preserved.");
+}
+
+Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt) {
+    try {
+        if (preserved_->Contains(businessObjectType))
+            Log::LogInfo("Restoring preserved response for '{}'", businessObjectType);
+        else
+            co_await FetchAsync(businessObjectType, attempt);
+
+        const QueryHubDataResponseBody answer = co_await staging_.StoreRecordsAsync(businessObjectType, attempt);
+        Log::LogInfo("Stored Records for '{}'", businessObjectType);
+        // Only now: a completed block is no longer replayed, so its effect has to be among the stored rows.
+        verdicts_->Add(answer.StatusUpdates);
+        attempt->NewMarks.insert(businessObjectType, answer.Timestamp);
+        if (answer.Finished == false)
+            ++attempt->UnfinishedResponses;
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), Format("Failed to load '{}'", businessObjectType));
+        throw;
+    }
+}
+
+Task<> RecordDownload::FetchAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt) {
+    const DownloadRequest& request = attempt->Request;
+    const CancellationToken token = attempt->Token;
+    attempt->Progress.remove(businessObjectType);
+
+    // A full answer reports no deletions, so rows that a failed run left behind would be adopted as if they existed.
+    if (request.Action == SynchronizationAction::Full && !request.HighWaterMarks.contains(businessObjectType)) {
+        auto transaction = co_await SyncTransaction::StartAsync(database_, TransactionType::Write, token);
+        co_await database_->BeginFullDownloadAsync(businessObjectType);
+        co_await transaction.CommitAsync();
+    }
+
+    const QStringList pendingBlocks = co_await database_->QueryPendingModificationBlockIdsAsync(businessObjectType);
+    Log::LogInfo("Requesting data for '{}' from Hub", businessObjectType);
+    auto answer = co_await hub_->RequestBusinessObjectAsync(
+        request.DataModelVersion, businessObjectType, request.HighWaterMarks, request.User.CustomHash, token,
+        request.User.Scope, request.User.EnvironmentId, pendingBlocks);
+    Log::LogInfo("Received data for '{}' from Hub", businessObjectType);
+    co_await preserved_->PreserveToFileSystemAsync(businessObjectType, std::move(answer), token);
+}
+
+} // namespace Korvid
