@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -54,11 +55,22 @@ public:
         sink_->Entries.clear();
     }
 
+    /// Runs `action` once, on the thread that next logs a message with this text: a way to act at an exact moment.
+    void When(const QString& text, std::function<void()> action) {
+        const std::lock_guard lock(sink_->Mutex);
+        sink_->AwaitedText = text;
+        sink_->Action = std::move(action);
+    }
+
 private:
     struct Sink final : ILoggerInternal {
         void Write(LogEntry entry) override {
-            const std::lock_guard lock(Mutex);
+            std::unique_lock lock(Mutex);
+            const auto action = entry.Message.contains(AwaitedText) ? std::exchange(Action, nullptr) : nullptr;
             Entries.push_back(std::move(entry));
+            lock.unlock();
+            if (action)
+                action();
         }
 
         LogFile File() const override { return {Folder}; }
@@ -77,6 +89,8 @@ private:
         std::mutex Mutex;
         std::vector<LogEntry> Entries;
         QString Folder;
+        QString AwaitedText;
+        std::function<void()> Action;
     };
 
     std::shared_ptr<Sink> sink_ = std::make_shared<Sink>();

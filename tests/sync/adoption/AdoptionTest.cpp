@@ -1,0 +1,186 @@
+#include "sync/StagesFixture.h"
+
+namespace Korvid {
+namespace {
+
+using enum SynchronizationAction;
+
+class AdoptionTest : public StagesFixture {
+protected:
+    AdoptionTest() {
+        Sync(Full);
+        announced.clear();
+    }
+
+    /// Records one change in a block of its own, and leaves the rows alone.
+    void Record(const QString& operation, const QString& type, const QString& uid, const QString& field = {},
+                const QString& value = {}) {
+        Database().Execute(
+            Format("INSERT INTO `$Modification` (BlockId, OperationType, ObjectType, ObjectUid, Field, ValueString) "
+                   "VALUES ('unsent', '{}', '{}', '{}', '{}', '{}')",
+                   operation, type, uid, field, value));
+    }
+
+    /// Stops the adoption between its replay and its own transaction, and runs `work` meanwhile.
+    void AdoptAround(const std::function<void()>& work) {
+        const TaskCompletionSource<> hasStopped, mayGoOn;
+        log.When("Modifications applied in", [=] {
+            Executor::Current()->Post([=] {
+                hasStopped.TrySetCompleted();
+                mayGoOn.GetTask().WaitFor(TestPatience);
+            });
+        });
+        const Task<> adoption = StartAdoption();
+        Await(hasStopped.GetTask());
+        work();
+        mayGoOn.TrySetCompleted();
+        Await(adoption);
+    }
+
+    Value Shown(const QString& expression) {
+        return device->Data.Js.Eval(Format("(order => {})(await load('Order', 'Order-1'))", expression));
+    }
+
+    const QStringList allTypes{"Customer", "Equipment", "Order", "Part"};
+};
+
+TEST_F(AdoptionTest, AHubChangeAndAnUnconfirmedLocalChangeBothShow) {
+    backend.Hub().HoldBlocks();
+    UpdateOrder("Order-1", "{ Description: 'Sent' }");
+    Upload();
+    UpdateOrder("Order-1", "{ Description: 'On site', Quote: 1234567890123.456 }");
+    const Value quote = Shown("order.Quote");
+
+    for (const SynchronizationAction action : {Delta, Full}) {
+        const QString subject = "From the office, " + NameOf(action);
+        backend.Hub().Update("Order", "Order-1", {{"Subject", subject}});
+        Download(action);
+        Adopt(action == Full);
+        EXPECT_EQ(Shown("[order.Subject, order.Description, order.Quote]"),
+                  Value(ValueList{subject, "On site", quote}));
+    }
+    EXPECT_EQ(announced, (QList<QStringList>{{"Order"}, allTypes}));
+
+    backend.Hub().ReleaseBlocks();
+    Sync();
+    EXPECT_EQ(BlockStatuses(), ValueList{});
+    EXPECT_EQ(Order("Order-1", "Subject, Description"), (ValueList{"From the office, Full", "On site"}));
+}
+
+TEST_F(AdoptionTest, ASaveThatLandsDuringTheAdoptionShowsToo) {
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "From the office"}});
+    Download();
+    AdoptAround([&] { UpdateOrder("Order-1", "{ Description: 'Just in time' }"); });
+
+    EXPECT_TRUE(log.Contains("the calculations is restarted."));
+    EXPECT_EQ(Shown("[order.Subject, order.Description]"), Value(ValueList{"From the office", "Just in time"}));
+}
+
+TEST_F(AdoptionTest, ASaveThatIsOpenWhenTheAdoptionBeginsCountsOnlyIfItIsCommitted) {
+    for (const bool isCommitted : {false, true}) {
+        backend.Hub().Update("Order", "Order-1", {{"Subject", "From the office"}});
+        Download();
+        log.Clear();
+        gate->Suspend();
+        const Task<> adoption = StartAdoption();
+        WaitUntil([&] { return log.Contains("Sync is suspended"); });
+
+        const QString save = Database().StartWrite();
+        Database().RecordSave({{"Order", "Order-1"}}, "Local");
+        gate->Resume();
+        // Lets the adoption go as far as it can without the lock.
+        for (int step = 0; step < 10; ++step)
+            Await(OnSyncThread([&] { return Database()->AnyTemporaryChangeAsync(); }));
+        Await(isCommitted ? Database()->CommitTransaction(save) : Database()->RollbackTransaction(save));
+        Await(adoption);
+        EXPECT_EQ(Order("Order-1", "Subject"), ValueList{isCommitted ? "Local" : "From the office"});
+    }
+}
+
+TEST_F(AdoptionTest, SettlesBlocksAsTheHubReports) {
+    UpdateOrder("Order-1", "{ Subject: 'Completed' }");
+    Upload();
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Corrected by the office"}});
+    UpdateOrder("Order-2", "{ Subject: 'Failed' }");
+    backend.Hub().RejectNextBlock({"M", "E", "R"});
+    Upload();
+    backend.Hub().Update("Order", "Order-2", {{"Priority", 3}});
+    UpdateOrder("Order-3", "{ Subject: 'Lost' }");
+    backend.Hub().LoseNextBlock();
+    Sync();
+
+    EXPECT_EQ(Database().Rows("SELECT Status, Message, ErrorCode, RetryAt FROM `$ModificationBlock` ORDER BY rowid"),
+              (std::vector<ValueList>{{"failed", "M", "E", "R"}, {"locked", nullptr, nullptr, nullptr}}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, ": 'M' (E), retry at: R"));
+    EXPECT_EQ(Order("Order-1", "Subject"), ValueList{"Corrected by the office"});
+    EXPECT_EQ(Order("Order-2", "Subject, Priority"), (ValueList{"Failed", 3}));
+
+    backend.Hub().RetryBlock(backend.Hub().Blocks()[1].Id);
+    Sync();
+    EXPECT_EQ(backend.Hub().Find("Order", "Order-3")->Fields["Subject"].toString(), "Lost");
+    EXPECT_EQ(BlockStatuses(), ValueList{});
+    EXPECT_EQ(device->Data.Modifications(), QStringList{});
+}
+
+TEST_F(AdoptionTest, ReplaysEveryKindOfChangeAndSkipsThoseWithoutAPlace) {
+    Record("create", "Customer", "new");
+    Record("update", "Customer", "new", "Name", "Newcomer");
+    Record("set", "Order", "Order-1", "Customer", "new");
+    Record("unset", "Order", "Order-1", "Equipment");
+    Record("delete", "Order", "Order-2");
+    Record("update", "Order", "Order-1", "Gone", "x");
+    Record("set", "Order", "Order-1", "Subject", "x");
+    Record("set", "Order", "Order-1");
+    Record("create", "Dropped", "d1");
+    Record("merge", "Order", "Order-1", "Subject", "x");
+    Download(Full);
+    Adopt(true);
+
+    EXPECT_EQ(Database().Column("SELECT `$uid` FROM Customer WHERE Name = 'Newcomer' AND `$localStatus` = 0"),
+              ValueList(3, "new"));
+    EXPECT_EQ(Order("Order-1", "Customer, Equipment"), (ValueList{"new", nullptr}));
+    EXPECT_EQ(Order("Order-2", "Id"), ValueList{});
+    for (const char* line :
+         {"field 'Gone' has no definition", "lookup 'Subject' has no definition", "'8' contains no field name",
+          "'9' is related to 'Dropped'", "unknown operation type", "Applied 5 of 10."})
+        EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+TEST_F(AdoptionTest, NothingNewAnnouncesNothingButAnEmptyFullRunEmptiesEveryType) {
+    Sync();
+    EXPECT_EQ(announced, QList<QStringList>{});
+
+    backend.Faults().Always({DevHub::Paths::HubData}, DevHub::Fault::Rewritten([](const QByteArray& body) {
+                                return body.left(body.indexOf("\"records\"")) + "\"records\":[]}";
+                            }));
+    Sync(Full);
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), 0);
+    EXPECT_EQ(announced, QList<QStringList>{allTypes});
+}
+
+TEST_F(AdoptionTest, AFailedAdoptionChangesNothingAndIsMadeUpForEvenAfterARestart) {
+    UpdateOrder("Order-1", "{ Description: 'On site' }");
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "From the office"}});
+    Upload();
+    Download();
+    {
+        const Subscription failing = stages->Adoption.AdoptingData.Subscribe([&] { disk.SetFull(true); });
+        EXPECT_ANY_THROW(Adopt());
+        disk.SetFull(false);
+    }
+    EXPECT_TRUE(log.Contains("Adoption failed"));
+    EXPECT_NE(Order("Order-1", "Subject"), ValueList{"From the office"});
+    EXPECT_EQ(BlockStatuses(), ValueList{"transferred"});
+    EXPECT_EQ(announced, QList<QStringList>{});
+
+    Await(OnSyncThread([&] { return stages->Adoption.AdoptSyncStatusRecordsAsync(); }));
+    EXPECT_EQ(Database().Column("SELECT `$localStatus` FROM `$SyncStatus`"), ValueList(4, 0));
+    Restart();
+    Sync();
+    EXPECT_EQ(Order("Order-1", "Subject, Description"), (ValueList{"From the office", "On site"}));
+    EXPECT_EQ(BlockStatuses(), ValueList{});
+    EXPECT_EQ(announced, QList<QStringList>{{"Order"}});
+}
+
+} // namespace
+} // namespace Korvid

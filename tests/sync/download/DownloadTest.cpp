@@ -1,0 +1,232 @@
+#include "foundation/errors/DatabaseExceptions.h"
+#include "foundation/values/Json.h"
+#include "hub/client/ApiException.h"
+#include "platform/files/FileManager.h"
+#include "platform/files/FileSystem.h"
+#include "platform/http/HttpExceptions.h"
+#include "support/core/ManualTimers.h"
+#include "sync/StagesFixture.h"
+
+namespace Korvid {
+namespace {
+
+using DevHub::Fault;
+using enum SynchronizationAction;
+
+class DownloadTest : public StagesFixture {
+protected:
+    static DevHub::RequestFilter Queries(const QString& type = {}) { return {DevHub::Paths::HubData, type}; }
+
+    QString PreservedPath(const QString& name = {}) { return JoinPath(folder.filePath("hubDataResponses"), name); }
+
+    /// Cancels a download when all answers are preserved and one of them is stored up to its second chunk.
+    void Interrupt(DownloadRequest request) {
+        const CancellationSource cancellation;
+        telemetry->OnLap = [=](const QString& label) {
+            if (label == "Write Block 1")
+                cancellation.Cancel();
+        };
+        gate->Suspend();
+        request.ChunkSize = 2;
+        const Task<> download = StartDownload(request, cancellation.Token());
+        WaitUntil([&] {
+            return std::ranges::all_of(request.Model->DataModel().Keys(),
+                                       [&](const QString& type) { return QFile::exists(PreservedPath(type)); });
+        });
+        gate->Resume();
+        EXPECT_THROW(Await(download), OperationCanceledException);
+        telemetry->OnLap = nullptr;
+        backend.ForgetRequests();
+        log.Clear();
+    }
+
+    const int recordCount = DevHub::SeedSize::Small().RecordCount();
+};
+
+TEST_F(DownloadTest, StagesEveryRecordInChunksAndAsksForTheRestFromItsMark) {
+    DownloadRequest request = Request(Full);
+    request.ChunkSize = 2;
+    Await(StartDownload(request));
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), recordCount);
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), 0);
+    EXPECT_FALSE(QDir(PreservedPath()).exists());
+    ASSERT_EQ(telemetry->Watches.size(), 4);
+    EXPECT_EQ(telemetry->Watches[0].mid(11), (QStringList{"Write Block 5", "Process Block Rest", "Write Block Rest"}));
+    EXPECT_THAT(telemetry->Watches, testing::Each(telemetry->Watches[0]));
+
+    Adopt(true);
+    backend.Hub().Update("Order", "Order-1", {{"DueDate", "2025-05-01"}, {"Subject", "2025-05-01"}});
+    backend.Hub().Delete("Order", "Order-2");
+    backend.Hub().MoveOutOfScope("Order", "Order-3");
+    Download();
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), 1);
+    EXPECT_EQ(RowCount(LocalStatus::Deleted), 2);
+    Adopt();
+    EXPECT_EQ(Order("Order-1", "DueDate, Subject"),
+              (ValueList{DateTime::Parse(u"2025-05-01").UtcTicks(), "2025-05-01"}));
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount - 2);
+}
+
+TEST_F(DownloadTest, AsksAgainWhileTheHubHasMoreButAtMostFourTimes) {
+    backend.Faults().Next(Queries("Order"), Fault::Unfinished());
+    backend.Faults().Next(Queries("Part"), Fault::Unfinished());
+    Download(Full);
+    EXPECT_TRUE(log.Contains("available for 2 business objects. It is the 1 attempt."));
+    const auto queries = backend.Requests(Queries("Customer"));
+    ASSERT_EQ(queries.size(), 2);
+    EXPECT_TRUE(queries[1].Json().contains("timestamp"));
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), recordCount);
+
+    Adopt(true);
+    backend.ForgetRequests();
+    backend.Faults().Always(Queries("Order"), Fault::Unfinished());
+    Download();
+    EXPECT_EQ(backend.Requests(Queries("Order")).size(), 4);
+    EXPECT_TRUE(log.Contains("postponed to later"));
+}
+
+TEST_F(DownloadTest, ASpoiledAnswerFailsOnlyItsTypeAndStoresNoMark) {
+    const auto downloadWith = [&](const Fault& fault) {
+        backend.Faults().Next(Queries("Order"), fault);
+        DownloadRequest request = Request(Delta);
+        request.ChunkSize = 2;
+        Await(StartDownload(request));
+    };
+    EXPECT_THROW(downloadWith(Fault::Status(503)), ApiException);
+    EXPECT_THROW(downloadWith(Fault::CutOff(3000)), HttpRequestException);
+    EXPECT_THROW(downloadWith(Fault::Truncated(3000)), JsonException);
+    EXPECT_THROW(downloadWith(Fault::Rewritten([](QByteArray body) { return body.replace("\"Subject\"", "\"New\""); })),
+                 ArgumentException);
+    EXPECT_TRUE(log.Contains(LogLevel::Fatal, "'Order.New'"));
+    EXPECT_THAT(Request(Delta).HighWaterMarks.keys(), testing::UnorderedElementsAre("Customer", "Equipment", "Part"));
+    EXPECT_FALSE(QDir(PreservedPath()).exists());
+
+    Sync();
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
+}
+
+TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenLeavesTheOthersAlone) {
+    const DevHub::Gate held;
+    backend.Faults().Next(Queries("Order"), Fault::Held(held));
+    gate->Suspend();
+    const Task<> download = StartDownload(Request(Delta));
+    WaitUntil([&] { return held.IsReached() && QFile::exists(PreservedPath("Part")); });
+    ASSERT_TRUE(QFile::link("/dev/full", PreservedPath("Temp_Order")));
+    held.Open();
+    WaitUntil([&] { return log.Contains("Failed to load 'Order'"); });
+
+    gate->Resume();
+    EXPECT_THROW(Await(download), IOException);
+    EXPECT_EQ(Request(Delta).HighWaterMarks.size(), 3);
+}
+
+TEST_F(DownloadTest, ACancelledDownloadGoesOnAfterARestartWithoutAskingAgain) {
+    Interrupt(Request(Full));
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), 4);
+    Restart();
+    Download(Full);
+    EXPECT_TRUE(log.Contains("Skipping 4 record(s)"));
+    EXPECT_EQ(backend.Requests(Queries()).size(), 0);
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), recordCount);
+}
+
+TEST_F(DownloadTest, WhatWasPreservedServesOnlyTheSameQuestionAndItsOwnAnswer) {
+    const QString manifest = PreservedPath("$manifest.json");
+    const auto edit = [&](const char* before, const char* after) {
+        return [=] { FileSystem::Replace(manifest, ReadFileBytes(manifest).replace(before, after)); };
+    };
+    const std::function<void()> spoilers[] = {
+        edit("\"Full\"", "\"Delta\""),
+        edit("\"Full\"", "1"),
+        edit(": 4", ": \"4\""),
+        [&] { edit(qPrintable(backend.UserInfoHash()), "another user")(); },
+        [&] { FileSystem::Replace(manifest, "null"); },
+        [&] { QFile::remove(manifest); },
+        [&] {
+            for (const QString& type : SampleModel()->DataModel().Keys())
+                QFile::remove(PreservedPath(type));
+        },
+    };
+    for (const auto& spoil : spoilers) {
+        Interrupt(Request(Full));
+        spoil();
+        Download(Full);
+        EXPECT_EQ(backend.Requests(Queries()).size(), 4) << &spoil - spoilers;
+        EXPECT_EQ(RowCount(LocalStatus::Upserted), recordCount) << &spoil - spoilers;
+    }
+}
+
+TEST_F(DownloadTest, AFullRunNeverReadsTheAnswersOfADeltaThatWasKilled) {
+    Sync(Full);
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Changed"}});
+    gate->Suspend();
+    const Task<> killed = StartDownload(Request(Delta));
+    WaitUntil([&] { return log.Text().count("Writing successful.") == 8; });
+    Restart();
+    gate->Resume();
+
+    Sync(Full);
+    EXPECT_TRUE(log.Contains("(saved action: Delta, current action: Full)"));
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
+}
+
+TEST_F(DownloadTest, AnUnfinishedFullRunIsDemandedAgainAndLeavesNoDeletedRecordBehind) {
+    Sync(Full);
+    backend.Hub().Delete("Order", "Order-1");
+    Download(Full);
+    backend.Hub().Delete("Order", "Order-2");
+    Restart();
+    EXPECT_THROW(Request(Delta), WatermarkNullException);
+
+    Sync(Full);
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount - 2);
+    EXPECT_NO_THROW(Sync());
+}
+
+TEST_F(DownloadTest, CancellationEndsTheWaitForTheGateAndForTheNetwork) {
+    const DevHub::Gate held;
+    backend.Faults().Next(Queries("Order"), Fault::HeldAfter(1000, held));
+    gate->Suspend();
+    const CancellationSource cancellation;
+    const Task<> download = StartDownload(Request(Delta), cancellation.Token());
+    WaitUntil([&] { return QFile::exists(PreservedPath("Temp_Order")) && log.Contains("Sync is suspended"); });
+    cancellation.Cancel();
+
+    EXPECT_THROW(Await(download), OperationCanceledException);
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), 0);
+    EXPECT_EQ(QDir(PreservedPath()).entryList({"*Order"}), QStringList{});
+    EXPECT_EQ(log.Text(LogLevel::Warn), "");
+    EXPECT_FALSE(log.Contains("may be hung"));
+}
+
+TEST_F(DownloadTest, ATypeThatIgnoresTheCancellationIsAbandoned) {
+    ManualTimers timers;
+    const TaskCompletionSource<> isStuck, mayGoOn;
+    log.When("Preparation took", [=] {
+        isStuck.TrySetCompleted();
+        mayGoOn.GetTask().WaitFor(TestPatience);
+    });
+    const CancellationSource cancellation;
+    const Task<> download = StartDownload(Request(Delta), cancellation.Token());
+    Await(isStuck.GetTask());
+    cancellation.Cancel();
+
+    timers.WaitForDelay(RecordDownload::CancellationPatience);
+    timers.Advance(RecordDownload::CancellationPatience);
+    EXPECT_THROWS(Await(download), OperationCanceledException, "Some may be hung.");
+    mayGoOn.TrySetCompleted();
+}
+
+TEST(PreservedResponses, RefusesATypeNameThatLeadsOutOfItsFolder) {
+    const QTemporaryDir folder;
+    PreservedResponses preserved(std::make_shared<FileManager>(folder.path()));
+    for (const char* name : {"../data.db", "a/b", "a\\b", "..", ".", "", "$manifest.json"}) {
+        EXPECT_THROW(preserved.Contains(name), ArgumentException) << name;
+        EXPECT_THROW(Await(preserved.PreserveToFileSystemAsync(name, HttpBody::FromBytes("{}"), {})),
+                     ArgumentException);
+    }
+    EXPECT_FALSE(preserved.Contains("Work.Order__c"));
+}
+
+} // namespace
+} // namespace Korvid

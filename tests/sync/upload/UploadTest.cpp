@@ -1,0 +1,82 @@
+#include "hub/client/ApiException.h"
+#include "sync/StagesFixture.h"
+
+namespace Korvid {
+namespace {
+
+using DevHub::Fault;
+using UploadTest = StagesFixture;
+
+TEST_F(UploadTest, SendsAllLockedBlocksInOneRequestWithTheirPredecessors) {
+    const QString first = Database().Save({{"Order", "Order-1"}}, "one");
+    const QString second = Database().Save({{"Order", "Order-2"}}, "two");
+    const QString third = Database().Save({{"Order", "Order-1"}, {"Order", "Order-2"}}, "three");
+    Upload();
+    Upload();
+
+    const auto requests = backend.Requests({DevHub::Paths::Modifications});
+    ASSERT_EQ(requests.size(), 1);
+    const QJsonValue body = requests[0].Json();
+    EXPECT_EQ(body["clientVersion"].toString(), "7.1");
+    EXPECT_EQ(body["modificationBlocks"][first]["predecessors"].toArray().size(), 0);
+    const QJsonValue last = body["modificationBlocks"][third];
+    EXPECT_THAT(last["predecessors"].toVariant().toStringList(), testing::UnorderedElementsAre(first, second));
+    EXPECT_EQ(last["dataModelVersion"].toString(), backend.DataModelVersion());
+    EXPECT_TRUE(DateTime::TryParse(last["createdAt"].toString()));
+    EXPECT_EQ(backend.Hub().Find("Order", "Order-1")->Fields["Subject"].toString(), "three");
+    EXPECT_EQ(BlockStatuses(), ValueList(3, "transferred"));
+}
+
+TEST_F(UploadTest, ABlockStaysLockedUntilItsReceiptIsStored) {
+    Database().Save({{"Order", "Order-1"}});
+    backend.Faults().Next({DevHub::Paths::Modifications}, Fault::Status(502).AfterProcessing());
+    EXPECT_THROW(Upload(), ApiException);
+    EXPECT_EQ(BlockStatuses(), ValueList{"locked"});
+
+    disk.SetFull(true);
+    EXPECT_ANY_THROW(Upload());
+    disk.SetFull(false);
+    EXPECT_TRUE(log.Contains("Sending of modifications failed"));
+    EXPECT_EQ(BlockStatuses(), ValueList{"locked"});
+
+    Upload();
+    ASSERT_EQ(backend.Hub().Blocks().size(), 1);
+    EXPECT_EQ(backend.Hub().Blocks()[0].Deliveries, 3);
+    EXPECT_EQ(BlockStatuses(), ValueList{"transferred"});
+}
+
+TEST_F(UploadTest, NeverSendsASaveThatMayStillBeDiscarded) {
+    const QString session = Database().StartWrite();
+    Database().RecordSave({{"Order", "Order-1"}});
+
+    const CancellationSource cancellation;
+    const Task<> abandoned = StartUpload(cancellation.Token());
+    const Task<> patient = StartUpload();
+    Await(OnSyncThread([&] { cancellation.Cancel(); }));
+    EXPECT_THROW(Await(abandoned), OperationCanceledException);
+
+    Await(Database()->RollbackTransaction(session));
+    Await(patient);
+    EXPECT_TRUE(backend.Requests({DevHub::Paths::Modifications}).isEmpty());
+}
+
+TEST_F(UploadTest, AStoppedTransferKeepsTheBlocksAndTheLogShowsThem) {
+    const auto logOpen = [&] { Await(OnSyncThread([&] { return stages->Upload.LogOpenModifications(); })); };
+    logOpen();
+    EXPECT_TRUE(log.Contains("No open modifications detected."));
+
+    Database().Save({{"Order", "Order-1"}}, "Unsent");
+    stages->Upload.SetTransferStopped(true);
+    Upload();
+    EXPECT_EQ(BlockStatuses(), ValueList{"locked"});
+    log.Clear();
+    logOpen();
+    EXPECT_TRUE(log.Contains(R"("Subject": "Unsent")")) << log.Text().toStdString();
+
+    Database().Execute("UPDATE `$Modification` SET OperationType = 'merge'");
+    logOpen();
+    EXPECT_TRUE(log.Contains("Exception occurred in LogOpenModifications."));
+}
+
+} // namespace
+} // namespace Korvid
