@@ -1,5 +1,6 @@
 #include "ui/theme/colors/ThemeColors.h"
 
+#include "foundation/colors/ColorSpaceHelper.h"
 #include "framework/observables/Observe.h"
 #include "ui/theme/application/ViewEngine.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
@@ -27,6 +28,10 @@ QColor ThemeColors::Shade(int colorStyle, int colorIntensity) {
     if (colorStyle < 0)
         return {};
     return Color(int(styles_->GetApplicationStyle(ColorStyle(colorStyle), ColorIntensity(colorIntensity))));
+}
+
+QColor ThemeColors::Mix(const QColor& first, const QColor& second, double amount) const {
+    return ColorSpaceHelper::MixColors(first, second, amount);
 }
 
 QColor ThemeColors::ColorOrTransparent(ApplicationStyle style) const {

@@ -43,6 +43,8 @@ public:
     /// `Theme.Shade(viewModel.Style, ColorIntensity.Intensity500)`. A negative colour style gives `Default`; an
     /// intensity that the style does not have is reported and gives black.
     Q_INVOKABLE QColor Shade(int colorStyle, int colorIntensity);
+    /// See ColorSpaceHelper::MixColors.
+    Q_INVOKABLE QColor Mix(const QColor& first, const QColor& second, double amount) const;
 
 Q_SIGNALS:
     void colorsChanged();

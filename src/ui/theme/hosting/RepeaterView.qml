@@ -32,13 +32,7 @@ Column {
             width: root.width
             variant: root.variant
 
-            TapHandler {
-                enabled: root.itemClickCommand !== null
-                onTapped: {
-                    if (root.itemClickCommand.CanExecuteForView(host.viewModel))
-                        root.itemClickCommand.Execute(host.viewModel);
-                }
-            }
+            ItemTapHandler { command: root.itemClickCommand; item: host.viewModel }
         }
     }
 }

@@ -10,6 +10,7 @@ Item {
     property string source
     // Tints the image. Unset, or Theme.Default, leaves its own colours.
     property color color
+    property bool isCircular
     // Image.PreserveAspectFit, Image.PreserveAspectCrop or Image.Stretch.
     property alias fillMode: image.fillMode
     property alias horizontalAlignment: image.horizontalAlignment
@@ -35,6 +36,7 @@ Item {
         fillMode: Image.PreserveAspectFit
         asynchronous: !Images.IsEmbedded(root.source)
         sourceSize: Qt.size(root.drawnLength(root.width), root.drawnLength(root.height))
-        source: hasSize ? Images.Address(root.source, root.color, fillMode !== Image.PreserveAspectFit) : ""
+        source: hasSize ? Images.Address(root.source, root.color, fillMode !== Image.PreserveAspectFit, root.isCircular)
+                        : ""
     }
 }

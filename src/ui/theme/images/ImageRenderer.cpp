@@ -57,6 +57,17 @@ void Tint(QImage& image, const QColor& tint) {
     painter.fillRect(image.rect(), tint);
 }
 
+QImage CutToCircle(const QImage& image) {
+    const int side = std::min(image.width(), image.height());
+    QImage circle = Transparent({side, side});
+    QPainter painter(&circle);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side));
+    painter.drawEllipse(circle.rect());
+    return circle;
+}
+
 } // namespace
 
 QImage Render(QIODevice& content, const ImageRequest& request, QSize size) {
@@ -70,6 +81,8 @@ QImage Render(QIODevice& content, const ImageRequest& request, QSize size) {
     }
     if (request.Tint.isValid())
         Tint(image, request.Tint);
+    if (request.IsCircular)
+        image = CutToCircle(image);
     // An image keeps the engine that painted it, which is twenty times the size of an icon.
     return image.copy();
 }

@@ -15,6 +15,8 @@ struct ImageRequest {
     Qt::AspectRatioMode Scaling = Qt::KeepAspectRatio;
     /// Differs when the file does, so that a replaced file is not served from the cache.
     qint64 Version = 0;
+    /// Keeps only the largest circle in the middle.
+    bool IsCircular = false;
 
     QString ToId() const;
     static ImageRequest FromId(const QString& id);

@@ -30,11 +30,12 @@ std::optional<ImageSource> SourceOf(const QString& name) {
 
 } // namespace
 
-QUrl Images::Address(const QString& name, const QColor& tint, bool covers) const {
+QUrl Images::Address(const QString& name, const QColor& tint, bool covers, bool isCircular) const {
     const auto source = SourceOf(name);
     if (!source)
         return {};
     ImageRequest request{source->Location, tint, covers ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio};
+    request.IsCircular = isCircular;
     if (source->From == Origin::File)
         request.Version = QFileInfo(source->Location).lastModified().toMSecsSinceEpoch();
     const QString provider = source->From == Origin::Web ? WebImageProvider::Name : LocalImageProvider::Name;

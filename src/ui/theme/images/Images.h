@@ -17,7 +17,7 @@ class Images : public QObject {
 public:
     /// Empty for an empty name, and for one that ImageConverter refuses, which is logged.
     /// With `covers`, the image is scaled to cover the requested size instead of fitting into it.
-    Q_INVOKABLE QUrl Address(const QString& name, const QColor& tint, bool covers) const;
+    Q_INVOKABLE QUrl Address(const QString& name, const QColor& tint, bool covers, bool isCircular = false) const;
     /// Empty for a web image.
     Q_INVOKABLE QSizeF NaturalSize(const QString& name) const;
     Q_INVOKABLE bool IsEmbedded(const QString& name) const;

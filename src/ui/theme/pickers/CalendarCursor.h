@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// A place in the calendar and the page around it: the days of its month, the months of its year, or twelve years.
+/// Dates are ISO texts ("2024-03-02"), which no time zone can shift on their way through a view. Belongs to the UI
+/// thread.
+class CalendarCursor : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString date READ Date NOTIFY changed)
+    Q_PROPERTY(bool showsDays READ ShowsDays NOTIFY changed)
+    Q_PROPERTY(QString title READ Title NOTIFY changed)
+    Q_PROPERTY(QStringList weekdays READ Weekdays NOTIFY changed)
+    /// Maps of `date`, `text`, `isCursor`, `isToday`, `isSelected`, `isOnPage` and `isAllowed`.
+    Q_PROPERTY(QVariantList cells READ Cells NOTIFY changed)
+
+public:
+    /// Shows the days around `date`, or around today without one.
+    Q_INVOKABLE void Reset(const QString& date, bool isSelected, const QString& minimum, const QString& maximum);
+    Q_INVOKABLE void MoveByCells(int count) { MoveTo(Shifted(date_, count)); }
+    Q_INVOKABLE void MoveByPages(int count);
+    Q_INVOKABLE void ZoomOut();
+    Q_INVOKABLE void ZoomInto(const QString& date);
+
+    QString Date() const { return date_.toString(Qt::ISODate); }
+    bool ShowsDays() const { return unit_ == Unit::Day; }
+    QString Title() const;
+    QStringList Weekdays() const;
+    QVariantList Cells() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    /// What one cell stands for.
+    enum class Unit { Day, Month, Year };
+
+    void MoveTo(QDate date);
+    QDate Shifted(QDate date, int cells) const;
+    QDate StartOfCell(QDate date) const;
+    QDate FirstCell() const;
+    QString TextOf(QDate cell) const;
+
+    Unit unit_ = Unit::Day;
+    QDate date_;
+    QDate selected_;
+    QDate today_;
+    QDate minimum_;
+    QDate maximum_;
+    QLocale language_;
+    Qt::DayOfWeek firstWeekday_ = Qt::Monday;
+};
+
+} // namespace Korvid

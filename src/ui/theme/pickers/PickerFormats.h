@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/culture/ICultureService.h"
+#include "foundation/services/Service.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// The regional formats that the pickers follow; the invariant ones before start-up has set any. It has no state.
+class PickerFormats : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    static Culture FormatCulture() {
+        return Service::CultureService.IsSet() ? Service::CultureService->FormatCulture() : Culture();
+    }
+
+    Q_INVOKABLE QString shortTimePattern() const { return FormatCulture().ShortTimePattern(); }
+    /// "AM" and "PM".
+    Q_INVOKABLE QStringList dayPeriods() const {
+        const QLocale locale = FormatCulture().Locale();
+        return {locale.amText(), locale.pmText()};
+    }
+};
+
+} // namespace Korvid

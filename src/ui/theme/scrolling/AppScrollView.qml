@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tambrel.Theme
+
+// Scrolls its one child. The child fills the viewport, and in a direction that scrolls it gets at least its implicit
+// size.
+Flickable {
+    id: root
+
+    default property alias content: holder.data
+    // A value of ScrollOrientation.
+    property int orientation: ScrollOrientation.Vertical
+    // Values of ScrollBarVisibility.
+    property int horizontalScrollBarVisibility: ScrollBarVisibility.Default
+    property int verticalScrollBarVisibility: ScrollBarVisibility.Default
+    property real padding
+    property real leftPadding: padding
+    property real topPadding: padding
+    property real rightPadding: padding
+    property real bottomPadding: padding
+
+    readonly property Item child: holder.children.length > 0 ? holder.children[0] : null
+    readonly property bool scrollsHorizontally: orientation === ScrollOrientation.Horizontal
+                                                || orientation === ScrollOrientation.Both
+    readonly property bool scrollsVertically: orientation === ScrollOrientation.Vertical
+                                              || orientation === ScrollOrientation.Both
+
+    // Once per scroll, 250 ms after the content has come to rest and the user has let go of it.
+    signal scrollEnded
+    // A requested scroll is over, also if the user or a later request cut it short.
+    signal scrollFinished
+
+    function scrollTo(x: real, y: real, animated: bool) {
+        scroller.request(() => Qt.point(x, y), animated);
+    }
+
+    // `position` is a value of ScrollToPosition.
+    function scrollToItem(item: Item, position: int, animated: bool) {
+        scroller.request(() => scroller.offsetsFor(item, position), animated);
+    }
+
+    implicitWidth: Math.max(40, (child?.implicitWidth ?? 0) + leftPadding + rightPadding)
+    implicitHeight: Math.max(40, (child?.implicitHeight ?? 0) + topPadding + bottomPadding)
+    contentWidth: scrollsHorizontally ? Math.max(width, implicitWidth) : width
+    contentHeight: scrollsVertically ? Math.max(height, implicitHeight) : height
+    // With nothing to scroll, drags and the wheel go to an enclosing view.
+    flickableDirection: Flickable.AutoFlickIfNeeded
+    boundsBehavior: Flickable.StopAtBounds
+    pixelAligned: true
+    clip: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: objectName
+    onContentXChanged: rest.begin()
+    onContentYChanged: rest.begin()
+    onMovementStarted: scroller.stop()
+
+    T.ScrollBar.horizontal: AppScrollBar {
+        id: horizontalBar
+
+        visibility: root.scrollsHorizontally ? root.horizontalScrollBarVisibility : ScrollBarVisibility.Never
+    }
+    T.ScrollBar.vertical: AppScrollBar {
+        id: verticalBar
+
+        objectName: "verticalScrollBar"
+        visibility: root.verticalScrollBarVisibility
+    }
+
+    Item {
+        id: holder
+
+        // Follows the Tab key. Not the mouse: the content would move away between press and release.
+        readonly property Item focused: Window.activeFocusItem
+
+        function revealTabStop(item: var) {
+            const reason = item?.focusReason;
+            if ((reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason) && scroller.holds(item))
+                root.scrollToItem(item, ScrollToPosition.MakeVisible, true);
+        }
+
+        x: root.leftPadding
+        y: root.topPadding
+        width: root.contentWidth - root.leftPadding - root.rightPadding
+        height: root.contentHeight - root.topPadding - root.bottomPadding
+        onFocusedChanged: revealTabStop(focused)
+    }
+
+    Binding { target: root.child; property: "width"; value: holder.width }
+    Binding { target: root.child; property: "height"; value: holder.height }
+
+    Scroller {
+        id: scroller
+
+        view: root
+        onFinished: root.scrollFinished()
+    }
+
+    // Right-to-left content starts at its right end.
+    Connections {
+        target: root.LayoutMirroring.enabled && !rest.hasScrolled ? root.Window.window : null
+
+        function onAfterAnimating() {
+            if (root.width > 0)
+                root.contentX = root.contentWidth - root.width;
+        }
+    }
+
+    Timer {
+        id: rest
+
+        property bool hasScrolled
+        readonly property bool isHeld: root.dragging || horizontalBar.pressed || verticalBar.pressed
+
+        function begin() {
+            hasScrolled = true;
+            restart();
+        }
+
+        interval: 250
+        onIsHeldChanged: restart()
+        onTriggered: {
+            if (!isHeld)
+                root.scrollEnded();
+        }
+    }
+}

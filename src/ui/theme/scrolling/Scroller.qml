@@ -1,0 +1,88 @@
+import QtQuick
+import Tambrel.Theme
+
+// Carries out the scroll requests of an AppScrollView.
+QtObject {
+    id: root
+
+    required property Flickable view
+    // A function that gives the offsets, while a request waits.
+    property var pendingTarget: null
+    property bool isAnimated
+
+    // Content that was added just now has its place only after the window's next layout.
+    readonly property Connections layout: Connections {
+        target: root.pendingTarget ? root.view.Window.window : null
+
+        function onAfterAnimating() { root.run(); }
+    }
+
+    readonly property ParallelAnimation glide: ParallelAnimation {
+        onStopped: root.finished()
+
+        NumberAnimation { id: glideX; target: root.view; property: "contentX"; duration: 250; easing.type: Easing.OutCubic }
+        NumberAnimation { id: glideY; target: root.view; property: "contentY"; duration: 250; easing.type: Easing.OutCubic }
+    }
+
+    signal finished
+
+    function request(target: var, animated: bool) {
+        stop();
+        pendingTarget = target;
+        isAnimated = animated;
+        if (view.Window.window?.visible)
+            view.Window.window.update();
+        else
+            run();
+    }
+
+    function stop() {
+        glide.stop();
+        if (pendingTarget) {
+            pendingTarget = null;
+            finished();
+        }
+    }
+
+    function run() {
+        const target = pendingTarget.call(root);
+        pendingTarget = null;
+        const x = Math.round(Math.max(0, Math.min(target.x, view.contentWidth - view.width)));
+        const y = Math.round(Math.max(0, Math.min(target.y, view.contentHeight - view.height)));
+        view.cancelFlick();
+        if (isAnimated && (x !== view.contentX || y !== view.contentY)) {
+            glideX.to = x;
+            glideY.to = y;
+            glide.start();
+        } else {
+            view.contentX = x;
+            view.contentY = y;
+            finished();
+        }
+    }
+
+    function holds(item: Item): bool {
+        while (item && item !== view.contentItem)
+            item = item.parent;
+        return Boolean(item);
+    }
+
+    // The present offsets for an item that is not, or no longer, part of the content.
+    function offsetsFor(item: var, position: int): point {
+        if (!item?.parent || !holds(item))
+            return Qt.point(view.contentX, view.contentY);
+        const origin = item.mapToItem(view.contentItem, 0, 0);
+        return Qt.point(offsetFor(origin.x, item.width, view.contentX, view.width, position),
+                        offsetFor(origin.y, item.height, view.contentY, view.height, position));
+    }
+
+    function offsetFor(start: real, length: real, current: real, viewport: real, position: int): real {
+        const atEnd = start + length - viewport;
+        switch (position) {
+        case ScrollToPosition.Start: return start;
+        case ScrollToPosition.Center: return (start + atEnd) / 2;
+        case ScrollToPosition.End: return atEnd;
+        default: return Math.min(start, Math.max(current, atEnd));
+        }
+    }
+}

@@ -1,0 +1,112 @@
+#include "support/ui/TestWindow.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// Twenty rows of 100 in a viewport of 300, with a padding of 10.
+class ScrollViewTest : public testing::Test {
+protected:
+    double Offset() { return view_->property("contentY").toDouble(); }
+    /// Runs a statement in the view, and waits for the scroll that it asks for.
+    void Request(const QString& statement) {
+        finished_.clear();
+        QMetaObject::invokeMethod(view_, "run", Q_ARG(QVariant, statement));
+        WaitUntil([&] { return !finished_.isEmpty(); });
+    }
+
+    TestWindow window_{{.Size = {400, 300}}};
+    QQuickItem* view_ = window_.ShowQml(R"(AppScrollView {
+        id: view
+        function run(statement) { eval(statement); }
+        padding: 10
+        Column {
+            Repeater { id: rows; model: 20; KorvidEntry { objectName: "row" + index; width: 200; height: 100 } }
+            BringIntoViewAnimation { id: reveal; item: null }
+        }
+    })");
+    QSignalSpy ended_{view_, SIGNAL(scrollEnded())};
+    QSignalSpy finished_{view_, SIGNAL(scrollFinished())};
+};
+
+TEST_F(ScrollViewTest, ScrollsToPositionsAndItemsWithinItsRange) {
+    EXPECT_EQ(window_.BoundsOf(window_.Find("row0")->parentItem()), QRectF(10, 10, 380, 2000));
+    const std::pair<const char*, double> cases[] = {
+        {"view.scrollTo(50, 120, false)", 120},
+        {"view.scrollTo(0, 9000, true)", 1720},
+        {"view.scrollToItem(rows.itemAt(5), ScrollToPosition.Start, false)", 510},
+        {"view.scrollToItem(rows.itemAt(5), ScrollToPosition.End, false)", 310},
+        {"view.scrollToItem(rows.itemAt(4), ScrollToPosition.MakeVisible, true)", 310},
+        {"view.scrollToItem(rows.itemAt(8), ScrollToPosition.MakeVisible, false)", 610},
+        {"view.scrollToItem(rows.itemAt(1), ScrollToPosition.MakeVisible, false)", 110},
+        {"view.scrollToItem(null, ScrollToPosition.Start, false)", 110},
+        {"reveal.item = rows.itemAt(5); reveal.start()", 410},
+        {"rows.model = 30; view.scrollToItem(rows.itemAt(25), ScrollToPosition.Start, false)", 2510},
+    };
+    for (const auto& [statement, offset] : cases) {
+        Request(statement);
+        EXPECT_EQ(Offset(), offset) << statement;
+    }
+    EXPECT_EQ(view_->property("contentX"), 0);
+}
+
+TEST_F(ScrollViewTest, TheEndOfAScrollIsReportedOnceAndNotWhileTheContentIsHeld) {
+    window_.Wheel(view_, 1);
+    WaitUntil([&] { return !ended_.isEmpty(); });
+    EXPECT_GE(Offset(), 60);
+    EXPECT_FALSE(view_->property("moving").toBool());
+
+    window_.PressAt({300, 250});
+    for (int y = 240; y >= 100; y -= 20)
+        window_.MoveTo({300.0, double(y)});
+    ASSERT_TRUE(view_->property("dragging").toBool());
+    EXPECT_FALSE(ended_.wait(400));
+    window_.ReleaseAt({300, 100});
+    WaitUntil([&] { return ended_.size() == 2; });
+}
+
+TEST_F(ScrollViewTest, FollowsTheTabKeyAndAClickOnEmptySpaceLeavesTheFocus) {
+    window_.Click("row2");
+    window_.ClickAt({300, 50});
+    EXPECT_TRUE(window_.Find("row2")->hasActiveFocus());
+    window_.PressKey(Qt::Key_Tab);
+    WaitUntil([&] { return Offset() == 110; });
+}
+
+TEST(ScrollView, RightToLeftContentStartsAtItsRightEnd) {
+    TestWindow window({.Size = {400, 300}});
+    QQuickItem* root = window.ShowQml(R"(Item { AppScrollView {
+        anchors.fill: parent
+        LayoutMirroring.enabled: true
+        orientation: ScrollOrientation.Horizontal
+        Item { implicitWidth: 1000 }
+    } })");
+    WaitUntil([&] { return root->childItems()[0]->property("contentX") == 600; });
+    EXPECT_FALSE(window.IsShown("verticalScrollBar"));
+}
+
+TEST(PanArea, ReportsDragsAndTheWheelAndLeavesClicksToItsChildren) {
+    TestWindow window;
+    QQuickItem* area = window.ShowQml("PanArea { StyledButton { anchors.fill: parent } }");
+    QSignalSpy changed(area, SIGNAL(panChanged(double, double)));
+    QSignalSpy completed(area, SIGNAL(panCompleted(double, double)));
+    QSignalSpy wheel(area, SIGNAL(wheelChanged(double)));
+    QSignalSpy clicked(area->childItems().last(), SIGNAL(clicked()));
+
+    window.Click(area);
+    window.Drag({200, 20}, {150, 20});
+    window.MoveTo({10, 10});
+    window.Wheel(area, -1);
+
+    EXPECT_EQ(clicked.size(), 1);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last(), QVariantList({-50, 0}));
+    EXPECT_EQ(completed.value(0), QVariantList({150, 20}));
+    EXPECT_EQ(wheel.value(0), QVariantList{120});
+}
+
+} // namespace
+} // namespace Korvid
