@@ -7,7 +7,11 @@ import { readFileSync } from "node:fs";
 import { basename, join } from "node:path";
 
 // What qmllint 6.4 objects to although the engine is right to accept it.
-const falseAlarms = [/^Cannot assign binding of type QSizeF to QSize$/, /^Cannot assign binding of type .* to QQmlScriptString$/];
+const falseAlarms = [
+    /QtWebChannel\/plugins\.qmltypes.*Meta object revision and export version differ/,
+    /^Cannot assign binding of type QSizeF to QSize$/,
+    /^Cannot assign binding of type .* to QQmlScriptString$/,
+];
 
 const [qmllint, importFolder, uri, ...sources] = process.argv.slice(2);
 const sourceOf = new Map(sources.map((source) => [join(importFolder, ...uri.split("."), basename(source)), source]));

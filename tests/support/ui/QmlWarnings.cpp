@@ -13,6 +13,10 @@ bool IsAboutViews(const QMessageLogContext& context, const QString& message) {
     // What a machine without a desktop always says.
     if (message.startsWith(u"QStandardPaths:") || message.startsWith(u"This plugin does not support"))
         return false;
+    // What the browser always says when it starts there.
+    if (message.startsWith(u"No suitable graphics backend found") ||
+        (message.startsWith(u"QWebEngine") && message.endsWith(u"You should not use it as a QML type.")))
+        return false;
     const QByteArray category = context.category ? context.category : "default";
     return category == "default" || category == "qml" || category == "js" || category.startsWith("qt.qml") ||
            category.startsWith("qt.quick") || category.startsWith("qt.svg");

@@ -1,0 +1,17 @@
+#include "ui/theme/actions/JsActionsUtil.h"
+
+#include "foundation/services/Service.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "navigation/INavigationManager.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid::JsActionsUtil {
+
+Task<> CallActionAndBlockInputAsync(std::shared_ptr<IJsObject> action, QString location) {
+    const Subscription block = Service::Navigation->BlockInput();
+    if (const std::exception_ptr error = co_await ErrorOf(action->CallAsyncThisAsync()))
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error, location + u" thrown an Exception."_s);
+}
+
+} // namespace Korvid::JsActionsUtil

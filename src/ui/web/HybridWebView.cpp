@@ -1,0 +1,124 @@
+#include "ui/web/HybridWebView.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/values/Json.h"
+#include "platform/http/IHttpClientProvider.h"
+#include "ui/web/renderer/HybridWebViewRenderer.h"
+
+namespace Korvid {
+
+HybridWebView::HybridWebView(QQuickItem* parent) : QQuickItem(parent) {}
+
+HybridWebView::~HybridWebView() = default;
+
+void HybridWebView::SetUri(const QUrl& uri) {
+    if (uri_ == uri)
+        return;
+    uri_ = uri;
+    if (renderer_)
+        renderer_->Load(uri);
+    Q_EMIT uriChanged();
+}
+
+void HybridWebView::SetSource(const WebViewSource& source) {
+    if (source_ == source)
+        return;
+    source_ = source;
+    if (renderer_)
+        renderer_->LoadSource(source);
+    Q_EMIT sourceChanged();
+}
+
+void HybridWebView::SetCookies(std::shared_ptr<CookieContainer> cookies) {
+    if (cookies_ == cookies)
+        return;
+    cookies_ = std::move(cookies);
+    Q_EMIT cookiesChanged();
+}
+
+void HybridWebView::CallJsFunction(const QString& name, const ValueList& arguments) {
+    QStringList texts;
+    for (const Value& argument : arguments)
+        texts.append(ToJsonString(argument));
+    InjectJavaScript(name + u'(' + texts.join(u", ") + u");"_s);
+}
+
+void HybridWebView::InjectJavaScript(QString script) {
+    if (renderer_)
+        renderer_->Inject(script.replace(u'\r', u' ').replace(u'\n', u' '));
+}
+
+void HybridWebView::LoadContent(const QString& html) {
+    if (renderer_)
+        renderer_->LoadSource(WebViewSource::FromHtml(html));
+}
+
+void HybridWebView::Reload() {
+    if (renderer_)
+        renderer_->Reload();
+}
+
+bool HybridWebView::CanGoBack() const {
+    return renderer_ && renderer_->CanGoBack();
+}
+
+bool HybridWebView::CanGoForward() const {
+    return renderer_ && renderer_->CanGoForward();
+}
+
+bool HybridWebView::GoBack() {
+    if (!CanGoBack())
+        return false;
+    renderer_->GoBack();
+    return true;
+}
+
+bool HybridWebView::GoForward() {
+    if (!CanGoForward())
+        return false;
+    renderer_->GoForward();
+    return true;
+}
+
+void HybridWebView::componentComplete() {
+    QQuickItem::componentComplete();
+    try {
+        renderer_ = std::make_unique<HybridWebViewRenderer>(*this);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), "The web view could not be started.");
+        return;
+    }
+    if (!uri_.isEmpty())
+        renderer_->Load(uri_);
+    else
+        renderer_->LoadSource(source_);
+}
+
+void HybridWebView::OnLoadFinished(const QUrl& uri) {
+    if (!customJavaScript_.isEmpty())
+        InjectJavaScript(customJavaScript_);
+    Q_EMIT loadFinished(uri);
+}
+
+std::optional<LocalContent::Response> HybridWebView::OnFileRequested(const QString&) {
+    return std::nullopt;
+}
+
+bool HybridWebView::UsesApplicationCookies() const {
+    return cookies_ && Service::HttpClientProvider.IsSet() &&
+           cookies_ == Service::HttpClientProvider->GetCookieContainer();
+}
+
+void HybridWebView::UseApplicationCookies(bool use) {
+    SetCookies(use ? Service::HttpClientProvider->GetCookieContainer() : nullptr);
+}
+
+void HybridWebView::CompleteLoad(const QUrl& uri) {
+    if (std::exchange(uri_, uri) != uri)
+        Q_EMIT uriChanged();
+    OnLoadFinished(uri);
+    Q_EMIT progressChanged(100);
+}
+
+} // namespace Korvid

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "framework/tasks/LifetimeBound.h"
+#include "ui/web/ShouldOverrideUrlLoadingEventArgs.h"
+#include "ui/web/WebViewSource.h"
+#include "ui/web/bridge/WebBridge.h"
+#include "ui/web/content/LocalContent.h"
+
+#include <QQuickItem>
+
+namespace Korvid {
+
+class CookieContainer;
+class HybridWebViewRenderer;
+
+/// The application's one web view: a web page with a two-way script bridge. Belongs to the UI thread.
+///
+///     HybridWebView {
+///         uri: root.viewModel.Uri
+///         usesApplicationCookies: true
+///         onShouldOverrideUrlLoading: request => request.handled = root.viewModel.IsRedirect(request.uri)
+///     }
+///
+/// The browser starts once QML has completed the item. Until then the operations on the page do nothing.
+class HybridWebView : public QQuickItem, public LifetimeBound {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The address to show. Every completed load writes its own back, "about:blank" for an HTML text.
+    Q_PROPERTY(QUrl uri READ Uri WRITE SetUri NOTIFY uriChanged)
+    /// Shown when it changes, and at the start if there is no `uri`.
+    Q_PROPERTY(Korvid::WebViewSource source READ Source WRITE SetSource NOTIFY sourceChanged)
+    /// Empty for the browser's own.
+    Q_PROPERTY(QString userAgent MEMBER userAgent_ NOTIFY userAgentChanged)
+    /// Injected after every load, when the bridge is there and before `loadFinished`.
+    Q_PROPERTY(QString webViewCustomJavaScript MEMBER customJavaScript_ NOTIFY webViewCustomJavaScriptChanged)
+    /// Makes the jar of the application's HTTP clients this view's `Cookies`.
+    Q_PROPERTY(
+        bool usesApplicationCookies READ UsesApplicationCookies WRITE UseApplicationCookies NOTIFY cookiesChanged)
+    Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY historyChanged)
+    Q_PROPERTY(bool canGoForward READ CanGoForward NOTIFY historyChanged)
+
+public:
+    explicit HybridWebView(QQuickItem* parent = nullptr);
+    ~HybridWebView() override;
+
+    QUrl Uri() const { return uri_; }
+    void SetUri(const QUrl& uri);
+    WebViewSource Source() const { return source_; }
+    void SetSource(const WebViewSource& source);
+    QString UserAgent() const { return userAgent_; }
+
+    /// The jar that the page's cookies come from and go to. Without one they end with the view.
+    const std::shared_ptr<CookieContainer>& Cookies() const { return cookies_; }
+    void SetCookies(std::shared_ptr<CookieContainer> cookies);
+
+    /// Where the owner registers what the page may call.
+    WebBridge& Bridge() { return bridge_; }
+    void CallJsFunction(const QString& name, const ValueList& arguments = {});
+    /// Runs the script as one line, so a line comment hides all that follows it.
+    Q_INVOKABLE void InjectJavaScript(QString script);
+
+    Q_INVOKABLE void LoadContent(const QString& html);
+    /// Shows a page that is built into the program; see LocalContent::PackagedUrl.
+    Q_INVOKABLE void LoadFromContent(const QString& path) { SetUri(LocalContent::PackagedUrl(path)); }
+    Q_INVOKABLE void Reload();
+    bool CanGoBack() const;
+    bool CanGoForward() const;
+    /// These tell whether there was a page to go to.
+    Q_INVOKABLE bool GoBack();
+    Q_INVOKABLE bool GoForward();
+
+Q_SIGNALS:
+    void uriChanged();
+    void sourceChanged();
+    void userAgentChanged();
+    void webViewCustomJavaScriptChanged();
+    void cookiesChanged();
+    void historyChanged();
+
+    /// Before the view goes to an address, and before any frame hands one to another application.
+    void shouldOverrideUrlLoading(Korvid::ShouldOverrideUrlLoadingEventArgs* request);
+    /// 0 when a navigation starts and 100 when it has completed.
+    void progressChanged(int percent);
+    void loadFinished(const QUrl& uri);
+    /// An HTTP status without a description, or -1 with a name such as "HostNameNotResolved".
+    void errorOccurred(int code, const QString& description);
+    /// The page went to something that the view cannot show. Nothing has been saved.
+    void downloadRequested(const QUrl& url, const QString& mimeType);
+    /// Never with an empty title.
+    void titleChanged(const QString& title);
+
+protected:
+    void componentComplete() override;
+    virtual void OnLoadFinished(const QUrl& uri);
+    /// The answer to the page's request for a local file; nothing refuses it.
+    virtual std::optional<LocalContent::Response> OnFileRequested(const QString& path);
+
+private:
+    friend HybridWebViewRenderer;
+
+    bool UsesApplicationCookies() const;
+    void UseApplicationCookies(bool use);
+    void CompleteLoad(const QUrl& uri);
+
+    QUrl uri_;
+    WebViewSource source_;
+    QString userAgent_;
+    QString customJavaScript_;
+    std::shared_ptr<CookieContainer> cookies_;
+    WebBridge bridge_;
+    std::unique_ptr<HybridWebViewRenderer> renderer_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,51 @@
+#include "ui/web/HybridWebViewWithFileLoading.h"
+
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "navigation/IViewServices.h"
+#include "platform/files/IFileManager.h"
+
+namespace Korvid {
+
+void HybridWebViewWithFileLoading::SetFileUri(const QString& path) {
+    if (fileUri_ == path)
+        return;
+    fileUri_ = path;
+    isFilePending_ = !path.isEmpty();
+    Q_EMIT fileUriChanged();
+}
+
+void HybridWebViewWithFileLoading::OnLoadFinished(const QUrl& uri) {
+    const bool isFileDue = std::exchange(isFilePending_, false);
+    HybridWebView::OnLoadFinished(uri);
+    if (isFileDue)
+        ShowFile();
+}
+
+std::optional<LocalContent::Response> HybridWebViewWithFileLoading::OnFileRequested(const QString& path) {
+    // The page may be an attachment that anyone wrote.
+    if (path.isEmpty() || path != fileUri_)
+        return std::nullopt;
+    try {
+        return LocalContent::Response{
+            contentType_.toUtf8(),
+            Service::FileManager->OpenFile(path, FileMode::Open, FileAccess::Read, FileShare::ReadWrite)};
+    } catch (...) {
+        Detach(
+            Service::ViewServices->ShowErrorOnErrorPageAsync(std::current_exception(), Texts::General("OpenPDFError")));
+        return std::nullopt;
+    }
+}
+
+Task<> HybridWebViewWithFileLoading::ShowFileAsync(QString path) {
+    const QString function = jsFunctionName_.isEmpty() ? functionName_ : jsFunctionName_;
+    QString argument;
+    if (jsFunctionName_ != u"loadText")
+        argument = LocalContent::GetFileUrlForBrowser(path).toString(QUrl::FullyEncoded);
+    else if (!path.isEmpty())
+        argument = co_await Service::FileManager->ReadAllTextFromFileAsync(path);
+    if (path == fileUri_)
+        CallJsFunction(function, {argument});
+}
+
+} // namespace Korvid

@@ -1,0 +1,44 @@
+#include "ui/web/renderer/WebProfile.h"
+
+#include "ui/web/renderer/CookieMirror.h"
+
+#include <unistd.h>
+
+namespace Korvid {
+namespace {
+
+/// Qt wants this before the application object exists, although the browser itself starts much later.
+void ShareGraphicsContexts() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+Q_CONSTRUCTOR_FUNCTION(ShareGraphicsContexts)
+
+void PrepareBrowser() {
+    // The browser's sandbox refuses to start for root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    LocalContentHandler::RegisterScheme();
+}
+
+} // namespace
+
+WebProfile::WebProfile(LocalContentHandler::FileSource files) : content_(std::move(files)) {
+    static std::once_flag prepared;
+    std::call_once(prepared, PrepareBrowser);
+    // Without a storage name, a profile keeps nothing on the disk.
+    native_ = std::make_unique<QQuickWebEngineProfile>();
+    native_->installUrlSchemeHandler(LocalContent::Scheme, &content_);
+}
+
+WebProfile::~WebProfile() = default;
+
+void WebProfile::SetCookies(std::shared_ptr<CookieContainer> jar) {
+    cookies_ = jar ? std::make_unique<CookieMirror>(std::move(jar), *native_->cookieStore()) : nullptr;
+}
+
+void WebProfile::PushCookies() {
+    if (cookies_)
+        cookies_->Push();
+}
+
+} // namespace Korvid

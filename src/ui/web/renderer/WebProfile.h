@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/web/content/LocalContentHandler.h"
+
+#include <QQuickWebEngineProfile>
+
+namespace Korvid {
+
+class CookieContainer;
+class CookieMirror;
+
+/// The browser state of one web view: cookies, storage, cache and local content, all in memory. No two views share
+/// any of it, so an attachment never sees a session, and a logout has only the jar to empty. Belongs to the UI thread.
+class WebProfile {
+public:
+    /// The first one starts the browser.
+    explicit WebProfile(LocalContentHandler::FileSource files);
+    ~WebProfile();
+
+    QQuickWebEngineProfile& Native() { return *native_; }
+    LocalContentHandler& Content() { return content_; }
+
+    /// An empty one restores the browser's own.
+    void SetUserAgent(const QString& userAgent) { native_->setHttpUserAgent(userAgent); }
+    void SetCookies(std::shared_ptr<CookieContainer> jar);
+    /// Brings the jar's changes into the browser.
+    void PushCookies();
+
+private:
+    LocalContentHandler content_;
+    std::unique_ptr<QQuickWebEngineProfile> native_;
+    std::unique_ptr<CookieMirror> cookies_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,85 @@
+#include "foundation/values/Json.h"
+#include "framework/support/Format.h"
+#include "platform/files/FileManager.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/services/ScopedService.h"
+#include "ui/web/HybridWebViewWithFileLoading.h"
+#include "ui/web/WebTest.h"
+
+namespace Korvid {
+namespace {
+
+class WebFileLoading : public WebTest {
+protected:
+    QString Write(const QString& name, const QByteArray& content) {
+        const QString path = Window.DataPath() + u'/' + name;
+        Await(Service::FileManager->WriteToFileAsync(path, content));
+        return path;
+    }
+
+    void ShowViewer(const QString& path, const QString& jsFunctionName = {}) {
+        Show("HybridWebViewWithFileLoading { functionName: 'show'; contentType: 'application/pdf' }",
+             {{"uri", LocalContent::GetNativeAssetsUrlPath({"viewer", "viewer.html"})},
+              {"fileUri", path},
+              {"jsFunctionName", jsFunctionName}});
+        View->Bridge().RegisterCallback("shown", [this](const QString&) { ++Shown; });
+        WaitUntil([&] { return Shown == 1; });
+    }
+
+    static QString Quoted(const QUrl& url) { return ToJsonString(url.toString(QUrl::FullyEncoded)); }
+
+    int Shown = 0;
+    std::shared_ptr<FakeViewServices> Views = std::make_shared<FakeViewServices>();
+    ScopedService ViewService{Service::ViewServices, Views};
+    ScopedService Files{Service::FileManager, std::make_shared<FileManager>(Window.DataPath())};
+};
+
+TEST_F(WebFileLoading, ThePageGetsItsFileAndNoOther) {
+    const QString database = Write("data.db", "customers");
+    const QString manual = Write("Größe 100% a+b&c#1.pdf", "manual");
+    ShowViewer(manual);
+    EXPECT_EQ(Eval("shown"), Value(ValueList{"application/pdf manual"}));
+
+    for (const QUrl& url :
+         {LocalContent::GetFileUrlForBrowser(database), LocalContent::GetFileUrlForBrowser(manual + "/../data.db"),
+          LocalContent::GetFileUrlForBrowser(""), QUrl::fromLocalFile(database),
+          LocalContent::PackagedUrl("..%2FKorvid/Web/html/host.js"), LocalContent::PackagedUrl("none.js")})
+        EXPECT_EQ(Eval(Format("await get({})", Quoted(url))), "failed") << url.toString();
+    EXPECT_THAT(Views->ErrorPages, testing::IsEmpty());
+}
+
+TEST_F(WebFileLoading, AnotherSiteCannotEmbedTheFile) {
+    const QString path = Write("notes.js", "var leaked = true;");
+    ShowViewer(path);
+    View->setProperty("contentType", "text/javascript");
+    const QString embed =
+        Format("await new Promise(resolve => document.head.append(Object.assign(document.createElement('script'), "
+               "{{ src: {}, onload: resolve, onerror: resolve }}))), typeof leaked",
+               Quoted(LocalContent::GetFileUrlForBrowser(path)));
+    EXPECT_EQ(Eval(embed), "boolean");
+
+    Serve("/", "<p>");
+    Open("/");
+    EXPECT_EQ(Eval(embed), "undefined");
+    EXPECT_EQ(Shown, 1);
+}
+
+TEST_F(WebFileLoading, LoadTextGetsTheTextAndANewFileWaitsForTheNextLoad) {
+    ShowViewer(Write("first.txt", "\xEF\xBB\xBFline 1\r\nline \"2\" ü"), "loadText");
+    View->setProperty("fileUri", Write("second.txt", "second"));
+    EXPECT_EQ(Eval("shown"), Value(ValueList{"line 1\r\nline \"2\" ü"}));
+
+    View->Reload();
+    WaitUntil([&] { return Shown == 2; });
+    EXPECT_EQ(Eval("shown"), Value(ValueList{"second"}));
+}
+
+TEST_F(WebFileLoading, AMissingFileFailsTheRequestAndShowsTheErrorPage) {
+    ShowViewer(Window.DataPath() + "/gone.pdf");
+    EXPECT_EQ(Eval("shown"), Value(ValueList{"failed"}));
+    ASSERT_EQ(Views->ErrorPages.size(), 1);
+    EXPECT_TRUE(Views->ErrorPages[0].startsWith("There was an error opening this PDF file. |")) << Views->ErrorPages[0];
+}
+
+} // namespace
+} // namespace Korvid

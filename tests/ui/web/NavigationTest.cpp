@@ -1,0 +1,139 @@
+#include "platform/desktop/PlatformServiceProvider.h"
+#include "support/desktop/FakeLauncher.h"
+#include "support/http/TestAuthority.h"
+#include "support/services/ScopedService.h"
+#include "ui/web/WebTest.h"
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+
+class WebNavigation : public WebTest {};
+
+TEST_F(WebNavigation, ReportsALoadAndWritesItsAddressBack) {
+    Server.On("/start", StubHttpServer::Answer(302, {}, {"Location: /a"}));
+    Serve("/a", "<title>Pump 7</title><body style='background:#4C91BF'><h1>Pump 7</h1><iframe src='/b'></iframe>");
+    Serve("/b", "No title");
+    Show("HybridWebView { userAgent: 'Tambrel/1' }",
+         {{"uri", Server.Url("/b")}, {"source", QVariant::fromValue(WebViewSource::FromHtml("Unused"))}});
+    QStringList titles;
+    QObject::connect(View, &HybridWebView::titleChanged, [&](const QString& title) { titles += title; });
+    WaitUntil([&] { return View->Uri() == Server.Url("/b") && Events.contains("100%"); });
+    EXPECT_FALSE(View->GoBack());
+
+    Open("/start");
+    EXPECT_THAT(Events, ElementsAre("ask /start", "0%", "ask /a", "0%", "finished /a", "100%"));
+    EXPECT_EQ(View->Uri(), Server.Url("/a"));
+    for (const auto& request : Server.Requests)
+        EXPECT_EQ(request.Headers["user-agent"], "Tambrel/1") << request.Target.constData();
+    WaitUntil([&] { return Window.ColorAt({700, 500}) == QColor("#4C91BF"); });
+    Window.SaveScreenshot("web/page");
+
+    Open("/b");
+    Eval("0");
+    EXPECT_FALSE(View->GoForward());
+    EXPECT_THAT(titles, ElementsAre("Pump 7"));
+    Load([&] { EXPECT_TRUE(View->GoBack()); });
+    EXPECT_EQ(View->Uri(), Server.Url("/a"));
+    Load([&] { EXPECT_TRUE(View->GoForward()); });
+    Load([&] { View->Reload(); });
+    EXPECT_THAT(Events, ElementsAre("ask /b", "0%", "finished /b", "100%"));
+}
+
+TEST_F(WebNavigation, ReportsFailuresAndDownloads) {
+    Server.On("/described", StubHttpServer::Answer(404, "<h1>Not here</h1>", {"Content-Type: text/html"}));
+    Server.On("/broken", StubHttpServer::Answer(503));
+    Server.On("/parts.zip", StubHttpServer::Answer(200, "PK", {"Content-Type: application/zip"}));
+    const QUrl closed = StubHttpServer().Url();
+    const StubHttpServer untrusted(TestAuthority().Issue());
+    const std::pair<QUrl, const char*> cases[] = {
+        {Server.Url("/described"), "error 404"},
+        {Server.Url("/empty"), "error 404"},
+        {Server.Url("/broken"), "error 503"},
+        {QUrl("http://host.invalid/"), "error -1 HostNameNotResolved"},
+        {closed, "error -1 CannotConnect"},
+        {untrusted.Url(), "error -1 CertificateIsInvalid"},
+        {Server.Url("/parts.zip"), "download /parts.zip application/zip"},
+    };
+    Show();
+    for (const auto& [uri, outcome] : cases) {
+        Load([&] { View->SetUri(uri); });
+        EXPECT_THAT(Events, ElementsAre(testing::_, "0%", outcome));
+    }
+}
+
+TEST_F(WebNavigation, AListenerCanTakeOverANavigation) {
+    Serve("/", "<a href='/next' target='_blank' style='position:fixed; inset:0; background:red'>Next</a>");
+    Serve("/next", "Next");
+    Server.On("/login", StubHttpServer::Answer(302, {}, {"Location: tambrelauth://callback?code=1"}));
+    Show(R"(HybridWebView {
+        onShouldOverrideUrlLoading: request => request.handled = /^tambrelauth:|forbidden/.test(request.uri)
+    })");
+    QObject::connect(View, &HybridWebView::shouldOverrideUrlLoading, [](auto* request) { request->SetHandled(false); });
+    Open("/");
+
+    const std::pair<QString, QStringList> cases[] = {
+        {"/forbidden", {"ask /forbidden", "0%"}},
+        {"tambrelauth://callback", {"ask tambrelauth://callback"}},
+        {"/login", {"ask /login", "0%", "ask tambrelauth://callback?code=1"}},
+    };
+    for (const auto& [target, events] : cases) {
+        Events.clear();
+        View->CallJsFunction("location.assign", {target});
+        WaitUntil([&] { return Events.size() >= events.size(); });
+        EXPECT_EQ(Eval("location.pathname"), "/");
+        EXPECT_EQ(Events, events);
+    }
+
+    WaitUntil([&] { return Window.ColorAt({400, 300}) == Qt::red; });
+    Load([&] { Window.Click(View); });
+    EXPECT_THAT(Events, ElementsAre("ask /next", "0%", "finished /next", "100%")) << "A new window opens in place.";
+}
+
+TEST_F(WebNavigation, AnUntouchedPageCannotStartAnotherApplication) {
+    const auto launcher = std::make_shared<FakeLauncher>();
+    const ScopedService platform(Service::PlatformServices, std::make_shared<PlatformServiceProvider>(launcher));
+    Show();
+    Load([&] { View->LoadContent("<a href='mailto:clicked' style='position:fixed; inset:0; background:red'></a>"); });
+
+    View->CallJsFunction("location.assign", {"mailto:unasked"});
+    WaitUntil([&] { return Events.contains("ask mailto:unasked"); });
+    Eval("0");
+    WaitUntil([&] { return Window.ColorAt({400, 300}) == Qt::red; });
+    Window.Click(View);
+    WaitUntil([&] { return !launcher->Opened.isEmpty(); });
+    EXPECT_THAT(launcher->Opened, ElementsAre(QUrl("mailto:clicked")));
+}
+
+TEST_F(WebNavigation, ShowsAnHtmlTextOfAnySize) {
+    Show();
+    QStringList titles;
+    QObject::connect(View, &HybridWebView::titleChanged, [&](const QString& title) { titles += title; });
+    Load([&] {
+        View->SetSource(
+            WebViewSource::FromHtml("<meta charset='iso-8859-1'><!--" + QString(3'000'000, u'x') + "-->Größe"));
+    });
+    EXPECT_THAT(Events, ElementsAre("0%", "finished about:blank", "100%"));
+    EXPECT_EQ(Eval("document.body.innerText"), "Größe");
+
+    Load([&] { View->SetSource(WebViewSource::FromHtml("Second")); });
+    EXPECT_EQ(Eval("document.body.innerText"), "Second");
+    EXPECT_THAT(titles, ElementsAre());
+}
+
+TEST_F(WebNavigation, APageCanAskTheUser) {
+    Show();
+    Load([&] { View->LoadContent("<p>"); });
+    View->InjectJavaScript("var answer = confirm('Discard the report?');");
+    Window.FindText("Discard the report?");
+    Window.SaveScreenshot("web/confirm");
+    Window.Click(Window.FindText("OK"));
+    EXPECT_EQ(Eval("answer"), true);
+    // Debian leaves out the stock dialog's picture.
+    for (const QString& warning : Window.TakeWarnings())
+        EXPECT_TRUE(warning.endsWith("question.png")) << warning;
+}
+
+} // namespace
+} // namespace Korvid
