@@ -152,9 +152,19 @@ void Logger::Enqueue(LogEntry entry, bool wait) {
     const auto written = queue_.EnqueueBackgroundTask(
         [this, entry = std::move(entry), time = QDateTime::currentMSecsSinceEpoch(), state = state_.load()] {
             sinks_->Write(RenderLogLine(entry, QDateTime::fromMSecsSinceEpoch(time), state));
+            ++linesWritten_;
         });
     if (wait && !queue_.IsRunningOnQueueThread())
-        written.WaitFor(WritePatience);
+        WaitWhileWriting(written);
+}
+
+// The line may stand behind a long backlog, so only a disk that makes no progress at all is given up on.
+void Logger::WaitWhileWriting(const Task<>& written) const {
+    for (auto before = linesWritten_.load(); !written.WaitFor(WritePatience);) {
+        const auto now = linesWritten_.load();
+        if (std::exchange(before, now) == now)
+            return;
+    }
 }
 
 void Logger::WriteSessionHeader(const QString& version) {

@@ -55,12 +55,14 @@ public:
 
 private:
     void Enqueue(LogEntry entry, bool wait);
+    void WaitWhileWriting(const Task<>& written) const;
     void WriteSessionHeader(const QString& version);
     void EnterState(AppExecutionState state, const QString& message);
 
     const LogFile file_;
     std::atomic<AppExecutionState> state_ = AppExecutionState::NotRunning;
     std::atomic<bool> isDisposed_ = false;
+    std::atomic<quint64> linesWritten_ = 0;
     std::unique_ptr<LogSinks> sinks_;
     BackgroundTaskQueue queue_{u"log"_s};
     std::unique_ptr<UnhandledFailureLogging> unhandledFailures_;

@@ -9,9 +9,14 @@ void ItemMapper::Entry::Refresh(FunctionRef<void()> convert) {
     Read(convert);
 }
 
-ItemMapper::Entries ItemMapper::Rearrange(std::vector<std::size_t> hashes,
-                                          FunctionRef<bool(const Entry&, qsizetype)> standsFor,
-                                          FunctionRef<Entry*(qsizetype)> create) {
+ItemMapper::Departed::~Departed() {
+    const Untracked untracked;
+    Items.clear();
+}
+
+ItemMapper::Departed ItemMapper::Rearrange(std::vector<std::size_t> hashes,
+                                           FunctionRef<bool(const Entry&, qsizetype)> standsFor,
+                                           FunctionRef<Entry*(qsizetype)> create) {
     const auto matches =
         MatchItems(hashes_, hashes, [&](qsizetype from, qsizetype to) { return standsFor(*entries_[from], to); });
     Entries arranged;
@@ -19,7 +24,7 @@ ItemMapper::Entries ItemMapper::Rearrange(std::vector<std::size_t> hashes,
     for (qsizetype index = 0; index < std::ssize(matches); ++index)
         arranged.emplace_back(matches[index] == NoMatch ? create(index) : entries_[matches[index]].release());
     hashes_ = std::move(hashes);
-    return std::exchange(entries_, std::move(arranged));
+    return {std::exchange(entries_, std::move(arranged))};
 }
 
 } // namespace Quillmark

@@ -2,6 +2,7 @@
 
 #include "framework/collections/ListDiff.h"
 #include "framework/observables/Computation.h"
+#include "framework/observables/Untracked.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +18,7 @@ public:
     template <class Item, class Range, class Convert>
     QList<Item> Map(const Range& sources, const Convert& convert) {
         using Typed = TypedEntry<std::decay_t<decltype(sources[0])>, Item>;
-        const auto departed = Rearrange(
+        const Departed departed = Rearrange(
             HashesOf(sources),
             [&](const Entry& entry, qsizetype index) {
                 return IsSameValue(static_cast<const Typed&>(entry).Source, sources[index]);
@@ -27,7 +28,7 @@ public:
         items.reserve(std::ssize(entries_));
         for (const auto& entry : entries_) {
             auto& typed = static_cast<Typed&>(*entry);
-            typed.Refresh([&] { typed.Result.emplace(convert(typed.Source)); });
+            typed.Refresh([&] { ReplaceUntracked(typed.Result, convert(typed.Source)); });
             if (!IsNullPointer(*typed.Result))
                 items.append(*typed.Result);
         }
@@ -49,10 +50,17 @@ private:
 
     using Entries = std::vector<std::unique_ptr<Entry>>;
 
+    /// Entries on their way out. The list does not depend on what their items' destructors read.
+    struct Departed {
+        ~Departed();
+
+        Entries Items;
+    };
+
     /// Brings the entries into the order of the source items. Returns those that are no longer needed, whose items a
     /// weak cache may yet hand to the new ones.
-    Entries Rearrange(std::vector<std::size_t> hashes, FunctionRef<bool(const Entry&, qsizetype)> standsFor,
-                      FunctionRef<Entry*(qsizetype)> create);
+    Departed Rearrange(std::vector<std::size_t> hashes, FunctionRef<bool(const Entry&, qsizetype)> standsFor,
+                       FunctionRef<Entry*(qsizetype)> create);
 
     Entries entries_;
     std::vector<std::size_t> hashes_;

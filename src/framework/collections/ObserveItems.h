@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/collections/ListDiff.h"
+#include "framework/errors/FailureReport.h"
 #include "framework/observables/Observe.h"
 
 #include <QScopeGuard>
@@ -9,7 +10,8 @@ namespace Quillmark {
 
 /// Calls `handler(step, items)` for each step that keeps a copy of the list `expression()` up to date, beginning with
 /// the insertion of the present items; `items` are those that the step removes, moves or inserts. It is for code that
-/// holds something per item. When the handler changes the list, those steps follow the running ones.
+/// holds something per item. When the handler changes the list, those steps follow the running ones. A step that fails
+/// is logged and the others go on.
 template <class Expression, class Handler>
 Subscription ObserveItems(Expression expression, Handler handler) {
     using List = std::decay_t<decltype(expression())>;
@@ -22,8 +24,12 @@ Subscription ObserveItems(Expression expression, Handler handler) {
 
         void ChangeTo(const List& list) {
             for (const ListStep& step : DiffLists(Items, list)) {
-                if (!IsEnded)
-                    Report(step, ApplyStep(step, Items, list));
+                try {
+                    if (!IsEnded)
+                        Report(step, ApplyStep(step, Items, list));
+                } catch (...) {
+                    ReportFailure(u"A list's observer failed."_s, std::current_exception());
+                }
             }
         }
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/Computation.h"
+#include "framework/observables/Untracked.h"
 
 #include <functional>
 #include <optional>
@@ -21,7 +22,7 @@ public:
 
     /// Throws what the computation threw, until something that it read changes.
     T Get() const {
-        Read([this] { value_.emplace(compute_()); });
+        Read([this] { ReplaceUntracked(value_, compute_()); });
         return *value_;
     }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Quillmark {
 
@@ -20,6 +21,13 @@ private:
     const Computation* reader_;
     std::uint64_t run_;
 };
+
+/// Stores a computation's result. The computation does not depend on what the previous result's destructor reads.
+template <class Type>
+void ReplaceUntracked(std::optional<Type>& slot, std::type_identity_t<Type> result) {
+    const Untracked untracked;
+    slot.emplace(std::move(result));
+}
 
 /// How models and view-models are created: a derived value that calls it depends on the arguments, and not on whatever
 /// the constructor reads.

@@ -16,16 +16,12 @@ struct Detail::CancellationState {
     using Callbacks = std::map<uint64_t, UniqueFunction<void()>>;
 
     void Cancel() {
-        Callbacks due;
-        {
-            const std::scoped_lock lock(Mutex);
-            IsCanceled = true;
-            due.swap(Registered);
-        }
+        IsCanceled = true;
         std::exception_ptr firstFailure;
-        for (const auto& [id, callback] : due) {
+        // One at a time, because a callback may end the registration of a later one.
+        while (const auto next = TakeFirst()) {
             try {
-                callback();
+                next.mapped()();
             } catch (...) {
                 if (!firstFailure)
                     firstFailure = std::current_exception();
@@ -39,6 +35,11 @@ struct Detail::CancellationState {
     Callbacks::node_type Take(uint64_t id) {
         const std::scoped_lock lock(Mutex);
         return Registered.extract(id);
+    }
+
+    Callbacks::node_type TakeFirst() {
+        const std::scoped_lock lock(Mutex);
+        return Registered.empty() ? Callbacks::node_type() : Registered.extract(Registered.begin());
     }
 
     std::mutex Mutex;

@@ -114,10 +114,11 @@ private:
     friend class TaskCompletionSource<T>;
 
     struct Awaiter {
-        bool await_ready() const { return Awaited.IsCompleted(); }
+        // Never, as only the promise knows whether the call that made the task has destroyed the coroutine's object.
+        bool await_ready() const { return false; }
         template <class Promise>
-        void await_suspend(std::coroutine_handle<Promise> coroutine) const {
-            coroutine.promise().ResumeAfter(Awaited.state_, coroutine);
+        bool await_suspend(std::coroutine_handle<Promise> coroutine) const {
+            return coroutine.promise().ResumeAfter(Awaited.state_, coroutine);
         }
         T await_resume() { return std::move(Awaited).Result(); }
 

@@ -93,12 +93,19 @@ void PromiseBase::unhandled_exception() {
     state_->Error = std::current_exception();
 }
 
-void PromiseBase::ResumeAfter(const std::shared_ptr<TaskStateBase>& awaited, std::coroutine_handle<> coroutine) const {
+bool PromiseBase::ResumeAfter(const std::shared_ptr<TaskStateBase>& awaited, std::coroutine_handle<> coroutine) const {
+    const bool isCompleted = !awaited || awaited->IsCompleted();
+    if (isCompleted && !OwnerIsGone())
+        return false;
+
+    auto resume = [executor = Executor::Current(), resumption = Resumption(coroutine, *this)](
+                      const std::exception_ptr&) mutable { executor->Post(std::move(resumption)); };
     // On the pool the coroutine may resume and end, taking `awaited` with it, before this call returns.
-    std::shared_ptr(awaited)->OnCompleted(
-        [executor = Executor::Current(), resumption = Resumption(coroutine, *this)](const std::exception_ptr&) mutable {
-            executor->Post(std::move(resumption));
-        });
+    if (isCompleted)
+        resume(nullptr);
+    else
+        std::shared_ptr(awaited)->OnCompleted(std::move(resume));
+    return true;
 }
 
 } // namespace Quillmark::Detail

@@ -73,8 +73,9 @@ public:
     std::suspend_never final_suspend() noexcept { return {}; }
     void unhandled_exception();
 
-    /// Resumes `coroutine`, whose promise this is, on the calling thread once `awaited` has completed.
-    void ResumeAfter(const std::shared_ptr<TaskStateBase>& awaited, std::coroutine_handle<> coroutine) const;
+    /// Resumes `coroutine`, whose promise this is, on the calling thread once `awaited` has completed. Returns
+    /// false instead if it can go straight on.
+    bool ResumeAfter(const std::shared_ptr<TaskStateBase>& awaited, std::coroutine_handle<> coroutine) const;
 
     bool OwnerIsGone() const { return hasOwner_ && owner_.expired(); }
 

@@ -83,8 +83,9 @@ TEST_F(LoggerTest, StartsWithTheHeaderAndTagsLinesWithTheLifecycle) {
 TEST_F(LoggerTest, RollsAtFiveMegabytesAndKeepsSixteenArchives) {
     Start();
     const QString filler(1'000'000, u'x'); // Five to a file.
+    // Fatal lines are waited for. Stopping would give up on a backlog of this size on a slow machine.
     for (int line = 0; line < 18 * 5; ++line)
-        Log::LogInfo("<{}>{}", line, filler);
+        Log::LogFatal("<{}>{}", line, filler);
     Stop();
 
     const auto files = QDir(file_.Path).entryInfoList(QDir::Files);

@@ -4,6 +4,7 @@
 #include "framework/collections/ObservableCollectionFilter.h"
 #include "framework/collections/ObservableList.h"
 #include "framework/collections/ObserveItems.h"
+#include "framework/observables/ChangeBatch.h"
 #include "support/core/ExpectThrows.h"
 
 #include <QAbstractItemModelTester>
@@ -35,6 +36,50 @@ TEST(ObservableList, ReportsEachChangeAsStepsAlsoThoseOfItsOwnHandler) {
     list.Clear();
 
     EXPECT_THAT(steps, ElementsAre("+0ab", "+2c", "~2c", "-0c", "+0d", "+3e", "-1a", "-0dbe"));
+}
+
+TEST(ObservableList, ChangesRangesAtOnceAndReportsTheStepsAfterAFailingOne) {
+    ObservableList<QString> list(QStringList{"a", "b", "c"});
+    QStringList steps;
+    const auto observer = ObserveItems([&] { return list.Get(); },
+                                       [&](const ListStep&, const QStringList& items) {
+                                           steps << items.join("");
+                                           throw Exception("broken");
+                                       });
+    list.AddRange({"d", "e"});
+    list.RemoveRange({"a", "d", "x"});
+    EXPECT_THAT(steps, ElementsAre("abc", "de", "d", "a"));
+}
+
+TEST(DerivedList, DoesNotDependOnWhatTheDestructorsOfItsItemsRead) {
+    Observable<int> unrelated, generation;
+    ObservableList<int> sources(QList{1, 2});
+    const DerivedList<std::shared_ptr<int>> list([&] { return sources.Get(); },
+                                                 [&](int) {
+                                                     return std::shared_ptr<int>(new int(generation.Get()),
+                                                                                 [&](int* item) {
+                                                                                     unrelated.Get();
+                                                                                     delete item;
+                                                                                 });
+                                                 });
+    int runs = 0;
+    const Derived<qsizetype> reader([&] { return ++runs, list.Get().size(); });
+    const auto expectIndependent = [&] {
+        reader.Get();
+        const int before = runs;
+        unrelated.Set(before);
+        reader.Get();
+        EXPECT_EQ(runs, before);
+    };
+    reader.Get();
+    sources.Remove(1);
+    expectIndependent();
+    generation.Set(1);
+    expectIndependent();
+    // Read again before the change has settled, the list itself is the last to hold the old item.
+    const ChangeBatch batch;
+    generation.Set(2);
+    expectIndependent();
 }
 
 class DerivedListTest : public testing::Test {

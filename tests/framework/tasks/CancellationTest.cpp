@@ -21,6 +21,14 @@ TEST(Cancellation, RunsEveryRegisteredCallbackOnceDespiteAFailingOne) {
     EXPECT_EQ(calls, "kept late");
 }
 
+TEST(Cancellation, ACallbackMayEndALaterRegistration) {
+    const CancellationSource source;
+    CancellationRegistration later;
+    const auto first = source.Token().Register([&] { later = {}; });
+    later = source.Token().Register([] { ADD_FAILURE(); });
+    source.Cancel();
+}
+
 TEST(Cancellation, AQueuedCallbackDiesWithItsRegistration) {
     const CancellationSource source;
     QString calls;

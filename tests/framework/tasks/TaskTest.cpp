@@ -80,6 +80,11 @@ public:
         counts_.push_back(1);
     }
 
+    Task<> CountAfterCallingAsync(std::function<Task<>()> function) {
+        co_await function();
+        counts_.push_back(1);
+    }
+
 private:
     std::vector<int> counts_;
 };
@@ -97,6 +102,17 @@ TEST(Task, OwnerDestroyedInMidAwaitCancelsTheCoroutineAndReleasesItsLock) {
     EXPECT_THROW(Await(holding), OperationCanceledException);
     EXPECT_THROW(Await(waiting), OperationCanceledException);
     EXPECT_FALSE(mutex.IsLocked());
+}
+
+TEST(Task, OwnerDestroyedByTheAwaitedCallIsNotResumedEvenIfThatIsComplete) {
+    for (const Task<>& completed : {Task<>(), Task<>(TaskFromResult(1))}) {
+        auto counter = std::make_unique<Counter>();
+        const auto closing = counter->CountAfterCallingAsync([&] {
+            counter.reset();
+            return completed;
+        });
+        EXPECT_THROW(Await(closing), OperationCanceledException);
+    }
 }
 
 TEST(Task, DetachedFailureIsLoggedButCancellationIsNot) {

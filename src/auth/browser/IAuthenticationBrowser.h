@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/tasks/Cancellation.h"
+#include "framework/tasks/Task.h"
+
+#include <QUrl>
+
+namespace Korvid {
+
+struct BrowserOptions {
+    QUrl StartUrl;
+    /// The redirect address that ends the sign-in.
+    QUrl EndUrl;
+    bool IsHidden = false;
+};
+
+enum class BrowserResultType { Success, HttpError, UserCancel, Timeout, UnknownError };
+
+struct BrowserResult {
+    BrowserResultType ResultType = BrowserResultType::UnknownError;
+    /// After a success, the complete redirect address. It holds a secret.
+    QString Response;
+    QString Error;
+};
+
+/// Shows the identity provider's sign-in page and receives its redirect. It belongs to the UI thread.
+class IAuthenticationBrowser {
+public:
+    virtual ~IAuthenticationBrowser() = default;
+
+    virtual Task<BrowserResult> InvokeAsync(BrowserOptions options, CancellationToken token) = 0;
+};
+
+} // namespace Korvid
