@@ -89,7 +89,9 @@ TEST_F(LocalAuthService, RefusesAClientThatGetsTheFlowWrong) {
 
 TEST_F(LocalAuthService, ATokenIsTradedForACookieOrACodeThatOpensOneRedirect) {
     const std::string redirect = Paths::Redirect.toStdString() + "?redirect_uri=http%3A%2F%2Flocalhost%2Fpage";
-    EXPECT_EQ(http_.Get(redirect)->status, 401);
+    EXPECT_NE(http_.Get(redirect)->body.find("Choose an account"), std::string::npos);
+    EXPECT_EQ(http_.Post(redirect, httplib::Params{{"user", backend_.FirstUser().Id.toStdString()}})->status, 302);
+    EXPECT_EQ(http_.Get(redirect + "&type=replace_tok")->status, 401);
 
     const std::string cookie = Get(Paths::Token2Cookie, backend_.AccessToken())->get_header_value("Set-Cookie");
     EXPECT_EQ(http_.Get(redirect, {{"Cookie", cookie.substr(0, cookie.find(';'))}})->status, 302);

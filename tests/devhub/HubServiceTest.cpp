@@ -22,6 +22,8 @@ public:
         return http_.Get(Target(Paths::Package), {{"If-None-Match", tag}});
     }
 
+    httplib::Result AskForPackageSize() { return http_.Head(Target(Paths::Package)); }
+
     httplib::Result Query(QJsonObject body = {}) {
         body["businessObjects"] = QJsonArray{QJsonObject{{"type", "Order"}}};
         body["dataModelVersion"] = backend_.DataModelVersion();
@@ -65,6 +67,7 @@ TEST(LocalHub, ThePackageIsSentUntilTheClientHasItsTag) {
     HubCaller hub(backend);
     const auto first = hub.GetPackage("");
     EXPECT_THAT(first->body, testing::StartsWith("PK"));
+    EXPECT_EQ(hub.AskForPackageSize()->get_header_value("Content-Length"), std::to_string(first->body.size()));
     EXPECT_EQ(hub.GetPackage(first->get_header_value("ETag"))->status, 304);
 
     PackageFiles changed = Korvid::BarePackage();
@@ -121,6 +124,22 @@ TEST(LocalHub, UploadsSurviveARestartThroughTheStateFile) {
 
     EXPECT_EQ(SubjectOf(after, "Order-1"), "kept");
     EXPECT_THAT(HubCaller(after).Statuses({"block"}), ElementsAre("block completed"));
+}
+
+TEST(LocalHub, TheSameSeedSpoilsTheSameAnswers) {
+    TestBackend backend;
+    HubCaller hub(backend);
+    const auto fates = [&](quint32 seed) {
+        backend.Faults().AtRandom(seed, 0.5);
+        std::string marks;
+        for (int query = 0; query < 40; ++query)
+            marks += JsonOf(hub.Query())["finished"].toBool() ? '.' : 'x';
+        return marks;
+    };
+    const std::string first = fates(1);
+    EXPECT_THAT(std::ranges::count(first, 'x'), testing::AllOf(testing::Gt(5), testing::Lt(30)));
+    EXPECT_EQ(fates(1), first);
+    EXPECT_NE(fates(2), first);
 }
 
 TEST(LocalHub, AScriptedFaultSpoilsExactlyOneAnswer) {

@@ -16,10 +16,11 @@ QJsonObject ReadStateFile(const QString& path) {
 }
 
 void WriteStateFile(const QString& path, const QJsonObject& state) {
+    const QByteArray text = QJsonDocument(state).toJson();
     QSaveFile file(path);
     const bool isWritten = QFileInfo(path).dir().mkpath(".") && file.open(QIODevice::WriteOnly) &&
                            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) &&
-                           file.write(QJsonDocument(state).toJson()) >= 0 && file.commit();
+                           file.write(text) == text.size() && file.flush() && file.commit();
     if (!isWritten)
         throw std::runtime_error(fmt::format("Cannot write '{}'.", path.toStdString()));
 }

@@ -3,6 +3,7 @@
 #include "foundation/uris/UriUtils.h"
 #include "foundation/values/Json.h"
 #include "hub/client/ClientUtils.h"
+#include "platform/http/HttpExceptions.h"
 #include "platform/http/IBackgroundDownloadProvider.h"
 
 namespace Korvid {
@@ -79,6 +80,10 @@ Task<ApiResponse<AsynchronousApiClient::Stream>> AsynchronousApiClient::SendAsyn
     token.ThrowIfCancellationRequested();
     const HttpResponse answer = co_await provider->SendAsync(CreateRequest(method, path, options, configuration),
                                                              HttpCompletionOption::ResponseHeadersRead, token);
+    // Whoever answers a call that a redirect turned into a GET has not seen its body: that is no receipt.
+    if (answer.IsSuccessStatusCode() && answer.RequestMethod != VerbOf(method))
+        throw HttpRequestException(Format("The call was redirected to {} without its body.", answer.RequestUri.host()));
+
     ApiResponse<Stream> response;
     response.StatusCode = answer.StatusCode == NoContent ? ServiceUnavailable : answer.StatusCode;
     response.Headers = answer.Headers;

@@ -16,6 +16,8 @@ struct HttpResponse {
     HttpHeaders Headers = {};
     /// The address that gave this answer: the last one after any redirects.
     QUrl RequestUri = {};
+    /// The method that it answers. After a 301 or 302 that is GET, and the body never got here.
+    QByteArray RequestMethod = {};
     /// Never null.
     std::shared_ptr<HttpBody> Content = HttpBody::FromBytes({});
 

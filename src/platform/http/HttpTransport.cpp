@@ -152,6 +152,7 @@ Task<HttpResponse> HttpTransport::ExchangeAsync(HttpRequest request, HttpClientS
             HttpResponse response = co_await exchange->ReadHeadAsync(token);
             const QVariant setCookies = reply->header(QNetworkRequest::SetCookieHeader);
             cookies_->StoreFromAnswer(setCookies.value<QList<QNetworkCookie>>(), request.Uri, cookieGeneration);
+            response.RequestMethod = request.Method;
             response.Content = body;
             co_return response;
         } catch (const HttpRequestException& error) {

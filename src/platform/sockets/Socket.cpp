@@ -49,6 +49,8 @@ public:
             co_return messages_.takeFirst();
         if (failure_)
             throw IOException(*failure_);
+        if (!hasClosedInOrder_)
+            throw IOException(u"The connection was lost."_s);
         co_return SocketMessage{SocketMessage::Kind::Close};
     }
 
@@ -93,17 +95,30 @@ private:
             Fail(socket_->errorString());
     }
 
+    /// Qt ends a connection whose frames it refuses like any other, and reports no error.
+    void OnClosing() {
+        using namespace QWebSocketProtocol;
+        hasClosedInOrder_ = true;
+        const CloseCode code = socket_->closeCode();
+        if (code == CloseCodeProtocolError || code == CloseCodeWrongDatatype || code == CloseCodeTooMuchData)
+            Fail(Format("The web socket was closed with code {}: {}", int(code), socket_->closeReason()));
+    }
+
     void CreateSocket() {
         DropSocket();
         failure_.reset();
+        hasClosedInOrder_ = false;
         certificateErrors_.clear();
         socket_ = std::make_unique<QWebSocket>();
         socket_->setSslConfiguration(certificates_->Configuration());
+        // Qt cuts frames at any byte, but decodes each by itself: a peer like it refuses a character that was split.
+        socket_->setOutgoingFrameSize(QWebSocket::maxOutgoingFrameSize());
         const auto on = [this](auto signal, auto handler) { QObject::connect(socket_.get(), signal, handler); };
         on(&QWebSocket::connected, [this] {
             wasOpened_ = true;
             Changed();
         });
+        on(&QWebSocket::aboutToClose, [this] { OnClosing(); });
         on(&QWebSocket::stateChanged, [this] { Changed(); });
         on(qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
            [this](QAbstractSocket::SocketError error) { OnError(error); });
@@ -127,6 +142,7 @@ private:
     QList<QSslError> certificateErrors_;
     std::optional<QString> failure_;
     bool wasOpened_ = false;
+    bool hasClosedInOrder_ = false;
 };
 
 Socket::Socket(std::shared_ptr<CertificatePolicy> certificates) : certificates_(std::move(certificates)) {}

@@ -9,6 +9,8 @@ namespace Korvid {
 class CertificatePolicy;
 
 /// A web-socket client under the application's certificate policy. Belongs to the thread that uses it.
+///
+/// Qt 6.4 refuses a text whose frames split a character, although servers may send that. Receiving then fails.
 class Socket final : public ISocket {
 public:
     explicit Socket(std::shared_ptr<CertificatePolicy> certificates);

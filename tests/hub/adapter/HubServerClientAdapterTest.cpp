@@ -134,6 +134,17 @@ TEST_F(HubServerClientAdapterTest, TakesOnlyAnEmptyOrJsonSuccessAsAReceipt) {
     EXPECT_EQ(RefusalOf(Send()).ErrorCode(), 304);
 }
 
+TEST_F(HubServerClientAdapterTest, ARedirectThatDropsTheBodyIsNeverASuccess) {
+    server.On("/elsewhere", StubHttpServer::Answer(200, "{}"));
+    for (const char* path : {DataPath, ModificationPath})
+        server.On(path, StubHttpServer::Answer(302, {}, {"Location: /elsewhere"}));
+    EXPECT_THROWS(Await(Send()), HttpRequestException, "without its body");
+    EXPECT_EQ(Probe(), HubServerAvailability());
+
+    server.On(ModificationPath, StubHttpServer::Answer(307, {}, {"Location: /elsewhere"}));
+    EXPECT_NO_THROW(Await(Send()));
+}
+
 TEST_F(HubServerClientAdapterTest, TurnsFailureAnswersIntoApiExceptions) {
     Answer(401, R"({"uuid":"u1","time":"2025-04-13T08:15:30Z","code":4115,"message":"Expired"})");
     const ApiException expired = RefusalOf(Send());

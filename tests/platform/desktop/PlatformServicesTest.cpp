@@ -4,6 +4,7 @@
 #include "platform/desktop/FilePicking.h"
 #include "platform/desktop/IPlatformHost.h"
 #include "platform/desktop/PlatformServiceProvider.h"
+#include "platform/desktop/SystemBrowser.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
@@ -71,6 +72,15 @@ TEST_F(PlatformServicesTest, LaunchingTellsWhetherAnApplicationTookTheAddress) {
 
     EXPECT_TRUE(log.Contains(LogLevel::Warn, "Uri scheme is not supported."));
     EXPECT_FALSE(log.Contains("SECRET"));
+}
+
+TEST_F(PlatformServicesTest, TheSystemBrowserFailsWhenThereIsNone) {
+    SystemBrowser browser(desktop);
+    Await(browser.OpenAsync(QUrl("https://host/a?code=1")));
+    EXPECT_THAT(desktop->Opened, ElementsAre("https://host/a?code=1"));
+
+    desktop->HasApplication = false;
+    EXPECT_THROWS(Await(browser.OpenAsync(QUrl("https://host/a"))), IOException, "No application opens 'https:'");
 }
 
 TEST_F(PlatformServicesTest, OpensAMailAsAnUnsentMessage) {

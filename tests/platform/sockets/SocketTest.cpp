@@ -12,7 +12,7 @@
 namespace Korvid {
 namespace {
 
-/// Sends every text back, and closes on "bye".
+/// Sends every text back, closes on "bye" and drops the connection on "crash".
 class EchoServer final : public QWebSocketServer {
 public:
     explicit EchoServer(SslMode mode = NonSecureMode) : QWebSocketServer({}, mode) {
@@ -20,15 +20,20 @@ public:
         connect(this, &QWebSocketServer::newConnection, this, [this] {
             QWebSocket* peer = nextPendingConnection();
             peer->setParent(this);
+            peer->setOutgoingFrameSize(FrameSize);
             connect(peer, &QWebSocket::textMessageReceived, peer, [peer](const QString& text) {
                 peer->sendTextMessage(text);
                 if (text == u"bye")
                     peer->close();
+                if (text == u"crash")
+                    peer->abort();
             });
         });
     }
 
     QString Address(const char* scheme) const { return Format("{}://localhost:{}/path", scheme, serverPort()); }
+
+    quint64 FrameSize = QWebSocket::maxOutgoingFrameSize();
 };
 
 class SocketTest : public testing::Test {
@@ -59,11 +64,23 @@ TEST_F(SocketTest, ExchangesWholeMessagesUntilTheServerCloses) {
 
     Await(socket.ConnectAsync(server.Address("ws")));
 
-    const QByteArray large = "grün" + QByteArray(1'000'000, 'x');
+    const QByteArray large = "x" + QByteArray("ü").repeated(500'000);
     EXPECT_TRUE(Echo(large) == large);
     EXPECT_EQ(Echo("bye"), "bye");
     EXPECT_EQ(Await(socket.ReceiveAsync())->Type, SocketMessage::Kind::Close);
     EXPECT_THROW(Await(socket.SendAsync("late")), IOException);
+}
+
+TEST_F(SocketTest, ARefusedTextOrALostConnectionIsNoOrderlyClose) {
+    EchoServer server;
+    server.FrameSize = 2;
+    Await(socket.ConnectAsync(server.Address("ws")));
+    EXPECT_EQ(Echo("üü"), "üü");
+    EXPECT_THROWS(Echo("xü"), IOException, "1007");
+
+    Await(socket.ConnectAsync(server.Address("ws")));
+    Await(socket.SendAsync("crash"));
+    EXPECT_THROWS(for (int i = 0; i < 2; ++i) Await(socket.ReceiveAsync()), IOException, "lost");
 }
 
 TEST_F(SocketTest, NoWaitOutlastsItsConnection) {

@@ -99,10 +99,7 @@ Response AuthService::Authorize(const Request& request) {
     if (const QString error = AuthorizationError(query); !error.isEmpty())
         return ReturnToClient(query, {{"error", error}});
 
-    // The login page posts the chosen account to its own address.
-    std::optional<User> user = settings_.FindUser(request.Form().value("user"));
-    if (!user && query["prompt"] != "login")
-        user = tokens_.OwnerOf(Session, request.Cookie(SessionCookie));
+    const std::optional<User> user = UserOfBrowser(request);
     if (!user)
         return LoginPage(settings_.Users);
     return WithSession(ReturnToClient(query, {{"code", NewCode(*user, query)}}), *user);
@@ -185,13 +182,24 @@ Response AuthService::Redirect(const Request& request) {
     if (const std::optional<Grant> grant = TakeCode(request.Query["code"]); grant && grant->Authorization.isEmpty())
         user = settings_.FindUser(grant->UserId);
     else if (!replacesToken)
-        user = tokens_.OwnerOf(Session, request.Cookie(SessionCookie));
+        user = UserOfBrowser(request);
+    // The client's links for its own backend carry no code, and the system's browser has no session at first.
+    if (!user && !replacesToken && request.Query["code"].isEmpty())
+        return LoginPage(settings_.Users);
     if (!user)
         return MessagePage(401, "This link has expired", "Open it from Tambrel again.");
 
     if (replacesToken)
         target.replace("%3Ctoken%3E", QUrl::toPercentEncoding(TokenIssuer::BackendToken(*user)));
     return WithSession(Response::Redirect(target), *user);
+}
+
+std::optional<User> AuthService::UserOfBrowser(const Request& request) const {
+    // The login page posts the chosen account to its own address.
+    const std::optional<User> chosen = settings_.FindUser(request.Form().value("user"));
+    if (chosen || request.Query["prompt"] == "login")
+        return chosen;
+    return tokens_.OwnerOf(Session, request.Cookie(SessionCookie));
 }
 
 Response AuthService::WithSession(Response response, const User& user) const {

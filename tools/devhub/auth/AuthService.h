@@ -64,6 +64,7 @@ private:
     Response RedeemCode(const Parameters& form);
     Response RedeemRefreshToken(const Parameters& form) const;
     QJsonObject NewAccessToken(const User& user) const;
+    std::optional<User> UserOfBrowser(const Request& request) const;
     Response WithSession(Response response, const User& user) const;
     QString NewCode(const User& user, const Parameters& authorization = {});
     std::optional<Grant> TakeCode(const QString& code);
