@@ -3,6 +3,7 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
 #include "framework/commands/Commands.h"
+#include "framework/observables/Observe.h"
 #include "support/core/Await.h"
 
 #include <QTemporaryDir>
@@ -97,6 +98,23 @@ TEST_F(LoggerTest, RollsAtFiveMegabytesAndKeepsSixteenArchives) {
     EXPECT_TRUE(Written().contains("<89>"));
     file_.Name = "log.16.txt";
     EXPECT_TRUE(Written().contains("<5>"));
+}
+
+TEST_F(LoggerTest, RollsOnlyWithTheLineThatWouldNotFit) {
+    Start();
+    Log::LogFatal(QString(5'235'000, u'x'));
+    for (int line = 0; line < 100; ++line)
+        Log::LogFatal("about 130 bytes");
+    EXPECT_THAT(QFileInfo(file_.Path + "/log.1.txt").size(),
+                testing::AllOf(testing::Gt(5242880 - 130), testing::Le(5242880)));
+}
+
+TEST_F(LoggerTest, LogsAFailingChangeHandler) {
+    Start();
+    Observable<int> number;
+    const auto observer = Observe([&] { return number.Get(); }, [] { throw IOException("broken handler"); });
+    number.Set(1);
+    EXPECT_TRUE(Written().contains(QRegularExpression(R"(\|E-.*IOException: broken handler)"))) << Written();
 }
 
 TEST_F(LoggerTest, AFatalLineSurvivesAnImmediateKill) {
