@@ -1,0 +1,49 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Theme
+
+// A captioned push button, whose subclasses bind its three colours to its state.
+StyledButton {
+    id: root
+
+    // Runs whenever the button is enabled; bind `enabled` to its CanExecute where that matters.
+    property ICommand command
+    property var commandParameter: root
+
+    property color backgroundColor: "transparent"
+    property color textColor
+    property color borderColor: "transparent"
+    property real borderWidth
+    property real cornerRadius: 6
+
+    // The one of the four that fits the button's state.
+    function byState(normal: var, mouseOver: var, pressed: var, disabled: var): var {
+        return !enabled ? disabled : down ? pressed : isMouseOver || visualFocus ? mouseOver : normal;
+    }
+
+    horizontalPadding: 16
+    verticalPadding: 10
+    onClicked: command?.Execute(commandParameter)
+
+    background: Rectangle {
+        color: root.backgroundColor
+        radius: root.cornerRadius
+        border.width: root.borderWidth
+        border.color: root.borderColor
+
+        FocusRing {
+            anchors.margins: -3
+            radius: root.cornerRadius + 3
+            visible: root.visualFocus
+        }
+    }
+
+    contentItem: AppLabel {
+        objectName: root.objectName ? root.objectName + ".caption" : ""
+        text: root.text
+        color: root.textColor
+        font: root.font
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Theme
+
+// The primary button: `TextButtonPositive { buttonStyle: ButtonStyle.ButtonOutlineDanger; text: ...; command: ... }`.
+// Without a type it is filled.
+TextButtonBase {
+    property int mode: TextButtonMode.ByColorStyle
+    // Values of ApplicationStyle for TextButtonMode.ByExplicit. The primary ones fill a contained button, whose text is
+    // the secondary one, and are the text and border of the other types.
+    property int primaryColorNormal: ApplicationStyle.Transparent
+    property int primaryColorMouseover: ApplicationStyle.Transparent
+    property int primaryColorPress: ApplicationStyle.Transparent
+    property int primaryColorDisabled: ApplicationStyle.Transparent
+    property int secondaryColor: ApplicationStyle.Transparent
+
+    readonly property bool isFilled: type !== TextButtonType.Text && type !== TextButtonType.Outline
+    readonly property bool isExplicit: mode === TextButtonMode.ByExplicit
+    // The fill of a contained button, and the text of the others.
+    readonly property color primaryColor: {
+        if (isExplicit)
+            return Theme.Color(byState(primaryColorNormal, primaryColorMouseover, primaryColorPress, primaryColorDisabled));
+        if (!enabled)
+            return isFilled ? Theme.Neutral_Intensity100 : Theme.Neutral_Intensity600;
+        if (type === TextButtonType.Outline && colorStyle === ColorStyle.General)
+            return Theme.General_IntensityWhite;
+        return shade(byState(ColorIntensity.Intensity400, ColorIntensity.Intensity500, ColorIntensity.Intensity600));
+    }
+
+    backgroundColor: {
+        if (isFilled)
+            return primaryColor;
+        if (isExplicit)
+            return "transparent";
+        if (!enabled)
+            return Theme.General_IntensityWhiteX1;
+        const tint = type === TextButtonType.Text ? byState(null, ColorIntensity.Intensity10, ColorIntensity.Intensity100)
+                                                  : null;
+        return tint === null ? "transparent" : shade(tint);
+    }
+    textColor: {
+        if (!isFilled)
+            return primaryColor;
+        if (isExplicit)
+            return Theme.Color(secondaryColor);
+        if (!enabled)
+            return Theme.Neutral_Intensity600;
+        switch (colorStyle) {
+        case ColorStyle.Primary:
+        case ColorStyle.Accent1:
+        case ColorStyle.Accent2:
+        case ColorStyle.Danger:
+        case ColorStyle.Positive:
+        case ColorStyle.Attention:
+            return "white";
+        default:
+            return readableOn(primaryColor);
+        }
+    }
+    borderColor: enabled || isExplicit ? primaryColor : Theme.Neutral_Intensity400
+    borderWidth: type === TextButtonType.Outline ? 1 : 0
+    verticalPadding: 9
+}

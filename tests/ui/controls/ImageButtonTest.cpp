@@ -1,0 +1,180 @@
+#include "framework/commands/Commands.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "ui/controls/ControlsTest.h"
+#include "ui/controls/image_button/ImageButtonExViewModel.h"
+#include "ui/controls/image_button/ImageButtonGeometry.h"
+
+namespace Korvid {
+namespace {
+
+using enum ApplicationStyle;
+
+TEST(ImageButtonGeometry, PlacesIconAndCaptionInEachMode) {
+    using enum LayoutMode;
+    const struct {
+        LayoutMode Mode;
+        Qt::Alignment Alignment;
+        qreal Width;
+        QSizeF Wanted;
+        QPointF Icon;
+        QRectF Caption;
+    } cases[] = {
+        {CaptionBelow, Qt::AlignLeft, 200, {60, 52}, {88, 28}, {70, 52, 60, 16}},
+        {CaptionBelow, Qt::AlignLeft, 40, {60, 52}, {8, 28}, {0, 52, 40, 16}},
+        {CaptionLeft, Qt::AlignLeft, 200, {92, 36}, {170, 36}, {0, 42, 168, 16}},
+        {CaptionRight, Qt::AlignJustify, 200, {92, 36}, {2, 36}, {32, 42, 168, 16}},
+        {CaptionRight, Qt::AlignHCenter, 200, {92, 36}, {56, 36}, {86, 42, 168, 16}},
+        {CaptionRight, Qt::AlignRight, 80, {92, 36}, {2, 36}, {32, 42, 48, 16}},
+        {CaptionRightCentered, Qt::AlignJustify, 200, {92, 36}, {56, 36}, {86, 42, 168, 16}},
+        {CaptionRightCentered, Qt::AlignRight, 80, {92, 36}, {-10, 36}, {20, 42, 48, 16}},
+        {CaptionNotShown, Qt::AlignLeft, 200, {32, 36}, {88, 36}, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const ImageButtonGeometry geometry{each.Mode, {24, 24}, {2, 4, 6, 8}, {60, 16}, each.Alignment};
+        const auto arranged = geometry.Arrange({each.Width, 100});
+        EXPECT_EQ(geometry.Measure(), each.Wanted);
+        EXPECT_EQ(arranged.Icon, QRectF(each.Icon, QSizeF(24, 24)));
+        EXPECT_EQ(arranged.Circle, arranged.Icon.adjusted(-5, -5, 5, 5));
+        EXPECT_EQ(arranged.Caption, each.Caption);
+    }
+}
+
+class ImageButtonTest : public ControlsTest {
+protected:
+    QQuickItem* ShowRoundButton(const std::shared_ptr<ICommand>& command) {
+        Show(R"(Item {
+            id: root
+            property ICommand command
+            ImageButtonEx {
+                objectName: "button"; x: 100; y: 100; padding: 10
+                primaryImageSource: Icon.CircleBigFilled; size: Device.Icon24; svgPadding: 5; isBackgroundCircular: true
+                svgFillColor: Theme.Neutral_Intensity900
+                tapCommand: root.command
+            }
+        })",
+             {{"command", Kept(command)}});
+        return window.Find("button");
+    }
+
+    void WaitForBackground(QQuickItem* button, const QColor& color) {
+        WaitUntil([&] { return button->property("currentBackgroundColor") == color; });
+    }
+};
+
+TEST_F(ImageButtonTest, AnIconOf24WithPadding5IsACircleOf34ThatFollowsTheTheme) {
+    QQuickItem* button = ShowRoundButton(MakeCommand([] {}));
+    EXPECT_EQ(window.BoundsOf(button), QRectF(100, 100, 54, 54));
+    EXPECT_EQ(window.Property(button, "anchorRect"), QRectF(10, 10, 34, 34));
+
+    const auto expectThemeColors = [&] {
+        EXPECT_EQ(window.ColorAt({127, 127}), Color(Neutral_Intensity900));
+        for (const QPointF inside : {QPointF(111, 127), {142, 127}, {127, 111}, {127, 142}})
+            EXPECT_EQ(window.ColorAt(inside), Color(Neutral_Intensity100));
+        for (const QPointF outside : {QPointF(109, 127), {144, 127}, {112, 112}})
+            EXPECT_EQ(window.ColorAt(outside), window.ColorAt({10, 10}));
+    };
+    expectThemeColors();
+    UseDarkTheme();
+    expectThemeColors();
+}
+
+TEST_F(ImageButtonTest, ATapRunsTheCommandAtOnceAndFlashesBackToTheHoverColour) {
+    QList<QQuickItem*> tapped;
+    QQuickItem* button = ShowRoundButton(MakeCommandOf<QQuickItem*>([&](QQuickItem* view) { tapped += view; }));
+    window.Hover(button);
+    WaitForBackground(button, Color(Neutral_Intensity200));
+
+    window.Click(button);
+    EXPECT_EQ(tapped, QList{button});
+    WaitUntil([&] { return button->property("currentBackgroundColor") != Color(Neutral_Intensity200); });
+    WaitForBackground(button, Color(Neutral_Intensity200));
+    window.MoveTo({400, 400});
+    WaitForBackground(button, Color(Neutral_Intensity100));
+
+    window.DoubleClick(button);
+    EXPECT_EQ(tapped.size(), 3);
+    window.PressKey(Qt::Key_Tab);
+    window.PressKey(Qt::Key_Space);
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(tapped.size(), 5);
+}
+
+TEST_F(ImageButtonTest, FollowsWhetherItsCommandCanRun) {
+    const auto model = Make<ImageButtonExModel>();
+    const auto viewModel = Make<ImageButtonExViewModel>(model);
+    QQuickItem* button = ShowRoundButton(viewModel->CommandAsync());
+    EXPECT_EQ(window.ColorAt({127, 127}), QColor(128, 128, 128));
+
+    int runs = 0;
+    model->SetActionAsync([&](QQuickItem*) {
+        ++runs;
+        return Task<>();
+    });
+    EXPECT_EQ(window.ColorAt({127, 127}), Color(Neutral_Intensity900));
+    window.Click(button);
+    button->setEnabled(false);
+    window.Click(button);
+    EXPECT_EQ(runs, 1);
+    WaitForBackground(button, QColor(128, 128, 128));
+}
+
+TEST_F(ImageButtonTest, ShowsItsCaptionInEachLayout) {
+    Show(R"(Flow {
+        component Sample: ImageButtonEx {
+            primaryImageSource: Icon.Clear; size: Device.Icon24; svgPadding: 5; canExecute: true
+            caption: "Clear"; svgFillColor: Theme.Primary_Intensity400
+        }
+        padding: 16; spacing: 16
+        Repeater { model: 5; Sample { required property int index; layout: index } }
+        Repeater { model: 5; Sample { required property int index; layout: index; isBackgroundCircular: true } }
+        Repeater { model: 5; Sample { required property int index; layout: index; width: 130; height: 70 } }
+        Sample { objectName: "cut"; width: 90; caption: "Clear all the fields" }
+        Sample { objectName: "wrapped"; width: 90; maxLines: 2; caption: "Clear all the fields" }
+    })");
+    EXPECT_EQ(window.FindAll("caption").size(), 14);
+    EXPECT_EQ(window.Property(window.Find("caption", window.Find("cut")), "truncated"), true);
+    EXPECT_GT(window.BoundsOf("wrapped").height(), window.BoundsOf("cut").height() + 10);
+    SaveInBothThemes("image-buttons");
+}
+
+TEST(ImageButtonExModel, ARunningActionIsNotStartedAgainAfterAnUpdate) {
+    const auto model = Make<ImageButtonExModel>();
+    TaskCompletionSource<> running;
+    int runs = 0;
+    const auto update = [&] {
+        model->SetActionAsync([&](QQuickItem*) {
+            ++runs;
+            return running.GetTask();
+        });
+        return Make<ImageButtonExViewModel>(model)->CommandAsync();
+    };
+    const Task<> first = update()->ExecuteAsync();
+    Await(update()->ExecuteAsync());
+    EXPECT_EQ(runs, 1);
+
+    running.SetCompleted();
+    Await(first);
+    Await(update()->ExecuteAsync());
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(ImageButtonExModel, AnExplicitCommandWinsAndOnlyTheSameActionIsEqual) {
+    const auto model = Make<ImageButtonExModel>();
+    const auto viewModel = Make<ImageButtonExViewModel>(model);
+    model->SetCommand(MakeCommand([] {}));
+    EXPECT_EQ(viewModel->CommandAsync(), model->Command());
+    model->SetCommand(nullptr);
+    EXPECT_FALSE(viewModel->CommandAsync()->CanExecute());
+
+    const auto other = Make<ImageButtonExModel>();
+    model->SetActionAsync([](QQuickItem*) { return Task<>(); });
+    other->SetIsVisible(true);
+    EXPECT_FALSE(model->Equals(*other));
+    EXPECT_TRUE(model->EqualsWithoutAction(*other));
+    other->SetActionAsync(model->ActionAsync());
+    EXPECT_TRUE(model->Equals(*other));
+}
+
+} // namespace
+} // namespace Korvid
