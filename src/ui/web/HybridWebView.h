@@ -22,6 +22,7 @@ class HybridWebViewRenderer;
 ///     }
 ///
 /// The browser starts once QML has completed the item. Until then the operations on the page do nothing.
+/// A listener of its signals that closes it uses `deleteLater`: the browser is still on the stack.
 class HybridWebView : public QQuickItem, public LifetimeBound {
     Q_OBJECT
     QML_ELEMENT
