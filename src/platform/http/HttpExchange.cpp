@@ -39,7 +39,10 @@ HttpHeaders HeadersOf(const QNetworkReply& reply) {
 HttpExchange::HttpExchange(QNetworkReply* reply, DecompressionMethods decompression, QObject* parent)
     : QObject(parent), reply_(reply), decompression_(decompression) {
     reply->setParent(this);
-    reply->setReadBufferSize(ReadAheadLimit);
+    // Qt starts a request with a body later than this, and a limit from before the start does not reach the socket.
+    const auto limitReadAhead = [reply] { reply->setReadBufferSize(ReadAheadLimit); };
+    limitReadAhead();
+    connect(reply, &QNetworkReply::requestSent, this, limitReadAhead);
     const auto wake = [this] { activity_.TrySetCompleted(); };
     connect(reply, &QNetworkReply::metaDataChanged, this, wake);
     connect(reply, &QNetworkReply::readyRead, this, wake);

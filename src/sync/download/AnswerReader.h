@@ -19,8 +19,8 @@ struct RecordChunk {
     std::vector<HubServerRecord> ToBeDeleted;
 };
 
-/// Turns the answer for one business-object type into chunks of typed rows. Its calls block, so they belong on the
-/// pool: any thread, but one at a time. It fails as `RecordEnumerator` and `DataTypeConverter` do.
+/// Turns the answer for one business-object type into chunks of typed rows. Its calls block, so they belong on a
+/// worker thread. It fails as `RecordEnumerator` and `DataTypeConverter` do.
 class AnswerReader {
 public:
     AnswerReader(std::unique_ptr<QIODevice> answer, QString businessObjectType,

@@ -12,12 +12,12 @@
 namespace Korvid {
 namespace {
 
-Task<std::shared_ptr<AnswerReader>> OpenReaderAsync(std::unique_ptr<QIODevice> answer, const QString& type,
-                                                    const DownloadAttempt& attempt) {
+Task<std::shared_ptr<AnswerReader>> OpenReaderAsync(BackgroundTaskQueue& thread, std::unique_ptr<QIODevice> answer,
+                                                    const QString& type, const DownloadAttempt& attempt) {
     const qint64 previousProgress = attempt.Progress.value(type);
     if (previousProgress > 0)
         Log::LogInfo("Skipping {} record(s) for '{}'.", previousProgress, type);
-    return Executor::Pool()->RunAsync(
+    return thread.GetExecutor()->RunAsync(
         [=, answer = std::move(answer), model = attempt.Request.Model, token = attempt.Token]() mutable {
             const auto reader = std::make_shared<AnswerReader>(std::move(answer), type, model);
             reader->Skip(previousProgress, token);
@@ -25,8 +25,9 @@ Task<std::shared_ptr<AnswerReader>> OpenReaderAsync(std::unique_ptr<QIODevice> a
         });
 }
 
-Task<RecordChunk> ReadChunkAsync(const std::shared_ptr<AnswerReader>& reader, const DownloadAttempt& attempt) {
-    return Executor::Pool()->RunAsync([reader, count = attempt.Request.ChunkSize, token = attempt.Token] {
+Task<RecordChunk> ReadChunkAsync(BackgroundTaskQueue& thread, const std::shared_ptr<AnswerReader>& reader,
+                                 const DownloadAttempt& attempt) {
+    return thread.GetExecutor()->RunAsync([reader, count = attempt.Request.ChunkSize, token = attempt.Token] {
         return reader->GetHubServerRecords(count, token);
     });
 }
@@ -48,10 +49,11 @@ Task<QueryHubDataResponseBody> AnswerStaging::StoreRecordsAsync(QString business
     BatchLaps laps(telemetry_->GetWatch(u"Sync Process Batch"_s));
     Log::LogInfo("Preparing received data for '{}'.", businessObjectType);
     co_await gate_->WaitIfSyncIsSuspended(token);
-    const auto reader = co_await OpenReaderAsync(preserved_->Open(businessObjectType), businessObjectType, *attempt);
+    const auto reader =
+        co_await OpenReaderAsync(parserThread_, preserved_->Open(businessObjectType), businessObjectType, *attempt);
 
     qint64 numberOfRecords = 0;
-    Task<RecordChunk> next = ReadChunkAsync(reader, *attempt);
+    Task<RecordChunk> next = ReadChunkAsync(parserThread_, reader, *attempt);
     while (true) {
         RecordChunk chunk = co_await std::move(next);
         const qsizetype count = chunk.RecordCount;
@@ -59,7 +61,7 @@ Task<QueryHubDataResponseBody> AnswerStaging::StoreRecordsAsync(QString business
             break;
         laps.Lap();
         co_await gate_->WaitIfSyncIsSuspended(token);
-        next = ReadChunkAsync(reader, *attempt);
+        next = ReadChunkAsync(parserThread_, reader, *attempt);
         co_await WriteChunkAsync(businessObjectType, std::move(chunk), token);
         laps.Lap();
         attempt->Progress[businessObjectType] += count;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/BackgroundTaskQueue.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "hub/models/QueryHubDataResponseBody.h"
 #include "sync/download/DownloadRequest.h"
@@ -23,7 +24,7 @@ struct DownloadAttempt {
     int UnfinishedResponses = 0;
 };
 
-/// Stores preserved answers as temporary rows, parsing one chunk on the pool while the database writes the one before.
+/// Stores preserved answers as temporary rows, parsing one chunk while the database writes the one before.
 /// Owned by the synchronization thread.
 class AnswerStaging : public LifetimeBound {
 public:
@@ -45,6 +46,8 @@ private:
     const std::shared_ptr<ISyncTelemetry> telemetry_;
     /// One answer keeps the one writer busy. Taking turns holds two chunks in memory instead of two for each type.
     AsyncMutex turn_;
+    /// Not the pool: the allocator keeps a heap for each thread, and every one of them would grow to hold the chunks.
+    BackgroundTaskQueue parserThread_{u"sync parser"_s};
 };
 
 } // namespace Korvid

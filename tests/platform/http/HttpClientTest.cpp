@@ -177,7 +177,10 @@ TEST_F(HttpClientTest, AGigabyteAnswerIsTakenOnlyAsFastAsItIsRead) {
     });
     server.On("/small", Answer(200));
 
-    const HttpResponse response = Stream("/big");
+    // With a body, like a hub-data query: Qt starts such a request later than one without.
+    const HttpResponse response = Await(client->SendAsync(
+        {.Method = "POST", .Uri = server.Url("/big"), .Content = HttpContent::FromBytes("{}", "application/json")},
+        HttpCompletionOption::ResponseHeadersRead));
     // These give the server time to run ahead, and show that a stalled transfer holds up no other.
     for (int i = 0; i < 300; ++i)
         Get("/small");
