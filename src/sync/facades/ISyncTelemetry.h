@@ -7,7 +7,7 @@
 
 namespace Korvid {
 
-/// What the synchronization reports to the usage statistics. Called on the synchronization thread.
+/// What the synchronization reports to the usage statistics. Called on any thread.
 class ISyncTelemetry {
 public:
     virtual ~ISyncTelemetry() = default;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/events/Event.h"
+#include "framework/tasks/Task.h"
+#include "sync/facades/LastSyncInfo.h"
+
+namespace Korvid {
+
+/// The synchronization as the user sees it. UI thread; the two getters are observable.
+class ISyncInfo {
+public:
+    virtual ~ISyncInfo() = default;
+
+    /// None until a synchronization has ever succeeded.
+    virtual std::optional<LastSyncInfo> LastSuccessfulSync() const = 0;
+    /// None until the first run of this start has ended.
+    virtual std::optional<DateTime> NextScheduledSync() const = 0;
+
+    /// Has a run start now, or right after the one in progress. Does not wait for it.
+    virtual Task<> StartManualSyncAsync() = 0;
+
+    /// Around each delta and full run, however it ends; raised on the synchronization thread (see `OwnerThread`).
+    Event<> SynchronizationStarted;
+    Event<> SynchronizationFinished;
+};
+
+} // namespace Korvid

@@ -1,0 +1,167 @@
+#include "sync/initial/InitialSynchronization.h"
+
+#include "auth/facades/ISyncAuthentication.h"
+#include "data/facades/IDataManager.h"
+#include "database/facades/IDatabaseManagerSync.h"
+#include "database/model/BusinessModel.h"
+#include "foundation/logging/Log.h"
+#include "foundation/values/Json.h"
+#include "framework/tasks/Executor.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "platform/files/IFileManager.h"
+#include "sync/runs/SyncDependencies.h"
+#include "sync/runs/SyncRunner.h"
+#include "sync/scheduler/SyncThread.h"
+
+namespace Korvid {
+namespace {
+
+/// Stands in for the model's version until the database is complete, so that one whose filling a crash has cut short
+/// is never taken for up to date and kept.
+const QString IncompleteMetaDataVersion = u"$incomplete"_s;
+
+/// An entity tag in its quotes is a JSON text.
+QString DecodeVersion(const QString& json) {
+    return ParseJson(json.toUtf8()).AsString();
+}
+
+} // namespace
+
+InitialSynchronization::InitialSynchronization(const SyncDependencies& dependencies, SyncRunner& runner,
+                                               SyncThread& scheduler)
+    : dependencies_(dependencies), runner_(runner), scheduler_(scheduler) {}
+
+Task<HubServerAvailability> InitialSynchronization::CanStartSyncAsync(QString dataModelVersion) {
+    const UserPropertiesForDatabase user = RequireUser(co_await dependencies_.Authentication->GetUserPropertiesAsync());
+    co_return co_await dependencies_.Hub->IsHubServerAvailableAsync(user.CustomHash, DecodeVersion(dataModelVersion),
+                                                                    user.Scope, user.EnvironmentId);
+}
+
+Task<> InitialSynchronization::StartAsync(Request request, std::function<void(bool)> finishedCallback,
+                                          CancellationToken token) {
+    Log::LogInfo("Started Initial sync.");
+    const auto cancellation = CancellationSource::Linked({token, cancellation_.Token()});
+    const AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
+    change_ = Change::None;
+
+    if (const std::exception_ptr error = co_await ErrorOf(SynchronizeAsync(request, cancellation))) {
+        Log::LogErrorException(error, u"Initial sync failed."_s);
+        co_await UndoAsync();
+        finishedCallback(false);
+        co_return;
+    }
+    // Before the callback, which may close the gate again. No run gets its turn until this has ended.
+    scheduler_.OnInitialSyncSucceeded();
+    finishedCallback(true);
+    if (change_ != Change::Kept)
+        Log::LogInfo("Finished Initial sync.");
+}
+
+Task<> InitialSynchronization::CommitAsync() {
+    Log::LogInfo("Commit initial sync.");
+    change_ = Change::Unknown;
+    return dependencies_.Database->DeleteDatabaseBackupAsync();
+}
+
+Task<> InitialSynchronization::RollbackAsync() {
+    Log::LogInfo("Rollback initial sync.");
+    const AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
+    // A backup that lies there now is from an earlier attempt, and lacks whatever has been saved since.
+    if (change_ == Change::None || change_ == Change::Kept)
+        co_return;
+    co_await RestoreAsync();
+}
+
+void InitialSynchronization::Cancel() {
+    std::exchange(cancellation_, {}).Cancel();
+}
+
+Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSource cancellation) {
+    IDatabaseManagerSync& database = *dependencies_.Database;
+    co_await runner_.ForgetDownloadsAsync();
+    const Subscription declaration = co_await dependencies_.DeclareLongRunning("Initial Synchronization", cancellation);
+    Installation installation;
+    installation.User = co_await WithCancellation(dependencies_.RequireKnownUserAsync(), cancellation.Token());
+    installation.PackageVersion = DecodeVersion(request.PackageVersion);
+    installation.Model = co_await ReadModelAsync(request.PackageBaseDirectory);
+    cancellation.Token().ThrowIfCancellationRequested();
+
+    if (!co_await database.DoesDatabaseExistAsync() || !co_await database.IsLatestSchemaVersionAsync())
+        co_await SetUpAsync(installation);
+    else if (request.FullSync || installation.Model->Version().isEmpty() || co_await database.GetMetaDataVersion() != installation.Model->Version())
+        co_await MigrateAsync(installation);
+    else
+        co_return co_await KeepAsync(installation);
+    co_await FillAsync(installation, cancellation.Token());
+}
+
+Task<std::shared_ptr<const BusinessModel>> InitialSynchronization::ReadModelAsync(QString packageBaseDirectory) {
+    const QString folder = JoinPath(packageBaseDirectory, u"generated"_s);
+    const QByteArray tree = co_await dependencies_.Files->ReadAllBytesAsync(JoinPath(folder, u"businessmodel.json"_s));
+    const QByteArray flat =
+        co_await dependencies_.Files->ReadAllBytesAsync(JoinPath(folder, u"businessmodel_flat.json"_s));
+    co_return co_await Executor::Pool()->RunAsync([tree, flat] { return BusinessModel::Parse(tree, flat); });
+}
+
+Task<> InitialSynchronization::KeepAsync(Installation installation) {
+    IDatabaseManagerSync& database = *dependencies_.Database;
+    Log::LogInfo("Detected same data model version. Skip database initialization.");
+    co_await database.ResetMetadataAndPreparedStatementsAsync();
+    co_await database.SetModelsAndMetaDataVersion(installation.Model->Version(), installation.Model);
+    co_await database.UpdateCustomizingVersion(installation.PackageVersion);
+    dependencies_.Data->OnDataChanging({});
+    change_ = Change::Kept;
+}
+
+Task<> InitialSynchronization::MigrateAsync(Installation installation) {
+    IDatabaseManagerSync& database = *dependencies_.Database;
+    Log::LogInfo("Backing up database.");
+    if (const std::exception_ptr error = co_await ErrorOf(database.BackUpDatabaseAsync())) {
+        Log::LogErrorException(error, u"An error occurred during the database backup."_s);
+        co_await ErrorOf(database.DeleteDatabaseBackupAsync());
+        std::rethrow_exception(error);
+    }
+    change_ = Change::Migrated;
+    co_await runner_.LogOpenModifications();
+    Log::LogInfo("Preparing the database for the new data model.");
+    co_await database.ResetDataModelAndTablesAsync(installation.PackageVersion, IncompleteMetaDataVersion,
+                                                   installation.Model, installation.User);
+}
+
+Task<> InitialSynchronization::SetUpAsync(Installation installation) {
+    IDatabaseManagerSync& database = *dependencies_.Database;
+    if (co_await database.DoesDatabaseExistAsync())
+        Log::LogInfo("A database already exists but the schema is not up-to-date.");
+    change_ = Change::SetUp;
+    co_await database.SetupAsync(installation.PackageVersion, IncompleteMetaDataVersion, installation.Model,
+                                 installation.User);
+}
+
+Task<> InitialSynchronization::FillAsync(Installation installation, CancellationToken token) {
+    co_await runner_.InitialDownloadAsync(installation.User, token);
+    co_await dependencies_.Database->SetModelsAndMetaDataVersion(installation.Model->Version(), installation.Model);
+    dependencies_.Data->OnDataChanging({});
+    runner_.Events().Succeeded.Raise();
+}
+
+Task<> InitialSynchronization::UndoAsync() {
+    if (change_ == Change::Migrated) {
+        co_await RestoreAsync();
+    } else if (change_ == Change::SetUp) {
+        co_await runner_.ForgetDownloadsAsync();
+        co_await dependencies_.Database->DropDatabaseAsync();
+        Log::LogInfo("Deleting database.");
+    }
+}
+
+Task<> InitialSynchronization::RestoreAsync() {
+    co_await runner_.ForgetDownloadsAsync();
+    co_await dependencies_.Database->RestoreDatabaseFromBackupAsync();
+    change_ = Change::None;
+    dependencies_.Data->OnDataChanging({});
+    // From here on it would only grow stale.
+    if (const std::exception_ptr error = co_await ErrorOf(dependencies_.Database->DeleteDatabaseBackupAsync()))
+        Log::LogErrorException(error);
+}
+
+} // namespace Korvid

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/events/Event.h"
+#include "framework/observables/Observable.h"
+#include "framework/tasks/Task.h"
+#include "sync/facades/LastSyncInfo.h"
+
+namespace Korvid {
+
+class IDateTimeService;
+class ISettingsStorageProvider;
+
+/// Keeps the facts of the last synchronization, and warns when it lies too far back. UI thread.
+class LastSyncWatcher : public LifetimeBound {
+public:
+    LastSyncWatcher(std::shared_ptr<ISettingsStorageProvider> settings, std::shared_ptr<IDateTimeService> clock,
+                    std::chrono::milliseconds staleWarningTime, std::chrono::milliseconds watchFrequency);
+    ~LastSyncWatcher();
+
+    /// Observable.
+    std::optional<LastSyncInfo> LastSuccessfulSync() const { return lastSync_.Get(); }
+
+    Task<> RecordSuccessAsync();
+    /// Does nothing before the first success.
+    Task<> RecordFailureAsync();
+
+    /// False at each check that finds the last success too old, true at each success.
+    Event<bool> SynchronizationWorks;
+
+private:
+    Task<> LoadAsync();
+    Task<> UpdateLastSyncAsync(LastSyncInfo lastSyncInfo);
+    Task<> WatchSyncProgression(std::chrono::milliseconds staleWarningTime, std::chrono::milliseconds frequency);
+
+    const std::shared_ptr<ISettingsStorageProvider> settings_;
+    const std::shared_ptr<IDateTimeService> clock_;
+    Observable<std::optional<LastSyncInfo>> lastSync_;
+    const CancellationSource watching_;
+    /// Awaited by every update, so that a late load cannot overwrite it.
+    Task<> loaded_;
+};
+
+} // namespace Korvid

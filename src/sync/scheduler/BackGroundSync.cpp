@@ -1,0 +1,41 @@
+#include "sync/scheduler/BackGroundSync.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "hub/adapter/IHubAuthentication.h"
+#include "sync/facades/ISyncAttachments.h"
+#include "sync/scheduler/ICanStartSync.h"
+
+namespace Korvid {
+
+BackGroundSync::BackGroundSync(ICanStartSync& scheduler, std::shared_ptr<IHubAuthentication> authentication,
+                               Deferred<ISyncAttachments> attachments)
+    : scheduler_(scheduler), authentication_(std::move(authentication)), attachments_(std::move(attachments)) {}
+
+Task<bool> BackGroundSync::RunInSuspendedModeAsync(CancellationToken token) {
+    Log::LogInfo("Fetch event triggered.");
+    try {
+        co_return co_await WithCancellation(FetchAsync(token), token);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception());
+        co_return false;
+    }
+}
+
+Task<bool> BackGroundSync::FetchAsync(CancellationToken token) {
+    if (!co_await authentication_->GetAccessTokenAsync())
+        co_return false;
+    co_await scheduler_.UnblockAuthenticationManualResetEventAsync();
+
+    // The transfers may finish before the run is reported as ended.
+    const TaskCompletionSource<> transferred;
+    const Subscription listening =
+        attachments_()->AttachmentsFinished.Subscribe([transferred] { transferred.TrySetCompleted(); });
+    if (!(co_await scheduler_.StartSyncAsync(token)).Succeeded)
+        co_return false;
+    co_await WithCancellation(transferred.GetTask(), token);
+    Log::LogInfo("Fetch event processed successfully.");
+    co_return true;
+}
+
+} // namespace Korvid

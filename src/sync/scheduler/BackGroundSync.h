@@ -1,0 +1,29 @@
+#pragma once
+
+#include "framework/components/ComponentConstructor.h"
+#include "framework/tasks/Task.h"
+
+namespace Korvid {
+
+class ICanStartSync;
+class IHubAuthentication;
+class ISyncAttachments;
+
+/// One run for the background trigger, which it keeps waiting until the attachments have followed. UI thread.
+class BackGroundSync : public LifetimeBound {
+public:
+    BackGroundSync(ICanStartSync& scheduler, std::shared_ptr<IHubAuthentication> authentication,
+                   Deferred<ISyncAttachments> attachments);
+
+    /// True when the run has succeeded and the transfers after it have finished. Ends when `token` is cancelled.
+    Task<bool> RunInSuspendedModeAsync(CancellationToken token);
+
+private:
+    Task<bool> FetchAsync(CancellationToken token);
+
+    ICanStartSync& scheduler_;
+    const std::shared_ptr<IHubAuthentication> authentication_;
+    const Deferred<ISyncAttachments> attachments_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,184 @@
+#include "framework/tasks/Executor.h"
+#include "support/core/ManualTimers.h"
+#include "sync/SyncFixture.h"
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SynchronizationManagerTest : public SyncFixture {
+protected:
+    SynchronizationManagerTest() { Install(); }
+
+    void CreateOrderOffline() {
+        const std::shared_ptr<DatabaseManager>& database = device->Database.Manager();
+        const QString transaction = device->Database.StartWrite();
+        const QString block = Await(database->CreateModificationBlockAsync());
+        Await(database->UpsertObjectsAsync(std::vector{SampleRecord(
+            "Order", "new", {{"Subject", "Leak"}, {"Status", "scheduled"}, {"Customer", "Customer-2"}})}));
+        Await(database->CreateCreateModificationAsync("Order", "new", block, "Id"));
+        Await(database->CreateSetModificationAsync("Order", "new", "Customer", "Customer-2", block, "Id"));
+        Await(database->CreateUpdateModificationAsync("Order", "new", "Subject", "Leak", block, "Id", "string"));
+        Await(database->CreateUpdateModificationAsync("Order", "new", "Status", "scheduled", block, "Id", "selection"));
+        Await(database->CreateModificationBlockQueueRecordAsync("Order", "new", block));
+        Await(database->LockAllOpenModificationBlocksAsync());
+        Await(database->CommitTransaction(transaction));
+    }
+};
+
+TEST_F(SynchronizationManagerTest, WorkDoneOfflineReachesTheHubAfterARestart) {
+    backend.SetReachable(false);
+    CreateOrderOffline();
+    const QString uid = "new";
+    SaveSubject(uid, "Big leak");
+    EXPECT_FALSE(device->Sync().Succeeded);
+
+    Restart();
+    EXPECT_EQ(SubjectOf(uid), "Big leak");
+    backend.SetReachable(true);
+    ASSERT_TRUE(device->Sync().Succeeded) << log.Text();
+
+    QList<DevHub::Block> blocks = backend.Hub().Blocks();
+    ASSERT_EQ(blocks.size(), 2);
+    if (!blocks[0].Predecessors.isEmpty())
+        blocks.swapItemsAt(0, 1);
+    EXPECT_EQ(blocks[0].Modifications.keys(), QStringList{uid});
+    const QJsonObject creation = blocks[0].Modifications[uid].toObject();
+    EXPECT_EQ(creation["operationType"], "create");
+    EXPECT_EQ(creation["fields"], QJsonObject({{"Subject", "Leak"}, {"Status", "scheduled"}}));
+    EXPECT_EQ(creation["lookups"], QJsonObject({{"Customer", "Customer-2"}}));
+    EXPECT_EQ(blocks[1].Predecessors, QStringList{blocks[0].Id});
+    EXPECT_EQ(HubSubjectOf(uid), "Big leak");
+    EXPECT_EQ(SubjectOf(uid), "Big leak");
+    EXPECT_THAT(BlockStatuses(), IsEmpty());
+}
+
+TEST_F(SynchronizationManagerTest, ABlockIsResentWhenUnknownKeptWhenFailedAndRemovedWhenCompleted) {
+    SaveSubject("Order-1", "Mine");
+    backend.Hub().LoseNextBlock();
+    device->Sync();
+    EXPECT_EQ(BlockStatuses(), ValueList{"locked"});
+
+    backend.Hub().RejectNextBlock({"Order is locked", "E42", "2025-04-14T13:00:00Z"});
+    backend.Hub().Update("Order", "Order-1", {{"Description", "Theirs"}});
+    device->Sync();
+    EXPECT_EQ(BlockStatuses(), ValueList{"failed"});
+    EXPECT_EQ(SubjectOf("Order-1"), "Mine");
+    EXPECT_EQ(device->Data.Js.Eval("(await load('Order', 'Order-1')).Description"), "Theirs");
+
+    backend.Hub().RetryBlock(backend.Hub().Blocks().back().Id);
+    device->Sync();
+    EXPECT_THAT(BlockStatuses(), IsEmpty());
+    EXPECT_EQ(HubSubjectOf("Order-1"), "Mine");
+}
+
+TEST_F(SynchronizationManagerTest, AnnouncesEachRunOffTheUiThreadButNotTheInitialOne) {
+    QStringList events;
+    Subscriptions listening;
+    const auto note = [&](const char* name) {
+        return [&events, name] { events.append(Executor::Ui()->IsCurrent() ? "on the UI thread" : name); };
+    };
+    listening += device->Manager->SynchronizationStarted.Subscribe(note("started"));
+    listening += device->Manager->AdoptingData.Subscribe(note("adopting"));
+    listening += device->Manager->DataChanging.Subscribe(note("changing"));
+    listening += device->Manager->DataChanged.Subscribe(note("changed"));
+    listening += device->Manager->SynchronizationFinished.Subscribe(note("finished"));
+    ASSERT_TRUE(Await(InitialSyncAsync(true)));
+    EXPECT_THAT(events, IsEmpty());
+
+    EXPECT_NE(SubjectOf("Order-1"), "Not from the cache");
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Not from the cache"}});
+    device->Sync();
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("started", "adopting", "changing", "changed", "finished"));
+    EXPECT_EQ(SubjectOf("Order-1"), "Not from the cache");
+
+    signIn->User.reset();
+    backend.ForgetRequests();
+    EXPECT_FALSE(device->Sync().Succeeded);
+    EXPECT_THAT(events, ElementsAre("started", "finished"));
+    EXPECT_THAT(backend.Requests(), IsEmpty());
+    EXPECT_EQ(device->Telemetry->Take("Database Size", "Size in byte").size(), 1);
+}
+
+TEST_F(SynchronizationManagerTest, OnlyASuccessClearsTheWarningThatSynchronizationIsOverdue) {
+    const DateTime installed = device->Database.Clock()->Now();
+    WaitUntil([&] { return device->Manager->LastSuccessfulSync().has_value(); });
+    device.reset();
+    ManualTimers timers;
+    Restart();
+    QList<bool> reports;
+    device->Manager->SetSyncIssuesCallback({}, [&](bool works) { reports.append(works); });
+    timers.WaitForDelay(10min);
+    EXPECT_EQ(device->Manager->LastSuccessfulSync(), LastSyncInfo{installed});
+    EXPECT_THAT(reports, IsEmpty());
+
+    device->Database.Clock()->Advance(2h + 1s);
+    timers.Advance(20min);
+    backend.Faults().Next(OrderQuery(), Fault::Status(503));
+    device->Sync();
+    EXPECT_THAT(reports, ElementsAre(false, false));
+    EXPECT_EQ(Await(device->Settings->LoadSettingsAsync<LastSyncInfo>()), (LastSyncInfo{installed, true}));
+
+    device->Sync();
+    timers.Advance(10min);
+    EXPECT_THAT(reports, ElementsAre(false, false, true));
+    EXPECT_EQ(device->Manager->LastSuccessfulSync(), LastSyncInfo{installed + 2h + 1s});
+}
+
+TEST_F(SynchronizationManagerTest, SignOutEndsTheRunAndNothingRunsBeforeTheNextInitialSynchronization) {
+    const Task<SyncOutcome> run = StartSlowSync();
+    Await(signIn->Unauthenticated.RaiseAsync());
+    EXPECT_TRUE(log.Contains("Delta sync failed."));
+    EXPECT_FALSE(QDir(folder.filePath("hubDataResponses")).exists());
+    Await(device->Manager->CleanUpAsync());
+    EXPECT_FALSE(Await(run).Succeeded);
+    EXPECT_FALSE(QFile::exists(device->Database.Path()));
+
+    log.Clear();
+    const Task<SyncOutcome> next = device->Manager->StartSyncAsync({});
+    WaitUntil([&] { return log.Contains("Waiting for Authentication Event"); });
+    signIn->LoggedIn.Raise();
+    WaitUntil([&] { return log.Contains("Waiting for InitialSync first"); });
+    Install();
+    EXPECT_TRUE(Await(next).Succeeded);
+}
+
+TEST_F(SynchronizationManagerTest, AnExitDuringARunLeavesADatabaseThatGoesOn) {
+    SaveSubject("Order-1", "Mine");
+    backend.Hub().RequireFullSync();
+    backend.Faults().Next(OrderQuery(), Fault::Slow(4096));
+    const Task<SyncOutcome> run = StartSlowSync();
+
+    Restart();
+    EXPECT_TRUE(run.IsCanceled());
+    EXPECT_FALSE(log.Contains("did not end in time"));
+    EXPECT_TRUE(HasLookupIndices());
+    EXPECT_TRUE(device->Sync().Succeeded);
+    EXPECT_EQ(SubjectOf("Order-1"), "Mine");
+}
+
+TEST_F(SynchronizationManagerTest, TheSwitchHoldsBackUploadsAndOffersToDiscardThem) {
+    device->StartApplication({"-stopModificationTransfer", "yes"});
+    EXPECT_FALSE(device->Cleanup->IsInMainMenu());
+    Restart();
+
+    device->StartApplication({"-stopModificationTransfer", "True"});
+    EXPECT_TRUE(device->Cleanup->IsInMainMenu());
+    SaveSubject("Order-2", "Held back");
+    EXPECT_TRUE(device->Sync().Succeeded);
+    EXPECT_NE(HubSubjectOf("Order-2"), "Held back");
+
+    Await(device->Cleanup->ShowDialogAsync());
+    EXPECT_THAT(BlockStatuses(), IsEmpty());
+    device->Database.Execute("DROP TABLE `$Modification`");
+    Await(device->Cleanup->ShowDialogAsync());
+    ASSERT_EQ(device->Shell->Alerts.size(), 2);
+    EXPECT_EQ(device->Shell->Alerts[0], "Modification Cleanup|Successfully removed all modifications.|Got It");
+    EXPECT_THAT(device->Shell->Alerts[1].toStdString(),
+                testing::MatchesRegex("Modification Cleanup\\|Modification cleanup failed\\. .+\\|I will try again"));
+}
+
+} // namespace
+} // namespace Korvid
