@@ -166,7 +166,8 @@ protected:
         for (const DevHub::Record& record : backend.Hub().Records(type)) {
             atHub.push_back({record.Uid});
             for (const QString& field : fields)
-                atHub.back().append(record.Fields[field].isString() ? Value(record.Fields[field].toString()) : Value::Null());
+                atHub.back().append(record.Fields[field].isString() ? Value(record.Fields[field].toString())
+                                                                    : Value::Null());
         }
         EXPECT_EQ(device->Database.Rows(
                       Format("SELECT DISTINCT `$uid`, {} FROM `{}` ORDER BY `$uid`", fields.join(u','), type)),

@@ -15,7 +15,9 @@ protected:
     static DevHub::RequestFilter OrderQuery() { return {DevHub::Paths::HubData, "Order"}; }
 
     void Install() { device->Install(backend.DataModelVersion()); }
-    Task<bool> InitialSyncAsync(bool fullSync) { return device->InitialSyncAsync(backend.DataModelVersion(), fullSync); }
+    Task<bool> InitialSyncAsync(bool fullSync) {
+        return device->InitialSyncAsync(backend.DataModelVersion(), fullSync);
+    }
     void Restart();
 
     /// Starts `operation` and returns while the answer for the orders is stuck halfway, until `slowAnswer` opens.
@@ -32,7 +34,9 @@ protected:
     void SaveSubject(const QString& order, const QString& subject);
     /// As a script sees it; a null text when there is no such order.
     QString SubjectOf(const QString& order);
-    QString HubSubjectOf(const QString& order) { return backend.Hub().Find("Order", order)->Fields["Subject"].toString(); }
+    QString HubSubjectOf(const QString& order) {
+        return backend.Hub().Find("Order", order)->Fields["Subject"].toString();
+    }
     ValueList BlockStatuses() { return device->Database.Column("SELECT Status FROM `$ModificationBlock`"); }
     bool HasLookupIndices();
     /// The result of each pass since the last call.

@@ -88,7 +88,8 @@ Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSou
 
     if (!co_await database.DoesDatabaseExistAsync() || !co_await database.IsLatestSchemaVersionAsync())
         co_await SetUpAsync(installation);
-    else if (request.FullSync || installation.Model->Version().isEmpty() || co_await database.GetMetaDataVersion() != installation.Model->Version())
+    else if (request.FullSync || installation.Model->Version().isEmpty() ||
+             co_await database.GetMetaDataVersion() != installation.Model->Version())
         co_await MigrateAsync(installation);
     else
         co_return co_await KeepAsync(installation);

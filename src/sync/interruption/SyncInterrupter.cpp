@@ -35,7 +35,8 @@ void SyncInterrupter::ListenToSessions() {
     subscriptions_ += data_->TransientSessionStarted.Subscribe([this, ui](TransientSessionStartedEventArgs& session) {
         session.AbortSyncTask = ui.RunAsync([this] { return OnTransientSessionStarted(); });
     });
-    subscriptions_ += data_->TransientSessionClosed.Subscribe(ui.Handler([this] { return OnTransientSessionClosed(); }));
+    subscriptions_ +=
+        data_->TransientSessionClosed.Subscribe(ui.Handler([this] { return OnTransientSessionClosed(); }));
 }
 
 Task<> SyncInterrupter::OnTransientSessionStarted() {

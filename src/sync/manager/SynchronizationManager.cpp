@@ -21,10 +21,13 @@ SynchronizationManager::SynchronizationManager(
     std::shared_ptr<IModificationCleanup> modificationCleanup, Deferred<ISyncAttachments> attachments, Options options,
     std::shared_ptr<ILongRunningTasks> longRunningTasks)
     : dependencies_{database, data, hub, authentication, files, settings, clock, platform, telemetry, longRunningTasks},
-      interrupter_(std::move(interrupter)), modificationCleanup_(std::move(modificationCleanup)),
+      interrupter_(std::move(interrupter)),
+      modificationCleanup_(std::move(modificationCleanup)),
       lastSync_(settings, clock, options.SyncStaleWarningTime, options.SyncStaleWatchFrequency),
-      runner_(dependencies_, options.ClientVersion), scheduler_(dependencies_, runner_),
-      initial_(dependencies_, runner_, scheduler_), timer_(scheduler_, clock),
+      runner_(dependencies_, options.ClientVersion),
+      scheduler_(dependencies_, runner_),
+      initial_(dependencies_, runner_, scheduler_),
+      timer_(scheduler_, clock),
       background_(scheduler_, authentication, std::move(attachments)) {
     ConnectRuns();
     ConnectApplication();

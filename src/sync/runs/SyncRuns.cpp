@@ -25,7 +25,10 @@ SynchronizationException DatabaseIsMissing() {
 
 SyncRuns::SyncRuns(const SyncDependencies& dependencies, std::shared_ptr<SuspendGate> gate, const SyncRunEvents& events,
                    const QString& clientVersion)
-    : database_(dependencies.Database), telemetry_(dependencies.Telemetry), gate_(std::move(gate)), events_(events),
+    : database_(dependencies.Database),
+      telemetry_(dependencies.Telemetry),
+      gate_(std::move(gate)),
+      events_(events),
       preserved_(std::make_shared<PreservedResponses>(dependencies.Files)),
       verdicts_(std::make_shared<BlockVerdicts>()),
       upload_(database_, dependencies.Hub, dependencies.Settings, clientVersion),

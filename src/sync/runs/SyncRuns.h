@@ -19,7 +19,8 @@ public:
 
     ModificationUpload& Upload() { return upload_; }
 
-    /// Whether a delta would not do: the records were downloaded for other user properties, or a full run is unfinished.
+    /// Whether a delta would not do: the records were downloaded for other user properties, or a full run is
+    /// unfinished.
     Task<bool> NeedsFullSyncAsync(UserPropertiesForDatabase user);
     Task<> RunAsync(SynchronizationAction action, std::optional<UserPropertiesForDatabase> user,
                     CancellationToken token);

@@ -14,7 +14,8 @@ namespace Korvid {
 class FakeShell final : public ISyncNavigation,
                         public ISyncAttachments,
                         public ICleanupAlerts,
-                        public ILongRunningTasks, public std::enable_shared_from_this<FakeShell> {
+                        public ILongRunningTasks,
+                        public std::enable_shared_from_this<FakeShell> {
 public:
     bool IsSearchPageShown() const override { return IsOnSearchPage; }
     Task<> DisplayAlertAsync(QString title, QString message, QString button) override;

@@ -16,8 +16,8 @@ protected:
         const std::shared_ptr<DatabaseManager>& database = device->Database.Manager();
         const QString transaction = device->Database.StartWrite();
         const QString block = Await(database->CreateModificationBlockAsync());
-        Await(database->UpsertObjectsAsync(std::vector{SampleRecord(
-            "Order", "new", {{"Subject", "Leak"}, {"Status", "scheduled"}, {"Customer", "Customer-2"}})}));
+        Await(database->UpsertObjectsAsync(std::vector{
+            SampleRecord("Order", "new", {{"Subject", "Leak"}, {"Status", "scheduled"}, {"Customer", "Customer-2"}})}));
         Await(database->CreateCreateModificationAsync("Order", "new", block, "Id"));
         Await(database->CreateSetModificationAsync("Order", "new", "Customer", "Customer-2", block, "Id"));
         Await(database->CreateUpdateModificationAsync("Order", "new", "Subject", "Leak", block, "Id", "string"));
