@@ -15,6 +15,19 @@ public:
         co_return;
     }
 
+    Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
+                                        QList<MenuPositioning> preferredPositionings) override {
+        Menus.push_back({std::move(menu), anchor, std::move(preferredPositionings)});
+        co_return;
+    }
+
+    struct Menu {
+        std::shared_ptr<IJsObject> Items;
+        QQuickItem* Anchor;
+        QList<MenuPositioning> Positionings;
+    };
+
+    std::vector<Menu> Menus;
     /// Each as "message|error".
     QStringList ErrorPages;
 };

@@ -24,7 +24,10 @@ protected:
 
     QColor Color(ApplicationStyle style) const { return window.Styles().Colors()[style]; }
 
-    void UseDarkTheme() { window.Device().SetTheme(Theme::Dark); }
+    void UseDarkTheme() {
+        window.Device().SetTheme(Theme::Dark);
+        window.Window().setColor(Color(ApplicationStyle::General_IntensityWhiteX1));
+    }
 
     void SaveInBothThemes(const QString& name) {
         window.SaveScreenshot("controls/" + name + "-light");

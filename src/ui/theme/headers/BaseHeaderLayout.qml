@@ -2,7 +2,7 @@ import QtQuick
 import Tambrel.Theme
 
 // The plain header of a built-in page without its two buttons, which come from the folders above: a title between
-// them, in one of four colour styles. Each button is an icon of 24 with a padding of 15.
+// them, in one of four colour styles. Each button is an icon of 24 in a circle of 32, with a padding of 15.
 Rectangle {
     id: root
 
@@ -35,8 +35,8 @@ Rectangle {
 
         x: Device.SafeInsets.left + 1
         anchors.verticalCenter: title.verticalCenter
-        width: Device.Icon24.width + 30
-        height: Device.Icon24.height + 30
+        width: Device.Icon24.width + 38
+        height: Device.Icon24.height + 38
     }
 
     AppLabel {

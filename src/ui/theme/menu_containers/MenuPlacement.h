@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/MenuPositioning.h"
 #include "ui/theme/application/QmlEnum.h"
 
 #include <QList>
@@ -7,8 +8,6 @@
 
 namespace Korvid {
 
-/// Where a context menu lies against its anchor.
-enum class MenuPositioning { LeftAlignedBottom, RightAlignedBottom, LeftAlignedTop, RightAlignedTop, Left };
 QML_ENUM(MenuPositioning, LeftAlignedBottom, RightAlignedBottom, LeftAlignedTop, RightAlignedTop, Left)
 
 /// The usual orders of preference.

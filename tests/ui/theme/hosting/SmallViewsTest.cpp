@@ -116,8 +116,8 @@ TEST(SmallViewsTest, AHeaderIsColouredFromTheStartAndCentresItsTitle) {
         } }
     })");
     window.SaveScreenshot("theme/headers");
-    EXPECT_EQ(window.BoundsOf("header").height(), 48);
-    EXPECT_EQ(window.BoundsOf("title"), QRectF(46, 0, 308, 48));
+    EXPECT_EQ(window.BoundsOf("header").height(), 56);
+    EXPECT_EQ(window.BoundsOf("title"), QRectF(54, 0, 292, 56));
     EXPECT_EQ(window.ColorAt({200, 2}), window.Styles().GetColor(ApplicationStyle::Primary_Intensity400));
     const auto titleColor = [&](HeaderColorStyle style) {
         return window.Property(window.FindAll("title")[int(style)], "color").value<QColor>();

@@ -1,0 +1,94 @@
+#include "ui/controls/action_buttons/ButtonFactory.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/observables/ChangeBatch.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/action_buttons/ActionType.h"
+#include "ui/theme/colors/IApplicationStyleManager.h"
+
+namespace Korvid::ButtonFactory {
+namespace {
+
+/// Action or Menu.
+ActionType TypeOf(const IJsObject& action) {
+    const auto name = action.GetOr("type", QString());
+    const auto type = FindActionType(name);
+    if (!type)
+        throw JsApiInvalidUsageException("Not valid action type given.");
+    if (type != ActionType::Action && type != ActionType::Menu)
+        throw JsApiInvalidUsageException("Only 'action' or 'menu' types can be used here. Type was " + name);
+    return *type;
+}
+
+/// Input stays free meanwhile, and a failure goes to the error page instead of the caller.
+Task<> RunScriptAsync(JsObjectPtr function) {
+    std::exception_ptr error;
+    try {
+        if (!function || !function->IsFunction())
+            throw JsApiInvalidUsageException("The action has no function under 'actionAsync'.");
+        co_await function->CallAsyncThisAsync();
+        co_return;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    Log::LogFatalException(error);
+    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error);
+}
+
+void ApplySingleAction(ImageButtonExModel& model, const IJsObject& action) {
+    const auto icon = action.GetOr("icon", QString());
+    const ColorStyle style = ParseColorStyle(action.GetOr("colorStyle", QString()), ColorStyle::Neutral);
+    const JsObjectPtr function = AsJsObject(action.GetProperty("actionAsync"));
+    model.SetApplicationStyle(
+        Service::ApplicationStyleManager->GetApplicationStyle(style, ColorIntensity::Intensity600));
+    model.SetSource(icon);
+    model.SetActionAsync([function](QQuickItem*) { return RunScriptAsync(function); });
+}
+
+void ApplyMenuAction(ImageButtonExModel& model, const IJsObject& action, const QString& defaultIcon,
+                     const QList<MenuPositioning>& positionings) {
+    const JsObjectPtr items = AsJsObject(action.GetProperty("menuItems"));
+    model.SetSource(action.GetOr("icon", defaultIcon));
+    model.SetActionAsync([items, positionings](QQuickItem* anchor) {
+        return Service::ViewServices->DisplayPopupMenuFromJsObject(items, anchor, positionings);
+    });
+}
+
+} // namespace
+
+ModelPtr CreateButtonModel(const JsObjectPtr& action, const QString& defaultIcon,
+                           const QList<MenuPositioning>& preferredPositionings) {
+    return CreateOrUpdateButtonModel(nullptr, action, defaultIcon, preferredPositionings);
+}
+
+void UpdateButtonModel(ImageButtonExModel& model, const JsObjectPtr& action, const QString& defaultIcon,
+                       const QList<MenuPositioning>& preferredPositionings) {
+    if (!action) {
+        model.SetIsVisible(false);
+        return;
+    }
+    const ActionType type = TypeOf(*action);
+    const auto id = action->GetOr("id", QString());
+    const auto caption = action->GetOr("caption", QString());
+
+    const ChangeBatch batch;
+    if (type == ActionType::Action)
+        ApplySingleAction(model, *action);
+    else
+        ApplyMenuAction(model, *action, defaultIcon, preferredPositionings);
+    model.SetId(id);
+    model.SetCaption(caption);
+    model.SetIsVisible(true);
+}
+
+ModelPtr CreateOrUpdateButtonModel(ModelPtr existing, const JsObjectPtr& action, const QString& defaultIcon,
+                                   const QList<MenuPositioning>& preferredPositionings) {
+    const ModelPtr model = existing ? std::move(existing) : Make<ImageButtonExModel>();
+    UpdateButtonModel(*model, action, defaultIcon, preferredPositionings);
+    return model;
+}
+
+} // namespace Korvid::ButtonFactory

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "navigation/MenuPositioning.h"
+#include "ui/controls/image_button/ImageButtonExModel.h"
+
+namespace Korvid {
+
+class IJsObject;
+
+/// Turns the snapshot of a script's action into a button that runs a script function ("action") or opens a popup menu
+/// ("menu"). No action gives a hidden button. Any other type throws JsApiInvalidUsageException and changes nothing.
+/// The default icon and the positions are for menus. For the UI thread.
+namespace ButtonFactory {
+
+using ModelPtr = std::shared_ptr<ImageButtonExModel>;
+
+ModelPtr CreateButtonModel(const std::shared_ptr<IJsObject>& action, const QString& defaultIcon = {},
+                           const QList<MenuPositioning>& preferredPositionings = {});
+
+void UpdateButtonModel(ImageButtonExModel& model, const std::shared_ptr<IJsObject>& action,
+                       const QString& defaultIcon = {}, const QList<MenuPositioning>& preferredPositionings = {});
+
+/// Gives `existing` unless that is null.
+ModelPtr CreateOrUpdateButtonModel(ModelPtr existing, const std::shared_ptr<IJsObject>& action,
+                                   const QString& defaultIcon = {},
+                                   const QList<MenuPositioning>& preferredPositionings = {});
+
+} // namespace ButtonFactory
+} // namespace Korvid

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/observables/ObservableObject.h"
+#include "navigation/IDropdownMenuProvider.h"
+#include "navigation/IOverlay.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace Korvid {
+
+/// One showing of a dropdown menu, as an overlay. Belongs to the UI thread.
+class DropdownMenuViewModel : public ObservableObject, public IDropdownMenu, public IOverlay {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    STORED_OBJECT(ObservableObject, Content)
+    Q_PROPERTY(QQuickItem* Anchor READ Anchor CONSTANT)
+
+public:
+    DropdownMenuViewModel(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
+                          DropdownClosingCallback closingCallback);
+
+    QQuickItem* Anchor() const { return anchor_; }
+
+    Task<> ShowAsync();
+    Task<> CloseAsync() override;
+    std::shared_ptr<ObservableObject> View() override { return Shared(this); }
+    bool AlwaysOnTop() const override { return false; }
+
+    Q_INVOKABLE void OnTransparentAreaClicked(QPointF point);
+
+private:
+    QPointer<QQuickItem> anchor_;
+    DropdownClosingCallback closingCallback_;
+    bool isClosed_ = false;
+    Subscription navigationStarted_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,98 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Theme
+
+// Clear, the sign toggle, Cancel and Done for the edit that has the focus, which no button here takes from it.
+Item {
+    id: root
+
+    required property EditToolbarViewModel viewModel
+
+    component BarButton: ImageButtonEx {
+        height: 47
+        focusPolicy: Qt.NoFocus
+        backgroundColor: "transparent"
+        svgDisabledBackgroundColor: "transparent"
+        svgFillColor: Theme.Primary_Intensity400
+        captionFontFamily: Fonts.Bold
+        captionFontSize: Device.ButtonText
+    }
+
+    component Line: Rectangle {
+        width: 1
+        height: 47
+        color: Theme.Neutral_Intensity300
+    }
+
+    objectName: "editToolbar"
+    implicitHeight: viewModel.IsToolbarVisible ? bar.height : 0
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: objectName
+
+    Rectangle {
+        id: bar
+
+        // What is left for Cancel and Done.
+        readonly property real sharedWidth: width - 1 - (clear.visible ? clear.width + 1 : 0)
+                                            - (toggle.visible ? toggle.width + 1 : 0)
+
+        width: root.width
+        height: 48
+        visible: root.viewModel.IsToolbarVisible
+        color: Theme.General_IntensityWhiteX1
+
+        Line { width: bar.width; height: 1 }
+
+        Row {
+            y: 1
+
+            BarButton {
+                id: clear
+
+                objectName: "clear"
+                width: 50
+                visible: root.viewModel.IsClearButtonVisible
+                primaryImageSource: Icon.Clear
+                size: Device.Icon20
+                svgFillColor: Theme.Danger_Intensity400
+                svgDisabledFillColor: Theme.Danger_Intensity200
+                tapCommand: root.viewModel.ClearButtonClickedCommand
+            }
+
+            Line { visible: clear.visible }
+
+            BarButton {
+                id: toggle
+
+                objectName: "toggle"
+                width: 50
+                visible: root.viewModel.IsToggleVisible
+                primaryImageSource: Icon.PlusMinus
+                size: Device.Icon20
+                tapCommand: root.viewModel.ToggleButtonClickedCommand
+            }
+
+            Line { visible: toggle.visible }
+
+            BarButton {
+                id: cancel
+
+                objectName: "cancel"
+                width: Math.floor(bar.sharedWidth / 2)
+                caption: Texts.general("Cancel")
+                tapCommand: root.viewModel.CancelButtonClickedCommand
+            }
+
+            Line {}
+
+            BarButton {
+                objectName: "done"
+                width: bar.sharedWidth - cancel.width
+                caption: Texts.general("Done")
+                svgFillColor: Theme.Positive_Intensity400
+                svgDisabledFillColor: Theme.Neutral_Intensity600
+                tapCommand: root.viewModel.DoneButtonClickedCommand
+            }
+        }
+    }
+}

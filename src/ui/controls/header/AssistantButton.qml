@@ -1,0 +1,25 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Theme
+
+// The assistant's emblem, which opens the assistant.
+ImageButtonEx {
+    id: root
+
+    objectName: "assistant"
+    primaryImageSource: Icon.OrbekEmblem
+    isBackgroundCircular: true
+    size: Device.Icon24
+    svgPadding: 4
+    svgFillColor: Theme.Primary_Intensity400
+    svgDisabledFillColor: svgFillColor
+    backgroundColor: "transparent"
+    svgHoverColor: "transparent"
+    svgTappedColor: "transparent"
+    svgDisabledBackgroundColor: "transparent"
+    tapCommand: assistant.command
+    Tracking.track: true
+    Component.onCompleted: assistant.announce(root)
+
+    AssistantCommand { id: assistant }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Theme
+
+// The round button at the start of a header. Its page chooses the icon, or none, and may refuse to be left.
+ImageButtonEx {
+    // A value of BackButtonType.
+    property int buttonType: PageContext.current.BackButtonType
+    // For a modal page.
+    property alias isNativeNavigation: back.isNativeNavigation
+
+    objectName: "backButton"
+    visible: primaryImageSource !== ""
+    primaryImageSource: back.iconOf(buttonType)
+    isBackgroundCircular: true
+    size: Device.Icon24
+    svgPadding: 4
+    svgFillColor: Theme.Neutral_Intensity900
+    svgDisabledFillColor: svgFillColor
+    svgDisabledBackgroundColor: backgroundColor
+    tapCommand: back.command
+
+    BackCommand { id: back }
+}

@@ -1,0 +1,106 @@
+#include "support/services/ScopedService.h"
+#include "ui/controls/ControlsTest.h"
+#include "ui/controls/edit_toolbar/EditToolbarViewModel.h"
+
+namespace Korvid {
+namespace {
+
+using enum ApplicationStyle;
+
+class FakeEditService : public ObservableObject, public IEditService {
+    STORED_VALUE(bool, IsToolbarVisible)
+    STORED_VALUE(bool, IsClearButtonVisible)
+    STORED_VALUE(bool, IsClearButtonActive)
+    STORED_VALUE(bool, IsToggleVisible)
+    STORED_VALUE(bool, DoneButtonEnabled)
+
+public:
+    void ClearButtonClicked() override { Clicks += "clear"; }
+    void ToggleButtonClicked() override { Clicks += "toggle"; }
+    void DoneButtonClicked() override { Clicks += "done"; }
+    void CancelButtonClicked() override { Clicks += "cancel"; }
+
+    QStringList Clicks;
+};
+
+using EditToolbarTest = ControlsTest;
+using CheckboxTest = ControlsTest;
+
+TEST_F(EditToolbarTest, OffersWhatTheEditAllowsAndLeavesItTheFocus) {
+    const auto edits = Make<FakeEditService>();
+    const ScopedService service(Service::EditService, edits);
+    Show(R"(Column {
+        id: root
+        property EditToolbarViewModel toolbar
+        TextInput { objectName: "edit"; width: 100; height: 40 }
+        EditToolbar { width: 401; viewModel: root.toolbar }
+    })",
+         {{"toolbar", Kept(Make<EditToolbarViewModel>())}});
+    window.Click("edit");
+    EXPECT_FALSE(window.IsShown("done"));
+
+    edits->SetIsToolbarVisible(true);
+    EXPECT_EQ(window.BoundsOf("cancel"), QRectF(0, 41, 200, 47));
+    EXPECT_EQ(window.BoundsOf("done"), QRectF(201, 41, 200, 47));
+    edits->SetIsClearButtonVisible(true);
+    edits->SetIsToggleVisible(true);
+    EXPECT_EQ(window.BoundsOf("done"), QRectF(252, 41, 149, 47));
+
+    const auto clickAll = [&] {
+        for (const char* id : {"clear", "toggle", "cancel", "done"})
+            window.Click(id);
+        return std::exchange(edits->Clicks, {}).join(u' ');
+    };
+    EXPECT_EQ(clickAll(), "toggle cancel");
+    EXPECT_EQ(window.Property("done", "fillColor"), Color(Neutral_Intensity600));
+    edits->SetIsClearButtonActive(true);
+    edits->SetDoneButtonEnabled(true);
+    SaveInBothThemes("edit-toolbar");
+    EXPECT_EQ(clickAll(), "clear toggle cancel done");
+    window.PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(window.Find("edit")->hasActiveFocus());
+}
+
+TEST_F(CheckboxTest, FollowsItsSourceBothWaysAlsoAfterItBecameReadOnly) {
+    QQuickItem* source = Show(R"(Column {
+        id: root
+        property bool isOn
+        property bool isLocked
+        property string title
+        padding: 24; spacing: 28
+        Checkbox {
+            objectName: "box"; width: 300; label: "Yes"
+            caption: root.title; isReadOnly: root.isLocked; isChecked: root.isOn
+            onToggled: root.isOn = isChecked
+        }
+        Checkbox { width: 300; caption: "Pressure tested"; isChecked: true }
+        Checkbox { width: 300; caption: "Send the local database with all its records"; label: "May take a while" }
+        Checkbox { width: 300; caption: "Read-only"; isReadOnly: true }
+    })");
+    QQuickItem* checkbox = window.Find("box");
+    QQuickItem* box = window.Find("checkboxControl", checkbox);
+    EXPECT_FALSE(window.IsShown("caption", checkbox));
+    window.Click(checkbox);
+    EXPECT_EQ(source->property("isOn"), true);
+    EXPECT_EQ(window.Property(box, "color"), Color(Primary_Intensity400));
+    source->setProperty("isOn", false);
+    EXPECT_EQ(window.Property(checkbox, "isChecked"), false);
+    window.PressKey(Qt::Key_Tab);
+    window.PressKey(Qt::Key_Space);
+    EXPECT_EQ(source->property("isOn"), true);
+
+    source->setProperty("isLocked", true);
+    source->setProperty("title", "Signed off");
+    window.Click(box);
+    EXPECT_EQ(source->property("isOn"), true);
+    EXPECT_EQ(window.Property(box, "color"), Color(Neutral_Intensity100));
+    EXPECT_EQ(window.TextOf(window.Find("caption", checkbox)), "Signed off");
+    SaveInBothThemes("checkboxes");
+
+    source->setProperty("isLocked", false);
+    window.Click(box);
+    EXPECT_EQ(source->property("isOn"), false);
+}
+
+} // namespace
+} // namespace Korvid
