@@ -81,7 +81,10 @@ TEST_F(HeaderButtonsTest, ABaseHeaderHasBothButtonsInEachStyle) {
     const ScopedService service(Service::Assistant, assistant);
     page->SetBackButtonType(BackButtonType::Back);
     ShowInPage(R"(
-        Repeater { model: 4; BaseHeader { required property int index; width: 400; headerStyle: index; titleText: "Settings" } }
+        Repeater {
+            model: 4
+            BaseHeader { required property int index; width: 400; headerStyle: index; titleText: "Settings" }
+        }
         Row {
             spacing: 8
             MaximizeOrMinimizeButton {}

@@ -1,8 +1,12 @@
 #include "framework/commands/Commands.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "ui/controls/ControlsTest.h"
+#include "ui/controls/image_button/ButtonBackground.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/controls/image_button/ImageButtonGeometry.h"
+#include "ui/theme/text/FormattedText.h"
+
+#include <QTest>
 
 namespace Korvid {
 namespace {
@@ -85,9 +89,14 @@ TEST_F(ImageButtonTest, ATapRunsTheCommandAtOnceAndFlashesBackToTheHoverColour) 
     window.Hover(button);
     WaitForBackground(button, Color(Neutral_Intensity200));
 
+    bool hasFlashed = false;
+    const auto* fade = button->findChild<ButtonBackground*>();
+    const QObject listener;
+    QObject::connect(fade, &ButtonBackground::colorChanged, &listener,
+                     [&] { hasFlashed |= fade->Color() == Color(Neutral_Intensity300); });
     window.Click(button);
     EXPECT_EQ(tapped, QList{button});
-    WaitUntil([&] { return button->property("currentBackgroundColor") != Color(Neutral_Intensity200); });
+    WaitUntil([&] { return hasFlashed; });
     WaitForBackground(button, Color(Neutral_Intensity200));
     window.MoveTo({400, 400});
     WaitForBackground(button, Color(Neutral_Intensity100));
@@ -98,6 +107,13 @@ TEST_F(ImageButtonTest, ATapRunsTheCommandAtOnceAndFlashesBackToTheHoverColour) 
     window.PressKey(Qt::Key_Space);
     window.PressKey(Qt::Key_Return);
     EXPECT_EQ(tapped.size(), 5);
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    for (int tap = 0; tap < 2; ++tap) {
+        QTest::touchEvent(&window.Window(), screen.get()).press(0, {127, 127});
+        QTest::touchEvent(&window.Window(), screen.get()).release(0, {127, 127});
+    }
+    EXPECT_EQ(tapped.size(), 7);
 }
 
 TEST_F(ImageButtonTest, FollowsWhetherItsCommandCanRun) {
@@ -136,6 +152,10 @@ TEST_F(ImageButtonTest, ShowsItsCaptionInEachLayout) {
     EXPECT_EQ(window.Property(window.Find("caption", window.Find("cut")), "truncated"), true);
     EXPECT_GT(window.BoundsOf("wrapped").height(), window.BoundsOf("cut").height() + 10);
     SaveInBothThemes("image-buttons");
+
+    const auto formatted = Make<FormattedText>(QList<FormattedText::Part>{{"Open "}, {.Text = "<3>", .IsBold = true}});
+    window.Find("cut")->setProperty("formattedCaption", Kept(formatted));
+    EXPECT_TRUE(window.TextOf(window.Find("caption", window.Find("cut"))).contains("&lt;3&gt;"));
 }
 
 TEST(ImageButtonExModel, ARunningActionIsNotStartedAgainAfterAnUpdate) {

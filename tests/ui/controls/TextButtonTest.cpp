@@ -12,8 +12,10 @@ using TextButtonTest = ControlsTest;
 TEST_F(TextButtonTest, GoesThroughTheColoursOfRestHoverPressAndDisabled) {
     constexpr auto White = General_IntensityWhite, Black = General_IntensityBlack;
     const QByteArray explicitColors = R"(mode: TextButtonMode.ByExplicit
-        primaryColorNormal: ApplicationStyle.Accent1_Intensity400; primaryColorMouseover: ApplicationStyle.Danger_Intensity10
-        primaryColorPress: ApplicationStyle.Accent2_Intensity400; primaryColorDisabled: ApplicationStyle.Neutral_Intensity200
+        primaryColorNormal: ApplicationStyle.Accent1_Intensity400
+        primaryColorMouseover: ApplicationStyle.Danger_Intensity10
+        primaryColorPress: ApplicationStyle.Accent2_Intensity400
+        primaryColorDisabled: ApplicationStyle.Neutral_Intensity200
         secondaryColor: ApplicationStyle.General_IntensityBlack;)";
     const struct {
         QByteArray Button;
@@ -74,7 +76,10 @@ TEST_F(TextButtonTest, KeepsItsWidthWithinBoundsInEveryStyle) {
         padding: 16; spacing: 12
         Repeater { model: 23; TextButtonPositive { required property int index; buttonStyle: index; text: "Save" } }
         Repeater { model: 7; TextButtonNegative { required property int index; colorStyle: index; text: "Discard" } }
-        Repeater { model: [1, 8, 16]; TextButtonPositive { required property int modelData; buttonStyle: modelData; text: "Off"; enabled: false } }
+        Repeater {
+            model: [ButtonStyle.ButtonContainedDanger, ButtonStyle.ButtonOutlineDanger, ButtonStyle.ButtonTextDanger]
+            TextButtonPositive { required property int modelData; buttonStyle: modelData; text: "Off"; enabled: false }
+        }
         TextButtonPositiveLarge { objectName: "min"; text: "Sign in"; minWidth: 120 }
         TextButtonNegativeLarge { objectName: "max"; text: "Use another account"; minWidth: 120; maxWidth: 100 }
         SimpleButton { text: "Simple"; normalBackgroundColor: Theme.Neutral_Intensity200 }

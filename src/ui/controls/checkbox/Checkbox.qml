@@ -3,7 +3,9 @@ import QtQuick.Templates as T
 import Tambrel.Controls
 import Tambrel.Theme
 
-// A check box at the right of its caption: `Checkbox { isChecked: viewModel.IsOn; onToggled: viewModel.IsOn = isChecked }`.
+// A check box at the right of its caption.
+//
+//     Checkbox { isChecked: root.viewModel.IsOn; onToggled: root.viewModel.IsOn = isChecked }
 T.CheckBox {
     id: root
 

@@ -123,7 +123,8 @@ T.AbstractButton {
         }
 
         Loader {
-            active: root.layout !== LayoutMode.CaptionNotShown && (root.caption !== "" || root.formattedCaption !== null)
+            active: root.layout !== LayoutMode.CaptionNotShown
+                    && (root.caption !== "" || root.formattedCaption !== null)
             visible: active
 
             // Qt 6.4's Loader refuses the bound components that would let the linter see `root`.

@@ -18,8 +18,10 @@ TextButtonBase {
     readonly property bool isExplicit: mode === TextButtonMode.ByExplicit
     // The fill of a contained button, and the text of the others.
     readonly property color primaryColor: {
-        if (isExplicit)
-            return Theme.Color(byState(primaryColorNormal, primaryColorMouseover, primaryColorPress, primaryColorDisabled));
+        if (isExplicit) {
+            return Theme.Color(byState(primaryColorNormal, primaryColorMouseover, primaryColorPress,
+                                       primaryColorDisabled));
+        }
         if (!enabled)
             return isFilled ? Theme.Neutral_Intensity100 : Theme.Neutral_Intensity600;
         if (type === TextButtonType.Outline && colorStyle === ColorStyle.General)
@@ -34,9 +36,8 @@ TextButtonBase {
             return "transparent";
         if (!enabled)
             return Theme.General_IntensityWhiteX1;
-        const tint = type === TextButtonType.Text ? byState(null, ColorIntensity.Intensity10, ColorIntensity.Intensity100)
-                                                  : null;
-        return tint === null ? "transparent" : shade(tint);
+        const tint = byState(null, ColorIntensity.Intensity10, ColorIntensity.Intensity100);
+        return type === TextButtonType.Text && tint !== null ? shade(tint) : "transparent";
     }
     textColor: {
         if (!isFilled)
