@@ -25,7 +25,7 @@ SpinnerArc {
         if (isNaN(progress)) {
             chase.start();
         } else if (head !== progress || tail !== 0) {
-            settle.goal = Math.max(0, Math.min(progress, 1));
+            headMove.to = Math.max(0, Math.min(progress, 1));
             settle.start();
         }
     }
@@ -55,9 +55,7 @@ SpinnerArc {
     ParallelAnimation {
         id: settle
 
-        property real goal
-
         NumberAnimation { target: root; property: "tail"; to: 0; duration: 250; easing.type: Easing.InOutSine }
-        NumberAnimation { target: root; property: "head"; to: settle.goal; duration: 250; easing.type: Easing.InOutSine }
+        NumberAnimation { id: headMove; target: root; property: "head"; duration: 250; easing.type: Easing.InOutSine }
     }
 }

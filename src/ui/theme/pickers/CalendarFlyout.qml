@@ -126,7 +126,8 @@ PickerFlyout {
                 onClicked: root.choose(cell.date)
 
                 FocusRing {
-                    readonly property bool isCursor: root.isUsingKeys && grid.activeFocus && Boolean(button.cell.isCursor)
+                    readonly property bool isCursor: root.isUsingKeys && grid.activeFocus
+                                                     && Boolean(button.cell.isCursor)
 
                     visible: isCursor || Boolean(button.cell.isToday)
                     radius: button.radius

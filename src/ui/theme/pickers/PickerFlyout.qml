@@ -9,6 +9,8 @@ T.Popup {
 
     // In the middle of the window instead.
     property bool isCentered
+    // Qt would leave the focus with the window, where a dialog around the picker no longer gets its keys.
+    property Item previousFocus
 
     function place() {
         const window = parent.Window.window;
@@ -26,7 +28,11 @@ T.Popup {
     modal: true
     dim: false
     focus: true
-    onAboutToShow: place()
+    onAboutToShow: {
+        previousFocus = parent.Window.activeFocusItem;
+        place();
+    }
+    onClosed: previousFocus?.forceActiveFocus(Qt.PopupFocusReason)
     onHeightChanged: {
         if (visible)
             place();

@@ -59,7 +59,8 @@ PickerFlyout {
             objectName: "minutes"
             width: wheels.columnWidth
             rowHeight: root.rowHeight
-            model: Array.from({length: Math.ceil(60 / root.interval)}, (_, step) => root.twoDigits(step * root.interval))
+            model: Array.from({length: Math.ceil(60 / root.interval)},
+                              (_, step) => root.twoDigits(step * root.interval))
             KeyNavigation.right: periods
         }
         TimeColumn {

@@ -116,8 +116,13 @@ Flickable {
             restart();
         }
 
+        objectName: "restTimer"
         interval: 250
-        onIsHeldChanged: restart()
+        onIsHeldChanged: {
+            if (isHeld)
+                scroller.stop();
+            restart();
+        }
         onTriggered: {
             if (!isHeld)
                 root.scrollEnded();

@@ -5,6 +5,8 @@ import Tambrel.Theme
 QtObject {
     id: root
 
+    component Glide: NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+
     required property Flickable view
     // A function that gives the offsets, while a request waits.
     property var pendingTarget: null
@@ -20,8 +22,8 @@ QtObject {
     readonly property ParallelAnimation glide: ParallelAnimation {
         onStopped: root.finished()
 
-        NumberAnimation { id: glideX; target: root.view; property: "contentX"; duration: 250; easing.type: Easing.OutCubic }
-        NumberAnimation { id: glideY; target: root.view; property: "contentY"; duration: 250; easing.type: Easing.OutCubic }
+        Glide { id: glideX; target: root.view; property: "contentX" }
+        Glide { id: glideY; target: root.view; property: "contentY" }
     }
 
     signal finished

@@ -2,6 +2,7 @@
 #include "support/time/ManualClock.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/samples/QuestionViewModel.h"
 
 #include <QSignalSpy>
 
@@ -73,6 +74,26 @@ TEST_F(PickersTest, AnEmptyCalendarStartsTodayAndReachesOtherYearsByMouseAndKeys
     for (const char* id : {"calendarTitle", "calendarPrevious", "2012-01-01", "2012-02-01", "2012-02-29"})
         window_.Click(id);
     EXPECT_EQ(selected.value(1), QVariantList{"2012-02-29"});
+}
+
+TEST_F(PickersTest, InsideADialogGoingBackClosesOnlyThePickerAndReturnsTheFocus) {
+    Show("KorvidNativeDatePicker {}");
+    const auto dialog = Make<QuestionViewModel>("dialog");
+    Await(dialog->ShowAsync(false));
+    picker_->setParentItem(window_.Find("dialog"));
+    window_.Click("second");
+
+    Open();
+    window_.PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_TRUE(window_.Find("second")->hasActiveFocus());
+    Open();
+    window_.ClickAt({415, 5}, Qt::BackButton);
+    EXPECT_FALSE(IsOpen());
+    Open();
+    window_.ClickAt({415, 5});
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(window_.Find("dialog")->parentItem()->parentItem()->property("isLeaving").toBool());
 }
 
 TEST_F(PickersTest, TheClockOffersTheIntervalInTheRegionsFormat) {

@@ -63,7 +63,8 @@ TEST_F(ScrollViewTest, TheEndOfAScrollIsReportedOnceAndNotWhileTheContentIsHeld)
     for (int y = 240; y >= 100; y -= 20)
         window_.MoveTo({300.0, double(y)});
     ASSERT_TRUE(view_->property("dragging").toBool());
-    EXPECT_FALSE(ended_.wait(400));
+    WaitUntil([&] { return !view_->findChild<QObject*>("restTimer")->property("running").toBool(); });
+    EXPECT_EQ(ended_.size(), 1);
     window_.ReleaseAt({300, 100});
     WaitUntil([&] { return ended_.size() == 2; });
 }
@@ -74,6 +75,21 @@ TEST_F(ScrollViewTest, FollowsTheTabKeyAndAClickOnEmptySpaceLeavesTheFocus) {
     EXPECT_TRUE(window_.Find("row2")->hasActiveFocus());
     window_.PressKey(Qt::Key_Tab);
     WaitUntil([&] { return Offset() == 110; });
+}
+
+TEST(ScrollView, TheWheelPassesThroughInnerViewsThatCannotScrollThatWay) {
+    TestWindow window({.Size = {400, 300}});
+    QQuickItem* page = window.ShowQml(R"(AppScrollView { Column {
+        KorvidEditor { objectName: "editor"; width: 400; height: 150 }
+        AppScrollView { objectName: "strip"; width: 400; height: 150; orientation: ScrollOrientation.Horizontal
+                        Item { implicitWidth: 1000 } }
+        Item { width: 1; height: 1000 }
+    } })");
+    for (const char* id : {"editor", "strip"}) {
+        page->setProperty("contentY", 0);
+        window.Wheel(id, 1);
+        WaitUntil([&] { return page->property("contentY").toDouble() > 0 && !page->property("moving").toBool(); });
+    }
 }
 
 TEST(ScrollView, RightToLeftContentStartsAtItsRightEnd) {
