@@ -20,6 +20,7 @@ DropdownMenuContainerLayout {
         implicitHeight: host.implicitHeight
         radius: 8
         color: Theme.General_IntensityWhiteX1
+        border.color: Theme.General_IntensityOutline // A shadow hardly shows on a dark page.
         Accessible.role: Accessible.PopupMenu
 
         Shadow { elevation: 8; radius: 8 }
