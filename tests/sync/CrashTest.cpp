@@ -30,6 +30,18 @@ void SaveNumber(SyncingDevice& device, const QString& order, int number) {
                             order, number));
 }
 
+void CreateOrDeletePart(SyncingDevice& device, QString& part, int number) {
+    if (part.isEmpty()) {
+        part = Format("New-{}", number);
+        device.SaveCreation("Part", part, {{"Name", part}});
+        Report("created " + part);
+    } else {
+        Report("deleting " + part);
+        device.SaveDeletion("Part", part);
+        Report("deleted " + std::exchange(part, {}));
+    }
+}
+
 /// Not a test of its own: the process that `CrashTest` starts and kills.
 TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
     const Value task = ParseJson(qgetenv("TAMBREL_CRASH_TASK"));
@@ -47,6 +59,7 @@ TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
     Await(device.Manager->CommitInitialSyncAsync());
     Detach(SynchronizeForEver(device));
 
+    QString part;
     for (auto number = static_cast<int>(task["firstNumber"].AsInt64());; ++number) {
         const QString order = Format("Order-{}", 1 + random.bounded(OrderCount));
         const bool inSession = random.bounded(12) == 0;
@@ -55,6 +68,8 @@ TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
         if (inSession)
             Await(device.Data->CommitTransientContext(session));
         Report(Format("saved {} {}", order, number));
+        if (random.bounded(3) == 0)
+            CreateOrDeletePart(device, part, number);
         // Saves without a break would never let an adoption through.
         if (random.bounded(3) == 0)
             Await(device.Manager->StartSyncAsync({}));
@@ -104,7 +119,7 @@ protected:
         QProcess child;
         StartChild(child, round);
         QByteArray output;
-        for (const int reports = 1 + random.bounded(16); output.count(" <\n") < reports;) {
+        for (const int reports = 1 + random.bounded(20); output.count(" <\n") < reports;) {
             ASSERT_TRUE(child.waitForReadyRead(static_cast<int>(TestPatience.count()))) << output.toStdString();
             const QByteArray piece = child.readAll();
             output += piece;
@@ -115,9 +130,16 @@ protected:
         child.kill();
         ASSERT_TRUE(child.waitForFinished());
 
+        NoteAcknowledgements(QString::fromUtf8(output + child.readAll()));
+    }
+
+    void NoteAcknowledgements(const QString& output) {
         static const QRegularExpression saved("> saved (\\S+) (\\d+) <");
-        for (const QRegularExpressionMatch& save : saved.globalMatch(QString::fromUtf8(output + child.readAll())))
+        for (const QRegularExpressionMatch& save : saved.globalMatch(output))
             acknowledged.insert(save.captured(2).toInt(), save.captured(1));
+        static const QRegularExpression partChanged("> (created|deleting|deleted) (\\S+) <");
+        for (const QRegularExpressionMatch& change : partChanged.globalMatch(output))
+            parts.insert(change.captured(2), change.captured(1));
     }
 
     /// Looks at a copy, so that the recovery is left to the next start.
@@ -147,6 +169,8 @@ protected:
         for (const DevHub::Block& block : backend.Hub().Blocks()) {
             ASSERT_EQ(block.State, DevHub::BlockState::Completed) << block.Failure.Message;
             const QStringList uids = block.Modifications.keys();
+            if (uids.value(0).startsWith("New-"))
+                continue;
             ASSERT_EQ(uids.size(), 2);
             applied.insert(block.Modifications["Customer-1"]["fields"]["Name"].toString().toInt(), uids[1]);
         }
@@ -158,6 +182,13 @@ protected:
             latest[order] = number;
         for (const auto& [order, number] : latest.asKeyValueRange())
             EXPECT_EQ(backend.Hub().Find("Order", order)->Fields["Description"].toString().toInt(), number) << order;
+    }
+
+    void ExpectEveryAcknowledgedCreationAndDeletionAtTheHub() {
+        for (const auto& [part, lastReport] : parts.asKeyValueRange()) {
+            if (lastReport != "deleting")
+                EXPECT_EQ(backend.Hub().Find("Part", part).has_value(), lastReport == "created") << part;
+        }
     }
 
     /// Every place of a record must hold the hub's values, or DISTINCT leaves two rows.
@@ -178,6 +209,8 @@ protected:
     QRandomGenerator random{static_cast<quint32>(seed)};
     /// The order that each save changed, by the save's number.
     QMap<int, QString> acknowledged;
+    /// The last report on each part that a child created.
+    QMap<QString, QString> parts;
 };
 
 TEST_F(CrashTest, NoAcknowledgedSaveIsLostAndBothSidesEndUpEqual) {
@@ -190,12 +223,13 @@ TEST_F(CrashTest, NoAcknowledgedSaveIsLostAndBothSidesEndUpEqual) {
         ExpectIntactFile();
         backend.ForgetRequests();
     }
-    Report(Format("{} kills, {} acknowledged saves, {} faults", kills, acknowledged.size(),
-                  backend.Faults().AppliedCount()));
+    Report(Format("{} kills, {} acknowledged updates, {} creations, {} faults", kills, acknowledged.size(),
+                  parts.size(), backend.Faults().AppliedCount()));
     ASSERT_FALSE(HasFailure() || acknowledged.isEmpty());
 
     ASSERT_NO_FATAL_FAILURE(SynchronizeUntilSettled());
     ExpectEveryAcknowledgedSaveAtTheHub();
+    ExpectEveryAcknowledgedCreationAndDeletionAtTheHub();
     ExpectSameRecords("Order", {"Subject", "Description", "Status"});
     ExpectSameRecords("Customer", {"Name"});
     ExpectSameRecords("Equipment", {"Name"});

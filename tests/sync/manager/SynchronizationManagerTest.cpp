@@ -11,27 +11,12 @@ using testing::IsEmpty;
 class SynchronizationManagerTest : public SyncFixture {
 protected:
     SynchronizationManagerTest() { Install(); }
-
-    void CreateOrderOffline() {
-        const std::shared_ptr<DatabaseManager>& database = device->Database.Manager();
-        const QString transaction = device->Database.StartWrite();
-        const QString block = Await(database->CreateModificationBlockAsync());
-        Await(database->UpsertObjectsAsync(std::vector{
-            SampleRecord("Order", "new", {{"Subject", "Leak"}, {"Status", "scheduled"}, {"Customer", "Customer-2"}})}));
-        Await(database->CreateCreateModificationAsync("Order", "new", block, "Id"));
-        Await(database->CreateSetModificationAsync("Order", "new", "Customer", "Customer-2", block, "Id"));
-        Await(database->CreateUpdateModificationAsync("Order", "new", "Subject", "Leak", block, "Id", "string"));
-        Await(database->CreateUpdateModificationAsync("Order", "new", "Status", "scheduled", block, "Id", "selection"));
-        Await(database->CreateModificationBlockQueueRecordAsync("Order", "new", block));
-        Await(database->LockAllOpenModificationBlocksAsync());
-        Await(database->CommitTransaction(transaction));
-    }
 };
 
 TEST_F(SynchronizationManagerTest, WorkDoneOfflineReachesTheHubAfterARestart) {
     backend.SetReachable(false);
-    CreateOrderOffline();
     const QString uid = "new";
+    device->SaveCreation("Order", uid, {{"Subject", "Leak"}, {"Status", "scheduled"}}, {{"Customer", "Customer-2"}});
     SaveSubject(uid, "Big leak");
     EXPECT_FALSE(device->Sync().Succeeded);
 
