@@ -15,7 +15,8 @@ namespace Korvid {
 /// The body of an answer, already decompressed. Any thread may read it, one read at a time.
 ///
 /// A streamed body is read once. It takes from the network only as fast as it is read, and dropping it ends the
-/// transfer. A body that is cut off or damaged fails the read with HttpRequestException; it never just ends early.
+/// transfer. A body that is cut off or damaged fails the read with HttpRequestException. Only one without a
+/// Content-Length may just end early, when Qt misses the broken connection: its format has to show that it is complete.
 class HttpBody : public std::enable_shared_from_this<HttpBody> {
 public:
     /// A body that is in memory. ReadAllAsync and ReadTextAsync may be called on it repeatedly.

@@ -73,8 +73,11 @@ Task<HttpResponse> HttpExchange::ReadHeadAsync(CancellationToken token) {
     } catch (const ArgumentException&) {
         throw HttpRequestException(u"The answer has a malformed header."_s, std::current_exception());
     }
-    if (reply_->operation() != QNetworkAccessManager::HeadOperation)
-        StartInflating(response.Headers);
+    if (reply_->operation() == QNetworkAccessManager::HeadOperation)
+        co_return response;
+    if (response.StatusCode != 204 && response.StatusCode != 304)
+        missingBytes_ = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    StartInflating(response.Headers);
     co_return response;
 }
 
@@ -116,21 +119,30 @@ void HttpExchange::StartInflating(HttpHeaders& headers) {
 
 QByteArray HttpExchange::TakeAvailable() {
     if (!inflater_)
-        return reply_->read(PieceSize);
+        return ReadFromReply();
     while (true) {
         QByteArray piece = inflater_->Take(PieceSize);
         if (!piece.isEmpty())
             return piece;
-        const QByteArray compressed = reply_->read(PieceSize);
+        const QByteArray compressed = ReadFromReply();
         if (compressed.isEmpty())
             return {};
         inflater_->Feed(compressed);
     }
 }
 
+QByteArray HttpExchange::ReadFromReply() {
+    const QByteArray piece = reply_->read(PieceSize);
+    missingBytes_ -= piece.size();
+    return piece;
+}
+
 void HttpExchange::ThrowIfIncomplete() const {
     if (IsTransportError(reply_->error(), StatusCode()))
         ThrowTransportError();
+    // Depending on when it notices a closed connection, Qt may report no error for it.
+    if (missingBytes_ > 0)
+        throw HttpRequestException(u"The answer is cut off."_s);
     if (inflater_ && inflater_->IsIncomplete())
         throw HttpRequestException(u"The compressed answer is cut off."_s);
 }

@@ -36,12 +36,15 @@ private:
     Task<> NextActivityAsync(const CancellationToken& token);
     void StartInflating(HttpHeaders& headers);
     QByteArray TakeAvailable();
+    QByteArray ReadFromReply();
     void ThrowIfIncomplete() const;
     [[noreturn]] void ThrowTransportError() const;
 
     QNetworkReply* const reply_;
     const DecompressionMethods decompression_;
     std::unique_ptr<Inflater> inflater_;
+    /// What the Content-Length has promised and has not been read yet.
+    qint64 missingBytes_ = 0;
     TaskCompletionSource<> activity_;
     QList<QSslError> certificateErrors_;
     QList<QSslCertificate> certificateChain_;

@@ -3,7 +3,6 @@
 #include "hub/client/ApiException.h"
 #include "platform/files/FileManager.h"
 #include "platform/files/FileSystem.h"
-#include "platform/http/HttpExceptions.h"
 #include "support/core/ManualTimers.h"
 #include "sync/StagesFixture.h"
 
@@ -93,7 +92,8 @@ TEST_F(DownloadTest, ASpoiledAnswerFailsOnlyItsTypeAndStoresNoMark) {
         Await(StartDownload(request));
     };
     EXPECT_THROW(downloadWith(Fault::Status(503)), ApiException);
-    EXPECT_THROW(downloadWith(Fault::CutOff(3000)), HttpRequestException);
+    // The transport or the parser, whichever notices.
+    EXPECT_THROW(downloadWith(Fault::CutOff(3000)), Exception);
     EXPECT_THROW(downloadWith(Fault::Truncated(3000)), JsonException);
     EXPECT_THROW(downloadWith(Fault::Rewritten([](QByteArray body) { return body.replace("\"Subject\"", "\"New\""); })),
                  ArgumentException);
