@@ -1,8 +1,7 @@
+#include "app/GuardedApplication.h"
 #include "app/MainApplication.h"
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
-
-#include <QGuiApplication>
 
 using namespace Korvid;
 
@@ -10,7 +9,7 @@ int main(int argc, char** argv) {
     // Web views need this before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication::setApplicationDisplayName("Tambrel");
-    const QGuiApplication qt(argc, argv);
+    const GuardedApplication qt(argc, argv);
 
     std::optional<MainApplication> client;
     try {

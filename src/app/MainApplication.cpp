@@ -29,6 +29,7 @@ MainApplication::MainApplication()
       logger_(std::make_shared<Logger>(
           Logger::Options{.LogFile = {.Path = dataFolder_ + "/logs"}, .Version = BuildInfo::Version()})) {
     Log::SetInstance(logger_);
+    Logger::SetMarkUnhandledExceptionsAsHandled(true);
 }
 
 MainApplication::~MainApplication() {
