@@ -12,6 +12,7 @@ public:
     virtual ~IDatabaseManagerInitialization() = default;
 
     /// Why the file could not be migrated, or null. Completes once the file has been opened, if there is one.
+    /// A full or failing disk is no such reason: the file is sound, and its migration is tried again.
     virtual Task<std::exception_ptr> DatabaseInitializationIssue() = 0;
 };
 

@@ -17,7 +17,8 @@ public:
 
     /// Whether it has been set up. Creates no file.
     virtual Task<bool> DoesDatabaseExistAsync() = 0;
-    /// True also for the file of a later client, which must not be taken for outdated and replaced. Never fails.
+    /// True also for the file of a later client, which must not be taken for outdated and replaced. For the same
+    /// reason it fails while a full or failing disk keeps the file from being read or migrated.
     virtual Task<bool> IsLatestSchemaVersionAsync() = 0;
     virtual Task<bool> CheckForDatabaseFilesAsync() = 0;
     virtual Task<qint64> GetDatabaseSizeAsync() = 0;

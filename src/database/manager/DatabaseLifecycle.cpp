@@ -4,6 +4,7 @@
 #include "database/schema/MetaTables.h"
 #include "database/schema/Migration.h"
 #include "database/sqlite/SqlText.h"
+#include "database/sqlite/SqliteException.h"
 #include "foundation/errors/DatabaseExceptions.h"
 #include "foundation/logging/Log.h"
 
@@ -43,7 +44,7 @@ DatabaseLifecycle::DatabaseLifecycle(LocalDatabase& database)
     : database_(database), rolledBack_(database.Transactions.RolledBack.Subscribe([this] { OnRolledBack(); })) {}
 
 void DatabaseLifecycle::Initialize() {
-    initializationIssue_ = nullptr;
+    initializationIssue_ = postponedBy_ = nullptr;
     try {
         if (!database_.Metadata.Exists())
             return;
@@ -51,18 +52,31 @@ void DatabaseLifecycle::Initialize() {
                                    Migration::GetSchemaVersion(database_.Connection));
         database_.Blocks.RebuildMirror();
         ReloadMetadata();
-    } catch (const CorruptDatabaseException&) {
-        initializationIssue_ = std::current_exception();
-        Log::LogFatalException(initializationIssue_);
     } catch (...) {
-        Log::LogFatalException(std::current_exception());
+        const std::exception_ptr error = std::current_exception();
+        Log::LogFatalException(error);
+        if (IsPassingFailure(error))
+            postponedBy_ = error;
+        else if (ExceptionAs<CorruptDatabaseException>(error))
+            initializationIssue_ = error;
     }
 }
 
+void DatabaseLifecycle::ResumeInitialization() {
+    if (postponedBy_ && !database_.Connection.IsInTransaction())
+        Initialize();
+}
+
 bool DatabaseLifecycle::IsLatestSchemaVersion() {
+    ResumeInitialization();
     try {
+        if (postponedBy_)
+            std::rethrow_exception(postponedBy_);
         return Migration::GetSchemaVersion(database_.Connection) >= DatabaseConstants::RequiredVersion;
     } catch (...) {
+        // A no would have the file replaced, and its unsent changes with it.
+        if (IsPassingFailure(std::current_exception()) && database_.Files.DatabaseExists())
+            throw DatabaseException::New(u"The database cannot be opened at the moment."_s, std::current_exception());
         Log::LogErrorException(std::current_exception(), u"Latest schema version is missing."_s);
         return false;
     }
@@ -141,7 +155,7 @@ void DatabaseLifecycle::Drop() {
         Close();
         database_.Files.DeleteDatabase();
     });
-    initializationIssue_ = nullptr;
+    initializationIssue_ = postponedBy_ = nullptr;
 }
 
 bool DatabaseLifecycle::TryRemoveEverything() {

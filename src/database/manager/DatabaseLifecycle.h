@@ -25,8 +25,11 @@ class DatabaseLifecycle {
 public:
     explicit DatabaseLifecycle(LocalDatabase& database);
 
-    /// Migrates an existing file and loads it. Failures are logged; that of the migration is also kept.
+    /// Migrates an existing file and loads it. Failures are logged; that of the migration is also kept, unless it
+    /// may pass.
     void Initialize();
+    /// Tries again if a passing failure has stopped `Initialize`.
+    void ResumeInitialization();
     const std::exception_ptr& InitializationIssue() const { return initializationIssue_; }
     bool IsLatestSchemaVersion();
 
@@ -51,6 +54,8 @@ private:
 
     LocalDatabase& database_;
     std::exception_ptr initializationIssue_;
+    /// The passing failure that stopped the last `Initialize`.
+    std::exception_ptr postponedBy_;
     Subscription rolledBack_;
 };
 

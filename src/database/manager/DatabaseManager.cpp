@@ -105,8 +105,11 @@ Task<std::optional<QString>> DatabaseManager::OnCleanUpOrderedAsync() {
 }
 
 Task<QString> DatabaseManager::StartTransactionAsync(TransactionSource source, TransactionType type, bool breakSeal) {
-    return thread_->Run(
-        [=](LocalDatabase& database) { return database.Transactions.StartTransaction(source, type, breakSeal); });
+    return thread_->Run([=](LocalDatabase& database) {
+        if (type != TransactionType::Read)
+            database.Lifecycle.ResumeInitialization();
+        return database.Transactions.StartTransaction(source, type, breakSeal);
+    });
 }
 
 Task<QString> DatabaseManager::CreateSavepoint() {

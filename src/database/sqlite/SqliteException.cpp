@@ -3,12 +3,23 @@
 #include "foundation/errors/DatabaseExceptions.h"
 #include "foundation/logging/Log.h"
 
+#include <QSet>
+
 #include <sqlite3.h>
 
 namespace Korvid {
 
 SqliteException::SqliteException(int extendedResultCode, const QString& message, QString commandText)
     : Exception(message), extendedResultCode_(extendedResultCode), commandText_(std::move(commandText)) {}
+
+bool IsPassingFailure(const std::exception_ptr& error) {
+    static const QSet<int> passing{SQLITE_BUSY,  SQLITE_CANTOPEN, SQLITE_FULL,     SQLITE_IOERR,   SQLITE_LOCKED,
+                                   SQLITE_NOMEM, SQLITE_PERM,     SQLITE_PROTOCOL, SQLITE_READONLY};
+    if (const auto* reported = ExceptionAs<SqliteException>(error))
+        return passing.contains(reported->ResultCode());
+    const auto* wrapper = ExceptionAs<Exception>(error);
+    return wrapper && IsPassingFailure(wrapper->InnerException());
+}
 
 void HandleSqLiteException(const SqliteException& error) {
     if (!error.CommandText().isEmpty())

@@ -19,6 +19,9 @@ private:
     QString commandText_;
 };
 
+/// Whether the error or one of its causes lies with the device, such as a full disk, and says nothing about the file.
+bool IsPassingFailure(const std::exception_ptr& error);
+
 /// Logs the failed statement and throws `InvalidSchemaException`, `ConstraintViolationException` or
 /// `DatabaseException`, depending on the result code.
 [[noreturn]] void HandleSqLiteException(const SqliteException& error);

@@ -1,4 +1,5 @@
 #include "foundation/errors/DatabaseExceptions.h"
+#include "support/database/FaultyDisk.h"
 #include "support/database/TestDatabase.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,7 @@ protected:
                                "pragma_table_info(t.name) c WHERE t.name GLOB '$*' ORDER BY 1");
     }
 
+    FaultyDisk disk;
     TestDatabase database;
 };
 
@@ -92,6 +94,29 @@ TEST_F(MigrationTest, AFailingStepLeavesTheFileAsItWasAndIsReported) {
 
     database.Setup();
     EXPECT_FALSE(Await(database->DatabaseInitializationIssue()));
+}
+
+TEST_F(MigrationTest, AFullDiskPostponesTheMigrationAndIsNoReasonToReplaceTheFile) {
+    const std::function<void()> nextUses[] = {
+        [&] { EXPECT_TRUE(Await(database->IsLatestSchemaVersionAsync())); },
+        [&] { database.Save({{"Order", "o1"}}); },
+    };
+    for (const auto& use : nextUses) {
+        database.Setup();
+        database.Close();
+        database.Execute(Version7Tables);
+        disk.SetFull(true);
+        database.Reopen();
+        EXPECT_EQ(Describe(Await(database->DatabaseInitializationIssue())), "");
+        EXPECT_THROW(Await(database->IsLatestSchemaVersionAsync()), DatabaseException);
+
+        disk.SetFull(false);
+        EXPECT_EQ(Version(), 7);
+        use();
+        EXPECT_EQ(Version(), 10);
+        EXPECT_EQ(Await(database->QueryModificationRecordsAsync({"pending"})).size(), 2U);
+        EXPECT_EQ(database.Queues().size(), 1U);
+    }
 }
 
 TEST_F(MigrationTest, TheFileOfALaterClientKeepsItsVersionAndIsNotTakenForOutdated) {
