@@ -161,6 +161,23 @@ TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
     EXPECT_EQ(js.Eval("1 + 1"), 2);
 }
 
+/// The collector's idle timer crashes when Qt's event loop drives it. It would fire after minutes; these options, which
+/// only a new process reads, make it due at once.
+[[noreturn]] void AllocateAndIdleWithAnEagerTimer() {
+    qputenv("JSC_percentCPUPerMBForFullTimer", "1000000");
+    qputenv("JSC_collectionTimerMaxPercentCPU", "1000000");
+    TestEngine js;
+    js.Load("var kept = [];");
+    for (int round = 0; round < 100; ++round)
+        js.Load("kept.push(Array.from({ length: 10000 }, (_, index) => ({ index })));");
+    std::_Exit(js.Eval("kept.length") == 100 ? 0 : 1);
+}
+
+TEST(CustomizingEngineDeathTest, SurvivesIdlingAfterItHasAllocated) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(AllocateAndIdleWithAnEagerTimer(), testing::ExitedWithCode(0), "");
+}
+
 TEST(CustomizingEngine, HandlesAndCallsOutliveTheEngine) {
     std::optional<TestEngine> js(std::in_place);
     const TaskCompletionSource<> nativeResult;
