@@ -70,5 +70,18 @@ TEST(Drawings, AFadeTransitionChangesTheValueWhileNothingShows) {
     EXPECT_EQ(window.Property(label, "opacityAtChange"), 0.0);
 }
 
+TEST(Drawings, AFadeTransitionAnimatesTheFirstValueOnlyIfAsked) {
+    TestWindow window;
+    QQuickItem* root = window.ShowQml(R"(Column {
+        property alias plain: plain.opacity
+        property alias animated: animated.opacity
+        AppLabel { id: plain; text: "a"; FadeTransition on text {} }
+        AppLabel { id: animated; text: "b"; FadeTransition on text { animateInitially: true } }
+    })");
+    EXPECT_EQ(root->property("plain"), 1.0);
+    EXPECT_LT(root->property("animated").toDouble(), 1);
+    WaitUntil([&] { return root->property("animated") == 1.0; });
+}
+
 } // namespace
 } // namespace Korvid

@@ -76,7 +76,8 @@ bool Overlay::HasFocus() const {
 QList<Overlay*> Overlay::Others() const {
     QList<Overlay*> others;
     for (QQuickItem* sibling : parentItem()->childItems()) {
-        if (auto* const other = dynamic_cast<Overlay*>(sibling); other && other != this)
+        // Not every item has run-time type information: the browser's have none.
+        if (auto* const other = dynamic_cast<Overlay*>(qobject_cast<ViewHost*>(sibling)); other && other != this)
             others += other;
     }
     return others;

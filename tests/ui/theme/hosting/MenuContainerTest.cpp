@@ -2,6 +2,9 @@
 #include "support/ui/TestWindow.h"
 #include "ui/theme/menu_containers/MenuPlacement.h"
 
+#include <QQuickWindow>
+#include <QTest>
+
 namespace Korvid {
 namespace {
 
@@ -128,6 +131,26 @@ TEST_F(MenuContainerTest, APressOnTheAnchorDoesNotOpenTheMenuAgainUnlessTheAncho
     window_.Click("anchor");
     EXPECT_FALSE(window_.IsShown("menu"));
     EXPECT_EQ(Count("closeRequests"), 2);
+}
+
+TEST_F(MenuContainerTest, AFingerClosesTheMenuAsTheMouseDoes) {
+    Show("DropdownMenuContainerLayout");
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto tap = [&](const char* id) {
+        const QPoint point = window_.BoundsOf(id).center().toPoint();
+        QTest::touchEvent(root_->window(), screen.get()).press(0, point);
+        QTest::touchEvent(root_->window(), screen.get()).release(0, point);
+        window_.Settle();
+    };
+    tap("menu");
+    EXPECT_EQ(Count("closeRequests"), 0);
+    tap("anchor");
+    EXPECT_FALSE(window_.IsShown("menu"));
+
+    window_.Click("anchor");
+    tap("target");
+    EXPECT_EQ(Count("closeRequests"), 2);
+    EXPECT_EQ(Count("targetClicks"), 1);
 }
 
 TEST_F(MenuContainerTest, AMenuIsCentredWithoutAnchorAndItsSubMenuMovesWithIt) {

@@ -59,6 +59,20 @@ TEST_F(RepeaterViewTest, ATapRunsTheCommandWithTheItem) {
     EXPECT_EQ(list_->Inner(), b_);
 }
 
+TEST_F(RepeaterViewTest, ATapRunsTheCommandAlsoOnAViewOfItsOwnTemplate) {
+    list_->SetSources({a_, b_});
+    window_.ShowQml(R"(Item { id: root; property var list; RepeaterView {
+        itemsSource: root.list.Replies; itemClickCommand: root.list.Choose
+        itemTemplate: Item { required property var viewModel; objectName: viewModel.Id; width: 90; height: 30 }
+    } })",
+                    {{"list", QVariant::fromValue(list_.get())}});
+    list_->SetSources({c_, b_, a_});
+    window_.Click("a");
+    EXPECT_EQ(list_->Inner(), a_);
+    window_.ClickAt(window_.BoundsOf("c").bottomLeft() + QPointF(10, 3));
+    EXPECT_EQ(list_->Inner(), a_) << "the gap belongs to no row";
+}
+
 TEST(ElementContainerChoiceTest, AnElementsWishOverridesTheListExceptForLines) {
     using enum ElementContainerKind;
     using Choice = ElementContainerChoice;
@@ -96,6 +110,25 @@ TEST(SmallViewsTest, AGestureViewIsPressedUntilTheReleaseAnywhere) {
     EXPECT_EQ(window.Property("hold", "isPressed"), true);
     window.ReleaseAt({20, 300});
     EXPECT_EQ(window.Property("hold", "isPressed"), false);
+}
+
+TEST(SmallViewsTest, APressedCardGivesWayAndComesBackToItsOwnScale) {
+    TestWindow window;
+    QQuickItem* card = window.ShowQml(R"(Item {
+        id: card; scale: 0.5
+        property real smallest: 1
+        property bool isDone
+        onScaleChanged: smallest = Math.min(smallest, scale)
+        function press() { animation.play(); }
+        PressAnimation { id: animation; item: card; onFinished: card.isDone = true }
+    })");
+    QMetaObject::invokeMethod(card, "press");
+    WaitUntil([&] { return card->scale() != 0.5 || card->property("isDone").toBool(); });
+    card->setProperty("isDone", false);
+    QMetaObject::invokeMethod(card, "press"); // A second tap, before it has come back.
+    WaitUntil([&] { return card->property("isDone").toBool(); });
+    EXPECT_DOUBLE_EQ(card->property("smallest").toDouble(), 0.495);
+    EXPECT_DOUBLE_EQ(card->scale(), 0.5);
 }
 
 TEST(SmallViewsTest, AHeaderIsColouredFromTheStartAndCentresItsTitle) {
