@@ -61,6 +61,27 @@ TEST_F(EditToolbarTest, OffersWhatTheEditAllowsAndLeavesItTheFocus) {
     EXPECT_TRUE(window.Find("edit")->hasActiveFocus());
 }
 
+TEST_F(EditToolbarTest, EnterInAnEditsEntryPressesDoneAndAButtonLeavesItTheFocus) {
+    Show(R"(Column {
+        KorvidEntry { objectName: "edit"; width: 100 }
+        ExtendedEntry { objectName: "search"; width: 100 }
+        ImageButtonKorvid { objectName: "button"; imageSize: 24; source: Icon.Check }
+    })");
+    window.Click("edit");
+    // Before the edit service exists.
+    window.PressKey(Qt::Key_Return);
+
+    const auto edits = Make<FakeEditService>();
+    const ScopedService service(Service::EditService, edits);
+    window.Type("7");
+    window.Click("button");
+    window.PressKey(Qt::Key_Return);
+    window.PressKey(Qt::Key_Enter);
+    window.Click("search");
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(edits->Clicks.join(u' '), "done done");
+}
+
 TEST_F(CheckboxTest, FollowsItsSourceBothWaysAlsoAfterItBecameReadOnly) {
     QQuickItem* source = Show(R"(Column {
         id: root

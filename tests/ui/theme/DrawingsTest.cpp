@@ -29,6 +29,15 @@ TEST(Drawings, AShadowGrowsWithTheElevationAndFallsDownwards) {
     EXPECT_EQ(shade(4, 60), 0);
 }
 
+TEST(Drawings, ATransparentBackgroundCastsNoShadow) {
+    TestWindow window({.Size = {100, 100}});
+    window.ShowQml(R"(Rectangle {
+        Rectangle { x: 20; y: 20; width: 60; height: 60; color: "transparent"; Shadow { elevation: 8 } }
+    })");
+    EXPECT_EQ(window.ColorAt({50, 50}), QColor(Qt::white));
+    EXPECT_EQ(window.ColorAt({50, 81}), QColor(Qt::white));
+}
+
 TEST(Drawings, TheCrossHairMarksOnlyTheCorners) {
     TestWindow window({.Size = {400, 600}});
     QQuickItem* crossHair = window.ShowQml("CrossHair { color: 'blue' }");

@@ -22,7 +22,8 @@ BorderImage {
     width: (parent ? parent.width : 0) + 2 * spread
     height: (parent ? parent.height : 0) + 2 * spread
     visible: depth > 0
-    opacity: Math.log(depth + 1) * 0.0625 + 0.25
+    // A background casts as much shadow as it is opaque.
+    opacity: (Math.log(depth + 1) * 0.0625 + 0.25) * ((parent as Rectangle)?.color.a ?? 1)
     source: depth > 0 ? `image://shadow/${cornerRadius}/${blurRadius}/${spread}` : ""
     border { left: root.corner; top: root.corner; right: root.corner; bottom: root.corner }
 }

@@ -16,6 +16,7 @@ T.AbstractButton {
     implicitHeight: imageSize + topPadding + bottomPadding
     enabled: !command || command.CanExecute
     opacity: enabled ? 1 : 0.5
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: objectName
     onClicked: command?.Execute()

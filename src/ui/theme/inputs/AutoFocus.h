@@ -8,7 +8,8 @@ class QQuickItem;
 
 namespace Korvid {
 
-/// `AutoFocus.isEnabled: true` gives an item the keyboard each time it appears in a window. Belongs to the UI thread.
+/// `AutoFocus.isEnabled: true` gives an item the keyboard each time it appears in a window, but not at the moment of
+/// being switched on. Belongs to the UI thread.
 class AutoFocus : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -2,7 +2,7 @@ import QtQuick
 import Tambrel.Theme
 
 // An entry with a border of its own, which reports a finger's swipes.
-KorvidEntry {
+Entry {
     id: root
 
     property bool hasBorder: true
@@ -11,7 +11,6 @@ KorvidEntry {
     signal rightSwipe
 
     padding: hasBorder ? 10 : 0
-    maximumLength: 0x7fffffff
     hoverEnabled: true
 
     background: InputBorder {

@@ -1,42 +1,7 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tambrel.Theme
 
-// One line of input without border, padding or background; the frame around it draws those. Enter raises `accepted`,
-// which an edit treats as its toolbar's Done button.
-T.TextField {
-    id: root
-
-    // Asks an on-screen keyboard for its number keys.
-    property bool isNumeric
-
-    implicitWidth: Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding
-    implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
-    color: Theme.Neutral_Intensity900
-    placeholderTextColor: Theme.Neutral_Intensity600
-    selectionColor: Theme.Primary_Intensity500
-    selectedTextColor: Theme.General_IntensityWhite
-    font.family: Fonts.Regular
-    font.pixelSize: Device.Body1
-    verticalAlignment: TextInput.AlignVCenter
-    selectByMouse: true
-    inputMethodHints: isNumeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
-    Accessible.role: Accessible.EditableText
-    Accessible.name: objectName
-
-    AppLabel {
-        id: placeholder
-
-        x: root.leftPadding
-        y: root.topPadding
-        width: root.width - root.leftPadding - root.rightPadding
-        height: root.height - root.topPadding - root.bottomPadding
-        visible: root.length === 0 && root.preeditText === ""
-        text: root.placeholderText
-        color: root.placeholderTextColor
-        font: root.font
-        horizontalAlignment: root.effectiveHorizontalAlignment
-        verticalAlignment: root.verticalAlignment
-        Accessible.ignored: true
-    }
+// The entry inside an edit's frame. Enter presses the edit toolbar's Done button.
+Entry {
+    onAccepted: FocusedEdit.done()
 }

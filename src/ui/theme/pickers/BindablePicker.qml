@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Tambrel.Theme
 
-// A drop-down list that picks one item. `selectedIndex` and `selectedItem` follow each other, so set either.
+// A drop-down list that picks one item. `selectedIndex` and `selectedItem` follow each other, so set or bind either.
+// Write `selectedItem` back only when it differs: a `var` property reports every assignment as a change.
 StyledButton {
     id: root
 
@@ -39,9 +40,9 @@ StyledButton {
         isReady = false;
         index = Math.max(-1, Math.min(index, items.length - 1));
         if (selectedIndex !== index)
-            selectedIndex = index;
+            TwoWay.set(root, "selectedIndex", index);
         if (selectedItem !== (sourceItems[index] ?? null))
-            selectedItem = sourceItems[index] ?? null;
+            TwoWay.set(root, "selectedItem", sourceItems[index] ?? null);
         isReady = true;
     }
 

@@ -123,5 +123,37 @@ TEST_F(InputsTest, APickerKeepsItsIndexAndItemInStep) {
     EXPECT_TRUE(picker->property("selectedItem").isNull());
 }
 
+TEST_F(InputsTest, AnEntryKeepsAVeryLongText) {
+    window_.Find("entry")->setProperty("text", QString(40'000, u'x'));
+    EXPECT_EQ(window_.Property("entry", "length"), 40'000);
+}
+
+TEST(BindablePicker, StillFollowsItsSourceAfterTheUserChoseAndTellsEqualTextsApart) {
+    TestWindow window;
+    QQuickItem* source = window.ShowQml(R"(Item {
+        id: root
+        readonly property var units: [{name: "Box"}, {name: "Box"}, {name: "Piece"}]
+        property int index
+        property var unit: units[0]
+        readonly property int unitIndex: units.indexOf(unit)
+        component Picker: BindablePicker { width: 200; sourceItemLabelConverter: unit => unit.name }
+        Picker { objectName: "byIndex"; itemsSource: root.units; selectedIndex: root.index
+                 onSelectedIndexChanged: root.index = selectedIndex }
+        Picker { objectName: "byItem"; x: 300; itemsSource: root.units; selectedItem: root.unit
+                 onSelectedItemChanged: if (root.unit !== selectedItem) root.unit = selectedItem }
+        function choosePiece() { index = 2; unit = units[2]; }
+    })");
+    for (const char* picker : {"byIndex", "byItem"}) {
+        window.Find(picker)->forceActiveFocus();
+        window.PressKey(Qt::Key_Down);
+    }
+    EXPECT_EQ(source->property("index"), 1);
+    EXPECT_EQ(source->property("unitIndex"), 1);
+
+    QMetaObject::invokeMethod(source, "choosePiece");
+    EXPECT_EQ(window.TextOf("byIndex"), "Piece");
+    EXPECT_EQ(window.TextOf("byItem"), "Piece");
+}
+
 } // namespace
 } // namespace Korvid

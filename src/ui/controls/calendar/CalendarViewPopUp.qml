@@ -1,5 +1,5 @@
 import QtQuick
-import Tambrel.Theme
+import Tambrel.Controls
 
 // The frame of a calendar in a popup menu, with its two buttons. It has no behaviour of its own.
 Item {
@@ -10,7 +10,7 @@ Item {
     Row {
         spacing: 6
 
-        PickerButton { text: "OK"; font.family: Fonts.Bold; color: Theme.Primary_Intensity600 }
-        PickerButton { text: "CANCEL"; font.family: Fonts.Bold; color: Theme.Primary_Intensity600 }
+        TextButtonPositive { text: "OK" }
+        TextButtonPositive { text: "CANCEL" }
     }
 }

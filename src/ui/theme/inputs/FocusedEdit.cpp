@@ -1,0 +1,13 @@
+#include "ui/theme/inputs/FocusedEdit.h"
+
+#include "foundation/services/Service.h"
+#include "navigation/IEditService.h"
+
+namespace Korvid {
+
+void FocusedEdit::done() const {
+    if (Service::EditService.IsSet())
+        Service::EditService->DoneButtonClicked();
+}
+
+} // namespace Korvid

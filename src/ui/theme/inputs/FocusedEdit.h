@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// Lets an input finish the edit that has the focus. Belongs to the UI thread.
+class FocusedEdit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    Q_INVOKABLE void done() const;
+};
+
+} // namespace Korvid
