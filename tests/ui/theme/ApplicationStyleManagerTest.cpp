@@ -6,6 +6,8 @@
 #include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/icons/Icon.h"
 
+#include <QStringEncoder>
+
 #include <gmock/gmock.h>
 
 namespace Korvid {
@@ -174,6 +176,32 @@ TEST(ApplicationStyleManager, AConfirmedLogoutRemovesThePackagesThemeAtOnce) {
     EXPECT_FALSE(window.Styles().Colors()[ListHeaderCompact_Background].isValid());
     EXPECT_FALSE(window.Styles().GetLogoConfig(LogoConfigConstants::ListHeader::CompactKey));
     EXPECT_FALSE(QFileInfo::exists(ThemeFolder(window)));
+}
+
+TEST(ApplicationStyleManager, KeepsAThemeWhoseFlawsDoNoHarm) {
+    const LogCapture log;
+    TestWindow window;
+    WriteThemeFile(window, "../private.png", "");
+    InstallTheme(window, R"({"Primary": {"Intensity500": "#F00", "Intensity400": "bluish"},
+                             "Card": {"Background": "#0F0"},
+                             "AppFrame": {"LogoConfig": {"Logo": "../private.png"}},
+                             "MoreMenuCompact": {"LogoConfig": {"LogoHeight": "tall"}}})");
+
+    const auto& styles = window.Styles();
+    EXPECT_EQ(styles.GetColor(Primary_Intensity500), QColor(Qt::red));
+    EXPECT_EQ(styles.GetColor(Primary_Intensity400), QColor("#61A3D3"));
+    EXPECT_EQ(styles.GetLogoConfig(LogoConfigConstants::AppFrameLogo::Key).value().Logo, Icon::TambrelEmblem);
+    EXPECT_FALSE(styles.GetLogoConfig(LogoConfigConstants::MoreMenuCompact::Key));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "application style for tuple (Card, Background)."));
+}
+
+TEST(ApplicationStyleManager, ReadsAThemeInTheEncodingThatItsMarkNames) {
+    TestWindow window;
+    for (const auto encoding : {QStringEncoder::Utf8, QStringEncoder::Utf16LE}) {
+        InstallTheme(window, "{}");
+        InstallTheme(window, QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)(QString(RedPrimary)));
+        EXPECT_EQ(window.Styles().GetColor(Primary_Intensity500), QColor(Qt::red)) << encoding;
+    }
 }
 
 } // namespace

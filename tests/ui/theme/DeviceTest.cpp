@@ -1,6 +1,7 @@
 #include "foundation/device/DeviceAndDisplayUtils.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "framework/observables/Observe.h"
+#include "platform/display/DesktopAppearance.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -115,6 +116,23 @@ TEST(Device, ViewsFollowTheTextScaleAndTheWindow) {
     EXPECT_EQ(window.Property("body", "font.pixelSize"), 21);
     EXPECT_EQ(window.BoundsOf("icon").size(), QSizeF(36, 36));
     EXPECT_EQ(window.TextOf("body"), "narrow");
+}
+
+TEST(Device, TakesTheTextScaleAndTheThemeFromTheDesktop) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    const auto desktop = Make<DesktopAppearance>();
+    desktop->SetTextScale(2);
+    const auto device = MakeDevice();
+    int announcements = 0;
+    const auto subscription = device->ThemeAnnounced.Subscribe([&] { ++announcements; });
+    device->FollowDesktop(desktop);
+    EXPECT_EQ(device->Body1(), 28);
+
+    desktop->SetTextScale(1.5);
+    desktop->SetPrefersDark(true);
+    EXPECT_EQ(device->Body1(), 21);
+    EXPECT_EQ(device->Theme(), Theme::Dark);
+    EXPECT_EQ(announcements, 1);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "platform/http/CookieContainer.h"
+#include "platform/http/HttpClientProvider.h"
+#include "support/services/ScopedService.h"
 #include "ui/web/WebTest.h"
 
 namespace Korvid {
@@ -62,6 +64,24 @@ TEST_F(WebCookies, ComeBackToTheJarUntilALogout) {
     Eval("document.cookie = 'late=1', document.cookie");
     EXPECT_EQ(SentTo(Server.Url().host()), "");
     EXPECT_EQ(Jar->AllCookies().size(), 0);
+}
+
+TEST_F(WebCookies, AViewHasTheApplicationsSessionOnlyWhileItAsksForIt) {
+    const ScopedService http(Service::HttpClientProvider, std::make_shared<HttpClientProvider>());
+    Jar = Service::HttpClientProvider->GetCookieContainer();
+    Store("session=1", QUrl("http://site.test/"));
+    EXPECT_EQ(SentTo("site.test"), "");
+
+    View->setProperty("usesApplicationCookies", true);
+    EXPECT_EQ(SentTo("site.test"), "session=1");
+
+    View->setProperty("usesApplicationCookies", false);
+    View->setProperty("usesApplicationCookies", true);
+    EXPECT_EQ(SentTo("site.test"), "session=1");
+
+    View->setProperty("usesApplicationCookies", false);
+    EXPECT_EQ(SentTo("site.test"), "");
+    EXPECT_EQ(Jar->AllCookies().size(), 1);
 }
 
 } // namespace

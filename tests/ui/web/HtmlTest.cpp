@@ -1,4 +1,6 @@
 #include "foundation/values/Json.h"
+#include "framework/observables/Observe.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/web/WebTest.h"
 #include "ui/web/html/HtmlNodeExtension.h"
 #include "ui/web/html/WebUtils.h"
@@ -80,6 +82,18 @@ TEST_F(WebStyling, TheHostScriptOffersTheRequestedFeatures) {
     EXPECT_GT(Eval("document.querySelector('textarea').clientHeight").AsInt32(), 60);
     EXPECT_EQ(Eval("document.querySelector('meta[name=viewport]').content"), "width=device-width");
     EXPECT_EQ(Eval("OverrideCss(), getComputedStyle(document.querySelector('p'), '::after').content"), "\"x\"");
+}
+
+TEST(WebUtils, TheStyleSheetFollowsTheTextScaleAndTheTheme) {
+    TestWindow window({.SupportDarkTheme = true});
+    QString css;
+    const auto subscription =
+        Follow([] { return WebUtils::GetApplicationStyleCss(); }, [&](const QString& text) { css = text; });
+
+    window.Device().SetFontScalingFactor(1.5);
+    EXPECT_TRUE(css.contains(".body1 { font-size: 21px"));
+    window.Device().SetTheme(Theme::Dark);
+    EXPECT_TRUE(css.contains("html { background: #242526"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "support/services/ScopedService.h"
 #include "ui/web/WebTest.h"
 
+#include <csignal>
+
 namespace Korvid {
 namespace {
 
@@ -133,6 +135,19 @@ TEST_F(WebNavigation, APageCanAskTheUser) {
     // Debian leaves out the stock dialog's picture.
     for (const QString& warning : Window.TakeWarnings())
         EXPECT_TRUE(warning.endsWith("question.png")) << warning;
+}
+
+TEST_F(WebNavigation, ACrashedPageIsReportedAndCanBeLoadedAgain) {
+    Serve("/", "Pump 7");
+    Show();
+    Open("/");
+    const int page = View->childItems().first()->property("renderProcessPid").toInt();
+    ASSERT_GT(page, 0);
+
+    Load([&] { kill(page, SIGKILL); });
+    EXPECT_THAT(Events, ElementsAre("error -1 Unknown"));
+    Load([&] { View->Reload(); });
+    EXPECT_EQ(Eval("document.body.innerText"), "Pump 7");
 }
 
 } // namespace

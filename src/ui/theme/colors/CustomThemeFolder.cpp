@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
+#include "platform/files/FileStream.h"
 #include "platform/files/FileSystem.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ std::optional<ThemeDocument> CustomThemeFolder::Load(Theme theme) const {
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly))
         throw IOException(Format("'{}' could not be read: {}", *path, file.errorString()));
-    return ThemeDocument::Parse(file.readAll(), path_);
+    return ThemeDocument::Parse(DecodeText(file.readAll()).toUtf8(), path_);
 }
 
 void CustomThemeFolder::Delete() const {

@@ -70,6 +70,9 @@ void CookieMirror::TakeAdded(const QNetworkCookie& cookie) {
 }
 
 void CookieMirror::TakeRemoved(const QNetworkCookie& cookie) {
+    // This is its predecessor going, in a store that was emptied before it was sent.
+    if (Contains(echoes_, cookie))
+        return;
     if (mirrored_.removeIf(SameAs(cookie)) > 0 && IsCurrent() && Contains(jar_->AllCookies(), cookie))
         jar_->Remove(cookie);
 }

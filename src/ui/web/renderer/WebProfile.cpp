@@ -2,6 +2,8 @@
 
 #include "ui/web/renderer/CookieMirror.h"
 
+#include <QWebEngineCookieStore>
+
 #include <unistd.h>
 
 namespace Korvid {
@@ -33,6 +35,9 @@ WebProfile::WebProfile(LocalContentHandler::FileSource files) : content_(std::mo
 WebProfile::~WebProfile() = default;
 
 void WebProfile::SetCookies(std::shared_ptr<CookieContainer> jar) {
+    // No logout could reach the session of a jar that is no longer mirrored.
+    if (std::exchange(cookies_, nullptr))
+        native_->cookieStore()->deleteAllCookies();
     cookies_ = jar ? std::make_unique<CookieMirror>(std::move(jar), *native_->cookieStore()) : nullptr;
 }
 
