@@ -19,6 +19,8 @@ ScriptModule CreateDataModule(DataServices& services, const CancellationToken& g
                 {"QueryBusinessObjectsByTypeAndUidsAsync", queries, &Queries::QueryBusinessObjectsByTypeAndUidsAsync},
                 {"QueryBusinessObjectByFilterAsync", queries, &Queries::QueryBusinessObjectByFilterAsync},
                 {"UpdateAsync", &services.Update, &UpdateOperation::UpdateAsync},
+                {"SetAsync", &services.Links, &LinkOperations::SetAsync},
+                {"AddAsync", &services.Links, &LinkOperations::AddAsync},
                 {"StartSaveAsync", [=] { return saves->StartSaveAsync(generation); }},
                 {"CommitSaveAsync", saves, &SaveTransactions::CommitSaveAsync},
                 {"RollbackSave", saves, &SaveTransactions::RollbackSave},

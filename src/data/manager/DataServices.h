@@ -6,6 +6,7 @@
 #include "data/saves/SaveTransactions.h"
 #include "data/transient/DataManagerStateMachine.h"
 #include "data/transient/TransientContexts.h"
+#include "data/writes/LinkOperations.h"
 #include "data/writes/UpdateOperation.h"
 
 namespace Korvid {
@@ -26,6 +27,7 @@ struct DataServices {
     SaveTransactions Saves{Dependencies.Database, States, Notifier, DataApiGate};
     TransientContexts Contexts{States, Saves};
     UpdateOperation Update{Dependencies.Database, Saves};
+    LinkOperations Links{Dependencies.Database, Saves};
 };
 
 } // namespace Korvid

@@ -17,6 +17,17 @@ RecordIdentity AssertRequiredFields(const ValueMap& objectRecord) {
     return {uid.AsString(), type.AsString(), hashNumber.AsInt32()};
 }
 
+const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const RecordIdentity& record) {
+    const BaseObjectDefinition& place = model.HashIds().GetDataModelDefinitionFromHashNumber(record.HashNumber);
+    if (place.Name != record.Type)
+        throw ArgumentException(Format("The record's hash number belongs to '{}', not '{}'.", place.Name, record.Type));
+    return place;
+}
+
+void ThrowNotStored(const RecordIdentity& record) {
+    throw ArgumentException(Format("'{}' with uid '{}' is in no stored business object.", record.Type, record.Uid));
+}
+
 Value ToStoredValue(const BaseObjectDefinition& place, const QString& fieldName, const Value& value) {
     const QString& fieldType =
         DataTypeConverter::GetReferenceType(place.Model->GetFlatDefinition(place.Name), fieldName);

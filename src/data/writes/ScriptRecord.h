@@ -4,6 +4,7 @@
 
 namespace Korvid {
 
+class BusinessModel;
 struct BaseObjectDefinition;
 
 // How the write operations read the records that scripts hand in. For the script thread.
@@ -17,6 +18,12 @@ struct RecordIdentity {
 
 /// Throws `ArgumentException` when the record lacks one of the three system properties.
 RecordIdentity AssertRequiredFields(const ValueMap& objectRecord);
+
+/// The place that the record's hash number names. Throws `ArgumentException` when that is of another type.
+const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const RecordIdentity& record);
+
+/// For a record without a root, whose changes could not be sent.
+[[noreturn]] void ThrowNotStored(const RecordIdentity& record);
 
 /// A script's value for a field of `place`, as it is stored. Throws `ArgumentException`, naming the field, for a value
 /// that a query could not read back.

@@ -90,15 +90,12 @@ Task<Value> UpdateOperation::UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> un
 Task<> UpdateOperation::CheckAndUpdateAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, ValueMap values) {
     const RecordIdentity record = AssertRequiredFields(objectRecord);
     const auto model = co_await database_->GetBusinessModelDefinitionAsync();
-    const BaseObjectDefinition& place = model->HashIds().GetDataModelDefinitionFromHashNumber(record.HashNumber);
-    if (place.Name != record.Type)
-        throw ArgumentException(Format("The record's hash number belongs to '{}', not '{}'.", place.Name, record.Type));
-    const ValueMap fields = CheckedFields(place, values);
+    const ValueMap fields = CheckedFields(RequirePlace(*model, record), values);
 
     // Without a root the change could not be sent, and a record that is gone would not even change.
     const AffectedBusinessObjects roots = co_await GetRootObjectIdsForRecordAsync(database_, record.Type, record.Uid);
     if (roots.empty())
-        throw ArgumentException(Format("'{}' with uid '{}' is in no stored business object.", record.Type, record.Uid));
+        ThrowNotStored(record);
     co_await CreateAndApplyUpdateModificationAsync(model, record.Type, record.Uid, fields, unit->BlockId());
     unit->AddAffectedBusinessObjects(roots);
 }

@@ -1,0 +1,43 @@
+#include "data/writes/NewRecords.h"
+
+#include "data/writes/ScriptRecord.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "database/model/BaseObjectDefinition.h"
+#include "foundation/guid/GuidService.h"
+
+namespace Korvid {
+namespace {
+
+ValueMap WritableFields(const BaseObjectDefinition& definition, const ValueMap& objectToCreate) {
+    using namespace DatabaseConstants;
+    ValueMap fields;
+    for (const auto& [name, field] : definition.Fields) {
+        // Scripts may not change the path of an attachment's file, but a new attachment has to get one.
+        const bool isWritable = !field.ReadOnly || (definition.Name == AttachmentTable::Name &&
+                                                    name == AttachmentTable::DefaultColumnName::PathOnClient);
+        if (isWritable && !objectToCreate[name].IsUndefined())
+            fields.Append(name, ToStoredValue(definition, name, objectToCreate[name]));
+    }
+    return fields;
+}
+
+} // namespace
+
+Task<QString> NewRecords::CreateAsync(const BaseObjectDefinition& table, HashIdOptimizer::Definitions places,
+                                      ValueMap objectToCreate, QString blockId, QString customUid) {
+    const QString uid = customUid.isEmpty() ? GuidService().NewGuidAsString() : customUid;
+    const ValueMap fields = WritableFields(table, objectToCreate);
+    std::vector<HubServerRecord> rows;
+    for (const BaseObjectDefinition* place : places)
+        rows.push_back({table.Name, uid, place->HashNumber, WritableFields(*place, objectToCreate)});
+    co_await database_->UpsertObjectsAsync(std::move(rows));
+
+    co_await database_->CreateCreateModificationAsync(table.Name, uid, blockId, table.UidFieldName);
+    for (const auto& [name, value] : fields) {
+        co_await database_->CreateUpdateModificationAsync(table.Name, uid, name, ToModificationValue(value), blockId,
+                                                          table.UidFieldName, table.TryGetField(name)->Type);
+    }
+    co_return uid;
+}
+
+} // namespace Korvid

@@ -1,0 +1,45 @@
+#include "data/writes/SubtreeRemover.h"
+
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "database/model/BaseObjectDefinition.h"
+
+namespace Korvid {
+
+Task<> SubtreeRemover::DeleteAndCascadeSubtreeAsync(DatabaseRecord record, const BaseObjectDefinition& place) {
+    co_await database_->DeleteRecordsAsync(std::vector(1, record));
+    for (const auto& [name, lookup] : place.Lookups) {
+        if (!place.ReverseLookups.Contains(name))
+            co_await ReleaseLookupTargetAsync(record, place, name);
+    }
+    for (const auto& [name, relation] : place.Relations) {
+        const BaseObjectDefinition& childPlace = *relation.Definition;
+        co_await DeleteRowsAtAsync(childPlace, childPlace.GetReverseRelationDefinition(name).LookupName, record.Uid);
+    }
+}
+
+Task<> SubtreeRemover::ReleaseLookupTargetAsync(DatabaseRecord record, const BaseObjectDefinition& place,
+                                                QString lookupName) {
+    const Value* targetUid = record.DatabaseFields.Find(lookupName);
+    if (!targetUid || !targetUid->IsString())
+        co_return;
+    const std::vector<DatabaseRecord> referrers = co_await RowsAtAsync(place, lookupName, targetUid->AsString());
+    if (referrers.empty()) {
+        co_await DeleteRowsAtAsync(*place.TryGetLookup(lookupName)->Definition, DatabaseConstants::UidColumnName,
+                                   targetUid->AsString());
+    }
+}
+
+Task<std::vector<DatabaseRecord>> SubtreeRemover::RowsAtAsync(const BaseObjectDefinition& place, QString column,
+                                                              QString uid) {
+    std::vector<DatabaseRecord> rows = co_await database_->QueryAsync(place.Name, QStringList{uid}, column);
+    std::erase_if(rows, [&](const DatabaseRecord& row) { return row.HashNumber != place.HashNumber; });
+    co_return rows;
+}
+
+Task<> SubtreeRemover::DeleteRowsAtAsync(const BaseObjectDefinition& place, QString column, QString uid) {
+    const std::vector<DatabaseRecord> rows = co_await RowsAtAsync(place, column, uid);
+    for (const DatabaseRecord& row : rows)
+        co_await DeleteAndCascadeSubtreeAsync(row, place);
+}
+
+} // namespace Korvid

@@ -1,0 +1,20 @@
+#include "data/writes/WriteErrors.h"
+
+#include "foundation/errors/DataExceptions.h"
+#include "framework/support/Format.h"
+
+namespace Korvid {
+
+Task<Value> ExplainFailureAsync(Task<Value> write, QString operation, QString failureText) {
+    try {
+        co_return co_await write;
+    } catch (const PermissionException& error) {
+        throw DataManagerException::New(Format("Operation of type '{}' denied.\\n{}", operation, error.Message()),
+                                        std::current_exception());
+    } catch (...) {
+        throw DataManagerException::New(Format("{}\\n{}.", failureText, MessageOf(std::current_exception())),
+                                        std::current_exception());
+    }
+}
+
+} // namespace Korvid

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+#include "framework/tasks/Task.h"
+
+namespace Korvid {
+
+/// What `write` gives; its failure becomes a `DataManagerException` as scripts see it. A `PermissionException` is
+/// reported as "`operation` denied", any other error after `failureText` and with a full stop.
+Task<Value> ExplainFailureAsync(Task<Value> write, QString operation, QString failureText);
+
+} // namespace Korvid
