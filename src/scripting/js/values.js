@@ -93,6 +93,8 @@
         #writeObject(object, original) {
             if (typeof object !== "object" || object === null)
                 return this.#writePrimitive(object);
+            if (object instanceof String || object instanceof Number || object instanceof Boolean)
+                return this.#writePrimitive(object.valueOf());
             if (this.#ancestors.includes(object))
                 throw new TypeError("The value contains itself.");
             if (this.#ancestors.push(object) > this.maxDepth)

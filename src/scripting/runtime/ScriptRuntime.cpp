@@ -53,7 +53,12 @@ JSGlobalContextRef CreateContext() {
 } // namespace
 
 ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt)
-    : shouldInterrupt_(std::move(shouldInterrupt)), context_(CreateContext(), JSGlobalContextRelease) {
+    : shouldInterrupt_([this, isWanted = std::move(shouldInterrupt)] {
+          const bool interrupts = isWanted();
+          interruptions_ += interrupts;
+          return interrupts;
+      }),
+      context_(CreateContext(), JSGlobalContextRelease) {
     if (!context_)
         throw InvalidOperationException(u"failed to create execution context."_s);
     JSContextGroupSetExecutionTimeLimit(JSContextGetGroup(Context()), InterruptPollSeconds, PollInterrupt,
@@ -68,7 +73,9 @@ JSValueRef ScriptRuntime::RunScript(const QString& script, const QString& source
     const ScriptString text(script);
     const ScriptString name(sourceName);
     JSValueRef thrown = nullptr;
+    const int interruptions = interruptions_;
     const JSValueRef result = JSEvaluateScript(Context(), text, nullptr, name, 1, &thrown);
+    ThrowIfInterruptedSince(interruptions);
 
     // A running script can throw a SyntaxError too, so the kind of error does not tell the two apart.
     if (thrown && !JSCheckScriptSyntax(Context(), text, name, 1, nullptr)) {
@@ -88,8 +95,10 @@ JSValueRef ScriptRuntime::Call(JSValueRef function, JSObjectRef self, std::span<
     if (!callee || !JSObjectIsFunction(Context(), callee))
         throw ArgumentException(u"The value is not a function."_s);
     JSValueRef thrown = nullptr;
+    const int interruptions = interruptions_;
     const JSValueRef result =
         JSObjectCallAsFunction(Context(), callee, self, arguments.size(), arguments.data(), &thrown);
+    ThrowIfInterruptedSince(interruptions);
     ThrowIfSet(thrown);
     return result;
 }
@@ -183,6 +192,14 @@ ScriptRuntime::ThrownTexts ScriptRuntime::Describe(JSValueRef thrown) {
         return {u"The script failed with an error that could not be read."_s, {}};
     const JSValueRef stack = GetElement(texts, 1);
     return {AsText(GetElement(texts, 0)), JSValueIsString(Context(), stack) ? AsText(stack) : QString()};
+}
+
+void ScriptRuntime::ThrowIfInterruptedSince(int interruptions) {
+    if (interruptions_ == interruptions)
+        return;
+    // The termination of a promise job stays pending, and would fail whichever call comes next. Let that be this one.
+    JSEvaluateScript(Context(), ScriptString(u"void 0"), nullptr, nullptr, 1, nullptr);
+    throw InvalidOperationException(u"Script exception Script was terminated."_s);
 }
 
 void ScriptRuntime::ThrowIfSet(JSValueRef thrown) {

@@ -64,8 +64,10 @@ private:
 
     ThrownTexts Describe(JSValueRef thrown);
     void ThrowIfSet(JSValueRef thrown);
+    void ThrowIfInterruptedSince(int interruptions);
 
     std::function<bool()> shouldInterrupt_;
+    int interruptions_ = 0;
     std::vector<std::unique_ptr<HostFunction>> hostFunctions_;
     std::unique_ptr<OpaqueJSContext, void (*)(JSGlobalContextRef)> context_;
     JSObjectRef describeThrown_ = nullptr;

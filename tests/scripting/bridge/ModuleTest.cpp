@@ -169,6 +169,20 @@ TEST_F(ModuleTest, FailuresAndBadArgumentsBecomeScriptErrors) {
         testing::HasSubstr("\n--- Native to JS transition (Korvid.JsApiInvalidUsageException)---\n"));
 }
 
+TEST_F(ModuleTest, PromiseJobsWaitForTheScriptThatIsInANativeCall) {
+    js.Load(R"(
+        var steps = [];
+        Promise.resolve().then(() => steps.push('job'));
+        api.noteAsync('a').then(() => steps.push('resolved'));
+        api.callBack(() => {
+            Promise.resolve().then(() => steps.push('inner job'));
+            steps.push('callback');
+        });
+        steps.push('end');)");
+    WaitUntil([&] { return js.Eval("steps.includes('resolved')") == true; });
+    EXPECT_EQ(js.Eval("steps"), (QStringList{"callback", "end", "job", "inner job", "resolved"}));
+}
+
 TEST_F(ModuleTest, ANativeCallAtTheEndOfTheStackFailsCleanly) {
     js.Load("function dive() { try { dive(); } catch { api.count({ a: [1] }); } } dive();");
     EXPECT_EQ(js.Eval("api.sum([1, null, 2])"), 3);

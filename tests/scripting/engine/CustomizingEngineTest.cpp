@@ -155,9 +155,20 @@ TEST(CustomizingEngine, RefusesAResetFromTheScriptThread) {
 
 TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
     TestEngine js;
-    const Task<> endless = js->LoadCodeAsync("for (;;) try { for (;;) {} } catch {}");
-    Await(js->ResetEngineAsync());
-    EXPECT_TRUE(endless.IsFaulted());
+    const auto callBack = [](JsObjectPtr function) { function->CallSynchronousThisAsync().Result(); };
+    for (const char* code : {
+             "for (;;) try { for (;;) {} } catch {}",
+             "(async () => { await 0; for (;;) {} })()",
+             "for (;;) try { require('app/v1').callBack(() => { for (;;) {} }); } catch {}",
+         }) {
+        SCOPED_TRACE(code);
+        js.Register({.Name = "app", .Methods = {{"CallBack", callBack}}});
+        const Task<> endless = js->LoadCodeAsync(code);
+        const Task<Value> queuedBehind = js->EvaluateAsync("Promise.resolve(2)");
+        Await(js->ResetEngineAsync());
+        EXPECT_THROWS(Await(endless), InvalidOperationException, "Script was terminated.");
+        EXPECT_EQ(Await(queuedBehind), 2);
+    }
     EXPECT_EQ(js.Eval("1 + 1"), 2);
 }
 

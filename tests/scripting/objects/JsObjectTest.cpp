@@ -86,7 +86,7 @@ TEST(CachedJsObject, IsAnUnchangingCopyThatAnyThreadReads) {
     js.Load(R"(var page = {
         n: 1, gone: undefined, nan: NaN, empty: '', lone: '\ud800', f: k => 2 * k, self() { return this.n; },
         due: moment(1000), never: moment.invalid(), date: new Date(0), link: new URL('https://example.com/'),
-        list: [1, undefined, null, {}],
+        list: [1, undefined, null, {}], boxed: ['a', 2, false].map(Object),
     };)");
     const JsSnapshot page = js.Snapshot("page");
     js.Load("page.n = 2; page.list.pop();");
@@ -101,6 +101,7 @@ TEST(CachedJsObject, IsAnUnchangingCopyThatAnyThreadReads) {
     EXPECT_EQ(page->GetProperty("date"), "1970-01-01T00:00:00.000Z");
     EXPECT_EQ(page->Get<QUrl>("link"), QUrl("https://example.com/"));
     EXPECT_EQ(page->Get<JsObjectPtr>("list")->ToPlainValue(), (ValueList{1, Value(), nullptr, ValueMap()}));
+    EXPECT_EQ(page->Get<ValueList>("boxed"), (ValueList{"a", 2, false}));
     EXPECT_FALSE(page->GetOrEmpty("gone")->HasMember("x"));
     EXPECT_TRUE(page->GetPropertyAsync("n").IsCompleted());
 
