@@ -108,4 +108,10 @@ endfunction()
 # A header is listed only when it has no .cpp file.
 function(tambrel_sources)
     target_sources(${TAMBREL_TARGET} PRIVATE ${ARGN})
+    # AUTOMOC watches only the folder that declared the target, and would miss a class that a subfolder adds.
+    get_target_property(folder ${TAMBREL_TARGET} BINARY_DIR)
+    set(moc_stamp "${folder}/${TAMBREL_TARGET}_autogen/timestamp")
+    if("${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${moc_stamp}")
+        file(REMOVE "${moc_stamp}")
+    endif()
 endfunction()
