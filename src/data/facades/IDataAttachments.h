@@ -18,6 +18,13 @@ struct AttachmentFile {
 };
 using AttachmentFiles = QHash<QString, AttachmentFile>;
 
+/// A file that has been registered for upload.
+struct AttachmentUpload {
+    /// Also the uid of its attachment record.
+    QString Uid;
+    QString FileExtension;
+};
+
 /// What the data manager needs of the attachment manager. Called on the script thread.
 class IDataAttachments {
 public:
@@ -26,6 +33,14 @@ public:
     /// By uid, for those of the attachments that have a handler. A query is waiting for this, perhaps inside a save, so
     /// it must not wait for a transaction.
     virtual Task<AttachmentFiles> GetAttachmentFilesAsync(QStringList uids) = 0;
+
+    /// Fails for a file that does not exist. A write is waiting for this, so it must not wait for a transaction either.
+    virtual Task<AttachmentUpload> AddUploadAsync(QString fileName) = 0;
+    /// Stops and forgets an upload whose attachment record was rolled back.
+    virtual void WithdrawUpload(const QString& uid) = 0;
+
+    /// Whether the signed-in user's attachments go to Salesforce.
+    virtual Task<bool> IsSalesforceBackendAsync() = 0;
 };
 
 } // namespace Korvid

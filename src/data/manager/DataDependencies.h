@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/components/ComponentConstructor.h"
+#include "framework/support/Prelude.h"
 
 #include <memory>
 

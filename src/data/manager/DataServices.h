@@ -6,6 +6,9 @@
 #include "data/saves/SaveTransactions.h"
 #include "data/transient/DataManagerStateMachine.h"
 #include "data/transient/TransientContexts.h"
+#include "data/writes/AttachmentOperations.h"
+#include "data/writes/CreateOperation.h"
+#include "data/writes/DeleteOperations.h"
 #include "data/writes/LinkOperations.h"
 #include "data/writes/UpdateOperation.h"
 
@@ -28,6 +31,9 @@ struct DataServices {
     TransientContexts Contexts{States, Saves};
     UpdateOperation Update{Dependencies.Database, Saves};
     LinkOperations Links{Dependencies.Database, Saves};
+    CreateOperation Create{Dependencies.Database, Saves};
+    DeleteOperations Deletes{Dependencies.Database, Saves};
+    AttachmentOperations Attachments{Dependencies, Saves, Links};
 };
 
 } // namespace Korvid

@@ -18,27 +18,6 @@ namespace {
 
 using namespace AffectedBusinessObjectHelper;
 
-const RelationField& RequireWritable(const RelationField* link, const QString& kind, const QString& type,
-                                     const QString& name) {
-    if (!link)
-        throw PermissionException::New(Format("'{}' does not define a {} called '{}'.", type, kind, name));
-    if (link->ReadOnly) {
-        throw PermissionException::New(
-            Format("'{}' defines a {} called '{}' but it is not writable by definition.", type, kind, name));
-    }
-    return *link;
-}
-
-void RequireChildType(const ValueMap& child, const QString& childType) {
-    const Value& type = child[SystemProperties::Type];
-    if (!type.IsString())
-        throw PermissionException::New(u"'$type' is not given or malformed."_s);
-    if (type.AsString() != childType) {
-        throw PermissionException::New(
-            Format("The '$type' given as child record does not match the definition, it must be '{}'", childType));
-    }
-}
-
 bool IsNew(const ValueMap& child) {
     return !child[SystemProperties::Uid].IsString();
 }

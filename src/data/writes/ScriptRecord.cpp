@@ -3,6 +3,7 @@
 #include "data/conversion/DataTypeConverter.h"
 #include "data/queries/SystemProperties.h"
 #include "database/model/BusinessModel.h"
+#include "foundation/errors/DataExceptions.h"
 #include "framework/support/Format.h"
 #include "scripting/objects/IJsObject.h"
 
@@ -26,6 +27,27 @@ const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const Recor
 
 void ThrowNotStored(const RecordIdentity& record) {
     throw ArgumentException(Format("'{}' with uid '{}' is in no stored business object.", record.Type, record.Uid));
+}
+
+const RelationField& RequireWritable(const RelationField* link, const QString& kind, const QString& type,
+                                     const QString& name) {
+    if (!link)
+        throw PermissionException::New(Format("'{}' does not define a {} called '{}'.", type, kind, name));
+    if (link->ReadOnly) {
+        throw PermissionException::New(
+            Format("'{}' defines a {} called '{}' but it is not writable by definition.", type, kind, name));
+    }
+    return *link;
+}
+
+void RequireChildType(const ValueMap& child, const QString& childType) {
+    const Value& type = child[SystemProperties::Type];
+    if (!type.IsString())
+        throw PermissionException::New(u"'$type' is not given or malformed."_s);
+    if (type.AsString() != childType) {
+        throw PermissionException::New(
+            Format("The '$type' given as child record does not match the definition, it must be '{}'", childType));
+    }
 }
 
 Value ToStoredValue(const BaseObjectDefinition& place, const QString& fieldName, const Value& value) {

@@ -6,6 +6,7 @@ namespace Korvid {
 
 class BusinessModel;
 struct BaseObjectDefinition;
+struct RelationField;
 
 // How the write operations read the records that scripts hand in. For the script thread.
 
@@ -24,6 +25,14 @@ const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const Recor
 
 /// For a record without a root, whose changes could not be sent.
 [[noreturn]] void ThrowNotStored(const RecordIdentity& record);
+
+/// Throws `PermissionException` when `link`, which is the "lookup" or "relation" `name` of `type`, is null or
+/// read-only.
+const RelationField& RequireWritable(const RelationField* link, const QString& kind, const QString& type,
+                                     const QString& name);
+
+/// Throws `PermissionException` unless "$type" is `childType`.
+void RequireChildType(const ValueMap& child, const QString& childType);
 
 /// A script's value for a field of `place`, as it is stored. Throws `ArgumentException`, naming the field, for a value
 /// that a query could not read back.

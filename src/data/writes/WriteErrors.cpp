@@ -5,14 +5,14 @@
 
 namespace Korvid {
 
-Task<Value> ExplainFailureAsync(Task<Value> write, QString operation, QString failureText) {
+Task<Value> ExplainFailureAsync(Task<Value> write, QString operation, QString failureText, QString ending) {
     try {
         co_return co_await write;
     } catch (const PermissionException& error) {
         throw DataManagerException::New(Format("Operation of type '{}' denied.\\n{}", operation, error.Message()),
                                         std::current_exception());
     } catch (...) {
-        throw DataManagerException::New(Format("{}\\n{}.", failureText, MessageOf(std::current_exception())),
+        throw DataManagerException::New(Format("{}\\n{}{}", failureText, MessageOf(std::current_exception()), ending),
                                         std::current_exception());
     }
 }

@@ -6,7 +6,8 @@
 namespace Korvid {
 
 /// What `write` gives; its failure becomes a `DataManagerException` as scripts see it. A `PermissionException` is
-/// reported as "`operation` denied", any other error after `failureText` and with a full stop.
-Task<Value> ExplainFailureAsync(Task<Value> write, QString operation, QString failureText);
+/// reported as "`operation` denied", any other error between `failureText` and `ending`.
+Task<Value> ExplainFailureAsync(Task<Value> write, QString operation, QString failureText,
+                                QString ending = QStringLiteral("."));
 
 } // namespace Korvid

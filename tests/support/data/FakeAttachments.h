@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/facades/IDataAttachments.h"
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
 
 namespace Korvid {
 
@@ -12,6 +14,21 @@ public:
         found.removeIf([&](AttachmentFiles::iterator file) { return !uids.contains(file.key()); });
         return TaskFromResult(found);
     }
+
+    /// The uids are "u1", "u2" and so on. Only the file "missing" does not exist.
+    Task<AttachmentUpload> AddUploadAsync(QString fileName) override {
+        if (fileName == u"missing")
+            throw InvalidOperationException(Format("Provided file does not exist. File: '{}'", fileName));
+        Uploads.append(fileName);
+        co_return AttachmentUpload{Format("u{}", Uploads.size()), fileName.section(u'.', -1)};
+    }
+    void WithdrawUpload(const QString& uid) override { Withdrawn.append(uid); }
+    Task<bool> IsSalesforceBackendAsync() override { co_return IsSalesforce; }
+
+    /// The names of all files ever registered, and the uids of those that were withdrawn.
+    QStringList Uploads;
+    QStringList Withdrawn;
+    bool IsSalesforce = false;
 
     /// The handlers, by uid.
     AttachmentFiles Files;

@@ -1,0 +1,48 @@
+#include "support/data/EditingTest.h"
+
+namespace Korvid {
+namespace {
+
+using CreateTest = EditingTest;
+
+TEST_F(CreateTest, ANewRootIsStoredWithItsWritableFieldsAndCanBeEditedAtOnce) {
+    const Value uid = data.Save("pump = await api.createRootAsync('Equipment', { $type: 'Equipment', Location: 'Roof',"
+                                "Name: 'Pump', Id: 'read-only', Customer: 'c1', Unknown: 1, SerialNumber: undefined });"
+                                "await api.updateAsync(pump, { Location: 'Cellar' }); return pump.$uid");
+    const QString pump = "Equipment " + uid.AsString();
+    EXPECT_EQ(data.Modifications(), (QStringList{"create " + pump, "update " + pump + " Name",
+                                                 "update " + pump + " Location", "update " + pump + " Location"}));
+    EXPECT_EQ(data.QueuedRoots(), QStringList{pump});
+    EXPECT_EQ(data.Database.Column("SELECT COALESCE(Id, Customer, Location) FROM Equipment"), ValueList{"Cellar"});
+    EXPECT_EQ(data.Js.Eval("(await load('Equipment', pump.$uid)).$hashNumber === pump.$hashNumber"), true);
+}
+
+TEST_F(CreateTest, ACachedListGainsTheNewRootAndLosesItWithARollback) {
+    EXPECT_EQ(data.Js.Eval("(await all('Part')).length"), 1);
+    EXPECT_EQ(data.ErrorOfSave("await api.createRootAsync('Part', { $type: 'Part' });"
+                               "throw new Error('parts: ' + (await all('Part')).length)"),
+              "parts: 2");
+    EXPECT_EQ(data.Js.Eval("uidsOf(await all('Part'))"), "p1");
+    EXPECT_EQ(data.Modifications(), QStringList());
+}
+
+TEST_F(CreateTest, BadArgumentsAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"'_attachmentLink', {}", "It is forbidden to add attachments by $AddAsync."},
+        {"'Part', null", "Cannot perform operation of type 'CreateRootAsync'\\nNew Root object cannot be null.."},
+        {"'Part', { $type: 'Part', $uid: null }", "uid and hash number must not be set"},
+        {"'Order_Open', { $type: 'Order' }", "'CreateRootAsync' denied.\\nPermission Denied: 'BO Name not found"},
+        {"'Part', {}", "Permission Denied: '$type' is not given or malformed."},
+        {"'Part', { $type: 1 }", "Type of object is missing."},
+        {"'Part', { $type: 'Order' }", "it must be 'Part'"},
+        {"'Order', { $type: 'Order', Priority: 2.5 }", "'Order.Priority' cannot hold this value"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const QString error = data.ErrorOfSave(Format("await api.createRootAsync({})", arguments));
+        EXPECT_TRUE(error.contains(expected)) << arguments << ": " << error.toStdString();
+    }
+    EXPECT_EQ(data.Modifications(), QStringList());
+}
+
+} // namespace
+} // namespace Korvid
