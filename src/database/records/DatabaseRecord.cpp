@@ -15,35 +15,29 @@ LocalStatus ToLocalStatus(qint64 stored) {
 } // namespace
 
 DatabaseRecord DatabaseRecord::FromRow(const QString& tableName, const SqliteRow& row) {
-    using namespace DatabaseConstants;
+    const SqliteRow::RecordLayout& layout = row.Layout();
+    const std::optional<qint64> id = layout.Id ? row.IntegerAt(*layout.Id) : std::nullopt;
 
     DatabaseRecord record;
     record.TableName = tableName;
-    std::optional<qint64> id;
-    std::vector<Value> values;
-    values.reserve(static_cast<size_t>(row.FieldNames().size()));
+    if (layout.Uid)
+        record.Uid = row.TextAt(*layout.Uid);
+    if (layout.HashNumber)
+        record.HashNumber = static_cast<int>(row.IntegerAt(*layout.HashNumber).value_or(0));
+    if (layout.LocalStatus)
+        record.LocalStatus = ToLocalStatus(row.IntegerAt(*layout.LocalStatus).value_or(0));
 
-    const QStringList& columns = row.ColumnNames();
-    for (int index = 0; index < columns.size(); ++index) {
-        const QString& column = columns[index];
-        if (!IsSystemColumn(column))
-            values.push_back(row.At(index));
-        else if (column == IdColumnName)
-            id = row.IntegerAt(index);
-        else if (column == UidColumnName)
-            record.Uid = row.TextAt(index);
-        else if (column == HashNumberColumnName)
-            record.HashNumber = static_cast<int>(row.IntegerAt(index).value_or(0));
-        else
-            record.LocalStatus = ToLocalStatus(row.IntegerAt(index).value_or(0));
-    }
+    std::vector<Value> values;
+    values.reserve(layout.Fields.size());
+    for (const int index : layout.Fields)
+        values.push_back(row.At(index));
 
     if (!id)
         throw ArgumentException(u"Id value not set!"_s);
     if (record.Uid.isNull())
         throw ArgumentException(u"Uid value not set!"_s);
     record.Id = *id;
-    record.DatabaseFields = RecordFields(row.FieldNames(), std::move(values));
+    record.DatabaseFields = RecordFields(layout.FieldNames, std::move(values));
     return record;
 }
 

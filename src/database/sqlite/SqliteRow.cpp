@@ -10,18 +10,40 @@
 namespace Korvid {
 namespace {
 
-QString ReadText(sqlite3_stmt* statement, int index) {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-    const QByteArrayView utf8(data, sqlite3_column_bytes(statement, index));
+QString ReadText(sqlite3_value* value) {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const QByteArrayView utf8(data, sqlite3_value_bytes(value));
     // QString::fromUtf8 would take a leading U+FEFF for a byte-order mark and drop it.
     if (utf8.startsWith("\xEF\xBB\xBF"))
         return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom)(utf8);
     return QString::fromUtf8(utf8);
 }
 
-QByteArray ReadBytes(sqlite3_stmt* statement, int index) {
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, index));
-    return QByteArray(data, sqlite3_column_bytes(statement, index));
+QByteArray ReadBytes(sqlite3_value* value) {
+    const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+    return QByteArray(data, sqlite3_value_bytes(value));
+}
+
+SqliteRow::RecordLayout LayoutOf(const QStringList& columns) {
+    using namespace DatabaseConstants;
+
+    SqliteRow::RecordLayout layout;
+    for (int index = 0; index < columns.size(); ++index) {
+        const QString& column = columns[index];
+        if (!IsSystemColumn(column)) {
+            layout.Fields.push_back(index);
+            layout.FieldNames.append(column);
+        } else if (column == IdColumnName) {
+            layout.Id = index;
+        } else if (column == UidColumnName) {
+            layout.Uid = index;
+        } else if (column == HashNumberColumnName) {
+            layout.HashNumber = index;
+        } else {
+            layout.LocalStatus = index;
+        }
+    }
+    return layout;
 }
 
 } // namespace
@@ -36,24 +58,24 @@ const QStringList& SqliteRow::ColumnNames() const {
     return columnNames_;
 }
 
-const QStringList& SqliteRow::FieldNames() const {
-    if (!fieldNames_) {
-        fieldNames_ = ColumnNames();
-        fieldNames_->removeIf(DatabaseConstants::IsSystemColumn);
-    }
-    return *fieldNames_;
+const SqliteRow::RecordLayout& SqliteRow::Layout() const {
+    if (!layout_)
+        layout_ = LayoutOf(ColumnNames());
+    return *layout_;
 }
 
 Value SqliteRow::At(int index) const {
-    switch (sqlite3_column_type(statement_, index)) {
+    // One look-up serves all that is asked of the column. That is safe because a single thread owns the connection.
+    sqlite3_value* value = sqlite3_column_value(statement_, index);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return sqlite3_column_int64(statement_, index);
+        return sqlite3_value_int64(value);
     case SQLITE_FLOAT:
-        return sqlite3_column_double(statement_, index);
+        return sqlite3_value_double(value);
     case SQLITE_TEXT:
-        return ReadText(statement_, index);
+        return ReadText(value);
     case SQLITE_BLOB:
-        return ReadBytes(statement_, index);
+        return ReadBytes(value);
     default:
         return nullptr;
     }
@@ -64,7 +86,7 @@ Value SqliteRow::Get(QStringView column) const {
 }
 
 QString SqliteRow::TextAt(int index) const {
-    return HasValueOfClass(index, SQLITE_TEXT) ? ReadText(statement_, index) : QString();
+    return HasValueOfClass(index, SQLITE_TEXT) ? ReadText(sqlite3_column_value(statement_, index)) : QString();
 }
 
 QString SqliteRow::Text(QStringView column) const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -20,8 +21,16 @@ public:
 
     const QStringList& ColumnNames() const;
 
-    /// The column names without the four system columns. All rows of one execution share the list.
-    const QStringList& FieldNames() const;
+    /// Where the parts of a business record stand. A system column that is not selected has no index.
+    struct RecordLayout {
+        std::optional<int> Id, Uid, HashNumber, LocalStatus;
+        /// All other columns, with their names in the same order.
+        std::vector<int> Fields;
+        QStringList FieldNames;
+    };
+
+    /// Worked out once for all rows of an execution.
+    const RecordLayout& Layout() const;
 
     /// By storage class: null, 64-bit integer, double, text or bytes.
     Value At(int index) const;
@@ -43,7 +52,7 @@ private:
 
     sqlite3_stmt* statement_;
     mutable QStringList columnNames_;
-    mutable std::optional<QStringList> fieldNames_;
+    mutable std::optional<RecordLayout> layout_;
 };
 
 } // namespace Korvid

@@ -11,7 +11,7 @@ namespace Korvid {
 namespace {
 
 /// Up to this size a scan beats hashing the key, and most maps are no larger.
-constexpr size_t MaxSizeWithoutIndex = 8;
+constexpr size_t MaxSizeWithoutIndex = 16;
 
 /// Calls `use` with the key as UTF-16. Keys are mostly ASCII literals, which need no allocation for that.
 template <class Use>
@@ -57,8 +57,8 @@ struct ValueMap::Data : QSharedData {
         return slot;
     }
 
-    Value& Append(QString key, Value value) {
-        Entries.push_back({std::move(key), std::move(value)});
+    Value& Append(QString&& key, Value&& value) {
+        Entries.emplace_back(std::move(key), std::move(value));
         if (Entries.size() * 2 > Index.size())
             RebuildIndex();
         else
@@ -141,7 +141,7 @@ bool ValueMap::TryAdd(QString key, Value value) {
 Value& ValueMap::Edit(const QString& key) {
     Data& data = Detached();
     const qint32 position = data.PositionOf(key);
-    return position == Data::Missing ? data.Append(key, {}) : data.Entries[size_t(position)].Value;
+    return position == Data::Missing ? data.Append(QString(key), {}) : data.Entries[size_t(position)].Value;
 }
 
 bool ValueMap::Remove(QAnyStringView key) {

@@ -3,14 +3,47 @@
 #include "scripting/objects/CachedJsObject.h"
 #include "scripting/runtime/ScriptLimits.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace Korvid {
 namespace {
 
 /// In step with Patch in values.js.
 enum class PatchKind { Descend, Undefined, Number, Moment, Uri, Attached, Remember, Repeat };
+
+/// For one code unit, or lane by lane for a vector of them.
+template <class Units>
+auto NeedsEscape(Units units) {
+    return (units < ' ') | (units == '"') | (units == '\\');
+}
+
+/// Copies `text` to `out` and tells whether it can stand in JSON as it is. Names and most values are too short for the
+/// loops that the compiler would vectorize, so this takes four units at a time, the last four overlapping.
+bool CopyIfPlain(QStringView text, char16_t* out) {
+    using Block = quint16 __attribute__((vector_size(8)));
+    constexpr qsizetype BlockLength = sizeof(Block) / sizeof(char16_t);
+    const char16_t* in = text.utf16();
+    quint64 escapes = 0;
+    if (text.size() < BlockLength) {
+        for (qsizetype index = 0; index < text.size(); ++index)
+            escapes |= NeedsEscape(out[index] = in[index]);
+        return escapes == 0;
+    }
+    const auto copyBlock = [&](qsizetype start) {
+        Block block;
+        std::memcpy(&block, in + start, sizeof block);
+        std::memcpy(out + start, &block, sizeof block);
+        escapes |= std::bit_cast<quint64>(NeedsEscape(block));
+    };
+    const qsizetype lastStart = text.size() - BlockLength;
+    for (qsizetype start = 0; start < lastStart; start += BlockLength)
+        copyBlock(start);
+    copyBlock(lastStart);
+    return escapes == 0;
+}
 
 /// A growing JSON text. It is UTF-16, which the runtime takes much faster than UTF-8.
 class JsonText {
@@ -25,17 +58,12 @@ public:
     }
 
     void PutText(QStringView text) {
-        constexpr qsizetype EscapeLength = 6;
-        char16_t* out = Claim(text.size() * EscapeLength + 2);
-        *out++ = '"';
-        for (const char16_t unit : std::u16string_view(text.utf16(), text.size())) {
-            if (unit >= ' ' && unit != '"' && unit != '\\') [[likely]]
-                *out++ = unit;
-            else
-                out = PutEscape(out, unit);
+        char16_t* out = Claim(text.size() + 2);
+        out[0] = out[text.size() + 1] = '"';
+        if (!CopyIfPlain(text, out + 1)) [[unlikely]] {
+            size_ = out - units_;
+            PutEscapedText(text);
         }
-        *out++ = '"';
-        size_ = out - units_;
     }
 
     /// Ends a list or map whose entries were each followed by a comma.
@@ -57,6 +85,20 @@ public:
     }
 
 private:
+    Q_NEVER_INLINE void PutEscapedText(QStringView text) {
+        constexpr qsizetype EscapeLength = 6;
+        char16_t* out = Claim(text.size() * EscapeLength + 2);
+        *out++ = '"';
+        for (const char16_t unit : std::u16string_view(text.utf16(), text.size())) {
+            if (NeedsEscape(unit))
+                out = PutEscape(out, unit);
+            else
+                *out++ = unit;
+        }
+        *out++ = '"';
+        size_ = out - units_;
+    }
+
     static char16_t* PutEscape(char16_t* out, char16_t unit) {
         *out++ = '\\';
         *out++ = 'u';
@@ -71,7 +113,7 @@ private:
         return units_ + std::exchange(size_, size_ + length);
     }
 
-    void Grow(qsizetype capacity) {
+    Q_NEVER_INLINE void Grow(qsizetype capacity) {
         buffer_.resize(std::max(capacity, buffer_.size()));
         units_ = reinterpret_cast<char16_t*>(buffer_.data());
     }

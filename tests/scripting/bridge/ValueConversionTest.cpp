@@ -25,6 +25,8 @@ TEST(ValueConversion, NativeValuesReachScriptsAloneAndInsideTrees) {
         {Decimal::Parse(u"12.50"), "x === 12.5"},
         {QString(), "x === ''"},
         {AwkwardText, R"(x === '"\\\n\u00e4\u6f22\u{1F527}\0\ud800')"},
+        {ValueList{"a\"", "\\bcdefghi", "abcd\nfghi", "abcdefgh\"", "abc\x1f", u"\u00e4\u6f22\uff01 plain"_s},
+         R"(x.join('|') === 'a"|\\bcdefghi|abcd\nfghi|abcdefgh"|abc\x1f|\u00e4\u6f22\uff01 plain')"},
         {"2024-01-01T00:00:00Z", "typeof x === 'string'"},
         {QByteArray("hi"), "x === 'aGk='"},
         {DateTime::Parse(u"2024-01-01T00:00+02:00"),
