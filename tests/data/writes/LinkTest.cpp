@@ -37,6 +37,13 @@ TEST_F(LinkTest, ANewChildIsRecordedAsCreateThenTheUpdatesThenSet) {
     EXPECT_EQ(Stored("Order.TimeEntries", "Minutes"), ValueList{45});
 }
 
+TEST_F(LinkTest, ANewChildComesBackWithTheScriptsOwnValues) {
+    EXPECT_EQ(data.Save("const entry = await api.addAsync(order, 'TimeEntries',"
+                        "{ $type: 'TimeEntry', Start: moment(86400000), extra: [1, 2] });"
+                        "return `${entry.Start.valueOf()} ${entry.extra.join()}`"),
+              "86400000 1,2");
+}
+
 TEST_F(LinkTest, ANewChildThatIsAlsoARootShowsItsParentThere) {
     const QString uid =
         data.Save("return (await api.addAsync(beta, 'Equipment', { $type: 'Equipment', Name: 'Fan' })).$uid")
