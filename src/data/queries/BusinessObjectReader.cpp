@@ -14,9 +14,9 @@
 namespace Korvid {
 namespace {
 
-/// Small enough for the stages to overlap and for a batch to stay in the processor's cache. Larger batches also
-/// make the engine map fresh memory for each text, which costs more than the extra statements do.
-constexpr std::ptrdiff_t RootsPerBatch = 50;
+/// Small enough for the stages to overlap and for a batch to stay in the processor's cache, and a multiple of the
+/// number of uids that one statement takes.
+constexpr std::ptrdiff_t RootsPerBatch = 100;
 
 /// What the database thread needs to finish a batch. It keeps no component alive.
 struct BatchTarget {
