@@ -29,13 +29,20 @@ void ModificationMerger::Add(const ModificationRecord& record) {
     }
 
     std::optional<Modification>& entry = entries_[*position];
-    if (record.OperationType != Delete) {
-        ApplyUpdateModificationForHub(*entry, record);
-    } else if (entry->OperationType == Create) {
-        entry.reset();
-        positionsByUid_.erase(position);
-    } else {
+    if (record.OperationType == Delete) {
+        if (entry->OperationType == Create) {
+            entry.reset();
+            positionsByUid_.erase(position);
+        } else {
+            entry = NewModification(record);
+        }
+    } else if (record.OperationType == Create && entry->OperationType == Delete) {
+        // The object is made anew under the uid that the hub knows (an attachment link's uid can be fixed), so the
+        // hub keeps it and takes the new values; a "create" would meet the existing object.
         entry = NewModification(record);
+        entry->OperationType = Update;
+    } else {
+        ApplyUpdateModificationForHub(*entry, record);
     }
 }
 

@@ -51,6 +51,12 @@ TEST(ModificationMerger, FoldsTheRecordsOfAnObjectIntoOneModification) {
          One("update", {{"DueDate", "2025-04-14"}, {"ScheduledStart", Evening}})},
         {{Change("create"), Change("update", "Subject", "Leak"), Change("delete")}, {}},
         {{Change("update", "Subject", "Leak"), Change("unset", "Customer"), Change("delete")}, One("delete")},
+        {{Change("update", "Subject", "Leak"), Change("delete"), Change("create"), Change("set", "Customer", "c2"),
+          Change("update", "Priority", 2, "integer")},
+         One("update", {{"Priority", 2}}, {{"Customer", "c2"}})},
+        {{Change("delete"), Change("create"), Change("delete")}, One("delete")},
+        {{Change("create"), Change("delete"), Change("create"), Change("update", "Subject", "Again")},
+         One("create", {{"Subject", "Again"}})},
     };
     for (const auto& [records, expected] : cases)
         EXPECT_EQ(Merged(records), expected) << records.back().ToString().toStdString();
