@@ -108,8 +108,9 @@ void FlatObjectCommands::DeleteRowsToBeReplaced() {
     deleteDeletions_->ExecuteNonQuery();
 }
 
-void FlatObjectCommands::DeleteAllAdoptedRows() {
+void FlatObjectCommands::DeleteAllButDownloadedUpdates() {
     deleteAllAdoptedRows_->ExecuteNonQuery();
+    deleteDeletions_->ExecuteNonQuery();
 }
 
 void FlatObjectCommands::AdoptUpdatedRows() {

@@ -43,7 +43,8 @@ public:
     void DeleteTemporaryRows(int hashNumber);
     /// Deletes the adopted rows that have a downloaded one, and the downloaded deletions.
     void DeleteRowsToBeReplaced();
-    void DeleteAllAdoptedRows();
+    /// Deletes the adopted rows and the downloaded deletions.
+    void DeleteAllButDownloadedUpdates();
     void AdoptUpdatedRows();
 
 private:

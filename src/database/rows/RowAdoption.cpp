@@ -33,7 +33,7 @@ void RowAdoption::AdoptObjectRecords(bool fullSync) const {
     for (const QString& type : commands_.Model().DataModelFlat().Keys()) {
         FlatObjectCommands& table = commands_.OfTable(type);
         if (fullSync)
-            table.DeleteAllAdoptedRows();
+            table.DeleteAllButDownloadedUpdates();
         else
             table.DeleteRowsToBeReplaced();
         table.AdoptUpdatedRows();

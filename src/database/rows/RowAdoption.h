@@ -21,7 +21,8 @@ public:
     void DiscardTemporaryRows(const QString& businessObjectType) const;
 
     /// A delta replaces or deletes the rows that were downloaded, and its cost depends on their number alone. A full
-    /// adoption keeps nothing but the downloaded updates; the downloaded deletions wait for the next delta.
+    /// adoption keeps nothing but the downloaded updates: a deletion left for the next delta would take with it a copy
+    /// that a save makes meanwhile.
     void AdoptObjectRecords(bool fullSync) const;
 
     /// The deleting half of a delta adoption, for one table.

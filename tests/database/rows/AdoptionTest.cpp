@@ -41,14 +41,19 @@ TEST_F(AdoptionTest, ADeltaReplacesAndDeletesOnlyWhatWasDownloaded) {
     EXPECT_FALSE(Adoption().AnyTemporaryChange());
 }
 
-TEST_F(AdoptionTest, AFullAdoptionKeepsOnlyTheDownload) {
+TEST_F(AdoptionTest, AFullAdoptionKeepsOnlyTheDownloadedUpdates) {
     StageOneOfEachKind();
     Put("Customer", "c");
 
     Adoption().AdoptObjectRecords(true);
 
-    EXPECT_EQ(PartRows(), "back:0:old changed:0:new fresh:0: gone:2:old unseen:2:");
+    EXPECT_EQ(PartRows(), "back:0:old changed:0:new fresh:0:");
     EXPECT_EQ(Uids(Reader().Query(PlaceOf("Customer"))), "");
+
+    // A save may store the record again before the next delta, which must not take it away.
+    Put("Part", "gone", {{"Name", "saved since"}});
+    Adoption().AdoptObjectRecords(false);
+    EXPECT_EQ(PartRows(), "back:0:old changed:0:new fresh:0: gone:0:saved since");
 }
 
 TEST_F(AdoptionTest, CleaningUpRemovesTheReplacedRowsWithoutAdopting) {
