@@ -66,10 +66,25 @@ Task<> InitialSynchronization::CommitAsync() {
 Task<> InitialSynchronization::RollbackAsync() {
     Log::LogInfo("Rollback initial sync.");
     const AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
-    // A backup that lies there now is from an earlier attempt, and lacks whatever has been saved since.
+    // The database is as it was: the attempt failed before changing it, or its failure has been undone.
     if (change_ == Change::None || change_ == Change::Kept)
         co_return;
+    // Any other backup is older than what has been saved since it was made.
+    if (change_ != Change::Migrated && co_await dependencies_.Database->DoesDatabaseBackupExistAsync() &&
+        !co_await IsUnfinishedAsync())
+        throw InvalidOperationException(u"The database has changed since its backup was made, and is kept."_s);
     co_await RestoreAsync();
+}
+
+Task<> InitialSynchronization::RecoverAsync() {
+    const AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
+    const Task<bool> recovery = RestoreUnfinishedAsync();
+    if (const std::exception_ptr error = co_await ErrorOf(recovery))
+        Log::LogErrorException(error, u"The database could not be checked for an unfinished migration."_s);
+    // A run would fill it without its full-text index, and it would still be taken for unfinished.
+    if (!recovery.IsCompletedSuccessfully() || !recovery.Result())
+        scheduler_.RequireInitialSync();
+    scheduler_.OnStartUpChecked();
 }
 
 void InitialSynchronization::Cancel() {
@@ -79,6 +94,8 @@ void InitialSynchronization::Cancel() {
 Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSource cancellation) {
     IDatabaseManagerSync& database = *dependencies_.Database;
     co_await runner_.ForgetDownloadsAsync();
+    // Before a migration replaces the backup by an emptied database.
+    co_await RestoreUnfinishedAsync();
     const Subscription declaration = co_await dependencies_.DeclareLongRunning("Initial Synchronization", cancellation);
     Installation installation;
     installation.User = co_await WithCancellation(dependencies_.RequireKnownUserAsync(), cancellation.Token());
@@ -134,6 +151,8 @@ Task<> InitialSynchronization::SetUpAsync(Installation installation) {
     if (co_await database.DoesDatabaseExistAsync())
         Log::LogInfo("A database already exists but the schema is not up-to-date.");
     change_ = Change::SetUp;
+    // This path makes none, so a backup that lies there belongs to another database and must never be restored.
+    co_await database.DeleteDatabaseBackupAsync();
     co_await database.SetupAsync(installation.PackageVersion, IncompleteMetaDataVersion, installation.Model,
                                  installation.User);
 }
@@ -163,6 +182,22 @@ Task<> InitialSynchronization::RestoreAsync() {
     // From here on it would only grow stale.
     if (const std::exception_ptr error = co_await ErrorOf(dependencies_.Database->DeleteDatabaseBackupAsync()))
         Log::LogErrorException(error);
+}
+
+Task<bool> InitialSynchronization::IsUnfinishedAsync() {
+    IDatabaseManagerSync& database = *dependencies_.Database;
+    co_return co_await database.DoesDatabaseExistAsync() &&
+        co_await database.GetMetaDataVersion() == IncompleteMetaDataVersion;
+}
+
+Task<bool> InitialSynchronization::RestoreUnfinishedAsync() {
+    if (!co_await IsUnfinishedAsync())
+        co_return true;
+    if (!co_await dependencies_.Database->DoesDatabaseBackupExistAsync())
+        co_return false;
+    Log::LogWarn("A migration has not ended. The database from before it is restored.");
+    co_await RestoreAsync();
+    co_return true;
 }
 
 } // namespace Korvid

@@ -28,6 +28,10 @@ public:
     Task<> StartAsync(Request request, std::function<void(bool)> finishedCallback, CancellationToken token);
     Task<> CommitAsync();
     Task<> RollbackAsync();
+    /// Mends what a process that ended during a migration or set-up has left, before any run or initial
+    /// synchronization gets the scheduler's turn: the database before the migration comes back, and a database that
+    /// stays unfinished keeps runs waiting for the next initial synchronization.
+    Task<> RecoverAsync();
 
     /// Makes those that have been started fail.
     void Cancel();
@@ -50,6 +54,11 @@ private:
     Task<> FillAsync(Installation installation, CancellationToken token);
     Task<> UndoAsync();
     Task<> RestoreAsync();
+    /// Whether the database is one whose filling has not ended. A backup beside it is the database before the
+    /// migration.
+    Task<bool> IsUnfinishedAsync();
+    /// Restores the backup of an unfinished database. Gives whether the database is complete now.
+    Task<bool> RestoreUnfinishedAsync();
 
     const SyncDependencies& dependencies_;
     SyncRunner& runner_;

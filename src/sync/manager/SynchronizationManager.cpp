@@ -31,6 +31,7 @@ SynchronizationManager::SynchronizationManager(
       background_(scheduler_, authentication, std::move(attachments)) {
     ConnectRuns();
     ConnectApplication();
+    Detach(initial_.RecoverAsync());
 }
 
 SynchronizationManager::~SynchronizationManager() {

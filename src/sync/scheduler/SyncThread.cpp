@@ -121,6 +121,8 @@ Task<bool> SyncThread::ServeAsync() {
 Task<> SyncThread::PassGatesAsync() {
     co_await PassGateAsync(
         startSync_, "Waiting for Someone (some external timer) to actually start a sync (typically 1 or 10 minutes)");
+    // That may close the gate of the initial synchronization.
+    co_await startUpChecked_.WaitAsync();
     // One of these may close while the other is being waited for.
     while (!authentication_.IsSet() || !noInitialSyncRequired_.IsSet()) {
         co_await PassGateAsync(

@@ -27,6 +27,8 @@ public:
     /// No run starts until there has been a sign-in and an initial synchronization.
     void OnUnauthenticated();
     void RequireInitialSync() { noInitialSyncRequired_.Reset(); }
+    /// Lets runs pass once the database that the last process left has been looked at.
+    void OnStartUpChecked() { startUpChecked_.Set(); }
     void OnInitialSyncSucceeded();
 
     /// Cancels the run in progress, if any, and completes when it has ended. Never fails.
@@ -57,6 +59,7 @@ private:
     AsyncEvent startSync_;
     AsyncEvent authentication_;
     AsyncEvent noInitialSyncRequired_{true};
+    AsyncEvent startUpChecked_;
     /// Held by whoever changes the database as a whole: a run's work, an initial synchronization, a clean-up.
     AsyncMutex turn_;
 

@@ -34,6 +34,9 @@ protected:
     QString ModelVersion() { return Await(device->Database->GetMetaDataVersion()).value_or("none"); }
     bool HasBackup() { return Await(device->Database->DoesDatabaseBackupExistAsync()); }
     bool Finds(const QString& text) { return !Await(device->Database->SearchAsync(text, {"Order"})).empty(); }
+
+    /// What the database holds as the model's version until it is complete.
+    static constexpr const char* IncompleteVersion = "$incomplete";
 };
 
 TEST_F(InitialSynchronizationTest, TheProbeNeedsAUserAndThePackageOfTheHub) {
@@ -124,6 +127,53 @@ TEST_F(InitialSynchronizationTest, AFailureBeforeAnyChangeKeepsTheDatabaseEvenBe
     EXPECT_FALSE(Await(InitialSyncAsync(true)));
     Await(device->Manager->RollbackInitialSyncAsync());
     EXPECT_THAT(BlockStatuses(), ElementsAre("locked"));
+}
+
+TEST_F(InitialSynchronizationTest, ARollbackRestoresNoBackupButThatOfItsOwnMigration) {
+    // A crash before the commit leaves a migration's backup behind.
+    InstallAndSave();
+    ASSERT_TRUE(Await(UpdateAsync(PublishNewModel())));
+    Restart();
+    SaveSubject("Order-2", "Later");
+    EXPECT_THROWS(Await(device->Manager->RollbackInitialSyncAsync()), Exception, "changed since its backup");
+    EXPECT_EQ(ModelVersion(), "2.0.0");
+    EXPECT_EQ(SubjectOf("Order-2"), "Later");
+
+    // The backup is not even of this database.
+    Await(device->Manager->CleanUpAsync());
+    ASSERT_TRUE(Await(InitialSyncAsync(false)));
+    SaveSubject("Order-3", "After the set-up");
+    EXPECT_THROWS(Await(device->Manager->RollbackInitialSyncAsync()), Exception, "Cannot restore the database");
+    EXPECT_EQ(ModelVersion(), "1.0.0");
+    EXPECT_EQ(SubjectOf("Order-3"), "After the set-up");
+}
+
+TEST_F(InitialSynchronizationTest, AMigrationThatWasKilledIsUndoneAtTheNextStart) {
+    InstallAndSave();
+    // As a kill during the download leaves it: the backup, and the emptied tables of the new model.
+    Await(device->Database->BackUpDatabaseAsync());
+    Await(device->Database->ResetDataModelAndTablesAsync(backend.DataModelVersion(), IncompleteVersion, SampleModel(),
+                                                         *signIn->User));
+    Restart();
+
+    EXPECT_TRUE(device->Sync().Succeeded);
+    EXPECT_EQ(ModelVersion(), "1.0.0");
+    EXPECT_FALSE(HasBackup());
+    EXPECT_EQ(SubjectOf("Order-1"), "Unsent");
+    EXPECT_EQ(HubSubjectOf("Order-1"), "Unsent");
+}
+
+TEST_F(InitialSynchronizationTest, NoRunFillsADatabaseWhoseSetUpWasKilled) {
+    Await(device->Database->SetupAsync(backend.DataModelVersion(), IncompleteVersion, SampleModel(), *signIn->User));
+    Restart();
+
+    const Task<SyncOutcome> run = device->Manager->StartSyncAsync({});
+    WaitUntil([&] { return log.Contains("Waiting for InitialSync first"); });
+    EXPECT_THAT(backend.Requests(), IsEmpty());
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Downloaded"}});
+    EXPECT_TRUE(Await(InitialSyncAsync(false)));
+    EXPECT_TRUE(Await(run).Succeeded);
+    EXPECT_TRUE(Finds("Downloaded"));
 }
 
 TEST_F(InitialSynchronizationTest, ADatabaseWhoseFillingWasCutShortIsNotKept) {
