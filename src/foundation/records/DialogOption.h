@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QColor>
+#include "foundation/colors/ColorStyle.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace Korvid {
 
-/// One button of a dialog.
+/// One button of a selection dialog. A null caption is no caption, which the dialog may replace by its own.
 struct DialogOption {
     QString Caption;
     QString Id;
-    /// Invalid for the dialog's own colour.
-    QColor Color;
+    /// Nothing for the dialog's own colour.
+    std::optional<ColorStyle> Color;
     bool IsCancel = false;
     bool IsDestruction = false;
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/dialogs/selection/IPopupDialogProvider.h"
+
+namespace Korvid {
+
+/// Shows each selection dialog as a popup of its own. Has no state. Belongs to the UI thread.
+class PopUpDialogProvider : public IPopupDialogProvider {
+public:
+    Task<std::optional<DialogOption>> ShowSelectionAsync(QString title, QString message,
+                                                         QList<DialogOption> options) override;
+};
+
+} // namespace Korvid

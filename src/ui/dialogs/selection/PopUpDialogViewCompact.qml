@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Dialogs
+import Tambrel.Theme
+
+// The narrow layout: every button right-aligned in one column, the options first and the cancel button last.
+PopUpDialogCard {
+    id: root
+
+    Column {
+        width: root.width
+        padding: 8
+
+        Column {
+            objectName: "buttonsRight"
+            anchors.right: parent.right
+            anchors.rightMargin: parent.rightPadding
+
+            Repeater {
+                model: root.viewModel.CommandList
+
+                PopUpOptionButton {
+                    id: optionButton
+
+                    required property PopUpOption viewModel
+
+                    option: optionButton.viewModel
+                    maxWidth: root.width - 16
+                    anchors.right: parent.right
+                }
+            }
+        }
+
+        PopUpOptionButton {
+            option: root.viewModel.CancelOption
+            objectName: "cancel"
+            maxWidth: root.width - 16
+            anchors.right: parent.right
+            anchors.rightMargin: parent.rightPadding
+        }
+    }
+}

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Dialogs
+import Tambrel.Theme
+
+// The wide layout: the cancel button at the card's left edge, the options right-aligned in a column on the right.
+PopUpDialogCard {
+    id: root
+
+    Item {
+        width: root.width
+        height: Math.max(cancel.height, options.height) + 16
+
+        PopUpOptionButton {
+            id: cancel
+
+            option: root.viewModel.CancelOption
+            objectName: "cancel"
+            x: 8
+            maxWidth: (root.width - 24) / 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8
+        }
+
+        Column {
+            id: options
+
+            objectName: "buttonsRight"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 8
+
+            Repeater {
+                model: root.viewModel.CommandList
+
+                PopUpOptionButton {
+                    id: optionButton
+
+                    required property PopUpOption viewModel
+
+                    option: optionButton.viewModel
+                    maxWidth: (root.width - 24) / 2
+                    anchors.right: parent.right
+                }
+            }
+        }
+    }
+}

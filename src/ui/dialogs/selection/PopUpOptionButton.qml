@@ -1,0 +1,18 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Dialogs
+import Tambrel.Theme
+
+// One button of a selection dialog, in the text style that its option names.
+TextButtonPositive {
+    required property PopUpOption option
+
+    objectName: option.Id
+    text: option.CommandName
+    command: option.Command
+    buttonStyle: option.Color
+    leftPadding: 8
+    rightPadding: 8
+    topPadding: 9
+    bottomPadding: 9
+}
