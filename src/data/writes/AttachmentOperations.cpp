@@ -2,7 +2,6 @@
 
 #include "data/facades/IDataAttachments.h"
 #include "data/queries/SystemProperties.h"
-#include "data/roots/RootLookup.h"
 #include "data/saves/SaveTransactions.h"
 #include "data/writes/LinkOperations.h"
 #include "data/writes/ScriptRecord.h"
@@ -70,9 +69,7 @@ Task<Value> AttachmentOperations::UploadAndLinkAsync(std::shared_ptr<UnitOfWork>
     const RecordIdentity parent = AssertRequiredFields(objectRecord);
     const auto model = co_await dependencies_.Database->GetBusinessModelDefinitionAsync();
     CheckNewAttachment(RequireLinkPlace(*model, parent), *value);
-    const auto roots = co_await GetRootObjectIdsForRecordAsync(dependencies_.Database, parent.Type, parent.Uid);
-    if (roots.empty())
-        ThrowNotStored(parent);
+    co_await RequireStoredAsync(dependencies_.Database, parent);
 
     const std::shared_ptr<IDataAttachments> attachments = dependencies_.Attachments();
     const AttachmentUpload upload = co_await attachments->AddUploadAsync(*fileName);

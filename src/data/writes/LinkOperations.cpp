@@ -60,9 +60,10 @@ Task<Value> LinkOperations::SetLookupAsync(std::shared_ptr<UnitOfWork> unit, Val
     Definitions parentPlaces = places.ParentsBelowChild;
     for (const BaseObjectDefinition* place : places.Children)
         parentPlaces.push_back(place->IncomingLink->ParentDefinition);
-    const bool hasRoots = co_await AddRootsAsync(unit, column, parentPlaces);
-    if (!hasRoots || places.Children.empty())
+    // No place below the lookup means that no row of the parent has it.
+    if (places.Children.empty())
         ThrowNotStored(parent);
+    co_await AddRootsAsync(unit, column, parentPlaces);
 
     if (!lookupRecord) {
         Rows parentRows = co_await database_->QueryAsync(parent.Type, QStringList{parent.Uid});
@@ -101,7 +102,7 @@ Task<Value> LinkOperations::AddToRelationAsync(std::shared_ptr<UnitOfWork> unit,
     const Rows parentRows = co_await database_->QueryAsync(parent.Type, QStringList{parent.Uid});
     const AffectedBusinessObjects parentRoots =
         co_await GetRootObjectIdsForRecordHashNumbersAsync(database_, parentRows);
-    if (parentRoots.empty())
+    if (parentRows.empty())
         ThrowNotStored(parent);
 
     const bool isNew = IsNew(relationRecord);

@@ -2,6 +2,7 @@
 
 #include "data/conversion/DataTypeConverter.h"
 #include "data/queries/SystemProperties.h"
+#include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/errors/DataExceptions.h"
 #include "framework/support/Format.h"
@@ -27,6 +28,12 @@ const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const Recor
 
 void ThrowNotStored(const RecordIdentity& record) {
     throw ArgumentException(Format("'{}' with uid '{}' is in no stored business object.", record.Type, record.Uid));
+}
+
+Task<> RequireStoredAsync(std::shared_ptr<IDatabaseManagerLocal> database, RecordIdentity record) {
+    const auto rows = co_await database->QueryAsync(record.Type, QStringList(record.Uid));
+    if (rows.empty())
+        ThrowNotStored(record);
 }
 
 const RelationField& RequireWritable(const RelationField* link, const QString& kind, const QString& type,

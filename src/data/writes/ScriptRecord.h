@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/values/Value.h"
+#include "framework/tasks/Task.h"
 
 namespace Korvid {
 
 class BusinessModel;
+class IDatabaseManagerLocal;
 struct BaseObjectDefinition;
 struct RelationField;
 
@@ -23,8 +25,12 @@ RecordIdentity AssertRequiredFields(const ValueMap& objectRecord);
 /// The place that the record's hash number names. Throws `ArgumentException` when that is of another type.
 const BaseObjectDefinition& RequirePlace(const BusinessModel& model, const RecordIdentity& record);
 
-/// For a record without a root, whose changes could not be sent.
+/// For a record that has no stored row, whose changes would reach nothing.
 [[noreturn]] void ThrowNotStored(const RecordIdentity& record);
+
+/// Throws as `ThrowNotStored` unless the record has a row. One without a root is stored all the same: a save may have
+/// cut it off, and its changes then go with the save's other roots.
+Task<> RequireStoredAsync(std::shared_ptr<IDatabaseManagerLocal> database, RecordIdentity record);
 
 /// Throws `PermissionException` when `link`, which is the "lookup" or "relation" `name` of `type`, is null or
 /// read-only.

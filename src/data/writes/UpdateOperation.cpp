@@ -92,10 +92,9 @@ Task<> UpdateOperation::CheckAndUpdateAsync(std::shared_ptr<UnitOfWork> unit, Va
     const auto model = co_await database_->GetBusinessModelDefinitionAsync();
     const ValueMap fields = CheckedFields(RequirePlace(*model, record), values);
 
-    // Without a root the change could not be sent, and a record that is gone would not even change.
     const AffectedBusinessObjects roots = co_await GetRootObjectIdsForRecordAsync(database_, record.Type, record.Uid);
     if (roots.empty())
-        ThrowNotStored(record);
+        co_await RequireStoredAsync(database_, record);
     co_await CreateAndApplyUpdateModificationAsync(model, record.Type, record.Uid, fields, unit->BlockId());
     unit->AddAffectedBusinessObjects(roots);
 }

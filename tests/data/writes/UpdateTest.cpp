@@ -64,6 +64,37 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
     }
 }
 
+TEST_F(UpdateTest, ARecordThatTheSaveCutOffFromItsRootsStillChangesAndGoesWithTheSave) {
+    struct Case {
+        const char* Name;
+        const char* Body;
+        QString LastModification;
+    };
+    const Case cases[] = {
+        {"the lookup moved away from it",
+         "const order = await load('Order', 'o1'); const old = order.Equipment;"
+         "await api.setAsync(order, 'Equipment', await load('Equipment', 'e2'));"
+         "await api.updateAsync(old, { Name: 'Old pump' })",
+         "update Equipment e1 Name"},
+        {"its parent deleted", "await api.deleteAsync(order); await api.updateAsync(order.Parts[0], { Position: 5 })",
+         "update OrderPart l1 Position"},
+        {"its parent deleted, then a lookup set",
+         "await api.deleteAsync(order); await api.setAsync(order.Parts[0], 'Part', await load('Part', 'p1'))",
+         "set OrderPart l1 Part"},
+    };
+    for (const Case& test : cases) {
+        TestData data;
+        data.Insert({SampleRecord("Order", "o1", {{"Status", "scheduled"}, {"Equipment", "e1"}}),
+                     SampleRecord("Order.Equipment", "e1", {{"Name", "Pump"}}), SampleRecord("Equipment", "e2"),
+                     SampleRecord("Order.Parts", "l1", {{"Order", "o1"}}), SampleRecord("Part", "p1")});
+        data.Js.Run("order = await load('Order', 'o1')");
+
+        EXPECT_EQ(data.ErrorOfSave(test.Body), QString()) << test.Name;
+        EXPECT_EQ(data.Modifications().value(data.Modifications().size() - 1), test.LastModification) << test.Name;
+        EXPECT_TRUE(data.QueuedRoots().contains("Order o1")) << test.Name;
+    }
+}
+
 TEST_F(UpdateTest, AWriteThatFailsHalfwayLeavesNothingEvenWhenTheScriptGoesOn) {
     data.Database.Execute("CREATE TRIGGER refuse BEFORE INSERT ON `$Modification` WHEN NEW.Field = 'Priority' "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
