@@ -65,6 +65,10 @@ void UnitOfWork::AddAffectedBusinessObjects(const std::vector<AffectedBusinessOb
     details_->AddAffectedBusinessObjects(objects);
 }
 
+bool UnitOfWork::HasDropped(const QString& type, const QString& uid) const {
+    return dropped_.contains({type, uid}) || (outer_ && outer_->HasDropped(type, uid));
+}
+
 Task<> UnitOfWork::CommitAsync() {
     const auto self = shared_from_this();
     // A session's own start leaves the seal alone, but an adoption has to learn of its changes like of any others.
@@ -78,6 +82,7 @@ Task<> UnitOfWork::CommitAsync() {
     if (IsOutermost())
         co_return RunAll(onCommitted);
     outer_->AddAffectedBusinessObjects(OverallAffectedBusinessObjects());
+    outer_->dropped_.unite(dropped_);
     std::ranges::move(onCommitted, std::back_inserter(outer_->onCommitted_));
     std::ranges::move(onRolledBack, std::back_inserter(outer_->onRolledBack_));
 }

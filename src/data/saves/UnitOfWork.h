@@ -5,6 +5,8 @@
 #include "framework/support/UniqueFunction.h"
 #include "framework/tasks/Task.h"
 
+#include <QSet>
+
 namespace Korvid {
 
 class IDatabaseManagerLocal;
@@ -31,6 +33,11 @@ public:
     std::vector<AffectedBusinessObject> OverallAffectedBusinessObjects() const;
     void AddAffectedBusinessObjects(const std::vector<AffectedBusinessObject>& objects);
 
+    /// Notes a record of which rows were deleted without a modification, so that the hub server still has it.
+    void AddDroppedRecord(const QString& type, const QString& uid) { dropped_.insert({type, uid}); }
+    /// Whether this unit, or one around it, has dropped the record.
+    bool HasDropped(const QString& type, const QString& uid) const;
+
     /// For effects outside the database. Exactly one of the two happens to a change: it becomes permanent, or it is
     /// undone, be it with a whole session much later. A failing action is logged.
     void OnCommitted(UniqueFunction<void()> action) { onCommitted_.push_back(std::move(action)); }
@@ -54,6 +61,7 @@ private:
     QString id_;
     std::shared_ptr<UnitOfWork> outer_;
     std::shared_ptr<ITransactionDetails> details_;
+    QSet<std::pair<QString, QString>> dropped_;
     Actions onCommitted_;
     Actions onRolledBack_;
 };

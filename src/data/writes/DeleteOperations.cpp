@@ -53,11 +53,14 @@ Task<Value> DeleteOperations::UnsetAndDeleteAsync(std::shared_ptr<UnitOfWork> un
     }
 
     auto rows = co_await database_->QueryAsync(record.Type, QStringList(record.Uid));
-    if (!rows.empty()) {
+    // A record that this save took off the device lives on at the hub server, which has to learn of its end too. It
+    // has no roots any more, so the save's other roots carry the deletion.
+    const bool isKnown = !rows.empty() || unit->HasDropped(record.Type, record.Uid);
+    if (!rows.empty())
         co_await database_->DeleteRecordsAsync(std::move(rows));
+    if (isKnown)
         co_await database_->CreateDeleteModificationAsync(record.Type, record.Uid, unit->BlockId(),
                                                           ownTable.UidFieldName);
-    }
     co_return Value();
 }
 
@@ -98,7 +101,7 @@ Task<Value> DeleteOperations::CheckAndRemoveAsync(std::shared_ptr<UnitOfWork> un
     for (const BaseObjectDefinition* place : places) {
         const auto row = std::ranges::find(copies, place->HashNumber, &DatabaseRecord::HashNumber);
         if (row != copies.end())
-            co_await remover_.DeleteAndCascadeSubtreeAsync(*row, *place);
+            co_await remover_.DeleteAndCascadeSubtreeAsync(unit, *row, *place);
     }
     unit->AddAffectedBusinessObjects(co_await GetRootObjectIdsForRecordAsync(database_, parent.Type, parent.Uid));
     co_return Value();

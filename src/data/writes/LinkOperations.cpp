@@ -67,7 +67,7 @@ Task<Value> LinkOperations::SetLookupAsync(std::shared_ptr<UnitOfWork> unit, Val
 
     if (!lookupRecord) {
         Rows parentRows = co_await database_->QueryAsync(parent.Type, QStringList{parent.Uid});
-        co_await ClearColumnAsync(column, std::move(parentRows), unit->BlockId());
+        co_await ClearColumnAsync(unit, column, std::move(parentRows));
     } else {
         if (IsNew(*lookupRecord)) {
             lookupRecord =
@@ -184,15 +184,15 @@ Task<> LinkOperations::WriteColumnAsync(Column column, QString targetUid, QStrin
                                                    column.Table.UidFieldName);
 }
 
-Task<> LinkOperations::ClearColumnAsync(Column column, Rows rowsBefore, QString blockId) {
+Task<> LinkOperations::ClearColumnAsync(std::shared_ptr<UnitOfWork> unit, Column column, Rows rowsBefore) {
     co_await database_->UpdateObjectRecordAsync(column.Table.Name, column.Uid, column.Name, Value(nullptr));
     // Place by place, because each has its own referrers.
     for (const DatabaseRecord& row : rowsBefore) {
         const auto& place = column.Table.Model->HashIds().GetDataModelDefinitionFromHashNumber(row.HashNumber);
         if (place.Lookups.Contains(column.Name))
-            co_await remover_.ReleaseLookupTargetAsync(row, place, column.Name);
+            co_await remover_.ReleaseLookupTargetAsync(unit, row, place, column.Name);
     }
-    co_await database_->CreateUnsetModificationAsync(column.Table.Name, column.Uid, column.Name, blockId,
+    co_await database_->CreateUnsetModificationAsync(column.Table.Name, column.Uid, column.Name, unit->BlockId(),
                                                      column.Table.UidFieldName);
 }
 

@@ -53,7 +53,7 @@ private:
     Task<> CopyAsync(ValueMap record, Definitions places);
     Task<> ShowParentBelowChildAsync(Rows parentRows, Column wayBack, Definitions parentPlaces);
     Task<> WriteColumnAsync(Column column, QString targetUid, QString blockId);
-    Task<> ClearColumnAsync(Column column, Rows rowsBefore, QString blockId);
+    Task<> ClearColumnAsync(std::shared_ptr<UnitOfWork> unit, Column column, Rows rowsBefore);
     /// Adds the roots above the record's rows at `places`, and tells whether there are any.
     Task<bool> AddRootsAsync(std::shared_ptr<UnitOfWork> unit, Column column, Definitions places);
 

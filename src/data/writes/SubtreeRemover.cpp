@@ -1,30 +1,34 @@
 #include "data/writes/SubtreeRemover.h"
 
+#include "data/saves/UnitOfWork.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BaseObjectDefinition.h"
 
 namespace Korvid {
 
-Task<> SubtreeRemover::DeleteAndCascadeSubtreeAsync(DatabaseRecord record, const BaseObjectDefinition& place) {
+Task<> SubtreeRemover::DeleteAndCascadeSubtreeAsync(std::shared_ptr<UnitOfWork> unit, DatabaseRecord record,
+                                                    const BaseObjectDefinition& place) {
     co_await database_->DeleteRecordsAsync(std::vector(1, record));
+    unit->AddDroppedRecord(record.TableName, record.Uid);
     for (const auto& [name, lookup] : place.Lookups) {
         if (!place.ReverseLookups.Contains(name))
-            co_await ReleaseLookupTargetAsync(record, place, name);
+            co_await ReleaseLookupTargetAsync(unit, record, place, name);
     }
     for (const auto& [name, relation] : place.Relations) {
         const BaseObjectDefinition& childPlace = *relation.Definition;
-        co_await DeleteRowsAtAsync(childPlace, childPlace.GetReverseRelationDefinition(name).LookupName, record.Uid);
+        co_await DeleteRowsAtAsync(unit, childPlace, childPlace.GetReverseRelationDefinition(name).LookupName,
+                                   record.Uid);
     }
 }
 
-Task<> SubtreeRemover::ReleaseLookupTargetAsync(DatabaseRecord record, const BaseObjectDefinition& place,
-                                                QString lookupName) {
+Task<> SubtreeRemover::ReleaseLookupTargetAsync(std::shared_ptr<UnitOfWork> unit, DatabaseRecord record,
+                                                const BaseObjectDefinition& place, QString lookupName) {
     const Value* targetUid = record.DatabaseFields.Find(lookupName);
     if (!targetUid || !targetUid->IsString())
         co_return;
     const std::vector<DatabaseRecord> referrers = co_await RowsAtAsync(place, lookupName, targetUid->AsString());
     if (referrers.empty()) {
-        co_await DeleteRowsAtAsync(*place.TryGetLookup(lookupName)->Definition, DatabaseConstants::UidColumnName,
+        co_await DeleteRowsAtAsync(unit, *place.TryGetLookup(lookupName)->Definition, DatabaseConstants::UidColumnName,
                                    targetUid->AsString());
     }
 }
@@ -36,10 +40,11 @@ Task<std::vector<DatabaseRecord>> SubtreeRemover::RowsAtAsync(const BaseObjectDe
     co_return rows;
 }
 
-Task<> SubtreeRemover::DeleteRowsAtAsync(const BaseObjectDefinition& place, QString column, QString uid) {
+Task<> SubtreeRemover::DeleteRowsAtAsync(std::shared_ptr<UnitOfWork> unit, const BaseObjectDefinition& place,
+                                         QString column, QString uid) {
     const std::vector<DatabaseRecord> rows = co_await RowsAtAsync(place, column, uid);
     for (const DatabaseRecord& row : rows)
-        co_await DeleteAndCascadeSubtreeAsync(row, place);
+        co_await DeleteAndCascadeSubtreeAsync(unit, row, place);
 }
 
 } // namespace Korvid

@@ -75,6 +75,35 @@ TEST_F(DeleteTest, ARemovedChildStaysARootAndNoLongerShowsItsParent) {
     EXPECT_EQ(SortedRoots(), (QStringList{"Customer c1", "Equipment e1"}));
 }
 
+TEST_F(DeleteTest, ARecordThatTheSaveTookOffTheDeviceIsStillDeletedAtTheHub) {
+    data.Insert({SampleRecord("Order", "o1", {{"Status", "scheduled"}, {"Equipment", "e2"}}),
+                 SampleRecord("Order.Equipment", "e2")});
+    const std::pair<const char*, QStringList> cases[] = {
+        {"const line = order.Parts[2]; await api.removeAsync(order, 'Parts', line); await api.deleteAsync(line)",
+         {"unset OrderPart l3 Order", "delete OrderPart l3"}},
+        {"const pump = order.Equipment; await api.setAsync(order, 'Equipment', null); await api.deleteAsync(pump)",
+         {"unset Order o1 Equipment", "delete Equipment e2"}},
+    };
+    for (const auto& [body, expected] : cases) {
+        data.Js.Run("order = await load('Order', 'o1')");
+        const int before = data.Modifications().size();
+        EXPECT_EQ(data.ErrorOfSave(body), QString()) << body;
+        EXPECT_EQ(data.Modifications().mid(before), expected) << body;
+        EXPECT_EQ(data.QueuedRoots().last(), "Order o1") << body;
+    }
+}
+
+TEST_F(DeleteTest, AChildThatALaterSaveDeletesAfterItsParentNeedsARootToTravelWith) {
+    data.Save("await api.deleteAsync(order)");
+    const int before = data.Modifications().size();
+    EXPECT_TRUE(data.ErrorOfSave("await api.deleteAsync(order.Parts[0])").contains("would never be sent"));
+    EXPECT_EQ(data.Modifications().size(), before);
+
+    data.Save("await api.deleteAsync(order.Parts[0]); await api.updateAsync(customer, { City: 'Graz' })");
+    EXPECT_EQ(data.Modifications().mid(before), (QStringList{"delete OrderPart l1", "update Customer c1 City"}));
+    EXPECT_TRUE(data.QueuedRoots().contains("Customer c1"));
+}
+
 TEST_F(DeleteTest, BadArgumentsAreRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"deleteAsync({ $uid: 'o1' })", "'delete'.\\nGiven object does not contain an uid, hash number or type."},
