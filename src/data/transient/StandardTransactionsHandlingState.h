@@ -19,6 +19,7 @@ public:
         ThrowNotSupported();
     }
     std::optional<QStringList> GetTransientSessionsArray() const override { return std::nullopt; }
+    void RequireInnermost(const char*, const QString&) const override { ThrowNotSupported(); }
 
 private:
     [[noreturn]] static void ThrowNotSupported();

@@ -22,7 +22,7 @@ Task<QString> TransientContextHandlingState::StartTransientContextAsync(QString 
                                                                         CancellationToken) {
     const Task<std::shared_ptr<UnitOfWork>> opened = OpenContextAsync();
     if (const std::exception_ptr error = co_await ErrorOf(opened)) {
-        co_await LeaveIfEmptyAsync(true);
+        co_await LeaveIfEmptyAsync();
         // Leaving the state with a cancellation would start the whole operation again.
         if (IsCancellation(error))
             throw InvalidOperationException(u"The transient context could not be opened."_s, error);
@@ -41,16 +41,16 @@ Task<> TransientContextHandlingState::CommitTransientContextAsync(QString id) {
     } else if (context->IsOutermost()) {
         Owner().Notifier().TriggerSync();
     }
-    co_await LeaveIfEmptyAsync(true);
+    co_await LeaveIfEmptyAsync();
     co_await committed;
 }
 
 Task<> TransientContextHandlingState::RollbackTransientContextAsync(QString id) {
     const std::shared_ptr<UnitOfWork> context = PopInnermost("RollbackTransientContext", id);
     const Task<> rolledBack = context->RollbackAsync();
-    const bool hasFailed = co_await ErrorOf(rolledBack) != nullptr;
+    co_await ErrorOf(rolledBack);
     Owner().Notifier().TriggerDataChangedEvent(context->OverallAffectedBusinessObjects());
-    co_await LeaveIfEmptyAsync(hasFailed);
+    co_await LeaveIfEmptyAsync();
     co_await rolledBack;
 }
 
@@ -77,25 +77,30 @@ Task<std::shared_ptr<UnitOfWork>> TransientContextHandlingState::OpenContextAsyn
     co_return co_await UnitOfWork::BeginAsync(Owner().Database(), TransactionType::TransientContext);
 }
 
-std::shared_ptr<UnitOfWork> TransientContextHandlingState::PopInnermost(const char* operation, const QString& id) {
+void TransientContextHandlingState::RequireInnermost(const char* operation, const QString& id) const {
     if (transientContextStack_.empty())
         throw InvalidOperationException(Format("{} called before start: empty stack.", operation));
-    const std::shared_ptr<UnitOfWork> innermost = transientContextStack_.back().Unit;
-    if (innermost->Id() != id) {
-        throw InvalidOperationException(Format("{} called with id '{}' which was not the last one on the stack '{}'.",
-                                               operation, id, innermost->Id()));
+    const QString& innermost = transientContextStack_.back().Unit->Id();
+    if (innermost != id) {
+        throw InvalidOperationException(
+            Format("{} called with id '{}' which was not the last one on the stack '{}'.", operation, id, innermost));
     }
+}
+
+std::shared_ptr<UnitOfWork> TransientContextHandlingState::PopInnermost(const char* operation, const QString& id) {
+    RequireInnermost(operation, id);
+    const std::shared_ptr<UnitOfWork> innermost = transientContextStack_.back().Unit;
     transientContextStack_.pop_back();
     return innermost;
 }
 
-Task<> TransientContextHandlingState::LeaveIfEmptyAsync(bool announcesClosing) {
+Task<> TransientContextHandlingState::LeaveIfEmptyAsync() {
     if (!transientContextStack_.empty())
         co_return;
-    // First, because those who hear of the closing ask whether a session is still open.
+    // First, because those who hear of the closing ask whether a session is still open. However the session ended,
+    // the synchronization has been held back for it and may go on, to send the saves from before it.
     co_await SwitchStateAsync(&StandardTransactionsHandlingState::Create);
-    if (announcesClosing)
-        Owner().OnTransientSessionClosed();
+    Owner().OnTransientSessionClosed();
 }
 
 } // namespace Korvid

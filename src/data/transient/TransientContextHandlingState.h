@@ -18,6 +18,7 @@ public:
     Task<> RollbackTransientContextAsync(QString id) override;
     BusinessObjectMap GetAffectedBusinessObjectsForTransientSession(const QString& id) const override;
     std::optional<QStringList> GetTransientSessionsArray() const override;
+    void RequireInnermost(const char* operation, const QString& id) const override;
 
 private:
     struct TransientContextStackEntry {
@@ -27,8 +28,8 @@ private:
 
     Task<std::shared_ptr<UnitOfWork>> OpenContextAsync();
     std::shared_ptr<UnitOfWork> PopInnermost(const char* operation, const QString& id);
-    /// Returns to the standard state when no session is left.
-    Task<> LeaveIfEmptyAsync(bool announcesClosing);
+    /// Returns to the standard state, and announces that, when no session is left.
+    Task<> LeaveIfEmptyAsync();
 
     /// Outermost first.
     std::vector<TransientContextStackEntry> transientContextStack_;

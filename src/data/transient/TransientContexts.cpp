@@ -7,11 +7,14 @@
 namespace Korvid {
 
 Task<QString> TransientContexts::StartAsync(QString transientSessionIdFromCustomizing) {
-    const auto pause = co_await saves_.PauseAsync();
+    const auto pause = co_await TryPauseSavesAsync();
+    if (!pause)
+        throw InvalidOperationException(u"A transient context cannot be opened while a save is still open."_s);
     co_return co_await states_.StartTransientContextAsync(transientSessionIdFromCustomizing);
 }
 
 Task<> TransientContexts::CommitAsync(QString id) {
+    states_.CurrentState()->RequireInnermost("CommitTransientContext", id);
     const auto pause = co_await TryPauseSavesAsync();
     if (!pause)
         throw InvalidOperationException(u"A transient context cannot be committed while a save is still open."_s);
@@ -19,10 +22,11 @@ Task<> TransientContexts::CommitAsync(QString id) {
 }
 
 Task<> TransientContexts::RollbackAsync(QString id) {
+    // A refusal must not cost anybody a save.
+    states_.CurrentState()->RequireInnermost("RollbackTransientContext", id);
     AsyncLockGuard pause;
     while (!(pause = co_await TryPauseSavesAsync())) {
-        // Throws for an id that names no session, which must not cost anybody a save.
-        GetAffectedBusinessObjects(id);
+        states_.CurrentState()->RequireInnermost("RollbackTransientContext", id);
         saves_.AbortOpenSave(u"Its transient context is rolled back."_s);
     }
     co_await states_.RollbackTransientContextAsync(id);

@@ -21,6 +21,12 @@ protected:
     QString Start(const QString& name) { return Await(data->StartTransientContextAsync(name)); }
     std::optional<QStringList> Sessions() { return Await(data->GetTransientSessionsArray()); }
 
+    /// For a session that waits for a save.
+    void LetPatienceRunOut() {
+        timers.WaitForDelay(TransientContexts::SavePatience);
+        timers.Advance(TransientContexts::SavePatience);
+    }
+
     void ExpectSavesArePermanentAgain() {
         EXPECT_EQ(Sessions(), std::nullopt);
         data.Save(SetSubject("Afterwards"));
@@ -57,7 +63,9 @@ TEST_F(TransientContextTest, DiscardingTheOuterOneAlsoDiscardsWhatTheInnerOneCom
     for (const char* table : {"$Modification", "$ModificationBlock", "$ModificationBlockQueue"})
         EXPECT_EQ(data.Database.Count(table), 0) << table;
     timers.Advance(1min);
-    EXPECT_EQ((std::array{+started, +closed, data.SynchronizationRequests()}), (std::array{1, 0, 0}));
+    // The closing lets the synchronization go on with what was saved before, but there is nothing new to send.
+    ASSERT_EQ((std::array{+started, +closed, data.SynchronizationRequests()}), (std::array{1, 1, 0}));
+    EXPECT_EQ(Await(*sessionsAtClosing), std::nullopt);
     ExpectSavesArePermanentAgain();
 }
 
@@ -91,6 +99,14 @@ TEST_F(TransientContextTest, OnlyTheInnermostOneCanBeClosed) {
     EXPECT_THROWS(Await(data->CommitTransientContext(outer)), Exception, "CommitTransientContext " + refusal);
     EXPECT_THROWS(Await(data->RollbackTransientContext(outer)), Exception, "RollbackTransientContext " + refusal);
     EXPECT_THROWS(Await(data->GetAffectedBusinessObjectsForTransientSession("step")), Exception, "id step not found.");
+    EXPECT_EQ(Sessions(), (QStringList{"step", "wizard"}));
+
+    // Refused at once, and not at the cost of the save that is open meanwhile.
+    BeginSave(SetSubject("Kept"));
+    EXPECT_THROWS(Await(data->RollbackTransientContext(outer)), Exception, "RollbackTransientContext " + refusal);
+    EXPECT_THROWS(Await(data->CommitTransientContext(outer)), Exception, "CommitTransientContext " + refusal);
+    EXPECT_EQ(FinishSave(), "committed");
+    EXPECT_EQ(QueriedSubject(), "Kept");
     EXPECT_EQ(Sessions(), (QStringList{"step", "wizard"}));
 }
 
@@ -139,12 +155,20 @@ TEST_F(TransientContextTest, ASaveEndsInTheModeInWhichItBegan) {
     EXPECT_EQ(StoredSubject(), "In the session");
 }
 
-TEST_F(TransientContextTest, ASaveThatNeverEndsPreventsACommitButNotADiscard) {
+TEST_F(TransientContextTest, ASaveThatNeverEndsPreventsAnOpeningAndACommitButNotADiscard) {
+    // As when a save awaits the opening of a page that has its own session.
+    BeginSave(SetSubject("Before"));
+    const Task<QString> opening = data->StartTransientContextAsync("wizard");
+    LetPatienceRunOut();
+    EXPECT_THROWS(Await(opening), Exception, "cannot be opened while a save is still open");
+    EXPECT_EQ(FinishSave(), "committed");
+    EXPECT_EQ((std::array{+started, +closed}), (std::array{0, 0}));
+    EXPECT_EQ(StoredSubject(), "Before");
+
     const QString session = Start("wizard");
     BeginSave(SetSubject("Stuck"));
     const auto afterPatience = [&](const Task<>& closing) {
-        timers.WaitForDelay(TransientContexts::SavePatience);
-        timers.Advance(TransientContexts::SavePatience);
+        LetPatienceRunOut();
         Await(closing);
     };
     EXPECT_THROWS(afterPatience(data->CommitTransientContext(session)), Exception, "a save is still open");
