@@ -77,13 +77,12 @@ Task<> UnitOfWork::CommitAsync() {
     const Task<> committed = Database()->CommitTransaction(id_);
     co_await committed;
 
-    Actions onCommitted = std::exchange(onCommitted_, {});
+    // What is permanent cannot be undone any more.
     Actions onRolledBack = std::exchange(onRolledBack_, {});
     if (IsOutermost())
-        co_return RunAll(onCommitted);
+        co_return;
     outer_->AddAffectedBusinessObjects(OverallAffectedBusinessObjects());
-    outer_->dropped_.unite(dropped_);
-    std::ranges::move(onCommitted, std::back_inserter(outer_->onCommitted_));
+    outer_->dropped_.unite(std::exchange(dropped_, {}));
     std::ranges::move(onRolledBack, std::back_inserter(outer_->onRolledBack_));
 }
 
@@ -91,7 +90,6 @@ Task<> UnitOfWork::RollbackAsync() {
     const auto self = shared_from_this();
     const Task<> rolledBack = Database()->RollbackTransaction(id_);
     co_await ErrorOf(rolledBack);
-    onCommitted_.clear();
     RunAll(std::exchange(onRolledBack_, {}));
     co_await rolledBack;
 }

@@ -38,9 +38,8 @@ public:
     /// Whether this unit, or one around it, has dropped the record.
     bool HasDropped(const QString& type, const QString& uid) const;
 
-    /// For effects outside the database. Exactly one of the two happens to a change: it becomes permanent, or it is
-    /// undone, be it with a whole session much later. A failing action is logged.
-    void OnCommitted(UniqueFunction<void()> action) { onCommitted_.push_back(std::move(action)); }
+    /// Undoes an effect outside the database when the change is undone, be it with a whole session much later. A
+    /// failing action is logged.
     void OnRolledBack(UniqueFunction<void()> action) { onRolledBack_.push_back(std::move(action)); }
 
     /// After a failure the unit still has to be rolled back.
@@ -62,7 +61,6 @@ private:
     std::shared_ptr<UnitOfWork> outer_;
     std::shared_ptr<ITransactionDetails> details_;
     QSet<std::pair<QString, QString>> dropped_;
-    Actions onCommitted_;
     Actions onRolledBack_;
 };
 
