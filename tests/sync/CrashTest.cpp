@@ -32,12 +32,14 @@ void SaveNumber(SyncingDevice& device, const QString& order, int number) {
 
 void CreateOrDeletePart(SyncingDevice& device, QString& part, int number) {
     if (part.isEmpty()) {
-        part = Format("New-{}", number);
-        device.SaveCreation("Part", part, {{"Name", part}});
+        part = device.Data
+                   .Save(Format("return (await api.createRootAsync('Part', {{ $type: 'Part', Name: 'New-{}' }})).$uid",
+                                number))
+                   .AsString();
         Report("created " + part);
     } else {
         Report("deleting " + part);
-        device.SaveDeletion("Part", part);
+        device.Data.Save(Format("await api.deleteAsync(await load('Part', '{}'))", part));
         Report("deleted " + std::exchange(part, {}));
     }
 }
@@ -151,6 +153,7 @@ protected:
             QFile::copy(folder.filePath(journal), copy.filePath(journal));
         SqliteConnection connection(copy.filePath("data.db"));
         EXPECT_EQ(connection.Command("PRAGMA integrity_check").ExecuteTextQuery(), QStringList{"ok"});
+        ++integrityChecks;
     }
 
     void SynchronizeUntilSettled() {
@@ -169,7 +172,7 @@ protected:
         for (const DevHub::Block& block : backend.Hub().Blocks()) {
             ASSERT_EQ(block.State, DevHub::BlockState::Completed) << block.Failure.Message;
             const QStringList uids = block.Modifications.keys();
-            if (uids.value(0).startsWith("New-"))
+            if (block.Modifications[uids.value(0)]["type"] == "Part")
                 continue;
             ASSERT_EQ(uids.size(), 2);
             applied.insert(block.Modifications["Customer-1"]["fields"]["Name"].toString().toInt(), uids[1]);
@@ -211,6 +214,7 @@ protected:
     QMap<int, QString> acknowledged;
     /// The last report on each part that a child created.
     QMap<QString, QString> parts;
+    int integrityChecks = 0;
 };
 
 TEST_F(CrashTest, NoAcknowledgedSaveIsLostAndBothSidesEndUpEqual) {
@@ -223,11 +227,13 @@ TEST_F(CrashTest, NoAcknowledgedSaveIsLostAndBothSidesEndUpEqual) {
         ExpectIntactFile();
         backend.ForgetRequests();
     }
-    Report(Format("{} kills, {} acknowledged updates, {} creations, {} faults", kills, acknowledged.size(),
-                  parts.size(), backend.Faults().AppliedCount()));
+    Report(Format("{} kills, {} integrity checks, {} acknowledged updates, {} creations, {} deletions, {} faults",
+                  kills, integrityChecks, acknowledged.size(), parts.size(), std::ranges::count(parts, u"deleted"_s),
+                  backend.Faults().AppliedCount()));
     ASSERT_FALSE(HasFailure() || acknowledged.isEmpty());
 
     ASSERT_NO_FATAL_FAILURE(SynchronizeUntilSettled());
+    Report(Format("{} blocks at the hub", backend.Hub().Blocks().size()));
     ExpectEveryAcknowledgedSaveAtTheHub();
     ExpectEveryAcknowledgedCreationAndDeletionAtTheHub();
     ExpectSameRecords("Order", {"Subject", "Description", "Status"});

@@ -24,35 +24,4 @@ void TestDevice::SetUpDatabase(const QString& dataModelVersion) {
     Await(Database->CreateFtsTriggersAsync());
 }
 
-void TestDevice::SaveCreation(const QString& type, const QString& uid, const ValueMap& fields,
-                              const ValueMap& lookups) {
-    Save(type, uid, [&](const QString& block) {
-        Await(Database->UpsertObjectsAsync(std::vector{SampleRecord(type, uid, fields)}));
-        Await(Database->CreateCreateModificationAsync(type, uid, block, "Id"));
-        for (const auto& [name, target] : lookups) {
-            Await(Database->UpdateObjectRecordAsync(type, uid, name, target));
-            Await(Database->CreateSetModificationAsync(type, uid, name, target, block, "Id"));
-        }
-        for (const auto& [name, value] : fields)
-            Await(Database->CreateUpdateModificationAsync(type, uid, name, value, block, "Id", "string"));
-    });
-}
-
-void TestDevice::SaveDeletion(const QString& type, const QString& uid) {
-    Save(type, uid, [&](const QString& block) {
-        Await(Database->DeleteRecordsAsync(Await(Database->QueryAsync(type, QStringList{uid}))));
-        Await(Database->CreateDeleteModificationAsync(type, uid, block, "Id"));
-    });
-}
-
-void TestDevice::Save(const QString& type, const QString& uid, const std::function<void(const QString&)>& write) {
-    const QString transaction = Database.StartWrite();
-    const QString block = Await(Database->CreateModificationBlockAsync());
-    write(block);
-    Await(Database->CreateModificationBlockQueueRecordAsync(type, uid, block));
-    Await(Database->LockAllOpenModificationBlocksAsync());
-    Await(Database->CommitTransaction(transaction));
-    Data->OnDataChanging({});
-}
-
 } // namespace Korvid

@@ -22,19 +22,12 @@ public:
     /// Empty tables of the sample model, with their indices, for the signed-in user.
     void SetUpDatabase(const QString& dataModelVersion);
 
-    // Each of these two commits one save of a root object, straight to the database. All values are texts.
-    void SaveCreation(const QString& type, const QString& uid, const ValueMap& fields, const ValueMap& lookups = {});
-    void SaveDeletion(const QString& type, const QString& uid);
-
     const std::shared_ptr<FakeSignIn> SignIn;
     const std::shared_ptr<IFileManager> Files;
     const std::shared_ptr<ISettingsStorageProvider> Settings;
     const std::shared_ptr<IHubServerClientAdapter> Hub;
     TestData Data;
     TestDatabase& Database = Data.Database;
-
-private:
-    void Save(const QString& type, const QString& uid, const std::function<void(const QString& blockId)>& write);
 };
 
 } // namespace Korvid

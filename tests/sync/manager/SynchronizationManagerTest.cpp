@@ -15,8 +15,13 @@ protected:
 
 TEST_F(SynchronizationManagerTest, WorkDoneOfflineReachesTheHubAfterARestart) {
     backend.SetReachable(false);
-    const QString uid = "new";
-    device->SaveCreation("Order", uid, {{"Subject", "Leak"}, {"Status", "scheduled"}}, {{"Customer", "Customer-2"}});
+    const QString uid =
+        device->Data
+            .Save("const order = await api.createRootAsync('Order', { $type: 'Order', Subject: 'Leak' });"
+                  "await api.setAsync(order, 'Customer', await load('Customer', 'Customer-2'));"
+                  "await api.updateAsync(order, { Status: 'scheduled', Description: 'Under the sink' });"
+                  "return order.$uid")
+            .AsString();
     SaveSubject(uid, "Big leak");
     EXPECT_FALSE(device->Sync().Succeeded);
 
@@ -32,12 +37,66 @@ TEST_F(SynchronizationManagerTest, WorkDoneOfflineReachesTheHubAfterARestart) {
     EXPECT_EQ(blocks[0].Modifications.keys(), QStringList{uid});
     const QJsonObject creation = blocks[0].Modifications[uid].toObject();
     EXPECT_EQ(creation["operationType"], "create");
-    EXPECT_EQ(creation["fields"], QJsonObject({{"Subject", "Leak"}, {"Status", "scheduled"}}));
+    EXPECT_EQ(creation["fields"],
+              QJsonObject({{"Subject", "Leak"}, {"Status", "scheduled"}, {"Description", "Under the sink"}}));
     EXPECT_EQ(creation["lookups"], QJsonObject({{"Customer", "Customer-2"}}));
     EXPECT_EQ(blocks[1].Predecessors, QStringList{blocks[0].Id});
     EXPECT_EQ(HubSubjectOf(uid), "Big leak");
+    EXPECT_EQ(backend.Hub().Find("Order", uid)->Fields["Description"], "Under the sink");
     EXPECT_EQ(SubjectOf(uid), "Big leak");
+    EXPECT_EQ(device->Data.Js.Eval(Format("(await load('Order', '{}')).Customer.$uid", uid)), "Customer-2");
     EXPECT_THAT(BlockStatuses(), IsEmpty());
+}
+
+/// Until the hub confirms the save, each download is overlaid with it again.
+TEST_F(SynchronizationManagerTest, EveryKindOfWriteReachesTheHubAndOutlivesTheDownloadsBeforeItsConfirmation) {
+    device->Data.Js.Run("order = await load('Order', 'Order-1');"
+                        "[removed, deleted] = [order.Parts[0].$uid, order.TimeEntries[0].$uid]");
+    device->Data.Save("part = await api.createRootAsync('Part', { $type: 'Part', Name: 'Gasket' });"
+                      "await api.setAsync(order, 'Equipment', await load('Equipment', 'Equipment-2'));"
+                      "line = await api.addAsync(order, 'Parts', { $type: 'OrderPart', Quantity: 3, Note: 'Spare' });"
+                      "await api.setAsync(line, 'Part', part);"
+                      "await api.removeAsync(order, 'Parts', order.Parts.find(line => line.$uid === removed));"
+                      "await api.deleteAsync(order.TimeEntries.find(entry => entry.$uid === deleted));");
+    const QString part = device->Data.Js.Eval("part.$uid").AsString();
+    const QString line = device->Data.Js.Eval("line.$uid").AsString();
+    const QString removed = device->Data.Js.Eval("removed").AsString();
+    const QString deleted = device->Data.Js.Eval("deleted").AsString();
+
+    const auto expectTheSaveLocally = [&] {
+        device->Data.Js.Run("order = await load('Order', 'Order-1')");
+        EXPECT_EQ(device->Data.Js.Eval("order.Equipment.$uid"), "Equipment-2");
+        EXPECT_EQ(device->Data.Js.Eval("order.Parts.some(line => line.$uid === removed)"), false);
+        EXPECT_EQ(device->Data.Js.Eval("order.Parts.find(entry => entry.$uid === line.$uid)"
+                                       "?.Part.Name"),
+                  "Gasket");
+        EXPECT_EQ(device->Data.Js.Eval("order.TimeEntries.some(entry => entry.$uid === deleted)"), false);
+        EXPECT_EQ(device->Data.Js.Eval("(await load('Part', part.$uid))?.Name"), "Gasket");
+    };
+
+    backend.Hub().HoldBlocks();
+    // So that the download brings back what the save changed.
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Changed at the office"}});
+    backend.Hub().Update("OrderPart", removed, {{"Note", "Checked"}});
+    backend.Hub().Update("TimeEntry", deleted, {{"Note", "Checked"}});
+    ASSERT_TRUE(device->Sync().Succeeded) << log.Text();
+    EXPECT_EQ(BlockStatuses(), ValueList{"transferred"});
+    EXPECT_EQ(SubjectOf("Order-1"), "Changed at the office");
+    expectTheSaveLocally();
+
+    backend.Hub().ReleaseBlocks();
+    backend.Hub().Update("Order", "Order-1", {{"Description", "Also changed"}});
+    ASSERT_TRUE(device->Sync().Succeeded) << log.Text();
+    EXPECT_THAT(BlockStatuses(), IsEmpty());
+    expectTheSaveLocally();
+
+    DevHub::HubService& hub = backend.Hub();
+    EXPECT_EQ(hub.Find("Part", part)->Fields["Name"], "Gasket");
+    EXPECT_EQ(hub.Find("Order", "Order-1")->Lookups["Equipment"], "Equipment-2");
+    EXPECT_EQ(hub.Find("OrderPart", line)->Lookups, QJsonObject({{"Order", "Order-1"}, {"Part", part}}));
+    EXPECT_EQ(hub.Find("OrderPart", line)->Fields["Quantity"], 3);
+    EXPECT_TRUE(hub.Find("OrderPart", removed)->Lookups["Order"].isNull());
+    EXPECT_FALSE(hub.Find("TimeEntry", deleted));
 }
 
 TEST_F(SynchronizationManagerTest, ABlockIsResentWhenUnknownKeptWhenFailedAndRemovedWhenCompleted) {
