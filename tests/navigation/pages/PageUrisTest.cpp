@@ -1,0 +1,122 @@
+#include "navigation/pages/NavigationUriCustomizingError.h"
+#include "navigation/pages/NavigationUriCustomizingPage.h"
+#include "navigation/pages/NavigationUriOnlinePage.h"
+#include "navigation/uris/NavigationUtils.h"
+#include "support/core/ExpectThrows.h"
+
+namespace Korvid {
+namespace {
+
+namespace CustomizingPage = NavigationUriCustomizingPage;
+
+NavigationUri ScriptPage(const QString& name, const ValueMap& props) {
+    NavigationUriBuilder builder(NavigationPageType::Page);
+    CustomizingPage::SetPageName(builder, name);
+    return CustomizingPage::SetProps(builder, props).Create();
+}
+
+TEST(ScriptPageUri, KeyPropertiesMakeTheIdentity) {
+    const NavigationUri uri = ScriptPage(u"CustomerDetails"_s, {{"customerId", "C-17"}, {"mode", "edit"}});
+    EXPECT_EQ(NavigationUtils::GetIdentity(uri), "page/CustomerDetails/(customerId=%22C-17%22)");
+    EXPECT_EQ(uri.Parts().Query, "mode=%22edit%22");
+    EXPECT_EQ(CustomizingPage::GetPageName(uri), "CustomerDetails");
+    EXPECT_EQ(CustomizingPage::GetProps(NavigationUri(uri.Uri())),
+              (ValueMap{{"mode", "edit"}, {"customerId", "C-17"}}));
+
+    const NavigationUri plain = ScriptPage(u"Orders"_s, {{"orderID", 4}, {"a", true}});
+    EXPECT_EQ(plain.Parts().Path, "/page/Orders");
+    EXPECT_EQ(CustomizingPage::GetProps(plain), (ValueMap{{"orderID", 4.0}, {"a", true}}));
+    EXPECT_EQ(CustomizingPage::GetPropsFromUriPath(ScriptPage(u"X"_s, {{"numberId", 42}})),
+              (ValueMap{{"numberId", 42.0}}));
+}
+
+TEST(ScriptPageUri, KeyTextsMayHoldSeparators) {
+    // Split naively, the comma broke the value in two and the item with a second '=' was dropped.
+    const ValueMap props{{"customerId", "a,b"},
+                         {"orderId", "x=y"},
+                         {"taskId", "(n)"},
+                         {"noteId", "say \"hi\", then"},
+                         {"filterId", ValueMap{{"k", "v,w"}, {"n", 1}}},
+                         {"countId", 3}};
+    const NavigationUri uri = ScriptPage(u"Detail"_s, props);
+    EXPECT_EQ(uri.ActionSpecificPath()[1],
+              "(customerId=\"a,b\",orderId=\"x=y\",taskId=\"(n)\",noteId=\"say \"hi\", then\","
+              "filterId={\"k\":\"v,w\",\"n\":1},countId=3)");
+    ValueMap expected = props;
+    expected.Set(u"countId"_s, 3.0);
+    EXPECT_EQ(CustomizingPage::GetPropsFromUriPath(NavigationUri(uri.Uri())), expected);
+}
+
+TEST(ScriptPageUri, KeepsTheSharedContextInMemory) {
+    const NavigationUri uri = ScriptPage(u"Edit"_s, {{"sharedContextWorkaround", "context"}, {"a", 1}});
+    EXPECT_FALSE(uri.Uri().contains(u"sharedContext"));
+    EXPECT_TRUE(CustomizingPage::GetIncludesSharedContextWorkaround(uri));
+    EXPECT_EQ(uri.SpecialObjectDataSerializationBehavior(), NavigationUriSerializationBehavior::DontRestorePage);
+    EXPECT_EQ(CustomizingPage::GetProps(uri), (ValueMap{{"a", 1.0}, {"sharedContextWorkaround", "context"}}));
+    EXPECT_FALSE(CustomizingPage::GetIncludesSharedContextWorkaround(NavigationUri(uri.Uri())));
+}
+
+TEST(ScriptPageUri, OptionsAreTheState) {
+    struct Filter final : IScriptHandle, CustomizingPage::IOptionSerialization {
+        bool IsFunction() const override { return false; }
+        Value Serialize() const override { return "open"; }
+    };
+    NavigationUriBuilder builder(NavigationPageType::Page);
+    CustomizingPage::SetPageName(builder, u"List"_s);
+    CustomizingPage::SetOptions(builder, ValueMap{{"filter", std::make_shared<Filter>()},
+                                                  {"nested", ValueMap{{"f", std::make_shared<Filter>()}}}});
+    const NavigationUri uri(builder.Create().Uri());
+    EXPECT_EQ(CustomizingPage::GetOptions(uri), (ValueMap{{"filter", "open"}, {"nested", ValueMap{{"f", "open"}}}}));
+    EXPECT_EQ(CustomizingPage::SetOptions(builder, std::nullopt).ToString(), uri.Uri().section(u'#', 0, 0) + u"#?"_s);
+    EXPECT_EQ(CustomizingPage::GetUriFromProperties({{"a", 1}}, ValueMap{{"b", 2}}).Parts().Path, "/page");
+}
+
+TEST(ScriptPageUri, RefusesAMissingPageName) {
+    NavigationUriBuilder builder(NavigationPageType::Page);
+    EXPECT_THROWS(CustomizingPage::SetProps(builder, {{"a", 1}}), ArgumentException,
+                  "There was no page name present in the Uri, please check the Uri");
+    EXPECT_THROWS(ScriptPage(u"X"_s, {{"listId", ValueList{}}}), ArgumentException, "Invalid value type: ");
+}
+
+TEST(ErrorPageUri, CarriesItsTextsAndTheError) {
+    NavigationUriBuilder builder(NavigationPageType::ErrorPage);
+    NavigationUriCustomizingError::SetException(builder,
+                                                std::make_exception_ptr(InvalidOperationException(u"broken"_s)));
+    const NavigationUri uri = builder.Create();
+    const auto details = NavigationUriCustomizingError::GetMessageDetails(uri);
+    EXPECT_EQ(details.Message, "An Error Occurred");
+    EXPECT_EQ(details.Description, "We're sorry, but this didn't work");
+    EXPECT_EQ(details.Code, std::nullopt);
+    EXPECT_EQ(MessageOf(NavigationUriCustomizingError::GetException(uri)), "broken");
+    EXPECT_EQ(uri.SpecialObjectDataSerializationBehavior(), NavigationUriSerializationBehavior::SetToNull);
+
+    NavigationUriCustomizingError::SetMessageDetails(builder, u"Own"_s, std::nullopt, u"E1"_s);
+    const auto own = NavigationUriCustomizingError::GetMessageDetails(builder.Create());
+    EXPECT_EQ(own.Message, "Own");
+    EXPECT_EQ(own.Description, std::nullopt);
+    EXPECT_EQ(own.Code, "E1");
+
+    const NavigationUri bare = NavigationUriBuilder(NavigationPageType::ErrorPage).Create();
+    EXPECT_EQ(NavigationUriCustomizingError::GetMessageDetails(bare).Message, "An Error Occurred");
+    EXPECT_EQ(NavigationUriCustomizingError::GetException(bare), nullptr);
+    EXPECT_THROWS(NavigationUriCustomizingError::GetException(
+                      bare.Modify().SetObjectData(1, NavigationUriSerializationBehavior::SetToNull).Create()),
+                  InvalidCastException, "no error");
+}
+
+TEST(OnlinePageUri, CarriesTheAddressAsOneSegment) {
+    const QUrl address(u"https://backend/pages/a b?x=1&y=ä#top"_s);
+    NavigationUriBuilder builder(NavigationPageType::OnlinePage);
+    NavigationUriOnlinePage::SetUri(builder, address);
+    builder.SetActionSpecificParameters({{"other", 1}});
+    NavigationUriOnlinePage::SetTitle(builder, u"Report"_s);
+    const NavigationUri uri(builder.Create().Uri());
+    EXPECT_EQ(uri.ActionSpecificPath().size(), 1);
+    EXPECT_EQ(NavigationUriOnlinePage::GetUri(uri), address);
+    EXPECT_EQ(uri.ActionSpecificParameters(), (ValueMap{{"title", "Report"}}));
+    EXPECT_EQ(NavigationUriOnlinePage::GetTitle(uri), "Report");
+    EXPECT_EQ(NavigationUriOnlinePage::GetTitle(NavigationUriBuilder(NavigationPageType::OnlinePage).Create()), "");
+}
+
+} // namespace
+} // namespace Korvid
