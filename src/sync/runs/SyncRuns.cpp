@@ -157,8 +157,10 @@ Task<> SyncRuns::InternalFullSyncAsync(UserPropertiesForDatabase user, Cancellat
     watch->Lap(u"Starting full sync"_s);
 
     const Task<> replaced = DownloadAndAdoptAllAsync(user, watch, token);
-    // A failed initial synchronization gives up its tables altogether.
-    if (co_await ErrorOf(replaced) && isInitialSync_)
+    const std::exception_ptr error = co_await ErrorOf(replaced);
+    // A failed initial synchronization gives up its tables altogether. When the user has stopped the run to edit, the
+    // next run builds the indices, since the user would otherwise wait for that too.
+    if (error && (isInitialSync_ || (IsCancellation(error) && gate_->IsSuspended())))
         co_await replaced;
     const Task<> indexed = CreateIndicesAsync();
     co_await WhenAll({replaced, indexed});
@@ -186,8 +188,10 @@ Task<> SyncRuns::SendModificationsAsync(std::optional<UserPropertiesForDatabase>
 
 Task<> SyncRuns::DownloadAsync(DownloadRequest request, CancellationToken token) {
     if (const std::exception_ptr error = co_await ErrorOf(download_.SyncAndStoreRecordsAsync(request, token))) {
+        // Not cancellable: it is short, and a cancellation would take the place of the download's own error and leave
+        // the marks of the types that did arrive unadopted.
         if (!isInitialSync_)
-            co_await adoption_.AdoptSyncStatusRecordsAsync(token);
+            co_await adoption_.AdoptSyncStatusRecordsAsync({});
         std::rethrow_exception(error);
     }
     co_await telemetry_->StopReceivingAsync();

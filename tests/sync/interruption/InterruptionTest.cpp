@@ -63,6 +63,36 @@ TEST_F(InterruptionTest, AnEditingSessionOpensWhileARunStandsAtTheGate) {
     EXPECT_TRUE(Await(next).Succeeded);
 }
 
+TEST_F(InterruptionTest, ADownloadThatFailsAsTheSessionCancelsItKeepsItsErrorAndItsMarks) {
+    backend.Faults().Next(OrderQuery(), Fault::Status(500));
+    backend.Faults().Next({DevHub::Paths::HubData, "Customer"}, Fault::HeldAfter(100, slowAnswer));
+    const Task<SyncOutcome> run = device->Manager->StartSyncAsync({});
+    WaitUntil([&] {
+        return slowAnswer.IsReached() && log.Contains("Failed to load 'Order'") &&
+               log.Contains("Stored Records for 'Part'") && log.Contains("Stored Records for 'Equipment'");
+    });
+
+    const QString session = Await(device->Data->StartTransientContextAsync("edit"));
+    EXPECT_FALSE(Await(run).Succeeded);
+    EXPECT_THAT(TakeResults(), ElementsAre("Failed:ApiException,Temporary,Gateway timeout."));
+    EXPECT_THAT(Await(device->Database->QueryTemporarySyncStatusRecordsAsync()), IsEmpty());
+    Await(device->Data->CommitTransientContext(session));
+}
+
+TEST_F(InterruptionTest, AFullRunThatASessionCancelsLeavesTheIndicesToTheNextRun) {
+    backend.Hub().RequireFullSync();
+    backend.Faults().Next(OrderQuery(), Fault::Slow(4096));
+    const Task<SyncOutcome> run = StartSlowSync();
+    ASSERT_FALSE(HasLookupIndices());
+
+    const QString session = Await(device->Data->StartTransientContextAsync("edit"));
+    EXPECT_FALSE(HasLookupIndices());
+    EXPECT_FALSE(Await(run).Succeeded);
+    Await(device->Data->CommitTransientContext(session));
+    EXPECT_TRUE(device->Sync().Succeeded);
+    EXPECT_TRUE(HasLookupIndices());
+}
+
 TEST_F(InterruptionTest, NavigationPausesARunWithoutCancellingIt) {
     const Task<SyncOutcome> run = StartSlowSync();
     device->Shell->NavigationStarted.Raise();
