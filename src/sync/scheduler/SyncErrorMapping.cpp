@@ -82,9 +82,13 @@ private:
             Log::LogErrorException(error_, message);
             Fail(Permanent, message);
         }
-        if (action_ == SynchronizationAction::Full)
+        const int code = refusal.ErrorContent()->Code;
+        // These two are cured by what they ask for, in a full run as in any other. A full run that is owed outlives a
+        // restart, so it would never get past them.
+        const bool hasOwnCure = code == HubCode::DataModelOutdated || code == HubCode::UserInfoOutdated;
+        if (action_ == SynchronizationAction::Full && !hasOwnCure)
             Fail(Permanent, u"Something went wrong during the full sync."_s);
-        return MapHubCode(refusal.ErrorContent()->Code);
+        return MapHubCode(code);
     }
 
     SynchronizationAction MapHubCode(int code) const {

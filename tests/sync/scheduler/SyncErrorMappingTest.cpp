@@ -4,6 +4,7 @@
 #include "foundation/errors/SynchronizationException.h"
 #include "foundation/errors/UserNullException.h"
 #include "foundation/values/Json.h"
+#include "hub/client/ApiException.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Printers.h"
 #include "support/logging/LogCapture.h"
@@ -43,6 +44,33 @@ TEST(SyncErrorMapping, AssessesWhatIsNoAnswerOfTheHub) {
                                       telemetry),
               SynchronizationAction::Full);
     EXPECT_EQ(telemetry.Errors, 2);
+}
+
+TEST(SyncErrorMapping, AFullRunFollowsOnlyTheHubCodesThatHaveACureOfTheirOwn) {
+    using enum SynchronizationException::DurationAssessment;
+    const auto refusal = [](int code) {
+        return std::make_exception_ptr(ApiException(400, "Refused", ErrorResponseBody{.Code = code}));
+    };
+    const LogCapture log;
+    RecordedTelemetry telemetry;
+    EXPECT_EQ(MapSynchronizationError(refusal(1003), SynchronizationAction::Full, telemetry),
+              SynchronizationAction::SendModifications);
+
+    const std::tuple<int, SynchronizationException::DurationAssessment, QString> cases[] = {
+        {4115, AuthenticationRequired, "User info hash is outdated."},
+        {1006, Permanent, "Something went wrong during the full sync."},
+        {1001, Permanent, "Something went wrong during the full sync."},
+        {77, Permanent, "Something went wrong during the full sync."},
+    };
+    for (const auto& [code, assessment, message] : cases) {
+        try {
+            MapSynchronizationError(refusal(code), SynchronizationAction::Full, telemetry);
+            ADD_FAILURE() << code;
+        } catch (const SynchronizationException& failure) {
+            EXPECT_EQ(failure.Message(), message);
+            EXPECT_EQ(failure.Assessment(), assessment) << code;
+        }
+    }
 }
 
 } // namespace Korvid
