@@ -53,6 +53,13 @@ public:
                                                bool isTemporaryDeleted = false) = 0;
     virtual Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
                                                     Value fieldValue) = 0;
+    /// The hash numbers of the places at which the record has a row after the adoption. A delta keeps the adopted rows
+    /// that nothing downloaded replaces. See `RowStaging`.
+    virtual Task<std::vector<int>> QueryPlacesAfterAdoptionAsync(QString objectType, QString objectUid,
+                                                                 bool fullSync) = 0;
+    /// Keeps the record at those places, with what hangs below it there, whatever was downloaded.
+    virtual Task<> StageSubtreesAsync(QString objectType, QString objectUid, std::vector<int> hashNumbers,
+                                      bool fullSync) = 0;
     virtual Task<bool> AnyTemporaryChangeAsync() = 0;
     virtual Task<QStringList> QueryBusinessObjectsWithTemporaryChangesAsync() = 0;
     /// Discards what was downloaded for the type before. A full synchronization is pending from now until its adoption.

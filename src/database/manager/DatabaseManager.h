@@ -109,6 +109,9 @@ public:
                                        CancellationToken cancellation = {}, bool isTemporaryDeleted = false) override;
     Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
                                             Value fieldValue) override;
+    Task<std::vector<int>> QueryPlacesAfterAdoptionAsync(QString objectType, QString objectUid, bool fullSync) override;
+    Task<> StageSubtreesAsync(QString objectType, QString objectUid, std::vector<int> hashNumbers,
+                              bool fullSync) override;
     Task<bool> AnyTemporaryChangeAsync() override;
     Task<QStringList> QueryBusinessObjectsWithTemporaryChangesAsync() override;
     Task<> BeginFullDownloadAsync(QString businessObjectType) override;

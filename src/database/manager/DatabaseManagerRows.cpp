@@ -3,6 +3,7 @@
 #include "database/model/BusinessModel.h"
 #include "database/rows/RowAdoption.h"
 #include "database/rows/RowReader.h"
+#include "database/rows/RowStaging.h"
 #include "database/rows/RowWriter.h"
 #include "database/rows/SyncStatusStore.h"
 
@@ -119,6 +120,20 @@ Task<> DatabaseManager::UpdateTemporaryObjectRecordAsync(QString objectType, QSt
                                                          Value fieldValue) {
     return RunWith<RowWriter>(*thread_, [=](const RowWriter& rows) {
         rows.UpdateTemporaryField(objectType, objectUid, fieldName, fieldValue);
+    });
+}
+
+Task<std::vector<int>> DatabaseManager::QueryPlacesAfterAdoptionAsync(QString objectType, QString objectUid,
+                                                                      bool fullSync) {
+    return thread_->Run([=](LocalDatabase& database) {
+        return RowStaging(database.Commands.Current(), fullSync).PlacesAfterAdoption(objectType, objectUid);
+    });
+}
+
+Task<> DatabaseManager::StageSubtreesAsync(QString objectType, QString objectUid, std::vector<int> hashNumbers,
+                                           bool fullSync) {
+    return thread_->Run([=](LocalDatabase& database) {
+        RowStaging(database.Commands.Current(), fullSync).StageSubtrees(objectType, objectUid, hashNumbers);
     });
 }
 

@@ -66,6 +66,17 @@ std::vector<DatabaseRecord> FlatObjectCommands::QueryAdopted(const QString& colu
         values, [&](const SqliteRow& row) { return DatabaseRecord::FromRow(table_.Name, row); });
 }
 
+std::vector<DatabaseRecord> FlatObjectCommands::QueryUnlessDeleted(const QString& column, const QStringList& values) {
+    if (!queriesUnlessDeleted_.contains(column)) {
+        RequireKeyColumn(table_, column);
+        queriesUnlessDeleted_.emplace(column, Statement("SELECT * FROM {0} WHERE `$localStatus` < 2 AND {1} IN ({2}) "
+                                                        "ORDER BY `$localStatus` DESC",
+                                                        Sql::Identifier(column), Sql::Placeholders()));
+    }
+    return queriesUnlessDeleted_.at(column)->ExecuteQueryInChunks(
+        values, [&](const SqliteRow& row) { return DatabaseRecord::FromRow(table_.Name, row); });
+}
+
 void FlatObjectCommands::Insert(SqlValues rows) {
     const std::size_t width = columns_.size() + InsertedSystemColumns.size();
     std::size_t done = 0;

@@ -28,6 +28,8 @@ public:
     std::optional<DatabaseRecord> FindLatest(const QString& uid, int hashNumber);
     /// The adopted rows whose "$uid" or lookup `column` holds one of the values.
     std::vector<DatabaseRecord> QueryAdopted(const QString& column, const QStringList& values);
+    /// The same over the adopted rows and the downloaded updates, these first.
+    std::vector<DatabaseRecord> QueryUnlessDeleted(const QString& column, const QStringList& values);
 
     /// Takes row after row: a value for each of `Columns`, then the status, the uid and the hash number.
     void Insert(SqlValues rows);
@@ -71,6 +73,7 @@ private:
     LazyCommand adoptUpdatedRows_;
     std::unordered_map<std::size_t, LazyCommand> insertsByRowCount_;
     CommandsByColumn queries_;
+    CommandsByColumn queriesUnlessDeleted_;
     CommandsByColumn columnUpdates_;
 };
 

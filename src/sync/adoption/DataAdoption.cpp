@@ -77,7 +77,7 @@ Task<DataAdoption::Preparation> DataAdoption::PrepareAsync(bool fullSync, Cancel
         Log::LogInfo("Applying local modifications on top of recently synced data.");
         QElapsedTimer watch;
         watch.start();
-        co_await replay_.ApplyModificationsOnTopOfSyncedDataAsync(verdicts_->Completed(), token);
+        co_await replay_.ApplyModificationsOnTopOfSyncedDataAsync(verdicts_->Completed(), fullSync, token);
         Log::LogInfo("Modifications applied in {}ms.", watch.elapsed());
     }
     co_await transaction.CommitAsync();

@@ -9,6 +9,7 @@ namespace Korvid {
 
 class BusinessModel;
 class IDatabaseManagerSync;
+struct BaseObjectDefinition;
 struct ModificationRecord;
 
 /// Repeats the local changes that the hub server has not confirmed on the downloaded rows, so that adopting those takes
@@ -19,10 +20,20 @@ public:
 
     /// Oldest first, inside the caller's write transaction. A change that the model has no place for is logged and
     /// skipped. Replaying twice does no harm.
-    Task<> ApplyModificationsOnTopOfSyncedDataAsync(QStringList completedBlocks, CancellationToken token);
+    ///
+    /// A record is staged where the save stored it, also when the adoption is full and nothing local is left of it:
+    /// a new one where the save put it, a linked one where the link shows it.
+    Task<> ApplyModificationsOnTopOfSyncedDataAsync(QStringList completedBlocks, bool fullSync,
+                                                    CancellationToken token);
 
 private:
-    Task<> ApplyAsync(const ModificationRecord& record, const BusinessModel& model, const CancellationToken& token);
+    struct Replay;
+
+    /// `position` is that of the record in the replay's log.
+    Task<> ApplyAsync(Replay replay, std::size_t position);
+    Task<std::vector<int>> PlacesOfNewRecordAsync(Replay replay, std::size_t position);
+    Task<> StageLinkAsync(Replay replay, std::size_t position);
+    Task<std::vector<const BaseObjectDefinition*>> LookupTargetPlacesAsync(Replay replay, std::size_t position);
 
     const std::shared_ptr<IDatabaseManagerSync> database_;
 };

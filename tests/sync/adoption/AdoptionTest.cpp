@@ -136,14 +136,71 @@ TEST_F(AdoptionTest, ReplaysEveryKindOfChangeAndSkipsThoseWithoutAPlace) {
     Download(Full);
     Adopt(true);
 
-    EXPECT_EQ(Database().Column("SELECT `$uid` FROM Customer WHERE Name = 'Newcomer' AND `$localStatus` = 0"),
-              ValueList(3, "new"));
+    EXPECT_EQ(Database().Column("SELECT `$hashNumber` FROM Customer WHERE Name = 'Newcomer' AND `$localStatus` = 0"),
+              ValueList{PlaceOf("Order.Customer").HashNumber});
     EXPECT_EQ(Order("Order-1", "Customer, Equipment"), (ValueList{"new", nullptr}));
     EXPECT_EQ(Order("Order-2", "Id"), ValueList{});
     for (const char* line :
          {"field 'Gone' has no definition", "lookup 'Subject' has no definition", "'8' contains no field name",
           "'9' is related to 'Dropped'", "unknown operation type", "Applied 5 of 10."})
         EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+TEST_F(AdoptionTest, ANewRecordStaysWhereItsSaveStoredItAndNowhereElse) {
+    backend.Hub().HoldBlocks();
+    device->Data.Save("await api.createRootAsync('Customer', { $type: 'Customer', Name: 'New root' });"
+                      "await api.setAsync(await load('Order', 'Order-1'), 'Customer',"
+                      "                   { $type: 'Customer', Name: 'New target' });"
+                      "await api.addAsync(await load('Customer', 'Customer-1'), 'Equipment',"
+                      "                   { $type: 'Equipment', Name: 'New child' });");
+    const auto rows = [&] {
+        return Database().Rows(
+            "SELECT Name, `$hashNumber` FROM Customer WHERE Name LIKE 'New %' AND `$localStatus` = 0 "
+            "UNION ALL SELECT Name, `$hashNumber` FROM Equipment WHERE Name = 'New child' "
+            "AND `$localStatus` = 0 ORDER BY 1, 2");
+    };
+    const std::vector<ValueList> saved = rows();
+    ASSERT_EQ(saved.size(), 4);
+    Upload();
+
+    for (const SynchronizationAction action : {Full, Delta}) {
+        Download(action);
+        Adopt(action == Full);
+        EXPECT_EQ(rows(), saved) << NameOf(action).toStdString();
+    }
+
+    // A migration keeps nothing but the log.
+    Await(Database()->ResetDataModelAndTablesAsync(backend.DataModelVersion(), SampleModel()->Version(), SampleModel(),
+                                                   *device->SignIn->User));
+    Download(Full);
+    Adopt(true);
+    EXPECT_EQ(rows(), saved);
+    EXPECT_EQ(Shown("order.Customer.Name"), "New target");
+}
+
+TEST_F(AdoptionTest, AnExistingRecordThatASaveLinksShowsWhereTheLinkShowsItUntilTheHubConfirms) {
+    const QString target =
+        Order("Order-1", "Customer").front().AsString() == "Customer-1" ? "Customer-2" : "Customer-1";
+    backend.Hub().HoldBlocks();
+    device->Data.Save(Format("await api.setAsync(await load('Order', 'Order-1'), 'Customer', await load('Customer', "
+                             "'{}'));"
+                             "await api.addAsync(await load('Customer', 'Customer-3'), 'Equipment',"
+                             "                   await load('Equipment', 'Equipment-1'));",
+                             target));
+    Upload();
+    // The hub server sends neither where the links show them, as long as it has not applied the save.
+    backend.Hub().MoveOutOfScope("Customer", target);
+    backend.Hub().MoveOutOfScope("Equipment", "Equipment-1");
+
+    const auto customerEquipment = [&] {
+        return device->Data.Js.Eval("(await load('Customer', 'Customer-3')).Equipment.map(item => item.$uid).sort()");
+    };
+    for (const SynchronizationAction action : {Delta, Full}) {
+        Download(action);
+        Adopt(action == Full);
+        EXPECT_EQ(Shown("order.Customer?.$uid"), target) << NameOf(action).toStdString();
+        EXPECT_TRUE(customerEquipment().ToString().contains("Equipment-1")) << NameOf(action).toStdString();
+    }
 }
 
 TEST_F(AdoptionTest, NothingNewAnnouncesNothingButAnEmptyFullRunEmptiesEveryType) {
