@@ -13,9 +13,50 @@ public:
         return Subscription([this] { --InputBlocks; });
     }
 
+    Task<> NavigateToRootAsync(NavigationUri uri, std::optional<QString>, bool) override {
+        Navigations.clear();
+        Navigations.append(std::move(uri));
+        co_return;
+    }
+
+    Task<> NavigateToAsync(NavigationUri uri) override {
+        Navigations.append(std::move(uri));
+        co_return;
+    }
+
+    Task<> NavigateToAsync(NavigationUri, NavigationUri uri) override { return NavigateToAsync(std::move(uri)); }
+
+    Task<> ReturnToAsync(NavigationUri target) override {
+        Returns.append(std::move(target));
+        co_return;
+    }
+
     Task<GoBackResult> GoBackAsync(bool, bool) override {
         ++BackNavigations;
+        if (!Navigations.isEmpty())
+            Navigations.removeLast();
         co_return GoBackResult::Success;
+    }
+
+    Task<> GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) override {
+        co_await GoBackAsync(doCloseMinimizableView, false);
+        co_await NavigateToAsync(std::move(source));
+    }
+
+    Task<GoBackResult> HandleHardwareBack() override { return GoBackAsync(false, true); }
+
+    void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider>) override {}
+    void RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent>) override {}
+
+    std::optional<NavigationUri> GetCurrentNavigationUri() const override {
+        return Navigations.isEmpty() ? std::nullopt : std::optional(Navigations.last());
+    }
+    std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override { return nullptr; }
+    QList<std::shared_ptr<NavigationStackEntry>> GetNavigationStackEntries() const override { return {}; }
+
+    void UpdateNavigationUri(NavigationUri, NavigationUri newUri) override {
+        if (!Navigations.isEmpty())
+            Navigations.last() = std::move(newUri);
     }
 
     Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override {
@@ -30,6 +71,9 @@ public:
 
     int InputBlocks = 0;
     int BackNavigations = 0;
+    /// The targets navigated to, the root first.
+    QList<NavigationUri> Navigations;
+    QList<NavigationUri> Returns;
     std::shared_ptr<IOverlay> Overlay;
     /// Carries what the shell would show.
     Event<std::shared_ptr<ObservableObject>> OverlayChanged;
