@@ -34,17 +34,6 @@ QString Describe(const ValueMap& record) {
     return entries.join(u", ");
 }
 
-void LogFailure(const QString& blockId, const ValueMap& objectRecord, const std::optional<ValueMap>& values) {
-    Log::LogInfo("UpdateAsync Exception: -- exception output in UpdateAsync START");
-    Log::LogInfo("UpdateAsync Exception: BlockId: {}", blockId);
-    if (values)
-        Log::LogInfo("UpdateAsync Exception: values: [{}]", Describe(*values));
-    else
-        Log::LogError("UpdateAsync Exception: values is null");
-    Log::LogInfo("UpdateAsync Exception: objectRecord: [{}]", Describe(objectRecord));
-    Log::LogInfo("UpdateAsync Exception: -- exception output in UpdateAsync END");
-}
-
 } // namespace
 
 Task<Value> UpdateOperation::UpdateAsync(QString transactionId, ValueMap objectRecord, std::optional<ValueMap> values) {
@@ -71,6 +60,7 @@ Task<> UpdateOperation::CreateAndApplyUpdateModificationAsync(std::shared_ptr<co
 
 Task<Value> UpdateOperation::UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
                                                   std::optional<ValueMap> values) {
+    std::exception_ptr failure;
     try {
         if (!values)
             throw ArgumentException(u"Values cannot be null."_s);
@@ -80,11 +70,40 @@ Task<Value> UpdateOperation::UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> un
         throw DataManagerException::New(u"Operation of type 'UpdateAsync' denied.\\n"_s + error.Message(),
                                         std::current_exception());
     } catch (...) {
-        LogFailure(unit->BlockId(), objectRecord, values);
-        throw DataManagerException::New(u"Cannot perform operation of type 'update'.\\n"_s +
-                                            MessageOf(std::current_exception()),
-                                        std::current_exception());
+        failure = std::current_exception();
     }
+    co_await LogFailureAsync(unit->BlockId(), objectRecord, values);
+    throw DataManagerException::New(u"Cannot perform operation of type 'update'.\\n"_s + MessageOf(failure), failure);
+}
+
+Task<> UpdateOperation::LogFailureAsync(QString blockId, ValueMap objectRecord, std::optional<ValueMap> values) {
+    // As far as it goes: the failure may have come from the record itself.
+    std::optional<RecordIdentity> record;
+    QString definition;
+    std::exception_ptr notDerived;
+    try {
+        record = AssertRequiredFields(objectRecord);
+        const auto model = co_await database_->GetBusinessModelDefinitionAsync();
+        definition = model->HashIds().GetDataModelDefinitionFromHashNumber(record->HashNumber).Name;
+    } catch (...) {
+        notDerived = std::current_exception();
+    }
+
+    Log::LogInfo("UpdateAsync Exception: -- exception output in UpdateAsync START");
+    Log::LogInfo("UpdateAsync Exception: BlockId: {}", blockId);
+    if (values) {
+        Log::LogInfo("UpdateAsync Exception: values: [{}]", Describe(*values));
+    } else {
+        Log::LogError("UpdateAsync Exception: values is null");
+        if (notDerived)
+            Log::LogErrorException(notDerived,
+                                   u"UpdateAsync Exception: Error in getting information from objectRecord."_s);
+    }
+    Log::LogInfo("UpdateAsync Exception: objectRecord: [{}]", Describe(objectRecord));
+    Log::LogInfo("UpdateAsync Exception: Uid: {}, ObjectType: {}, HashNumber: {}", record ? record->Uid : QString(),
+                 record ? record->Type : QString(), record ? QString::number(record->HashNumber) : QString());
+    Log::LogInfo("UpdateAsync Exception: Definition: {}", definition);
+    Log::LogInfo("UpdateAsync Exception: -- exception output in UpdateAsync END");
 }
 
 Task<> UpdateOperation::CheckAndUpdateAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, ValueMap values) {

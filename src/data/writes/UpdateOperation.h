@@ -28,6 +28,8 @@ private:
     Task<Value> UpdateOrExplainAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord,
                                      std::optional<ValueMap> values);
     Task<> CheckAndUpdateAsync(std::shared_ptr<UnitOfWork> unit, ValueMap objectRecord, ValueMap values);
+    /// Logs what is known of the update that failed.
+    Task<> LogFailureAsync(QString blockId, ValueMap objectRecord, std::optional<ValueMap> values);
 
     std::shared_ptr<IDatabaseManagerLocal> database_;
     SaveTransactions& saves_;

@@ -95,6 +95,36 @@ TEST_F(UpdateTest, ARecordThatTheSaveCutOffFromItsRootsStillChangesAndGoesWithTh
     }
 }
 
+TEST_F(UpdateTest, AFailureIsLoggedWithWhatWasFoundOutAboutTheRecord) {
+    data.Js.Run("order = await load('Order', 'o1')");
+    const QString hashNumber = QString::number(PlaceOf("Order").HashNumber);
+    const std::pair<const char*, QStringList> cases[] = {
+        {"order, null",
+         {"values is null", "Uid: o1, ObjectType: Order, HashNumber: " + hashNumber, "Definition: Order"}},
+        {"{ ...order, $hashNumber: 999999 }, { Subject: 'x' }",
+         {"values: ['Subject':'x']", "Uid: o1, ObjectType: Order, HashNumber: 999999", "Definition: "}},
+        {"{ $uid: 'o1' }, null",
+         {"values is null", "Error in getting information from objectRecord.",
+          "Uid: , ObjectType: , HashNumber: ", "Definition: "}},
+    };
+    const QString prefix = u"UpdateAsync Exception: "_s;
+    for (const auto& [arguments, expected] : cases) {
+        log.Clear();
+        const QString error = data.ErrorOfSave(Format("await api.updateAsync({})", arguments));
+        EXPECT_TRUE(error.contains("'update'.\\n")) << error;
+        QStringList lines;
+        for (const QString& message : log.Messages()) {
+            if (message.startsWith(prefix))
+                lines.append(message.mid(prefix.size()));
+        }
+        ASSERT_GE(lines.size(), 4) << arguments;
+        EXPECT_TRUE(lines.takeFirst().endsWith("START") && lines.takeLast().endsWith("END")) << arguments;
+        EXPECT_TRUE(lines.takeFirst().startsWith("BlockId: ")) << arguments;
+        lines.removeIf([](const QString& line) { return line.startsWith("objectRecord: ["); });
+        EXPECT_EQ(lines, expected) << arguments;
+    }
+}
+
 TEST_F(UpdateTest, AWriteThatFailsHalfwayLeavesNothingEvenWhenTheScriptGoesOn) {
     data.Database.Execute("CREATE TRIGGER refuse BEFORE INSERT ON `$Modification` WHEN NEW.Field = 'Priority' "
                           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
