@@ -1,5 +1,6 @@
 #include "data/writes/NewRecords.h"
 
+#include "data/conversion/DataTypeConverter.h"
 #include "data/writes/ScriptRecord.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BaseObjectDefinition.h"
@@ -26,16 +27,22 @@ ValueMap WritableFields(const BaseObjectDefinition& definition, const ValueMap& 
 Task<QString> NewRecords::CreateAsync(const BaseObjectDefinition& table, HashIdOptimizer::Definitions places,
                                       ValueMap objectToCreate, QString blockId, QString customUid) {
     const QString uid = customUid.isEmpty() ? GuidService().NewGuidAsString() : customUid;
-    const ValueMap fields = WritableFields(table, objectToCreate);
+    ValueMap fields = WritableFields(table, objectToCreate);
     std::vector<HubServerRecord> rows;
-    for (const BaseObjectDefinition* place : places)
+    for (const BaseObjectDefinition* place : places) {
         rows.push_back({table.Name, uid, place->HashNumber, WritableFields(*place, objectToCreate)});
+        // A field that a place lets scripts write is sent, as an update would send it, even where the type calls it
+        // read-only: stored but never sent, the value would be lost at the next download.
+        for (const auto& [name, value] : rows.back().Fields)
+            fields.TryAdd(name, value);
+    }
     co_await database_->UpsertObjectsAsync(std::move(rows));
 
     co_await database_->CreateCreateModificationAsync(table.Name, uid, blockId, table.UidFieldName);
     for (const auto& [name, value] : fields) {
         co_await database_->CreateUpdateModificationAsync(table.Name, uid, name, ToModificationValue(value), blockId,
-                                                          table.UidFieldName, table.TryGetField(name)->Type);
+                                                          table.UidFieldName,
+                                                          DataTypeConverter::GetReferenceType(table, name));
     }
     co_return uid;
 }

@@ -17,6 +17,22 @@ TEST_F(CreateTest, ANewRootIsStoredWithItsWritableFieldsAndCanBeEditedAtOnce) {
     EXPECT_EQ(data.Js.Eval("(await load('Equipment', pump.$uid)).$hashNumber === pump.$hashNumber"), true);
 }
 
+TEST(CreateFieldTest, WhatAPlaceLetsScriptsWriteIsSentEvenWhereTheTypeCallsItReadOnly) {
+    const auto read = [](const char* name) {
+        QFile file(SourcePath(u"examples/field-service/generated/"_s + name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray writableCode = R"("Code": {"name": "Code", "type": "string",)";
+    QByteArray flat = read("businessmodel_flat.json");
+    ASSERT_TRUE(flat.contains(writableCode));
+    flat.replace(writableCode, R"("Code": {"name": "Code", "type": "string", "readOnly": true,)");
+    TestData data(BusinessModel::Parse(read("businessmodel.json"), flat));
+
+    const Value uid = data.Save("return (await api.createRootAsync('Part', { $type: 'Part', Code: 'G-7' })).$uid");
+    EXPECT_EQ(data.Database.Column("SELECT Code FROM Part"), ValueList{"G-7"});
+    EXPECT_EQ(data.ModificationsWithValues().last(), Format("update Part {} Code | String G-7 | string | Id", uid));
+}
+
 TEST_F(CreateTest, ACachedListGainsTheNewRootAndLosesItWithARollback) {
     EXPECT_EQ(data.Js.Eval("(await all('Part')).length"), 1);
     EXPECT_EQ(data.ErrorOfSave("await api.createRootAsync('Part', { $type: 'Part' });"

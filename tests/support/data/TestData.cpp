@@ -73,6 +73,28 @@ QStringList TestData::Modifications() const {
                                    "IFNULL(Field, '')) FROM `$Modification` ORDER BY SequenceNumber"));
 }
 
+QStringList TestData::ModificationsWithValues() const {
+    static const QStringList valueKinds{"String", "Long", "Int", "Double", "Float", "ByteArray", "Bool", "Date"};
+    QStringList valueColumns;
+    for (const QString& kind : valueKinds)
+        valueColumns.append("Value" + kind);
+    const auto rows = Database.Rows(Format("SELECT {}, DataModelType, UidFieldName FROM `$Modification` "
+                                           "ORDER BY SequenceNumber",
+                                           valueColumns.join(u", ")));
+    QStringList entries = Modifications();
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const ValueList& row = rows[index];
+        QString value;
+        for (qsizetype kind = 0; kind < valueKinds.size(); ++kind) {
+            if (!row[kind].IsNull())
+                value = Format("{} {}", valueKinds[kind], row[kind].ToString());
+        }
+        entries[index] +=
+            Format(" | {} | {} | {}", value, row[valueKinds.size()].ToString(), row[valueKinds.size() + 1].ToString());
+    }
+    return entries;
+}
+
 QStringList TestData::QueuedRoots() const {
     return TextsOf(Database.Column("SELECT BusinessObjectType || ' ' || BusinessObjectRootUid "
                                    "FROM `$ModificationBlockQueue` ORDER BY SequenceNumber"));

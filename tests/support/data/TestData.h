@@ -40,6 +40,10 @@ public:
 
     /// The committed modifications in order, as "create Order o1", "update Order o1 Subject" and so on.
     QStringList Modifications() const;
+    /// The same with what the hub server learns of each: the value's column and the value as it is stored, the field's
+    /// data-model type and the uid field name, as in "set Order o1 Equipment | String e2 | lookup | Id". What is
+    /// absent stays empty: "delete Order o1 |  |  | Id".
+    QStringList ModificationsWithValues() const;
     /// The committed queue entries in order, as "Order o1".
     QStringList QueuedRoots() const;
 
