@@ -131,6 +131,24 @@ TEST_F(QueryTest, AFailureIsLoggedAndWrappedAndLaterQueriesWork) {
     EXPECT_EQ(data.Js.Eval("(await load('Order', 'good')).$uid"), "good");
 }
 
+TEST_F(QueryTest, ATableWithoutAColumnOfTheDefinitionIsReported) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ALTER TABLE `Order` DROP COLUMN Rating",
+         "Record does not match the definition. Expecting 'Rating' in record 'Order' with uid 'o1'"},
+        {"DROP INDEX IndexForOrder; DROP TRIGGER Order_au; DROP TRIGGER Order_ai; DROP TRIGGER Order_ad; "
+         "ALTER TABLE `Order` DROP COLUMN Customer",
+         "Record does not match the definition. Expecting 'Customer' in record Order with uid 'o1'"},
+    };
+    for (const auto& [change, logged] : cases) {
+        TestData data;
+        data.Insert("Order", "o1", {{"Status", "scheduled"}});
+        data.Database.Execute(change);
+        const LogCapture log;
+        EXPECT_EQ(data.Js.ErrorOf("await load('Order', 'o1')"), "DataManager Error: Cannot query business objects.");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, logged)) << log.Text();
+    }
+}
+
 TEST_F(QueryTest, QueriesAreAnnouncedAndASubscriberCanCancelThem) {
     InsertOrder("o1");
     QStringList events;

@@ -35,9 +35,15 @@ TEST_F(AttachmentTest, AnExistingAttachmentIsLinkedOnceToEachParent) {
               "Attachment 'u1' is already assigned to the provided record 'o1'..");
 }
 
-TEST_F(AttachmentTest, ARollbackWithdrawsTheUpload) {
+TEST_F(AttachmentTest, ARollbackOfTheSaveOrOfItsSessionWithdrawsTheUpload) {
     EXPECT_EQ(data.ErrorOfSave(addPhoto + "throw new Error('No')"), "No");
     EXPECT_EQ(data.Attachments->Withdrawn, QStringList{"u1"});
+
+    const QString session = Await(data->StartTransientContextAsync("photos"));
+    data.Save(addPhoto);
+    EXPECT_EQ(data.Attachments->Withdrawn, QStringList{"u1"});
+    Await(data->RollbackTransientContext(session));
+    EXPECT_EQ(data.Attachments->Withdrawn, (QStringList{"u1", "u2"}));
     EXPECT_EQ(data.Database.Column("SELECT `$uid` FROM _attachment"), ValueList());
 }
 
