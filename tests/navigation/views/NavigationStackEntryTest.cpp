@@ -1,5 +1,6 @@
-#include "navigation/pages/NativePageNavigationUri.h"
 #include "navigation/views/NavigationStackEntry.h"
+
+#include "navigation/pages/NativePageNavigationUri.h"
 #include "support/core/ExpectThrows.h"
 #include "support/navigation/FakeNavigationView.h"
 
@@ -57,9 +58,10 @@ TEST(NativePageNavigationUri, CarriesTheViewInMemory) {
     EXPECT_EQ(NativePageNavigationUri::GetView(uri), view);
     EXPECT_EQ(uri.SpecialObjectDataSerializationBehavior(), NavigationUriSerializationBehavior::DontRestorePage);
     EXPECT_THROWS(NativePageNavigationUri::GetView(NavigationUri(uri.Uri())), InvalidCastException, "carries no view");
-    EXPECT_THROWS(NativePageNavigationUri::GetView(
-                      uri.Modify().SetObjectData(u"no view"_s, NavigationUriSerializationBehavior::DontRestorePage).Create()),
-                  InvalidCastException, "carries no view");
+    EXPECT_THROWS(
+        NativePageNavigationUri::GetView(
+            uri.Modify().SetObjectData(u"no view"_s, NavigationUriSerializationBehavior::DontRestorePage).Create()),
+        InvalidCastException, "carries no view");
 }
 
 } // namespace

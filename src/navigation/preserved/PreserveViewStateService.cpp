@@ -1,0 +1,207 @@
+#include "navigation/preserved/PreserveViewStateService.h"
+
+#include "auth/facades/ISyncAuthentication.h"
+#include "foundation/launch/CommandLineArguments.h"
+#include "foundation/logging/Log.h"
+#include "foundation/time/IDateTimeService.h"
+#include "foundation/values/Json.h"
+#include "framework/observables/ObservableObject.h"
+#include "navigation/views/INavigationView.h"
+#include "platform/files/IFileManager.h"
+
+namespace Korvid {
+
+namespace {
+
+Task<> WriteAsync(std::shared_ptr<IFileManager> files, QString path, Value document) {
+    try {
+        co_await files->WriteToFileAsync(path, ToJson(document, JsonFormat::Indented));
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(),
+                               "Storage file for ViewStates could not be created. ViewState was not saved");
+    }
+}
+
+/// What goes to the file keeps no object that lives in memory only.
+NavigationUri WithoutAttachment(const NavigationUri& uri) {
+    NavigationUri plain(uri.Uri());
+    plain.SetActionSpecificState(uri.ActionSpecificState());
+    return plain;
+}
+
+} // namespace
+
+PreserveViewStateService::PreserveViewStateService(std::shared_ptr<ISyncAuthentication> authentication,
+                                                   std::shared_ptr<IFileManager> fileManager,
+                                                   std::shared_ptr<IDateTimeService> clock)
+    : fileManager_(std::move(fileManager)),
+      clock_(std::move(clock)),
+      preservedStatesFilePath_(JoinPath(fileManager_->ApplicationDataPath(), QString::fromLatin1(FileName))),
+      writes_(u"ViewCache"_s) {
+    subscriptions_ += authentication->Unauthenticated.Subscribe([this] { Cleanup(); });
+}
+
+PreserveViewStateService::~PreserveViewStateService() = default;
+
+void PreserveViewStateService::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    deactivated_ = arguments.PopFlag(QString::fromLatin1(DeactivateSwitchName));
+    Log::LogInfo("Is deactivatePreservedStates launch parameter active? {}", deactivated_);
+    const bool reset = arguments.PopFlag(QString::fromLatin1(ResetSwitchName));
+    Log::LogInfo("Is resetPreservedStates launch parameter active? {}", reset);
+    if (reset)
+        Cleanup();
+}
+
+Task<> PreserveViewStateService::StoreViewState(QString pageId, NavigationUri uri, QString moduleId,
+                                                NavigationStack stack) {
+    if (deactivated_) {
+        Log::LogTrace("StoreViewState ignored, feature deactivated via command line");
+        co_return;
+    }
+    if (pageId.isEmpty()) {
+        Log::LogInfo("No page ID provide for Navigation Uri:{} ViewState will not be stored", uri.ToString());
+        co_return;
+    }
+    Entries().insert(pageId, {Now(), uri.ActionSpecificState(), std::nullopt});
+    StoreNavigationUrisToRuntimeCache(stack, moduleId);
+    PreserveToFileSystem();
+    StoreModuleAndPage(moduleId, uri);
+}
+
+void PreserveViewStateService::StoreModuleAndPage(const QString& moduleId, const NavigationUri& uri) {
+    if (deactivated_) {
+        Log::LogTrace("StoreModuleAndPage ignored, feature deactivated via command line");
+        return;
+    }
+    if (moduleId.isEmpty()) {
+        Log::LogInfo("No moduleId provided for Navigation Uri:{} ViewState will not be stored", uri.ToString());
+        return;
+    }
+    Entries().insert(moduleId, {Now(), std::nullopt, WithoutAttachment(uri)});
+    PreserveToFileSystem();
+}
+
+Task<> PreserveViewStateService::StoreMainMenuItem(QString menuId) {
+    if (deactivated_) {
+        Log::LogTrace("StoreMainMenuItem ignored, feature deactivated via command line");
+        co_return;
+    }
+    Entries().insert(QString::fromLatin1(LastSelectedMainMenuKey),
+                     {Now(), ValueMap{{u"target"_s, menuId}}, std::nullopt});
+    PreserveToFileSystem();
+}
+
+std::optional<ValueMap> PreserveViewStateService::RestoreViewState(const QString& pageId) {
+    if (deactivated_) {
+        Log::LogTrace("RestoreViewState ignored, feature deactivated via command line");
+        return std::nullopt;
+    }
+    const auto entry = Entries().constFind(pageId);
+    if (entry == Entries().cend() || IsTooOld(entry->LastViewed))
+        return std::nullopt;
+    return entry->ActionSpecificState;
+}
+
+std::optional<ValueMap> PreserveViewStateService::RestoreMainMenuItem() {
+    if (deactivated_) {
+        Log::LogTrace("RestoreMainMenuItem ignored, feature deactivated via command line");
+        return std::nullopt;
+    }
+    return RestoreViewState(QString::fromLatin1(LastSelectedMainMenuKey));
+}
+
+std::optional<QList<NavigationUri>> PreserveViewStateService::RestoreModuleAndPages(const QString& moduleId) {
+    if (deactivated_) {
+        Log::LogTrace("RestoreModuleAndPages ignored, feature deactivated via command line");
+        return std::nullopt;
+    }
+    if (moduleId.isEmpty())
+        return std::nullopt;
+    return navigationStackUris_.value(moduleId);
+}
+
+bool PreserveViewStateService::ExcludePage(const std::shared_ptr<INavigationView>& view) const {
+    return view && dynamic_cast<const INotPreservedView*>(view->Content().get());
+}
+
+void PreserveViewStateService::Cleanup() {
+    viewStateCache_.emplace();
+    // The next user must not be taken to the pages of the one who signed out.
+    navigationStackUris_.clear();
+    // Queued behind the writes, so that none of them brings the old entries back.
+    Detach(writes_.EnqueueBackgroundTask([files = fileManager_, path = preservedStatesFilePath_] {
+        try {
+            if (files->FileExists(path))
+                files->DeleteFile(path);
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), "The preserved states could not be deleted");
+        }
+    }));
+}
+
+Task<> PreserveViewStateService::FlushAsync() {
+    return writes_.EnqueueBackgroundTask([] {});
+}
+
+PreservedStatesFile::Entries& PreserveViewStateService::Entries() {
+    if (!viewStateCache_)
+        LoadPreservedViewStates();
+    return *viewStateCache_;
+}
+
+void PreserveViewStateService::LoadPreservedViewStates() {
+    if (!fileManager_->FileExists(preservedStatesFilePath_)) {
+        viewStateCache_.emplace();
+        return;
+    }
+    QString text;
+    try {
+        text = fileManager_->ReadAllTextFromFile(preservedStatesFilePath_);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), "Reading PreservedStates from file system failed. Will Delete "
+                                                         "it to create a new clean ones. Old Sates are lost...");
+        Cleanup();
+        return;
+    }
+    try {
+        PreservedStatesFile::Entries loaded;
+        for (auto [key, state] : PreservedStatesFile::Read(text).asKeyValueRange()) {
+            if (!IsTooOld(state.LastViewed))
+                loaded.insert(key, state);
+        }
+        viewStateCache_ = std::move(loaded);
+    } catch (...) {
+        Log::LogWarn("Error during deserializing ViewStates. File will be reset. (This might happen between app "
+                     "updates) Exception is:{}",
+                     Describe(std::current_exception()));
+        Cleanup();
+    }
+}
+
+void PreserveViewStateService::PreserveToFileSystem() {
+    // The document is made here, on the owning thread, so that only plain values travel.
+    Detach(writes_.EnqueueBackgroundTask(
+        [files = fileManager_, path = preservedStatesFilePath_,
+         document = PreservedStatesFile::ToDocument(*viewStateCache_)] { return WriteAsync(files, path, document); }));
+}
+
+bool PreserveViewStateService::IsTooOld(qint64 lastViewed) const {
+    return lastViewed < Now() - std::chrono::duration_cast<std::chrono::milliseconds>(PreservationTime).count() *
+                                    TimeSpan::TicksPerMillisecond;
+}
+
+qint64 PreserveViewStateService::Now() const {
+    return clock_->Now().ClockTicks();
+}
+
+void PreserveViewStateService::StoreNavigationUrisToRuntimeCache(const NavigationStack& stack,
+                                                                 const QString& moduleId) {
+    if (stack.isEmpty() || moduleId.isEmpty())
+        return;
+    QList<NavigationUri> uris;
+    for (const auto& entry : stack)
+        uris.append(entry->NavigationUri());
+    navigationStackUris_.insert(moduleId, uris);
+}
+
+} // namespace Korvid

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "foundation/lifecycle/IApplicationEventReceiver.h"
+#include "framework/events/Subscription.h"
+#include "framework/tasks/BackgroundTaskQueue.h"
+#include "navigation/preserved/IPreserveViewService.h"
+#include "navigation/preserved/PreservedStatesFile.h"
+
+namespace Korvid {
+
+class IDateTimeService;
+class IFileManager;
+class ISyncAuthentication;
+
+/// Keeps page states and the last main-menu entry in the file "PreservedStates" of the data folder, for two weeks,
+/// and the pages of each module in memory. Signing out forgets all of it. The launch switch
+/// "deactivatePreservedStates" turns the service off, "resetPreservedStates" starts it empty.
+///
+/// Belongs to the UI thread; the file is written on the thread "ViewCache", one write after the other.
+class PreserveViewStateService final : public IPreserveViewService, public IApplicationEventReceiver {
+public:
+    static constexpr auto FileName = "PreservedStates";
+    static constexpr auto LastSelectedMainMenuKey = "LastSelectedMainMenu";
+    static constexpr auto DeactivateSwitchName = "deactivatePreservedStates";
+    static constexpr auto ResetSwitchName = "resetPreservedStates";
+    static constexpr auto PreservationTime = std::chrono::days(14);
+
+    PreserveViewStateService(std::shared_ptr<ISyncAuthentication> authentication,
+                             std::shared_ptr<IFileManager> fileManager, std::shared_ptr<IDateTimeService> clock);
+    ~PreserveViewStateService() override;
+
+    void NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir& launchDirectory) override;
+
+    Task<> StoreViewState(QString pageId, NavigationUri uri, QString moduleId, NavigationStack stack) override;
+    std::optional<ValueMap> RestoreViewState(const QString& pageId) override;
+    Task<> StoreMainMenuItem(QString menuId) override;
+    std::optional<ValueMap> RestoreMainMenuItem() override;
+    std::optional<QList<NavigationUri>> RestoreModuleAndPages(const QString& moduleId) override;
+    bool ExcludePage(const std::shared_ptr<INavigationView>& view) const override;
+
+    void StoreModuleAndPage(const QString& moduleId, const NavigationUri& uri);
+
+    /// Forgets everything and deletes the file.
+    void Cleanup();
+
+    /// Ends once the writes queued so far have ended, as before closing.
+    Task<> FlushAsync();
+
+private:
+    PreservedStatesFile::Entries& Entries();
+    void LoadPreservedViewStates();
+    void PreserveToFileSystem();
+    bool IsTooOld(qint64 lastViewed) const;
+    qint64 Now() const;
+    void StoreNavigationUrisToRuntimeCache(const NavigationStack& stack, const QString& moduleId);
+
+    const std::shared_ptr<IFileManager> fileManager_;
+    const std::shared_ptr<IDateTimeService> clock_;
+    const QString preservedStatesFilePath_;
+    QHash<QString, QList<NavigationUri>> navigationStackUris_;
+    std::optional<PreservedStatesFile::Entries> viewStateCache_;
+    bool deactivated_ = false;
+    BackgroundTaskQueue writes_;
+    Subscriptions subscriptions_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,205 @@
+#include "auth/facades/ISyncAuthentication.h"
+#include "foundation/launch/CommandLineArguments.h"
+#include "framework/observables/ObservableObject.h"
+#include "framework/observables/Untracked.h"
+#include "navigation/preserved/PreserveViewStateService.h"
+#include "navigation/uris/NavigationUriBuilder.h"
+#include "platform/files/FileManager.h"
+#include "platform/files/FileSystem.h"
+#include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
+#include "support/navigation/FakeNavigationView.h"
+#include "support/time/ManualClock.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+struct SignIn final : ISyncAuthentication {
+    Task<std::optional<QString>> GetAccessTokenAsync() override { co_return std::nullopt; }
+    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
+    Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
+    Task<RefreshStatus> RefreshTokenAsync() override { co_return RefreshStatus::LoggedIn; }
+};
+
+/// The state is set on the field, as a page does, so that it may hold what a URI's text cannot.
+NavigationUri Page(const QString& name, const ValueMap& state = {}) {
+    NavigationUri uri = NavigationUriBuilder(NavigationPageType::Page).SetActionSpecificPath({name}).Create();
+    uri.SetActionSpecificState(state);
+    return uri;
+}
+
+NavigationStack StackOf(const QList<NavigationUri>& uris) {
+    NavigationStack stack;
+    for (const NavigationUri& uri : uris)
+        stack.append(std::make_shared<NavigationStackEntry>([] { return nullptr; }, uri));
+    return stack;
+}
+
+class PreserveViewStateTest : public testing::Test {
+protected:
+    /// A service as a start of the application makes it, with the launch switches given.
+    std::unique_ptr<PreserveViewStateService> Start(const QStringList& switches = {}) {
+        auto service = std::make_unique<PreserveViewStateService>(signIn, files, clock);
+        CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments(switches);
+        service->NotifyApplicationInitialized(arguments, QDir());
+        return service;
+    }
+
+    QString FilePath() const { return folder.filePath(u"PreservedStates"_s); }
+    QString FileText() const { return QString::fromUtf8(ReadFileBytes(FilePath())); }
+
+    QTemporaryDir folder;
+    std::shared_ptr<FileManager> files = std::make_shared<FileManager>(folder.path());
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<SignIn> signIn = std::make_shared<SignIn>();
+};
+
+TEST_F(PreserveViewStateTest, StatesAndTheMenuEntrySurviveARestart) {
+    const ValueMap state{{"tab", 2},
+                         {"ratio", 0.5},
+                         {"name", "Pumps"},
+                         {"none", nullptr},
+                         {"tags", ValueList{"a", 1, ValueMap{{"b", true}}}},
+                         {"since", DateTime::Parse(u"2024-03-01T08:00:00+01:00")},
+                         {"amount", Decimal::Parse(u"12.50")},
+                         {"filter", ValueMap{{"open", true}}}};
+    {
+        const auto service = Start();
+        Await(service->StoreViewState(u"page/Orders"_s, Page(u"Orders"_s, {{"tab", 1}}), {}, {}));
+        Await(service->StoreViewState(u"page/Orders"_s, Page(u"Orders"_s, state), {}, {}));
+        Await(service->StoreMainMenuItem(u"dashboard"_s));
+        Await(service->StoreMainMenuItem(u"orders"_s));
+        Await(service->FlushAsync());
+    }
+    EXPECT_TRUE(FileText().startsWith(u"{\n  \"$type\": \"PreservedViewStates\""_s)) << FileText().toStdString();
+
+    const auto restarted = Start();
+    const auto restored = restarted->RestoreViewState(u"page/Orders"_s);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(*restored, state);
+    for (const auto& [key, value] : state)
+        EXPECT_EQ((*restored)[key].Kind(), value.Kind()) << key.toStdString();
+    EXPECT_EQ(restarted->RestoreMainMenuItem(), (ValueMap{{"target", "orders"}}));
+    EXPECT_EQ(restarted->RestoreViewState(u"page/Other"_s), std::nullopt);
+}
+
+TEST_F(PreserveViewStateTest, ForgetsWhatIsOlderThanTwoWeeks) {
+    {
+        const auto service = Start();
+        Await(service->StoreViewState(u"old"_s, Page(u"Old"_s, {{"a", 1}}), {}, {}));
+        clock->Advance(TimeSpan::FromDays(2));
+        Await(service->StoreViewState(u"recent"_s, Page(u"Recent"_s, {{"b", 2}}), {}, {}));
+        clock->Advance(TimeSpan::FromDays(11));
+        EXPECT_TRUE(service->RestoreViewState(u"old"_s)); // 13 days
+        clock->Advance(TimeSpan::FromDays(2));
+        EXPECT_FALSE(service->RestoreViewState(u"old"_s)); // 15 days
+        EXPECT_TRUE(service->RestoreViewState(u"recent"_s));
+        Await(service->FlushAsync());
+    }
+    EXPECT_TRUE(FileText().contains(u"\"old\""));
+    const auto restarted = Start();
+    Await(restarted->StoreMainMenuItem(u"x"_s));
+    Await(restarted->FlushAsync());
+    EXPECT_FALSE(FileText().contains(u"\"old\""));
+    EXPECT_TRUE(FileText().contains(u"\"recent\""));
+}
+
+TEST_F(PreserveViewStateTest, ResetsAFileThatItCannotRead) {
+    const char* contents[] = {
+        "{ not json",
+        R"({"$type": "PreservedViewStates", "a": {"$type": "Unknown", "LastViewed": 1}})",
+        R"({"$type": "PreservedViewStates", "a": {"$type": "ViewState", "ActionSpecificState": null}})",
+        R"({"$type": "PreservedViewStates", "a": {"$type": "ViewState", "LastViewed": 1, "ActionSpecificState": {"$type": "Map", "x": {"$type": "Thing"}}}})",
+        R"({"$type": "PreservedViewStates", "a": {"$type": "ViewState", "LastViewed": 1, "NavigationUri": {"$type": "NavigationUri", "Uri": "https://h/nothing"}}})",
+        "[1, 2]",
+    };
+    for (const char* content : contents) {
+        FileSystem::Replace(FilePath(), QByteArray(content));
+        const LogCapture log;
+        const auto service = Start();
+        EXPECT_EQ(service->RestoreMainMenuItem(), std::nullopt) << content;
+        EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Error during deserializing ViewStates. File will be reset."_s))
+            << content;
+        Await(service->FlushAsync());
+        EXPECT_FALSE(QFile::exists(FilePath())) << content;
+        Await(service->StoreMainMenuItem(u"next"_s));
+        Await(service->FlushAsync());
+        EXPECT_EQ(Start()->RestoreMainMenuItem(), (ValueMap{{"target", "next"}})) << content;
+    }
+}
+
+TEST_F(PreserveViewStateTest, SignOutForgetsEverythingOfTheUser) {
+    const auto service = Start();
+    const QList<NavigationUri> pages{Page(u"Root"_s), Page(u"Detail"_s, {{"tab", 1}})};
+    Await(service->StoreViewState(u"page/Detail"_s, pages[1], u"orders"_s, StackOf(pages)));
+    Await(service->StoreMainMenuItem(u"orders"_s));
+    EXPECT_EQ(service->RestoreModuleAndPages(u"orders"_s), pages);
+    Await(service->FlushAsync());
+    ASSERT_TRUE(QFile::exists(FilePath()));
+
+    // A write still queued must not bring the file back.
+    Await(service->StoreMainMenuItem(u"last"_s));
+    Await(signIn->Unauthenticated.RaiseAsync());
+    Await(service->FlushAsync());
+    EXPECT_FALSE(QFile::exists(FilePath()));
+    EXPECT_EQ(service->RestoreViewState(u"page/Detail"_s), std::nullopt);
+    EXPECT_EQ(service->RestoreMainMenuItem(), std::nullopt);
+    // The next user must not be taken to the previous user's pages.
+    EXPECT_EQ(service->RestoreModuleAndPages(u"orders"_s), QList<NavigationUri>());
+}
+
+TEST_F(PreserveViewStateTest, KeepsTheModulesPagesInMemoryOnly) {
+    const auto service = Start();
+    const QList<NavigationUri> pages{Page(u"Root"_s), Page(u"List"_s), Page(u"Detail"_s)};
+    Await(service->StoreViewState(u"page/Detail"_s, pages[2], u"orders"_s, StackOf(pages)));
+    EXPECT_EQ(service->RestoreModuleAndPages(u"orders"_s), pages);
+    EXPECT_EQ(service->RestoreModuleAndPages(u"other"_s), QList<NavigationUri>());
+    EXPECT_EQ(service->RestoreModuleAndPages({}), std::nullopt);
+    Await(service->FlushAsync());
+    EXPECT_EQ(Start()->RestoreModuleAndPages(u"orders"_s), QList<NavigationUri>());
+
+    const LogCapture log;
+    Await(service->StoreViewState({}, pages[0], u"orders"_s, {}));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"No page ID provide for Navigation Uri:"_s));
+    Await(service->StoreViewState(u"page/Root"_s, pages[0], {}, {}));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"No moduleId provided for Navigation Uri:"_s));
+}
+
+TEST_F(PreserveViewStateTest, LaunchSwitchesTurnItOffOrStartItEmpty) {
+    {
+        const auto service = Start({u"-deactivatePreservedStates"_s, u"true"_s});
+        Await(service->StoreViewState(u"page/A"_s, Page(u"A"_s, {{"a", 1}}), u"m"_s, StackOf({Page(u"A"_s)})));
+        Await(service->StoreMainMenuItem(u"m"_s));
+        Await(service->FlushAsync());
+        EXPECT_FALSE(QFile::exists(FilePath()));
+        EXPECT_EQ(service->RestoreViewState(u"page/A"_s), std::nullopt);
+        EXPECT_EQ(service->RestoreModuleAndPages(u"m"_s), std::nullopt);
+    }
+    {
+        const auto service = Start();
+        Await(service->StoreMainMenuItem(u"kept"_s));
+        Await(service->FlushAsync());
+    }
+    const auto reset = Start({u"-resetPreservedStates"_s, u"TRUE"_s});
+    Await(reset->FlushAsync());
+    EXPECT_FALSE(QFile::exists(FilePath()));
+    EXPECT_EQ(reset->RestoreMainMenuItem(), std::nullopt);
+    Await(reset->StoreMainMenuItem(u"new"_s));
+    EXPECT_EQ(reset->RestoreMainMenuItem(), (ValueMap{{"target", "new"}}));
+}
+
+TEST_F(PreserveViewStateTest, ExcludesPagesOfKindsThatKeepNoState) {
+    struct ListPageViewModel final : ObservableObject {};
+    struct EditPageViewModel final : ObservableObject, INotPreservedView {};
+    const auto service = Start();
+    EXPECT_TRUE(service->ExcludePage(std::make_shared<FakeNavigationView>(u"edit"_s, Make<EditPageViewModel>())));
+    EXPECT_FALSE(service->ExcludePage(std::make_shared<FakeNavigationView>(u"list"_s, Make<ListPageViewModel>())));
+    EXPECT_FALSE(service->ExcludePage(nullptr));
+}
+
+} // namespace
+} // namespace Korvid
