@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/facades/DataEventArgs.h"
+#include "data/facades/QueryEvent.h"
 #include "framework/events/Event.h"
 
 #include <memory>
@@ -51,8 +52,8 @@ public:
     /// this call is read anew for the named types and their views; for all types when none is named.
     virtual void OnDataChanging(const DataChangedEventArgs& change) = 0;
 
-    Event<QueryStartingEventArgs&> QueryStarting;
-    Event<QueryPerformedEventArgs> QueryPerformed;
+    QueryEvent<QueryStartingEventArgs&> QueryStarting;
+    QueryEvent<QueryPerformedEventArgs> QueryPerformed;
     /// After a committed save or a discarded session. The caches have already forgotten the old objects.
     Event<DataChangedEventArgs> DataChanged;
     /// Before the outermost session opens.

@@ -23,8 +23,8 @@ auto DataManager::Run(Work work) {
         [services = services_.get(), work = std::move(work)] { return work(*services); });
 }
 
-template <class... Arguments>
-void DataManager::Forward(const Event<Arguments...>& from, const Event<Arguments...>& to) {
+template <template <class...> class Kind, class... Arguments>
+void DataManager::Forward(const Kind<Arguments...>& from, const Kind<Arguments...>& to) {
     subscriptions_ += from.Subscribe([&to](const Arguments&... arguments) { to.Raise(arguments...); });
 }
 

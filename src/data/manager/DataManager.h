@@ -50,8 +50,10 @@ private:
     /// Queues `work(DataServices&)` for the script thread.
     template <class Work>
     auto Run(Work work);
-    template <class... Arguments>
-    void Forward(const Event<Arguments...>& from, const Event<Arguments...>& to);
+    /// For `Event` and `QueryEvent`; a failure of a handler of `to` reaches the raiser of `from` as far as that lets
+    /// it.
+    template <template <class...> class Kind, class... Arguments>
+    void Forward(const Kind<Arguments...>& from, const Kind<Arguments...>& to);
     void OnEngineReset();
 
     std::shared_ptr<IDatabaseManagerLocal> database_;

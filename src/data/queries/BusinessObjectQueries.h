@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/facades/QueryEvent.h"
 #include "data/queries/BusinessObjectReader.h"
 #include "foundation/values/Value.h"
 #include "framework/tasks/AsyncMutex.h"
@@ -30,8 +31,8 @@ public:
     Task<LoadedBusinessObjects> LoadByUidsAsync(QString businessObjectType, QStringList rootUids,
                                                 CancellationToken token = {});
 
-    Event<QueryStartingEventArgs&> QueryStarting;
-    Event<QueryPerformedEventArgs> QueryPerformed;
+    QueryEvent<QueryStartingEventArgs&> QueryStarting;
+    QueryEvent<QueryPerformedEventArgs> QueryPerformed;
 
 private:
     Task<LoadedBusinessObjects> LoadTypeAsync(QString businessObjectType);

@@ -173,6 +173,19 @@ TEST_F(QueryTest, QueriesAreAnnouncedAndASubscriberCanCancelThem) {
     EXPECT_THROW(Await(data->QueryBusinessObjectsByTypeAndUidsAsync("Order", {"o1"})), OperationCanceledException);
 }
 
+TEST_F(QueryTest, AWatcherThatFailsFailsTheQuery) {
+    InsertOrder("o1");
+    for (const bool failsAtStart : {true, false}) {
+        Subscriptions subscriptions;
+        const auto fail = [] { throw InvalidOperationException(u"The page is gone."_s); };
+        subscriptions += failsAtStart ? data->QueryStarting.Subscribe(fail) : data->QueryPerformed.Subscribe(fail);
+        for (const char* query : {"load('Order', 'o1')", "all('Order')"}) {
+            EXPECT_EQ(data.Js.ErrorOf(Format("await {}", query)), "The page is gone.") << query << failsAtStart;
+        }
+    }
+    EXPECT_EQ(data.Js.Eval("(await load('Order', 'o1')).$uid"), "o1");
+}
+
 TEST_F(QueryTest, AQueryWaitsForAnAdoptionButOneByDefinitionWorksInsideIt) {
     const auto& database = data.Database;
     const QString adoption =
