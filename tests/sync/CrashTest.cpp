@@ -52,6 +52,8 @@ TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
     signIn->Token = task["token"].AsString();
     signIn->User = UserPropertiesForDatabase::FromJson(task["user"].AsString());
     QRandomGenerator random(static_cast<quint32>(task["seed"].AsInt64()));
+    LogCapture log(LogLevel::Warn);
+    log.When("A migration has not ended", [] { Report("restored"); });
     SyncingDevice device(task["folder"].AsString(), signIn);
     Report("started");
 
@@ -139,6 +141,7 @@ protected:
         static const QRegularExpression saved("> saved (\\S+) (\\d+) <");
         for (const QRegularExpressionMatch& save : saved.globalMatch(output))
             acknowledged.insert(save.captured(2).toInt(), save.captured(1));
+        restores += static_cast<int>(output.count(u"> restored <"_s));
         static const QRegularExpression partChanged("> (created|deleting|deleted) (\\S+) <");
         for (const QRegularExpressionMatch& change : partChanged.globalMatch(output))
             parts.insert(change.captured(2), change.captured(1));
@@ -215,6 +218,8 @@ protected:
     /// The last report on each part that a child created.
     QMap<QString, QString> parts;
     int integrityChecks = 0;
+    /// Starts that found a migration cut short and restored the database from before it.
+    int restores = 0;
 };
 
 TEST_F(CrashTest, NoAcknowledgedSaveIsLostAndBothSidesEndUpEqual) {
@@ -227,9 +232,10 @@ TEST_F(CrashTest, NoAcknowledgedSaveIsLostAndBothSidesEndUpEqual) {
         ExpectIntactFile();
         backend.ForgetRequests();
     }
-    Report(Format("{} kills, {} integrity checks, {} acknowledged updates, {} creations, {} deletions, {} faults",
+    Report(Format("{} kills, {} integrity checks, {} acknowledged updates, {} creations, {} deletions, {} faults, {} "
+                  "migrations restored",
                   kills, integrityChecks, acknowledged.size(), parts.size(), std::ranges::count(parts, u"deleted"_s),
-                  backend.Faults().AppliedCount()));
+                  backend.Faults().AppliedCount(), restores));
     ASSERT_FALSE(HasFailure() || acknowledged.isEmpty());
 
     ASSERT_NO_FATAL_FAILURE(SynchronizeUntilSettled());
