@@ -37,8 +37,9 @@ public:
     QueryBusinessObjectByDefinitionAndUidsAsync(const BaseObjectDefinition& definition,
                                                 std::optional<QStringList> rootUids, CancellationToken token = {}) = 0;
 
-    /// Opens an editing session, inside the innermost one if there is any, once the running save has ended. Until the
-    /// outermost is committed, no save is permanent. Gives the id that the next three take.
+    /// Opens an editing session, inside the innermost one if there is any, once the running save has ended; fails when
+    /// that takes more than a few seconds. Until the outermost is committed, no save is permanent. Gives the id that
+    /// the next three take.
     virtual Task<QString> StartTransientContextAsync(QString transientSessionIdFromCustomizing) = 0;
     /// These two fail, and change nothing, unless `id` is the innermost session. When the database fails, the session
     /// is over and its changes are gone.
@@ -58,7 +59,7 @@ public:
     Event<DataChangedEventArgs> DataChanged;
     /// Before the outermost session opens.
     Event<TransientSessionStartedEventArgs&> TransientSessionStarted;
-    /// After the outermost session was committed, or has failed to open or to end; not after a plain rollback.
+    /// After the outermost session has ended, however it did, or has failed to open.
     Event<> TransientSessionClosed;
     /// A second after the last of a burst of permanent saves: the moment to start a manual synchronization.
     Event<> SynchronizationRequested;
