@@ -2,23 +2,63 @@
 
 #include "framework/errors/Exception.h"
 #include "navigation/IViewServices.h"
+#include "platform/display/KeepScreenOn.h"
 
 #include <QStringList>
 
 namespace Korvid {
 
-/// Records what would have been shown.
+/// Records what would have been shown, and runs all work at once on the calling thread.
 class FakeViewServices : public IViewServices {
 public:
+    bool UiInitialized() const override { return true; }
+    void SetUiInitialized(bool) override {}
+    Task<> WaitForUiInitializedAsync() const override { return {}; }
+    Task<> WaitForUiIdle() override { return {}; }
+
+    std::unique_ptr<Korvid::KeepScreenOn> KeepScreenOn(QString name) override {
+        return std::make_unique<Korvid::KeepScreenOn>(std::move(name));
+    }
+
+    Task<> ShowAlertAsync(QString title, QString message, QString, std::optional<QString>) override {
+        Alerts.append(title + u'|' + message);
+        co_return;
+    }
+
+    Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString, QList<DialogOption>) override {
+        SelectionDialogs.append(title);
+        co_return std::nullopt;
+    }
+
+    void ShowSnackbar(QString message, bool) override { Snackbars.append(message); }
+    void ShowSnackbar(QString message, std::shared_ptr<TextButtonModel>) override { Snackbars.append(message); }
+
     Task<> ShowErrorOnErrorPageAsync(std::exception_ptr error, QString message) override {
         ErrorPages.append(message + u'|' + MessageOf(error));
         co_return;
     }
 
+    Task<std::optional<FileInfo>> TakePictureAsync(std::optional<PictureOption>) override { co_return std::nullopt; }
+    Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString>, QString) override { co_return std::nullopt; }
+    Task<std::optional<FileInfo>> SelectFileFromGalleryAsync() override { co_return std::nullopt; }
+
     Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
                                         QList<MenuPositioning> preferredPositionings) override {
         Menus.push_back({std::move(menu), anchor, std::move(preferredPositionings)});
         co_return;
+    }
+
+    std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject>, QQuickItem*,
+                                                DropdownClosingCallback) override {
+        return nullptr;
+    }
+    Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject>, QQuickItem*,
+                                                           DropdownClosingCallback) override {
+        co_return nullptr;
+    }
+
+    Task<Subscription> DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)>) override {
+        co_return Subscription();
     }
 
     struct Menu {
@@ -30,6 +70,17 @@ public:
     std::vector<Menu> Menus;
     /// Each as "message|error".
     QStringList ErrorPages;
+    /// Each as "title|message".
+    QStringList Alerts;
+    QStringList SelectionDialogs;
+    QStringList Snackbars;
+
+protected:
+    void BeginRunWorkOnUiThread(Work work) override { Detach(work()); }
+    Task<> RunWorkOnUiThreadAsync(Work work) override { co_await work(); }
+    void RunWorkOnUiThread(Work work) override { Detach(work()); }
+    Task<> RunWorkOnMainThreadIfNeededAsync(Work work) override { co_await work(); }
+    Task<> RunWorkOnBackgroundThreadAsync(Work work) override { co_await work(); }
 };
 
 } // namespace Korvid

@@ -15,6 +15,15 @@ class FakeEditService : public ObservableObject, public IEditService {
     STORED_VALUE(bool, DoneButtonEnabled)
 
 public:
+    void NotifyGotFocus(std::shared_ptr<IEditWithToolbarSupport>) override {}
+    void NotifyLeftFocus(std::shared_ptr<IEditWithToolbarSupport>) override {}
+    void NotifyLeftFocusObsolete() override {}
+    std::shared_ptr<IEditWithToolbarSupport> CurrentEdit() const override { return nullptr; }
+    bool ShouldShowToolbar() const override { return IsToolbarVisible(); }
+    bool EnforceKeepFocus() const override { return false; }
+    void SetEnforceKeepFocus(bool) override {}
+    void HideKeyboard() override {}
+
     void ClearButtonClicked() override { Clicks += "clear"; }
     void ToggleButtonClicked() override { Clicks += "toggle"; }
     void DoneButtonClicked() override { Clicks += "done"; }

@@ -1,0 +1,204 @@
+#include "ui/services/views/ViewServices.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "platform/display/KeepScreenOn.h"
+#include "ui/services/views/PicturesAndFiles.h"
+#include "ui/theme/overlays/NavigationHelper.h"
+
+#include <QSet>
+
+namespace Korvid {
+
+ViewServices::ViewServices(std::shared_ptr<IMediaProvider> mediaProvider,
+                           std::shared_ptr<IPopupDialogProvider> popupDialogs,
+                           std::shared_ptr<IDropdownMenuProvider> dropdownMenus, Options options)
+    : popupDialogs_(std::move(popupDialogs)),
+      dropdownMenus_(std::move(dropdownMenus)),
+      options_(std::move(options)),
+      picturesAndFiles_(std::make_unique<PicturesAndFiles>(*this, std::move(mediaProvider))) {}
+
+ViewServices::~ViewServices() = default;
+
+void ViewServices::SetUiInitialized(bool initialized) {
+    const std::scoped_lock lock(uiInitializedMutex_);
+    if (initialized) {
+        uiInitialized_ = true;
+        uiInitializedSource_.TrySetCompleted();
+    } else if (uiInitializedSource_.IsCompleted()) {
+        uiInitializedSource_ = {};
+    }
+}
+
+Task<> ViewServices::WaitForUiInitializedAsync() const {
+    const std::scoped_lock lock(uiInitializedMutex_);
+    return uiInitializedSource_.GetTask();
+}
+
+// Work on the UI thread
+
+Task<> ViewServices::QueueToUiThreadAsync(Work work) {
+    std::exception_ptr failure;
+    try {
+        co_await Executor::Ui()->RunAsync(std::move(work));
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (IsCancellation(failure))
+        std::rethrow_exception(failure);
+    throw AggregateException(failure);
+}
+
+void ViewServices::BeginRunWorkOnUiThread(Work work) {
+    if (!uiInitialized_) {
+        Detach(work());
+        return;
+    }
+    Executor::Ui()->Post([work = std::move(work)] { Detach(work()); });
+}
+
+Task<> ViewServices::RunInlineAsync(Work work) {
+    co_await work();
+}
+
+Task<> ViewServices::RunWorkOnUiThreadAsync(Work work) {
+    if (!uiInitialized_)
+        return RunInlineAsync(std::move(work));
+    return QueueToUiThreadAsync(std::move(work));
+}
+
+void ViewServices::RunWorkOnUiThread(Work work) {
+    if (!uiInitialized_) {
+        Detach(work());
+        return;
+    }
+    if (Executor::Ui()->IsCurrent())
+        throw InvalidOperationException(u"The UI thread cannot wait for work that is queued behind it."_s);
+    QueueToUiThreadAsync(std::move(work)).Wait();
+}
+
+Task<> ViewServices::RunWorkOnMainThreadIfNeededAsync(Work work) {
+    if (Executor::Ui()->IsCurrent())
+        return RunInlineAsync(std::move(work));
+    return QueueToUiThreadAsync(std::move(work));
+}
+
+Task<> ViewServices::RunWorkOnBackgroundThreadAsync(Work work) {
+    return Executor::Pool()->RunAsync(std::move(work));
+}
+
+// Showing things
+
+std::unique_ptr<Korvid::KeepScreenOn> ViewServices::KeepScreenOn(QString name) {
+    return std::make_unique<Korvid::KeepScreenOn>(std::move(name));
+}
+
+Task<> ViewServices::ShowAlertAsync(QString title, QString message, QString cancel, std::optional<QString> accept) {
+    const auto self = shared_from_this();
+    co_await WaitForUiInitializedAsync();
+    QList<DialogOption> options;
+    if (accept)
+        options.append({.Caption = *accept, .Id = u"accept"_s});
+    options.append({.Caption = cancel, .Id = u"cancel"_s, .IsCancel = true});
+    co_await RunOnUiThreadAsync(
+        [this, title, message, options] { return popupDialogs_->ShowSelectionAsync(title, message, options); });
+}
+
+Task<std::optional<DialogOption>> ViewServices::ShowSelectionDialogAsync(QString title, QString message,
+                                                                         QList<DialogOption> options) {
+    const auto self = shared_from_this();
+    co_await WaitForUiInitializedAsync();
+    std::exception_ptr failure;
+    try {
+        VerifyDuplicateIds(options);
+        co_return co_await RunOnUiThreadAsync(
+            [this, title, message, options] { return popupDialogs_->ShowSelectionAsync(title, message, options); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (IsCancellation(failure))
+        std::rethrow_exception(failure);
+    co_await ShowErrorOnErrorPageAsync(failure, {});
+    co_return std::nullopt;
+}
+
+void ViewServices::VerifyDuplicateIds(const QList<DialogOption>& options) const {
+    if (!options_.VerifyDuplicatedIds)
+        return;
+    QSet<QString> seen;
+    QStringList duplicates;
+    for (const DialogOption& option : options) {
+        if (seen.contains(option.Id) && !duplicates.contains(option.Id))
+            duplicates.append(option.Id);
+        seen.insert(option.Id);
+    }
+    if (!duplicates.isEmpty()) {
+        throw JsApiInvalidUsageException(
+            u"The options of a selection dialog have duplicated ids: %1"_s.arg(duplicates.join(u", "_s)));
+    }
+}
+
+void ViewServices::ShowSnackbar(QString message, bool smallSize) {
+    BeginRunOnUiThread(
+        [self = shared_from_this(), message, smallSize] { return self->ShowSnackbarAsync(message, smallSize, {}); });
+}
+
+void ViewServices::ShowSnackbar(QString message, std::shared_ptr<TextButtonModel> action) {
+    BeginRunOnUiThread(
+        [self = shared_from_this(), message, action] { return self->ShowSnackbarAsync(message, false, action); });
+}
+
+Task<> ViewServices::ShowSnackbarAsync(QString message, bool smallSize, std::shared_ptr<TextButtonModel> action) {
+    std::shared_ptr<ObservableObject> modalPage;
+    if (Service::NavigationHelper.IsSet())
+        modalPage = Service::NavigationHelper->CurrentPage();
+    return ShowSnackbarOnPagesAsync(std::move(modalPage), options_.Pages ? options_.Pages() : NavigationPages(),
+                                    std::move(message), smallSize, std::move(action));
+}
+
+Task<> ViewServices::ShowErrorOnErrorPageAsync(std::exception_ptr error, QString message) {
+    Log::LogErrorException(error, message);
+    if (options_.ShowErrorPage)
+        co_await options_.ShowErrorPage(std::move(error), std::move(message));
+}
+
+Task<std::optional<FileInfo>> ViewServices::TakePictureAsync(std::optional<PictureOption> options) {
+    const auto self = shared_from_this();
+    co_return co_await picturesAndFiles_->TakePictureAsync(options);
+}
+
+Task<std::optional<FileInfo>> ViewServices::SelectFileAsync(std::optional<QString> formatCategory, QString actionText) {
+    const auto self = shared_from_this();
+    co_return co_await picturesAndFiles_->SelectFileAsync(formatCategory, actionText, u"SelectFileAsync"_s);
+}
+
+Task<std::optional<FileInfo>> ViewServices::SelectFileFromGalleryAsync() {
+    const auto self = shared_from_this();
+    co_return co_await picturesAndFiles_->SelectFileAsync(u"ImagesAndVideos"_s, {}, u"SelectFileFromGalleryAsync"_s);
+}
+
+// Menus
+
+Task<> ViewServices::DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject>, QQuickItem*, QList<MenuPositioning>) {
+    co_await WaitForUiInitializedAsync();
+    throw NotSupportedException(u"Popup menus are not available."_s);
+}
+
+std::shared_ptr<IDropdownMenu> ViewServices::ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
+                                                          DropdownClosingCallback closingCallback) {
+    return dropdownMenus_->ShowMenuItems(std::move(content), anchor, std::move(closingCallback));
+}
+
+Task<std::shared_ptr<IDropdownMenu>> ViewServices::ShowDropdownAsync(std::shared_ptr<ObservableObject> content,
+                                                                     QQuickItem* anchor,
+                                                                     DropdownClosingCallback closingCallback) {
+    return dropdownMenus_->ShowMenuItemsAsync(std::move(content), anchor, std::move(closingCallback));
+}
+
+Task<Subscription> ViewServices::DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)>) {
+    return TaskFromResult(Subscription());
+}
+
+} // namespace Korvid

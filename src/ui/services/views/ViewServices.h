@@ -1,0 +1,84 @@
+#pragma once
+
+#include "foundation/media/IMediaProvider.h"
+#include "navigation/IViewServices.h"
+#include "ui/dialogs/selection/IPopupDialogProvider.h"
+#include "ui/services/views/SnackbarPlacement.h"
+
+#include <mutex>
+
+namespace Korvid {
+
+class PicturesAndFiles;
+
+/// The one IViewServices, for the whole run. Works on any thread; what it shows, it shows on the UI thread.
+class ViewServices : public IViewServices, public std::enable_shared_from_this<ViewServices> {
+public:
+    struct Options {
+        /// The pages on which a snackbar is to stand; none tells of no pages.
+        NavigationPages::Getter Pages;
+        /// Goes to the error page for the error and the message, which may be empty. Start-up connects it.
+        std::function<Task<>(std::exception_ptr error, QString message)> ShowErrorPage;
+        /// Refuse selection dialogs whose options share an id.
+        bool VerifyDuplicatedIds = false;
+    };
+
+    ViewServices(std::shared_ptr<IMediaProvider> mediaProvider, std::shared_ptr<IPopupDialogProvider> popupDialogs,
+                 std::shared_ptr<IDropdownMenuProvider> dropdownMenus, Options options);
+    ~ViewServices() override;
+
+    bool UiInitialized() const override { return uiInitialized_; }
+    void SetUiInitialized(bool initialized) override;
+    Task<> WaitForUiInitializedAsync() const override;
+    Task<> WaitForUiIdle() override { return {}; }
+
+    std::unique_ptr<Korvid::KeepScreenOn> KeepScreenOn(QString name) override;
+
+    Task<> ShowAlertAsync(QString title, QString message, QString cancel,
+                          std::optional<QString> accept = std::nullopt) override;
+    Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
+                                                               QList<DialogOption> options) override;
+    void ShowSnackbar(QString message, bool smallSize = false) override;
+    void ShowSnackbar(QString message, std::shared_ptr<TextButtonModel> action) override;
+    Task<> ShowErrorOnErrorPageAsync(std::exception_ptr error, QString message = {}) override;
+
+    Task<std::optional<FileInfo>> TakePictureAsync(std::optional<PictureOption> options) override;
+    Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString> formatCategory, QString actionText) override;
+    Task<std::optional<FileInfo>> SelectFileFromGalleryAsync() override;
+
+    Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
+                                        QList<MenuPositioning> preferredPositionings) override;
+    std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
+                                                DropdownClosingCallback closingCallback) override;
+    Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject> content,
+                                                           QQuickItem* anchor,
+                                                           DropdownClosingCallback closingCallback) override;
+
+    /// Gives a handle that does nothing: a desktop does not stop a program that the user has left.
+    Task<Subscription>
+    DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)> expirationAction) override;
+
+protected:
+    void BeginRunWorkOnUiThread(Work work) override;
+    Task<> RunWorkOnUiThreadAsync(Work work) override;
+    void RunWorkOnUiThread(Work work) override;
+    Task<> RunWorkOnMainThreadIfNeededAsync(Work work) override;
+    Task<> RunWorkOnBackgroundThreadAsync(Work work) override;
+
+private:
+    static Task<> RunInlineAsync(Work work);
+    static Task<> QueueToUiThreadAsync(Work work);
+    Task<> ShowSnackbarAsync(QString message, bool smallSize, std::shared_ptr<TextButtonModel> action);
+    void VerifyDuplicateIds(const QList<DialogOption>& options) const;
+
+    const std::shared_ptr<IPopupDialogProvider> popupDialogs_;
+    const std::shared_ptr<IDropdownMenuProvider> dropdownMenus_;
+    const Options options_;
+    const std::unique_ptr<PicturesAndFiles> picturesAndFiles_;
+
+    std::atomic<bool> uiInitialized_ = false;
+    mutable std::mutex uiInitializedMutex_;
+    TaskCompletionSource<> uiInitializedSource_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,305 @@
+#include "ui/services/views/ViewServices.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/services/Service.h"
+#include "platform/desktop/IPlatformServices.h"
+#include "platform/files/FileManager.h"
+#include "support/logging/LogCapture.h"
+#include "support/services/ScopedService.h"
+#include "support/ui/TestWindow.h"
+#include "ui/controls/snackbar/SnackbarContainer.h"
+#include "ui/dialogs/selection/PopUpDialogProvider.h"
+#include "ui/services/FakeDialogs.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class FakePermissions : public IDevicePermissions {
+public:
+    Task<bool> GetIsCameraAllowedAsync() override {
+        Asked << u"camera"_s;
+        co_return Camera;
+    }
+    Task<bool> GetIsStorageReadAllowedAsync() override {
+        Asked << u"storage"_s;
+        co_return Storage;
+    }
+    Task<bool> GetIsGpsTrackingAllowedAsync(bool) override { co_return false; }
+    Task<bool> GetIsLocationAllowedAsync(bool) override { co_return false; }
+    Task<bool> IsNotificationAllowedAsync() override { co_return false; }
+
+    bool Camera = true;
+    bool Storage = true;
+    QStringList Asked;
+};
+
+/// Only the permissions and the file picker.
+class FakePlatform : public IPlatformServices {
+public:
+    void SetHost(std::weak_ptr<IPlatformHost>) override {}
+    std::shared_ptr<IDevicePermissions> Permissions() const override { return permissions; }
+    bool ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const override { return true; }
+    Task<> NavigateToAsync(QUrl) override { co_return; }
+    Task<> LaunchAsync(QString, QString) override { co_return; }
+    Task<bool> LaunchByUri(QUrl) override { co_return false; }
+    Task<> StartDownloadAsync(QString, QUrl, QString) override { co_return; }
+    Task<> BringToFrontAsync() override { co_return; }
+    bool IsSpecialUrlScheme(const QUrl&) const override { return false; }
+    Task<> CallPhoneAsync(QString) override { co_return; }
+    Task<> SendEmailAsync(MailDraft) override { co_return; }
+    Task<bool> ShareContentAsync(QString, QString) override { co_return false; }
+    Task<std::optional<FileInfo>> SelectFile(std::optional<QString> formatCategory, QString) override {
+        Picked << formatCategory.value_or(u"any"_s);
+        if (PickerFails)
+            throw IOException(u"picker broke"_s);
+        co_return Picked.size() > 0 ? std::optional<FileInfo>(FileInfo(u"/tmp/picked.pdf"_s)) : std::nullopt;
+    }
+    MemoryConsumption GetMemoryConsumption() override { return {}; }
+    void CloseApplication() override {}
+
+    std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
+    QStringList Picked;
+    bool PickerFails = false;
+};
+
+class FakePhoto : public IMediaFile {
+public:
+    explicit FakePhoto(QString path) : path_(std::move(path)) {}
+    QString Path() const override { return path_; }
+    int Rotation() const override { return 0; }
+    void Delete() override {}
+    Task<> ResizeAsync(int size) override {
+        if (ResizeFails)
+            throw IOException(u"not a picture"_s);
+        ResizedTo = size;
+        co_return;
+    }
+    Task<QByteArray> GetDataAsArrayAsync() override { co_return QByteArray(); }
+
+    std::optional<int> ResizedTo;
+    bool ResizeFails = false;
+
+private:
+    QString path_;
+};
+
+/// A camera whose capture the test ends.
+class FakeCamera : public IMediaProvider {
+public:
+    Task<std::shared_ptr<IMediaFile>> TakePhotoAsync(std::optional<int> maxPixelDimension,
+                                                     std::optional<int> percentQuality) override {
+        Requests.push_back({maxPixelDimension, percentQuality});
+        capture_ = {};
+        return capture_.GetTask();
+    }
+    void Deliver(std::shared_ptr<IMediaFile> photo) { capture_.SetResult(std::move(photo)); }
+
+    std::vector<std::pair<std::optional<int>, std::optional<int>>> Requests;
+
+private:
+    TaskCompletionSource<std::shared_ptr<IMediaFile>> capture_;
+};
+
+/// A page without room for a snackbar.
+class PlainPage : public ObservableObject {};
+
+class ViewServicesTest : public testing::Test {
+protected:
+    explicit ViewServicesTest(ViewServices::Options options = {}) {
+        options.ShowErrorPage = [this](std::exception_ptr error, QString message) {
+            errorPages_ << message + u'|' + MessageOf(error);
+            return Task<>();
+        };
+        options.Pages = [this] { return pages_; };
+        views_ = std::make_shared<ViewServices>(camera_, dialogs_, nullptr, std::move(options));
+        views_->SetUiInitialized(true);
+    }
+
+    std::shared_ptr<FakeCamera> camera_ = std::make_shared<FakeCamera>();
+    std::shared_ptr<FakeDialogs> dialogs_ = std::make_shared<FakeDialogs>();
+    std::shared_ptr<FakePlatform> platform_ = std::make_shared<FakePlatform>();
+    QTemporaryDir data_;
+    ScopedService platformService_{Service::PlatformServices, platform_};
+    ScopedService files_{Service::FileManager, std::make_shared<FileManager>(data_.path())};
+    NavigationPages pages_;
+    QStringList errorPages_;
+    std::shared_ptr<ViewServices> views_;
+};
+
+TEST_F(ViewServicesTest, AnAlertWaitsForTheUiAndHasAnAcceptButtonOnlyWhenGivenOne) {
+    views_->SetUiInitialized(false);
+    auto early = std::make_shared<ViewServices>(camera_, dialogs_, nullptr, ViewServices::Options());
+    const Task<> shown = early->ShowAlertAsync(u"Sync"_s, u"It failed."_s, u"OK"_s);
+    RunQueuedWork();
+    EXPECT_TRUE(dialogs_->Shown.isEmpty());
+    early->SetUiInitialized(true);
+    RunQueuedWork();
+    EXPECT_EQ(dialogs_->Shown, QStringList{u"Sync|It failed.|OK"_s});
+    EXPECT_TRUE(dialogs_->Options[0].IsCancel);
+    EXPECT_FALSE(shown.IsCompleted());
+    dialogs_->Answer(std::nullopt);
+    Await(shown);
+
+    const Task<> asked = early->ShowAlertAsync(u"Delete"_s, u"Sure?"_s, u"No"_s, u"Yes"_s);
+    RunQueuedWork();
+    EXPECT_EQ(dialogs_->Shown.last(), "Delete|Sure?|Yes,No");
+    dialogs_->Answer(dialogs_->Options[0]);
+    Await(asked);
+}
+
+class VerifyingViewServicesTest : public ViewServicesTest {
+protected:
+    VerifyingViewServicesTest() : ViewServicesTest({.VerifyDuplicatedIds = true}) {}
+};
+
+TEST_F(VerifyingViewServicesTest, ASelectionDialogWithDuplicatedIdsShowsTheErrorPageAndGivesNothing) {
+    const QList<DialogOption> options{{.Caption = u"One"_s, .Id = u"a"_s}, {.Caption = u"Two"_s, .Id = u"a"_s}};
+    EXPECT_EQ(Await(views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options)), std::nullopt);
+    EXPECT_TRUE(dialogs_->Shown.isEmpty());
+    EXPECT_EQ(errorPages_, QStringList{u"|The options of a selection dialog have duplicated ids: a"_s});
+}
+
+TEST_F(ViewServicesTest, ASelectionDialogGivesTheChoiceAndTurnsAFailureIntoTheErrorPage) {
+    const QList<DialogOption> options{{.Caption = u"One"_s, .Id = u"a"_s}, {.Caption = u"Two"_s, .Id = u"a"_s}};
+    const Task<std::optional<DialogOption>> chosen = views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options);
+    RunQueuedWork();
+    EXPECT_EQ(dialogs_->Shown, QStringList{u"Pick||One,Two"_s});
+    dialogs_->Answer(options[1]);
+    EXPECT_EQ(Await(chosen), options[1]);
+
+    dialogs_->Fails = true;
+    const LogCapture log;
+    EXPECT_EQ(Await(views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options)), std::nullopt);
+    ASSERT_EQ(errorPages_.size(), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no window"));
+    EXPECT_EQ(errorPages_[0], "|The work on the UI thread failed: no window");
+}
+
+TEST_F(ViewServicesTest, ASnackbarStandsOnTheCurrentPageAndOnThePagesUnderIt) {
+    views_->ShowSnackbar(u"Nowhere to go"_s, false);
+    RunQueuedWork(); // No page: nothing happens.
+
+    const auto bottom = Make<SnackbarContainer>();
+    const auto plain = Make<PlainPage>();
+    const auto current = Make<SnackbarContainer>();
+    pages_ = {.Current = current, .All = {bottom, plain, current}};
+    views_->ShowSnackbar(u"Saved."_s, true);
+    EXPECT_EQ(current->Current(), nullptr); // Posted, not shown at once.
+    RunQueuedWork();
+    ASSERT_NE(current->Current(), nullptr);
+    EXPECT_EQ(bottom->Current(), current->Current());
+    EXPECT_EQ(current->Current()->Text(), "Saved.");
+    EXPECT_TRUE(current->Current()->IsVisible());
+    EXPECT_EQ(current->Current()->TextAlignment(), Qt::AlignHCenter);
+
+    const auto first = current->Current();
+    const auto undo = std::make_shared<TextButtonModel>(u"Undo"_s, [] { return Task<>(); });
+    views_->ShowSnackbar(u"Deleted."_s, undo);
+    RunQueuedWork();
+    EXPECT_NE(current->Current(), first);
+    EXPECT_FALSE(first->IsVisible());
+    EXPECT_EQ(current->Current()->Action()->Text(), "Undo");
+}
+
+TEST_F(ViewServicesTest, APictureIsTakenOnceAtATimeAtHalfQualityAndResizedOnlyWhenAsked) {
+    const struct {
+        std::optional<PictureOption> Options;
+        std::optional<int> Requested;
+        std::optional<int> ResizedTo;
+    } cases[] = {
+        {std::nullopt, std::nullopt, std::nullopt},
+        {PictureOption{.MaxPixelDimension = 0}, 0, std::nullopt},
+        {PictureOption{.MaxPixelDimension = 1024}, 1024, 1024},
+    };
+    const QString path = data_.filePath(u"photo.jpg"_s);
+    QFile(path).open(QIODevice::WriteOnly);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        camera_->Requests.clear();
+        const Task<std::optional<FileInfo>> taken = views_->TakePictureAsync(each.Options);
+        RunQueuedWork();
+        const LogCapture log;
+        EXPECT_EQ(Await(views_->TakePictureAsync(each.Options)), std::nullopt);
+        EXPECT_TRUE(log.Contains(LogLevel::Debug, "TakePhoto, Dialog already shown, do nothing"));
+        ASSERT_EQ(camera_->Requests.size(), 1U);
+        EXPECT_EQ(camera_->Requests[0], std::pair(each.Requested, std::optional(50)));
+
+        const auto photo = std::make_shared<FakePhoto>(path);
+        camera_->Deliver(photo);
+        EXPECT_EQ(Await(taken), FileInfo(path));
+        EXPECT_EQ(photo->ResizedTo, each.ResizedTo);
+    }
+
+    const Task<std::optional<FileInfo>> cancelled = views_->TakePictureAsync(std::nullopt);
+    RunQueuedWork();
+    camera_->Deliver(nullptr);
+    EXPECT_EQ(Await(cancelled), std::nullopt);
+    EXPECT_TRUE(errorPages_.isEmpty());
+
+    // A failure is shown, and the next capture may start.
+    const Task<std::optional<FileInfo>> broken = views_->TakePictureAsync(PictureOption{.MaxPixelDimension = 800});
+    RunQueuedWork();
+    const auto unreadable = std::make_shared<FakePhoto>(path);
+    unreadable->ResizeFails = true;
+    camera_->Deliver(unreadable);
+    EXPECT_EQ(Await(broken), std::nullopt);
+    EXPECT_EQ(errorPages_, QStringList{u"TakePhoto thrown an Exception.|not a picture"_s});
+    camera_->Requests.clear();
+    (void)views_->TakePictureAsync(std::nullopt);
+    RunQueuedWork();
+    EXPECT_EQ(camera_->Requests.size(), 1U);
+    camera_->Deliver(nullptr);
+}
+
+TEST_F(ViewServicesTest, ARefusedPermissionIsExplainedAndGivesNoFile) {
+    platform_->permissions->Camera = false;
+    const Task<std::optional<FileInfo>> photo = views_->TakePictureAsync(std::nullopt);
+    RunQueuedWork();
+    EXPECT_EQ(dialogs_->Shown, QStringList{u"Camera permission required|To use this function, you have to allow "
+                                           u"access to the camera for this application in the application "
+                                           u"settings|Got It"_s});
+    dialogs_->Answer(std::nullopt);
+    EXPECT_EQ(Await(photo), std::nullopt);
+    EXPECT_EQ(platform_->permissions->Asked, QStringList{u"camera"_s});
+    EXPECT_TRUE(camera_->Requests.empty());
+
+    platform_->permissions->Storage = false;
+    const Task<std::optional<FileInfo>> file = views_->SelectFileAsync(u"Pdf"_s, u"Attach"_s);
+    RunQueuedWork();
+    EXPECT_TRUE(dialogs_->Shown.last().startsWith(u"Storage permission required|"_s));
+    dialogs_->Answer(std::nullopt);
+    EXPECT_EQ(Await(file), std::nullopt);
+    EXPECT_TRUE(platform_->Picked.isEmpty());
+}
+
+TEST_F(ViewServicesTest, APickedFileIsGivenAndAFailingPickerShowsTheErrorPage) {
+    EXPECT_EQ(Await(views_->SelectFileAsync(u"Pdf"_s, u"Attach"_s)), FileInfo(u"/tmp/picked.pdf"_s));
+    EXPECT_EQ(Await(views_->SelectFileFromGalleryAsync()), FileInfo(u"/tmp/picked.pdf"_s));
+    EXPECT_EQ(platform_->Picked, (QStringList{u"Pdf"_s, u"ImagesAndVideos"_s}));
+
+    platform_->PickerFails = true;
+    EXPECT_EQ(Await(views_->SelectFileFromGalleryAsync()), std::nullopt);
+    EXPECT_EQ(errorPages_, QStringList{u"SelectFileFromGalleryAsync thrown an Exception.|picker broke"_s});
+}
+
+TEST(AlertView, AnAlertWithoutAnAcceptTextHasOnlyItsCancelButton) {
+    TestWindow window({.Size = {390, 700}, .Idiom = FormFactor::Phone});
+    window.ShowQml("Rectangle { color: Theme.General_IntensityWhite }");
+    const auto views = std::make_shared<ViewServices>(nullptr, std::make_shared<PopUpDialogProvider>(), nullptr,
+                                                      ViewServices::Options());
+    views->SetUiInitialized(true);
+    const Task<> alert = views->ShowAlertAsync(u"No connection"_s, u"The changes are sent later."_s, u"Got It"_s);
+    EXPECT_EQ(window.TextsIn(window.Find("popUpDialog.popup")),
+              (QStringList{u"No connection"_s, u"The changes are sent later."_s, u"Got It"_s}));
+    WaitUntil([&] { return window.Property("popUpDialog.popup", "progress").toDouble() == 1; });
+    window.SaveScreenshot("services/alert-phone");
+    window.Click("cancel");
+    Await(alert);
+}
+
+} // namespace
+} // namespace Korvid

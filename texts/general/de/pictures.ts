@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context>
+    <message id="FilePicker_Alert_StoragePermissionInstructions"><translation>Um diese Funktion zu nutzen, müssen Sie dieser Anwendung in den Einstellungen den Zugriff auf den Speicher erlauben</translation></message>
+    <message id="FilePicker_Alert_StoragePermissionRequired"><translation>Speicherberechtigung erforderlich</translation></message>
+    <message id="TakePhotoProvider_Alert_CameraPermissionInstructions"><translation>Um diese Funktion zu nutzen, müssen Sie dieser Anwendung in den Einstellungen den Zugriff auf die Kamera erlauben</translation></message>
+    <message id="TakePhotoProvider_Alert_CameraPermissionRequired"><translation>Kameraberechtigung erforderlich</translation></message>
+</context>
+</TS>
