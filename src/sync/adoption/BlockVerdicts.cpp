@@ -2,11 +2,32 @@
 
 namespace Korvid {
 
-void BlockVerdicts::Add(const QList<StatusUpdate>& updates) {
+void BlockVerdicts::Add(const QString& businessObjectType, const QStringList& pendingBlocks,
+                        const QList<StatusUpdate>& updates) {
+    for (const QString& blockId : pendingBlocks) {
+        if (!completedForTypes_.contains({blockId, businessObjectType}))
+            awaitedTypes_[blockId].insert(businessObjectType);
+    }
     for (const StatusUpdate& update : updates) {
+        if (update.Status == StatusUpdate::StatusEnum::Completed) {
+            completedForTypes_.insert({update.BlockId, businessObjectType});
+            awaitedTypes_[update.BlockId].remove(businessObjectType);
+        }
         if (update.Status && updates_.value(update.BlockId).Status != StatusUpdate::StatusEnum::Completed)
             updates_.insert(update.BlockId, update);
     }
+}
+
+void BlockVerdicts::Clear() {
+    updates_.clear();
+    awaitedTypes_.clear();
+    completedForTypes_.clear();
+}
+
+QStringList BlockVerdicts::Completed() const {
+    QStringList ids = IdsWith(StatusUpdate::StatusEnum::Completed);
+    ids.removeIf([&](const QString& blockId) { return !awaitedTypes_.value(blockId).isEmpty(); });
+    return ids;
 }
 
 std::vector<ModificationBlockFailure> BlockVerdicts::Failed() const {

@@ -102,15 +102,17 @@ Task<> RecordDownload::KeepProgressAsync(std::shared_ptr<DownloadAttempt> attemp
 
 Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt) {
     try {
+        // Also for a preserved answer: one from before an upload says nothing on the blocks that it sent.
+        const QStringList pendingBlocks = co_await database_->QueryPendingModificationBlockIdsAsync(businessObjectType);
         if (preserved_->Contains(businessObjectType))
             Log::LogInfo("Restoring preserved response for '{}'", businessObjectType);
         else
-            co_await FetchAsync(businessObjectType, attempt);
+            co_await FetchAsync(businessObjectType, pendingBlocks, attempt);
 
         const QueryHubDataResponseBody answer = co_await staging_.StoreRecordsAsync(businessObjectType, attempt);
         Log::LogInfo("Stored Records for '{}'", businessObjectType);
         // Only now: a completed block is no longer replayed, so its effect has to be among the stored rows.
-        verdicts_->Add(answer.StatusUpdates);
+        verdicts_->Add(businessObjectType, pendingBlocks, answer.StatusUpdates);
         attempt->NewMarks.insert(businessObjectType, answer.Timestamp);
         if (answer.Finished == false)
             ++attempt->UnfinishedResponses;
@@ -122,7 +124,8 @@ Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr
     }
 }
 
-Task<> RecordDownload::FetchAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt) {
+Task<> RecordDownload::FetchAsync(QString businessObjectType, QStringList pendingBlocks,
+                                  std::shared_ptr<DownloadAttempt> attempt) {
     const DownloadRequest& request = attempt->Request;
     const CancellationToken token = attempt->Token;
     attempt->Progress.remove(businessObjectType);
@@ -134,7 +137,6 @@ Task<> RecordDownload::FetchAsync(QString businessObjectType, std::shared_ptr<Do
         co_await transaction.CommitAsync();
     }
 
-    const QStringList pendingBlocks = co_await database_->QueryPendingModificationBlockIdsAsync(businessObjectType);
     Log::LogInfo("Requesting data for '{}' from Hub", businessObjectType);
     auto answer = co_await hub_->RequestBusinessObjectAsync(
         request.DataModelVersion, businessObjectType, request.HighWaterMarks, request.User.CustomHash, token,

@@ -33,7 +33,7 @@ private:
     Task<> RunAttemptAsync(std::shared_ptr<DownloadAttempt> attempt);
     Task<> KeepProgressAsync(std::shared_ptr<DownloadAttempt> attempt);
     Task<> LoadTypeAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt);
-    Task<> FetchAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt);
+    Task<> FetchAsync(QString businessObjectType, QStringList pendingBlocks, std::shared_ptr<DownloadAttempt> attempt);
 
     const std::shared_ptr<IDatabaseManagerSync> database_;
     const std::shared_ptr<IHubServerClientAdapter> hub_;

@@ -156,6 +156,28 @@ TEST_F(DownloadTest, WhatWasPreservedServesOnlyTheSameQuestionAndItsOwnAnswer) {
     }
 }
 
+TEST_F(DownloadTest, ABlockCountsAsCompletedOnlyOnceEachOfItsTypesHasAnsweredSinceItWasSent) {
+    Sync(Full);
+    for (const char* order : {"Order-1", "Order-2", "Order-3", "Order-4", "Order-5"})
+        backend.Hub().Update("Order", order, {{"Description", "From the office"}});
+    Interrupt(Request(Delta));
+    QFile::remove(PreservedPath("Customer"));
+
+    // One block for two types: the answer preserved for orders predates it, the one for customers will not.
+    device->Data.Save("await api.updateAsync(await load('Order', 'Order-1'), { Subject: 'Local' });"
+                      "await api.updateAsync(await load('Customer', 'Customer-1'), { Name: 'Local' });");
+    Upload();
+    Download();
+    Adopt();
+    EXPECT_EQ(backend.Requests(Queries()).size(), 1);
+    EXPECT_EQ(Order("Order-1", "Subject, Description"), (ValueList{"Local", "From the office"}));
+    EXPECT_EQ(BlockStatuses(), ValueList{"transferred"});
+
+    Sync();
+    EXPECT_EQ(Order("Order-1", "Subject, Description"), (ValueList{"Local", "From the office"}));
+    EXPECT_EQ(BlockStatuses(), ValueList{});
+}
+
 TEST_F(DownloadTest, AFullRunNeverReadsTheAnswersOfADeltaThatWasKilled) {
     Sync(Full);
     backend.Hub().Update("Order", "Order-1", {{"Subject", "Changed"}});
