@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/controls/tab_control/TabStripGeometry.h"
+#include "ui/theme/layouts/ChildLayout.h"
+
+#include <QPointer>
+#include <QVariantAnimation>
+
+namespace Korvid {
+
+/// Places its children side by side as tabs, each at most 200 wide, shifted by a scroll position, with `selector`
+/// under the selected one. A change of selection moves both with a short animation. Each tab is put into the state
+/// "Selected" or "Deselected", or "BrandSelected" and "BrandDeselected" in a brand header. TabControl is its view.
+/// Belongs to the UI thread.
+class TabStrip : public ChildLayout {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int selectedIndex READ SelectedIndex WRITE SetSelectedIndex NOTIFY selectedIndexChanged)
+    Q_PROPERTY(bool isTabBrandHeader MEMBER isTabBrandHeader_ NOTIFY isTabBrandHeaderChanged)
+    /// How far the line stays inside the selected tab at each end.
+    Q_PROPERTY(qreal linePadding MEMBER linePadding_ NOTIFY linePaddingChanged)
+    /// The line, which is a child too but no tab.
+    Q_PROPERTY(QQuickItem* selector MEMBER selector_ NOTIFY selectorChanged)
+    Q_PROPERTY(qreal offset READ Offset NOTIFY positionChanged)
+    Q_PROPERTY(qreal selectorOffset READ SelectorOffset NOTIFY positionChanged)
+    Q_PROPERTY(qreal selectorWidth READ SelectorWidth NOTIFY positionChanged)
+
+public:
+    explicit TabStrip(QQuickItem* parent = nullptr);
+
+    int SelectedIndex() const { return selectedIndex_; }
+    void SetSelectedIndex(int index);
+    qreal Offset() const { return position_.Offset; }
+    qreal SelectorOffset() const { return position_.SelectorOffset; }
+    qreal SelectorWidth() const { return position_.SelectorWidth; }
+
+    /// Selects the tab at `x`, in the strip's coordinates.
+    Q_INVOKABLE void selectAt(qreal x);
+    /// A drag or a pan moves the strip with the pointer, `totalX` being the distance from where it began.
+    Q_INVOKABLE void notifyPanStarted();
+    Q_INVOKABLE void notifyPanChanged(qreal totalX);
+    Q_INVOKABLE void notifyPanCompleted();
+    /// `delta` is 120 for a notch away from the user, which moves the strip to the left.
+    Q_INVOKABLE void notifyWheelChanged(qreal delta);
+
+Q_SIGNALS:
+    void selectedIndexChanged();
+    void isTabBrandHeaderChanged();
+    void linePaddingChanged();
+    void selectorChanged();
+    void positionChanged();
+
+protected:
+    void LayOut() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    QList<QQuickItem*> Tabs() const;
+    void ApplyStates();
+    void CentreSelectedTab(bool animate);
+    void MoveTo(TabStripGeometry::Position target);
+    void SetPosition(TabStripGeometry::Position position);
+    void PlaceChildren();
+    qreal StripWidth() const;
+
+    int selectedIndex_ = 0;
+    bool isTabBrandHeader_ = false;
+    qreal linePadding_ = 0;
+    QPointer<QQuickItem> selector_;
+    QList<qreal> widths_;
+    qreal tabHeight_ = 0;
+    bool hasLaidOut_ = false;
+    bool widthChanged_ = false;
+    TabStripGeometry::Position position_;
+    /// The offset where the running pan began.
+    std::optional<qreal> panOffset_;
+    QVariantAnimation move_;
+    TabStripGeometry::Position moveStart_, moveTarget_;
+};
+
+} // namespace Korvid
