@@ -1,0 +1,30 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Theme
+
+// A caption on a chip in the light shade of its style, without an icon.
+Rectangle {
+    id: root
+
+    required property SimpleTagViewModel viewModel
+
+    objectName: viewModel.Id
+    implicitWidth: caption.implicitWidth
+    implicitHeight: caption.implicitHeight
+    radius: 4
+    color: Theme.Color(viewModel.BackgroundColor)
+
+    AppLabel {
+        id: caption
+
+        objectName: "caption"
+        width: Math.min(implicitWidth, root.width)
+        leftPadding: 8
+        rightPadding: 8
+        topPadding: 6
+        bottomPadding: 6
+        text: root.viewModel.Caption
+        color: Theme.Color(root.viewModel.ForegroundColor)
+        font.pixelSize: Device.Caption
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Theme
+
+// A tag that can be tapped: a chip with an icon and a caption, which darkens under the pointer if it has an action.
+ImageButtonEx {
+    id: root
+
+    required property TagViewModel viewModel
+
+    objectName: viewModel.Id
+    caption: viewModel.Caption
+    captionFontFamily: Fonts.Medium
+    captionFontSize: Device.SmallText
+    primaryImageSource: viewModel.PrimaryImageSource
+    size: primaryImageSource ? Device.Icon16 : Qt.size(0, 0)
+    svgPadding: 0
+    svgRightPadding: primaryImageSource ? 4 : 0
+    layout: LayoutMode.CaptionRight
+    leftPadding: 10
+    topPadding: 10
+    rightPadding: 12
+    bottomPadding: 10
+    cornerRadius: 4
+    backgroundColor: Theme.Color(viewModel.BackgroundColor)
+    svgHoverColor: Theme.Color(viewModel.HoverColor)
+    svgTappedColor: Theme.Color(viewModel.TappedColor)
+    svgFillColor: Theme.Color(viewModel.ForegroundColor)
+    tapCommand: viewModel.Command
+}
