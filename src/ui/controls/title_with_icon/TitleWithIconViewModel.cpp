@@ -1,0 +1,1 @@
+#include "ui/controls/title_with_icon/TitleWithIconViewModel.h"

@@ -1,0 +1,74 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/scripting/TestEngine.h"
+#include "support/services/ScopedService.h"
+#include "ui/controls/ControlsTest.h"
+#include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
+#include "ui/controls/title_with_icon/TitleWithIconViewModel.h"
+
+namespace Korvid {
+namespace {
+
+using namespace TitleWithIconActionFactory;
+
+class TitleWithIconTest : public ControlsTest {
+protected:
+    void ShowTitle(const std::shared_ptr<TitleWithIconModel>& model) {
+        viewModel = Make<TitleWithIconViewModel>(model);
+        Show(R"(Rectangle {
+            id: root
+            property TitleWithIconViewModel title
+            color: Theme.General_IntensityWhiteX1
+            TitleWithIconView { x: 16; y: 16; width: 360; viewModel: root.title }
+        })",
+             {{"title", Kept(viewModel)}});
+    }
+
+    TestEngine js;
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewServices{Service::ViewServices, views};
+    std::shared_ptr<TitleWithIconViewModel> viewModel;
+};
+
+TEST_F(TitleWithIconTest, ShowsIconCaptionSubCaptionAndTheMenuOfItsAction) {
+    const auto model =
+        CreateOrUpdateTitleWithIconModel(nullptr, "Pump station 4", "Korvid.svg.icons.Tag.svg", "since 2019",
+                                         js.Snapshot("{ type: 'menu', menuItems: [{ caption: 'Call' }] }"));
+    ShowTitle(model);
+    EXPECT_EQ(window.TextsIn(), (QStringList{"Pump station 4", "since 2019"}));
+    EXPECT_EQ(window.BoundsOf("icon"), QRectF(16, 21, 24, 24));
+    EXPECT_EQ(window.BoundsOf("action").right(), 376);
+    EXPECT_EQ(window.Property("action", "primaryImageSource"), TitleWithIconModel::DefaultMenuIcon);
+    SaveInBothThemes("title-with-icon");
+    EXPECT_EQ(window.Property("title", "color"), QColor(Qt::white));
+    window.Click("action");
+    ASSERT_EQ(views->Menus.size(), 1);
+    EXPECT_EQ(views->Menus[0].Anchor, window.Find("action"));
+
+    // The button stays the same one, and only hides.
+    const auto button = viewModel->ImageButtonViewModel();
+    EXPECT_EQ(CreateOrUpdateTitleWithIconModel(model, "Pump station 4", "", nullptr), model);
+    EXPECT_EQ(viewModel->ImageButtonViewModel(), button);
+    EXPECT_FALSE(window.IsShown("action"));
+    EXPECT_FALSE(window.IsShown("icon"));
+    EXPECT_FALSE(window.IsShown("subTitle"));
+    EXPECT_EQ(window.BoundsOf("title").left(), 16);
+
+    CreateOrUpdateTitleWithIconModel(model, {}, "Korvid.svg.icons.Tag.svg", js.Snapshot("{ type: 'action' }"));
+    EXPECT_FALSE(window.IsShown("TitleWithIcon"));
+}
+
+TEST_F(TitleWithIconTest, AnActionOfAnotherTypeFailsAfterTheTexts) {
+    const auto model = CreateOrUpdateTitleWithIconModel(nullptr, "Pump", "", nullptr);
+    EXPECT_FALSE(model->ButtonModel()->IsVisible());
+    EXPECT_THROWS(CreateOrUpdateTitleWithIconModel(model, "Valve", "", js.Snapshot("{ type: 'drilldown' }")),
+                  JsApiInvalidUsageException, "Only 'action' or 'menu' types can be used here. Type was drilldown");
+    EXPECT_THROWS(CreateOrUpdateTitleWithIconModel(model, "Valve", "", js.Snapshot("{}")), JsApiInvalidUsageException,
+                  "Not valid action type given.");
+    EXPECT_EQ(model->Caption(), "Valve");
+    EXPECT_FALSE(model->ButtonModel()->IsVisible());
+}
+
+} // namespace
+} // namespace Korvid
