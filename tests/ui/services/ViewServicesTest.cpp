@@ -2,9 +2,13 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/services/Service.h"
+#include "navigation/pages/NavigationUriCustomizingError.h"
+#include "navigation/views/INavigationView.h"
+#include "navigation/views/NavigationStackEntry.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/files/FileManager.h"
 #include "support/logging/LogCapture.h"
+#include "support/navigation/FakeNavigation.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
@@ -107,17 +111,57 @@ private:
 /// A page without room for a snackbar.
 class PlainPage : public ObservableObject {};
 
+/// Shows a view-model as the content of a page.
+class PageView : public INavigationView {
+public:
+    explicit PageView(std::shared_ptr<ObservableObject> content) : content_(std::move(content)) {}
+    QString NavigationLevel() const override { return {}; }
+    std::shared_ptr<ObservableObject> GetView() override { return nullptr; }
+    std::shared_ptr<ObservableObject> Content() const override { return content_; }
+    Subscription BlockInput() override { return {}; }
+    void SetNavigationParameter(const NavigationUri&) override {}
+    std::shared_ptr<ObservableObject> GetMinimizableView() override { return nullptr; }
+    bool IsCancelableView() const override { return false; }
+    void NotifyGetVisible() override {}
+    Task<> NotifyGetHiddenAsync() override { return {}; }
+
+private:
+    std::shared_ptr<ObservableObject> content_;
+};
+
+/// A stack of pages, and the error pages that were navigated to as "message|error".
+class StackNavigation : public FakeNavigation {
+public:
+    std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override {
+        return Stack.isEmpty() ? nullptr : Stack.last();
+    }
+    QList<std::shared_ptr<NavigationStackEntry>> GetNavigationStackEntries() const override { return Stack; }
+
+    void Push(std::shared_ptr<ObservableObject> content) {
+        Stack.append(std::make_shared<NavigationStackEntry>([content] { return std::make_shared<PageView>(content); },
+                                                            NavigationUriBuilder(NavigationPageType::Page).Create()));
+    }
+
+    QStringList ErrorPages() const {
+        QStringList pages;
+        for (const NavigationUri& uri : Navigations) {
+            pages << NavigationUriCustomizingError::GetMessageDetails(uri).Message + u'|' +
+                         MessageOf(NavigationUriCustomizingError::GetException(uri));
+        }
+        return pages;
+    }
+
+    QList<std::shared_ptr<NavigationStackEntry>> Stack;
+};
+
 class ViewServicesTest : public testing::Test {
 protected:
-    explicit ViewServicesTest(ViewServices::Options options = {}) {
-        options.ShowErrorPage = [this](std::exception_ptr error, QString message) {
-            errorPages_ << message + u'|' + MessageOf(error);
-            return Task<>();
-        };
-        options.Pages = [this] { return pages_; };
-        views_ = std::make_shared<ViewServices>(camera_, dialogs_, nullptr, std::move(options));
+    explicit ViewServicesTest(ViewServices::Options options = {})
+        : views_(std::make_shared<ViewServices>(camera_, dialogs_, nullptr, options)) {
         views_->SetUiInitialized(true);
     }
+
+    QStringList ErrorPages() const { return navigation_->ErrorPages(); }
 
     std::shared_ptr<FakeCamera> camera_ = std::make_shared<FakeCamera>();
     std::shared_ptr<FakeDialogs> dialogs_ = std::make_shared<FakeDialogs>();
@@ -125,8 +169,8 @@ protected:
     QTemporaryDir data_;
     ScopedService platformService_{Service::PlatformServices, platform_};
     ScopedService files_{Service::FileManager, std::make_shared<FileManager>(data_.path())};
-    NavigationPages pages_;
-    QStringList errorPages_;
+    std::shared_ptr<StackNavigation> navigation_ = std::make_shared<StackNavigation>();
+    ScopedService navigationService_{Service::Navigation, navigation_};
     std::shared_ptr<ViewServices> views_;
 };
 
@@ -160,7 +204,8 @@ TEST_F(VerifyingViewServicesTest, ASelectionDialogWithDuplicatedIdsShowsTheError
     const QList<DialogOption> options{{.Caption = u"One"_s, .Id = u"a"_s}, {.Caption = u"Two"_s, .Id = u"a"_s}};
     EXPECT_EQ(Await(views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options)), std::nullopt);
     EXPECT_TRUE(dialogs_->Shown.isEmpty());
-    EXPECT_EQ(errorPages_, QStringList{u"|The options of a selection dialog have duplicated ids: a"_s});
+    EXPECT_EQ(ErrorPages(),
+              QStringList{u"An Error Occurred|The options of a selection dialog have duplicated ids: a"_s});
 }
 
 TEST_F(ViewServicesTest, ASelectionDialogGivesTheChoiceAndTurnsAFailureIntoTheErrorPage) {
@@ -174,9 +219,9 @@ TEST_F(ViewServicesTest, ASelectionDialogGivesTheChoiceAndTurnsAFailureIntoTheEr
     dialogs_->Fails = true;
     const LogCapture log;
     EXPECT_EQ(Await(views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options)), std::nullopt);
-    ASSERT_EQ(errorPages_.size(), 1);
+    ASSERT_EQ(ErrorPages().size(), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no window"));
-    EXPECT_EQ(errorPages_[0], "|The work on the UI thread failed: no window");
+    EXPECT_EQ(ErrorPages()[0], "An Error Occurred|The work on the UI thread failed: no window");
 }
 
 TEST_F(ViewServicesTest, ASnackbarStandsOnTheCurrentPageAndOnThePagesUnderIt) {
@@ -186,7 +231,8 @@ TEST_F(ViewServicesTest, ASnackbarStandsOnTheCurrentPageAndOnThePagesUnderIt) {
     const auto bottom = Make<SnackbarContainer>();
     const auto plain = Make<PlainPage>();
     const auto current = Make<SnackbarContainer>();
-    pages_ = {.Current = current, .All = {bottom, plain, current}};
+    for (const auto& page : std::initializer_list<std::shared_ptr<ObservableObject>>{bottom, plain, current})
+        navigation_->Push(page);
     views_->ShowSnackbar(u"Saved."_s, true);
     EXPECT_EQ(current->Current(), nullptr); // Posted, not shown at once.
     RunQueuedWork();
@@ -238,7 +284,7 @@ TEST_F(ViewServicesTest, APictureIsTakenOnceAtATimeAtHalfQualityAndResizedOnlyWh
     RunQueuedWork();
     camera_->Deliver(nullptr);
     EXPECT_EQ(Await(cancelled), std::nullopt);
-    EXPECT_TRUE(errorPages_.isEmpty());
+    EXPECT_TRUE(ErrorPages().isEmpty());
 
     // A failure is shown, and the next capture may start.
     const Task<std::optional<FileInfo>> broken = views_->TakePictureAsync(PictureOption{.MaxPixelDimension = 800});
@@ -247,7 +293,7 @@ TEST_F(ViewServicesTest, APictureIsTakenOnceAtATimeAtHalfQualityAndResizedOnlyWh
     unreadable->ResizeFails = true;
     camera_->Deliver(unreadable);
     EXPECT_EQ(Await(broken), std::nullopt);
-    EXPECT_EQ(errorPages_, QStringList{u"TakePhoto thrown an Exception.|not a picture"_s});
+    EXPECT_EQ(ErrorPages(), QStringList{u"TakePhoto thrown an Exception.|not a picture"_s});
     camera_->Requests.clear();
     (void)views_->TakePictureAsync(std::nullopt);
     RunQueuedWork();
@@ -283,7 +329,7 @@ TEST_F(ViewServicesTest, APickedFileIsGivenAndAFailingPickerShowsTheErrorPage) {
 
     platform_->PickerFails = true;
     EXPECT_EQ(Await(views_->SelectFileFromGalleryAsync()), std::nullopt);
-    EXPECT_EQ(errorPages_, QStringList{u"SelectFileFromGalleryAsync thrown an Exception.|picker broke"_s});
+    EXPECT_EQ(ErrorPages(), QStringList{u"SelectFileFromGalleryAsync thrown an Exception.|picker broke"_s});
 }
 
 TEST(AlertView, AnAlertWithoutAnAcceptTextHasOnlyItsCancelButton) {

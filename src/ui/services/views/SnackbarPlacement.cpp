@@ -1,30 +1,48 @@
 #include "ui/services/views/SnackbarPlacement.h"
 
+#include "navigation/INavigationManager.h"
+#include "navigation/views/INavigationView.h"
+#include "navigation/views/NavigationStackEntry.h"
 #include "ui/controls/snackbar/ISnackbarContainerView.h"
 #include "ui/controls/snackbar/SnackbarViewModel.h"
 
 namespace Korvid {
 namespace {
 
-ISnackbarContainerView* ContainerOf(const std::shared_ptr<ObservableObject>& page) {
-    return dynamic_cast<ISnackbarContainerView*>(page.get());
+ISnackbarContainerView* ContainerOf(const std::shared_ptr<ObservableObject>& view) {
+    return dynamic_cast<ISnackbarContainerView*>(view.get());
+}
+
+/// A page's own content has the room, or else the view around it.
+ISnackbarContainerView* ContainerOf(const std::shared_ptr<NavigationStackEntry>& entry) {
+    if (!entry)
+        return nullptr;
+    const std::shared_ptr<INavigationView> view = entry->View();
+    if (!view)
+        return nullptr;
+    if (ISnackbarContainerView* content = ContainerOf(view->Content()))
+        return content;
+    return ContainerOf(view->GetView());
 }
 
 } // namespace
 
-Task<> ShowSnackbarOnPagesAsync(std::shared_ptr<ObservableObject> modalPage, NavigationPages pages, QString message,
-                                bool smallSize, std::shared_ptr<TextButtonModel> action) {
+Task<> ShowSnackbarOnPagesAsync(std::shared_ptr<ObservableObject> modalPage,
+                                std::shared_ptr<INavigationManager> navigation, QString message, bool smallSize,
+                                std::shared_ptr<TextButtonModel> action) {
     ISnackbarContainerView* container = ContainerOf(modalPage);
-    if (!container)
-        container = ContainerOf(pages.Current);
+    if (!container && navigation)
+        container = ContainerOf(navigation->GetCurrentNavigationStackEntry());
     if (!container)
         co_return;
 
     const auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
     container->PrepareSnackbar(snackbar);
-    for (const auto& page : pages.All) {
-        if (ISnackbarContainerView* under = ContainerOf(page); under && under != container)
-            under->PrepareSnackbar(snackbar);
+    if (navigation) {
+        for (const auto& entry : navigation->GetNavigationStackEntries()) {
+            if (ISnackbarContainerView* under = ContainerOf(entry); under && under != container)
+                under->PrepareSnackbar(snackbar);
+        }
     }
     if (action)
         co_await snackbar->ShowMessageAsync(std::move(message), std::move(action));

@@ -3,8 +3,11 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "navigation/INavigationManager.h"
+#include "navigation/pages/NavigationUriCustomizingError.h"
 #include "platform/display/KeepScreenOn.h"
 #include "ui/services/views/PicturesAndFiles.h"
+#include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
 #include <QSet>
@@ -154,14 +157,20 @@ Task<> ViewServices::ShowSnackbarAsync(QString message, bool smallSize, std::sha
     std::shared_ptr<ObservableObject> modalPage;
     if (Service::NavigationHelper.IsSet())
         modalPage = Service::NavigationHelper->CurrentPage();
-    return ShowSnackbarOnPagesAsync(std::move(modalPage), options_.Pages ? options_.Pages() : NavigationPages(),
-                                    std::move(message), smallSize, std::move(action));
+    std::shared_ptr<INavigationManager> navigation;
+    if (Service::Navigation.IsSet())
+        navigation = Service::Navigation.Get();
+    return ShowSnackbarOnPagesAsync(std::move(modalPage), std::move(navigation), std::move(message), smallSize,
+                                    std::move(action));
 }
 
 Task<> ViewServices::ShowErrorOnErrorPageAsync(std::exception_ptr error, QString message) {
     Log::LogErrorException(error, message);
-    if (options_.ShowErrorPage)
-        co_await options_.ShowErrorPage(std::move(error), std::move(message));
+    NavigationUriBuilder builder(NavigationPageType::ErrorPage);
+    NavigationUriCustomizingError::SetException(builder, error);
+    if (!message.isEmpty())
+        NavigationUriCustomizingError::SetMessageDetails(builder, message);
+    co_await Service::Navigation->NavigateToAsync(builder.Create());
 }
 
 Task<std::optional<FileInfo>> ViewServices::TakePictureAsync(std::optional<PictureOption> options) {

@@ -3,7 +3,6 @@
 #include "foundation/media/IMediaProvider.h"
 #include "navigation/IViewServices.h"
 #include "ui/dialogs/selection/IPopupDialogProvider.h"
-#include "ui/services/views/SnackbarPlacement.h"
 
 #include <mutex>
 
@@ -11,15 +10,12 @@ namespace Korvid {
 
 class PicturesAndFiles;
 
-/// The one IViewServices, for the whole run. Works on any thread; what it shows, it shows on the UI thread.
+/// The one IViewServices, for the whole run. Works on any thread; what it shows, it shows on the UI thread. It finds
+/// the pages and the error page through `Service::Navigation`, and modal pages through `Service::NavigationHelper`.
 class ViewServices : public IViewServices, public std::enable_shared_from_this<ViewServices> {
 public:
     struct Options {
-        /// The pages on which a snackbar is to stand; none tells of no pages.
-        NavigationPages::Getter Pages;
-        /// Goes to the error page for the error and the message, which may be empty. Start-up connects it.
-        std::function<Task<>(std::exception_ptr error, QString message)> ShowErrorPage;
-        /// Refuse selection dialogs whose options share an id.
+        /// Refuse selection dialogs whose options share an id, as the launch switch "verifyDuplicatedIds" asks.
         bool VerifyDuplicatedIds = false;
     };
 
