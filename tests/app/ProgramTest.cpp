@@ -1,6 +1,7 @@
 #include "support/core/Await.h"
 #include "support/core/TestPaths.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -20,19 +21,36 @@ protected:
         client_.waitForFinished();
     }
 
-    void Start(const QByteArray& installation) {
+    void Start(const QByteArray& installation, const QStringList& arguments = {}, const QString& platform = "offscreen") {
         QDir(home_.path()).mkpath("config/tambrel");
         QFile file(home_.filePath("config/tambrel/installation.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(installation) > 0 && file.flush());
+        Prepare(client_, platform);
+        client_.start(BuildPath("bin/tambrel"), arguments);
+    }
 
+    /// Another start over the same folders, to its end.
+    void RunAnother(QProcess& process, const QStringList& arguments) const {
+        Prepare(process);
+        process.start(BuildPath("bin/tambrel"), arguments);
+        ASSERT_TRUE(process.waitForFinished(20000));
+    }
+
+    void Prepare(QProcess& process, const QString& platform = "offscreen") const {
+        QDir(home_.path()).mkpath("runtime");
+        QFile::setPermissions(home_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", home_.filePath("config"));
         environment.insert("XDG_DATA_HOME", home_.filePath("data"));
         environment.insert("XDG_CACHE_HOME", home_.filePath("cache"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
+        environment.insert("QT_QPA_PLATFORM", platform);
         environment.insert("QT_QUICK_BACKEND", "software");
-        client_.setProcessEnvironment(environment);
-        client_.start(BuildPath("bin/tambrel"), {});
+        process.setProcessEnvironment(environment);
+    }
+
+    void WaitForLog(const std::string& text) const {
+        WaitUntil([&] { return LogText().find(text) != std::string::npos; });
     }
 
     std::string LogText() const {
@@ -63,6 +81,68 @@ TEST_F(Program, ABadSettingEndsItWithTheFileAndTheKey) {
     const auto namesBoth = testing::AllOf(HasSubstr("tambrel/installation.json"), HasSubstr("formFactor"));
     EXPECT_THAT(client_.readAllStandardError().toStdString(), namesBoth);
     EXPECT_THAT(LogText(), namesBoth);
+}
+
+TEST_F(Program, OpensItsWindowOnAnXServer) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "This needs an X server, as under xvfb-run.";
+    Start(R"({"formFactor": "desktop"})", {}, "xcb");
+    WaitForLog("OnWindowVisibilityChanged true");
+
+    // The window is drawn a little after it is shown. Its logo is light on a dark ground, where the screen is black.
+    const QString path = BuildPath("screenshots/app/window-on-x.png");
+    QDir().mkpath(QFileInfo(path).path());
+    QImage shot;
+    WaitUntil([&] {
+        QProcess grab;
+        Prepare(grab, "xcb");
+        grab.start(BuildPath("bin/grab_screen"), {path});
+        grab.waitForFinished();
+        shot = QImage(path);
+        return !shot.isNull() && shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(Qt::black);
+    });
+    EXPECT_EQ(client_.state(), QProcess::Running);
+}
+
+TEST_F(Program, ALaterStartHandsItsLinkToTheFirstAndEnds) {
+    Start("{}");
+    WaitForLog("Application resumed");
+
+    QProcess second;
+    RunAnother(second, {"tambrel://page?id=7"});
+    QProcess redirect;
+    RunAnother(redirect, {"tambrelauth://callback?code=S3CRET"});
+
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(redirect.exitCode(), 0);
+    WaitForLog("Application link: a sign-in redirect");
+    const std::string log = LogText();
+    EXPECT_THAT(log, HasSubstr("Application link: tambrel://page?id=7"));
+    EXPECT_THAT(log, Not(HasSubstr("S3CRET")));
+    EXPECT_EQ(QString::fromStdString(log).count("Starting Session"), 1) << "The later starts opened no log.";
+    EXPECT_EQ(client_.state(), QProcess::Running);
+}
+
+TEST_F(Program, ALinkAtAColdStartIsFollowedOnceTheWindowIsShown) {
+    Start("{}", {"-logLevel", "Info", "tambrel://page?id=7"});
+
+    WaitForLog("Application link: tambrel://page?id=7");
+
+    const std::string log = LogText();
+    EXPECT_LT(log.find("OnWindowVisibilityChanged true"), log.find("Application link"));
+    EXPECT_THAT(log, HasSubstr("Command line arguments: -logLevel Info \r\n"));
+}
+
+TEST_F(Program, ATerminationSignalClosesItInOrder) {
+    Start("{}");
+    WaitForLog("Application resumed");
+
+    client_.terminate();
+
+    ASSERT_TRUE(client_.waitForFinished(20000));
+    EXPECT_EQ(client_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client_.exitCode(), 0);
+    EXPECT_THAT(LogText(), HasSubstr("SyncThread Disposed"));
 }
 
 } // namespace

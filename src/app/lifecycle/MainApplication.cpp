@@ -1,0 +1,123 @@
+#include "app/lifecycle/MainApplication.h"
+
+#include "app/lifecycle/PlatformHost.h"
+#include "app/startup/IRepositoryResolver.h"
+#include "foundation/launch/CommandLineArguments.h"
+#include "foundation/lifecycle/IApplicationEventReceiver.h"
+#include "foundation/lifecycle/ILoadOnStartUp.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/components/ComponentContainer.h"
+#include "platform/background/IBackgroundJobScheduler.h"
+#include "platform/background/SessionLifecycle.h"
+#include "platform/desktop/IPlatformServices.h"
+#include "ui/theme/application/App.h"
+#include "ui/theme/colors/IApplicationStyleManager.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <QDir>
+#include <QQuickWindow>
+
+namespace Korvid {
+
+MainApplication::MainApplication(IRepositoryResolver& resolver)
+    : container_(std::make_unique<ComponentContainer>(resolver.GetRepository())),
+      scheduler_(container_->ResolveInstance<IBackgroundJobScheduler>()),
+      session_(std::make_unique<SessionLifecycle>()) {
+    subscriptions_ += scheduler_->Activated.Subscribe(
+        [this](const std::shared_ptr<BackgroundActivation>& activation) { OnBackgroundActivated(activation); });
+    subscriptions_ += session_->Suspending.Subscribe([this] { OnSuspending(); });
+    subscriptions_ += session_->Resuming.Subscribe([this] { OnResuming(); });
+}
+
+MainApplication::~MainApplication() {
+    Log::LogInfo("Application Lifecycle closing");
+    subscriptions_ = {};
+    // The window goes first, so that no view outlives what it shows.
+    application_.reset();
+    scheduler_.reset();
+    container_->Dispose();
+}
+
+std::vector<std::shared_ptr<IApplicationEventReceiver>> MainApplication::Receivers() {
+    return container_->ResolveInstances<IApplicationEventReceiver>();
+}
+
+void MainApplication::OnLaunched(LaunchArguments arguments) {
+    Receivers();
+    Log::LogInfo("Application was activated by launch");
+    if (!arguments.Switches.isEmpty())
+        Log::LogInfo("Command line arguments: {}", arguments.Switches.join(u' '));
+    auto switches = CommandLineArguments::GetCommandLineArguments(arguments.Switches);
+    InitializeUiIfNeeded(switches);
+    Detach(scheduler_->RegisterAsync());
+    if (arguments.Link)
+        FollowLink(*arguments.Link);
+}
+
+void MainApplication::OnActivated(const QString& link) {
+    Log::LogInfo("Application Lifecycle Kind {}", link.isEmpty() ? u"Launch"_s : u"Protocol"_s);
+    CommandLineArguments none;
+    InitializeUiIfNeeded(none);
+    if (!link.isEmpty())
+        FollowLink(link);
+}
+
+void MainApplication::OnBackgroundActivated(std::shared_ptr<BackgroundActivation> activation) {
+    for (const auto& receiver : Receivers())
+        receiver->NotifyActivatedBackground();
+    scheduler_->RunAsync(std::move(activation));
+}
+
+void MainApplication::OnSuspending() {
+    for (const auto& receiver : Receivers())
+        receiver->NotifyApplicationPaused();
+}
+
+void MainApplication::OnResuming() {
+    for (const auto& receiver : Receivers())
+        receiver->NotifyApplicationResumed();
+}
+
+void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
+    if (application_) {
+        application_->Window().requestActivate();
+        return;
+    }
+    const auto device = std::dynamic_pointer_cast<DeviceConfiguration>(Service::DeviceConfiguration.Get());
+    application_ = std::make_unique<App>(device, Service::ApplicationStyleManager.Get());
+    host_ = std::make_shared<PlatformHost>(*application_);
+    Service::PlatformServices->SetHost(host_);
+    application_->SetMainComponent(App::ViewUrl("Tambrel.App", "StartView"));
+
+    const auto receivers = Receivers();
+    for (const auto& receiver : receivers)
+        receiver->NotifyApplicationInitialized(arguments, QDir::current());
+    container_->ResolveInstances<ILoadOnStartUp>();
+    for (const auto& receiver : receivers)
+        receiver->NotifyApplicationResumed();
+
+    QQuickWindow& window = application_->Window();
+    if (device->IsDesktop())
+        window.setMinimumSize({DesktopMinimumWidth, DesktopMinimumHeight});
+    WatchWindow();
+    window.show();
+    window.requestActivate();
+}
+
+void MainApplication::WatchWindow() {
+    QQuickWindow& window = application_->Window();
+    QObject::connect(&window, &QWindow::activeChanged, &window, [this, &window] {
+        Log::LogInfo("Application Lifecycle OnWindowActivated {}", window.isActive());
+        scheduler_->SetUserPresent(window.isActive());
+    });
+    QObject::connect(&window, &QWindow::visibleChanged, &window, [](bool isVisible) {
+        Log::LogInfo("Application Lifecycle OnWindowVisibilityChanged {}", isVisible);
+    });
+}
+
+void MainApplication::FollowLink(const QString& link) {
+    Log::LogInfo("Application link: {}", ApplicationLink::ForLog(link));
+}
+
+} // namespace Korvid

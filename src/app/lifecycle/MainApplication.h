@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/events/Subscription.h"
+#include "platform/instance/ApplicationLink.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace Quillmark {
+class ComponentContainer;
+}
+
+namespace Korvid {
+
+class App;
+class BackgroundActivation;
+class CommandLineArguments;
+class IApplicationEventReceiver;
+class IBackgroundJobScheduler;
+class IRepositoryResolver;
+class PlatformHost;
+class SessionLifecycle;
+
+/// The running application: it owns the container of its lifecycle, creates the window once and tells the components
+/// about launch, activation, suspension, resumption and background runs. UI thread.
+///
+/// Closing the window ends the event loop; destroying this object then lets go of every component, which stops their
+/// threads.
+class MainApplication {
+public:
+    static constexpr int DesktopMinimumWidth = 476;
+    static constexpr int DesktopMinimumHeight = 500;
+
+    explicit MainApplication(IRepositoryResolver& resolver);
+    ~MainApplication();
+
+    /// The first start. A link given with it is followed once the window is up.
+    void OnLaunched(LaunchArguments arguments);
+    /// A later start has handed over its link, which is empty when it had none.
+    void OnActivated(const QString& link);
+    void OnBackgroundActivated(std::shared_ptr<BackgroundActivation> activation);
+    void OnSuspending();
+    void OnResuming();
+
+    /// Null until the window has been created.
+    App* Application() const { return application_.get(); }
+
+private:
+    void InitializeUiIfNeeded(CommandLineArguments& arguments);
+    void FollowLink(const QString& link);
+    void WatchWindow();
+    std::vector<std::shared_ptr<IApplicationEventReceiver>> Receivers();
+
+    std::unique_ptr<Quillmark::ComponentContainer> container_;
+    std::shared_ptr<IBackgroundJobScheduler> scheduler_;
+    std::unique_ptr<SessionLifecycle> session_;
+    std::shared_ptr<PlatformHost> host_;
+    std::unique_ptr<App> application_;
+    Subscriptions subscriptions_;
+};
+
+} // namespace Korvid

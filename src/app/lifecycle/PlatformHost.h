@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/desktop/IPlatformHost.h"
+
+namespace Korvid {
+
+class App;
+
+/// What the platform services ask of the views: the file dialog, and notices for the user. UI thread.
+class PlatformHost final : public IPlatformHost {
+public:
+    explicit PlatformHost(App& application) : application_(application) {}
+
+    /// Goes to the log until the application has snackbars.
+    void ShowSnackbar(const QString& text) override;
+    Task<std::optional<QUrl>> PickFileAsync(FilePickerOptions options) override;
+    /// Fails: without a sign-in there is no session to hand to the browser.
+    Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString url) override;
+    /// Nothing is reported without telemetry.
+    void TrackExternalApp(const QString&) override {}
+
+private:
+    App& application_;
+};
+
+} // namespace Korvid

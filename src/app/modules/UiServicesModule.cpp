@@ -1,0 +1,16 @@
+#include "app/modules/UiServicesModule.h"
+
+#include "framework/components/ComponentRepository.h"
+#include "platform/images/ImageService.h"
+#include "platform/media/MediaProvider.h"
+#include "platform/notifications/NotificationProvider.h"
+
+namespace Korvid {
+
+void UiServicesModule::AddSubcomponents(ComponentRepository& repository) {
+    repository.AddComponent<NotificationProvider, INotificationProvider, INotificationActionHandler>();
+    repository.AddComponent<MediaProvider, IMediaProvider>();
+    repository.AddComponent<ImageService, IImageService>();
+}
+
+} // namespace Korvid

@@ -1,0 +1,191 @@
+#include "app/startup/StartupRegistration.h"
+
+#include "app/modules/ApplicationInfrastructureModule.h"
+#include "app/modules/UiServicesModule.h"
+#include "app/unavailable/AlertsNotAvailable.h"
+#include "app/unavailable/AttachmentsNotAvailable.h"
+#include "app/unavailable/NavigationNotAvailable.h"
+#include "app/unavailable/SignInNotAvailable.h"
+#include "app/unavailable/TelemetryNotAvailable.h"
+#include "auth/browser/IBrowserService.h"
+#include "data/manager/DataManager.h"
+#include "database/manager/DatabaseManager.h"
+#include "foundation/build_info/BuildInfo.h"
+#include "foundation/culture/CultureService.h"
+#include "foundation/culture/CultureUtils.h"
+#include "foundation/guid/GuidService.h"
+#include "foundation/logging/Log.h"
+#include "foundation/logging/Logger.h"
+#include "foundation/services/ComponentProvider.h"
+#include "foundation/services/Service.h"
+#include "foundation/settings/InstallationSettings.h"
+#include "foundation/settings/SettingsStorageProvider.h"
+#include "foundation/time/DateTimeService.h"
+#include "foundation/time/SchedulerService.h"
+#include "framework/components/ApplicationLoader.h"
+#include "framework/components/ComponentRepository.h"
+#include "hub/adapter/HubServerClientAdapter.h"
+#include "hub/adapter/HubServerUriHandler.h"
+#include "hub/adapter/IHubNotices.h"
+#include "platform/background/BackgroundJobScheduler.h"
+#include "platform/background/SchedulingServiceTrigger.h"
+#include "platform/connectivity/Connectivity.h"
+#include "platform/desktop/DesktopLauncher.h"
+#include "platform/desktop/PlatformServiceProvider.h"
+#include "platform/desktop/SystemBrowser.h"
+#include "platform/display/DesktopAppearance.h"
+#include "platform/files/FileManager.h"
+#include "platform/http/HttpClientProvider.h"
+#include "platform/http/IBackgroundDownloadProvider.h"
+#include "platform/location/GeolocationService.h"
+#include "platform/secrets/SecureStorage.h"
+#include "script_api/user/CustomizingUserProperties.h"
+#include "scripting/engine/CustomizingEngine.h"
+#include "sync/cleanup/CleanupManager.h"
+#include "sync/cleanup/ModificationCleanup.h"
+#include "sync/interruption/SyncInterrupter.h"
+#include "sync/manager/SynchronizationManager.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <QLocale>
+
+namespace Korvid {
+namespace {
+
+/// The languages that the application's texts come in.
+constexpr auto ShippedLanguages = "en, de";
+
+} // namespace
+
+StartupRegistration::StartupRegistration(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+StartupRegistration::~StartupRegistration() {
+    if (serviceContainer_)
+        serviceContainer_->Dispose();
+    ServiceSlotBase::ResetAll();
+    repository_.reset();
+    if (logger_) {
+        Log::SetInstance(nullptr);
+        logger_->Dispose();
+    }
+}
+
+ComponentRepository& StartupRegistration::GetRepository() {
+    if (repository_)
+        return *repository_;
+    repository_ = std::make_unique<ComponentRepository>();
+    serviceContainer_ = std::make_unique<ComponentContainer>(*repository_);
+    StartLog();
+    RegisterComponents();
+    {
+        // The modules live only as long as they register.
+        ComponentContainer modules(*repository_);
+        modules.ResolveInstance<IApplicationLoader>()->ResolveModules(modules);
+    }
+    FillServiceLocator();
+    serviceContainer_->ResolveInstance<ISyncInterrupter>()->Init();
+    Log::LogInfo("AppVersion from the build: {}, actually used version: {}", BuildInfo::Version(),
+                 BuildInfo::Version());
+    return *repository_;
+}
+
+void StartupRegistration::StartLog() {
+    repository_->AddComponent<Logger, ILoggerInternal, IApplicationEventReceiver>(
+        Logger::Options{.LogFile = {.Path = dataFolder_ + u"/logs"_s}, .Version = BuildInfo::Version()});
+    logger_ = std::dynamic_pointer_cast<Logger>(serviceContainer_->ResolveInstance<ILoggerInternal>());
+    Log::SetInstance(logger_);
+
+    Service::CultureService.Set(std::make_shared<CultureService>());
+    Log::LogInfo("Supported Languages: {}", ShippedLanguages);
+    Log::LogInfo("Languages List from Settings: {}", QLocale::system().uiLanguages().join(u", "_s));
+    CultureUtils::InitCultureInfoFromSystem();
+}
+
+void StartupRegistration::RegisterComponents() {
+    ComponentRepository& repository = *repository_;
+    const InstallationSettings installation = InstallationSettings::Load();
+
+    repository.AddComponent<ApplicationLoader, IApplicationLoader>();
+
+    const auto launcher = std::make_shared<DesktopLauncher>();
+    repository.AddInstance<ILauncher>(launcher);
+    const auto platform = std::make_shared<PlatformServiceProvider>(launcher);
+    repository.AddInstance<IPlatformServices>(platform);
+    Service::PlatformServices.Set(platform);
+    const auto device = Make<DeviceConfiguration>(DeviceConfiguration::Options::Detect(installation));
+    device->FollowDesktop(Make<DesktopAppearance>());
+    repository.AddInstance<IDeviceConfiguration>(device);
+    Service::DeviceConfiguration.Set(device);
+    Service::GuidService.Set(std::make_shared<GuidService>());
+    const auto clock = std::make_shared<DateTimeService>();
+    repository.AddInstance<IDateTimeService>(clock);
+
+    repository.AddComponent<HubServerClientAdapter, IHubServerClientAdapter>();
+    repository.AddComponent<HttpClientProvider, IHttpClientProvider, IApplicationEventReceiver>();
+    repository.AddComponent<SystemBrowser, ISystemBrowser>();
+    repository.AddComponent<ApplicationInfrastructureModule, IModule>();
+    repository.AddComponent<SignInNotAvailable, ISyncAuthentication, IHubAuthentication>();
+    repository.AddInstance<ISecureStorage>(std::make_shared<SecureStorage>(installation, dataFolder_));
+
+    const auto files =
+        std::make_shared<FileManager>(dataFolder_, serviceContainer_->ResolveInstance<IHttpClientProvider>());
+    repository.AddInstance<IFileManager>(files);
+    Service::FileManager.Set(files);
+
+    Logger::SetMarkUnhandledExceptionsAsHandled(true);
+
+    repository.AddComponent<SchedulingServiceTrigger, IScheduleServiceTrigger>();
+    repository.AddComponent<BackgroundJobScheduler, IBackgroundJobScheduler>();
+    repository.AddComponent<UiServicesModule, IModule>();
+    repository.AddComponent<DatabaseManager, IDatabaseManagerBase, IDatabaseManagerLocal, IDatabaseManagerSync,
+                            IDatabaseManagerInitialization, IDatabaseManagerCleanup, IDatabaseManagerDevelopment,
+                            IDatabaseManagerLogout, IDatabaseManagerModificationStatus>(
+        DatabaseManager::Options{.DatabaseName = u"data.db"_s});
+    repository.AddComponent<HubServerUriHandler, IHubServerUriHandler, IApplicationEventReceiver>();
+    repository.AddComponent<SynchronizationManager, ISynchronizationManager, ISynchronizationFirstTimeSetup,
+                            IApplicationEventReceiver, IScheduleServiceTask, ICanStartSync>(
+        SynchronizationManager::Options{.ClientVersion = BuildInfo::Version()});
+    repository.AddComponent<SyncInterrupter, ISyncInterrupter>();
+    repository.AddComponent<ModificationCleanup, IModificationCleanup>();
+    repository.AddComponent<CustomizingEngine, ICustomizingEngine>();
+    repository.AddComponent<CustomizingUserProperties, ICustomizationInterfaceProvider>();
+    repository.AddComponent<DataManager, IDataManager, ISearchCore, ICustomizationInterfaceProvider,
+                            IApplicationEventReceiver>(DataManager::Options{});
+    repository.AddComponent<TelemetryNotAvailable, ITelemetryManager, ISyncTelemetry>();
+    repository.AddComponent<AttachmentsNotAvailable, IDataAttachments, ISyncAttachments>();
+    repository.AddComponent<CleanupManager, ICleanupManager>();
+    repository.AddComponent<NavigationNotAvailable, ISyncNavigation>();
+    repository.AddComponent<AlertsNotAvailable, ICleanupAlerts>();
+
+    const auto settings = std::make_shared<SettingsStorageProvider>(dataFolder_);
+    repository.AddInstance<ISettingsStorageProvider>(settings);
+    Service::SettingsStorageProvider.Set(settings);
+    const auto connectivity = std::make_shared<Connectivity>();
+    repository.AddInstance<IConnectivity>(connectivity);
+    Service::Connectivity.Set(connectivity);
+
+    const auto geolocation = std::make_shared<GeolocationService>(
+        nullptr, platform->Permissions(), settings, clock, [](QString title, QString message, QString) -> Task<> {
+            Log::LogWarn("No dialog can show the notice '{}': {}", title, message);
+            return {};
+        });
+    repository.AddInstance<IGeolocationService, IGeolocationServiceInternal>(geolocation);
+}
+
+void StartupRegistration::FillServiceLocator() {
+    ComponentContainer& services = *serviceContainer_;
+    Service::ComponentProvider.Set(std::make_shared<ComponentProvider>(*repository_));
+    Service::HttpClientProvider.Set(services.ResolveInstance<IHttpClientProvider>());
+    Service::BackgroundDownloadProvider.Set(services.ResolveInstance<IBackgroundDownloadProvider>());
+    Service::BrowserService.Set(services.ResolveInstance<IBrowserService>());
+    Service::ApplicationStyleManager.Set(Make<ApplicationStyleManager>(
+        ApplicationStyleManager::Options{dataFolder_},
+        std::dynamic_pointer_cast<DeviceConfiguration>(services.ResolveInstance<IDeviceConfiguration>())));
+    Service::SchedulerService.Set(std::make_shared<SchedulerService>());
+    Service::DateTimeService.Set(services.ResolveInstance<IDateTimeService>());
+    Service::GeolocationService.Set(services.ResolveInstance<IGeolocationService>());
+    Service::Telemetry.Set(services.ResolveInstance<ITelemetryManager>());
+}
+
+} // namespace Korvid

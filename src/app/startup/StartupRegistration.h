@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/startup/IRepositoryResolver.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace Quillmark {
+class ComponentContainer;
+}
+
+namespace Korvid {
+
+class Logger;
+
+/// The application's configuration in code: it starts the log, registers every component with its options, lets the
+/// registration modules add theirs and fills the service locator. UI thread.
+///
+/// A component of a feature that the application does not have yet is registered as an object that says so: it does
+/// nothing, or it fails with "not available", and it never pretends to have succeeded.
+class StartupRegistration final : public IRepositoryResolver {
+public:
+    /// Over the data folder, which holds the log, the settings and the database.
+    explicit StartupRegistration(QString dataFolder);
+    /// Releases the components and the locator's services, and then closes the log.
+    ~StartupRegistration() override;
+
+    Quillmark::ComponentRepository& GetRepository() override;
+
+    const QString& DataFolder() const { return dataFolder_; }
+
+private:
+    void StartLog();
+    void RegisterComponents();
+    void FillServiceLocator();
+
+    const QString dataFolder_;
+    std::unique_ptr<Quillmark::ComponentRepository> repository_;
+    std::unique_ptr<Quillmark::ComponentContainer> serviceContainer_;
+    std::shared_ptr<Logger> logger_;
+};
+
+} // namespace Korvid

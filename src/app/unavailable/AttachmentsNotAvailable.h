@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/facades/IDataAttachments.h"
+#include "framework/errors/Exception.h"
+#include "sync/facades/ISyncAttachments.h"
+
+namespace Korvid {
+
+/// Stands in for the attachment transfers until the application has them: a record's files are unknown, and adding
+/// one fails, so that no save claims a file that would never be sent. Any thread.
+class AttachmentsNotAvailable final : public IDataAttachments, public ISyncAttachments {
+public:
+    static constexpr auto Message = "Attachments are not available in this version.";
+
+    Task<AttachmentFiles> GetAttachmentFilesAsync(QStringList) override { return TaskFromResult(AttachmentFiles()); }
+    Task<AttachmentUpload> AddUploadAsync(QString) override {
+        return Task<AttachmentUpload>::FromException(std::make_exception_ptr(NotSupportedException(Message)));
+    }
+    void WithdrawUpload(const QString&) override {}
+    Task<bool> IsSalesforceBackendAsync() override { return TaskFromResult(false); }
+};
+
+} // namespace Korvid

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/support/Prelude.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace Korvid {
+
+/// The arguments of a start: the launch switches, and a link that the desktop passed along with them.
+struct LaunchArguments {
+    /// The arguments after the program's name, the link taken out.
+    QStringList Switches;
+    /// An application link ("tambrel:...") or a sign-in redirect ("tambrelauth:...").
+    std::optional<QString> Link;
+};
+
+namespace ApplicationLink {
+
+constexpr auto Scheme = "tambrel";
+constexpr auto SignInRedirectScheme = "tambrelauth";
+
+/// Takes the first link of either scheme out of the arguments, so that it is neither parsed as a switch nor logged.
+LaunchArguments Split(const QStringList& arguments);
+
+bool IsLink(const QString& argument);
+bool IsSignInRedirect(const QString& link);
+/// What the log may show of a link: a sign-in redirect carries a secret, so only its kind is shown.
+QString ForLog(const QString& link);
+
+} // namespace ApplicationLink
+} // namespace Korvid

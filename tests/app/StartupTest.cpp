@@ -1,0 +1,116 @@
+#include "app/lifecycle/MainApplication.h"
+#include "app/startup/StartupRegistration.h"
+#include "auth/browser/IBrowserService.h"
+#include "auth/facades/ISyncAuthentication.h"
+#include "data/facades/IDataAttachments.h"
+#include "data/facades/IDataManager.h"
+#include "foundation/lifecycle/IApplicationEventReceiver.h"
+#include "foundation/lifecycle/IScheduleServiceTask.h"
+#include "foundation/services/Service.h"
+#include "framework/components/ComponentContainer.h"
+#include "platform/background/IBackgroundJobScheduler.h"
+#include "platform/background/IBackgroundService.h"
+#include "platform/media/ICryptoService.h"
+#include "platform/media/IMediaProvider.h"
+#include "platform/notifications/INotificationProvider.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "sync/facades/ISynchronizationManager.h"
+#include "sync/manager/SynchronizationManager.h"
+#include "ui/theme/application/App.h"
+
+#include <QFile>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+using testing::HasSubstr;
+
+/// A start-up over folders of its own.
+class Startup : public testing::Test {
+protected:
+    Startup() {
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            qputenv(variable, home_.filePath(QString::fromLatin1(variable)).toUtf8());
+        QDir().mkpath(home_.filePath(u"data"_s));
+    }
+
+    QString LogText() const {
+        QFile file(home_.filePath(u"data/logs/log.txt"_s));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir home_;
+    std::optional<StartupRegistration> startup_{std::in_place, home_.filePath(u"data"_s)};
+};
+
+TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
+    ComponentRepository& repository = startup_->GetRepository();
+    EXPECT_EQ(&startup_->GetRepository(), &repository);
+    ComponentContainer container(repository);
+
+    const auto receivers = container.ResolveInstances<IApplicationEventReceiver>();
+    EXPECT_GE(receivers.size(), 5u);
+    EXPECT_EQ(container.ResolveInstance<IScheduleServiceTask>(),
+              std::dynamic_pointer_cast<IScheduleServiceTask>(container.ResolveInstance<ISynchronizationManager>()));
+    for (const bool resolved :
+         {container.CanResolveComponent<IDataManager>(), container.CanResolveComponent<IBackgroundJobScheduler>(),
+          container.CanResolveComponent<IBackgroundService>(), container.CanResolveComponent<INotificationProvider>(),
+          container.CanResolveComponent<IMediaProvider>(), container.CanResolveComponent<ICryptoService>(),
+          container.CanResolveComponent<IBrowserService>()})
+        EXPECT_TRUE(resolved);
+    EXPECT_NE(container.ResolveInstance<IMediaProvider>(), nullptr);
+
+    for (const ServiceSlotBase* slot : std::initializer_list<const ServiceSlotBase*>{
+             &Service::FileManager, &Service::CultureService, &Service::PlatformServices, &Service::DeviceConfiguration,
+             &Service::GuidService, &Service::SettingsStorageProvider, &Service::Connectivity,
+             &Service::ComponentProvider, &Service::HttpClientProvider, &Service::BackgroundDownloadProvider,
+             &Service::BrowserService, &Service::ApplicationStyleManager, &Service::SchedulerService,
+             &Service::DateTimeService, &Service::GeolocationService, &Service::Telemetry})
+        EXPECT_TRUE(slot->IsSet());
+    EXPECT_FALSE(Service::LoggerSettings.IsSet());
+    EXPECT_THAT(LogText().toStdString(), HasSubstr("Supported Languages: en, de"));
+}
+
+TEST_F(Startup, FeaturesThatAreNotThereYetNeverPretendToSucceed) {
+    ComponentContainer container(startup_->GetRepository());
+
+    const auto attachments = container.ResolveInstance<IDataAttachments>();
+    EXPECT_THROWS(Await(attachments->AddUploadAsync(home_.filePath(u"photo.jpg"_s))), NotSupportedException,
+                  "Attachments are not available in this version.");
+    EXPECT_EQ(Await(container.ResolveInstance<ISyncAuthentication>()->GetUserPropertiesAsync()), std::nullopt);
+}
+
+TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {
+    MainApplication client(*startup_);
+    const auto activation = std::make_shared<BackgroundActivation>();
+
+    client.OnBackgroundActivated(activation);
+
+    WaitUntil([&] { return activation->IsCompleted(); });
+    EXPECT_THAT(LogText().toStdString(), HasSubstr("Fetch event triggered."));
+}
+
+TEST_F(Startup, ClosingReleasesTheComponentsAndFlushesTheLog) {
+    {
+        MainApplication client(*startup_);
+        client.OnLaunched({});
+        ASSERT_NE(client.Application(), nullptr);
+        EXPECT_TRUE(client.Application()->Window().isVisible());
+        client.OnActivated({});
+    }
+    startup_.reset();
+
+    const QString log = LogText();
+    EXPECT_EQ(log.count(u"Application resumed, continue"_s), 1) << "A later activation only raises the window.";
+    const auto closing = log.indexOf(u"Application Lifecycle closing"_s);
+    EXPECT_GE(closing, 0);
+    EXPECT_GT(log.indexOf(u"SynchronizationManager Disposed"_s), closing) << "The threads stop after the window.";
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,93 @@
+#include "platform/media/MediaFile.h"
+
+#include "platform/TestFolder.h"
+#include "platform/images/ImageService.h"
+#include "platform/media/MediaProvider.h"
+#include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
+
+#include <QBuffer>
+#include <QCameraDevice>
+#include <QImage>
+#include <QImageReader>
+#include <QMediaDevices>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+QByteArray Jpeg(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QBuffer buffer;
+    image.save(&buffer, "JPEG", 90);
+    return buffer.data();
+}
+
+/// The same picture with an EXIF block that holds only the orientation.
+QByteArray WithOrientation(QByteArray jpeg, char orientation) {
+    return jpeg.insert(2, QByteArray::fromHex("ffe1 0022 457869660000 4d4d002a00000008 0001 0112 0003 00000001 00") +
+                              orientation + QByteArray(6, 0));
+}
+
+TEST(MediaFile, TurnsByItsOrientationAndAPictureWithoutOneIsUpright) {
+    const TestFolder folder;
+    const auto images = std::make_shared<ImageService>();
+    const struct {
+        std::optional<char> Orientation;
+        int Rotation;
+    } cases[] = {{std::nullopt, 0}, {1, 0}, {2, 0}, {3, 180}, {6, 90}, {8, 270}};
+    for (const auto& [orientation, rotation] : cases) {
+        const QByteArray jpeg = Jpeg({40, 20});
+        const QString path = folder.Write(u"photo.jpg"_s, orientation ? WithOrientation(jpeg, *orientation) : jpeg);
+
+        EXPECT_EQ(Await(MediaFile::CreateAsync(path, images))->Rotation(), rotation)
+            << "orientation " << int(orientation.value_or(0));
+    }
+}
+
+TEST(MediaFile, ResizingReplacesTheFileWithTheSmallerUprightPicture) {
+    const TestFolder folder;
+    const QString path = folder.Write(u"photos/photo.jpg"_s, WithOrientation(Jpeg({2000, 1000}), 6));
+    const auto file = Await(MediaFile::CreateAsync(path, std::make_shared<ImageService>()));
+
+    AwaitCompletion(file->ResizeAsync(500));
+
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.read().size(), QSize(250, 500));
+    EXPECT_EQ(file->Rotation(), 0);
+    EXPECT_EQ(folder.Files(), QStringList{u"photos/photo.jpg"_s});
+    EXPECT_EQ(Await(file->GetDataAsArrayAsync()), folder.Read(u"photos/photo.jpg"_s));
+
+    file->Delete();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(MediaProvider, AsksTheCameraForTheModeThatCoversTheWantedSize) {
+    using enum MaxPhotoResolution;
+    const std::pair<std::optional<int>, MaxPhotoResolution> cases[] = {{std::nullopt, HighestAvailable},
+                                                                       {320, SmallVga},
+                                                                       {321, MediumXga},
+                                                                       {1024, MediumXga},
+                                                                       {1025, Large3M},
+                                                                       {1920, Large3M},
+                                                                       {5120, VeryLarge5M},
+                                                                       {5121, HighestAvailable}};
+    for (const auto& [dimension, resolution] : cases)
+        EXPECT_EQ(ToMaxResolution(dimension), resolution) << dimension.value_or(-1);
+}
+
+TEST(MediaProvider, WithoutACameraTakesNoPhoto) {
+    if (!QMediaDevices::defaultVideoInput().isNull())
+        GTEST_SKIP() << "This computer has a camera.";
+    const TestFolder folder;
+    const LogCapture log;
+
+    EXPECT_EQ(Await(MediaProvider(std::make_shared<ImageService>(), folder()).TakePhotoAsync(1024, {})), nullptr);
+    EXPECT_TRUE(log.Contains(u"no camera"_s)) << log.Text().toStdString();
+}
+
+} // namespace
+} // namespace Korvid

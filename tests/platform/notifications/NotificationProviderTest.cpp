@@ -1,0 +1,166 @@
+#include "platform/notifications/NotificationProvider.h"
+
+#include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+/// The desktop's notification service, as far as the provider uses it.
+class FakeNotificationServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    struct Shown {
+        QString Summary;
+        QString Body;
+        QStringList Actions;
+    };
+
+    std::map<uint, Shown> Notifications;
+    std::vector<uint> Closed;
+
+public Q_SLOTS:
+    uint Notify(const QString&, uint replacesId, const QString&, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap&, int) {
+        const uint id = replacesId != 0 ? replacesId : ++lastId_;
+        Notifications[id] = {summary, body, actions};
+        return id;
+    }
+    void CloseNotification(uint id) { Closed.push_back(id); }
+
+private:
+    uint lastId_ = 0;
+};
+
+class RecordingHandler final : public ISystemNotificationButtonHandler {
+public:
+    explicit RecordingHandler(QString name) : name_(std::move(name)) {}
+
+    QString Name() const override { return name_; }
+    Task<> HandleAsync(std::shared_ptr<IReattachedSystemNotification> notification, QString data) override {
+        Presses.emplace_back(notification->Id(), data);
+        notification->Dispose();
+        return {};
+    }
+
+    std::vector<std::pair<qint32, QString>> Presses;
+
+private:
+    const QString name_;
+};
+
+/// A bus of its own, with the fake service on it.
+class SystemNotifications : public testing::Test {
+protected:
+    SystemNotifications() {
+        daemon_.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
+        EXPECT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon did not start";
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        server_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, u"server"_s));
+        EXPECT_TRUE(
+            server_->registerObject(u"/org/freedesktop/Notifications"_s, &service_, QDBusConnection::ExportAllSlots));
+        EXPECT_TRUE(server_->registerService(u"org.freedesktop.Notifications"_s));
+        provider_ = std::make_shared<NotificationProvider>(
+            std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>{other_, handler_},
+            QDBusConnection::connectToBus(address_, u"client"_s));
+    }
+
+    ~SystemNotifications() override {
+        provider_.reset();
+        QDBusConnection::disconnectFromBus(u"client"_s);
+        server_.reset();
+        QDBusConnection::disconnectFromBus(u"server"_s);
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+
+    /// Shows the notification and answers the service's number for it.
+    uint Show(SystemNotificationContent content) {
+        const size_t before = service_.Notifications.size();
+        Await(provider_->ShowSystemNotificationAsync(std::move(content)));
+        WaitUntil([&] { return service_.Notifications.size() > before; });
+        return service_.Notifications.rbegin()->first;
+    }
+
+    void Invoke(uint id, const QString& action) {
+        auto signal = QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_s,
+                                                 u"org.freedesktop.Notifications"_s, u"ActionInvoked"_s);
+        signal << id << action;
+        server_->send(signal);
+    }
+
+    QProcess daemon_;
+    QString address_;
+    std::unique_ptr<QDBusConnection> server_;
+    FakeNotificationServer service_;
+    const std::shared_ptr<RecordingHandler> other_ = std::make_shared<RecordingHandler>(u"other"_s);
+    const std::shared_ptr<RecordingHandler> handler_ = std::make_shared<RecordingHandler>(u"sendLog"_s);
+    std::shared_ptr<NotificationProvider> provider_;
+};
+
+TEST_F(SystemNotifications, AButtonPressReachesItsHandlerWithItsDataAndDisposingClosesTheNotification) {
+    const uint id = Show({.Title = u"Extended log"_s,
+                          .Text = u"<b>on</b>"_s,
+                          .SubText = u"for 24 hours"_s,
+                          .Id = 1234,
+                          .Buttons = {{.Label = u"Send"_s, .HandlerName = u"sendLog"_s, .Data = u"a b&c=d+e%"_s},
+                                      {.Label = u"Other"_s, .HandlerName = u"other"_s, .Data = u"x"_s}}});
+    const auto& shown = service_.Notifications[id];
+    EXPECT_EQ(shown.Summary, u"Extended log"_s);
+    EXPECT_EQ(shown.Body, u"&lt;b&gt;on&lt;/b&gt;\nfor 24 hours"_s) << "Record data is never markup.";
+    ASSERT_EQ(shown.Actions.size(), 4);
+    EXPECT_EQ(shown.Actions[1], u"Send"_s);
+
+    Invoke(id, shown.Actions[0]);
+    WaitUntil([&] { return !handler_->Presses.empty(); });
+
+    EXPECT_EQ(handler_->Presses, (std::vector<std::pair<qint32, QString>>{{1234, u"a b&c=d+e%"_s}}));
+    EXPECT_TRUE(other_->Presses.empty());
+    WaitUntil([&] { return !service_.Closed.empty(); });
+    EXPECT_EQ(service_.Closed, std::vector<uint>{id});
+}
+
+TEST_F(SystemNotifications, ShowsOneToFiveButtonsAndTheTapActionAnswersAClickOnTheNotification) {
+    for (const int count : {1, 5, 6}) {
+        QList<NotificationButton> buttons(count, {.Label = u"B"_s, .HandlerName = u"other"_s, .Data = u"d"_s});
+        const uint id = Show({.Title = u"T"_s, .Buttons = buttons});
+        EXPECT_EQ(service_.Notifications[id].Actions.size(), count <= 5 ? 2 * count : 0) << count << " buttons";
+    }
+
+    const uint id =
+        Show({.Title = u"Tap"_s, .Id = 7, .TapAction = NotificationTapActionContainer{u"sendLog"_s, u"t"_s}});
+    Invoke(id, u"default"_s);
+    WaitUntil([&] { return !handler_->Presses.empty(); });
+    EXPECT_EQ(handler_->Presses.front(), (std::pair<qint32, QString>{7, u"t"_s}));
+}
+
+TEST_F(SystemNotifications, AnActivationThatLacksAKeyOrNamesNoHandlerDoesNothing) {
+    AwaitCompletion(provider_->HandleNotificationActionAsync({{u"data"_s, u"d"_s}, {u"handlerName"_s, u"sendLog"_s}}));
+    AwaitCompletion(provider_->HandleNotificationActionAsync(
+        {{u"data"_s, u"d"_s}, {u"handlerName"_s, u"nobody"_s}, {u"notificationId"_s, u"1"_s}}));
+
+    EXPECT_TRUE(handler_->Presses.empty());
+    EXPECT_TRUE(other_->Presses.empty());
+}
+
+TEST(SystemNotificationsWithoutTheService, ShowNothingAndSaySoInTheLog) {
+    const LogCapture log;
+    NotificationProvider provider({}, QDBusConnection(u"none"_s));
+
+    AwaitCompletion(provider.ShowSystemNotificationAsync({.Title = u"T"_s}));
+
+    EXPECT_TRUE(log.Contains(u"system notifications are not shown"_s)) << log.Text().toStdString();
+}
+
+} // namespace
+} // namespace Korvid
+
+#include "NotificationProviderTest.moc"
