@@ -1,7 +1,7 @@
-#include "auth/facades/ISyncAuthentication.h"
 #include "foundation/launch/CommandLineArguments.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/Untracked.h"
+#include "navigation/SignOutSource.h"
 #include "navigation/preserved/PreserveViewStateService.h"
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "platform/files/FileManager.h"
@@ -17,13 +17,6 @@
 
 namespace Korvid {
 namespace {
-
-struct SignIn final : ISyncAuthentication {
-    Task<std::optional<QString>> GetAccessTokenAsync() override { co_return std::nullopt; }
-    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
-    Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
-    Task<RefreshStatus> RefreshTokenAsync() override { co_return RefreshStatus::LoggedIn; }
-};
 
 /// The state is set on the field, as a page does, so that it may hold what a URI's text cannot.
 NavigationUri Page(const QString& name, const ValueMap& state = {}) {
@@ -55,7 +48,7 @@ protected:
     QTemporaryDir folder;
     std::shared_ptr<FileManager> files = std::make_shared<FileManager>(folder.path());
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-    std::shared_ptr<SignIn> signIn = std::make_shared<SignIn>();
+    std::shared_ptr<SignOutSource> signIn = std::make_shared<SignOutSource>();
 };
 
 TEST_F(PreserveViewStateTest, StatesAndTheMenuEntrySurviveARestart) {

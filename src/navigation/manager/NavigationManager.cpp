@@ -1,0 +1,419 @@
+#include "navigation/manager/NavigationManager.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/utilities/DictionaryUtils.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "navigation/IOverlay.h"
+#include "navigation/pages/NativePageNavigationUri.h"
+#include "navigation/pages/NavigationUriCustomizingError.h"
+#include "navigation/pages/NavigationUriCustomizingPage.h"
+#include "navigation/preserved/IPreserveViewService.h"
+#include "navigation/uris/NavigationUtils.h"
+#include "navigation/views/IBackKeyHandler.h"
+#include "navigation/views/INavigationMainComponent.h"
+#include "navigation/views/INavigationView.h"
+#include "platform/desktop/IPlatformServices.h"
+
+namespace Korvid {
+
+namespace {
+
+using ChangeType = NavigationEntryChangedEventArgs::ChangeType;
+
+/// Keeps the user's input away from views until it is disposed. UI thread.
+class InputBlockerHelper {
+public:
+    explicit InputBlockerHelper(const QList<std::shared_ptr<NavigationStackEntry>>& entries) {
+        for (const auto& entry : entries) {
+            if (Subscription block = entry->View()->BlockInput())
+                inputBlockers_.push_back(std::move(block));
+        }
+    }
+
+    /// Releases each block once, in the order taken.
+    void Dispose() {
+        for (Subscription& block : std::exchange(inputBlockers_, {}))
+            block.Reset();
+    }
+
+private:
+    std::vector<Subscription> inputBlockers_;
+};
+
+bool IsPageNamed(const NavigationStackEntry& entry, const QString& pageName) {
+    const NavigationUri& uri = entry.NavigationUri();
+    return uri.Action() == NavigationPageType::Page && !uri.ActionSpecificPath().isEmpty() &&
+           uri.ActionSpecificPath().first() == pageName;
+}
+
+} // namespace
+
+Task<std::shared_ptr<INavigationView>> NavigationManager::NativePageContentProvider::GetViewAsync(NavigationUri uri) {
+    co_return NativePageNavigationUri::GetView(uri);
+}
+
+NavigationManager::NavigationManager(std::shared_ptr<IPreserveViewService> preserveViewService,
+                                     std::shared_ptr<IPlatformServices> platformServices)
+    : preserveViewService_(std::move(preserveViewService)), platformServices_(std::move(platformServices)) {
+    RegisterMainViewContentProvider(std::make_shared<NativePageContentProvider>());
+}
+
+NavigationManager::~NavigationManager() = default;
+
+Task<> NavigationManager::NavigateToRootAsync(NavigationUri uri, std::optional<QString> moduleId,
+                                              bool isSidebarCapable) {
+    Log::LogInfo("NavigationManager: NavigateToRootAsync entered with {}", uri.ToString());
+    const QString module = moduleId.value_or(QString());
+    std::optional<QList<NavigationUri>> pages = preserveViewService_->RestoreModuleAndPages(module);
+    const PageCount all = [](const NavigationStack& stack) { return int(stack.size()); };
+    if (!pages || pages->isEmpty() || !isSidebarCapable) {
+        co_await PerformNavigationAsync(std::move(uri), Show::AsRoot, all, module);
+        co_return;
+    }
+    co_await PerformNavigationAsync(pages->takeFirst(), Show::AsRoot, all, module);
+    const std::exception_ptr failure = co_await ErrorOf(RestorePagesAsync(std::move(*pages)));
+    inputBlocker_.Reset();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<> NavigationManager::RestorePagesAsync(QList<NavigationUri> pages) {
+    inputBlocker_.Reset();
+    inputBlocker_ = BlockInput();
+    for (NavigationUri& page : pages)
+        co_await NavigateToAsync(std::move(page));
+}
+
+Task<> NavigationManager::NavigateToAsync(NavigationUri uri) {
+    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: <not given>)", uri.ToString());
+    return PerformNavigationAsync(std::move(uri), Show::Deeper, {}, {});
+}
+
+Task<> NavigationManager::NavigateToAsync(NavigationUri parent, NavigationUri uri) {
+    Log::LogInfo("NavigationManager: NavigateToAsync entered with\n{} (parent: {})", uri.ToString(), parent.ToString());
+    // Counted under the lock: a navigation that ran meanwhile may have changed the pages above the parent.
+    const PageCount abovePage = [parent](const NavigationStack& stack) {
+        const auto found = std::find_if(stack.crbegin(), stack.crend(),
+                                        [&](const auto& entry) { return entry->NavigationUri() == parent; });
+        if (found == stack.crend()) {
+            Log::LogError("trying to navigate from parent that is not part of the stack. most probably, some page did "
+                          "not change it's own navigationUri after changing it. Ignoring the parent Uri");
+            return 0;
+        }
+        return int(std::distance(stack.crbegin(), found));
+    };
+    return PerformNavigationAsync(std::move(uri), Show::Deeper, abovePage, {});
+}
+
+Task<> NavigationManager::ReturnToAsync(NavigationUri target) {
+    if (target.Action() != NavigationPageType::Page)
+        throw ArgumentException(
+            u"You can only return to 'pages' (requested type: '%1')"_s.arg(NameOf(target.Action())));
+    const QString pageName = NavigationUriCustomizingPage::GetPageName(target);
+    const AsyncLockGuard guard = co_await semaphore_.AcquireAsync();
+    const NotifyShown matches = [pageName](const NavigationStackEntry& entry) { return IsPageNamed(entry, pageName); };
+    for (;;) {
+        if (navigationStack_.isEmpty())
+            throw InvalidOperationException(u"There is no page to return to."_s);
+        // The root is compared too, so that returning to it hands it the target.
+        const auto top = navigationStack_.last();
+        if (matches(*top)) {
+            UpdatePageWithNewNavigationParameters(*top, target);
+            break;
+        }
+        if (!CanGoBack() || !co_await GoBackUnderLockAsync(true, matches))
+            break;
+    }
+}
+
+Task<GoBackResult> NavigationManager::GoBackAsync(bool doCloseMinimizableView, bool doNotifyShown) {
+    const AsyncLockGuard guard = co_await LockAsync();
+    if (!guard)
+        co_return GoBackResult::NavigationRejected;
+    if (!CanGoBack())
+        co_return GoBackResult::CanNotGoBack;
+    Log::LogInfo("NavigationManager: GoBackAsync entered with\ndoCloseMinimizableView: {}", doCloseMinimizableView);
+    const bool wentBack =
+        co_await GoBackUnderLockAsync(doCloseMinimizableView, [doNotifyShown](const auto&) { return doNotifyShown; });
+    co_return wentBack ? GoBackResult::Success : GoBackResult::CanNotGoBack;
+}
+
+Task<> NavigationManager::GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) {
+    co_await GoBackAsync(doCloseMinimizableView, false);
+    co_await NavigateToAsync(std::move(source));
+}
+
+Task<GoBackResult> NavigationManager::HandleHardwareBack() {
+    if (const auto handler = backKeyHandler_.lock()) {
+        if (handler->HandleBackButtonPress())
+            co_return GoBackResult::Success;
+        if (!co_await handler->MayLeaveCurrentViewAsync())
+            co_return GoBackResult::NavigationRejected;
+    }
+    co_return co_await GoBackAsync(false, true);
+}
+
+void NavigationManager::RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider> provider) {
+    for (const NavigationPageType type : provider->GetSupportedTypes())
+        contentProvidersMap_.insert(type, provider);
+}
+
+void NavigationManager::RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent> shell) {
+    navigationMainComponent_ = shell;
+}
+
+void NavigationManager::RegisterBackKeyHandler(std::shared_ptr<IBackKeyHandler> handler) {
+    backKeyHandler_ = handler;
+}
+
+std::optional<NavigationUri> NavigationManager::GetCurrentNavigationUri() const {
+    const auto entry = CurrentEntry();
+    return entry ? std::optional(entry->NavigationUri()) : std::nullopt;
+}
+
+std::shared_ptr<NavigationStackEntry> NavigationManager::GetCurrentNavigationStackEntry() const {
+    return CurrentEntry();
+}
+
+QList<std::shared_ptr<NavigationStackEntry>> NavigationManager::GetNavigationStackEntries() const {
+    QList<std::shared_ptr<NavigationStackEntry>> entries;
+    for (auto entry = navigationStack_.crbegin(); entry != navigationStack_.crend(); ++entry) {
+        if ((*entry)->IsViewCreated())
+            entries.append(*entry);
+    }
+    return entries;
+}
+
+Subscription NavigationManager::BlockInput() {
+    return Subscription(
+        [blocker = std::make_shared<InputBlockerHelper>(GetNavigationStackEntries())] { blocker->Dispose(); });
+}
+
+Task<> NavigationManager::ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) {
+    const auto shell = Shell();
+    if (!shell)
+        throw InvalidOperationException(u"There is no shell to show the overlay."_s);
+    auto closeRequest = std::make_shared<Subscription>();
+    // Going back must keep the pages beneath the overlay, but may always keep the root.
+    overlays_.append({overlay, std::max<qsizetype>(navigationStack_.size(), 1), closeRequest});
+    *closeRequest = overlay->RequestClose.Subscribe([this, weak = std::weak_ptr(overlay)] {
+        if (const auto closing = weak.lock())
+            OverlayClosed(closing);
+    });
+    co_await shell->ShowOverlayAsync(overlay);
+}
+
+void NavigationManager::OverlayClosed(const std::shared_ptr<IOverlay>& overlay) {
+    // Only this overlay goes: another one, such as the sign-in beneath a menu, stays, and so do the pages it holds.
+    const auto shown = std::ranges::find(overlays_, overlay, &ShownOverlay::Overlay);
+    if (shown == overlays_.end())
+        return;
+    const auto closeRequest = shown->CloseRequest;
+    overlays_.erase(shown);
+    if (const auto shell = Shell())
+        shell->HideOverlay(overlay);
+}
+
+void NavigationManager::UpdateNavigationUri(NavigationUri uri, NavigationUri newUri) {
+    for (auto entry = navigationStack_.rbegin(); entry != navigationStack_.rend(); ++entry) {
+        if ((*entry)->NavigationUri() == uri) {
+            Log::LogInfo("NavigationManager: Update Navigation Uri:\nwas: {}\nis:  {}", uri.ToString(),
+                         newUri.ToString());
+            (*entry)->SetNavigationUri(newUri);
+            NavigationEntryChanged.Raise({ChangeType::Update, uri, newUri});
+            return;
+        }
+    }
+    QStringList stack;
+    for (auto entry = navigationStack_.crbegin(); entry != navigationStack_.crend(); ++entry)
+        stack.append((*entry)->NavigationUri().ToString());
+    Log::LogWarn("Attempted to update navigationUri but it is not present. \nUri: {}\nNew Uri: {}\nStack:\n* {}",
+                 uri.ToString(), newUri.ToString(), stack.join(u"\n* "));
+}
+
+bool NavigationManager::CanGoBack() const {
+    return navigationStack_.size() > FrozenEntries();
+}
+
+qsizetype NavigationManager::FrozenEntries() const {
+    qsizetype frozen = 1;
+    for (const ShownOverlay& overlay : overlays_)
+        frozen = std::max(frozen, overlay.FrozenEntries);
+    return frozen;
+}
+
+void NavigationManager::UpdatePageWithNewNavigationParameters(const NavigationStackEntry& entry,
+                                                              const NavigationUri& uri) {
+    entry.View()->SetNavigationParameter(uri);
+}
+
+Task<AsyncLockGuard> NavigationManager::LockAsync() {
+    CancellationSource limit;
+    limit.CancelAfter(timeoutTillRejection_);
+    try {
+        co_return co_await semaphore_.AcquireAsync(limit.Token());
+    } catch (const OperationCanceledException&) {
+        co_return AsyncLockGuard();
+    }
+}
+
+Task<> NavigationManager::PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove,
+                                                 QString moduleId) {
+    AsyncLockGuard guard = co_await LockAsync();
+    if (!guard) {
+        Log::LogInfo("NavigationManager: Navigation rejected, other navigation is in progress");
+        co_return;
+    }
+    const std::exception_ptr failure = co_await ErrorOf(
+        NavigateUnderLockAsync(std::move(target), show, std::move(pagesToRemove), std::move(moduleId)));
+    guard.Release();
+    LogMemory();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<> NavigationManager::NavigateUnderLockAsync(NavigationUri target, Show show, PageCount pagesToRemove,
+                                                 QString moduleId) {
+    NavigationStarted.Raise();
+    const int toRemove = pagesToRemove ? pagesToRemove(navigationStack_) : 0;
+    int removed = 0;
+    for (; removed < toRemove; ++removed) {
+        if (navigationStack_.isEmpty()) {
+            Log::LogError("NavigationManager: Navigation requested to go back {} more pages, but there are none left. "
+                          "This can result only from a programming error.",
+                          toRemove - removed);
+            break;
+        }
+        RemoveTopEntry();
+    }
+
+    std::exception_ptr failure;
+    if (const auto current = CurrentEntry();
+        current && NavigationUtils::HasSameIdentity(current->NavigationUri(), target)) {
+        UpdatePageWithNewNavigationParameters(*current, target);
+    } else {
+        if (const auto saved = preserveViewService_->RestoreViewState(NavigationUtils::GetIdentity(target)))
+            target.SetActionSpecificState(DictionaryUtils::Merge(target.ActionSpecificState(), *saved));
+        auto createdView = std::make_shared<std::shared_ptr<INavigationView>>();
+        const auto entry = std::make_shared<NavigationStackEntry>(
+            [createdView] {
+                if (!*createdView)
+                    throw InvalidOperationException(
+                        u"Cannot access navigation entry view while the view is being created"_s);
+                return *createdView;
+            },
+            std::move(target));
+        navigationStack_.append(entry);
+        failure = co_await ErrorOf(CreateAndShowAsync(entry, createdView, show, removed, std::move(moduleId)));
+        if (failure)
+            navigationStack_.removeOne(entry);
+        else
+            NavigationEntryChanged.Raise({ChangeType::Navigate, entry->NavigationUri(), std::nullopt});
+    }
+    NavigationFinished.Raise();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<> NavigationManager::CreateAndShowAsync(std::shared_ptr<NavigationStackEntry> entry,
+                                             std::shared_ptr<std::shared_ptr<INavigationView>> createdView, Show show,
+                                             int removedPages, QString moduleId) {
+    const NavigationUri& target = entry->NavigationUri();
+    const auto provider = contentProvidersMap_.value(target.Action());
+    if (!provider)
+        throw InvalidOperationException(
+            u"No content provider creates the views of the action %1."_s.arg(NameOf(target.Action())));
+    auto view = co_await provider->GetViewAsync(target);
+    if (!view)
+        throw InvalidOperationException(u"The content provider created no view for %1."_s.arg(target.ToString()));
+    *createdView = view;
+    entry->SetIsViewCreated(true);
+    co_await StoreViewStateAsync(entry, moduleId.isEmpty() ? CurrentModuleId() : moduleId);
+    const auto shell = Shell();
+    if (!shell)
+        throw InvalidOperationException(u"There is no shell to show the page."_s);
+    if (show == Show::AsRoot)
+        co_await shell->ShowRootViewAsync(view);
+    else
+        co_await shell->ShowViewAsync(view, removedPages);
+}
+
+Task<bool> NavigationManager::GoBackUnderLockAsync(bool doCloseMinimizableView, NotifyShown notifyShown) {
+    const auto shell = Shell();
+    if (!shell || !CanGoBack()) {
+        Log::LogInfo("NavigationManager: Back Navigation rejected, reason: {}",
+                     shell ? "navigation stack has less than one entry" : "navigationMainComponent is not assigned");
+        co_return false;
+    }
+    NavigationStarted.Raise();
+    const Task<bool> removing = RemoveTopPageAsync(shell, doCloseMinimizableView, std::move(notifyShown));
+    const std::exception_ptr failure = co_await ErrorOf(removing);
+    NavigationFinished.Raise();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return removing.Result();
+}
+
+Task<bool> NavigationManager::RemoveTopPageAsync(std::shared_ptr<INavigationMainComponent> shell,
+                                                 bool doCloseMinimizableView, NotifyShown notifyShown) {
+    const auto removed = navigationStack_.takeLast();
+    const auto shown = CurrentEntry();
+    Log::LogInfo("NavigationManager: GoBackAsync is executed with\n---\nRemovedNavigationStackEntry:\n{}\n---\n"
+                 "NewNavigationStackEntry: {}",
+                 removed->ToString(), shown ? u'\n' + shown->ToString() : u"null"_s);
+    LogMemory();
+    if (shown) {
+        co_await shell->HandleBack(removed, shown, std::move(notifyShown), doCloseMinimizableView);
+        NavigationEntryChanged.Raise({ChangeType::GoBack, removed->NavigationUri(), std::nullopt});
+        co_await StoreViewStateAsync(shown, CurrentModuleId());
+        co_return true;
+    }
+    Log::LogError("Something went wrong with the navigation stack.\nRemovedNavigationStackEntry={},"
+                  "NewNavigationStackEntry={}",
+                  removed->ToString(), "null");
+    NavigationUriBuilder errorPage(NavigationPageType::ErrorPage);
+    NavigationUriCustomizingError::SetException(
+        errorPage, std::make_exception_ptr(InvalidOperationException(
+                       u"Something went wrong. If you can not navigate any more, please restart the application"_s)));
+    co_await NavigateUnderLockAsync(errorPage.Create(), Show::Deeper, {}, {});
+    co_return false;
+}
+
+Task<> NavigationManager::StoreViewStateAsync(std::shared_ptr<NavigationStackEntry> entry, QString moduleId) {
+    if (preserveViewService_->ExcludePage(entry->View()))
+        co_return;
+    co_await preserveViewService_->StoreViewState(NavigationUtils::GetIdentity(entry->NavigationUri()),
+                                                  entry->NavigationUri(), std::move(moduleId), navigationStack_);
+}
+
+void NavigationManager::RemoveTopEntry() {
+    // The view lives on while the shell still shows or animates it.
+    const auto entry = navigationStack_.takeLast();
+    NavigationEntryChanged.Raise({ChangeType::GoBack, entry->NavigationUri(), std::nullopt});
+}
+
+std::shared_ptr<NavigationStackEntry> NavigationManager::CurrentEntry() const {
+    for (auto entry = navigationStack_.crbegin(); entry != navigationStack_.crend(); ++entry) {
+        if ((*entry)->IsViewCreated())
+            return *entry;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<INavigationMainComponent> NavigationManager::Shell() const {
+    return navigationMainComponent_.lock();
+}
+
+QString NavigationManager::CurrentModuleId() const {
+    const auto shell = Shell();
+    return shell ? shell->CurrentSelectedMainMenuEntryId().value_or(QString()) : QString();
+}
+
+void NavigationManager::LogMemory() const {
+    if (!platformServices_)
+        return;
+    const MemoryConsumption memory = platformServices_->GetMemoryConsumption();
+    Log::LogInfo("Used Memory {} (Managed: {})", memory.WorkingSet, memory.Heap);
+}
+
+} // namespace Korvid

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "framework/tasks/AsyncSemaphore.h"
+#include "framework/tasks/LifetimeBound.h"
+#include "navigation/INavigationManager.h"
+#include "navigation/views/IMainViewContentProvider.h"
+
+#include <QMap>
+
+namespace Korvid {
+
+class IBackKeyHandler;
+class IPlatformServices;
+class IPreserveViewService;
+
+/// The one stack of pages. It runs one navigation at a time, creates each target's view through the provider of its
+/// kind, has the shell show it, and keeps the preserved view state up to date. A navigation that waits longer than
+/// `TimeoutTillRejection` for another is rejected.
+///
+/// Belongs to the UI thread, where the views are created too.
+class NavigationManager final : public INavigationManager, public LifetimeBound {
+public:
+    /// Shows the view that a native page's target carries.
+    class NativePageContentProvider final : public IMainViewContentProvider {
+    public:
+        QList<NavigationPageType> GetSupportedTypes() const override { return {NavigationPageType::Native}; }
+        /// Fails with InvalidCastException when the target carries no view.
+        Task<std::shared_ptr<INavigationView>> GetViewAsync(NavigationUri uri) override;
+    };
+
+    explicit NavigationManager(std::shared_ptr<IPreserveViewService> preserveViewService,
+                               std::shared_ptr<IPlatformServices> platformServices = nullptr);
+    ~NavigationManager() override;
+
+    Task<> NavigateToRootAsync(NavigationUri uri, std::optional<QString> moduleId, bool isSidebarCapable) override;
+    Task<> NavigateToAsync(NavigationUri uri) override;
+    Task<> NavigateToAsync(NavigationUri parent, NavigationUri uri) override;
+    Task<> ReturnToAsync(NavigationUri target) override;
+    Task<GoBackResult> GoBackAsync(bool doCloseMinimizableView, bool doNotifyShown) override;
+    Task<> GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) override;
+    Task<GoBackResult> HandleHardwareBack() override;
+
+    void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider> provider) override;
+    void RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent> shell) override;
+    /// The shell's popups and close guards, which hear of the back key first; held weakly.
+    void RegisterBackKeyHandler(std::shared_ptr<IBackKeyHandler> handler);
+
+    std::optional<NavigationUri> GetCurrentNavigationUri() const override;
+    std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override;
+    QList<std::shared_ptr<NavigationStackEntry>> GetNavigationStackEntries() const override;
+
+    Subscription BlockInput() override;
+    Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override;
+    void UpdateNavigationUri(NavigationUri uri, NavigationUri newUri) override;
+
+    /// More pages than the overlays shown hold beneath them.
+    bool CanGoBack() const;
+
+    std::chrono::milliseconds TimeoutTillRejection() const { return timeoutTillRejection_; }
+    void SetTimeoutTillRejection(std::chrono::milliseconds timeout) { timeoutTillRejection_ = timeout; }
+
+    static void UpdatePageWithNewNavigationParameters(const NavigationStackEntry& entry, const NavigationUri& uri);
+
+private:
+    enum class Show { Deeper, AsRoot };
+    using PageCount = std::function<int(const NavigationStack&)>;
+    using NotifyShown = std::function<bool(const NavigationStackEntry&)>;
+
+    struct ShownOverlay {
+        std::shared_ptr<IOverlay> Overlay;
+        /// The pages beneath it, which going back must not remove.
+        qsizetype FrozenEntries;
+        std::shared_ptr<Subscription> CloseRequest;
+    };
+
+    /// An empty guard when the lock was not granted in time.
+    Task<AsyncLockGuard> LockAsync();
+    Task<> PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId);
+    /// The part of a navigation that runs under the lock.
+    Task<> NavigateUnderLockAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId);
+    Task<> CreateAndShowAsync(std::shared_ptr<NavigationStackEntry> entry,
+                              std::shared_ptr<std::shared_ptr<INavigationView>> createdView, Show show,
+                              int removedPages, QString moduleId);
+    Task<> RestorePagesAsync(QList<NavigationUri> pages);
+    /// Under the lock: removes the top page. False when none could be removed.
+    Task<bool> GoBackUnderLockAsync(bool doCloseMinimizableView, NotifyShown notifyShown);
+    Task<bool> RemoveTopPageAsync(std::shared_ptr<INavigationMainComponent> shell, bool doCloseMinimizableView,
+                                  NotifyShown notifyShown);
+    qsizetype FrozenEntries() const;
+    Task<> StoreViewStateAsync(std::shared_ptr<NavigationStackEntry> entry, QString moduleId);
+    void RemoveTopEntry();
+    std::shared_ptr<NavigationStackEntry> CurrentEntry() const;
+    void OverlayClosed(const std::shared_ptr<IOverlay>& overlay);
+    std::shared_ptr<INavigationMainComponent> Shell() const;
+    QString CurrentModuleId() const;
+    void LogMemory() const;
+
+    const std::shared_ptr<IPreserveViewService> preserveViewService_;
+    const std::shared_ptr<IPlatformServices> platformServices_;
+    std::weak_ptr<INavigationMainComponent> navigationMainComponent_;
+    std::weak_ptr<IBackKeyHandler> backKeyHandler_;
+    NavigationStack navigationStack_;
+    QMap<NavigationPageType, std::shared_ptr<IMainViewContentProvider>> contentProvidersMap_;
+    AsyncSemaphore semaphore_{1};
+    QList<ShownOverlay> overlays_;
+    std::chrono::milliseconds timeoutTillRejection_{15000};
+    Subscription inputBlocker_;
+};
+
+} // namespace Korvid
