@@ -6,12 +6,13 @@
 #include "data/facades/IDataManager.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "foundation/lifecycle/IScheduleServiceTask.h"
+#include "foundation/media/IMediaProvider.h"
 #include "foundation/services/Service.h"
 #include "framework/components/ComponentContainer.h"
+#include "navigation/IViewServices.h"
 #include "platform/background/IBackgroundJobScheduler.h"
 #include "platform/background/IBackgroundService.h"
 #include "platform/media/ICryptoService.h"
-#include "platform/media/IMediaProvider.h"
 #include "platform/notifications/INotificationProvider.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
@@ -101,6 +102,7 @@ TEST_F(Startup, ClosingReleasesTheComponentsAndFlushesTheLog) {
         client.OnLaunched({});
         ASSERT_NE(client.Application(), nullptr);
         EXPECT_TRUE(client.Application()->Window().isVisible());
+        EXPECT_TRUE(Service::ViewServices->UiInitialized());
         client.OnActivated({});
     }
     startup_.reset();

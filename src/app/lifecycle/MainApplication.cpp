@@ -8,9 +8,11 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "framework/components/ComponentContainer.h"
+#include "navigation/IViewServices.h"
 #include "platform/background/IBackgroundJobScheduler.h"
 #include "platform/background/SessionLifecycle.h"
 #include "platform/desktop/IPlatformServices.h"
+#include "scripting/engine/ICustomizingEngine.h"
 #include "ui/theme/application/App.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
@@ -19,6 +21,21 @@
 #include <QQuickWindow>
 
 namespace Korvid {
+namespace {
+
+/// The engine knows no views, so a failure of its own scripts is shown here.
+Task<> AlertWhenTheEngineFailsAsync(std::shared_ptr<ICustomizingEngine> engine, std::shared_ptr<IViewServices> views) {
+    std::exception_ptr failure;
+    try {
+        co_await engine->Started();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await views->ShowAlertAsync(u"Customizing initialization error"_s, MessageOf(failure), u"OK"_s);
+}
+
+} // namespace
 
 MainApplication::MainApplication(IRepositoryResolver& resolver)
     : container_(std::make_unique<ComponentContainer>(resolver.GetRepository())),
@@ -86,6 +103,7 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     }
     const auto device = std::dynamic_pointer_cast<DeviceConfiguration>(Service::DeviceConfiguration.Get());
     application_ = std::make_unique<App>(device, Service::ApplicationStyleManager.Get());
+    Service::ViewServices->SetUiInitialized(true);
     host_ = std::make_shared<PlatformHost>(*application_);
     Service::PlatformServices->SetHost(host_);
     application_->SetMainComponent(App::ViewUrl("Tambrel.App", "StartView"));
@@ -103,6 +121,8 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     WatchWindow();
     window.show();
     window.requestActivate();
+    Detach(
+        AlertWhenTheEngineFailsAsync(container_->ResolveInstance<ICustomizingEngine>(), Service::ViewServices.Get()));
 }
 
 void MainApplication::WatchWindow() {

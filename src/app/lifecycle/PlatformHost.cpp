@@ -1,8 +1,9 @@
 #include "app/lifecycle/PlatformHost.h"
 
 #include "app/lifecycle/FilePickerReply.h"
-#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
 #include "framework/errors/Exception.h"
+#include "navigation/IViewServices.h"
 #include "ui/theme/application/App.h"
 #include "ui/theme/application/ViewEngine.h"
 
@@ -24,7 +25,7 @@ QStringList NameFilters(const QStringList& fileTypes) {
 } // namespace
 
 void PlatformHost::ShowSnackbar(const QString& text) {
-    Log::LogWarn("No snackbar can show: {}", text);
+    Service::ViewServices->ShowSnackbar(text);
 }
 
 Task<std::optional<QUrl>> PlatformHost::PickFileAsync(FilePickerOptions options) {

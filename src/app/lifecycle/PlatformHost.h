@@ -11,7 +11,6 @@ class PlatformHost final : public IPlatformHost {
 public:
     explicit PlatformHost(App& application) : application_(application) {}
 
-    /// Goes to the log until the application has snackbars.
     void ShowSnackbar(const QString& text) override;
     Task<std::optional<QUrl>> PickFileAsync(FilePickerOptions options) override;
     /// Fails: without a sign-in there is no session to hand to the browser.

@@ -1,8 +1,10 @@
 #include "app/startup/StartupRegistration.h"
 
+#include "app/adapters/UserNotices.h"
 #include "app/modules/ApplicationInfrastructureModule.h"
+#include "app/modules/PopUpDialogModule.h"
+#include "app/modules/PopupMenuModule.h"
 #include "app/modules/UiServicesModule.h"
-#include "app/unavailable/AlertsNotAvailable.h"
 #include "app/unavailable/AttachmentsNotAvailable.h"
 #include "app/unavailable/NavigationNotAvailable.h"
 #include "app/unavailable/SignInNotAvailable.h"
@@ -27,6 +29,7 @@
 #include "hub/adapter/HubServerClientAdapter.h"
 #include "hub/adapter/HubServerUriHandler.h"
 #include "hub/adapter/IHubNotices.h"
+#include "navigation/preserved/PreserveViewStateService.h"
 #include "platform/background/BackgroundJobScheduler.h"
 #include "platform/background/SchedulingServiceTrigger.h"
 #include "platform/connectivity/Connectivity.h"
@@ -45,6 +48,8 @@
 #include "sync/cleanup/ModificationCleanup.h"
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "ui/services/edits/EditService.h"
+#include "ui/services/views/ViewServices.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -125,6 +130,8 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<HttpClientProvider, IHttpClientProvider, IApplicationEventReceiver>();
     repository.AddComponent<SystemBrowser, ISystemBrowser>();
     repository.AddComponent<ApplicationInfrastructureModule, IModule>();
+    repository.AddComponent<PopUpDialogModule, IModule>();
+    repository.AddComponent<PopupMenuModule, IModule>();
     repository.AddComponent<SignInNotAvailable, ISyncAuthentication, IHubAuthentication>();
     repository.AddInstance<ISecureStorage>(std::make_shared<SecureStorage>(installation, dataFolder_));
 
@@ -155,8 +162,10 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<TelemetryNotAvailable, ITelemetryManager, ISyncTelemetry>();
     repository.AddComponent<AttachmentsNotAvailable, IDataAttachments, ISyncAttachments>();
     repository.AddComponent<CleanupManager, ICleanupManager>();
+    repository.AddComponent<ViewServices, IViewServices, ILongRunningTasks>(ViewServices::Options{});
+    repository.AddComponent<UserNotices, ICleanupAlerts, IHubNotices>();
+    repository.AddComponent<PreserveViewStateService, IPreserveViewService, IApplicationEventReceiver>();
     repository.AddComponent<NavigationNotAvailable, ISyncNavigation>();
-    repository.AddComponent<AlertsNotAvailable, ICleanupAlerts>();
 
     const auto settings = std::make_shared<SettingsStorageProvider>(dataFolder_);
     repository.AddInstance<ISettingsStorageProvider>(settings);
@@ -166,19 +175,21 @@ void StartupRegistration::RegisterComponents() {
     Service::Connectivity.Set(connectivity);
 
     const auto geolocation = std::make_shared<GeolocationService>(
-        nullptr, platform->Permissions(), settings, clock, [](QString title, QString message, QString) -> Task<> {
-            Log::LogWarn("No dialog can show the notice '{}': {}", title, message);
-            return {};
+        nullptr, platform->Permissions(), settings, clock, [](QString title, QString message, QString button) {
+            return Service::ViewServices->ShowAlertAsync(std::move(title), std::move(message), std::move(button));
         });
     repository.AddInstance<IGeolocationService, IGeolocationServiceInternal>(geolocation);
 }
 
 void StartupRegistration::FillServiceLocator() {
     ComponentContainer& services = *serviceContainer_;
+    Service::ViewServices.Set(services.ResolveInstance<IViewServices>());
+    Service::PreserveViewService.Set(services.ResolveInstance<IPreserveViewService>());
     Service::ComponentProvider.Set(std::make_shared<ComponentProvider>(*repository_));
     Service::HttpClientProvider.Set(services.ResolveInstance<IHttpClientProvider>());
     Service::BackgroundDownloadProvider.Set(services.ResolveInstance<IBackgroundDownloadProvider>());
     Service::BrowserService.Set(services.ResolveInstance<IBrowserService>());
+    Service::EditService.Set(Make<EditService>());
     Service::ApplicationStyleManager.Set(Make<ApplicationStyleManager>(
         ApplicationStyleManager::Options{dataFolder_},
         std::dynamic_pointer_cast<DeviceConfiguration>(services.ResolveInstance<IDeviceConfiguration>())));

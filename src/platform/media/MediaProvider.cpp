@@ -4,7 +4,7 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "platform/files/FileInfo.h"
 #include "platform/files/FileSystem.h"
-#include "platform/media/MediaFile.h"
+#include "platform/media/PhotoFile.h"
 
 #include <QCamera>
 #include <QImageCapture>
@@ -108,7 +108,7 @@ Task<std::shared_ptr<IMediaFile>> MediaProvider::TakePhotoAsync(std::optional<in
     const auto shot = std::make_shared<CameraShot>(camera, SizeOf(ToMaxResolution(maxPixelDimension)), path);
     auto images = images_;
     const QString saved = co_await shot->TakeAsync();
-    co_return co_await MediaFile::CreateAsync(saved, std::move(images));
+    co_return co_await PhotoFile::CreateAsync(saved, std::move(images));
 }
 
 } // namespace Korvid

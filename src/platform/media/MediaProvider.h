@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/media/IMediaProvider.h"
+#include "foundation/media/IMediaProvider.h"
 
 #include <QSize>
 

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "platform/media/IMediaProvider.h"
+#include "foundation/media/IMediaFile.h"
 
 namespace Korvid {
 
 class IImageService;
 
-/// A JPEG file with the rotation of its EXIF orientation. Any thread.
-class MediaFile final : public IMediaFile {
+/// A photo that the camera took: a JPEG file with the rotation of its EXIF orientation. Any thread.
+class PhotoFile final : public IMediaFile {
 public:
     static constexpr int ResizeQualityPercent = 50;
 
     /// Reads the orientation; a picture without one is upright.
-    static Task<std::shared_ptr<MediaFile>> CreateAsync(QString path, std::shared_ptr<IImageService> images);
+    static Task<std::shared_ptr<PhotoFile>> CreateAsync(QString path, std::shared_ptr<IImageService> images);
 
-    MediaFile(QString path, int rotation, std::shared_ptr<IImageService> images);
+    PhotoFile(QString path, int rotation, std::shared_ptr<IImageService> images);
 
     QString Path() const override { return path_; }
     int Rotation() const override { return rotation_; }

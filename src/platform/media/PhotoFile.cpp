@@ -1,4 +1,4 @@
-#include "platform/media/MediaFile.h"
+#include "platform/media/PhotoFile.h"
 
 #include "framework/support/Format.h"
 #include "framework/tasks/Executor.h"
@@ -27,30 +27,30 @@ int RotationOf(QImageIOHandler::Transformations transformation) {
 
 } // namespace
 
-Task<std::shared_ptr<MediaFile>> MediaFile::CreateAsync(QString path, std::shared_ptr<IImageService> images) {
+Task<std::shared_ptr<PhotoFile>> PhotoFile::CreateAsync(QString path, std::shared_ptr<IImageService> images) {
     const int rotation = co_await Executor::Pool()->RunAsync([path] {
         QImageReader reader(path);
         return RotationOf(reader.transformation());
     });
-    co_return std::make_shared<MediaFile>(path, rotation, std::move(images));
+    co_return std::make_shared<PhotoFile>(path, rotation, std::move(images));
 }
 
-MediaFile::MediaFile(QString path, int rotation, std::shared_ptr<IImageService> images)
+PhotoFile::PhotoFile(QString path, int rotation, std::shared_ptr<IImageService> images)
     : path_(std::move(path)), rotation_(rotation), images_(std::move(images)) {}
 
-void MediaFile::Delete() {
+void PhotoFile::Delete() {
     QFile file(path_);
     if (!file.remove())
         throw IOException(Format("Could not delete '{}': {}", path_, file.errorString()));
 }
 
-Task<> MediaFile::ResizeAsync(int size) {
+Task<> PhotoFile::ResizeAsync(int size) {
     // The service reads the whole picture before it replaces the file in one step, so the source may be the target.
     co_await images_->ResizeFileToJpegAsync(path_, path_, size, ResizeQualityPercent);
     rotation_ = 0;
 }
 
-Task<QByteArray> MediaFile::GetDataAsArrayAsync() {
+Task<QByteArray> PhotoFile::GetDataAsArrayAsync() {
     return Executor::Pool()->RunAsync([path = path_] { return ReadFileBytes(path); });
 }
 

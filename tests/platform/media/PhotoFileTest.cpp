@@ -1,4 +1,4 @@
-#include "platform/media/MediaFile.h"
+#include "platform/media/PhotoFile.h"
 
 #include "platform/TestFolder.h"
 #include "platform/images/ImageService.h"
@@ -31,7 +31,7 @@ QByteArray WithOrientation(QByteArray jpeg, char orientation) {
                               orientation + QByteArray(6, 0));
 }
 
-TEST(MediaFile, TurnsByItsOrientationAndAPictureWithoutOneIsUpright) {
+TEST(PhotoFile, TurnsByItsOrientationAndAPictureWithoutOneIsUpright) {
     const TestFolder folder;
     const auto images = std::make_shared<ImageService>();
     const struct {
@@ -42,15 +42,15 @@ TEST(MediaFile, TurnsByItsOrientationAndAPictureWithoutOneIsUpright) {
         const QByteArray jpeg = Jpeg({40, 20});
         const QString path = folder.Write(u"photo.jpg"_s, orientation ? WithOrientation(jpeg, *orientation) : jpeg);
 
-        EXPECT_EQ(Await(MediaFile::CreateAsync(path, images))->Rotation(), rotation)
+        EXPECT_EQ(Await(PhotoFile::CreateAsync(path, images))->Rotation(), rotation)
             << "orientation " << int(orientation.value_or(0));
     }
 }
 
-TEST(MediaFile, ResizingReplacesTheFileWithTheSmallerUprightPicture) {
+TEST(PhotoFile, ResizingReplacesTheFileWithTheSmallerUprightPicture) {
     const TestFolder folder;
     const QString path = folder.Write(u"photos/photo.jpg"_s, WithOrientation(Jpeg({2000, 1000}), 6));
-    const auto file = Await(MediaFile::CreateAsync(path, std::make_shared<ImageService>()));
+    const auto file = Await(PhotoFile::CreateAsync(path, std::make_shared<ImageService>()));
 
     AwaitCompletion(file->ResizeAsync(500));
 
