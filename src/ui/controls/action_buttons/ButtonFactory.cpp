@@ -84,6 +84,15 @@ void UpdateButtonModel(ImageButtonExModel& model, const JsObjectPtr& action, con
     model.SetIsVisible(true);
 }
 
+ModelPtr CreateButtonWithSingleAction(const IJsObject& action) {
+    const ModelPtr model = Make<ImageButtonExModel>();
+    ApplySingleAction(*model, action);
+    model->SetId(action.GetOr("id", QString()));
+    model->SetCaption(action.GetOr("caption", QString()));
+    model->SetIsVisible(true);
+    return model;
+}
+
 ModelPtr CreateOrUpdateButtonModel(ModelPtr existing, const JsObjectPtr& action, const QString& defaultIcon,
                                    const QList<MenuPositioning>& preferredPositionings) {
     const ModelPtr model = existing ? std::move(existing) : Make<ImageButtonExModel>();

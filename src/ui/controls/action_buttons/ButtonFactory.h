@@ -20,6 +20,10 @@ ModelPtr CreateButtonModel(const std::shared_ptr<IJsObject>& action, const QStri
 void UpdateButtonModel(ImageButtonExModel& model, const std::shared_ptr<IJsObject>& action,
                        const QString& defaultIcon = {}, const QList<MenuPositioning>& preferredPositionings = {});
 
+/// A visible button for an action of the single-action shape (`id`, `caption`, `icon`, `colorStyle`, `actionAsync`),
+/// whatever its `type`. A failing action goes to the error page.
+ModelPtr CreateButtonWithSingleAction(const IJsObject& action);
+
 /// Gives `existing` unless that is null.
 ModelPtr CreateOrUpdateButtonModel(ModelPtr existing, const std::shared_ptr<IJsObject>& action,
                                    const QString& defaultIcon = {},

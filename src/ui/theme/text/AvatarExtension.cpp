@@ -20,11 +20,15 @@ QString ToAvatar(const QString& name) {
     return initials.toUpper();
 }
 
-QColor ToAvatarColor(const QString& text) {
+ColorStyle ToAvatarColorStyle(const QString& text) {
     constexpr int StyleCount = int(ColorStyle::Neutral) + 1;
-    const auto style = ColorStyle(std::abs(qint32(Crc32::Compute(text.toUtf8())) % StyleCount));
+    return ColorStyle(std::abs(qint32(Crc32::Compute(text.toUtf8())) % StyleCount));
+}
+
+QColor ToAvatarColor(const QString& text) {
     // Only Primary has IntensityX500; every style has its own counterpart of it.
-    return Service::ApplicationStyleManager->GetColor(ColorUtils::GetForegroundApplicationStyle(style));
+    return Service::ApplicationStyleManager->GetColor(
+        ColorUtils::GetForegroundApplicationStyle(ToAvatarColorStyle(text)));
 }
 
 } // namespace Korvid::AvatarExtension

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/colors/ColorStyle.h"
+
 #include <QColor>
 #include <QString>
 
@@ -9,7 +11,10 @@ namespace Korvid::AvatarExtension {
 /// The initials of the first two words, in capitals.
 QString ToAvatar(const QString& name);
 
-/// A colour of the current theme that is the same for the same text on every device. For the UI thread; observable.
+/// One of the styles from Primary to Neutral, the same for the same text on every device.
+ColorStyle ToAvatarColorStyle(const QString& text);
+
+/// The text colour of that style in the current theme. For the UI thread; observable.
 QColor ToAvatarColor(const QString& text);
 
 } // namespace Korvid::AvatarExtension

@@ -1,0 +1,101 @@
+#include "ui/controls/contact_entry/UiContactEntryModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/commands/Commands.h"
+#include "framework/observables/ChangeBatch.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/action_buttons/ButtonFactory.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/theme/text/AvatarExtension.h"
+
+namespace Korvid {
+namespace {
+
+Task<> RunActionAsync(JsObjectPtr action) {
+    std::exception_ptr error;
+    try {
+        co_await action->CallAsyncThisAsync();
+        co_return;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error);
+}
+
+std::shared_ptr<ImageExModel> MarkOf(const JsObjectPtr& mark) {
+    if (!mark)
+        return nullptr;
+    const auto styleName = mark->GetOr("colorStyle", QString());
+    const auto style = FindColorStyle(styleName);
+    if (!style)
+        throw JsApiInvalidUsageException("The mark's colorStyle '" + styleName + "' is no color style.");
+    auto model = Make<ImageExModel>(mark->GetOr("icon", QString()));
+    model->SetColorStyle(*style);
+    model->SetIsVisible(true);
+    return model;
+}
+
+} // namespace
+
+std::shared_ptr<UiContactEntryModel> UiContactEntryModel::Empty() {
+    static const auto empty = Make<UiContactEntryModel>();
+    return empty;
+}
+
+void UiContactEntryModel::Update(const IJsObject& props) {
+    const auto avatar = props.GetOr("avatar", QString());
+    const JsObjectPtr action = AsJsObject(props.GetProperty("actionAsync"));
+    auto mark = MarkOf(AsJsObject(props.GetProperty("mark")));
+    auto tags = JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
+                                                      [](const IJsObject& tag) { return Make<TagModel>(tag); });
+    const ChangeBatch batch;
+    SetId(props.GetOr("id", QString()));
+    SetCaption(props.GetOr("caption", QString()));
+    SetDescription(props.GetOr("description", QString()));
+    SetSubDescription(props.GetOr("subDescription", QString()));
+    SetTags(std::move(tags));
+    SetActionAsync(action ? MakeCommand([action] { return RunActionAsync(action); }) : nullptr);
+    SetMark(std::move(mark));
+    SetAvatarFrom(avatar);
+}
+
+void UiContactEntryModel::SetAvatarFrom(const QString& text) {
+    std::exception_ptr error;
+    try {
+        const QString initials = text.trimmed().isEmpty() ? QString() : AvatarExtension::ToAvatar(text);
+        if (!initials.trimmed().isEmpty()) {
+            SetAvatar(initials);
+            SetAvatarColor(AvatarExtension::ToAvatarColorStyle(text));
+            return;
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    const QString message = "ContactEntry.Avatar received non spec conform data for Avatar from Customizing: '" + text +
+                            "'. Avatar will be red with '?' as fallback.";
+    if (error)
+        Log::LogErrorException(error, message);
+    else
+        Log::LogDebug(message);
+    SetAvatar(u"?"_s);
+    SetAvatarColor(DefaultAvatarColor);
+}
+
+void UiContactEntryWithActionsModel::Update(const IJsObject& props) {
+    UiContactEntryModel::Update(props);
+    ImageButtonModels actions;
+    if (const JsObjectPtr array = AsJsObject(props.GetProperty("actions")); array && array->IsArray()) {
+        for (const Value& entry : array->ToArray()) {
+            const JsObjectPtr action = AsJsObject(entry);
+            if (!action)
+                throw JsApiInvalidUsageException("An entry of 'actions' is no object.");
+            actions.push_back(ButtonFactory::CreateButtonWithSingleAction(*action));
+        }
+    }
+    SetActions(std::move(actions));
+}
+
+} // namespace Korvid
