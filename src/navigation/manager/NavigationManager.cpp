@@ -62,6 +62,7 @@ NavigationManager::~NavigationManager() = default;
 
 Task<> NavigationManager::NavigateToRootAsync(NavigationUri uri, std::optional<QString> moduleId,
                                               bool isSidebarCapable) {
+    thread_.Check();
     Log::LogInfo("NavigationManager: NavigateToRootAsync entered with {}", uri.ToString());
     const QString module = moduleId.value_or(QString());
     std::optional<QList<NavigationUri>> pages = preserveViewService_->RestoreModuleAndPages(module);
@@ -106,6 +107,7 @@ Task<> NavigationManager::NavigateToAsync(NavigationUri parent, NavigationUri ur
 }
 
 Task<> NavigationManager::ReturnToAsync(NavigationUri target) {
+    thread_.Check();
     if (target.Action() != NavigationPageType::Page)
         throw ArgumentException(
             u"You can only return to 'pages' (requested type: '%1')"_s.arg(NameOf(target.Action())));
@@ -127,6 +129,7 @@ Task<> NavigationManager::ReturnToAsync(NavigationUri target) {
 }
 
 Task<GoBackResult> NavigationManager::GoBackAsync(bool doCloseMinimizableView, bool doNotifyShown) {
+    thread_.Check();
     const AsyncLockGuard guard = co_await LockAsync();
     if (!guard)
         co_return GoBackResult::NavigationRejected;
@@ -185,11 +188,13 @@ QList<std::shared_ptr<NavigationStackEntry>> NavigationManager::GetNavigationSta
 }
 
 Subscription NavigationManager::BlockInput() {
+    thread_.Check();
     return Subscription(
         [blocker = std::make_shared<InputBlockerHelper>(GetNavigationStackEntries())] { blocker->Dispose(); });
 }
 
 Task<> NavigationManager::ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) {
+    thread_.Check();
     const auto shell = Shell();
     if (!shell)
         throw InvalidOperationException(u"There is no shell to show the overlay."_s);
@@ -215,6 +220,7 @@ void NavigationManager::OverlayClosed(const std::shared_ptr<IOverlay>& overlay) 
 }
 
 void NavigationManager::UpdateNavigationUri(NavigationUri uri, NavigationUri newUri) {
+    thread_.Check();
     for (auto entry = navigationStack_.rbegin(); entry != navigationStack_.rend(); ++entry) {
         if ((*entry)->NavigationUri() == uri) {
             Log::LogInfo("NavigationManager: Update Navigation Uri:\nwas: {}\nis:  {}", uri.ToString(),
@@ -259,6 +265,7 @@ Task<AsyncLockGuard> NavigationManager::LockAsync() {
 
 Task<> NavigationManager::PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove,
                                                  QString moduleId) {
+    thread_.Check();
     AsyncLockGuard guard = co_await LockAsync();
     if (!guard) {
         Log::LogInfo("NavigationManager: Navigation rejected, other navigation is in progress");

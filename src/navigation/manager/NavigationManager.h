@@ -2,6 +2,7 @@
 
 #include "framework/tasks/AsyncSemaphore.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/views/IMainViewContentProvider.h"
 
@@ -105,6 +106,7 @@ private:
     QList<ShownOverlay> overlays_;
     std::chrono::milliseconds timeoutTillRejection_{15000};
     Subscription inputBlocker_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

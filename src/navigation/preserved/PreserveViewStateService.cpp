@@ -144,6 +144,7 @@ Task<> PreserveViewStateService::FlushAsync() {
 }
 
 PreservedStatesFile::Entries& PreserveViewStateService::Entries() {
+    thread_.Check();
     if (!viewStateCache_)
         LoadPreservedViewStates();
     return *viewStateCache_;

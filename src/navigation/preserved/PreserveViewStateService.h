@@ -3,6 +3,7 @@
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "framework/events/Subscription.h"
 #include "framework/tasks/BackgroundTaskQueue.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/preserved/IPreserveViewService.h"
 #include "navigation/preserved/PreservedStatesFile.h"
 
@@ -61,6 +62,7 @@ private:
     std::optional<PreservedStatesFile::Entries> viewStateCache_;
     bool deactivated_ = false;
     BackgroundTaskQueue writes_;
+    ThreadAffinity thread_;
     Subscriptions subscriptions_;
 };
 
