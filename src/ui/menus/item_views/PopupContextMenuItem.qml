@@ -1,0 +1,59 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Menus
+import Tambrel.Theme
+
+// A row of a context menu, beside which its sub-menu opens; the row of the open sub-menu is marked.
+Item {
+    id: root
+
+    required property PopupMenuItemViewModel viewModel
+    readonly property int menuAnchorKind: MenuAnchorKind.SubMenuAnchor
+
+    objectName: viewModel.Id
+    implicitWidth: button.implicitWidth
+    implicitHeight: divider.height + button.implicitHeight
+
+    MenuItemDivider {
+        id: divider
+
+        width: root.width
+        shown: root.viewModel.ShowMenuItemDivider
+        color: Theme.Color(root.viewModel.MenuItemDividerColor)
+        opacity: root.viewModel.DividerOpacity
+    }
+
+    ImageButtonEx {
+        id: button
+
+        y: divider.height
+        width: root.width
+        leftPadding: 8
+        topPadding: 8
+        rightPadding: 32 // keeps the caption clear of the chevron
+        bottomPadding: 8
+        svgRightPadding: 4
+        layout: LayoutMode.CaptionRight
+        horizontalAlignment: Qt.AlignLeft
+        caption: root.viewModel.Caption.Text
+        captionFontSize: Device.Body1
+        captionFontFamily: Fonts.Regular
+        primaryImageSource: root.viewModel.IconLeft
+        size: root.viewModel.MenuButtonSize
+        backgroundColor: root.viewModel.IsSelected ? Theme.ContextMenu_BrandItemSelected : "transparent"
+        svgHoverColor: Theme.Neutral_Intensity200
+        svgTappedColor: root.viewModel.IsSelected ? Theme.Neutral_Intensity200 : Theme.Neutral_Intensity300
+        svgFillColor: Theme.Color(root.viewModel.Button.StyleFill)
+        tapCommand: root.viewModel.Command
+        tapCommandParameter: root
+    }
+
+    AppIcon {
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: button.verticalCenter
+        visible: root.viewModel.IconRight.IsVisible
+        source: root.viewModel.IconRight.Source
+        color: Theme.Color(root.viewModel.IconRight.ApplicationStyle)
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Menus
+import Tambrel.Theme
+
+// A row of a bottom sheet or of the more menu. The whole row is one button; the chevron lies on its right end.
+Item {
+    id: root
+
+    required property PopupMenuItemViewModel viewModel
+    // Tells a menu that this row opened it.
+    readonly property int menuAnchorKind: MenuAnchorKind.ListItem
+
+    objectName: viewModel.Id
+    implicitWidth: button.implicitWidth
+    implicitHeight: divider.height + button.implicitHeight
+
+    MenuItemDivider {
+        id: divider
+
+        x: -10
+        width: root.width + 20
+        shown: root.viewModel.ShowMenuItemDivider
+        color: Theme.Color(root.viewModel.MenuItemDividerColor)
+        opacity: root.viewModel.DividerOpacity
+    }
+
+    ImageButtonEx {
+        id: button
+
+        x: -10
+        y: divider.height
+        width: root.width + 20
+        padding: 20
+        svgRightPadding: 4
+        layout: LayoutMode.CaptionRight
+        horizontalAlignment: Qt.AlignLeft
+        caption: root.viewModel.Caption.Text
+        captionFontSize: Device.Body1
+        captionFontFamily: Fonts.Medium
+        primaryImageSource: root.viewModel.IconLeft
+        size: root.viewModel.MenuButtonSize
+        backgroundColor: "transparent"
+        svgFillColor: Theme.Color(root.viewModel.Button.StyleFill)
+        svgHoverColor: Theme.Color(root.viewModel.Button.StyleMouseover)
+        tapCommand: root.viewModel.Command
+        tapCommandParameter: root
+    }
+
+    AppIcon {
+        anchors.right: parent.right
+        anchors.rightMargin: 13 - 10
+        anchors.verticalCenter: button.verticalCenter
+        visible: root.viewModel.IconRight.IsVisible
+        source: root.viewModel.IconRight.Source
+        color: Theme.Color(root.viewModel.IconRight.ApplicationStyle)
+    }
+}

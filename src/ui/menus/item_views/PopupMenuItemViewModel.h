@@ -1,0 +1,55 @@
+#pragma once
+
+#include "foundation/device/IDeviceConfiguration.h"
+#include "foundation/services/Service.h"
+#include "ui/controls/image_button/ImageButtonExViewModel.h"
+#include "ui/menus/item_views/PopupMenuItemViewModelBase.h"
+#include "ui/menus/items/PopupMenuItemModel.h"
+#include "ui/theme/images/ImageExViewModel.h"
+
+#include <QSizeF>
+
+namespace Korvid {
+
+/// A row of an entry with a colour: its icon on the left, a chevron on the right while it has a sub-menu, and the
+/// colours of its style. Primary is the brand's look of menus. Belongs to the UI thread.
+class PopupMenuItemViewModel : public PopupMenuItemViewModelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString IconLeft READ IconLeft CONSTANT)
+    Q_PROPERTY(double DividerOpacity READ DividerOpacity CONSTANT)
+    Q_PROPERTY(Korvid::ApplicationStyle MenuItemDividerColor READ MenuItemDividerColor CONSTANT)
+    /// 0 by 0 in a menu of which no entry has an icon, so that the captions line up.
+    DERIVED_PROPERTY(QSizeF, MenuButtonSize, hasIcon_ ? Service::DeviceConfiguration->Icon24() : QSizeF(0, 0))
+    /// Only `StyleFill` and `StyleMouseover` are set.
+    DERIVED_OBJECT(ImageButtonExViewModel, Button, ButtonFor(Caption()->TextApplicationStyle()))
+    DERIVED_OBJECT(ImageExViewModel, IconRight, Chevron())
+
+public:
+    PopupMenuItemViewModel(std::shared_ptr<PopupMenuItemModel> model, bool hasDivider, bool hasIcon,
+                           std::shared_ptr<ICommand> command, MenuAnchor anchor);
+
+    /// A stock key becomes its picture.
+    QString IconLeft() const;
+    virtual double DividerOpacity() const { return 1; }
+    virtual ApplicationStyle MenuItemDividerColor() const { return ApplicationStyle::Neutral_Intensity300; }
+    /// Where the menu that shows this row was opened.
+    const MenuAnchor& Anchor() const { return anchor_; }
+
+protected:
+    struct MoreMenuLook {};
+    PopupMenuItemViewModel(std::shared_ptr<PopupMenuItemModel> model, bool hasDivider,
+                           std::shared_ptr<ICommand> command, MoreMenuLook);
+
+private:
+    const PopupMenuItemModel& Standard() const { return static_cast<const PopupMenuItemModel&>(*Model()); }
+    std::shared_ptr<ImageButtonExViewModel> ButtonFor(ApplicationStyle textStyle) const;
+    std::shared_ptr<ImageExViewModel> Chevron() const;
+
+    bool isMoreMenu_ = false;
+    bool hasIcon_ = true;
+    MenuAnchor anchor_;
+};
+
+} // namespace Korvid

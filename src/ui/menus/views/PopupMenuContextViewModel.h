@@ -1,0 +1,37 @@
+#pragma once
+
+#include "navigation/MenuPositioning.h"
+#include "ui/menus/views/PopupMenuViewModelBase.h"
+
+namespace Korvid {
+
+/// A menu beside its anchor, with a second level beside one of its rows. Belongs to the UI thread.
+///
+/// The second level is shown, hidden with its rows kept, shown again, or replaced by that of another row.
+class PopupMenuContextViewModel : public PopupMenuViewModelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// MenuPositioning values, the preferred one first; none for the usual order.
+    Q_PROPERTY(QVariantList PreferredPositionings READ PreferredPositionings CONSTANT)
+    DERIVED_PROPERTY(QRectF, AnchorBounds, anchor_.Bounds)
+    STORED_VALUE(MenuAnchor, SecondAnchor)
+    DERIVED_PROPERTY(QRectF, SecondAnchorBounds, SecondAnchor().Bounds)
+
+public:
+    PopupMenuContextViewModel(QString automationId, MenuItemViewModels items, QList<MenuPositioning> positionings,
+                              MenuAnchor anchor);
+
+    const MenuAnchor& Anchor() const { return anchor_; }
+    QVariantList PreferredPositionings() const;
+
+    /// The second level always has its own order of places, left of its anchor and then right of it.
+    void OpenSubMenu(MenuItemViewModels items, MenuAnchor anchor);
+    void HideOrShowSubMenu() { SetIsSubMenuVisible(!IsSubMenuVisible()); }
+
+private:
+    QList<MenuPositioning> positionings_;
+    MenuAnchor anchor_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/collections/ListProperties.h"
+#include "ui/menus/item_views/PopupMenuItemViewModelBase.h"
+
+namespace Korvid {
+
+using MenuItemViewModels = ObjectList<PopupMenuItemViewModelBase>;
+
+/// What every menu view shows: its rows, and the rows of a sub-menu beside them. It lives while its menu is open.
+/// Belongs to the UI thread.
+class PopupMenuViewModelBase : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// "firstLevelMenu", or "subMenu" for a menu that a row of another opened.
+    Q_PROPERTY(QString MenuAutomationId READ MenuAutomationId CONSTANT)
+    DERIVED_LIST(PopupMenuItemViewModelBase, MenuItems, menuItems_)
+    STORED_VALUE(MenuItemViewModels, SecondMenuItemList)
+    DERIVED_LIST(PopupMenuItemViewModelBase, SecondMenuItems, SecondMenuItemList())
+    STORED_PROPERTY(bool, IsSubMenuVisible)
+
+public:
+    QString MenuAutomationId() const { return automationId_; }
+
+protected:
+    PopupMenuViewModelBase(QString automationId, MenuItemViewModels items)
+        : automationId_(std::move(automationId)), menuItems_(std::move(items)) {}
+
+private:
+    QString automationId_;
+    MenuItemViewModels menuItems_;
+};
+
+} // namespace Korvid

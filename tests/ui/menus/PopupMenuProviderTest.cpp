@@ -1,0 +1,182 @@
+#include "support/logging/LogCapture.h"
+#include "ui/menus/MenusTest.h"
+#include "ui/menus/views/IPopupMenuView.h"
+
+namespace Korvid {
+namespace {
+
+constexpr auto WorkOrderMenu = R"(({ items: [
+    { id: 'call', caption: 'Call customer', icon: 'stock-Phone', actionAsync: () => tapped('call') },
+    { id: 'move', caption: 'Move to', icon: 'stock-Move', items: [
+        { id: 'north', caption: 'North gate', actionAsync: () => tapped('north') },
+        { id: 'south', caption: 'South gate', actionAsync: () => tapped('south') } ] },
+    { id: 'notify', caption: 'Notify', icon: 'stock-Envelope', items: [
+        { id: 'mail', caption: 'By mail', actionAsync: () => tapped('mail') } ] },
+    { id: 'delete', caption: 'Delete', icon: 'stock-Trashcan', colorStyle: 'danger',
+      actionType: 'actionWithConfirmation', actionAsync: () => tapped('delete') },
+    { id: 'archive', caption: 'Archive', disabled: true } ] }))";
+
+class ContextMenuTest : public MenusTest {
+protected:
+    ContextMenuTest() { SetMenu(WorkOrderMenu); }
+
+    bool IsSelected(const QString& id) { return window.Property(id, "viewModel.IsSelected").toBool(); }
+};
+
+TEST_F(ContextMenuTest, AnEntryWithItemsOpensHidesAndReopensThemAndALeafClosesBothLevelsFirst) {
+    OpenMenu();
+    window.Click("move");
+    const QRectF row = window.BoundsOf("move");
+    const QRectF subMenu = window.BoundsOf("north").united(window.BoundsOf("south"));
+    EXPECT_TRUE(IsSelected("move"));
+    EXPECT_TRUE(subMenu.right() <= row.left() || subMenu.left() >= row.right()) << "beside its row";
+    EXPECT_NEAR(subMenu.top(), row.top(), 12);
+    window.SaveScreenshot("menus/context-light");
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot("menus/context-dark");
+
+    window.Click("move");
+    EXPECT_FALSE(window.IsShown("south"));
+    EXPECT_FALSE(IsSelected("move"));
+    window.Click("move");
+    EXPECT_TRUE(window.IsShown("south"));
+    EXPECT_TRUE(IsSelected("move"));
+
+    window.Click("north");
+    WaitUntil([&] { return !taps.isEmpty(); });
+    EXPECT_EQ(taps, QStringList{"north"});
+    EXPECT_FALSE(window.IsShown("popupMenu"));
+    Await(request);
+    EXPECT_FALSE(provider->IsMenuOpen());
+    EXPECT_EQ(provider->SelectedSubMenuAnchorModel(), nullptr);
+}
+
+TEST_F(ContextMenuTest, AnotherEntryWithItemsTakesOverTheSecondLevel) {
+    OpenMenu();
+    window.Click("move");
+    window.Find("south");
+    window.Click("notify");
+    window.Find("mail");
+    EXPECT_FALSE(window.IsShown("south"));
+    EXPECT_TRUE(IsSelected("notify"));
+    EXPECT_FALSE(IsSelected("move"));
+
+    window.Click("call");
+    WaitUntil([&] { return !taps.isEmpty(); });
+    EXPECT_EQ(taps, QStringList{"call"});
+}
+
+TEST_F(ContextMenuTest, TheMenuLiesBesideItsButtonAndAnyOtherRequestIsDropped) {
+    OpenMenu();
+    const QRectF button = window.BoundsOf("openMenu");
+    const QRectF menu = window.BoundsOf("call").united(window.BoundsOf("archive"));
+    EXPECT_NEAR(menu.top(), button.bottom() + 4, 8);
+    EXPECT_NEAR(menu.left(), button.left() + 8, 8);
+    EXPECT_EQ(window.TextOf("delete"), u"Delete \u2026"_s);
+
+    const LogCapture log;
+    Await(provider->ShowMenuItemsFromJsObject(js.Live(WorkOrderMenu), {}, {}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "this.isMenuOpen is true, but [anchor is ISubMenuAnchor] is False"));
+
+    window.Click("archive");
+    WaitUntil([&] { return !snackbars.isEmpty(); });
+    EXPECT_EQ(snackbars, QStringList{"Option Not Available"});
+    EXPECT_FALSE(window.IsShown("popupMenu"));
+}
+
+TEST_F(ContextMenuTest, EscapeTheMouseBackButtonAPressBesideItAndANavigationCloseIt) {
+    const std::function<void()> closers[] = {
+        [&] { window.PressKey(Qt::Key_Escape); },
+        [&] { window.Click("call", Qt::BackButton); },
+        [&] { window.ClickAt({700, 500}); },
+        [&] { navigation->NavigationStarted.Raise(); },
+    };
+    for (const auto& close : closers) {
+        OpenMenu();
+        window.Click("move");
+        window.Find("north");
+        close();
+        window.WaitUntilGone("popupMenu");
+        Await(request);
+        EXPECT_FALSE(provider->IsMenuOpen());
+    }
+    EXPECT_TRUE(taps.isEmpty());
+}
+
+/// Shows nothing: its popup host refuses it.
+class BrokenView : public PopupMenuContextView {
+public:
+    Task<> ShowAsync(bool, MenuAnchor) override { throw InvalidOperationException(u"No room for the menu"_s); }
+};
+
+class BrokenViewProvider : public IPopupMenuCustomViewProvider {
+public:
+    std::shared_ptr<IPopupMenuView> CustomView() override { return Make<BrokenView>(); }
+};
+
+TEST_F(ContextMenuTest, AMenuThatFailsToShowLeavesTheNextOneFree) {
+    const MenuItemList entries{
+        Make<NativePopupMenuItemModel>(NativePopupItem{.Id = "x", .Caption = "x", .IsDisabled = true})};
+    Await(provider->ShowMenuItemsInCustomView(entries, std::make_shared<BrokenViewProvider>(), {}));
+    EXPECT_EQ(viewServices->ErrorPages, QStringList{"Error occurred while opening popup menu.|No room for the menu"});
+    EXPECT_FALSE(provider->IsMenuOpen());
+
+    OpenMenu();
+    EXPECT_TRUE(window.IsShown("call"));
+}
+
+TEST_F(ContextMenuTest, TwoEntriesWithOneIdShowTheErrorPageWhenIdsAreChecked) {
+    const auto checking = Make<PopupMenuProvider>(PopupMenuProvider::Options{.VerifyDuplicatedIds = true});
+    Await(
+        checking->ShowMenuItemsFromJsObject(js.Live("[{ id: 'a', caption: 'a' }, { id: 'a', caption: 'b' }]"), {}, {}));
+    ASSERT_EQ(viewServices->ErrorPages.size(), 1);
+    EXPECT_TRUE(viewServices->ErrorPages[0].startsWith("Error occurred while opening popup menu.|Id duplicates"));
+    EXPECT_FALSE(checking->IsMenuOpen());
+}
+
+class BottomSheetTest : public MenusTest {
+protected:
+    BottomSheetTest() : MenusTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) { SetMenu(WorkOrderMenu); }
+};
+
+TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAct) {
+    OpenMenu();
+    const QRectF sheet = window.BoundsOf("closeButton").united(window.BoundsOf("call"));
+    EXPECT_NEAR(window.BoundsOf("closeButton").bottom(), 800 - 8, 1) << "at the bottom edge";
+    EXPECT_NEAR(window.BoundsOf("closeButton").width(), 390 - 32, 1);
+    EXPECT_EQ(window.TextOf("popupMenu:id"), "firstLevelMenu");
+    EXPECT_FALSE(window.IsShown("actionButton"));
+    EXPECT_LT(sheet.top(), 800 - 5 * 50);
+    window.SaveScreenshot("menus/sheet-light");
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot("menus/sheet-dark");
+
+    window.Click("move");
+    window.WaitUntilGone("call");
+    WaitForMenu();
+    EXPECT_EQ(window.TextOf("popupMenu:id"), "subMenu");
+    window.Click("south");
+    window.WaitUntilGone("popupMenu");
+    WaitUntil([&] { return !taps.isEmpty(); });
+    EXPECT_EQ(taps, QStringList{"south"});
+    Await(request);
+}
+
+TEST_F(BottomSheetTest, CloseAndTheDimmedPageCloseItAndAnotherButtonIsDropped) {
+    OpenMenu();
+    const LogCapture log;
+    Await(provider->ShowMenuItemsFromJsObject(js.Live(WorkOrderMenu), {}, {}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[this.isMenuOpen] is True, [anchor is IPopupMenuItem] False"));
+
+    window.Click("closeButton");
+    window.WaitUntilGone("popupMenu");
+    Await(request);
+
+    OpenMenu();
+    window.ClickAt({195, 20});
+    window.WaitUntilGone("popupMenu");
+    EXPECT_TRUE(taps.isEmpty());
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context>
+    <message id="ButtonClose"><translation>Schließen</translation></message>
+    <message id="ButtonOpen"><translation>Öffnen</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>Option nicht verfügbar</translation></message>
+</context>
+</TS>

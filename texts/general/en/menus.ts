@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context>
+    <message id="ButtonClose"><translation>Close</translation></message>
+    <message id="ButtonOpen"><translation>Open</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>Option Not Available</translation></message>
+</context>
+</TS>
