@@ -6,6 +6,7 @@
 #include "navigation/INavigationManager.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "platform/display/KeepScreenOn.h"
+#include "ui/services/background/BackgroundTask.h"
 #include "ui/services/views/PicturesAndFiles.h"
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
@@ -206,8 +207,14 @@ Task<std::shared_ptr<IDropdownMenu>> ViewServices::ShowDropdownAsync(std::shared
     return dropdownMenus_->ShowMenuItemsAsync(std::move(content), anchor, std::move(closingCallback));
 }
 
-Task<Subscription> ViewServices::DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)>) {
-    return TaskFromResult(Subscription());
+Task<Subscription>
+ViewServices::DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)> expirationAction) {
+    if (!options_.SleepInhibitor)
+        co_return Subscription();
+    const std::shared_ptr<BackgroundTask> task =
+        co_await BackgroundTask::CreateAsync(std::move(expirationAction), options_.SleepInhibitor);
+    Log::LogInfo("Long running task is starting");
+    co_return Subscription([task] { task->Dispose(); });
 }
 
 } // namespace Korvid

@@ -3,6 +3,7 @@
 #include "foundation/media/IMediaProvider.h"
 #include "navigation/IViewServices.h"
 #include "ui/dialogs/selection/IPopupDialogProvider.h"
+#include "ui/services/background/ISleepInhibitor.h"
 
 #include <mutex>
 
@@ -17,6 +18,8 @@ public:
     struct Options {
         /// Refuse selection dialogs whose options share an id, as the launch switch "verifyDuplicatedIds" asks.
         bool VerifyDuplicatedIds = false;
+        /// What keeps the computer awake for a long-running task; without it a declaration only gives a handle.
+        std::shared_ptr<ISleepInhibitor> SleepInhibitor;
     };
 
     ViewServices(std::shared_ptr<IMediaProvider> mediaProvider, std::shared_ptr<IPopupDialogProvider> popupDialogs,
@@ -50,7 +53,8 @@ public:
                                                            QQuickItem* anchor,
                                                            DropdownClosingCallback closingCallback) override;
 
-    /// Gives a handle that does nothing: a desktop does not stop a program that the user has left.
+    /// Keeps the computer awake while the handle lives. Ends when the system has answered; where it cannot keep the
+    /// computer awake, the handle does nothing.
     Task<Subscription>
     DeclareLongRunningBackgroundTaskAsync(std::function<void(ExpirationActionResult)> expirationAction) override;
 

@@ -1,0 +1,144 @@
+#include "ui/services/background/LogindSleepInhibitor.h"
+
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusUnixFileDescriptor>
+#include <QProcess>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace Korvid {
+namespace {
+
+/// A bus of the test's own, so that nothing depends on the machine's login manager.
+class PrivateBus {
+public:
+    PrivateBus() {
+        daemon_.start(u"dbus-daemon"_s,
+                      {u"--config-file=/usr/share/dbus-1/session.conf"_s, u"--print-address=1"_s, u"--nofork"_s});
+        if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead())
+            throw IOException(u"dbus-daemon did not start"_s);
+        Address = QString::fromUtf8(daemon_.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        for (const QString& name : names_)
+            QDBusConnection::disconnectFromBus(name);
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+
+    /// Connections are per name and process: the names are this bus's own.
+    QDBusConnection Connect(const QString& name) {
+        names_ << name + u' ' + Address;
+        return QDBusConnection::connectToBus(Address, names_.last());
+    }
+
+    QString Address;
+
+private:
+    QProcess daemon_;
+    QStringList names_;
+};
+
+/// The login manager's inhibitor locks, each the write end of a pipe whose read end the test watches.
+class FakeLoginManager : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public:
+    ~FakeLoginManager() override {
+        if (ReadEnd >= 0)
+            ::close(ReadEnd);
+    }
+
+    /// Whether the last lock is still held by someone.
+    bool IsHeld() const {
+        char byte;
+        return ::read(ReadEnd, &byte, 1) < 0 && errno == EAGAIN;
+    }
+
+    bool Refuse = false;
+    QStringList Calls;
+    int ReadEnd = -1;
+
+public Q_SLOTS:
+    QDBusUnixFileDescriptor Inhibit(const QString& what, const QString& who, const QString& why, const QString& mode) {
+        Calls << QStringList{what, who, why, mode}.join(u'|');
+        if (Refuse) {
+            sendErrorReply(QDBusError::AccessDenied, u"Permission denied"_s);
+            return {};
+        }
+        int ends[2];
+        if (::pipe2(ends, O_NONBLOCK) != 0)
+            throw IOException(u"no pipe"_s);
+        ReadEnd = ends[0];
+        QDBusUnixFileDescriptor lock(ends[1]); // A copy of it.
+        ::close(ends[1]);
+        return lock;
+    }
+};
+
+class LogindSleepInhibitorTest : public testing::Test {
+protected:
+    LogindSleepInhibitorTest() {
+        service_.registerObject(u"/org/freedesktop/login1"_s, &manager_, QDBusConnection::ExportAllSlots);
+        service_.registerService(u"org.freedesktop.login1"_s);
+    }
+
+    void Sleep(bool starting) {
+        QDBusMessage signal = QDBusMessage::createSignal(u"/org/freedesktop/login1"_s,
+                                                         u"org.freedesktop.login1.Manager"_s, u"PrepareForSleep"_s);
+        signal << starting;
+        service_.send(signal);
+    }
+
+    PrivateBus bus_;
+    FakeLoginManager manager_;
+    QDBusConnection service_ = bus_.Connect(u"login manager"_s);
+    LogindSleepInhibitor inhibitor_{bus_.Connect(u"client"_s)};
+};
+
+TEST_F(LogindSleepInhibitorTest, HoldsALockAgainstIdleSleepUntilReleased) {
+    int revocations = 0;
+    std::optional<Subscription> hold = Await(inhibitor_.InhibitAsync(u"Background Task"_s, [&] { ++revocations; }));
+    ASSERT_TRUE(hold);
+    EXPECT_EQ(manager_.Calls, QStringList{u"idle|Tambrel|Background Task|block"_s});
+    EXPECT_TRUE(manager_.IsHeld());
+    hold->Reset();
+    EXPECT_FALSE(manager_.IsHeld());
+    Sleep(true);
+    RunQueuedWork();
+    EXPECT_EQ(revocations, 0);
+}
+
+TEST_F(LogindSleepInhibitorTest, ASleepThatComesAllTheSameRevokesTheHoldOnce) {
+    int revocations = 0;
+    std::optional<Subscription> hold = Await(inhibitor_.InhibitAsync(u"Sync"_s, [&] { ++revocations; }));
+    Sleep(false); // Waking up is no revocation.
+    Sleep(true);
+    Sleep(true);
+    WaitUntil([&] { return revocations > 0; });
+    RunQueuedWork();
+    EXPECT_EQ(revocations, 1);
+}
+
+TEST_F(LogindSleepInhibitorTest, TellsARefusalFromAMissingService) {
+    manager_.Refuse = true;
+    EXPECT_EQ(Await(inhibitor_.InhibitAsync(u"Sync"_s, [] {})), std::nullopt);
+
+    service_.unregisterService(u"org.freedesktop.login1"_s);
+    EXPECT_THROWS(Await(inhibitor_.InhibitAsync(u"Sync"_s, [] {})), NotSupportedException,
+                  "The login manager is not available");
+    LogindSleepInhibitor nowhere(QDBusConnection(u"never connected"_s));
+    EXPECT_THROWS(Await(nowhere.InhibitAsync(u"Sync"_s, [] {})), NotSupportedException, "There is no system bus.");
+}
+
+} // namespace
+} // namespace Korvid
+
+#include "LogindSleepInhibitorTest.moc"
