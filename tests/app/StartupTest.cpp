@@ -67,11 +67,16 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
     EXPECT_NE(container.ResolveInstance<IMediaProvider>(), nullptr);
 
     for (const ServiceSlotBase* slot : std::initializer_list<const ServiceSlotBase*>{
-             &Service::FileManager, &Service::CultureService, &Service::PlatformServices, &Service::DeviceConfiguration,
-             &Service::GuidService, &Service::SettingsStorageProvider, &Service::Connectivity,
-             &Service::ComponentProvider, &Service::HttpClientProvider, &Service::BackgroundDownloadProvider,
-             &Service::BrowserService, &Service::ApplicationStyleManager, &Service::SchedulerService,
-             &Service::DateTimeService, &Service::GeolocationService, &Service::Telemetry})
+             &Service::FileManager,        &Service::CultureService,
+             &Service::PlatformServices,   &Service::DeviceConfiguration,
+             &Service::GuidService,        &Service::SettingsStorageProvider,
+             &Service::Connectivity,       &Service::ComponentProvider,
+             &Service::HttpClientProvider, &Service::BackgroundDownloadProvider,
+             &Service::BrowserService,     &Service::ApplicationStyleManager,
+             &Service::SchedulerService,   &Service::DateTimeService,
+             &Service::GeolocationService, &Service::Telemetry,
+             &Service::ViewServices,       &Service::PreserveViewService,
+             &Service::EditService,        &Service::Navigation})
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
     EXPECT_THAT(LogText().toStdString(), HasSubstr("Supported Languages: en, de"));

@@ -1,12 +1,12 @@
 #include "app/startup/StartupRegistration.h"
 
+#include "app/adapters/NavigationForSync.h"
 #include "app/adapters/UserNotices.h"
 #include "app/modules/ApplicationInfrastructureModule.h"
 #include "app/modules/PopUpDialogModule.h"
 #include "app/modules/PopupMenuModule.h"
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/AttachmentsNotAvailable.h"
-#include "app/unavailable/NavigationNotAvailable.h"
 #include "app/unavailable/SignInNotAvailable.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "auth/browser/IBrowserService.h"
@@ -29,6 +29,7 @@
 #include "hub/adapter/HubServerClientAdapter.h"
 #include "hub/adapter/HubServerUriHandler.h"
 #include "hub/adapter/IHubNotices.h"
+#include "navigation/manager/NavigationManager.h"
 #include "navigation/preserved/PreserveViewStateService.h"
 #include "platform/background/BackgroundJobScheduler.h"
 #include "platform/background/SchedulingServiceTrigger.h"
@@ -165,7 +166,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<ViewServices, IViewServices, ILongRunningTasks>(ViewServices::Options{});
     repository.AddComponent<UserNotices, ICleanupAlerts, IHubNotices>();
     repository.AddComponent<PreserveViewStateService, IPreserveViewService, IApplicationEventReceiver>();
-    repository.AddComponent<NavigationNotAvailable, ISyncNavigation>();
+    repository.AddComponent<NavigationForSync, ISyncNavigation>();
 
     const auto settings = std::make_shared<SettingsStorageProvider>(dataFolder_);
     repository.AddInstance<ISettingsStorageProvider>(settings);
@@ -189,6 +190,9 @@ void StartupRegistration::FillServiceLocator() {
     Service::HttpClientProvider.Set(services.ResolveInstance<IHttpClientProvider>());
     Service::BackgroundDownloadProvider.Set(services.ResolveInstance<IBackgroundDownloadProvider>());
     Service::BrowserService.Set(services.ResolveInstance<IBrowserService>());
+    const auto navigation = std::make_shared<NavigationManager>(services.ResolveInstance<IPreserveViewService>(),
+                                                                Service::PlatformServices.Get());
+    Service::Navigation.Set(navigation);
     Service::EditService.Set(Make<EditService>());
     Service::ApplicationStyleManager.Set(Make<ApplicationStyleManager>(
         ApplicationStyleManager::Options{dataFolder_},
