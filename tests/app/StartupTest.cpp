@@ -29,8 +29,6 @@
 namespace Korvid {
 namespace {
 
-using testing::HasSubstr;
-
 /// A start-up over folders of its own.
 class Startup : public testing::Test {
 protected:
@@ -79,7 +77,7 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
              &Service::EditService,        &Service::Navigation})
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
-    EXPECT_THAT(LogText().toStdString(), HasSubstr("Supported Languages: en, de"));
+    WaitUntil([&] { return LogText().contains(u"Supported Languages: en, de"_s); });
 }
 
 TEST_F(Startup, FeaturesThatAreNotThereYetNeverPretendToSucceed) {
@@ -98,7 +96,8 @@ TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {
     client.OnBackgroundActivated(activation);
 
     WaitUntil([&] { return activation->IsCompleted(); });
-    EXPECT_THAT(LogText().toStdString(), HasSubstr("Fetch event triggered."));
+    // The log is written on a thread of its own.
+    WaitUntil([&] { return LogText().contains(u"Fetch event triggered."_s); });
 }
 
 TEST_F(Startup, ClosingReleasesTheComponentsAndFlushesTheLog) {
