@@ -71,7 +71,9 @@ Task<> NavigationManager::NavigateToRootAsync(NavigationUri uri, std::optional<Q
         co_await PerformNavigationAsync(std::move(uri), Show::AsRoot, all, module);
         co_return;
     }
-    co_await PerformNavigationAsync(pages->takeFirst(), Show::AsRoot, all, module);
+    // Had the root been rejected, the module's pages would land on top of another module's.
+    if (!co_await PerformNavigationAsync(pages->takeFirst(), Show::AsRoot, all, module))
+        co_return;
     const std::exception_ptr failure = co_await ErrorOf(RestorePagesAsync(std::move(*pages)));
     inputBlocker_.Reset();
     if (failure)
@@ -263,13 +265,13 @@ Task<AsyncLockGuard> NavigationManager::LockAsync() {
     }
 }
 
-Task<> NavigationManager::PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove,
-                                                 QString moduleId) {
+Task<bool> NavigationManager::PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove,
+                                                     QString moduleId) {
     thread_.Check();
     AsyncLockGuard guard = co_await LockAsync();
     if (!guard) {
         Log::LogInfo("NavigationManager: Navigation rejected, other navigation is in progress");
-        co_return;
+        co_return false;
     }
     const std::exception_ptr failure = co_await ErrorOf(
         NavigateUnderLockAsync(std::move(target), show, std::move(pagesToRemove), std::move(moduleId)));
@@ -277,6 +279,7 @@ Task<> NavigationManager::PerformNavigationAsync(NavigationUri target, Show show
     LogMemory();
     if (failure)
         std::rethrow_exception(failure);
+    co_return true;
 }
 
 Task<> NavigationManager::NavigateUnderLockAsync(NavigationUri target, Show show, PageCount pagesToRemove,

@@ -76,7 +76,8 @@ private:
 
     /// An empty guard when the lock was not granted in time.
     Task<AsyncLockGuard> LockAsync();
-    Task<> PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId);
+    /// False when it was rejected.
+    Task<bool> PerformNavigationAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId);
     /// The part of a navigation that runs under the lock.
     Task<> NavigateUnderLockAsync(NavigationUri target, Show show, PageCount pagesToRemove, QString moduleId);
     Task<> CreateAndShowAsync(std::shared_ptr<NavigationStackEntry> entry,

@@ -308,6 +308,21 @@ TEST_F(NavigationManagerTest, ARootNavigationReplacesAllPagesOrRestoresTheModule
     EXPECT_EQ(Stack(), QStringList{"Search"});
 }
 
+TEST_F(NavigationManagerTest, AModuleWhoseRootIsRejectedRestoresNoPages) {
+    shell->MenuEntry = u"orders"_s;
+    Open({u"Orders"_s, u"Detail"_s});
+    shell->MenuEntry = u"search"_s;
+    Await(navigation->NavigateToRootAsync(Page(u"Search"_s), u"search"_s, true));
+    const TaskCompletionSource<> release = provider->Hold(u"Slow"_s);
+    const Task<> slow = navigation->NavigateToAsync(Page(u"Slow"_s));
+    const Task<> restore = navigation->NavigateToRootAsync(Page(u"Orders"_s), u"orders"_s, true);
+    timers.Advance(15000ms);
+    release.SetCompleted();
+    Await(slow);
+    Await(restore);
+    EXPECT_EQ(Stack(), (QStringList{"Slow", "Search"}));
+}
+
 TEST_F(NavigationManagerTest, AnOverlayKeepsThePagesBeneathIt) {
     const auto signIn = std::make_shared<TestOverlay>();
     Await(navigation->ShowOverlayAsync(signIn));
