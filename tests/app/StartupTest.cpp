@@ -18,6 +18,8 @@
 #include "support/core/ExpectThrows.h"
 #include "sync/facades/ISynchronizationManager.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "ui/dialogs/selection/IPopupDialogProvider.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
 #include "ui/theme/application/App.h"
 
 #include <QFile>
@@ -56,13 +58,16 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
     EXPECT_GE(receivers.size(), 5u);
     EXPECT_EQ(container.ResolveInstance<IScheduleServiceTask>(),
               std::dynamic_pointer_cast<IScheduleServiceTask>(container.ResolveInstance<ISynchronizationManager>()));
-    for (const bool resolved :
-         {container.CanResolveComponent<IDataManager>(), container.CanResolveComponent<IBackgroundJobScheduler>(),
-          container.CanResolveComponent<IBackgroundService>(), container.CanResolveComponent<INotificationProvider>(),
-          container.CanResolveComponent<IMediaProvider>(), container.CanResolveComponent<ICryptoService>(),
-          container.CanResolveComponent<IBrowserService>()})
+    for (const bool resolved : {container.ResolveInstance<IDataManager>() != nullptr,
+                                container.ResolveInstance<IBackgroundJobScheduler>() != nullptr,
+                                container.ResolveInstance<IBackgroundService>() != nullptr,
+                                container.ResolveInstance<INotificationProvider>() != nullptr,
+                                container.ResolveInstance<IMediaProvider>() != nullptr,
+                                container.ResolveInstance<ICryptoService>() != nullptr,
+                                container.ResolveInstance<IBrowserService>() != nullptr,
+                                container.ResolveInstance<IPopupMenuProvider>() != nullptr,
+                                container.ResolveInstance<IPopupDialogProvider>() != nullptr})
         EXPECT_TRUE(resolved);
-    EXPECT_NE(container.ResolveInstance<IMediaProvider>(), nullptr);
 
     for (const ServiceSlotBase* slot : std::initializer_list<const ServiceSlotBase*>{
              &Service::FileManager,        &Service::CultureService,

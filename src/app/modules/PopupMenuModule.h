@@ -5,7 +5,7 @@
 
 namespace Korvid {
 
-/// The menus that open beside a control.
+/// The popup, context and more menus, and the menus that open below a control.
 class PopupMenuModule final : public IModule {
 public:
     void AddSubcomponents(ComponentRepository& repository) override;

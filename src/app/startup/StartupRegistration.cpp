@@ -49,6 +49,8 @@
 #include "sync/cleanup/ModificationCleanup.h"
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "ui/services/arguments/ShowArguments.h"
+#include "ui/services/background/LogindSleepInhibitor.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/services/views/ViewServices.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
@@ -163,10 +165,12 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<TelemetryNotAvailable, ITelemetryManager, ISyncTelemetry>();
     repository.AddComponent<AttachmentsNotAvailable, IDataAttachments, ISyncAttachments>();
     repository.AddComponent<CleanupManager, ICleanupManager>();
-    repository.AddComponent<ViewServices, IViewServices, ILongRunningTasks>(ViewServices::Options{});
+    repository.AddComponent<ViewServices, IViewServices, ILongRunningTasks>(
+        ViewServices::Options{.SleepInhibitor = std::make_shared<LogindSleepInhibitor>()});
     repository.AddComponent<UserNotices, ICleanupAlerts, IHubNotices>();
     repository.AddComponent<PreserveViewStateService, IPreserveViewService, IApplicationEventReceiver>();
     repository.AddComponent<NavigationForSync, ISyncNavigation>();
+    repository.AddComponent<ShowArguments, IApplicationEventReceiver>();
 
     const auto settings = std::make_shared<SettingsStorageProvider>(dataFolder_);
     repository.AddInstance<ISettingsStorageProvider>(settings);
