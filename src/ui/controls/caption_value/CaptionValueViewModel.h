@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/controls/caption_value/CaptionValueModel.h"
+#include "ui/theme/device/Thickness.h"
+
+#include <QColor>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// A caption and value pair for CaptionValueView: the caption tinted by the colour style, Neutral unless the script
+/// names another. Belongs to the UI thread.
+class CaptionValueViewModel : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString Id READ Id CONSTANT)
+    DERIVED_PROPERTY(QString, Caption, model_->Caption())
+    DERIVED_PROPERTY(QString, Value, model_->Value())
+    /// Without an icon, the text starts at once.
+    DERIVED_PROPERTY(QString, Icon, model_->Icon())
+    DERIVED_PROPERTY(bool, HasIcon, !model_->Icon().isEmpty())
+    DERIVED_PROPERTY(double, IconWidth, HasIcon() ? IconSide() : 0.0)
+    DERIVED_PROPERTY(Korvid::Thickness, IconMargin, HasIcon() ? Thickness(0, 0, 8, 0) : Thickness())
+    DERIVED_PROPERTY(Korvid::ColorStyle, Color, ParseColorStyle(model_->Color(), ColorStyle::Neutral))
+
+public:
+    explicit CaptionValueViewModel(std::shared_ptr<CaptionValueModel> model) : model_(std::move(model)) {}
+
+    QString Id() const { return model_->Id(); }
+
+    /// The caption and the value in their colours, with a non-breaking gap; neither text becomes markup.
+    Q_INVOKABLE static QString Markup(const QString& caption, const QColor& captionColor, const QString& value,
+                                      const QColor& valueColor);
+
+private:
+    static double IconSide();
+
+    const std::shared_ptr<CaptionValueModel> model_;
+};
+
+} // namespace Korvid
