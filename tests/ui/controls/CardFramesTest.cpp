@@ -45,7 +45,9 @@ TEST_F(CardFramesTest, AMinimumSizeFrameIsNeverSmallerThanItsMinimum) {
         QSizeF Expected;
         qreal Radius;
     } cases[] = {
-        {{10, 10}, false, {40, 40}, 0}, {{100, 20}, false, {100, 40}, 0}, {{10, 10}, true, {40, 40}, 20},
+        {{10, 10}, false, {40, 40}, 0},
+        {{100, 20}, false, {100, 40}, 0},
+        {{10, 10}, true, {40, 40}, 20},
         {{120, 40}, true, {120, 40}, 20},
     };
     for (const auto& each : cases) {

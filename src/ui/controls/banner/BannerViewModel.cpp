@@ -1,0 +1,1 @@
+#include "ui/controls/banner/BannerViewModel.h"
