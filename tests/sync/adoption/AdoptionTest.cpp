@@ -176,6 +176,17 @@ TEST_F(AdoptionTest, ANewRecordStaysWhereItsSaveStoredItAndNowhereElse) {
     Adopt(true);
     EXPECT_EQ(rows(), saved);
     EXPECT_EQ(Shown("order.Customer.Name"), "New target");
+
+    backend.Hub().ReleaseBlocks();
+    Sync();
+    EXPECT_EQ(BlockStatuses(), ValueList{});
+    const QString target = backend.Hub().Find("Order", "Order-1")->Lookups["Customer"].toString();
+    EXPECT_EQ(backend.Hub().Find("Customer", target)->Fields["Name"].toString(), "New target");
+    const QList<DevHub::Record> equipment = backend.Hub().Records("Equipment");
+    const auto child = std::ranges::find_if(
+        equipment, [](const DevHub::Record& item) { return item.Fields["Name"].toString() == "New child"; });
+    ASSERT_NE(child, equipment.end());
+    EXPECT_EQ(child->Lookups["Customer"].toString(), "Customer-1");
 }
 
 TEST_F(AdoptionTest, AnExistingRecordThatASaveLinksShowsWhereTheLinkShowsItUntilTheHubConfirms) {
@@ -189,6 +200,8 @@ TEST_F(AdoptionTest, AnExistingRecordThatASaveLinksShowsWhereTheLinkShowsItUntil
                              target));
     Upload();
     // The hub server sends neither where the links show them, as long as it has not applied the save.
+    const DevHub::Record targetAtHub = *backend.Hub().Find("Customer", target);
+    const DevHub::Record childAtHub = *backend.Hub().Find("Equipment", "Equipment-1");
     backend.Hub().MoveOutOfScope("Customer", target);
     backend.Hub().MoveOutOfScope("Equipment", "Equipment-1");
 
@@ -201,6 +214,15 @@ TEST_F(AdoptionTest, AnExistingRecordThatASaveLinksShowsWhereTheLinkShowsItUntil
         EXPECT_EQ(Shown("order.Customer?.$uid"), target) << NameOf(action).toStdString();
         EXPECT_TRUE(customerEquipment().ToString().contains("Equipment-1")) << NameOf(action).toStdString();
     }
+
+    backend.Hub().Put(targetAtHub);
+    backend.Hub().Put(childAtHub);
+    backend.Hub().ReleaseBlocks();
+    Sync();
+    EXPECT_EQ(BlockStatuses(), ValueList{});
+    EXPECT_EQ(backend.Hub().Find("Order", "Order-1")->Lookups["Customer"].toString(), target);
+    EXPECT_EQ(backend.Hub().Find("Equipment", "Equipment-1")->Lookups["Customer"].toString(), "Customer-3");
+    EXPECT_EQ(Shown("order.Customer?.$uid"), target);
 }
 
 TEST_F(AdoptionTest, NothingNewAnnouncesNothingButAnEmptyFullRunEmptiesEveryType) {
