@@ -115,9 +115,12 @@ public:
                                                           QString actionText) = 0;
     virtual Task<std::optional<FileInfo>> SelectFileFromGalleryAsync() = 0;
 
-    /// Shows a script's menu items at `anchor`, which may be null and is valid only during the call.
+    /// Shows a script's menu at `anchor`, which may be null and is valid only during the call; ends when the menu has
+    /// closed. `menu` is an array of entries or an object with `items`.
     virtual Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
                                                 QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
+                                               QList<MenuPositioning> preferredPositionings) = 0;
 
     /// These two do not wait for the user interface, and are for the UI thread.
     virtual std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

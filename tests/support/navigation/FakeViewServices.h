@@ -48,6 +48,12 @@ public:
         co_return;
     }
 
+    Task<> DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>>, QQuickItem* anchor,
+                                       QList<MenuPositioning> preferredPositionings) override {
+        Menus.push_back({nullptr, anchor, std::move(preferredPositionings)});
+        co_return;
+    }
+
     std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject>, QQuickItem*,
                                                 DropdownClosingCallback) override {
         return nullptr;

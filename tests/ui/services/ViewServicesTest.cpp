@@ -7,6 +7,7 @@
 #include "navigation/views/NavigationStackEntry.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/files/FileManager.h"
+#include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/services/ScopedService.h"
@@ -15,6 +16,7 @@
 #include "ui/dialogs/selection/PopUpDialogProvider.h"
 #include "ui/services/FakeDialogs.h"
 
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -330,6 +332,58 @@ TEST_F(ViewServicesTest, APickedFileIsGivenAndAFailingPickerShowsTheErrorPage) {
     platform_->PickerFails = true;
     EXPECT_EQ(Await(views_->SelectFileFromGalleryAsync()), std::nullopt);
     EXPECT_EQ(ErrorPages(), QStringList{u"SelectFileFromGalleryAsync thrown an Exception.|picker broke"_s});
+}
+
+/// Records the script menus that it was asked to open.
+class FakePopupMenus : public IPopupMenuProvider {
+public:
+    Task<> ShowMenuItemsFromJsObject(JsObjectPtr, MenuAnchor anchor, QList<MenuPositioning> positionings) override {
+        Anchors.append(anchor.Id);
+        Positionings = positionings;
+        co_return;
+    }
+    Task<> ShowMenuItemsFromJsArray(QList<JsObjectPtr> items, MenuAnchor anchor, QList<MenuPositioning>) override {
+        Anchors.append(anchor.Id + u'*' + QString::number(items.size()));
+        co_return;
+    }
+    Task<> ShowMenuItemsWithElementUi(MenuItemList, std::shared_ptr<ObservableObject>, MenuAnchor,
+                                      QList<MenuPositioning>) override {
+        co_return;
+    }
+    Task<> ShowMenuItems(MenuItemList, MenuAnchor, QList<MenuPositioning>) override { co_return; }
+    Task<> ShowMenuItemsInCustomView(MenuItemList, std::shared_ptr<IPopupMenuCustomViewProvider>, MenuAnchor) override {
+        co_return;
+    }
+    Task<> OpenMoreMenu(QList<std::shared_ptr<NativePopupMenuItemModel>>) override { co_return; }
+
+    QStringList Anchors;
+    QList<MenuPositioning> Positionings;
+};
+
+TEST(ViewServicesMenus, AScriptsMenuWaitsForTheUiAndOpensWhereItsAnchorWas) {
+    const auto menus = std::make_shared<FakePopupMenus>();
+    const auto views = std::make_shared<ViewServices>(nullptr, menus, std::make_shared<FakeDialogs>(), nullptr,
+                                                      ViewServices::Options());
+    Task<> shown;
+    {
+        QQuickItem anchor;
+        anchor.setObjectName(u"more"_s);
+        shown = views->DisplayPopupMenuFromJsObject(nullptr, &anchor, {MenuPositioning::RightAlignedTop});
+    }
+    const Task<> listed = views->DisplayPopupMenuFromJsArray({nullptr, nullptr}, nullptr, {});
+    RunQueuedWork();
+    EXPECT_TRUE(menus->Anchors.isEmpty());
+    views->SetUiInitialized(true);
+    Await(shown);
+    Await(listed);
+    EXPECT_EQ(menus->Anchors, (QStringList{u"more"_s, u"*2"_s}));
+    EXPECT_EQ(menus->Positionings, QList{MenuPositioning::RightAlignedTop});
+
+    const auto without =
+        std::make_shared<ViewServices>(nullptr, std::make_shared<FakeDialogs>(), nullptr, ViewServices::Options());
+    without->SetUiInitialized(true);
+    EXPECT_THROWS(Await(without->DisplayPopupMenuFromJsObject(nullptr, nullptr, {})), NotSupportedException,
+                  "Popup menus are not available.");
 }
 
 TEST(AlertView, AnAlertWithoutAnAcceptTextHasOnlyItsCancelButton) {

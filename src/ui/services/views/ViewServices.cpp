@@ -16,9 +16,11 @@
 namespace Korvid {
 
 ViewServices::ViewServices(std::shared_ptr<IMediaProvider> mediaProvider,
+                           std::shared_ptr<IPopupMenuProvider> popupMenus,
                            std::shared_ptr<IPopupDialogProvider> popupDialogs,
                            std::shared_ptr<IDropdownMenuProvider> dropdownMenus, Options options)
-    : popupDialogs_(std::move(popupDialogs)),
+    : popupMenus_(std::move(popupMenus)),
+      popupDialogs_(std::move(popupDialogs)),
       dropdownMenus_(std::move(dropdownMenus)),
       options_(std::move(options)),
       picturesAndFiles_(std::make_unique<PicturesAndFiles>(*this, std::move(mediaProvider))) {}
@@ -191,9 +193,27 @@ Task<std::optional<FileInfo>> ViewServices::SelectFileFromGalleryAsync() {
 
 // Menus
 
-Task<> ViewServices::DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject>, QQuickItem*, QList<MenuPositioning>) {
+IPopupMenuProvider& ViewServices::PopupMenus() const {
+    if (!popupMenus_)
+        throw NotSupportedException(u"Popup menus are not available."_s);
+    return *popupMenus_;
+}
+
+// The anchor is read before the wait, as the item may be gone by then.
+Task<> ViewServices::DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
+                                                  QList<MenuPositioning> preferredPositionings) {
+    const auto self = shared_from_this();
+    const MenuAnchor at = MenuAnchor::Of(anchor);
     co_await WaitForUiInitializedAsync();
-    throw NotSupportedException(u"Popup menus are not available."_s);
+    co_await PopupMenus().ShowMenuItemsFromJsObject(std::move(menu), at, std::move(preferredPositionings));
+}
+
+Task<> ViewServices::DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
+                                                 QList<MenuPositioning> preferredPositionings) {
+    const auto self = shared_from_this();
+    const MenuAnchor at = MenuAnchor::Of(anchor);
+    co_await WaitForUiInitializedAsync();
+    co_await PopupMenus().ShowMenuItemsFromJsArray(std::move(menuItems), at, std::move(preferredPositionings));
 }
 
 std::shared_ptr<IDropdownMenu> ViewServices::ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

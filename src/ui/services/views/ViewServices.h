@@ -3,6 +3,7 @@
 #include "foundation/media/IMediaProvider.h"
 #include "navigation/IViewServices.h"
 #include "ui/dialogs/selection/IPopupDialogProvider.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
 #include "ui/services/background/ISleepInhibitor.h"
 
 #include <mutex>
@@ -22,8 +23,14 @@ public:
         std::shared_ptr<ISleepInhibitor> SleepInhibitor;
     };
 
-    ViewServices(std::shared_ptr<IMediaProvider> mediaProvider, std::shared_ptr<IPopupDialogProvider> popupDialogs,
+    ViewServices(std::shared_ptr<IMediaProvider> mediaProvider, std::shared_ptr<IPopupMenuProvider> popupMenus,
+                 std::shared_ptr<IPopupDialogProvider> popupDialogs,
                  std::shared_ptr<IDropdownMenuProvider> dropdownMenus, Options options);
+    /// Without popup menus, which then fail.
+    ViewServices(std::shared_ptr<IMediaProvider> mediaProvider, std::shared_ptr<IPopupDialogProvider> popupDialogs,
+                 std::shared_ptr<IDropdownMenuProvider> dropdownMenus, Options options)
+        : ViewServices(std::move(mediaProvider), nullptr, std::move(popupDialogs), std::move(dropdownMenus),
+                       std::move(options)) {}
     ~ViewServices() override;
 
     bool UiInitialized() const override { return uiInitialized_; }
@@ -47,6 +54,8 @@ public:
 
     Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
                                         QList<MenuPositioning> preferredPositionings) override;
+    Task<> DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
+                                       QList<MenuPositioning> preferredPositionings) override;
     std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
                                                 DropdownClosingCallback closingCallback) override;
     Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject> content,
@@ -71,6 +80,9 @@ private:
     Task<> ShowSnackbarAsync(QString message, bool smallSize, std::shared_ptr<TextButtonModel> action);
     void VerifyDuplicateIds(const QList<DialogOption>& options) const;
 
+    IPopupMenuProvider& PopupMenus() const;
+
+    const std::shared_ptr<IPopupMenuProvider> popupMenus_;
     const std::shared_ptr<IPopupDialogProvider> popupDialogs_;
     const std::shared_ptr<IDropdownMenuProvider> dropdownMenus_;
     const Options options_;
