@@ -37,6 +37,17 @@ protected:
         window_.SaveScreenshot("dialogs/" + name + "-dark");
     }
 
+    /// The close guard's question.
+    Task<std::optional<DialogOption>> ShowUnsavedChanges() {
+        return Show(u"Unsaved changes"_s, u"Your changes on this page have not been saved yet."_s,
+                    {Leave, Later, Stay});
+    }
+
+    template <class... Ids>
+    auto Bounds(const Ids&... ids) {
+        return std::array{window_.BoundsOf(ids)...};
+    }
+
     int StyleOf(const QString& id) { return window_.Property(id, "buttonStyle").toInt(); }
 
     TestWindow window_;
@@ -49,12 +60,8 @@ protected:
 };
 
 TEST_F(NarrowSelectionDialogTest, StacksEveryButtonInOneColumnAndATapBesideTheCardAnswersTheCancelOption) {
-    auto answer =
-        Show(u"Unsaved changes"_s, u"Your changes on this page have not been saved yet."_s, {Leave, Later, Stay});
-    const QRectF leave = window_.BoundsOf("leave");
-    const QRectF later = window_.BoundsOf("later");
-    const QRectF cancel = window_.BoundsOf("cancel");
-    const QRectF card = window_.BoundsOf("card");
+    auto answer = ShowUnsavedChanges();
+    const auto [leave, later, cancel, card] = Bounds("leave", "later", "cancel", "card");
     EXPECT_EQ(card.width(), 390 - 2 * 48);
     EXPECT_DOUBLE_EQ(leave.right(), card.right() - 8);
     EXPECT_DOUBLE_EQ(later.right(), leave.right());
@@ -73,12 +80,8 @@ TEST_F(NarrowSelectionDialogTest, StacksEveryButtonInOneColumnAndATapBesideTheCa
 }
 
 TEST_F(SelectionDialogTest, AWideDialogPutsTheCancelButtonLeftOfTheOptionsAndATapAnswersItsOption) {
-    auto answer =
-        Show(u"Unsaved changes"_s, u"Your changes on this page have not been saved yet."_s, {Leave, Later, Stay});
-    const QRectF leave = window_.BoundsOf("leave");
-    const QRectF later = window_.BoundsOf("later");
-    const QRectF cancel = window_.BoundsOf("cancel");
-    const QRectF card = window_.BoundsOf("card");
+    auto answer = ShowUnsavedChanges();
+    const auto [leave, later, cancel, card] = Bounds("leave", "later", "cancel", "card");
     EXPECT_EQ(card.left(), 120);
     EXPECT_EQ(card.width(), 560);
     EXPECT_DOUBLE_EQ(cancel.left(), card.left() + 8);

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tambrel.Dialogs
 import Tambrel.Theme
@@ -12,24 +10,11 @@ PopUpDialogCard {
         width: root.width
         padding: 8
 
-        Column {
-            objectName: "buttonsRight"
+        PopUpOptionColumn {
+            viewModel: root.viewModel
+            buttonMaxWidth: root.width - 16
             anchors.right: parent.right
             anchors.rightMargin: parent.rightPadding
-
-            Repeater {
-                model: root.viewModel.CommandList
-
-                PopUpOptionButton {
-                    id: optionButton
-
-                    required property PopUpOption viewModel
-
-                    option: optionButton.viewModel
-                    maxWidth: root.width - 16
-                    anchors.right: parent.right
-                }
-            }
         }
 
         PopUpOptionButton {

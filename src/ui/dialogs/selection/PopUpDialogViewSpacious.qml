@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tambrel.Dialogs
 import Tambrel.Theme
@@ -23,28 +21,15 @@ PopUpDialogCard {
             anchors.bottomMargin: 8
         }
 
-        Column {
+        PopUpOptionColumn {
             id: options
 
-            objectName: "buttonsRight"
+            viewModel: root.viewModel
+            buttonMaxWidth: (root.width - 24) / 2
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 8
-
-            Repeater {
-                model: root.viewModel.CommandList
-
-                PopUpOptionButton {
-                    id: optionButton
-
-                    required property PopUpOption viewModel
-
-                    option: optionButton.viewModel
-                    maxWidth: (root.width - 24) / 2
-                    anchors.right: parent.right
-                }
-            }
         }
     }
 }
