@@ -55,9 +55,7 @@ protected:
     TestEngine js;
     std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
     std::shared_ptr<FakeViewServices> viewServices = std::make_shared<FakeViewServices>();
-    QStringList snackbars;
-    std::shared_ptr<PopupMenuProvider> provider = Make<PopupMenuProvider>(
-        PopupMenuProvider::Options{.ShowSnackbar = [this](const QString& message) { snackbars += message; }});
+    std::shared_ptr<PopupMenuProvider> provider = Make<PopupMenuProvider>();
     /// The latest request.
     Task<> request;
     /// Each as "id" or "id while open".

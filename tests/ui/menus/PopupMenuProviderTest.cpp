@@ -1,8 +1,13 @@
 #include "support/logging/LogCapture.h"
 #include "ui/menus/MenusTest.h"
+#include "ui/menus/WorkOrderCard.h"
+#include "ui/menus/items/NavigationMenuItemModel.h"
 #include "ui/menus/views/IPopupMenuView.h"
 
 namespace Korvid {
+
+REGISTER_VIEW(WorkOrderCard, "Tambrel.Samples", "NoteView");
+
 namespace {
 
 constexpr auto WorkOrderMenu = R"(({ items: [
@@ -31,6 +36,7 @@ TEST_F(ContextMenuTest, AnEntryWithItemsOpensHidesAndReopensThemAndALeafClosesBo
     EXPECT_TRUE(IsSelected("move"));
     EXPECT_TRUE(subMenu.right() <= row.left() || subMenu.left() >= row.right()) << "beside its row";
     EXPECT_NEAR(subMenu.top(), row.top(), 12);
+    window.MoveTo({700, 500});
     window.SaveScreenshot("menus/context-light");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("menus/context-dark");
@@ -79,8 +85,8 @@ TEST_F(ContextMenuTest, TheMenuLiesBesideItsButtonAndAnyOtherRequestIsDropped) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "this.isMenuOpen is true, but [anchor is ISubMenuAnchor] is False"));
 
     window.Click("archive");
-    WaitUntil([&] { return !snackbars.isEmpty(); });
-    EXPECT_EQ(snackbars, QStringList{"Option Not Available"});
+    WaitUntil([&] { return !viewServices->Snackbars.isEmpty(); });
+    EXPECT_EQ(viewServices->Snackbars, QStringList{"Option Not Available"});
     EXPECT_FALSE(window.IsShown("popupMenu"));
 }
 
@@ -162,7 +168,7 @@ TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAc
     Await(request);
 }
 
-TEST_F(BottomSheetTest, CloseAndTheDimmedPageCloseItAndAnotherButtonIsDropped) {
+TEST_F(BottomSheetTest, CloseTheDimmedPageAndTheBackButtonCloseItAndAnotherButtonIsDropped) {
     OpenMenu();
     const LogCapture log;
     Await(provider->ShowMenuItemsFromJsObject(js.Live(WorkOrderMenu), {}, {}));
@@ -175,7 +181,65 @@ TEST_F(BottomSheetTest, CloseAndTheDimmedPageCloseItAndAnotherButtonIsDropped) {
     OpenMenu();
     window.ClickAt({195, 20});
     window.WaitUntilGone("popupMenu");
+
+    OpenMenu();
+    window.Click("call", Qt::BackButton);
+    window.WaitUntilGone("popupMenu");
     EXPECT_TRUE(taps.isEmpty());
+}
+
+TEST_F(BottomSheetTest, AnElementWithAnActionGetsAnOpenButtonThatClosesTheSheetFirst) {
+    const auto card = Make<WorkOrderCard>([this](MenuAnchor button) -> Task<> {
+        taps += provider->IsMenuOpen() ? "open while open" : "open " + button.Id;
+        co_return;
+    });
+    const MenuItemList entries{Make<NativePopupMenuItemModel>(NativePopupItem{
+        .Id = "call", .Caption = "Call customer", .IconName = "stock-Phone", .ActionAsync = [] { return Task<>(); }})};
+    request = provider->ShowMenuItemsWithElementUi(entries, card, {}, {});
+    WaitForMenu();
+    EXPECT_TRUE(window.IsShown("card"));
+    EXPECT_EQ(window.TextOf("actionButton"), "Open");
+    EXPECT_NEAR(window.BoundsOf("closeButton").width(), window.BoundsOf("actionButton").width(), 1);
+    window.SaveScreenshot("menus/sheet-element-light");
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot("menus/sheet-element-dark");
+
+    window.Click("actionButton");
+    window.WaitUntilGone("popupMenu");
+    WaitUntil([&] { return !taps.isEmpty(); });
+    EXPECT_EQ(taps, QStringList{"open actionButton"});
+    Await(request);
+}
+
+TEST_F(ContextMenuTest, APlaceToGoToShowsItsNumberAndDetailsAndIsMarkedWhenSelected) {
+    const auto step = [&](int index, const QString& caption, const QString& details, bool isSelected) {
+        return Make<NavigationMenuItemModel>(
+            "step" + QString::number(index), caption, details, index, index == 2 ? "stock-Phone" : "",
+            ColorStyle::Positive,
+            [this, index]() -> Task<> {
+                taps += "step" + QString::number(index);
+                co_return;
+            },
+            isSelected);
+    };
+    request = provider->ShowMenuItems({step(1, "Arrival", "08:30 at the north gate", true),
+                                       step(2, "Repair", "", false), step(3, "Sign-off", "Customer signs", false)},
+                                      MenuAnchor::Of(window.Find("openMenu")), {});
+    WaitForMenu();
+    EXPECT_EQ(window.TextOf(window.FindAll("index").value(1)), "2");
+    EXPECT_TRUE(window.IsShown("details"));
+    EXPECT_EQ(window.Property("step1", "viewModel.IsSelected"), true);
+    window.SaveScreenshot("menus/steps-light");
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot("menus/steps-dark");
+
+    window.Click("step1");
+    window.WaitUntilGone("popupMenu");
+    window.Click("openMenu");
+    WaitForMenu();
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone("popupMenu");
+    EXPECT_TRUE(taps.isEmpty()) << "the selected place is where the user is";
 }
 
 } // namespace

@@ -10,7 +10,7 @@ Item {
     required property NavigationMenuItemViewModel viewModel
     property int menuAnchorKind
     property real leftPadding
-    // How far the divider and the button reach beyond the row on each side.
+    // How far the divider and the button reach past the row's end, over the menu's padding.
     property real buttonOverhang
     property real buttonPadding
     property real buttonHorizontalPadding: buttonPadding
@@ -24,13 +24,14 @@ Item {
                                                    texts.implicitHeight + 2 * textVerticalPadding)
 
     objectName: viewModel.Id
+    implicitWidth: texts.x + Math.ceil(Math.max(caption.implicitWidth, details.implicitWidth)) + textLeftPadding + icon.width
+                   + iconRightMargin
     implicitHeight: divider.height + contentHeight
 
     MenuItemDivider {
         id: divider
 
-        x: -root.buttonOverhang
-        width: root.width + 2 * root.buttonOverhang
+        width: root.width + root.buttonOverhang
         shown: root.viewModel.ShowMenuItemDivider
         color: Theme.Neutral_Intensity300
     }
@@ -39,9 +40,8 @@ Item {
         id: button
 
         objectName: "captionAndDescription"
-        x: -root.buttonOverhang
         y: divider.height
-        width: root.width + 2 * root.buttonOverhang
+        width: root.width + root.buttonOverhang
         height: root.contentHeight
         topPadding: root.buttonPadding
         bottomPadding: root.buttonPadding
@@ -90,6 +90,8 @@ Item {
         spacing: 6
 
         FullTextLabel {
+            id: caption
+
             objectName: "caption"
             width: parent.width
             text: root.viewModel.Caption.Text
@@ -99,6 +101,8 @@ Item {
         }
 
         FullTextLabel {
+            id: details
+
             objectName: "details"
             width: parent.width
             visible: root.viewModel.Details.IsVisible

@@ -3,7 +3,8 @@ import Tambrel.Controls
 import Tambrel.Menus
 import Tambrel.Theme
 
-// A row of a bottom sheet or of the more menu. The whole row is one button; the chevron lies on its right end.
+// A row of a bottom sheet or of the more menu. The whole row is one button, reaching 10 past the row's end over the
+// menu's padding; the chevron lies on its right end.
 Item {
     id: root
 
@@ -18,8 +19,7 @@ Item {
     MenuItemDivider {
         id: divider
 
-        x: -10
-        width: root.width + 20
+        width: root.width + 10
         shown: root.viewModel.ShowMenuItemDivider
         color: Theme.Color(root.viewModel.MenuItemDividerColor)
         opacity: root.viewModel.DividerOpacity
@@ -28,9 +28,8 @@ Item {
     ImageButtonEx {
         id: button
 
-        x: -10
         y: divider.height
-        width: root.width + 20
+        width: root.width + 10
         padding: 20
         svgRightPadding: 4
         layout: LayoutMode.CaptionRight
@@ -49,7 +48,7 @@ Item {
 
     AppIcon {
         anchors.right: parent.right
-        anchors.rightMargin: 13 - 10
+        anchors.rightMargin: 13 - 10 // from the button's end
         anchors.verticalCenter: button.verticalCenter
         visible: root.viewModel.IconRight.IsVisible
         source: root.viewModel.IconRight.Source

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/tasks/Task.h"
 #include "scripting/objects/FromScript.h"
 #include "ui/menus/provider/MenuAnchor.h"
 

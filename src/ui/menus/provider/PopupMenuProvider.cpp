@@ -257,10 +257,7 @@ Task<> PopupMenuProvider::ShowSubMenuAsync(MenuItemList items, MenuAnchor anchor
 }
 
 void PopupMenuProvider::ShowSnackbar(const QString& message) {
-    if (options_.ShowSnackbar)
-        options_.ShowSnackbar(message);
-    else
-        Log::LogWarn("No snackbar for the message '{}'", message);
+    Service::ViewServices->ShowSnackbar(message);
 }
 
 Task<> PopupMenuProvider::ShowErrorAsync(std::exception_ptr error) {

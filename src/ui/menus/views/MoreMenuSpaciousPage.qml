@@ -76,5 +76,12 @@ PopupView {
             visible: root.menu.IsMoreMenuLogoConfigDefined
             config: root.menu.LogoConfig
         }
+
+        // Above the rows, which would take any button.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.BackButton
+            onClicked: root.viewModel.HandleBackButton()
+        }
     }
 }

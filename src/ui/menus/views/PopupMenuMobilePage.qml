@@ -132,5 +132,12 @@ PopupView {
                 }
             }
         }
+
+        // Above the rows, which would take any button.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.BackButton
+            onClicked: root.viewModel.HandleBackButton()
+        }
     }
 }
