@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+
+namespace Korvid::TableColumns {
+
+/// Between two shown columns.
+inline constexpr double Spacing = 6;
+/// Kept free of columns at the end of the table.
+inline constexpr double Reserve = 16;
+
+/// The widths of a table's columns in `width`. The shown columns are those from the first on that fit their requested
+/// widths into the width less the reserve; the first always shows. They share the width in proportion to their
+/// requests, and the others get 0, as does every column after one that requests nothing.
+QList<double> Widths(const QList<double>& requested, double width);
+
+/// Where each column starts.
+QList<double> Starts(const QList<double>& widths);
+
+} // namespace Korvid::TableColumns
