@@ -21,7 +21,8 @@ protected:
         client_.waitForFinished();
     }
 
-    void Start(const QByteArray& installation, const QStringList& arguments = {}, const QString& platform = "offscreen") {
+    void Start(const QByteArray& installation, const QStringList& arguments = {},
+               const QString& platform = "offscreen") {
         QDir(home_.path()).mkpath("config/tambrel");
         QFile file(home_.filePath("config/tambrel/installation.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(installation) > 0 && file.flush());
