@@ -80,17 +80,21 @@ TEST(MoreMenuLogoTest, WhatIsMissingIsCentredOnATransparentAreaAndLogged) {
 /// The main menu's overflow, with a package theme that has a logo for both forms.
 class MoreMenuTest : public MenusTest {
 protected:
-    explicit MoreMenuTest(const TestWindowOptions& options = {}) : MenusTest(options) {
+    explicit MoreMenuTest(const TestWindowOptions& options = {}) : MenusTest(options) { InstallLogoTheme(64); }
+
+    void InstallLogoTheme(int compactAreaHeight) {
         const QString folder = window.DataPath() + "/customizing/package/theme";
         QDir().mkpath(folder);
         for (const char* name : {"lightTheme.json", "darkTheme.json"}) {
             QFile file(folder + u'/' + QLatin1StringView(name));
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(R"({
-                "MoreMenuSpacious": {"LogoConfig": {"LogoAreaHeight": 96, "LogoHeight": 48, "Margins": "0",
-                    "LogoAreaBackground": "#30FFFFFF", "HorizontalAlignment": "Center", "VerticalAlignment": "Center"}},
-                "MoreMenuCompact": {"LogoConfig": {"LogoAreaHeight": 64, "LogoHeight": 32, "Margins": "16, 0",
-                    "LogoAreaBackground": "#30FFFFFF", "HorizontalAlignment": "Left", "VerticalAlignment": "Center"}}})");
+            file.write(Format(R"({{
+                "MoreMenuSpacious": {{"LogoConfig": {{"LogoAreaHeight": 96, "LogoHeight": 48, "Margins": "0",
+                    "LogoAreaBackground": "#30FFFFFF", "HorizontalAlignment": "Center", "VerticalAlignment": "Center"}}}},
+                "MoreMenuCompact": {{"LogoConfig": {{"LogoAreaHeight": {}, "LogoHeight": 32, "Margins": "16, 0",
+                    "LogoAreaBackground": "#30FFFFFF", "HorizontalAlignment": "Left", "VerticalAlignment": "Center"}}}}}})",
+                              compactAreaHeight)
+                           .toUtf8());
         }
         window.Device().NotifyToReloadTheme();
     }
@@ -150,6 +154,9 @@ TEST_F(CompactMoreMenuTest, APhoneShowsTheMoreMenuAsADarkSheetUnderItsLogo) {
     window.SaveScreenshot("menus/more-sheet-light");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("menus/more-sheet-dark");
+
+    InstallLogoTheme(300);
+    EXPECT_EQ(window.BoundsOf("logoArea").height(), 128) << "at most 128 high, and at once";
 
     window.Click("feedback");
     window.WaitUntilGone("popupMenu");

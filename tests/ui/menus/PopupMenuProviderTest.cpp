@@ -120,6 +120,28 @@ public:
     std::shared_ptr<IPopupMenuView> CustomView() override { return Make<BrokenView>(); }
 };
 
+Task<> FailLaterAsync(Task<> gate) {
+    co_await gate;
+    throw InvalidOperationException(u"The line is busy"_s);
+}
+
+TEST_F(ContextMenuTest, AnEntryThatOnlyItsMenuHeldLivesThroughItsActionAfterTheMenuHasClosed) {
+    TaskCompletionSource<> gate;
+    request = provider->ShowMenuItems(
+        {Make<NativePopupMenuItemModel>(NativePopupItem{
+            .Id = "call", .Caption = "Call customer", .ActionAsync = [&] { return FailLaterAsync(gate.GetTask()); }})},
+        MenuAnchor::Of(window.Find("openMenu")), {});
+    WaitForMenu();
+    window.Click("call");
+    window.WaitUntilGone("popupMenu");
+    Await(request);
+    RunQueuedWork();
+
+    gate.SetCompleted();
+    WaitUntil([&] { return !viewServices->ErrorPages.isEmpty(); });
+    EXPECT_EQ(viewServices->ErrorPages, QStringList{"|The line is busy"});
+}
+
 TEST_F(ContextMenuTest, AMenuThatFailsToShowLeavesTheNextOneFree) {
     const MenuItemList entries{
         Make<NativePopupMenuItemModel>(NativePopupItem{.Id = "x", .Caption = "x", .IsDisabled = true})};
@@ -150,6 +172,7 @@ TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAc
     const QRectF sheet = window.BoundsOf("closeButton").united(window.BoundsOf("call"));
     EXPECT_NEAR(window.BoundsOf("closeButton").bottom(), 800 - 8, 1) << "at the bottom edge";
     EXPECT_NEAR(window.BoundsOf("closeButton").width(), 390 - 32, 1);
+    EXPECT_EQ(window.BoundsOf("closeButton").height(), 48);
     EXPECT_EQ(window.TextOf("popupMenu:id"), "firstLevelMenu");
     EXPECT_FALSE(window.IsShown("actionButton"));
     EXPECT_LT(sheet.top(), 800 - 5 * 50);
