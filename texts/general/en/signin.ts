@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context>
+    <message id="LoginFailedCorruptUserdata"><translation>Unfortunately, the login did not succeed. If this issue persists, please contact our support and send us a diagnostic report.</translation></message>
+    <message id="EnvironmentNotFound"><translation>You no longer have access to the selected environment ({0}). Either the environment has been removed or your access authorisation has been revoked. You can either log out or contact your system administrator to restore access.</translation></message>
+    <message id="MultitenantHubLogoutNeeded"><translation>The hub server was changed to enable multiple environments. You have to logout and perform the login again.</translation></message>
+    <message id="SslPolicyErrors"><translation>No secure channel could be established to the server. If SSL interception is activated please deactivate it for the needed services. &#13;&#10;&#13;&#10;Name of the untrusted root certificate: {0}</translation></message>
+    <message id="NoConnectionErrorMessage"><translation>We're sorry, but the server seems to be having an issue. Please try again later.&#13;&#10;If the problem persists, please contact our support.</translation></message>
+    <message id="CorrectTimeOnDevice"><translation>The system time on your device may not be set correctly. Please correct the time or enable the automatic time setting.</translation></message>
+    <message id="Unknown_Error"><translation>An unexpected error occurred</translation></message>
+    <message id="BackendDoesNotSupportTambrel"><translation>The selected backend is not fully configured to support TAMBREL.</translation></message>
+    <message id="UserChangedOnRestoreRefresh"><translation>You can not log in with a different user at this point of time. Please log in with {0}.</translation></message>
+    <message id="ReloginHeader"><translation>Authentication Expired</translation></message>
+    <message id="ReloginDescription"><translation>Please re-login with your last used login data ({0})</translation></message>
+    <message id="Relogin"><translation>Relogin</translation></message>
+    <message id="InfrastructureChange"><translation>Infrastructure Change</translation></message>
+</context>
+</TS>
