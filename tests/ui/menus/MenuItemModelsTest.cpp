@@ -4,6 +4,7 @@
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 #include "support/ui/TestWindow.h"
+#include "ui/menus/WorkOrderCard.h"
 #include "ui/menus/item_views/MoreMenuItemViewModel.h"
 #include "ui/menus/item_views/NavigationMenuItemViewModel.h"
 #include "ui/menus/items/CustomizingPopupMenuItemModel.h"
@@ -35,6 +36,26 @@ public:
     MenuAnchor SubMenuAnchor;
     QStringList Snackbars;
     QStringList Errors;
+};
+
+/// An element whose form for menus is another view-model, as with the overview element.
+class OverviewElement : public ObservableObject, public IPopupMenuElementProvider {
+public:
+    std::shared_ptr<ObservableObject> ElementViewModelForPopupMenu() override { return Card; }
+
+    std::shared_ptr<WorkOrderCard> Card = Make<WorkOrderCard>(nullptr);
+};
+
+/// Builds what the definition's `type` names.
+class ElementFactory : public IPopupMenuElementFactory {
+public:
+    Task<std::shared_ptr<ObservableObject>> GetViewModelAsync(JsObjectPtr definition) override {
+        if (definition->Get<QString>("type") == u"overview")
+            co_return Overview;
+        co_return Make<WorkOrderCard>(nullptr);
+    }
+
+    std::shared_ptr<OverviewElement> Overview = Make<OverviewElement>();
 };
 
 class MenuItemModelsTest : public testing::Test {
@@ -156,11 +177,32 @@ TEST_F(MenuItemModelsTest, AMenuTakesAScriptArrayOrAnObjectWithItems) {
     EXPECT_TRUE(fromObject.Items[0]->HasSubMenuItems());
     EXPECT_EQ(fromObject.Element, nullptr);
 
+    const auto fromList = Await(PopupMenuUtility::GetPopupMenuItemModelsAndElementAsync(
+        ValueList{js.Live("({ caption: 'e' })"), js.Live("({ caption: 'f' })")}, nullptr));
+    ASSERT_EQ(fromList.Items.size(), 2);
+    EXPECT_EQ(fromList.Items[1]->Caption(), "f");
+
     EXPECT_THROWS(Await(PopupMenuUtility::GetPopupMenuItemModelsAndElementAsync(Value(5), nullptr)),
                   JsApiInvalidUsageException,
                   "MenuItems must be either an array or an object which contains an array with an element");
     EXPECT_THROWS(convert("(() => 1)"), JsApiInvalidUsageException, "MenuItems must be either an array");
     EXPECT_THROWS(convert("({ element: {} })"), JsApiInvalidUsageException, "'items'");
+}
+
+TEST_F(MenuItemModelsTest, TheElementOfAMenuIsTheFormForMenusOfWhatItsDefinitionBuilds) {
+    const auto factory = std::make_shared<ElementFactory>();
+    const auto withElement = [&](const QString& type) {
+        return Await(PopupMenuUtility::GetPopupMenuItemModelsAndElementAsync(
+            js.Live(u"({ items: [{ caption: 'Call' }], element: { type: '%1', props: {} } })"_s.arg(type)), factory));
+    };
+    const auto shown = withElement("overview");
+    EXPECT_EQ(shown.Element, factory->Overview->Card);
+    EXPECT_EQ(shown.Items.size(), 1);
+    EXPECT_THROWS(withElement("card"), JsApiInvalidUsageException,
+                  "must implement the IPopupMenuElementProvider interface");
+    EXPECT_THROWS(Await(PopupMenuUtility::GetPopupMenuItemModelsAndElementAsync(
+                      js.Live("({ items: [], element: { type: 'overview' } })"), nullptr)),
+                  InvalidOperationException, "element factory");
 }
 
 class MenuRowsTest : public MenuItemModelsTest {

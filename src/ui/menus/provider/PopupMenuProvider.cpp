@@ -125,6 +125,8 @@ Task<> PopupMenuProvider::ShowMenuItemsInternalAsync(std::shared_ptr<Request> re
         } else {
             co_await OpenMenuAsync(request);
         }
+    } catch (const OperationCanceledException&) {
+        throw; // the window is going
     } catch (...) {
         failure = std::current_exception();
     }

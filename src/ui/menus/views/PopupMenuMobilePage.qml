@@ -45,7 +45,7 @@ PopupView {
         Item {
             id: content
 
-            readonly property real listTop: logo.visible ? logo.height : 16
+            readonly property real listTop: logo.visible && logo.height > 0 ? logo.height : 16
             readonly property real naturalHeight: listTop + list.implicitHeight + buttons.height
 
             width: parent.width
@@ -57,7 +57,8 @@ PopupView {
                 objectName: "logoArea"
                 width: parent.width
                 height: config.LogoAreaHeight
-                visible: root.menu.IsMoreMenuLogoConfigDefined
+                // Without a logo in the theme it has no height.
+                visible: root.menu.IsMoreMenu
                 config: root.menu.LogoConfig
             }
 
