@@ -1,5 +1,6 @@
-#include "ui/controls/ControlsTest.h"
 #include "ui/controls/rounded_corner_overlay/RoundedCornerOverlay.h"
+
+#include "ui/controls/ControlsTest.h"
 
 namespace Korvid {
 namespace {
