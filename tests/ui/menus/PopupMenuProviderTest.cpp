@@ -109,6 +109,15 @@ TEST_F(ContextMenuTest, EscapeTheMouseBackButtonAPressBesideItAndANavigationClos
     EXPECT_TRUE(taps.isEmpty());
 }
 
+TEST_F(ContextMenuTest, TheKeyboardReachesTheEntries) {
+    OpenMenu();
+    window.PressKey(Qt::Key_Tab);
+    window.PressKey(Qt::Key_Return);
+    window.WaitUntilGone("popupMenu");
+    WaitUntil([&] { return !taps.isEmpty(); });
+    EXPECT_EQ(taps, QStringList{"call"});
+}
+
 /// Shows nothing: its popup host refuses it.
 class BrokenView : public PopupMenuContextView {
 public:
