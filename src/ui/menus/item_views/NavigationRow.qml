@@ -24,6 +24,8 @@ Item {
                                                    texts.implicitHeight + 2 * textVerticalPadding)
 
     objectName: viewModel.Id
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: objectName
     implicitWidth: texts.x + Math.ceil(Math.max(caption.implicitWidth, details.implicitWidth)) + textLeftPadding + icon.width
                    + iconRightMargin
     implicitHeight: divider.height + contentHeight

@@ -11,6 +11,8 @@ Item {
     readonly property int menuAnchorKind: MenuAnchorKind.SubMenuAnchor
 
     objectName: viewModel.Id
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: objectName
     implicitWidth: button.implicitWidth
     implicitHeight: divider.height + button.implicitHeight
 

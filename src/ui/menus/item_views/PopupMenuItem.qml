@@ -13,6 +13,8 @@ Item {
     readonly property int menuAnchorKind: MenuAnchorKind.ListItem
 
     objectName: viewModel.Id
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: objectName
     implicitWidth: button.implicitWidth
     implicitHeight: divider.height + button.implicitHeight
 
