@@ -1,0 +1,248 @@
+#include "ui/shell/menu/MainMenu.h"
+
+#include "foundation/device/IDeviceConfiguration.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "framework/contracts/DbC.h"
+#include "framework/observables/Observe.h"
+#include "navigation/preserved/IPreserveViewService.h"
+#include "ui/menus/items/MenuHelper.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
+#include "ui/shell/menu/MainMenuItem.h"
+#include "ui/theme/icons/Icon.h"
+
+namespace Korvid {
+namespace {
+
+/// Positions come from 32-bit values, so this admits exactly those of 0 and more.
+constexpr qint64 FirstPositionFromTheEnd = (qint64(1) << 62) - 1;
+
+} // namespace
+
+MainMenu::MainMenu(std::vector<std::shared_ptr<IMainMenuProvider>> providers,
+                   std::shared_ptr<IPopupMenuProvider> popupMenus, std::shared_ptr<IPreserveViewService> preservedViews)
+    : providers_(std::move(providers)),
+      popupMenus_(std::move(popupMenus)),
+      preservedViews_(std::move(preservedViews)),
+      isLarge_(Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop()),
+      entryCache_([this](const WeakObjectCacheKey<IMainMenuItem>& key) {
+          const auto [item] = key.Params();
+          return Make<MainMenuEntry>(*this, Lifetime(), item, isLarge_);
+      }) {
+    items_ = CollectItems();
+    UpdateMenuItems(items_);
+    subscriptions_ +=
+        Observe([this] { return CollectItems(); }, [this](const ItemList& items) { OnItemsChanged(items); });
+}
+
+MainMenu::ItemList MainMenu::CollectItems() const {
+    ItemList items;
+    for (const auto& provider : providers_)
+        items += provider->MenuItems();
+    return items;
+}
+
+void MainMenu::OnItemsChanged(const ItemList& items) {
+    ItemList added;
+    for (const auto& item : items) {
+        if (!items_.contains(item))
+            added += item;
+    }
+    items_ = items;
+    UpdateMenuItems(items);
+    if (!IsEnabled() || added.isEmpty())
+        return;
+    // A provider that comes late, such as a script's, may bring the entry that the user had last or the first one.
+    const QString lastSelected = GetLastSelectedMenuId();
+    if (!lastSelected.isEmpty()) {
+        if (const auto entry = FindEntry(lastSelected))
+            Detach(ActivateMenuItemAsync(entry, false));
+        return;
+    }
+    if (added.first()->MenuPosition() != 0)
+        return;
+    for (const auto& entry : Entries()) {
+        if (entry->MenuPosition() == 0) {
+            Detach(ActivateMenuItemAsync(entry, false));
+            return;
+        }
+    }
+}
+
+void MainMenu::UpdateMenuItems(const ItemList& items) {
+    // Equal positions keep the providers' order.
+    std::vector<std::pair<qint64, qsizetype>> order;
+    ObjectList<MainMenuEntry> unsorted;
+    for (const auto& item : items) {
+        order.emplace_back(EntryFor(item)->MenuPosition(), unsorted.size());
+        unsorted += EntryFor(item);
+    }
+    std::ranges::sort(order);
+    ObjectList<MainMenuEntry> entries;
+    for (const auto& [position, index] : order)
+        entries += unsorted[index];
+    SetEntries(CalcMenuItems(entries, isLarge_ ? LargeBarSize : SmallBarSize));
+}
+
+std::shared_ptr<MainMenuEntry> MainMenu::EntryFor(const std::shared_ptr<IMainMenuItem>& item) {
+    DbC::AssureArgumentNotNull(item, "item");
+    return entryCache_.GetObject(WeakObjectCacheKey<IMainMenuItem>(item));
+}
+
+ObjectList<MainMenuEntry> MainMenu::CalcMenuItems(const ObjectList<MainMenuEntry>& sorted, int barSize) {
+    if (sorted.isEmpty())
+        return {};
+    ObjectList<MainMenuEntry> bar;
+    for (const auto& entry : sorted) {
+        if (bar.size() == barSize - 1)
+            break;
+        if (entry->MenuPosition() < FirstPositionFromTheEnd)
+            bar += entry;
+    }
+
+    moreMenuItems_.clear();
+    moreMenuEntries_.clear();
+    if (Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop()) {
+        moreMenuItems_ += MenuHelper::CreateBackButtonEntry();
+        moreMenuEntries_ += nullptr;
+    }
+    for (auto entry = sorted.crbegin(); entry != sorted.crend(); ++entry) {
+        if (bar.contains(*entry))
+            continue;
+        moreMenuItems_ += CreateNativePopupMenuItemModel(*entry);
+        moreMenuEntries_ += *entry;
+    }
+
+    const auto moreItem = std::make_shared<MainMenuItem>(MainMenuItem::Options{
+        .Id = QString::fromLatin1(MoreItemId),
+        .Caption = Texts::General("More"),
+        .Icon = Icon::Burger,
+        .MenuPosition = -1,
+        .IsPopup = true,
+        .Action = [this, lifetime = Lifetime()]() -> Task<> {
+            if (lifetime.expired())
+                return {};
+            return popupMenus_->OpenMoreMenu(moreMenuItems_);
+        },
+    });
+    moreEntry_ = EntryFor(moreItem);
+    bar += moreEntry_;
+    return bar;
+}
+
+std::shared_ptr<NativePopupMenuItemModel>
+MainMenu::CreateNativePopupMenuItemModel(std::shared_ptr<MainMenuEntry> entry) {
+    const bool isPopup = entry->IsPopup();
+    return Make<NativePopupMenuItemModel>(NativePopupItem{
+        .Id = entry->Id(),
+        .Caption = entry->Caption(),
+        .IconName = entry->ImageSource(),
+        .ActionAsync = [this, lifetime = Lifetime(), entry]() -> Task<> {
+            if (lifetime.expired())
+                return {};
+            return RunFromMoreMenuAsync(entry);
+        },
+        .ActionType = isPopup ? ActionType::Drilldown : ActionType::Action,
+    });
+}
+
+Task<> MainMenu::RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry) {
+    co_await entry->ActivateAsync();
+    // The bar shows that the active page is behind "more".
+    if (!entry->IsPopup() && moreEntry_)
+        moreEntry_->SetIsActive(true);
+}
+
+Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, bool saveState) {
+    SetCurrentSelectedMainMenuEntryId(entry->Id());
+    if (entry == currentEntry_)
+        co_return;
+    if (!entry->IsPopup()) {
+        if (moreEntry_)
+            moreEntry_->SetIsActive(false);
+        if (currentEntry_)
+            currentEntry_->SetIsActive(false);
+        entry->SetIsActive(true);
+        currentEntry_ = entry;
+    }
+    co_await entry->Item()->ShowDialogAsync();
+    if (saveState && !entry->IsPopup())
+        co_await preservedViews_->StoreMainMenuItem(entry->Id());
+}
+
+void MainMenu::NotifyCustomizingInjected(bool injected) {
+    SetIsEnabled(injected);
+    if (!injected)
+        return;
+    const auto entries = Entries();
+    const auto first = std::ranges::find(entries, 0, &MainMenuEntry::MenuPosition);
+    if (first == entries.end())
+        return;
+    const QString lastSelected = GetLastSelectedMenuId();
+    if (!lastSelected.isEmpty()) {
+        if (const auto entry = FindEntry(lastSelected)) {
+            Detach(ActivateMenuItemAsync(entry, true));
+            return;
+        }
+        for (qsizetype i = 0; i < moreMenuEntries_.size(); ++i) {
+            const auto& entry = moreMenuEntries_[i];
+            if (entry && entry->Id() == lastSelected && !entry->IsPopup()) {
+                Detach(RunFromMoreMenuAsync(entry));
+                return;
+            }
+        }
+    }
+    Detach(ActivateMenuItemAsync(*first, false));
+}
+
+bool MainMenu::IsSidebarCapable() const {
+    return isLarge_ && std::ranges::any_of(Entries(), &MainMenuEntry::IsSidebarCapable);
+}
+
+QString MainMenu::GetLastSelectedMenuId() const {
+    const auto state = preservedViews_->RestoreMainMenuItem();
+    if (!state)
+        return {};
+    const Value& target = (*state)[u"target"];
+    return target.IsString() ? target.AsString() : QString();
+}
+
+std::shared_ptr<MainMenuEntry> MainMenu::FindEntry(const QString& id) const {
+    for (const auto& entry : Entries()) {
+        if (entry->Id() == id)
+            return entry;
+    }
+    return nullptr;
+}
+
+QList<MainMenuInfo> MainMenu::GetMainMenuInfoList() const {
+    QList<MainMenuInfo> infos;
+    const auto entries = Entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        infos += MainMenuInfo{
+            .Id = entry->Id(),
+            .Caption = entry->Caption(),
+            .SplitViewCapable = entry->IsSidebarCapable(),
+            .SplitViewActive = entry->IsSidebarActive(),
+            .IsActive = entry->IsActive(),
+            .Location = QString::fromLatin1(MainMenuInfo::MainMenuLocation),
+            .Position = i + 1,
+        };
+    }
+    for (qsizetype i = 0; i < moreMenuItems_.size(); ++i) {
+        const auto& item = moreMenuItems_[i];
+        if (item->Id() == QLatin1String(BackItemId))
+            continue;
+        infos += MainMenuInfo{
+            .Id = item->Id(),
+            .Caption = item->Caption().isEmpty() ? item->Id() : item->Caption(),
+            .IsActive = item->IsSelected(),
+            .Location = QString::fromLatin1(MainMenuInfo::MoreMenuLocation),
+            .Position = i,
+        };
+    }
+    return infos;
+}
+
+} // namespace Korvid

@@ -1,0 +1,228 @@
+#include "ui/shell/menu/MainMenu.h"
+
+#include "support/core/Await.h"
+#include "support/ui/TestWindow.h"
+#include "sync/cleanup/ModificationCleanup.h"
+#include "ui/menus/items/NativePopupMenuItemModel.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
+#include "ui/shell/menu/ModificationCleanupMenuItem.h"
+#include "ui/shellframes/MenuFixtures.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+QStringList IdsOf(const ObjectList<MainMenuEntry>& entries) {
+    QStringList ids;
+    for (const auto& entry : entries)
+        ids += entry->Id();
+    return ids;
+}
+
+QStringList IdsOf(const QList<std::shared_ptr<NativePopupMenuItemModel>>& items) {
+    QStringList ids;
+    for (const auto& item : items)
+        ids += item->Id();
+    return ids;
+}
+
+class MainMenuTest : public testing::Test {
+protected:
+    explicit MainMenuTest(FormFactor idiom = FormFactor::Desktop)
+        : window({.Size = idiom == FormFactor::Phone ? QSize(390, 800) : QSize(1200, 800), .Idiom = idiom}) {}
+
+    std::shared_ptr<MainMenu> Create(std::vector<std::shared_ptr<IMainMenuProvider>> providers) {
+        return Make<MainMenu>(std::move(providers), popupMenus, preservedViews);
+    }
+    std::shared_ptr<MainMenu> Create() { return Create({scripts}); }
+
+    std::shared_ptr<MainMenuEntry> Entry(const MainMenu& menu, const QString& id) {
+        for (const auto& entry : menu.Entries()) {
+            if (entry->Id() == id)
+                return entry;
+        }
+        ADD_FAILURE() << "no entry " << id.toStdString();
+        return nullptr;
+    }
+
+    TestWindow window;
+    std::shared_ptr<PopupMenuProvider> popupMenus = Make<PopupMenuProvider>();
+    PreservedStatesFolder preserved;
+    std::shared_ptr<PreserveViewStateService> preservedViews = preserved.Start();
+    std::shared_ptr<FakeMenuProvider> scripts = Make<FakeMenuProvider>();
+    std::shared_ptr<FakeMenuProvider> builtIns = Make<FakeMenuProvider>();
+};
+
+class MainMenuOnAPhoneTest : public MainMenuTest {
+protected:
+    MainMenuOnAPhoneTest() : MainMenuTest(FormFactor::Phone) {}
+};
+
+TEST_F(MainMenuOnAPhoneTest, ShowsFourEntriesAndPutsTheRestInTheMoreMenuHighestFirst) {
+    for (int i = 0; i < 9; ++i)
+        scripts->Add(u"item%1"_s.arg(i), i);
+    const auto menu = Create();
+    EXPECT_THAT(IdsOf(menu->Entries()), ElementsAre("item0", "item1", "item2", "item3", "moreItem"));
+    EXPECT_THAT(IdsOf(menu->MoreMenuItems()), ElementsAre("item8", "item7", "item6", "item5", "item4"));
+}
+
+TEST_F(MainMenuTest, OrdersNegativePositionsFromTheEndAndKeepsProviderOrderForEqualOnes) {
+    for (const auto& [id, position, isPopup] : {std::tuple{"dashboard", 2147483647, false},
+                                                {"about", -1, true},
+                                                {"settings", -2, true},
+                                                {"feedback", -4, true},
+                                                {"nativeDemo", -3, false},
+                                                {"clear_modifications", -2, true}})
+        builtIns->Add(QString::fromLatin1(id), position, isPopup);
+    scripts->Add(u"orders"_s, 0);
+    scripts->Add(u"customers"_s, 1);
+    scripts->Add(u"assets"_s, 2);
+    const auto menu = Create({builtIns, scripts});
+    EXPECT_THAT(IdsOf(menu->Entries()), ElementsAre("orders", "customers", "assets", "dashboard", "moreItem"));
+    EXPECT_THAT(IdsOf(menu->MoreMenuItems()),
+                ElementsAre("BackItem", "about", "clear_modifications", "settings", "nativeDemo", "feedback"));
+    EXPECT_EQ(menu->MoreMenuItems()[1]->ActionType(), ActionType::Drilldown);
+    EXPECT_EQ(menu->MoreMenuItems()[4]->ActionType(), ActionType::Action);
+
+    // The remote control sees the bar, then the more menu without its back entry.
+    const auto infos = menu->GetMainMenuInfoList();
+    ASSERT_EQ(infos.size(), 10);
+    EXPECT_EQ(infos[0],
+              (MainMenuInfo{.Id = u"orders"_s, .Caption = u"Orders"_s, .Location = u"MainMenu"_s, .Position = 1}));
+    EXPECT_EQ(infos[4].Id, u"moreItem"_s);
+    EXPECT_EQ(infos[5],
+              (MainMenuInfo{.Id = u"about"_s, .Caption = u"About"_s, .Location = u"MoreMenu"_s, .Position = 1}));
+}
+
+TEST_F(MainMenuTest, HasNoMoreEntryWithoutItemsAndOnlyItWithoutPositiveOnes) {
+    const auto menu = Create();
+    EXPECT_TRUE(menu->Entries().isEmpty());
+    EXPECT_EQ(menu->MoreEntry(), nullptr);
+
+    scripts->Add(u"about"_s, -1, true);
+    EXPECT_THAT(IdsOf(menu->Entries()), ElementsAre("moreItem"));
+    EXPECT_THAT(IdsOf(menu->MoreMenuItems()), ElementsAre("BackItem", "about"));
+}
+
+TEST_F(MainMenuTest, RunsAnEntryOnceAndRemembersOnlyEntriesWithPages) {
+    const auto orders = scripts->Add(u"orders"_s, 0);
+    const auto about = scripts->Add(u"about"_s, 1, true);
+    const auto menu = Create();
+    const auto entry = Entry(*menu, u"orders"_s);
+
+    Await(entry->ActivateAsync());
+    EXPECT_TRUE(entry->IsActive());
+    // Tapping the active entry again leaves its page alone.
+    Await(menu->ActivateMenuItemAsync(entry, true));
+    EXPECT_EQ(orders->Runs, 1);
+
+    // A popup entry runs every time, without taking over the active one.
+    const auto aboutEntry = Entry(*menu, u"about"_s);
+    Await(menu->ActivateMenuItemAsync(aboutEntry, true));
+    EXPECT_EQ(about->Runs, 1);
+    EXPECT_EQ(menu->CurrentSelectedMainMenuEntryId(), u"about"_s);
+    EXPECT_TRUE(entry->IsActive());
+    EXPECT_FALSE(aboutEntry->IsActive());
+    Await(preservedViews->FlushAsync());
+    EXPECT_EQ(preserved.Start()->RestoreMainMenuItem().value()[u"target"], Value(u"orders"_s));
+}
+
+TEST_F(MainMenuTest, OpensTheLastEntryOnceInjectedAlsoFromTheMoreMenu) {
+    for (int i = 0; i < 8; ++i)
+        scripts->Add(u"item%1"_s.arg(i), i);
+    Await(preservedViews->StoreMainMenuItem(u"item7"_s));
+    const auto menu = Create();
+    EXPECT_FALSE(menu->IsEnabled());
+
+    menu->NotifyCustomizingInjected(true);
+    EXPECT_TRUE(menu->IsEnabled());
+    EXPECT_EQ(static_cast<FakeMenuItem&>(*scripts->Items()[7]).Runs, 1);
+    EXPECT_EQ(static_cast<FakeMenuItem&>(*scripts->Items()[0]).Runs, 0);
+    EXPECT_TRUE(menu->MoreEntry()->IsActive());
+    EXPECT_EQ(menu->CurrentSelectedMainMenuEntryId(), u"item7"_s);
+
+    menu->NotifyCustomizingInjected(false);
+    EXPECT_FALSE(menu->IsEnabled());
+    EXPECT_EQ(menu->Entries().size(), 7);
+}
+
+TEST_F(MainMenuTest, OpensTheFirstEntryOnceInjectedUnlessNoneIsAtPositionZero) {
+    const auto second = scripts->Add(u"second"_s, 1);
+    Await(preservedViews->StoreMainMenuItem(u"second"_s));
+    const auto menu = Create();
+    menu->NotifyCustomizingInjected(true);
+    EXPECT_EQ(second->Runs, 0);
+
+    Await(preservedViews->StoreMainMenuItem(u"gone"_s));
+    const auto first = scripts->Add(u"first"_s, 0);
+    // An entry that arrives later is opened once it is the first one, unless another was last selected.
+    EXPECT_EQ(first->Runs, 0);
+    menu->NotifyCustomizingInjected(true);
+    EXPECT_EQ(first->Runs, 1);
+    EXPECT_TRUE(Entry(*menu, u"first"_s)->IsActive());
+}
+
+TEST_F(MainMenuTest, OpensAnEntryThatAScriptAddsAfterInjection) {
+    const auto menu = Create();
+    menu->NotifyCustomizingInjected(true);
+    const auto late = scripts->Add(u"late"_s, 0);
+    EXPECT_EQ(late->Runs, 1);
+    // An entry at another position is only shown.
+    const auto other = scripts->Add(u"other"_s, 3);
+    EXPECT_EQ(other->Runs, 0);
+    EXPECT_THAT(IdsOf(menu->Entries()), ElementsAre("late", "other", "moreItem"));
+}
+
+TEST_F(MainMenuTest, KeepsEntriesAndTheirStateWhenTheMenuIsBuiltAgain) {
+    scripts->Add(u"orders"_s, 0, false, true);
+    const auto menu = Create();
+    const auto orders = Entry(*menu, u"orders"_s);
+    Await(orders->ActivateAsync());
+    scripts->Add(u"customers"_s, 1);
+    EXPECT_EQ(Entry(*menu, u"orders"_s), orders);
+    EXPECT_TRUE(orders->IsActive());
+}
+
+TEST_F(MainMenuTest, OpensAndClosesTheSideBarFromTheActiveEntry) {
+    scripts->Add(u"orders"_s, 0, false, true);
+    scripts->Add(u"customers"_s, 1);
+    scripts->Add(u"about"_s, 2, true, true);
+    const auto menu = Create();
+    const auto orders = Entry(*menu, u"orders"_s);
+    EXPECT_TRUE(orders->IsSidebarCapable());
+    EXPECT_FALSE(Entry(*menu, u"about"_s)->IsSidebarCapable());
+    EXPECT_TRUE(menu->IsSidebarCapable());
+
+    const auto tap = [&] { Await(orders->ActivateAsync()); };
+    tap();
+    EXPECT_TRUE(orders->IsActive());
+    EXPECT_FALSE(menu->IsSidebarActive());
+    tap();
+    EXPECT_TRUE(orders->IsActiveAndSidebarCapable());
+    EXPECT_TRUE(menu->IsSidebarActive());
+    tap();
+    EXPECT_FALSE(menu->IsSidebarActive());
+    tap();
+    EXPECT_TRUE(menu->IsSidebarActive());
+    // Leaving the entry closes its side bar.
+    Await(Entry(*menu, u"customers"_s)->ActivateAsync());
+    EXPECT_FALSE(orders->IsActive());
+    EXPECT_FALSE(menu->IsSidebarActive());
+}
+
+TEST_F(MainMenuTest, ShowsTheModificationCleanUpOnceItAsks) {
+    const auto cleanup = std::make_shared<ModificationCleanup>(nullptr, nullptr);
+    const auto menu = Create({std::make_shared<ModificationCleanupMenuItem>(cleanup)});
+    EXPECT_TRUE(menu->Entries().isEmpty());
+    cleanup->ShowMainMenuItem();
+    EXPECT_THAT(IdsOf(menu->MoreMenuItems()), ElementsAre("BackItem", "clear_modifications"));
+    EXPECT_EQ(menu->MoreMenuItems()[1]->Caption(), u"Clear Mod."_s);
+}
+
+} // namespace
+} // namespace Korvid

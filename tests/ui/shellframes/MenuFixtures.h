@@ -1,0 +1,82 @@
+#pragma once
+
+#include "auth/facades/ISyncAuthentication.h"
+#include "foundation/launch/CommandLineArguments.h"
+#include "framework/observables/ObservableObject.h"
+#include "navigation/menu/IMainMenuProvider.h"
+#include "navigation/preserved/PreserveViewStateService.h"
+#include "platform/files/FileManager.h"
+#include "support/time/ManualClock.h"
+
+#include <QTemporaryDir>
+
+namespace Korvid {
+
+/// An item that counts how often it was run.
+class FakeMenuItem final : public IMainMenuItem {
+public:
+    FakeMenuItem(QString id, int position, bool isPopup = false, bool isSidebarCapable = false)
+        : id_(std::move(id)), position_(position), isPopup_(isPopup), isSidebarCapable_(isSidebarCapable) {}
+
+    QString Id() const override { return id_; }
+    QString Caption() const override { return id_.left(1).toUpper() + id_.mid(1); }
+    QString Icon() const override { return u"Korvid.svg.icons.Bookmark.svg"_s; }
+    int MenuPosition() const override { return position_; }
+    bool IsPopup() const override { return isPopup_; }
+    bool IsSidebarCapable() const override { return isSidebarCapable_; }
+    Task<> ShowDialogAsync() override {
+        ++Runs;
+        co_return;
+    }
+
+    int Runs = 0;
+
+private:
+    QString id_;
+    int position_;
+    bool isPopup_;
+    bool isSidebarCapable_;
+};
+
+/// A provider whose items the test changes, as a script registers its items one by one.
+class FakeMenuProvider final : public ObservableObject, public IMainMenuProvider {
+    STORED_VALUE(QList<std::shared_ptr<IMainMenuItem>>, Items)
+
+public:
+    QList<std::shared_ptr<IMainMenuItem>> MenuItems() const override { return Items(); }
+
+    std::shared_ptr<FakeMenuItem> Add(QString id, int position, bool isPopup = false, bool isSidebarCapable = false) {
+        auto item = std::make_shared<FakeMenuItem>(std::move(id), position, isPopup, isSidebarCapable);
+        auto items = Items();
+        items += item;
+        SetItems(items);
+        return item;
+    }
+};
+
+/// Nobody is signed in, and nobody signs out.
+struct NoSignIn final : ISyncAuthentication {
+    Task<std::optional<QString>> GetAccessTokenAsync() override { co_return std::nullopt; }
+    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
+    Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
+    Task<RefreshStatus> RefreshTokenAsync() override { co_return RefreshStatus::LoggedIn; }
+};
+
+/// The preserved states in a data folder of their own, which a test may open again as the next start would.
+class PreservedStatesFolder {
+public:
+    std::shared_ptr<PreserveViewStateService> Start() {
+        auto service = std::make_shared<PreserveViewStateService>(std::make_shared<NoSignIn>(), files_, clock_);
+        CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
+        service->NotifyApplicationInitialized(arguments, QDir());
+        return service;
+    }
+    QString FilePath() const { return folder_.filePath(QString::fromLatin1(PreserveViewStateService::FileName)); }
+
+private:
+    QTemporaryDir folder_;
+    std::shared_ptr<FileManager> files_ = std::make_shared<FileManager>(folder_.path());
+    std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+};
+
+} // namespace Korvid
