@@ -156,5 +156,36 @@ TEST_F(SnackbarTest, ItsButtonHidesTheBarOnceTheActionHasRun) {
     EXPECT_EQ(window.Property("singleMessage.text", "horizontalAlignment").toInt(), int(Qt::AlignLeft));
 }
 
+TEST(SnackbarOnAPhone, WrapsALongMessageBesideItsButton) {
+    ManualTimers timers;
+    const auto container = Make<SnackbarContainer>();
+    TestWindow window({.Size = {390, 800}, .Idiom = FormFactor::Phone});
+    window.ShowQml(R"(import Tambrel.Controls
+    Item {
+        id: root
+        property SnackbarContainer container
+        SnackbarView {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            viewModel: root.container.Current
+        }
+    })",
+                   {{"container", QVariant::fromValue(container.get())}});
+    const auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
+    container->PrepareSnackbar(snackbar);
+    Detach(snackbar->ShowMessageAsync("The photo could not be attached, because the device has too little free space "
+                                      "left.",
+                                      Make<TextButtonModel>("DETAILS", [] { return Task<>(); })));
+    WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
+    const QRectF text = window.BoundsOf("pairMessage.text");
+    const QRectF button = window.BoundsOf("pairMessage.action");
+    EXPECT_LE(text.right(), button.left());
+    EXPECT_EQ(button.right(), 382);
+    EXPECT_GT(text.height(), 2 * window.Property("pairMessage.text", "font.pixelSize").toDouble());
+    EXPECT_EQ(window.BoundsOf("Snackbar").bottom(), 788);
+    window.SaveScreenshot("controls/snackbar-phone-light");
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot("controls/snackbar-phone-dark");
+}
+
 } // namespace
 } // namespace Korvid
