@@ -1,11 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
-#include "support/navigation/FakeNavigation.h"
-#include "support/navigation/FakeViewServices.h"
-#include "support/scripting/TestEngine.h"
-#include "support/services/ScopedService.h"
-#include "ui/controls/ControlsTest.h"
+#include "ui/controls/ScriptedControlsTest.h"
 #include "ui/controls/contact_entry/UiContactEntryViewModel.h"
 
 namespace Korvid {
@@ -13,7 +9,7 @@ namespace {
 
 using enum ApplicationStyle;
 
-class ContactEntryTest : public ControlsTest {
+class ContactEntryTest : public ScriptedControlsTest {
 protected:
     std::shared_ptr<UiContactEntryModel> EntryOf(const QString& props) {
         return Make<UiContactEntryModel>(*js.Snapshot(props));
@@ -50,12 +46,6 @@ protected:
         })",
              {{"entries", viewModels}});
     }
-
-    TestEngine js;
-    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
-    ScopedService navigationService{Service::Navigation, navigation};
-    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
-    ScopedService viewServices{Service::ViewServices, views};
 };
 
 TEST_F(ContactEntryTest, MakesTheAvatarFromTheInitialsOfItsText) {

@@ -1,10 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/navigation/FakeNavigation.h"
-#include "support/navigation/FakeViewServices.h"
-#include "support/scripting/TestEngine.h"
-#include "support/services/ScopedService.h"
-#include "ui/controls/ControlsTest.h"
+#include "ui/controls/ScriptedControlsTest.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/controls/tags/TagViewModel.h"
 
@@ -13,15 +10,9 @@ namespace {
 
 using enum ApplicationStyle;
 
-class TagTest : public ControlsTest {
+class TagTest : public ScriptedControlsTest {
 protected:
     std::shared_ptr<TagModel> TagOf(const QString& props) { return Make<TagModel>(*js.Snapshot(props)); }
-
-    TestEngine js;
-    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
-    ScopedService navigationService{Service::Navigation, navigation};
-    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
-    ScopedService viewServices{Service::ViewServices, views};
 };
 
 TEST_F(TagTest, TakesItsShadesFromItsColourStyle) {

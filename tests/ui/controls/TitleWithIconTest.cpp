@@ -1,9 +1,6 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
-#include "support/navigation/FakeViewServices.h"
-#include "support/scripting/TestEngine.h"
-#include "support/services/ScopedService.h"
-#include "ui/controls/ControlsTest.h"
+#include "ui/controls/ScriptedControlsTest.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
 #include "ui/controls/title_with_icon/TitleWithIconViewModel.h"
 
@@ -12,7 +9,7 @@ namespace {
 
 using namespace TitleWithIconActionFactory;
 
-class TitleWithIconTest : public ControlsTest {
+class TitleWithIconTest : public ScriptedControlsTest {
 protected:
     void ShowTitle(const std::shared_ptr<TitleWithIconModel>& model) {
         viewModel = Make<TitleWithIconViewModel>(model);
@@ -25,9 +22,6 @@ protected:
              {{"title", Kept(viewModel)}});
     }
 
-    TestEngine js;
-    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
-    ScopedService viewServices{Service::ViewServices, views};
     std::shared_ptr<TitleWithIconViewModel> viewModel;
 };
 
