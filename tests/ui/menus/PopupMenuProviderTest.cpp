@@ -14,7 +14,8 @@ constexpr auto WorkOrderMenu = R"(({ items: [
     { id: 'call', caption: 'Call customer', icon: 'stock-Phone', actionAsync: () => tapped('call') },
     { id: 'move', caption: 'Move to', icon: 'stock-Move', items: [
         { id: 'north', caption: 'North gate', actionAsync: () => tapped('north') },
-        { id: 'south', caption: 'South gate', actionAsync: () => tapped('south') } ] },
+        { id: 'south', caption: 'South gate', actionAsync: () => tapped('south') },
+        { id: 'yard', caption: 'Yard', items: [{ id: 'bay', caption: 'Bay 4', actionAsync: () => tapped('bay') }] } ] },
     { id: 'notify', caption: 'Notify', icon: 'stock-Envelope', items: [
         { id: 'mail', caption: 'By mail', actionAsync: () => tapped('mail') } ] },
     { id: 'delete', caption: 'Delete', icon: 'stock-Trashcan', colorStyle: 'danger',
@@ -67,9 +68,18 @@ TEST_F(ContextMenuTest, AnotherEntryWithItemsTakesOverTheSecondLevel) {
     EXPECT_TRUE(IsSelected("notify"));
     EXPECT_FALSE(IsSelected("move"));
 
-    window.Click("call");
+    window.Click("move");
+    const QRectF rows = window.BoundsOf("north");
+    window.Click("yard");
+    window.Find("bay");
+    EXPECT_FALSE(window.IsShown("north")) << "at most two levels";
+    EXPECT_EQ(window.BoundsOf("bay").right(), rows.right()) << "in the place of the level that it replaced";
+    EXPECT_EQ(window.BoundsOf("bay").top(), rows.top());
+    EXPECT_EQ(provider->SelectedSubMenuAnchorModel()->Id(), "yard");
+    EXPECT_FALSE(IsSelected("move"));
+    window.Click("bay");
     WaitUntil([&] { return !taps.isEmpty(); });
-    EXPECT_EQ(taps, QStringList{"call"});
+    EXPECT_EQ(taps, QStringList{"bay"});
 }
 
 TEST_F(ContextMenuTest, TheMenuLiesBesideItsButtonAndAnyOtherRequestIsDropped) {

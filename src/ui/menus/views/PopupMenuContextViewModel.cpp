@@ -19,6 +19,11 @@ QVariantList PopupMenuContextViewModel::PreferredPositionings() const {
 
 void PopupMenuContextViewModel::OpenSubMenu(MenuItemViewModels items, MenuAnchor anchor) {
     const ChangeBatch batch;
+    const bool isSecondLevelRow = IsSubMenuVisible() && std::ranges::any_of(SecondMenuItemList(), [&](const auto& row) {
+                                      return row->Id() == anchor.Id;
+                                  });
+    if (!isSecondLevelRow)
+        SetSecondAnchorBounds(anchor.Bounds);
     SetSecondMenuItemList(std::move(items));
     SetSecondAnchor(std::move(anchor));
     SetIsSubMenuVisible(true);

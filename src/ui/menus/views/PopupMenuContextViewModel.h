@@ -16,7 +16,8 @@ class PopupMenuContextViewModel : public PopupMenuViewModelBase {
     Q_PROPERTY(QVariantList PreferredPositionings READ PreferredPositionings CONSTANT)
     DERIVED_PROPERTY(QRectF, AnchorBounds, anchor_.Bounds)
     STORED_VALUE(MenuAnchor, SecondAnchor)
-    DERIVED_PROPERTY(QRectF, SecondAnchorBounds, SecondAnchor().Bounds)
+    /// Where the second level lies: beside its anchor, or where it was when a row of its own replaced it.
+    STORED_PROPERTY(QRectF, SecondAnchorBounds)
 
 public:
     PopupMenuContextViewModel(QString automationId, MenuItemViewModels items, QList<MenuPositioning> positionings,
@@ -25,7 +26,8 @@ public:
     const MenuAnchor& Anchor() const { return anchor_; }
     QVariantList PreferredPositionings() const;
 
-    /// The second level always has its own order of places, left of its anchor and then right of it.
+    /// The second level always has its own order of places, left of its anchor and then right of it. A row of the
+    /// second level replaces it in its place, so that no more than two levels show and none covers the first.
     void OpenSubMenu(MenuItemViewModels items, MenuAnchor anchor);
     void HideOrShowSubMenu() { SetIsSubMenuVisible(!IsSubMenuVisible()); }
 
