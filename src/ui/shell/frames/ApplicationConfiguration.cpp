@@ -1,0 +1,45 @@
+#include "ui/shell/frames/ApplicationConfiguration.h"
+
+#include "foundation/device/IDeviceConfiguration.h"
+#include "foundation/launch/CommandLineArguments.h"
+#include "foundation/services/Service.h"
+#include "framework/errors/Exception.h"
+
+namespace Korvid {
+
+void ApplicationConfiguration::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    const auto value = arguments.TryPopArgumentValue(QString::fromLatin1(VerifyDuplicatedIdsSwitch));
+    if (!value)
+        return;
+    // A value that is no boolean leaves the decision to the scripts.
+    if (value->compare(u"true"_s, Qt::CaseInsensitive) == 0)
+        verifyDuplicatedIdsFromCmd_ = true;
+    else if (value->compare(u"false"_s, Qt::CaseInsensitive) == 0)
+        verifyDuplicatedIdsFromCmd_ = false;
+    if (verifyDuplicatedIdsFromCmd_)
+        verifyDuplicatedIds_ = *verifyDuplicatedIdsFromCmd_;
+}
+
+bool ApplicationConfiguration::IsQuickActionBarEnabled() const {
+    switch (behavior_) {
+    case QuickActionBarBehavior::ForceFAB:
+        return false;
+    case QuickActionBarBehavior::OSDependent:
+        // Desktops offer the bar.
+        return true;
+    case QuickActionBarBehavior::ScreenSizeDependent:
+    case QuickActionBarBehavior::TestMode:
+        return Service::DeviceConfiguration->IsQuickActionBarAvailableForCurrentScreenSize();
+    }
+    throw ArgumentOutOfRangeException("behavior", Format("Unknown enum value: {}", static_cast<int>(behavior_)));
+}
+
+bool ApplicationConfiguration::IsFloatingActionButtonEnabled() const {
+    return behavior_ == QuickActionBarBehavior::TestMode || !IsQuickActionBarEnabled();
+}
+
+void ApplicationConfiguration::SetVerifyDuplicatedIdsSetting(bool value) {
+    verifyDuplicatedIds_ = verifyDuplicatedIdsFromCmd_.value_or(value);
+}
+
+} // namespace Korvid

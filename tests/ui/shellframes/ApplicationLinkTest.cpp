@@ -1,0 +1,108 @@
+#include "support/logging/LogCapture.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/services/ScopedService.h"
+#include "ui/shell/links/IApplicationLinkReadiness.h"
+#include "ui/shell/links/ISignInRedirectReceiver.h"
+#include "ui/shell/links/UriSchemeProtocolTambrel.h"
+#include "ui/shell/links/UriSchemeProtocolTambrelAuth.h"
+#include "ui/shell/links/UriSchemeProtocolUtility.h"
+#include "ui/shell/links/UriSchemeProvider.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// A sign-in that the test completes.
+struct FakeReadiness final : IApplicationLinkReadiness {
+    bool IsReady() const override { return Ready; }
+    void Set(bool ready) {
+        Ready = ready;
+        ReadyChanged.Raise(ready);
+    }
+    bool Ready = false;
+};
+
+struct FakeRedirectReceiver final : ISignInRedirectReceiver {
+    void SetCallbackResult(BrowserResult result) override {
+        if (!Results.isEmpty())
+            throw InvalidOperationException(u"The result is already set."_s);
+        Results += result;
+    }
+    QList<BrowserResult> Results;
+};
+
+class ApplicationLinkTest : public testing::Test {
+protected:
+    QStringList Navigations() const {
+        QStringList uris;
+        for (const NavigationUri& uri : navigation->Navigations)
+            uris += uri.Uri();
+        return uris;
+    }
+
+    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
+    ScopedService navigationService{Service::Navigation, navigation};
+    std::shared_ptr<FakeReadiness> readiness = std::make_shared<FakeReadiness>();
+    std::shared_ptr<UriSchemeProtocolTambrel> links = std::make_shared<UriSchemeProtocolTambrel>(readiness);
+    std::shared_ptr<FakeRedirectReceiver> signIn = std::make_shared<FakeRedirectReceiver>();
+    UriSchemeProvider provider{{links, std::make_shared<UriSchemeProtocolTambrelAuth>(signIn)}};
+};
+
+TEST_F(ApplicationLinkTest, HoldsLinksUntilSignedInAndInjectedAndThenOpensThemInOrder) {
+    const QString customer = u"tambrel://open/page/CustomerDetails/(customerId=%22C-17%22)?mode=%22edit%22"_s;
+    EXPECT_TRUE(provider.StartProtocol(customer));
+    EXPECT_TRUE(provider.StartProtocol(u"TAMBREL://open/Dashboard"_s));
+    EXPECT_TRUE(Navigations().isEmpty());
+    EXPECT_EQ(links->PendingLinks(), 2);
+
+    readiness->Set(true);
+    // The text stays as written, escapes included; only the scheme is in lower case.
+    EXPECT_EQ(Navigations(), (QStringList{customer, u"tambrel://open/Dashboard"_s}));
+
+    EXPECT_TRUE(provider.StartProtocol(u"Tambrel://open/page/Orders"_s));
+    EXPECT_EQ(Navigations().size(), 3);
+    readiness->Set(false);
+    provider.StartProtocol(u"tambrel://open/page/Assets"_s);
+    EXPECT_EQ(Navigations().size(), 3);
+}
+
+TEST_F(ApplicationLinkTest, DropsLinksThatCannotBeReadOrWouldOpenAWebPage) {
+    readiness->Set(true);
+    const LogCapture log;
+    for (const QString& uri : {u"tambrel://open"_s, u"tambrel://open/nowhere"_s, u"tambrel://open/page/A?x=1&x=2"_s,
+                               u"tambrel://open/OnlinePage/https%3A%2F%2Fexample.com%2F"_s}) {
+        EXPECT_TRUE(provider.StartProtocol(uri)) << qPrintable(uri);
+    }
+    EXPECT_TRUE(Navigations().isEmpty());
+    EXPECT_EQ(links->PendingLinks(), 0);
+    EXPECT_EQ(log.Messages(LogLevel::Warn).size(), 4) << qPrintable(log.Text());
+}
+
+TEST_F(ApplicationLinkTest, RefusesOtherSchemesAndHandsTheSignInRedirectOver) {
+    const LogCapture log;
+    EXPECT_FALSE(provider.StartProtocol(u"https://example.com/page/Orders"_s));
+    EXPECT_FALSE(provider.StartProtocol(u"no scheme"_s));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"No Uri Scheme Protocol found!"_s));
+
+    const QString redirect = u"tambrelauth://callback?code=secret&state=4711#f"_s;
+    EXPECT_TRUE(provider.StartProtocol(redirect));
+    ASSERT_EQ(signIn->Results.size(), 1);
+    EXPECT_EQ(signIn->Results[0].ResultType, BrowserResultType::Success);
+    EXPECT_EQ(signIn->Results[0].Response, redirect);
+    // A second redirect is refused by the page, quietly and without its secret.
+    EXPECT_TRUE(provider.StartProtocol(redirect));
+    EXPECT_FALSE(log.Contains(u"secret"_s));
+}
+
+TEST(UriSchemeProtocolUtilityTest, FingerprintsATextByItsByteSum) {
+    EXPECT_EQ(UriSchemeProtocolUtility::CreateHexValue(u"abc"_s), u"1c09bc0"_s);
+    EXPECT_EQ(UriSchemeProtocolUtility::CreateHexValue(u"ABC"_s), u"1c09bc0"_s);
+    EXPECT_EQ(UriSchemeProtocolUtility::CreateHexValue(QString()), u"00"_s);
+    // A sum of 21475 overflows 32 bits.
+    EXPECT_EQ(UriSchemeProtocolUtility::CreateHexValue(QString(21475 / 5, u'\x05')), u"80003fe0"_s);
+}
+
+} // namespace
+} // namespace Korvid
