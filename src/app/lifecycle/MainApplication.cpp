@@ -104,7 +104,7 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     const auto device = std::dynamic_pointer_cast<DeviceConfiguration>(Service::DeviceConfiguration.Get());
     application_ = std::make_unique<App>(device, Service::ApplicationStyleManager.Get());
     Service::ViewServices->SetUiInitialized(true);
-    host_ = std::make_shared<PlatformHost>(*application_);
+    host_ = std::make_shared<PlatformHost>();
     Service::PlatformServices->SetHost(host_);
     application_->SetMainComponent(App::ViewUrl("Tambrel.App", "StartView"));
 

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "platform/desktop/IPlatformHost.h"
+#include "platform/desktop/PortalFilePicker.h"
 
 namespace Korvid {
-
-class App;
 
 /// What the platform services ask of the views: the file dialog, and notices for the user. UI thread.
 class PlatformHost final : public IPlatformHost {
 public:
-    explicit PlatformHost(App& application) : application_(application) {}
-
     void ShowSnackbar(const QString& text) override;
+    /// The desktop's own dialog.
     Task<std::optional<QUrl>> PickFileAsync(FilePickerOptions options) override;
     /// Fails: without a sign-in there is no session to hand to the browser.
     Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString url) override;
@@ -19,7 +17,7 @@ public:
     void TrackExternalApp(const QString&) override {}
 
 private:
-    App& application_;
+    PortalFilePicker filePicker_;
 };
 
 } // namespace Korvid

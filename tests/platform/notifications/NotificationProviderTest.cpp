@@ -1,11 +1,10 @@
 #include "platform/notifications/NotificationProvider.h"
 
+#include "platform/PrivateBus.h"
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
-#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -61,25 +60,9 @@ private:
 class SystemNotifications : public testing::Test {
 protected:
     SystemNotifications() {
-        daemon_.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address=1"_s});
-        EXPECT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon did not start";
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        server_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, u"server"_s));
-        EXPECT_TRUE(
-            server_->registerObject(u"/org/freedesktop/Notifications"_s, &service_, QDBusConnection::ExportAllSlots));
-        EXPECT_TRUE(server_->registerService(u"org.freedesktop.Notifications"_s));
+        bus_.Offer("org.freedesktop.Notifications", "/org/freedesktop/Notifications", service_);
         provider_ = std::make_shared<NotificationProvider>(
-            std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>{other_, handler_},
-            QDBusConnection::connectToBus(address_, u"client"_s));
-    }
-
-    ~SystemNotifications() override {
-        provider_.reset();
-        QDBusConnection::disconnectFromBus(u"client"_s);
-        server_.reset();
-        QDBusConnection::disconnectFromBus(u"server"_s);
-        daemon_.kill();
-        daemon_.waitForFinished();
+            std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>{other_, handler_}, bus_.Client);
     }
 
     /// Shows the notification and answers the service's number for it.
@@ -94,12 +77,10 @@ protected:
         auto signal = QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_s,
                                                  u"org.freedesktop.Notifications"_s, u"ActionInvoked"_s);
         signal << id << action;
-        server_->send(signal);
+        bus_.Server.send(signal);
     }
 
-    QProcess daemon_;
-    QString address_;
-    std::unique_ptr<QDBusConnection> server_;
+    PrivateBus bus_;
     FakeNotificationServer service_;
     const std::shared_ptr<RecordingHandler> other_ = std::make_shared<RecordingHandler>(u"other"_s);
     const std::shared_ptr<RecordingHandler> handler_ = std::make_shared<RecordingHandler>(u"sendLog"_s);
