@@ -124,6 +124,19 @@ TEST_F(Program, ALaterStartHandsItsLinkToTheFirstAndEnds) {
     EXPECT_EQ(client_.state(), QProcess::Running);
 }
 
+TEST_F(Program, AStartAfterACrashServesTheFolderAgain) {
+    Start("{}");
+    WaitForLog("Application resumed");
+    client_.kill();
+    ASSERT_TRUE(client_.waitForFinished());
+
+    Start("{}");
+
+    WaitUntil([&] { return QString::fromStdString(LogText()).count("Starting Session") == 2; });
+    WaitUntil([&] { return QString::fromStdString(LogText()).count("Application resumed, continue") == 2; });
+    EXPECT_EQ(client_.state(), QProcess::Running);
+}
+
 TEST_F(Program, ALinkAtAColdStartIsFollowedOnceTheWindowIsShown) {
     Start("{}", {"-logLevel", "Info", "tambrel://page?id=7"});
 

@@ -12,6 +12,7 @@
 #include "platform/background/IBackgroundJobScheduler.h"
 #include "platform/background/SessionLifecycle.h"
 #include "platform/desktop/IPlatformServices.h"
+#include "platform/notifications/INotificationProvider.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "ui/theme/application/App.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
@@ -45,6 +46,8 @@ MainApplication::MainApplication(IRepositoryResolver& resolver)
         [this](const std::shared_ptr<BackgroundActivation>& activation) { OnBackgroundActivated(activation); });
     subscriptions_ += session_->Suspending.Subscribe([this] { OnSuspending(); });
     subscriptions_ += session_->Resuming.Subscribe([this] { OnResuming(); });
+    if (const auto notifications = container_->TryResolveInstance<INotificationActionHandler>())
+        subscriptions_ += notifications->ActionInvoked.Subscribe([this] { OnActivated({}); });
 }
 
 MainApplication::~MainApplication() {
@@ -61,6 +64,7 @@ std::vector<std::shared_ptr<IApplicationEventReceiver>> MainApplication::Receive
 }
 
 void MainApplication::OnLaunched(LaunchArguments arguments) {
+    // Every receiver exists before anything happens.
     Receivers();
     Log::LogInfo("Application was activated by launch");
     if (!arguments.Switches.isEmpty())

@@ -93,8 +93,7 @@ ComponentRepository& StartupRegistration::GetRepository() {
     }
     FillServiceLocator();
     serviceContainer_->ResolveInstance<ISyncInterrupter>()->Init();
-    Log::LogInfo("AppVersion from the build: {}, actually used version: {}", BuildInfo::Version(),
-                 BuildInfo::Version());
+    Log::LogInfo("Start-up has registered the components of version {}", BuildInfo::Version());
     return *repository_;
 }
 

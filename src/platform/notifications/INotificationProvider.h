@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/tasks/Task.h"
 
 #include <QHash>
@@ -97,6 +98,9 @@ public:
 
     /// Does nothing unless all of "data", "handlerName" and "notificationId" are there.
     virtual Task<> HandleNotificationActionAsync(QHash<QString, QString> query) = 0;
+
+    /// The user has pressed a notification of the application or one of its buttons, so the window comes forward.
+    Event<> ActionInvoked;
 };
 
 } // namespace Korvid

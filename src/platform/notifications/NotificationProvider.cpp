@@ -162,6 +162,7 @@ void NotificationProvider::OnActionInvoked(uint serverId, const QString& action)
         return;
     const QString query = action == QLatin1String(DefaultAction) ? shown->TapQuery : action;
     Detach(HandleNotificationActionAsync(NotificationQuery::Parse(query)));
+    ActionInvoked.Raise();
 }
 
 void NotificationProvider::OnNotificationClosed(uint serverId, uint /*reason*/) {

@@ -100,8 +100,11 @@ TEST_F(SystemNotifications, AButtonPressReachesItsHandlerWithItsDataAndDisposing
     ASSERT_EQ(shown.Actions.size(), 4);
     EXPECT_EQ(shown.Actions[1], u"Send"_s);
 
+    int invoked = 0;
+    const Subscription counting = provider_->ActionInvoked.Subscribe([&] { ++invoked; });
     Invoke(id, shown.Actions[0]);
     WaitUntil([&] { return !handler_->Presses.empty(); });
+    EXPECT_EQ(invoked, 1) << "The window comes forward.";
 
     EXPECT_EQ(handler_->Presses, (std::vector<std::pair<qint32, QString>>{{1234, u"a b&c=d+e%"_s}}));
     EXPECT_TRUE(other_->Presses.empty());
