@@ -65,13 +65,43 @@ public:
     virtual void Dispose() = 0;
 };
 
+struct ConversationOption {
+    QString Match;
+    QString HandlerName;
+    QString Data;
+};
+
+/// A notification that the user may answer, such as by voice.
+struct ConversationDataContainer {
+    QString HandlerName;
+    QString Data;
+    QString Title;
+    QString Description;
+    QString ReplyFailedMessage;
+    QList<ConversationOption> Options;
+};
+
 /// Handles the presses of the buttons that name it. Register it under this interface. UI thread.
 class ISystemNotificationButtonHandler {
 public:
     virtual ~ISystemNotificationButtonHandler() = default;
 
     virtual QString Name() const = 0;
-    virtual Task<> HandleAsync(std::shared_ptr<IReattachedSystemNotification> notification, QString data) = 0;
+    /// `conversation` is there for a button of a conversation.
+    virtual Task<> HandleAsync(std::shared_ptr<IReattachedSystemNotification> notification, QString data,
+                               std::optional<ConversationDataContainer> conversation) = 0;
+};
+
+/// Handles the answers to the conversations that name it. Register it under this interface. UI thread.
+class ISystemNotificationConversationHandler {
+public:
+    virtual ~ISystemNotificationConversationHandler() = default;
+
+    virtual QString Name() const = 0;
+    virtual Task<> HandleVoiceReplyAsync(QString data, QString reply,
+                                         std::shared_ptr<IReattachedSystemNotification> conversation) = 0;
+    virtual void HandleVoiceReadNotification(const QString& data,
+                                             const std::shared_ptr<IReattachedSystemNotification>& conversation) = 0;
 };
 
 /// The desktop's notifications. UI thread.

@@ -65,9 +65,10 @@ private:
 
 } // namespace
 
-NotificationProvider::NotificationProvider(std::vector<std::shared_ptr<ISystemNotificationButtonHandler>> handlers,
-                                           const QDBusConnection& bus)
-    : bus_(bus), handlers_(std::move(handlers)) {
+NotificationProvider::NotificationProvider(
+    Quillmark::DeferredAll<ISystemNotificationButtonHandler> getButtonHandlers,
+    Quillmark::DeferredAll<ISystemNotificationConversationHandler> getConversationHandlers, const QDBusConnection& bus)
+    : NotificationProviderBase(std::move(getButtonHandlers), std::move(getConversationHandlers)), bus_(bus) {
     if (!bus_.isConnected()) {
         Log::LogInfo("No session bus: system notifications are not shown");
         return;
@@ -130,17 +131,6 @@ void NotificationProvider::DisposeNotification(const QString& tag) {
     const qint32 id = tag.toInt(&isNumber);
     if (isNumber)
         DisposeNotification(id);
-}
-
-Task<> NotificationProvider::HandleNotificationButtonClickAsync(
-    QString handlerName, std::shared_ptr<IReattachedSystemNotification> notification, QString data) {
-    for (const auto& handler : handlers_) {
-        if (handler->Name() == handlerName) {
-            co_await handler->HandleAsync(std::move(notification), std::move(data));
-            co_return;
-        }
-    }
-    Log::LogInfo("No handler for the notification button '{}'", handlerName);
 }
 
 Task<> NotificationProvider::HandleNotificationActionAsync(QHash<QString, QString> query) {

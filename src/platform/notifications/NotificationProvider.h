@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/notifications/INotificationProvider.h"
+#include "platform/notifications/NotificationProviderBase.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -11,7 +11,7 @@ namespace Korvid {
 /// query text of its handler as its action, and a press goes through `HandleNotificationActionAsync` like any
 /// activation. Without the service nothing is shown, with a line in the log. UI thread.
 class NotificationProvider final : public QObject,
-                                   public INotificationProvider,
+                                   public NotificationProviderBase,
                                    public INotificationActionHandler,
                                    public std::enable_shared_from_this<NotificationProvider> {
     Q_OBJECT
@@ -19,16 +19,13 @@ class NotificationProvider final : public QObject,
 public:
     static constexpr int MaximumButtons = 5;
 
-    explicit NotificationProvider(std::vector<std::shared_ptr<ISystemNotificationButtonHandler>> handlers,
-                                  const QDBusConnection& bus = QDBusConnection::sessionBus());
+    NotificationProvider(Quillmark::DeferredAll<ISystemNotificationButtonHandler> getButtonHandlers,
+                         Quillmark::DeferredAll<ISystemNotificationConversationHandler> getConversationHandlers,
+                         const QDBusConnection& bus = QDBusConnection::sessionBus());
 
     Task<std::shared_ptr<ISystemNotification>> ShowSystemNotificationAsync(SystemNotificationContent content) override;
     void DisposeNotification(qint32 id) override;
     void DisposeNotification(const QString& tag) override;
-    Task<> HandleNotificationButtonClickAsync(QString handlerName,
-                                              std::shared_ptr<IReattachedSystemNotification> notification,
-                                              QString data) override;
-
     Task<> HandleNotificationActionAsync(QHash<QString, QString> query) override;
 
 private Q_SLOTS:
@@ -43,7 +40,6 @@ private:
     };
 
     QDBusConnection bus_;
-    const std::vector<std::shared_ptr<ISystemNotificationButtonHandler>> handlers_;
     /// The desktop numbers its notifications itself.
     QHash<uint, Shown> shown_;
 };

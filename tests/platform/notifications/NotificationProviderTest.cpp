@@ -44,13 +44,16 @@ public:
     explicit RecordingHandler(QString name) : name_(std::move(name)) {}
 
     QString Name() const override { return name_; }
-    Task<> HandleAsync(std::shared_ptr<IReattachedSystemNotification> notification, QString data) override {
+    Task<> HandleAsync(std::shared_ptr<IReattachedSystemNotification> notification, QString data,
+                       std::optional<ConversationDataContainer> conversation) override {
         Presses.emplace_back(notification->Id(), data);
+        Conversations.push_back(std::move(conversation));
         notification->Dispose();
         return {};
     }
 
     std::vector<std::pair<qint32, QString>> Presses;
+    std::vector<std::optional<ConversationDataContainer>> Conversations;
 
 private:
     const QString name_;
@@ -62,7 +65,8 @@ protected:
     SystemNotifications() {
         bus_.Offer("org.freedesktop.Notifications", "/org/freedesktop/Notifications", service_);
         provider_ = std::make_shared<NotificationProvider>(
-            std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>{other_, handler_}, bus_.Client);
+            [this] { return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>{other_, handler_}; },
+            [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); }, bus_.Client);
     }
 
     /// Shows the notification and answers the service's number for it.
@@ -137,11 +141,71 @@ TEST_F(SystemNotifications, AnActivationThatLacksAKeyOrNamesNoHandlerDoesNothing
 
 TEST(SystemNotificationsWithoutTheService, ShowNothingAndSaySoInTheLog) {
     const LogCapture log;
-    NotificationProvider provider({}, QDBusConnection(u"none"_s));
+    NotificationProvider provider([] { return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>(); },
+                                  [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); },
+                                  QDBusConnection(u"none"_s));
 
     AwaitCompletion(provider.ShowSystemNotificationAsync({.Title = u"T"_s}));
 
     EXPECT_TRUE(log.Contains(u"system notifications are not shown"_s)) << log.Text().toStdString();
+}
+
+/// A notification that an answer names.
+struct Reattached final : IReattachedSystemNotification {
+    qint32 Id() const override { return 5; }
+    void Dispose() override {}
+};
+
+struct RecordingConversationHandler final : ISystemNotificationConversationHandler {
+    explicit RecordingConversationHandler(QString name) : name(std::move(name)) {}
+    QString Name() const override { return name; }
+    Task<> HandleVoiceReplyAsync(QString data, QString reply, std::shared_ptr<IReattachedSystemNotification>) override {
+        Answers += data + u": "_s + reply;
+        return {};
+    }
+    void HandleVoiceReadNotification(const QString& data,
+                                     const std::shared_ptr<IReattachedSystemNotification>&) override {
+        Answers += data + u" read"_s;
+    }
+    QString name;
+    QStringList Answers;
+};
+
+/// Only routes.
+struct RoutingProvider final : NotificationProviderBase {
+    using NotificationProviderBase::NotificationProviderBase;
+    Task<std::shared_ptr<ISystemNotification>> ShowSystemNotificationAsync(SystemNotificationContent) override {
+        co_return nullptr;
+    }
+    void DisposeNotification(qint32) override {}
+    void DisposeNotification(const QString&) override {}
+};
+
+TEST(NotificationRouting, ReachesTheFirstHandlerOfExactlyThatNameAmongThoseRegisteredAtTheTime) {
+    std::vector<std::shared_ptr<ISystemNotificationButtonHandler>> buttons;
+    std::vector<std::shared_ptr<ISystemNotificationConversationHandler>> conversations;
+    RoutingProvider provider([&] { return buttons; }, [&] { return conversations; });
+    const auto notification = std::make_shared<Reattached>();
+
+    // Registered after the provider was made.
+    const auto first = std::make_shared<RecordingHandler>(u"sendLog"_s);
+    const auto second = std::make_shared<RecordingHandler>(u"sendLog"_s);
+    const auto upper = std::make_shared<RecordingHandler>(u"SendLog"_s);
+    buttons = {upper, first, second};
+    Await(provider.HandleNotificationButtonClickAsync(u"sendLog"_s, notification, u"d"_s));
+    Await(provider.HandleNotificationButtonClickAsync(u"sendlog"_s, notification, u"e"_s));
+    EXPECT_EQ(first->Presses, (std::vector<std::pair<qint32, QString>>{{5, u"d"_s}}));
+    ASSERT_EQ(first->Conversations.size(), 1);
+    EXPECT_FALSE(first->Conversations[0]);
+    EXPECT_TRUE(second->Presses.empty());
+    EXPECT_TRUE(upper->Presses.empty());
+
+    const auto voice = std::make_shared<RecordingConversationHandler>(u"voice"_s);
+    conversations = {std::make_shared<RecordingConversationHandler>(u"Voice"_s), voice};
+    provider.HandleConversationRead(u"voice"_s, notification, u"order"_s);
+    provider.HandleConversationReply(u"voice"_s, notification, u"order"_s, u"done"_s);
+    provider.HandleConversationReply(u"nobody"_s, notification, u"order"_s, u"done"_s);
+    EXPECT_EQ(voice->Answers, (QStringList{u"order read"_s, u"order: done"_s}));
 }
 
 } // namespace
