@@ -25,6 +25,8 @@ ShadowContentView {
     default property alias content: holder.data
 
     objectName: "card"
+    Accessible.role: Accessible.Grouping
+    Accessible.name: objectName
     implicitWidth: holder.implicitWidth + 2 * padding
     implicitHeight: holder.implicitHeight + 2 * padding
     color: Theme.General_IntensityWhiteX1

@@ -23,7 +23,7 @@ Rectangle {
 
     color: "transparent"
     border.width: borderWidth
-    border.color: Theme.Color(currentBorderColorStyle)
+    border.color: currentBorderColorStyle >= 0 ? Theme.Color(currentBorderColorStyle) : "transparent"
     onDefaultBorderColorStyleChanged: takeDefaultBorderColorStyle()
     Component.onCompleted: takeDefaultBorderColorStyle()
 

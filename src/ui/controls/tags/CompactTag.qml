@@ -13,6 +13,9 @@ Rectangle {
     implicitHeight: caption.implicitHeight
     radius: 4
     color: Theme.Color(viewModel.BackgroundColor)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: objectName
+    Accessible.description: viewModel.Caption
 
     AppLabel {
         id: caption

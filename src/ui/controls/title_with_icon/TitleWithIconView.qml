@@ -13,6 +13,8 @@ Item {
     implicitWidth: row.implicitWidth + (action.visible ? action.implicitWidth : 0)
     implicitHeight: Math.max(row.implicitHeight, action.visible ? action.implicitHeight : 0)
     visible: viewModel.Caption.IsVisible
+    Accessible.role: Accessible.Grouping
+    Accessible.name: viewModel.Caption.Text
 
     // The icon, and the caption after it, with the sub-caption on the caption's baseline.
     Item {
