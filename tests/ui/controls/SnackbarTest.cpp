@@ -111,6 +111,10 @@ TEST_F(SnackbarTest, ASecondSnackbarReplacesTheFirst) {
     EXPECT_EQ(window.Property("singleMessage.text", "horizontalAlignment").toInt(), int(Qt::AlignHCenter));
     WaitUntilShown();
     SaveInBothThemes("snackbar-small");
+    // The bar turns light in a dark theme, and its text dark.
+    EXPECT_EQ(window.Property("Snackbar", "color"), Color(ApplicationStyle::Neutral_Intensity900));
+    EXPECT_EQ(window.Property("singleMessage.text", "color"), Color(ApplicationStyle::General_IntensityWhiteX1));
+    EXPECT_LT(window.Property("singleMessage.text", "color").value<QColor>().lightness(), 128);
 
     timers.Advance(4s);
     EXPECT_TRUE(second.IsCompletedSuccessfully());
