@@ -1,6 +1,8 @@
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/tab_control/TabStripGeometry.h"
 
+#include <QTest>
+
 namespace Korvid {
 namespace {
 
@@ -95,6 +97,22 @@ TEST_F(TabControlTest, SelectingATabScrollsItIntoViewWithTheLineUnderIt) {
     window.Click("tab0");
     WaitForOffset(0);
     EXPECT_EQ(window.BoundsOf("Selector"), QRectF(20, 58, 120, 2));
+}
+
+TEST_F(TabControlTest, AFingerPansTheStripWithoutSelecting) {
+    ShowTabs({120, 80, 150});
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&window.Window(), screen.get()).press(0, {200, 40});
+    for (int x = 190; x >= 100; x -= 10)
+        QTest::touchEvent(&window.Window(), screen.get()).move(0, {x, 40});
+    QTest::touchEvent(&window.Window(), screen.get()).release(0, {100, 40});
+    WaitForOffset(-100);
+    EXPECT_EQ(window.Find("tabs")->property("selectedIndex"), 0);
+
+    QTest::touchEvent(&window.Window(), screen.get()).press(0, {150, 40});
+    QTest::touchEvent(&window.Window(), screen.get()).release(0, {150, 40});
+    WaitForOffset(-150);
+    EXPECT_EQ(window.Find("tabs")->property("selectedIndex"), 2);
 }
 
 TEST_F(TabControlTest, AnIndexThatIsNoTabsMovesNothing) {
