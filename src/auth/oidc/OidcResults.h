@@ -18,12 +18,31 @@ struct Claim {
 
 using Claims = QList<Claim>;
 
+/// Why an exchange with the identity provider failed.
+enum class OidcError {
+    None,
+    UserCancel,
+    /// The service answered with an error of its own, such as "invalid_grant".
+    Protocol,
+    /// An answer that is not what the protocol prescribes, or no answer at all.
+    InvalidResponse,
+    /// The redirect does not answer the request that this client made.
+    InvalidState,
+    InvalidSignature,
+    InvalidIssuer,
+    InvalidAudience,
+    /// Expired or not yet valid, often because of the device's clock.
+    InvalidLifetime,
+    InvalidNonce,
+};
+
 /// How an interactive sign-in ended, before its error is classified.
 struct LoginResultInternal {
     bool IsUserCancel = false;
     QString RefreshToken = {};
     /// Empty after a success.
     QString Error = {};
+    OidcError ErrorKind = OidcError::None;
     Claims UserClaims = {};
     QString AccessToken = {};
     DateTime AccessTokenExpiration = {};
@@ -32,10 +51,18 @@ struct LoginResultInternal {
 /// How a refresh of the access token ended.
 struct RefreshResultInternal {
     QString Error = {};
+    OidcError ErrorKind = OidcError::None;
     QString AccessToken = {};
     DateTime AccessTokenExpiration = {};
     /// Only when the service replaced the refresh token; the old one may no longer work then.
     QString RefreshToken = {};
+};
+
+/// The claims that the user-info endpoint gives for an access token.
+struct UserInfoResult {
+    bool IsError = false;
+    QString Error = {};
+    Claims UserClaims = {};
 };
 
 } // namespace Korvid

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "auth/oidc/OidcClient.h"
+#include "auth/user/ProviderTypes.h"
+
+namespace Korvid {
+
+class IBrowserService;
+class InstallationSettings;
+
+/// Who the application is to the authentication service.
+struct OidcClientCredentials {
+    /// "authentication.clientId" and "authentication.clientSecret"; without them, those that the local backend
+    /// knows.
+    static OidcClientCredentials FromInstallation(const InstallationSettings& settings);
+
+    /// A 44-character Base64 text.
+    QString ClientId;
+    /// 16 decimal digits.
+    QString ClientSecret;
+};
+
+/// How the sign-in talks to the authentication service. Pure functions; any thread.
+namespace AuthenticationManagerUtils {
+
+inline const QString Scope = u"openid refresh_token api custom_permissions web"_s;
+/// The scheme of the redirect that ends a sign-in.
+inline const QString AuthScheme = u"tambrelauth"_s;
+inline const QString OidcClientOptionsRedirectUri = AuthScheme + u"://callback"_s;
+
+/// The browser is that of `browserService`, which must be there.
+OidcClientOptions GetOidcClientOptions(const QUrl& authServerBaseUrl, const OidcClientCredentials& credentials,
+                                       const std::shared_ptr<IBrowserService>& browserService,
+                                       std::shared_ptr<IDateTimeService> clock);
+/// Whether `page` is the identity provider's sign-in page, which a web page reaches when the backend's session ended.
+bool IsOnlineLoginUrl(const QUrl& page, IdentityProviderType type);
+
+} // namespace AuthenticationManagerUtils
+} // namespace Korvid

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "auth/oidc/OidcResults.h"
+#include "foundation/values/TimeSpan.h"
+#include "foundation/values/Value.h"
+#include "framework/errors/Exception.h"
+
+namespace Korvid {
+
+/// An identity token, or an answer of the identity provider, that must not be trusted.
+class OidcValidationException : public Exception {
+public:
+    OidcValidationException(OidcError kind, QString message) : Exception(std::move(message)), kind_(kind) {}
+
+    OidcError Kind() const { return kind_; }
+
+private:
+    OidcError kind_;
+};
+
+/// A public RSA key of the identity provider.
+struct JsonWebKey {
+    /// May be empty.
+    QString Id;
+    /// Big-endian.
+    QByteArray Modulus;
+    QByteArray Exponent;
+};
+
+/// What a valid identity token must say.
+struct IdentityTokenExpectations {
+    QString Issuer;
+    QString ClientId;
+    /// Checked only where the request had one.
+    std::optional<QString> Nonce;
+    /// Checked against "at_hash" where the token has one.
+    QString AccessToken;
+    DateTime Now;
+    /// How far the two clocks may differ.
+    TimeSpan ClockSkew = TimeSpan::FromMinutes(5);
+};
+
+/// Checks identity tokens signed with RS256. Pure functions; any thread.
+namespace IdentityToken {
+
+/// The RSA keys of a key set; other kinds of key are left out.
+QList<JsonWebKey> ReadKeySet(const Value& keySet);
+/// The "kid" of the token's header; none for a token without one. Throws OidcValidationException.
+std::optional<QString> KeyIdOf(const QString& token);
+/// The token's claims once its signature, issuer, audience, lifetime and nonce have been checked. Throws
+/// OidcValidationException.
+ValueMap Validate(const QString& token, const QList<JsonWebKey>& keys, const IdentityTokenExpectations& expected);
+
+} // namespace IdentityToken
+} // namespace Korvid

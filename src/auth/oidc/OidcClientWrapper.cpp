@@ -1,0 +1,51 @@
+#include "auth/oidc/OidcClientWrapper.h"
+
+#include "auth/login/LoginUtils.h"
+#include "auth/oidc/HttpClientHandlerExtension.h"
+
+namespace Korvid {
+namespace {
+
+LoginErrorFacts FactsOf(const HttpClientHandlerExtension& backChannel, QString error, OidcError kind,
+                        bool isUserCancel) {
+    return {.Error = std::move(error),
+            .Kind = kind,
+            .IsUserCancel = isUserCancel,
+            .LastStatus = backChannel.StatusCodeOfLastResponseMessage(),
+            .LastResponseBody = backChannel.GetContentOfLastResponseMessage(),
+            .LastTransportError = backChannel.Exception()};
+}
+
+Task<LoginResultInternal> ClassifiedLogin(std::shared_ptr<HttpClientHandlerExtension> backChannel,
+                                          Task<LoginResultInternal> login) {
+    LoginResultInternal result = co_await login;
+    LoginUtils::HandleLoginErrorCases(FactsOf(*backChannel, result.Error, result.ErrorKind, result.IsUserCancel));
+    co_return result;
+}
+
+Task<RefreshResultInternal> ClassifiedRefresh(std::shared_ptr<HttpClientHandlerExtension> backChannel,
+                                              Task<RefreshResultInternal> refresh) {
+    RefreshResultInternal result = co_await refresh;
+    LoginUtils::HandleLoginErrorCases(FactsOf(*backChannel, result.Error, result.ErrorKind, false));
+    co_return result;
+}
+
+} // namespace
+
+OidcClientWrapper::OidcClientWrapper(OidcClientOptions options, std::shared_ptr<IHttpClient> http)
+    : backChannel_(std::make_shared<HttpClientHandlerExtension>(std::move(http))),
+      client_(std::make_shared<OidcClient>(std::move(options), backChannel_)) {}
+
+Task<LoginResultInternal> OidcClientWrapper::LoginAsync(LoginRequest request, CancellationToken token) {
+    return ClassifiedLogin(backChannel_, client_->LoginAsync(std::move(request), std::move(token)));
+}
+
+Task<RefreshResultInternal> OidcClientWrapper::RefreshTokenAsync(QString refreshToken, CancellationToken token) {
+    return ClassifiedRefresh(backChannel_, client_->RefreshTokenAsync(std::move(refreshToken), std::move(token)));
+}
+
+Task<UserInfoResult> OidcClientWrapper::GetUserInfoAsync(QString accessToken, CancellationToken token) {
+    return client_->GetUserInfoAsync(std::move(accessToken), std::move(token));
+}
+
+} // namespace Korvid

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "auth/browser/IAuthenticationBrowser.h"
+#include "platform/http/IHttpClient.h"
+
+#include <memory>
+
+namespace Korvid {
+
+/// Stands in for a person at a browser: follows the identity provider's redirects over real HTTP and submits each of
+/// its forms with the given fields and the form's hidden ones, until the provider redirects to the end address.
+class FormFillingBrowser final : public IAuthenticationBrowser {
+public:
+    FormFillingBrowser(std::shared_ptr<IHttpClient> http, QList<std::pair<QString, QString>> fields)
+        : http_(std::move(http)), fields_(std::move(fields)) {}
+
+    Task<BrowserResult> InvokeAsync(BrowserOptions options, CancellationToken token) override;
+
+    /// Where the sign-in ended, code and all.
+    QString LastRedirect;
+    /// A redirect to the end address is replaced by this one, as by someone who holds another request's answer.
+    std::function<QString(QString)> Tamper;
+    int Visits = 0;
+
+private:
+    std::shared_ptr<IHttpClient> http_;
+    QList<std::pair<QString, QString>> fields_;
+};
+
+} // namespace Korvid
