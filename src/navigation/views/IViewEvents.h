@@ -10,8 +10,9 @@ public:
     virtual ~IViewEvents() = default;
 
     virtual void NotifyGetVisible() = 0;
-    /// Ends once the view has done what it does on leaving sight.
-    virtual Task<> NotifyGetHiddenAsync() = 0;
+    /// Ends once the view has done what it does on leaving sight: covered by another (`isClose` false) or closed for
+    /// good (`isClose` true).
+    virtual Task<> NotifyGetHiddenAsync(bool isClose) = 0;
 };
 
 } // namespace Korvid

@@ -31,8 +31,8 @@ public:
     std::shared_ptr<ObservableObject> GetMinimizableView() override { return nullptr; }
     bool IsCancelableView() const override { return false; }
     void NotifyGetVisible() override { ++Shown; }
-    Task<> NotifyGetHiddenAsync() override {
-        ++Hidden;
+    Task<> NotifyGetHiddenAsync(bool isClose) override {
+        ++(isClose ? Closed : Hidden);
         co_return;
     }
 
@@ -41,6 +41,7 @@ public:
     int InputReleases = 0;
     int Shown = 0;
     int Hidden = 0;
+    int Closed = 0;
     /// The targets handed to the view after it was created.
     QList<NavigationUri> Parameters;
 

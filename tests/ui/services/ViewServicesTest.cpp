@@ -125,7 +125,7 @@ public:
     std::shared_ptr<ObservableObject> GetMinimizableView() override { return nullptr; }
     bool IsCancelableView() const override { return false; }
     void NotifyGetVisible() override {}
-    Task<> NotifyGetHiddenAsync() override { return {}; }
+    Task<> NotifyGetHiddenAsync(bool) override { return {}; }
 
 private:
     std::shared_ptr<ObservableObject> content_;

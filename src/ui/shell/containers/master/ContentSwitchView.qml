@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Shell
+import Tambrel.Theme
+
+// One content at a time; a new one fades in over the old.
+Item {
+    id: root
+
+    required property SmoothAnimationContentView viewModel
+
+    Repeater {
+        model: root.viewModel.Contents
+
+        Item {
+            id: content
+
+            required property AnimatedElement viewModel
+
+            width: root.width
+            height: root.height
+            opacity: content.viewModel.Opacity
+
+            ViewHost { anchors.fill: parent; viewModel: content.viewModel }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "ui/shell/containers/master/PageContainerMasterFullScreen.h"
+
+namespace Korvid {
+
+PageContainerMasterFullScreen::PageContainerMasterFullScreen() {
+    Init();
+}
+
+void PageContainerMasterFullScreen::Init() {
+    SetIsVisible(false);
+    SetNewContent(Make<PageContainerFullScreen>());
+}
+
+std::shared_ptr<PageContainerFullScreen> PageContainerMasterFullScreen::Stack() const {
+    return std::static_pointer_cast<PageContainerFullScreen>(Content());
+}
+
+int PageContainerMasterFullScreen::PageCount() const {
+    return static_cast<int>(Stack()->ChildPages().size());
+}
+
+Task<> PageContainerMasterFullScreen::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
+    SetIsVisible(true);
+    co_await Stack()->PushPageAsync(std::move(page), numberOfPagesToReplace);
+}
+
+Task<> PageContainerMasterFullScreen::PopPageAsync(bool doNotifyShown) {
+    const std::shared_ptr<PageContainerFullScreen> container = Stack();
+    co_await container->PopPageAsync(doNotifyShown);
+    if (!container->CurrentPage())
+        SetIsVisible(false);
+}
+
+} // namespace Korvid

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/shell/containers/master/PageContainerFullScreen.h"
+#include "ui/shell/containers/master/SmoothAnimationContentView.h"
+
+namespace Korvid {
+
+/// The pages that cover the whole frame. It is hidden while it holds none. Belongs to the UI thread.
+class PageContainerMasterFullScreen : public SmoothAnimationContentView {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    STORED_PROPERTY(bool, IsVisible)
+    DERIVED_OBJECT(ShellPage, CurrentPage, Stack() ? Stack()->Top() : nullptr)
+
+public:
+    PageContainerMasterFullScreen();
+
+    /// Hides it and starts an empty container; the pages of the old one are closed once it has faded out.
+    void Init();
+    void ClearPages() { Init(); }
+
+    /// Shows it first.
+    Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace);
+    /// Hides it when no page is left.
+    Task<> PopPageAsync(bool doNotifyShown);
+    int PageCount() const;
+
+private:
+    std::shared_ptr<PageContainerFullScreen> Stack() const;
+};
+
+} // namespace Korvid

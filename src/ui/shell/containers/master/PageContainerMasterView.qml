@@ -1,0 +1,7 @@
+import QtQuick
+import Tambrel.Shell
+
+// The pages of the current main-menu entry, beside the menu.
+ContentSwitchView {
+    objectName: "PageContainerMaster"
+}

@@ -1,0 +1,200 @@
+#include "ui/shell/containers/stack/PageContainerBase.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/observables/Observe.h"
+#include "ui/shell/containers/animations/ShellAnimations.h"
+
+namespace Korvid {
+namespace {
+
+const QEasingCurve TransitionEasing{QEasingCurve::InOutCubic};
+
+void ResetTransform(ShellPage& page) {
+    page.SetTranslationY(0);
+    page.SetTranslationX(0);
+    page.SetRotation(0);
+    page.SetScale(1);
+}
+
+/// Closes the pages in the order given, each once. One that fails to close is logged, and the others are still
+/// closed: a page that is gone from the navigation must not keep, say, an editing session open.
+Task<> CloseEachAsync(ObjectList<ShellPage> pages) {
+    for (const std::shared_ptr<ShellPage>& page : pages) {
+        try {
+            co_await PageContainerBase::NotifyPageOfClosingAsync(page);
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"A page failed to close."_s);
+        }
+    }
+}
+
+/// The topmost `count` pages, the top first.
+ObjectList<ShellPage> TopmostFirst(const ObjectList<ShellPage>& pages, qsizetype count) {
+    ObjectList<ShellPage> taken;
+    for (qsizetype index = pages.size() - 1; index >= 0 && taken.size() < count; --index)
+        taken.append(pages[index]);
+    return taken;
+}
+
+} // namespace
+
+PageContainerBase::PageContainerBase() {
+    subscriptions_ += Observe([this] { return Size(); }, [this] { InvalidateLayout(); });
+}
+
+PageContainerBase::~PageContainerBase() = default;
+
+PageTransitionStart PageContainerBase::GetPageAnimationStartByDevice() {
+    // Every platform starts a page 250 below its place.
+    return {.TranslationY = 250};
+}
+
+Task<> PageContainerBase::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
+    if (numberOfPagesToReplace < 1)
+        return PushAnimatedAsync(std::move(page));
+    return ReplacePagesAsync(std::move(page), numberOfPagesToReplace);
+}
+
+Task<> PageContainerBase::PushAnimatedAsync(std::shared_ptr<ShellPage> page) {
+    const PageTransitionStart start = GetPageAnimationStartByDevice();
+    page->SetOpacity(0);
+    page->SetTranslationY(start.TranslationY);
+    page->SetTranslationX(start.TranslationX);
+    page->SetRotation(start.Rotation);
+    page->SetScale(1 - start.ScaleOffset);
+
+    co_await HandleNotifyGetHidden(CurrentPage());
+    AddChild(page);
+    page->NotifyGetVisible();
+
+    const std::weak_ptr<ShellPage> weak = page;
+    SimultaneousStoryBoard transition({
+        std::make_shared<FadeToAnimation>(1.0, InAnimationSpeed, TransitionEasing, page),
+        std::make_shared<CustomAnimation>(
+            page, u"PageTransition"_s,
+            [weak, start](double t) {
+                if (const auto shown = weak.lock()) {
+                    shown->SetTranslationY(start.TranslationY * (1 - t));
+                    shown->SetTranslationX(start.TranslationX * (1 - t));
+                    shown->SetScale(start.ScaleOffset * t + (1 - start.ScaleOffset));
+                    shown->SetRotation(start.Rotation * (1 - t));
+                }
+            },
+            InAnimationSpeed, TransitionEasing),
+    });
+    co_await transition.Begin();
+    ResetTransform(*page);
+    UpdateDynamicResource();
+}
+
+Task<> PageContainerBase::ReplacePagesAsync(std::shared_ptr<ShellPage> page, int count) {
+    co_await ResetCurrentMaximizedStateAsync();
+    const ObjectList<ShellPage> taken = TopmostFirst(ChildPages(), count);
+    for (const std::shared_ptr<ShellPage>& replaced : taken)
+        co_await replaced->NotifyGetHiddenAsync(false);
+
+    page->SetOpacity(0);
+    AddChild(page);
+    co_await FadeToAnimation(1.0, InAnimationSpeed, TransitionEasing, page).Begin();
+
+    co_await CloseEachAsync(taken);
+    for (const std::shared_ptr<ShellPage>& replaced : taken)
+        RemoveChild(replaced);
+    UpdateDynamicResource();
+}
+
+Task<> PageContainerBase::PopPageAsync(bool doNotifyShown) {
+    const PageTransitionStart start = GetPageAnimationStartByDevice();
+    const std::shared_ptr<ShellPage> top = CurrentPage();
+    if (!top) {
+        UpdateDynamicResource();
+        co_return;
+    }
+    // The page hears that it is closed before it leaves the screen.
+    co_await CloseEachAsync({top});
+
+    const std::weak_ptr<ShellPage> weak = top;
+    SimultaneousStoryBoard transition({
+        std::make_shared<FadeToAnimation>(0.0, OutAnimationSpeed, TransitionEasing, top),
+        std::make_shared<CustomAnimation>(
+            top, u"PageTransition"_s,
+            [weak, start](double t) {
+                if (const auto leaving = weak.lock()) {
+                    leaving->SetTranslationY(start.TranslationY * t);
+                    leaving->SetTranslationX(start.TranslationX * t);
+                    leaving->SetScale(1 - start.ScaleOffset * t);
+                    leaving->SetRotation(start.Rotation * t);
+                }
+            },
+            OutAnimationSpeed, TransitionEasing),
+    });
+    co_await transition.Begin();
+    RemoveChild(top);
+    if (const std::shared_ptr<ShellPage> uncovered = CurrentPage(); doNotifyShown && uncovered)
+        uncovered->NotifyGetVisible();
+    UpdateDynamicResource();
+}
+
+Task<> PageContainerBase::RemovePagesAboveBottomAsync(int count) {
+    const ObjectList<ShellPage> taken = TopmostFirst(ChildPages(), std::min<qsizetype>(count, ChildPages().size() - 1));
+    if (taken.isEmpty())
+        co_return;
+    co_await CloseEachAsync(taken);
+    for (const std::shared_ptr<ShellPage>& removed : taken)
+        RemoveChild(removed);
+    UpdateDynamicResource();
+}
+
+Task<> PageContainerBase::DisposePageContainerAsync() {
+    // The top first: a page above may have opened its editing session inside the one of a page beneath it.
+    return CloseEachAsync(TopmostFirst(ChildPages(), ChildPages().size()));
+}
+
+void PageContainerBase::Dispose() {
+    Detach(DisposePageContainerAsync());
+}
+
+Task<> PageContainerBase::NotifyPageOfClosingAsync(std::shared_ptr<ShellPage> page) {
+    co_await page->CloseAsync();
+}
+
+Task<> PageContainerBase::HandleNotifyGetHidden(std::shared_ptr<ShellPage> current) {
+    if (!current)
+        return {};
+    return current->NotifyGetHiddenAsync(false);
+}
+
+void PageContainerBase::LayoutChildren(const QRectF& region) {
+    for (const std::shared_ptr<ShellPage>& page : ChildPages())
+        page->SetBounds(QRectF(0, region.y(), region.width(), region.height()));
+}
+
+void PageContainerBase::AddChild(std::shared_ptr<ShellPage> page) {
+    ObjectList<ShellPage> pages = ChildPages();
+    pages.append(std::move(page));
+    SetChildPages(std::move(pages));
+    InvalidateLayout();
+}
+
+void PageContainerBase::RemoveChild(const std::shared_ptr<ShellPage>& page) {
+    ObjectList<ShellPage> pages = ChildPages();
+    if (pages.removeOne(page)) {
+        SetChildPages(std::move(pages));
+        InvalidateLayout();
+    }
+}
+
+void PageContainerBase::InvalidateLayout() {
+    LayoutChildren(QRectF(QPointF(), Size()));
+}
+
+qsizetype PageContainerBase::IndexOf(const ShellPage* page) const {
+    const ObjectList<ShellPage> pages = ChildPages();
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        if (pages[index].get() == page)
+            return index;
+    }
+    return -1;
+}
+
+} // namespace Korvid

@@ -1,0 +1,17 @@
+import QtQuick
+import Tambrel.Shell
+
+// A stack of pages, each where its container places it; the one on top is drawn last.
+Item {
+    id: root
+
+    required property PageContainerBase viewModel
+
+    Binding { target: root.viewModel; property: "Size"; value: Qt.size(root.width, root.height) }
+
+    Repeater {
+        model: root.viewModel.Children
+
+        ShellPageView {}
+    }
+}

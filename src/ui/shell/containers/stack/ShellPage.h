@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/shell/containers/animations/AnimatedElement.h"
+#include "ui/theme/hosting/PageContext.h"
+
+namespace Korvid {
+
+class INavigationView;
+class IViewEvents;
+
+/// One view in a page container: what is shown, what its page inherits, and how it stands in its transition. The
+/// shell tells the page when it is shown, covered and closed; it is closed once, however often that is asked.
+/// Belongs to the UI thread.
+class ShellPage : public AnimatedElement {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// The view-model whose registered view is shown.
+    STORED_OBJECT(ObservableObject, Page)
+    STORED_OBJECT(PageContext, Context)
+    /// The shown view's automation id.
+    STORED_PROPERTY(QString, AutomationId)
+
+public:
+    /// `navigationView` is told what happens to the page; without one, the view-model is, when it can hear it.
+    ShellPage(std::shared_ptr<INavigationView> navigationView, std::shared_ptr<ObservableObject> page);
+    /// A page without navigation, such as a native view.
+    explicit ShellPage(std::shared_ptr<ObservableObject> page) : ShellPage(nullptr, std::move(page)) {}
+
+    /// Null for a page without navigation.
+    const std::shared_ptr<INavigationView>& NavigationView() const { return navigationView_; }
+
+    virtual void NotifyGetVisible();
+    /// Covered (`isClose` false) or closed for good. Nothing is told after the page was closed.
+    virtual Task<> NotifyGetHiddenAsync(bool isClose);
+    /// Tells the page once that it is closed; later calls end at once.
+    Task<> CloseAsync();
+    bool IsClosed() const { return isClosed_; }
+
+private:
+    IViewEvents* Events() const;
+
+    const std::shared_ptr<INavigationView> navigationView_;
+    bool isClosed_ = false;
+};
+
+} // namespace Korvid

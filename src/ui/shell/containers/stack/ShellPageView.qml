@@ -1,0 +1,38 @@
+import QtQuick
+import Tambrel.Shell
+import Tambrel.Theme
+
+// One page of a container, where the container placed it and as its transition has it.
+Item {
+    id: root
+
+    required property ShellPage viewModel
+
+    objectName: root.viewModel.AutomationId
+    x: root.viewModel.Bounds.x
+    y: root.viewModel.Bounds.y
+    width: root.viewModel.Bounds.width
+    height: root.viewModel.Bounds.height
+    // A page that is pushed out of sight takes no input.
+    visible: width > 0 && height > 0 && root.viewModel.Opacity > 0
+    opacity: root.viewModel.Opacity
+    clip: true
+    transform: [
+        Scale {
+            origin.x: root.width / 2
+            origin.y: root.height / 2
+            xScale: root.viewModel.Scale
+            yScale: root.viewModel.Scale
+        },
+        Rotation { origin.x: root.width / 2; origin.y: root.height / 2; angle: root.viewModel.Rotation },
+        Translate { x: root.viewModel.TranslationX; y: root.viewModel.TranslationY }
+    ]
+
+    Rectangle { anchors.fill: parent; color: Theme.General_IntensityWhiteX1 }
+
+    ViewHost {
+        anchors.fill: parent
+        viewModel: root.viewModel.Page
+        PageContext.provided: root.viewModel.Context
+    }
+}

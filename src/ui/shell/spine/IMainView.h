@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/collections/ObjectList.h"
+#include "framework/events/Event.h"
+#include "framework/tasks/Task.h"
+
+#include <optional>
+
+namespace Quillmark {
+class ObservableObject;
+}
+
+namespace Korvid {
+
+class MainViewModel;
+class ShellPage;
+
+/// The root frame as the main view-model sees it: the one page that the application shows for its whole run, into
+/// which it places every other. Belongs to the UI thread.
+class IMainView {
+public:
+    virtual ~IMainView() = default;
+
+    /// Raised at the frame's first appearance.
+    Event<> ApplicationStartupFinished;
+
+    /// What the frame's bindings show.
+    virtual bool SetModel(std::shared_ptr<MainViewModel> model) = 0;
+    /// The frame itself, with a registered view, which start-up shows in the window.
+    virtual std::shared_ptr<ObservableObject> View() = 0;
+    /// The topmost page, or null.
+    virtual std::shared_ptr<ShellPage> CurrentPage() const = 0;
+    /// The pages that are active now: the full-screen page alone, or the master's first and second (which may be
+    /// null). None before the first root view.
+    virtual std::optional<ObjectList<ShellPage>> CurrentViews() const = 0;
+
+    /// Replaces the topmost `numberOfPagesToReplace` pages, wherever they are, by the page; below 1 it pushes it.
+    virtual Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) = 0;
+    virtual Task<> PopPageAsync(bool doNotifyShown) = 0;
+    virtual Task<> ClearPagesAndSetRootView(std::shared_ptr<ShellPage> rootView) = 0;
+};
+
+/// The frame for desktops and screens wider than 600.
+class IMainViewLarge : public virtual IMainView {};
+/// The frame for phones.
+class IMainViewMobile : public virtual IMainView {};
+
+} // namespace Korvid

@@ -1,0 +1,78 @@
+#include "ui/shell/spine/RootFrameBase.h"
+
+#include "foundation/device/IDeviceConfiguration.h"
+#include "foundation/services/Service.h"
+#include "navigation/views/INavigationView.h"
+#include "navigation/views/ITransientSessionPage.h"
+
+namespace Korvid {
+
+RootFrameBase::RootFrameBase()
+    : master_(Make<Korvid::PageContainerMaster>()), fullScreen_(Make<Korvid::PageContainerMasterFullScreen>()) {}
+
+RootFrameBase::~RootFrameBase() = default;
+
+std::shared_ptr<ShellPage> RootFrameBase::TopPage() const {
+    if (std::shared_ptr<ShellPage> page = fullScreen_->CurrentPage())
+        return page;
+    return master_->CurrentPage();
+}
+
+std::optional<ObjectList<ShellPage>> RootFrameBase::ActiveViews() const {
+    if (std::shared_ptr<ShellPage> page = fullScreen_->CurrentPage())
+        return ObjectList<ShellPage>{std::move(page)};
+    return master_->CurrentActiveViews();
+}
+
+bool RootFrameBase::GoesFullScreen(const ShellPage& page) {
+    if (!Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop())
+        return true;
+    if (const std::shared_ptr<INavigationView>& navigation = page.NavigationView(); navigation) {
+        if (navigation->IsCancelableView())
+            return true;
+        if (const auto* session = dynamic_cast<const ITransientSessionPage*>(navigation->Content().get()))
+            return session->RunsInTransientSession();
+    }
+    const auto* session = dynamic_cast<const ITransientSessionPage*>(page.Page().get());
+    return session && session->RunsInTransientSession();
+}
+
+Task<> RootFrameBase::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
+    if (fullScreen_->CurrentPage() || GoesFullScreen(*page)) {
+        co_await master_->NotifyGetHiddenAsync();
+        co_await PushFullScreenAsync(std::move(page), numberOfPagesToReplace);
+    } else {
+        co_await master_->PushPageAsync(std::move(page), numberOfPagesToReplace);
+    }
+}
+
+Task<> RootFrameBase::PushFullScreenAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
+    // The pages to replace are the topmost of the navigation, which may lie partly beneath the full-screen ones.
+    const int fullScreenPages = fullScreen_->PageCount();
+    const int replacedHere = numberOfPagesToReplace < 1 ? 0 : std::min(numberOfPagesToReplace, fullScreenPages);
+    co_await fullScreen_->PushPageAsync(std::move(page), replacedHere);
+    if (numberOfPagesToReplace > fullScreenPages)
+        co_await master_->RemovePagesAboveRootAsync(numberOfPagesToReplace - fullScreenPages);
+}
+
+Task<> RootFrameBase::PopPageAsync(bool doNotifyShown) {
+    if (fullScreen_->CurrentPage()) {
+        co_await fullScreen_->PopPageAsync(doNotifyShown);
+        if (!fullScreen_->CurrentPage())
+            master_->NotifyGetVisible();
+    } else {
+        co_await master_->PopPageAsync(doNotifyShown);
+    }
+}
+
+Task<> RootFrameBase::ClearPagesAndSetRootView(std::shared_ptr<ShellPage> rootView) {
+    fullScreen_->Init();
+    co_await master_->ClearPagesAndSetRootView(std::move(rootView));
+}
+
+void RootFrameBase::PageAppearing() {
+    if (std::exchange(appearingFirstTime_, false))
+        ApplicationStartupFinished.Raise();
+}
+
+} // namespace Korvid

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/observables/ObservableObject.h"
+#include "navigation/views/ITransientSessionPage.h"
+
+#include <QColor>
+
+#include <qqmlregistration.h>
+
+namespace Korvid {
+
+/// A page with a title and a colour of its own, so that a screenshot shows which page lies where.
+class SamplePage : public ObservableObject, public ITransientSessionPage {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    STORED_PROPERTY(QString, Title)
+    STORED_PROPERTY(QColor, Tint)
+
+public:
+    SamplePage(const QString& title, QColor tint) {
+        SetTitle(title);
+        SetTint(tint);
+    }
+
+    bool RunsInTransientSession() const override { return InTransientSession; }
+    bool InTransientSession = false;
+};
+
+} // namespace Korvid

@@ -1,0 +1,57 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.ShellSamples
+import Tambrel.Theme
+
+// A page as the shell shows it: a header with its back button and the side bar's maximize button, then its colour.
+Rectangle {
+    id: root
+
+    required property SamplePage viewModel
+
+    color: Theme.General_IntensityWhiteX1
+
+    Rectangle {
+        id: header
+
+        width: root.width
+        height: 56
+        color: Theme.Primary_Intensity500
+
+        AppLabel {
+            objectName: "backButtonType"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.General_IntensityWhiteX1
+            font.family: Fonts.Medium
+            font.pixelSize: Device.Body1
+            text: ["", "\u2190", "\u2013", "\u2261", "\u2715"][PageContext.current.BackButtonType]
+        }
+
+        AppLabel {
+            objectName: "title"
+            x: 48
+            width: root.width - 96
+            anchors.verticalCenter: parent.verticalCenter
+            color: Theme.General_IntensityWhiteX1
+            font.family: Fonts.Medium
+            font.pixelSize: Device.Headline4
+            text: root.viewModel.Title
+        }
+
+        MaximizeOrMinimizeButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: header.height + 16
+        anchors.margins: 16
+        radius: 8
+        color: root.viewModel.Tint
+        opacity: 0.35
+    }
+}
