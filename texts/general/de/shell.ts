@@ -4,5 +4,9 @@
     <message id="More"><translation>Mehr</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Geteilte Ansicht aktiviert</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Geteilte Ansicht deaktiviert</translation></message>
+    <message id="IAmOrbek"><translation>Hallo, ich bin Orbek,&#13;&#10;Ihr persönlicher Assistent</translation></message>
+    <message id="OrbekSupportsYou"><translation>Ich unterstütze Sie bei Ihren täglichen Aufgaben.</translation></message>
+    <message id="OrbekWorksForYou"><translation>Ich arbeite für Sie im Hintergrund und liefere Informationen und Aktionen passend zum Kontext.</translation></message>
+    <message id="OrbekNotFullyActivated"><translation>Ich bin noch nicht vollständig aktiviert. Bleiben Sie dran und verfolgen Sie meine Fortschritte.</translation></message>
 </context>
 </TS>

@@ -4,5 +4,9 @@
     <message id="More"><translation>More</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Split-view activated</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Split-view deactivated</translation></message>
+    <message id="IAmOrbek"><translation>Hello, I am Orbek,&#13;&#10;Your personal assistant</translation></message>
+    <message id="OrbekSupportsYou"><translation>I support you in your daily tasks.</translation></message>
+    <message id="OrbekWorksForYou"><translation>I work for you in the background, delivering contextual information and actions.</translation></message>
+    <message id="OrbekNotFullyActivated"><translation>I'm not fully activated yet. Please stay tuned and follow my progress.</translation></message>
 </context>
 </TS>

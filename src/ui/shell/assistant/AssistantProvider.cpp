@@ -1,0 +1,33 @@
+#include "ui/shell/assistant/AssistantProvider.h"
+
+#include "framework/tasks/Task.h"
+#include "ui/shell/assistant/AssistantViewModel.h"
+#include "ui/theme/hosting/ViewRegistry.h"
+
+namespace Korvid {
+
+REGISTER_VIEW(AssistantViewModel, "Tambrel.Shell", "AssistantPopup");
+
+void AssistantProvider::NotifyButtonAdded(QQuickItem& button) {
+    buttons_ += QPointer<QQuickItem>(&button);
+}
+
+QQuickItem* AssistantProvider::GetTopButton() const {
+    for (auto button = buttons_.crbegin(); button != buttons_.crend(); ++button) {
+        if (*button)
+            return *button;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<AssistantViewModel> AssistantProvider::CreateAssistantViewModel() const {
+    auto popup = Make<AssistantViewModel>();
+    popup->PlaceAt(GetTopButton());
+    return popup;
+}
+
+void AssistantProvider::ShowAssistant() {
+    Detach(CreateAssistantViewModel()->ShowAsync());
+}
+
+} // namespace Korvid
