@@ -147,5 +147,23 @@ TEST_F(ContactEntryTest, ShowsItsTextsTagsAndMarkAndRunsItsActionWhenTapped) {
     EXPECT_TRUE(entry->Actions().empty());
 }
 
+TEST_F(ContactEntryTest, ATapWhileItsActionRunsStartsNothingAlsoAfterAnUpdate) {
+    js.Load("var runs = 0, finish;");
+    const QString props = R"({ id: 'gate', avatar: 'north gate', caption: 'North Gate',
+        actionAsync: () => new Promise(resolve => { ++runs; finish = resolve; }) })";
+    const auto entry = EntryOf(props);
+    ShowEntries({Kept(Make<UiContactEntryViewModel>(entry))});
+    window.Click("gate");
+    WaitUntil([&] { return js.Eval("runs") == 1; });
+    entry->Update(*js.Snapshot(props));
+    window.Click("gate");
+    js.Run("finish()");
+    WaitUntil([&] {
+        window.Click("gate");
+        return js.Eval("runs") == 2;
+    });
+    js.Run("finish()");
+}
+
 } // namespace
 } // namespace Korvid

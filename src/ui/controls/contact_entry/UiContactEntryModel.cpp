@@ -11,19 +11,10 @@
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/theme/text/AvatarExtension.h"
 
+#include <QScopedValueRollback>
+
 namespace Korvid {
 namespace {
-
-Task<> RunActionAsync(JsObjectPtr action) {
-    std::exception_ptr error;
-    try {
-        co_await action->CallAsyncThisAsync();
-        co_return;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error);
-}
 
 std::shared_ptr<ImageExModel> MarkOf(const JsObjectPtr& mark) {
     if (!mark)
@@ -57,9 +48,28 @@ void UiContactEntryModel::Update(const IJsObject& props) {
     SetDescription(props.GetOr("description", QString()));
     SetSubDescription(props.GetOr("subDescription", QString()));
     SetTags(std::move(tags));
-    SetActionAsync(action ? MakeCommand([action] { return RunActionAsync(action); }) : nullptr);
+    // The command is the model's own, and may be kept by a view for a moment after the model is gone.
+    SetActionAsync(action ? MakeCommand([this, alive = Lifetime(), action]() -> Task<> {
+        return alive.expired() ? Task<>() : RunActionAsync(action);
+    })
+                          : nullptr);
     SetMark(std::move(mark));
     SetAvatarFrom(avatar);
+}
+
+Task<> UiContactEntryModel::RunActionAsync(std::shared_ptr<IJsObject> action) {
+    const auto self = Shared(this);
+    if (isRunning_)
+        co_return;
+    const QScopedValueRollback running(isRunning_, true);
+    std::exception_ptr error;
+    try {
+        co_await action->CallAsyncThisAsync();
+        co_return;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error);
 }
 
 void UiContactEntryModel::SetAvatarFrom(const QString& text) {

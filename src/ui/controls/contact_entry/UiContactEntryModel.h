@@ -2,6 +2,7 @@
 
 #include "foundation/records/IIdentifiable.h"
 #include "framework/commands/ICommand.h"
+#include "framework/tasks/Task.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/tags/TagModel.h"
 #include "ui/theme/images/ImageExModel.h"
@@ -27,7 +28,8 @@ class UiContactEntryModel : public ObservableObject, public IIdentifiable {
     STORED_VALUE(std::shared_ptr<ImageExModel>, Mark)
     /// Those of an earlier update are kept by their ids.
     STORED_VALUE(TagModels, Tags)
-    /// Null where a tap does nothing. A failure goes to the error page.
+    /// Null where a tap does nothing. A failure goes to the error page. Each update makes a new one, but a tap while
+    /// the action runs starts nothing, also after an update.
     STORED_VALUE(std::shared_ptr<ICommand>, ActionAsync)
 
 public:
@@ -45,6 +47,11 @@ public:
 
     /// Text that gives no initials shows a red "?", and is logged.
     void SetAvatarFrom(const QString& text);
+
+private:
+    Task<> RunActionAsync(std::shared_ptr<IJsObject> action);
+
+    bool isRunning_ = false;
 };
 
 using ImageButtonModels = std::vector<std::shared_ptr<ImageButtonExModel>>;
