@@ -147,22 +147,31 @@ TEST_F(ContactEntryTest, ShowsItsTextsTagsAndMarkAndRunsItsActionWhenTapped) {
     EXPECT_TRUE(entry->Actions().empty());
 }
 
-TEST_F(ContactEntryTest, ATapWhileItsActionRunsStartsNothingAlsoAfterAnUpdate) {
-    js.Load("var runs = 0, finish;");
+TEST_F(ContactEntryTest, ATapWhileAnActionRunsStartsNothingAlsoAfterAnUpdate) {
+    js.Load("var runs = {}, finish = {};");
     const QString props = R"({ id: 'gate', avatar: 'north gate', caption: 'North Gate',
-        actionAsync: () => new Promise(resolve => { ++runs; finish = resolve; }) })";
-    const auto entry = EntryOf(props);
-    ShowEntries({Kept(Make<UiContactEntryViewModel>(entry))});
-    window.Click("gate");
-    WaitUntil([&] { return js.Eval("runs") == 1; });
-    entry->Update(*js.Snapshot(props));
-    window.Click("gate");
-    js.Run("finish()");
-    WaitUntil([&] {
-        window.Click("gate");
-        return js.Eval("runs") == 2;
-    });
-    js.Run("finish()");
+        actionAsync: () => new Promise(resolve => { runs.entry = (runs.entry || 0) + 1; finish.entry = resolve; }),
+        actions: [{ id: 'call', icon: 'Korvid.svg.icons.Phone.svg',
+                    actionAsync: () => new Promise(resolve => { runs.call = (runs.call || 0) + 1; finish.call = resolve; }) }]
+    })";
+    const auto entry = Make<UiContactEntryWithActionsModel>(*js.Snapshot(props));
+    ShowEntries({Kept(Make<UiContactEntryWithActionsViewModel>(entry, true))});
+    for (const QString tapped : {"entry", "call"}) {
+        SCOPED_TRACE(tapped.toStdString());
+        const QString target = tapped == "entry" ? u"gate"_s : u"call"_s;
+        window.Click(target);
+        WaitUntil([&] { return js.Eval("runs." + tapped) == 1; });
+        const auto button = entry->Actions()[0];
+        entry->Update(*js.Snapshot(props));
+        EXPECT_EQ(entry->Actions()[0], button);
+        window.Click(target);
+        js.Run("finish." + tapped + "()");
+        WaitUntil([&] {
+            window.Click(target);
+            return js.Eval("runs." + tapped) == 2;
+        });
+        js.Run("finish." + tapped + "()");
+    }
 }
 
 } // namespace

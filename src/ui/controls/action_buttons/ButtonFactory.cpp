@@ -86,11 +86,16 @@ void UpdateButtonModel(ImageButtonExModel& model, const JsObjectPtr& action, con
 
 ModelPtr CreateButtonWithSingleAction(const IJsObject& action) {
     const ModelPtr model = Make<ImageButtonExModel>();
-    ApplySingleAction(*model, action);
-    model->SetId(action.GetOr("id", QString()));
-    model->SetCaption(action.GetOr("caption", QString()));
-    model->SetIsVisible(true);
+    UpdateButtonWithSingleAction(*model, action);
     return model;
+}
+
+void UpdateButtonWithSingleAction(ImageButtonExModel& model, const IJsObject& action) {
+    const ChangeBatch batch;
+    ApplySingleAction(model, action);
+    model.SetId(action.GetOr("id", QString()));
+    model.SetCaption(action.GetOr("caption", QString()));
+    model.SetIsVisible(true);
 }
 
 ModelPtr CreateOrUpdateButtonModel(ModelPtr existing, const JsObjectPtr& action, const QString& defaultIcon,

@@ -23,6 +23,8 @@ void UpdateButtonModel(ImageButtonExModel& model, const std::shared_ptr<IJsObjec
 /// A visible button for an action of the single-action shape (`id`, `caption`, `icon`, `colorStyle`, `actionAsync`),
 /// whatever its `type`. A failing action goes to the error page.
 ModelPtr CreateButtonWithSingleAction(const IJsObject& action);
+/// The same for a button that is kept across updates, so that it remembers an action that is still running.
+void UpdateButtonWithSingleAction(ImageButtonExModel& model, const IJsObject& action);
 
 /// Gives `existing` unless that is null.
 ModelPtr CreateOrUpdateButtonModel(ModelPtr existing, const std::shared_ptr<IJsObject>& action,

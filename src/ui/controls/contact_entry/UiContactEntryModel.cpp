@@ -96,16 +96,13 @@ void UiContactEntryModel::SetAvatarFrom(const QString& text) {
 
 void UiContactEntryWithActionsModel::Update(const IJsObject& props) {
     UiContactEntryModel::Update(props);
-    ImageButtonModels actions;
-    if (const JsObjectPtr array = AsJsObject(props.GetProperty("actions")); array && array->IsArray()) {
-        for (const Value& entry : array->ToArray()) {
-            const JsObjectPtr action = AsJsObject(entry);
-            if (!action)
-                throw JsApiInvalidUsageException("An entry of 'actions' is no object.");
-            actions.push_back(ButtonFactory::CreateButtonWithSingleAction(*action));
-        }
-    }
-    SetActions(std::move(actions));
+    // A button keeps its model by its id, with which it remembers an action that still runs.
+    SetActions(JsListUtils::CheckAndReturn<ImageButtonExModel>(
+        props.GetProperty("actions"), Actions(),
+        [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
+        [](ImageButtonExModel& model, const IJsObject& action) {
+            ButtonFactory::UpdateButtonWithSingleAction(model, action);
+        }));
 }
 
 } // namespace Korvid

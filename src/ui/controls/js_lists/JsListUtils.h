@@ -13,10 +13,11 @@ namespace Korvid::JsListUtils {
 /// without `id`, gets a new model from `create`. Anything but an array gives no models. For the thread that updates
 /// the models.
 ///
-/// `Model` has `QString Id()` and `void Update(const IJsObject&)`, and `create` takes a `const IJsObject&`.
-template <class Model, class Create>
-std::vector<std::shared_ptr<Model>>
-CheckAndReturn(const Value& array, const std::vector<std::shared_ptr<Model>>& current, const Create& create) {
+/// `Model` has `QString Id()`; `create` takes a `const IJsObject&`, and `update` a `Model&` and the entry.
+template <class Model, class Create, class Update>
+std::vector<std::shared_ptr<Model>> CheckAndReturn(const Value& array,
+                                                   const std::vector<std::shared_ptr<Model>>& current,
+                                                   const Create& create, const Update& update) {
     std::vector<std::shared_ptr<Model>> models;
     const JsObjectPtr entries = AsJsObject(array);
     if (!entries || !entries->IsArray())
@@ -35,12 +36,20 @@ CheckAndReturn(const Value& array, const std::vector<std::shared_ptr<Model>>& cu
             }
         }
         if (model)
-            model->Update(*props);
+            update(*model, *props);
         else
             model = create(*props);
         models.push_back(std::move(model));
     }
     return models;
+}
+
+/// For a `Model` that has `void Update(const IJsObject&)`.
+template <class Model, class Create>
+std::vector<std::shared_ptr<Model>>
+CheckAndReturn(const Value& array, const std::vector<std::shared_ptr<Model>>& current, const Create& create) {
+    return CheckAndReturn<Model>(array, current, create,
+                                 [](Model& model, const IJsObject& props) { model.Update(props); });
 }
 
 } // namespace Korvid::JsListUtils
