@@ -22,7 +22,7 @@ Rectangle {
             objectName: "backButtonType"
             x: 16
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.General_IntensityWhiteX1
+            color: Theme.General_IntensityWhite
             font.family: Fonts.Medium
             font.pixelSize: Device.Body1
             text: ["", "\u2190", "\u2013", "\u2261", "\u2715"][PageContext.current.BackButtonType]
@@ -33,13 +33,14 @@ Rectangle {
             x: 48
             width: root.width - 96
             anchors.verticalCenter: parent.verticalCenter
-            color: Theme.General_IntensityWhiteX1
+            color: Theme.General_IntensityWhite
             font.family: Fonts.Medium
             font.pixelSize: Device.Headline4
             text: root.viewModel.Title
         }
 
         MaximizeOrMinimizeButton {
+            visible: PageContext.current.IsEmbeddedInSideBar
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter

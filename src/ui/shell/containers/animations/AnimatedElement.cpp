@@ -24,7 +24,8 @@ Task<bool> AnimatedElement::Animate(const QString& name, double start, double en
     if (const QPointer<QVariantAnimation> earlier = running_.take(name))
         earlier->stop();
 
-    step(start);
+    const auto shared = std::make_shared<Step>(std::move(step));
+    (*shared)(start);
     const TaskCompletionSource<bool> ended;
     auto* animation = new QVariantAnimation(this);
     animation->setStartValue(start);
@@ -32,17 +33,19 @@ Task<bool> AnimatedElement::Animate(const QString& name, double start, double en
     animation->setDuration(qRound(static_cast<double>(length.count()) * durationFactor));
     animation->setEasingCurve(easing);
     QObject::connect(animation, &QVariantAnimation::valueChanged, animation,
-                     [step = std::move(step)](const QVariant& value) { step(value.toDouble()); });
-    // The finished signal comes only from an animation that ran to its end; one that is stopped early is taken out
-    // of `running_` first, which its state change then sees.
-    QObject::connect(animation, &QAbstractAnimation::finished, animation, [ended] { ended.TrySetResult(true); });
+                     [shared](const QVariant& value) { (*shared)(value.toDouble()); });
+    // One that is stopped early has been taken out of `running_` first; one that ends shows its end value, which a
+    // short run may not have reached in a frame.
     QObject::connect(animation, &QAbstractAnimation::stateChanged, animation,
-                     [this, animation, name, ended](QAbstractAnimation::State state) {
+                     [this, animation, name, ended, shared, end](QAbstractAnimation::State state) {
                          if (state != QAbstractAnimation::Stopped)
                              return;
-                         if (running_.value(name) == animation)
+                         const bool completed = running_.value(name) == animation;
+                         if (completed) {
                              running_.remove(name);
-                         ended.TrySetResult(animation->currentTime() >= animation->duration());
+                             (*shared)(end);
+                         }
+                         ended.TrySetResult(completed);
                          animation->deleteLater();
                      });
     running_.insert(name, animation);
@@ -51,7 +54,8 @@ Task<bool> AnimatedElement::Animate(const QString& name, double start, double en
 }
 
 void AnimatedElement::AbortAnimations() {
-    for (const QPointer<QVariantAnimation>& animation : std::exchange(running_, {})) {
+    const auto running = std::exchange(running_, {});
+    for (const QPointer<QVariantAnimation>& animation : running) {
         if (animation)
             animation->stop();
     }

@@ -1,0 +1,107 @@
+#include "support/core/Await.h"
+#include "support/ui/TestWindow.h"
+#include "ui/shell/ShellFixture.h"
+#include "ui/shell/spine/RootFrameLarge.h"
+
+namespace Korvid {
+namespace {
+
+/// Both page containers of a root frame, as a frame's view lays them out, in the real window.
+class ShellWindowTest : public ::testing::Test {
+protected:
+    explicit ShellWindowTest(const TestWindowOptions& options = {.Size = {1200, 800}}) : window(options) {
+        AnimatedElement::SetDurationFactor(0);
+        window.ShowQml(R"(import Tambrel.Shell
+            RootFrameView {
+                PageContainerMasterView { anchors.fill: parent; viewModel: parent.viewModel.PageContainerMaster }
+                PageContainerMasterFullScreenView {
+                    anchors.fill: parent
+                    viewModel: parent.viewModel.PageContainerMasterFullScreen
+                }
+            })",
+                       {{"viewModel", QVariant::fromValue(frame.get())}});
+    }
+    ~ShellWindowTest() override { AnimatedElement::SetDurationFactor(1); }
+
+    std::shared_ptr<ShellPage> Named(const QString& name, QColor tint, bool cancelable = false) {
+        auto probe = std::make_shared<PageProbe>(name, log);
+        probe->Page()->SetTint(tint);
+        probe->Cancelable = cancelable;
+        probes.push_back(probe);
+        auto page = Make<ShellPage>(probe, probe->GetView());
+        page->SetAutomationId(name.toLower());
+        return page;
+    }
+    /// A root view with one page beside it, in split view.
+    void OpenSplitView() {
+        Await(frame->ClearPagesAndSetRootView(Named(u"Orders"_s, QColor(0x22c55e))));
+        frame->PageContainerMaster()->SetIsSideBarActive(true);
+        Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
+        window.Settle();
+    }
+    double WidthOf(const char* id) { return window.BoundsOf(id).width(); }
+    double XOf(const char* id) { return window.BoundsOf(id).x(); }
+
+    std::shared_ptr<RootFrameLarge> frame = Make<RootFrameLarge>();
+    std::shared_ptr<PageLog> log = std::make_shared<PageLog>();
+    std::vector<std::shared_ptr<PageProbe>> probes;
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewService{Service::ViewServices, views};
+    TestWindow window;
+};
+
+class ShellOnPhoneTest : public ShellWindowTest {
+protected:
+    ShellOnPhoneTest() : ShellWindowTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(ShellWindowTest, SplitViewGivesHalfOfTwelveHundredAndAThirdOfFifteenHundredToTheRootView) {
+    OpenSplitView();
+    EXPECT_EQ(XOf("orders"), 0);
+    EXPECT_EQ(WidthOf("orders"), 600);
+    EXPECT_EQ(XOf("order 4711"), 600);
+    EXPECT_EQ(WidthOf("order 4711"), 600);
+    EXPECT_EQ(window.BoundsOf("separatorLine"), QRectF(599, 0, 1, 800));
+    window.SaveScreenshot("shell/split-view-1200-light");
+
+    window.Resize({1500, 800});
+    window.Device().SetTheme(Theme::Dark);
+    window.Settle();
+    EXPECT_EQ(WidthOf("orders"), 500);
+    EXPECT_EQ(XOf("order 4711"), 500);
+    EXPECT_EQ(WidthOf("order 4711"), 1000);
+    window.SaveScreenshot("shell/split-view-1500-dark");
+
+    // Maximized, the root view takes the whole width, and the page is out of sight.
+    Await(frame->PageContainerMaster()->Container()->ToggleMaximizedAsync());
+    EXPECT_EQ(WidthOf("orders"), 1500);
+    EXPECT_FALSE(window.IsShown(u"order 4711"_s));
+}
+
+TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {
+    OpenSplitView();
+    Await(frame->PushPageAsync(Named(u"Edit order"_s, QColor(0xf97316), true), 0));
+    window.Settle();
+    EXPECT_EQ(window.BoundsOf("edit order"), QRectF(0, 0, 1200, 800));
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot("shell/full-screen-dark");
+
+    Await(frame->PopPageAsync(true));
+    window.WaitUntilGone(u"PageContainerMasterFullScreen"_s);
+    EXPECT_EQ(XOf("order 4711"), 600);
+}
+
+TEST_F(ShellOnPhoneTest, APageCoversTheRootViewEvenInSplitView) {
+    OpenSplitView();
+    EXPECT_EQ(window.BoundsOf("order 4711"), QRectF(0, 0, 390, 800));
+    EXPECT_FALSE(window.IsShown(u"separatorLine"_s));
+    window.SaveScreenshot("shell/phone-page-light");
+    window.Device().SetTheme(Theme::Dark);
+    Await(frame->PopPageAsync(true));
+    window.WaitUntilGone(u"order 4711"_s);
+    EXPECT_EQ(window.BoundsOf("orders"), QRectF(0, 0, 390, 800));
+    window.SaveScreenshot("shell/phone-root-dark");
+}
+
+} // namespace
+} // namespace Korvid
