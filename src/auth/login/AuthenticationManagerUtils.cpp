@@ -1,7 +1,13 @@
 #include "auth/login/AuthenticationManagerUtils.h"
 
 #include "auth/browser/IBrowserService.h"
+#include "auth/errors/SignInExceptions.h"
+#include "auth/oidc/IOidcClientWrapper.h"
+#include "auth/storage/AuthenticationStore.h"
+#include "auth/user/UserAndEnvironmentUtils.h"
 #include "foundation/settings/InstallationSettings.h"
+#include "foundation/texts/Texts.h"
+#include "foundation/time/IDateTimeService.h"
 
 #include <QUrlQuery>
 
@@ -39,6 +45,21 @@ bool IsOnlineLoginUrl(const QUrl& page, IdentityProviderType type) {
         return page.host().compare(u"login.microsoftonline.com", Qt::CaseInsensitive) == 0;
     }
     throw ArgumentException(u"Unknown provider type"_s);
+}
+
+Task<AuthenticationUser> RefreshTokenAsync(std::shared_ptr<IOidcClientWrapper> client,
+                                           std::shared_ptr<AuthenticationStore> store, AuthenticationUser user,
+                                           std::shared_ptr<IDateTimeService> clock, CancellationToken token) {
+    if (!user.Tokens || user.Tokens->RefreshToken.isEmpty())
+        throw TokenRefreshException(u"refresh token is missing"_s);
+    const RefreshResultInternal refresh = co_await client->RefreshTokenAsync(user.Tokens->RefreshToken, token);
+    const Tokens tokens = Tokens::FromRefresh(user.Tokens->RefreshToken, refresh, clock->Now());
+    const UserInfoResult info = co_await client->GetUserInfoAsync(tokens.AccessToken, token);
+    if (info.IsError)
+        throw LoginIssueException(info.Error, Texts::General("Unknown_Error"));
+    AuthenticationUser refreshed = UserAndEnvironmentUtils::RecreateUser(user, info.UserClaims, tokens);
+    co_await store->SaveUserAsync(refreshed);
+    co_return refreshed;
 }
 
 } // namespace AuthenticationManagerUtils

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "auth/oidc/OidcClient.h"
-#include "auth/user/ProviderTypes.h"
+#include "auth/user/AuthenticationUser.h"
 
 namespace Korvid {
 
+class AuthenticationStore;
 class IBrowserService;
 class InstallationSettings;
+class IOidcClientWrapper;
 
 /// Who the application is to the authentication service.
 struct OidcClientCredentials {
@@ -34,6 +36,12 @@ OidcClientOptions GetOidcClientOptions(const QUrl& authServerBaseUrl, const Oidc
                                        std::shared_ptr<IDateTimeService> clock);
 /// Whether `page` is the identity provider's sign-in page, which a web page reaches when the backend's session ended.
 bool IsOnlineLoginUrl(const QUrl& page, IdentityProviderType type);
+/// New tokens for `user`, its claims read again and its environment found again; the new user is stored before it is
+/// returned. Throws the typed errors of sign-in, TokenRefreshException also for a user without a refresh token, and
+/// SecureStorageException.
+Task<AuthenticationUser> RefreshTokenAsync(std::shared_ptr<IOidcClientWrapper> client,
+                                           std::shared_ptr<AuthenticationStore> store, AuthenticationUser user,
+                                           std::shared_ptr<IDateTimeService> clock, CancellationToken token = {});
 
 } // namespace AuthenticationManagerUtils
 } // namespace Korvid

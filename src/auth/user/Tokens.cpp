@@ -16,6 +16,12 @@ QString StoredInstant(DateTime instant) {
            u"%1:%2"_s.arg(minutes / 60, 2, 10, QChar(u'0')).arg(minutes % 60, 2, 10, QChar(u'0'));
 }
 
+/// As precise as the stored form, so that a stored token set reads back equal.
+DateTime ToMilliseconds(DateTime instant) {
+    const qint64 ticks = instant.UtcTicks();
+    return DateTime::FromUtcTicks(ticks - ticks % TimeSpan::TicksPerMillisecond, instant.Offset());
+}
+
 DateTime ReadInstant(const Value& stored) {
     if (stored.IsDateTime())
         return stored.AsDateTime();
@@ -29,8 +35,8 @@ Tokens Tokens::Create(QString refreshToken, QString accessToken, DateTime expira
     const double minutes = (expiration - now).TotalMinutes();
     return {.RefreshToken = std::move(refreshToken),
             .AccessToken = std::move(accessToken),
-            .AccessTokenCreation = now,
-            .AccessTokenExpiration = expiration,
+            .AccessTokenCreation = ToMilliseconds(now),
+            .AccessTokenExpiration = ToMilliseconds(expiration),
             .AccessTokenValidityPeriod = validityPeriod.value_or(qint32(std::ceil(minutes)))};
 }
 

@@ -60,7 +60,7 @@ Task<BrowserResult> FormFillingBrowser::InvokeAsync(BrowserOptions options, Canc
             co_return BrowserResult{BrowserResultType::HttpError, {}, Format("{} shows no form", response.StatusCode)};
         request = {.Method = "POST",
                    .Uri = form->Action,
-                   .Content = HttpContent::FromForm(form->Hidden + fields_),
+                   .Content = HttpContent::FromForm(form->Hidden + Fields),
                    .FollowRedirects = false};
     }
     co_return BrowserResult{BrowserResultType::UnknownError, {}, u"Too many steps"_s};

@@ -12,7 +12,7 @@ namespace Korvid {
 class FormFillingBrowser final : public IAuthenticationBrowser {
 public:
     FormFillingBrowser(std::shared_ptr<IHttpClient> http, QList<std::pair<QString, QString>> fields)
-        : http_(std::move(http)), fields_(std::move(fields)) {}
+        : Fields(std::move(fields)), http_(std::move(http)) {}
 
     Task<BrowserResult> InvokeAsync(BrowserOptions options, CancellationToken token) override;
 
@@ -21,10 +21,11 @@ public:
     /// A redirect to the end address is replaced by this one, as by someone who holds another request's answer.
     std::function<QString(QString)> Tamper;
     int Visits = 0;
+    /// What the person types or chooses.
+    QList<std::pair<QString, QString>> Fields;
 
 private:
     std::shared_ptr<IHttpClient> http_;
-    QList<std::pair<QString, QString>> fields_;
 };
 
 } // namespace Korvid

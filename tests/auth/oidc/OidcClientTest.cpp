@@ -5,17 +5,20 @@
 #include "auth/oidc/FormFillingBrowser.h"
 #include "auth/oidc/HttpClientHandlerExtension.h"
 #include "auth/oidc/OidcClientWrapper.h"
+#include "auth/storage/AuthenticationStore.h"
 #include "auth/user/UserAndEnvironmentUtils.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeService.h"
 #include "platform/http/HttpClientProvider.h"
+#include "platform/secrets/SecureStorage.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/devhub/TestBackend.h"
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
 
+#include <QTemporaryDir>
 #include <QUrlQuery>
 
 namespace Korvid {
@@ -151,6 +154,31 @@ TEST_F(OidcClientTest, ARefusedSignInIsALoginIssueForTheUser) {
     }
 }
 
+TEST_F(OidcClientTest, ARefreshRebuildsAndStoresTheUser) {
+    const auto client = std::make_shared<OidcClientWrapper>(OptionsFor(QUrl(backend.Url())), provider->GetHttpClient());
+    const LoginResultInternal login = Await(client->LoginAsync({}));
+    const ValueMap claims = UserAndEnvironmentUtils::ConvertClaimsToDictionary(login.UserClaims);
+    const AuthenticationUser user =
+        UserAndEnvironmentUtils::CreateUser(claims, UserAndEnvironmentUtils::GetEnvironments(claims)[1],
+                                            Tokens::FromLogin(login, clock->Now()), "azureAd", false);
+    QTemporaryDir folder;
+    const auto store = std::make_shared<AuthenticationStore>(
+        std::make_shared<SecureStorage>(InstallationSettings::FromJson(R"({"secretStore": "file"})"), folder.path()));
+
+    const AuthenticationUser refreshed =
+        Await(AuthenticationManagerUtils::RefreshTokenAsync(client, store, user, clock));
+    EXPECT_NE(refreshed.AccessToken(), user.AccessToken());
+    EXPECT_EQ(refreshed.Tokens->RefreshToken, login.RefreshToken);
+    EXPECT_EQ(refreshed.EnvironmentId, user.EnvironmentId);
+    EXPECT_EQ(refreshed.Scope, user.Scope);
+    EXPECT_EQ(Await(store->LoadUserAsync()), refreshed);
+
+    AuthenticationUser withoutTokens = user;
+    withoutTokens.Tokens.reset();
+    EXPECT_THROWS(Await(AuthenticationManagerUtils::RefreshTokenAsync(client, store, withoutTokens, clock)),
+                  TokenRefreshException, "refresh token is missing");
+}
+
 TEST_F(OidcClientTest, ARevokedSignInCannotBeRefreshed) {
     OidcClientWrapper client = Wrapper(QUrl(backend.Url()));
     const LoginResultInternal login = Await(client.LoginAsync({}));
@@ -182,6 +210,7 @@ TEST(HttpClientHandlerExtension, RecordsTheLastAnswerWithItsTokensHidden) {
     StubHttpServer server;
     server.On("/token", StubHttpServer::Answer(200, R"({"access_token": "secret-1", "expires_in": 60})"));
     server.On("/error", StubHttpServer::Answer(400, R"({"error": "invalid_grant"})"));
+    server.On("/moved", StubHttpServer::Answer(302, {}, {"Location: /token"}));
     const auto recorder =
         std::make_shared<HttpClientHandlerExtension>(std::make_shared<HttpClientProvider>()->GetHttpClient());
     EXPECT_EQ(recorder->StatusCodeOfLastResponseMessage(), std::nullopt);
@@ -190,6 +219,11 @@ TEST(HttpClientHandlerExtension, RecordsTheLastAnswerWithItsTokensHidden) {
     const HttpResponse token = Await(recorder->SendAsync({.Uri = server.Url("/token")}));
     EXPECT_EQ(Await(token.Content->ReadTextAsync()), R"({"access_token": "secret-1", "expires_in": 60})");
     EXPECT_EQ(recorder->GetContentOfLastResponseMessage(), HttpClientHandlerExtension::HiddenBodyNotice);
+
+    // Not even a redirect that the request asks for is followed.
+    server.Requests.clear();
+    EXPECT_EQ(Await(recorder->SendAsync({.Uri = server.Url("/moved"), .FollowRedirects = true})).StatusCode, 302);
+    EXPECT_EQ(server.Requests.size(), 1);
 
     Await(recorder->SendAsync({.Uri = server.Url("/error")}));
     EXPECT_EQ(recorder->StatusCodeOfLastResponseMessage(), 400);
