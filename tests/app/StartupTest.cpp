@@ -20,6 +20,7 @@
 #include "sync/manager/SynchronizationManager.h"
 #include "ui/dialogs/selection/IPopupDialogProvider.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
+#include "ui/shell/links/IUriSchemeProtocol.h"
 #include "ui/theme/application/App.h"
 
 #include <QFile>
@@ -66,7 +67,8 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
                                 container.ResolveInstance<ICryptoService>() != nullptr,
                                 container.ResolveInstance<IBrowserService>() != nullptr,
                                 container.ResolveInstance<IPopupMenuProvider>() != nullptr,
-                                container.ResolveInstance<IPopupDialogProvider>() != nullptr})
+                                container.ResolveInstance<IPopupDialogProvider>() != nullptr,
+                                container.ResolveInstance<IUriSchemeProvider>() != nullptr})
         EXPECT_TRUE(resolved);
 
     for (const ServiceSlotBase* slot : std::initializer_list<const ServiceSlotBase*>{

@@ -14,9 +14,12 @@
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/notifications/INotificationProvider.h"
 #include "scripting/engine/ICustomizingEngine.h"
+#include "ui/shell/links/IUriSchemeProtocol.h"
+#include "ui/shell/spine/IMainComponent.h"
 #include "ui/theme/application/App.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/hosting/ViewRegistry.h"
 
 #include <QDir>
 #include <QQuickWindow>
@@ -55,6 +58,7 @@ MainApplication::~MainApplication() {
     subscriptions_ = {};
     // The window goes first, so that no view outlives what it shows.
     application_.reset();
+    mainComponent_.reset();
     scheduler_.reset();
     container_->Dispose();
 }
@@ -110,7 +114,7 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     Service::ViewServices->SetUiInitialized(true);
     host_ = std::make_shared<PlatformHost>();
     Service::PlatformServices->SetHost(host_);
-    application_->SetMainComponent(App::ViewUrl("Tambrel.App", "StartView"));
+    ShowMainComponent();
 
     const auto receivers = Receivers();
     for (const auto& receiver : receivers)
@@ -129,6 +133,20 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
         AlertWhenTheEngineFailsAsync(container_->ResolveInstance<ICustomizingEngine>(), Service::ViewServices.Get()));
 }
 
+void MainApplication::ShowMainComponent() {
+    mainComponent_ = container_->ResolveInstance<IMainComponent>();
+    QObject* const frame = mainComponent_->View().get();
+    try {
+        ViewRegistry::ViewFor(*frame->metaObject());
+    } catch (const InvalidOperationException&) {
+        Log::LogWarn("The root frame {} has no view: the window shows only the logo", frame->metaObject()->className());
+        application_->SetMainComponent(App::ViewUrl("Tambrel.App", "StartView"));
+        return;
+    }
+    application_->SetMainComponent(App::ViewUrl("Tambrel.App", "ShellView"),
+                                   {{"viewModel", QVariant::fromValue(frame)}});
+}
+
 void MainApplication::WatchWindow() {
     QQuickWindow& window = application_->Window();
     QObject::connect(&window, &QWindow::activeChanged, &window, [this, &window] {
@@ -142,6 +160,8 @@ void MainApplication::WatchWindow() {
 
 void MainApplication::FollowLink(const QString& link) {
     Log::LogInfo("Application link: {}", ApplicationLink::ForLog(link));
+    if (!container_->ResolveInstance<IUriSchemeProvider>()->StartProtocol(link))
+        Log::LogInfo("No protocol takes the link");
 }
 
 } // namespace Korvid

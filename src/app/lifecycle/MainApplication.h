@@ -19,6 +19,7 @@ class BackgroundActivation;
 class CommandLineArguments;
 class IApplicationEventReceiver;
 class IBackgroundJobScheduler;
+class IMainComponent;
 class IRepositoryResolver;
 class PlatformHost;
 class SessionLifecycle;
@@ -49,6 +50,8 @@ public:
 
 private:
     void InitializeUiIfNeeded(CommandLineArguments& arguments);
+    /// The shell's root frame, or the logo while the frame has no view.
+    void ShowMainComponent();
     void FollowLink(const QString& link);
     void WatchWindow();
     std::vector<std::shared_ptr<IApplicationEventReceiver>> Receivers();
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<SessionLifecycle> session_;
     std::shared_ptr<PlatformHost> host_;
     std::unique_ptr<App> application_;
+    std::shared_ptr<IMainComponent> mainComponent_;
     Subscriptions subscriptions_;
 };
 

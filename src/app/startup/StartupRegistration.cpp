@@ -3,11 +3,14 @@
 #include "app/adapters/NavigationForSync.h"
 #include "app/adapters/UserNotices.h"
 #include "app/modules/ApplicationInfrastructureModule.h"
+#include "app/modules/CommonUiModule.h"
 #include "app/modules/PopUpDialogModule.h"
 #include "app/modules/PopupMenuModule.h"
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/AttachmentsNotAvailable.h"
+#include "app/unavailable/LinkReadinessNotAvailable.h"
 #include "app/unavailable/SignInNotAvailable.h"
+#include "app/unavailable/SignInRedirectNotAvailable.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "auth/browser/IBrowserService.h"
 #include "data/manager/DataManager.h"
@@ -53,6 +56,10 @@
 #include "ui/services/background/LogindSleepInhibitor.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/services/views/ViewServices.h"
+#include "ui/shell/frames/ApplicationConfiguration.h"
+#include "ui/shell/links/UriSchemeProtocolTambrel.h"
+#include "ui/shell/links/UriSchemeProtocolTambrelAuth.h"
+#include "ui/shell/links/UriSchemeProvider.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -134,6 +141,11 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<ApplicationInfrastructureModule, IModule>();
     repository.AddComponent<PopUpDialogModule, IModule>();
     repository.AddComponent<PopupMenuModule, IModule>();
+    repository.AddComponent<UriSchemeProvider, IUriSchemeProvider>();
+    repository.AddComponent<UriSchemeProtocolTambrel, IUriSchemeProtocol>();
+    repository.AddComponent<UriSchemeProtocolTambrelAuth, IUriSchemeProtocol>();
+    repository.AddComponent<LinkReadinessNotAvailable, IApplicationLinkReadiness>();
+    repository.AddComponent<SignInRedirectNotAvailable, ISignInRedirectReceiver>();
     repository.AddComponent<SignInNotAvailable, ISyncAuthentication, IHubAuthentication>();
     repository.AddInstance<ISecureStorage>(std::make_shared<SecureStorage>(installation, dataFolder_));
 
@@ -142,11 +154,14 @@ void StartupRegistration::RegisterComponents() {
     repository.AddInstance<IFileManager>(files);
     Service::FileManager.Set(files);
 
+    repository.AddComponent<CommonUiModule, IModule>();
+
     Logger::SetMarkUnhandledExceptionsAsHandled(true);
 
     repository.AddComponent<SchedulingServiceTrigger, IScheduleServiceTrigger>();
     repository.AddComponent<BackgroundJobScheduler, IBackgroundJobScheduler>();
     repository.AddComponent<UiServicesModule, IModule>();
+    repository.AddComponent<ApplicationConfiguration, IApplicationConfiguration, IApplicationEventReceiver>();
     repository.AddComponent<DatabaseManager, IDatabaseManagerBase, IDatabaseManagerLocal, IDatabaseManagerSync,
                             IDatabaseManagerInitialization, IDatabaseManagerCleanup, IDatabaseManagerDevelopment,
                             IDatabaseManagerLogout, IDatabaseManagerModificationStatus>(
@@ -189,6 +204,7 @@ void StartupRegistration::FillServiceLocator() {
     ComponentContainer& services = *serviceContainer_;
     Service::ViewServices.Set(services.ResolveInstance<IViewServices>());
     Service::PreserveViewService.Set(services.ResolveInstance<IPreserveViewService>());
+    Service::ApplicationConfiguration.Set(services.ResolveInstance<IApplicationConfiguration>());
     Service::ComponentProvider.Set(std::make_shared<ComponentProvider>(*repository_));
     Service::HttpClientProvider.Set(services.ResolveInstance<IHttpClientProvider>());
     Service::BackgroundDownloadProvider.Set(services.ResolveInstance<IBackgroundDownloadProvider>());
