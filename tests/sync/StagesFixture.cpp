@@ -19,7 +19,7 @@ std::unique_ptr<ITelemetryAnalyticsWatch> StagesFixture::Telemetry::GetWatch(con
 
 StagesFixture::Stages::Stages(TestDevice& device, const std::shared_ptr<SuspendGate>& gate,
                               std::shared_ptr<Telemetry> telemetry)
-    : Upload(device.Database.Manager(), device.Hub, device.Settings, u"7.1"_s),
+    : Upload(device.Database.Manager(), device.Hub, device.Settings, device.Database.Clock(), u"7.1"_s),
       Download(device.Database.Manager(), device.Hub, std::make_shared<PreservedResponses>(device.Files), Verdicts,
                gate, std::move(telemetry)),
       Adoption(device.Database.Manager(), Verdicts, gate) {}

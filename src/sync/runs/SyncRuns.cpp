@@ -31,7 +31,7 @@ SyncRuns::SyncRuns(const SyncDependencies& dependencies, std::shared_ptr<Suspend
       events_(events),
       preserved_(std::make_shared<PreservedResponses>(dependencies.Files)),
       verdicts_(std::make_shared<BlockVerdicts>()),
-      upload_(database_, dependencies.Hub, dependencies.Settings, clientVersion),
+      upload_(database_, dependencies.Hub, dependencies.Settings, dependencies.Clock, clientVersion),
       download_(database_, dependencies.Hub, preserved_, verdicts_, gate_, telemetry_),
       adoption_(database_, verdicts_, gate_) {
     subscriptions_ += adoption_.AdoptingData.Subscribe([this] {

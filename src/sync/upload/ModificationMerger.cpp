@@ -79,11 +79,19 @@ void ModificationMerger::ApplyUpdateModificationForHub(Modification& modificatio
         modification.Lookups.Set(record.Field, value.IsNullOrUndefined() ? Value::Null() : Value(value.ToString()));
     } else if (record.OperationType == Update) {
         const bool isDay = FieldTypeOf(record) == TypeParser::Types::Date && value.IsDateTime();
-        modification.Fields.Set(record.Field, isDay ? Value(value.AsDateTime().Date().toString(Qt::ISODate)) : value);
+        modification.Fields.Set(record.Field, isDay ? Value(DayOf(value.AsDateTime())) : value);
     } else {
         throw ArgumentException(
             Format("This kind of modification is not supported. Modification: '{}'", record.SequenceNumber));
     }
+}
+
+// The log keeps only the instant. The hub server's days, and days that scripts write as text, are midnight UTC; any
+// other instant comes from a script's date, which means the day that the device's clock shows then.
+QString ModificationMerger::DayOf(DateTime date) const {
+    const DateTime utc = date.ToUtc();
+    const bool isDayOfTheHub = utc.TimeOfDay() == TimeSpan();
+    return (isDayOfTheHub ? utc : utc.ToZone(zone_)).Date().toString(Qt::ISODate);
 }
 
 // The model is asked only when it must be: a later package may have dropped the type, and its changes are still due.

@@ -2,6 +2,7 @@
 
 #include "database/facades/IDatabaseManagerSync.h"
 #include "foundation/logging/Log.h"
+#include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "hub/adapter/IHubServerClientAdapter.h"
 #include "hub/client/ClientUtils.h"
@@ -34,13 +35,13 @@ QStringList IdsOf(const QList<ModificationBlock>& blocks) {
 }
 
 void AddModifications(QList<ModificationBlock>& blocks, const std::vector<ModificationRecord>& records,
-                      const BusinessModel& model) {
+                      const BusinessModel& model, const QTimeZone& zone) {
     QHash<QString, QList<const ModificationRecord*>> recordsByBlock;
     for (const ModificationRecord& record : records)
         recordsByBlock[record.BlockId].append(&record);
 
     for (ModificationBlock& block : blocks) {
-        ModificationMerger merger(model);
+        ModificationMerger merger(model, zone);
         for (const ModificationRecord* record : recordsByBlock.value(block.BlockId)) {
             block.CreatedAt = record->CreatedAt;
             merger.Add(*record);
@@ -53,10 +54,12 @@ void AddModifications(QList<ModificationBlock>& blocks, const std::vector<Modifi
 
 ModificationUpload::ModificationUpload(std::shared_ptr<IDatabaseManagerSync> database,
                                        std::shared_ptr<IHubServerClientAdapter> hub,
-                                       std::shared_ptr<ISettingsStorageProvider> settings, QString clientVersion)
+                                       std::shared_ptr<ISettingsStorageProvider> settings,
+                                       std::shared_ptr<IDateTimeService> clock, QString clientVersion)
     : database_(std::move(database)),
       hub_(std::move(hub)),
       settings_(std::move(settings)),
+      clock_(std::move(clock)),
       clientVersion_(std::move(clientVersion)) {}
 
 Task<> ModificationUpload::SendModificationsAsync(UserPropertiesForDatabase user, CancellationToken token) {
@@ -100,7 +103,7 @@ Task<QList<ModificationBlock>> ModificationUpload::PrepareModificationBlocksForH
 
     const auto records = co_await database_->QueryModificationRecordsAsync(IdsOf(blocks));
     const auto model = co_await database_->GetBusinessModelDefinitionAsync();
-    AddModifications(blocks, records, *model);
+    AddModifications(blocks, records, *model, clock_->LocalZone());
     for (ModificationBlock& block : blocks)
         block.DataModelVersion = (co_await database_->QueryModificationBlockAsync(block.BlockId)).DataModelVersion;
     co_return blocks;

@@ -8,6 +8,7 @@
 namespace Korvid {
 
 class IDatabaseManagerSync;
+class IDateTimeService;
 class IHubServerClientAdapter;
 class ISettingsStorageProvider;
 
@@ -15,7 +16,8 @@ class ISettingsStorageProvider;
 class ModificationUpload : public LifetimeBound {
 public:
     ModificationUpload(std::shared_ptr<IDatabaseManagerSync> database, std::shared_ptr<IHubServerClientAdapter> hub,
-                       std::shared_ptr<ISettingsStorageProvider> settings, QString clientVersion);
+                       std::shared_ptr<ISettingsStorageProvider> settings, std::shared_ptr<IDateTimeService> clock,
+                       QString clientVersion);
 
     /// While it is stopped, an upload sends nothing and succeeds.
     void SetTransferStopped(bool isStopped) { stopModificationTransfer_ = isStopped; }
@@ -35,6 +37,7 @@ private:
     const std::shared_ptr<IDatabaseManagerSync> database_;
     const std::shared_ptr<IHubServerClientAdapter> hub_;
     const std::shared_ptr<ISettingsStorageProvider> settings_;
+    const std::shared_ptr<IDateTimeService> clock_;
     const QString clientVersion_;
     bool stopModificationTransfer_ = false;
 };

@@ -20,8 +20,8 @@ ModificationRecord Change(const QString& operation, const QString& field = {}, c
             .StoredValue = value};
 }
 
-QList<Modification> Merged(const std::vector<ModificationRecord>& records) {
-    ModificationMerger merger(*SampleModel());
+QList<Modification> Merged(const std::vector<ModificationRecord>& records, const QTimeZone& zone = QTimeZone::utc()) {
+    ModificationMerger merger(*SampleModel(), zone);
     for (const ModificationRecord& record : records)
         merger.Add(record);
     return merger.Modifications();
@@ -61,6 +61,23 @@ TEST(ModificationMerger, FoldsTheRecordsOfAnObjectIntoOneModification) {
     for (const auto& [records, expected] : cases)
         EXPECT_EQ(Merged(records), expected) << records.back().ToString().toStdString();
     EXPECT_EQ(log.Text(LogLevel::Warn), "");
+}
+
+TEST(ModificationMerger, SendsTheDayOfADateAsTheDeviceShowsItUnlessItIsADayOfTheHub) {
+    const QTimeZone east("UTC+02:00"), west("UTC-05:00");
+    const std::tuple<const char*, QTimeZone, const char*> cases[] = {
+        {"2025-04-14T22:00:00Z", east, "2025-04-15"}, // midnight on the device
+        {"2025-04-15T21:59:00Z", east, "2025-04-15"},
+        {"2025-04-15T05:00:00Z", west, "2025-04-15"}, // midnight on the device
+        {"2025-04-15T02:30:00Z", west, "2025-04-14"}, // the evening before on the device
+        {"2025-04-15T00:00:00Z", east, "2025-04-15"}, // as the hub server and date texts give a day
+        {"2025-04-15T00:00:00Z", west, "2025-04-15"},
+    };
+    for (const auto& [stored, zone, day] : cases) {
+        EXPECT_EQ(Merged({Change("update", "DueDate", DateTime::Parse(QString(stored)), "date")}, zone),
+                  One("update", {{"DueDate", day}}))
+            << stored << " " << zone.id().toStdString();
+    }
 }
 
 TEST(ModificationMerger, AsksTheModelOnlyForWhatARecordLacks) {
