@@ -17,7 +17,7 @@ public:
         return Task<AttachmentUpload>::FromException(std::make_exception_ptr(NotSupportedException(Message)));
     }
     void WithdrawUpload(const QString&) override {}
-    Task<bool> IsSalesforceBackendAsync() override { return TaskFromResult(false); }
+    Task<bool> IdentifiesLinksByTheirEndsAsync() override { return TaskFromResult(false); }
 };
 
 } // namespace Korvid

@@ -39,8 +39,9 @@ public:
     /// Stops and forgets an upload whose attachment record was rolled back.
     virtual void WithdrawUpload(const QString& uid) = 0;
 
-    /// Whether the signed-in user's attachments go to Salesforce.
-    virtual Task<bool> IsSalesforceBackendAsync() = 0;
+    /// Whether the signed-in user's backend knows the link between a record and an attachment by the uids of its two
+    /// ends, rather than by a uid of its own.
+    virtual Task<bool> IdentifiesLinksByTheirEndsAsync() = 0;
 };
 
 } // namespace Korvid

@@ -100,10 +100,9 @@ Task<Value> AttachmentOperations::AddAttachmentAsync(std::shared_ptr<UnitOfWork>
         throw InvalidOperationException(
             Format("Attachment '{}' is already assigned to the provided record '{}'.", attachmentUid, parent.Uid));
     }
-    // That backend knows a link by its two ends.
     const std::shared_ptr<IDataAttachments> attachments = dependencies_.Attachments();
-    const bool isSalesforce = co_await attachments->IsSalesforceBackendAsync();
-    const QString linkUid = isSalesforce ? Format("{} {}", parent.Uid, attachmentUid) : QString();
+    const bool isKnownByItsEnds = co_await attachments->IdentifiesLinksByTheirEndsAsync();
+    const QString linkUid = isKnownByItsEnds ? Format("{} {}", parent.Uid, attachmentUid) : QString();
 
     const ValueMap newLink{{SystemProperties::Type, LinkTable::Name}};
     const Value link = co_await links_.AddToRelationAsync(unit, objectRecord, LinkTable::Name, newLink, linkUid);

@@ -13,7 +13,7 @@ protected:
 };
 
 TEST_F(AttachmentTest, AFileBecomesAnUploadALinkAndARecord) {
-    data.Attachments->IsSalesforce = true;
+    data.Attachments->IdentifiesLinksByTheirEnds = true;
     data.Save(addPhoto);
     EXPECT_EQ(data.Modifications(),
               (QStringList{"create _attachmentLink o1 u1", "set _attachmentLink o1 u1 Order", "create _attachment u1",

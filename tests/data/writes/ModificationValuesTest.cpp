@@ -7,7 +7,7 @@ using ModificationValuesTest = EditingTest;
 
 TEST_F(ModificationValuesTest, EachWriteRecordsTheValueTypeAndUidFieldThatTheHubServerNeeds) {
     data.Insert("Equipment", "e2", {{"Name", "Boiler"}});
-    data.Attachments->IsSalesforce = true;
+    data.Attachments->IdentifiesLinksByTheirEnds = true;
     const std::pair<const char*, QStringList> cases[] = {
         {"await api.updateAsync(order, { Quote: 12.5, DueDate: moment.utc('2026-03-01'), "
          "Skills: ['electrical', 'hydraulic'], Priority: 2, IsBillable: true })",

@@ -46,6 +46,7 @@ TEST_F(UpdateTest, BadArgumentsAreRefused) {
     data.Js.Run("order = await load('Order', 'o1')");
     const std::pair<const char*, const char*> cases[] = {
         {"order, null", "'update'.\\nValues cannot be null."},
+        {"null, { Subject: 'x' }", "'update'.\\nGiven object does not contain an uid"},
         {"{ $uid: 'o1' }, {}", "Given object does not contain an uid, hash number or type."},
         {"{ ...order, $type: 'Part' }, {}", "belongs to 'Order', not 'Part'"},
         {"{ ...order, $uid: 'gone' }, { Subject: 'x' }", "is in no stored business object"},

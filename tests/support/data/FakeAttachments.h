@@ -23,12 +23,12 @@ public:
         co_return AttachmentUpload{Format("u{}", Uploads.size()), fileName.section(u'.', -1)};
     }
     void WithdrawUpload(const QString& uid) override { Withdrawn.append(uid); }
-    Task<bool> IsSalesforceBackendAsync() override { co_return IsSalesforce; }
+    Task<bool> IdentifiesLinksByTheirEndsAsync() override { co_return IdentifiesLinksByTheirEnds; }
 
     /// The names of all files ever registered, and the uids of those that were withdrawn.
     QStringList Uploads;
     QStringList Withdrawn;
-    bool IsSalesforce = false;
+    bool IdentifiesLinksByTheirEnds = false;
 
     /// The handlers, by uid.
     AttachmentFiles Files;
