@@ -71,17 +71,28 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
                                 container.ResolveInstance<IUriSchemeProvider>() != nullptr})
         EXPECT_TRUE(resolved);
 
-    for (const ServiceSlotBase* slot : std::initializer_list<const ServiceSlotBase*>{
-             &Service::FileManager,        &Service::CultureService,
-             &Service::PlatformServices,   &Service::DeviceConfiguration,
-             &Service::GuidService,        &Service::SettingsStorageProvider,
-             &Service::Connectivity,       &Service::ComponentProvider,
-             &Service::HttpClientProvider, &Service::BackgroundDownloadProvider,
-             &Service::BrowserService,     &Service::ApplicationStyleManager,
-             &Service::SchedulerService,   &Service::DateTimeService,
-             &Service::GeolocationService, &Service::Telemetry,
-             &Service::ViewServices,       &Service::PreserveViewService,
-             &Service::EditService,        &Service::Navigation})
+    const ServiceSlotBase* const services[] = {&Service::FileManager,
+                                               &Service::CultureService,
+                                               &Service::PlatformServices,
+                                               &Service::DeviceConfiguration,
+                                               &Service::GuidService,
+                                               &Service::SettingsStorageProvider,
+                                               &Service::Connectivity,
+                                               &Service::ComponentProvider,
+                                               &Service::HttpClientProvider,
+                                               &Service::BackgroundDownloadProvider,
+                                               &Service::BrowserService,
+                                               &Service::ApplicationStyleManager,
+                                               &Service::SchedulerService,
+                                               &Service::DateTimeService,
+                                               &Service::GeolocationService,
+                                               &Service::Telemetry,
+                                               &Service::ViewServices,
+                                               &Service::PreserveViewService,
+                                               &Service::EditService,
+                                               &Service::Navigation,
+                                               &Service::ApplicationConfiguration};
+    for (const ServiceSlotBase* slot : services)
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
     WaitUntil([&] { return LogText().contains(u"Supported Languages: en, de"_s); });
