@@ -126,7 +126,7 @@ TEST_F(Program, ALaterStartHandsItsLinkToTheFirstAndEnds) {
 
 TEST_F(Program, AStartAfterACrashServesTheFolderAgain) {
     Start("{}");
-    WaitForLog("Application resumed");
+    WaitForLog("Application resumed, continue");
     client_.kill();
     ASSERT_TRUE(client_.waitForFinished());
 
