@@ -1,6 +1,5 @@
 #include "auth/login/LoginDialogues.h"
 
-#include "auth/browser/IBrowserService.h"
 #include "auth/errors/SignInExceptions.h"
 #include "auth/login/AuthenticationManagerUtils.h"
 #include "auth/login/ILoginScreens.h"
@@ -17,12 +16,6 @@
 
 namespace Korvid {
 namespace {
-
-struct OneBrowser final : IBrowserService {
-    explicit OneBrowser(std::shared_ptr<IAuthenticationBrowser> browser) : Browser(std::move(browser)) {}
-    std::shared_ptr<IAuthenticationBrowser> GetBrowser() override { return Browser; }
-    std::shared_ptr<IAuthenticationBrowser> Browser;
-};
 
 /// A user who answers each screen as the test says, and leaves the sign-in (cancels it) when the script is over.
 struct ScriptedScreens final : ILoginScreens {

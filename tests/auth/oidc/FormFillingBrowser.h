@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/browser/IAuthenticationBrowser.h"
+#include "auth/browser/IBrowserService.h"
 #include "platform/http/IHttpClient.h"
 
 #include <memory>
@@ -26,6 +27,13 @@ public:
 
 private:
     std::shared_ptr<IHttpClient> http_;
+};
+
+/// Always supplies the one browser that it was given.
+struct OneBrowser final : IBrowserService {
+    explicit OneBrowser(std::shared_ptr<IAuthenticationBrowser> browser) : Browser(std::move(browser)) {}
+    std::shared_ptr<IAuthenticationBrowser> GetBrowser() override { return Browser; }
+    std::shared_ptr<IAuthenticationBrowser> Browser;
 };
 
 } // namespace Korvid

@@ -1,4 +1,3 @@
-#include "auth/browser/IBrowserService.h"
 #include "auth/errors/SignInExceptions.h"
 #include "auth/login/AuthenticationManagerUtils.h"
 #include "auth/oidc/FormFillingBrowser.h"
@@ -15,12 +14,6 @@
 
 namespace Korvid {
 namespace {
-
-struct OneBrowser final : IBrowserService {
-    explicit OneBrowser(std::shared_ptr<IAuthenticationBrowser> browser) : Browser(std::move(browser)) {}
-    std::shared_ptr<IAuthenticationBrowser> GetBrowser() override { return Browser; }
-    std::shared_ptr<IAuthenticationBrowser> Browser;
-};
 
 /// The npm package "oidc-provider" in a node process of its own, signed in to through its development login and
 /// consent forms.

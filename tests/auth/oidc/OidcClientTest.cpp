@@ -1,4 +1,3 @@
-#include "auth/browser/IBrowserService.h"
 #include "auth/errors/SignInExceptions.h"
 #include "auth/login/AuthenticationManagerUtils.h"
 #include "auth/login/LoginUtils.h"
@@ -23,12 +22,6 @@
 
 namespace Korvid {
 namespace {
-
-struct OneBrowser final : IBrowserService {
-    explicit OneBrowser(std::shared_ptr<IAuthenticationBrowser> browser) : Browser(std::move(browser)) {}
-    std::shared_ptr<IAuthenticationBrowser> GetBrowser() override { return Browser; }
-    std::shared_ptr<IAuthenticationBrowser> Browser;
-};
 
 const OidcClientCredentials Credentials = OidcClientCredentials::FromInstallation(InstallationSettings::FromJson("{}"));
 
