@@ -50,7 +50,7 @@ Task<BrowserResult> FormFillingBrowser::InvokeAsync(BrowserOptions options, Canc
             const QUrl target = request.Uri.resolved(QUrl(*location));
             if (target.scheme() == options.EndUrl.scheme()) {
                 LastRedirect = target.toString(QUrl::FullyEncoded);
-                co_return BrowserResult{BrowserResultType::Success, Tamper ? Tamper(LastRedirect) : LastRedirect, {}};
+                co_return BrowserResult{BrowserResultType::Success, LastRedirect, {}};
             }
             request = {.Uri = target, .FollowRedirects = false};
             continue;

@@ -19,8 +19,6 @@ public:
 
     /// Where the sign-in ended, code and all.
     QString LastRedirect;
-    /// A redirect to the end address is replaced by this one, as by someone who holds another request's answer.
-    std::function<QString(QString)> Tamper;
     int Visits = 0;
     /// What the person types or chooses.
     QList<std::pair<QString, QString>> Fields;
