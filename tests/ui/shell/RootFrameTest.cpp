@@ -134,6 +134,24 @@ TEST_F(RootFrameTest, ANewRootViewClosesEveryPageOnceTheTopFirstAndGoesOnPastAFa
     EXPECT_EQ(frame_->PageContainerMaster()->ContentItems().size(), 1);
 }
 
+TEST_F(RootFrameTest, TheMasterHandsItsSplitViewToEachNewContainerAndNamesTheActiveViews) {
+    const auto master = frame_->PageContainerMaster();
+    master->SetIsSideBarActive(true);
+    RunQueuedWork();
+    EXPECT_TRUE(Views().Snackbars.isEmpty()) << "without a root view there is nothing to switch";
+
+    ShowRoot(u"Root"_s);
+    EXPECT_EQ(Views().Snackbars, QStringList{u"Split-view activated"_s});
+    EXPECT_EQ(TitlesOf(frame_->CurrentViews().value()), (QStringList{u"Root"_s, u"-"_s}));
+    master->Container()->SetSize({1500, 800});
+    Push(u"A"_s);
+    EXPECT_EQ(TitlesOf(frame_->CurrentViews().value()), (QStringList{u"A"_s, u"Root"_s}));
+    Await(master->Container()->SetSideBarMaximizedAsync(true));
+    EXPECT_EQ(TitlesOf(frame_->CurrentViews().value()), (QStringList{u"Root"_s, u"-"_s}));
+    master->Container()->SetSize({500, 800});
+    EXPECT_EQ(TitlesOf(frame_->CurrentViews().value()), (QStringList{u"A"_s, u"-"_s}));
+}
+
 TEST_F(RootFrameTest, EndsStartUpAtItsFirstAppearanceOnly) {
     int finished = 0;
     const Subscription subscription = frame_->ApplicationStartupFinished.Subscribe([&] { ++finished; });

@@ -1,6 +1,8 @@
+#include "navigation/IOverlay.h"
 #include "support/core/Await.h"
 #include "support/ui/TestWindow.h"
 #include "ui/shell/ShellFixture.h"
+#include "ui/shell/spine/MainViewModel.h"
 #include "ui/shell/spine/RootFrameLarge.h"
 
 namespace Korvid {
@@ -89,6 +91,28 @@ TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {
     Await(frame->PopPageAsync(true));
     window.WaitUntilGone(u"PageContainerMasterFullScreen"_s);
     EXPECT_EQ(XOf("order 4711"), 600);
+}
+
+TEST_F(ShellWindowTest, AnOverlayThatStaysOnTopLiesAboveEverythingUntilItAsksToClose) {
+    class SignIn : public IOverlay {
+    public:
+        std::shared_ptr<ObservableObject> View() override { return page; }
+        bool AlwaysOnTop() const override { return true; }
+        std::shared_ptr<SamplePage> page = Make<SamplePage>(u"Sign in"_s, QColor(0xa855f7));
+    };
+    const auto viewModel = Make<MainViewModel>(
+        MainViewModel::Options{}, Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{}, nullptr, nullptr));
+    viewModel->SetRootFrameView(frame);
+    frame->SetModel(viewModel);
+    OpenSplitView();
+
+    const auto overlay = std::make_shared<SignIn>();
+    Await(viewModel->ShowOverlayAsync(overlay));
+    EXPECT_EQ(window.BoundsOf(window.FindText(u"Sign in"_s)).x(), 48) << "it takes the whole window";
+    window.SaveScreenshot("shell/overlay-on-top-light");
+    viewModel->HideOverlay(overlay);
+    WaitUntil([&] { return !window.TextsIn().contains(u"Sign in"_s); });
+    EXPECT_EQ(viewModel->OverlayView(), nullptr);
 }
 
 TEST_F(ShellOnPhoneTest, APageCoversTheRootViewEvenInSplitView) {
