@@ -80,6 +80,20 @@ TEST_F(ShellWindowTest, SplitViewGivesHalfOfTwelveHundredAndAThirdOfFifteenHundr
     EXPECT_FALSE(window.IsShown(u"order 4711"_s));
 }
 
+TEST_F(ShellWindowTest, APushedPageRisesIntoPlaceWhileItFadesIn) {
+    Await(frame->ClearPagesAndSetRootView(Named(u"Orders"_s, QColor(0x22c55e))));
+    AnimatedElement::SetDurationFactor(1);
+    const std::shared_ptr<ShellPage> page = Named(u"Order 4711"_s, QColor(0x3b82f6));
+    const Task<> pushing = frame->PushPageAsync(page, 0);
+    WaitUntil([&] { return page->Opacity() > 0.3 && page->Opacity() < 0.7; });
+    const double risen = window.BoundsOf("order 4711").y();
+    EXPECT_GT(risen, 10);
+    EXPECT_LT(risen, 240);
+    window.SaveScreenshot("shell/push-transition-light");
+    Await(pushing);
+    EXPECT_EQ(window.BoundsOf("order 4711"), QRectF(0, 0, 1200, 800));
+}
+
 TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {
     OpenSplitView();
     Await(frame->PushPageAsync(Named(u"Edit order"_s, QColor(0xf97316), true), 0));
