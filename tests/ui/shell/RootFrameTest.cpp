@@ -124,12 +124,21 @@ TEST_F(RootFrameTest, ANewRootViewClosesEveryPageOnceTheTopFirstAndGoesOnPastAFa
     const auto inner = Probe(u"Inner"_s);
     inner->FailsToClose = true;
     Push(inner);
+    const auto edit = Probe(u"Edit"_s);
+    edit->Cancelable = true;
+    Push(edit);
     Heard();
 
+    // The old containers are closed once more when they have faded out; nobody hears of that twice.
+    AnimatedElement::SetDurationFactor(1);
     ShowRoot(u"Next"_s);
-    // The old container is closed once more when it has faded out; nobody hears of that twice.
-    RunQueuedWork();
-    EXPECT_EQ(Heard(), (QStringList{u"Inner closed"_s, u"Outer closed"_s, u"Root closed"_s, u"Next visible"_s}));
+    WaitUntil([&] {
+        return frame_->PageContainerMaster()->ContentItems().size() == 1 &&
+               frame_->PageContainerMasterFullScreen()->ContentItems().size() == 1;
+    });
+    EXPECT_EQ(Heard(), (QStringList{u"Edit closed"_s, u"Inner closed"_s, u"Outer closed"_s, u"Root closed"_s,
+                                    u"Next visible"_s}));
+    EXPECT_FALSE(frame_->PageContainerMasterFullScreen()->IsVisible());
     EXPECT_EQ(MasterPages(), QStringList{u"Next"_s});
     EXPECT_EQ(frame_->PageContainerMaster()->ContentItems().size(), 1);
 }

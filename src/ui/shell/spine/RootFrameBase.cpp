@@ -66,6 +66,8 @@ Task<> RootFrameBase::PopPageAsync(bool doNotifyShown) {
 }
 
 Task<> RootFrameBase::ClearPagesAndSetRootView(std::shared_ptr<ShellPage> rootView) {
+    // The full-screen pages lie above the master's and close first.
+    co_await fullScreen_->ClosePagesAsync();
     fullScreen_->Init();
     co_await master_->ClearPagesAndSetRootView(std::move(rootView));
 }

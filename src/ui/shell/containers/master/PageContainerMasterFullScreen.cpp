@@ -19,6 +19,10 @@ int PageContainerMasterFullScreen::PageCount() const {
     return static_cast<int>(Stack()->ChildPages().size());
 }
 
+Task<> PageContainerMasterFullScreen::ClosePagesAsync() {
+    return Stack()->DisposePageContainerAsync();
+}
+
 Task<> PageContainerMasterFullScreen::PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) {
     SetIsVisible(true);
     co_await Stack()->PushPageAsync(std::move(page), numberOfPagesToReplace);

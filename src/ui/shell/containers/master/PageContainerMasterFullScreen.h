@@ -19,6 +19,8 @@ public:
     /// Hides it and starts an empty container; the pages of the old one are closed once it has faded out.
     void Init();
     void ClearPages() { Init(); }
+    /// Closes its pages, the top first, and leaves them in place.
+    Task<> ClosePagesAsync();
 
     /// Shows it first.
     Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace);
