@@ -1,6 +1,7 @@
 #pragma once
 
 #include "navigation/views/INavigationMainComponent.h"
+#include "ui/shell/frames/PermanentNotification.h"
 #include "ui/shell/menu/MainMenu.h"
 #include "ui/theme/device/Thickness.h"
 #include "ui/theme/headers/LogoConfigContainer.h"
@@ -10,6 +11,7 @@
 namespace Korvid {
 
 class IMainView;
+class IPermanentNotificationProvider;
 class NavigationUri;
 class OverlayPage;
 class ShellPage;
@@ -31,7 +33,7 @@ class MainViewModel : public ObservableObject, public INavigationMainComponent {
     STORED_OBJECT(ObservableObject, CurrentMinimizedView)
     STORED_OBJECT(ObservableObject, QuickActionBar)
     /// The strip above the pages, or null.
-    STORED_OBJECT(ObservableObject, PermanentNotification)
+    DERIVED_OBJECT(ObservableObject, PermanentNotification, permanentNotification_->View())
     /// Some menu entry shows its page in the side bar.
     DERIVED_PROPERTY(bool, IsSidebarActive, menu_->IsSidebarActive())
     /// Empty while no entry is selected.
@@ -42,11 +44,14 @@ class MainViewModel : public ObservableObject, public INavigationMainComponent {
 public:
     struct Options {
         QString Title = u"Tambrel Mobile Client"_s;
+        /// Shown above the pages until the user closes it; a null text shows none.
         QString Disclaimer;
     };
 
-    /// Throws InvalidOperationException while the device configuration is not in the service locator.
-    MainViewModel(Options options, std::shared_ptr<MainMenu> menu);
+    /// Throws InvalidOperationException while the device configuration is not in the service locator. The title
+    /// bar follows the theme's logo when the style manager is there. `notices` are the package's, if any.
+    MainViewModel(Options options, std::shared_ptr<MainMenu> menu,
+                  std::shared_ptr<IPermanentNotificationProvider> notices = nullptr);
     ~MainViewModel() override;
 
     const Options& Settings() const { return options_; }
@@ -83,10 +88,12 @@ private:
 
     const Options options_;
     const std::shared_ptr<MainMenu> menu_;
+    const std::shared_ptr<Korvid::PermanentNotification> permanentNotification_;
     int navigationLevel_ = 0;
     std::weak_ptr<IMainView> rootFrameView_;
     std::shared_ptr<IOverlay> shownOverlay_;
     QList<std::pair<std::shared_ptr<IOverlay>, std::shared_ptr<OverlayPage>>> overlayPages_;
+    Subscriptions subscriptions_;
 };
 
 } // namespace Korvid

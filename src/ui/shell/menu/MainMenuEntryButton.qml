@@ -1,0 +1,27 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Shell
+import Tambrel.Theme
+
+// What every main-menu entry is: its icon over its caption, in the accent colour while it is the active one.
+ImageButtonEx {
+    id: root
+
+    required property MainMenuEntry viewModel
+
+    objectName: viewModel.Id
+    primaryImageSource: viewModel.ImageSource
+    size: Device.Icon24
+    isPrimaryFillColor: viewModel.IsActive
+    caption: viewModel.Caption
+    captionFontSize: Device.MicroLabel
+    tapCommand: viewModel.ShowCommand
+    svgFillColor: Theme.AppFrame_Accent
+    svgSecondaryFillColor: Theme.Neutral_Intensity600
+    svgDisabledFillColor: svgSecondaryFillColor
+    svgHoverColor: Theme.Neutral_Intensity800
+    svgTappedColor: Theme.Neutral_Intensity700
+    backgroundColor: "transparent"
+    Tracking.track: true
+    Accessible.name: viewModel.Caption
+}

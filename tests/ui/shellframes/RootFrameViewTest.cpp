@@ -1,0 +1,168 @@
+#include "support/core/Await.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/services/ScopedService.h"
+#include "support/ui/TestWindow.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
+#include "ui/shell/containers/animations/AnimatedElement.h"
+#include "ui/shell/frames/DisclaimerViewModel.h"
+#include "ui/shell/menu/MainMenu.h"
+#include "ui/shell/samples/PageProbe.h"
+#include "ui/shell/spine/MainComponent.h"
+#include "ui/shell/spine/MainViewModel.h"
+#include "ui/shell/spine/RootFrameLarge.h"
+#include "ui/shell/spine/RootFrameMobile.h"
+#include "ui/shellframes/MenuFixtures.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// An item of the package's menu, whose page is a sample page of its caption.
+class PageMenuItem final : public IMainMenuItem {
+public:
+    PageMenuItem(int position, std::function<std::shared_ptr<MainViewModel>()> shell)
+        : position_(position), shell_(std::move(shell)) {}
+
+    QString Id() const override { return u"item%1"_s.arg(position_); }
+    QString Caption() const override { return QStringList{u"Orders"_s,   u"Customers"_s, u"Assets"_s,
+                                                          u"Calendar"_s, u"Reports"_s,   u"Stock"_s,
+                                                          u"Routes"_s,   u"Contracts"_s, u"Notes"_s}[position_]; }
+    QString Icon() const override { return u"Korvid.svg.icons.Bookmark.svg"_s; }
+    int MenuPosition() const override { return position_; }
+    bool IsPopup() const override { return false; }
+    bool IsSidebarCapable() const override { return false; }
+    Task<> ShowDialogAsync() override {
+        ++Runs;
+        co_await shell_()->ShowRootViewAsync(std::make_shared<PageProbe>(Caption(), log_));
+    }
+
+    int Runs = 0;
+
+private:
+    int position_;
+    std::function<std::shared_ptr<MainViewModel>()> shell_;
+    std::shared_ptr<PageLog> log_ = std::make_shared<PageLog>();
+};
+
+/// One start of the application: the package's nine menu items, the shell and its root frame in the window.
+class Start {
+public:
+    Start(PreservedStatesFolder& folder, TestWindow& window) : preserved(folder.Start()) {
+        for (int position = 0; position < 9; ++position) {
+            items.push_back(std::make_shared<PageMenuItem>(position, [this] { return shell; }));
+            scripts->SetItems(scripts->Items() + QList<std::shared_ptr<IMainMenuItem>>{items.back()});
+        }
+        menu = Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{scripts}, popupMenus, preserved);
+        shell = Make<MainViewModel>(MainViewModel::Options{.Disclaimer = u"Test system"_s}, menu);
+        component = std::make_unique<MainComponent>(
+            shell, [] { return Make<RootFrameLarge>(); }, [] { return Make<RootFrameMobile>(); },
+            [] { return std::vector<std::shared_ptr<IApplicationEventReceiver>>(); });
+        const bool isLarge = Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop();
+        window.ShowPage("Tambrel.Shell", isLarge ? "RootFrameLargeView" : "RootFrameMobileView", component->View());
+    }
+
+    QString Selected(TestWindow& window) { return window.TextOf("selectedMenuEntryId"); }
+
+    std::shared_ptr<PreserveViewStateService> preserved;
+    std::shared_ptr<FakeMenuProvider> scripts = Make<FakeMenuProvider>();
+    std::vector<std::shared_ptr<PageMenuItem>> items;
+    std::shared_ptr<PopupMenuProvider> popupMenus = Make<PopupMenuProvider>();
+    std::shared_ptr<MainMenu> menu;
+    std::shared_ptr<MainViewModel> shell;
+    std::unique_ptr<MainComponent> component;
+};
+
+class RootFrameViewTest : public testing::Test {
+protected:
+    explicit RootFrameViewTest(const TestWindowOptions& options = {.Size = {1280, 800}}) : window(options) {
+        AnimatedElement::SetDurationFactor(0);
+    }
+    ~RootFrameViewTest() override { AnimatedElement::SetDurationFactor(1); }
+
+    /// The captions of the bar's entries, in their order.
+    QStringList Bar() { return window.TextsIn("mainMenu"); }
+
+    TestWindow window;
+    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
+    ScopedService navigationService{Service::Navigation, navigation};
+    ScopedService viewServices{Service::ViewServices, std::make_shared<FakeViewServices>()};
+    PreservedStatesFolder folder;
+};
+
+TEST_F(RootFrameViewTest, ShowsTheFirstSixPackageItemsAndMoreAndTheSelectedEntrySurvivesARestart) {
+    {
+        Start start(folder, window);
+        // Until the package has been injected, only the start-up screen shows.
+        EXPECT_TRUE(window.IsShown("startupScreen"));
+        EXPECT_FALSE(window.IsShown("mainMenu"));
+        window.SaveScreenshot("shellframes/large-startup");
+
+        start.shell->OnCustomizingInjectionFinished(true);
+        EXPECT_EQ(Bar(),
+                  (QStringList{u"Orders"_s, u"Customers"_s, u"Assets"_s, u"Calendar"_s, u"Reports"_s, u"Stock"_s,
+                               u"More"_s}));
+        EXPECT_EQ(start.items[0]->Runs, 1);
+        EXPECT_EQ(window.TextOf("title"), u"Orders"_s);
+        EXPECT_EQ(window.TextOf("disclaimer"), u"Test system"_s);
+
+        window.Click("item3");
+        EXPECT_EQ(start.items[3]->Runs, 1);
+        EXPECT_EQ(start.Selected(window), u"item3"_s);
+        EXPECT_EQ(window.TextOf("title"), u"Calendar"_s);
+        EXPECT_TRUE(window.Property(window.FindAll("activeMark").value(0), u"visible"_s).toBool());
+        WaitForPage();
+        window.SaveScreenshot("shellframes/large");
+
+        window.Click("closeDisclaimer");
+        EXPECT_FALSE(window.IsShown("disclaimer"));
+        window.Click("moreItem");
+        WaitUntil([&] { return window.IsShown("popupMenu"); });
+        window.Device().SetTheme(Theme::Dark);
+        window.SaveScreenshot("shellframes/large-more-dark");
+        Await(start.preserved->FlushAsync());
+    }
+    Start restart(folder, window);
+    restart.shell->OnCustomizingInjectionFinished(true);
+    EXPECT_EQ(restart.items[0]->Runs, 0);
+    EXPECT_EQ(restart.items[3]->Runs, 1);
+    EXPECT_EQ(restart.Selected(window), u"item3"_s);
+    EXPECT_EQ(window.TextOf("title"), u"Calendar"_s);
+}
+
+TEST_F(RootFrameViewTest, StartsWithTheFirstEntryWhenThePreservedStatesAreCorrupt) {
+    QFile file(folder.FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"LastSelectedMainMenu\": [garbage");
+    file.close();
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    EXPECT_EQ(start.items[0]->Runs, 1);
+    EXPECT_EQ(start.Selected(window), u"item0"_s);
+}
+
+class MobileRootFrameViewTest : public RootFrameViewTest {
+protected:
+    MobileRootFrameViewTest() : RootFrameViewTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(MobileRootFrameViewTest, ShowsFourEntriesAndMoreAlongTheBottom) {
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    EXPECT_EQ(Bar(), (QStringList{u"Orders"_s, u"Customers"_s, u"Assets"_s, u"Calendar"_s, u"More"_s}));
+    EXPECT_EQ(window.TextOf("isSplitViewActive"), u"false"_s);
+    window.Click("item1");
+    EXPECT_EQ(window.TextOf("title"), u"Customers"_s);
+    const QRectF bar = window.BoundsOf("mainMenu");
+    EXPECT_EQ(bar.bottom(), 800);
+    window.SaveScreenshot("shellframes/mobile");
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot("shellframes/mobile-dark");
+}
+
+} // namespace
+} // namespace Korvid
