@@ -29,9 +29,10 @@ public:
         : position_(position), shell_(std::move(shell)) {}
 
     QString Id() const override { return u"item%1"_s.arg(position_); }
-    QString Caption() const override { return QStringList{u"Orders"_s,   u"Customers"_s, u"Assets"_s,
-                                                          u"Calendar"_s, u"Reports"_s,   u"Stock"_s,
-                                                          u"Routes"_s,   u"Contracts"_s, u"Notes"_s}[position_]; }
+    QString Caption() const override {
+        return QStringList{u"Orders"_s, u"Customers"_s, u"Assets"_s,    u"Calendar"_s, u"Reports"_s,
+                           u"Stock"_s,  u"Routes"_s,    u"Contracts"_s, u"Notes"_s}[position_];
+    }
     QString Icon() const override { return u"Korvid.svg.icons.Bookmark.svg"_s; }
     int MenuPosition() const override { return position_; }
     bool IsPopup() const override { return false; }
@@ -84,6 +85,17 @@ protected:
     }
     ~RootFrameViewTest() override { AnimatedElement::SetDurationFactor(1); }
 
+    /// Until the page on top has faded in.
+    void WaitForPage() {
+        WaitUntil([&] {
+            for (QQuickItem* item = window.Find("title"); item; item = item->parentItem()) {
+                if (item->opacity() < 1)
+                    return false;
+            }
+            return true;
+        });
+    }
+
     /// The captions of the bar's entries, in their order.
     QStringList Bar() { return window.TextsIn("mainMenu"); }
 
@@ -103,9 +115,8 @@ TEST_F(RootFrameViewTest, ShowsTheFirstSixPackageItemsAndMoreAndTheSelectedEntry
         window.SaveScreenshot("shellframes/large-startup");
 
         start.shell->OnCustomizingInjectionFinished(true);
-        EXPECT_EQ(Bar(),
-                  (QStringList{u"Orders"_s, u"Customers"_s, u"Assets"_s, u"Calendar"_s, u"Reports"_s, u"Stock"_s,
-                               u"More"_s}));
+        EXPECT_EQ(Bar(), (QStringList{u"Orders"_s, u"Customers"_s, u"Assets"_s, u"Calendar"_s, u"Reports"_s, u"Stock"_s,
+                                      u"More"_s}));
         EXPECT_EQ(start.items[0]->Runs, 1);
         EXPECT_EQ(window.TextOf("title"), u"Orders"_s);
         EXPECT_EQ(window.TextOf("disclaimer"), u"Test system"_s);
@@ -121,7 +132,7 @@ TEST_F(RootFrameViewTest, ShowsTheFirstSixPackageItemsAndMoreAndTheSelectedEntry
         window.Click("closeDisclaimer");
         EXPECT_FALSE(window.IsShown("disclaimer"));
         window.Click("moreItem");
-        WaitUntil([&] { return window.IsShown("popupMenu"); });
+        WaitUntil([&] { return window.Find("popupMenu")->property("progress").toDouble() == 1; });
         window.Device().SetTheme(Theme::Dark);
         window.SaveScreenshot("shellframes/large-more-dark");
         Await(start.preserved->FlushAsync());

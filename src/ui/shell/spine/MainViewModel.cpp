@@ -7,19 +7,20 @@
 #include "navigation/views/IMinimizableView.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/NavigationStackEntry.h"
-#include "ui/theme/colors/IApplicationStyleManager.h"
 #include "ui/shell/containers/stack/ShellPage.h"
+#include "ui/shell/frames/TitleBarLogo.h"
 #include "ui/shell/spine/BackButtonTypes.h"
 #include "ui/shell/spine/IMainView.h"
-#include "ui/shell/frames/TitleBarLogo.h"
 #include "ui/shell/spine/OverlayPage.h"
+#include "ui/theme/colors/IApplicationStyleManager.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
 namespace Korvid {
 
 MainViewModel::MainViewModel(Options options, std::shared_ptr<MainMenu> menu,
                              std::shared_ptr<IPermanentNotificationProvider> notices)
-    : options_(std::move(options)), menu_(std::move(menu)),
+    : options_(std::move(options)),
+      menu_(std::move(menu)),
       permanentNotification_(Make<Korvid::PermanentNotification>(
           std::move(notices),
           options_.Disclaimer.isNull() ? std::nullopt : std::optional<QString>(options_.Disclaimer))) {
