@@ -1,6 +1,7 @@
 #pragma once
 
 #include "navigation/views/INavigationMainComponent.h"
+#include "ui/shell/frames/IPermanentNotificationProvider.h"
 #include "ui/shell/frames/PermanentNotification.h"
 #include "ui/shell/menu/MainMenu.h"
 #include "ui/theme/device/Thickness.h"
@@ -11,7 +12,6 @@
 namespace Korvid {
 
 class IMainView;
-class IPermanentNotificationProvider;
 class NavigationUri;
 class OverlayPage;
 class ShellPage;
