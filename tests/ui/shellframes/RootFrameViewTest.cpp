@@ -3,9 +3,11 @@
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
+#include "ui/controls/image_button/ImageButtonGeometry.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
 #include "ui/shell/containers/animations/AnimatedElement.h"
 #include "ui/shell/frames/DisclaimerViewModel.h"
+#include "ui/shell/frames/TitleBarLogo.h"
 #include "ui/shell/menu/MainMenu.h"
 #include "ui/shell/samples/PageProbe.h"
 #include "ui/shell/spine/MainComponent.h"
@@ -14,6 +16,7 @@
 #include "ui/shell/spine/RootFrameMobile.h"
 #include "ui/shellframes/MenuFixtures.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/icons/Icon.h"
 
 #include <QFile>
 
@@ -173,6 +176,76 @@ TEST_F(MobileRootFrameViewTest, ShowsFourEntriesAndMoreAlongTheBottom) {
     window.SaveScreenshot("shellframes/mobile");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("shellframes/mobile-dark");
+}
+
+TEST_F(MobileRootFrameViewTest, TurnsItsEntriesWithThePhoneWithoutMakingThemAnew) {
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    QQuickItem* orders = window.Find("item0");
+    EXPECT_EQ(window.Property(orders, u"layout"_s).toInt(), int(LayoutMode::CaptionBelow));
+    window.Resize({800, 390});
+    EXPECT_EQ(window.Find("item0"), orders);
+    EXPECT_EQ(window.Property(orders, u"layout"_s).toInt(), int(LayoutMode::CaptionRightCentered));
+    EXPECT_EQ(window.BoundsOf("mainMenu").bottom(), 390);
+    window.SaveScreenshot("shellframes/mobile-landscape");
+}
+
+TEST(MainMenuEntryViewTest, MarksTheActiveEntryAndPointsToTheSideBarOfOneThatHasIt) {
+    // Outlives the window, which shows it.
+    std::shared_ptr<MainMenu> menu;
+    TestWindow window({.Size = {200, 260}});
+    PreservedStatesFolder folder;
+    const auto items = Make<FakeMenuProvider>();
+    items->Add(u"orders"_s, 0, false, true);
+    items->Add(u"customers"_s, 1);
+    items->Add(u"assets"_s, 2, false, true);
+    menu = Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{items}, Make<PopupMenuProvider>(),
+                          folder.Start());
+    window.ShowQml(R"(import Tambrel.Shell
+        Rectangle {
+            property MainMenu menu
+            color: Theme.General_IntensityBlack
+            Column {
+                objectName: "mainMenu"
+                y: 16
+                Repeater { model: parent.parent.menu.MenuItems; MainMenuEntryLarge {} }
+            }
+        })",
+                   {{"menu", QVariant::fromValue(menu.get())}});
+    const auto shows = [&](const char* entry, const char* part) {
+        return window.IsShown(QString::fromLatin1(part), window.Find(QString::fromLatin1(entry))->parentItem());
+    };
+
+    window.Click("customers");
+    EXPECT_TRUE(shows("customers", "activeMark"));
+    EXPECT_FALSE(shows("customers", "sidebarChevron"));
+    EXPECT_FALSE(shows("orders", "activeMark"));
+    EXPECT_FALSE(shows("orders", "sidebarChevron"));
+
+    window.Click("orders");
+    window.Click("orders");
+    EXPECT_TRUE(menu->IsSidebarActive());
+    EXPECT_TRUE(shows("orders", "activeMark"));
+    EXPECT_TRUE(shows("orders", "sidebarChevron"));
+    EXPECT_FALSE(shows("assets", "sidebarChevron"));
+    window.SaveScreenshot("shellframes/entries");
+}
+
+TEST_F(RootFrameViewTest, ShowsThePackagesLogoInTheTitleBarAndTheProductsEmblemBelowTheMenu) {
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    EXPECT_TRUE(window.IsShown("productLogo"));
+    EXPECT_FALSE(window.IsShown("productEmblem"));
+    TitleBarLogo::Update(*start.shell->LogoConfig(), window.Device(),
+                         LogoConfig{.Logo = QString(Icon::OrbekCheck),
+                                    .ParsedMargins = {16, 8, 0, 8},
+                                    .LogoHeight = 40,
+                                    .HorizontalAlignment = HorizontalLogoAlignment::Left});
+    EXPECT_FALSE(window.IsShown("productLogo"));
+    EXPECT_EQ(window.BoundsOf("customLogo"), QRectF(16, 8, 40, 40));
+    EXPECT_EQ(window.BoundsOf("PageContainerMaster").top(), 56 + window.BoundsOf("permanentNotification").height());
+    EXPECT_TRUE(window.IsShown("productEmblem"));
+    window.SaveScreenshot("shellframes/large-logo");
 }
 
 } // namespace
