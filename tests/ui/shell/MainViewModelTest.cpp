@@ -117,6 +117,35 @@ TEST_P(MainViewModelTest, MinimizesAPageLeftFromTheSecondLevel) {
     EXPECT_EQ(viewModel_->CurrentMinimizedView(), nullptr);
 }
 
+class SidebarItem final : public IMainMenuItem {
+public:
+    QString Id() const override { return u"orders"_s; }
+    QString Caption() const override { return u"Orders"_s; }
+    QString Icon() const override { return {}; }
+    int MenuPosition() const override { return 0; }
+    bool IsPopup() const override { return false; }
+    bool IsSidebarCapable() const override { return true; }
+    Task<> ShowDialogAsync() override { co_return; }
+};
+
+class SidebarProvider final : public IMainMenuProvider {
+public:
+    QList<std::shared_ptr<IMainMenuItem>> MenuItems() const override { return {std::make_shared<SidebarItem>()}; }
+};
+
+TEST_P(MainViewModelTest, TheFrameTurnsSplitViewOnWhileAMenuEntryShowsItsPageInTheSideBar) {
+    const auto viewModel = Make<MainViewModel>(
+        MainViewModel::Options{},
+        Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{std::make_shared<SidebarProvider>()}, nullptr,
+                       nullptr));
+    frame_->SetModel(viewModel);
+    const auto entry = viewModel->Menu()->Entries().first();
+    entry->SetIsSidebarActive(true);
+    EXPECT_TRUE(frame_->PageContainerMaster()->IsSideBarActive());
+    entry->SetIsSidebarActive(false);
+    EXPECT_FALSE(frame_->PageContainerMaster()->IsSideBarActive());
+}
+
 TEST_P(MainViewModelTest, LaysAnOverlayOverThePagesUntilItIsHidden) {
     class Sheet : public IOverlay {
     public:

@@ -2,13 +2,17 @@
 
 #include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/Service.h"
+#include "framework/observables/Observe.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/ITransientSessionPage.h"
 
 namespace Korvid {
 
 RootFrameBase::RootFrameBase()
-    : master_(Make<Korvid::PageContainerMaster>()), fullScreen_(Make<Korvid::PageContainerMasterFullScreen>()) {}
+    : master_(Make<Korvid::PageContainerMaster>()), fullScreen_(Make<Korvid::PageContainerMasterFullScreen>()) {
+    subscriptions_ += Observe([this] { return Model() && Model()->IsSidebarActive(); },
+                              [this](bool active) { master_->SetIsSideBarActive(active); });
+}
 
 RootFrameBase::~RootFrameBase() = default;
 

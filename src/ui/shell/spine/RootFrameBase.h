@@ -10,7 +10,7 @@ namespace Korvid {
 /// What the large and the mobile root frame share: it places each page that the main view-model shows either beside
 /// the menu, in the master container, or over the whole frame, in the full-screen container; and it reports the
 /// frame's first appearance as the end of start-up. The two variants differ only in their views. Belongs to the UI
-/// thread.
+/// thread. The master's split view follows the model's `IsSidebarActive`.
 ///
 ///     RootFrameView {                                       // the root of a variant's view
 ///         viewModel: root.viewModel
@@ -50,6 +50,7 @@ private:
     const std::shared_ptr<Korvid::PageContainerMaster> master_;
     const std::shared_ptr<Korvid::PageContainerMasterFullScreen> fullScreen_;
     bool appearingFirstTime_ = true;
+    Subscriptions subscriptions_;
 };
 
 } // namespace Korvid
