@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/records/NotificationContent.h"
 #include "framework/events/Event.h"
 #include "framework/tasks/Task.h"
 
@@ -13,20 +14,6 @@
 #include <optional>
 
 namespace Korvid {
-
-/// A button of a notification: pressing it calls the button handler named `HandlerName` with `Data`.
-struct NotificationButton {
-    QString Icon;
-    QString Label;
-    QString HandlerName;
-    QString Data;
-};
-
-/// What tapping the notification itself does.
-struct NotificationTapActionContainer {
-    QString HandlerName;
-    QString Data;
-};
 
 struct SystemNotificationContent {
     QString Title;
@@ -63,22 +50,6 @@ public:
 
     virtual qint32 Id() const = 0;
     virtual void Dispose() = 0;
-};
-
-struct ConversationOption {
-    QString Match;
-    QString HandlerName;
-    QString Data;
-};
-
-/// A notification that the user may answer, such as by voice.
-struct ConversationDataContainer {
-    QString HandlerName;
-    QString Data;
-    QString Title;
-    QString Description;
-    QString ReplyFailedMessage;
-    QList<ConversationOption> Options;
 };
 
 /// Handles the presses of the buttons that name it. Register it under this interface. UI thread.
