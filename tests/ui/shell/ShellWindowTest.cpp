@@ -94,6 +94,16 @@ TEST_F(ShellWindowTest, APushedPageRisesIntoPlaceWhileItFadesIn) {
     EXPECT_EQ(window.BoundsOf("order 4711"), QRectF(0, 0, 1200, 800));
 }
 
+TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
+    const auto root = Named(u"Orders"_s, QColor(0x22c55e));
+    const auto covered = std::static_pointer_cast<SamplePage>(root->Page());
+    covered->SetIsTappable(true);
+    Await(frame->ClearPagesAndSetRootView(root));
+    Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
+    window.Click("order 4711");
+    EXPECT_EQ(covered->Taps(), 0);
+}
+
 TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {
     OpenSplitView();
     Await(frame->PushPageAsync(Named(u"Edit order"_s, QColor(0xf97316), true), 0));

@@ -16,6 +16,9 @@ class SamplePage : public ObservableObject, public ITransientSessionPage {
     QML_UNCREATABLE("")
     STORED_PROPERTY(QString, Title)
     STORED_PROPERTY(QColor, Tint)
+    /// Whether the page's content takes taps, which it counts.
+    STORED_PROPERTY(bool, IsTappable)
+    STORED_PROPERTY(int, Taps)
 
 public:
     SamplePage(const QString& title, QColor tint) {

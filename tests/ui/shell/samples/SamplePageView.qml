@@ -54,5 +54,11 @@ Rectangle {
         radius: 8
         color: root.viewModel.Tint
         opacity: 0.35
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: root.viewModel.IsTappable
+            onClicked: root.viewModel.Taps = root.viewModel.Taps + 1
+        }
     }
 }

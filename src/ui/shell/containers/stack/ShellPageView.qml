@@ -29,6 +29,8 @@ Item {
     ]
 
     Rectangle { anchors.fill: parent; color: Theme.General_IntensityWhiteX1 }
+    // The page underneath must not take a tap on an empty spot of this one.
+    InputBarrier {}
 
     ViewHost {
         anchors.fill: parent
