@@ -4,6 +4,7 @@
 #include "navigation/preserved/IPreserveViewService.h"
 #include "sync/cleanup/ModificationCleanup.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
+#include "ui/shell/frames/IPermanentNotificationProvider.h"
 #include "ui/shell/menu/MainMenu.h"
 #include "ui/shell/menu/ModificationCleanupMenuItem.h"
 #include "ui/shell/spine/MainComponent.h"
