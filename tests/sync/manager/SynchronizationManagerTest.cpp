@@ -19,7 +19,8 @@ TEST_F(SynchronizationManagerTest, WorkDoneOfflineReachesTheHubAfterARestart) {
         device->Data
             .Save("const order = await api.createRootAsync('Order', { $type: 'Order', Subject: 'Leak' });"
                   "await api.setAsync(order, 'Customer', await load('Customer', 'Customer-2'));"
-                  "await api.updateAsync(order, { Status: 'scheduled', Description: 'Under the sink' });"
+                  "await api.updateAsync(order, { Status: 'scheduled', Description: 'Under the sink',"
+                  "                                DueDate: new Date('2025-04-15T09:30:00Z') });"
                   "return order.$uid")
             .AsString();
     SaveSubject(uid, "Big leak");
@@ -37,8 +38,10 @@ TEST_F(SynchronizationManagerTest, WorkDoneOfflineReachesTheHubAfterARestart) {
     EXPECT_EQ(blocks[0].Modifications.keys(), QStringList{uid});
     const QJsonObject creation = blocks[0].Modifications[uid].toObject();
     EXPECT_EQ(creation["operationType"], "create");
-    EXPECT_EQ(creation["fields"],
-              QJsonObject({{"Subject", "Leak"}, {"Status", "scheduled"}, {"Description", "Under the sink"}}));
+    EXPECT_EQ(creation["fields"], QJsonObject({{"Subject", "Leak"},
+                                               {"Status", "scheduled"},
+                                               {"Description", "Under the sink"},
+                                               {"DueDate", "2025-04-15"}}));
     EXPECT_EQ(creation["lookups"], QJsonObject({{"Customer", "Customer-2"}}));
     EXPECT_EQ(blocks[1].Predecessors, QStringList{blocks[0].Id});
     EXPECT_EQ(HubSubjectOf(uid), "Big leak");
