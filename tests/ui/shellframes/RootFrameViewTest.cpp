@@ -159,6 +159,21 @@ TEST_F(RootFrameViewTest, StartsWithTheFirstEntryWhenThePreservedStatesAreCorrup
     EXPECT_EQ(start.Selected(window), u"item0"_s);
 }
 
+TEST_F(RootFrameViewTest, CoversTheMenuAndThePagesButNotTheTitleBarWithAFullScreenPage) {
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    const auto edit = std::make_shared<PageProbe>(u"Edit order"_s, std::make_shared<PageLog>());
+    edit->Cancelable = true;
+    Await(start.shell->ShowViewAsync(edit, 0));
+    WaitUntil([&] { return window.FindAll("title").size() == 2 && window.FindAll("title").last()->isVisible(); });
+    const QRectF page = window.BoundsOf(window.FindAll("title").last()->parentItem()->parentItem());
+    EXPECT_EQ(page, QRectF(0, 32, 1280, 768));
+    // A click where the menu's entries are reaches the page instead.
+    window.ClickAt(window.BoundsOf("item2").center());
+    EXPECT_EQ(start.items[2]->Runs, 0);
+    window.SaveScreenshot("shellframes/large-full-screen");
+}
+
 class MobileRootFrameViewTest : public RootFrameViewTest {
 protected:
     MobileRootFrameViewTest() : RootFrameViewTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}

@@ -121,6 +121,9 @@ RootFrameView {
             width: parent.width - root.quickActionsWidth
             height: parent.height - y
             viewModel: root.viewModel.PageContainerMasterFullScreen
+
+            // What the page leaves free does not reach the menu and the pages underneath.
+            InputBarrier { z: -1 }
         }
 
         RoundedCornerOverlay {

@@ -91,6 +91,9 @@ RootFrameView {
         PageContainerMasterFullScreenView {
             anchors.fill: parent
             viewModel: root.viewModel.PageContainerMasterFullScreen
+
+            // What the page leaves free does not reach the menu and the pages underneath.
+            InputBarrier { z: -1 }
         }
 
         ViewHost {
