@@ -95,6 +95,18 @@ TEST_F(SnackbarTest, ANewerMessageOnTheSameBarEndsTheFirstAndRestartsTheTime) {
     EXPECT_THROW(Detach(model->ShowMessageAsync("No button.", nullptr)), ArgumentException);
 }
 
+TEST_F(SnackbarTest, ABarThatIsDroppedWhileItShowsEndsItsMessage) {
+    // As when its page closes before the message has timed out.
+    auto model = Make<SnackbarModel>();
+    const std::weak_ptr<SnackbarModel> dropped = model;
+    const Task<> shown = model->ShowMessageAsync("Order saved.", false);
+    model.reset();
+    ASSERT_TRUE(dropped.expired());
+    EXPECT_TRUE(shown.IsCompletedSuccessfully());
+    EXPECT_TRUE(timers.PendingDelays().empty());
+    timers.Advance(4s);
+}
+
 TEST_F(SnackbarTest, ASecondSnackbarReplacesTheFirst) {
     ShowPage();
     const Task<> first = Prepare()->ShowMessageAsync("Order saved.", false);

@@ -13,6 +13,11 @@ SnackbarModel::SnackbarModel()
 
 SnackbarModel::SnackbarModel(Waiting waiting) : waiting_(std::move(waiting)) {}
 
+SnackbarModel::~SnackbarModel() {
+    StopTimer();
+    EndDisplay();
+}
+
 Task<> SnackbarModel::ShowMessageAsync(QString message, bool smallSize) {
     actionPerformed_ = {};
     SetMode(SnackbarMessageMode::SingleMessage);

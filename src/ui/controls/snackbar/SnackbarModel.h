@@ -33,6 +33,8 @@ public:
 
     SnackbarModel();
     explicit SnackbarModel(Waiting waiting);
+    /// The message on display leaves with the bar: its timer stops, and its task completes.
+    ~SnackbarModel() override;
 
     Task<> ShowMessageAsync(QString message, bool smallSize) override;
     Task<> ShowMessageAsync(QString message, std::shared_ptr<TextButtonModel> action) override;
