@@ -96,6 +96,7 @@ TEST_F(PageContainerTest, KeepsTheRootViewInSightBesideAPageInSplitView) {
     EXPECT_EQ(container_->SideBar()->Bounds(), QRectF(0, 0, 500, 800));
     EXPECT_EQ(container_->CurrentPage()->Bounds(), QRectF(500, 0, 1000, 800));
     EXPECT_TRUE(container_->SideBar()->IsSeparatorLineVisible());
+    EXPECT_FALSE(container_->SideBar()->IsCovered());
     EXPECT_TRUE(container_->SideBar()->Context()->IsEmbeddedInSideBar());
     EXPECT_NE(container_->SideBar()->Context()->ToggleMaximizeCallback(), nullptr);
     EXPECT_FALSE(container_->CurrentPage()->Context()->IsEmbeddedInSideBar());
@@ -127,6 +128,7 @@ TEST_F(PageContainerTest, CoversTheRootViewWithoutSplitViewAndShowsNoSnackbarFor
     EXPECT_EQ(Heard(), (QStringList{u"Root hidden"_s, u"A visible"_s}));
     EXPECT_EQ(container_->CurrentPage()->Bounds(), QRectF(0, 0, 1500, 800));
     EXPECT_FALSE(container_->SideBar()->IsSeparatorLineVisible());
+    EXPECT_TRUE(container_->SideBar()->IsCovered());
 
     Await(container_->SetSideBarActiveAsync(true));
     EXPECT_TRUE(Views().Snackbars.isEmpty());

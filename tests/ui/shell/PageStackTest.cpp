@@ -27,6 +27,19 @@ TEST_F(PageStackTest, TellsPagesWhenTheyAreShownCoveredAndClosed) {
     EXPECT_EQ(stack_->CurrentPage(), nullptr);
 }
 
+TEST_F(PageStackTest, APageAtRestHidesThePagesThatItCovers) {
+    stack_->SetSize({800, 600});
+    Push(u"A"_s);
+    Push(u"B"_s);
+    const ObjectList<ShellPage> pages = stack_->ChildPages();
+    EXPECT_TRUE(pages[0]->IsCovered());
+    EXPECT_FALSE(pages[1]->IsCovered());
+    pages[1]->SetOpacity(0.5);
+    EXPECT_FALSE(pages[0]->IsCovered()) << "it shows through a page that fades";
+    Await(stack_->PopPageAsync(true));
+    EXPECT_FALSE(pages[0]->IsCovered());
+}
+
 TEST_F(PageStackTest, ReplacesTheTopmostPagesTheTopFirst) {
     for (const QString& name : {u"Root"_s, u"A"_s, u"B"_s, u"C"_s})
         Push(name);

@@ -40,6 +40,27 @@ ObjectList<ShellPage> TopmostFirst(const ObjectList<ShellPage>& pages, qsizetype
 
 PageContainerBase::PageContainerBase() {
     subscriptions_ += Observe([this] { return Size(); }, [this] { InvalidateLayout(); });
+    subscriptions_ += Observe([this] { return std::make_pair(ChildPages(), Coverings()); },
+                              [](const std::pair<ObjectList<ShellPage>, QList<bool>>& pages) {
+                                  for (qsizetype index = 0; index < pages.first.size(); ++index)
+                                      pages.first[index]->SetIsCovered(pages.second[index]);
+                              });
+}
+
+QList<bool> PageContainerBase::Coverings() const {
+    // Only a page at rest covers: one that moves or fades lets the pages beneath show through.
+    const auto covers = [](const ShellPage& above, const ShellPage& below) {
+        return above.Opacity() == 1 && above.TranslationX() == 0 && above.TranslationY() == 0 &&
+               above.Rotation() == 0 && above.Scale() == 1 && !above.Bounds().isEmpty() &&
+               above.Bounds().contains(below.Bounds());
+    };
+    const ObjectList<ShellPage> pages = ChildPages();
+    QList<bool> covered(pages.size(), false);
+    for (qsizetype below = 0; below < pages.size(); ++below) {
+        for (qsizetype above = below + 1; above < pages.size() && !covered[below]; ++above)
+            covered[below] = covers(*pages[above], *pages[below]);
+    }
+    return covered;
 }
 
 PageContainerBase::~PageContainerBase() = default;

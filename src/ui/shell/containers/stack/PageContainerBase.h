@@ -71,6 +71,8 @@ protected:
     qsizetype IndexOf(const ShellPage* page) const;
 
 private:
+    /// For each page, bottom first, whether one above covers it.
+    QList<bool> Coverings() const;
     Task<> PushAnimatedAsync(std::shared_ptr<ShellPage> page);
     Task<> ReplacePagesAsync(std::shared_ptr<ShellPage> page, int count);
 

@@ -20,6 +20,8 @@ class ShellPage : public AnimatedElement {
     STORED_OBJECT(PageContext, Context)
     /// The shown view's automation id.
     STORED_PROPERTY(QString, AutomationId)
+    /// A page above lies opaque over all of it: it is neither drawn nor reached by the keyboard.
+    STORED_PROPERTY(bool, IsCovered)
 
 public:
     /// `navigationView` is told what happens to the page; without one, the view-model is, when it can hear it.

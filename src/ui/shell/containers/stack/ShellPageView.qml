@@ -13,8 +13,8 @@ Item {
     y: root.viewModel.Bounds.y
     width: root.viewModel.Bounds.width
     height: root.viewModel.Bounds.height
-    // A page that is pushed out of sight takes no input.
-    visible: width > 0 && height > 0 && root.viewModel.Opacity > 0
+    // A page that is pushed out of sight or covered is not drawn and takes no input.
+    visible: width > 0 && height > 0 && root.viewModel.Opacity > 0 && !root.viewModel.IsCovered
     opacity: root.viewModel.Opacity
     clip: true
     transform: [
