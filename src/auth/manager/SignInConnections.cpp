@@ -1,0 +1,32 @@
+#include "auth/manager/SignInConnections.h"
+
+#include "auth/facades/IAuthenticationManager.h"
+#include "database/facades/IDatabaseManagerLogout.h"
+#include "platform/http/IHttpClientProvider.h"
+
+namespace Korvid {
+
+namespace {
+
+Task<> DeleteDatabaseAsync(std::shared_ptr<IDatabaseManagerLogout> database, CleanUpOrderedEventArgs* args) {
+    if (const std::optional<QString> left = co_await database->OnCleanUpOrderedAsync(); left && args)
+        args->AddError(*left);
+}
+
+} // namespace
+
+SignInConnections::SignInConnections(std::shared_ptr<IAuthenticationManager> authentication,
+                                     std::shared_ptr<IDatabaseManagerLogout> database,
+                                     std::shared_ptr<IHttpClientProvider> http)
+    : authentication_(std::move(authentication)), database_(std::move(database)) {
+    http->SetAuthentication(std::shared_ptr<IHttpAuthentication>(authentication_));
+    subscriptions_ += authentication_->LogoutRequested.Subscribe(
+        [this](LogoutRequestedArgs& args) { args.PossiblyRequestCancel(database_->OnLogoutRequestedAsync()); });
+    // A confirmed logout deletes the database at once; a start without a user deletes what an earlier one left.
+    subscriptions_ +=
+        authentication_->Unauthenticated.Subscribe([this] { return DeleteDatabaseAsync(database_, nullptr); });
+    subscriptions_ += authentication_->CleanUpOrdered.Subscribe(
+        [this](CleanUpOrderedEventArgs& args) { return DeleteDatabaseAsync(database_, &args); });
+}
+
+} // namespace Korvid

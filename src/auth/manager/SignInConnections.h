@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/lifecycle/ILoadOnStartUp.h"
+#include "framework/events/Subscription.h"
+#include "framework/support/Prelude.h"
+
+#include <memory>
+
+namespace Korvid {
+
+class IAuthenticationManager;
+class IDatabaseManagerLogout;
+class IHttpClientProvider;
+
+/// Connects the sign-in to the layers below it that serve it or depend on it: the HTTP clients take their tokens
+/// from it, and the database objects to a logout while changes are unsent and is deleted with the last user's data.
+/// Lives as long as the application. UI thread.
+class SignInConnections final : public ILoadOnStartUp {
+public:
+    SignInConnections(std::shared_ptr<IAuthenticationManager> authentication,
+                      std::shared_ptr<IDatabaseManagerLogout> database, std::shared_ptr<IHttpClientProvider> http);
+
+private:
+    const std::shared_ptr<IAuthenticationManager> authentication_;
+    const std::shared_ptr<IDatabaseManagerLogout> database_;
+    Subscriptions subscriptions_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,214 @@
+#include "auth/manager/SignInRig.h"
+#include "auth/storage/AuthenticationStore.h"
+#include "foundation/texts/Texts.h"
+#include "platform/http/CookieContainer.h"
+#include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
+
+namespace Korvid {
+namespace {
+
+const std::vector<AffectedBusinessObject> Order{{"Order", "1"}};
+
+/// A store that cannot be opened, as a locked keyring.
+struct LockedStorage final : ISecureStorage {
+    Task<std::optional<QString>> GetAsync(QString) override { throw SecureStorageException(u"locked"_s); }
+    Task<> SetAsync(QString, QString) override { throw SecureStorageException(u"locked"_s); }
+    Task<bool> RemoveAsync(QString) override { throw SecureStorageException(u"locked"_s); }
+};
+
+class AuthenticationManagerTest : public testing::Test, public SignInRig {
+protected:
+    void TearDown() override {
+        if (HasFailure())
+            std::cerr << log.Text(LogLevel::Info).toStdString() << std::endl;
+    }
+
+    std::optional<AuthenticationUser> StoredUser() { return Await(AuthenticationStore(secrets).LoadUserAsync()); }
+
+    LogCapture log;
+};
+
+TEST_F(AuthenticationManagerTest, AFirstSignInWaitsForThePackageAndAnnouncesTheUserBeforeTheScreensGo) {
+    afterLogin->Outcome.reset();
+    Start();
+    WaitForState(u"LoginInProgressState"_s);
+    EXPECT_EQ(screens->Shown, QStringList({"providers", "environments"}));
+    EXPECT_EQ(events, QStringList{"CleanUpOrdered"});
+    EXPECT_EQ(Await(manager->GetAccessTokenAsync()), afterLogin->Users.value(0).AccessToken());
+
+    subscriptions_ += manager->LoggedIn.Subscribe([this] { host->Trace.append(u"LoggedIn"_s); });
+    afterLogin->Complete(true);
+    WaitUntil([&] { return host->Trace.contains(u"hide"_s); });
+    EXPECT_EQ(host->Trace.mid(host->Trace.indexOf("LoggedIn")), QStringList({"LoggedIn", "hide"}));
+    EXPECT_EQ(StoredUser()->UserId, backend.FirstUser().Id);
+    EXPECT_EQ(Await(manager->GetHubServerUrlAsync()), afterLogin->Users.value(0).HubServerUrl);
+    EXPECT_TRUE(log.Contains("AuthenticationManager: Switch to state LoginInProgressState"));
+}
+
+TEST_F(AuthenticationManagerTest, ATokenWithFourMinutesLeftIsRefreshedOnceForManyCallers) {
+    SignIn();
+    const std::optional<QString> before = Await(manager->GetAccessTokenAsync());
+    clock->Advance(TimeSpan(std::chrono::minutes(56)));
+    backend.ForgetRequests();
+
+    std::vector<Task<std::optional<QString>>> callers;
+    for (int i = 0; i < 8; ++i)
+        callers.push_back(manager->GetAccessTokenAsync());
+    const Task<RefreshStatus> forced = manager->RefreshTokenAsync();
+    for (auto& caller : callers) {
+        const std::optional<QString> token = Await(caller);
+        EXPECT_TRUE(token && token != before);
+        EXPECT_EQ(token, Await(callers.front()));
+    }
+    EXPECT_EQ(Await(forced), RefreshStatus::LoggedIn);
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_EQ(StateName(), u"LoggedInState"_s);
+
+    // Just renewed, a forced refresh asks nobody.
+    EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_EQ(StoredUser()->AccessToken(), Await(callers.front()));
+}
+
+TEST_F(AuthenticationManagerTest, ARevokedSignInAsksTheSameUserToSignInAgainAndKeepsTheData) {
+    SignIn();
+    database.Save(Order);
+    backend.Auth().RevokeAllTokens();
+    clock->Advance(TimeSpan(std::chrono::minutes(56)));
+
+    EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
+    EXPECT_EQ(StateName(), u"ReloginOnlineState"_s);
+    WaitUntil([&] { return screens->Shown.size() > 2; });
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("ReloginHeader") + u'|' +
+                                         Texts::General("ReloginDescription", afterLogin->Users.value(0).Username));
+    EXPECT_EQ(Texts::General("ReloginHeader"), u"Authentication Expired"_s);
+    const std::optional<AuthenticationUser> stored = StoredUser();
+    EXPECT_EQ(stored->UserId, backend.FirstUser().Id);
+    EXPECT_FALSE(stored->Tokens);
+    EXPECT_EQ(events, QStringList({"CleanUpOrdered", "LoggedIn"}));
+    EXPECT_TRUE(DatabaseExists());
+    EXPECT_NE(Await(database->OnLogoutRequestedAsync()), std::nullopt);
+}
+
+TEST_F(AuthenticationManagerTest, ARestartWithTheServersDownWorksOfflineWithTheStoredUser) {
+    SignIn();
+    database.Save(Order);
+    const std::optional<AuthenticationUser> signedIn = StoredUser();
+    Stop();
+    events.clear();
+    backend.SetReachable(false);
+
+    Start();
+    WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+    EXPECT_EQ(afterLogin->Users.last(), *signedIn);
+    EXPECT_EQ(Await(manager->GetUserAsync()), signedIn);
+    EXPECT_EQ(Await(manager->GetAccessTokenAsync()), signedIn->AccessToken());
+    EXPECT_EQ(host->Trace.last(), u"hide"_s);
+    EXPECT_EQ(events, QStringList());
+    EXPECT_TRUE(DatabaseExists());
+    EXPECT_TRUE(log.Contains("AuthenticationManager: Switch to state StartupOfflineState"));
+
+    // Forced, the refresh still cannot run, and the user stays.
+    EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
+    EXPECT_EQ(StateName(), u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+}
+
+TEST_F(AuthenticationManagerTest, ALogoutWithUnsentChangesWarnsAndOnlyAConfirmedOneDeletesEverything) {
+    SignIn();
+    database.Save(Order);
+    const QString warning = *Await(database->OnLogoutRequestedAsync());
+    ASSERT_FALSE(http->GetCookieContainer()->AllCookies().isEmpty());
+
+    host->Choice = u"cancelLogout"_s;
+    Await(manager->PerformLogoutAsync());
+    EXPECT_EQ(host->Trace.last(), u"dialog:"_s + Texts::General("Logout") + u'|' + warning);
+    EXPECT_EQ(StateName(), u"LoggedInState"_s);
+    EXPECT_TRUE(StoredUser());
+    EXPECT_TRUE(DatabaseExists());
+    EXPECT_FALSE(http->GetCookieContainer()->AllCookies().isEmpty());
+    EXPECT_TRUE(log.Contains("LogoutDialogAsync cancelled"));
+    EXPECT_TRUE(log.Contains("Logout cancelled"));
+
+    host->Choice = u"acceptLogout"_s;
+    screens->HoldProviders = true;
+    Await(manager->PerformLogoutAsync());
+    EXPECT_TRUE(host->Trace.contains("log modifications"));
+    EXPECT_FALSE(StoredUser());
+    EXPECT_FALSE(DatabaseExists());
+    EXPECT_TRUE(http->GetCookieContainer()->AllCookies().isEmpty());
+    EXPECT_EQ(events.mid(2), QStringList({"Unauthenticated", "CleanUpOrdered"}));
+    EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
+}
+
+TEST_F(AuthenticationManagerTest, TheNextSignInWaitsUntilTheLogoutHasDeletedEverything) {
+    SignIn();
+    const TaskCompletionSource<> packageDeleted;
+    subscriptions_ += manager->Unauthenticated.Subscribe([&] { return packageDeleted.GetTask(); });
+    const QStringList shown = screens->Shown;
+    screens->HoldProviders = true;
+
+    const Task<> logout = manager->PerformLogoutAsync();
+    WaitForState(u"LogoutInProgressState"_s);
+    RunQueuedWork();
+    EXPECT_EQ(screens->Shown, shown);
+    packageDeleted.TrySetCompleted();
+    Await(logout);
+    WaitUntil([&] { return screens->Shown.size() > shown.size(); });
+    EXPECT_EQ(screens->Shown.last(), u"providers"_s);
+}
+
+TEST_F(AuthenticationManagerTest, APackageGivenUpAtStartUpAsksBeforeItLogsOutAndDeletesUnsentChanges) {
+    SignIn();
+    database.Save(Order);
+    Stop();
+    afterLogin->Outcome = false;
+    host->Choice = u"cancelLogout"_s;
+
+    Start();
+    WaitUntil([&] { return afterLogin->Users.size() >= 3; });
+    EXPECT_TRUE(host->Trace.last().startsWith(u"dialog:"_s));
+    EXPECT_TRUE(StoredUser());
+    EXPECT_TRUE(DatabaseExists());
+
+    // Each time the package is given up again, until the user confirms.
+    host->Choice = u"acceptLogout"_s;
+    screens->HoldProviders = true;
+    WaitUntil([&] { return events.contains(u"Unauthenticated"_s); });
+    WaitForState(u"NotLoggedInOnlineState"_s);
+    EXPECT_FALSE(StoredUser());
+    EXPECT_FALSE(DatabaseExists());
+    EXPECT_TRUE(events.contains("Unauthenticated"));
+}
+
+TEST_F(AuthenticationManagerTest, AStoreThatCannotBeOpenedShowsTheErrorAndDeletesNothing) {
+    database.Save(Order);
+    Start(std::make_shared<LockedStorage>());
+    WaitUntil([&] { return !screens->Shown.isEmpty(); });
+    EXPECT_EQ(StateName(), u"FatalErrorState"_s);
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("FatalErrorState_Header") + u'|' +
+                                         Texts::General("FatalErrorState_Description"));
+    EXPECT_EQ(events, QStringList());
+    EXPECT_TRUE(DatabaseExists());
+    EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
+}
+
+TEST_F(AuthenticationManagerTest, WithoutANetworkAFirstStartWaitsForItOrForRetry) {
+    connectivity->Force(NetworkAccess::None);
+    Start();
+    WaitUntil([&] { return !screens->Shown.isEmpty(); });
+    EXPECT_EQ(StateName(), u"NotLoggedInOfflineState"_s);
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("LoginNoConnectionMessage") + u'|' +
+                                         Texts::General("LoginGenericErrorMessage"));
+    EXPECT_EQ(Texts::General("LoginNoConnectionMessage"), u"No connection to server"_s);
+
+    connectivity->Force(NetworkAccess::Local);
+    RunQueuedWork();
+    EXPECT_EQ(StateName(), u"NotLoggedInOfflineState"_s);
+    connectivity->Force(NetworkAccess::Internet);
+    WaitForState(u"LoggedInState"_s);
+    EXPECT_TRUE(log.Contains("ConnectivityChecker: ping was successful."));
+}
+
+} // namespace
+} // namespace Korvid
