@@ -99,9 +99,11 @@ NotificationProvider::ShowSystemNotificationAsync(SystemNotificationContent cont
         if (it->Id == id)
             replaces = it.key();
 
-    const QVariantMap hints{{"urgency", QVariant::fromValue<uchar>(content.Urgent ? 2 : 1)}};
+    // The desktop shows the application's icon and finds its entry by the name under which it is installed.
+    const QVariantMap hints{{"urgency", QVariant::fromValue<uchar>(content.Urgent ? 2 : 1)},
+                            {"desktop-entry", u"tambrel"_s}};
     auto* watcher =
-        new QDBusPendingCallWatcher(bus_.asyncCall(Call("Notify", {u"Tambrel"_s, replaces, QString(), content.Title,
+        new QDBusPendingCallWatcher(bus_.asyncCall(Call("Notify", {u"Tambrel"_s, replaces, u"tambrel"_s, content.Title,
                                                                    Body(content), actions, hints, -1})),
                                     this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, id, tapQuery, replaces] {
