@@ -1,12 +1,17 @@
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/services/ScopedService.h"
+#include "support/ui/TestWindow.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
 #include "ui/shell/links/IApplicationLinkReadiness.h"
 #include "ui/shell/links/ISignInRedirectReceiver.h"
+#include "ui/shell/links/MainMenuLinkReadiness.h"
 #include "ui/shell/links/UriSchemeProtocolTambrel.h"
 #include "ui/shell/links/UriSchemeProtocolTambrelAuth.h"
 #include "ui/shell/links/UriSchemeProtocolUtility.h"
 #include "ui/shell/links/UriSchemeProvider.h"
+#include "ui/shell/menu/MainMenu.h"
+#include "ui/shellframes/MenuFixtures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -94,6 +99,24 @@ TEST_F(ApplicationLinkTest, RefusesOtherSchemesAndHandsTheSignInRedirectOver) {
     // A second redirect is refused by the page, quietly and without its secret.
     EXPECT_TRUE(provider.StartProtocol(redirect));
     EXPECT_FALSE(log.Contains(u"secret"_s));
+}
+
+TEST(MainMenuLinkReadinessTest, LetsLinksThroughWhileThePackageHasEnabledTheMenu) {
+    TestWindow window;
+    const auto navigation = std::make_shared<FakeNavigation>();
+    const ScopedService navigationService(Service::Navigation, navigation);
+    PreservedStatesFolder folder;
+    const auto menu =
+        Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>(), Make<PopupMenuProvider>(), folder.Start());
+    UriSchemeProtocolTambrel links(std::make_shared<MainMenuLinkReadiness>(menu));
+
+    links.Start(u"tambrel://open/page/Orders"_s);
+    EXPECT_TRUE(navigation->Navigations.isEmpty());
+    menu->NotifyCustomizingInjected(true);
+    EXPECT_EQ(navigation->Navigations.size(), 1);
+    menu->NotifyCustomizingInjected(false);
+    links.Start(u"tambrel://open/page/Assets"_s);
+    EXPECT_EQ(navigation->Navigations.size(), 1);
 }
 
 TEST(UriSchemeProtocolUtilityTest, FingerprintsATextByItsByteSum) {

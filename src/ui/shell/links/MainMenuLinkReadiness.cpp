@@ -1,0 +1,17 @@
+#include "ui/shell/links/MainMenuLinkReadiness.h"
+
+#include "framework/observables/Observe.h"
+#include "ui/shell/menu/MainMenu.h"
+
+namespace Korvid {
+
+MainMenuLinkReadiness::MainMenuLinkReadiness(std::shared_ptr<MainMenu> menu) : menu_(std::move(menu)) {
+    subscriptions_ +=
+        Observe([this] { return menu_->IsEnabled(); }, [this](bool isReady) { ReadyChanged.Raise(isReady); });
+}
+
+bool MainMenuLinkReadiness::IsReady() const {
+    return menu_->IsEnabled();
+}
+
+} // namespace Korvid
