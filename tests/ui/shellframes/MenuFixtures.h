@@ -6,6 +6,7 @@
 #include "navigation/menu/IMainMenuProvider.h"
 #include "navigation/preserved/PreserveViewStateService.h"
 #include "platform/files/FileManager.h"
+#include "support/core/Await.h"
 #include "support/time/ManualClock.h"
 
 #include <QTemporaryDir>
@@ -65,10 +66,17 @@ struct NoSignIn final : ISyncAuthentication {
 /// The preserved states in a data folder of their own, which a test may open again as the next start would.
 class PreservedStatesFolder {
 public:
+    /// Lets the services finish their writes before the folder goes.
+    ~PreservedStatesFolder() {
+        for (const auto& service : started_)
+            Await(service->FlushAsync());
+    }
+
     std::shared_ptr<PreserveViewStateService> Start() {
         auto service = std::make_shared<PreserveViewStateService>(std::make_shared<NoSignIn>(), files_, clock_);
         CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
         service->NotifyApplicationInitialized(arguments, QDir());
+        started_.push_back(service);
         return service;
     }
     QString FilePath() const { return folder_.filePath(QString::fromLatin1(PreserveViewStateService::FileName)); }
@@ -77,6 +85,7 @@ private:
     QTemporaryDir folder_;
     std::shared_ptr<FileManager> files_ = std::make_shared<FileManager>(folder_.path());
     std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+    std::vector<std::shared_ptr<PreserveViewStateService>> started_;
 };
 
 } // namespace Korvid

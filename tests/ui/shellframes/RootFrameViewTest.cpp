@@ -138,7 +138,6 @@ TEST_F(RootFrameViewTest, ShowsTheFirstSixPackageItemsAndMoreAndTheSelectedEntry
         WaitUntil([&] { return window.Find("popupMenu")->property("progress").toDouble() == 1; });
         window.Device().SetTheme(Theme::Dark);
         window.SaveScreenshot("shellframes/large-more-dark");
-        Await(start.preserved->FlushAsync());
     }
     Start restart(folder, window);
     restart.shell->OnCustomizingInjectionFinished(true);
