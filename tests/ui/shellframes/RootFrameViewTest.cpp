@@ -192,6 +192,27 @@ TEST_F(MobileRootFrameViewTest, ShowsFourEntriesAndMoreAlongTheBottom) {
     window.SaveScreenshot("shellframes/mobile-dark");
 }
 
+TEST_F(MobileRootFrameViewTest, KeepsAMinimizedPageAboveTheStripAndTheOverlayAboveAFullScreenPage) {
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    // Any view-model with a view will do as the left page's compact form.
+    start.shell->SetCurrentMinimizedView(Make<DisclaimerViewModel>(u"Order 4711"_s, [] {}));
+    const QRectF minimized = window.BoundsOf(window.FindText(u"Order 4711"_s)->parentItem());
+    EXPECT_EQ(minimized.bottom(), window.BoundsOf("permanentNotification").top());
+    EXPECT_EQ(window.BoundsOf("permanentNotification").bottom(), window.BoundsOf("menuBar").top());
+
+    const auto edit = std::make_shared<PageProbe>(u"Edit order"_s, std::make_shared<PageLog>());
+    Await(start.shell->ShowViewAsync(edit, 0));
+    start.shell->SetOverlayView(Make<DisclaimerViewModel>(u"Synchronizing"_s, [] {}));
+    window.Settle();
+    // The overlay lies above the page, which covers the menu bar: a tap there runs no entry.
+    QQuickItem* overlay = window.FindText(u"Synchronizing"_s);
+    EXPECT_TRUE(overlay->isVisible());
+    window.ClickAt(window.BoundsOf("item0").center());
+    EXPECT_EQ(start.items[0]->Runs, 1);
+    window.SaveScreenshot("shellframes/mobile-overlay");
+}
+
 TEST_F(MobileRootFrameViewTest, TurnsItsEntriesWithThePhoneWithoutMakingThemAnew) {
     Start start(folder, window);
     start.shell->OnCustomizingInjectionFinished(true);
