@@ -1,8 +1,11 @@
 #include "auth/manager/SignInRig.h"
+#include "auth/states/InitializingState.h"
+#include "auth/states/OfflineStartOrAccessExpiredCasOfflineState.h"
 #include "auth/storage/AuthenticationStore.h"
 #include "foundation/texts/Texts.h"
 #include "platform/http/CookieContainer.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 
 namespace Korvid {
@@ -114,6 +117,24 @@ TEST_F(AuthenticationManagerTest, ARestartWithTheServersDownWorksOfflineWithTheS
     EXPECT_EQ(StateName(), u"OfflineStartOrAccessExpiredCasOfflineState"_s);
 }
 
+TEST_F(AuthenticationManagerTest, OfflineWhileTheServiceIsBackTheTokenIsRefreshedAfterAMinute) {
+    SignIn();
+    Stop();
+    backend.SetReachable(false);
+    ManualTimers timers;
+    Start();
+    WaitForState(u"OfflineStartOrAccessExpiredCasOfflineState"_s);
+    backend.SetReachable(true);
+    backend.ForgetRequests();
+
+    timers.WaitForDelay(OfflineStartOrAccessExpiredCasOfflineState::Minute);
+    timers.Advance(std::chrono::seconds(59));
+    EXPECT_EQ(Refreshes(), 0);
+    timers.Advance(std::chrono::seconds(1));
+    WaitUntil([&] { return StateName() == u"LoggedInState"_s && host->Trace.last() == u"hide"_s; });
+    EXPECT_EQ(Refreshes(), 1);
+}
+
 TEST_F(AuthenticationManagerTest, ALogoutWithUnsentChangesWarnsAndOnlyAConfirmedOneDeletesEverything) {
     SignIn();
     database.Save(Order);
@@ -208,6 +229,49 @@ TEST_F(AuthenticationManagerTest, WithoutANetworkAFirstStartWaitsForItOrForRetry
     connectivity->Force(NetworkAccess::Internet);
     WaitForState(u"LoggedInState"_s);
     EXPECT_TRUE(log.Contains("ConnectivityChecker: ping was successful."));
+}
+
+TEST_F(AuthenticationManagerTest, AFreshInstallationForgetsAUserThatAnEarlierOneLeftBehind) {
+    SignIn();
+    Stop();
+    Await(settings->RemoveSettingsAsync<AuthenticationManagerSettings>());
+    screens->HoldProviders = true;
+
+    Start();
+    WaitForState(u"NotLoggedInOnlineState"_s);
+    EXPECT_FALSE(StoredUser());
+    EXPECT_TRUE(log.Contains("the app was never started before, user and token were deleted."));
+}
+
+TEST_F(AuthenticationManagerTest, TheLaunchSwitchNamesTheAuthenticationServiceForTheWholeRun) {
+    TestBackend other;
+    browser->Fields = {{"user", other.FirstUser().Id}};
+    Start(nullptr, {"-authenticationUrl", other.Url()});
+    WaitForState(u"LoggedInState"_s);
+    EXPECT_EQ(manager->AuthServerBaseUrl(), QUrl(other.Url()));
+    EXPECT_TRUE(log.Contains("Using AuthServer: " + other.Url() + " From Command Line? yes"));
+    EXPECT_TRUE(backend.Requests({DevHub::Paths::Token}).isEmpty());
+}
+
+TEST_F(AuthenticationManagerTest, TheNetworkBackWithTheServiceStillDownSwitchesAfterFivePings) {
+    connectivity->Force(NetworkAccess::None);
+    screens->HoldProviders = true;
+    Start();
+    WaitUntil([&] { return !screens->Shown.isEmpty(); });
+    backend.SetReachable(false);
+    ManualTimers timers;
+
+    connectivity->Force(NetworkAccess::Internet);
+    // A ping may also wait for its own time-out, so time moves on a second at a time until the switch.
+    int seconds = 0;
+    while (StateName() == u"NotLoggedInOfflineState"_s && seconds < 30) {
+        WaitUntil([&] { return !timers.PendingDelays().empty() || StateName() != u"NotLoggedInOfflineState"_s; });
+        timers.Advance(std::chrono::seconds(1));
+        ++seconds;
+    }
+    EXPECT_GE(seconds, 5);
+    EXPECT_EQ(log.Text().count(u"Exception from ping try"_s), 5);
+    EXPECT_TRUE(log.Contains("ConnectivityChecker: ping was not successful, we continue anyways."));
 }
 
 } // namespace

@@ -85,10 +85,12 @@ SignInRig::~SignInRig() {
     Stop();
 }
 
-void SignInRig::Start(std::shared_ptr<ISecureStorage> storage) {
-    secrets = storage ? std::move(storage)
-                      : std::make_shared<SecureStorage>(InstallationSettings::FromJson(R"({"secretStore": "file"})"),
-                                                        folder.path());
+std::shared_ptr<ISecureStorage> SignInRig::FileSecrets() const {
+    return std::make_shared<SecureStorage>(InstallationSettings::FromJson(R"({"secretStore": "file"})"), folder.path());
+}
+
+void SignInRig::Start(std::shared_ptr<ISecureStorage> storage, const QStringList& switches) {
+    secrets = storage ? std::move(storage) : FileSecrets();
     manager = std::make_shared<AuthenticationManager>(
         [this] { return afterLogin; }, [this] { return host; }, [this] { return screens; }, secrets, settings,
         connectivity, http, clock, std::make_shared<OneBrowser>(browser),
@@ -100,7 +102,7 @@ void SignInRig::Start(std::shared_ptr<ISecureStorage> storage) {
     subscriptions_ += manager->Unauthenticated.Subscribe([this] { events.append(u"Unauthenticated"_s); });
     subscriptions_ +=
         manager->CleanUpOrdered.Subscribe([this](CleanUpOrderedEventArgs&) { events.append(u"CleanUpOrdered"_s); });
-    CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
+    CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments(switches);
     manager->NotifyApplicationInitialized(arguments, QDir());
 }
 

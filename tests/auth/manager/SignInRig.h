@@ -70,8 +70,10 @@ public:
     SignInRig();
     ~SignInRig();
 
-    /// Creates the manager and lets it start, as the application does.
-    void Start(std::shared_ptr<ISecureStorage> secrets = nullptr);
+    /// Creates the manager and lets it start, as the application does, with these launch switches.
+    void Start(std::shared_ptr<ISecureStorage> secrets = nullptr, const QStringList& arguments = {});
+    /// The secure store in the rig's folder.
+    std::shared_ptr<ISecureStorage> FileSecrets() const;
     void Stop();
     /// Signs the backend's first user in, waits until LoggedInState has hidden the screens, and sets the database up.
     void SignIn();
