@@ -48,7 +48,7 @@ TEST(MoreMenuLogoTest, TheLogoAreaStaysWithinTheLimitsOfItsForm) {
                              .ParsedMargins = test.Margins,
                              .LogoHeight = test.LogoHeight,
                              .LogoAreaHeight = test.AreaHeight,
-                             .LogoAreaBackground = QColor("#FF0000"),
+                             .LogoAreaBackground = "#FF0000",
                              .HorizontalAlignment = HorizontalLogoAlignment::Right,
                              .VerticalAlignment = VerticalLogoAlignment::Top},
                             test.Place);
@@ -65,7 +65,7 @@ TEST(MoreMenuLogoTest, TheLogoAreaStaysWithinTheLimitsOfItsForm) {
     }
 }
 
-TEST(MoreMenuLogoTest, WhatIsMissingIsCentredOnATransparentAreaAndLogged) {
+TEST(MoreMenuLogoTest, WhatIsMissingOrWrongIsCentredOnATransparentAreaAndLogged) {
     const LogCapture log;
     LogoConfigContainer container;
     MoreMenuLogo::Apply(container, {.LogoAreaHeight = 60}, Form::Compact);
@@ -75,6 +75,13 @@ TEST(MoreMenuLogoTest, WhatIsMissingIsCentredOnATransparentAreaAndLogged) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "MenuLogoAreaBackground was null or empty"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Horizontal alignment was null"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Vertical Alignment was null"));
+
+    // A package author is told what is wrong with the text.
+    MoreMenuLogo::Apply(container, {.LogoAreaBackground = "#30FFFFFF"}, Form::Spacious);
+    EXPECT_EQ(container.LogoAreaBackground(), QColor::fromRgba(0x30FFFFFF));
+    MoreMenuLogo::Apply(container, {.LogoAreaBackground = "light blue"}, Form::Spacious);
+    EXPECT_EQ(container.LogoAreaBackground(), QColor(Qt::transparent));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "MenuLogoAreaBackground was not a true Hex Color Code : light blue,"));
 }
 
 /// The main menu's overflow, with a package theme that has a logo for both forms.

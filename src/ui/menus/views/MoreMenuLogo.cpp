@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
+#include "ui/theme/colors/ColorTable.h"
 
 namespace Korvid::MoreMenuLogo {
 namespace {
@@ -21,10 +22,17 @@ Limits LimitsOf(Form form) {
                                            Compact::DefaultAndMinLogoHeight};
 }
 
-QColor AreaBackground(const QColor& configured) {
-    if (configured.isValid())
-        return configured;
-    Log::LogError("MenuLogoAreaBackground was null or empty, reverting to Default background color.");
+QColor AreaBackground(const QString& configured) {
+    if (configured.isEmpty()) {
+        Log::LogError("MenuLogoAreaBackground was null or empty, reverting to Default background color.");
+        return Qt::transparent;
+    }
+    const QColor color = ParseHexColor(configured);
+    if (color.isValid())
+        return color;
+    Log::LogError("MenuLogoAreaBackground was not a true Hex Color Code : {}, reverting to Default background color. "
+                  "Please make sure that the color code was correct",
+                  configured);
     return Qt::transparent;
 }
 

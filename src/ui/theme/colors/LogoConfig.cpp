@@ -4,7 +4,6 @@
 #include "foundation/values/Value.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/FileSystem.h"
-#include "ui/theme/colors/ColorTable.h"
 #include "ui/theme/icons/Icon.h"
 
 namespace Korvid {
@@ -90,7 +89,7 @@ LogoConfig LogoConfig::Read(const Value& json, const QString& folder) {
             .ParsedMargins = GetMargins(ReadText(Member(object, u"Margins"))),
             .LogoHeight = ReadNumber(Member(object, u"LogoHeight")),
             .LogoAreaHeight = ReadNumber(Member(object, u"LogoAreaHeight")),
-            .LogoAreaBackground = ParseHexColor(ReadText(Member(object, u"LogoAreaBackground")).value_or(QString())),
+            .LogoAreaBackground = ReadText(Member(object, u"LogoAreaBackground")).value_or(QString()),
             .HorizontalAlignment = ReadAlignment<HorizontalLogoAlignment>(Member(object, u"HorizontalAlignment"),
                                                                           {"Left", "Center", "Right"}),
             .VerticalAlignment = ReadAlignment<VerticalLogoAlignment>(Member(object, u"VerticalAlignment"),

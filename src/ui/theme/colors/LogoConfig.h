@@ -21,8 +21,8 @@ struct LogoConfig {
     Thickness ParsedMargins;
     std::optional<int> LogoHeight;
     std::optional<int> LogoAreaHeight;
-    /// Invalid if absent.
-    QColor LogoAreaBackground;
+    /// A colour as "#RRGGBB" or "#AARRGGBB", checked where it is shown, which tells a wrong text from a missing one.
+    QString LogoAreaBackground;
     std::optional<HorizontalLogoAlignment> HorizontalAlignment;
     std::optional<VerticalLogoAlignment> VerticalAlignment;
 
