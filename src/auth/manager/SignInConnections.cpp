@@ -8,9 +8,9 @@ namespace Korvid {
 
 namespace {
 
-Task<> DeleteDatabaseAsync(std::shared_ptr<IDatabaseManagerLogout> database, CleanUpOrderedEventArgs* args) {
-    if (const std::optional<QString> left = co_await database->OnCleanUpOrderedAsync(); left && args)
-        args->AddError(*left);
+Task<> DeleteDatabaseAsync(std::shared_ptr<IDatabaseManagerLogout> database, CleanUpOrderedEventArgs& args) {
+    if (const std::optional<QString> left = co_await database->OnCleanUpOrderedAsync())
+        args.AddError(*left);
 }
 
 } // namespace
@@ -22,11 +22,10 @@ SignInConnections::SignInConnections(std::shared_ptr<IAuthenticationManager> aut
     http->SetAuthentication(std::shared_ptr<IHttpAuthentication>(authentication_));
     subscriptions_ += authentication_->LogoutRequested.Subscribe(
         [this](LogoutRequestedArgs& args) { args.PossiblyRequestCancel(database_->OnLogoutRequestedAsync()); });
-    // A confirmed logout deletes the database at once; a start without a user deletes what an earlier one left.
-    subscriptions_ +=
-        authentication_->Unauthenticated.Subscribe([this] { return DeleteDatabaseAsync(database_, nullptr); });
+    // Every start without a user, also the one that follows a logout, deletes what the last user left. By then the
+    // listeners of Unauthenticated have stopped everything that might still write.
     subscriptions_ += authentication_->CleanUpOrdered.Subscribe(
-        [this](CleanUpOrderedEventArgs& args) { return DeleteDatabaseAsync(database_, &args); });
+        [this](CleanUpOrderedEventArgs& args) { return DeleteDatabaseAsync(database_, args); });
 }
 
 } // namespace Korvid

@@ -13,7 +13,8 @@ class IDatabaseManagerLogout;
 class IHttpClientProvider;
 
 /// Connects the sign-in to the layers below it that serve it or depend on it: the HTTP clients take their tokens
-/// from it, and the database objects to a logout while changes are unsent and is deleted with the last user's data.
+/// from it, and the database objects to a logout while changes are unsent and is deleted with the last user's data;
+/// a database that cannot be deleted stops the next sign-in.
 /// Lives as long as the application. UI thread.
 class SignInConnections final : public ILoadOnStartUp {
 public:

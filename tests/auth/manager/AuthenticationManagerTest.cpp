@@ -195,8 +195,9 @@ TEST_F(AuthenticationManagerTest, APackageGivenUpAtStartUpAsksBeforeItLogsOutAnd
     // Each time the package is given up again, until the user confirms.
     host->Choice = u"acceptLogout"_s;
     screens->HoldProviders = true;
-    WaitUntil([&] { return events.contains(u"Unauthenticated"_s); });
-    WaitForState(u"NotLoggedInOnlineState"_s);
+    // The clean-up of the signed-out start follows the logout.
+    WaitUntil([&] { return events.count(u"CleanUpOrdered"_s) == 2; });
+    EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
     EXPECT_FALSE(StoredUser());
     EXPECT_FALSE(DatabaseExists());
     EXPECT_TRUE(events.contains("Unauthenticated"));
