@@ -39,7 +39,8 @@ public:
     QString Icon() const override { return u"Korvid.svg.icons.Bookmark.svg"_s; }
     int MenuPosition() const override { return position_; }
     bool IsPopup() const override { return false; }
-    bool IsSidebarCapable() const override { return false; }
+    /// Customers show their orders beside them.
+    bool IsSidebarCapable() const override { return position_ == 1; }
     Task<> ShowDialogAsync() override {
         ++Runs;
         co_await shell_()->ShowRootViewAsync(std::make_shared<PageProbe>(Caption(), log_));
@@ -171,6 +172,20 @@ TEST_F(RootFrameViewTest, CoversTheMenuAndThePagesButNotTheTitleBarWithAFullScre
     window.ClickAt(window.BoundsOf("item2").center());
     EXPECT_EQ(start.items[2]->Runs, 0);
     window.SaveScreenshot("shellframes/large-full-screen");
+}
+
+TEST_F(RootFrameViewTest, OpensTheSideBarFromTheActiveEntry) {
+    Start start(folder, window);
+    start.shell->OnCustomizingInjectionFinished(true);
+    const auto frame = std::dynamic_pointer_cast<RootFrameBase>(start.component->Frame());
+    window.Click("item1");
+    EXPECT_EQ(window.TextOf("isSplitViewActive"), u"false"_s);
+    window.Click("item1");
+    EXPECT_EQ(window.TextOf("isSplitViewActive"), u"true"_s);
+    EXPECT_TRUE(frame->PageContainerMaster()->IsSideBarActive());
+    window.SaveScreenshot("shellframes/large-side-bar");
+    window.Click("item1");
+    EXPECT_FALSE(frame->PageContainerMaster()->IsSideBarActive());
 }
 
 class MobileRootFrameViewTest : public RootFrameViewTest {
