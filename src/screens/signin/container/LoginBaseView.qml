@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Screens
+import Tambrel.Theme
+
+// What every sign-in screen has: the logo and the assistant at the top, an optional banner beneath them, and the
+// screen's own content, stacked and centred, in an area that scrolls beneath them when it is too tall.
+//
+// Everything lies on the sign-in background, which is dark in either theme, so texts on it are white.
+Item {
+    id: root
+
+    property BannerViewModel banner
+    property bool isLogoVisible: true
+    property bool isAssistantVisible: true
+    // The screen's items, one below the other; each sets its own width or centres itself.
+    default property alias content: column.data
+    readonly property real contentWidth: Math.min(column.width, 400)
+
+    objectName: "LoginView"
+    Accessible.role: Accessible.Pane
+    Accessible.name: objectName
+
+    AppScrollView {
+        id: scroll
+
+        objectName: "LoginView.scroll"
+        anchors.fill: parent
+        topPadding: top.height + 16
+        leftPadding: 20
+        rightPadding: 20
+        bottomPadding: 30
+
+        Item {
+            implicitWidth: column.implicitWidth
+            implicitHeight: column.implicitHeight
+
+            Column {
+                id: column
+
+                y: Math.max(0, Math.round((parent.height - height) / 2))
+                width: parent.width
+            }
+        }
+    }
+
+    // Drawn over the scrolling area, which passes beneath it.
+    Item {
+        id: top
+
+        width: root.width
+        height: row.y + row.height + (bannerView.visible ? 16 + bannerView.height : 0)
+
+        Item {
+            id: row
+
+            x: 20
+            y: 30
+            width: parent.width - 40
+            height: Math.max(logo.height, assistant.height - 30)
+
+            AppImage {
+                id: logo
+
+                objectName: "logo"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 126
+                height: 24
+                source: Icon.LoginLogo
+                horizontalAlignment: Image.AlignLeft
+                visible: root.isLogoVisible
+            }
+
+            AssistantButton {
+                id: assistant
+
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: -15
+                padding: 15
+                visible: root.isAssistantVisible
+            }
+        }
+
+        Column {
+            id: bannerView
+
+            y: row.y + row.height + 16
+            width: parent.width
+            visible: root.banner !== null
+
+            Repeater {
+                model: root.banner ? [root.banner] : []
+
+                Banner {
+                    required property BannerViewModel modelData
+
+                    width: bannerView.width
+                    viewModel: modelData
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/tasks/Task.h"
+
+#include <memory>
+
+namespace Quillmark {
+class ObservableObject;
+}
+
+namespace Korvid {
+
+class LoginUiContainer;
+
+/// Lays the sign-in overlay over the application from the first screen of a sign-in to its end, through the
+/// navigation. Belongs to the UI thread.
+class LoginUiHost {
+public:
+    /// Shows the overlay if it is not there yet, and `content` in it: a screen's view-model, or anything else that
+    /// has a registered view.
+    Task<> ShowLoginUiAsync(std::shared_ptr<ObservableObject> content);
+    /// Harmless when the overlay is not shown.
+    void HideLoginUi();
+
+    /// Null while the overlay is not shown.
+    std::shared_ptr<LoginUiContainer> Container() const { return container_; }
+
+private:
+    std::shared_ptr<LoginUiContainer> container_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,61 @@
+#include "screens/SignInTest.h"
+#include "screens/signin/status/WaitingForLoginUiViewModel.h"
+#include "support/core/Await.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+TEST(LoginUiContainer, ShowsEachScreenAnewUntilItIsHidden) {
+    SignInWindow signIn;
+    const auto waiting = Make<WaitingForLoginUiViewModel>();
+    Await(signIn.host->ShowLoginUiAsync(waiting));
+    const std::shared_ptr<LoginUiContainer> container = signIn.host->Container();
+    ASSERT_EQ(signIn.navigation->Overlay, container);
+    EXPECT_TRUE(container->AlwaysOnTop());
+    EXPECT_EQ(container->View(), container);
+    QPointer<QQuickItem> spinner = signIn.Screen("download.circle");
+    ASSERT_TRUE(spinner);
+    EXPECT_TRUE(signIn.window.Property(spinner.data(), "isAnimating").toBool());
+
+    // The same screen again gets a view of its own, and the one it replaces is gone, spinner and all.
+    Await(signIn.host->ShowLoginUiAsync(waiting));
+    QPointer<QQuickItem> second = signIn.Screen("download.circle");
+    EXPECT_NE(second, spinner);
+    EXPECT_TRUE(spinner.isNull());
+    EXPECT_EQ(signIn.window.FindAll("download.circle").size(), 1);
+
+    CancellationSource leave;
+    Detach(signIn.screens->ShowErrorAsync({.Header = u"Unexpected Error"_s}, leave.Token()));
+    signIn.Screen("ErrorHeader");
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(container->CurrentScreen()->metaObject()->className(), std::string("Korvid::ErrorUiViewModel"));
+    // Without retry, logout or description only the header and the report are left.
+    EXPECT_FALSE(signIn.window.IsShown("button_retry"));
+    EXPECT_FALSE(signIn.window.IsShown("button_logout"));
+    EXPECT_FALSE(signIn.window.IsShown("ErrorText"));
+    EXPECT_TRUE(signIn.window.IsShown("button_report"));
+
+    signIn.host->HideLoginUi();
+    signIn.host->HideLoginUi();
+    EXPECT_EQ(signIn.host->Container(), nullptr);
+    WaitUntil([&] { return signIn.navigation->Overlay == nullptr; });
+    signIn.window.WaitUntilGone("LoginWizard");
+    // Nobody listens to a container that is no longer shown, and hiding it does no harm.
+    container->Hide();
+    signIn.window.Settle();
+}
+
+TEST(LoginUiContainer, ACancelledScreenEndsItsWait) {
+    SignInWindow signIn;
+    CancellationSource leave;
+    Task<> retried =
+        signIn.screens->ShowErrorAsync({.Header = u"Offline"_s, .RetryButtonCaption = u"Retry"_s}, leave.Token());
+    signIn.Screen("button_retry");
+    leave.Cancel();
+    EXPECT_THROW(Await(std::move(retried)), OperationCanceledException);
+}
+
+} // namespace
+} // namespace Korvid
