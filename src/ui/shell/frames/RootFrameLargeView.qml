@@ -18,12 +18,6 @@ RootFrameView {
 
     objectName: "rootFrame"
 
-    Binding {
-        target: root.viewModel.PageContainerMaster
-        property: "IsSideBarActive"
-        value: root.shell.IsSidebarActive
-    }
-
     Rectangle {
         anchors.fill: parent
         color: Theme.General_IntensityBlackX1
