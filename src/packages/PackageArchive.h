@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/files/ZipArchive.h"
+
+#include <QVersionNumber>
+
+namespace Korvid {
+
+/// A downloaded customization package: a ZIP archive with "index.js", "configuration.json", the generated business
+/// model, optionally "metadata.json" and themes. Opening it reads only the metadata. One thread at a time.
+class PackageArchive {
+public:
+    /// Fails with IOException for what is no complete ZIP archive, and for a "metadata.json" that is no JSON object
+    /// or lacks "version".
+    static PackageArchive Open(QByteArray bytes);
+
+    bool HasMetadata() const { return hasMetadata_; }
+    /// The text of "version": a string without its quotes, a number as written.
+    const QString& ContentVersion() const { return contentVersion_; }
+    /// As written, null when absent.
+    const QString& MinimumClientVersionText() const { return minimumClientVersionText_; }
+    /// Nothing when absent or not two to four numbers joined by ".".
+    const std::optional<QVersionNumber>& MinimumClientVersion() const { return minimumClientVersion_; }
+
+    /// Compared part by part; a missing part ranks below 0, so 1.2 is below 1.2.0.0.
+    bool RequiresNewerClientThan(const QVersionNumber& client) const;
+
+    /// Writes every entry below `folder`, which must not exist yet.
+    void ExtractTo(const QString& folder);
+
+private:
+    explicit PackageArchive(ZipArchive archive);
+
+    ZipArchive archive_;
+    bool hasMetadata_ = false;
+    QString contentVersion_;
+    QString minimumClientVersionText_;
+    std::optional<QVersionNumber> minimumClientVersion_;
+};
+
+/// Two to four non-negative numbers joined by ".", or nothing.
+std::optional<QVersionNumber> ParseClientVersion(const QString& text);
+
+} // namespace Korvid

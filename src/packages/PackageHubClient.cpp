@@ -1,0 +1,56 @@
+#include "packages/PackageHubClient.h"
+
+#include "framework/errors/Exception.h"
+#include "hub/adapter/IHubServerUriHandler.h"
+
+#include <QUrlQuery>
+
+namespace Korvid {
+
+PackageHubClient::PackageHubClient(std::shared_ptr<IHttpClient> client, std::shared_ptr<IHubServerUriHandler> hub)
+    : client_(std::move(client)), hub_(std::move(hub)) {}
+
+Task<QUrl> PackageHubClient::CheckAddressAsync(AuthenticationUser user) {
+    QString base = co_await hub_->GetHubServerUriAsync();
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    QUrl address = QUrl(base).resolved(QUrl(u"api/v1/customizing"_s));
+    // Each value is escaped in full, so that "&", "=", "+" or "#" in a hash or scope cannot change the query.
+    const auto escaped = [](const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
+    address.setQuery(Format("user_info_hash={}&scope={}&environment={}", escaped(user.CustomHash), escaped(user.Scope),
+                            escaped(user.EnvironmentId)),
+                     QUrl::StrictMode);
+    co_return address;
+}
+
+void PackageHubClient::Authorize(const AuthenticationUser& user, const QString& installedVersion) {
+    HttpHeaders headers = client_->DefaultRequestHeaders();
+    headers.SetBearerToken(user.AccessToken().value_or(QString()));
+    if (installedVersion.isEmpty())
+        headers.Remove(u"If-None-Match"_s);
+    else
+        headers.Set(u"If-None-Match"_s, installedVersion);
+    client_->SetDefaultRequestHeaders(headers);
+}
+
+void PackageHubClient::Forget() {
+    client_->SetDefaultRequestHeaders({});
+}
+
+Task<HttpResponse> PackageHubClient::GetAsync(QUrl address) {
+    return client_->GetAsync(std::move(address), HttpCompletionOption::ResponseHeadersRead);
+}
+
+Task<HttpResponse> PackageHubClient::HeadAsync(QUrl address) {
+    return client_->SendAsync(HttpRequest{.Method = "HEAD", .Uri = std::move(address)},
+                              HttpCompletionOption::ResponseHeadersRead);
+}
+
+Task<QByteArray> PackageHubClient::ReadPackageAsync(HttpResponse response) {
+    const QByteArray bytes = co_await response.Content->ReadAllAsync();
+    if (const std::optional<qint64> length = response.ContentLength(); length && bytes.size() != *length)
+        throw IOException(Format("The package ended after {} of its {} bytes.", bytes.size(), *length));
+    co_return bytes;
+}
+
+} // namespace Korvid

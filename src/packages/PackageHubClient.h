@@ -1,0 +1,38 @@
+#pragma once
+
+#include "auth/user/AuthenticationUser.h"
+#include "platform/http/IHttpClient.h"
+
+namespace Korvid {
+
+class IHubServerUriHandler;
+
+/// The hub server's "api/v1/customizing": whether a newer package is offered, and the package itself. Any thread.
+class PackageHubClient {
+public:
+    PackageHubClient(std::shared_ptr<IHttpClient> client, std::shared_ptr<IHubServerUriHandler> hub);
+
+    /// The check's address for this user, below the hub server's base address, with an escaped query.
+    Task<QUrl> CheckAddressAsync(AuthenticationUser user);
+
+    /// Sends the user's token and, when given, the installed package's entity tag with every check that follows.
+    void Authorize(const AuthenticationUser& user, const QString& installedVersion);
+    /// Forgets token and tag.
+    void Forget();
+
+    /// Complete once the headers are in.
+    Task<HttpResponse> GetAsync(QUrl address);
+    Task<HttpResponse> HeadAsync(QUrl address);
+
+    /// The whole archive of a 200 answer. A body that ends before its Content-Length fails with IOException; one
+    /// without a length is checked by the archive itself, whose directory comes last.
+    static Task<QByteArray> ReadPackageAsync(HttpResponse response);
+
+    const std::shared_ptr<IHttpClient>& Client() const { return client_; }
+
+private:
+    const std::shared_ptr<IHttpClient> client_;
+    const std::shared_ptr<IHubServerUriHandler> hub_;
+};
+
+} // namespace Korvid

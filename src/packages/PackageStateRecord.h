@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/tasks/Task.h"
+#include "hub/client/CurrentCustomizing.h"
+
+namespace Korvid {
+
+class ISettingsStorageProvider;
+
+/// The stored record of the installed package. What is in memory reaches the disk only through SaveAsync, and every
+/// step of an installation awaits it, so the record on disk never runs ahead of the folders or behind them. UI thread.
+///
+/// The record on disk decides after a crash: while `IsUpdateRunning` is set, an update has not been handed over and
+/// the backup is the package that counts; once it is cleared, the installed package does.
+class PackageStateRecord {
+public:
+    explicit PackageStateRecord(std::shared_ptr<ISettingsStorageProvider> storage);
+
+    /// An empty record when none is stored.
+    Task<> LoadAsync();
+    bool IsLoaded() const { return isLoaded_; }
+
+    CurrentCustomizing& Current() { return current_; }
+    const CurrentCustomizing& Current() const { return current_; }
+
+    Task<> SaveAsync();
+    /// Stores `record` and makes it the current one.
+    Task<> ReplaceAsync(CurrentCustomizing record);
+    /// Deletes the stored record; the current one becomes empty.
+    Task<> RemoveAsync();
+
+private:
+    const std::shared_ptr<ISettingsStorageProvider> storage_;
+    CurrentCustomizing current_;
+    bool isLoaded_ = false;
+};
+
+} // namespace Korvid

@@ -1,0 +1,66 @@
+#include "packages/PackageArchive.h"
+
+#include "foundation/values/Json.h"
+#include "platform/files/ZipWriter.h"
+#include "support/core/ExpectThrows.h"
+
+#include <QTemporaryDir>
+
+namespace Korvid {
+namespace {
+
+QByteArray Archive(const QMap<QString, QByteArray>& entries) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"package.zip"_s);
+    ZipWriter writer(path);
+    for (const auto& [name, content] : entries.asKeyValueRange())
+        writer.AddBytes(name, content);
+    writer.Commit();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+TEST(PackageArchive, ReadsTheContentVersionAndTheMinimumClientVersion) {
+    const struct {
+        QByteArray Metadata;
+        QString ContentVersion;
+        std::optional<QVersionNumber> Minimum;
+    } cases[] = {
+        {R"({"version": "2024.3", "minimumClientVersion": "1.2.3"})", u"2024.3"_s, QVersionNumber(1, 2, 3)},
+        {R"({"version": 7, "minimumClientVersion": "1.2"})", u"7"_s, QVersionNumber(1, 2)},
+        {R"({"version": "1", "minimumClientVersion": "1.2.3.4.5"})", u"1"_s, std::nullopt},
+        {R"({"version": "1", "minimumClientVersion": "one"})", u"1"_s, std::nullopt},
+        {R"({"version": "1"})", u"1"_s, std::nullopt},
+    };
+    for (const auto& [metadata, contentVersion, minimum] : cases) {
+        const PackageArchive archive = PackageArchive::Open(Archive({{"metadata.json", metadata}}));
+        EXPECT_TRUE(archive.HasMetadata());
+        EXPECT_EQ(archive.ContentVersion(), contentVersion) << metadata.toStdString();
+        EXPECT_EQ(archive.MinimumClientVersion(), minimum) << metadata.toStdString();
+    }
+    EXPECT_FALSE(PackageArchive::Open(Archive({{"index.js", ""}})).HasMetadata());
+}
+
+TEST(PackageArchive, RefusesWhatIsNoPackage) {
+    EXPECT_THROWS(PackageArchive::Open(Archive({{"metadata.json", "{"}})), IOException, "no JSON object");
+    EXPECT_THROWS(PackageArchive::Open(Archive({{"metadata.json", "{}"}})), IOException, "has no version");
+    const QByteArray archive = Archive({{"index.js", QByteArray(5000, 'x')}});
+    EXPECT_THROWS(PackageArchive::Open(archive.left(archive.size() - 30)), IOException, "cannot be read");
+}
+
+TEST(PackageArchive, ComparesTheClientVersionPartByPart) {
+    const QVersionNumber client({1, 2, 0, 0});
+    const struct {
+        const char* Minimum;
+        bool RequiresNewer;
+    } cases[] = {{"1.2", false}, {"1.2.0.0", false}, {"1.2.0.1", true}, {"1.3", true}, {"0.9.9", false}};
+    for (const auto& [minimum, requiresNewer] : cases) {
+        const PackageArchive archive = PackageArchive::Open(Archive(
+            {{"metadata.json", Format(R"({{"version": "1", "minimumClientVersion": "{}"}})", minimum).toUtf8()}}));
+        EXPECT_EQ(archive.RequiresNewerClientThan(client), requiresNewer) << minimum;
+    }
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,110 @@
+#include "packages/PackageDevice.h"
+
+#include "foundation/launch/CommandLineArguments.h"
+#include "hub/adapter/HubServerUriHandler.h"
+#include "platform/http/HttpClientProvider.h"
+
+namespace Korvid {
+namespace {
+
+class FakeView final : public ObservableObject {};
+
+} // namespace
+
+std::shared_ptr<ObservableObject> FakePackageViews::DownloadView(const AuthenticationUser&) {
+    Shown.push_back({.Kind = u"download"_s});
+    return std::make_shared<FakeView>();
+}
+
+std::shared_ptr<ObservableObject> FakePackageViews::PreDownloadPrompt(std::optional<qint64> size,
+                                                                      std::function<Task<>()> onContinue) {
+    Shown.push_back({.Kind = u"prompt"_s, .Size = size, .OnContinue = std::move(onContinue)});
+    return std::make_shared<FakeView>();
+}
+
+std::shared_ptr<ObservableObject> FakePackageViews::ErrorView(PackageError error, PackageErrorActions actions) {
+    Shown.push_back({.Kind = u"error"_s, .Error = std::move(error), .Actions = std::move(actions)});
+    return std::make_shared<FakeView>();
+}
+
+const ShownPackageView& FakePackageViews::LastError() const {
+    const auto last = std::ranges::find(Shown.rbegin(), Shown.rend(), u"error"_s, &ShownPackageView::Kind);
+    if (last == Shown.rend())
+        throw InvalidOperationException(u"No error view was shown."_s);
+    return *last;
+}
+
+QStringList FakePackageViews::Kinds() const {
+    QStringList kinds;
+    for (const ShownPackageView& view : Shown)
+        kinds.append(view.Kind);
+    return kinds;
+}
+
+PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStringList arguments)
+    : SyncingDevice(folder, FakeSignIn::At(backend)) {
+    User.CustomHash = backend.UserInfoHash();
+    User.Scope = backend.Scope();
+    User.EnvironmentId = backend.EnvironmentId();
+    const DateTime now = DateTime::FromQDateTime(QDateTime::currentDateTimeUtc());
+    User.Tokens = Tokens::Create(u"refresh"_s, backend.AccessToken(),
+                                 DateTime::FromQDateTime(QDateTime::currentDateTimeUtc().addSecs(3600)), now);
+    // The package manager publishes the modules itself, as it does at start-up.
+    Await(Data.Js->ResetEngineAsync());
+    Packages = std::make_shared<CustomizationPackageManager>(
+        Data.Js.Engine(), Manager, Database.Manager(), std::make_shared<HubServerUriHandler>(SignIn),
+        [data = Data.Manager()] { return std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>{data}; }, SignIn,
+        std::make_shared<HttpClientProvider>(), Files, Settings, Views,
+        CustomizationPackageManager::Options{.Version = QVersionNumber(1, 2, 3)}, Shell);
+    CommandLineArguments switches = CommandLineArguments::GetCommandLineArguments(arguments);
+    Packages->NotifyApplicationInitialized(switches, QDir());
+    Await(Packages->Initialized());
+}
+
+void PackageDevice::Login() {
+    Await(Packages->RunAfterLoginActionAsync(
+        User, [this](bool success) { Outcomes.append(success); },
+        [](std::shared_ptr<ObservableObject>) -> Task<> { co_return; }));
+}
+
+void PackageDevice::LogOut() {
+    Await(SignIn->Unauthenticated.RaiseAsync());
+}
+
+void PackageDevice::SaveSubject(const QString& order, const QString& subject) {
+    Data.Js.Run(Format(R"(
+        const data = require("data/v1");
+        await data.saveAsync(async api => {{
+            const [order] = await data.queryBusinessObjectsByTypeAndUidsAsync("Order", ["{}"]);
+            await api.updateAsync(order, {{ Subject: "{}" }});
+        }});)",
+                       order, subject));
+}
+
+QString PackageDevice::SubjectOf(const QString& order) {
+    return Data.Js
+        .Eval(Format("(await require('data/v1').queryBusinessObjectsByTypeAndUidsAsync('Order', ['{}']))[0]"
+                     "?.Subject",
+                     order))
+        .StringOr();
+}
+
+bool PackageDevice::HasGlobal(const QString& global) {
+    return Data.Js.Eval(Format("typeof globalThis.{} !== 'undefined'", global)).BoolOr(false);
+}
+
+QString PackageDevice::ModelVersion() {
+    return Await(Database->GetMetaDataVersion()).value_or(u"none"_s);
+}
+
+DevHub::PackageFiles PackageWithModel(const QString& modelVersion, const QString& indexJs) {
+    DevHub::PackageFiles files = BarePackage();
+    QByteArray& model = files["generated/businessmodel.json"];
+    model.replace(R"("metadata": {"version": "1.0.0"})",
+                  Format(R"("metadata": {{"version": "{}"}})", modelVersion).toUtf8());
+    if (!indexJs.isEmpty())
+        files["index.js"] = indexJs.toUtf8();
+    return files;
+}
+
+} // namespace Korvid

@@ -1,0 +1,91 @@
+#include "hub/adapter/IHubServerUriHandler.h"
+#include "packages/PackageDevice.h"
+#include "platform/http/HttpClientProvider.h"
+#include "support/logging/LogCapture.h"
+
+namespace Korvid {
+namespace {
+
+using DevHub::Fault;
+using DevHub::Paths::Package;
+
+class FixedHubAddress final : public IHubServerUriHandler {
+public:
+    explicit FixedHubAddress(QString address) : address_(std::move(address)) {}
+    Task<QString> GetHubServerUriAsync() override { co_return address_; }
+
+private:
+    QString address_;
+};
+
+TEST(PackageHubClient, AsksBelowTheHubsPathWithAnEscapedQuery) {
+    PackageHubClient client(std::make_shared<HttpClientProvider>()->GetHttpClient(),
+                            std::make_shared<FixedHubAddress>(u"https://hub.example/tenant/hub"_s));
+    AuthenticationUser user;
+    user.CustomHash = u"a&b=c+d#e"_s;
+    user.Scope = u"field service"_s;
+    user.EnvironmentId = u"prod"_s;
+    EXPECT_EQ(Await(client.CheckAddressAsync(user)).toString(QUrl::FullyEncoded),
+              "https://hub.example/tenant/hub/api/v1/customizing?user_info_hash=a%26b%3Dc%2Bd%23e&scope=field%20service"
+              "&environment=prod");
+}
+
+class PackageManagerTest : public testing::Test {
+protected:
+    LogCapture log;
+    TestBackend backend;
+    QTemporaryDir folder;
+};
+
+TEST_F(PackageManagerTest, WithoutServerOrPackageTheErrorViewOffersReloginWhichReportsTheFailure) {
+    PackageDevice device(folder.path(), backend);
+    backend.Faults().Always({Package}, Fault::Disconnect());
+    QList<bool> finished;
+    const Subscription subscription =
+        device.Packages->CustomizingInjectionFinished.Subscribe([&](bool injected) { finished.append(injected); });
+    device.Login();
+    const ShownPackageView error = device.Views->LastError();
+    EXPECT_EQ(error.Error.Status, 403);
+    EXPECT_FALSE(error.Error.BackupAvailable);
+
+    error.Actions.Relogin();
+    EXPECT_EQ(device.Outcomes, QList<bool>{false});
+    EXPECT_EQ(finished, QList<bool>{false});
+}
+
+TEST_F(PackageManagerTest, AFailureAfterThePromptsContinueShowsTheErrorView) {
+    PackageDevice device(folder.path(), backend, {u"-showDownloadPrompt"_s, u"true"_s});
+    device.Login();
+    ASSERT_EQ(device.Views->Kinds(), (QStringList{"download", "prompt"})) << log.Text().toStdString();
+    const ShownPackageView prompt = device.Views->Shown.back();
+    EXPECT_GT(prompt.Size.value_or(0), 1000);
+
+    backend.Faults().Next({Package}, Fault::Truncated(300));
+    Await(prompt.OnContinue());
+    EXPECT_EQ(device.Views->LastError().Error.Status, 500);
+    EXPECT_TRUE(device.Outcomes.isEmpty());
+    EXPECT_FALSE(QDir(device.Packages->Folders().Package).exists());
+
+    Await(device.Views->LastError().Actions.Retry());
+    EXPECT_EQ(device.Views->Shown.back().Kind, "prompt");
+}
+
+TEST_F(PackageManagerTest, NoticesFollowTheSynchronizationByPriority) {
+    PackageDevice device(folder.path(), backend);
+    device.Install(backend.DataModelVersion());
+    int changes = 0;
+    const Subscription subscription = device.Packages->NoticeChanged.Subscribe([&] { ++changes; });
+    using Notice = CustomizationPackageManager::Notice;
+
+    backend.Hub().Publish(PackageWithModel(u"2.0.0"_s));
+    device.Sync();
+    EXPECT_EQ(device.Packages->CurrentNotice(), Notice::DataModelMismatch);
+    EXPECT_EQ(changes, 1);
+
+    device.Packages->HideDataModelMismatchNotice();
+    EXPECT_EQ(device.Packages->CurrentNotice(), Notice::None);
+    EXPECT_FALSE(Await(device.Settings->LoadSettingsAsync<CurrentCustomizing>())->NewVersionAvailable);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,296 @@
+#include "packages/PackageDevice.h"
+#include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
+
+#include <QProcess>
+
+namespace Korvid {
+namespace {
+
+using DevHub::Fault;
+using DevHub::Paths::Package;
+
+/// Counts its starts, so that a test sees which package runs and how often.
+QString CountingIndex(const QString& name) {
+    return Format("globalThis.started = (globalThis.started ?? '') + '{}';", name);
+}
+
+class PackageUpdateTest : public testing::Test {
+protected:
+    void SetUp() override {
+        backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, CountingIndex(u"old"_s)));
+        device->Login();
+        ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+        installedVersion = device->Packages->Record().Current().Version;
+        device->Outcomes.clear();
+        device->Views->Shown.clear();
+    }
+
+    void Restart(QStringList arguments = {}) {
+        device.reset();
+        device = std::make_unique<PackageDevice>(folder.path(), backend, std::move(arguments));
+    }
+
+    /// The hub offers a package that needs a migration, and the synchronization learns that its model is outdated.
+    void FlagUpdate(DevHub::PackageFiles package = PackageWithModel(u"2.0.0"_s, CountingIndex(u"new"_s))) {
+        backend.Hub().Publish(package);
+        device->Sync();
+        ASSERT_EQ(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::DataModelMismatch);
+        Await(device->Packages->Initialized());
+        device->Data.Settle();
+    }
+
+    QString InstalledIndex() { return ReadText(JoinPath(device->Packages->Folders().Package, u"index.js"_s)); }
+    bool HasBackup() { return QDir(device->Packages->Folders().Backup).exists(); }
+    std::optional<CurrentCustomizing> StoredRecord() {
+        return Await(device->Settings->LoadSettingsAsync<CurrentCustomizing>());
+    }
+    static QString ReadText(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    /// Runs a button of the error view shown last.
+    void Press(std::function<Task<>()> PackageErrorActions::* button) {
+        const std::function<Task<>()> action = device->Views->LastError().Actions.*button;
+        device->Views->Shown.clear();
+        Await(action());
+    }
+
+    LogCapture log;
+    TestBackend backend;
+    QTemporaryDir folder;
+    std::unique_ptr<PackageDevice> device = std::make_unique<PackageDevice>(folder.path(), backend);
+    QString installedVersion;
+};
+
+TEST_F(PackageUpdateTest, AFirstSignInInstallsSynchronizesAndStartsThePackage) {
+    EXPECT_EQ(device->ModelVersion(), "1.0.0");
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+    EXPECT_EQ(installedVersion, Format("\"{}\"", backend.DataModelVersion()));
+    const std::optional<CurrentCustomizing> stored = StoredRecord();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Version, installedVersion);
+    EXPECT_EQ(stored->CustomizingVersion, "1.0.0");
+    EXPECT_FALSE(stored->IsUpdateRunning);
+    EXPECT_FALSE(HasBackup());
+    ASSERT_EQ(device->Packages->VersionInformation().size(), 1);
+    EXPECT_EQ(device->Packages->VersionInformation()[0],
+              (VersionInfo{.Id = "content", .Name = "Content Version:", .Version = "1.0.0"}));
+}
+
+TEST_F(PackageUpdateTest, ALaterSignInStartsTheInstalledPackageWithoutAskingTheHub) {
+    Restart();
+    backend.Faults().Always({Package}, Fault::Status(500));
+    device->Login();
+    EXPECT_EQ(device->Outcomes, QList<bool>{true});
+    EXPECT_EQ(backend.Faults().AppliedCount(), 0);
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+    EXPECT_TRUE(device->Views->Shown.empty());
+}
+
+TEST_F(PackageUpdateTest, AFlaggedUpdateIsInstalledMigratedAndKeepsAnUnsentChange) {
+    FlagUpdate();
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->ModelVersion(), "2.0.0");
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "new");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_FALSE(HasBackup());
+    EXPECT_EQ(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::None);
+    EXPECT_FALSE(StoredRecord()->NewVersionAvailable);
+    EXPECT_NE(StoredRecord()->Version, installedVersion);
+}
+
+class FailedUpdateSyncTest : public PackageUpdateTest {
+protected:
+    void SetUp() override {
+        PackageUpdateTest::SetUp();
+        FlagUpdate();
+        device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+        backend.Faults().Always({DevHub::Paths::HubData, "Order"}, Fault::Status(500));
+        device->Login();
+    }
+
+    /// The installed package, its database and the change are as before the update.
+    void ExpectOldPackageWithTheChange() {
+        EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
+        EXPECT_FALSE(HasBackup());
+        EXPECT_EQ(device->ModelVersion(), "1.0.0");
+        EXPECT_EQ(device->Data.Modifications(), QStringList{"update Order Order-1 Subject"});
+    }
+};
+
+TEST_F(FailedUpdateSyncTest, ShowsTheErrorViewWithTheOldPackageAndDatabaseInPlace) {
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    const ShownPackageView& error = device->Views->LastError();
+    EXPECT_EQ(error.Error.Status, 200);
+    EXPECT_TRUE(error.Error.BackupAvailable);
+    ExpectOldPackageWithTheChange();
+    // Until an update gets through, every sign-in asks for it again.
+    EXPECT_TRUE(StoredRecord()->IsUpdateRunning);
+    EXPECT_EQ(StoredRecord()->Version, installedVersion);
+}
+
+TEST_F(FailedUpdateSyncTest, ContinueWorkingStartsTheOldPackageOnItsDatabase) {
+    Press(&PackageErrorActions::Continue);
+    EXPECT_EQ(device->Outcomes, QList<bool>{true});
+    ExpectOldPackageWithTheChange();
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+}
+
+TEST_F(FailedUpdateSyncTest, RetryDownloadsTheUpdateAgainAndKeepsTheChange) {
+    backend.Faults().Clear();
+    Press(&PackageErrorActions::Retry);
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s));
+    EXPECT_EQ(device->ModelVersion(), "2.0.0");
+    EXPECT_EQ(InstalledIndex(), CountingIndex(u"new"_s));
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_FALSE(StoredRecord()->IsUpdateRunning);
+}
+
+TEST_F(FailedUpdateSyncTest, RetryThatFailsAgainStillKeepsTheChange) {
+    Press(&PackageErrorActions::Retry);
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_EQ(device->Views->LastError().Error.Status, 200);
+    ExpectOldPackageWithTheChange();
+}
+
+/// The update's download is stuck until the process is killed.
+TEST(PackageCrashChild, DISABLED_UpdatesUntilKilled) {
+    const Value task = ParseJson(qgetenv("TAMBREL_PACKAGE_TASK"));
+    // Only the address and the token of the parent's backend are used.
+    TestBackend unused;
+    PackageDevice device(task["folder"].AsString(), unused);
+    device.SignIn->HubUrl = task["hub"].AsString();
+    device.SignIn->Token = task["token"].AsString();
+    device.User.Tokens = Tokens::Create(u"refresh"_s, task["token"].AsString(),
+                                        DateTime::FromQDateTime(QDateTime::currentDateTimeUtc().addSecs(3600)),
+                                        DateTime::FromQDateTime(QDateTime::currentDateTimeUtc()));
+    device.Login();
+}
+
+TEST_F(PackageUpdateTest, AnUpdateKilledDuringItsSynchronizationLeavesTheOldPackageAndTheChange) {
+    FlagUpdate();
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    const QString hubUrl = backend.HubUrl();
+    device.reset();
+
+    DevHub::Gate stuck;
+    backend.Faults().Always({DevHub::Paths::HubData, "Order"}, Fault::HeldAfter(100, stuck));
+    qputenv("TAMBREL_PACKAGE_TASK",
+            ToJson(ValueMap{{"folder", folder.path()}, {"hub", hubUrl}, {"token", backend.AccessToken()}}));
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=PackageCrashChild.*", "--gtest_also_run_disabled_tests"});
+    WaitUntil([&] { return stuck.IsReached() || child.state() == QProcess::NotRunning; });
+    ASSERT_TRUE(stuck.IsReached()) << child.readAll().toStdString();
+    // The new package is in place, the old one is its backup, and the database is being migrated.
+    EXPECT_TRUE(QDir(JoinPath(folder.path(), u"customizingBackup"_s)).exists());
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    backend.Faults().Clear();
+    stuck.Open();
+
+    // The next start brings back package and database before it tries again, offline first.
+    backend.Hub().Publish(PackageWithModel(u"2.0.0"_s, CountingIndex(u"new"_s)));
+    device = std::make_unique<PackageDevice>(folder.path(), backend);
+    backend.Faults().Always({Package}, Fault::Status(503));
+    device->Login();
+    ASSERT_TRUE(device->Outcomes.isEmpty()) << log.Text().toStdString();
+    EXPECT_TRUE(log.Contains("update of the customizing was interrupted"));
+    EXPECT_EQ(device->Views->LastError().Error.Status, 503);
+    EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
+    EXPECT_FALSE(HasBackup());
+    EXPECT_EQ(device->ModelVersion(), "1.0.0");
+    Press(&PackageErrorActions::Continue);
+    EXPECT_EQ(device->Outcomes, QList<bool>{true});
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+
+    backend.Faults().Clear();
+    device->Outcomes.clear();
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->ModelVersion(), "2.0.0");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
+/// What the hub does wrong with an update that the device cannot take.
+struct RefusedUpdate {
+    const char* Name;
+    std::function<void(TestBackend&)> Arrange;
+    std::optional<int> Status;
+    QString TitleKey;
+};
+
+class RefusedUpdateTest : public PackageUpdateTest, public testing::WithParamInterface<RefusedUpdate> {};
+
+TEST_P(RefusedUpdateTest, ShowsItsErrorViewAndKeepsTheInstalledPackage) {
+    DevHub::PackageFiles update = PackageWithModel(u"2.0.0"_s, CountingIndex(u"new"_s));
+    if (GetParam().TitleKey == "App_Update_Required")
+        update["metadata.json"] = R"({"version": "2.0.0", "minimumClientVersion": "1.2.4"})";
+    FlagUpdate(update);
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    GetParam().Arrange(backend);
+    device->Login();
+
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    const PackageError& error = device->Views->LastError().Error;
+    EXPECT_EQ(error.Status, GetParam().Status);
+    EXPECT_EQ(error.CustomTitleKey, GetParam().TitleKey);
+    EXPECT_TRUE(error.BackupAvailable);
+    EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
+    EXPECT_FALSE(HasBackup());
+    EXPECT_FALSE(QDir(device->Packages->Folders().Incoming).exists());
+    EXPECT_EQ(StoredRecord()->Version, installedVersion);
+    EXPECT_EQ(device->ModelVersion(), "1.0.0");
+
+    Press(&PackageErrorActions::Continue);
+    EXPECT_EQ(device->Outcomes, QList<bool>{true});
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RefusedUpdateTest,
+    testing::Values(
+        RefusedUpdate{"TooNewForThisClient", [](TestBackend&) {}, std::nullopt, "App_Update_Required"},
+        RefusedUpdate{
+            "CutShort", [](TestBackend& hub) { hub.Faults().Next({Package}, Fault::Truncated(300)); }, 500, {}},
+        RefusedUpdate{"Damaged", [](TestBackend& hub) { hub.Faults().Next({Package}, Fault::Garbled(200)); }, 500, {}},
+        RefusedUpdate{"HubBusy", [](TestBackend& hub) { hub.Faults().Next({Package}, Fault::Status(503)); }, 503, {}}),
+    [](const testing::TestParamInfo<RefusedUpdate>& info) { return info.param.Name; });
+
+TEST_F(PackageUpdateTest, AConfirmedLogoutLeavesNoPackageBackupRecordOrDatabase) {
+    QList<bool> finished;
+    const Subscription subscription =
+        device->Packages->CustomizingInjectionFinished.Subscribe([&](bool injected) { finished.append(injected); });
+    device->LogOut();
+    EXPECT_EQ(finished, QList<bool>{false});
+    EXPECT_FALSE(QDir(JoinPath(folder.path(), u"customizing"_s)).exists());
+    EXPECT_FALSE(HasBackup());
+    EXPECT_FALSE(StoredRecord());
+    EXPECT_FALSE(Await(device->Database->DoesDatabaseExistAsync()));
+    EXPECT_TRUE(Await(device->Packages->GetUnauthenticatedDone()));
+    // The next user starts from nothing, with the modules in place again.
+    EXPECT_FALSE(device->HasGlobal(u"started"_s));
+    device->Login();
+    EXPECT_EQ(device->Outcomes, QList<bool>{true});
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+}
+
+TEST_F(PackageUpdateTest, ALogoutBeforeAnyPackageRanInThisRunStillDeletesEverything) {
+    // As after Relogin on the error view: the package never started in this run.
+    Restart();
+    device->LogOut();
+    EXPECT_FALSE(QDir(JoinPath(folder.path(), u"customizing"_s)).exists());
+    EXPECT_FALSE(StoredRecord());
+    EXPECT_FALSE(Await(device->Database->DoesDatabaseExistAsync()));
+}
+
+} // namespace
+} // namespace Korvid
