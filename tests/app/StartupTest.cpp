@@ -1,7 +1,6 @@
 #include "app/lifecycle/MainApplication.h"
 #include "app/startup/StartupRegistration.h"
 #include "auth/browser/IBrowserService.h"
-#include "auth/facades/ISyncAuthentication.h"
 #include "data/facades/IDataAttachments.h"
 #include "data/facades/IDataManager.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
@@ -104,11 +103,11 @@ TEST_F(Startup, FeaturesThatAreNotThereYetNeverPretendToSucceed) {
     const auto attachments = container.ResolveInstance<IDataAttachments>();
     EXPECT_THROWS(Await(attachments->AddUploadAsync(home_.filePath(u"photo.jpg"_s))), NotSupportedException,
                   "Attachments are not available in this version.");
-    EXPECT_EQ(Await(container.ResolveInstance<ISyncAuthentication>()->GetUserPropertiesAsync()), std::nullopt);
 }
 
 TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {
     MainApplication client(*startup_);
+    client.OnLaunched({});
     const auto activation = std::make_shared<BackgroundActivation>();
 
     client.OnBackgroundActivated(activation);

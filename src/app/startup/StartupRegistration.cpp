@@ -1,6 +1,7 @@
 #include "app/startup/StartupRegistration.h"
 
 #include "app/adapters/NavigationForSync.h"
+#include "app/adapters/SignInHost.h"
 #include "app/adapters/UserNotices.h"
 #include "app/modules/ApplicationInfrastructureModule.h"
 #include "app/modules/CommonUiModule.h"
@@ -9,10 +10,11 @@
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/AttachmentsNotAvailable.h"
 #include "app/unavailable/LinkReadinessNotAvailable.h"
-#include "app/unavailable/SignInNotAvailable.h"
-#include "app/unavailable/SignInRedirectNotAvailable.h"
+#include "app/unavailable/PackageNotAvailable.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "auth/browser/IBrowserService.h"
+#include "auth/manager/AuthenticationManager.h"
+#include "auth/manager/SignInConnections.h"
 #include "data/manager/DataManager.h"
 #include "database/manager/DatabaseManager.h"
 #include "foundation/build_info/BuildInfo.h"
@@ -46,6 +48,10 @@
 #include "platform/http/IBackgroundDownloadProvider.h"
 #include "platform/location/GeolocationService.h"
 #include "platform/secrets/SecureStorage.h"
+#include "screens/signin/container/LoginScreens.h"
+#include "screens/signin/container/LoginUiHost.h"
+#include "screens/signin/web/PageBrowser.h"
+#include "screens/signin/web/WebAuthenticationPageProvider.h"
 #include "script_api/user/CustomizingUserProperties.h"
 #include "scripting/engine/CustomizingEngine.h"
 #include "sync/cleanup/CleanupManager.h"
@@ -145,8 +151,19 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<UriSchemeProtocolTambrel, IUriSchemeProtocol>();
     repository.AddComponent<UriSchemeProtocolTambrelAuth, IUriSchemeProtocol>();
     repository.AddComponent<LinkReadinessNotAvailable, IApplicationLinkReadiness>();
-    repository.AddComponent<SignInRedirectNotAvailable, ISignInRedirectReceiver>();
-    repository.AddComponent<SignInNotAvailable, ISyncAuthentication, IHubAuthentication>();
+    repository.AddComponent<WebAuthenticationPageProvider, ISignInRedirectReceiver>();
+    repository.AddComponent<PageBrowser, IAuthenticationBrowser>();
+    repository.AddComponent<LoginUiHost>();
+    repository.AddComponent<LoginScreens, ILoginScreens>(LoginScreens::Options{.Logout = [] {
+        return Service::ComponentProvider->ResolveInstance<IAuthenticationManager>()->PerformLogoutAsync();
+    }});
+    repository.AddComponent<AuthenticationManager, IAuthenticationManager, ISyncAuthentication, IHubAuthentication,
+                            IHttpAuthentication, IApplicationEventReceiver>(
+        AuthenticationManager::Options{.AuthServerUrl = installation.Address(u"authentication.url"_s).value_or(QUrl()),
+                                       .Credentials = OidcClientCredentials::FromInstallation(installation)});
+    repository.AddComponent<SignInHost, ISignInHost>();
+    repository.AddComponent<PackageNotAvailable, IAuthenticationAfterLoginTaskProvider>();
+    repository.AddComponent<SignInConnections, ILoadOnStartUp>();
     repository.AddInstance<ISecureStorage>(std::make_shared<SecureStorage>(installation, dataFolder_));
 
     const auto files =
