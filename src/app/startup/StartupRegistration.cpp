@@ -1,5 +1,6 @@
 #include "app/startup/StartupRegistration.h"
 
+#include "app/adapters/GeolocationConnections.h"
 #include "app/adapters/NavigationForSync.h"
 #include "app/adapters/SignInHost.h"
 #include "app/adapters/UserNotices.h"
@@ -215,6 +216,7 @@ void StartupRegistration::RegisterComponents() {
             return Service::ViewServices->ShowAlertAsync(std::move(title), std::move(message), std::move(button));
         });
     repository.AddInstance<IGeolocationService, IGeolocationServiceInternal>(geolocation);
+    repository.AddComponent<GeolocationConnections, ILoadOnStartUp>();
 }
 
 void StartupRegistration::FillServiceLocator() {
