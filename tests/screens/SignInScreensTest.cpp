@@ -137,7 +137,6 @@ TEST(SignInScreensInput, TheKeyboardReachesAndPressesEveryButton) {
 TEST(SignInScreensInput, TheEnvironmentsScrollBeneathTheLogo) {
     SignInWindow signIn({.Size = {390, 600}, .Idiom = FormFactor::Phone});
     CancellationSource leave;
-    std::optional<AuthenticationEnvironment> chosen;
     Task<std::optional<AuthenticationEnvironment>> choice = signIn.screens->ShowEnvironmentSelectionAsync(
         {.AuthServerBaseUrl = QUrl(u"https://auth.example"_s), .Environments = Environments(8), .FirstName = "Maya"},
         leave.Token());
@@ -145,18 +144,18 @@ TEST(SignInScreensInput, TheEnvironmentsScrollBeneathTheLogo) {
     const QRectF logo = signIn.window.BoundsOf("logo");
     const QRectF title = signIn.window.BoundsOf("EnvironmentSelection.title");
     EXPECT_GE(title.top(), logo.bottom());
-    signIn.window.Click("back");
-    EXPECT_FALSE(Await(std::move(choice)).has_value());
-
-    choice = signIn.screens->ShowEnvironmentSelectionAsync(
-        {.AuthServerBaseUrl = QUrl(u"https://auth.example"_s), .Environments = Environments(8), .FirstName = "Maya"},
-        leave.Token());
-    signIn.Screen("EnvironmentSelection");
     signIn.window.Click("env7");
     EXPECT_EQ(Await(std::move(choice))->Id, "env7");
     EXPECT_EQ(signIn.window.BoundsOf("logo"), logo);
     EXPECT_LT(signIn.window.BoundsOf("EnvironmentSelection.title").top(), title.top());
     signIn.window.SaveScreenshot("screens/environment-selection-scrolled");
+
+    choice = signIn.screens->ShowEnvironmentSelectionAsync(
+        {.AuthServerBaseUrl = QUrl(u"https://auth.example"_s), .Environments = Environments(8), .FirstName = "Maya"},
+        leave.Token());
+    signIn.Screen("EnvironmentSelection");
+    signIn.window.Click("back");
+    EXPECT_FALSE(Await(std::move(choice)).has_value());
 }
 
 } // namespace

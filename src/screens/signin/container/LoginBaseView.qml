@@ -6,7 +6,7 @@ import Tambrel.Screens
 import Tambrel.Theme
 
 // What every sign-in screen has: the logo and the assistant at the top, an optional banner beneath them, and the
-// screen's own content, stacked and centred, in an area that scrolls beneath them when it is too tall.
+// screen's own content, stacked and centred, in an area below them that scrolls when it is too tall.
 //
 // Everything lies on the sign-in background, which is dark in either theme, so texts on it are white.
 Item {
@@ -27,8 +27,10 @@ Item {
         id: scroll
 
         objectName: "LoginView.scroll"
+        // Below the logo and the banner, so that what scrolls is cut at their edge rather than drawn under them.
         anchors.fill: parent
-        topPadding: top.height + 16
+        anchors.topMargin: top.height
+        topPadding: 16
         leftPadding: 20
         rightPadding: 20
         bottomPadding: 30
@@ -46,7 +48,6 @@ Item {
         }
     }
 
-    // Drawn over the scrolling area, which passes beneath it.
     Item {
         id: top
 
