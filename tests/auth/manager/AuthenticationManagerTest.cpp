@@ -3,6 +3,8 @@
 #include "auth/states/OfflineStartOrAccessExpiredCasOfflineState.h"
 #include "auth/storage/AuthenticationStore.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/time/DateTimeService.h"
+#include "foundation/values/Json.h"
 #include "platform/http/CookieContainer.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
@@ -72,6 +74,37 @@ TEST_F(AuthenticationManagerTest, ATokenWithFourMinutesLeftIsRefreshedOnceForMan
     EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::LoggedIn);
     EXPECT_EQ(Refreshes(), 1);
     EXPECT_EQ(StoredUser()->AccessToken(), Await(callers.front()));
+}
+
+TEST_F(AuthenticationManagerTest, AFailedRefreshDecidesBetweenSigningInAgainAndWorkingOffline) {
+    const struct {
+        const char* Answer;
+        DevHub::Fault Fault;
+        RefreshStatus Status;
+        QString State;
+    } cases[] = {
+        {"refused", DevHub::Fault::Status(400, R"({"error": "invalid_request"})"), RefreshStatus::NotLoggedIn,
+         "ReloginOnlineState"},
+        {"unavailable", DevHub::Fault::Status(503), RefreshStatus::CannotLogIn,
+         "OfflineStartOrAccessExpiredCasOfflineState"},
+        {"cut off", DevHub::Fault::Disconnect(), RefreshStatus::CannotLogIn,
+         "OfflineStartOrAccessExpiredCasOfflineState"},
+        {"garbled", DevHub::Fault::Status(200, "{"), RefreshStatus::CannotLogIn,
+         "OfflineStartOrAccessExpiredCasOfflineState"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.Answer);
+        Await(AuthenticationStore(FileSecrets()).RemoveUserAsync());
+        clock->Set(DateTimeService().Now());
+        SignIn();
+        clock->Advance(TimeSpan(std::chrono::minutes(10)));
+        backend.Faults().Next({DevHub::Paths::Token}, example.Fault);
+        EXPECT_EQ(Await(manager->RefreshTokenAsync()), example.Status);
+        EXPECT_EQ(StateName(), example.State);
+        EXPECT_EQ(StoredUser()->UserId, backend.FirstUser().Id);
+        EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
+        Stop();
+    }
 }
 
 TEST_F(AuthenticationManagerTest, ARevokedSignInAsksTheSameUserToSignInAgainAndKeepsTheData) {
@@ -242,6 +275,30 @@ TEST_F(AuthenticationManagerTest, AFreshInstallationForgetsAUserThatAnEarlierOne
     WaitForState(u"NotLoggedInOnlineState"_s);
     EXPECT_FALSE(StoredUser());
     EXPECT_TRUE(log.Contains("the app was never started before, user and token were deleted."));
+}
+
+TEST_F(AuthenticationManagerTest, TheSignInOfAnEarlierReleaseIsMovedIntoTheOneStoredUserAndRefreshed) {
+    const std::shared_ptr<ISecureStorage> store = FileSecrets();
+    const QString userId = backend.FirstUser().Id;
+    Await(store->SetAsync(u"refresh_token"_s, backend.Auth().IssueRefreshToken(userId)));
+    Await(store->SetAsync(
+        u"userInfo"_s, ToJson(ValueMap{{"user_id", userId},
+                                       {"instance_type", "1"},
+                                       {"custom_attributes", R"({"hsu": "http://h/hub", "instance_url": "http://h/"})"},
+                                       {"custom_permissions", "{}"}})));
+    Await(store->SetAsync(u"access_token"_s, ToJson(ValueMap{{"Token", backend.AccessToken()}})));
+    Await(store->SetAsync(u"pro"_s, u"azureAd"_s));
+
+    Start();
+    WaitUntil(
+        [&] { return log.Contains("InitializingState: start HandleLegacyDataAsync: legacy handling finished."); });
+    WaitUntil([&] { return StateName() != u"InitializingState"_s && StateName() != u"RefreshingTokenInitialState"_s; });
+    EXPECT_TRUE(log.Contains("AuthenticationManager: Switch to state RefreshingTokenInitialState"));
+    EXPECT_TRUE(log.Contains("the app was already started before."));
+    for (const QString key : {"refresh_token", "access_token", "userInfo", "pro"})
+        EXPECT_EQ(Await(store->GetAsync(key)), std::nullopt) << key.toStdString();
+    EXPECT_EQ(StoredUser()->UserId, userId);
+    EXPECT_EQ(Refreshes(), 1);
 }
 
 TEST_F(AuthenticationManagerTest, TheLaunchSwitchNamesTheAuthenticationServiceForTheWholeRun) {
