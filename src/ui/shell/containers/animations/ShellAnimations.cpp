@@ -28,14 +28,16 @@ FadeToAnimation::FadeToAnimation(double opacity, std::chrono::milliseconds durat
     Easing = easing;
 }
 
+// The animations hold their targets only while they start: a running one belongs to its target, and whoever awaits
+// it holds no more than a task. Nothing then keeps a target alive that was let go in mid-transition.
+
 Task<> FadeToAnimation::BeginAnimation() {
     RequireTarget(Target);
-    const std::shared_ptr<AnimatedElement> target = Target;
-    const std::weak_ptr<AnimatedElement> weak = target;
-    co_await target->Animate(u"FadeTo"_s, target->Opacity(), Opacity, Duration, Easing, [weak](double value) {
+    const std::weak_ptr<AnimatedElement> weak = Target;
+    return Task<>(Target->Animate(u"FadeTo"_s, Target->Opacity(), Opacity, Duration, Easing, [weak](double value) {
         if (const auto element = weak.lock())
             element->SetOpacity(value);
-    });
+    }));
 }
 
 Task<> SimultaneousStoryBoard::BeginAnimation() {
@@ -45,8 +47,7 @@ Task<> SimultaneousStoryBoard::BeginAnimation() {
         if (!animation->Target)
             animation->Target = Target;
         // A member that fails at once still lets the others run.
-        running.push_back(
-            [](std::shared_ptr<ShellAnimation> member) -> Task<> { co_await member->Begin(); }(animation));
+        running.push_back(animation->Begin());
     }
     return WhenAll(std::move(running));
 }
@@ -61,13 +62,12 @@ CustomAnimation::CustomAnimation(std::shared_ptr<AnimatedElement> target, QStrin
 
 Task<> CustomAnimation::BeginAnimation() {
     RequireTarget(Target);
-    const std::shared_ptr<AnimatedElement> target = Target;
-    co_await target->Animate(name_, 0.0, 1.0, Duration, Easing, animation_);
+    return Task<>(Target->Animate(name_, 0.0, 1.0, Duration, Easing, animation_));
 }
 
 Task<> ExpandAnimation::BeginAnimation() {
     RequireTarget(Target);
-    co_await LayoutFrom(Target, QRectF(), Duration, Easing);
+    return Task<>(LayoutFrom(Target, QRectF(), Duration, Easing));
 }
 
 Task<bool> ExpandAnimation::LayoutFrom(std::shared_ptr<AnimatedElement> view, QRectF start,
@@ -75,7 +75,7 @@ Task<bool> ExpandAnimation::LayoutFrom(std::shared_ptr<AnimatedElement> view, QR
     if (!view)
         throw ArgumentException(u"view must not be null."_s);
     const QRectF end = view->Bounds();
-    co_return co_await AnimateTo(
+    return AnimateTo(
         view, 0.0, 1.0, u"PageContainer"_s,
         [start, end](AnimatedElement& element, double t) { element.SetBounds(Interpolate(start, end, t)); }, length,
         easing);

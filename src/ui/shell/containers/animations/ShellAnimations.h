@@ -15,8 +15,14 @@ public:
     std::chrono::milliseconds Duration{250};
     QEasingCurve Easing{QEasingCurve::Linear};
 
-    /// Ends when the animation has run.
-    Task<> Begin() { return BeginAnimation(); }
+    /// Ends when the animation has run; fails as it fails to start.
+    Task<> Begin() {
+        try {
+            return BeginAnimation();
+        } catch (...) {
+            return Task<>::FromException(std::current_exception());
+        }
+    }
 
 protected:
     virtual Task<> BeginAnimation() = 0;

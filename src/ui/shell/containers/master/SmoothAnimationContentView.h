@@ -20,6 +20,8 @@ class SmoothAnimationContentView : public ObservableObject {
 public:
     static constexpr std::chrono::milliseconds AnimationSpeed{300};
 
+    ~SmoothAnimationContentView() override;
+
     /// Starts the cross-fade and does not wait for it. Throws InvalidOperationException for null, which has no view.
     void SetNewContent(std::shared_ptr<AnimatedElement> content);
     /// Ends when the old content is gone. A page container that is let go is disposed.

@@ -63,7 +63,11 @@ QList<bool> PageContainerBase::Coverings() const {
     return covered;
 }
 
-PageContainerBase::~PageContainerBase() = default;
+PageContainerBase::~PageContainerBase() {
+    // A transition that runs holds its page until it ends; ended now, it lets the page go with this.
+    for (const std::shared_ptr<ShellPage>& page : ChildPages())
+        page->AbortAnimations();
+}
 
 PageTransitionStart PageContainerBase::GetPageAnimationStartByDevice() {
     // Every platform starts a page 250 below its place.
@@ -88,23 +92,28 @@ Task<> PageContainerBase::PushAnimatedAsync(std::shared_ptr<ShellPage> page) {
     AddChild(page);
     page->NotifyGetVisible();
 
+    // Only the page holds its transition; holding the page across it would keep both alive if it never ended.
     const std::weak_ptr<ShellPage> weak = page;
-    SimultaneousStoryBoard transition({
-        std::make_shared<FadeToAnimation>(1.0, InAnimationSpeed, TransitionEasing, page),
-        std::make_shared<CustomAnimation>(
-            page, u"PageTransition"_s,
-            [weak, start](double t) {
-                if (const auto shown = weak.lock()) {
-                    shown->SetTranslationY(start.TranslationY * (1 - t));
-                    shown->SetTranslationX(start.TranslationX * (1 - t));
-                    shown->SetScale(start.ScaleOffset * t + (1 - start.ScaleOffset));
-                    shown->SetRotation(start.Rotation * (1 - t));
-                }
-            },
-            InAnimationSpeed, TransitionEasing),
-    });
-    co_await transition.Begin();
-    ResetTransform(*page);
+    const Task<> transition =
+        SimultaneousStoryBoard({
+                                   std::make_shared<FadeToAnimation>(1.0, InAnimationSpeed, TransitionEasing, page),
+                                   std::make_shared<CustomAnimation>(
+                                       page, u"PageTransition"_s,
+                                       [weak, start](double t) {
+                                           if (const auto shown = weak.lock()) {
+                                               shown->SetTranslationY(start.TranslationY * (1 - t));
+                                               shown->SetTranslationX(start.TranslationX * (1 - t));
+                                               shown->SetScale(start.ScaleOffset * t + (1 - start.ScaleOffset));
+                                               shown->SetRotation(start.Rotation * (1 - t));
+                                           }
+                                       },
+                                       InAnimationSpeed, TransitionEasing),
+                               })
+            .Begin();
+    page.reset();
+    co_await transition;
+    if (const std::shared_ptr<ShellPage> shown = weak.lock())
+        ResetTransform(*shown);
     UpdateDynamicResource();
 }
 
@@ -116,7 +125,9 @@ Task<> PageContainerBase::ReplacePagesAsync(std::shared_ptr<ShellPage> page, int
 
     page->SetOpacity(0);
     AddChild(page);
-    co_await FadeToAnimation(1.0, InAnimationSpeed, TransitionEasing, page).Begin();
+    const Task<> fading = FadeToAnimation(1.0, InAnimationSpeed, TransitionEasing, page).Begin();
+    page.reset();
+    co_await fading;
 
     co_await CloseEachAsync(taken);
     for (const std::shared_ptr<ShellPage>& replaced : taken)
@@ -126,7 +137,7 @@ Task<> PageContainerBase::ReplacePagesAsync(std::shared_ptr<ShellPage> page, int
 
 Task<> PageContainerBase::PopPageAsync(bool doNotifyShown) {
     const PageTransitionStart start = GetPageAnimationStartByDevice();
-    const std::shared_ptr<ShellPage> top = CurrentPage();
+    std::shared_ptr<ShellPage> top = CurrentPage();
     if (!top) {
         UpdateDynamicResource();
         co_return;
@@ -135,22 +146,26 @@ Task<> PageContainerBase::PopPageAsync(bool doNotifyShown) {
     co_await CloseEachAsync({top});
 
     const std::weak_ptr<ShellPage> weak = top;
-    SimultaneousStoryBoard transition({
-        std::make_shared<FadeToAnimation>(0.0, OutAnimationSpeed, TransitionEasing, top),
-        std::make_shared<CustomAnimation>(
-            top, u"PageTransition"_s,
-            [weak, start](double t) {
-                if (const auto leaving = weak.lock()) {
-                    leaving->SetTranslationY(start.TranslationY * t);
-                    leaving->SetTranslationX(start.TranslationX * t);
-                    leaving->SetScale(1 - start.ScaleOffset * t);
-                    leaving->SetRotation(start.Rotation * t);
-                }
-            },
-            OutAnimationSpeed, TransitionEasing),
-    });
-    co_await transition.Begin();
-    RemoveChild(top);
+    const Task<> transition =
+        SimultaneousStoryBoard({
+                                   std::make_shared<FadeToAnimation>(0.0, OutAnimationSpeed, TransitionEasing, top),
+                                   std::make_shared<CustomAnimation>(
+                                       top, u"PageTransition"_s,
+                                       [weak, start](double t) {
+                                           if (const auto leaving = weak.lock()) {
+                                               leaving->SetTranslationY(start.TranslationY * t);
+                                               leaving->SetTranslationX(start.TranslationX * t);
+                                               leaving->SetScale(1 - start.ScaleOffset * t);
+                                               leaving->SetRotation(start.Rotation * t);
+                                           }
+                                       },
+                                       OutAnimationSpeed, TransitionEasing),
+                               })
+            .Begin();
+    top.reset();
+    co_await transition;
+    if (const std::shared_ptr<ShellPage> left = weak.lock())
+        RemoveChild(left);
     if (const std::shared_ptr<ShellPage> uncovered = CurrentPage(); doNotifyShown && uncovered)
         uncovered->NotifyGetVisible();
     UpdateDynamicResource();
