@@ -51,6 +51,48 @@ TEST_F(AuthenticationManagerTest, AFirstSignInWaitsForThePackageAndAnnouncesTheU
     EXPECT_TRUE(log.Contains("AuthenticationManager: Switch to state LoginInProgressState"));
 }
 
+TEST_F(AuthenticationManagerTest, AnswersFromTheSignedInUserAndEmptyWithoutOne) {
+    screens->HoldProviders = true;
+    Start();
+    WaitUntil([&] { return !screens->Shown.isEmpty(); });
+    EXPECT_EQ(Await(manager->GetUserAsync()), std::nullopt);
+    EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
+    EXPECT_EQ(Await(manager->GetBackendWebServiceBaseUrlAsync()), std::nullopt);
+    EXPECT_EQ(Await(manager->GetHubServerUrlAsync()), QUrl());
+    EXPECT_EQ(Await(manager->GetUserPropertiesAsync()), std::nullopt);
+    EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::NotLoggedIn);
+    EXPECT_FALSE(Await(manager->IsSpecificBackendAsync(BackendProviderType::Tambrel)));
+    Await(manager->PerformLogoutAsync());
+    EXPECT_FALSE(host->Trace.join(u' ').contains(u"dialog"_s));
+    Stop();
+
+    screens->HoldProviders = false;
+    SignIn();
+    const AuthenticationUser user = *StoredUser();
+    EXPECT_EQ(Await(manager->GetBackendWebServiceBaseUrlAsync()), user.InstanceUrl);
+    EXPECT_EQ(Await(manager->GetBackendWebPageBaseUrlAsync()), user.InstanceUrl);
+    EXPECT_EQ(Await(manager->GetBackendAccessTokenAsync()), user.BackendAccessToken);
+    EXPECT_EQ(Await(manager->GetUserPropertiesAsync())->UserId, user.UserId);
+    EXPECT_EQ(Await(manager->IsSpecificBackendAsync(user.BackendProviderType)), true);
+}
+
+TEST_F(AuthenticationManagerTest, AnExpiredWebSessionIsRenewedOrTheTokenRefreshed) {
+    SignIn();
+    backend.ForgetRequests();
+    int renewed = 0;
+    // The token was refreshed just now, so the session alone is renewed.
+    Await(manager->HandleWebSessionExpiredAsync([&] { ++renewed; }));
+    EXPECT_EQ(renewed, 1);
+    EXPECT_EQ(Refreshes(), 0);
+    EXPECT_EQ(backend.Requests({DevHub::Paths::Token2Cookie}).size(), 1);
+
+    clock->Advance(TimeSpan(std::chrono::minutes(10)));
+    Await(manager->HandleWebSessionExpiredAsync([&] { ++renewed; }));
+    EXPECT_EQ(renewed, 1);
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_EQ(StateName(), u"LoggedInState"_s);
+}
+
 TEST_F(AuthenticationManagerTest, ATokenWithFourMinutesLeftIsRefreshedOnceForManyCallers) {
     SignIn();
     const std::optional<QString> before = Await(manager->GetAccessTokenAsync());
