@@ -11,10 +11,12 @@
 #include "framework/tasks/TaskCombinators.h"
 #include "framework/tasks/Timers.h"
 #include "packages/PackageArchive.h"
+#include "packages/hotreload/HotReloadClient.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/HttpExceptions.h"
 #include "platform/http/IHttpClientProvider.h"
+#include "platform/sockets/Socket.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "sync/facades/ISynchronizationFirstTimeSetup.h"
 
@@ -57,9 +59,16 @@ CustomizationPackageManager::CustomizationPackageManager(
       files_(std::move(files)),
       views_(std::move(views)),
       longRunningTasks_(std::move(longRunningTasks)),
+      httpClients_(std::move(httpClients)),
       options_(std::move(options)),
-      hub_(httpClients->GetHttpClient(DecompressionMethods::None), std::move(hubServer)),
-      injector_(engine_, files_, hub_.Client(), std::move(providers)),
+      hub_(httpClients_->GetHttpClient(DecompressionMethods::None), std::move(hubServer)),
+      injector_(engine_, files_, hub_.Client(),
+                [this, providers = std::move(providers)] {
+                    std::vector<std::shared_ptr<ICustomizationInterfaceProvider>> all = providers();
+                    if (hotReload_)
+                        all.push_back(hotReload_);
+                    return all;
+                }),
       record_(std::move(settings)) {
     subscriptions_ += injector_.InjectionStarted.Subscribe([this] { CustomizingInjectionStarted.Raise(); });
     if (signIn)
@@ -78,14 +87,24 @@ void CustomizationPackageManager::NotifyApplicationInitialized(CommandLineArgume
 }
 
 Task<> CustomizationPackageManager::InitializeAsync(std::optional<QString> developmentServer) {
-    co_await injector_.RegisterModulesAsync();
-    co_await record_.LoadAsync();
-    SetVersionInfo();
     if (developmentServer) {
         engine_->SetAllowVerboseLogging(true);
         folders_ = PackageFolders::OnDevelopmentServer(QUrl(*developmentServer));
-        additionalStartupCode_ = u"require('hotReload/v1').initialize()"_s;
-    } else {
+        const std::weak_ptr<CustomizationPackageManager> weak = weak_from_this();
+        hotReload_ = std::make_shared<HotReloadClient>(
+            QUrl(folders_.Package), engine_, httpClients_->GetHttpClient(),
+            [policy = httpClients_->GetCertificatePolicy()] { return std::make_unique<Socket>(policy); },
+            [weak]() -> Task<> {
+                if (const auto self = weak.lock())
+                    return self->injector_.LoadConfigurationAsync(self->folders_.ConfigurationFile);
+                return {};
+            });
+        additionalStartupCode_ = HotReloadClient::StartupCode();
+    }
+    co_await injector_.RegisterModulesAsync();
+    co_await record_.LoadAsync();
+    SetVersionInfo();
+    if (!developmentServer) {
         folders_ = PackageFolders::UnderDataFolder(files_->ApplicationDataPath());
     }
 }
@@ -267,10 +286,11 @@ Task<> CustomizationPackageManager::InstallAsync(HttpResponse response, QString 
     });
     co_await unpacking;
 
-    CurrentCustomizing& record = record_.Current();
+    const CurrentCustomizing& record = record_.Current();
     if (!record.IsUpdateRunning) {
-        record.IsUpdateRunning = true;
-        co_await record_.SaveAsync();
+        CurrentCustomizing running = record;
+        running.IsUpdateRunning = true;
+        co_await record_.ReplaceAsync(running);
     }
     // A script that saves during the migration would see its change restored away if the migration failed.
     if (injector_.HasInjected())
@@ -524,6 +544,7 @@ Task<> CustomizationPackageManager::SetNewVersionAvailableAsync(bool value) {
     co_await initialization_;
     if (record_.Current().NewVersionAvailable == value)
         co_return;
+    // Set at once, so that a later call sees it; the saves take effect in their order.
     record_.Current().NewVersionAvailable = value;
     co_await record_.SaveAsync();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auth/user/AuthenticationUser.h"
+#include "auth/manager/IAuthenticationAfterLoginTaskProvider.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "framework/events/Event.h"
 #include "framework/tasks/LifetimeBound.h"
@@ -23,6 +23,7 @@ class ILongRunningTasks;
 class ISettingsStorageProvider;
 class ISyncAuthentication;
 class ISynchronizationFirstTimeSetup;
+class HotReloadClient;
 class PackageArchive;
 
 /// A version that the information page lists.
@@ -45,12 +46,10 @@ struct VersionInfo {
 ///    injected, and the backup deleted. On failure, or at the next sign-in after a crash before step 5, the backup
 ///    package comes back together with the database from before.
 class CustomizationPackageManager final : public IApplicationEventReceiver,
+                                          public IAuthenticationAfterLoginTaskProvider,
                                           public LifetimeBound,
                                           public std::enable_shared_from_this<CustomizationPackageManager> {
 public:
-    using Completed = std::function<void(bool success)>;
-    using ShowContent = std::function<Task<>(std::shared_ptr<ObservableObject> content)>;
-
     struct Options {
         /// This client's version, which a package's minimum client version must not exceed.
         QVersionNumber Version;
@@ -76,7 +75,7 @@ public:
 
     /// The work between a sign-in and a usable client. Reports its outcome once through `completed`, maybe after
     /// the task has ended, when an error view waits for the user.
-    Task<> RunAfterLoginActionAsync(AuthenticationUser user, Completed completed, ShowContent show);
+    Task<> RunAfterLoginActionAsync(AuthenticationUser user, Completed completed, ShowContent show) override;
 
     /// Removes the package, its backup, its record and the database, and resets the scripts. The sign-in awaits it
     /// through its Unauthenticated event, so it has finished before the next sign-in begins.
@@ -87,6 +86,8 @@ public:
     const PackageFolders& Folders() const { return folders_; }
     QString CustomizingPackageDirectory() const { return folders_.Package; }
     const PackageStateRecord& Record() const { return record_; }
+    /// The module "hotReload/v1" with its status, from a development server only.
+    const std::shared_ptr<HotReloadClient>& HotReload() const { return hotReload_; }
 
     /// The package's content version, once one is known.
     const QList<VersionInfo>& VersionInformation() const { return versionInformation_; }
@@ -143,6 +144,7 @@ private:
     const std::shared_ptr<IFileManager> files_;
     const std::shared_ptr<IPackageViews> views_;
     const std::shared_ptr<ILongRunningTasks> longRunningTasks_;
+    const std::shared_ptr<IHttpClientProvider> httpClients_;
     const Options options_;
     PackageHubClient hub_;
     PackageInjector injector_;
@@ -150,6 +152,7 @@ private:
 
     PackageFolders folders_;
     std::optional<QString> additionalStartupCode_;
+    std::shared_ptr<HotReloadClient> hotReload_;
     bool showPreDownloadPrompt_ = false;
     Task<> initialization_;
 

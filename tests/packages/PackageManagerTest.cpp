@@ -1,6 +1,7 @@
 #include "hub/adapter/IHubServerUriHandler.h"
 #include "packages/PackageDevice.h"
 #include "platform/http/HttpClientProvider.h"
+#include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 
 namespace Korvid {
@@ -28,6 +29,22 @@ TEST(PackageHubClient, AsksBelowTheHubsPathWithAnEscapedQuery) {
     EXPECT_EQ(Await(client.CheckAddressAsync(user)).toString(QUrl::FullyEncoded),
               "https://hub.example/tenant/hub/api/v1/customizing?user_info_hash=a%26b%3Dc%2Bd%23e&scope=field%20service"
               "&environment=prod");
+}
+
+TEST(PackageFolders, ADevelopmentServerGivesTheScriptsAddressesBesideItsBase) {
+    const struct {
+        const char* Base;
+        const char* StartupFile;
+    } cases[] = {{"http://dev.local:8080", "http://dev.local:8080/index.js"},
+                 {"http://dev.local:8080/app/", "http://dev.local:8080/app/index.js"},
+                 {"http://dev.local:8080/app", "http://dev.local:8080/index.js"}};
+    for (const auto& [base, startupFile] : cases) {
+        const PackageFolders folders = PackageFolders::OnDevelopmentServer(QUrl(base));
+        EXPECT_TRUE(folders.IsDevelopmentServer());
+        EXPECT_EQ(folders.StartupFile, startupFile);
+        EXPECT_EQ(folders.ConfigurationFile, QString(startupFile).replace(u"index.js"_s, u"configuration.json"_s));
+    }
+    EXPECT_THROWS(PackageFolders::OnDevelopmentServer(QUrl(u"dev.local"_s)), ArgumentException, "not absolute");
 }
 
 class PackageManagerTest : public testing::Test {
@@ -70,7 +87,7 @@ TEST_F(PackageManagerTest, AFailureAfterThePromptsContinueShowsTheErrorView) {
     EXPECT_EQ(device.Views->Shown.back().Kind, "prompt");
 }
 
-TEST_F(PackageManagerTest, NoticesFollowTheSynchronizationByPriority) {
+TEST_F(PackageManagerTest, ADataModelMismatchIsNoticedUntilHidden) {
     PackageDevice device(folder.path(), backend);
     device.Install(backend.DataModelVersion());
     int changes = 0;
@@ -84,7 +101,10 @@ TEST_F(PackageManagerTest, NoticesFollowTheSynchronizationByPriority) {
 
     device.Packages->HideDataModelMismatchNotice();
     EXPECT_EQ(device.Packages->CurrentNotice(), Notice::None);
-    EXPECT_FALSE(Await(device.Settings->LoadSettingsAsync<CurrentCustomizing>())->NewVersionAvailable);
+    WaitUntil([&] {
+        const auto stored = Await(device.Settings->LoadSettingsAsync<CurrentCustomizing>());
+        return stored && !stored->NewVersionAvailable;
+    });
 }
 
 } // namespace

@@ -36,8 +36,7 @@ protected:
         backend.Hub().Publish(package);
         device->Sync();
         ASSERT_EQ(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::DataModelMismatch);
-        Await(device->Packages->Initialized());
-        device->Data.Settle();
+        WaitUntil([&] { return StoredRecord()->NewVersionAvailable; });
     }
 
     QString InstalledIndex() { return ReadText(JoinPath(device->Packages->Folders().Package, u"index.js"_s)); }
@@ -217,6 +216,21 @@ TEST_F(PackageUpdateTest, AnUpdateKilledDuringItsSynchronizationLeavesTheOldPack
     ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
     EXPECT_EQ(device->ModelVersion(), "2.0.0");
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
+TEST_F(PackageUpdateTest, AnUpdateWhoseRecordCannotBeSavedMovesNothing) {
+    FlagUpdate();
+    // A folder in the record's place makes every save fail.
+    const QString record = Format("{}/settings/{}.json", folder.path(), CurrentCustomizing::SettingsName);
+    ASSERT_TRUE(QFile::remove(record));
+    ASSERT_TRUE(QDir().mkpath(record));
+    device->Login();
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_EQ(device->Views->LastError().Error.Status, 500);
+    EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
+    EXPECT_FALSE(HasBackup());
+    EXPECT_FALSE(device->Packages->Record().Current().IsUpdateRunning);
+    EXPECT_EQ(device->ModelVersion(), "1.0.0");
 }
 
 /// What the hub does wrong with an update that the device cannot take.
