@@ -66,7 +66,8 @@ Task<RefreshStatus> LoggedInState::RefreshTokenAsync(CancellationToken token) {
 
 Task<> LoggedInState::HandleWebSessionExpiredAsync(std::function<void()> renewed, CancellationToken token) {
     if (!WasAccessTokenRefreshedRecently(User().Tokens, Owner().Clock()->Now())) {
-        // The refresh renews the session on its way.
+        // The page asks again with the new token, which earns it a new session; `renewed` is for a session that
+        // was renewed with the token as it is.
         co_await RefreshingTokenBaseState::RefreshFromAsync(*this, User(), token);
         co_return;
     }
