@@ -28,6 +28,27 @@ Task<> CloseEachAsync(ObjectList<ShellPage> pages) {
     }
 }
 
+/// Fades the page in and moves it from the start values into its place, or the reverse. The task holds no page.
+Task<> MoveAsync(const std::shared_ptr<ShellPage>& page, PageTransitionStart start, bool entering,
+                 std::chrono::milliseconds duration) {
+    const std::weak_ptr<ShellPage> weak = page;
+    const auto place = [weak, start, entering](double t) {
+        const std::shared_ptr<ShellPage> moving = weak.lock();
+        if (!moving)
+            return;
+        // 1 at the start values, 0 in place.
+        const double away = entering ? 1 - t : t;
+        moving->SetTranslationY(start.TranslationY * away);
+        moving->SetTranslationX(start.TranslationX * away);
+        moving->SetScale(1 - start.ScaleOffset * away);
+        moving->SetRotation(start.Rotation * away);
+    };
+    return SimultaneousStoryBoard(
+               {std::make_shared<FadeToAnimation>(entering ? 1.0 : 0.0, duration, TransitionEasing, page),
+                std::make_shared<CustomAnimation>(page, u"PageTransition"_s, place, duration, TransitionEasing)})
+        .Begin();
+}
+
 /// The topmost `count` pages, the top first.
 ObjectList<ShellPage> TopmostFirst(const ObjectList<ShellPage>& pages, qsizetype count) {
     ObjectList<ShellPage> taken;
@@ -94,22 +115,7 @@ Task<> PageContainerBase::PushAnimatedAsync(std::shared_ptr<ShellPage> page) {
 
     // Only the page holds its transition; holding the page across it would keep both alive if it never ended.
     const std::weak_ptr<ShellPage> weak = page;
-    const Task<> transition =
-        SimultaneousStoryBoard({
-                                   std::make_shared<FadeToAnimation>(1.0, InAnimationSpeed, TransitionEasing, page),
-                                   std::make_shared<CustomAnimation>(
-                                       page, u"PageTransition"_s,
-                                       [weak, start](double t) {
-                                           if (const auto shown = weak.lock()) {
-                                               shown->SetTranslationY(start.TranslationY * (1 - t));
-                                               shown->SetTranslationX(start.TranslationX * (1 - t));
-                                               shown->SetScale(start.ScaleOffset * t + (1 - start.ScaleOffset));
-                                               shown->SetRotation(start.Rotation * (1 - t));
-                                           }
-                                       },
-                                       InAnimationSpeed, TransitionEasing),
-                               })
-            .Begin();
+    const Task<> transition = MoveAsync(page, start, true, InAnimationSpeed);
     page.reset();
     co_await transition;
     if (const std::shared_ptr<ShellPage> shown = weak.lock())
@@ -146,22 +152,7 @@ Task<> PageContainerBase::PopPageAsync(bool doNotifyShown) {
     co_await CloseEachAsync({top});
 
     const std::weak_ptr<ShellPage> weak = top;
-    const Task<> transition =
-        SimultaneousStoryBoard({
-                                   std::make_shared<FadeToAnimation>(0.0, OutAnimationSpeed, TransitionEasing, top),
-                                   std::make_shared<CustomAnimation>(
-                                       top, u"PageTransition"_s,
-                                       [weak, start](double t) {
-                                           if (const auto leaving = weak.lock()) {
-                                               leaving->SetTranslationY(start.TranslationY * t);
-                                               leaving->SetTranslationX(start.TranslationX * t);
-                                               leaving->SetScale(1 - start.ScaleOffset * t);
-                                               leaving->SetRotation(start.Rotation * t);
-                                           }
-                                       },
-                                       OutAnimationSpeed, TransitionEasing),
-                               })
-            .Begin();
+    const Task<> transition = MoveAsync(top, start, false, OutAnimationSpeed);
     top.reset();
     co_await transition;
     if (const std::shared_ptr<ShellPage> left = weak.lock())
