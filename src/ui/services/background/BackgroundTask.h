@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/lifecycle/ILongRunningTasks.h"
-#include "ui/services/background/ISleepInhibitor.h"
+#include "platform/background/ISleepInhibitor.h"
 
 #include <atomic>
 #include <mutex>

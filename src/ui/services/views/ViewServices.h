@@ -2,9 +2,9 @@
 
 #include "foundation/media/IMediaProvider.h"
 #include "navigation/IViewServices.h"
+#include "platform/background/ISleepInhibitor.h"
 #include "ui/dialogs/selection/IPopupDialogProvider.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
-#include "ui/services/background/ISleepInhibitor.h"
 
 #include <mutex>
 

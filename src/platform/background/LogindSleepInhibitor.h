@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/services/background/ISleepInhibitor.h"
+#include "platform/background/ISleepInhibitor.h"
 
 #include <QDBusConnection>
 

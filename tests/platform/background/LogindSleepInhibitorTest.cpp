@@ -1,12 +1,12 @@
-#include "ui/services/background/LogindSleepInhibitor.h"
+#include "platform/background/LogindSleepInhibitor.h"
 
+#include "platform/PrivateBus.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
-#include <QProcess>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,36 +14,6 @@
 
 namespace Korvid {
 namespace {
-
-/// A bus of the test's own, so that nothing depends on the machine's login manager.
-class PrivateBus {
-public:
-    PrivateBus() {
-        daemon_.start(u"dbus-daemon"_s,
-                      {u"--config-file=/usr/share/dbus-1/session.conf"_s, u"--print-address=1"_s, u"--nofork"_s});
-        if (!daemon_.waitForStarted() || !daemon_.waitForReadyRead())
-            throw IOException(u"dbus-daemon did not start"_s);
-        Address = QString::fromUtf8(daemon_.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        for (const QString& name : names_)
-            QDBusConnection::disconnectFromBus(name);
-        daemon_.kill();
-        daemon_.waitForFinished();
-    }
-
-    /// Connections are per name and process: the names are this bus's own.
-    QDBusConnection Connect(const QString& name) {
-        names_ << name + u' ' + Address;
-        return QDBusConnection::connectToBus(Address, names_.last());
-    }
-
-    QString Address;
-
-private:
-    QProcess daemon_;
-    QStringList names_;
-};
 
 /// The login manager's inhibitor locks, each the write end of a pipe whose read end the test watches.
 class FakeLoginManager : public QObject, protected QDBusContext {
@@ -85,22 +55,18 @@ public Q_SLOTS:
 
 class LogindSleepInhibitorTest : public testing::Test {
 protected:
-    LogindSleepInhibitorTest() {
-        service_.registerObject(u"/org/freedesktop/login1"_s, &manager_, QDBusConnection::ExportAllSlots);
-        service_.registerService(u"org.freedesktop.login1"_s);
-    }
+    LogindSleepInhibitorTest() { bus_.Offer(u"org.freedesktop.login1"_s, u"/org/freedesktop/login1"_s, manager_); }
 
     void Sleep(bool starting) {
         QDBusMessage signal = QDBusMessage::createSignal(u"/org/freedesktop/login1"_s,
                                                          u"org.freedesktop.login1.Manager"_s, u"PrepareForSleep"_s);
         signal << starting;
-        service_.send(signal);
+        bus_.Server.send(signal);
     }
 
     PrivateBus bus_;
     FakeLoginManager manager_;
-    QDBusConnection service_ = bus_.Connect(u"login manager"_s);
-    LogindSleepInhibitor inhibitor_{bus_.Connect(u"client"_s)};
+    LogindSleepInhibitor inhibitor_{bus_.Client};
 };
 
 TEST_F(LogindSleepInhibitorTest, HoldsALockAgainstIdleSleepUntilReleased) {
@@ -131,7 +97,7 @@ TEST_F(LogindSleepInhibitorTest, TellsARefusalFromAMissingService) {
     manager_.Refuse = true;
     EXPECT_EQ(Await(inhibitor_.InhibitAsync(u"Sync"_s, [] {})), std::nullopt);
 
-    service_.unregisterService(u"org.freedesktop.login1"_s);
+    bus_.Server.unregisterService(u"org.freedesktop.login1"_s);
     EXPECT_THROWS(Await(inhibitor_.InhibitAsync(u"Sync"_s, [] {})), NotSupportedException,
                   "The login manager is not available");
     LogindSleepInhibitor nowhere(QDBusConnection(u"never connected"_s));

@@ -1,8 +1,8 @@
-#include "ui/services/background/LogindSleepInhibitor.h"
+#include "platform/background/LogindSleepInhibitor.h"
 
 #include "foundation/logging/Log.h"
 #include "framework/tasks/Executor.h"
-#include "ui/services/background/SleepWatcher.h"
+#include "platform/background/SleepWatcher.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
