@@ -47,6 +47,26 @@ TEST(LoginUiContainer, ShowsEachScreenAnewUntilItIsHidden) {
     signIn.window.Settle();
 }
 
+struct RefusingNavigation final : FakeNavigation {
+    Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override {
+        if (Refusals-- > 0)
+            throw InvalidOperationException(u"There is no shell to show the overlay."_s);
+        return FakeNavigation::ShowOverlayAsync(std::move(overlay));
+    }
+    int Refusals = 1;
+};
+
+TEST(LoginUiHost, AnOverlayThatCouldNotBeShownIsTriedAgainWithTheNextScreen) {
+    const auto navigation = std::make_shared<RefusingNavigation>();
+    const ScopedService service(Service::Navigation, navigation);
+    LoginUiHost host;
+    EXPECT_THROW(Await(host.ShowLoginUiAsync(Make<WaitingForLoginUiViewModel>())), InvalidOperationException);
+    EXPECT_EQ(host.Container(), nullptr);
+    Await(host.ShowLoginUiAsync(Make<WaitingForLoginUiViewModel>()));
+    ASSERT_NE(host.Container(), nullptr);
+    EXPECT_EQ(navigation->Overlay, host.Container());
+}
+
 TEST(LoginUiContainer, ACancelledScreenEndsItsWait) {
     SignInWindow signIn;
     CancellationSource leave;

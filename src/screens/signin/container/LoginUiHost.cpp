@@ -10,7 +10,18 @@ Task<> LoginUiHost::ShowLoginUiAsync(std::shared_ptr<ObservableObject> content) 
     std::shared_ptr<LoginUiContainer> container = container_;
     if (!container) {
         container = container_ = Make<LoginUiContainer>();
-        co_await Service::Navigation->ShowOverlayAsync(container);
+        std::exception_ptr failure;
+        try {
+            co_await Service::Navigation->ShowOverlayAsync(container);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // An overlay that could not be shown is not there to be hidden, and the next screen tries again.
+        if (failure) {
+            if (container_ == container)
+                container_ = nullptr;
+            std::rethrow_exception(failure);
+        }
     }
     co_await container->SetContentAsync(std::move(content));
 }

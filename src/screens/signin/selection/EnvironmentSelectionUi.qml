@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tambrel.Controls
 import Tambrel.Screens
@@ -38,25 +36,12 @@ LoginBaseView {
 
     VerticalLine { anchors.horizontalCenter: parent.horizontalCenter }
 
-    Column {
-        id: buttons
-
+    LoginUiButtonList {
         objectName: "EnvironmentSelection.buttons"
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(320, root.contentWidth)
-        spacing: 16
-
-        Repeater {
-            model: root.viewModel.ListOfButtons
-
-            LoginUiButton {
-                required property ImageButtonExViewModel modelData
-
-                width: buttons.width
-                button: modelData
-                isHeadingBold: true
-            }
-        }
+        buttons: root.viewModel.ListOfButtons
+        isHeadingBold: true
     }
 
     Item {

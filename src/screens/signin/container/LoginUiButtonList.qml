@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Screens
+
+// The buttons of a selection screen, one below the other.
+Column {
+    id: root
+
+    // Of ImageButtonExViewModel.
+    required property var buttons
+    property bool isHeadingBold
+
+    spacing: 16
+
+    Repeater {
+        model: root.buttons
+
+        LoginUiButton {
+            required property ImageButtonExViewModel modelData
+
+            width: root.width
+            button: modelData
+            isHeadingBold: root.isHeadingBold
+        }
+    }
+}
