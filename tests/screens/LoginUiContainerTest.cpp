@@ -45,6 +45,7 @@ TEST(LoginUiContainer, ShowsEachScreenAnewUntilItIsHidden) {
     // Nobody listens to a container that is no longer shown, and hiding it does no harm.
     container->Hide();
     signIn.window.Settle();
+    leave.Cancel();
 }
 
 struct RefusingNavigation final : FakeNavigation {

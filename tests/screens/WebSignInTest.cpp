@@ -228,7 +228,8 @@ TEST_F(WebSignInOnAPhone, ThePageFillsThePhone) {
     Task<> dialogue = StartSignIn();
     signIn.window.Click("azureAd");
     Eval("document.getElementById('" + backend.FirstUser().Id + "') !== null");
-    EXPECT_EQ(signIn.window.BoundsOf("card"), QRectF(0, 0, 390, 780));
+    // Once the popup has grown to its size.
+    WaitUntil([&] { return signIn.window.BoundsOf("card") == QRectF(0, 0, 390, 780); });
     signIn.window.SaveScreenshot("screens/web-page-phone-light");
     signIn.window.Device().SetTheme(Theme::Dark);
     signIn.window.SaveScreenshot("screens/web-page-phone-dark");
