@@ -1,0 +1,66 @@
+#include "packages/localization/CustomizingLocalizationService.h"
+
+#include "foundation/culture/CultureService.h"
+#include "support/core/Await.h"
+#include "support/scripting/TestEngine.h"
+
+namespace Korvid {
+namespace {
+
+class CustomizingLocalizationServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        cultures->SetCultures(Culture(QLocale(u"de_DE"_s)), Culture(QLocale(u"de_CH"_s)), u"de-DE"_s);
+        subscription = cultures->TranslationsChanged.Subscribe([this] { ++notifications; });
+        js.Register(std::make_shared<CustomizingLocalizationService>(cultures));
+        js.Load("var localization = require('localization/v1');");
+    }
+
+    const std::shared_ptr<CultureService> cultures = std::make_shared<CultureService>();
+    std::atomic<int> notifications = 0;
+    Subscription subscription;
+    TestEngine js;
+};
+
+TEST_F(CustomizingLocalizationServiceTest, TellsTheScriptsTheUsersLanguageRegionAndDurationFormats) {
+    EXPECT_EQ(js.Eval("localization.getLocale()"), "de-de");
+    EXPECT_EQ(js.Eval("localization.getRegion()"), "de-ch");
+    EXPECT_EQ(js.Eval("I18n.locale"), "de-DE");
+    EXPECT_EQ(js.Eval("require('@tambrel/mobile-api/api/localization/internal') === localization"), true);
+    EXPECT_EQ(js.Eval("I18n.translations['de-DE'].__platformTranslations_DoNotOverwrite.duration.zero"),
+              "%{hours}:%{minutes}");
+    EXPECT_EQ(js.Eval("I18n.translations.en.__platformTranslations_DoNotOverwrite.duration.other"),
+              CustomizingLocalizationService::DurationFormat(u"ApiDurationFormatWithDays"_s));
+    EXPECT_EQ(js.Eval("localization.t('__platformTranslations_DoNotOverwrite.duration', { count: 0, hours: 3, "
+                      "minutes: 5 })"),
+              "3:5");
+}
+
+TEST_F(CustomizingLocalizationServiceTest, TranslatesWithFallbacksAndMergesRegisteredTranslations) {
+    EXPECT_EQ(js.Eval("localization.t('some.missing.key')"), "some.missing.key");
+    EXPECT_EQ(js.Eval("localization.t('some.missing.key', 'Text')"), "Text");
+    js.Run(R"(localization.registerTranslation([
+        { language: "de-DE", translations: { order: { title: "Auftrag" } } },
+        { language: "de-DE", translations: { order: { subject: "Betreff" } } },
+        { language: "en", translations: { order: { title: "Order", state: "State" } } },
+    ]);)");
+    EXPECT_EQ(
+        js.Eval("[localization.t('order.title'), localization.t('order.subject'), localization.t('order.state')]"),
+        (ValueList{"Auftrag", "Betreff", "State"}));
+    EXPECT_EQ(js.Eval("I18n.translations['de-DE'].__platformTranslations_DoNotOverwrite.duration.one"),
+              CustomizingLocalizationService::DurationFormat(u"ApiDurationFormatWithDays"_s));
+    WaitUntil([&] { return notifications == 1; });
+}
+
+TEST_F(CustomizingLocalizationServiceTest, FormatsDatesByNameInTheRegionsLocale) {
+    js.Load("var day = moment('2025-04-14T09:05:00');");
+    EXPECT_EQ(js.Eval("localization.formatDateTime(null)"), Value());
+    EXPECT_EQ(js.Eval("localization.formatDateTime(day)"), "14.04.2025 ");
+    EXPECT_EQ(js.Eval("localization.formatDateTime(day, 'ISOWithHoursMins')"), "2025-04-14 09:05");
+    EXPECT_EQ(js.Eval("localization.formatDateTime(day, 'TimeAndDate')"), "09:05 14.04.2025");
+    EXPECT_EQ(js.Eval("localization.formatDateTime(day, 'Weekday')"), "Montag");
+    EXPECT_EQ(js.Eval("localization.formatDateTime(day, 'Unknown')"), Value());
+}
+
+} // namespace
+} // namespace Korvid
