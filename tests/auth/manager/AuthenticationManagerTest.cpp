@@ -1,5 +1,6 @@
 #include "auth/manager/SignInRig.h"
 #include "auth/states/InitializingState.h"
+#include "auth/states/LoggedInState.h"
 #include "auth/states/OfflineStartOrAccessExpiredCasOfflineState.h"
 #include "auth/storage/AuthenticationStore.h"
 #include "foundation/texts/Texts.h"
@@ -91,6 +92,25 @@ TEST_F(AuthenticationManagerTest, AnExpiredWebSessionIsRenewedOrTheTokenRefreshe
     EXPECT_EQ(renewed, 1);
     EXPECT_EQ(Refreshes(), 1);
     EXPECT_EQ(StateName(), u"LoggedInState"_s);
+}
+
+TEST_F(AuthenticationManagerTest, ASlowBackendSessionHoldsTheSignInForTenSecondsAtMost) {
+    backend.Auth().Configure([](DevHub::AuthSettings& settings) { settings.Users[0].InstanceType = u"0"_s; });
+    const DevHub::Gate frontDoor;
+    backend.Faults().Always({u"/secur/frontdoor.jsp"_s}, DevHub::Fault::Held(frontDoor));
+    ManualTimers timers;
+    Start();
+    WaitForState(u"LoggedInState"_s);
+
+    // Beside the switch's own watchdog, which also waits ten seconds.
+    WaitUntil([&] { return std::ranges::count(timers.PendingDelays(), LoggedInState::GetTimeout(false)) == 2; });
+    EXPECT_FALSE(events.contains(u"LoggedIn"_s));
+    timers.Advance(LoggedInState::GetTimeout(false));
+    WaitUntil([&] { return host->Trace.contains(u"hide"_s); });
+    EXPECT_TRUE(events.contains(u"LoggedIn"_s));
+    EXPECT_TRUE(log.Contains("Web session update could NOT be completed within timeout, continue."));
+    EXPECT_EQ(StoredUser()->BackendProviderType, BackendProviderType::Salesforce);
+    frontDoor.Open();
 }
 
 TEST_F(AuthenticationManagerTest, ATokenWithFourMinutesLeftIsRefreshedOnceForManyCallers) {
