@@ -1,0 +1,81 @@
+#include "screens/packages/error/DownloadErrorViewModel.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "platform/desktop/IPlatformServices.h"
+#include "platform/http/HttpResponse.h"
+#include "ui/theme/hosting/ViewRegistry.h"
+
+namespace Korvid {
+
+REGISTER_VIEW(DownloadErrorViewModel, "Tambrel.Screens", "DownloadErrorView");
+
+namespace {
+
+QString Pick(bool withBackup, const char* without, const char* with) {
+    return Texts::General(QString::fromLatin1(withBackup ? with : without));
+}
+
+} // namespace
+
+DownloadErrorViewModel::DownloadErrorViewModel(PackageError error, PackageErrorActions actions)
+    : actions_(std::move(actions)), texts_(ContentFor(error)) {
+    const QString status = error.IsCustom() ? Texts::General(error.CustomTextKey)
+                           : error.Status   ? HttpStatusName(*error.Status)
+                                            : QString();
+    if (error.Failure)
+        Log::LogErrorException(error.Failure, u"Download error status "_s + status);
+    else
+        Log::LogError("Download error status {}", status);
+    Log::LogError("This message confirms that an error screen  is shown during the download of customizing data or "
+                  "initial sync. Category error for this message is set to error to make sure this information is "
+                  "never filtered away by log levels.");
+}
+
+DownloadErrorViewModel::Content DownloadErrorViewModel::ContentFor(const PackageError& error) {
+    const bool backup = error.BackupAvailable;
+    const int status = error.IsCustom() ? 0 : error.Status.value_or(0);
+    const bool isBusy = status == 204 || status == 503;
+    const bool isRefused = status == 401 || status == 403;
+    Content content{.Continue = backup};
+    if (isBusy) {
+        content.Header = Texts::General(u"DownloadFailed_Title_HubBusy"_s);
+        content.Description =
+            Pick(backup, "DownloadFailed_Error_HubBusyError", "DownloadFailed_Error_HubBusyErrorWithBackup");
+    } else {
+        content.Header = Pick(backup, "DownloadFailed_Title", "DownloadFailed_Title_WithBackup");
+        content.Description =
+            isRefused
+                ? Pick(backup, "DownloadFailed_Error_Auth", "DownloadFailed_Error_Auth_WithBackup")
+                : Pick(backup, "DownloadFailed_Error_DefaultError", "DownloadFailed_Error_DefaultError_WithBackup");
+    }
+    if (error.IsCustom()) {
+        if (!error.CustomTitleKey.isEmpty())
+            content.Header = Texts::General(error.CustomTitleKey);
+        if (!error.CustomTextKey.isEmpty())
+            content.Description = Texts::General(error.CustomTextKey);
+        content.Retry = error.Retry;
+        content.Relogin = error.Relogin;
+        content.CloseApp = error.CloseApp;
+    } else {
+        content.Retry = !isRefused;
+        content.Relogin = isRefused;
+    }
+    return content;
+}
+
+Task<> DownloadErrorViewModel::Run(const std::function<Task<>()>& action) {
+    return action ? action() : Task<>();
+}
+
+void DownloadErrorViewModel::Relogin() const {
+    if (actions_.Relogin)
+        actions_.Relogin();
+}
+
+void DownloadErrorViewModel::CloseApp() {
+    Service::PlatformServices->CloseApplication();
+}
+
+} // namespace Korvid

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/commands/Commands.h"
+#include "packages/IPackageViews.h"
+
+#include <qqmlregistration.h>
+
+namespace Korvid {
+
+/// The page that ends a package step which failed: what went wrong, and the ways on that the failure leaves. Belongs
+/// to the UI thread.
+class DownloadErrorViewModel : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_PROPERTY(QString, ErrorHeader, texts_.Header)
+    DERIVED_PROPERTY(QString, ErrorDescription, texts_.Description)
+    DERIVED_PROPERTY(bool, EnableRetry, texts_.Retry)
+    /// Exactly when an installed package can run.
+    DERIVED_PROPERTY(bool, EnableContinue, texts_.Continue)
+    DERIVED_PROPERTY(bool, EnableReLogin, texts_.Relogin)
+    DERIVED_PROPERTY(bool, EnableCloseApp, texts_.CloseApp)
+    COMMAND(RetryCommand, Run(actions_.Retry))
+    COMMAND(ContinueCommand, Run(actions_.Continue))
+    COMMAND(ReLoginCommand, Relogin())
+    COMMAND(CloseAppCommand, CloseApp())
+
+public:
+    /// What the page says and offers.
+    struct Content {
+        QString Header;
+        QString Description;
+        bool Retry = false;
+        bool Continue = false;
+        bool Relogin = false;
+        bool CloseApp = false;
+    };
+
+    /// Logs the error; its failure goes to the log only.
+    DownloadErrorViewModel(PackageError error, PackageErrorActions actions);
+
+    /// In the application's language. Refused access leaves only Relogin, any other status only Retry.
+    static Content ContentFor(const PackageError& error);
+
+private:
+    static Task<> Run(const std::function<Task<>()>& action);
+    void Relogin() const;
+    static void CloseApp();
+
+    const PackageErrorActions actions_;
+    const Content texts_;
+};
+
+} // namespace Korvid
