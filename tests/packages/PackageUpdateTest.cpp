@@ -241,6 +241,10 @@ struct RefusedUpdate {
     QString TitleKey;
 };
 
+void PrintTo(const RefusedUpdate& update, std::ostream* stream) {
+    *stream << update.Name;
+}
+
 class RefusedUpdateTest : public PackageUpdateTest, public testing::WithParamInterface<RefusedUpdate> {};
 
 TEST_P(RefusedUpdateTest, ShowsItsErrorViewAndKeepsTheInstalledPackage) {
