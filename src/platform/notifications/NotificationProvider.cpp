@@ -24,10 +24,6 @@ QDBusMessage Call(const QString& method, const QVariantList& arguments) {
     return call;
 }
 
-qint32 IdFromTime() {
-    return static_cast<qint32>(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) & 0xffffffffu);
-}
-
 /// The body may be marked up; what a notification shows is plain text.
 QString Body(const SystemNotificationContent& content) {
     QString body = content.Text.toHtmlEscaped();
@@ -79,7 +75,7 @@ NotificationProvider::NotificationProvider(
 
 Task<std::shared_ptr<ISystemNotification>>
 NotificationProvider::ShowSystemNotificationAsync(SystemNotificationContent content) {
-    const qint32 id = content.Id.value_or(IdFromTime());
+    const qint32 id = content.Id ? *content.Id : NextOwnId();
     const QString tag = QString::number(id);
 
     QStringList actions;
@@ -117,6 +113,15 @@ NotificationProvider::ShowSystemNotificationAsync(SystemNotificationContent cont
         shown_.insert(reply.value(), Shown{id, tapQuery});
     });
     co_return std::make_shared<SystemNotification>(id);
+}
+
+qint32 NotificationProvider::NextOwnId() {
+    // The low 32 bits of the clock's milliseconds, moved on past the last one so that two notifications shown in the
+    // same millisecond do not share an id, which would make the second replace the first.
+    const auto now = static_cast<quint32>(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+    const bool isAfterLast = !lastOwnId_ || static_cast<qint32>(now - static_cast<quint32>(*lastOwnId_)) > 0;
+    lastOwnId_ = static_cast<qint32>(isAfterLast ? now : static_cast<quint32>(*lastOwnId_) + 1);
+    return *lastOwnId_;
 }
 
 void NotificationProvider::DisposeNotification(qint32 id) {

@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QObject>
 
+#include <optional>
+
 namespace Korvid {
 
 /// The notifications of the desktop's notification service (org.freedesktop.Notifications). A button carries the
@@ -39,9 +41,13 @@ private:
         QString TapQuery;
     };
 
+    /// The id of a notification that was shown without one.
+    qint32 NextOwnId();
+
     QDBusConnection bus_;
     /// The desktop numbers its notifications itself.
     QHash<uint, Shown> shown_;
+    std::optional<qint32> lastOwnId_;
 };
 
 } // namespace Korvid

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Korvid {
 namespace {
 
@@ -128,6 +130,15 @@ TEST_F(SystemNotifications, ShowsOneToFiveButtonsAndTheTapActionAnswersAClickOnT
     Invoke(id, u"default"_s);
     WaitUntil([&] { return !handler_->Presses.empty(); });
     EXPECT_EQ(handler_->Presses.front(), (std::pair<qint32, QString>{7, u"t"_s}));
+}
+
+TEST_F(SystemNotifications, EachNotificationShownWithoutAnIdGetsOneOfItsOwnEvenInTheSameMillisecond) {
+    constexpr int Count = 20;
+    std::set<qint32> ids;
+    for (int i = 0; i < Count; ++i)
+        ids.insert(Await(provider_->ShowSystemNotificationAsync({.Title = u"T"_s}))->Id());
+    EXPECT_EQ(ids.size(), Count);
+    WaitUntil([&] { return service_.Notifications.size() == Count; });
 }
 
 TEST_F(SystemNotifications, AnActivationThatLacksAKeyOrNamesNoHandlerDoesNothing) {
