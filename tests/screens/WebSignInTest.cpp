@@ -263,6 +263,21 @@ TEST_F(WebSignIn, TheFirstResultWinsWhereverItComesFrom) {
     Page()->SetUri(QUrl("tambrelauth://elsewhere/path?code=2#x"));
     EXPECT_EQ(Await(std::move(result)).Response, "tambrelauth://elsewhere/path?code=2#x");
 
+    // The buttons come first for the Tab key, and Escape closes the page as its close button does, also from inside
+    // the page, which keeps the keys it is given.
+    result = pageBrowser.InvokeAsync(options, {});
+    signIn.window.Find("WebView");
+    QStringList reached;
+    for (int step = 0; step < 3; ++step) {
+        signIn.window.PressKey(Qt::Key_Tab);
+        if (const QQuickItem* focused = signIn.window.Window().activeFocusItem())
+            reached << focused->objectName();
+    }
+    EXPECT_THAT(reached, testing::IsSupersetOf({"header.close", "footer.openin"})) << reached.join(",").toStdString();
+    signIn.window.PressKey(Qt::Key_Escape);
+    EXPECT_EQ(Await(std::move(result)).ResultType, BrowserResultType::UserCancel);
+    signIn.window.WaitUntilGone("WebView");
+
     // A hidden sign-in that does not succeed has timed out; a cancelled one closes its page.
     CancellationSource cancel;
     result = pageBrowser.InvokeAsync({.StartUrl = options.StartUrl, .EndUrl = options.EndUrl, .IsHidden = true},

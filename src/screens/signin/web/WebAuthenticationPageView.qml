@@ -15,6 +15,12 @@ PopupView {
     objectName: "WebAuthenticationPage"
     popup: viewModel
 
+    // The page has the keyboard while the user signs in, and keeps Escape to itself.
+    Shortcut {
+        sequence: "Escape"
+        onActivated: root.viewModel.HandleBackButton()
+    }
+
     Rectangle {
         id: card
 
@@ -50,19 +56,6 @@ PopupView {
             }
         }
 
-        HybridWebView {
-            objectName: "WebView"
-            y: header.height
-            width: card.width
-            height: footer.y - y
-            uri: root.viewModel.Uri
-            usesApplicationCookies: true
-            onUriChanged: root.viewModel.Uri = uri
-            onShouldOverrideUrlLoading: request => {
-                request.handled = root.viewModel.ShouldOverrideUrlLoading(request.uri);
-            }
-        }
-
         Item {
             id: footer
 
@@ -88,6 +81,20 @@ PopupView {
                 backgroundColor: "transparent"
                 svgFillColor: Theme.Primary_Intensity400
                 tapCommand: root.viewModel.OpenInExternalBrowser
+            }
+        }
+
+        // Last in the order of the Tab key, which the page keeps to itself once it has it.
+        HybridWebView {
+            objectName: "WebView"
+            y: header.height
+            width: card.width
+            height: footer.y - y
+            uri: root.viewModel.Uri
+            usesApplicationCookies: true
+            onUriChanged: root.viewModel.Uri = uri
+            onShouldOverrideUrlLoading: request => {
+                request.handled = root.viewModel.ShouldOverrideUrlLoading(request.uri);
             }
         }
     }
