@@ -1,0 +1,80 @@
+#include "script_api/files/ScriptPathGuard.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace Korvid {
+namespace {
+
+/// Deeper than any sound chain of links; a loop ends here.
+constexpr int MaxLinkDepth = 40;
+
+QString ResolveWithin(const QString& absolutePath, int depth) {
+    if (depth > MaxLinkDepth)
+        throw JsApiInvalidUsageException(u"path has too many levels of symbolic links"_s);
+    QString current = u"/"_s;
+    for (const QString& part : absolutePath.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (part == u"..") {
+            current = QFileInfo(current).path();
+            continue;
+        }
+        const QString next = current == u"/" ? current + part : current + u'/' + part;
+        const QFileInfo entry(next);
+        if (!entry.isSymLink()) {
+            current = next;
+            continue;
+        }
+        QString target = entry.symLinkTarget(); // Absolute, but may itself pass through links or not exist.
+        if (target.isEmpty())
+            target = next;
+        current = ResolveWithin(target, depth + 1);
+    }
+    return current;
+}
+
+} // namespace
+
+ScriptPathGuard::ScriptPathGuard(QStringList forbidden, QStringList allowed) {
+    for (const QString& folder : forbidden)
+        forbidden_.append(Resolve(QDir::cleanPath(QDir(folder).absolutePath())));
+    for (const QString& folder : allowed)
+        allowed_.append(Resolve(QDir::cleanPath(QDir(folder).absolutePath())));
+}
+
+QStringList ScriptPathGuard::ApplicationFolders(const QString& dataFolder) {
+    QStringList folders{dataFolder};
+    for (const QString& config : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        folders.append(config + u"/tambrel"_s);
+    // The Secret Service keeps the signed-in user's tokens there.
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).mid(0, 1))
+        folders.append(data + u"/keyrings"_s);
+    return folders;
+}
+
+QString ScriptPathGuard::Check(const QString& path) const {
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        throw JsApiInvalidUsageException(u"path must be a root path"_s);
+    const QString resolved = Resolve(path);
+    const bool forbidden =
+        std::ranges::any_of(forbidden_, [&](const QString& folder) { return resolved.startsWith(folder); });
+    const bool allowed =
+        std::ranges::any_of(allowed_, [&](const QString& folder) { return IsWithin(resolved, folder); });
+    if (forbidden && !allowed)
+        throw JsApiInvalidUsageException(u"access to app internal files is forbidden"_s);
+    return resolved;
+}
+
+QString ScriptPathGuard::Resolve(const QString& absolutePath) {
+    return ResolveWithin(absolutePath, 0);
+}
+
+bool ScriptPathGuard::IsWithin(const QString& path, const QString& folder) {
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
+} // namespace Korvid

@@ -1,0 +1,18 @@
+// The module "files/v1" as packages see it.
+"use strict";
+
+exports.wrapNativeInterface = native => ({
+    /** Whether this device lets scripts reach its files at all. */
+    get isAvailable() {
+        return native.getIsAvailable();
+    },
+    combinePath: (base, path, ...morePaths) => native.combinePath(base, path, morePaths),
+    doesDirectoryExistAsync: path => native.doesDirectoryExistAsync(path),
+    doesFileExistAsync: path => native.doesFileExistAsync(path),
+    getDirectoryContentAsync: (path, namePattern) => native.getDirectoryContentAsync(path, namePattern),
+    selectAndReadTextFileAsync: options => native.selectAndReadTextFileAsync(options),
+    readTextFileAsync: path => native.readTextFileAsync(path),
+    writeTextFileAsync: (path, content) => native.writeTextFileAsync(path, content),
+    deleteFileAsync: path => native.deleteFileAsync(path),
+    getAsAttachmentAsync: path => native.getAsAttachmentAsync(path),
+});

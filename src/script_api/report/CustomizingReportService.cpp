@@ -1,0 +1,57 @@
+#include "script_api/report/CustomizingReportService.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/guid/IGuidService.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "platform/files/IFileManager.h"
+#include "script_api/files/IAttachmentManager.h"
+#include "script_api/files/ScriptAttachment.h"
+#include "scripting/modules/ScriptModule.h"
+
+namespace Korvid {
+
+CustomizingReportService::CustomizingReportService(std::shared_ptr<IFileManager> files,
+                                                   std::shared_ptr<IAttachmentManager> attachments, Options options)
+    : files_(std::move(files)),
+      attachments_(std::move(attachments)),
+      temporaryFolder_(std::move(options.TemporaryFolder)),
+      guard_(ScriptPathGuard::ApplicationFolders(files_->ApplicationDataPath()),
+             options.PackageFolder.isEmpty() ? QStringList() : QStringList{options.PackageFolder}) {}
+
+std::vector<ScriptModule> CustomizingReportService::ProvidedInterfaces() {
+    using Self = CustomizingReportService;
+    return {{.Name = u"report"_s,
+             .Versions = {u"internal"_s, u"vExperimental"_s},
+             .Methods = {
+                 {"CreateReportAttachmentAsync", this, &Self::CreateReportAttachmentAsync},
+                 {"ReadTemplateSourceAsync", this, &Self::ReadTemplateSourceAsync},
+             }}};
+}
+
+Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(QString content, QString fileExtension) {
+    if (fileExtension.contains(u'/') || fileExtension.contains(u'\\'))
+        throw JsApiInvalidUsageException(
+            Format("The file extension '{}' must not contain a directory separator.", fileExtension));
+    files_->CreateDirectory(temporaryFolder_);
+    const QString path = JoinPath(temporaryFolder_, Service::GuidService->NewGuidAsString() + u'.' + fileExtension);
+    try {
+        co_await files_->WriteToFileAsync(path, content.toUtf8());
+        const FileInfo info = co_await files_->GetFileInfoAsync(path);
+        const AttachmentBaseInfo saved = co_await attachments_->SaveFileAsync(info, false);
+        info.Delete();
+        co_return ScriptAttachment::Describe(saved);
+    } catch (...) {
+        files_->DeleteFileSafe(path); // The store has its own copy, if any.
+        throw;
+    }
+}
+
+Task<QString> CustomizingReportService::ReadTemplateSourceAsync(QString path) {
+    Log::LogInfo("Reading template source from path: '{}'", path);
+    const QUrl address(path, QUrl::StrictMode);
+    const bool isWebAddress = address.scheme() == u"http" || address.scheme() == u"https";
+    co_return co_await files_->ReadAllTextFromFileAsync(isWebAddress ? path : guard_.Check(path));
+}
+
+} // namespace Korvid

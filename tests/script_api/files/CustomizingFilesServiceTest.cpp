@@ -1,0 +1,167 @@
+#include "script_api/files/CustomizingFilesService.h"
+
+#include "platform/files/FileManager.h"
+#include "script_api/files/FakeAttachmentStore.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/scripting/TestEngine.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+constexpr auto Forbidden = "access to app internal files is forbidden";
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class PickingViewServices : public FakeViewServices {
+public:
+    Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString> category, QString action) override {
+        Requests.append(category.value_or(u"<any>"_s) + u'|' + action);
+        co_return Picked;
+    }
+
+    std::optional<FileInfo> Picked;
+    QStringList Requests;
+};
+
+class FilesModule : public testing::Test {
+protected:
+    FilesModule() {
+        QDir().mkpath(Data());
+        QDir().mkpath(Outside());
+        js.Register(std::make_shared<CustomizingFilesService>(std::make_shared<FileManager>(Data()), attachments, views,
+                                                              CustomizingFilesService::Options{}));
+        js.SetGlobal(u"outside"_s, Outside());
+        js.SetGlobal(u"data"_s, Data());
+        js.Load(u"var files = require('files/v1');"_s);
+    }
+
+    QString Data() const { return root.filePath(u"data"_s); }
+    QString Outside() const { return root.filePath(u"outside"_s); }
+
+    QTemporaryDir root;
+    std::shared_ptr<FakeAttachmentStore> attachments =
+        std::make_shared<FakeAttachmentStore>(root.filePath(u"attachments"_s));
+    std::shared_ptr<PickingViewServices> views = std::make_shared<PickingViewServices>();
+    TestEngine js;
+};
+
+TEST_F(FilesModule, RefusesEveryWayIntoTheDataFolder) {
+    WriteBytes(Data() + u"/data.db"_s, "secret");
+    ASSERT_TRUE(QFile::link(Data(), Outside() + u"/link"_s));
+    ASSERT_TRUE(QFile::link(Data() + u"/data.db"_s, Outside() + u"/file-link"_s));
+    // A link to where a file could be created, so that writing through it would put a file into the data folder.
+    ASSERT_TRUE(QFile::link(Data() + u"/new.txt"_s, Outside() + u"/dangling"_s));
+
+    for (const QString& path :
+         {u"data + '/data.db'"_s, u"data"_s, u"outside + '/../data/data.db'"_s, u"outside + '/link/data.db'"_s,
+          u"outside + '/file-link'"_s, u"outside + '/link/../data/./data.db'"_s, u"data + 'X/sibling.txt'"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync("_s + path + u")"_s), Forbidden);
+        EXPECT_EQ(js.ErrorOf(u"await files.doesFileExistAsync("_s + path + u")"_s), Forbidden);
+        EXPECT_EQ(js.ErrorOf(u"await files.deleteFileAsync("_s + path + u")"_s), Forbidden);
+    }
+    EXPECT_EQ(js.ErrorOf(u"await files.writeTextFileAsync(outside + '/dangling', 'x')"_s), Forbidden);
+    EXPECT_EQ(js.ErrorOf(u"await files.getDirectoryContentAsync(outside + '/link')"_s), Forbidden);
+    EXPECT_EQ(js.ErrorOf(u"await files.getAsAttachmentAsync(outside + '/file-link')"_s), Forbidden);
+    // combinePath only tidies its result; the next call looks where it really leads.
+    EXPECT_EQ(js.Eval(u"files.combinePath(outside, '..', 'data', 'data.db')"_s), Data() + u"/data.db"_s);
+    EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync(files.combinePath(outside, 'link', 'data.db'))"_s), Forbidden);
+    EXPECT_EQ(js.ErrorOf(u"files.combinePath('relative', 'x')"_s), "path must be a root path");
+    EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync('data.db')"_s), "path must be a root path");
+
+    EXPECT_EQ(ReadBytes(Data() + u"/data.db"_s), "secret");
+    EXPECT_FALSE(QFile::exists(Data() + u"/new.txt"_s));
+}
+
+TEST_F(FilesModule, ProtectsFurtherFoldersThatStartUpNames) {
+    TestEngine other;
+    other.Register(std::make_shared<CustomizingFilesService>(std::make_shared<FileManager>(Data()), attachments, views,
+                                                             CustomizingFilesService::Options{{Outside()}}));
+    other.SetGlobal(u"outside"_s, Outside());
+    EXPECT_EQ(other.ErrorOf(u"await require('files/v1').doesFileExistAsync(outside + '/a')"_s), Forbidden);
+}
+
+TEST_F(FilesModule, WritesReadsListsAndDeletes) {
+    js.Run(u"await files.writeTextFileAsync(outside + '/a/b/c.txt', 'long text ä')"_s);
+    js.Run(u"await files.writeTextFileAsync(outside + '/a/b/c.txt', 'ö')"_s);
+    EXPECT_EQ(ReadBytes(Outside() + u"/a/b/c.txt"_s), QByteArray("\xc3\xb6"));
+    EXPECT_EQ(js.Eval(u"await files.readTextFileAsync(outside + '/a/b/c.txt')"_s), Value(u"ö"_s));
+
+    EXPECT_EQ(js.Eval(u"await files.doesFileExistAsync(outside + '/a')"_s), Value(false));
+    EXPECT_EQ(js.Eval(u"await files.doesDirectoryExistAsync(outside + '/a')"_s), Value(true));
+    EXPECT_EQ(js.Eval(u"await files.doesDirectoryExistAsync(outside + '/a/b/c.txt')"_s), Value(false));
+
+    WriteBytes(Outside() + u"/a/report.txt"_s, "");
+    WriteBytes(Outside() + u"/a/notes.md"_s, "");
+    const auto list = [this](const QString& pattern) {
+        return js.Eval(u"(await files.getDirectoryContentAsync(outside + '/a'"_s + pattern +
+                       u")).map(e => e.name + ':' + e.type).sort().join(',')"_s);
+    };
+    EXPECT_EQ(list({}), Value(u"b:directory,notes.md:file,report.txt:file"_s));
+    EXPECT_EQ(list(u", 'o'"_s), Value(u"notes.md:file,report.txt:file"_s));
+    EXPECT_EQ(list(u", '^r.*\\\\.txt$'"_s), Value(u"report.txt:file"_s));
+    EXPECT_EQ(js.Eval(u"(await files.getDirectoryContentAsync(outside + '/a'))[0].path.startsWith(outside)"_s),
+              Value(true));
+
+    js.Run(u"await files.deleteFileAsync(outside + '/a/notes.md'); await files.deleteFileAsync(outside + '/none')"_s);
+    EXPECT_FALSE(QFile::exists(Outside() + u"/a/notes.md"_s));
+}
+
+TEST_F(FilesModule, ExplainsWhatItCannotDo) {
+    WriteBytes(Outside() + u"/file"_s, "x");
+    const std::pair<QString, QString> cases[] = {
+        {u"await files.readTextFileAsync(outside + '/none')"_s, u"path is not pointing to a valid file"_s},
+        {u"await files.getAsAttachmentAsync(outside)"_s, u"path is not pointing to a valid file"_s},
+        {u"await files.getDirectoryContentAsync(outside + '/file')"_s, u"path is not pointing to a valid directory"_s},
+        {u"await files.writeTextFileAsync(outside, 'x')"_s, u"path is targeting a directory"_s},
+        {u"await files.writeTextFileAsync(outside + '/file/sub/x.txt', 'x')"_s,
+         u"part of the path is targeting an existing file"_s},
+    };
+    for (const auto& [call, message] : cases)
+        EXPECT_EQ(js.ErrorOf(call), message) << call.toStdString();
+    EXPECT_FALSE(QFile::exists(Outside() + u"/file/sub"_s));
+}
+
+TEST_F(FilesModule, TurnsAFileIntoAnAttachmentAndKeepsTheSource) {
+    WriteBytes(Outside() + u"/photo.jpg"_s, "12345");
+    const Value description = js.Eval(u"await files.getAsAttachmentAsync(outside + '/photo.jpg')"_s);
+    ASSERT_EQ(attachments->Saved.size(), 1);
+    EXPECT_EQ(description["$binaryData"], Value(QFileInfo(attachments->Saved[0]).fileName()));
+    EXPECT_EQ(description["FileExtension"], Value("jpg"));
+    EXPECT_EQ(description["ContentSize"].AsDouble(), 5);
+    EXPECT_EQ(description["Title"], Value("photo.jpg"));
+    EXPECT_TRUE(QFile::exists(Outside() + u"/photo.jpg"_s));
+}
+
+TEST_F(FilesModule, ReadsThePickedFileOrGivesUndefined) {
+    EXPECT_EQ(js.Eval(u"typeof await files.selectAndReadTextFileAsync({formatCategory: 'Text', actionText: 'Load'})"_s),
+              Value("undefined"));
+    EXPECT_EQ(views->Requests, QStringList{u"Text|Load"_s});
+
+    WriteBytes(Outside() + u"/picked.csv"_s, "a;b");
+    views->Picked = FileInfo(Outside() + u"/picked.csv"_s);
+    const Value read = js.Eval(u"await files.selectAndReadTextFileAsync()"_s);
+    EXPECT_EQ(read["content"], Value("a;b"));
+    EXPECT_EQ(read["fileName"], Value("picked.csv"));
+    EXPECT_EQ(read["contentSize"].AsDouble(), 3);
+
+    views->Picked = FileInfo(Outside() + u"/vanished.csv"_s);
+    EXPECT_EQ(js.ErrorOf(u"await files.selectAndReadTextFileAsync()"_s),
+              "Something gone wrong. File Extension maybe not supported!");
+}
+
+} // namespace
+} // namespace Korvid

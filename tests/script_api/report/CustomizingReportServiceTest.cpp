@@ -1,0 +1,79 @@
+#include "script_api/report/CustomizingReportService.h"
+
+#include "foundation/guid/GuidService.h"
+#include "platform/files/FileManager.h"
+#include "platform/http/HttpClientProvider.h"
+#include "script_api/files/FakeAttachmentStore.h"
+#include "support/http/StubHttpServer.h"
+#include "support/scripting/TestEngine.h"
+#include "support/services/ScopedService.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class ReportModule : public testing::Test {
+protected:
+    ReportModule() {
+        QDir().mkpath(Package());
+        js.Register(std::make_shared<CustomizingReportService>(
+            std::make_shared<FileManager>(Data(), std::make_shared<HttpClientProvider>()), attachments,
+            CustomizingReportService::Options{.TemporaryFolder = Temporary(), .PackageFolder = Package()}));
+        js.SetGlobal(u"data"_s, Data());
+        js.SetGlobal(u"outside"_s, root.path());
+        js.Load(u"var report = require('report/vExperimental');"_s);
+    }
+
+    QString Data() const { return root.filePath(u"data"_s); }
+    QString Package() const { return root.filePath(u"data/customizing/package"_s); }
+    QString Temporary() const { return root.filePath(u"temp"_s); }
+
+    QTemporaryDir root;
+    ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
+    std::shared_ptr<FakeAttachmentStore> attachments =
+        std::make_shared<FakeAttachmentStore>(root.filePath(u"attachments"_s));
+    TestEngine js;
+};
+
+TEST_F(ReportModule, MakesEachReportANewAttachmentAndLeavesNoTemporaryFile) {
+    const Value first = js.Eval(u"await report.createReportAttachmentAsync('<p>ä</p>', 'html')"_s);
+    const Value second = js.Eval(u"await require('report/internal').createReportAttachmentAsync('<p>ä</p>', 'html')"_s);
+    EXPECT_NE(first["$binaryData"], second["$binaryData"]);
+    EXPECT_TRUE(first["$binaryData"].AsString().endsWith(u".html"_s));
+    EXPECT_EQ(first["ContentSize"].AsDouble(), 9);
+    EXPECT_TRUE(first["Title"].IsUndefined());
+    EXPECT_TRUE(QDir(Temporary()).isEmpty());
+
+    EXPECT_FALSE(js.ErrorOf(u"await report.createReportAttachmentAsync('x', '../html')"_s).isNull());
+    EXPECT_EQ(attachments->Saved.size(), 2);
+}
+
+TEST_F(ReportModule, ReadsTemplatesFromThePackageAndTheWebButNotFromTheDataFolder) {
+    {
+        QFile file(Package() + u"/template.html"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<h1>{{title}}</h1>");
+    }
+    {
+        QFile file(Data() + u"/settings.json"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    EXPECT_EQ(js.Eval(u"await report.readTemplateSourceAsync(data + '/customizing/package/template.html')"_s),
+              Value("<h1>{{title}}</h1>"));
+    EXPECT_EQ(js.ErrorOf(u"await report.readTemplateSourceAsync(data + '/settings.json')"_s),
+              "access to app internal files is forbidden");
+    EXPECT_EQ(js.ErrorOf(u"await report.readTemplateSourceAsync(data + '/customizing/package/../../settings.json')"_s),
+              "access to app internal files is forbidden");
+
+    StubHttpServer server;
+    server.On("/template", StubHttpServer::Answer(200, "<b>web</b>", {"Content-Type: text/html"}));
+    js.SetGlobal(u"address"_s, server.Url(u"/template"_s).toString());
+    EXPECT_EQ(js.Eval(u"await report.readTemplateSourceAsync(address)"_s), Value("<b>web</b>"));
+}
+
+} // namespace
+} // namespace Korvid
