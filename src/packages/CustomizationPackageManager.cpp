@@ -2,6 +2,7 @@
 
 #include "auth/facades/ISyncAuthentication.h"
 #include "database/facades/IDatabaseManagerInitialization.h"
+#include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/lifecycle/ILongRunningTasks.h"
 #include "foundation/logging/Log.h"
@@ -10,8 +11,10 @@
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "framework/tasks/Timers.h"
+#include "navigation/IViewServices.h"
 #include "packages/PackageArchive.h"
 #include "packages/hotreload/HotReloadClient.h"
+#include "platform/display/KeepScreenOn.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/HttpExceptions.h"
@@ -52,7 +55,8 @@ CustomizationPackageManager::CustomizationPackageManager(
     PackageInjector::Providers providers, std::shared_ptr<ISyncAuthentication> signIn,
     std::shared_ptr<IHttpClientProvider> httpClients, std::shared_ptr<IFileManager> files,
     std::shared_ptr<ISettingsStorageProvider> settings, std::shared_ptr<IPackageViews> views, Options options,
-    std::shared_ptr<ILongRunningTasks> longRunningTasks)
+    std::shared_ptr<ILongRunningTasks> longRunningTasks, std::shared_ptr<IViewServices> viewServices,
+    std::shared_ptr<IDeviceConfiguration> deviceConfiguration)
     : engine_(std::move(engine)),
       synchronization_(std::move(synchronization)),
       database_(std::move(database)),
@@ -60,6 +64,8 @@ CustomizationPackageManager::CustomizationPackageManager(
       views_(std::move(views)),
       longRunningTasks_(std::move(longRunningTasks)),
       httpClients_(std::move(httpClients)),
+      viewServices_(std::move(viewServices)),
+      deviceConfiguration_(std::move(deviceConfiguration)),
       options_(std::move(options)),
       hub_(httpClients_->GetHttpClient(DecompressionMethods::None), std::move(hubServer)),
       injector_(engine_, files_, hub_.Client(),
@@ -118,9 +124,13 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
     completed_ = std::move(completed);
     show_ = std::move(show);
     unauthenticatedDone_ = {};
+    const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"RunAfterLogin"_s) : nullptr;
     if (folders_.IsDevelopmentServer())
-        co_return co_await RunFromDevelopmentServerAsync();
-    co_await RunAfterLoginAsync();
+        co_await RunFromDevelopmentServerAsync();
+    else
+        co_await RunAfterLoginAsync();
+    if (deviceConfiguration_)
+        deviceConfiguration_->NotifyToReloadTheme();
 }
 
 Task<> CustomizationPackageManager::RunFromDevelopmentServerAsync() {
@@ -208,6 +218,7 @@ Task<> CustomizationPackageManager::CheckForUpdateAsync(QUrl address) {
 }
 
 Task<> CustomizationPackageManager::DownloadAfterPromptAsync(QUrl address) {
+    const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"PreDownloadPrompt"_s) : nullptr;
     if (const std::exception_ptr error = co_await ErrorOf(UpdateAsync(address)))
         co_await HandleCheckFailureAsync(error);
 }

@@ -16,6 +16,8 @@
 namespace Korvid {
 
 class IDatabaseManagerInitialization;
+class IDeviceConfiguration;
+class IViewServices;
 class IFileManager;
 class IHttpClientProvider;
 class IHubServerUriHandler;
@@ -66,7 +68,9 @@ public:
                                 std::shared_ptr<IHttpClientProvider> httpClients, std::shared_ptr<IFileManager> files,
                                 std::shared_ptr<ISettingsStorageProvider> settings,
                                 std::shared_ptr<IPackageViews> views, Options options,
-                                std::shared_ptr<ILongRunningTasks> longRunningTasks = nullptr);
+                                std::shared_ptr<ILongRunningTasks> longRunningTasks = nullptr,
+                                std::shared_ptr<IViewServices> viewServices = nullptr,
+                                std::shared_ptr<IDeviceConfiguration> deviceConfiguration = nullptr);
 
     /// Takes out "devServer" and "showDownloadPrompt", and registers every script module.
     void NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir& launchDirectory) override;
@@ -145,6 +149,9 @@ private:
     const std::shared_ptr<IPackageViews> views_;
     const std::shared_ptr<ILongRunningTasks> longRunningTasks_;
     const std::shared_ptr<IHttpClientProvider> httpClients_;
+    /// Keep the screen on while the package is set up, and reload the theme that it may bring.
+    const std::shared_ptr<IViewServices> viewServices_;
+    const std::shared_ptr<IDeviceConfiguration> deviceConfiguration_;
     const Options options_;
     PackageHubClient hub_;
     PackageInjector injector_;

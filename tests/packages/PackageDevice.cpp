@@ -41,6 +41,12 @@ QStringList FakePackageViews::Kinds() const {
     return kinds;
 }
 
+Task<> BreakableFirstTimeSetup::RollbackInitialSyncAsync() {
+    if (FailRollback)
+        throw IOException(u"The disk is full."_s);
+    co_await real_->RollbackInitialSyncAsync();
+}
+
 PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStringList arguments)
     : SyncingDevice(folder, FakeSignIn::At(backend)) {
     User.CustomHash = backend.UserInfoHash();
@@ -52,7 +58,7 @@ PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStrin
     // The package manager publishes the modules itself, as it does at start-up.
     Await(Data.Js->ResetEngineAsync());
     Packages = std::make_shared<CustomizationPackageManager>(
-        Data.Js.Engine(), Manager, Database.Manager(), std::make_shared<HubServerUriHandler>(SignIn),
+        Data.Js.Engine(), FirstTimeSetup, Database.Manager(), std::make_shared<HubServerUriHandler>(SignIn),
         [data = Data.Manager()] { return std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>{data}; }, SignIn,
         std::make_shared<HttpClientProvider>(), Files, Settings, Views,
         CustomizationPackageManager::Options{.Version = QVersionNumber(1, 2, 3)}, Shell);

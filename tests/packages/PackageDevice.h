@@ -30,6 +30,31 @@ public:
     std::vector<ShownPackageView> Shown;
 };
 
+/// The real synchronization, whose rollback can be made to fail. UI thread.
+class BreakableFirstTimeSetup final : public ISynchronizationFirstTimeSetup {
+public:
+    explicit BreakableFirstTimeSetup(std::shared_ptr<ISynchronizationFirstTimeSetup> real) : real_(std::move(real)) {}
+
+    Task<HubServerAvailability> CanStartSyncAsync(QString version) override {
+        return real_->CanStartSyncAsync(version);
+    }
+    Task<> StartInitialSyncAsync(QString version, QString folder, std::function<void(bool)> finished,
+                                 CancellationToken token, bool fullSync) override {
+        return real_->StartInitialSyncAsync(version, folder, std::move(finished), token, fullSync);
+    }
+    Task<> CommitInitialSyncAsync() override { return real_->CommitInitialSyncAsync(); }
+    Task<> RollbackInitialSyncAsync() override;
+    Task<> CleanUpAsync() override { return real_->CleanUpAsync(); }
+    void SetSyncIssuesCallback(std::function<void()> versionError, std::function<void(bool)> syncIssue) override {
+        real_->SetSyncIssuesCallback(std::move(versionError), std::move(syncIssue));
+    }
+
+    bool FailRollback = false;
+
+private:
+    const std::shared_ptr<ISynchronizationFirstTimeSetup> real_;
+};
+
 /// A `SyncingDevice` with the package manager on top, signed in to the backend as its first user.
 ///
 ///     PackageDevice device(folder.path(), backend);
@@ -52,6 +77,7 @@ public:
     QString ModelVersion();
 
     const std::shared_ptr<FakePackageViews> Views = std::make_shared<FakePackageViews>();
+    const std::shared_ptr<BreakableFirstTimeSetup> FirstTimeSetup = std::make_shared<BreakableFirstTimeSetup>(Manager);
     std::shared_ptr<CustomizationPackageManager> Packages;
     AuthenticationUser User;
     /// What the sign-in was told, in order.

@@ -139,6 +139,15 @@ TEST_F(FailedUpdateSyncTest, ContinueWorkingStartsTheOldPackageOnItsDatabase) {
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
 }
 
+TEST_F(FailedUpdateSyncTest, AContinueWhoseDatabaseCannotBeRolledBackStaysOnTheErrorView) {
+    device->FirstTimeSetup->FailRollback = true;
+    Press(&PackageErrorActions::Continue);
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_THAT(Log::ToStringIncludingInnerExceptions(device->Views->LastError().Error.Failure).toStdString(),
+                testing::HasSubstr("The disk is full."));
+    EXPECT_FALSE(device->HasGlobal(u"started"_s));
+}
+
 TEST_F(FailedUpdateSyncTest, RetryDownloadsTheUpdateAgainAndKeepsTheChange) {
     backend.Faults().Clear();
     Press(&PackageErrorActions::Retry);
