@@ -268,12 +268,13 @@ TEST_F(WebSignIn, TheFirstResultWinsWhereverItComesFrom) {
     result = pageBrowser.InvokeAsync(options, {});
     signIn.window.Find("WebView");
     QStringList reached;
-    for (int step = 0; step < 3; ++step) {
+    for (int step = 0; step < 2; ++step) {
         signIn.window.PressKey(Qt::Key_Tab);
-        if (const QQuickItem* focused = signIn.window.Window().activeFocusItem())
-            reached << focused->objectName();
+        reached << signIn.window.Window().activeFocusItem()->objectName();
     }
-    EXPECT_THAT(reached, testing::IsSupersetOf({"header.close", "footer.openin"})) << reached.join(",").toStdString();
+    EXPECT_EQ(reached, QStringList({"header.close", "footer.openin"}));
+    // Into the page, whose items are the browser's own and are not looked at.
+    signIn.window.PressKey(Qt::Key_Tab);
     signIn.window.PressKey(Qt::Key_Escape);
     EXPECT_EQ(Await(std::move(result)).ResultType, BrowserResultType::UserCancel);
     signIn.window.WaitUntilGone("WebView");
