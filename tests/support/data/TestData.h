@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/manager/DataManager.h"
+#include "platform/http/HttpClientProvider.h"
 #include "support/data/FakeAttachments.h"
 #include "support/database/TestDatabase.h"
 #include "support/scripting/TestEngine.h"
@@ -55,7 +56,8 @@ public:
     void Settle();
 
     TestDatabase Database{TestDatabase::NotSetUp};
-    TestEngine Js;
+    /// Loads a script from a web address too, as the application's engine does for a development server.
+    TestEngine Js{std::make_shared<HttpClientProvider>()};
     const std::shared_ptr<FakeAttachments> Attachments = std::make_shared<FakeAttachments>();
 
 private:
