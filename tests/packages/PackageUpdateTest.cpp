@@ -101,6 +101,16 @@ TEST_F(PackageUpdateTest, AFlaggedUpdateIsInstalledMigratedAndKeepsAnUnsentChang
     EXPECT_NE(StoredRecord()->Version, installedVersion);
 }
 
+TEST_F(PackageUpdateTest, AFlaggedUpdateWithTheHubOutOfReachStartsTheInstalledPackage) {
+    FlagUpdate();
+    backend.Faults().Always({Package}, Fault::Disconnect());
+    device->Login();
+    EXPECT_EQ(device->Outcomes, QList<bool>{true});
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s));
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+    EXPECT_TRUE(StoredRecord()->NewVersionAvailable);
+}
+
 class FailedUpdateSyncTest : public PackageUpdateTest {
 protected:
     void SetUp() override {
