@@ -46,10 +46,13 @@ public:
     Task<> RollbackInitialSyncAsync() override;
     Task<> CleanUpAsync() override { return real_->CleanUpAsync(); }
     void SetSyncIssuesCallback(std::function<void()> versionError, std::function<void(bool)> syncIssue) override {
+        SyncWorks = syncIssue;
         real_->SetSyncIssuesCallback(std::move(versionError), std::move(syncIssue));
     }
 
     bool FailRollback = false;
+    /// What the synchronization tells when it has been failing for long, or works again.
+    std::function<void(bool)> SyncWorks;
 
 private:
     const std::shared_ptr<ISynchronizationFirstTimeSetup> real_;

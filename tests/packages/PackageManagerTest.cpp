@@ -87,7 +87,7 @@ TEST_F(PackageManagerTest, AFailureAfterThePromptsContinueShowsTheErrorView) {
     EXPECT_EQ(device.Views->Shown.back().Kind, "prompt");
 }
 
-TEST_F(PackageManagerTest, ADataModelMismatchIsNoticedUntilHidden) {
+TEST_F(PackageManagerTest, TheMismatchNoticeWinsOverTheDelayedSynchronizationUntilHidden) {
     PackageDevice device(folder.path(), backend);
     device.Install(backend.DataModelVersion());
     int changes = 0;
@@ -99,8 +99,16 @@ TEST_F(PackageManagerTest, ADataModelMismatchIsNoticedUntilHidden) {
     EXPECT_EQ(device.Packages->CurrentNotice(), Notice::DataModelMismatch);
     EXPECT_EQ(changes, 1);
 
+    // The mismatch wins over a delayed synchronization, which shows once the mismatch has ended.
+    device.FirstTimeSetup->SyncWorks(false);
+    device.FirstTimeSetup->SyncWorks(false);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(device.Packages->CurrentNotice(), Notice::DataModelMismatch);
     device.Packages->HideDataModelMismatchNotice();
+    EXPECT_EQ(device.Packages->CurrentNotice(), Notice::SyncDelayed);
+    device.FirstTimeSetup->SyncWorks(true);
     EXPECT_EQ(device.Packages->CurrentNotice(), Notice::None);
+    EXPECT_EQ(changes, 4);
     WaitUntil([&] {
         const auto stored = Await(device.Settings->LoadSettingsAsync<CurrentCustomizing>());
         return stored && !stored->NewVersionAvailable;
