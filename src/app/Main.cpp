@@ -40,5 +40,11 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "tambrel: {}\n", MessageOf(std::current_exception()));
         return EXIT_FAILURE;
     }
-    return QGuiApplication::exec();
+    const int exitCode = QGuiApplication::exec();
+    activation = {};
+    client.reset();
+    MainApplication::FinishPostedWork();
+    startup.reset();
+    MainApplication::FinishPostedWork();
+    return exitCode;
 }

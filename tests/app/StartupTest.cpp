@@ -39,6 +39,11 @@ protected:
             qputenv(variable, home_.filePath(QString::fromLatin1(variable)).toUtf8());
         QDir().mkpath(home_.filePath(u"data"_s));
     }
+    ~Startup() override {
+        MainApplication::FinishPostedWork();
+        startup_.reset();
+        MainApplication::FinishPostedWork();
+    }
 
     QString LogText() const {
         QFile file(home_.filePath(u"data/logs/log.txt"_s));
@@ -126,6 +131,7 @@ TEST_F(Startup, ClosingReleasesTheComponentsAndFlushesTheLog) {
         EXPECT_TRUE(Service::ViewServices->UiInitialized());
         client.OnActivated({});
     }
+    MainApplication::FinishPostedWork();
     startup_.reset();
 
     const QString log = LogText();

@@ -22,6 +22,7 @@
 #include "ui/theme/hosting/ViewRegistry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQuickWindow>
 
 namespace Korvid {
@@ -61,6 +62,16 @@ MainApplication::~MainApplication() {
     mainComponent_.reset();
     scheduler_.reset();
     container_->Dispose();
+}
+
+void MainApplication::FinishPostedWork() {
+    // The shell's transitions take a quarter of a second, and what waits for one ends with it.
+    QElapsedTimer grace;
+    grace.start();
+    while (!grace.hasExpired(FinishingTime.count())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 std::vector<std::shared_ptr<IApplicationEventReceiver>> MainApplication::Receivers() {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,13 @@ public:
 
     explicit MainApplication(IRepositoryResolver& resolver);
     ~MainApplication();
+
+    /// How long the end waits for work in flight.
+    static constexpr std::chrono::milliseconds FinishingTime{400};
+
+    /// Lets the work in flight end after the event loop has stopped, such as a transition or a cancelled wait on the
+    /// UI thread, which would otherwise wait for good and keep what it holds. The window is gone by then.
+    static void FinishPostedWork();
 
     /// The first start. A link given with it is followed once the window is up.
     void OnLaunched(LaunchArguments arguments);
