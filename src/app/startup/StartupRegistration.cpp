@@ -158,13 +158,14 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<LoginScreens, ILoginScreens>(LoginScreens::Options{.Logout = [] {
         return Service::ComponentProvider->ResolveInstance<IAuthenticationManager>()->PerformLogoutAsync();
     }});
+    // Before the sign-in, so that the connections exist when the sign-in hears of the start.
+    repository.AddComponent<SignInConnections, IApplicationEventReceiver>();
     repository.AddComponent<AuthenticationManager, IAuthenticationManager, ISyncAuthentication, IHubAuthentication,
                             IHttpAuthentication, IApplicationEventReceiver>(
         AuthenticationManager::Options{.AuthServerUrl = installation.Address(u"authentication.url"_s).value_or(QUrl()),
                                        .Credentials = OidcClientCredentials::FromInstallation(installation)});
     repository.AddComponent<SignInHost, ISignInHost>();
     repository.AddComponent<PackageNotAvailable, IAuthenticationAfterLoginTaskProvider>();
-    repository.AddComponent<SignInConnections, ILoadOnStartUp>();
     repository.AddInstance<ISecureStorage>(std::make_shared<SecureStorage>(installation, dataFolder_));
 
     const auto files =
