@@ -47,6 +47,12 @@ Task<> BreakableFirstTimeSetup::RollbackInitialSyncAsync() {
     co_await real_->RollbackInitialSyncAsync();
 }
 
+Task<> BreakableFirstTimeSetup::CleanUpAsync() {
+    if (FailCleanUp)
+        throw IOException(u"The database is in use."_s);
+    co_await real_->CleanUpAsync();
+}
+
 PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStringList arguments)
     : SyncingDevice(folder, FakeSignIn::At(backend)) {
     User.CustomHash = backend.UserInfoHash();

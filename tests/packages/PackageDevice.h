@@ -44,13 +44,14 @@ public:
     }
     Task<> CommitInitialSyncAsync() override { return real_->CommitInitialSyncAsync(); }
     Task<> RollbackInitialSyncAsync() override;
-    Task<> CleanUpAsync() override { return real_->CleanUpAsync(); }
+    Task<> CleanUpAsync() override;
     void SetSyncIssuesCallback(std::function<void()> versionError, std::function<void(bool)> syncIssue) override {
         SyncWorks = syncIssue;
         real_->SetSyncIssuesCallback(std::move(versionError), std::move(syncIssue));
     }
 
     bool FailRollback = false;
+    bool FailCleanUp = false;
     /// What the synchronization tells when it has been failing for long, or works again.
     std::function<void(bool)> SyncWorks;
 

@@ -1,5 +1,6 @@
 #include "packages/PackageDevice.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 
 #include <QProcess>
@@ -7,6 +8,7 @@
 namespace Korvid {
 namespace {
 
+using namespace std::chrono_literals;
 using DevHub::Fault;
 using DevHub::Paths::Package;
 
@@ -318,6 +320,21 @@ TEST_F(PackageUpdateTest, AConfirmedLogoutLeavesNoPackageBackupRecordOrDatabase)
     device->Login();
     EXPECT_EQ(device->Outcomes, QList<bool>{true});
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+}
+
+TEST_F(PackageUpdateTest, ALogoutWhoseDatabaseCannotBeDroppedTriesFiveTimesAndStillEnds) {
+    device->FirstTimeSetup->FailCleanUp = true;
+    ManualTimers timers;
+    const Task<> logout = device->SignIn->Unauthenticated.RaiseAsync();
+    for (int pause = 0; pause < 4; ++pause) {
+        timers.WaitForDelay(500ms);
+        timers.Advance(500ms);
+    }
+    Await(logout);
+    EXPECT_EQ(log.Text().count(u"Database file could not be deleted! Will retry."_s), 4);
+    EXPECT_TRUE(log.Contains("All attempts to delete the database file failed!"));
+    EXPECT_TRUE(Await(device->Packages->GetUnauthenticatedDone()));
+    EXPECT_FALSE(QDir(JoinPath(folder.path(), u"customizing"_s)).exists());
 }
 
 TEST_F(PackageUpdateTest, ALogoutBeforeAnyPackageRanInThisRunStillDeletesEverything) {
