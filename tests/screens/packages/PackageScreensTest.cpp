@@ -2,6 +2,7 @@
 #include "screens/SignInTest.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/error/DownloadErrorViewModel.h"
+#include "screens/packages/notices/PackageNoticeViewModel.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
 #include "ui/theme/label_models/LabelFaderViewModel.h"
@@ -140,6 +141,18 @@ TEST_P(PackageScreens, TheHotReloadBarFollowsTheServer) {
 
     window.Click("closeHotReloadBar");
     EXPECT_FALSE(status->IsVisible());
+}
+
+TEST_P(PackageScreens, TheNoticesAskForARestart) {
+    for (const auto& [key, text] :
+         {std::pair{"DatamodelMismatchError", "App restart required. Update available."},
+          std::pair{"SyncDelayedIssue", "Sync not successful for last 2 hrs. Consider restart."}}) {
+        window.ShowView("Tambrel.Screens", "PackageNoticeView", Make<PackageNoticeViewModel>(QString::fromLatin1(key)));
+        EXPECT_EQ(window.TextOf("packageNotice.text"), text);
+        for (const char* id : {"packageNotice.text", "button_closeApp"})
+            EXPECT_TRUE(IsInside(window, window.Find(id))) << id;
+        Save(key);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FormFactors, PackageScreens,

@@ -20,5 +20,7 @@
     <message id="PreDownloadPromptText"><translation>Um die App an die Bedürfnisse Ihres Unternehmens anzupassen, muss ein Konfigurationspaket {0} heruntergeladen werden.</translation></message>
     <message id="Continue"><translation>Weiter</translation></message>
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(Dies ist eine experimentelle Funktion. Wenn etwas Seltsames passiert, liegt es vielleicht nicht an Ihnen, sondern an uns. Starten Sie dann neu.)</translation></message>
+    <message id="DatamodelMismatchError"><translation>Neustart erforderlich. Aktualisierung verfügbar. </translation></message>
+    <message id="SyncDelayedIssue"><translation>Synchronisierung seit 2 Std. nicht erfolgreich. Bitte neu starten. </translation></message>
 </context>
 </TS>

@@ -23,5 +23,7 @@
     <message id="PreDownloadPromptText"><translation>To adopt the app to your companies needs, a configuration package {0} must be downloaded.</translation></message>
     <message id="Continue"><translation>Continue</translation></message>
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(This is an experimental feature. If anything strange happens, it may not be you, it may be us. Restart in this case.)</translation></message>
+    <message id="DatamodelMismatchError"><translation>App restart required. Update available. </translation></message>
+    <message id="SyncDelayedIssue"><translation>Sync not successful for last 2 hrs. Consider restart. </translation></message>
 </context>
 </TS>

@@ -1,0 +1,58 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Screens
+import Tambrel.Theme
+
+// A notice of the package in the notification strip, which asks for a restart and offers to close the application.
+Rectangle {
+    id: root
+
+    required property PackageNoticeViewModel viewModel
+
+    objectName: "packageNotice"
+    implicitHeight: Math.max(text.implicitHeight, close.implicitHeight) + 8
+    color: Theme.Attention_Intensity100
+    Accessible.role: Accessible.StatusBar
+    Accessible.name: objectName
+
+    Row {
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width - 16)
+        spacing: 5
+
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: Device.Icon16.width
+            height: Device.Icon16.height
+            source: Icon.Attention
+            color: Theme.Attention_Intensity500
+        }
+
+        FullTextLabel {
+            id: text
+
+            objectName: "packageNotice.text"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, root.width - 16 - close.width - Device.Icon16.width - 10)
+            text: root.viewModel.Text
+            color: Theme.Attention_Intensity500
+            font.family: Fonts.Bold
+            font.pixelSize: Device.SmallText
+        }
+
+        BaseButton {
+            id: close
+
+            objectName: "button_closeApp"
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalPadding: 4
+            verticalPadding: 4
+            text: Texts.general("CloseApp")
+            textColor: Theme.Attention_Intensity500
+            font.family: Fonts.Bold
+            font.pixelSize: Device.SmallText
+            font.underline: true
+            command: root.viewModel.CloseCommand
+        }
+    }
+}

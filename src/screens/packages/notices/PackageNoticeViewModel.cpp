@@ -1,0 +1,18 @@
+#include "screens/packages/notices/PackageNoticeViewModel.h"
+
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "platform/desktop/IPlatformServices.h"
+#include "ui/theme/hosting/ViewRegistry.h"
+
+namespace Korvid {
+
+REGISTER_VIEW(PackageNoticeViewModel, "Tambrel.Screens", "PackageNoticeView");
+
+PackageNoticeViewModel::PackageNoticeViewModel(const QString& textKey) : text_(Texts::General(textKey).trimmed()) {}
+
+void PackageNoticeViewModel::CloseApp() {
+    Service::PlatformServices->CloseApplication();
+}
+
+} // namespace Korvid

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/commands/Commands.h"
+#include "framework/observables/ObservableObject.h"
+
+#include <qqmlregistration.h>
+
+namespace Korvid {
+
+/// A notice of the package that asks for a restart, with a link that closes the application. Belongs to the UI
+/// thread.
+class PackageNoticeViewModel : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString Text READ Text CONSTANT)
+    COMMAND(CloseCommand, CloseApp())
+
+public:
+    /// `textKey` names the notice in the general text table.
+    explicit PackageNoticeViewModel(const QString& textKey);
+
+    const QString& Text() const { return text_; }
+
+private:
+    static void CloseApp();
+
+    const QString text_;
+};
+
+} // namespace Korvid

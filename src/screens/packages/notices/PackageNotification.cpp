@@ -1,0 +1,36 @@
+#include "screens/packages/notices/PackageNotification.h"
+
+#include "framework/tasks/Executor.h"
+#include "packages/hotreload/HotReloadClient.h"
+#include "screens/packages/PackageViews.h"
+#include "screens/packages/notices/PackageNoticeViewModel.h"
+
+namespace Korvid {
+
+PackageNotification::PackageNotification(std::shared_ptr<CustomizationPackageManager> packages)
+    : packages_(std::move(packages)) {
+    SetNotice(packages_->CurrentNotice());
+    // The synchronization reports on its own threads.
+    subscriptions_ += packages_->NoticeChanged.Subscribe([this, lifetime = Lifetime()] {
+        Executor::Ui()->Post([this, lifetime] {
+            if (!lifetime.expired())
+                SetNotice(packages_->CurrentNotice());
+        });
+    });
+}
+
+std::shared_ptr<ObservableObject> PackageNotification::ViewFor(CustomizationPackageManager::Notice notice) {
+    using enum CustomizationPackageManager::Notice;
+    switch (notice) {
+    case DataModelMismatch:
+        return Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s);
+    case SyncDelayed:
+        return Make<PackageNoticeViewModel>(u"SyncDelayedIssue"_s);
+    case None:
+        break;
+    }
+    const std::shared_ptr<HotReloadClient>& hotReload = packages_->HotReload();
+    return hotReload ? PackageViews::HotReloadStatusBar(hotReload->Status()) : nullptr;
+}
+
+} // namespace Korvid
