@@ -1,5 +1,6 @@
 #include "foundation/culture/Culture.h"
 #include "foundation/texts/Texts.h"
+#include "framework/errors/Exception.h"
 #include "framework/tasks/Timers.h"
 #include "packages/hotreload/HotReloadStatusModel.h"
 #include "screens/packages/PackageViews.h"
@@ -105,6 +106,13 @@ TEST(DownloadErrorViewModel, RunsItsActionsOneAtATime) {
     // No action given: the button does nothing.
     model->ContinueCommand()->Execute({});
     EXPECT_EQ(relogins, 1);
+    EXPECT_EQ(model->ReportDetails().value(u"Status"_s), "InternalServerError");
+    EXPECT_EQ(model->ReportDetails().value(u"Exception"_s), "No stack trace available");
+
+    const auto failed = Make<DownloadErrorViewModel>(
+        PackageError{.Failure = std::make_exception_ptr(IOException(u"The archive is cut short."_s))},
+        PackageErrorActions{});
+    EXPECT_TRUE(failed->ReportDetails().value(u"Exception"_s).toString().contains(u"The archive is cut short."_s));
 }
 
 TEST(PreDownloadPromptViewModel, WritesTheSizeInDecimalUnits) {

@@ -92,6 +92,9 @@ LoginBaseView {
             visible: root.viewModel.EnableReLogin
         }
 
-        SendReportButton { anchors.horizontalCenter: parent.horizontalCenter }
+        SendReportButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            error: root.viewModel.ReportDetails
+        }
     }
 }

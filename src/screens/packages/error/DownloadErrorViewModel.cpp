@@ -31,6 +31,10 @@ DownloadErrorViewModel::DownloadErrorViewModel(PackageError error, PackageErrorA
     Log::LogError("This message confirms that an error screen  is shown during the download of customizing data or "
                   "initial sync. Category error for this message is set to error to make sure this information is "
                   "never filtered away by log levels.");
+    reportDetails_ = {{u"Error"_s, texts_.Header},
+                      {u"Status"_s, status},
+                      {u"Exception"_s, error.Failure ? Log::ToStringIncludingInnerExceptions(error.Failure)
+                                                     : u"No stack trace available"_s}};
 }
 
 DownloadErrorViewModel::Content DownloadErrorViewModel::ContentFor(const PackageError& error) {

@@ -24,6 +24,8 @@ class DownloadErrorViewModel : public ObservableObject {
     COMMAND(ContinueCommand, Run(actions_.Continue))
     COMMAND(ReLoginCommand, Relogin())
     COMMAND(CloseAppCommand, CloseApp())
+    /// What goes with a diagnostic report from this page: the header, the status and the failure.
+    Q_PROPERTY(QVariantMap ReportDetails READ ReportDetails CONSTANT)
 
 public:
     /// What the page says and offers.
@@ -42,6 +44,8 @@ public:
     /// In the application's language. Refused access leaves only Relogin, any other status only Retry.
     static Content ContentFor(const PackageError& error);
 
+    const QVariantMap& ReportDetails() const { return reportDetails_; }
+
 private:
     static Task<> Run(const std::function<Task<>()>& action);
     void Relogin() const;
@@ -49,6 +53,7 @@ private:
 
     const PackageErrorActions actions_;
     const Content texts_;
+    QVariantMap reportDetails_;
 };
 
 } // namespace Korvid
