@@ -204,6 +204,11 @@ TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
     EXPECT_EQ(signIn.window.Property("hotReloadBar", "Accessible.name"), "hotReloadBar");
     signIn.window.PressKey(Qt::Key_Space);
     EXPECT_FALSE(status->IsVisible());
+
+    signIn.window.ShowView("Tambrel.Screens", "PackageNoticeView",
+                           Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s));
+    EXPECT_THAT(TabOrder(signIn.window), testing::Contains("button_closeApp"));
+    EXPECT_EQ(signIn.window.Property("button_closeApp", "Accessible.name"), "button_closeApp");
 }
 
 } // namespace
