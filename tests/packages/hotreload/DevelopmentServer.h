@@ -87,6 +87,11 @@ public:
         for (QWebSocket* peer : std::as_const(peers_))
             peer->sendTextMessage(text);
     }
+    /// Whether a client is still connected.
+    bool HasClients() const {
+        return std::ranges::any_of(
+            peers_, [](const QWebSocket* peer) { return peer->state() == QAbstractSocket::ConnectedState; });
+    }
     void Close() {
         for (QWebSocket* peer : std::as_const(peers_))
             peer->close();

@@ -97,6 +97,13 @@ TEST_F(HotReloadClientTest, DeliversWholeMessagesUntilTheServerCloses) {
     EXPECT_EQ(js.Eval("closes"), 1);
 }
 
+TEST_F(HotReloadClientTest, ASocketEndsWithTheScriptsThatOpenedIt) {
+    StartPackage();
+    Await(js->ResetEngineAsync());
+    server.Send(uR"({"type": "hash"})"_s);
+    WaitUntil([&] { return !server.HasClients(); });
+}
+
 TEST_F(HotReloadClientTest, ASocketThatCannotConnectClosesOnce) {
     const LogCapture log(LogLevel::Error);
     QTcpServer closed;
