@@ -1,0 +1,35 @@
+// The module "mainMenu/v1": the package's entries of the main menu.
+"use strict";
+
+exports.wrapNativeInterface = (native, global) => {
+    const menuItemRegistry = {};
+    const translate = key => global.require("localization/v1").t(key);
+
+    class MainMenuItemBase {
+        constructor(_caption, icon, id, isSidebarCapable) {
+            this._caption = _caption;
+            this.icon = icon;
+            this.id = id;
+            this.isSidebarCapable = isSidebarCapable;
+        }
+
+        get caption() {
+            return translate(this._caption);
+        }
+    }
+
+    return {
+        MainMenuItemBase,
+        registerMainMenuItem: item => {
+            if (!(item instanceof MainMenuItemBase)) {
+                const key = item.caption;
+                Object.defineProperty(item, "caption", { get: () => translate(key), configurable: true });
+            }
+            // The first entry of an id stays, also through a hot reload.
+            if (Object.hasOwn(menuItemRegistry, item.id))
+                return Promise.resolve();
+            menuItemRegistry[item.id] = item;
+            return native.registerMainMenuItem(item);
+        },
+    };
+};

@@ -1,0 +1,381 @@
+#include "script_api/views/CustomizingViewAndMenuServices.h"
+
+#include "foundation/colors/ColorStyle.h"
+#include "foundation/culture/ICultureService.h"
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/records/DialogOption.h"
+#include "foundation/uris/UriUtils.h"
+#include "foundation/values/Json.h"
+#include "navigation/INavigationManager.h"
+#include "navigation/IViewServices.h"
+#include "navigation/pages/NavigationUriCustomizingError.h"
+#include "navigation/pages/NavigationUriCustomizingPage.h"
+#include "navigation/pages/NavigationUriOnlinePage.h"
+#include "platform/desktop/IPlatformServices.h"
+#include "script_api/mainmenu/CustomizingMainMenuItem.h"
+#include "script_api/views/ISnackbarButtonFactory.h"
+#include "script_api/views/IUiFactory.h"
+#include "scripting/modules/ScriptModule.h"
+
+namespace Korvid {
+
+namespace {
+
+QString NotRegisteredMessage(const QString& pageName) {
+    return u"Custom Page '"_s + pageName + u"' is not registered. Please call 'registerPage' before using the Page."_s;
+}
+
+/// What the barcode module and the device dialogs will do, once the client has them.
+Task<> RejectUnavailable(QString function) {
+    throw JsApiInvalidUsageException(u"'"_s + function + u"' is not available in this version of the client."_s);
+    co_return;
+}
+
+bool IsPlainProp(const QString& key, const Value& value) {
+    if (key == QLatin1StringView(NavigationUriCustomizingPage::SharedContextWorkaroundKey)) {
+        const JsObjectPtr object = AsJsObject(value);
+        return !object || !object->IsArray();
+    }
+    return value.IsString() || value.IsNumber() || value.IsBool() || value.IsNull();
+}
+
+void CheckProps(const ValueMap& props) {
+    QStringList invalid;
+    for (const auto& [key, value] : props)
+        if (!IsPlainProp(key, value))
+            invalid.append(key);
+    if (!invalid.isEmpty())
+        throw JsApiInvalidUsageException(u"props parameter must be an object with properties that only have the types "
+                                         "string, number or boolean. The following properties have invalid types: "_s +
+                                         invalid.join(u", "_s) + u' ');
+}
+
+/// An object of the JSON text, or an empty map for none and for anything else.
+ValueMap ParseObject(const std::optional<QString>& json) {
+    if (!json)
+        return {};
+    const std::optional<Value> parsed = TryParseJson(*json);
+    return parsed && parsed->IsMap() ? parsed->AsMap() : ValueMap();
+}
+
+DialogOption ReadDialogOption(const IJsObject& option) {
+    QString id;
+    QString name;
+    std::optional<QString> color;
+    option.GetProperties("id", id, "name", name, "color", color);
+    return {.Caption = name, .Id = id, .Color = ParseColorStyle(color.value_or(QString()), ColorStyle::Primary)};
+}
+
+} // namespace
+
+std::shared_ptr<CustomizingViewAndMenuServices> CustomizingViewAndMenuServices::Create(Dependencies dependencies) {
+    auto service = std::make_shared<CustomizingViewAndMenuServices>(std::move(dependencies));
+    service->dependencies_.Navigation->RegisterMainViewContentProvider(service);
+    return service;
+}
+
+CustomizingViewAndMenuServices::CustomizingViewAndMenuServices(Dependencies dependencies)
+    : dependencies_(std::move(dependencies)) {}
+
+CustomizingViewAndMenuServices::~CustomizingViewAndMenuServices() {
+    for (const auto& item : menuItems_.Get())
+        std::static_pointer_cast<CustomizingMainMenuItem>(item)->Dispose();
+}
+
+std::vector<ScriptModule> CustomizingViewAndMenuServices::ProvidedInterfaces() {
+    using Self = CustomizingViewAndMenuServices;
+    ScriptModule views{
+        .Name = u"views"_s,
+        .Wrapper = u":/script_api/views/views.js"_s,
+        .Methods = {
+            {"RegisterPage", this, &Self::RegisterPage},
+            {"ShowPageAsync", this, &Self::ShowPageAsync},
+            {"CreatePageUri", this, &Self::CreatePageUri},
+            {"ReturnToPageByUriAsync", this, &Self::ReturnToPageByUriAsync},
+            {"CallPhoneNumberAsync", [] { return RejectUnavailable(u"callPhoneNumberAsync"_s); }},
+            {"NavigateToAddressAsync", [] { return RejectUnavailable(u"navigateToAddressAsync"_s); }},
+            {"SendEmailAsync", [] { return RejectUnavailable(u"sendEmailAsync"_s); }},
+            {"ShowSnackbar", this, &Self::ShowSnackbar},
+            {"ShowOnlinePageAsync", this, &Self::ShowOnlinePageAsync},
+            {"ShowOnlinePageInSystemBrowserAsync", this, &Self::ShowOnlinePageInSystemBrowserAsync},
+            {"OpenAppByUriAsync", [] { return RejectUnavailable(u"openAppByUriAsync"_s); }},
+            {"ShowSelectionDialogAsync", this, &Self::ShowSelectionDialogAsync},
+            {"ShowDialogAsync", this, &Self::ShowDialogAsync},
+            {"GetDeviceInfoAsync", [] { return RejectUnavailable(u"getDeviceInfoAsync"_s); }},
+            {"ScanBarcodeAsync", [] { return RejectUnavailable(u"scanBarcodeAsync"_s); }},
+            {"ScanBarcodeAndShowResultAsync", [] { return RejectUnavailable(u"scanBarcodeAndShowResultAsync"_s); }},
+            {"StartSearch", [] { return RejectUnavailable(u"startSearch"_s); }},
+            {"StartSearchWithBarcodeScanner", [] { return RejectUnavailable(u"startSearchWithBarcodeScanner"_s); }},
+            {"StartSearchWithBarcodeScannerAsync",
+             [] { return RejectUnavailable(u"startSearchWithBarcodeScannerAsync"_s); }},
+        }};
+    ScriptModule mainMenu{.Name = u"mainMenu"_s,
+                          .Wrapper = u":/script_api/mainmenu/mainMenu.js"_s,
+                          .Methods = {{"RegisterMainMenuItem", this, &Self::RegisterMainMenuItem}}};
+    std::vector<ScriptModule> modules;
+    modules.push_back(std::move(views));
+    modules.push_back(std::move(mainMenu));
+    return modules;
+}
+
+Task<> CustomizingViewAndMenuServices::ResetAsync() {
+    {
+        const std::scoped_lock lock(pagesMutex_);
+        registeredPages_.clear();
+    }
+    currentMenuItemPosition_ = 0;
+    const auto self = shared_from_this();
+    co_await dependencies_.Views->RunOnUiThreadAsync([self] {
+        for (const auto& item : self->menuItems_.Get())
+            std::static_pointer_cast<CustomizingMainMenuItem>(item)->Dispose();
+        self->menuItems_.Set({});
+    });
+}
+
+Task<> CustomizingViewAndMenuServices::ResetForHotReloadAsync() {
+    return {};
+}
+
+QList<NavigationPageType> CustomizingViewAndMenuServices::GetSupportedTypes() const {
+    return {NavigationPageType::Page, NavigationPageType::ErrorPage};
+}
+
+Task<std::shared_ptr<INavigationView>> CustomizingViewAndMenuServices::GetViewAsync(NavigationUri uri) {
+    switch (uri.Action()) {
+    case NavigationPageType::Page: {
+        const QString name = NavigationUriCustomizingPage::GetPageName(uri);
+        std::optional<JsPageDescription> page;
+        {
+            const std::scoped_lock lock(pagesMutex_);
+            if (const auto found = registeredPages_.constFind(name); found != registeredPages_.cend())
+                page = *found;
+        }
+        if (!page)
+            throw Exception(NotRegisteredMessage(name));
+        co_return co_await dependencies_.UiFactory->GetViewAsync(std::move(uri), std::move(*page));
+    }
+    case NavigationPageType::ErrorPage: {
+        const auto details = NavigationUriCustomizingError::GetMessageDetails(uri);
+        co_return co_await dependencies_.UiFactory->GetErrorPageAsync(
+            details.Message, details.Description, details.Code, NavigationUriCustomizingError::GetException(uri));
+    }
+    default:
+        throw Exception(u"Navigation parameter of type '%1' is not supported by the customizing engine."_s.arg(
+            NameOf(uri.Action())));
+    }
+}
+
+QList<std::shared_ptr<IMainMenuItem>> CustomizingViewAndMenuServices::MenuItems() const {
+    return menuItems_.Get();
+}
+
+void CustomizingViewAndMenuServices::RegisterPage(QString pageName, JsObjectPtr generator,
+                                                  std::optional<JsObjectPtr> preprocessing,
+                                                  std::optional<JsObjectPtr> options) {
+    const std::scoped_lock lock(pagesMutex_);
+    if (registeredPages_.contains(pageName))
+        throw ArgumentException(u"A page named '"_s + pageName + u"' is already registered."_s);
+    registeredPages_.insert(pageName, {.CustomPageGenerator = std::move(generator),
+                                       .Preprocessing = preprocessing.value_or(nullptr),
+                                       .Options = options.value_or(nullptr)});
+}
+
+JsPageDescription CustomizingViewAndMenuServices::FindPage(const QString& pageName) const {
+    const std::scoped_lock lock(pagesMutex_);
+    const auto found = registeredPages_.constFind(pageName);
+    if (found == registeredPages_.cend())
+        throw JsApiInvalidUsageException(NotRegisteredMessage(pageName));
+    return *found;
+}
+
+Task<> CustomizingViewAndMenuServices::ShowPageAsync(QString pageName, std::optional<JsObjectPtr> props,
+                                                     std::optional<JsObjectPtr> options) {
+    std::exception_ptr failure;
+    try {
+        FindPage(pageName);
+        const ValueMap propsMap = props && *props ? (*props)->ToDictionary() : ValueMap();
+        CheckProps(propsMap);
+        std::optional<ValueMap> optionsMap;
+        if (options && *options)
+            optionsMap = (*options)->ToDictionary();
+        NavigationUriBuilder builder(NavigationPageType::Page);
+        NavigationUriCustomizingPage::SetPageName(builder, pageName);
+        NavigationUriCustomizingPage::SetProps(builder, propsMap);
+        NavigationUriCustomizingPage::SetOptions(builder, optionsMap);
+        co_await NavigateAsync(builder.Create());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Log::LogFatalException(failure, u"ShowPageAsync"_s);
+        std::rethrow_exception(failure);
+    }
+}
+
+Task<> CustomizingViewAndMenuServices::NavigateAsync(NavigationUri target) {
+    // While a menu entry's callback runs, the page it opens becomes the entry's root.
+    const bool asRoot = IsMenuNavigationActive();
+    co_await dependencies_.Views->RunOnUiThreadAsync(
+        [navigation = dependencies_.Navigation, target = std::move(target), asRoot]() {
+            return asRoot ? navigation->NavigateToRootAsync(target, std::nullopt, false)
+                          : navigation->NavigateToAsync(target);
+        });
+}
+
+QString CustomizingViewAndMenuServices::CreatePageUri(QString pageName, std::optional<QString> propsJson,
+                                                      std::optional<QString> optionsJson) {
+    NavigationUriBuilder builder(NavigationPageType::Page);
+    NavigationUriCustomizingPage::SetPageName(builder, pageName);
+    NavigationUriCustomizingPage::SetProps(builder, ParseObject(propsJson));
+    std::optional<ValueMap> options;
+    if (optionsJson)
+        options = ParseObject(optionsJson);
+    NavigationUriCustomizingPage::SetOptions(builder, options);
+    const NavigationUri target = builder.Create();
+    if (NavigationUriCustomizingPage::GetIncludesSharedContextWorkaround(target))
+        throw JsApiInvalidUsageException(
+            u"Navigation uris do not support shared context workaround. Use showPage instead"_s);
+    return target.Uri();
+}
+
+Task<> CustomizingViewAndMenuServices::ReturnToPageByUriAsync(QUrl uri) {
+    const QString text = uri.toString(QUrl::FullyEncoded);
+    std::optional<NavigationUri> target;
+    try {
+        target = NavigationUri::Wrap(text);
+    } catch (const FormatException&) {
+    }
+    if (!target || target->Action() != NavigationPageType::Page)
+        throw JsApiInvalidUsageException(u"Invalid navigationUri '"_s + text);
+    FindPage(NavigationUriCustomizingPage::GetPageName(*target));
+    co_await dependencies_.Views->RunOnUiThreadAsync(
+        [navigation = dependencies_.Navigation, target = std::move(*target)] {
+            return navigation->ReturnToAsync(target);
+        });
+}
+
+void CustomizingViewAndMenuServices::ShowSnackbar(QString message, std::optional<JsObjectPtr> options,
+                                                  std::optional<JsObjectPtr> action) {
+    if (!action || !*action) {
+        const bool smallSize = options && *options && (*options)->GetOr("smallSize", false);
+        dependencies_.Views->ShowSnackbar(std::move(message), smallSize);
+        return;
+    }
+    QString text;
+    JsObjectPtr actionAsync;
+    std::optional<QString> colorStyle;
+    (*action)->GetProperties("text", text, "actionAsync", actionAsync, "colorStyle", colorStyle);
+    const ColorStyle style = colorStyle ? ParseColorStyle(*colorStyle, ColorStyle::General) : ColorStyle::Primary;
+    // The button is built on the UI thread, where it lives.
+    dependencies_.Views->BeginRunOnUiThread([dependencies = dependencies_, message = std::move(message),
+                                             text = std::move(text), actionAsync = std::move(actionAsync), style] {
+        auto button = dependencies.SnackbarButtons->CreateButton(
+            text, style, [actionAsync]() -> Task<> { return RunSnackbarActionAsync(actionAsync); });
+        dependencies.Views->ShowSnackbar(message, std::move(button));
+    });
+}
+
+Task<> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action) {
+    try {
+        co_await action->CallAsyncThisAsync();
+    } catch (...) {
+        Log::LogFatalException(std::current_exception(), u"ShowSnackbar"_s);
+    }
+}
+
+Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowSelectionDialogAsync(
+    QString title, QList<QString> options, std::optional<QString> cancel, std::optional<QString> destruction) {
+    QList<DialogOption> entries;
+    for (const QString& option : options)
+        entries.append({.Caption = option});
+    if (cancel && !cancel->isEmpty())
+        entries.append({.Caption = *cancel, .IsCancel = true});
+    if (destruction && !destruction->isEmpty())
+        entries.append({.Caption = *destruction, .IsDestruction = true});
+    const std::optional<DialogOption> chosen =
+        co_await dependencies_.Views->ShowSelectionDialogAsync(std::move(title), QString(), std::move(entries));
+    co_return chosen ? std::optional(chosen->Caption) : std::nullopt;
+}
+
+Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowDialogAsync(QString title,
+                                                                             std::optional<QString> message,
+                                                                             QList<JsObjectPtr> options,
+                                                                             std::optional<JsObjectPtr> cancel) {
+    QList<DialogOption> entries;
+    for (const JsObjectPtr& option : options)
+        if (option)
+            entries.append(ReadDialogOption(*option));
+    if (cancel && *cancel) {
+        DialogOption entry = ReadDialogOption(**cancel);
+        entry.IsCancel = true;
+        entries.append(std::move(entry));
+    }
+    const std::optional<DialogOption> chosen = co_await dependencies_.Views->ShowSelectionDialogAsync(
+        std::move(title), message.value_or(QString()), std::move(entries));
+    co_return chosen ? std::optional(chosen->Caption) : std::nullopt;
+}
+
+Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::optional<QString> title) {
+    std::exception_ptr failure;
+    try {
+        NavigationUriBuilder builder(NavigationPageType::OnlinePage);
+        NavigationUriOnlinePage::SetUri(builder, UriUtils::GetRelativeOrAbsoluteHttpUri(uri));
+        NavigationUriOnlinePage::SetTitle(builder, title.value_or(QString()));
+        co_await NavigateAsync(builder.Create());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await ShowFailureOnErrorPageAsync(failure, u"ShowOnlinePageAsync"_s);
+}
+
+Task<> CustomizingViewAndMenuServices::ShowOnlinePageInSystemBrowserAsync(QString uri) {
+    std::exception_ptr failure;
+    try {
+        qsizetype start = 0;
+        while (start < uri.size() && uri[start] == u'/')
+            ++start;
+        co_await dependencies_.Platform->NavigateToAsync(UriUtils::GetRelativeOrAbsoluteHttpUri(uri.mid(start)));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await ShowFailureOnErrorPageAsync(failure, u"ShowOnlinePageInSystemBrowserAsync"_s);
+}
+
+Task<> CustomizingViewAndMenuServices::ShowFailureOnErrorPageAsync(std::exception_ptr error, QString memberName) {
+    Log::LogFatalException(error, memberName);
+    NavigationUriBuilder builder(NavigationPageType::ErrorPage);
+    NavigationUriCustomizingError::SetException(builder, error);
+    co_await dependencies_.Views->RunOnUiThreadAsync(
+        [navigation = dependencies_.Navigation, target = builder.Create()] {
+            return navigation->NavigateToAsync(target);
+        });
+}
+
+Task<> CustomizingViewAndMenuServices::RegisterMainMenuItem(JsObjectPtr item) {
+    // Read here, on the script thread, since the menu reads the entry on the UI thread and must not wait.
+    MainMenuItemValues values =
+        MainMenuItemValues::Read(*item, dependencies_.Platform->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop());
+    const int position = currentMenuItemPosition_++;
+    const auto self = shared_from_this();
+    co_await dependencies_.Views->RunOnUiThreadAsync(
+        [self, item = std::move(item), values = std::move(values), position]() mutable {
+            self->menuItems_.Add(CustomizingMainMenuItem::Create({.Owner = self,
+                                                                  .Navigation = self->dependencies_.Navigation,
+                                                                  .Views = self->dependencies_.Views,
+                                                                  .Cultures = self->dependencies_.Cultures},
+                                                                 std::move(item), std::move(values), position));
+        });
+}
+
+bool CustomizingViewAndMenuServices::IsMenuNavigationActive() const {
+    return menuNavigationActive_.AvailablePermits() == 0;
+}
+
+Task<AsyncLockGuard> CustomizingViewAndMenuServices::NotifyMenuNavigationStartedAsync() {
+    return menuNavigationActive_.AcquireAsync();
+}
+
+} // namespace Korvid

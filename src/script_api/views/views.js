@@ -1,0 +1,77 @@
+// The module "views/v1": the package's pages, the navigation between them, dialogs, snackbars and the boxed-text
+// glyphs.
+"use strict";
+
+const boxedCharacters = /^[A-Za-z0-9ÄäÖöÜü :\-\/\\@<>;=$€#!&%'*+,.~¢£¥¨µ·|]+$/;
+
+exports.wrapNativeInterface = (native, global) => {
+    const pageRegistry = {};
+
+    // The package configuration gives a page's fixed props: its "props" member, or else the entry itself.
+    const configuredProps = name => {
+        const entry = global._pageConfiguration?.[name];
+        if (entry === null || typeof entry !== "object")
+            return undefined;
+        return entry.props !== null && typeof entry.props === "object" ? entry.props : entry;
+    };
+
+    const getNavigationUri = (page, props, options) => {
+        const propsJson = props === undefined ? null : JSON.stringify(props);
+        const optionsJson = options === undefined ? null : JSON.stringify(options);
+        return new global.URL(native.createPageUri(page.name, propsJson, optionsJson));
+    };
+
+    return {
+        registerPage: (page, preprocessing, options) => {
+            const name = page?.name;
+            if (typeof page !== "function" || !name)
+                throw new Error("Custom Pages need to be implemented with named functions");
+            const known = Object.hasOwn(pageRegistry, name);
+            pageRegistry[name] = page;
+            if (known)
+                return;
+            // A page registered again, as by a hot reload, keeps its native registration and gets the new generator.
+            const forwarder = (props, ...rest) => {
+                const configured = configuredProps(name);
+                const merged = configured ? { ...props, ...configured } : props;
+                return pageRegistry[name](merged, ...rest);
+            };
+            native.registerPage(name, forwarder, preprocessing, options);
+        },
+        showPageAsync: (page, props, options) => native.showPageAsync(page?.name, props, options),
+        getNavigationUri,
+        returnToPageAsync: (param1, options) => {
+            if (typeof param1 === "function")
+                return native.returnToPageByUriAsync(getNavigationUri(param1, {}, options));
+            if (param1 instanceof global.URL)
+                return native.returnToPageByUriAsync(param1);
+            throw new Error(`Unsupported type of param1! (typeof: ${typeof param1} )`);
+        },
+
+        showSnackbar: (message, options, action) => {
+            native.showSnackbar(message, options, action);
+        },
+        callPhoneNumberAsync: (number, options) => native.callPhoneNumberAsync(number, options),
+        sendEmailAsync: (subject, body, toAddress, ccAddress) => native.sendEmailAsync(subject, body, toAddress, ccAddress),
+        showOnlinePageAsync: (uri, title) => native.showOnlinePageAsync(uri, title),
+        showOnlinePageInSystemBrowserAsync: uri => native.showOnlinePageInSystemBrowserAsync(uri),
+        openAppByUriAsync: uri => native.openAppByUriAsync(uri),
+        navigateToAddressAsync: address => native.navigateToAddressAsync(address),
+        showSelectionDialogAsync: (title, options, cancel, destruction) =>
+            native.showSelectionDialogAsync(title, options, cancel, destruction),
+        showDialogAsync: (title, message, options, cancel) => native.showDialogAsync(title, message, options, cancel),
+        getDeviceInfoAsync: () => native.getDeviceInfoAsync(),
+        scanBarcodeAsync: options => native.scanBarcodeAsync(options),
+        scanBarcodeAndShowResultAsync: options => native.scanBarcodeAndShowResultAsync(options),
+        startSearch: native.startSearch,
+        startSearchWithBarcodeScanner: native.startSearchWithBarcodeScanner,
+
+        b: text => {
+            if (typeof text !== "string" || !boxedCharacters.test(text))
+                throw new Error("Invalid characters used in boxed string:");
+            if (/^[0-9]$/.test(text))
+                return String.fromCharCode(0xe080 + Number(text));
+            return Array.from(`[${text}]`, c => String.fromCharCode(c.charCodeAt(0) + 0xe000)).join("");
+        },
+    };
+};

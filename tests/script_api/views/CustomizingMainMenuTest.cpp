@@ -1,0 +1,111 @@
+#include "packages/localization/CustomizingLocalizationService.h"
+#include "script_api/mainmenu/CustomizingMainMenuItem.h"
+#include "script_api/views/ScriptViewsFixture.h"
+#include "support/core/Await.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class CustomizingMainMenuTest : public testing::Test, protected ScriptViewsFixture {
+protected:
+    CustomizingMainMenuTest() {
+        js.Load(R"(
+            require('localization/v1').registerTranslation([
+                { language: 'en', translations: { menu: { orders: 'Orders', tours: 'Tours' } } },
+                { language: 'de', translations: { menu: { orders: 'Aufträge', tours: 'Touren' } } },
+            ]);
+            function Orders() { return { title: 'Orders' }; }
+            function Tour(props) { return { title: 'Tour' }; }
+            views.registerPage(Orders);
+            views.registerPage(Tour);
+            var presses = 0;
+        )");
+    }
+
+    void Register(const QString& items) {
+        js.Run(u"for (const item of "_s + items + u") await mainMenu.registerMainMenuItem(item)"_s);
+    }
+
+    QStringList Captions() const {
+        QStringList captions;
+        for (const auto& item : service->MenuItems())
+            captions.append(u"%1 %2"_s.arg(item->MenuPosition()).arg(item->Caption()));
+        return captions;
+    }
+
+    std::shared_ptr<IMainMenuItem> Item(int index) const { return service->MenuItems().at(index); }
+};
+
+TEST_F(CustomizingMainMenuTest, ListsTheEntriesInOrderAndOpensTheirPagesAsTheRoot) {
+    Register(u"[{ id: 'orders', caption: 'menu.orders', icon: 'list', isSidebarCapable: true, "
+             "onPressedUri: views.getNavigationUri(Orders).href },"
+             " new mainMenu.MainMenuItemBase('menu.tours', 'map', 'tours', false),"
+             " { id: 'orders', caption: 'menu.tours', icon: 'x', onPressedUri: 'https://example.com/page/Tour' }]"_s);
+    EXPECT_EQ(Captions(), QStringList({"0 Orders", "1 Tours"}));
+    EXPECT_EQ(Item(0)->Id(), "orders");
+    EXPECT_EQ(Item(0)->Icon(), "list");
+    EXPECT_TRUE(Item(0)->IsSidebarCapable());
+    EXPECT_FALSE(Item(0)->IsPopup());
+
+    Await(navigation->NavigateToRootAsync(NavigationUri(u"https://example.com/page/Tour"_s), std::nullopt, false));
+    Await(Item(0)->ShowDialogAsync());
+    EXPECT_EQ(Stack(), QStringList({"Orders"}));
+
+    // The root page changed its own target: the entry leads there from now on.
+    const NavigationUri opened = *navigation->GetCurrentNavigationUri();
+    const NavigationUri changed(opened.Uri() + u"?mode=%22open%22"_s);
+    navigation->UpdateNavigationUri(opened, changed);
+    EXPECT_EQ(std::static_pointer_cast<CustomizingMainMenuItem>(Item(0))->CurrentUri(), changed);
+}
+
+TEST_F(CustomizingMainMenuTest, ACallbackEntryMakesThePagesItOpensTheRootAndShowsItsFailure) {
+    js.Load(R"(
+        class TourEntry extends mainMenu.MainMenuItemBase {
+            constructor() { super('menu.tours', 'map', 'tours', true); }
+            async onPressedAsync() { ++presses; if (presses === 2) throw new Error('no tour today'); await views.showPageAsync(Tour); }
+        }
+    )");
+    Register(u"[new TourEntry()]"_s);
+    js.Run("await views.showPageAsync(Orders); await views.showPageAsync(Orders, { orderId: 'O-1' })");
+
+    Await(Item(0)->ShowDialogAsync());
+    EXPECT_EQ(Stack(), QStringList({"Tour"}));
+    // Outside the callback, pages are pushed again.
+    js.Run("await views.showPageAsync(Orders)");
+    EXPECT_EQ(Stack(), QStringList({"Tour", "Orders"}));
+
+    Await(Item(0)->ShowDialogAsync());
+    EXPECT_EQ(views->ErrorPages, QStringList({"|no tour today"}));
+    Await(Item(0)->ShowDialogAsync());
+    EXPECT_EQ(js.Eval("presses"), 3);
+    EXPECT_EQ(Stack(), QStringList({"Tour"}));
+}
+
+TEST_F(CustomizingMainMenuTest, ReadsTheCaptionAgainInTheNewLanguageAndHasNoSidebarOnAPhone) {
+    platform->IsDesktop = false;
+    Register(
+        u"[{ id: 'orders', caption: 'menu.orders', icon: 'list', isSidebarCapable: true, onPressedAsync: async () => {} }]"_s);
+    EXPECT_FALSE(Item(0)->IsSidebarCapable());
+
+    js.Run("require('localization/v1').__internal.I18n.locale = 'de'");
+    cultures->NotifyTranslationsChanged();
+    WaitUntil([&] { return Item(0)->Caption() == u"Aufträge"_s; });
+}
+
+TEST_F(CustomizingMainMenuTest, StartsAtPositionZeroAgainAfterAReset) {
+    Register(u"[{ id: 'a', caption: 'A', icon: 'i', onPressedAsync: async () => {} }]"_s);
+    Await(service->ResetAsync());
+    EXPECT_TRUE(service->MenuItems().isEmpty());
+
+    // The scripts start from a fresh engine after a sign-out.
+    TestEngine next;
+    next.Register(std::make_shared<CustomizingLocalizationService>(cultures));
+    next.Register(service);
+    next.Run("await require('mainMenu/v1').registerMainMenuItem({ id: 'a', caption: 'A', icon: 'i' })");
+    EXPECT_EQ(Captions(), QStringList({"0 A"}));
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,166 @@
+#include "navigation/pages/NavigationUriCustomizingError.h"
+#include "navigation/pages/NavigationUriCustomizingPage.h"
+#include "script_api/views/ScriptViewsFixture.h"
+#include "support/core/Await.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class CustomizingViewServicesTest : public testing::Test, protected ScriptViewsFixture {
+protected:
+    CustomizingViewServicesTest() {
+        js.Load(R"(
+            var generated = [];
+            function Orders(props) { generated.push('Orders'); return { title: 'Orders', props }; }
+            function Detail(props) { return { title: 'Detail', props }; }
+            views.registerPage(Orders);
+            views.registerPage(Detail);
+        )");
+    }
+};
+
+TEST_F(CustomizingViewServicesTest, OpensRegisteredPagesWithTheirPropsAndTheConfiguredOnesWinning) {
+    js.Load("var _pageConfiguration = { Detail: { props: { mode: 'fixed' } }, Orders: { kind: 'all' } };");
+    js.Run("await views.showPageAsync(Orders); await views.showPageAsync(Detail, { orderId: 'O-1', mode: 'edit' })");
+
+    EXPECT_EQ(Stack(), QStringList({"Orders", "Detail"}));
+    ASSERT_EQ(pages->Generated.size(), 2);
+    // Without a "props" member the entry itself gives the props.
+    EXPECT_EQ(pages->Generated[0]["props"], Value(ValueMap{{"kind", "all"}}));
+    EXPECT_EQ(pages->Generated[1]["props"]["orderId"], "O-1");
+    EXPECT_EQ(pages->Generated[1]["props"]["mode"], "fixed");
+}
+
+TEST_F(CustomizingViewServicesTest, ARegistrationAgainExchangesTheGeneratorOnly) {
+    js.Run(
+        "views.registerPage(function Orders() { return { title: 'Orders 2' }; }); await views.showPageAsync(Orders)");
+
+    ASSERT_EQ(pages->Generated.size(), 1);
+    EXPECT_EQ(pages->Generated[0]["title"], "Orders 2");
+    EXPECT_EQ(js.ErrorOf("views.registerPage(() => ({}))"), "Custom Pages need to be implemented with named functions");
+}
+
+TEST_F(CustomizingViewServicesTest, RefusesPropsThatAreNoPlainValuesAndPagesThatAreNotRegistered) {
+    const struct {
+        const char* Call;
+        QString Error;
+    } cases[] = {
+        {"views.showPageAsync(Orders, { a: 'x', n: 1, b: true, z: null, sharedContextWorkaround: {} })", QString()},
+        {"views.showPageAsync(Orders, { list: [1], ok: 1, f: () => 1 })",
+         "props parameter must be an object with properties that only have the types string, number or boolean. The "
+         "following properties have invalid types: list, f "},
+        {"views.showPageAsync(Orders, { sharedContextWorkaround: [] })",
+         "props parameter must be an object with properties that only have the types string, number or boolean. The "
+         "following properties have invalid types: sharedContextWorkaround "},
+        {"views.showPageAsync(function Unknown() {})",
+         "Custom Page 'Unknown' is not registered. Please call 'registerPage' before using the Page."},
+        {"views.getNavigationUri(Orders, { sharedContextWorkaround: {} })",
+         "Navigation uris do not support shared context workaround. Use showPage instead"},
+        {"views.returnToPageAsync(123)", "Unsupported type of param1! (typeof: number )"},
+        {"views.returnToPageAsync(new URL('https://example.com/elsewhere'))",
+         "Invalid navigationUri 'https://example.com/elsewhere"},
+        {"views.returnToPageAsync(function Unknown() {})",
+         "Custom Page 'Unknown' is not registered. Please call 'registerPage' before using the Page."},
+    };
+    for (const auto& [call, error] : cases)
+        EXPECT_EQ(js.ErrorOf(u"await "_s + QString::fromLatin1(call)), error) << call;
+    EXPECT_EQ(Stack(), QStringList({"Orders"}));
+}
+
+TEST_F(CustomizingViewServicesTest, ReturnsToAPageByItsFunctionOrItsAddress) {
+    js.Run("await views.showPageAsync(Orders); await views.showPageAsync(Detail, { orderId: 'O-1' });"
+           "await views.showPageAsync(Orders, { orderId: 'O-2' })");
+    ASSERT_EQ(Stack(), QStringList({"Orders", "Detail", "Orders"}));
+
+    js.Run("await views.returnToPageAsync(views.getNavigationUri(Detail, { orderId: 'O-1' }))");
+    EXPECT_EQ(Stack(), QStringList({"Orders", "Detail"}));
+    js.Run("await views.returnToPageAsync(Orders)");
+    EXPECT_EQ(Stack(), QStringList({"Orders"}));
+    EXPECT_EQ(js.Eval("views.getNavigationUri(Detail, { orderId: 'O-3' }, { filter: 'open' }) instanceof URL"), true);
+}
+
+TEST_F(CustomizingViewServicesTest, ForgetsThePagesAtAReset) {
+    Await(service->ResetAsync());
+
+    EXPECT_EQ(js.ErrorOf("await views.showPageAsync(Orders)"),
+              "Custom Page 'Orders' is not registered. Please call 'registerPage' before using the Page.");
+    NavigationUriBuilder builder(NavigationPageType::Page);
+    NavigationUriCustomizingPage::SetPageName(builder, u"Orders"_s);
+    EXPECT_THROW(Await(service->GetViewAsync(builder.Create())), Exception);
+}
+
+TEST_F(CustomizingViewServicesTest, ShowsTheErrorPageOfAnOnlinePageThatCannotBeShown) {
+    js.Run("await views.showOnlinePageAsync('file:///etc/passwd', 'Secrets')");
+
+    EXPECT_EQ(Stack(), QStringList({"error"}));
+    ASSERT_EQ(pages->ErrorPages.size(), 1);
+
+    js.Run("await views.showOnlinePageInSystemBrowserAsync('//help/index.html')");
+    ASSERT_EQ(platform->Browsed.size(), 1);
+    EXPECT_EQ(platform->Browsed[0].toString(), "help/index.html");
+}
+
+TEST_F(CustomizingViewServicesTest, DialogsResolveWithTheCaptionThatTheUserChose) {
+    views->Answer = u"Cancel"_s;
+    EXPECT_EQ(js.Eval("await views.showSelectionDialogAsync('Pick', ['a', 'b'], 'Cancel', '')"), "Cancel");
+    ASSERT_EQ(views->ShownOptions.size(), 3);
+    EXPECT_TRUE(views->ShownOptions[2].IsCancel);
+    EXPECT_TRUE(views->ShownOptions[0].IsOption());
+
+    views->Answer = u"Yes"_s;
+    EXPECT_EQ(js.Eval("await views.showDialogAsync('Close order?', 'It cannot be opened again.', "
+                      "[{ id: '1', name: 'Yes', color: 'positive' }, { id: '2', name: 'Maybe', color: 'sepia' }], "
+                      "{ id: '3', name: 'No' })"),
+              "Yes");
+    ASSERT_EQ(views->ShownOptions.size(), 3);
+    EXPECT_EQ(views->ShownOptions[0].Color, ColorStyle::Positive);
+    EXPECT_EQ(views->ShownOptions[1].Color, ColorStyle::Primary);
+    EXPECT_TRUE(views->ShownOptions[2].IsCancel);
+    EXPECT_EQ(views->ShownMessage, "It cannot be opened again.");
+
+    views->Answer.reset();
+    EXPECT_EQ(js.Eval("await views.showSelectionDialogAsync('Pick', ['a'])"), Value::Null());
+}
+
+TEST_F(CustomizingViewServicesTest, SnackbarsAreSmallOnlyWithoutAnActionAndTheActionButtonIsColouredByName) {
+    js.Run(R"(
+        views.showSnackbar('Saved', { smallSize: true });
+        views.showSnackbar('Plain');
+        globalThis.pressed = 0;
+        const action = colorStyle => ({ text: 'Undo', actionAsync: async () => { ++globalThis.pressed; }, colorStyle });
+        views.showSnackbar('Deleted', { smallSize: true }, action(undefined));
+        views.showSnackbar('Deleted', undefined, action('danger'));
+        views.showSnackbar('Deleted', undefined, action('sepia'));
+        views.showSnackbar('Deleted', undefined, action('Brand'));
+        views.showSnackbar('Deleted', undefined, { text: 'Fail', actionAsync: async () => { throw new Error('no'); } });
+    )");
+    EXPECT_EQ(views->SmallSnackbars, QList<bool>({true, false}));
+    ASSERT_EQ(buttons->Buttons.size(), 5);
+    const ColorStyle expected[] = {ColorStyle::Primary, ColorStyle::Danger, ColorStyle::General, ColorStyle::Primary};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(buttons->Buttons[i].Style, expected[i]) << i;
+
+    Await(buttons->Buttons[0].Action());
+    EXPECT_EQ(js.Eval("pressed"), 1);
+    // A failing action is only logged.
+    EXPECT_NO_THROW(Await(buttons->Buttons[4].Action()));
+}
+
+TEST_F(CustomizingViewServicesTest, BoxesTextIntoTheGlyphsOfTheIconFont) {
+    EXPECT_EQ(js.Eval("views.b('7')"), u"\uE087"_s);
+    EXPECT_EQ(js.Eval("views.b('AB')"), u"\uE05B\uE041\uE042\uE05D"_s);
+    EXPECT_EQ(js.ErrorOf("views.b('')"), "Invalid characters used in boxed string:");
+    EXPECT_EQ(js.ErrorOf("views.b('caf\\u00e9')"), "Invalid characters used in boxed string:");
+}
+
+TEST_F(CustomizingViewServicesTest, DeviceFunctionsThatTheClientLacksRejectClearly) {
+    EXPECT_EQ(js.ErrorOf("await views.scanBarcodeAsync({})"),
+              "'scanBarcodeAsync' is not available in this version of the client.");
+    EXPECT_EQ(js.ErrorOf("await views.getDeviceInfoAsync()"),
+              "'getDeviceInfoAsync' is not available in this version of the client.");
+}
+
+} // namespace
+} // namespace Korvid
