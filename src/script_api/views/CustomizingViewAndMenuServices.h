@@ -5,6 +5,7 @@
 #include "navigation/menu/IMainMenuProvider.h"
 #include "navigation/uris/NavigationUri.h"
 #include "navigation/views/IMainViewContentProvider.h"
+#include "packages/IJsObjectRegistryImplementer.h"
 #include "script_api/views/JsPageDescription.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/IJsObject.h"
@@ -32,6 +33,7 @@ class IViewServices;
 class CustomizingViewAndMenuServices final : public ICustomizationInterfaceProvider,
                                              public IMainMenuProvider,
                                              public IMainViewContentProvider,
+                                             public IJsObjectRegistryImplementer,
                                              public std::enable_shared_from_this<CustomizingViewAndMenuServices> {
 public:
     struct Dependencies {
@@ -51,9 +53,9 @@ public:
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
     /// Forgets the pages and removes the menu entries, at a sign-out; the next entry is at position 0 again.
-    Task<> ResetAsync();
+    Task<> ResetAsync() override;
     /// Keeps everything: the scripts exchange the generators themselves.
-    Task<> ResetForHotReloadAsync();
+    Task<> ResetForHotReloadAsync() override;
 
     // IMainViewContentProvider
     QList<NavigationPageType> GetSupportedTypes() const override;

@@ -1,0 +1,55 @@
+// The module "registry/v1": add-ons that the package's parts register for named services, and the initializations
+// that run once the package's code has run. It lives in the engine; the client only runs the initializations and
+// clears the services.
+"use strict";
+
+exports.wrapNativeInterface = native => {
+    let container = {};
+    const implementations = {};
+    const initializationCallbacks = [];
+    let autoId = 0;
+
+    const add = (identifier, implementation, implementationId, singleton) => {
+        const id = implementationId ? implementationId : String(autoId++);
+        if (implementation === null || implementation === undefined)
+            throw new Error("implementation cannot be null or undefined");
+        const known = Object.hasOwn(implementations, id);
+        implementations[id] = implementation;
+        // A known id exchanges its implementation in place, as a hot reload does.
+        if (known)
+            return;
+        if (singleton)
+            container[identifier] = [id];
+        else
+            (container[identifier] ??= []).push(id);
+    };
+
+    const useAddOns = identifier => (container[identifier] ?? []).map(id => implementations[id]);
+
+    native.setCallback({
+        clearRegistry: () => {
+            container = {};
+        },
+        performInitialization: async () => {
+            for (const initialize of initializationCallbacks) {
+                try {
+                    await initialize();
+                } catch (error) {
+                    console.log("An exception occurred during initialization: " + error?.message + "\n" +
+                        (error?.stack || "<no stack trace>"));
+                }
+            }
+        },
+    });
+
+    return {
+        register: (identifier, implementation, implementationId) => add(identifier, implementation, implementationId, false),
+        registerSingleton: (identifier, implementation, implementationId) =>
+            add(identifier, implementation, implementationId, true),
+        useAddOns,
+        useAddOn: identifier => useAddOns(identifier)[0],
+        registerInitialization: initializationCallback => {
+            initializationCallbacks.push(initializationCallback);
+        },
+    };
+};

@@ -1,0 +1,37 @@
+#include "script_api/syncstate/CustomizingSyncStateService.h"
+
+#include "scripting/modules/ScriptModule.h"
+
+namespace Korvid {
+
+Task<JsObjectPtr> BusinessObjectSyncStateHandler::ProcessAsync(ValueMap record) const {
+    const Value state = co_await handler_->CallSynchronousThisAsync({Value(std::move(record))});
+    co_return state.IsUndefined() ? nullptr : AsJsObject(state);
+}
+
+std::vector<ScriptModule> CustomizingSyncStateService::ProvidedInterfaces() {
+    return {{.Name = u"syncState"_s,
+             .Wrapper = u":/script_api/syncstate/syncState.js"_s,
+             .Methods = {{"RegisterSyncStateHandler", this, &CustomizingSyncStateService::RegisterSyncStateHandler}}}};
+}
+
+void CustomizingSyncStateService::RegisterSyncStateHandler(QString businessObjectType, JsObjectPtr handler) {
+    const std::scoped_lock lock(mutex_);
+    if (handlers_.contains(businessObjectType))
+        throw ArgumentException(u"A sync state handler for '"_s + businessObjectType + u"' is already registered."_s);
+    handlers_.insert(businessObjectType, std::make_shared<BusinessObjectSyncStateHandler>(std::move(handler)));
+}
+
+std::shared_ptr<BusinessObjectSyncStateHandler>
+CustomizingSyncStateService::GetHandler(const QString& businessObjectType) const {
+    const std::scoped_lock lock(mutex_);
+    return handlers_.value(businessObjectType);
+}
+
+Task<> CustomizingSyncStateService::ResetAsync() {
+    const std::scoped_lock lock(mutex_);
+    handlers_.clear();
+    return {};
+}
+
+} // namespace Korvid

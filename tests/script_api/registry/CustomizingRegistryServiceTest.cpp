@@ -1,0 +1,77 @@
+#include "script_api/registry/CustomizingRegistryService.h"
+
+#include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
+#include "support/scripting/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class CustomizingRegistryServiceTest : public testing::Test {
+protected:
+    CustomizingRegistryServiceTest() {
+        js.Register(registry);
+        js.Load("var registry = require('registry/v1');");
+    }
+
+    std::shared_ptr<CustomizingRegistryService> registry = std::make_shared<CustomizingRegistryService>();
+    TestEngine js;
+};
+
+TEST_F(CustomizingRegistryServiceTest, KeepsAddOnsByServiceAndExchangesThoseOfAKnownId) {
+    const struct {
+        const char* Registrations;
+        const char* AddOns;
+    } cases[] = {
+        {"registry.register('svc', 'A'); registry.register('svc', 'A');", R"(["A","A"])"},
+        {"registry.register('svc', 'A', 'a'); registry.register('svc', 'B', 'a');", R"(["B"])"},
+        {"registry.register('svc', 'B', 'b'); registry.registerSingleton('svc', 'A', 'a');", R"(["A"])"},
+        {"registry.register('other', 'A');", "[]"},
+    };
+    for (const auto& [registrations, addOns] : cases) {
+        TestEngine engine;
+        engine.Register(std::make_shared<CustomizingRegistryService>());
+        engine.Load(u"var registry = require('registry/v1'); "_s + QString::fromLatin1(registrations));
+        EXPECT_EQ(engine.Eval("JSON.stringify(registry.useAddOns('svc'))"), QString::fromLatin1(addOns))
+            << registrations;
+    }
+    EXPECT_EQ(js.Eval("registry.useAddOn('svc')"), Value());
+    EXPECT_EQ(js.Eval("require('registry/vExperimental') === registry"), true);
+}
+
+TEST_F(CustomizingRegistryServiceTest, ANullImplementationThrowsAndUsesUpAnId) {
+    EXPECT_EQ(js.ErrorOf("registry.register('svc', null)"), "implementation cannot be null or undefined");
+    js.Run("registry.register('svc', 'A'); registry.register('svc', 'B', '1')");
+    // The id 1 was generated for A, so B exchanged it.
+    EXPECT_EQ(js.Eval("JSON.stringify(registry.useAddOns('svc'))"), R"(["B"])");
+}
+
+TEST_F(CustomizingRegistryServiceTest, AResetForgetsTheServicesButNotTheIds) {
+    js.Run("registry.register('svc', 'A', 'a')");
+    Await(registry->ResetAsync());
+    EXPECT_EQ(js.Eval("registry.useAddOns('svc').length"), 0);
+
+    js.Run("registry.register('svc', 'B', 'a')");
+    EXPECT_EQ(js.Eval("registry.useAddOns('svc').length"), 0);
+}
+
+TEST_F(CustomizingRegistryServiceTest, RunsEveryInitializationInOrderPastOnesThatFail) {
+    LogCapture log;
+    js.Load(R"(
+        var ran = [];
+        registry.registerInitialization(async () => { await null; ran.push(1); });
+        registry.registerInitialization(() => { throw new Error('broken add-on'); });
+        registry.registerInitialization(async () => { throw new Error('late failure'); });
+        registry.registerInitialization(() => { ran.push(4); });
+    )");
+    Await(registry->PerformInitializationAsync());
+
+    EXPECT_EQ(js.Eval("ran.join()"), "1,4");
+    EXPECT_TRUE(log.Contains(u"An exception occurred during initialization: broken add-on"_s));
+    EXPECT_TRUE(log.Contains(u"An exception occurred during initialization: late failure"_s));
+}
+
+} // namespace
+} // namespace Korvid

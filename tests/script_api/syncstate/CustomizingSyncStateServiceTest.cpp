@@ -1,0 +1,50 @@
+#include "script_api/syncstate/CustomizingSyncStateService.h"
+
+#include "support/core/Await.h"
+#include "support/scripting/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class CustomizingSyncStateServiceTest : public testing::Test {
+protected:
+    CustomizingSyncStateServiceTest() {
+        js.Register(service);
+        js.Load(R"(
+            var syncState = require('syncState/v1');
+            class OrderState extends syncState.SyncStateHandler {}
+            syncState.registerSyncStateHandler('Order', record => record.state === 'open' ? { badge: record.id } : undefined);
+            syncState.registerSyncStateHandler('Order', () => ({ badge: 'second' }));
+        )");
+    }
+
+    std::shared_ptr<CustomizingSyncStateService> service = std::make_shared<CustomizingSyncStateService>();
+    TestEngine js;
+};
+
+TEST_F(CustomizingSyncStateServiceTest, AsksTheFirstHandlerOfATypeAboutARecord) {
+    const auto handler = service->GetHandler(u"Order"_s);
+    ASSERT_TRUE(handler);
+    EXPECT_FALSE(service->GetHandler(u"Tour"_s));
+
+    const JsObjectPtr state = Await(handler->ProcessAsync({{"id", "O-1"}, {"state", "open"}}));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(Await(state->GetPropertyAsync(u"badge"_s)), "O-1");
+    EXPECT_EQ(Await(handler->ProcessAsync({{"id", "O-2"}, {"state", "done"}})), nullptr);
+}
+
+TEST_F(CustomizingSyncStateServiceTest, AfterAResetATypeCanBeRegisteredAgain) {
+    Await(service->ResetAsync());
+    EXPECT_FALSE(service->GetHandler(u"Order"_s));
+
+    TestEngine next;
+    next.Register(service);
+    next.Load("require('syncState/v1').registerSyncStateHandler('Order', () => ({ badge: 'new' }))");
+    const JsObjectPtr state = Await(service->GetHandler(u"Order"_s)->ProcessAsync({}));
+    EXPECT_EQ(Await(state->GetPropertyAsync(u"badge"_s)), "new");
+}
+
+} // namespace
+} // namespace Korvid
