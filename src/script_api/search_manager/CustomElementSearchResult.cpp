@@ -1,0 +1,149 @@
+#include "script_api/search_manager/CustomElementSearchResult.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "script_api/search_manager/IElementModelFactory.h"
+#include "script_api/search_manager/ISearchManager.h"
+
+namespace Korvid {
+namespace {
+
+bool IsSearchResultKind(const QString& type) {
+    return type.compare(QLatin1String(CustomElementSearchResult::SearchResultElementType), Qt::CaseInsensitive) == 0 ||
+           type.compare(QLatin1String(CustomElementSearchResult::SearchContactElementType), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+CustomElementSearchResult::CustomElementSearchResult(SearchTerm term, const SearchResult& result,
+                                                     std::shared_ptr<IElementModelFactory> elements)
+    : term_(std::move(term)),
+      category_(result.Category),
+      businessObjectUid_(result.BusinessObjectUid),
+      businessObjectType_(result.BusinessObjectType),
+      elementCreatorArray_(result.ElementCreatorArray),
+      elementCreatorsIndex_(result.ElementCreatorsIndex),
+      elements_(std::move(elements)) {
+    SetSortOrder(result.Relevance);
+}
+
+CustomElementSearchResult::CustomElementSearchResult(QString category, int sortOrder) : category_(std::move(category)) {
+    SetSortOrder(sortOrder);
+    // Nothing builds a placeholder's model, so waiting for the first build would never end.
+    initialModelUpdateDone_.SetCompleted();
+}
+
+std::shared_ptr<CustomElementSearchResult>
+CustomElementSearchResult::GetEmptySearchResult(QString category, ElementModel model, int sortOrder, QString id) {
+    auto placeholder = Make<CustomElementSearchResult>(std::move(category), sortOrder);
+    placeholder->SetId(std::move(id));
+    placeholder->SetElementType(QString::fromLatin1(SearchResultElementType));
+    placeholder->SetCurrentModel(std::move(model));
+    return placeholder;
+}
+
+Task<> CustomElementSearchResult::InitAsync(std::shared_ptr<ISearchManager> searchManager) {
+    createdByCustomizing_ = true;
+    searchManager_ = std::move(searchManager);
+    co_await UpdateAsync(SortOrder());
+}
+
+Task<> CustomElementSearchResult::UpdateAsync(double sortOrder) {
+    if (!createdByCustomizing_)
+        co_return;
+    SetSortOrder(sortOrder);
+    // A result in a tab that is never shown never loads its business object.
+    Detach(BuildWhenRequestedAsync());
+}
+
+CustomElementSearchResult::ElementModel CustomElementSearchResult::Model() {
+    modelRequested_.TrySetCompleted();
+    return CurrentModel();
+}
+
+Task<CustomElementSearchResult::ElementModel> CustomElementSearchResult::GetModelAsync() {
+    modelRequested_.TrySetCompleted();
+    if (!createdByCustomizing_)
+        co_return CurrentModel();
+    co_await initialModelUpdateDone_.GetTask();
+    // A build that is running finishes first.
+    {
+        const auto guard = co_await modelUpdateLock_.LockAsync();
+    }
+    co_return CurrentModel();
+}
+
+Task<> CustomElementSearchResult::BuildWhenRequestedAsync() {
+    co_await modelRequested_.GetTask();
+    co_await BuildModelAsync();
+}
+
+Task<> CustomElementSearchResult::BuildModelAsync() {
+    const auto guard = co_await modelUpdateLock_.LockAsync();
+    try {
+        co_await LoadAndCreateAsync();
+    } catch (const OperationCanceledException&) {
+        Log::LogDebug("'{}': Model update cancelled.", Id());
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        Log::LogErrorException(
+            error, Format("The search result '{}' of {} could not be shown", businessObjectUid_, businessObjectType_));
+        SetCurrentModel(elements_->GetErrorElementModel(error));
+    }
+    initialModelUpdateDone_.TrySetCompleted();
+}
+
+Task<> CustomElementSearchResult::LoadAndCreateAsync() {
+    const LoadedBusinessObjects objects =
+        co_await searchManager_->GetBusinessObjectAsync(businessObjectType_, {businessObjectUid_});
+    if (objects.empty())
+        throw InvalidOperationException(
+            Format("There is no {} with the uid '{}' any more.", businessObjectType_, businessObjectUid_));
+    const Value creator = elementCreatorArray_
+                              ? co_await elementCreatorArray_->GetPropertyAsync(QString::number(elementCreatorsIndex_))
+                              : Value();
+    const JsObjectPtr creatorFunction = AsJsObject(creator);
+    if (!creatorFunction)
+        throw JsApiInvalidUsageException(u"Element Creator is invalid"_s);
+    const JsObjectPtr answer = AsJsObject(co_await creatorFunction->CallAsyncThisAsync({objects.front().Object}));
+    if (!answer)
+        throw JsApiInvalidUsageException(u"The element creator did not return an element."_s);
+    const JsObjectPtr element = co_await answer->GetAsCachedObjectAsync();
+    element->GetProperties("type", newType_, "props", newElementProps_);
+    co_await UpdateIfNeededAsync();
+}
+
+Task<> CustomElementSearchResult::UpdateIfNeededAsync() {
+    if (!newElementProps_) {
+        SetCurrentModel(elements_->GetModel({}, nullptr));
+        co_return;
+    }
+    if (!IsSearchResultKind(newType_))
+        throw JsApiInvalidUsageException(u"only searchResultElement is supported"_s);
+    ElementModel model = CurrentModel();
+    if (newType_ != ElementType())
+        model = nullptr;
+    SetElementType(newType_);
+    SetId(newElementProps_->GetProperty("id").StringOr());
+    if (const auto updateable = std::dynamic_pointer_cast<IUpdateableModel>(model))
+        updateable->Update(newElementProps_);
+    else
+        model = elements_->GetModel(newType_, newElementProps_);
+    SetCurrentModel(std::move(model));
+}
+
+Task<> CustomElementSearchResult::ReplaceContentWith(std::shared_ptr<CustomElementSearchResult> other) {
+    businessObjectType_ = other->businessObjectType_;
+    businessObjectUid_ = other->businessObjectUid_;
+    term_ = other->term_;
+    category_ = other->category_;
+    elementCreatorArray_ = other->elementCreatorArray_;
+    elementCreatorsIndex_ = other->elementCreatorsIndex_;
+    co_await UpdateAsync(other->SortOrder());
+}
+
+void CustomElementSearchResult::SetIsSelected(bool) {
+    throw NotSupportedException(u"A search result cannot be selected."_s);
+}
+
+} // namespace Korvid
