@@ -32,6 +32,12 @@ Task<> RejectUnavailable(QString function) {
     co_return;
 }
 
+/// The script side hands the device functions to the platform module; this is what they do without it.
+Task<> RejectWithoutPlatform(QString function) {
+    throw JsApiInvalidUsageException(u"'"_s + function + u"' needs the module platform/v1, which is not registered."_s);
+    co_return;
+}
+
 bool IsPlainProp(const QString& key, const Value& value) {
     if (key == QLatin1StringView(NavigationUriCustomizingPage::SharedContextWorkaroundKey)) {
         const JsObjectPtr object = AsJsObject(value);
@@ -93,16 +99,16 @@ std::vector<ScriptModule> CustomizingViewAndMenuServices::ProvidedInterfaces() {
             {"ShowPageAsync", this, &Self::ShowPageAsync},
             {"CreatePageUri", this, &Self::CreatePageUri},
             {"ReturnToPageByUriAsync", this, &Self::ReturnToPageByUriAsync},
-            {"CallPhoneNumberAsync", [] { return RejectUnavailable(u"callPhoneNumberAsync"_s); }},
-            {"NavigateToAddressAsync", [] { return RejectUnavailable(u"navigateToAddressAsync"_s); }},
-            {"SendEmailAsync", [] { return RejectUnavailable(u"sendEmailAsync"_s); }},
+            {"CallPhoneNumberAsync", [] { return RejectWithoutPlatform(u"callPhoneNumberAsync"_s); }},
+            {"NavigateToAddressAsync", [] { return RejectWithoutPlatform(u"navigateToAddressAsync"_s); }},
+            {"SendEmailAsync", [] { return RejectWithoutPlatform(u"sendEmailAsync"_s); }},
             {"ShowSnackbar", this, &Self::ShowSnackbar},
             {"ShowOnlinePageAsync", this, &Self::ShowOnlinePageAsync},
             {"ShowOnlinePageInSystemBrowserAsync", this, &Self::ShowOnlinePageInSystemBrowserAsync},
-            {"OpenAppByUriAsync", [] { return RejectUnavailable(u"openAppByUriAsync"_s); }},
+            {"OpenAppByUriAsync", [] { return RejectWithoutPlatform(u"openAppByUriAsync"_s); }},
             {"ShowSelectionDialogAsync", this, &Self::ShowSelectionDialogAsync},
             {"ShowDialogAsync", this, &Self::ShowDialogAsync},
-            {"GetDeviceInfoAsync", [] { return RejectUnavailable(u"getDeviceInfoAsync"_s); }},
+            {"GetDeviceInfoAsync", [] { return RejectWithoutPlatform(u"getDeviceInfoAsync"_s); }},
             {"ScanBarcodeAsync", [] { return RejectUnavailable(u"scanBarcodeAsync"_s); }},
             {"ScanBarcodeAndShowResultAsync", [] { return RejectUnavailable(u"scanBarcodeAndShowResultAsync"_s); }},
             {"StartSearch", [] { return RejectUnavailable(u"startSearch"_s); }},

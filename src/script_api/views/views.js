@@ -21,6 +21,12 @@ exports.wrapNativeInterface = (native, global) => {
         return new global.URL(native.createPageUri(page.name, propsJson, optionsJson));
     };
 
+    // The device functions are those of the platform module; without it they reject.
+    const device = name => (...args) => {
+        const platform = global.apiregistry["platform/v1"];
+        return platform ? platform[name](...args) : native[name](...args);
+    };
+
     return {
         registerPage: (page, preprocessing, options) => {
             const name = page?.name;
@@ -51,16 +57,16 @@ exports.wrapNativeInterface = (native, global) => {
         showSnackbar: (message, options, action) => {
             native.showSnackbar(message, options, action);
         },
-        callPhoneNumberAsync: (number, options) => native.callPhoneNumberAsync(number, options),
-        sendEmailAsync: (subject, body, toAddress, ccAddress) => native.sendEmailAsync(subject, body, toAddress, ccAddress),
+        callPhoneNumberAsync: device("callPhoneNumberAsync"),
+        sendEmailAsync: device("sendEmailAsync"),
         showOnlinePageAsync: (uri, title) => native.showOnlinePageAsync(uri, title),
         showOnlinePageInSystemBrowserAsync: uri => native.showOnlinePageInSystemBrowserAsync(uri),
-        openAppByUriAsync: uri => native.openAppByUriAsync(uri),
-        navigateToAddressAsync: address => native.navigateToAddressAsync(address),
+        openAppByUriAsync: device("openAppByUriAsync"),
+        navigateToAddressAsync: device("navigateToAddressAsync"),
         showSelectionDialogAsync: (title, options, cancel, destruction) =>
             native.showSelectionDialogAsync(title, options, cancel, destruction),
         showDialogAsync: (title, message, options, cancel) => native.showDialogAsync(title, message, options, cancel),
-        getDeviceInfoAsync: () => native.getDeviceInfoAsync(),
+        getDeviceInfoAsync: device("getDeviceInfoAsync"),
         scanBarcodeAsync: options => native.scanBarcodeAsync(options),
         scanBarcodeAndShowResultAsync: options => native.scanBarcodeAndShowResultAsync(options),
         startSearch: native.startSearch,

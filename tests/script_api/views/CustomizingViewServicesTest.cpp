@@ -155,11 +155,20 @@ TEST_F(CustomizingViewServicesTest, BoxesTextIntoTheGlyphsOfTheIconFont) {
     EXPECT_EQ(js.ErrorOf("views.b('caf\\u00e9')"), "Invalid characters used in boxed string:");
 }
 
-TEST_F(CustomizingViewServicesTest, DeviceFunctionsThatTheClientLacksRejectClearly) {
+TEST_F(CustomizingViewServicesTest, HandsTheDeviceFunctionsToThePlatformModuleAndRejectsWhatTheClientLacks) {
+    EXPECT_EQ(js.ErrorOf("await views.callPhoneNumberAsync('+41 1', {})"),
+              "'callPhoneNumberAsync' needs the module platform/v1, which is not registered.");
     EXPECT_EQ(js.ErrorOf("await views.scanBarcodeAsync({})"),
               "'scanBarcodeAsync' is not available in this version of the client.");
-    EXPECT_EQ(js.ErrorOf("await views.getDeviceInfoAsync()"),
-              "'getDeviceInfoAsync' is not available in this version of the client.");
+
+    QStringList called;
+    js.Register(
+        ScriptModule{.Name = u"platform"_s, .Methods = {{"CallPhoneNumberAsync", [&called](QString number) -> Task<> {
+                                                             called.append(number);
+                                                             return {};
+                                                         }}}});
+    js.Run("await views.callPhoneNumberAsync('+41 1', {})");
+    EXPECT_EQ(called, QStringList({"+41 1"}));
 }
 
 } // namespace
