@@ -27,7 +27,7 @@ TEST(LoginUiContainer, ShowsEachScreenAnewUntilItIsHidden) {
     EXPECT_EQ(signIn.window.FindAll("download.circle").size(), 1);
 
     CancellationSource leave;
-    Detach(signIn.screens->ShowErrorAsync({.Header = u"Unexpected Error"_s}, leave.Token()));
+    const Task<> error = signIn.screens->ShowErrorAsync({.Header = u"Unexpected Error"_s}, leave.Token());
     signIn.Screen("ErrorHeader");
     EXPECT_TRUE(second.isNull());
     EXPECT_EQ(container->CurrentScreen()->metaObject()->className(), std::string("Korvid::ErrorUiViewModel"));
@@ -45,7 +45,11 @@ TEST(LoginUiContainer, ShowsEachScreenAnewUntilItIsHidden) {
     // Nobody listens to a container that is no longer shown, and hiding it does no harm.
     container->Hide();
     signIn.window.Settle();
+    // The error screen waits for its retry until it is left.
+    EXPECT_FALSE(error.IsCompleted());
     leave.Cancel();
+    AwaitCompletion(error);
+    EXPECT_TRUE(error.IsCanceled());
 }
 
 struct RefusingNavigation final : FakeNavigation {
