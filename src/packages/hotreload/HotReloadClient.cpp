@@ -23,10 +23,18 @@ Task<> DeliverAsync(JsObjectPtr callbacks, QString callback, ValueList arguments
         Log::LogErrorException(error, u"Hot Reload Error while processing a message from Webpack dev server"_s);
 }
 
-/// Ends when the server closes, the connection is lost or cannot be made, or the engine generation that the
-/// callbacks belong to is gone; in every case but the last, "onClose" is the last call.
-Task<> RunSocketAsync(std::unique_ptr<ISocket> socket, QString location, JsObjectPtr callbacks) {
+/// Ends when the server closes, the connection is lost or cannot be made, the engine generation that the
+/// callbacks belong to is gone, or `closing` is cancelled; in the first three cases "onClose" is the last call.
+Task<> RunSocketAsync(std::unique_ptr<ISocket> socket, QString location, JsObjectPtr callbacks,
+                      CancellationToken closing) {
+    if (closing.IsCancellationRequested())
+        co_return;
+    // A socket that waits for the server holds the wait, and so this coroutine and the socket itself: only cutting
+    // the connection lets them go. Cancelled on the UI thread, like the socket.
+    const CancellationRegistration cutting = closing.Register([raw = socket.get()] { raw->Abort(); });
     if (const std::exception_ptr error = co_await ErrorOf(socket->ConnectAsync(location))) {
+        if (closing.IsCancellationRequested())
+            co_return;
         Log::LogErrorException(
             error, Format("The development server's socket {} cannot be opened.", MaskSecrets(QUrl(location))));
         co_await DeliverAsync(callbacks, u"onClose"_s, {});
@@ -37,6 +45,8 @@ Task<> RunSocketAsync(std::unique_ptr<ISocket> socket, QString location, JsObjec
     while (callbacks->IsAlive()) {
         const Task<std::optional<SocketMessage>> receiving = socket->ReceiveAsync();
         if (const std::exception_ptr error = co_await ErrorOf(receiving)) {
+            if (closing.IsCancellationRequested())
+                co_return;
             Log::LogErrorException(error, u"The connection to the development server was lost."_s);
             break;
         }
@@ -118,7 +128,9 @@ HotReloadClient::HotReloadClient(QUrl server, std::shared_ptr<ICustomizingEngine
       reloadConfiguration_(std::move(reloadConfiguration)),
       status_(Make<HotReloadStatusModel>()) {}
 
-HotReloadClient::~HotReloadClient() = default;
+HotReloadClient::~HotReloadClient() {
+    closing_.Cancel();
+}
 
 QString HotReloadClient::StartupCode() {
     return u"require('hotReload/v1').initialize()"_s;
@@ -153,9 +165,9 @@ QString HotReloadClient::CreateWebSocket(QString location, JsObjectPtr callbacks
     if (!callbacks)
         throw ArgumentException(u"createWebSocket needs an object with onOpen, onMessage and onClose."_s);
     // A socket belongs to the thread with the event loop that serves it.
-    Executor::Ui()->Post([sockets = sockets_, location = std::move(location), callbacks = std::move(callbacks)] {
-        Detach(RunSocketAsync(sockets(), location, callbacks));
-    });
+    Executor::Ui()->Post(
+        [sockets = sockets_, location = std::move(location), callbacks = std::move(callbacks),
+         closing = closing_.Token()] { Detach(RunSocketAsync(sockets(), location, callbacks, closing)); });
     return QUuid::createUuid().toString(QUuid::Id128);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/tasks/Cancellation.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/IJsObject.h"
@@ -68,6 +69,8 @@ private:
     const SocketFactory sockets_;
     const ConfigurationLoader reloadConfiguration_;
     const std::shared_ptr<HotReloadStatusModel> status_;
+    /// Cancelled as this goes: its sockets are cut, which would otherwise wait for the server for ever.
+    CancellationSource closing_;
 };
 
 } // namespace Korvid

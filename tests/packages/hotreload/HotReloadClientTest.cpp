@@ -37,25 +37,30 @@ protected:
     }
 
     /// Starts the package from the server, as the package manager does in development mode.
-    void StartPackage() {
+    void StartPackage() { StartPackage(js); }
+    void StartPackage(TestEngine& engine) {
         server.ServePackage();
-        Await(js->LoadCodeFromFileAsync(server.Url().resolved(QUrl(u"index.js"_s)).toString()));
-        js.Load(HotReloadClient::StartupCode());
+        Await(engine->LoadCodeFromFileAsync(server.Url().resolved(QUrl(u"index.js"_s)).toString()));
+        engine.Load(HotReloadClient::StartupCode());
         server.WaitForClients(1);
-        WaitUntil([&] { return js.Eval("received.length") == 1; });
+        WaitUntil([&] { return engine.Eval("received.length") == 1; });
+    }
+
+    std::shared_ptr<HotReloadClient> ClientFor(const TestEngine& engine) {
+        return std::make_shared<HotReloadClient>(
+            server.Url(), engine.Engine(), httpClients->GetHttpClient(),
+            [policy = httpClients->GetCertificatePolicy()] { return std::make_unique<Socket>(policy); },
+            [this]() -> Task<> {
+                ++configurationLoads;
+                co_return;
+            });
     }
 
     DevelopmentServer server;
     const std::shared_ptr<HttpClientProvider> httpClients = std::make_shared<HttpClientProvider>();
     TestEngine js{httpClients};
     std::atomic<int> configurationLoads = 0;
-    const std::shared_ptr<HotReloadClient> client = std::make_shared<HotReloadClient>(
-        server.Url(), js.Engine(), httpClients->GetHttpClient(),
-        [policy = httpClients->GetCertificatePolicy()] { return std::make_unique<Socket>(policy); },
-        [this]() -> Task<> {
-            ++configurationLoads;
-            co_return;
-        });
+    const std::shared_ptr<HotReloadClient> client = ClientFor(js);
     const std::shared_ptr<RecordingRegistry> registry = std::make_shared<RecordingRegistry>();
     int updates = 0;
     Subscriptions subscriptions;
@@ -101,6 +106,16 @@ TEST_F(HotReloadClientTest, ASocketEndsWithTheScriptsThatOpenedIt) {
     StartPackage();
     Await(js->ResetEngineAsync());
     server.Send(uR"({"type": "hash"})"_s);
+    WaitUntil([&] { return !server.HasClients(); });
+}
+
+TEST_F(HotReloadClientTest, ASocketIsCutWhenItsClientGoes) {
+    {
+        TestEngine other{httpClients};
+        other.Register(ClientFor(other));
+        StartPackage(other);
+        ASSERT_TRUE(server.HasClients());
+    }
     WaitUntil([&] { return !server.HasClients(); });
 }
 
