@@ -203,8 +203,13 @@ Task<> CustomizingViewAndMenuServices::ShowPageAsync(QString pageName, std::opti
         const ValueMap propsMap = props && *props ? (*props)->ToDictionary() : ValueMap();
         CheckProps(propsMap);
         std::optional<ValueMap> optionsMap;
-        if (options && *options)
-            optionsMap = (*options)->ToDictionary();
+        // Options such as a filter are trees, which the target keeps as values.
+        if (options && *options) {
+            const Value tree = (*options)->ToPlainValue();
+            if (!tree.IsMap())
+                throw JsApiInvalidUsageException(u"options parameter must be an object"_s);
+            optionsMap = tree.AsMap();
+        }
         NavigationUriBuilder builder(NavigationPageType::Page);
         NavigationUriCustomizingPage::SetPageName(builder, pageName);
         NavigationUriCustomizingPage::SetProps(builder, propsMap);

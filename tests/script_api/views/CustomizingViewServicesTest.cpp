@@ -23,7 +23,8 @@ protected:
 
 TEST_F(CustomizingViewServicesTest, OpensRegisteredPagesWithTheirPropsAndTheConfiguredOnesWinning) {
     js.Load("var _pageConfiguration = { Detail: { props: { mode: 'fixed' } }, Orders: { kind: 'all' } };");
-    js.Run("await views.showPageAsync(Orders); await views.showPageAsync(Detail, { orderId: 'O-1', mode: 'edit' })");
+    js.Run("await views.showPageAsync(Orders); "
+           "await views.showPageAsync(Detail, { orderId: 'O-1', mode: 'edit' }, { filter: { state: 'open' } })");
 
     EXPECT_EQ(Stack(), QStringList({"Orders", "Detail"}));
     ASSERT_EQ(pages->Generated.size(), 2);
@@ -31,6 +32,9 @@ TEST_F(CustomizingViewServicesTest, OpensRegisteredPagesWithTheirPropsAndTheConf
     EXPECT_EQ(pages->Generated[0]["props"], Value(ValueMap{{"kind", "all"}}));
     EXPECT_EQ(pages->Generated[1]["props"]["orderId"], "O-1");
     EXPECT_EQ(pages->Generated[1]["props"]["mode"], "fixed");
+    const auto detail = navigation->GetCurrentNavigationUri();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(NavigationUriCustomizingPage::GetOptions(*detail).Contains("filter"));
 }
 
 TEST_F(CustomizingViewServicesTest, ARegistrationAgainExchangesTheGeneratorOnly) {
