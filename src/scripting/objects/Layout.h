@@ -23,6 +23,11 @@ struct Layout {
     LayoutPosition WidthM;
     LayoutPosition WidthL;
 
+    /// A copy in which one width class's position is replaced.
+    Layout WithWidthS(LayoutPosition position) const { return {position, WidthM, WidthL}; }
+    Layout WithWidthM(LayoutPosition position) const { return {WidthS, position, WidthL}; }
+    Layout WithWidthL(LayoutPosition position) const { return {WidthS, WidthM, position}; }
+
     QString ToString() const {
         return Format("S:{}, M:{}, L:{}", WidthS.ToString(), WidthM.ToString(), WidthL.ToString());
     }

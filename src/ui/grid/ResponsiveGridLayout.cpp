@@ -1,0 +1,153 @@
+#include "ui/grid/ResponsiveGridLayout.h"
+
+#include <QEasingCurve>
+#include <QVariantAnimation>
+
+namespace Korvid {
+namespace {
+
+constexpr int MoveDurationMs = 200;
+
+} // namespace
+
+void ResponsiveGridLayoutAttached::SetLayoutData(const ResponsiveGridLayoutData& layoutData) {
+    if (layoutData == layoutData_)
+        return;
+    layoutData_ = layoutData;
+    Q_EMIT layoutDataChanged();
+    const auto* child = qobject_cast<QQuickItem*>(parent());
+    if (auto* grid = child ? qobject_cast<ResponsiveGridLayout*>(child->parentItem()) : nullptr)
+        grid->InvalidateLayout();
+}
+
+ResponsiveGridLayout::ResponsiveGridLayout(QQuickItem* parent) : SpacedLayout(parent) {
+    columnSpacing_ = 0;
+    rowSpacing_ = 0;
+    connect(this, &ResponsiveGridLayout::settingsChanged, this, &ResponsiveGridLayout::InvalidateLayout);
+    connect(this, &SpacedLayout::spacingChanged, this, &ResponsiveGridLayout::InvalidateLayout);
+}
+
+ResponsiveGridLayoutAttached* ResponsiveGridLayout::qmlAttachedProperties(QObject* child) {
+    return new ResponsiveGridLayoutAttached(child);
+}
+
+ResponsiveGridLayoutData ResponsiveGridLayout::GetResponsiveGridLayoutData(const QQuickItem& child) {
+    const auto* attached =
+        qobject_cast<ResponsiveGridLayoutAttached*>(qmlAttachedPropertiesObject<ResponsiveGridLayout>(&child, false));
+    return attached ? attached->LayoutData() : ResponsiveGridLayoutData::Default();
+}
+
+void ResponsiveGridLayout::SetResponsiveGridLayoutData(QQuickItem& child, const ResponsiveGridLayoutData& layoutData) {
+    qobject_cast<ResponsiveGridLayoutAttached*>(qmlAttachedPropertiesObject<ResponsiveGridLayout>(&child, true))
+        ->SetLayoutData(layoutData);
+}
+
+void ResponsiveGridLayout::SetIsUpdatingLayoutData(bool isUpdating) {
+    if (isUpdating == isUpdatingLayoutData_)
+        return;
+    isUpdatingLayoutData_ = isUpdating;
+    Q_EMIT isUpdatingLayoutDataChanged();
+    if (!isUpdating)
+        InvalidateLayout();
+}
+
+void ResponsiveGridLayout::InvalidateLayout() {
+    if (isUpdatingLayoutData_)
+        return;
+    layoutDataCache_.clear();
+    polish();
+}
+
+void ResponsiveGridLayout::itemChange(ItemChange change, const ItemChangeData& data) {
+    SpacedLayout::itemChange(change, data);
+    if (change == ItemChildAddedChange) {
+        const auto childChanged = [this] {
+            if (!isMeasuring_)
+                InvalidateLayout();
+        };
+        connect(data.item, &QQuickItem::implicitHeightChanged, this, childChanged);
+        connect(data.item, &QQuickItem::visibleChanged, this, childChanged);
+        InvalidateLayout();
+    } else if (change == ItemChildRemovedChange) {
+        moves_.remove(data.item);
+        InvalidateLayout();
+    }
+}
+
+GridSettings ResponsiveGridLayout::Settings() const {
+    return {.ColumnSpacing = columnSpacing_,
+            .RowSpacing = rowSpacing_,
+            .XSWidthNumberOfColumns = xsWidthNumberOfColumns_,
+            .SWidthStart = sWidthStart_,
+            .SWidthNumberOfColumns = sWidthNumberOfColumns_,
+            .LWidthStart = lWidthStart_,
+            .LWidthNumberOfColumns = lWidthNumberOfColumns_,
+            .MaxContentWidth = maxContentWidth_,
+            .PageLayout = pageLayout_};
+}
+
+LayoutData ResponsiveGridLayout::Compute(const QList<QQuickItem*>& children,
+                                         const QList<ResponsiveGridLayoutData>& layouts) {
+    const auto cached = layoutDataCache_.constFind(width());
+    if (cached != layoutDataCache_.cend())
+        return *cached;
+    isMeasuring_ = true;
+    const auto restore = qScopeGuard([this] { isMeasuring_ = false; });
+    auto data = GridGeometry::Compute(Settings(), layouts, width(), [&](qsizetype index, qreal childWidth) {
+        // A view's height follows from the width it is given.
+        children[index]->setWidth(childWidth);
+        return std::ceil(children[index]->implicitHeight());
+    });
+    layoutDataCache_.insert(width(), data);
+    return data;
+}
+
+void ResponsiveGridLayout::LayOut() {
+    if (isUpdatingLayoutData_)
+        return;
+    // A hidden card, such as one of a collapsed section, takes no room and no row spacing.
+    const auto children = VisibleChildren();
+    QList<ResponsiveGridLayoutData> layouts;
+    QList<bool> hadSize;
+    for (QQuickItem* child : children) {
+        layouts += GetResponsiveGridLayoutData(*child);
+        hadSize += child->width() > 0 && child->height() > 0;
+    }
+    const LayoutData data = Compute(children, layouts);
+
+    if (data.WidthSizeType != widthSizeType_) {
+        widthSizeType_ = data.WidthSizeType;
+        Q_EMIT widthSizeTypeChanged();
+    }
+    if (const int columns = GridGeometry::GetNumberOfColumns(layouts, widthSizeType_); columns != numberOfColumns_) {
+        numberOfColumns_ = columns;
+        Q_EMIT numberOfColumnsChanged();
+    }
+    for (qsizetype index = 0; index < children.size(); ++index)
+        MoveTo(*children[index], data.ChildrenPositions[index], hadSize[index]);
+    setImplicitHeight(children.isEmpty() ? 0 : data.SizeRequest.height());
+}
+
+/// A child that was shown already glides to its new place; a new one appears there at once.
+void ResponsiveGridLayout::MoveTo(QQuickItem& child, const QRectF& frame, bool hadSize) {
+    const QPoint target = frame.topLeft().toPoint();
+    auto& move = moves_[&child];
+    if (move && move->endValue().toPointF() == target)
+        return;
+    delete move;
+    child.setSize(QSizeF(std::round(frame.right()) - target.x(), std::round(frame.bottom()) - target.y()));
+    if (!hadSize || child.position() == target) {
+        child.setPosition(target);
+        return;
+    }
+    move = new QVariantAnimation(&child);
+    move->setDuration(MoveDurationMs);
+    move->setEasingCurve(QEasingCurve::InOutCubic);
+    move->setStartValue(child.position());
+    move->setEndValue(QPointF(target));
+    connect(move, &QVariantAnimation::valueChanged, &child,
+            [&child](const QVariant& position) { child.setPosition(position.toPointF()); });
+    move->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+} // namespace Korvid

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ui/grid/GridGeometry.h"
+#include "ui/theme/layouts/SpacedLayout.h"
+
+#include <QHash>
+#include <QPointer>
+
+class QVariantAnimation;
+
+namespace Korvid {
+
+/// What a child of a ResponsiveGridLayout says about its place: `ResponsiveGridLayout.layoutData:
+/// viewModel.LayoutData`. A child without it spans the full width with sorting index 0.
+class ResponsiveGridLayoutAttached : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(Korvid::ResponsiveGridLayoutData layoutData READ LayoutData WRITE SetLayoutData NOTIFY layoutDataChanged)
+
+public:
+    explicit ResponsiveGridLayoutAttached(QObject* child) : QObject(child) {}
+
+    const ResponsiveGridLayoutData& LayoutData() const { return layoutData_; }
+    void SetLayoutData(const ResponsiveGridLayoutData& layoutData);
+
+Q_SIGNALS:
+    void layoutDataChanged();
+
+private:
+    ResponsiveGridLayoutData layoutData_;
+};
+
+/// A tab's section headers and cards in 4, 8 or 12 equal columns by width class, each below whatever already
+/// occupies its columns. The geometry is GridGeometry's; this item measures, places and animates. Belongs to the
+/// UI thread.
+///
+/// A layout is computed once per width until something changes. While `isUpdatingLayoutData` is set the panel
+/// keeps its children where they are, and lays them out once when it is cleared.
+class ResponsiveGridLayout : public SpacedLayout {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_ATTACHED(ResponsiveGridLayoutAttached)
+    Q_PROPERTY(int xsWidthNumberOfColumns MEMBER xsWidthNumberOfColumns_ NOTIFY settingsChanged)
+    Q_PROPERTY(qreal sWidthStart MEMBER sWidthStart_ NOTIFY settingsChanged)
+    Q_PROPERTY(int sWidthNumberOfColumns MEMBER sWidthNumberOfColumns_ NOTIFY settingsChanged)
+    Q_PROPERTY(qreal lWidthStart MEMBER lWidthStart_ NOTIFY settingsChanged)
+    Q_PROPERTY(int lWidthNumberOfColumns MEMBER lWidthNumberOfColumns_ NOTIFY settingsChanged)
+    Q_PROPERTY(qreal maxContentWidth MEMBER maxContentWidth_ NOTIFY settingsChanged)
+    Q_PROPERTY(Korvid::PageLayout pageLayout MEMBER pageLayout_ NOTIFY settingsChanged)
+    Q_PROPERTY(bool isUpdatingLayoutData READ IsUpdatingLayoutData WRITE SetIsUpdatingLayoutData NOTIFY
+                   isUpdatingLayoutDataChanged)
+    /// The class of the present width.
+    Q_PROPERTY(Korvid::WidthSizeType widthSizeType READ GetWidthSizeType NOTIFY widthSizeTypeChanged)
+    /// The columns that the children use in that class: 1 in S.
+    Q_PROPERTY(int numberOfColumns READ NumberOfColumns NOTIFY numberOfColumnsChanged)
+
+public:
+    explicit ResponsiveGridLayout(QQuickItem* parent = nullptr);
+
+    static ResponsiveGridLayoutAttached* qmlAttachedProperties(QObject* child);
+    static ResponsiveGridLayoutData GetResponsiveGridLayoutData(const QQuickItem& child);
+    static void SetResponsiveGridLayoutData(QQuickItem& child, const ResponsiveGridLayoutData& layoutData);
+
+    bool IsUpdatingLayoutData() const { return isUpdatingLayoutData_; }
+    void SetIsUpdatingLayoutData(bool isUpdating);
+    WidthSizeType GetWidthSizeType() const { return widthSizeType_; }
+    int NumberOfColumns() const { return numberOfColumns_; }
+
+    /// Forgets the computed layouts and lays out again, unless an update is under way.
+    void InvalidateLayout();
+
+Q_SIGNALS:
+    void settingsChanged();
+    void isUpdatingLayoutDataChanged();
+    void widthSizeTypeChanged();
+    void numberOfColumnsChanged();
+
+protected:
+    void LayOut() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    GridSettings Settings() const;
+    LayoutData Compute(const QList<QQuickItem*>& children, const QList<ResponsiveGridLayoutData>& layouts);
+    void MoveTo(QQuickItem& child, const QRectF& frame, bool hadSize);
+
+    int xsWidthNumberOfColumns_ = 4;
+    qreal sWidthStart_ = 600;
+    int sWidthNumberOfColumns_ = 8;
+    qreal lWidthStart_ = 1240;
+    int lWidthNumberOfColumns_ = 12;
+    qreal maxContentWidth_ = 1600;
+    PageLayout pageLayout_ = PageLayout::Boxed;
+    bool isUpdatingLayoutData_ = false;
+    WidthSizeType widthSizeType_ = WidthSizeType::S;
+    int numberOfColumns_ = 1;
+
+    /// By width; the height follows from it.
+    QHash<qreal, LayoutData> layoutDataCache_;
+    /// Measuring a child changes its implicit height, which must not count as a change of the child.
+    bool isMeasuring_ = false;
+    QHash<QQuickItem*, QPointer<QVariantAnimation>> moves_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,160 @@
+#include "ui/grid/ResponsiveGridLayout.h"
+
+#include "support/core/Printers.h"
+#include "support/ui/TestWindow.h"
+#include "ui/grid/DataConverter.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// A section header and the four cards of a section with sort order 10: A and B configured in M and L, C and D left
+/// to the grid.
+constexpr QByteArrayView SectionQml = R"(Item { ResponsiveGridLayout {
+    objectName: "grid"; width: parent.width; columnSpacing: 16; rowSpacing: 16
+    Repeater {
+        model: [["section", 40], ["A", 120], ["B", 80], ["C", 60], ["D", 100]]
+        Rectangle {
+            required property var modelData
+            objectName: modelData[0]
+            implicitHeight: modelData[1]
+            radius: ResponsiveGridMetrics.CornerRadiusCards
+            color: objectName == "section" ? Theme.Neutral_Intensity100 : Theme.General_IntensityWhiteX1
+            border.color: Theme.Neutral_Intensity300
+            border.width: ResponsiveGridMetrics.BorderCards
+            AppLabel {
+                x: ResponsiveGridMetrics.Padding; y: ResponsiveGridMetrics.NotificationPadding
+                text: parent.objectName == "section" ? "Section" : "Card " + parent.objectName
+                color: Theme.Neutral_Intensity900
+            }
+        }
+    }
+} })";
+
+class ResponsiveGridLayoutTest : public testing::Test {
+protected:
+    ResponsiveGridLayout* Show(QByteArrayView qml) {
+        window.ShowQml("import Tambrel.Grid\n" + qml.toByteArray());
+        return qobject_cast<ResponsiveGridLayout*>(window.Find("grid"));
+    }
+
+    /// Gives the cards the data that the conversion computes for them, and the header its own.
+    void ConvertSection() {
+        const QList<LayoutCard> cards{
+            {{LayoutPosition::Undefined(), {1, 1.0}, {1, 1.0}}, 11},
+            {{LayoutPosition::Undefined(), {2, 1.0}, {3, 1.0}}, 12},
+            {{LayoutPosition::Undefined(), LayoutPosition::Undefined(), LayoutPosition::Undefined()}, 13},
+            {{LayoutPosition::Undefined(), LayoutPosition::Undefined(), LayoutPosition::Undefined()}, 14},
+        };
+        const auto data = DataConverter::GetLayoutForCustomElementModels(cards, 10);
+        ResponsiveGridLayout::SetResponsiveGridLayoutData(*window.Find("section"),
+                                                          DataConverter::GetLayoutForSection(10));
+        for (qsizetype card = 0; card < cards.size(); ++card)
+            ResponsiveGridLayout::SetResponsiveGridLayoutData(
+                *window.Find(QString(QChar(static_cast<char16_t>(u'A' + card)))), data[card]);
+    }
+
+    void SetWidth(qreal width) {
+        window.Resize({static_cast<int>(std::ceil(width)), 520});
+        window.Find("grid")->setWidth(width);
+        window.Settle();
+    }
+
+    void SaveInBothThemes(const QString& name) {
+        window.SaveScreenshot("grid/" + name + "-light");
+        window.Device().SetTheme(Theme::Dark);
+        window.Window().setColor(window.Styles().Colors()[ApplicationStyle::General_IntensityWhiteX1]);
+        window.SaveScreenshot("grid/" + name + "-dark");
+        window.Device().SetTheme(Theme::Light);
+        window.Window().setColor(window.Styles().Colors()[ApplicationStyle::General_IntensityWhiteX1]);
+    }
+
+    /// (x, y, width) of the items, rounded as they are placed.
+    QList<QRect> Frames(const QStringList& ids) {
+        QList<QRect> frames;
+        for (const auto& id : ids)
+            frames += window.BoundsOf(id).toRect();
+        return frames;
+    }
+
+    TestWindow window;
+};
+
+TEST_F(ResponsiveGridLayoutTest, ASectionTakesFourEightAndTwelveColumns) {
+    ResponsiveGridLayout* grid = Show(SectionQml);
+    ConvertSection();
+    const QStringList ids{"section", "A", "B", "C", "D"};
+
+    SetWidth(599.99);
+    EXPECT_EQ(grid->GetWidthSizeType(), WidthSizeType::S);
+    EXPECT_EQ(grid->NumberOfColumns(), 1);
+    EXPECT_EQ(
+        Frames(ids),
+        (QList<QRect>{{0, 0, 600, 40}, {0, 56, 600, 120}, {0, 192, 600, 80}, {0, 288, 600, 60}, {0, 364, 600, 100}}));
+    EXPECT_EQ(grid->implicitHeight(), 464);
+    SaveInBothThemes("section-s");
+
+    // Columns of (600 - 7 * 16) / 8 = 61: A and C on the left, B and D on the right.
+    SetWidth(600);
+    EXPECT_EQ(grid->GetWidthSizeType(), WidthSizeType::M);
+    EXPECT_EQ(grid->NumberOfColumns(), 2);
+    QTRY_COMPARE(Frames(ids),
+                 (QList<QRect>{
+                     {0, 0, 600, 40}, {0, 56, 292, 120}, {308, 56, 292, 80}, {0, 192, 292, 60}, {308, 152, 292, 100}}));
+    EXPECT_EQ(grid->implicitHeight(), 252);
+    SaveInBothThemes("section-m");
+
+    SetWidth(1240);
+    EXPECT_EQ(grid->GetWidthSizeType(), WidthSizeType::L);
+    EXPECT_EQ(grid->NumberOfColumns(), 2);
+    QTRY_COMPARE(
+        Frames(ids),
+        (QList<QRect>{
+            {0, 0, 1240, 40}, {0, 56, 612, 120}, {628, 56, 612, 80}, {0, 192, 612, 60}, {628, 152, 612, 100}}));
+    SaveInBothThemes("section-l");
+}
+
+TEST_F(ResponsiveGridLayoutTest, HiddenAndChangedCardsMoveTheirNeighbours) {
+    ResponsiveGridLayout* grid = Show(SectionQml);
+    SetWidth(500);
+    // Without layout data every child is full width, in the panel's order.
+    EXPECT_EQ(window.BoundsOf("C").toRect(), QRect(0, 288, 500, 60));
+
+    QQuickItem* b = window.Find("B");
+    b->setVisible(false);
+    window.Settle();
+    // C was shown already, so it glides into its place rather than jumping.
+    EXPECT_GT(window.BoundsOf("C").y(), 192);
+    QTRY_COMPARE(window.BoundsOf("C").toRect(), QRect(0, 192, 500, 60));
+    EXPECT_EQ(grid->implicitHeight(), 368);
+
+    window.Find("A")->setImplicitHeight(20);
+    QTRY_COMPARE(window.BoundsOf("C").y(), 92);
+    b->setVisible(true);
+    QTRY_COMPARE(window.BoundsOf("C").y(), 188);
+}
+
+TEST_F(ResponsiveGridLayoutTest, WhileTheDataIsUpdatedTheCardsStayAndThenMoveOnce) {
+    ResponsiveGridLayout* grid = Show(SectionQml);
+    SetWidth(700);
+    grid->SetIsUpdatingLayoutData(true);
+    ConvertSection();
+    window.Find("A")->setImplicitHeight(10);
+    window.Settle();
+    EXPECT_EQ(window.BoundsOf("B").toRect(), QRect(0, 192, 700, 80));
+    EXPECT_EQ(grid->NumberOfColumns(), 1);
+
+    grid->SetIsUpdatingLayoutData(false);
+    window.Settle();
+    EXPECT_EQ(grid->NumberOfColumns(), 2);
+    QTRY_COMPARE(window.BoundsOf("B").toRect(), QRect(358, 56, 342, 80));
+    EXPECT_EQ(window.BoundsOf("C").toRect(), QRect(0, 82, 342, 60));
+}
+
+} // namespace
+} // namespace Korvid
