@@ -1,0 +1,82 @@
+#include "script_api/geolocation/CustomizingGeolocationService.h"
+
+#include "platform/location/IGeolocationService.h"
+#include "scripting/modules/ScriptModule.h"
+#include "scripting/objects/CachedJsObject.h"
+
+namespace Korvid {
+namespace {
+
+/// The service reads options and regions as plain values, on its own thread.
+Value PlainOf(const JsSnapshot& snapshot) {
+    return snapshot ? snapshot->ToPlainValue() : Value();
+}
+
+Task<> CallBackAsync(JsObjectPtr callback, ValueList arguments) {
+    co_await callback->CallAsyncThisAsync(std::move(arguments));
+}
+
+} // namespace
+
+CustomizingGeolocationService::CustomizingGeolocationService(std::shared_ptr<IGeolocationService> service)
+    : service_(std::move(service)) {}
+
+std::vector<ScriptModule> CustomizingGeolocationService::ProvidedInterfaces() {
+    using Self = CustomizingGeolocationService;
+    return {{.Name = u"geolocation"_s,
+             .Methods = {
+                 {"GetCurrentLocationAsync", this, &Self::GetCurrentLocationAsync},
+                 {"GetGeolocationStatusAsync", this, &Self::GetGeolocationStatusAsync},
+                 {"StartTrackingAsync", this, &Self::StartTrackingAsync},
+                 {"StopTracking", this, &Self::StopTracking},
+                 {"StartMonitoringAsync", this, &Self::StartMonitoringAsync},
+                 {"StopMonitoring", this, &Self::StopMonitoring},
+             }}};
+}
+
+Task<Value> CustomizingGeolocationService::GetCurrentLocationAsync(JsSnapshot options) {
+    co_return (co_await service_->GetLocationAsync(PlainOf(options))).ToValue();
+}
+
+Task<Value> CustomizingGeolocationService::GetGeolocationStatusAsync() {
+    co_return (co_await service_->GetGeolocationStatusAsync()).ToValue();
+}
+
+Task<std::optional<QString>> CustomizingGeolocationService::StartTrackingAsync(JsObjectPtr locationCallbackAsync,
+                                                                               JsObjectPtr errorCallbackAsync,
+                                                                               JsSnapshot options) {
+    IGeolocationService::LocationCallback onLocation;
+    if (locationCallbackAsync)
+        onLocation = [locationCallbackAsync](Location location) {
+            return CallBackAsync(locationCallbackAsync, {location.ToValue()});
+        };
+    IGeolocationService::ErrorCallback onError;
+    if (errorCallbackAsync)
+        onError = [errorCallbackAsync](GeolocationServiceErrorCode code, GeolocationStatus status) {
+            return CallBackAsync(errorCallbackAsync, {NameOf(code), status.ToValue()});
+        };
+    return service_->StartTrackingAsync(std::move(onLocation), std::move(onError), PlainOf(options));
+}
+
+void CustomizingGeolocationService::StopTracking() {
+    service_->StopTracking();
+}
+
+Task<std::optional<QString>> CustomizingGeolocationService::StartMonitoringAsync(QString monitoringId,
+                                                                                 JsSnapshot regions,
+                                                                                 JsObjectPtr monitoringCallbackAsync,
+                                                                                 JsObjectPtr, JsSnapshot options) {
+    MonitoringRegionList::Callback onTransition;
+    if (monitoringCallbackAsync)
+        onTransition = [monitoringCallbackAsync](MonitoringRegionTransition transition) {
+            return CallBackAsync(monitoringCallbackAsync, {transition.ToValue()});
+        };
+    return service_->StartMonitoringAsync(
+        MonitoringRegionList::Create(monitoringId, PlainOf(regions), std::move(onTransition)), PlainOf(options));
+}
+
+void CustomizingGeolocationService::StopMonitoring(QString monitoringId) {
+    service_->StopMonitoring(monitoringId);
+}
+
+} // namespace Korvid

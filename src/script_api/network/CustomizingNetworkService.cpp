@@ -1,0 +1,144 @@
+#include "script_api/network/CustomizingNetworkService.h"
+
+#include "auth/facades/IAuthenticationManager.h"
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "framework/tasks/Executor.h"
+#include "script_api/network/IWebServiceProvider.h"
+#include "script_api/network/WebServiceClient.h"
+#include "scripting/modules/ScriptModule.h"
+#include "scripting/objects/CachedJsObject.h"
+
+namespace Korvid {
+namespace {
+
+WebServiceRequestOptions ReadOptions(const JsSnapshot& options) {
+    WebServiceRequestOptions read;
+    if (!options)
+        return read;
+    JsSnapshot headers;
+    options->GetProperties("timeout", read.Timeout, "headers", headers);
+    if (!headers)
+        return read;
+    try {
+        for (const auto& [name, value] : headers->ToDictionary()) {
+            if (value.IsNull())
+                continue;
+            read.Headers.append({name, FromScript<QString>(value, name)});
+        }
+    } catch (...) {
+        Log::LogErrorException(std::current_exception());
+        throw JsApiInvalidUsageException(u"The Header is invalid!"_s);
+    }
+    return read;
+}
+
+/// An absolute address that is no file, else a relative one.
+QUrl ParseAddress(const QString& text) {
+    const QUrl absolute(text, QUrl::StrictMode);
+    if (absolute.isValid() && !absolute.isRelative() && !absolute.isLocalFile())
+        return absolute;
+    const QUrl relative(text, QUrl::TolerantMode);
+    if (!relative.isValid() || !relative.isRelative())
+        throw FormatException(text + u" is not a valid uri!"_s);
+    return relative;
+}
+
+} // namespace
+
+CustomizingNetworkService::CustomizingNetworkService(std::shared_ptr<IAuthenticationManager> authentication,
+                                                     std::shared_ptr<IHttpClientProvider> http,
+                                                     std::shared_ptr<IWebServiceProvider> overlay)
+    : authentication_(std::move(authentication)), http_(std::move(http)), overlay_(std::move(overlay)) {}
+
+std::vector<ScriptModule> CustomizingNetworkService::ProvidedInterfaces() {
+    return {{.Name = u"network"_s,
+             .Wrapper = u":/script_api/network/network.js"_s,
+             .Methods = {{"CallWebServiceAsync", this, &CustomizingNetworkService::CallWebServiceAsync}}}};
+}
+
+QString CustomizingNetworkService::Prefix(int call) const {
+    return Format("[WebService C{}/S{}]", call, sessionOpen_ ? 1 : 0);
+}
+
+Task<Value> CustomizingNetworkService::CallWebServiceAsync(QString url, QString method, std::optional<QString> body,
+                                                           JsSnapshot options) {
+    if (url.startsWith(u"//"))
+        throw JsApiInvalidUsageException(u"Relative path as network-path is not supported!"_s);
+    const int call = ++startedCalls_;
+    Log::LogInfo("[WebService C{}] call WebService", call);
+    if (session_.IsCancellationRequested()) {
+        Log::LogDebug("[WebService C{}] New request, wait until the current session is finished", call);
+        // Released by the end of the session that this call then belongs to.
+        blockedBySession_ = co_await blocker_.AcquireAsync();
+    }
+    ++runningCalls_;
+    if (!sessionOpen_) {
+        sessionOpen_ = true;
+        Log::LogDebug("{} New session started", Prefix(call));
+    }
+    Log::LogDebug("{} Running call", Prefix(call));
+    co_return co_await RunCallAsync(call, session_, std::move(url), std::move(method), body.value_or(QString()),
+                                    std::move(options));
+}
+
+Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource session, QString url, QString method,
+                                                    QString body, JsSnapshot options) {
+    std::exception_ptr error;
+    try {
+        const WebServiceRequestOptions requestOptions = ReadOptions(options);
+        co_await overlay_->ShowLoadingScreenAsync(session);
+        ThrowIfCancelled(call);
+        Log::LogDebug("{} Call WebServiceClient", Prefix(call));
+        const QUrl address = ParseAddress(url);
+        const auto authentication = authentication_;
+        const std::optional<QUrl> base = co_await Executor::Ui()->InvokeAsync(
+            [authentication] { return authentication->GetBackendCustomWebServiceBaseUrlAsync(); });
+        WebServiceClient client(authentication_, http_, address, base, method, body, requestOptions);
+        const WebServiceResponse response = co_await client.SendRequestAsync(session.Token());
+        Log::LogDebug("{} WebServiceClient called", Prefix(call));
+        // An answer that arrives after the user closed the overlay is no longer wanted.
+        ThrowIfCancelled(call);
+        co_await EndCallAsync(call);
+        co_return response.ToValue();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (IsCancellation(error)) {
+        Log::LogDebug("{} OperationCanceledException thrown", Prefix(call));
+        co_await EndCallAsync(call);
+        co_return Value::Null();
+    }
+    Log::LogErrorException(error, Prefix(call));
+    co_await EndCallAsync(call);
+    std::rethrow_exception(error);
+}
+
+void CustomizingNetworkService::ThrowIfCancelled(int call) {
+    if (!session_.IsCancellationRequested())
+        return;
+    if (blocker_.AvailablePermits() == 1) {
+        Log::LogDebug("{} turn on the blocker for new request", Prefix(call));
+        blockedBySession_ = blocker_.TryAcquire();
+    }
+    throw OperationCanceledException();
+}
+
+Task<> CustomizingNetworkService::EndCallAsync(int call) {
+    if (--runningCalls_ != 0)
+        co_return;
+    Log::LogDebug("{} Clear provider", Prefix(call));
+    const QString prefix = Prefix(call);
+    // The next call starts a new session at once, with an overlay of its own, even while this one is still closing.
+    sessionOpen_ = false;
+    startedCalls_ = 0;
+    session_ = CancellationSource();
+    AsyncLockGuard blocked = std::move(blockedBySession_);
+    co_await overlay_->CloseLoadingScreenAsync();
+    if (blocked) {
+        Log::LogDebug("{} Close session", prefix);
+        blocked.Release();
+    }
+}
+
+} // namespace Korvid

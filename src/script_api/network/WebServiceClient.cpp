@@ -1,0 +1,130 @@
+#include "script_api/network/WebServiceClient.h"
+
+#include "auth/facades/IAuthenticationManager.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/telemetry/ITelemetryManager.h"
+#include "framework/tasks/Executor.h"
+#include "platform/http/IHttpClientProvider.h"
+#include "platform/http/UriMasking.h"
+
+namespace Korvid {
+namespace {
+
+bool HaveOneOrigin(const QUrl& first, const QUrl& second) {
+    return first.scheme() == second.scheme() && first.host() == second.host() && first.port(-1) == second.port(-1);
+}
+
+/// The base address with a "/" behind it, so that "accounts/7" goes below its path and "/accounts/7" replaces it.
+QUrl Resolve(const QUrl& base, const QUrl& relative) {
+    QString text = base.toString(QUrl::FullyEncoded);
+    if (!text.endsWith(u'/'))
+        text += u'/';
+    return QUrl(text).resolved(relative);
+}
+
+std::optional<QString> NoneWhenBlank(const QString& text) {
+    return text.trimmed().isEmpty() ? std::nullopt : std::optional(text);
+}
+
+} // namespace
+
+Value WebServiceResponse::ToValue() const {
+    return ValueMap{{u"status"_s, Status}, {u"body"_s, Body}};
+}
+
+WebServiceClient::WebServiceClient(std::shared_ptr<IAuthenticationManager> authentication,
+                                   std::shared_ptr<IHttpClientProvider> http, QUrl url, std::optional<QUrl> baseUrl,
+                                   QString method, QString body, const WebServiceRequestOptions& options)
+    : authentication_(std::move(authentication)), body_(std::move(body)) {
+    if (url.isRelative()) {
+        if (!baseUrl || baseUrl->isEmpty())
+            throw InvalidOperationException(
+                Format("'{}' is relative, but there is no backend address for it.", url.toString()));
+        url_ = Resolve(*baseUrl, url);
+        // A reference that leaves the backend must not take the user's token along.
+        withSecurity_ = HaveOneOrigin(url_, *baseUrl);
+    } else {
+        url_ = std::move(url);
+    }
+    if (method.isEmpty())
+        throw ArgumentException(u"The HTTP method must not be empty."_s);
+
+    http_ = http->GetHttpClient(DecompressionMethods::None);
+    using Seconds = std::chrono::duration<double>;
+    http_->SetTimeout(std::chrono::duration_cast<std::chrono::milliseconds>(options.Timeout ? Seconds(*options.Timeout)
+                                                                                            : Seconds(DefaultTimeout)));
+    request_.Method = method.toUtf8();
+    request_.Uri = url_;
+    for (const auto& [name, value] : options.Headers)
+        request_.Headers.Add(name, value);
+    request_.Headers.Add(u"Accept"_s, u"application/json"_s);
+    if (NoneWhenBlank(body_))
+        request_.Content = HttpContent::FromBytes(body_.toUtf8(), u"application/json"_s);
+}
+
+Task<WebServiceResponse> WebServiceClient::SendRequestAsync(CancellationToken token) {
+    if (withSecurity_)
+        co_await HandleSecurityAsync(false);
+    const WebServiceResponse first = co_await SendOnceAsync(token);
+    Log::LogDebug("HTTP response:\nStatus code: {}\nResponse body: {}", first.Status, first.Body.value_or(QString()));
+    if (first.Status != 401 || !withSecurity_)
+        co_return first;
+    co_await HandleSecurityAsync(true);
+    co_return co_await SendOnceAsync(token);
+}
+
+Task<> WebServiceClient::HandleSecurityAsync(bool forceRefresh) {
+    // The sign-in belongs to the UI thread.
+    const auto authentication = authentication_;
+    const auto onSignIn = [authentication](auto call) {
+        return Executor::Ui()->InvokeAsync(std::bind_front(call, authentication));
+    };
+    std::optional<QString> token = co_await onSignIn(&IAuthenticationManager::GetBackendAccessTokenAsync);
+    if (forceRefresh || (!token && co_await onSignIn(&IAuthenticationManager::GetUserAsync))) {
+        if (co_await onSignIn(&IAuthenticationManager::RefreshTokenAsync) != RefreshStatus::LoggedIn)
+            throw InvalidOperationException(u"Authentication is needed, but re-Authentication failed."_s);
+        token = co_await onSignIn(&IAuthenticationManager::GetBackendAccessTokenAsync);
+    }
+    if (token)
+        request_.Headers.SetBearerToken(*token);
+    else
+        request_.Headers.Set(u"Authorization"_s, u"Bearer"_s);
+}
+
+Task<WebServiceResponse> WebServiceClient::SendOnceAsync(CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    Log::LogDebug("Sending HTTP request.\nRequest: {} {}\nbody: {}", QString::fromUtf8(request_.Method),
+                  MaskSecrets(url_), body_);
+    HttpResponse response;
+    try {
+        response = co_await http_->SendAsync(request_, HttpCompletionOption::ResponseHeadersRead, token);
+    } catch (const std::bad_alloc& error) {
+        Log::LogErrorException(std::current_exception());
+        if (Service::Telemetry.IsSet())
+            Service::Telemetry->TrackEvent(u"WebServiceClient"_s,
+                                           {{u"OutOfMemoryException"_s, QString::fromUtf8(error.what())},
+                                            {QString::fromUtf8(request_.Method), MaskSecrets(url_)}});
+        throw;
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception());
+        throw;
+    }
+    token.ThrowIfCancellationRequested();
+    QString body;
+    try {
+        body = co_await response.Content->ReadTextAsync(token);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        // A body cut short is no answer: handing the status on without it would pass an incomplete call for a success.
+        Log::LogErrorException(std::current_exception(), u"The answer's body could not be read."_s);
+        throw;
+    }
+    token.ThrowIfCancellationRequested();
+    co_return WebServiceResponse{response.StatusCode, NoneWhenBlank(body)};
+}
+
+} // namespace Korvid

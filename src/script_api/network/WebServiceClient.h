@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+#include "framework/tasks/Task.h"
+#include "platform/http/HttpRequest.h"
+
+#include <chrono>
+
+namespace Korvid {
+
+class IAuthenticationManager;
+class IHttpClient;
+class IHttpClientProvider;
+
+/// An answer as scripts see it: any status is an answer, and a blank body is none.
+struct WebServiceResponse {
+    int Status = 0;
+    std::optional<QString> Body;
+
+    Value ToValue() const;
+    bool operator==(const WebServiceResponse&) const = default;
+};
+
+struct WebServiceRequestOptions {
+    /// In seconds.
+    std::optional<double> Timeout;
+    QList<std::pair<QString, QString>> Headers;
+};
+
+/// Sends one JSON request to a web service. A relative address goes to the signed-in user's backend with the user's
+/// token, and an answer 401 to it refreshes the token once and sends the request again. An absolute address, or one
+/// that resolves to another origin than the backend's, goes out unchanged and without a token. Used once, by one
+/// caller; any thread.
+class WebServiceClient {
+public:
+    static constexpr std::chrono::seconds DefaultTimeout{300};
+
+    /// Throws for a relative `url` without `baseUrl`, an empty method, and a header that is no valid HTTP header.
+    WebServiceClient(std::shared_ptr<IAuthenticationManager> authentication, std::shared_ptr<IHttpClientProvider> http,
+                     QUrl url, std::optional<QUrl> baseUrl, QString method, QString body,
+                     const WebServiceRequestOptions& options);
+
+    /// Fails as cancelled with `token` or on the time-out, with "Authentication is needed, but re-Authentication
+    /// failed." when the token cannot be refreshed, and when the answer cannot be read completely.
+    Task<WebServiceResponse> SendRequestAsync(CancellationToken token);
+
+    const QUrl& Url() const { return url_; }
+    bool SendsToken() const { return withSecurity_; }
+
+private:
+    Task<> HandleSecurityAsync(bool forceRefresh);
+    Task<WebServiceResponse> SendOnceAsync(CancellationToken token);
+
+    const std::shared_ptr<IAuthenticationManager> authentication_;
+    std::shared_ptr<IHttpClient> http_;
+    HttpRequest request_;
+    QString body_;
+    QUrl url_;
+    bool withSecurity_ = false;
+};
+
+} // namespace Korvid

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/tasks/Cancellation.h"
+#include "ui/theme/overlays/PopupViewModel.h"
+
+namespace Korvid {
+
+/// The loading overlay over running web-service calls. Only its Cancel button ends anything: a click beside it or
+/// the back button leaves it open. Belongs to the UI thread.
+class WebServiceViewModel : public PopupViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    /// Cancel cancels `source`.
+    explicit WebServiceViewModel(CancellationSource source) : source_(std::move(source)) {}
+
+    /// Cancels the calls once. The overlay stays until the calls have ended and it is closed.
+    Q_INVOKABLE void Cancel();
+
+    void OnBackgroundClicked() override {}
+    /// Consumed, so that the page beneath does not go back while its calls run.
+    bool HandleBackButton() override { return true; }
+
+private:
+    std::optional<CancellationSource> source_;
+};
+
+} // namespace Korvid

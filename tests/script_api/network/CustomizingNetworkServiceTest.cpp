@@ -1,0 +1,139 @@
+#include "script_api/network/CustomizingNetworkService.h"
+
+#include "platform/http/HttpClientProvider.h"
+#include "script_api/UiThreadViewServices.h"
+#include "script_api/network/FakeSignIn.h"
+#include "support/http/StubHttpServer.h"
+#include "support/scripting/TestEngine.h"
+#include "support/ui/TestWindow.h"
+#include "ui/services/loading/WebServiceProvider.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// Scripts call the web services of a backend at "/api/" of a local server, under the real overlay.
+class NetworkModule : public testing::Test {
+protected:
+    NetworkModule() {
+        signIn->BaseUrl = server.Url(u"/api"_s);
+        js.Register(
+            std::make_shared<CustomizingNetworkService>(signIn, std::make_shared<HttpClientProvider>(), overlay));
+        js.SetGlobal(u"server"_s, server.Url(u"/"_s).toString());
+        js.Load(u"var network = require('network/v1');"_s);
+        window.ShowQml("Rectangle { color: Theme.General_IntensityWhiteX1 }");
+    }
+
+    /// Answers each request to `path` with the next of `answers`, the last one again and again.
+    void Answer(const QByteArray& path, QByteArrayList answers) {
+        server.On(path, [answers, count = std::make_shared<int>(0)](const auto&, QTcpSocket& connection) {
+            connection.write(answers.value(std::min<int>((*count)++, answers.size() - 1)));
+        });
+    }
+
+    QByteArray Authorization(int request) const {
+        return server.Requests.value(request).Headers.value("authorization");
+    }
+
+    TestWindow window;
+    StubHttpServer server;
+    std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();
+    std::shared_ptr<WebServiceProvider> overlay =
+        std::make_shared<WebServiceProvider>(std::make_shared<UiThreadViewServices>());
+    TestEngine js;
+};
+
+TEST_F(NetworkModule, AnAnswer401RefreshesTheTokenOnceAndSendsTheRequestAgain) {
+    Answer("/api/accounts/7", {StubHttpServer::Answer(401), StubHttpServer::Answer(200, R"({"id":7})")});
+    const Value result = js.Eval(u"await network.callWebServiceAsync('accounts/7', 'GET', null)"_s);
+    EXPECT_EQ(result["status"], Value(200));
+    EXPECT_EQ(result["body"]["id"].AsDouble(), 7);
+    ASSERT_EQ(server.Requests.size(), 2);
+    EXPECT_EQ(Authorization(0), "Bearer token-1");
+    EXPECT_EQ(Authorization(1), "Bearer token-2");
+    EXPECT_EQ(server.Requests[1].Headers.value("accept"), "application/json");
+    EXPECT_EQ(signIn->Refreshes, 1);
+
+    // A second 401 is the answer: there is only one resend.
+    Answer("/accounts/8", {StubHttpServer::Answer(401)});
+    EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('/accounts/8', 'GET', null)).status"_s), Value(401));
+    EXPECT_EQ(signIn->Refreshes, 2);
+    EXPECT_EQ(server.Requests.size(), 4);
+
+    signIn->RefreshAnswer = RefreshStatus::CannotLogIn;
+    EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync('/accounts/8', 'GET', null)"_s),
+              "Authentication is needed, but re-Authentication failed.");
+}
+
+TEST_F(NetworkModule, AnAbsoluteAddressCarriesNoToken) {
+    Answer("/elsewhere", {StubHttpServer::Answer(401, "no")});
+    const Value result = js.Eval(u"await network.callWebServiceAsync(server + 'elsewhere', 'GET', null)"_s);
+    EXPECT_EQ(result["status"], Value(401));
+    EXPECT_EQ(result["raw"], Value("no"));
+    ASSERT_EQ(server.Requests.size(), 1);
+    EXPECT_FALSE(server.Requests[0].Headers.contains("authorization"));
+    EXPECT_EQ(signIn->Refreshes, 0);
+
+    EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync('//evil.example/x', 'GET', null)"_s),
+              "Relative path as network-path is not supported!");
+    EXPECT_EQ(server.Requests.size(), 1);
+}
+
+TEST_F(NetworkModule, AnErrorStatusResolvesWithStatusAndBody) {
+    Answer("/api/json", {StubHttpServer::Answer(404, R"({"error":"missing"})")});
+    Answer("/api/text", {StubHttpServer::Answer(404, "Not here")});
+    Answer("/api/empty", {StubHttpServer::Answer(404, "   ")});
+    const auto call = [this](const char* path) {
+        return js.Eval(u"await network.callWebServiceAsync('"_s + QString::fromUtf8(path) + u"', 'GET', null)"_s);
+    };
+    const Value json = call("json");
+    EXPECT_EQ(json["status"], Value(404));
+    EXPECT_EQ(json["body"]["error"], Value("missing"));
+    EXPECT_EQ(json["raw"], Value(R"({"error":"missing"})"));
+    EXPECT_TRUE(call("text")["body"].IsNull());
+    EXPECT_EQ(call("text")["raw"], Value("Not here"));
+    EXPECT_TRUE(call("empty")["body"].IsNull());
+    EXPECT_TRUE(call("empty")["raw"].IsNull());
+}
+
+TEST_F(NetworkModule, SendsTheBodyAsJsonWithTheHeadersThatAreTexts) {
+    Answer("/api/notes", {StubHttpServer::Answer(201)});
+    js.Run(u"await network.callWebServiceAsync('notes', 'POST', 'a \"note\"', "
+           u"{headers: {'X-Device': 'tablet', 'X-None': null}, timeout: 5})"_s);
+    ASSERT_EQ(server.Requests.size(), 1);
+    EXPECT_EQ(server.Requests[0].Method, "POST");
+    EXPECT_EQ(server.Requests[0].Body, R"("a \"note\"")");
+    EXPECT_EQ(server.Requests[0].Headers.value("content-type"), "application/json");
+    EXPECT_EQ(server.Requests[0].Headers.value("x-device"), "tablet");
+    EXPECT_FALSE(server.Requests[0].Headers.contains("x-none"));
+
+    EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync('notes', 'POST', null, {headers: {'X-Count': 2}})"_s),
+              "The Header is invalid!");
+    EXPECT_EQ(server.Requests.size(), 1);
+}
+
+TEST_F(NetworkModule, AnAnswerCutShortRejectsInsteadOfPassingForSuccess) {
+    server.On("/api/cut", [](const auto&, QTcpSocket& connection) {
+        connection.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"par");
+        connection.disconnectFromHost();
+    });
+    EXPECT_FALSE(js.ErrorOf(u"await network.callWebServiceAsync('cut', 'GET', null)"_s).isNull());
+}
+
+TEST_F(NetworkModule, CancellingTheOverlayAbortsTheCallsThatShareIt) {
+    server.On("/api/slow", [](const auto&, QTcpSocket&) {}); // Never answers.
+    Await(js->LoadCodeAsync(u"var calls = Promise.all([network.callWebServiceAsync('slow', 'GET', null), "
+                            u"network.callWebServiceAsync('slow', 'GET', null)]);"_s));
+    WaitUntil([this] { return server.Requests.size() == 2; }); // Both wait for their answers.
+    window.Click("button.cancel");
+    EXPECT_EQ(js.Eval(u"await calls"_s), Value(ValueList{Value::Null(), Value::Null()}));
+    window.WaitUntilGone("WebServicePopup");
+
+    Answer("/api/fast", {StubHttpServer::Answer(200, "1")});
+    EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('fast', 'GET', null)).body"_s).AsDouble(), 1);
+    window.WaitUntilGone("WebServicePopup");
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "auth/facades/IAuthenticationManager.h"
+
+namespace Korvid {
+
+/// A signed-in user of a backend at `BaseUrl`, whose token each refresh replaces by the next one.
+class FakeSignIn : public IAuthenticationManager {
+public:
+    std::optional<QUrl> BaseUrl;
+    std::optional<QString> Token = u"token-1"_s;
+    std::optional<AuthenticationUser> User = AuthenticationUser{.Username = u"jane@example.com"_s};
+    RefreshStatus RefreshAnswer = RefreshStatus::LoggedIn;
+    int Refreshes = 0;
+
+    Task<std::optional<QUrl>> GetBackendCustomWebServiceBaseUrlAsync() override { co_return BaseUrl; }
+    Task<std::optional<QString>> GetBackendAccessTokenAsync() override { co_return Token; }
+    Task<std::optional<AuthenticationUser>> GetUserAsync() override { co_return User; }
+    Task<RefreshStatus> RefreshTokenAsync() override {
+        ++Refreshes;
+        if (RefreshAnswer == RefreshStatus::LoggedIn)
+            Token = u"token-"_s + QString::number(Refreshes + 1);
+        co_return RefreshAnswer;
+    }
+
+    Task<std::optional<QUrl>> GetBackendWebServiceBaseUrlAsync() override { co_return BaseUrl; }
+    Task<std::optional<QUrl>> GetBackendWebPageBaseUrlAsync() override { co_return BaseUrl; }
+    Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString) override { co_return std::nullopt; }
+    Task<> PerformLogoutAsync() override { co_return; }
+    Task<> HandleWebSessionExpiredAsync(std::function<void()>) override { co_return; }
+    Task<bool> IsSpecificBackendAsync(BackendProviderType) override { co_return false; }
+    Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
+    Task<std::optional<QString>> GetAccessTokenAsync() override { co_return Token; }
+    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
+    QUrl AuthServerBaseUrl() const override { return {}; }
+    Task<bool> IsOnlineLoginUrlAsync(QUrl) override { co_return false; }
+};
+
+} // namespace Korvid

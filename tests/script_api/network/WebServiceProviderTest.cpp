@@ -1,0 +1,66 @@
+#include "ui/services/loading/WebServiceProvider.h"
+
+#include "script_api/UiThreadViewServices.h"
+#include "support/core/Await.h"
+#include "support/ui/TestWindow.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class RefusingViewServices : public UiThreadViewServices {
+protected:
+    void BeginRunWorkOnUiThread(Work) override { throw InvalidOperationException(u"The window is gone."_s); }
+};
+
+TEST(LoadingOverlay, OnlyItsCancelButtonCancelsAndOnlyTheCallerClosesIt) {
+    TestWindow window;
+    window.ShowQml(
+        "Rectangle { color: Theme.General_IntensityWhiteX1; AppLabel { x: 20; y: 20; text: 'Order 4711' } }");
+    WebServiceProvider overlay(std::make_shared<UiThreadViewServices>());
+    const CancellationSource calls;
+    int cancellations = 0;
+    const CancellationRegistration counting = calls.Token().Register([&cancellations] { ++cancellations; });
+    Await(overlay.ShowLoadingScreenAsync(calls));
+    Await(overlay.ShowLoadingScreenAsync(CancellationSource())); // Ignored: one overlay serves all calls.
+    window.Find(u"button.cancel"_s);
+    EXPECT_EQ(window.FindAll(u"WebServicePopup"_s).size(), 1);
+
+    window.ClickAt({5, 5});
+    window.PressKey(Qt::Key_Escape);
+    window.Settle();
+    EXPECT_TRUE(window.IsShown(u"WebServicePopup"_s));
+    EXPECT_FALSE(calls.IsCancellationRequested());
+
+    QTest::qWait(1300); // Until the text and the button have faded in.
+    window.SaveScreenshot(u"script_api/loading-overlay-light"_s);
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot(u"script_api/loading-overlay-dark"_s);
+    window.Click(u"button.cancel"_s);
+    window.Click(u"button.cancel"_s);
+    EXPECT_EQ(cancellations, 1);
+    EXPECT_TRUE(window.IsShown(u"WebServicePopup"_s));
+
+    Await(overlay.CloseLoadingScreenAsync());
+    window.WaitUntilGone(u"WebServicePopup"_s);
+}
+
+TEST(LoadingOverlay, ClosingNeverWaitsForAnOverlayThatIsNotThere) {
+    WebServiceProvider idle(std::make_shared<UiThreadViewServices>());
+    const Task<> closingNone = idle.CloseLoadingScreenAsync();
+    RunQueuedWork();
+    EXPECT_TRUE(closingNone.IsCompleted());
+
+    WebServiceProvider refused(std::make_shared<RefusingViewServices>());
+    Await(refused.ShowLoadingScreenAsync(CancellationSource()));
+    const Task<> closingRefused = refused.CloseLoadingScreenAsync();
+    RunQueuedWork();
+    EXPECT_TRUE(closingRefused.IsCompleted());
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,105 @@
+#include "script_api/platform/CustomizingPlatformService.h"
+
+#include "foundation/device/IApplicationConfiguration.h"
+#include "platform/desktop/PlatformServiceProvider.h"
+#include "script_api/UiThreadViewServices.h"
+#include "script_api/network/FakeSignIn.h"
+#include "support/desktop/FakeLauncher.h"
+#include "support/scripting/TestEngine.h"
+#include "support/services/ScopedService.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class RecordedConfiguration : public IApplicationConfiguration {
+public:
+    bool IsQuickActionBarEnabled() const override { return false; }
+    bool IsFloatingActionButtonEnabled() const override { return false; }
+    void SetActionBarBehavior(QuickActionBarBehavior behavior) override { Behavior = behavior; }
+    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return VerifyDuplicatedIds; }
+    void SetVerifyDuplicatedIdsSetting(bool value) override { VerifyDuplicatedIds = value; }
+
+    std::optional<QuickActionBarBehavior> Behavior;
+    bool VerifyDuplicatedIds = true;
+};
+
+class PlatformModule : public testing::Test {
+protected:
+    PlatformModule() {
+        js.Register(std::make_shared<CustomizingPlatformService>(
+            std::make_shared<PlatformServiceProvider>(launcher, temporary.path()), std::make_shared<FakeSignIn>(),
+            std::make_shared<UiThreadViewServices>(),
+            CustomizingPlatformService::Options{.Version = u"3.2.1.0"_s,
+                                                .VersionName = u"3.2.1"_s,
+                                                .VersionInformation = [this] { return versions; }}));
+        js.Load(u"var platform = require('platform/v1');"_s);
+    }
+
+    QStringList Opened() const {
+        QStringList opened;
+        for (const QUrl& uri : launcher->Opened)
+            opened.append(uri.toString(QUrl::FullyEncoded));
+        return opened;
+    }
+
+    QTemporaryDir temporary;
+    std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
+    QList<VersionInfo> versions;
+    TestEngine js;
+};
+
+TEST_F(PlatformModule, DialsTheDigitsAndNothingForANumberWithout) {
+    js.Run(u"await platform.callPhoneNumberAsync('+49 (0)89 123-45', {suppressNumber: true});"
+           u"await platform.callPhoneNumberAsync('0711', {suppressNumber: false});"
+           u"await platform.callPhoneNumberAsync('abc');"
+           u"await platform.callPhoneNumberAsync('123', {suppressNumber: 'yes'})"_s);
+    EXPECT_EQ(Opened(), (QStringList{u"tel:%2331%23+4908912345"_s, u"tel:0711"_s}));
+}
+
+TEST_F(PlatformModule, WritesAMailToTheGivenAddressesAndShowsAnAddressOnTheMap) {
+    js.Run(u"await platform.sendEmailAsync('Visit', 'Tomorrow', [' first@example.com ', '', null])"_s);
+    ASSERT_EQ(launcher->Opened.size(), 1);
+    QFile draft(launcher->Opened[0].toLocalFile());
+    ASSERT_TRUE(draft.open(QIODevice::ReadOnly));
+    const QByteArray mail = draft.readAll();
+    EXPECT_TRUE(mail.contains("first@example.com")) << mail.toStdString();
+    EXPECT_FALSE(mail.contains("Cc:")) << mail.toStdString();
+
+    js.Run(
+        u"await platform.navigateToAddressAsync('Main Street 1, Springfield'); await platform.navigateToAddressAsync('')"_s);
+    EXPECT_EQ(Opened().mid(1), (QStringList{u"geo:0,0?q=Main%20Street%201,%20Springfield"_s, u"geo:0,0?q="_s}));
+
+    EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(true));
+    launcher->HasApplication = false;
+    EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(false));
+}
+
+TEST_F(PlatformModule, GivesTheVersionsOfApplicationAndContent) {
+    EXPECT_EQ(
+        js.Eval(u"JSON.stringify(await platform.getVersionInfoAsync())"_s),
+        Value(R"({"App":{"Version":"3.2.1.0","VersionName":"3.2.1"},"Content":{"Version":"","VersionName":""}})"));
+    versions = {{u"app"_s, u"App"_s, u"1"_s}, {u"content"_s, u"Content"_s, u"2024.5"_s}};
+    EXPECT_EQ(js.Eval(u"(await platform.getVersionInfoAsync()).Content.VersionName"_s), Value("2024.5"));
+}
+
+TEST_F(PlatformModule, HandsTheAppConfigurationToTheClient) {
+    const auto configuration = std::make_shared<RecordedConfiguration>();
+    const ScopedService slot(Service::ApplicationConfiguration, configuration);
+    const auto set = [&](const QString& config) {
+        js.Run(u"platform.setAppConfig("_s + config + u")"_s);
+        Await(Executor::Ui()->RunAsync([] {}));
+        return std::pair(configuration->Behavior.value(), configuration->VerifyDuplicatedIds);
+    };
+    EXPECT_EQ(set(u"{quickActionBarConfig: 'OSDependent', verifyDuplicatedIds: true}"_s),
+              std::pair(QuickActionBarBehavior::OSDependent, true));
+    EXPECT_EQ(set(u"{}"_s), std::pair(QuickActionBarBehavior::ForceFAB, false));
+    EXPECT_EQ(set(u"{QuickActionBarConfig: 'osdependent'}"_s), std::pair(QuickActionBarBehavior::ForceFAB, false));
+    EXPECT_EQ(set(u"{quickActionBarConfig: '2'}"_s), std::pair(QuickActionBarBehavior::ScreenSizeDependent, false));
+}
+
+} // namespace
+} // namespace Korvid
