@@ -113,6 +113,12 @@ TEST_F(NetworkModule, SendsTheBodyAsJsonWithTheHeadersThatAreTexts) {
     EXPECT_EQ(server.Requests.size(), 1);
 }
 
+TEST_F(NetworkModule, ACallThatTimesOutResolvesWithNull) {
+    server.On("/api/slow", [](const auto&, QTcpSocket&) {}); // Never answers.
+    EXPECT_TRUE(js.Eval(u"await network.callWebServiceAsync('slow', 'GET', null, {timeout: 0.2})"_s).IsNull());
+    EXPECT_EQ(server.Requests.size(), 1);
+}
+
 TEST_F(NetworkModule, AnAnswerCutShortRejectsInsteadOfPassingForSuccess) {
     server.On("/api/cut", [](const auto&, QTcpSocket& connection) {
         connection.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{\"par");

@@ -7,6 +7,7 @@
 #include "support/desktop/FakeLauncher.h"
 #include "support/scripting/TestEngine.h"
 #include "support/services/ScopedService.h"
+#include "support/ui/TestWindow.h"
 
 #include <QTemporaryDir>
 
@@ -76,6 +77,14 @@ TEST_F(PlatformModule, WritesAMailToTheGivenAddressesAndShowsAnAddressOnTheMap) 
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(true));
     launcher->HasApplication = false;
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(false));
+}
+
+TEST_F(PlatformModule, DescribesTheDeviceWithoutItsPlainInstallationId) {
+    const TestWindow window;
+    const Value device = js.Eval(u"await platform.getDeviceInfoAsync()"_s);
+    EXPECT_EQ(device["Idiom"], Value("Desktop"));
+    EXPECT_EQ(device["SplitViewCapable"], Value("True"));
+    EXPECT_EQ(device["InstallId"], Value("install Id missing"));
 }
 
 TEST_F(PlatformModule, GivesTheVersionsOfApplicationAndContent) {
