@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace Korvid {
+
+/// One tab of a page, as the remote control finds it. UI thread.
+class ITabViewModel {
+public:
+    virtual ~ITabViewModel() = default;
+
+    /// Set by the page's script.
+    virtual QString Id() const = 0;
+};
+
+} // namespace Korvid

@@ -1,0 +1,145 @@
+#include "ui/shell/remote/HostMessages.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/values/Json.h"
+
+namespace Korvid {
+namespace {
+
+int RequiredInteger(const Value& message, const char* name) {
+    const Value& value = message[name];
+    if (!value.IsInteger())
+        throw FormatException(Format("The request's {} is not a whole number.", name));
+    return value.AsInt32();
+}
+
+QString OptionalText(const Value& path, const char* name) {
+    const Value& value = path[name];
+    if (value.IsNullOrUndefined())
+        return {};
+    if (!value.IsString())
+        throw FormatException(Format("The request's {} is not a text.", name));
+    return value.AsString();
+}
+
+HostResponse Failed(HostResponse response, HostResponseStatusCode code, QString message, const char* label) {
+    response.Status = HostResponseStatus::Failed;
+    response.StatusCode = code;
+    response.Message = std::move(message);
+    Log::LogError("AppRemoteControlError -> {}{}", label, response.Message);
+    return response;
+}
+
+/// The text of an id that may be missing, as the messages name it.
+QString OrNull(const QString& id) {
+    return id.isNull() ? u"null"_s : id;
+}
+
+} // namespace
+
+std::optional<HostRequest> HostRequest::Parse(const QByteArray& utf8) {
+    const Value message = ParseJson(utf8);
+    if (message.IsNull())
+        return std::nullopt;
+    if (!message.IsMap())
+        throw FormatException(u"The request is not a JSON object."_s);
+    HostRequest request{.Id = RequiredInteger(message, "Id"), .ActionType = RequiredInteger(message, "ActionType")};
+    const Value& path = message["Path"];
+    if (!path.IsNullOrUndefined() && !path.IsMap())
+        throw FormatException(u"The request's Path is not an object."_s);
+    request.Path = {
+        .NavigationLevelId = OptionalText(path, "NavigationLevelId"),
+        .PageId = OptionalText(path, "PageId"),
+        .TabId = OptionalText(path, "TabId"),
+        .ElementId = OptionalText(path, "ElementId"),
+        .ElementSubId = OptionalText(path, "ElementSubId"),
+        .TabContentId = OptionalText(path, "TabContentId"),
+        .ScrollToChildId = OptionalText(path, "ScrollToChildId"),
+    };
+    return request;
+}
+
+HostResponse& HostResponse::Succeed(QString message) {
+    Status = HostResponseStatus::Success;
+    StatusCode = HostResponseStatusCode::Success;
+    Message = std::move(message);
+    return *this;
+}
+
+QByteArray HostResponse::ToJson() const {
+    ValueMap message{{"Id", Id},
+                     {"ActionType", ActionType},
+                     {"Status", int(Status)},
+                     {"StatusCode", int(StatusCode)},
+                     {"Message", Message}};
+    if (ActionType == int(RemoteControl::ActionType::GetElementInfo))
+        message.Append(u"Info"_s, Info);
+    if (ActionType == int(RemoteControl::ActionType::GetMainMenuInfo))
+        message.Append(u"MainMenuInfo"_s, MainMenuInfo);
+    return Korvid::ToJson(Value(std::move(message)));
+}
+
+namespace ErrorHostResponseFactory {
+
+using Code = HostResponseStatusCode;
+
+HostResponse NavigationLevelNotFoundError(HostResponse response, const QString& level) {
+    return Failed(std::move(response), Code::NavigationLevelNotFound,
+                  Format("Navigation Level ({}) was not found.", OrNull(level)), "NavigationLevelNotFoundError : ");
+}
+
+HostResponse PageNotFoundError(HostResponse response, const QString& pageId, const QString& currentPageId) {
+    return Failed(std::move(response), Code::PageNotFound,
+                  Format("The Page ({}) was not found. Current Page is {}", OrNull(pageId), OrNull(currentPageId)),
+                  "PageNotFoundError : ");
+}
+
+HostResponse PageHasNoAccessToElementsError(HostResponse response) {
+    return Failed(std::move(response), Code::PageHasNoAccessToElements, u"Page has no access to elements"_s,
+                  "PageHasNoAccessToElementsError : ");
+}
+
+HostResponse PageHasNoTabsError(HostResponse response, const QString& pageId) {
+    return Failed(std::move(response), Code::PageWithoutTabs,
+                  Format("Could not found the tab in Page '{}').", OrNull(pageId)), "PageHasNoTabsError : ");
+}
+
+HostResponse TabContentNotFoundError(HostResponse response, const QString& tabContentId,
+                                     const QString& currentTabContentId) {
+    return Failed(
+        std::move(response), Code::TabContentNotFound,
+        Format("Tab ({}) was not found. Current Tab is {}", OrNull(tabContentId), OrNull(currentTabContentId)),
+        "TabContentNotFoundError : ");
+}
+
+HostResponse PageNotScrollableError(HostResponse response) {
+    return Failed(std::move(response), Code::PageNotScrollable, u"Page is not scrollable"_s,
+                  "PageNotScrollableError : ");
+}
+
+HostResponse ElementNotFoundError(HostResponse response, const QString& elementId, const QString& elementSubId) {
+    QString message = u"Could not found the element with id "_s + elementId;
+    if (!elementSubId.isEmpty())
+        message += u" or sub element with id "_s + elementSubId;
+    return Failed(std::move(response), Code::ElementNotFound, std::move(message), "ElementNotFoundError : ");
+}
+
+HostResponse TabIdNotFoundError(HostResponse response, const QString& tabId, const QString& currentPageId,
+                                const QString& allCurrentTabIds) {
+    return Failed(std::move(response), Code::TabWithCurrentIdNotFound,
+                  Format("No Tab was found with the id : ({}), check id or other details. Current Page is {}, These "
+                         "are the Current Ids of the Tabs : ({})",
+                         OrNull(tabId), OrNull(currentPageId), allCurrentTabIds),
+                  "TabIdNotFoundError : ");
+}
+
+HostResponse PageDoesNotSupportTabsError(HostResponse response, const QString& currentPageId) {
+    return Failed(
+        std::move(response), Code::PageNotSupportTabs,
+        Format("Current Page with Id : ({}) does not support tabs, check id or other details.", OrNull(currentPageId)),
+        "ModelIsNotIBasePageViewModelError : ");
+}
+
+} // namespace ErrorHostResponseFactory
+
+} // namespace Korvid
