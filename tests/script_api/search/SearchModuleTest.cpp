@@ -1,6 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/values/Json.h"
 #include "script_api/search/CustomizingSearchService.h"
+#include "script_api/search_manager/ISearchTelemetry.h"
 #include "script_api/search_manager/SearchManager.h"
 #include "support/core/ExpectThrows.h"
 #include "support/data/TestData.h"
@@ -10,6 +11,23 @@
 
 namespace Korvid {
 namespace {
+
+/// Notes the laps of each watch, and when the watch is done.
+class RecordingTelemetry final : public ISearchTelemetry {
+public:
+    std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString& eventName) override {
+        struct Watch final : ITelemetryAnalyticsWatch {
+            Watch(QStringList& laps, QString name) : Laps(laps) { Laps.append(name); }
+            ~Watch() override { Laps.append(u"done"_s); }
+            void Start() override {}
+            void Lap(const QString& label) override { Laps.append(label); }
+            QStringList& Laps;
+        };
+        return std::make_unique<Watch>(Laps, eventName);
+    }
+
+    QStringList Laps;
+};
 
 /// The scripts' handlers over a real database: a customer, a part and a piece of equipment all mention "pump".
 class SearchModuleTest : public testing::Test {
@@ -41,7 +59,8 @@ protected:
     TestData data;
     const std::shared_ptr<CustomizingSearchService> search =
         std::make_shared<CustomizingSearchService>(data.Js.Engine());
-    SearchManager manager{data.Manager(), data.Manager(), search};
+    const std::shared_ptr<RecordingTelemetry> telemetry = std::make_shared<RecordingTelemetry>();
+    SearchManager manager{data.Manager(), data.Manager(), search, telemetry};
 };
 
 TEST_F(SearchModuleTest, ARestrictedSearchRunsOnlyTheHandlersOfTheTypesThatItNames) {
@@ -62,6 +81,9 @@ TEST_F(SearchModuleTest, ARestrictedSearchRunsOnlyTheHandlersOfTheTypesThatItNam
                                                      "parts Part p2 valve start"}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Search for 'pump' on BOs: Part, Equipment started...")) << log.Text();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Search for 'valve' on BOs: All started...")) << log.Text();
+
+    EXPECT_EQ(telemetry->Laps, (QStringList{"Search", "DB Search", "BO Query & Customizing", "done", "Search",
+                                            "DB Search", "BO Query & Customizing", "done"}));
 
     EXPECT_EQ(Search("pump", QStringList{"Equipment"}), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Search for 'pump' on BOs: Equipment yield no results: no handler "
@@ -106,6 +128,8 @@ TEST_F(SearchModuleTest, WithoutHandlersOrHitsNothingIsAskedOfTheScripts) {
     EXPECT_EQ(Search("pump"), QStringList());
     EXPECT_EQ(data.Js.Eval("calls"), Value(ValueList{"ran", "ran"}));
 
+    EXPECT_EQ(Await(manager.GetBusinessObjectAsync("Part", {"p2", "gone"})).size(), 1);
+
     Await(search->ResetAsync());
     EXPECT_EQ(Search("pump"), std::nullopt);
     EXPECT_TRUE(Await(search->ProcessSearchResults({}, {{"Part", {{"Part", "p1"}}}}, "pump", {})).empty());
@@ -120,6 +144,7 @@ TEST_F(SearchModuleTest, ACancelledSearchEndsBeforeTheDatabaseAndUnreadableAnswe
                      {.Term = "pump"}, [&](auto) { called = true; }, cancelled.Token())),
                  OperationCanceledException);
     EXPECT_FALSE(called);
+    EXPECT_EQ(telemetry->Laps, (QStringList{"Search", "done"}));
     EXPECT_EQ(data.Js.Eval("calls"), Value(ValueList{}));
 
     EXPECT_EQ(data.Js.ErrorOf("search.registerSearch('Order', 'not a function')"),
