@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="ButtonClose"><translation>Cerrar</translation></message>
+    <message id="ButtonOpen"><translation>Abrir</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>Opción no disponible</translation></message>
+</context>
+</TS>

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="LoginFailedCorruptUserdata"><translation>Lamentablemente, no se ha podido iniciar sesión. Si el problema continúa, póngase en contacto con nuestro soporte y envíenos un informe de diagnóstico.</translation></message>
+    <message id="EnvironmentNotFound"><translation>Ya no tiene acceso al entorno seleccionado ({0}). El entorno se ha eliminado o se ha revocado su autorización de acceso. Puede cerrar la sesión o ponerse en contacto con su administrador del sistema para recuperar el acceso.</translation></message>
+    <message id="MultitenantHubLogoutNeeded"><translation>El servidor hub se ha modificado para admitir varios entornos. Debe cerrar la sesión y volver a iniciarla.</translation></message>
+    <message id="SslPolicyErrors"><translation>No se ha podido establecer una conexión segura con el servidor. Si la inspección SSL está activada, desactívela para los servicios necesarios. &#13;&#10;&#13;&#10;Nombre del certificado raíz que no es de confianza: {0}</translation></message>
+    <message id="NoConnectionErrorMessage"><translation>Lo sentimos, parece que el servidor tiene un problema. Inténtelo de nuevo más tarde.&#13;&#10;Si el problema continúa, póngase en contacto con nuestro soporte.</translation></message>
+    <message id="CorrectTimeOnDevice"><translation>Es posible que la hora del sistema de su dispositivo no sea correcta. Corrija la hora o active el ajuste automático de la hora.</translation></message>
+    <message id="Unknown_Error"><translation>Se ha producido un error inesperado</translation></message>
+    <message id="BackendDoesNotSupportTambrel"><translation>El backend seleccionado no está configurado por completo para TAMBREL.</translation></message>
+    <message id="UserChangedOnRestoreRefresh"><translation>En este momento no puede iniciar sesión con otro usuario. Inicie sesión con {0}.</translation></message>
+    <message id="ReloginHeader"><translation>La autenticación ha caducado</translation></message>
+    <message id="ReloginDescription"><translation>Vuelva a iniciar sesión con sus últimos datos de acceso ({0})</translation></message>
+    <message id="Relogin"><translation>Volver a iniciar sesión</translation></message>
+    <message id="InfrastructureChange"><translation>Cambio de infraestructura</translation></message>
+</context>
+</TS>

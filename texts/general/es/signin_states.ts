@@ -1,0 +1,13 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="LoginNoConnectionMessage"><translation>Sin conexión con el servidor</translation></message>
+    <message id="LoginGenericErrorMessage"><translation>No se puede acceder al servidor. Compruebe su conexión a Internet.&#13;&#10;Si el problema continúa, póngase en contacto con nuestro soporte.</translation></message>
+    <message id="Retry"><translation>Reintentar</translation></message>
+    <message id="Login_OldData_Title"><translation>Acción necesaria</translation></message>
+    <message id="FatalErrorState_Header"><translation>Error inesperado</translation></message>
+    <message id="FatalErrorState_Description"><translation>Se ha producido un error inesperado.</translation></message>
+    <message id="Logout"><translation>Cerrar sesión</translation></message>
+    <message id="LoggedInUserInfo_Offline_Dialog_Text"><translation>Está sin conexión o el servidor no está disponible. Si cierra la sesión, no podrá volver a iniciarla hasta que tenga conexión o el servidor vuelva a estar disponible.</translation></message>
+</context>
+</TS>

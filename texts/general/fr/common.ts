@@ -1,0 +1,10 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
+    <message id="ApiDurationFormatWithDays"><translation>{0} j {1}:{2}</translation></message>
+    <message id="Cancel"><translation>Annuler</translation></message>
+    <message id="ErrorDescription"><translation>Désolé, cela n&apos;a pas fonctionné</translation></message>
+    <message id="ErrorTitle"><translation>Une erreur est survenue</translation></message>
+</context>
+</TS>

@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="ButtonClose"><translation>Fermer</translation></message>
+    <message id="ButtonOpen"><translation>Ouvrir</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>Option non disponible</translation></message>
+</context>
+</TS>

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="LoginFailedCorruptUserdata"><translation>Malheureusement, la connexion a échoué. Si le problème persiste, veuillez contacter notre support et nous envoyer un rapport de diagnostic.</translation></message>
+    <message id="EnvironmentNotFound"><translation>Vous n&apos;avez plus accès à l&apos;environnement sélectionné ({0}). L&apos;environnement a été supprimé ou votre autorisation d&apos;accès a été révoquée. Vous pouvez vous déconnecter ou contacter votre administrateur système pour rétablir l&apos;accès.</translation></message>
+    <message id="MultitenantHubLogoutNeeded"><translation>Le serveur hub a été modifié pour prendre en charge plusieurs environnements. Vous devez vous déconnecter puis vous reconnecter.</translation></message>
+    <message id="SslPolicyErrors"><translation>Impossible d&apos;établir une connexion sécurisée avec le serveur. Si l&apos;inspection SSL est activée, veuillez la désactiver pour les services nécessaires. &#13;&#10;&#13;&#10;Nom du certificat racine non approuvé : {0}</translation></message>
+    <message id="NoConnectionErrorMessage"><translation>Désolé, le serveur semble rencontrer un problème. Veuillez réessayer plus tard.&#13;&#10;Si le problème persiste, veuillez contacter notre support.</translation></message>
+    <message id="CorrectTimeOnDevice"><translation>L&apos;heure système de votre appareil n&apos;est peut-être pas correcte. Veuillez corriger l&apos;heure ou activer le réglage automatique de l&apos;heure.</translation></message>
+    <message id="Unknown_Error"><translation>Une erreur inattendue s&apos;est produite</translation></message>
+    <message id="BackendDoesNotSupportTambrel"><translation>Le backend sélectionné n&apos;est pas entièrement configuré pour TAMBREL.</translation></message>
+    <message id="UserChangedOnRestoreRefresh"><translation>Vous ne pouvez pas vous connecter avec un autre utilisateur pour le moment. Veuillez vous connecter avec {0}.</translation></message>
+    <message id="ReloginHeader"><translation>Authentification expirée</translation></message>
+    <message id="ReloginDescription"><translation>Veuillez vous reconnecter avec vos derniers identifiants ({0})</translation></message>
+    <message id="Relogin"><translation>Se reconnecter</translation></message>
+    <message id="InfrastructureChange"><translation>Changement d&apos;infrastructure</translation></message>
+</context>
+</TS>

@@ -1,0 +1,13 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="LoginNoConnectionMessage"><translation>Aucune connexion au serveur</translation></message>
+    <message id="LoginGenericErrorMessage"><translation>Impossible de joindre le serveur. Veuillez vérifier votre connexion Internet.&#13;&#10;Si le problème persiste, veuillez contacter notre support.</translation></message>
+    <message id="Retry"><translation>Réessayer</translation></message>
+    <message id="Login_OldData_Title"><translation>Action requise</translation></message>
+    <message id="FatalErrorState_Header"><translation>Erreur inattendue</translation></message>
+    <message id="FatalErrorState_Description"><translation>Une erreur inattendue s&apos;est produite.</translation></message>
+    <message id="Logout"><translation>Se déconnecter</translation></message>
+    <message id="LoggedInUserInfo_Offline_Dialog_Text"><translation>Vous êtes hors ligne ou le serveur n&apos;est pas disponible. Si vous vous déconnectez, vous ne pourrez pas vous reconnecter tant que vous ne serez pas en ligne ou que le serveur ne sera pas de nouveau disponible.</translation></message>
+</context>
+</TS>
