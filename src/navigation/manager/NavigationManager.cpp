@@ -301,6 +301,9 @@ Task<> NavigationManager::NavigateUnderLockAsync(NavigationUri target, Show show
     if (const auto current = CurrentEntry();
         current && NavigationUtils::HasSameIdentity(current->NavigationUri(), target)) {
         UpdatePageWithNewNavigationParameters(*current, target);
+        // The module must not open the pages that were just removed above this one when it is shown again.
+        if (removed > 0)
+            failure = co_await ErrorOf(StoreViewStateAsync(current, moduleId.isEmpty() ? CurrentModuleId() : moduleId));
     } else {
         if (const auto saved = preserveViewService_->RestoreViewState(NavigationUtils::GetIdentity(target)))
             target.SetActionSpecificState(DictionaryUtils::Merge(target.ActionSpecificState(), *saved));

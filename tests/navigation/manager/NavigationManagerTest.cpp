@@ -308,6 +308,21 @@ TEST_F(NavigationManagerTest, ARootNavigationReplacesAllPagesOrRestoresTheModule
     EXPECT_EQ(Stack(), QStringList{"Search"});
 }
 
+TEST_F(NavigationManagerTest, AModuleOpensAgainOnlyThePagesThatWereLeftOpen) {
+    shell->MenuEntry = u"orders"_s;
+    Open({u"Orders"_s, u"Detail"_s, u"Edit"_s, u"Lines"_s});
+    // Lines hands Detail another mode, which closes Edit and Lines above it.
+    Await(navigation->NavigateToAsync(Page(u"Detail"_s), Page(u"Detail"_s, {{"mode", "refresh"}})));
+    EXPECT_EQ(Stack(), (QStringList{"Detail", "Orders"}));
+    EXPECT_EQ(Changes, (QStringList{"back Lines", "back Edit"}));
+
+    shell->MenuEntry = u"dashboard"_s;
+    Await(navigation->NavigateToRootAsync(Page(u"Dashboard"_s), u"dashboard"_s, true));
+    shell->MenuEntry = u"orders"_s;
+    Await(navigation->NavigateToRootAsync(Page(u"Ignored"_s), u"orders"_s, true));
+    EXPECT_EQ(Stack(), (QStringList{"Detail", "Orders"}));
+}
+
 TEST_F(NavigationManagerTest, AModuleWhoseRootIsRejectedRestoresNoPages) {
     shell->MenuEntry = u"orders"_s;
     Open({u"Orders"_s, u"Detail"_s});
