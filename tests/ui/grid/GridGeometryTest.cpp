@@ -67,6 +67,31 @@ TEST(GridGeometryTest, ChildrenStackInTheirOwnColumns) {
     EXPECT_EQ(GridGeometry::Compute(settings, {}, 568, {}).SizeRequest, QSizeF(568, 0));
 }
 
+TEST(GridGeometryTest, ChildrenArePlacedByRankNotByTheirOrder) {
+    // Three sections with one, two and three cards; in M the last two cards are ranked against their order.
+    const QList<std::pair<qreal, ResponsiveGridLayoutData>> sample{
+        {20, ResponsiveGridLayoutData::Get(P{0, 4, 1}, P{0, 8, 1}, P{2, 8, 1})},
+        {50, ResponsiveGridLayoutData::Get(P{0, 4, 2}, P{0, 8, 2}, P{2, 8, 2})},
+        {20, ResponsiveGridLayoutData::Get(P{0, 4, 3}, P{0, 8, 3}, P{2, 8, 3})},
+        {70, ResponsiveGridLayoutData::Get(P{0, 4, 4}, P{0, 4, 4}, P{2, 4, 4})},
+        {100, ResponsiveGridLayoutData::Get(P{0, 4, 5}, P{4, 4, 5}, P{6, 4, 5})},
+        {20, ResponsiveGridLayoutData::Get(P{0, 4, 6}, P{0, 8, 6}, P{0, 12, 6})},
+        {200, ResponsiveGridLayoutData::Get(P{0, 4, 7}, P{0, 4, 7}, P{0, 4, 7})},
+        {90, ResponsiveGridLayoutData::Get(P{0, 4, 8}, P{4, 4, 9}, P{4, 4, 8})},
+        {90, ResponsiveGridLayoutData::Get(P{0, 4, 9}, P{4, 4, 8}, P{8, 4, 9})},
+    };
+    QList<ResponsiveGridLayoutData> children;
+    for (const auto& child : sample)
+        children += child.second;
+    const auto data = GridGeometry::Compute({.ColumnSpacing = 16, .RowSpacing = 16}, children, 800,
+                                            [&](qsizetype index, qreal) { return sample[index].first; });
+    ASSERT_EQ(data.WidthSizeType, WidthSizeType::M);
+    const auto &second = data.ChildrenPositions[7], &third = data.ChildrenPositions[8];
+    EXPECT_EQ(second.x(), third.x());
+    EXPECT_EQ(second.y(), third.y() + 90 + 16);
+    EXPECT_EQ(data.SizeRequest.height(), data.ChildrenPositions[6].bottom());
+}
+
 TEST(GridGeometryTest, OutOfGridPositionsArePulledIntoIt) {
     const QList<ResponsiveGridLayoutData> children{ResponsiveGridLayoutData::Get({2, 8, 0}, {}, {}),
                                                    ResponsiveGridLayoutData::Get({9, 0, 1}, {}, {})};
