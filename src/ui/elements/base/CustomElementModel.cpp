@@ -1,0 +1,127 @@
+#include "ui/elements/base/CustomElementModel.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/observables/ChangeBatch.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/elements/factory/IUiIntrinsicElementFactory.h"
+
+#include <QElapsedTimer>
+
+namespace Korvid {
+
+namespace {
+
+/// The trace lines of one update, each with the time since the one before.
+class UpdateTrace {
+public:
+    explicit UpdateTrace(QString id) : id_(std::move(id)) {
+        total_.start();
+        step_.start();
+    }
+
+    void Step(const char* what) { Log::LogTrace("'{}': {} (+{}ms)", id_, what, step_.restart()); }
+    qint64 Elapsed() const { return total_.elapsed(); }
+
+private:
+    QString id_;
+    QElapsedTimer total_;
+    QElapsedTimer step_;
+};
+
+} // namespace
+
+CustomElementModel::CustomElementModel(JsObjectPtr element, QString id, double sortOrder, JsObjectPtr layout)
+    : id_(std::move(id)), element_(std::move(element)) {
+    SetSortOrder(sortOrder);
+    SetElementLayout(std::move(layout));
+}
+
+Task<std::shared_ptr<CustomElementModel>> CustomElementModel::CreateAsync(JsObjectPtr element, double sortOrder) {
+    const QString id = element ? IdOf(*element) : QString();
+    auto slot = Make<CustomElementModel>(element, id, sortOrder, nullptr);
+    co_await slot->UpdateAsync(element, sortOrder, nullptr);
+    co_return slot;
+}
+
+QString CustomElementModel::IdOf(const IJsObject& element) {
+    const Value own = element.GetProperty("id");
+    return own.IsString() ? own.AsString() : element.GetOrEmpty("props")->GetProperty("id").StringOr();
+}
+
+Task<> CustomElementModel::UpdateAsync(JsObjectPtr element, double sortOrder, JsObjectPtr layout) {
+    element_ = std::move(element);
+    SetSortOrder(sortOrder);
+    SetElementLayout(std::move(layout));
+    updateRequired_ = true;
+    return UpdateIfNeededAsync();
+}
+
+Task<> CustomElementModel::UpdateIfNeededAsync() {
+    const auto self = Shared(this);
+    const auto guard = co_await modelUpdateLock_.LockAsync();
+    if (!updateRequired_)
+        co_return;
+    updateRequired_ = false;
+    UpdateTrace trace(id_);
+    Log::LogTrace("'{}': Calling generator function", id_);
+    std::exception_ptr failure;
+    try {
+        co_await ApplyAsync(element_);
+        Log::LogTrace("'{}': Model update done ({}ms)", id_, trace.Elapsed());
+    } catch (const OperationCanceledException&) {
+        Log::LogFatalException(std::current_exception(),
+                               u"Implementation issue and possible deadlock. A "
+                               "CancellationToken (Likely from Lib) was not properly handled"_s);
+        updateRequired_ = true;
+        Log::LogTrace("'{}': Model update cancelled ({}ms)", id_, trace.Elapsed());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Log::LogErrorException(failure, Format("'{}': Model update failed ({}ms)", id_, trace.Elapsed()));
+        const ChangeBatch batch;
+        SetElementType({});
+        SetModel(Service::UiIntrinsicElementFactory->GetErrorElementModel(failure));
+    }
+    SetShouldRender(Model() != nullptr);
+    initialModelUpdateDone_.TrySetCompleted();
+}
+
+Task<> CustomElementModel::ApplyAsync(JsObjectPtr element) {
+    if (!element) {
+        const ChangeBatch batch;
+        SetElementType({});
+        SetModel(nullptr);
+        co_return;
+    }
+    UpdateTrace trace(id_);
+    const QString type = element->GetProperty("type").StringOr();
+    const JsObjectPtr props = element->GetOrEmpty("props");
+    const JsObjectPtr children = element->GetOrEmpty("children");
+    trace.Step("Get element base props");
+    if (const auto model = Model(); model && !type.isNull() && type == ElementType()) {
+        model->Update(*props, *children);
+        co_await model->UpdateAsync(props);
+        trace.Step("Model could be reused, updated");
+        co_return;
+    }
+    SetElementType(type);
+    const auto model = Service::UiIntrinsicElementFactory->GetModel(type, *props, *children);
+    if (model)
+        co_await model->UpdateAsync(props);
+    trace.Step("Created new model");
+    SetModel(model);
+    trace.Step("Set new model");
+}
+
+Task<std::shared_ptr<ElementModelBase>> CustomElementModel::GetModelAsync() {
+    const auto self = Shared(this);
+    co_await initialModelUpdateDone_.GetTask();
+    {
+        const auto guard = co_await modelUpdateLock_.LockAsync();
+    }
+    co_return Model();
+}
+
+} // namespace Korvid

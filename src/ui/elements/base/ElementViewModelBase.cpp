@@ -1,0 +1,24 @@
+#include "ui/elements/base/ElementViewModelBase.h"
+
+#include "foundation/services/Service.h"
+#include "navigation/INavigationManager.h"
+
+namespace Korvid {
+
+ElementViewModelBase::ElementViewModelBase(std::shared_ptr<ICustomElementModel> slot,
+                                           std::shared_ptr<ElementModelBase> model)
+    : slot_(std::move(slot)), model_(std::move(model)) {}
+
+bool ElementViewModelBase::tap(QObject* sender) {
+    if (const auto uri = model_->ActionUri()) {
+        Detach(Service::Navigation->NavigateToAsync(*uri));
+        return true;
+    }
+    const auto command = model_->ActionAsync();
+    if (!command || !command->CanExecute(QVariant::fromValue(sender)))
+        return false;
+    command->Execute(QVariant::fromValue(sender));
+    return true;
+}
+
+} // namespace Korvid

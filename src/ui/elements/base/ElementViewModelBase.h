@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/colors/ColorStyle.h"
+#include "framework/commands/ICommand.h"
+#include "framework/observables/Properties.h"
+#include "ui/elements/base/ElementModelBase.h"
+#include "ui/elements/base/ICustomElementModel.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// What every element's view-model has: its ids, its selection and what a tap on its card does. Made by the element
+/// factory, once per (slot, model). Belongs to the UI thread.
+class ElementViewModelBase : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// The keyword and the script's id, as "textEdit:street": unique on a page, and the view's automation id.
+    DERIVED_PROPERTY(QString, Id, slot_->ElementType() + u':' + slot_->Id())
+    /// The script's id alone.
+    DERIVED_PROPERTY(QString, BaseId, slot_->Id())
+    DERIVED_PROPERTY(bool, IsSelected, slot_->IsSelected())
+    /// Whether a tap on the card leads somewhere or runs something.
+    DERIVED_PROPERTY(bool, IsTappable, model_->ActionUri().has_value() || model_->ActionAsync() != nullptr)
+    /// The colour of the card's border when the element chooses one; General_IntensityOutline stands for none.
+    DERIVED_PROPERTY(Korvid::ApplicationStyle, BorderColorStyle, ChosenBorderColorStyle())
+    DERIVED_PROPERTY(bool, HasBorderColorStyle, ChosenBorderColorStyle() != ApplicationStyle::General_IntensityOutline)
+    /// Whether the list puts a frame around the element, and whether that frame adds its padding.
+    DERIVED_PROPERTY(bool, WrapInContainer, WrapsInContainer())
+    DERIVED_PROPERTY(bool, NoPadding, HasNoPadding())
+
+public:
+    ElementViewModelBase(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<ElementModelBase> model);
+
+    const std::shared_ptr<ICustomElementModel>& Slot() const { return slot_; }
+    const std::shared_ptr<ElementModelBase>& ElementModel() const { return model_; }
+    std::optional<NavigationUri> ActionUri() const { return model_->ActionUri(); }
+    std::shared_ptr<ICommand> TapCommand() const { return model_->ActionAsync(); }
+
+    /// What a tap on the card does: it follows ActionUri, or else runs TapCommand if that can run. Tells whether it
+    /// did either, for the press animation.
+    Q_INVOKABLE bool tap(QObject* sender);
+
+protected:
+    virtual ApplicationStyle ChosenBorderColorStyle() { return ApplicationStyle::General_IntensityOutline; }
+    virtual bool WrapsInContainer() { return true; }
+    virtual bool HasNoPadding() { return false; }
+
+    const std::shared_ptr<ICustomElementModel> slot_;
+    const std::shared_ptr<ElementModelBase> model_;
+};
+
+} // namespace Korvid

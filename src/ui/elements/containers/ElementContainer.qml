@@ -1,0 +1,79 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Elements
+import Tambrel.Theme
+
+// An element of a list in the frame that it gets: the list's usual one, or the one that the element asks for. A tap
+// on the frame follows the element's link or runs its action, and the frame gives way while it does.
+Item {
+    id: root
+
+    required property ElementViewModelBase viewModel
+    // The frame of the list's elements that ask for nothing else.
+    property int usualKind: ElementContainerKind.Card
+
+    readonly property int kind: !viewModel.WrapInContainer ? ElementContainerKind.Plain
+                              : usualKind === ElementContainerKind.WithLine ? ElementContainerKind.WithLine
+                              : ElementContainerKind.Card
+    readonly property real padding: viewModel.NoPadding ? 0 : 16
+
+    objectName: "container_" + viewModel.Id
+    implicitHeight: frame.implicitHeight
+    height: implicitHeight
+
+    function tap() {
+        if (root.viewModel.tap(root))
+            press.play();
+    }
+
+    PressAnimation { id: press; item: root }
+
+    Loader {
+        id: frame
+
+        width: root.width
+        height: root.height
+        sourceComponent: root.kind === ElementContainerKind.Card ? card
+                       : root.kind === ElementContainerKind.WithLine ? withLine : plain
+    }
+
+    // Qt 6.4's Loader refuses the bound components that would let the linter see `root`.
+    // qmllint disable unqualified
+    Component {
+        id: card
+
+        CardContainerView {
+            padding: root.padding
+            isSelected: root.viewModel.IsSelected
+            defaultBorderColorStyle: root.viewModel.HasBorderColorStyle ? root.viewModel.BorderColorStyle
+                                                                         : ApplicationStyle.General_IntensityOutline
+            borderWidth: root.viewModel.HasBorderColorStyle ? 1 : 0
+
+            ViewHost { width: parent.width; viewModel: root.viewModel }
+            TapHandler { enabled: root.viewModel.IsTappable; onTapped: root.tap() }
+        }
+    }
+
+    Component {
+        id: withLine
+
+        ElementWithLineContainerView {
+            padding: root.padding
+
+            ViewHost { width: parent.width; viewModel: root.viewModel }
+            TapHandler { enabled: root.viewModel.IsTappable; onTapped: root.tap() }
+        }
+    }
+
+    Component {
+        id: plain
+
+        ElementContainerView {
+            padding: root.padding
+
+            ViewHost { width: parent.width; viewModel: root.viewModel }
+            TapHandler { enabled: root.viewModel.IsTappable; onTapped: root.tap() }
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/caching/ObjectCache.h"
+#include "ui/elements/base/ElementModelBase.h"
+#include "ui/elements/base/ICustomElementModel.h"
+#include "ui/elements/factory/IUiIntrinsicElementFactory.h"
+
+namespace Korvid {
+
+/// Turns the elements of a script's page into models and view-models by the ElementRegistry's rows. Each (slot,
+/// model) has one view-model while anyone shows it. Belongs to the UI thread.
+class UiFactory : public IUiIntrinsicElementFactory {
+public:
+    UiFactory();
+
+    std::shared_ptr<ElementModelBase> GetModel(const QString& type, const IJsObject& props,
+                                               const IJsObject& children) override;
+    std::shared_ptr<ElementModelBase> GetErrorElementModel(const std::exception_ptr& error) override;
+    std::shared_ptr<QObject> GetViewModel(const std::shared_ptr<ICustomElementModel>& slot,
+                                          const std::shared_ptr<ElementModelBase>& model) override;
+    std::shared_ptr<QObject> GetViewModel(const std::shared_ptr<ICustomElementModel>& slot) override;
+    Task<std::shared_ptr<QObject>> GetViewModelAsync(JsObjectPtr element) override;
+
+    /// An error element with texts of its own.
+    static std::shared_ptr<ElementModelBase> CreateErrorElementModel(QString title, QString description,
+                                                                     QString errorMessage, QString callstack);
+
+private:
+    using ElementKey = WeakObjectCacheKey<ICustomElementModel, ElementModelBase>;
+
+    static std::shared_ptr<QObject> CreateViewModel(const ElementKey& key);
+
+    ObjectCache<ElementKey, QObject> elementViewModelCache_;
+};
+
+} // namespace Korvid

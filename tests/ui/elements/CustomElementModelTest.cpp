@@ -1,0 +1,122 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "ui/elements/ElementsTest.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+#include "ui/elements/error/ErrorElementModel.h"
+#include "ui/elements/factory/ElementRegistry.h"
+
+namespace Korvid {
+namespace {
+
+/// Counts its updates, can be told to fail, and waits for a script in its asynchronous part.
+class NoteElementModel : public ElementModelBase {
+    STORED_VALUE(QString, Text)
+
+public:
+    void Update(const IJsObject& props, const IJsObject&) override {
+        ++updates;
+        if (props.GetOr("fails", false))
+            throw JsApiInvalidUsageException(u"The note has no text."_s);
+        SetText(props.GetOr("text", QString()));
+    }
+
+    Task<> UpdateAsync(JsObjectPtr props) override {
+        if (const JsObjectPtr wait = AsJsObject(props->GetProperty("waitAsync")))
+            co_await wait->CallAsyncThisAsync();
+    }
+
+    int updates = 0;
+};
+
+REGISTER_ELEMENT_KEYWORD("noteElement", [] { return Make<NoteElementModel>(); });
+REGISTER_ELEMENT_KEYWORD("otherNoteElement", [] { return Make<NoteElementModel>(); });
+
+std::shared_ptr<NoteElementModel> AsNote(const std::shared_ptr<ElementModelBase>& model) {
+    return std::dynamic_pointer_cast<NoteElementModel>(model);
+}
+
+using CustomElementModelTest = ElementsTest;
+
+TEST_F(CustomElementModelTest, UpdatesItsModelWhileTheKeywordStaysAndReplacesItOtherwise) {
+    const auto slot = SlotOf("({ type: 'noteElement', props: { text: 'a' } })");
+    const auto first = AsNote(slot->Model());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(slot->ElementType(), "noteElement");
+    EXPECT_TRUE(slot->ShouldRender());
+
+    Await(slot->UpdateAsync(js.Snapshot("({ type: 'noteElement', props: { text: 'b' } })"), 2, nullptr));
+    EXPECT_EQ(slot->Model(), first);
+    EXPECT_EQ(first->Text(), "b");
+    EXPECT_EQ(first->updates, 2);
+    EXPECT_EQ(slot->SortOrder(), 2);
+
+    // Nothing given since: nothing to do.
+    Await(slot->UpdateIfNeededAsync());
+    EXPECT_EQ(first->updates, 2);
+
+    Await(slot->UpdateAsync(js.Snapshot("({ type: 'otherNoteElement', props: { text: 'c' } })"), 2, nullptr));
+    ASSERT_NE(slot->Model(), first);
+    EXPECT_EQ(AsNote(slot->Model())->Text(), "c");
+    EXPECT_EQ(slot->ElementType(), "otherNoteElement");
+}
+
+TEST_F(CustomElementModelTest, AFailedUpdateLeavesAnErrorElementAndTheNextRecovers) {
+    const auto slot = SlotOf("({ type: 'noteElement', props: { text: 'a' } })");
+    Await(slot->UpdateAsync(js.Snapshot("({ type: 'noteElement', props: { fails: true } })"), 0, nullptr));
+    const auto error = std::dynamic_pointer_cast<ErrorElementModel>(slot->Model());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->ErrorMessage(), "The note has no text.");
+    EXPECT_EQ(error->Title(), "An Error Occurred");
+    EXPECT_TRUE(error->Callstack().contains("The note has no text.")) << error->Callstack();
+    EXPECT_EQ(slot->ElementType(), QString());
+    EXPECT_TRUE(slot->ShouldRender());
+
+    // The failed keyword is forgotten, so the same keyword builds a new model.
+    Await(slot->UpdateAsync(js.Snapshot("({ type: 'noteElement', props: { text: 'd' } })"), 0, nullptr));
+    ASSERT_NE(AsNote(slot->Model()), nullptr);
+    EXPECT_EQ(AsNote(slot->Model())->Text(), "d");
+}
+
+TEST_F(CustomElementModelTest, NoElementMeansNoModelAndNothingToRender) {
+    const auto slot = SlotOf("({ type: 'noteElement', props: {} })");
+    Await(slot->UpdateAsync(nullptr, 0, nullptr));
+    EXPECT_EQ(slot->Model(), nullptr);
+    EXPECT_EQ(slot->ElementType(), QString());
+    EXPECT_FALSE(slot->ShouldRender());
+    EXPECT_EQ(factory->GetViewModel(slot), nullptr);
+}
+
+TEST_F(CustomElementModelTest, ShowsANewModelOnlyOnceItsAsynchronousPartEndsAndAppliesTheLastDefinition) {
+    js.Load("var release; function waitAsync() { return new Promise(resolve => release = resolve); }");
+    const auto slot = Make<CustomElementModel>(nullptr, u"e"_s, 0, nullptr);
+    const Task<> first =
+        slot->UpdateAsync(js.Snapshot("({ type: 'noteElement', props: { text: 'slow', waitAsync } })"), 0, nullptr);
+    const Task<std::shared_ptr<ElementModelBase>> model = slot->GetModelAsync();
+    // Waits behind the first, and wins over it.
+    const Task<> second =
+        slot->UpdateAsync(js.Snapshot("({ type: 'noteElement', props: { text: 'last' } })"), 0, nullptr);
+    WaitUntil([&] { return js.Eval("typeof release === 'function'").AsBool(); });
+    EXPECT_EQ(slot->Model(), nullptr);
+    EXPECT_FALSE(model.IsCompleted());
+
+    js.Eval("release()");
+    Await(second);
+    EXPECT_TRUE(first.IsCompleted());
+    const auto note = AsNote(Await(model));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note, slot->Model());
+    EXPECT_EQ(note->Text(), "last");
+    EXPECT_EQ(note->updates, 2);
+}
+
+TEST_F(CustomElementModelTest, AVirtualSlotHoldsTheModelThatCodeGaveIt) {
+    const auto model = Make<ErrorElementModel>();
+    const auto slot = std::make_shared<VirtualCustomElementModel>(u"row"_s, model, 3);
+    EXPECT_EQ(slot->ElementType(), "virtualElement");
+    EXPECT_EQ(Await(slot->GetModelAsync()), model);
+    EXPECT_TRUE(slot->IsVisible());
+    EXPECT_EQ(factory->GetViewModel(slot)->property("Id").toString(), "virtualElement:row");
+}
+
+} // namespace
+} // namespace Korvid
