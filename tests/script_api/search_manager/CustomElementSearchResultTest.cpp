@@ -31,12 +31,7 @@ public:
     }
 
     std::shared_ptr<ObservableObject> GetErrorElementModel(std::exception_ptr error) override {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-            return Make<FakeElement>(u"error"_s, QString::fromUtf8(failure.what()));
-        }
-        return nullptr;
+        return Make<FakeElement>(u"error"_s, MessageOf(error));
     }
 };
 

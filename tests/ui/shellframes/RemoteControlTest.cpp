@@ -65,6 +65,10 @@ public:
 
     void CloseConnection() { connections_.last()->close(); }
 
+    void WaitForDisconnection() {
+        WaitUntil([&] { return connections_.last()->state() == QAbstractSocket::UnconnectedState; });
+    }
+
 private:
     QWebSocketServer server_{u"host"_s, QWebSocketServer::NonSecureMode};
     QList<QWebSocket*> connections_;
@@ -284,7 +288,7 @@ TEST_F(RemoteControlTest, AnswersWhatItCannotFindWithTheCodeThatSaysWhy) {
 
 TEST_F(RemoteControlTest, ReadsALongRequestWholeAndConnectsAgainAfterLosingTheHost) {
     LogCapture log(LogLevel::Debug);
-    const auto remote = Start({"-remoteControlServer", host.Address()});
+    auto remote = Start({"-remoteControlServer", host.Address()});
     host.WaitForConnection(1);
 
     const ValueMap longPath{{"NavigationLevelId", "navigationLevel:1"}, {"PageId", QString(3000, u'p')}};
@@ -303,6 +307,10 @@ TEST_F(RemoteControlTest, ReadsALongRequestWholeAndConnectsAgainAfterLosingTheHo
     host.SendUnreadable(u"{\"Id\": \"seven\"}"_s);
     host.WaitForConnection(4);
     EXPECT_EQ(Summary(host.Ask(Request(5, 0))), "1 1 You pinged me!");
+
+    // The connection goes with the client.
+    remote.reset();
+    host.WaitForDisconnection();
 }
 
 TEST_F(RemoteControlTest, StartsOnlyForAnAbsoluteAddress) {

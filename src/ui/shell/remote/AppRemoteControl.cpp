@@ -32,16 +32,6 @@ QString NameOf(int action) {
     return QString::number(action);
 }
 
-QString MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return QString::fromUtf8(failure.what());
-    } catch (...) {
-        return u"Unknown error"_s;
-    }
-}
-
 } // namespace
 
 AppRemoteControl::AppRemoteControl(std::shared_ptr<IHttpClientProvider> http, Deferred<MainMenu> menu, Options options)
@@ -52,6 +42,9 @@ AppRemoteControl::AppRemoteControl(std::shared_ptr<IHttpClientProvider> http, De
 
 AppRemoteControl::~AppRemoteControl() {
     stopping_.Cancel();
+    // Ends the wait for the next request, so that the connection goes with this object.
+    if (client_)
+        client_->Abort();
 }
 
 void AppRemoteControl::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
@@ -74,8 +67,10 @@ std::unique_ptr<ISocket> AppRemoteControl::GetClient() const {
 Task<> AppRemoteControl::RunSocketClientAsync(QString location) {
     Log::LogInfo("Connecting to: {}", location);
     while (true) {
+        std::unique_ptr<ISocket> client;
         try {
-            const std::unique_ptr<ISocket> client = GetClient();
+            client = GetClient();
+            client_ = client.get();
             if (co_await ConnectToSocketServerAsync(*client, location)) {
                 Log::LogInfo("Connected to: {}", location);
                 co_await ReceiveAsync(*client);
@@ -84,6 +79,8 @@ Task<> AppRemoteControl::RunSocketClientAsync(QString location) {
             Log::LogInfo("Connection to remote control server lost. Retrying to connect to {}. ({})", location,
                          MessageOf(std::current_exception()));
         }
+        client_ = nullptr;
+        client.reset();
         co_await Delay(RetryDelay, stopping_.Token());
     }
 }

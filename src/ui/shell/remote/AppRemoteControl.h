@@ -50,6 +50,8 @@ private:
     const Deferred<MainMenu> menu_;
     SocketFactory sockets_;
     CancellationSource stopping_;
+    /// The connection of the moment, or null.
+    ISocket* client_ = nullptr;
 };
 
 } // namespace Korvid
