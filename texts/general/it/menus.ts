@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="it">
+<context>
+    <message id="ButtonClose"><translation>Chiudi</translation></message>
+    <message id="ButtonOpen"><translation>Apri</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>Opzione non disponibile</translation></message>
+</context>
+</TS>

@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="nl">
+<context>
+    <message id="ButtonClose"><translation>Sluiten</translation></message>
+    <message id="ButtonOpen"><translation>Openen</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>Optie niet beschikbaar</translation></message>
+</context>
+</TS>
