@@ -38,7 +38,7 @@ public:
     /// What the back key does: closes a popup, asks the current page, or goes back.
     virtual Task<GoBackResult> HandleHardwareBack() = 0;
 
-    /// The provider creates the views of the kinds that it lists, in place of an earlier one.
+    /// The provider creates the views of the kinds that it lists, in place of an earlier one; it is held weakly.
     virtual void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider> provider) = 0;
     /// The shell that shows the pages; it is held weakly.
     virtual void RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent> shell) = 0;

@@ -54,8 +54,10 @@ Task<std::shared_ptr<INavigationView>> NavigationManager::NativePageContentProvi
 
 NavigationManager::NavigationManager(std::shared_ptr<IPreserveViewService> preserveViewService,
                                      std::shared_ptr<IPlatformServices> platformServices)
-    : preserveViewService_(std::move(preserveViewService)), platformServices_(std::move(platformServices)) {
-    RegisterMainViewContentProvider(std::make_shared<NativePageContentProvider>());
+    : preserveViewService_(std::move(preserveViewService)),
+      platformServices_(std::move(platformServices)),
+      nativeContent_(std::make_shared<NativePageContentProvider>()) {
+    RegisterMainViewContentProvider(nativeContent_);
 }
 
 NavigationManager::~NavigationManager() = default;
@@ -332,7 +334,7 @@ Task<> NavigationManager::CreateAndShowAsync(std::shared_ptr<NavigationStackEntr
                                              std::shared_ptr<std::shared_ptr<INavigationView>> createdView, Show show,
                                              int removedPages, QString moduleId) {
     const NavigationUri& target = entry->NavigationUri();
-    const auto provider = contentProvidersMap_.value(target.Action());
+    const auto provider = contentProvidersMap_.value(target.Action()).lock();
     if (!provider)
         throw InvalidOperationException(
             u"No content provider creates the views of the action %1."_s.arg(NameOf(target.Action())));

@@ -102,7 +102,9 @@ private:
     std::weak_ptr<INavigationMainComponent> navigationMainComponent_;
     std::weak_ptr<IBackKeyHandler> backKeyHandler_;
     NavigationStack navigationStack_;
-    QMap<NavigationPageType, std::shared_ptr<IMainViewContentProvider>> contentProvidersMap_;
+    /// Providers are held by those who registered them, which usually hold this in turn; the native one is ours.
+    const std::shared_ptr<IMainViewContentProvider> nativeContent_;
+    QMap<NavigationPageType, std::weak_ptr<IMainViewContentProvider>> contentProvidersMap_;
     AsyncSemaphore semaphore_{1};
     QList<ShownOverlay> overlays_;
     std::chrono::milliseconds timeoutTillRejection_{15000};

@@ -455,5 +455,16 @@ TEST_F(NavigationManagerTest, BlocksInputOfTheShownPagesUntilReleased) {
     EXPECT_EQ(provider->Views[u"Orders"_s]->InputReleases, 1);
 }
 
+TEST_F(NavigationManagerTest, AProviderThatHoldsTheNavigationDoesNotKeepItAlive) {
+    auto other = std::make_shared<NavigationManager>(preserved);
+    auto holding = std::make_shared<PageProvider>();
+    holding->Created = [other](const QString&) {};
+    other->RegisterMainViewContentProvider(holding);
+    const std::weak_ptr<NavigationManager> gone = other;
+    other.reset();
+    holding.reset();
+    EXPECT_TRUE(gone.expired());
+}
+
 } // namespace
 } // namespace Korvid
