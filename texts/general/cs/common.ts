@@ -1,0 +1,10 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context>
+    <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
+    <message id="ApiDurationFormatWithDays"><translation>{0} d {1}:{2}</translation></message>
+    <message id="Cancel"><translation>Zrušit</translation></message>
+    <message id="ErrorDescription"><translation>Omlouváme se, ale tohle se nepodařilo</translation></message>
+    <message id="ErrorTitle"><translation>Došlo k chybě</translation></message>
+</context>
+</TS>

@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context>
+    <message id="ButtonClose"><translation>Zavřít</translation></message>
+    <message id="ButtonOpen"><translation>Otevřít</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>Možnost není k dispozici</translation></message>
+</context>
+</TS>
