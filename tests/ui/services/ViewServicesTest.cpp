@@ -1,5 +1,6 @@
 #include "ui/services/views/ViewServices.h"
 
+#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/services/Service.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
@@ -197,17 +198,40 @@ TEST_F(ViewServicesTest, AnAlertWaitsForTheUiAndHasAnAcceptButtonOnlyWhenGivenOn
     Await(asked);
 }
 
-class VerifyingViewServicesTest : public ViewServicesTest {
-protected:
-    VerifyingViewServicesTest() : ViewServicesTest({.VerifyDuplicatedIds = true}) {}
+/// Only the setting for duplicated ids, which scripts may change while the application runs.
+class FakeConfiguration final : public IApplicationConfiguration {
+public:
+    bool IsQuickActionBarEnabled() const override { return false; }
+    bool IsFloatingActionButtonEnabled() const override { return true; }
+    void SetActionBarBehavior(QuickActionBarBehavior) override {}
+    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return verify_; }
+    void SetVerifyDuplicatedIdsSetting(bool value) override { verify_ = value; }
+
+private:
+    bool verify_ = true;
 };
 
-TEST_F(VerifyingViewServicesTest, ASelectionDialogWithDuplicatedIdsShowsTheErrorPageAndGivesNothing) {
+class VerifyingViewServicesTest : public ViewServicesTest {
+protected:
+    std::shared_ptr<FakeConfiguration> configuration_ = std::make_shared<FakeConfiguration>();
+    ScopedService configurationService_{Service::ApplicationConfiguration, configuration_};
+};
+
+TEST_F(VerifyingViewServicesTest, ASelectionDialogWithDuplicatedIdsShowsTheErrorPageAndGivesNothingWhileAsked) {
     const QList<DialogOption> options{{.Caption = u"One"_s, .Id = u"a"_s}, {.Caption = u"Two"_s, .Id = u"a"_s}};
     EXPECT_EQ(Await(views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options)), std::nullopt);
     EXPECT_TRUE(dialogs_->Shown.isEmpty());
     EXPECT_EQ(ErrorPages(),
               QStringList{u"An Error Occurred|The options of a selection dialog have duplicated ids: a"_s});
+
+    // A script turns the check off while the application runs.
+    configuration_->SetVerifyDuplicatedIdsSetting(false);
+    const Task<std::optional<DialogOption>> chosen = views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options);
+    RunQueuedWork();
+    EXPECT_EQ(dialogs_->Shown, QStringList{u"Pick||One,Two"_s});
+    dialogs_->Answer(options[0]);
+    EXPECT_EQ(Await(chosen), options[0]);
+    EXPECT_EQ(ErrorPages().size(), 1);
 }
 
 TEST_F(ViewServicesTest, ASelectionDialogGivesTheChoiceAndTurnsAFailureIntoTheErrorPage) {

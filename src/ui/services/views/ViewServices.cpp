@@ -1,5 +1,6 @@
 #include "ui/services/views/ViewServices.h"
 
+#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
@@ -14,6 +15,15 @@
 #include <QSet>
 
 namespace Korvid {
+namespace {
+
+/// The setting belongs to the UI thread, and scripts and the launch switch may change it at any time.
+bool VerifiesDuplicatedIds() {
+    return Service::ApplicationConfiguration.IsSet() &&
+           Service::ApplicationConfiguration->IsVerifyDuplicatedIdsSettingEnabled();
+}
+
+} // namespace
 
 ViewServices::ViewServices(std::shared_ptr<IMediaProvider> mediaProvider,
                            std::shared_ptr<IPopupMenuProvider> popupMenus,
@@ -118,7 +128,8 @@ Task<std::optional<DialogOption>> ViewServices::ShowSelectionDialogAsync(QString
     co_await WaitForUiInitializedAsync();
     std::exception_ptr failure;
     try {
-        VerifyDuplicateIds(options);
+        if (co_await RunOnUiThreadAsync([] { return VerifiesDuplicatedIds(); }))
+            VerifyDuplicateIds(options);
         co_return co_await RunOnUiThreadAsync(
             [this, title, message, options] { return popupDialogs_->ShowSelectionAsync(title, message, options); });
     } catch (...) {
@@ -130,9 +141,7 @@ Task<std::optional<DialogOption>> ViewServices::ShowSelectionDialogAsync(QString
     co_return std::nullopt;
 }
 
-void ViewServices::VerifyDuplicateIds(const QList<DialogOption>& options) const {
-    if (!options_.VerifyDuplicatedIds)
-        return;
+void ViewServices::VerifyDuplicateIds(const QList<DialogOption>& options) {
     QSet<QString> seen;
     QStringList duplicates;
     for (const DialogOption& option : options) {

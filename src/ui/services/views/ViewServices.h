@@ -13,12 +13,11 @@ namespace Korvid {
 class PicturesAndFiles;
 
 /// The one IViewServices, for the whole run. Works on any thread; what it shows, it shows on the UI thread. It finds
-/// the pages and the error page through `Service::Navigation`, and modal pages through `Service::NavigationHelper`.
+/// the pages and the error page through `Service::Navigation`, modal pages through `Service::NavigationHelper`, and
+/// whether selection dialogs refuse options that share an id through `Service::ApplicationConfiguration`.
 class ViewServices : public IViewServices, public std::enable_shared_from_this<ViewServices> {
 public:
     struct Options {
-        /// Refuse selection dialogs whose options share an id, as the launch switch "verifyDuplicatedIds" asks.
-        bool VerifyDuplicatedIds = false;
         /// What keeps the computer awake for a long-running task; without it a declaration only gives a handle.
         std::shared_ptr<ISleepInhibitor> SleepInhibitor;
     };
@@ -78,7 +77,7 @@ private:
     static Task<> RunInlineAsync(Work work);
     static Task<> QueueToUiThreadAsync(Work work);
     Task<> ShowSnackbarAsync(QString message, bool smallSize, std::shared_ptr<TextButtonModel> action);
-    void VerifyDuplicateIds(const QList<DialogOption>& options) const;
+    static void VerifyDuplicateIds(const QList<DialogOption>& options);
 
     IPopupMenuProvider& PopupMenus() const;
 
