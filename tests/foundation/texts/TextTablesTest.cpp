@@ -1,3 +1,5 @@
+#include "foundation/culture/CultureInfoHelper.h"
+#include "foundation/texts/TextCatalog.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/TestPaths.h"
 
@@ -52,16 +54,45 @@ QSet<QString> PlaceholdersOf(const QString& text) {
     return indices;
 }
 
-TEST(TextTables, TranslationsFitTheEnglishTexts) {
+/// The languages that every table is translated into; English is the neutral version that the others follow.
+const QStringList Languages{"cs", "de", "en", "es", "fr", "it", "ja", "nl", "sv", "zh-CN"};
+
+TEST(TextTables, TranslateEveryEnglishTextWithItsPlaceholders) {
     for (const QString& table : FoldersIn("texts")) {
         const Table english = ReadTable(table, "en");
+        EXPECT_EQ(FoldersIn("texts/" + table), Languages) << table;
         for (const QString& language : FoldersIn("texts/" + table)) {
             const Table translated = ReadTable(table, language);
-            for (const auto& [key, text] : translated.asKeyValueRange()) {
-                EXPECT_TRUE(english.contains(key)) << language << ": " << key;
-                EXPECT_TRUE(PlaceholdersOf(english[key]).contains(PlaceholdersOf(text))) << language << ": " << key;
+            for (const auto& [key, text] : english.asKeyValueRange()) {
+                EXPECT_FALSE(translated.value(key).isEmpty()) << table << "/" << language << " lacks " << key;
+                if (translated.contains(key))
+                    EXPECT_EQ(PlaceholdersOf(translated[key]), PlaceholdersOf(text)) << language << ": " << key;
             }
+            for (const QString& key : translated.keys())
+                EXPECT_TRUE(english.contains(key)) << table << "/" << language << " has unknown " << key;
         }
+    }
+}
+
+/// Each folder must reach the build's resources and be what a session in that language reads.
+TEST(TextTables, ServeEachLanguageToASessionInIt) {
+    const QByteArray previous = qgetenv("LANG");
+    const char* const overriding[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES"};
+    std::vector<QByteArray> kept;
+    for (const char* variable : overriding) {
+        kept.push_back(qgetenv(variable));
+        qunsetenv(variable);
+    }
+    for (const QString& language : Languages) {
+        qputenv("LANG", QString(language).replace(u'-', u'_').toUtf8() + ".UTF-8");
+        const TextCatalog catalog(CultureInfoHelper::GetLanguageCulture());
+        for (const auto& [key, text] : ReadTable("general", language).asKeyValueRange())
+            EXPECT_EQ(catalog.Find(TextTable::General, key), text) << language << ": " << key;
+    }
+    qputenv("LANG", previous);
+    for (size_t i = 0; i < std::size(overriding); ++i) {
+        if (!kept[i].isNull())
+            qputenv(overriding[i], kept[i]);
     }
 }
 

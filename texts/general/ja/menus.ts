@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context>
+    <message id="ButtonClose"><translation>閉じる</translation></message>
+    <message id="ButtonOpen"><translation>開く</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>このオプションは利用できません</translation></message>
+</context>
+</TS>

@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="zh_CN">
+<context>
+    <message id="ButtonClose"><translation>关闭</translation></message>
+    <message id="ButtonOpen"><translation>打开</translation></message>
+    <message id="MenuItemDisabledMessage"><translation>此选项不可用</translation></message>
+</context>
+</TS>
