@@ -47,10 +47,13 @@ Table ReadTable(const QString& table, const QString& language) {
     return texts;
 }
 
+/// The argument indices that a text fills; "{{" and "}}" are braces, as FormatText reads them.
 QSet<QString> PlaceholdersOf(const QString& text) {
     QSet<QString> indices;
-    for (const auto& match : QRegularExpression(R"(\{(\d+))").globalMatch(text))
-        indices.insert(match.captured(1));
+    for (const auto& match : QRegularExpression(R"(\{\{|\}\}|\{(\d+))").globalMatch(text)) {
+        if (match.hasCaptured(1))
+            indices.insert(match.captured(1));
+    }
     return indices;
 }
 
