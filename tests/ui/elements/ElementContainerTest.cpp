@@ -49,7 +49,7 @@ namespace {
 
 class ElementContainerTest : public ElementsTest {
 protected:
-    std::shared_ptr<QObject> Shown(const QString& id, const QString& props) {
+    std::shared_ptr<ObservableObject> Shown(const QString& id, const QString& props) {
         const auto slot = SlotOf("({ type: 'linkedNoteElement', props: " + props + " })", id);
         slots_.push_back(slot);
         return factory->GetViewModel(slot);

@@ -25,7 +25,7 @@ protected:
     }
 
     /// Shows view-models one below the other, each in the frame that a page's list gives it.
-    void ShowElements(const QList<std::shared_ptr<QObject>>& viewModels) {
+    void ShowElements(const QList<std::shared_ptr<ObservableObject>>& viewModels) {
         QVariantList shown;
         for (const auto& viewModel : viewModels) {
             kept_.push_back(viewModel);
@@ -54,7 +54,7 @@ protected:
         window.SaveScreenshot("elements/" + name + "-dark");
     }
 
-    std::vector<std::shared_ptr<QObject>> kept_;
+    std::vector<std::shared_ptr<ObservableObject>> kept_;
     TestEngine js;
     std::shared_ptr<UiFactory> factory = std::make_shared<UiFactory>();
     ScopedService factoryService{Service::UiIntrinsicElementFactory, factory};

@@ -27,7 +27,7 @@ TEST_F(UiFactoryTest, ShowsAScriptsPageWithAnUnknownKeywordAndAFailedComponentBe
         Await(SnapshotAsync(Await(page->CallAsyncThisAsync({ValueMap{{"mapKeyword", "mapElement"}}}))));
 
     // As a page will: one slot per child, found by its id.
-    QList<std::shared_ptr<QObject>> viewModels;
+    QList<std::shared_ptr<ObservableObject>> viewModels;
     int order = 0;
     for (const Value& child : AsJsObject(structure)->GetOrEmpty("children")->ToArray()) {
         const JsObjectPtr element = AsJsObject(child);

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "framework/observables/ObservableObject.h"
 #include "scripting/objects/FromScript.h"
 #include "ui/theme/hosting/ViewRegistry.h"
-
-#include <QObject>
 
 #include <functional>
 #include <typeindex>
@@ -19,8 +18,8 @@ class ElementRegistry {
 public:
     /// A new model that has not seen its props yet; the slot applies them with Update.
     using CreateModel = std::function<std::shared_ptr<ElementModelBase>()>;
-    using CreateViewModel = std::function<std::shared_ptr<QObject>(std::shared_ptr<ICustomElementModel>,
-                                                                   std::shared_ptr<ElementModelBase>)>;
+    using CreateViewModel = std::function<std::shared_ptr<ObservableObject>(std::shared_ptr<ICustomElementModel>,
+                                                                            std::shared_ptr<ElementModelBase>)>;
 
     /// Throws ArgumentException if the keyword or the model has a row already.
     static void AddKeyword(const QString& keyword, CreateModel create);
@@ -54,7 +53,7 @@ public:
         (::Korvid::ElementRegistry::AddViewModel(                                                                      \
              typeid(Model),                                                                                            \
              [](std::shared_ptr<::Korvid::ICustomElementModel> slot,                                                   \
-                std::shared_ptr<::Korvid::ElementModelBase> model) -> std::shared_ptr<QObject> {                       \
+                std::shared_ptr<::Korvid::ElementModelBase> model) -> std::shared_ptr<ObservableObject> {              \
                  return ::Quillmark::Make<ViewModel>(std::move(slot), std::static_pointer_cast<Model>(model));         \
              }),                                                                                                       \
          true);                                                                                                        \

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "framework/observables/ObservableObject.h"
 #include "framework/tasks/Task.h"
 #include "scripting/objects/FromScript.h"
-
-#include <QObject>
 
 #include <exception>
 
@@ -25,12 +24,12 @@ public:
     /// What shows a failed element in its place.
     virtual std::shared_ptr<ElementModelBase> GetErrorElementModel(const std::exception_ptr& error) = 0;
     /// One view-model per live (slot, model); null for a null model.
-    virtual std::shared_ptr<QObject> GetViewModel(const std::shared_ptr<ICustomElementModel>& slot,
-                                                  const std::shared_ptr<ElementModelBase>& model) = 0;
+    virtual std::shared_ptr<ObservableObject> GetViewModel(const std::shared_ptr<ICustomElementModel>& slot,
+                                                           const std::shared_ptr<ElementModelBase>& model) = 0;
     /// The same for the slot's current model.
-    virtual std::shared_ptr<QObject> GetViewModel(const std::shared_ptr<ICustomElementModel>& slot) = 0;
+    virtual std::shared_ptr<ObservableObject> GetViewModel(const std::shared_ptr<ICustomElementModel>& slot) = 0;
     /// A view-model for one element outside a page, as in a menu, once its model is built.
-    virtual Task<std::shared_ptr<QObject>> GetViewModelAsync(JsObjectPtr element) = 0;
+    virtual Task<std::shared_ptr<ObservableObject>> GetViewModelAsync(JsObjectPtr element) = 0;
 };
 
 } // namespace Korvid

@@ -44,23 +44,23 @@ std::shared_ptr<ElementModelBase> UiFactory::CreateErrorElementModel(QString tit
                                    std::move(callstack));
 }
 
-std::shared_ptr<QObject> UiFactory::GetViewModel(const std::shared_ptr<ICustomElementModel>& slot,
-                                                 const std::shared_ptr<ElementModelBase>& model) {
+std::shared_ptr<ObservableObject> UiFactory::GetViewModel(const std::shared_ptr<ICustomElementModel>& slot,
+                                                          const std::shared_ptr<ElementModelBase>& model) {
     if (!model)
         return nullptr;
     return elementViewModelCache_.GetObject(ElementKey(slot, model));
 }
 
-std::shared_ptr<QObject> UiFactory::GetViewModel(const std::shared_ptr<ICustomElementModel>& slot) {
+std::shared_ptr<ObservableObject> UiFactory::GetViewModel(const std::shared_ptr<ICustomElementModel>& slot) {
     return GetViewModel(slot, slot->Model());
 }
 
-Task<std::shared_ptr<QObject>> UiFactory::GetViewModelAsync(JsObjectPtr element) {
+Task<std::shared_ptr<ObservableObject>> UiFactory::GetViewModelAsync(JsObjectPtr element) {
     const auto slot = co_await CustomElementModel::CreateAsync(std::move(element), 0);
     co_return Service::UiIntrinsicElementFactory->GetViewModel(slot);
 }
 
-std::shared_ptr<QObject> UiFactory::CreateViewModel(const ElementKey& key) {
+std::shared_ptr<ObservableObject> UiFactory::CreateViewModel(const ElementKey& key) {
     const auto [slot, model] = key.Params();
     if (const auto* create = ElementRegistry::ViewModelFor(*model))
         return (*create)(slot, model);
