@@ -119,6 +119,45 @@ TEST(MainMenuLinkReadinessTest, LetsLinksThroughWhileThePackageHasEnabledTheMenu
     EXPECT_EQ(navigation->Navigations.size(), 1);
 }
 
+/// The package's first entry, whose page the script opens as the root while the menu runs it.
+class ScriptRootItem final : public IMainMenuItem {
+public:
+    QString Id() const override { return u"orders"_s; }
+    QString Caption() const override { return u"Orders"_s; }
+    QString Icon() const override { return u"Korvid.svg.icons.Bookmark.svg"_s; }
+    int MenuPosition() const override { return 0; }
+    bool IsPopup() const override { return false; }
+    bool IsSidebarCapable() const override { return false; }
+    Task<> ShowDialogAsync() override {
+        co_await Opening.GetTask();
+        co_await Service::Navigation->NavigateToRootAsync(NavigationUri(u"tambrel://open/page/Orders"_s), Id(), false);
+    }
+
+    TaskCompletionSource<> Opening;
+};
+
+TEST(MainMenuLinkReadinessTest, ALinkThatWaitedOpensAboveTheFirstEntryOnceItIsShown) {
+    TestWindow window;
+    const auto navigation = std::make_shared<FakeNavigation>();
+    const ScopedService navigationService(Service::Navigation, navigation);
+    PreservedStatesFolder folder;
+    const auto scripts = Make<FakeMenuProvider>();
+    const auto orders = std::make_shared<ScriptRootItem>();
+    scripts->SetItems({orders});
+    const auto menu = Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{scripts},
+                                     Make<PopupMenuProvider>(), folder.Start());
+    UriSchemeProtocolTambrel links(std::make_shared<MainMenuLinkReadiness>(menu));
+
+    links.Start(u"tambrel://open/page/Customer"_s);
+    menu->NotifyCustomizingInjected(true);
+    // The script takes its time: followed now, the link's page would go with the root navigation that comes later.
+    EXPECT_TRUE(navigation->Navigations.isEmpty());
+    orders->Opening.SetCompleted();
+    WaitUntil([&] { return navigation->Navigations.size() == 2; });
+    EXPECT_EQ(navigation->Navigations[0].Uri(), u"tambrel://open/page/Orders"_s);
+    EXPECT_EQ(navigation->Navigations[1].Uri(), u"tambrel://open/page/Customer"_s);
+}
+
 TEST(UriSchemeProtocolUtilityTest, FingerprintsATextByItsByteSum) {
     EXPECT_EQ(UriSchemeProtocolUtility::CreateHexValue(u"abc"_s), u"1c09bc0"_s);
     EXPECT_EQ(UriSchemeProtocolUtility::CreateHexValue(u"ABC"_s), u"1c09bc0"_s);

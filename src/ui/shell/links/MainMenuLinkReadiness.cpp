@@ -6,12 +6,11 @@
 namespace Korvid {
 
 MainMenuLinkReadiness::MainMenuLinkReadiness(std::shared_ptr<MainMenu> menu) : menu_(std::move(menu)) {
-    subscriptions_ +=
-        Observe([this] { return menu_->IsEnabled(); }, [this](bool isReady) { ReadyChanged.Raise(isReady); });
+    subscriptions_ += Observe([this] { return IsReady(); }, [this](bool isReady) { ReadyChanged.Raise(isReady); });
 }
 
 bool MainMenuLinkReadiness::IsReady() const {
-    return menu_->IsEnabled();
+    return menu_->IsEnabled() && menu_->HasOpenedInitialEntry();
 }
 
 } // namespace Korvid

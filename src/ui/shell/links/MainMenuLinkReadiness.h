@@ -9,8 +9,9 @@ namespace Korvid {
 
 class MainMenu;
 
-/// Ready while the main menu is enabled: the package enables it once its scripts run for a signed-in user, and
-/// disables it again at logout. Belongs to the UI thread.
+/// Ready while the main menu is enabled and has opened its first page: the package enables it once its scripts run
+/// for a signed-in user, and disables it again at logout. A link followed before the first page would lose its page
+/// to that page's root navigation. Belongs to the UI thread.
 class MainMenuLinkReadiness final : public IApplicationLinkReadiness {
 public:
     explicit MainMenuLinkReadiness(std::shared_ptr<MainMenu> menu);

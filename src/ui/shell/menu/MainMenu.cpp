@@ -5,6 +5,7 @@
 #include "foundation/texts/Texts.h"
 #include "framework/contracts/DbC.h"
 #include "framework/observables/Observe.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/preserved/IPreserveViewService.h"
 #include "ui/menus/items/MenuHelper.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
@@ -171,28 +172,42 @@ Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, boo
 }
 
 void MainMenu::NotifyCustomizingInjected(bool injected) {
+    const int injection = ++injections_;
+    SetHasOpenedInitialEntry(false);
     SetIsEnabled(injected);
     if (!injected)
         return;
     const auto entries = Entries();
     const auto first = std::ranges::find(entries, 0, &MainMenuEntry::MenuPosition);
-    if (first == entries.end())
+    if (first == entries.end()) {
+        SetHasOpenedInitialEntry(true);
         return;
+    }
     const QString lastSelected = GetLastSelectedMenuId();
     if (!lastSelected.isEmpty()) {
         if (const auto entry = FindEntry(lastSelected)) {
-            Detach(ActivateMenuItemAsync(entry, true));
+            Detach(OpenInitialEntryAsync(ActivateMenuItemAsync(entry, true), injection));
             return;
         }
         for (qsizetype i = 0; i < moreMenuEntries_.size(); ++i) {
             const auto& entry = moreMenuEntries_[i];
             if (entry && entry->Id() == lastSelected && !entry->IsPopup()) {
-                Detach(RunFromMoreMenuAsync(entry));
+                Detach(OpenInitialEntryAsync(RunFromMoreMenuAsync(entry), injection));
                 return;
             }
         }
     }
-    Detach(ActivateMenuItemAsync(*first, false));
+    Detach(OpenInitialEntryAsync(ActivateMenuItemAsync(*first, false), injection));
+}
+
+Task<> MainMenu::OpenInitialEntryAsync(Task<> opening, int injection) {
+    const auto self = Shared(this);
+    // Also a failed opening ends the wait: what is shown then is final.
+    const std::exception_ptr failure = co_await ErrorOf(std::move(opening));
+    if (injection == injections_ && IsEnabled())
+        SetHasOpenedInitialEntry(true);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool MainMenu::IsSidebarCapable() const {

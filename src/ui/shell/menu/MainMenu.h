@@ -27,6 +27,9 @@ class MainMenu : public ObservableObject, public IMainMenuEntryOwner {
     STORED_PROPERTY(QString, CurrentSelectedMainMenuEntryId)
     /// Whether the menu may be used: once the package has been injected.
     STORED_PROPERTY(bool, IsEnabled)
+    /// Enabled, and the entry that opens at injection has opened its page (or there was none to open): what a page
+    /// opened now stays above the first one.
+    STORED_PROPERTY(bool, HasOpenedInitialEntry)
     /// Whether some entry shows its page in the side bar.
     DERIVED_PROPERTY(bool, IsSidebarActive, std::ranges::any_of(Entries(), &MainMenuEntry::IsSidebarActive))
 
@@ -67,6 +70,8 @@ private:
     std::shared_ptr<MainMenuEntry> EntryFor(const std::shared_ptr<IMainMenuItem>& item);
     std::shared_ptr<NativePopupMenuItemModel> CreateNativePopupMenuItemModel(std::shared_ptr<MainMenuEntry> entry);
     Task<> RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry);
+    /// Tells when `opening`, the run of the initial entry of injection `injection`, has ended.
+    Task<> OpenInitialEntryAsync(Task<> opening, int injection);
     QString GetLastSelectedMenuId() const;
     std::shared_ptr<MainMenuEntry> FindEntry(const QString& id) const;
 
@@ -77,6 +82,8 @@ private:
     ObjectCache<WeakObjectCacheKey<IMainMenuItem>, MainMenuEntry> entryCache_;
     ItemList items_;
     std::shared_ptr<MainMenuEntry> currentEntry_;
+    /// Counts the injection reports, so that the end of an earlier one's initial entry is not taken for a later one's.
+    int injections_ = 0;
     std::shared_ptr<MainMenuEntry> moreEntry_;
     QList<std::shared_ptr<NativePopupMenuItemModel>> moreMenuItems_;
     /// The entries behind the more menu's items, in their order; none for the back entry.
