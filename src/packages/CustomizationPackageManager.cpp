@@ -420,13 +420,16 @@ Task<> CustomizationPackageManager::ResetAtLogoutAsync() {
     CustomizingInjectionFinished.Raise(false);
     hub_.Forget();
     completed_ = nullptr;
-    co_await injector_.ResetAsync();
+    // The next user must never be started on this user's package and data, also when the scripts cannot be reset.
+    const std::exception_ptr resetFailure = co_await ErrorOf(injector_.ResetAsync());
     co_await DeleteCustomizingAndDatabaseAsync();
     hadErrorDuringUpdate_ = false;
     hasVersionErrorActive_ = false;
     versionInformation_.clear();
     VersionInformationChanged.Raise();
     NoticeChanged.Raise();
+    if (resetFailure)
+        std::rethrow_exception(resetFailure);
     unauthenticatedDone_.TrySetResult(true);
 }
 

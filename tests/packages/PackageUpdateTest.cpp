@@ -1,4 +1,8 @@
+#include "packages/IJsObjectRegistryImplementer.h"
 #include "packages/PackageDevice.h"
+#include "scripting/engine/ICustomizingEngine.h"
+#include "scripting/modules/ICustomizationInterfaceProvider.h"
+#include "scripting/modules/ScriptModule.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
@@ -11,6 +15,14 @@ namespace {
 using namespace std::chrono_literals;
 using DevHub::Fault;
 using DevHub::Paths::Package;
+
+/// A script service that cannot let go of what the package registered with it.
+class UnresettableService final : public ICustomizationInterfaceProvider, public IJsObjectRegistryImplementer {
+public:
+    std::vector<ScriptModule> ProvidedInterfaces() override { return {{.Name = u"unresettable"_s}}; }
+    Task<> ResetAsync() override { throw InvalidOperationException(u"The handlers are still in use."_s); }
+    Task<> ResetForHotReloadAsync() override { co_return; }
+};
 
 /// Counts its starts, so that a test sees which package runs and how often.
 QString CountingIndex(const QString& name) {
@@ -335,6 +347,18 @@ TEST_F(PackageUpdateTest, ALogoutWhoseDatabaseCannotBeDroppedTriesFiveTimesAndSt
     EXPECT_TRUE(log.Contains("All attempts to delete the database file failed!"));
     EXPECT_TRUE(Await(device->Packages->GetUnauthenticatedDone()));
     EXPECT_FALSE(QDir(JoinPath(folder.path(), u"customizing"_s)).exists());
+}
+
+TEST_F(PackageUpdateTest, ALogoutWhoseScriptsCannotBeResetStillDeletesEverything) {
+    // The logout goes on past a failing listener, so the next user would find this user's package and record.
+    const auto unresettable = std::make_shared<UnresettableService>();
+    Await(device->Data.Js->RegisterInterfacesAsync(unresettable));
+    device->LogOut();
+    EXPECT_TRUE(log.Contains("still in use"));
+    EXPECT_FALSE(device->Packages->GetUnauthenticatedDone().IsCompleted());
+    EXPECT_FALSE(QDir(JoinPath(folder.path(), u"customizing"_s)).exists());
+    EXPECT_FALSE(StoredRecord());
+    EXPECT_FALSE(Await(device->Database->DoesDatabaseExistAsync()));
 }
 
 TEST_F(PackageUpdateTest, ALogoutBeforeAnyPackageRanInThisRunStillDeletesEverything) {
