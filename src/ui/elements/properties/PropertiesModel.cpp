@@ -1,0 +1,123 @@
+#include "ui/elements/properties/PropertiesModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "framework/observables/ChangeBatch.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/action_buttons/ButtonFactory.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+
+namespace Korvid {
+
+namespace {
+
+/// Lines per row by presentation type; the older `legacy` shows as `inline`.
+std::optional<int> MaxLinesOf(const QString& type) {
+    if (type == u"list" || type == u"tableList")
+        return PropertiesModel::Unlimited;
+    if (type == u"inline" || type == u"legacy")
+        return 1;
+    if (type == u"tableInline")
+        return 2;
+    return std::nullopt;
+}
+
+QString SummaryStyleOf(const QString& text) {
+    for (const QString& style : {u"Small"_s, u"Medium"_s, u"Large"_s}) {
+        if (text.compare(style, Qt::CaseInsensitive) == 0)
+            return style;
+    }
+    return u"Small"_s;
+}
+
+bool AreEqual(const ObjectList<PropertyModel>& a, const ObjectList<PropertyModel>& b) {
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return *x == *y; });
+}
+
+} // namespace
+
+PropertyModel::PropertyModel(QString id, QString caption, QString value, bool isHighlighted, int maxLines)
+    : id_(std::move(id)),
+      caption_(std::move(caption)),
+      value_(std::move(value)),
+      isHighlighted_(isHighlighted),
+      maxLines_(maxLines) {}
+
+std::shared_ptr<PropertiesModel> PropertiesModel::CreateOrUpdate(std::shared_ptr<PropertiesModel> existing,
+                                                                 const Value& value, const Defaults& defaults) {
+    const JsObjectPtr object = AsJsObject(value);
+    if (!object)
+        return nullptr;
+    auto model = existing ? std::move(existing) : Make<PropertiesModel>();
+    model->defaults_ = defaults;
+    if (object->IsArray())
+        model->LegacyUpdate(*object);
+    else
+        model->Update(*object, *object);
+    return model;
+}
+
+void PropertiesModel::Update(const IJsObject& props, const IJsObject&) {
+    const QString type = props.GetOr("type", QString());
+    const std::optional<int> maxLines = MaxLinesOf(type);
+    if (!maxLines)
+        throw JsApiInvalidUsageException(u"Not valid type for properties given."_s);
+    auto rows = RowsOf(AsJsObject(props.GetProperty("list")), *maxLines, Properties());
+    const JsObjectPtr summary = AsJsObject(props.GetProperty("summary"));
+    std::shared_ptr<PropertyModel> summaryRow;
+    if (summary) {
+        summaryRow = Make<PropertyModel>(summary->GetOr("id", QString()), summary->GetOr("caption", QString()),
+                                         summary->GetOr("value", QString()), false, *maxLines);
+    }
+    const ChangeBatch batch;
+    SetType(type);
+    SetRows(std::move(rows));
+    SetListStyle(props.GetOr("listStyle", QString()));
+    if (!summaryRow || !Summary() || !(*summaryRow == *Summary()))
+        SetSummary(std::move(summaryRow));
+    SetSummaryStyle(SummaryStyleOf(props.GetOr("summaryStyle", QString())));
+}
+
+void PropertiesModel::LegacyUpdate(const IJsObject& array) {
+    auto rows = RowsOf(array.GetAsCachedObject(), defaults_.MaxLines, Properties());
+    const ChangeBatch batch;
+    SetType(defaults_.Type.isEmpty() ? u"inline"_s : defaults_.Type);
+    SetRows(std::move(rows));
+    SetListStyle(defaults_.ListStyle.isEmpty() ? u"medium"_s : defaults_.ListStyle);
+}
+
+void PropertiesModel::SetRows(ObjectList<PropertyModel> rows) {
+    if (!AreEqual(rows, Properties()))
+        SetProperties(std::move(rows));
+}
+
+ObjectList<PropertyModel> PropertiesModel::RowsOf(const JsObjectPtr& entries, int maxLines,
+                                                  const ObjectList<PropertyModel>& current) {
+    ObjectList<PropertyModel> rows;
+    if (!entries || !entries->IsArray())
+        return rows;
+    for (const Value& entry : entries->ToArray()) {
+        if (entry.IsNullOrUndefined())
+            continue;
+        const JsObjectPtr row = AsJsObject(entry);
+        if (!row)
+            throw JsApiInvalidUsageException(u"A property must be an object."_s);
+        const QString id = row->GetOr("id", Format("property_{}", rows.size()));
+        auto model = Make<PropertyModel>(id, row->GetOr("caption", QString()), row->GetOr("value", QString()),
+                                         row->GetOr("highlighted", false), maxLines);
+        // An unchanged row stays, with its buttons.
+        if (const qsizetype index = rows.size(); index < current.size() && *current[index] == *model)
+            model = current[index];
+        const auto previous = model->Actions();
+        const auto actions = JsListUtils::CheckAndReturn<ImageButtonExModel>(
+            row->GetProperty("actions"), {previous.begin(), previous.end()},
+            [](const IJsObject& action) { return ButtonFactory::CreateButtonWithSingleAction(action); },
+            [](ImageButtonExModel& button, const IJsObject& action) {
+                ButtonFactory::UpdateButtonWithSingleAction(button, action);
+            });
+        model->SetActions(ObjectList<ImageButtonExModel>(actions.begin(), actions.end()));
+        rows.append(std::move(model));
+    }
+    return rows;
+}
+
+} // namespace Korvid
