@@ -31,6 +31,7 @@ public:
         server_.listen(QHostAddress::LocalHost);
         QObject::connect(&server_, &QWebSocketServer::newConnection, [this] {
             QWebSocket* connection = server_.nextPendingConnection();
+            connection->setParent(&server_); // The server leaves its connections to the caller.
             QObject::connect(connection, &QWebSocket::textMessageReceived,
                              [this](const QString& text) { answers_.append(text); });
             connections_.append(connection);
