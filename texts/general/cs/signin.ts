@@ -2,7 +2,7 @@
 <TS version="2.1" language="cs">
 <context>
     <message id="LoginFailedCorruptUserdata"><translation>Přihlášení se bohužel nezdařilo. Pokud problém přetrvává, obraťte se prosím na naši podporu a pošlete nám diagnostické hlášení.</translation></message>
-    <message id="EnvironmentNotFound"><translation>K vybranému prostředí ({0}) již nemáte přístup. Prostředí bylo buď odebráno, nebo vám bylo odebráno oprávnění k přístupu. Můžete se odhlásit, nebo požádat správce systému o obnovení přístupu.</translation></message>
+    <message id="EnvironmentNotFound"><translation>K vybranému prostředí ({0}) již nemáte přístup. Prostředí bylo buď odebráno, nebo vám bylo odňato oprávnění k přístupu. Můžete se odhlásit, nebo požádat správce systému o obnovení přístupu.</translation></message>
     <message id="MultitenantHubLogoutNeeded"><translation>Server hub byl změněn tak, aby podporoval více prostředí. Musíte se odhlásit a znovu přihlásit.</translation></message>
     <message id="SslPolicyErrors"><translation>K serveru nelze navázat zabezpečené spojení. Pokud je zapnutá kontrola SSL, vypněte ji prosím pro potřebné služby. &#13;&#10;&#13;&#10;Název nedůvěryhodného kořenového certifikátu: {0}</translation></message>
     <message id="NoConnectionErrorMessage"><translation>Omlouváme se, ale server má zřejmě potíže. Zkuste to prosím později.&#13;&#10;Pokud problém přetrvává, obraťte se prosím na naši podporu.</translation></message>
