@@ -148,6 +148,12 @@ Task<> CustomizationPackageManager::RunAfterLoginAsync() {
         co_return co_await DeleteCustomizingAndDatabaseAsync();
     }
     co_await RecoverInterruptedUpdateAsync();
+    if (!record_.IsStored() && co_await IsInstalledAsync()) {
+        // Only a logout that was cut short leaves a package without its record: it is the last user's.
+        Log::LogWarn("The customizing package has no record; it is removed and downloaded again.");
+        co_await Executor::Pool()->RunAsync(
+            [customizing = folders_.Customizing] { FileSystem::DeleteDirectory(customizing, true); });
+    }
     CurrentCustomizing& record = record_.Current();
     if (record.IsUpdateRunning) {
         // The last update did not get through; fetch it again rather than trust the installed package's data model.

@@ -8,22 +8,27 @@ PackageStateRecord::PackageStateRecord(std::shared_ptr<ISettingsStorageProvider>
     : storage_(std::move(storage)) {}
 
 Task<> PackageStateRecord::LoadAsync() {
-    current_ = (co_await storage_->LoadSettingsAsync<CurrentCustomizing>()).value_or(CurrentCustomizing());
+    const std::optional<CurrentCustomizing> stored = co_await storage_->LoadSettingsAsync<CurrentCustomizing>();
+    current_ = stored.value_or(CurrentCustomizing());
+    isStored_ = stored.has_value();
     isLoaded_ = true;
 }
 
 Task<> PackageStateRecord::SaveAsync() {
-    return storage_->SaveSettingsAsync(current_);
+    co_await storage_->SaveSettingsAsync(current_);
+    isStored_ = true;
 }
 
 Task<> PackageStateRecord::ReplaceAsync(CurrentCustomizing record) {
     co_await storage_->SaveSettingsAsync(record);
     current_ = std::move(record);
+    isStored_ = true;
 }
 
 Task<> PackageStateRecord::RemoveAsync() {
     co_await storage_->RemoveSettingsAsync<CurrentCustomizing>();
     current_ = {};
+    isStored_ = false;
 }
 
 } // namespace Korvid

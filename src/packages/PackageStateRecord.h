@@ -19,6 +19,8 @@ public:
     /// An empty record when none is stored.
     Task<> LoadAsync();
     bool IsLoaded() const { return isLoaded_; }
+    /// Whether a record is on disk, as far as this object has read or written it.
+    bool IsStored() const { return isStored_; }
 
     CurrentCustomizing& Current() { return current_; }
     const CurrentCustomizing& Current() const { return current_; }
@@ -33,6 +35,7 @@ private:
     const std::shared_ptr<ISettingsStorageProvider> storage_;
     CurrentCustomizing current_;
     bool isLoaded_ = false;
+    bool isStored_ = false;
 };
 
 } // namespace Korvid

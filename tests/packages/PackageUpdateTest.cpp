@@ -101,6 +101,19 @@ TEST_F(PackageUpdateTest, ALaterSignInStartsTheInstalledPackageWithoutAskingTheH
     EXPECT_TRUE(device->Views->Shown.empty());
 }
 
+TEST_F(PackageUpdateTest, APackageWithoutItsRecordIsDownloadedAgainAndTheDataKept) {
+    // As a logout that was cut short between the record and the folders leaves them.
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    ASSERT_TRUE(QFile::remove(Format("{}/settings/{}.json", folder.path(), CurrentCustomizing::SettingsName)));
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, CountingIndex(u"again"_s)));
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "again");
+    EXPECT_TRUE(StoredRecord());
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
 TEST_F(PackageUpdateTest, AFlaggedUpdateIsInstalledMigratedAndKeepsAnUnsentChange) {
     FlagUpdate();
     device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
