@@ -13,8 +13,6 @@ Culture CultureOf(const char* tag) {
     return *Culture::Find(QString::fromLatin1(tag));
 }
 
-const QTimeZone Berlin("Europe/Berlin");
-
 /// Feeds text one keystroke at a time, as the box sees it, and collects what it shows after each.
 QStringList Type(const QString& keys, QStringView pattern, QChar separator) {
     QStringList shown;
@@ -78,28 +76,19 @@ TEST(DateAndTimeTextInput, DatesParseInTheCulturesOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Culture) + " " + c.Text.toStdString());
-        const std::optional<DateTime> parsed = ParseDate(c.Text, CultureOf(c.Culture), Berlin);
-        ASSERT_EQ(parsed.has_value(), c.Expected.has_value());
-        if (parsed) {
-            EXPECT_EQ(parsed->ToZone(Berlin).Date(), *c.Expected);
-            EXPECT_EQ(parsed->ToZone(Berlin).TimeOfDay(), TimeSpan());
-        }
+        EXPECT_EQ(ParseDate(c.Text, CultureOf(c.Culture)), c.Expected);
     }
 }
 
-TEST(DateAndTimeTextInput, DatesAreShownWithFourDigitYearsOnTheLocalDay) {
-    // 23:30 UTC is already the next day in Berlin.
-    const DateTime lateEvening = DateTime::FromClockTime(QDate(2024, 3, 1), QTime(23, 30));
-    EXPECT_EQ(DateText(lateEvening, CultureOf("de-DE"), Berlin), u"02.03.2024");
-    EXPECT_EQ(DateText(lateEvening, CultureOf("en-US"), Berlin), u"3/2/2024");
-    EXPECT_EQ(DateText(lateEvening, CultureOf("ja-JP"), Berlin), u"2024/03/02");
-    EXPECT_EQ(DateText(std::nullopt, CultureOf("de-DE"), Berlin), u"");
-    for (const char* tag : {"de-DE", "en-US", "ja-JP"}) {
-        const std::optional<DateTime> read =
-            ParseDate(DateText(lateEvening, CultureOf(tag), Berlin), CultureOf(tag), Berlin);
-        ASSERT_TRUE(read) << tag;
-        EXPECT_EQ(read->ToZone(Berlin).Date(), QDate(2024, 3, 2)) << tag;
-    }
+TEST(DateAndTimeTextInput, DatesAreShownWithFourDigitYearsAndReadBack) {
+    const QDate day(2024, 3, 2);
+    EXPECT_EQ(DateText(day, CultureOf("de-DE")), u"02.03.2024");
+    EXPECT_EQ(DateText(day, CultureOf("en-US")), u"3/2/2024");
+    EXPECT_EQ(DateText(day, CultureOf("ja-JP")), u"2024/03/02");
+    EXPECT_EQ(DateText(QDate(812, 1, 5), CultureOf("de-DE")), u"05.01.0812");
+    EXPECT_EQ(DateText(std::nullopt, CultureOf("de-DE")), u"");
+    for (const char* tag : {"de-DE", "en-US", "ja-JP"})
+        EXPECT_EQ(ParseDate(DateText(day, CultureOf(tag)), CultureOf(tag)), day) << tag;
 }
 
 TEST(DateAndTimeTextInput, TimesNeedTwoMinuteDigitsWithinADay) {

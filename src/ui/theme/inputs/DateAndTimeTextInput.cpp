@@ -64,7 +64,7 @@ QString HandleInput(const QString& typed, const std::optional<QString>& previous
     return result;
 }
 
-std::optional<DateTime> ParseDate(const QString& text, const Culture& culture, const QTimeZone& zone) {
+std::optional<QDate> ParseDate(const QString& text, const Culture& culture) {
     const QChar separator = DateSeparator(culture);
     const QString pattern = DatePattern(culture);
     const QList<QStringView> patternFields = QStringView(pattern).split(separator);
@@ -99,7 +99,7 @@ std::optional<DateTime> ParseDate(const QString& text, const Culture& culture, c
     const QDate date(year, month, day);
     if (!hasDay || !hasMonth || !hasYear || !date.isValid())
         return std::nullopt;
-    return DateTime::FromClockTime(date, TimeSpan(), zone);
+    return date;
 }
 
 std::optional<TimeSpan> ParseTime(const QString& text) {
@@ -114,11 +114,10 @@ std::optional<TimeSpan> ParseTime(const QString& text) {
     return TimeSpan(std::chrono::hours(hours) + std::chrono::minutes(minutes));
 }
 
-QString DateText(const std::optional<DateTime>& value, const Culture& culture, const QTimeZone& zone) {
+QString DateText(const std::optional<QDate>& value, const Culture& culture) {
     if (!value)
         return {};
-    const QDate day = value->ToZone(zone).Date();
-    QString text = culture.Locale().toString(day, DatePattern(culture));
+    QString text = culture.Locale().toString(*value, DatePattern(culture));
     const QChar separator = DateSeparator(culture);
     for (QChar& c : text)
         if (!c.isDigit())

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "foundation/culture/Culture.h"
-#include "foundation/values/DateTime.h"
 #include "foundation/values/TimeSpan.h"
 
+#include <QDate>
 #include <QString>
-#include <QTimeZone>
 
 #include <optional>
 
@@ -31,14 +30,14 @@ QChar DateSeparator(const Culture& culture);
 QString HandleInput(const QString& typed, const std::optional<QString>& previousText, QStringView pattern,
                     QChar separator);
 
-/// A complete date in the culture's field order, at the start of that day in `zone`; nothing for incomplete or
-/// impossible text. A two-digit year means 1950 to 2049.
-std::optional<DateTime> ParseDate(const QString& text, const Culture& culture, const QTimeZone& zone);
+/// A complete date in the culture's field order; nothing for incomplete or impossible text. A two-digit year means
+/// 1950 to 2049. Days are what a user types and sees: the owner of an instant reads it in the local zone.
+std::optional<QDate> ParseDate(const QString& text, const Culture& culture);
 /// "9:30" or "09:30" within a day; nothing for "9:3", "24:00" or anything else.
 std::optional<TimeSpan> ParseTime(const QString& text);
 
-/// The value's day in `zone` in the culture's pattern, with four-digit years; empty for no value.
-QString DateText(const std::optional<DateTime>& value, const Culture& culture, const QTimeZone& zone);
+/// The day in the culture's pattern, with four-digit years; empty for no value.
+QString DateText(const std::optional<QDate>& value, const Culture& culture);
 /// Hours and minutes of the day, two digits each; empty for no value.
 QString TimeText(const std::optional<TimeSpan>& value);
 

@@ -1,0 +1,33 @@
+import QtQuick
+import Tambrel.Theme
+
+// An entry in which a date or a time is typed; `box` keeps the text and the value in step.
+KorvidEntry {
+    id: root
+
+    property DateAndTimeBoxBase box
+
+    isNumeric: true
+    text: box?.text ?? ""
+    onTextEdited: box.textEdited(text)
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            box.unfocused();
+        else if (box.focused())
+            selecting.restart();
+    }
+
+    // Selects after the press that gave the focus has placed the cursor.
+    Timer {
+        id: selecting
+
+        interval: 0
+        onTriggered: root.selectAll()
+    }
+
+    Binding {
+        target: root.box
+        property: "isReadOnly"
+        value: root.readOnly
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace Korvid {
+
+/// The cycle between the text of a date or time box and its value. While the edit's model holds the focus, typed text
+/// drives the value; otherwise the value drives the text. Text that does not make a whole value is kept as typed and
+/// empties the value, so the edit can flag it. Values are ISO texts, empty for none. Belongs to the UI thread.
+class DateAndTimeBoxBase : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A date or a time box.")
+    Q_PROPERTY(QString value READ Value WRITE SetValue NOTIFY valueChanged)
+    Q_PROPERTY(bool isModelFocused READ IsModelFocused WRITE SetIsModelFocused NOTIFY isModelFocusedChanged)
+    Q_PROPERTY(QString editorText READ EditorText WRITE SetEditorText NOTIFY editorTextChanged)
+    Q_PROPERTY(bool isReadOnly MEMBER isReadOnly_ NOTIFY isReadOnlyChanged)
+    /// What the entry shows; the box writes it, the entry reports edits through `textEdited`.
+    Q_PROPERTY(QString text READ Text NOTIFY textChanged)
+
+public:
+    QString Value() const { return value_; }
+    void SetValue(const QString& value);
+    bool IsModelFocused() const { return isModelFocused_; }
+    void SetIsModelFocused(bool focused);
+    QString EditorText() const { return editorText_; }
+    void SetEditorText(const QString& text);
+    QString Text() const { return text_; }
+
+    /// The user changed the entry's text.
+    Q_INVOKABLE void textEdited(const QString& text);
+    /// Whether the entry should select its text.
+    Q_INVOKABLE bool focused() const { return !isReadOnly_; }
+    Q_INVOKABLE void unfocused();
+    /// Empties the text and leaves the value.
+    Q_INVOKABLE void clear() { AssignText({}); }
+
+Q_SIGNALS:
+    void valueChanged();
+    void isModelFocusedChanged();
+    void editorTextChanged();
+    void isReadOnlyChanged();
+    void textChanged();
+    /// The value became empty through the box, or the box was left while its model did not hold the focus. Raised
+    /// also when an empty value stays empty, which no change notification tells.
+    void enforceValidation();
+
+protected:
+    using QObject::QObject;
+
+    /// The typed text cleaned, for example with separators put in.
+    virtual QString HandleInput(const QString& text) const = 0;
+    /// The value as ISO text, or nothing when the text is not a whole valid value.
+    virtual std::optional<QString> ParseInput(const QString& text) const = 0;
+    virtual QString GetTextBasedOnValue() const = 0;
+
+    /// The text the box wrote last, none since the box was left. Tells typing from deleting.
+    const std::optional<QString>& PreviousText() const { return previousText_; }
+
+private:
+    void AssignText(const QString& text);
+    void AssignTextBasedOnValue() { AssignText(GetTextBasedOnValue()); }
+    void AssignNewValue(const QString& value);
+    void ParseTextAndAssignNewValue(const QString& text, bool reformat);
+
+    QString value_;
+    QString editorText_;
+    QString text_;
+    std::optional<QString> previousText_;
+    bool isModelFocused_ = false;
+    bool isReadOnly_ = false;
+};
+
+} // namespace Korvid
