@@ -2,6 +2,8 @@
 #include "framework/observables/Observe.h"
 #include "support/core/ExpectThrows.h"
 #include "ui/elements/ElementsTest.h"
+#include "ui/elements/base/ElementWithPropertiesViewModel.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/properties/PropertiesViewModel.h"
 
 namespace Korvid {
@@ -107,6 +109,38 @@ TEST_F(PropertiesModelTest, ShowsRowsSideBySideOrStacked) {
         Properties("({ type: 'list', list: [{ id: 'site', caption: 'Site', value: 'Hauptstraße 4, Ulm' }] })"));
     window.ShowView("Tambrel.Elements", "PropertiesView", stacked);
     EXPECT_LT(window.BoundsOf("site.caption").bottom(), window.BoundsOf("site.value").top() + 1);
+}
+
+} // namespace
+} // namespace Korvid
+
+namespace Korvid {
+namespace {
+
+class OrderCardModel : public ElementWithPropertiesModel {
+public:
+    void Update(const IJsObject& props, const IJsObject&) override { UpdateElementWithProperties(props); }
+};
+
+TEST_F(PropertiesModelTest, AnElementWithPropertiesKeepsItsRowsAndIsTappableOnlyWithAnAction) {
+    const auto card = Make<OrderCardModel>();
+    const JsSnapshot none = js.Snapshot("({})");
+    card->Update(*js.Snapshot("({ title: 'Pump', compact: true, properties: [{ caption: 'Due' }] })"), *none);
+    const auto properties = card->Properties();
+    ASSERT_NE(properties, nullptr);
+    EXPECT_EQ(properties->Properties()[0]->MaxLines(), 1);
+    EXPECT_EQ(card->Title()->Caption(), "Pump");
+    EXPECT_EQ(card->ActionAsync(), nullptr);
+
+    card->Update(*js.Snapshot("({ title: 'Valve', properties: [{ caption: 'Due' }], actionAsync: () => {} })"), *none);
+    EXPECT_EQ(card->Properties(), properties);
+    EXPECT_EQ(properties->Properties()[0]->MaxLines(), PropertiesModel::Unlimited);
+    EXPECT_NE(card->ActionAsync(), nullptr);
+
+    const auto viewModel =
+        Make<ElementWithPropertiesViewModel>(std::make_shared<VirtualCustomElementModel>(u"pump"_s), card);
+    EXPECT_EQ(viewModel->Properties(), PropertiesViewModel::Create(properties));
+    EXPECT_TRUE(viewModel->IsTappable());
 }
 
 } // namespace

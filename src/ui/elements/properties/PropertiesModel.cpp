@@ -117,6 +117,7 @@ ObjectList<PropertyModel> PropertiesModel::RowsOf(const JsObjectPtr& entries, in
         model->SetActions(ObjectList<ImageButtonExModel>(actions.begin(), actions.end()));
         rows.append(std::move(model));
     }
+    JsListUtils::VerifyDuplicateIds(rows);
     return rows;
 }
 

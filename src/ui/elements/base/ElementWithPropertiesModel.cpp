@@ -1,0 +1,28 @@
+#include "ui/elements/base/ElementWithPropertiesModel.h"
+
+#include "framework/commands/Commands.h"
+#include "framework/observables/ChangeBatch.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
+#include "ui/theme/actions/JsActionsUtil.h"
+
+namespace Korvid {
+
+void ElementWithPropertiesModel::UpdateElementWithProperties(const IJsObject& props,
+                                                             const PropertiesModel::Defaults& defaults) {
+    PropertiesModel::Defaults rows = defaults;
+    rows.MaxLines = props.GetOr("compact", false) ? GetNumberOfLinesInCompactMode() : PropertiesModel::Unlimited;
+    auto properties = PropertiesModel::CreateOrUpdate(Properties(), props.GetProperty("properties"), rows);
+    auto title = TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(
+        Title(), props.GetOr("title", QString()), props.GetOr("icon", QString()), props.GetOr("action", JsObjectPtr()));
+    const JsObjectPtr action = props.GetOr("actionAsync", JsObjectPtr());
+    const ChangeBatch batch;
+    SetProperties(std::move(properties));
+    SetTitle(std::move(title));
+    SetActionAsync(action ? MakeCommand([action] {
+        return JsActionsUtil::CallActionAndBlockInputAsync(action, u"ElementWithProperties.ActionAsync"_s);
+    })
+                          : nullptr);
+}
+
+} // namespace Korvid
