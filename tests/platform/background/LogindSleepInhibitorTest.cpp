@@ -1,8 +1,10 @@
 #include "platform/background/LogindSleepInhibitor.h"
 
 #include "platform/PrivateBus.h"
+#include "platform/background/SessionLifecycle.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 
 #include <QDBusContext>
 #include <QDBusMessage>
@@ -46,6 +48,8 @@ public Q_SLOTS:
         int ends[2];
         if (::pipe2(ends, O_NONBLOCK) != 0)
             throw IOException(u"no pipe"_s);
+        if (ReadEnd >= 0)
+            ::close(ReadEnd);
         ReadEnd = ends[0];
         QDBusUnixFileDescriptor lock(ends[1]); // A copy of it.
         ::close(ends[1]);
@@ -102,6 +106,37 @@ TEST_F(LogindSleepInhibitorTest, TellsARefusalFromAMissingService) {
                   "The login manager is not available");
     LogindSleepInhibitor nowhere(QDBusConnection(u"never connected"_s));
     EXPECT_THROWS(Await(nowhere.InhibitAsync(u"Sync"_s, [] {})), NotSupportedException, "There is no system bus.");
+}
+
+TEST_F(LogindSleepInhibitorTest, TheSleepWaitsUntilTheApplicationHasHeardOfIt) {
+    SessionLifecycle session(bus_.Client);
+    QStringList heard;
+    const Subscription suspending = session.Suspending.Subscribe(
+        [&] { heard << (manager_.IsHeld() ? u"suspending, held"_s : u"suspending, let go"_s); });
+    const Subscription resuming = session.Resuming.Subscribe([&] { heard << u"resuming"_s; });
+    WaitUntil([&] { return manager_.ReadEnd >= 0 && manager_.IsHeld(); });
+    EXPECT_EQ(manager_.Calls, QStringList{u"sleep|Tambrel|Pausing the work in progress|delay"_s});
+
+    Sleep(true);
+    WaitUntil([&] { return !heard.isEmpty(); });
+    EXPECT_FALSE(manager_.IsHeld()) << "Once told, the application lets the sleep go on.";
+
+    Sleep(false);
+    WaitUntil([&] { return manager_.Calls.size() == 2 && manager_.IsHeld(); });
+    EXPECT_EQ(heard, (QStringList{u"suspending, held"_s, u"resuming"_s}));
+}
+
+TEST_F(LogindSleepInhibitorTest, WithoutALockTheSessionIsStillFollowed) {
+    manager_.Refuse = true;
+    const LogCapture log;
+    SessionLifecycle session(bus_.Client);
+    int suspensions = 0;
+    const Subscription suspending = session.Suspending.Subscribe([&] { ++suspensions; });
+    WaitUntil([&] { return log.Contains(u"without waiting for the application"_s); });
+
+    Sleep(true);
+
+    WaitUntil([&] { return suspensions == 1; });
 }
 
 } // namespace
