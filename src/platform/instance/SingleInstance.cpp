@@ -29,7 +29,8 @@ SingleInstance::SingleInstance(const QString& dataFolder)
     : socketPath_(SocketPathFor(dataFolder)), lock_(JoinPath(dataFolder, u"instance.lock"_s)) {
     // A lock whose process has died is taken over at once.
     lock_.setStaleLockTime(0);
-    if (!lock_.tryLock())
+    isPrimary_ = lock_.tryLock();
+    if (!isPrimary_)
         return;
     // Holding the lock, any socket that is still there was left by a process that died.
     QLocalServer::removeServer(socketPath_);

@@ -16,8 +16,8 @@ public:
     explicit SingleInstance(const QString& dataFolder);
     ~SingleInstance() override;
 
-    /// Whether this is the process that serves the folder.
-    bool IsPrimary() const { return server_.isListening(); }
+    /// Whether this is the process that serves the folder: it holds the lock, even where no later start can reach it.
+    bool IsPrimary() const { return isPrimary_; }
 
     /// From a later process: gives the first one the link, empty for none. False when it did not answer in time.
     bool HandOver(const QString& link, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
@@ -31,6 +31,7 @@ private:
     const QString socketPath_;
     QLockFile lock_;
     QLocalServer server_;
+    bool isPrimary_ = false;
 };
 
 } // namespace Korvid
