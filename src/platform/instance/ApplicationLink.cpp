@@ -24,10 +24,10 @@ bool IsSignInRedirect(const QString& link) {
 LaunchArguments Split(const QStringList& arguments) {
     LaunchArguments split;
     for (const QString& argument : arguments) {
-        if (!split.Link && IsLink(argument))
-            split.Link = argument;
-        else
+        if (!IsLink(argument))
             split.Switches.append(argument);
+        else if (!split.Link)
+            split.Link = argument;
     }
     return split;
 }

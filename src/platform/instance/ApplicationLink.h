@@ -10,9 +10,9 @@ namespace Korvid {
 
 /// The arguments of a start: the launch switches, and a link that the desktop passed along with them.
 struct LaunchArguments {
-    /// The arguments after the program's name, the link taken out.
+    /// The arguments after the program's name, the links taken out.
     QStringList Switches;
-    /// An application link ("tambrel:...") or a sign-in redirect ("tambrelauth:...").
+    /// The first application link ("tambrel:...") or sign-in redirect ("tambrelauth:...").
     std::optional<QString> Link;
 };
 
@@ -21,7 +21,8 @@ namespace ApplicationLink {
 constexpr auto Scheme = "tambrel";
 constexpr auto SignInRedirectScheme = "tambrelauth";
 
-/// Takes the first link of either scheme out of the arguments, so that it is neither parsed as a switch nor logged.
+/// Takes the links of either scheme out of the arguments, so that none is parsed as a switch or logged; a start
+/// follows only the first.
 LaunchArguments Split(const QStringList& arguments);
 
 bool IsLink(const QString& argument);

@@ -15,9 +15,8 @@ TEST(ApplicationLink, IsTakenOutOfTheArgumentsBeforeTheyAreParsed) {
         {{u"-logLevel"_s, u"Debug"_s}, {u"-logLevel"_s, u"Debug"_s}, std::nullopt},
         {{u"tambrel://page?id=1"_s}, {}, u"tambrel://page?id=1"_s},
         {{u"-logLevel"_s, u"Debug"_s, u"Tambrel:page"_s}, {u"-logLevel"_s, u"Debug"_s}, u"Tambrel:page"_s},
-        {{u"tambrelauth://callback?code=1"_s, u"tambrel://a"_s},
-         {u"tambrel://a"_s},
-         u"tambrelauth://callback?code=1"_s},
+        {{u"tambrelauth://callback?code=1"_s, u"tambrel://a"_s}, {}, u"tambrelauth://callback?code=1"_s},
+        {{u"tambrel://a"_s, u"-x"_s, u"tambrelauth://callback?code=SECRET"_s}, {u"-x"_s}, u"tambrel://a"_s},
         {{u"https://example.org"_s}, {u"https://example.org"_s}, std::nullopt},
     };
     for (const auto& [arguments, switches, link] : cases) {
