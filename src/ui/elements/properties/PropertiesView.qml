@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tambrel.Controls
 import Tambrel.Elements
 import Tambrel.Theme
 
@@ -21,14 +22,16 @@ Column {
         property bool isSummary
         property bool isInline
 
-        implicitHeight: row.isInline ? Math.max(caption.implicitHeight, value.implicitHeight)
-                                      : caption.implicitHeight + value.implicitHeight
+        implicitHeight: Math.max(actions.implicitHeight,
+                                 row.isInline ? Math.max(caption.implicitHeight, value.implicitHeight)
+                                              : caption.implicitHeight + value.implicitHeight)
 
         FullTextLabel {
             id: caption
 
             objectName: row.modelData.CaptionId
-            width: row.isInline ? Math.min(implicitWidth, row.width * 0.4) : row.width
+            y: row.isInline ? (row.height - implicitHeight) / 2 : 0
+            width: row.isInline ? Math.min(implicitWidth, row.width * 0.4) : row.width - actions.width
             text: row.modelData.Caption
             color: Theme.Neutral_Intensity600
             font.pixelSize: Device.SmallText
@@ -40,14 +43,36 @@ Column {
 
             objectName: row.modelData.ValueId
             x: row.isInline ? caption.width + (caption.text === "" ? 0 : 8) : 0
-            y: row.isInline ? 0 : caption.implicitHeight
-            width: row.width - x
+            y: row.isInline ? (row.height - implicitHeight) / 2 : caption.implicitHeight
+            width: row.width - x - actions.width
             text: row.modelData.Value
             color: row.modelData.IsHighlighted ? Theme.Primary_Intensity600 : Theme.Neutral_Intensity900
             font.family: row.isSummary || row.modelData.IsHighlighted ? Fonts.Bold : Fonts.Regular
             font.pixelSize: Device.SmallText
             maximumLineCount: row.modelData.MaxLines
             elide: Text.ElideRight
+        }
+        // The row's own buttons, at its end.
+        Row {
+            id: actions
+
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 16
+
+            Repeater {
+                model: row.modelData.Actions
+                GrayRoundButton {
+                    required property ImageButtonExViewModel viewModel
+
+                    objectName: viewModel.AutomationId
+                    leftPadding: 8
+                    rightPadding: 8
+                    primaryImageSource: viewModel.Source
+                    tapCommand: viewModel.CommandAsync
+                    visible: viewModel.IsVisible
+                }
+            }
         }
     }
 
