@@ -102,6 +102,18 @@ TEST_F(ElementContainerTest, AnElementChoosesItsBorderAndWhetherItGetsACard) {
               0);
 }
 
+TEST_F(ElementContainerTest, AListWithLinesDrawsOneUnderEachElement) {
+    ShowElements({Shown("lined", "{ errorMessage: 'Above its line' }")}, ElementContainerKind::WithLine);
+    QQuickItem* frame = window.Find("elementWithLineContainer");
+    const QRectF note = window.BoundsOf("linkedNoteElement:lined");
+    const QRectF line = window.BoundsOf(window.Find("separator", frame));
+    EXPECT_EQ(line.top() - note.bottom(), 15);
+    EXPECT_EQ(line.height(), 1);
+    EXPECT_EQ(window.BoundsOf(frame).bottom() - line.bottom(), 15);
+    EXPECT_EQ(window.Property(window.Find("separator", frame), "color").value<QColor>(),
+              window.Styles().Colors()[ApplicationStyle::Neutral_Intensity300]);
+}
+
 } // namespace
 } // namespace Korvid
 

@@ -9,6 +9,7 @@
 #include "ui/elements/factory/UiFactory.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/hosting/ElementContainerChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ protected:
     }
 
     /// Shows view-models one below the other, each in the frame that a page's list gives it.
-    void ShowElements(const QList<std::shared_ptr<ObservableObject>>& viewModels) {
+    void ShowElements(const QList<std::shared_ptr<ObservableObject>>& viewModels,
+                      ElementContainerKind usualKind = ElementContainerKind::Card) {
         QVariantList shown;
         for (const auto& viewModel : viewModels) {
             kept_.push_back(viewModel);
@@ -36,16 +38,20 @@ protected:
             Rectangle {
                 id: root
                 property var elements
+                property int usualKind
                 color: Theme.Neutral_Intensity100
                 Column {
                     x: 16; y: 16; width: root.width - 32; spacing: 12
                     Repeater {
                         model: root.elements
-                        ElementContainer { required property var modelData; width: parent.width; viewModel: modelData }
+                        ElementContainer {
+                            required property var modelData
+                            width: parent.width; viewModel: modelData; usualKind: root.usualKind
+                        }
                     }
                 }
             })",
-                       {{"elements", shown}});
+                       {{"elements", shown}, {"usualKind", int(usualKind)}});
     }
 
     void SaveInBothThemes(const QString& name) {
