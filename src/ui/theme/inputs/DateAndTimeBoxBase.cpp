@@ -26,13 +26,8 @@ void DateAndTimeBoxBase::SetEditorText(const QString& text) {
 }
 
 void DateAndTimeBoxBase::textEdited(const QString& text) {
-    // The entry shows the edit already; the box's own text must follow it, or a later assignment of the same text
-    // would not reach the entry.
-    if (text_ != text) {
-        text_ = text;
-        Q_EMIT textChanged();
-    }
-    if (isReadOnly_ || !isModelFocused_)
+    TakeEditedText(text);
+    if (IsReadOnly() || !isModelFocused_)
         return;
     if (text.isEmpty()) {
         AssignText({});
@@ -45,11 +40,11 @@ void DateAndTimeBoxBase::textEdited(const QString& text) {
 }
 
 void DateAndTimeBoxBase::unfocused() {
-    if (isReadOnly_)
+    if (IsReadOnly())
         return;
     previousText_.reset();
     if (isModelFocused_) {
-        ParseTextAndAssignNewValue(text_, true);
+        ParseTextAndAssignNewValue(Text(), true);
     } else {
         AssignTextBasedOnValue();
         Q_EMIT enforceValidation();
@@ -59,10 +54,7 @@ void DateAndTimeBoxBase::unfocused() {
 void DateAndTimeBoxBase::AssignText(const QString& text) {
     SetEditorText(text);
     previousText_ = text;
-    if (text_ != text) {
-        text_ = text;
-        Q_EMIT textChanged();
-    }
+    SetText(text);
 }
 
 void DateAndTimeBoxBase::AssignNewValue(const QString& value) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include "ui/theme/inputs/TypedTextBox.h"
 
 #include <optional>
 
@@ -10,16 +9,13 @@ namespace Korvid {
 /// The cycle between the text of a date or time box and its value. While the edit's model holds the focus, typed text
 /// drives the value; otherwise the value drives the text. Text that does not make a whole value is kept as typed and
 /// empties the value, so the edit can flag it. Values are ISO texts, empty for none. Belongs to the UI thread.
-class DateAndTimeBoxBase : public QObject {
+class DateAndTimeBoxBase : public TypedTextBox {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A date or a time box.")
     Q_PROPERTY(QString value READ Value WRITE SetValue NOTIFY valueChanged)
     Q_PROPERTY(bool isModelFocused READ IsModelFocused WRITE SetIsModelFocused NOTIFY isModelFocusedChanged)
     Q_PROPERTY(QString editorText READ EditorText WRITE SetEditorText NOTIFY editorTextChanged)
-    Q_PROPERTY(bool isReadOnly MEMBER isReadOnly_ NOTIFY isReadOnlyChanged)
-    /// What the entry shows; the box writes it, the entry reports edits through `textEdited`.
-    Q_PROPERTY(QString text READ Text NOTIFY textChanged)
 
 public:
     QString Value() const { return value_; }
@@ -28,13 +24,10 @@ public:
     void SetIsModelFocused(bool focused);
     QString EditorText() const { return editorText_; }
     void SetEditorText(const QString& text);
-    QString Text() const { return text_; }
 
-    /// The user changed the entry's text.
-    Q_INVOKABLE void textEdited(const QString& text);
-    /// Whether the entry should select its text.
-    Q_INVOKABLE bool focused() const { return !isReadOnly_; }
-    Q_INVOKABLE void unfocused();
+    void textEdited(const QString& text) override;
+    bool focused() override { return !IsReadOnly(); }
+    void unfocused() override;
     /// Empties the text and leaves the value.
     Q_INVOKABLE void clear() { AssignText({}); }
 
@@ -42,14 +35,12 @@ Q_SIGNALS:
     void valueChanged();
     void isModelFocusedChanged();
     void editorTextChanged();
-    void isReadOnlyChanged();
-    void textChanged();
     /// The value became empty through the box, or the box was left while its model did not hold the focus. Raised
     /// also when an empty value stays empty, which no change notification tells.
     void enforceValidation();
 
 protected:
-    using QObject::QObject;
+    using TypedTextBox::TypedTextBox;
 
     /// The typed text cleaned, for example with separators put in.
     virtual QString HandleInput(const QString& text) const = 0;
@@ -68,10 +59,8 @@ private:
 
     QString value_;
     QString editorText_;
-    QString text_;
     std::optional<QString> previousText_;
     bool isModelFocused_ = false;
-    bool isReadOnly_ = false;
 };
 
 } // namespace Korvid

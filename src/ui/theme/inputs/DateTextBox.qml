@@ -1,6 +1,6 @@
 import Tambrel.Theme
 
 // A date typed in the region's short format, "12.03.2024"; `box.value` is the ISO day.
-DateAndTimeBox {
+TypedEntry {
     box: DateTextBoxModel {}
 }

@@ -1,11 +1,11 @@
 import QtQuick
 import Tambrel.Theme
 
-// An entry in which a date or a time is typed; `box` keeps the text and the value in step.
+// An entry for a typed value: a date, a time or a number. Its `box` keeps the text and the value in step.
 KorvidEntry {
     id: root
 
-    property DateAndTimeBoxBase box
+    property TypedTextBox box
 
     isNumeric: true
     text: box?.text ?? ""

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// What an entry for a typed value tells its box, and the text the box has it show. The entry reports the user's
+/// edits and its focus; it shows `text`, which the box rewrites. Belongs to the UI thread.
+class TypedTextBox : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The box of a typed entry.")
+    Q_PROPERTY(bool isReadOnly MEMBER isReadOnly_ NOTIFY isReadOnlyChanged)
+    Q_PROPERTY(QString text READ Text NOTIFY textChanged)
+
+public:
+    QString Text() const { return text_; }
+    bool IsReadOnly() const { return isReadOnly_; }
+
+    /// The user changed the entry's text.
+    Q_INVOKABLE virtual void textEdited(const QString& text) = 0;
+    /// Whether the entry should select its text.
+    Q_INVOKABLE virtual bool focused() = 0;
+    Q_INVOKABLE virtual void unfocused() = 0;
+
+Q_SIGNALS:
+    void isReadOnlyChanged();
+    void textChanged();
+
+protected:
+    using QObject::QObject;
+
+    void SetText(const QString& text) {
+        if (text == text_)
+            return;
+        text_ = text;
+        Q_EMIT textChanged();
+    }
+    /// Takes what the entry shows without telling it, so that setting the box's text again reaches the entry.
+    void TakeEditedText(const QString& text) { text_ = text; }
+
+private:
+    QString text_;
+    bool isReadOnly_ = false;
+};
+
+} // namespace Korvid
