@@ -40,30 +40,31 @@ Task<> PackageInjector::InjectAsync(PackageFolders folders, std::optional<QStrin
     InjectionStarted.Raise();
     Log::LogInfo("Launching javascript code execution");
     hasInjected_ = true;
-    const Task<> steps = [](PackageInjector* self, PackageFolders folders,
-                            std::optional<QString> additional) -> Task<> {
-        const QString separator = folders.Package.startsWith(u"http"_s) ? u"/"_s : QString(QDir::separator());
-        Log::LogDebug("Launching javascript code execution: Loading base code");
-        co_await self->engine_->LoadCodeAsync(LoaderStatement(folders.Package + separator));
-        Log::LogDebug("Launching javascript code execution: Loading configuration");
-        co_await self->LoadConfigurationAsync(folders.ConfigurationFile);
-        Log::LogDebug("Launching javascript code execution: Loading customizing code");
-        co_await self->engine_->LoadCodeFromFileAsync(folders.StartupFile);
-        if (additional) {
-            Log::LogDebug("Launching javascript code execution: Loading additional base code");
-            co_await self->engine_->LoadCodeAsync(*additional);
-        }
-        Log::LogDebug("Running initialization callbacks...");
-        for (const auto& provider : self->engine_->GetRegisteredInterfacesImplementations()) {
-            if (const auto initialization = std::dynamic_pointer_cast<IJsEngineInitialization>(provider))
-                co_await initialization->PerformInitializationAsync();
-        }
-        Log::LogDebug("Javascript code up and running...");
-    }(this, std::move(folders), std::move(additionalStartupCode));
+    const Task<> steps = RunPackageCodeAsync(std::move(folders), std::move(additionalStartupCode));
     if (const std::exception_ptr error = co_await ErrorOf(steps)) {
         Log::LogFatalException(error, u"The customizing could not be started."_s);
         std::rethrow_exception(error);
     }
+}
+
+Task<> PackageInjector::RunPackageCodeAsync(PackageFolders folders, std::optional<QString> additional) {
+    const QString separator = folders.Package.startsWith(u"http"_s) ? u"/"_s : QString(QDir::separator());
+    Log::LogDebug("Launching javascript code execution: Loading base code");
+    co_await engine_->LoadCodeAsync(LoaderStatement(folders.Package + separator));
+    Log::LogDebug("Launching javascript code execution: Loading configuration");
+    co_await LoadConfigurationAsync(folders.ConfigurationFile);
+    Log::LogDebug("Launching javascript code execution: Loading customizing code");
+    co_await engine_->LoadCodeFromFileAsync(folders.StartupFile);
+    if (additional) {
+        Log::LogDebug("Launching javascript code execution: Loading additional base code");
+        co_await engine_->LoadCodeAsync(*additional);
+    }
+    Log::LogDebug("Running initialization callbacks...");
+    for (const auto& provider : engine_->GetRegisteredInterfacesImplementations()) {
+        if (const auto initialization = std::dynamic_pointer_cast<IJsEngineInitialization>(provider))
+            co_await initialization->PerformInitializationAsync();
+    }
+    Log::LogDebug("Javascript code up and running...");
 }
 
 Task<> PackageInjector::LoadConfigurationAsync(QString configurationFile) {

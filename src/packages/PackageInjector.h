@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
 #include "packages/PackageFolders.h"
 
@@ -15,8 +16,9 @@ class IHttpClient;
 
 /// Brings a package to life in the script engine: the loader's context, the configuration, "index.js", optional
 /// start-up code, then the services' own initialization. Every injection after the first starts from a fresh engine
-/// with fresh modules, so nothing of a package that ran, or half ran, survives into the next. UI thread.
-class PackageInjector {
+/// with fresh modules, so nothing of a package that ran, or half ran, survives into the next. Its coroutines end with
+/// it, so its owner may go while the engine still works for it. UI thread.
+class PackageInjector : public LifetimeBound {
 public:
     using Providers = std::function<std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>()>;
 
@@ -45,6 +47,7 @@ public:
     Event<> InjectionStarted;
 
 private:
+    Task<> RunPackageCodeAsync(PackageFolders folders, std::optional<QString> additionalStartupCode);
     Task<QString> ReadConfigurationAsync(QString configurationFile);
 
     const std::shared_ptr<ICustomizingEngine> engine_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
 #include "hub/client/CurrentCustomizing.h"
 
@@ -8,11 +9,12 @@ namespace Korvid {
 class ISettingsStorageProvider;
 
 /// The stored record of the installed package. What is in memory reaches the disk only through SaveAsync, and every
-/// step of an installation awaits it, so the record on disk never runs ahead of the folders or behind them. UI thread.
+/// step of an installation awaits it, so the record on disk never runs ahead of the folders or behind them. A load or
+/// save that is still under way when the record goes ends with it. UI thread.
 ///
 /// The record on disk decides after a crash: while `IsUpdateRunning` is set, an update has not been handed over and
 /// the backup is the package that counts; once it is cleared, the installed package does.
-class PackageStateRecord {
+class PackageStateRecord : public LifetimeBound {
 public:
     explicit PackageStateRecord(std::shared_ptr<ISettingsStorageProvider> storage);
 
