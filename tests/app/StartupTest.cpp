@@ -9,6 +9,7 @@
 #include "foundation/services/Service.h"
 #include "framework/components/ComponentContainer.h"
 #include "navigation/IViewServices.h"
+#include "packages/CustomizationPackageManager.h"
 #include "platform/background/IBackgroundJobScheduler.h"
 #include "platform/background/IBackgroundService.h"
 #include "platform/media/ICryptoService.h"
@@ -72,30 +73,22 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
                                 container.ResolveInstance<IBrowserService>() != nullptr,
                                 container.ResolveInstance<IPopupMenuProvider>() != nullptr,
                                 container.ResolveInstance<IPopupDialogProvider>() != nullptr,
-                                container.ResolveInstance<IUriSchemeProvider>() != nullptr})
+                                container.ResolveInstance<IUriSchemeProvider>() != nullptr,
+                                std::dynamic_pointer_cast<CustomizationPackageManager>(
+                                    container.ResolveInstance<IAuthenticationAfterLoginTaskProvider>()) != nullptr})
         EXPECT_TRUE(resolved);
 
-    const ServiceSlotBase* const services[] = {&Service::FileManager,
-                                               &Service::CultureService,
-                                               &Service::PlatformServices,
-                                               &Service::DeviceConfiguration,
-                                               &Service::GuidService,
-                                               &Service::SettingsStorageProvider,
-                                               &Service::Connectivity,
-                                               &Service::ComponentProvider,
-                                               &Service::HttpClientProvider,
-                                               &Service::BackgroundDownloadProvider,
-                                               &Service::BrowserService,
-                                               &Service::ApplicationStyleManager,
-                                               &Service::SchedulerService,
-                                               &Service::DateTimeService,
-                                               &Service::GeolocationService,
-                                               &Service::Telemetry,
-                                               &Service::ViewServices,
-                                               &Service::PreserveViewService,
-                                               &Service::EditService,
-                                               &Service::Navigation,
-                                               &Service::ApplicationConfiguration};
+    const ServiceSlotBase* const services[] = {&Service::FileManager,         &Service::CultureService,
+                                               &Service::PlatformServices,    &Service::DeviceConfiguration,
+                                               &Service::GuidService,         &Service::SettingsStorageProvider,
+                                               &Service::Connectivity,        &Service::ComponentProvider,
+                                               &Service::HttpClientProvider,  &Service::BackgroundDownloadProvider,
+                                               &Service::BrowserService,      &Service::ApplicationStyleManager,
+                                               &Service::SchedulerService,    &Service::DateTimeService,
+                                               &Service::GeolocationService,  &Service::Telemetry,
+                                               &Service::Assistant,           &Service::ViewServices,
+                                               &Service::PreserveViewService, &Service::EditService,
+                                               &Service::Navigation,          &Service::ApplicationConfiguration};
     for (const ServiceSlotBase* slot : services)
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());

@@ -2,6 +2,7 @@
 
 #include "app/adapters/GeolocationConnections.h"
 #include "app/adapters/NavigationForSync.h"
+#include "app/adapters/ShellConnections.h"
 #include "app/adapters/SignInHost.h"
 #include "app/adapters/UserNotices.h"
 #include "app/modules/ApplicationInfrastructureModule.h"
@@ -10,8 +11,6 @@
 #include "app/modules/PopupMenuModule.h"
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/AttachmentsNotAvailable.h"
-#include "app/unavailable/LinkReadinessNotAvailable.h"
-#include "app/unavailable/PackageNotAvailable.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "auth/browser/IBrowserService.h"
 #include "auth/manager/AuthenticationManager.h"
@@ -37,6 +36,8 @@
 #include "hub/adapter/IHubNotices.h"
 #include "navigation/manager/NavigationManager.h"
 #include "navigation/preserved/PreserveViewStateService.h"
+#include "packages/CustomizationPackageManager.h"
+#include "packages/localization/CustomizingLocalizationService.h"
 #include "platform/background/BackgroundJobScheduler.h"
 #include "platform/background/LogindSleepInhibitor.h"
 #include "platform/background/SchedulingServiceTrigger.h"
@@ -50,6 +51,8 @@
 #include "platform/http/IBackgroundDownloadProvider.h"
 #include "platform/location/GeolocationService.h"
 #include "platform/secrets/SecureStorage.h"
+#include "screens/packages/PackageViews.h"
+#include "screens/packages/notices/PackageNotification.h"
 #include "screens/signin/container/LoginScreens.h"
 #include "screens/signin/container/LoginUiHost.h"
 #include "screens/signin/web/PageBrowser.h"
@@ -63,14 +66,19 @@
 #include "ui/services/arguments/ShowArguments.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/services/views/ViewServices.h"
+#include "ui/shell/assistant/AssistantProvider.h"
 #include "ui/shell/frames/ApplicationConfiguration.h"
+#include "ui/shell/links/MainMenuLinkReadiness.h"
 #include "ui/shell/links/UriSchemeProtocolTambrel.h"
 #include "ui/shell/links/UriSchemeProtocolTambrelAuth.h"
 #include "ui/shell/links/UriSchemeProvider.h"
+#include "ui/shell/menu/MainMenu.h"
+#include "ui/shell/spine/MainViewModel.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
 #include <QLocale>
+#include <QVersionNumber>
 
 namespace Korvid {
 namespace {
@@ -151,7 +159,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<UriSchemeProvider, IUriSchemeProvider>();
     repository.AddComponent<UriSchemeProtocolTambrel, IUriSchemeProtocol>();
     repository.AddComponent<UriSchemeProtocolTambrelAuth, IUriSchemeProtocol>();
-    repository.AddComponent<LinkReadinessNotAvailable, IApplicationLinkReadiness>();
+    repository.AddComponent<MainMenuLinkReadiness, IApplicationLinkReadiness>();
     repository.AddComponent<WebAuthenticationPageProvider, ISignInRedirectReceiver>();
     repository.AddComponent<PageBrowser, IAuthenticationBrowser>();
     repository.AddComponent<LoginUiHost>();
@@ -165,7 +173,11 @@ void StartupRegistration::RegisterComponents() {
         AuthenticationManager::Options{.AuthServerUrl = installation.Address(u"authentication.url"_s).value_or(QUrl()),
                                        .Credentials = OidcClientCredentials::FromInstallation(installation)});
     repository.AddComponent<SignInHost, ISignInHost>();
-    repository.AddComponent<PackageNotAvailable, IAuthenticationAfterLoginTaskProvider>();
+    repository.AddComponent<CustomizationPackageManager, CustomizationPackageManager,
+                            IAuthenticationAfterLoginTaskProvider, IApplicationEventReceiver>(
+        CustomizationPackageManager::Options{.Version = QVersionNumber::fromString(BuildInfo::Version())});
+    repository.AddComponent<PackageViews, IPackageViews>();
+    repository.AddComponent<PackageNotification, IPermanentNotificationProvider>();
     repository.AddInstance<ISecureStorage>(std::make_shared<SecureStorage>(installation, dataFolder_));
 
     const auto files =
@@ -192,6 +204,9 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<SyncInterrupter, ISyncInterrupter>();
     repository.AddComponent<ModificationCleanup, IModificationCleanup>();
     repository.AddComponent<CustomizingEngine, ICustomizingEngine>();
+    repository.AddInstance<ICultureService>(Service::CultureService.Get());
+    // Before the main menu's module: the scripts' texts must be translated when the menu reads them.
+    repository.AddComponent<CustomizingLocalizationService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingUserProperties, ICustomizationInterfaceProvider>();
     repository.AddComponent<DataManager, IDataManager, ISearchCore, ICustomizationInterfaceProvider,
                             IApplicationEventReceiver>(DataManager::Options{});
@@ -218,6 +233,7 @@ void StartupRegistration::RegisterComponents() {
         });
     repository.AddInstance<IGeolocationService, IGeolocationServiceInternal>(geolocation);
     repository.AddComponent<GeolocationConnections, ILoadOnStartUp>();
+    repository.AddComponent<ShellConnections, ILoadOnStartUp>();
 }
 
 void StartupRegistration::FillServiceLocator() {
@@ -240,6 +256,7 @@ void StartupRegistration::FillServiceLocator() {
     Service::DateTimeService.Set(services.ResolveInstance<IDateTimeService>());
     Service::GeolocationService.Set(services.ResolveInstance<IGeolocationService>());
     Service::Telemetry.Set(services.ResolveInstance<ITelemetryManager>());
+    Service::Assistant.Set(std::make_shared<AssistantProvider>());
 }
 
 } // namespace Korvid
