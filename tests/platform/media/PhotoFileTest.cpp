@@ -59,6 +59,7 @@ TEST(PhotoFile, ResizingReplacesTheFileWithTheSmallerUprightPicture) {
     EXPECT_EQ(reader.read().size(), QSize(250, 500));
     EXPECT_EQ(file->Rotation(), 0);
     EXPECT_EQ(folder.Files(), QStringList{u"photos/photo.jpg"_s});
+    EXPECT_EQ(folder.Read(u"photos/photo.jpg"_s).count("\xFF\xD9"), 1) << "Nothing of the larger picture is left.";
     EXPECT_EQ(Await(file->GetDataAsArrayAsync()), folder.Read(u"photos/photo.jpg"_s));
 
     file->Delete();
