@@ -24,11 +24,13 @@ QDBusMessage Call(const QString& method, const QVariantList& arguments) {
     return call;
 }
 
-/// The body may be marked up; what a notification shows is plain text.
-QString Body(const SystemNotificationContent& content) {
-    QString body = content.Text.toHtmlEscaped();
+/// What a notification shows is plain text: a desktop that reads the body as markup gets it escaped, and one that
+/// does not shows it as it stands.
+QString Body(const SystemNotificationContent& content, bool isPlainText) {
+    const auto text = [isPlainText](const QString& line) { return isPlainText ? line : line.toHtmlEscaped(); };
+    QString body = text(content.Text);
     if (!content.SubText.isNull())
-        body += u"\n"_s + content.SubText.toHtmlEscaped();
+        body += u"\n"_s + text(content.SubText);
     return body;
 }
 
@@ -71,6 +73,14 @@ NotificationProvider::NotificationProvider(
     }
     bus_.connect(Service, Path, Interface, "ActionInvoked", this, SLOT(OnActionInvoked(uint, QString)));
     bus_.connect(Service, Path, Interface, "NotificationClosed", this, SLOT(OnNotificationClosed(uint, uint)));
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(Call("GetCapabilities", {})), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *watcher;
+        // Until the desktop has answered, or if it cannot, the body is escaped: record data never becomes markup.
+        if (!reply.isError())
+            isBodyPlainText_ = !reply.value().contains(u"body-markup"_s);
+    });
 }
 
 Task<std::shared_ptr<ISystemNotification>>
@@ -98,10 +108,10 @@ NotificationProvider::ShowSystemNotificationAsync(SystemNotificationContent cont
     // The desktop shows the application's icon and finds its entry by the name under which it is installed.
     const QVariantMap hints{{"urgency", QVariant::fromValue<uchar>(content.Urgent ? 2 : 1)},
                             {"desktop-entry", u"tambrel"_s}};
-    auto* watcher =
-        new QDBusPendingCallWatcher(bus_.asyncCall(Call("Notify", {u"Tambrel"_s, replaces, u"tambrel"_s, content.Title,
-                                                                   Body(content), actions, hints, -1})),
-                                    this);
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus_.asyncCall(Call("Notify", {u"Tambrel"_s, replaces, u"tambrel"_s, content.Title,
+                                       Body(content, isBodyPlainText_), actions, hints, -1})),
+        this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, id, tapQuery, replaces] {
         watcher->deleteLater();
         const QDBusPendingReply<uint> reply = *watcher;

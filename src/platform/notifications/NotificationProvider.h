@@ -48,6 +48,8 @@ private:
     /// The desktop numbers its notifications itself.
     QHash<uint, Shown> shown_;
     std::optional<qint32> lastOwnId_;
+    /// Whether the desktop shows the body as it stands rather than as markup.
+    bool isBodyPlainText_ = false;
 };
 
 } // namespace Korvid

@@ -27,8 +27,10 @@ public:
 
     std::map<uint, Shown> Notifications;
     std::vector<uint> Closed;
+    QStringList Capabilities{u"actions"_s, u"body"_s, u"body-markup"_s};
 
 public Q_SLOTS:
+    QStringList GetCapabilities() { return Capabilities; }
     uint Notify(const QString&, uint replacesId, const QString&, const QString& summary, const QString& body,
                 const QStringList& actions, const QVariantMap&, int) {
         const uint id = replacesId != 0 ? replacesId : ++lastId_;
@@ -72,9 +74,10 @@ protected:
     }
 
     /// Shows the notification and answers the service's number for it.
-    uint Show(SystemNotificationContent content) {
+    uint Show(SystemNotificationContent content) { return Show(*provider_, std::move(content)); }
+    uint Show(NotificationProvider& provider, SystemNotificationContent content) {
         const size_t before = service_.Notifications.size();
-        Await(provider_->ShowSystemNotificationAsync(std::move(content)));
+        Await(provider.ShowSystemNotificationAsync(std::move(content)));
         WaitUntil([&] { return service_.Notifications.size() > before; });
         return service_.Notifications.rbegin()->first;
     }
@@ -116,6 +119,19 @@ TEST_F(SystemNotifications, AButtonPressReachesItsHandlerWithItsDataAndDisposing
     EXPECT_TRUE(other_->Presses.empty());
     WaitUntil([&] { return !service_.Closed.empty(); });
     EXPECT_EQ(service_.Closed, std::vector<uint>{id});
+}
+
+TEST_F(SystemNotifications, ADesktopThatShowsNoMarkupGetsTheTextAsItStands) {
+    service_.Capabilities = QStringList{u"actions"_s, u"body"_s};
+    NotificationProvider plain([] { return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>(); },
+                               [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); },
+                               bus_.Client);
+
+    // Escaped until the desktop has said what it shows.
+    WaitUntil([&] {
+        return service_.Notifications[Show(plain, {.Title = u"T"_s, .Text = u"a < b & c"_s, .SubText = u"<i>"_s})]
+                   .Body == u"a < b & c\n<i>"_s;
+    });
 }
 
 TEST_F(SystemNotifications, ShowsOneToFiveButtonsAndTheTapActionAnswersAClickOnTheNotification) {
