@@ -12,8 +12,14 @@
 #include "packages/CustomizationPackageManager.h"
 #include "platform/background/IBackgroundJobScheduler.h"
 #include "platform/background/IBackgroundService.h"
+#include "platform/files/FileInfo.h"
 #include "platform/media/ICryptoService.h"
 #include "platform/notifications/INotificationProvider.h"
+#include "script_api/files/IAttachmentManager.h"
+#include "script_api/search_manager/ISearchManager.h"
+#include "script_api/views/IUiFactory.h"
+#include "scripting/modules/ICustomizationInterfaceProvider.h"
+#include "scripting/modules/ScriptModule.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "sync/facades/ISynchronizationManager.h"
@@ -101,6 +107,27 @@ TEST_F(Startup, FeaturesThatAreNotThereYetNeverPretendToSucceed) {
     const auto attachments = container.ResolveInstance<IDataAttachments>();
     EXPECT_THROWS(Await(attachments->AddUploadAsync(home_.filePath(u"photo.jpg"_s))), NotSupportedException,
                   "Attachments are not available in this version.");
+    EXPECT_THROWS(Await(container.ResolveInstance<IAttachmentManager>()->SaveFileAsync(
+                      FileInfo(home_.filePath(u"report.pdf"_s)), false)),
+                  NotSupportedException, "Attachments are not available in this version.");
+    EXPECT_THROWS(Await(container.ResolveInstance<IUiFactory>()->GetViewAsync(
+                      NavigationUri(u"tambrel://open/page/Orders"_s), JsPageDescription())),
+                  NotSupportedException, "Script pages are not available in this version.");
+}
+
+TEST_F(Startup, OffersEveryScriptModuleOnceAndTheTextsBeforeTheMainMenu) {
+    ComponentContainer container(startup_->GetRepository());
+    QStringList names;
+    for (const auto& provider : container.ResolveInstances<ICustomizationInterfaceProvider>()) {
+        for (const ScriptModule& module : provider->ProvidedInterfaces())
+            names.append(module.Name);
+    }
+
+    for (const char* name : {"localization", "user", "data", "views", "mainMenu", "syncState", "registry", "files",
+                             "report", "platform", "network", "geolocation", "clipboard", "search"})
+        EXPECT_EQ(names.count(QString::fromLatin1(name)), 1) << name << " in " << names.join(u", "_s).toStdString();
+    EXPECT_LT(names.indexOf(u"localization"_s), names.indexOf(u"mainMenu"_s));
+    EXPECT_NE(container.ResolveInstance<ISearchManager>(), nullptr);
 }
 
 TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {

@@ -11,6 +11,7 @@
 #include "app/modules/PopupMenuModule.h"
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/AttachmentsNotAvailable.h"
+#include "app/unavailable/ScriptPagesNotAvailable.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "auth/browser/IBrowserService.h"
 #include "auth/manager/AuthenticationManager.h"
@@ -57,7 +58,19 @@
 #include "screens/signin/container/LoginUiHost.h"
 #include "screens/signin/web/PageBrowser.h"
 #include "screens/signin/web/WebAuthenticationPageProvider.h"
+#include "script_api/clipboard/CustomizingClipboardService.h"
+#include "script_api/files/CustomizingFilesService.h"
+#include "script_api/geolocation/CustomizingGeolocationService.h"
+#include "script_api/network/CustomizingNetworkService.h"
+#include "script_api/platform/CustomizingPlatformService.h"
+#include "script_api/registry/CustomizingRegistryService.h"
+#include "script_api/report/CustomizingReportService.h"
+#include "script_api/search/CustomizingSearchService.h"
+#include "script_api/search_manager/ISearchTelemetry.h"
+#include "script_api/search_manager/SearchManager.h"
+#include "script_api/syncstate/CustomizingSyncStateService.h"
 #include "script_api/user/CustomizingUserProperties.h"
+#include "script_api/views/CustomizingViewAndMenuServices.h"
 #include "scripting/engine/CustomizingEngine.h"
 #include "sync/cleanup/CleanupManager.h"
 #include "sync/cleanup/ModificationCleanup.h"
@@ -65,6 +78,7 @@
 #include "sync/manager/SynchronizationManager.h"
 #include "ui/services/arguments/ShowArguments.h"
 #include "ui/services/edits/EditService.h"
+#include "ui/services/loading/WebServiceProvider.h"
 #include "ui/services/views/ViewServices.h"
 #include "ui/shell/assistant/AssistantProvider.h"
 #include "ui/shell/frames/ApplicationConfiguration.h"
@@ -73,6 +87,7 @@
 #include "ui/shell/links/UriSchemeProtocolTambrelAuth.h"
 #include "ui/shell/links/UriSchemeProvider.h"
 #include "ui/shell/menu/MainMenu.h"
+#include "ui/shell/remote/AppRemoteControl.h"
 #include "ui/shell/spine/MainViewModel.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
@@ -211,7 +226,8 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<DataManager, IDataManager, ISearchCore, ICustomizationInterfaceProvider,
                             IApplicationEventReceiver>(DataManager::Options{});
     repository.AddComponent<TelemetryNotAvailable, ITelemetryManager, ISyncTelemetry>();
-    repository.AddComponent<AttachmentsNotAvailable, IDataAttachments, ISyncAttachments>();
+    repository.AddComponent<AttachmentsNotAvailable, IDataAttachments, ISyncAttachments, IAttachmentManager>();
+    RegisterScriptModules();
     repository.AddComponent<CleanupManager, ICleanupManager>();
     repository.AddComponent<ViewServices, IViewServices, ILongRunningTasks>(
         ViewServices::Options{.SleepInhibitor = std::make_shared<LogindSleepInhibitor>()});
@@ -236,6 +252,45 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<ShellConnections, ILoadOnStartUp>();
 }
 
+void StartupRegistration::RegisterScriptModules() {
+    ComponentRepository& repository = *repository_;
+    repository.AddComponent<CustomizingSyncStateService, ICustomizationInterfaceProvider>();
+    repository.AddComponent<CustomizingRegistryService, ICustomizationInterfaceProvider>();
+    repository.AddComponent<CustomizingFilesService, ICustomizationInterfaceProvider>(
+        CustomizingFilesService::Options{});
+    repository.AddComponent<CustomizingReportService, ICustomizationInterfaceProvider>(
+        CustomizingReportService::Options{.TemporaryFolder = dataFolder_ + u"/temp"_s,
+                                          .PackageFolder = PackageFolders::UnderDataFolder(dataFolder_).Package});
+    repository.AddComponent<CustomizingPlatformService, ICustomizationInterfaceProvider>(
+        CustomizingPlatformService::Options{
+            .Version = BuildInfo::Version(), .VersionName = BuildInfo::Version(), .VersionInformation = [] {
+                return Service::ComponentProvider->ResolveInstance<CustomizationPackageManager>()->VersionInformation();
+            }});
+    repository.AddComponent<WebServiceProvider, IWebServiceProvider>();
+    repository.AddComponent<CustomizingNetworkService, ICustomizationInterfaceProvider>();
+    repository.AddComponent<CustomizingGeolocationService, ICustomizationInterfaceProvider>();
+    repository.AddComponent<CustomizingClipboardService, ICustomizationInterfaceProvider>();
+    repository.AddComponent<CustomizingSearchService, ICustomizationInterfaceProvider, ISearchService>();
+    repository.AddComponent<SearchManager, ISearchManager>();
+    repository.AddComponent<ScriptPagesNotAvailable, IUiFactory, ISnackbarButtonFactory>();
+    repository.AddComponent<AppRemoteControl, IApplicationEventReceiver>(AppRemoteControl::Options{});
+}
+
+void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationManager>& navigation) {
+    ComponentContainer& services = *serviceContainer_;
+    const auto pages = services.ResolveInstance<IUiFactory>();
+    Service::UiFactory.Set(pages);
+    // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
+    repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,
+                             IMainViewContentProvider>(
+        CustomizingViewAndMenuServices::Create({.Navigation = navigation,
+                                                .Views = services.ResolveInstance<IViewServices>(),
+                                                .UiFactory = pages,
+                                                .SnackbarButtons = services.ResolveInstance<ISnackbarButtonFactory>(),
+                                                .Platform = Service::PlatformServices.Get(),
+                                                .Cultures = Service::CultureService.Get()}));
+}
+
 void StartupRegistration::FillServiceLocator() {
     ComponentContainer& services = *serviceContainer_;
     Service::ViewServices.Set(services.ResolveInstance<IViewServices>());
@@ -248,6 +303,7 @@ void StartupRegistration::FillServiceLocator() {
     const auto navigation = std::make_shared<NavigationManager>(services.ResolveInstance<IPreserveViewService>(),
                                                                 Service::PlatformServices.Get());
     Service::Navigation.Set(navigation);
+    RegisterScriptViews(navigation);
     Service::EditService.Set(Make<EditService>());
     Service::ApplicationStyleManager.Set(Make<ApplicationStyleManager>(
         ApplicationStyleManager::Options{dataFolder_},

@@ -12,6 +12,7 @@ class ComponentContainer;
 
 namespace Korvid {
 
+class INavigationManager;
 class Logger;
 
 /// The application's configuration in code: it starts the log, registers every component with its options, lets the
@@ -33,6 +34,9 @@ public:
 private:
     void StartLog();
     void RegisterComponents();
+    void RegisterScriptModules();
+    /// The pages and menu entries of scripts, which need the navigation of the service locator.
+    void RegisterScriptViews(const std::shared_ptr<INavigationManager>& navigation);
     void FillServiceLocator();
 
     const QString dataFolder_;

@@ -2,13 +2,14 @@
 
 #include "data/facades/IDataAttachments.h"
 #include "framework/errors/Exception.h"
+#include "script_api/files/IAttachmentManager.h"
 #include "sync/facades/ISyncAttachments.h"
 
 namespace Korvid {
 
-/// Stands in for the attachment transfers until the application has them: a record's files are unknown, and adding
-/// one fails, so that no save claims a file that would never be sent. Any thread.
-class AttachmentsNotAvailable final : public IDataAttachments, public ISyncAttachments {
+/// Stands in for the attachment store and its transfers until the application has them: a record's files are unknown,
+/// and adding one, also from a script, fails, so that no save claims a file that would never be sent. Any thread.
+class AttachmentsNotAvailable final : public IDataAttachments, public ISyncAttachments, public IAttachmentManager {
 public:
     static constexpr auto Message = "Attachments are not available in this version.";
 
@@ -18,6 +19,10 @@ public:
     }
     void WithdrawUpload(const QString&) override {}
     Task<bool> IdentifiesLinksByTheirEndsAsync() override { return TaskFromResult(false); }
+
+    Task<AttachmentBaseInfo> SaveFileAsync(FileInfo, bool) override {
+        return Task<AttachmentBaseInfo>::FromException(std::make_exception_ptr(NotSupportedException(Message)));
+    }
 };
 
 } // namespace Korvid
