@@ -1,3 +1,4 @@
+#include "foundation/device/IApplicationConfiguration.h"
 #include "support/logging/LogCapture.h"
 #include "ui/menus/MenusTest.h"
 #include "ui/menus/WorkOrderCard.h"
@@ -172,13 +173,33 @@ TEST_F(ContextMenuTest, AMenuThatFailsToShowLeavesTheNextOneFree) {
     EXPECT_TRUE(window.IsShown("call"));
 }
 
-TEST_F(ContextMenuTest, TwoEntriesWithOneIdShowTheErrorPageWhenIdsAreChecked) {
-    const auto checking = Make<PopupMenuProvider>(PopupMenuProvider::Options{.VerifyDuplicatedIds = true});
-    Await(
-        checking->ShowMenuItemsFromJsObject(js.Live("[{ id: 'a', caption: 'a' }, { id: 'a', caption: 'b' }]"), {}, {}));
+class DuplicateIdSetting final : public IApplicationConfiguration {
+public:
+    bool IsQuickActionBarEnabled() const override { return false; }
+    bool IsFloatingActionButtonEnabled() const override { return false; }
+    void SetActionBarBehavior(QuickActionBarBehavior) override {}
+    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return isOn; }
+    void SetVerifyDuplicatedIdsSetting(bool value) override { isOn = value; }
+
+    bool isOn = false;
+};
+
+TEST_F(ContextMenuTest, TwoEntriesWithOneIdFailOnlyWhileTheConfigurationChecksIds) {
+    const auto setting = std::make_shared<DuplicateIdSetting>();
+    const ScopedService configuration{Service::ApplicationConfiguration, setting};
+    const QString twoEntriesWithOneId = "[{ id: 'a', caption: 'a' }, { id: 'a', caption: 'b' }]";
+
+    setting->SetVerifyDuplicatedIdsSetting(true);
+    Await(provider->ShowMenuItemsFromJsObject(js.Live(twoEntriesWithOneId), {}, {}));
     ASSERT_EQ(viewServices->ErrorPages.size(), 1);
     EXPECT_TRUE(viewServices->ErrorPages[0].startsWith("Error occurred while opening popup menu.|Id duplicates"));
-    EXPECT_FALSE(checking->IsMenuOpen());
+    EXPECT_FALSE(provider->IsMenuOpen());
+
+    setting->SetVerifyDuplicatedIdsSetting(false);
+    const Task<> shown = provider->ShowMenuItemsFromJsObject(js.Live(twoEntriesWithOneId), {}, {});
+    WaitForMenu();
+    EXPECT_EQ(viewServices->ErrorPages.size(), 1);
+    EXPECT_TRUE(provider->IsMenuOpen()) << "the same menu opens once the check is off";
 }
 
 class BottomSheetTest : public MenusTest {

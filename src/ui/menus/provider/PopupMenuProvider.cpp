@@ -1,5 +1,6 @@
 #include "ui/menus/provider/PopupMenuProvider.h"
 
+#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
@@ -16,6 +17,12 @@ namespace {
 
 bool IsLargeScreen() {
     return Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop();
+}
+
+/// Read at each menu: scripts and the launch switch may change the setting at any time.
+bool VerifiesDuplicatedIds() {
+    return Service::ApplicationConfiguration.IsSet() &&
+           Service::ApplicationConfiguration->IsVerifyDuplicatedIdsSettingEnabled();
 }
 
 QString TrueOrFalse(bool value) {
@@ -144,7 +151,7 @@ Task<> PopupMenuProvider::OpenMenuAsync(std::shared_ptr<Request> request) {
     const std::weak_ptr<IPopupMenuView> weakView = view;
     const auto items = PopupMenuUtility::GetMenuItemViewModels(
         request->Items, request->IsMoreMenu, [&](const MenuItemPtr& model) { return CommandForMenuItem(model, view); },
-        request->Anchor, options_.VerifyDuplicatedIds);
+        request->Anchor, VerifiesDuplicatedIds());
     const auto viewModel = PopupMenuUtility::GetMenuViewModel(
         request->IsMoreMenu, items,
         [&] {
@@ -181,7 +188,7 @@ void PopupMenuProvider::ShowSubMenu(const Request& request) {
     menu->OpenSubMenu(PopupMenuUtility::GetMenuItemViewModels(
                           request.Items, request.IsMoreMenu,
                           [&](const MenuItemPtr& model) { return CommandForMenuItem(model, view); }, request.Anchor,
-                          options_.VerifyDuplicatedIds),
+                          VerifiesDuplicatedIds()),
                       request.Anchor);
 }
 

@@ -59,8 +59,9 @@ public:
 /// A large screen shows a context menu beside the anchor, and an entry with `items` opens them beside itself; a
 /// small screen shows a bottom sheet, and such an entry closes it and opens another. A request while a menu is open
 /// is dropped and logged, unless it comes from an entry of that menu. A tap on an entry without a sub-menu closes the
-/// whole menu before the entry's action runs. Failures go to the error page, and messages to the snackbar, of
-/// `Service::ViewServices`.
+/// whole menu before the entry's action runs. Where the application's configuration asks to verify duplicated ids, a
+/// menu in which two entries share an id fails instead of opening. Failures go to the error page, and messages to the
+/// snackbar, of `Service::ViewServices`.
 class PopupMenuProvider : public IPopupMenuProvider,
                           public IMenuItemHost,
                           public std::enable_shared_from_this<PopupMenuProvider> {
@@ -68,8 +69,6 @@ public:
     struct Options {
         /// Builds the element of a script's menu; without it such a menu fails.
         std::shared_ptr<IPopupMenuElementFactory> ElementFactory;
-        /// Refuses a menu in which two entries have one id, as the launch switch "verifyDuplicatedIds" asks.
-        bool VerifyDuplicatedIds = false;
     };
 
     PopupMenuProvider();
