@@ -135,6 +135,40 @@ TEST(ApplicationStyleManager, FollowsADarkDesktopOnlyWhereThatIsSupported) {
     }
 }
 
+/// The contrast ratio of two colours, from their relative luminance (1 for equal colours, 21 for black on white).
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST(ApplicationStyleManager, TheDarkThemesSelectionsAndMenusKeepTheirTextReadable) {
+    TestWindow window({.SupportDarkTheme = true});
+    window.Device().SetTheme(Theme::Dark);
+    const struct {
+        ApplicationStyle Text, Background;
+    } pairs[] = {
+        {Neutral_Intensity900, Primary_Intensity100}, // text on a selected control
+        {General_IntensityWhite, Primary_Intensity100},
+        {ContextMenu_BrandItemTextPrimary, ContextMenu_BrandItemSelected},
+        {ContextMenu_BrandItemTextSecondary, ContextMenu_BrandItemSelected},
+        {ContextMenu_BrandItemTextPrimary, ContextMenu_BrandItemMouseover},
+        {ContextMenu_BrandItemTextPrimary, Neutral_IntensityX900}, // the more menu's panel
+    };
+    for (const auto& [text, background] : pairs) {
+        EXPECT_GE(ContrastRatio(window.Styles().GetColor(text), window.Styles().GetColor(background)), 4.5)
+            << NameOf(text).toStdString() << " on " << NameOf(background).toStdString();
+    }
+    EXPECT_NE(window.Styles().GetColor(ContextMenu_BrandItemSelected),
+              window.Styles().GetColor(General_IntensityWhiteX1))
+        << "a selected row stands out from the menu's card";
+}
+
 TEST(ApplicationStyleManager, RegistersThePackagesLogos) {
     using namespace LogoConfigConstants;
     for (const FormFactor idiom : {FormFactor::Desktop, FormFactor::Phone}) {

@@ -24,7 +24,7 @@ PopupView {
         width: 335
         height: root.height - y
         radius: 7
-        color: Theme.Neutral_Intensity900
+        color: Theme.Neutral_IntensityX900 // dark in both themes, like the main menu beside it
         Accessible.role: Accessible.PopupMenu
 
         // Only the corner at the top right is round.
