@@ -6,6 +6,13 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/ZipWriter.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <utility>
+#include <vector>
+
 namespace Korvid::LogArchive {
 namespace {
 
@@ -25,6 +32,16 @@ void AddUnlessRolledAway(ZipWriter& writer, const FileInfo& file) {
                 throw;
         }
     }
+}
+
+/// The log files with the file that each name stands for at the moment.
+std::vector<std::pair<QString, ino_t>> Snapshot() {
+    std::vector<std::pair<QString, ino_t>> files;
+    for (const QString& path : GetLogFiles()) {
+        struct stat status{};
+        files.emplace_back(path, ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0);
+    }
+    return files;
 }
 
 } // namespace
@@ -47,18 +64,25 @@ QStringList GetLogFiles() {
 }
 
 std::optional<QString> ZipLogFiles() {
-    const QStringList files = GetLogFiles();
     try {
         const QString archivePath = JoinPath(Log::File().Path, u"logs.zip"_s);
         if (!FileSystem::TryDeleteFile(archivePath)) {
             Log::LogError("Logs can't be zipped, files might be blocked.");
             return std::nullopt;
         }
-        ZipWriter writer(archivePath);
-        for (const QString& path : files)
-            AddUnlessRolledAway(writer, FileInfo(path));
-        writer.Commit();
-        return archivePath;
+        // A roll between the listing and the opening puts a new file under a listed name and moves what it held
+        // to another: such an archive is made again, from the files as they are after the roll.
+        constexpr int Attempts = 3;
+        for (int attempt = 1;; ++attempt) {
+            const auto files = Snapshot();
+            ZipWriter writer(archivePath);
+            for (const auto& [path, identity] : files)
+                AddUnlessRolledAway(writer, FileInfo(path));
+            if (attempt < Attempts && Snapshot() != files)
+                continue;
+            writer.Commit();
+            return archivePath;
+        }
     } catch (...) {
         Log::LogErrorException(std::current_exception(), "The archive with log files could not be created.");
         return std::nullopt;
