@@ -127,9 +127,11 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
     EXPECT_EQ(first.left(), IDeviceConfiguration::DesktopMenuWidth + 16);
     EXPECT_EQ(window.BoundsOf("logoArea"), QRectF(68, 600 - 96, 335, 96));
     EXPECT_EQ(window.TextOf("popupMenu:id"), "firstLevelMenu");
+    EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::black)) << "the built-in emblem";
     window.SaveScreenshot("menus/more-light");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("menus/more-dark");
+    EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::white)) << "readable on the dark panel";
 
     window.ClickAt({600, 300});
     EXPECT_TRUE(window.IsShown("settings")) << "the dimmed page keeps it open";

@@ -11,6 +11,7 @@ Rectangle {
     color: config.LogoAreaBackground
 
     AppImage {
+        objectName: "logo"
         readonly property thickness margins: root.config.Margins
         readonly property int alignment: root.config.HorizontalAlignment | root.config.VerticalAlignment
         readonly property real areaHeight: root.config.LogoAreaHeight
@@ -24,5 +25,11 @@ Rectangle {
         height: root.config.LogoHeight
         width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
         source: root.config.LogoSource
+
+        // The built-in emblem is a line drawing that takes the theme's ink; a package's logo keeps its own colours.
+        Binding on color {
+            when: root.config.LogoSource === Icon.TambrelEmblem
+            value: Theme.General_IntensityBlackX1
+        }
     }
 }
