@@ -134,10 +134,7 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
 }
 
 Task<> CustomizationPackageManager::RunFromDevelopmentServerAsync() {
-    const Task<> start = [](CustomizationPackageManager* self) -> Task<> {
-        co_await self->injector_.InjectAsync(self->folders_, self->additionalStartupCode_);
-        self->CallCompleteCallback(true);
-    }(this);
+    const Task<> start = InjectAndReportAsync();
     if (const std::exception_ptr error = co_await ErrorOf(start))
         co_await ShowErrorAsync({.Failure = error, .Retry = true});
 }
@@ -332,23 +329,24 @@ Task<> CustomizationPackageManager::HandOverAsync(QString entityTag, QString con
 }
 
 Task<> CustomizationPackageManager::CompleteUpdateAsync(QString entityTag, QString contentVersion) {
-    const Task<> completion = [](CustomizationPackageManager* self, QString entityTag,
-                                 QString contentVersion) -> Task<> {
-        // From this save on the new package counts, also after a crash; the backup is only left to delete.
-        co_await self->record_.ReplaceAsync({.CustomizingVersion = contentVersion, .Version = entityTag});
-        self->hadErrorDuringUpdate_ = false;
-        co_await self->synchronization_->CommitInitialSyncAsync();
-        co_await self->injector_.InjectAsync(self->folders_, self->additionalStartupCode_);
-        self->SetVersionInfo();
-        self->CallCompleteCallback(true);
-        co_await Executor::Pool()->RunAsync([backup = self->folders_.Backup] {
-            if (FileSystem::IsDirectory(backup))
-                FileSystem::DeleteDirectory(backup, true);
-        });
-        self->HideDataModelMismatchNotice();
-    }(this, entityTag, contentVersion);
+    const Task<> completion = CommitUpdateAsync(std::move(entityTag), std::move(contentVersion));
     if (const std::exception_ptr error = co_await ErrorOf(completion))
         co_await ShowErrorAsync({.Failure = error, .Retry = true});
+}
+
+Task<> CustomizationPackageManager::CommitUpdateAsync(QString entityTag, QString contentVersion) {
+    // From this save on the new package counts, also after a crash; the backup is only left to delete.
+    co_await record_.ReplaceAsync({.CustomizingVersion = contentVersion, .Version = entityTag});
+    hadErrorDuringUpdate_ = false;
+    co_await synchronization_->CommitInitialSyncAsync();
+    co_await injector_.InjectAsync(folders_, additionalStartupCode_);
+    SetVersionInfo();
+    CallCompleteCallback(true);
+    co_await Executor::Pool()->RunAsync([backup = folders_.Backup] {
+        if (FileSystem::IsDirectory(backup))
+            FileSystem::DeleteDirectory(backup, true);
+    });
+    HideDataModelMismatchNotice();
 }
 
 Task<> CustomizationPackageManager::RevertFailedUpdateAsync() {
@@ -371,12 +369,14 @@ Task<> CustomizationPackageManager::RevertFailedUpdateAsync() {
 // Starting a package that is on the device
 
 Task<> CustomizationPackageManager::StartInstalledAsync() {
-    const Task<> start = [](CustomizationPackageManager* self) -> Task<> {
-        co_await self->injector_.InjectAsync(self->folders_, self->additionalStartupCode_);
-        self->CallCompleteCallback(true);
-    }(this);
+    const Task<> start = InjectAndReportAsync();
     if (const std::exception_ptr error = co_await ErrorOf(start))
         co_await ShowErrorAsync({.Failure = error, .Retry = true});
+}
+
+Task<> CustomizationPackageManager::InjectAndReportAsync() {
+    co_await injector_.InjectAsync(folders_, additionalStartupCode_);
+    CallCompleteCallback(true);
 }
 
 Task<> CustomizationPackageManager::ContinueOfflineAsync(int status) {

@@ -119,9 +119,12 @@ private:
     Task<> InstallAsync(HttpResponse response, QString entityTag);
     Task<> HandOverAsync(QString entityTag, QString contentVersion);
     Task<> CompleteUpdateAsync(QString entityTag, QString contentVersion);
+    Task<> CommitUpdateAsync(QString entityTag, QString contentVersion);
     Task<> RevertFailedUpdateAsync();
 
     Task<> StartInstalledAsync();
+    /// Injects the package and tells the sign-in that it runs.
+    Task<> InjectAndReportAsync();
     Task<> ContinueOfflineAsync(int status);
     Task<> ContinueAsync(bool rollBackDatabase);
     enum class Button { Continue, Retry };

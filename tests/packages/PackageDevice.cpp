@@ -47,6 +47,15 @@ Task<> BreakableFirstTimeSetup::RollbackInitialSyncAsync() {
     co_await real_->RollbackInitialSyncAsync();
 }
 
+Task<> BreakableFirstTimeSetup::CommitInitialSyncAsync() {
+    if (HoldCommit) {
+        IsCommitHeld = true;
+        co_await *HoldCommit;
+    }
+    co_await real_->CommitInitialSyncAsync();
+    ++Committed;
+}
+
 Task<> BreakableFirstTimeSetup::CleanUpAsync() {
     if (FailCleanUp)
         throw IOException(u"The database is in use."_s);

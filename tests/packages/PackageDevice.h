@@ -4,6 +4,8 @@
 #include "support/devhub/TestBackend.h"
 #include "support/sync/SyncingDevice.h"
 
+#include <optional>
+
 namespace Korvid {
 
 /// What the package manager showed, by kind: "download", "prompt" or "error".
@@ -42,7 +44,7 @@ public:
                                  CancellationToken token, bool fullSync) override {
         return real_->StartInitialSyncAsync(version, folder, std::move(finished), token, fullSync);
     }
-    Task<> CommitInitialSyncAsync() override { return real_->CommitInitialSyncAsync(); }
+    Task<> CommitInitialSyncAsync() override;
     Task<> RollbackInitialSyncAsync() override;
     Task<> CleanUpAsync() override;
     void SetSyncIssuesCallback(std::function<void()> versionError, std::function<void(bool)> syncIssue) override {
@@ -52,6 +54,10 @@ public:
 
     bool FailRollback = false;
     bool FailCleanUp = false;
+    /// While set, a commit waits for it before it begins; Committed counts the commits that ended.
+    std::optional<Task<>> HoldCommit;
+    bool IsCommitHeld = false;
+    int Committed = 0;
     /// What the synchronization tells when it has been failing for long, or works again.
     std::function<void(bool)> SyncWorks;
 

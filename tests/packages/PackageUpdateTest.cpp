@@ -264,6 +264,24 @@ TEST_F(PackageUpdateTest, AnUpdateKilledDuringItsSynchronizationLeavesTheOldPack
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
 }
 
+TEST_F(PackageUpdateTest, AManagerThatGoesWhileAnUpdateIsCommittedIsNotResumed) {
+    FlagUpdate();
+    const TaskCompletionSource<> commit;
+    device->FirstTimeSetup->HoldCommit = commit.GetTask();
+    const Task<> login = device->Packages->RunAfterLoginActionAsync(
+        device->User, [&](bool success) { device->Outcomes.append(success); },
+        [](std::shared_ptr<ObservableObject>) -> Task<> { co_return; });
+    WaitUntil([&] { return device->FirstTimeSetup->IsCommitHeld; });
+
+    device->Packages.reset();
+    commit.SetCompleted();
+    WaitUntil([&] { return device->FirstTimeSetup->Committed == 1; });
+    EXPECT_THROW(Await(login), OperationCanceledException);
+    // Whatever the update would have done next had to go with the manager.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+}
+
 TEST_F(PackageUpdateTest, AnUpdateWhoseRecordCannotBeSavedMovesNothing) {
     FlagUpdate();
     // A folder in the record's place makes every save fail.
