@@ -143,7 +143,8 @@ double ContrastRatio(const QColor& first, const QColor& second) {
         };
         return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
     };
-    const auto [darker, lighter] = std::minmax(luminance(first), luminance(second));
+    // The list form, as the two-argument one answers references to the temporaries.
+    const auto [darker, lighter] = std::minmax({luminance(first), luminance(second)});
     return (lighter + 0.05) / (darker + 0.05);
 }
 
