@@ -89,7 +89,7 @@ class MoreMenuTest : public MenusTest {
 protected:
     explicit MoreMenuTest(const TestWindowOptions& options = {}) : MenusTest(options) { InstallLogoTheme(64); }
 
-    void InstallLogoTheme(int compactAreaHeight) {
+    void InstallLogoTheme(int compactAreaHeight, const QString& areaBackground = "#30FFFFFF") {
         const QString folder = window.DataPath() + "/customizing/package/theme";
         QDir().mkpath(folder);
         for (const char* name : {"lightTheme.json", "darkTheme.json"}) {
@@ -97,10 +97,10 @@ protected:
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(Format(R"({{
                 "MoreMenuSpacious": {{"LogoConfig": {{"LogoAreaHeight": 96, "LogoHeight": 48, "Margins": "0",
-                    "LogoAreaBackground": "#30FFFFFF", "HorizontalAlignment": "Center", "VerticalAlignment": "Center"}}}},
+                    "LogoAreaBackground": "{}", "HorizontalAlignment": "Center", "VerticalAlignment": "Center"}}}},
                 "MoreMenuCompact": {{"LogoConfig": {{"LogoAreaHeight": {}, "LogoHeight": 32, "Margins": "16, 0",
                     "LogoAreaBackground": "#30FFFFFF", "HorizontalAlignment": "Left", "VerticalAlignment": "Center"}}}}}})",
-                              compactAreaHeight)
+                              areaBackground, compactAreaHeight)
                            .toUtf8());
         }
         window.Device().NotifyToReloadTheme();
@@ -127,11 +127,14 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
     EXPECT_EQ(first.left(), IDeviceConfiguration::DesktopMenuWidth + 16);
     EXPECT_EQ(window.BoundsOf("logoArea"), QRectF(68, 600 - 96, 335, 96));
     EXPECT_EQ(window.TextOf("popupMenu:id"), "firstLevelMenu");
-    EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::black)) << "the built-in emblem";
+    EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::white)) << "the panel is dark in light too";
     window.SaveScreenshot("menus/more-light");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("menus/more-dark");
-    EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::white)) << "readable on the dark panel";
+    EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::white));
+    InstallLogoTheme(64, "#F0F0F0");
+    EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::black)) << "a light band of the package's";
+    InstallLogoTheme(64);
 
     window.ClickAt({600, 300});
     EXPECT_TRUE(window.IsShown("settings")) << "the dimmed page keeps it open";
@@ -160,6 +163,7 @@ TEST_F(CompactMoreMenuTest, APhoneShowsTheMoreMenuAsADarkSheetUnderItsLogo) {
     EXPECT_EQ(logo.height(), 64);
     EXPECT_EQ(logo.width(), 390);
     EXPECT_LT(logo.bottom(), window.BoundsOf("settings").top() + 1);
+    EXPECT_EQ(window.Property("logo", "color").value<QColor>(), QColor(Qt::white)) << "the sheet is dark";
     window.SaveScreenshot("menus/more-sheet-light");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("menus/more-sheet-dark");

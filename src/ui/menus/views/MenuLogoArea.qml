@@ -7,6 +7,11 @@ Rectangle {
     id: root
 
     required property LogoConfigContainer config
+    /// What lies beneath the band and shows through a translucent background.
+    required property color backdrop
+    /// The band's colour as seen: its own laid over the backdrop.
+    readonly property color seenColor: Qt.tint(backdrop, color)
+    readonly property bool isDark: 0.2126 * seenColor.r + 0.7152 * seenColor.g + 0.0722 * seenColor.b < 0.5
 
     color: config.LogoAreaBackground
 
@@ -26,10 +31,11 @@ Rectangle {
         width: implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
         source: root.config.LogoSource
 
-        // The built-in emblem is a line drawing that takes the theme's ink; a package's logo keeps its own colours.
+        // The built-in emblem is a line drawing in whichever ink reads on the band, which may be dark in either
+        // theme; a package's logo keeps its own colours.
         Binding on color {
             when: root.config.LogoSource === Icon.TambrelEmblem
-            value: Theme.General_IntensityBlackX1
+            value: root.isDark ? Theme.General_IntensityWhite : Theme.General_IntensityBlack
         }
     }
 }

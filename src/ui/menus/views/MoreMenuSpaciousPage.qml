@@ -75,6 +75,7 @@ PopupView {
             height: visible ? config.LogoAreaHeight + root.menu.LogoAreaHeightPadding.bottom : 0
             visible: root.menu.IsMoreMenuLogoConfigDefined
             config: root.menu.LogoConfig
+            backdrop: panel.color
         }
 
         // Above the rows, which would take any button.

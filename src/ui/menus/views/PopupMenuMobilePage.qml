@@ -60,6 +60,7 @@ PopupView {
                 // Without a logo in the theme it has no height.
                 visible: root.menu.IsMoreMenu
                 config: root.menu.LogoConfig
+                backdrop: Theme.Color(root.menu.MenuBackgroundColor)
             }
 
             AppScrollView {
