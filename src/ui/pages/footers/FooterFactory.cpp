@@ -1,0 +1,74 @@
+#include "ui/pages/footers/FooterFactory.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/pages/footers/base/IVisibleHeightProvider.h"
+#include "ui/pages/footers/navigation/INavigationFooterModel.h"
+#include "ui/pages/footers/no_footer/NoFooterModel.h"
+#include "ui/pages/footers/no_footer/NoFooterViewModel.h"
+
+namespace Korvid {
+namespace {
+
+std::optional<PageFooterType> FindPageFooterType(const QString& name) {
+    static const std::pair<QStringView, PageFooterType> Names[] = {
+        {u"actionMenuFooter", PageFooterType::actionMenuFooter},
+        {u"actionFooterSmall", PageFooterType::actionFooterSmall},
+        {u"navigationFooter", PageFooterType::navigationFooter},
+        {u"simpleFooter", PageFooterType::simpleFooter},
+    };
+    for (const auto& [text, type] : Names) {
+        if (name == text)
+            return type;
+    }
+    return std::nullopt;
+}
+
+/// Updates `current` when it is a `Model`, else makes one.
+template <class Interface, class Model>
+std::shared_ptr<IPageFooterModel> UpdateOrCreate(const std::shared_ptr<IPageFooterModel>& current,
+                                                 const IJsObject& footer) {
+    if (dynamic_cast<Interface*>(current.get())) {
+        current->Update(footer);
+        return current;
+    }
+    return Make<Model>(footer);
+}
+
+} // namespace
+
+std::shared_ptr<IPageFooterModel>
+FooterFactory::CreateOrUpdatePageFooterModel(std::shared_ptr<IPageFooterModel> current, const JsObjectPtr& footer) {
+    if (!footer) {
+        if (dynamic_cast<INoFooterModel*>(current.get()))
+            return current;
+        return Make<NoFooterModel>();
+    }
+    const auto type = FindPageFooterType(footer->GetOr("type", QString()));
+    if (!type)
+        throw JsApiInvalidUsageException("Not valid footer type given.");
+    switch (*type) {
+    case PageFooterType::actionMenuFooter:
+    case PageFooterType::actionFooterSmall:
+    case PageFooterType::navigationFooter:
+    case PageFooterType::simpleFooter:
+        break;
+    }
+    throw JsApiInvalidUsageException("Not valid footer type given.");
+}
+
+std::shared_ptr<IPageFooterViewModel> FooterFactory::GetViewModel(const std::shared_ptr<IPageFooterModel>& model) {
+    const auto footer = std::dynamic_pointer_cast<IBaseFooterModel>(model);
+    if (!footer)
+        return NoFooterViewModel::Instance();
+    try {
+        return BaseFooterViewModel::GetOrCreateObject(footer);
+    } catch (const ArgumentException&) {
+        const IPageFooterModel& unknown = *model;
+        Log::LogError("PageFooterViewModel for the model ({}) is not defined ", typeid(unknown).name());
+        return NoFooterViewModel::Instance();
+    }
+}
+
+} // namespace Korvid

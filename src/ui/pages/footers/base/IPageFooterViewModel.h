@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/controls/snackbar/SnackbarContainer.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// What every footer view shows beside its own buttons: the info bar, the floating action button and the snackbar.
+/// Each may be null. A page view-model that draws its footer inline can serve as its footer's view-model by deriving
+/// from this. Belongs to the UI thread.
+class IPageFooterViewModel : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// Shown by whichever view the registry names for it.
+    DERIVED_OBJECT(ObservableObject, InfoBarViewModel, CreateInfoBarViewModel())
+    DERIVED_OBJECT(ObservableObject, FloatingActionButtonViewModel, GetFloatingActionButtonViewModel())
+    /// The page view sets it (PrepareSnackbar); the footer shows its `Current`.
+    STORED_OBJECT(SnackbarContainer, SnackbarViewModel)
+
+protected:
+    virtual std::shared_ptr<ObservableObject> CreateInfoBarViewModel() = 0;
+    virtual std::shared_ptr<ObservableObject> GetFloatingActionButtonViewModel() = 0;
+};
+
+} // namespace Korvid
