@@ -1,0 +1,100 @@
+#include "ui/pages/segments/actions/ContextActionsUtils.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/services/Service.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/action_buttons/ButtonFactory.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/theme/actions/JsActionsUtil.h"
+
+namespace Korvid::ContextActionsUtils {
+namespace {
+
+void AppendWithCaption(ObjectList<ImageButtonExModel>& buttons, std::shared_ptr<ImageButtonExModel> button) {
+    if (button->Caption().isEmpty())
+        button->SetCaption(u""_s);
+    buttons.append(std::move(button));
+}
+
+std::shared_ptr<ImageButtonExModel> CreateMenuButton(const QString& icon, const ValueList& items) {
+    QList<JsObjectPtr> entries;
+    for (const Value& item : items)
+        entries.append(AsJsObject(item));
+    auto button = Make<ImageButtonExModel>();
+    button->SetSource(icon);
+    button->SetIsVisible(true);
+    button->SetActionAsync([entries](QQuickItem* anchor) {
+        return Service::ViewServices->DisplayPopupMenuFromJsArray(entries, anchor, {MenuPositioning::Left});
+    });
+    return button;
+}
+
+std::shared_ptr<ImageButtonExModel> CreateSingleActionButton(const QString& buttonIcon, const IJsObject& action) {
+    const auto id = action.GetOr("id", QString());
+    const auto icon = action.GetOr("icon", QString());
+    const auto caption = action.GetOr("caption", QString());
+    const JsObjectPtr function = AsJsObject(action.GetProperty("actionAsync"));
+    if (id.isNull() || icon.isNull() || caption.isNull() || !function)
+        throw JsApiInvalidUsageException(u"Please make sure that no property of the TabAction is null"_s);
+    auto button = Make<ImageButtonExModel>();
+    button->SetId(id);
+    button->SetSource(buttonIcon.isNull() ? icon : buttonIcon);
+    button->SetCaption(caption);
+    button->SetIsVisible(true);
+    button->SetActionAsync(
+        [function](QQuickItem*) { return JsActionsUtil::CallActionAndBlockInputAsync(function, u"TabAction"_s); });
+    return button;
+}
+
+} // namespace
+
+std::shared_ptr<ContextActionsModel> CreateContextActionsModel(const QString& ownerId, const JsObjectPtr& props) {
+    if (!props)
+        return nullptr;
+    ObjectList<ImageButtonExModel> buttons;
+    QString title;
+    const JsObjectPtr primary = AsJsObject(props->GetProperty("primary"));
+    if (primary) {
+        title = u""_s;
+        if (auto first = CreateDeprecatedFloatingActionButton(primary)) {
+            AppendWithCaption(buttons, std::move(first));
+            if (auto second = CreateDeprecatedFloatingActionButton(AsJsObject(props->GetProperty("secondary"))))
+                AppendWithCaption(buttons, std::move(second));
+        }
+    } else {
+        title = props->GetOr("title", QString());
+        if (const JsObjectPtr actions = AsJsObject(props->GetProperty("actions")); actions && actions->IsArray()) {
+            for (const Value& action : actions->ToArray())
+                buttons.append(ButtonFactory::CreateButtonModel(AsJsObject(action), MenuIcon, {MenuPositioning::Left}));
+        }
+    }
+    JsListUtils::VerifyDuplicateIds(buttons);
+    return Make<ContextActionsModel>(ownerId, std::move(title), std::move(buttons));
+}
+
+std::shared_ptr<ImageButtonExModel> CreateDeprecatedFloatingActionButton(const JsObjectPtr& button) {
+    if (!button)
+        return nullptr;
+    const JsObjectPtr actions = AsJsObject(button->GetProperty("actions"));
+    if (!actions || !actions->IsArray())
+        return nullptr;
+    const auto icon = button->GetOr("icon", QString());
+    const ValueList items = actions->ToArray();
+    if (button->GetOr("type", QString()) == u"menu" || items.size() > 1)
+        return CreateMenuButton(icon, items);
+    if (items.isEmpty())
+        return nullptr;
+    const JsObjectPtr action = AsJsObject(items.first());
+    if (!action)
+        throw JsApiInvalidUsageException(u"Please make sure that no property of the TabAction is null"_s);
+    return CreateSingleActionButton(icon, *action);
+}
+
+QuickActionsType GetCurrentActionsType(bool isSideBarActive, bool isSideBarMaximized, ContainerWidthType width) {
+    if (!isSideBarActive || width == ContainerWidthType::XS)
+        return QuickActionsType::MainContentActionsOnly;
+    return isSideBarMaximized ? QuickActionsType::SideBarActionsOnly : QuickActionsType::MainContentAndSideBarActions;
+}
+
+} // namespace Korvid::ContextActionsUtils

@@ -1,0 +1,31 @@
+#include "ui/pages/segments/infobar/InfoBarFactory.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/pages/segments/infobar/InfoListViewModel.h"
+
+namespace Korvid::InfoBarFactory {
+
+std::shared_ptr<IInfoBarModel> CreateOrUpdateInfoBarModel(const JsObjectPtr& props,
+                                                          std::shared_ptr<IInfoBarModel> current) {
+    if (!props)
+        return nullptr;
+    // "list" is the only kind; the match is exact.
+    if (props->GetOr("type", QString()) != u"list")
+        throw JsApiInvalidUsageException(u"Not valid InfoBar type given."_s);
+    if (const auto list = std::dynamic_pointer_cast<InfoListModel>(current)) {
+        list->Update(*props);
+        return list;
+    }
+    return Make<InfoListModel>(*props);
+}
+
+std::shared_ptr<IInfoBarViewModel> GetInfoBarViewModel(const std::shared_ptr<IInfoBarModel>& model) {
+    if (!model)
+        return nullptr;
+    if (const auto list = std::dynamic_pointer_cast<InfoListModel>(model))
+        return Make<InfoListViewModel>(list);
+    throw NotSupportedException(u"IInfoBarModel of type infoBarModel is not supported!"_s);
+}
+
+} // namespace Korvid::InfoBarFactory

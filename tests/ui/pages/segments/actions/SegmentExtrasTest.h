@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/device/IApplicationConfiguration.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/scripting/TestEngine.h"
+#include "support/services/ScopedService.h"
+#include "support/ui/TestWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+
+/// Which presenters of context actions the application shows, and whether it refuses ids that repeat.
+class TestApplicationConfiguration : public IApplicationConfiguration {
+public:
+    bool IsQuickActionBarEnabled() const override { return true; }
+    bool IsFloatingActionButtonEnabled() const override { return true; }
+    void SetActionBarBehavior(QuickActionBarBehavior) override {}
+    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return VerifiesIds; }
+    void SetVerifyDuplicatedIdsSetting(bool value) override { VerifiesIds = value; }
+
+    bool VerifiesIds = false;
+};
+
+/// A real engine and window, with navigation and view services that record what they are asked.
+class SegmentExtrasTest : public testing::Test {
+protected:
+    TestEngine js;
+    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    std::shared_ptr<TestApplicationConfiguration> configuration = std::make_shared<TestApplicationConfiguration>();
+    ScopedService navigationService{Service::Navigation, navigation};
+    ScopedService viewService{Service::ViewServices, views};
+    ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    TestWindow window;
+};
+
+} // namespace Korvid
