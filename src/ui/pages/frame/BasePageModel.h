@@ -1,0 +1,91 @@
+#pragma once
+
+#include "framework/events/Subscription.h"
+#include "framework/observables/ObservableObject.h"
+#include "ui/pages/frame/IBasePageModel.h"
+#include "ui/pages/frame/ICustomPageOwner.h"
+
+namespace Korvid {
+
+/// The base of the models of every kind of script page (details, list, edit, wizard): the page's id and layout, its
+/// element style, tabs, header and footer, the selected tab, the script's pending-data callback and the link to the
+/// host. Its update turns the structure's children into tabs, reusing each tab by its id, so that its slots and their
+/// state survive. UI thread.
+class BasePageModel : public ObservableObject, public IBasePageModel, public ICustomPageOwner {
+    STORED_VALUE(QString, Id)
+    STORED_VALUE(bool, AreTabsSwipeable, false)
+    STORED_VALUE(std::shared_ptr<IPageHeaderModel>, HeaderModel)
+    STORED_VALUE(Korvid::ElementStyle, ElementStyle, Korvid::ElementStyle::Wrapped)
+    STORED_VALUE(PendingDataMessage, ExecuteOnCloseWithPendingData)
+
+public:
+    /// Reads the id and the page layout of the structure's props; the tabs come with the first update.
+    BasePageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri);
+    ~BasePageModel() override;
+
+    const Korvid::NavigationUri& NavigationUri() const { return navigationUri_; }
+    Korvid::PageLayout PageLayout() const override { return pageLayout_; }
+
+    std::shared_ptr<ICustomPageModel> CustomPageModel() const override { return customPageModel_.lock(); }
+    void SetCustomPageModel(const std::shared_ptr<ICustomPageModel>& host) override { customPageModel_ = host; }
+
+    /// Reads `onCloseWithPendingData`, then lets the kind apply the rest (DoUpdateAsync).
+    Task<> UpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) final;
+
+    ObjectList<ITabModel> Tabs() const override { return tabs_.Get(); }
+    /// Keeps the selected index inside the tabs.
+    void SetTabs(ObjectList<ITabModel> tabs);
+    int SelectedTabIndex() const override { return selectedTabIndex_.Get(); }
+    void SetSelectedTabIndex(int index) override;
+    QString SelectedTabId() const override;
+    void SetSelectedTabId(const QString& id) override;
+    std::shared_ptr<IBaseFooterModel> FooterModel() const override { return footerModel_.Get(); }
+    /// Also makes this page the footer's owner.
+    void SetFooterModel(std::shared_ptr<IBaseFooterModel> footer);
+
+    bool ShouldSuppressUpdate() const override { return false; }
+    void UpdateElementSelection(const std::optional<Korvid::NavigationUri>& childPageUri) override;
+    Korvid::ActionBeforeClose ActionBeforeClose() const override { return actionBeforeClose_; }
+    Task<bool> GetDoInputsHaveChangedAsync() override;
+
+    // ICustomPageOwner
+    void SetPageOptions(ValueMap options, bool merge) override;
+    void UpdatePage() override;
+
+    /// Shows the info bar and the context actions of `tab` in `footer`; nothing without a footer.
+    static void SetTabSpecificFooterOptions(const std::shared_ptr<IBaseFooterModel>& footer,
+                                            const std::shared_ptr<ITabModel>& tab);
+
+protected:
+    /// The kind's own steps; the base turns the children into tabs. Kinds read their own props and then call it.
+    virtual Task<> DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized);
+    /// Calls the script's `onCloseWithPendingData` with the affected business objects and gives its result.
+    virtual Task<Value> ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
+                                                              BusinessObjectMap affectedBusinessObjects);
+
+    /// For the kind that has a close guard of its own (the wizard).
+    void SetActionBeforeClose(Korvid::ActionBeforeClose guard) { actionBeforeClose_ = std::move(guard); }
+    /// For a kind that leaves its page of its own accord.
+    void InvokeNotifyGetHidden() { OnNotifyGetHidden.Raise(); }
+    /// Drops every tab, without a notification of the selected tab (the wizard).
+    void ClearTabs();
+    /// Removes the tab if it is one of the page's (the wizard).
+    void RemoveTab(const std::shared_ptr<ITabModel>& tab);
+
+private:
+    Task<std::optional<QString>> AskForPendingDataMessageAsync(JsObjectPtr onCloseWithPendingData,
+                                                               BusinessObjectMap affectedBusinessObjects);
+    void ShowFooterOptionsOfSelectedTab();
+
+    Observable<ObjectList<ITabModel>> tabs_{PropertyIdentity(this, "Tabs")};
+    Observable<int> selectedTabIndex_{PropertyIdentity(this, "SelectedTabIndex"), 0};
+    Observable<std::shared_ptr<IBaseFooterModel>> footerModel_{PropertyIdentity(this, "FooterModel")};
+    const Korvid::NavigationUri navigationUri_;
+    const Korvid::PageLayout pageLayout_;
+    std::weak_ptr<ICustomPageModel> customPageModel_;
+    Korvid::ActionBeforeClose actionBeforeClose_;
+    /// The navigation's input block while an update runs.
+    Subscription inputBlocker_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/collections/ListProperties.h"
+#include "framework/events/Subscription.h"
+#include "framework/observables/ObservableObject.h"
+#include "ui/pages/frame/IBasePageModel.h"
+#include "ui/pages/frame/IBasePageViewModel.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <atomic>
+
+namespace Korvid {
+
+/// The base of the view-models of every kind of script page: the page's id, its header, footer and tabs, the selected
+/// tab, the frame of its elements, and the blocker that keeps input away while something runs that must not be
+/// disturbed, with an apology once that takes long. UI thread.
+class BasePageViewModel : public ObservableObject, public IBasePageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_PROPERTY(QString, Id, ComputeId())
+    DERIVED_OBJECT(Quillmark::ObservableObject, HeaderModel, ComputeHeaderModel())
+    DERIVED_OBJECT(Quillmark::ObservableObject, FooterModel, ComputeFooterModel())
+    /// The view-models of the tabs, one per tab model for as long as the tab stays.
+    MAPPED_LIST(Quillmark::ObservableObject, ListSource, model_->Tabs(), CreateTabViewModel(item))
+    DERIVED_PROPERTY(int, TabCount, static_cast<int>(ListSource().size()))
+    /// The tab that is shown; null without tabs.
+    DERIVED_OBJECT(Quillmark::ObservableObject, CurrentTab, ComputeCurrentTab())
+    TWO_WAY_PROPERTY(int, SelectedTabIndex, model_->SelectedTabIndex(), model_->SetSelectedTabIndex(value))
+    DERIVED_PROPERTY(bool, AreTabsSwipeable, model_->AreTabsSwipeable())
+    DERIVED_PROPERTY(Korvid::PageLayout, PageLayout, model_->PageLayout())
+    DERIVED_PROPERTY(Korvid::ElementContainerKind, ElementContainerTemplateSelector,
+                     model_->ElementStyle() == Korvid::ElementStyle::Plain ? ElementContainerKind::Plain
+                                                                           : ElementContainerKind::Card)
+    DERIVED_PROPERTY(Korvid::StatusBarTextColor, StatusBarTextColorStyle, ComputeStatusBarTextColor())
+    DERIVED_PROPERTY(bool, IsUpdatingLayoutData, ComputeIsUpdatingLayoutData())
+    /// The layer that swallows input is up.
+    DERIVED_PROPERTY(bool, IsBlockingInput, blockerCount_.Get() > 0)
+    /// The apology over the layer shows.
+    DERIVED_PROPERTY(bool, IsShowingBlockingInputMessage, messageCount_.Get() > 0)
+
+public:
+    /// How long a block lasts before its apology shows, and how long the apology stays at least.
+    static constexpr std::chrono::milliseconds WaitingTimeToBlockInput{2000};
+    static constexpr std::chrono::milliseconds DelayToDisplayTheMessage{1000};
+
+    explicit BasePageViewModel(std::shared_ptr<IBasePageModel> model);
+    ~BasePageViewModel() override;
+
+    const std::shared_ptr<IBasePageModel>& Model() const { return model_; }
+
+    /// Keeps input away from the page until the result ends; blocks nest.
+    Subscription BlockInput();
+
+protected:
+    /// The base makes the page segments' tab view-model.
+    virtual std::shared_ptr<ObservableObject> CreateTabViewModel(const std::shared_ptr<ITabModel>& tab);
+    /// While true, the apology waits: the base waits while an application popup is open.
+    virtual bool ShouldDeferInputBlocker() const;
+
+private:
+    class InputBlock;
+
+    QString ComputeId();
+    std::shared_ptr<ObservableObject> ComputeHeaderModel();
+    std::shared_ptr<ObservableObject> ComputeFooterModel();
+    std::shared_ptr<ObservableObject> ComputeCurrentTab();
+    Korvid::StatusBarTextColor ComputeStatusBarTextColor();
+    bool ComputeIsUpdatingLayoutData();
+
+    const std::shared_ptr<IBasePageModel> model_;
+    Observable<int> blockerCount_{0};
+    Observable<int> messageCount_{0};
+};
+
+} // namespace Korvid
