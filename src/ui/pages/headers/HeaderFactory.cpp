@@ -1,0 +1,67 @@
+#include "ui/pages/headers/HeaderFactory.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "framework/support/TypeName.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/pages/headers/detailed/DetailedHeaderModel.h"
+#include "ui/pages/headers/detailed/DetailedHeaderViewModel.h"
+#include "ui/pages/headers/simple/SimpleHeaderModel.h"
+#include "ui/pages/headers/simple/SimpleHeaderViewModel.h"
+
+namespace Korvid {
+namespace {
+
+std::optional<PageHeaderType> FindHeaderType(const QString& name) {
+    if (name == u"simple")
+        return PageHeaderType::simple;
+    if (name == u"detailed")
+        return PageHeaderType::detailed;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::shared_ptr<HeaderViewModelBase> HeaderFactory::CreateViewModel(const WeakObjectCacheKey<IPageHeaderModel>& key) {
+    const std::shared_ptr<IPageHeaderModel> model = std::get<0>(key.Params());
+    if (auto simple = std::dynamic_pointer_cast<ISimpleHeaderModel>(model))
+        return Make<SimpleHeaderViewModel>(std::move(simple));
+    if (auto detailed = std::dynamic_pointer_cast<IDetailedHeaderModel>(model))
+        return Make<DetailedHeaderViewModel>(std::move(detailed));
+    const IPageHeaderModel& unknown = *model;
+    Log::LogError("PageHeaderViewModel for the model ({}) is not defined ", FullTypeName(typeid(unknown)));
+    return nullptr;
+}
+
+std::shared_ptr<IPageHeaderModel>
+HeaderFactory::CreateOrUpdatePageHeaderModel(std::shared_ptr<IPageHeaderModel> current,
+                                             const std::shared_ptr<IJsObject>& header,
+                                             const std::shared_ptr<IBasePageModel>& page) {
+    if (!header)
+        throw JsApiInvalidUsageException(u"Header of the details page is mandatory."_s);
+    const std::optional<PageHeaderType> type = FindHeaderType(header->GetOr<QString>("type", {}));
+    if (!type)
+        throw JsApiInvalidUsageException(u"Not valid header type given."_s);
+    switch (*type) {
+    case PageHeaderType::simple:
+        if (std::dynamic_pointer_cast<ISimpleHeaderModel>(current)) {
+            current->Update(*header);
+            return current;
+        }
+        return Make<SimpleHeaderModel>(*header, page);
+    case PageHeaderType::detailed:
+        if (std::dynamic_pointer_cast<IDetailedHeaderModel>(current)) {
+            current->Update(*header);
+            return current;
+        }
+        return Make<DetailedHeaderModel>(*header, page);
+    }
+    Q_UNREACHABLE();
+}
+
+std::shared_ptr<HeaderViewModelBase>
+HeaderFactory::GetPageHeaderViewModel(const std::shared_ptr<IPageHeaderModel>& model) {
+    return viewModels_.GetObject(WeakObjectCacheKey<IPageHeaderModel>(model));
+}
+
+} // namespace Korvid

@@ -1,0 +1,43 @@
+#include "ui/pages/headers/detailed/DetailedHeaderModel.h"
+
+#include "framework/errors/Exception.h"
+#include "framework/observables/ChangeBatch.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+namespace {
+
+// A missing entry after the first is an empty line; the first must have a text.
+QStringList TitlesOf(const Value& titles) {
+    if (titles.IsNullOrUndefined())
+        throw ArgumentException(u"A detailed header needs its \"titles\". (Parameter 'titles')"_s);
+    QStringList result;
+    for (const Value& entry : FromScript<std::vector<Value>>(titles, u"titles")) {
+        const QString text = entry.IsNullOrUndefined() ? QString() : FromScript<QString>(entry, u"titles");
+        if (result.isEmpty() && text.isEmpty())
+            throw ArgumentException(u"First Argument can not be null or empty (Parameter 'titles')"_s);
+        result.append(text.isNull() ? u""_s : text);
+    }
+    return result;
+}
+
+} // namespace
+
+DetailedHeaderModel::DetailedHeaderModel(const IJsObject& header, const std::shared_ptr<IBasePageModel>& page)
+    : TabbedHeaderModelBase(page) {
+    Update(header);
+}
+
+void DetailedHeaderModel::Update(const IJsObject& header) {
+    Value titles;
+    std::optional<bool> minimizable;
+    QString colorStyle;
+    header.GetProperties("titles", titles, "minimizable", minimizable, "colorStyle", colorStyle);
+    QStringList title = TitlesOf(titles);
+    const ChangeBatch batch;
+    SetTitle(std::move(title));
+    SetMinimizable(minimizable.value_or(false));
+    SetColorStyle(colorStyle);
+}
+
+} // namespace Korvid

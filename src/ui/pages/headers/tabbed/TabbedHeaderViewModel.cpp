@@ -1,0 +1,8 @@
+#include "ui/pages/headers/tabbed/TabbedHeaderViewModel.h"
+
+namespace Korvid {
+
+TabbedHeaderViewModel::TabbedHeaderViewModel(std::shared_ptr<ITabbedHeaderModel> model)
+    : HeaderViewModelBase(model), model_(std::move(model)) {}
+
+} // namespace Korvid
