@@ -33,8 +33,10 @@ WebServiceRequestOptions ReadOptions(const JsSnapshot& options) {
     return read;
 }
 
-/// An absolute address that is no file, else a relative one.
+/// An absolute address that is no file, else a relative one; an empty one addresses the backend itself.
 QUrl ParseAddress(const QString& text) {
+    if (text.isEmpty())
+        return {};
     const QUrl absolute(text, QUrl::StrictMode);
     if (absolute.isValid() && !absolute.isRelative() && !absolute.isLocalFile())
         return absolute;

@@ -66,11 +66,13 @@ ValueMap ParseObject(const std::optional<QString>& json) {
 }
 
 DialogOption ReadDialogOption(const IJsObject& option) {
-    QString id;
+    Value id; // Scripts give a text or a number.
     QString name;
     std::optional<QString> color;
     option.GetProperties("id", id, "name", name, "color", color);
-    return {.Caption = name, .Id = id, .Color = ParseColorStyle(color.value_or(QString()), ColorStyle::Primary)};
+    return {.Caption = name,
+            .Id = id.IsNullOrUndefined() ? QString() : id.ToString(),
+            .Color = ParseColorStyle(color.value_or(QString()), ColorStyle::Primary)};
 }
 
 } // namespace

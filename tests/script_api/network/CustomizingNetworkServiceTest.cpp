@@ -66,6 +66,13 @@ TEST_F(NetworkModule, AnAnswer401RefreshesTheTokenOnceAndSendsTheRequestAgain) {
               "Authentication is needed, but re-Authentication failed.");
 }
 
+TEST_F(NetworkModule, AnEmptyAddressCallsTheBackendItself) {
+    Answer("/api/", {StubHttpServer::Answer(200, R"({"service":"up"})")});
+    EXPECT_EQ(js.Eval(u"(await network.callWebServiceAsync('', 'GET', null)).body.service"_s), Value("up"));
+    ASSERT_EQ(server.Requests.size(), 1);
+    EXPECT_EQ(Authorization(0), "Bearer token-1");
+}
+
 TEST_F(NetworkModule, AnAbsoluteAddressCarriesNoToken) {
     Answer("/elsewhere", {StubHttpServer::Answer(401, "no")});
     const Value result = js.Eval(u"await network.callWebServiceAsync(server + 'elsewhere', 'GET', null)"_s);

@@ -115,11 +115,13 @@ TEST_F(CustomizingViewServicesTest, DialogsResolveWithTheCaptionThatTheUserChose
 
     views->Answer = u"Yes"_s;
     EXPECT_EQ(js.Eval("await views.showDialogAsync('Close order?', 'It cannot be opened again.', "
-                      "[{ id: '1', name: 'Yes', color: 'positive' }, { id: '2', name: 'Maybe', color: 'sepia' }], "
+                      "[{ id: 1, name: 'Yes', color: 'positive' }, { id: '2', name: 'Maybe', color: 'sepia' }], "
                       "{ id: '3', name: 'No' })"),
               "Yes");
     ASSERT_EQ(views->ShownOptions.size(), 3);
     EXPECT_EQ(views->ShownOptions[0].Color, ColorStyle::Positive);
+    // Scripts often give a number as the id.
+    EXPECT_EQ(views->ShownOptions[0].Id, "1");
     EXPECT_EQ(views->ShownOptions[1].Color, ColorStyle::Primary);
     EXPECT_TRUE(views->ShownOptions[2].IsCancel);
     EXPECT_EQ(views->ShownMessage, "It cannot be opened again.");
