@@ -1,5 +1,6 @@
 #include "script_api/syncstate/CustomizingSyncStateService.h"
 
+#include "foundation/errors/JsApiInvalidUsageException.h"
 #include "scripting/modules/ScriptModule.h"
 
 namespace Korvid {
@@ -16,6 +17,8 @@ std::vector<ScriptModule> CustomizingSyncStateService::ProvidedInterfaces() {
 }
 
 void CustomizingSyncStateService::RegisterSyncStateHandler(QString businessObjectType, JsObjectPtr handler) {
+    if (!handler)
+        throw JsApiInvalidUsageException(u"The sync state handler of '"_s + businessObjectType + u"' is missing."_s);
     const std::scoped_lock lock(mutex_);
     if (handlers_.contains(businessObjectType))
         throw ArgumentException(u"A sync state handler for '"_s + businessObjectType + u"' is already registered."_s);

@@ -12,8 +12,9 @@ exports.wrapNativeInterface = native => {
             // The first handler of a type stays, also through a hot reload.
             if (Object.hasOwn(handlers, businessObjectType))
                 return;
-            handlers[businessObjectType] = handler;
+            // Remembered only once the client took it, so that a refused handler blocks no later one.
             native.registerSyncStateHandler(businessObjectType, handler);
+            handlers[businessObjectType] = handler;
         },
     };
 };

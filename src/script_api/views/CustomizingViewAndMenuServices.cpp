@@ -291,6 +291,8 @@ void CustomizingViewAndMenuServices::ShowSnackbar(QString message, std::optional
 
 Task<> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action) {
     try {
+        if (!action)
+            throw JsApiInvalidUsageException(u"The snackbar's action has no 'actionAsync'."_s);
         co_await action->CallAsyncThisAsync();
     } catch (...) {
         Log::LogFatalException(std::current_exception(), u"ShowSnackbar"_s);

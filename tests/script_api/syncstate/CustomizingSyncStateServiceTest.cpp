@@ -35,6 +35,15 @@ TEST_F(CustomizingSyncStateServiceTest, AsksTheFirstHandlerOfATypeAboutARecord) 
     EXPECT_EQ(Await(handler->ProcessAsync({{"id", "O-2"}, {"state", "done"}})), nullptr);
 }
 
+TEST_F(CustomizingSyncStateServiceTest, RefusesAHandlerThatIsMissingAndTakesTheNextOne) {
+    EXPECT_EQ(js.ErrorOf("syncState.registerSyncStateHandler('Tour')"), "The sync state handler of 'Tour' is missing.");
+    EXPECT_FALSE(service->GetHandler(u"Tour"_s));
+
+    js.Load("syncState.registerSyncStateHandler('Tour', () => ({ badge: 'tour' }))");
+    const JsObjectPtr state = Await(service->GetHandler(u"Tour"_s)->ProcessAsync({}));
+    EXPECT_EQ(Await(state->GetPropertyAsync(u"badge"_s)), "tour");
+}
+
 TEST_F(CustomizingSyncStateServiceTest, AfterAResetATypeCanBeRegisteredAgain) {
     Await(service->ResetAsync());
     EXPECT_FALSE(service->GetHandler(u"Order"_s));

@@ -141,9 +141,10 @@ TEST_F(CustomizingViewServicesTest, SnackbarsAreSmallOnlyWithoutAnActionAndTheAc
         views.showSnackbar('Deleted', undefined, action('sepia'));
         views.showSnackbar('Deleted', undefined, action('Brand'));
         views.showSnackbar('Deleted', undefined, { text: 'Fail', actionAsync: async () => { throw new Error('no'); } });
+        views.showSnackbar('Saved', undefined, { text: 'OK' });
     )");
     EXPECT_EQ(views->SmallSnackbars, QList<bool>({true, false}));
-    ASSERT_EQ(buttons->Buttons.size(), 5);
+    ASSERT_EQ(buttons->Buttons.size(), 6);
     const ColorStyle expected[] = {ColorStyle::Primary, ColorStyle::Danger, ColorStyle::General, ColorStyle::Primary};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(buttons->Buttons[i].Style, expected[i]) << i;
@@ -152,6 +153,8 @@ TEST_F(CustomizingViewServicesTest, SnackbarsAreSmallOnlyWithoutAnActionAndTheAc
     EXPECT_EQ(js.Eval("pressed"), 1);
     // A failing action is only logged.
     EXPECT_NO_THROW(Await(buttons->Buttons[4].Action()));
+    // So is a button without an action.
+    EXPECT_NO_THROW(Await(buttons->Buttons[5].Action()));
 }
 
 TEST_F(CustomizingViewServicesTest, BoxesTextIntoTheGlyphsOfTheIconFont) {
