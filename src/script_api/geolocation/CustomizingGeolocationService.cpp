@@ -53,7 +53,8 @@ Task<std::optional<QString>> CustomizingGeolocationService::StartTrackingAsync(J
     IGeolocationService::ErrorCallback onError;
     if (errorCallbackAsync)
         onError = [errorCallbackAsync](GeolocationServiceErrorCode code, GeolocationStatus status) {
-            return CallBackAsync(errorCallbackAsync, {NameOf(code), status.ToValue()});
+            // The handler gets the code as its number; only the results of the starts name it.
+            return CallBackAsync(errorCallbackAsync, {int(code), status.ToValue()});
         };
     return service_->StartTrackingAsync(std::move(onLocation), std::move(onError), PlainOf(options));
 }

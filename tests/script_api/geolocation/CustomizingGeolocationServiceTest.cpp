@@ -36,5 +36,34 @@ TEST(GeolocationModule, ReportsThatADesktopHasNoLocation) {
     js.Run(u"geolocation.stopTracking(); geolocation.stopMonitoring('never started')"_s);
 }
 
+/// Keeps the tracking's error callback, so that a test can report a failure through it.
+class FailingTracking final : public IGeolocationService {
+public:
+    Task<Location> GetLocationAsync(Value) override {
+        throw GeolocationException(GeolocationServiceErrorCode::Unknown);
+    }
+    Task<GeolocationStatus> GetGeolocationStatusAsync() override { co_return {}; }
+    Task<std::optional<QString>> StartTrackingAsync(LocationCallback, ErrorCallback onError, Value) override {
+        OnError = std::move(onError);
+        co_return std::nullopt;
+    }
+    void StopTracking() override {}
+    Task<std::optional<QString>> StartMonitoringAsync(MonitoringRegionList, Value) override { co_return std::nullopt; }
+    void StopMonitoring(const QString&) override {}
+
+    ErrorCallback OnError;
+};
+
+TEST(GeolocationModule, HandsATrackingFailureToTheScriptAsTheCodesNumberAndTheStatus) {
+    const auto service = std::make_shared<FailingTracking>();
+    TestEngine js;
+    js.Register(std::make_shared<CustomizingGeolocationService>(service));
+    js.Run(u"globalThis.failures = []; await require('geolocation/v1').startTrackingAsync(() => {}, "
+           u"async (code, status) => { failures.push([code, status.isSupported]); }, {distance: 5})"_s);
+    ASSERT_TRUE(service->OnError);
+    Await(service->OnError(GeolocationServiceErrorCode::MissingPermission, {}));
+    EXPECT_EQ(js.Eval(u"JSON.stringify(failures)"_s), Value("[[2,false]]"));
+}
+
 } // namespace
 } // namespace Korvid
