@@ -22,6 +22,8 @@ class CustomElementModel : public ObservableObject, public ICustomElementModel {
     STORED_VALUE(bool, ShouldRender, true)
     /// Whether the section that holds the element is expanded; the page's sections set it.
     STORED_VALUE(bool, IsSectionExpanded, true)
+    /// The card's place in the grid; the page's sections set it.
+    STORED_VALUE(ResponsiveGridLayoutData, LayoutData)
     DERIVED_VALUE(bool, IsVisible, IsSectionExpanded())
     DERIVED_VALUE(std::optional<NavigationUri>, ActionUri, Model() ? Model()->ActionUri() : std::nullopt)
 

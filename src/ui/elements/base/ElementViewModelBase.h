@@ -21,6 +21,8 @@ class ElementViewModelBase : public ObservableObject {
     /// The script's id alone.
     DERIVED_PROPERTY(QString, BaseId, slot_->Id())
     DERIVED_PROPERTY(bool, IsSelected, slot_->IsSelected())
+    /// The card's place in the grid: `ResponsiveGridLayout.layoutData: viewModel.LayoutData`.
+    DERIVED_PROPERTY(Korvid::ResponsiveGridLayoutData, LayoutData, slot_->LayoutData())
     /// Whether a tap on the card leads somewhere or runs something.
     DERIVED_PROPERTY(bool, IsTappable, model_->ActionUri().has_value() || model_->ActionAsync() != nullptr)
     /// The colour of the card's border when the element chooses one; General_IntensityOutline stands for none.

@@ -4,6 +4,7 @@
 #include "framework/tasks/Task.h"
 #include "navigation/uris/NavigationUri.h"
 #include "scripting/objects/FromScript.h"
+#include "ui/grid/ResponsiveGridLayoutData.h"
 
 #include <optional>
 
@@ -24,6 +25,8 @@ public:
     virtual double SortOrder() const = 0;
     /// The element's own place in the grid, as the script gives it; null without one.
     virtual JsObjectPtr ElementLayout() const = 0;
+    /// The card's place in the grid, as its section computes it; full width for a slot outside a section.
+    virtual ResponsiveGridLayoutData LayoutData() const = 0;
     virtual bool IsVisible() const = 0;
     virtual bool ShouldRender() const = 0;
     virtual bool IsSelected() const = 0;

@@ -16,6 +16,7 @@ public:
     QString ElementType() const override { return u"virtualElement"_s; }
     double SortOrder() const override { return sortOrder_; }
     JsObjectPtr ElementLayout() const override { return nullptr; }
+    ResponsiveGridLayoutData LayoutData() const override { return {}; }
     bool IsVisible() const override { return true; }
     bool ShouldRender() const override { return true; }
     bool IsSelected() const override { return false; }

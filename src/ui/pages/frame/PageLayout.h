@@ -1,14 +1,13 @@
 #pragma once
 
+#include "ui/grid/WidthSizeType.h"
 #include "ui/theme/application/QmlEnum.h"
 
 #include <QStringView>
 
 namespace Korvid {
 
-/// How a page's content uses the width: across the whole page, or in a box of limited width.
-enum class PageLayout { Stretched, Boxed };
-QML_ENUM(PageLayout, Stretched, Boxed)
+// PageLayout, how a page's content uses the width, is the grid's.
 
 /// How a page frames its elements: each in a card, or plain on the page.
 enum class ElementStyle { Wrapped, Plain };

@@ -1,0 +1,216 @@
+#include "ui/pages/segments/content/ContentParser.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "scripting/objects/IJsObject.h"
+#include "scripting/objects/JsObjectExtensions.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/elements/base/CustomElementModel.h"
+#include "ui/pages/segments/sections/EmptySectionModel.h"
+#include "ui/pages/segments/sections/GeneralSectionModel.h"
+#include "ui/pages/segments/sections/SectionFooterModel.h"
+
+namespace Korvid {
+
+namespace {
+
+/// Where an element without a usable layout goes: first column in S, left to the grid in M and L.
+const Layout DefaultLayout{{1, -1}, LayoutPosition::Undefined(), LayoutPosition::Undefined()};
+
+Task<> UpdateSlotAsync(std::shared_ptr<CustomElementModel> slot, Task<> pageInitialized, JsObjectPtr element,
+                       double sortOrder, JsObjectPtr layout) {
+    co_await pageInitialized;
+    co_await slot->UpdateAsync(std::move(element), sortOrder, std::move(layout));
+}
+
+} // namespace
+
+/// One walk over a tab's children. It changes nothing that the tab shows until it has read every child without
+/// error: then the reused slots take their new places and the model updates are queued.
+class ContentParser::Run {
+public:
+    Run(const ContentParser& parser, Task<> pageInitialized)
+        : oldSections_(parser.Sections()),
+          oldSlots_(parser.CustomModels()),
+          pageInitialized_(std::move(pageInitialized)) {}
+
+    void Walk(const JsObjectPtr& viewStructure) {
+        if (!viewStructure || !viewStructure->IsArray())
+            return;
+        std::shared_ptr<EmptySectionModel> implicitSection;
+        QList<SectionChild> looseElements;
+        for (const Value& item : viewStructure->ToArray()) {
+            const JsObjectPtr child = AsJsObject(item);
+            if (!child)
+                throw JsApiInvalidUsageException(u"A child of a tab must be an object."_s);
+            const QString type = child->GetProperty("type").StringOr();
+            if (type == GeneralSectionModel::Keyword) {
+                AddSection(*child, type);
+                continue;
+            }
+            if (std::ranges::any_of(content_.Sections, [&](const auto& s) { return s != implicitSection; }))
+                throw JsApiInvalidUsageException(
+                    u"Elements not encapsulated with sections may only occur above the first section defined"_s);
+            if (!implicitSection) {
+                implicitSection = TakeImplicitSection();
+                content_.Sections.append(implicitSection);
+            }
+            looseElements.append(AddOrUpdateElement(child, *implicitSection, sortOrder_++));
+        }
+        if (implicitSection)
+            implicitSection->SetChildElementsList(looseElements);
+    }
+
+    /// Gives the reused slots their new places and queues every slot's model update.
+    Content Finish() {
+        for (const PendingUpdate& update : pendingUpdates_) {
+            update.Slot->SetSortOrder(update.SortOrder);
+            (void)EnqueueBackgroundTask([update, pageInitialized = pageInitialized_] {
+                // Started in order, not one after the other: a slot that waits must not hold up the others.
+                Detach(UpdateSlotAsync(update.Slot, pageInitialized, update.Element, update.SortOrder, update.Layout));
+            });
+        }
+        return std::move(content_);
+    }
+
+private:
+    struct PendingUpdate {
+        std::shared_ptr<CustomElementModel> Slot;
+        JsObjectPtr Element;
+        double SortOrder = 0;
+        JsObjectPtr Layout;
+    };
+
+    void AddSection(const IJsObject& child, const QString& type) {
+        const JsObjectPtr props = AsJsObject(child.GetProperty("props"));
+        if (!props)
+            throw JsApiInvalidUsageException(u"A section must have props."_s);
+        const auto section = CreateOrUpdateSection(*props, type, sortOrder_++);
+        content_.Sections.append(section);
+        QList<SectionChild> children;
+        const JsObjectPtr elements = AsJsObject(child.GetProperty("children"));
+        if (elements && elements->IsArray()) {
+            for (const Value& item : elements->ToArray()) {
+                const JsObjectPtr element = AsJsObject(item);
+                if (!element)
+                    throw JsApiInvalidUsageException(u"A child of a section must be an object."_s);
+                children.append(AddOrUpdateElement(element, *section, sortOrder_++));
+            }
+        }
+        section->SetChildElementsList(children);
+        // A section without footer spends its number all the same.
+        if (const auto footer = section->GetFooter(sortOrder_++))
+            content_.Sections.append(footer);
+    }
+
+    /// Matched by id and kind, so that a section named like the implicit section or like another's footer is never
+    /// taken for them.
+    std::shared_ptr<GeneralSectionModel> CreateOrUpdateSection(const IJsObject& props, const QString& type,
+                                                               double sortOrder) {
+        const QString id = props.GetProperty("id").StringOr();
+        if (id.trimmed().isEmpty())
+            Log::LogWarn("Section has no ID.");
+        const auto old = std::ranges::find_if(
+            oldSections_, [&](const auto& section) { return section->Id() == id && section->SectionType() == type; });
+        if (old != oldSections_.end()) {
+            const auto section = std::dynamic_pointer_cast<GeneralSectionModel>(*old);
+            oldSections_.erase(old);
+            if (section) {
+                section->Update(props, sortOrder);
+                return section;
+            }
+        }
+        return GeneralSectionModel::Create(props, sortOrder);
+    }
+
+    std::shared_ptr<EmptySectionModel> TakeImplicitSection() {
+        const auto old = std::ranges::find_if(oldSections_, [](const auto& section) {
+            return section->SectionType() == EmptySectionModel::EmptySectionModelId;
+        });
+        if (old != oldSections_.end()) {
+            // It keeps its number and takes none from the counter.
+            auto section = std::dynamic_pointer_cast<EmptySectionModel>(*old);
+            oldSections_.erase(old);
+            return section;
+        }
+        return Make<EmptySectionModel>(sortOrder_++);
+    }
+
+    SectionChild AddOrUpdateElement(const JsObjectPtr& element, const ISectionModel& section, double sortOrder) {
+        QString id = CustomElementModel::IdOf(*element);
+        if (id.isNull()) {
+            Log::LogInfo("Element of type '{}' does not defines an ID. ID is mandatory.",
+                         element->GetProperty("type").StringOr());
+            id = u""_s;
+        }
+        const JsObjectPtr ownLayout = AsJsObject(element->GetProperty("layout"));
+        const QHash<QString, Layout> prescribed = section.ChildLayouts();
+        const Layout layout = prescribed.contains(id) ? prescribed.value(id)
+                              : ownLayout             ? GetLayoutDataFromCustomizing(ownLayout)
+                                                      : DefaultLayout;
+        Log::LogTrace("'{}': {}", id, [&] { return layout.ToString(); });
+
+        std::shared_ptr<CustomElementModel> slot;
+        const auto old = std::ranges::find_if(oldSlots_, [&](const auto& candidate) {
+            return candidate && candidate->Id() == id && std::dynamic_pointer_cast<CustomElementModel>(candidate);
+        });
+        if (old != oldSlots_.end()) {
+            slot = std::dynamic_pointer_cast<CustomElementModel>(*old);
+            oldSlots_.erase(old);
+        } else {
+            slot = Make<CustomElementModel>(element, id, sortOrder, ownLayout);
+        }
+        content_.CustomModels.append(slot);
+        pendingUpdates_.append({slot, element, sortOrder, ownLayout});
+        return {slot, layout};
+    }
+
+    Quillmark::ObjectList<ISectionModel> oldSections_;
+    Quillmark::ObjectList<ICustomElementModel> oldSlots_;
+    const Task<> pageInitialized_;
+    double sortOrder_ = 0;
+    Content content_;
+    QList<PendingUpdate> pendingUpdates_;
+};
+
+ContentParser::ContentParser() : sections_({this, "Sections"}), customModels_({this, "CustomModels"}) {}
+
+void ContentParser::SetSections(Quillmark::ObjectList<ISectionModel> sections) {
+    sections_.Set(sections);
+    JsListUtils::VerifyDuplicateIds(sections);
+}
+
+void ContentParser::SetCustomModels(Quillmark::ObjectList<ICustomElementModel> customModels) {
+    customModels_.Set(customModels);
+    JsListUtils::VerifyDuplicateIds(customModels);
+}
+
+ContentParser::Content ContentParser::UpdateSectionsAndElements(const JsObjectPtr& viewStructure,
+                                                                Task<> pageInitialized) {
+    Run run(*this, std::move(pageInitialized));
+    run.Walk(viewStructure);
+    // The slots that no child claimed go with the old list, and their models with them.
+    return run.Finish();
+}
+
+Quillmark::AsyncMutex& ContentParser::GlobalPageDataUpdateLock() {
+    static Quillmark::AsyncMutex lock;
+    return lock;
+}
+
+Quillmark::OrderedQueue& ContentParser::ModelUpdateQueue() {
+    // Never destroyed: pages may still queue work while the program ends.
+    static auto* const queue = new Quillmark::OrderedQueue(Quillmark::Executor::Ui());
+    return *queue;
+}
+
+Task<> ContentParser::WaitForBackgroundQueueAsync(std::chrono::milliseconds timeout) {
+    try {
+        co_await Quillmark::WithTimeout(EnqueueBackgroundTask([] {}), timeout);
+    } catch (const Quillmark::TimeoutException&) {
+        Log::LogWarn("The queue \"modelUpdate\" did not empty within {} ms", timeout.count());
+    }
+}
+
+} // namespace Korvid

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/OrderedQueue.h"
+#include "ui/pages/segments/sections/ISectionModel.h"
+
+#include <chrono>
+
+namespace Korvid {
+
+/// Turns the children of one tab of a script page into its sections and element slots. A section or slot whose id
+/// (and, for a section, whose kind) the previous run had is updated in place, so that its models and view-models
+/// live on; the others are made anew. Every section, card and footer gets its place from one running counter, which
+/// restores the script's order wherever the entries are sorted. The base of the tab model. Belongs to the UI thread.
+///
+/// It also owns what all pages share: the ordered "modelUpdate" queue, on which the slots' model updates run, and
+/// the lock that a page holds while it asks its script for its structure.
+class ContentParser : public ObservableObject {
+public:
+    /// What one run gives, for its subclass to install.
+    struct Content {
+        Quillmark::ObjectList<ISectionModel> Sections;
+        Quillmark::ObjectList<ICustomElementModel> CustomModels;
+    };
+
+    /// The tab's sections in content order; a footer stands right after its section.
+    virtual Quillmark::ObjectList<ISectionModel> Sections() const { return sections_.Get(); }
+    /// Throws JsApiInvalidUsageException for sections that share an id, where the configuration asks for that check.
+    virtual void SetSections(Quillmark::ObjectList<ISectionModel> sections);
+    /// Every element slot of the tab, in content order.
+    virtual Quillmark::ObjectList<ICustomElementModel> CustomModels() const { return customModels_.Get(); }
+    /// The same check as SetSections.
+    virtual void SetCustomModels(Quillmark::ObjectList<ICustomElementModel> customModels);
+
+    /// Parses `viewStructure`, an array of snapshots of `{type, props, children}`; null counts as empty. Queues each
+    /// slot's model update, which first waits for `pageInitialized`. Throws JsApiInvalidUsageException for wrong
+    /// input, and then installs nothing and queues no further update.
+    Content UpdateSectionsAndElements(const JsObjectPtr& viewStructure, Task<> pageInitialized);
+
+    /// Held by a page, or a wizard step, while its script builds its structure.
+    static Quillmark::AsyncMutex& GlobalPageDataUpdateLock();
+
+    /// Queues work on "modelUpdate", as OrderedQueue::Enqueue does.
+    template <class Function>
+    static Quillmark::TaskFor<Function> EnqueueBackgroundTask(Function function) {
+        return ModelUpdateQueue().Enqueue(std::move(function));
+    }
+    /// Ends when what "modelUpdate" holds now has run, or after `timeout`.
+    static Task<> WaitForBackgroundQueueAsync(std::chrono::milliseconds timeout);
+
+protected:
+    ContentParser();
+
+private:
+    class Run;
+
+    static Quillmark::OrderedQueue& ModelUpdateQueue();
+
+    Quillmark::Observable<Quillmark::ObjectList<ISectionModel>> sections_;
+    Quillmark::Observable<Quillmark::ObjectList<ICustomElementModel>> customModels_;
+};
+
+} // namespace Korvid

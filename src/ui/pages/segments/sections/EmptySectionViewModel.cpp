@@ -1,0 +1,12 @@
+#include "ui/pages/segments/sections/EmptySectionViewModel.h"
+
+#include "ui/theme/hosting/ViewRegistry.h"
+
+namespace Korvid {
+
+REGISTER_VIEW(EmptySectionViewModel, "Tambrel.Pages", "EmptySectionView");
+
+EmptySectionViewModel::EmptySectionViewModel(std::shared_ptr<EmptySectionModel> model)
+    : SectionViewModelBase(std::move(model)) {}
+
+} // namespace Korvid

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "framework/commands/Commands.h"
+#include "ui/controls/image_button/ImageButtonExViewModel.h"
+#include "ui/pages/segments/sections/GeneralSectionModel.h"
+#include "ui/pages/segments/sections/SectionViewModelBase.h"
+
+namespace Korvid {
+
+/// The header row of a general section: title, icon or collapse arrow, and action button. Belongs to the UI thread.
+class GeneralSectionViewModel : public SectionViewModelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_PROPERTY(QString, Title, section_->Title())
+    DERIVED_PROPERTY(QString, SubTitle, section_->SubTitle())
+    DERIVED_PROPERTY(Korvid::TitleStyle, TitleStyle, section_->TitleStyle())
+    /// A collapsible section shows its arrow in place of its icon.
+    DERIVED_PROPERTY(QString, Icon, section_->IsCollapsed() ? QString() : section_->Icon())
+    DERIVED_OBJECT(ImageButtonExViewModel, ImageButtonViewModel, Make<ImageButtonExViewModel>(section_->ButtonModel()))
+    DERIVED_PROPERTY(bool, IsCollapsible, section_->IsCollapsed().has_value())
+    TWO_WAY_PROPERTY(bool, IsCollapsed, section_->IsCollapsed().value_or(false), section_->SetIsCollapsed(value))
+    /// A tap on the header: collapses or expands a collapsible section.
+    COMMAND_IF(ToggleCollapsed, IsCollapsible(), SetIsCollapsed(!IsCollapsed()))
+
+public:
+    explicit GeneralSectionViewModel(std::shared_ptr<GeneralSectionModel> model);
+
+private:
+    const std::shared_ptr<GeneralSectionModel> section_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,64 @@
+#include "ui/pages/segments/sections/SectionModelBase.h"
+
+#include "framework/errors/Exception.h"
+#include "framework/observables/Observe.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/elements/base/CustomElementModel.h"
+#include "ui/grid/DataConverter.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Korvid {
+
+int SortingIndexOf(double sortOrder) {
+    const double rounded = std::nearbyint(sortOrder); // the default rounding mode rounds halves to even
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+        throw OverflowException(u"Value was either too large or too small for an Int32."_s);
+    return static_cast<int>(rounded);
+}
+
+SectionModelBase::SectionModelBase(std::optional<bool> isCollapsed) : isCollapsed_({this, "IsCollapsed"}, isCollapsed) {
+    ShowInSlots();
+}
+
+void SectionModelBase::SetChildElementsList(QList<SectionChild> children) {
+    SetChildren(children);
+    JsListUtils::VerifyDuplicateIds(SlotsOf(children));
+}
+
+Quillmark::ObjectList<ICustomElementModel> SectionModelBase::SlotsOf(const QList<SectionChild>& children) {
+    Quillmark::ObjectList<ICustomElementModel> slots;
+    slots.reserve(children.size());
+    for (const SectionChild& child : children)
+        slots.append(child.Slot);
+    return slots;
+}
+
+QList<ResponsiveGridLayoutData> SectionModelBase::ComputeLayoutDataList() {
+    const QList<SectionChild> children = Children();
+    QList<LayoutCard> cards;
+    cards.reserve(children.size());
+    for (const SectionChild& child : children)
+        cards.append({child.Layout, child.Slot ? child.Slot->SortOrder() : 0.0});
+    return DataConverter::GetLayoutForCustomElementModels(cards, SortingIndexOf(SortOrder()));
+}
+
+void SectionModelBase::ShowInSlots() {
+    // Observed as one value, so that a new list, a collapse and new positions reach the slots in one pass.
+    subscriptions_ += Observe([this] { return std::tuple(Children(), IsExpanded(), LayoutDataList()); },
+                              [](const std::tuple<QList<SectionChild>, bool, QList<ResponsiveGridLayoutData>>& state) {
+                                  const auto& [children, isExpanded, layoutDataList] = state;
+                                  for (qsizetype index = 0; index < children.size(); ++index) {
+                                      const auto slot =
+                                          std::dynamic_pointer_cast<CustomElementModel>(children[index].Slot);
+                                      if (!slot)
+                                          continue;
+                                      slot->SetIsSectionExpanded(isExpanded);
+                                      if (index < layoutDataList.size())
+                                          slot->SetLayoutData(layoutDataList[index]);
+                                  }
+                              });
+}
+
+} // namespace Korvid

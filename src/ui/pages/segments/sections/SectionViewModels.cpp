@@ -1,0 +1,37 @@
+#include "ui/pages/segments/sections/SectionViewModels.h"
+
+#include "framework/caching/ObjectCache.h"
+#include "ui/pages/segments/sections/EmptySectionViewModel.h"
+#include "ui/pages/segments/sections/GeneralSectionViewModel.h"
+#include "ui/pages/segments/sections/SearchResultSectionViewModel.h"
+#include "ui/pages/segments/sections/SectionFooterViewModel.h"
+
+namespace Korvid {
+
+namespace {
+
+using SectionKey = Quillmark::WeakObjectCacheKey<ISectionModel>;
+
+std::shared_ptr<ISectionViewModel> CreateViewModel(const SectionKey& key) {
+    const auto [model] = key.Params();
+    if (auto general = std::dynamic_pointer_cast<GeneralSectionModel>(model))
+        return Make<GeneralSectionViewModel>(std::move(general));
+    if (auto footer = std::dynamic_pointer_cast<SectionFooterModel>(model))
+        return Make<SectionFooterViewModel>(std::move(footer));
+    if (auto empty = std::dynamic_pointer_cast<EmptySectionModel>(model))
+        return Make<EmptySectionViewModel>(std::move(empty));
+    if (auto searchResult = std::dynamic_pointer_cast<SearchResultSectionModel>(model))
+        return Make<SearchResultSectionViewModel>(std::move(searchResult));
+    throw InvalidOperationException(u"No view-model for a section of kind '"_s + model->SectionType() + u"'."_s);
+}
+
+} // namespace
+
+std::shared_ptr<ISectionViewModel> SectionViewModels::Get(const std::shared_ptr<ISectionModel>& model) {
+    static Quillmark::ObjectCache<SectionKey, ISectionViewModel> cache(CreateViewModel);
+    if (!model)
+        return nullptr;
+    return cache.GetObject(SectionKey(model));
+}
+
+} // namespace Korvid

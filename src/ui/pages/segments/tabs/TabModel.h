@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/pages/segments/content/ContentParser.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
+
+namespace Korvid {
+
+/// The model of one tab. The page finds it again by its id and hands it each new structure; its content parser
+/// keeps the sections and slots whose ids stay. Belongs to the UI thread.
+class TabModel : public ContentParser, public ITabModel {
+    STORED_VALUE(QString, Caption)
+    STORED_VALUE(std::shared_ptr<IInfoBarModel>, InfoBarModel)
+    STORED_VALUE(std::shared_ptr<IContextActionsModel>, TabActions)
+    STORED_VALUE(std::shared_ptr<ElementModelBase>, PlaceholderModel)
+
+public:
+    /// A tab without script object, as a page whose children are elements, a wizard step or the search page has.
+    explicit TabModel(std::shared_ptr<IContextActionsModel> actions = nullptr);
+    /// A tab from a script tab object; its `Id` is the object's "id" for good.
+    TabModel(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<> pageInitialized);
+
+    QString Id() const override { return id_; }
+    Quillmark::ObjectList<ISectionModel> Sections() const override { return ContentParser::Sections(); }
+    void SetSections(Quillmark::ObjectList<ISectionModel> sections) override;
+    Quillmark::ObjectList<ICustomElementModel> CustomModels() const override { return ContentParser::CustomModels(); }
+    void SetCustomModels(Quillmark::ObjectList<ICustomElementModel> customModels) override;
+
+    void Update(JsObjectPtr tabChildren, Task<> pageInitialized, JsObjectPtr actions) override;
+    void Update(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<> pageInitialized,
+                JsObjectPtr actions) override;
+    void UpdateElementSelection(const std::optional<NavigationUri>& childPageUri) override;
+
+private:
+    QString id_;
+};
+
+} // namespace Korvid

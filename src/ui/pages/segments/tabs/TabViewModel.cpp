@@ -1,0 +1,205 @@
+#include "ui/pages/segments/tabs/TabViewModel.h"
+
+#include "foundation/device/IDeviceConfiguration.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/caching/ObjectCache.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+#include "ui/elements/factory/IUiIntrinsicElementFactory.h"
+#include "ui/pages/segments/sections/EmptySectionModel.h"
+#include "ui/pages/segments/sections/SectionViewModels.h"
+#include "ui/pages/segments/tabs/HtmlTabViewModel.h"
+
+#include <unordered_set>
+
+namespace Korvid {
+
+namespace {
+
+using Entry = std::variant<std::shared_ptr<ISectionModel>, std::shared_ptr<ICustomElementModel>>;
+
+bool IsImplicit(const ISectionModel& section) {
+    return section.SectionType() == EmptySectionModel::EmptySectionModelId;
+}
+
+double SortOrderOf(const Entry& entry) {
+    return std::visit([](const auto& object) { return object->SortOrder(); }, entry);
+}
+
+/// Ordered by sort order; ties keep their order.
+template <class T, class SortOrder>
+void SortStably(QList<T>& objects, SortOrder sortOrder) {
+    QList<std::pair<double, qsizetype>> keys;
+    keys.reserve(objects.size());
+    for (qsizetype index = 0; index < objects.size(); ++index)
+        keys.append({sortOrder(objects[index]), index});
+    std::ranges::sort(keys);
+    QList<T> sorted;
+    sorted.reserve(objects.size());
+    for (const auto& key : keys)
+        sorted.append(objects[key.second]);
+    objects = std::move(sorted);
+}
+
+template <class T>
+QList<T> VisibleInOrder(QList<T> objects) {
+    objects.removeIf([](const T& object) { return !object || !object->IsVisible(); });
+    SortStably(objects, [](const T& object) { return object->SortOrder(); });
+    return objects;
+}
+
+} // namespace
+
+int TabViewModel::InitialVisibleCount() {
+    return Service::DeviceConfiguration->IsDesktop() ? 10 : 8;
+}
+
+TabViewModel::TabViewModel(std::shared_ptr<ITabModel> model) : model_(std::move(model)) {}
+
+std::shared_ptr<ITabViewModel> TabViewModel::Create(const std::shared_ptr<ITabModel>& model) {
+    using Key = Quillmark::WeakObjectCacheKey<ITabModel>;
+    static Quillmark::ObjectCache<Key, ITabViewModel> cache([](const Key& key) -> std::shared_ptr<ITabViewModel> {
+        const auto [tab] = key.Params();
+        if (auto html = std::dynamic_pointer_cast<HtmlTabModel>(tab))
+            return Make<HtmlTabViewModel>(std::move(html));
+        return Make<TabViewModel>(tab);
+    });
+    return model ? cache.GetObject(Key(model)) : nullptr;
+}
+
+void TabViewModel::SetVisibleCount(int visibleCount) {
+    const int renderable = MaxElementCountToRender();
+    if (visibleCount > renderable)
+        visibleCount = std::max(renderable, InitialVisibleCount());
+    visibleCount_.Set(visibleCount);
+}
+
+void TabViewModel::GetMoreElements(std::optional<int> count) {
+    if (VisibleCount() < 1)
+        return;
+    const int shown = int(Elements().size());
+    SetVisibleCount(std::max(shown, VisibleCount()) + count.value_or(AddVisibleCount));
+}
+
+Task<> TabViewModel::GetMoreElementsAndWaitTillIsLoadedAsync(std::optional<int> count) {
+    if (!IsLoaded()) {
+        // Nothing would grow an unloaded tab; its first budget is the step.
+        LoadView();
+        co_return;
+    }
+    if (Elements().size() >= MaxElementCountToRender()) {
+        Log::LogDebug("TabViewModel -> GetMoreElementsAndWaitTillIsLoadedAsync -> all elements already are loaded, "
+                      "Elements Count: {}",
+                      MaxElementCountToRender());
+        co_return;
+    }
+    const auto guard = co_await loadingViewModelLock_.LockAsync();
+    Log::LogDebug("TabViewModel -> GetMoreElementsAndWaitTillIsLoadedAsync -> load more elements");
+    GetMoreElements(count);
+    // The entries of the new budget exist once the list has been built with it. Waiting for a number of entries
+    // instead would never end where collapsed cards or the implicit section count but show nothing.
+    const qsizetype loaded = Elements().size();
+    Log::LogDebug(
+        "TabViewModel -> GetMoreElementsAndWaitTillIsLoadedAsync -> all elements are loaded, Elements Count: {}",
+        loaded);
+}
+
+void TabViewModel::LoadView() {
+    if (VisibleCount() > 0)
+        return;
+    SetVisibleCount(InitialVisibleCount());
+}
+
+void TabViewModel::UnloadView() {
+    SetVisibleCount(0);
+}
+
+void TabViewModel::ResetToInitial(std::optional<int> count) {
+    SetVisibleCount(count.value_or(InitialVisibleCount()));
+}
+
+QList<std::variant<std::shared_ptr<ISectionModel>, std::shared_ptr<ICustomElementModel>>>
+TabViewModel::TakeCountButCompleteSection(
+    const Quillmark::ObjectList<ISectionModel>& sections,
+    const std::function<Quillmark::ObjectList<ICustomElementModel>(const ISectionModel&)>& getElements,
+    int visibleCount) {
+    QList<Entry> entries;
+    int budget = visibleCount;
+    for (const auto& section : sections) {
+        // A section begins only while a unit is left, and one that has begun is always finished.
+        if (--budget < 0)
+            break;
+        entries.append(section);
+        for (const auto& slot : getElements(*section)) {
+            entries.append(slot);
+            --budget;
+        }
+    }
+    return entries;
+}
+
+int TabViewModel::CountElements() {
+    return int(model_->CustomModels().size() + model_->Sections().size()) + (PlaceHolderView() ? 1 : 0);
+}
+
+int TabViewModel::CountElementsToRender() {
+    const auto slots = model_->CustomModels();
+    const auto sections = model_->Sections();
+    const auto renderable = std::ranges::count_if(slots, [](const auto& slot) { return slot && slot->ShouldRender(); });
+    const auto headed = std::ranges::count_if(sections, [](const auto& section) { return !IsImplicit(*section); });
+    return int(renderable + headed) + (PlaceHolderView() ? 1 : 0);
+}
+
+std::shared_ptr<ObservableObject> TabViewModel::CreatePlaceHolderView() {
+    const auto placeholder = model_->PlaceholderModel();
+    if (!placeholder)
+        return nullptr;
+    return Service::UiIntrinsicElementFactory->GetViewModel(
+        std::make_shared<VirtualCustomElementModel>(u"placeholder"_s, placeholder), placeholder);
+}
+
+Quillmark::ObjectList<ObservableObject> TabViewModel::ComputeElements() {
+    const int budget = VisibleCount();
+    if (budget <= 0)
+        return {};
+    QList<Entry> entries;
+    if (NumberOfColumns() > 1) {
+        // A grid: whole sections, so that no section's columns are cut off halfway.
+        const auto children = [](const ISectionModel& section) { return VisibleInOrder(section.ChildElementsList()); };
+        for (const Entry& entry : TakeCountButCompleteSection(VisibleInOrder(model_->Sections()), children, budget)) {
+            const auto* section = std::get_if<std::shared_ptr<ISectionModel>>(&entry);
+            if (!section || !IsImplicit(**section))
+                entries.append(entry);
+        }
+    } else {
+        for (const auto& slot : VisibleInOrder(model_->CustomModels())) {
+            if (slot->ShouldRender())
+                entries.append(slot);
+        }
+        for (const auto& section : VisibleInOrder(model_->Sections())) {
+            if (!IsImplicit(*section))
+                entries.append(section);
+        }
+        SortStably(entries, SortOrderOf);
+        if (entries.size() > budget)
+            entries.resize(budget);
+    }
+
+    Quillmark::ObjectList<ObservableObject> viewModels;
+    viewModels.reserve(entries.size() + 1);
+    std::unordered_set<ObservableObject*> seen;
+    const auto add = [&](std::shared_ptr<ObservableObject> viewModel) {
+        if (viewModel && seen.insert(viewModel.get()).second)
+            viewModels.append(std::move(viewModel));
+    };
+    add(PlaceHolderView());
+    for (const Entry& entry : entries) {
+        if (const auto* slot = std::get_if<std::shared_ptr<ICustomElementModel>>(&entry))
+            add(Service::UiIntrinsicElementFactory->GetViewModel(*slot));
+        else
+            add(SectionViewModels::Get(std::get<std::shared_ptr<ISectionModel>>(entry)));
+    }
+    return viewModels;
+}
+
+} // namespace Korvid
