@@ -19,6 +19,7 @@ namespace Korvid {
 
 class IJsObject;
 class KeepScreenOn;
+class PopupMenuItemModelBase;
 class TextButtonModel;
 
 /// How work that was queued to the UI thread fails: its own error is the inner one.
@@ -121,6 +122,9 @@ public:
                                                 QList<MenuPositioning> preferredPositionings) = 0;
     virtual Task<> DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
                                                QList<MenuPositioning> preferredPositionings) = 0;
+    /// The same for entries that native code made.
+    virtual Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                                    QList<MenuPositioning> preferredPositionings) = 0;
 
     /// These two do not wait for the user interface, and are for the UI thread.
     virtual std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

@@ -54,6 +54,12 @@ public:
         co_return;
     }
 
+    Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                            QList<MenuPositioning> preferredPositionings) override {
+        Menus.push_back({nullptr, anchor, std::move(preferredPositionings), std::move(menuItems)});
+        co_return;
+    }
+
     std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject>, QQuickItem*,
                                                 DropdownClosingCallback) override {
         return nullptr;
@@ -71,6 +77,8 @@ public:
         std::shared_ptr<IJsObject> Items;
         QQuickItem* Anchor;
         QList<MenuPositioning> Positionings;
+        /// The entries of a native menu.
+        QList<std::shared_ptr<PopupMenuItemModelBase>> NativeItems = {};
     };
 
     std::vector<Menu> Menus;

@@ -3,10 +3,12 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "scripting/objects/IJsObject.h"
-#include "ui/pages/footers/base/IVisibleHeightProvider.h"
-#include "ui/pages/footers/navigation/INavigationFooterModel.h"
+#include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
+#include "ui/pages/footers/action_small/ActionFooterSmallModel.h"
+#include "ui/pages/footers/navigation/NavigationFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterViewModel.h"
+#include "ui/pages/footers/simple/SimpleFooterModel.h"
 
 namespace Korvid {
 namespace {
@@ -50,12 +52,15 @@ FooterFactory::CreateOrUpdatePageFooterModel(std::shared_ptr<IPageFooterModel> c
         throw JsApiInvalidUsageException("Not valid footer type given.");
     switch (*type) {
     case PageFooterType::actionMenuFooter:
+        return UpdateOrCreate<IActionMenuPageFooterModel, ActionMenuPageFooterModel>(current, *footer);
     case PageFooterType::actionFooterSmall:
+        return UpdateOrCreate<IActionFooterSmallModel, ActionFooterSmallModel>(current, *footer);
     case PageFooterType::navigationFooter:
+        return UpdateOrCreate<INavigationFooterModel, NavigationFooterModel>(current, *footer);
     case PageFooterType::simpleFooter:
-        break;
+        return UpdateOrCreate<ISimpleFooterModel, SimpleFooterModel>(current, *footer);
     }
-    throw JsApiInvalidUsageException("Not valid footer type given.");
+    Q_UNREACHABLE();
 }
 
 std::shared_ptr<IPageFooterViewModel> FooterFactory::GetViewModel(const std::shared_ptr<IPageFooterModel>& model) {

@@ -225,6 +225,14 @@ Task<> ViewServices::DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject
     co_await PopupMenus().ShowMenuItemsFromJsArray(std::move(menuItems), at, std::move(preferredPositionings));
 }
 
+Task<> ViewServices::DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                                      QList<MenuPositioning> preferredPositionings) {
+    const auto self = shared_from_this();
+    const MenuAnchor at = MenuAnchor::Of(anchor);
+    co_await WaitForUiInitializedAsync();
+    co_await PopupMenus().ShowMenuItems(std::move(menuItems), at, std::move(preferredPositionings));
+}
+
 std::shared_ptr<IDropdownMenu> ViewServices::ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
                                                           DropdownClosingCallback closingCallback) {
     return dropdownMenus_->ShowMenuItems(std::move(content), anchor, std::move(closingCallback));

@@ -4,6 +4,7 @@
 #include "support/scripting/TestEngine.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterViewModel.h"
+#include "ui/pages/footers/simple/SimpleFooterModel.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,21 @@ TEST_F(FooterFactoryTest, RefusesATypeThatIsNotExactlyAFooterKind) {
         }
     }
     EXPECT_THROW(Apply(current, "({ primaryAction: {} })"), JsApiInvalidUsageException);
+}
+
+TEST_F(FooterFactoryTest, AFooterOfTheSameKindIsUpdatedInPlaceAndOneOfAnotherKindReplacesIt) {
+    const QString navigation = R"(({ type: 'navigationFooter', primaryAction: { caption: '%1' }, leftOuterAction: {},
+        items: { type: 'detailedMenu', options: [] } }))";
+    const auto first = Apply(nullptr, navigation.arg("Add"));
+    const auto viewModel = factory.GetViewModel(first);
+    EXPECT_EQ(Apply(first, navigation.arg("New")), first);
+    EXPECT_EQ(factory.GetViewModel(first), viewModel);
+    EXPECT_EQ(std::dynamic_pointer_cast<IPrimaryActionPageFooterModel>(first)->PrimaryButtonModel()->Caption(), "New");
+
+    const auto simple = Apply(first, "({ type: 'simpleFooter', primaryAction: {} })");
+    EXPECT_TRUE(std::dynamic_pointer_cast<ISimpleFooterModel>(simple));
+    EXPECT_NE(factory.GetViewModel(simple), viewModel);
+    EXPECT_TRUE(std::dynamic_pointer_cast<INoFooterModel>(Apply(simple, {})));
 }
 
 TEST_F(FooterFactoryTest, APageWithNoFooterViewModelGetsTheSharedEmptyOne) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/pages/footers/base/BaseFooterModel.h"
+#include "ui/pages/footers/primary/IPrimaryActionPageFooterModel.h"
+
+namespace Korvid {
+
+/// A footer with the script's "primaryAction" {caption, icon, colorStyle, actionAsync}: one button, made by the
+/// first update and then changed in place, whose tap runs the latest update's function while the page's input is
+/// blocked. Belongs to the UI thread.
+class PrimaryActionPageFooterModel : public BaseFooterModel, public virtual IPrimaryActionPageFooterModel {
+    STORED_VALUE(std::shared_ptr<ImageButtonExModel>, PrimaryButtonModel)
+
+public:
+    /// Applies "primaryAction"; a footer kind that adds buttons calls this first. Throws JsApiInvalidUsageException
+    /// when the footer has none.
+    void Update(const IJsObject& footer) override;
+
+    /// What a primary action without a known colour style gets.
+    virtual ColorStyle DefaultColorStyle() const { return ColorStyle::Primary; }
+
+private:
+    void InitOrUpdatePrimaryButton(const IJsObject& primaryAction);
+
+    /// Shared with the button's action, which reads it at the tap and so needs nothing of the footer.
+    std::shared_ptr<JsObjectPtr> actionAsync_ = std::make_shared<JsObjectPtr>();
+};
+
+} // namespace Korvid

@@ -1,0 +1,85 @@
+#include "ui/pages/footers/side_buttons/FooterSideButtons.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/observables/ChangeBatch.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+namespace {
+
+Task<> ShowMenuAsync(JsObjectPtr items, QQuickItem* anchor) {
+    return Service::ViewServices->DisplayPopupMenuFromJsObject(std::move(items), anchor, {});
+}
+
+/// Input stays free; a failure goes to the error page, and the button can be tapped again.
+Task<> RunScriptAsync(JsObjectPtr function, QString failureMessage) {
+    if (const std::exception_ptr error = co_await ErrorOf(function->CallAsyncThisAsync()))
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error, failureMessage);
+}
+
+/// One for every footer, so that applying it again changes nothing.
+const ButtonAction& NoAction() {
+    static const ButtonAction action = [](QQuickItem*) { return Task<>(); };
+    return action;
+}
+
+} // namespace
+
+FooterSideButtons::FooterSideButtons(QString owner, const char* menuKey, const char* actionKey, QString actionName)
+    : owner_(std::move(owner)), menuKey_(menuKey), actionKey_(actionKey), actionName_(std::move(actionName)) {}
+
+JsObjectPtr FooterSideButtons::Required(const IJsObject& footer, const char* key) const {
+    JsObjectPtr value = footer.GetOr(key, JsObjectPtr());
+    if (!value)
+        throw JsApiInvalidUsageException(owner_ + u": '"_s + QLatin1StringView(key) + u"' is missing."_s);
+    return value;
+}
+
+FooterSideButtons::Action FooterSideButtons::ReadAction(const IJsObject& object) const {
+    Action action;
+    object.GetProperties("caption", action.Caption, "icon", action.Icon, "actionAsync", action.ActionAsync, "menuItems",
+                         action.MenuItems);
+    if (action.ActionAsync && action.MenuItems)
+        throw JsApiInvalidUsageException(owner_ + u" ("_s + actionName_ +
+                                         u"): Only 'actionAsync' or 'menuItems can be defined at once."_s);
+    return action;
+}
+
+ButtonAction FooterSideButtons::ActionOf(const Action& action) const {
+    if (action.MenuItems)
+        return [items = action.MenuItems](QQuickItem* anchor) { return ShowMenuAsync(items, anchor); };
+    if (action.ActionAsync) {
+        return [function = action.ActionAsync, message = owner_ + u"."_s + actionName_ + u" thrown an Exception."_s](
+                   QQuickItem*) { return RunScriptAsync(function, message); };
+    }
+    Log::LogWarn([owner = owner_] { return u"Nor actionAsync or menuItems are defined in "_s + owner + u'!'; });
+    return NoAction();
+}
+
+void FooterSideButtons::Update(const IJsObject& footer) {
+    const JsObjectPtr menu = Required(footer, menuKey_);
+    const Action action = ReadAction(*Required(footer, actionKey_));
+    QString menuCaption;
+    JsObjectPtr menuItems;
+    menu->GetProperties("caption", menuCaption, "items", menuItems);
+
+    const ChangeBatch batch;
+    *menuItems_ = menuItems;
+    if (!menuButton_) {
+        menuButton_ = Make<ImageButtonExModel>();
+        menuButton_->SetActionAsync([items = menuItems_](QQuickItem* anchor) { return ShowMenuAsync(*items, anchor); });
+    }
+    menuButton_->SetCaption(menuCaption);
+
+    if (!actionButton_)
+        actionButton_ = Make<ImageButtonExModel>();
+    actionButton_->SetCaption(action.Caption);
+    actionButton_->SetSource(action.Icon);
+    actionButton_->SetActionAsync(ActionOf(action));
+}
+
+} // namespace Korvid

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/core/Await.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/scripting/TestEngine.h"
+#include "support/services/ScopedService.h"
+#include "support/ui/TestWindow.h"
+#include "ui/controls/image_button/ImageButtonExModel.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/footers/base/BaseFooterViewModel.h"
+#include "ui/pages/frame/ICustomPageOwner.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+
+/// A page that only records what its footer asks of it.
+class RecordingPageOwner : public ICustomPageOwner {
+public:
+    void SetPageOptions(ValueMap options, bool merge) override {
+        Options = std::move(options);
+        Merged = merge;
+    }
+    void UpdatePage() override { ++Updates; }
+
+    ValueMap Options;
+    bool Merged = false;
+    int Updates = 0;
+};
+
+/// Footers from real script objects, with the view services and navigation recorded.
+class FootersTest : public testing::Test {
+protected:
+    /// The page's footer after it applies the footer that the expression gives.
+    std::shared_ptr<IPageFooterModel> Apply(const QString& footer,
+                                            std::shared_ptr<IPageFooterModel> current = nullptr) {
+        auto model = factory.CreateOrUpdatePageFooterModel(std::move(current), js.Snapshot(footer));
+        std::dynamic_pointer_cast<IBaseFooterModel>(model)->SetCustomPageOwner(page);
+        return model;
+    }
+
+    template <class ViewModel>
+    std::shared_ptr<ViewModel> ViewModelOf(const std::shared_ptr<IPageFooterModel>& model) {
+        auto viewModel = std::dynamic_pointer_cast<ViewModel>(factory.GetViewModel(model));
+        EXPECT_TRUE(viewModel);
+        return viewModel;
+    }
+
+    /// A tap on the button as its view would make it.
+    void Tap(const std::shared_ptr<ImageButtonExModel>& button) {
+        ASSERT_TRUE(button);
+        Await(button->RunActionAsync(&anchor));
+        js.Run("");
+    }
+
+    TestEngine js;
+    FooterFactory factory;
+    std::shared_ptr<RecordingPageOwner> page = std::make_shared<RecordingPageOwner>();
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
+    ScopedService viewServices{Service::ViewServices, views};
+    ScopedService navigationService{Service::Navigation, navigation};
+    QQuickItem anchor;
+    /// Also the theme's colours, which the footers' styles are looked up in.
+    TestWindow window;
+};
+
+} // namespace Korvid
