@@ -28,6 +28,11 @@ public:
 /// A real engine and window, with navigation and view services that record what they are asked.
 class SegmentExtrasTest : public testing::Test {
 protected:
+    explicit SegmentExtrasTest(const TestWindowOptions& options = {}) : window(options) {}
+
+    /// The window of a phone, 390 wide.
+    static constexpr TestWindowOptions Phone{.Size = {390, 800}, .Idiom = FormFactor::Phone};
+
     TestEngine js;
     std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
@@ -35,6 +40,8 @@ protected:
     ScopedService navigationService{Service::Navigation, navigation};
     ScopedService viewService{Service::ViewServices, views};
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    /// Objects that the window shows, which must outlive it.
+    std::vector<std::shared_ptr<QObject>> kept;
     TestWindow window;
 };
 

@@ -1,0 +1,87 @@
+#include "ui/pages/segments/footers/ActionFooterModel.h"
+
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "framework/commands/Commands.h"
+#include "framework/observables/ChangeBatch.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/pages/segments/footers/FooterAction.h"
+#include "ui/theme/hosting/ViewRegistry.h"
+#include "ui/theme/menu_containers/MenuPlacement.h"
+
+namespace Korvid {
+
+REGISTER_VIEW(ActionFooterViewModel, "Tambrel.Pages", "ActionFooterView");
+
+namespace {
+
+/// The caption, colour and function of a side, when it has a caption that is not blank and a function.
+struct UsableAction {
+    QString Caption;
+    ColorStyle Color;
+    JsObjectPtr Function;
+};
+
+std::optional<UsableAction> ReadAction(const IJsObject* action) {
+    if (!action)
+        return std::nullopt;
+    const auto caption = action->GetOr("caption", QString());
+    const JsObjectPtr function = AsJsObject(action->GetProperty("actionAsync"));
+    if (caption.trimmed().isEmpty() || !function)
+        return std::nullopt;
+    return UsableAction{caption, ParseColorStyle(action->GetOr("colorStyle", QString()), ColorStyle::Primary),
+                        function};
+}
+
+std::shared_ptr<ICommand> CommandOf(JsObjectPtr function, QString location) {
+    return Quillmark::MakeCommand([function, location] { return RunFooterActionAsync(function, location); });
+}
+
+} // namespace
+
+void ActionFooterModel::Update(const IJsObject& props) {
+    const JsObjectPtr left = AsJsObject(props.GetProperty("leftAction"));
+    const JsObjectPtr right = AsJsObject(props.GetProperty("rightAction"));
+    const ChangeBatch batch;
+    UpdateLeft(left.get());
+    UpdateRight(right.get(), AsJsObject(props.GetProperty("menuItems")));
+}
+
+void ActionFooterModel::UpdateLeft(const IJsObject* action) {
+    const auto usable = ReadAction(action);
+    SetIsLeftActionVisible(usable.has_value());
+    if (!usable)
+        return;
+    SetLeftActionText(usable->Caption);
+    SetLeftColor(usable->Color);
+    SetLeftAction(CommandOf(usable->Function, u"ActionFooter.leftAction"_s));
+}
+
+void ActionFooterModel::UpdateRight(const IJsObject* action, std::shared_ptr<IJsObject> menuItems) {
+    if (action) {
+        // A right action that cannot be used hides the button, menu items or not.
+        const auto usable = ReadAction(action);
+        SetIsRightActionVisible(usable.has_value());
+        if (!usable)
+            return;
+        SetRightActionText(usable->Caption);
+        SetRightColor(usable->Color);
+        SetRightAction(CommandOf(usable->Function, u"ActionFooter.rightAction"_s));
+        return;
+    }
+    SetIsRightActionVisible(menuItems != nullptr);
+    if (!menuItems)
+        return;
+    SetRightActionText(Texts::General(u"More"_s));
+    SetRightColor(ColorStyle::Primary);
+    SetRightAction(Quillmark::MakeCommandOf<QQuickItem*>([menuItems](QQuickItem* anchor) {
+        return Service::ViewServices->DisplayPopupMenuFromJsObject(menuItems, anchor,
+                                                                   PositioningConstants::RightAlignedBottomPreferred);
+    }));
+}
+
+ActionFooterViewModel::ActionFooterViewModel(std::shared_ptr<ActionFooterModel> model)
+    : model_(std::move(model)), command_(Quillmark::MakeCommand([] {}, [] { return false; })) {}
+
+} // namespace Korvid

@@ -1,0 +1,22 @@
+#include "ui/pages/segments/footers/CaptionValueFooterModel.h"
+
+#include "framework/observables/ChangeBatch.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/caption_value/CaptionValueViewModel.h"
+#include "ui/theme/hosting/ViewRegistry.h"
+
+namespace Korvid {
+
+REGISTER_VIEW(CaptionValueFooterViewModel, "Tambrel.Pages", "CaptionValueFooterView");
+
+void CaptionValueFooterModel::Update(const IJsObject& props) {
+    const ChangeBatch batch;
+    SetCaption(props.GetOr("caption", QString()));
+    SetValue(props.GetOr("value", QString()));
+}
+
+QString CaptionValueFooterViewModel::markup(const QColor& captionColor, const QColor& valueColor) {
+    return CaptionValueViewModel::Markup(Caption()->Text(), captionColor, Value()->Text(), valueColor);
+}
+
+} // namespace Korvid

@@ -1,0 +1,25 @@
+import QtQuick
+import Tambrel.Pages
+import Tambrel.Theme
+
+// One line: the caption in a muted grey, a gap and the value.
+ElementFooterFrame {
+    id: root
+
+    required property CaptionValueFooterViewModel viewModel
+
+    objectName: "captionValueFooter"
+
+    FullTextLabel {
+        objectName: "captionValuePair"
+        width: parent.width
+        leftPadding: 16
+        topPadding: 12
+        rightPadding: 12
+        bottomPadding: 12
+        font.pixelSize: Device.Caption
+        textFormat: Text.StyledText
+        text: root.viewModel.markup(Theme.Neutral_Intensity700, Theme.Neutral_Intensity900)
+        Accessible.name: root.viewModel.Caption.Text + " " + root.viewModel.Value.Text
+    }
+}
