@@ -8,6 +8,7 @@
 #include "support/scripting/TestEngine.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,15 @@ protected:
     ScopedService navigationService{Service::Navigation, navigation};
     ScopedService viewService{Service::ViewServices, views};
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    /// With the pointer out of the way, in the light theme and then in the dark one.
+    void SaveInBothThemes(const QString& name) {
+        window.MoveTo({1, 1});
+        window.SaveScreenshot("pages/" + name + "-light");
+        window.Device().SetTheme(Theme::Dark);
+        window.SaveScreenshot("pages/" + name + "-dark");
+        window.Device().SetTheme(Theme::Light);
+    }
+
     /// Objects that the window shows, which must outlive it.
     std::vector<std::shared_ptr<QObject>> kept;
     TestWindow window;

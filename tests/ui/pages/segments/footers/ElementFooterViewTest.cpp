@@ -1,6 +1,5 @@
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
-#include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/menu_containers/MenuPlacement.h"
 
 #include <QQuickItem>
@@ -70,14 +69,6 @@ protected:
         for (const Value& run : FromScript<ValueList>(js.Run("return runs")))
             runs.append(run.ToString());
         return runs;
-    }
-
-    void SaveInBothThemes(const QString& name) {
-        window.MoveTo({1, 1});
-        window.SaveScreenshot("pages/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("pages/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
     }
 
     std::shared_ptr<ElementFooterFactory> factory = std::make_shared<ElementFooterFactory>();

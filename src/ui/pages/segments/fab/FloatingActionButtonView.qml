@@ -1,0 +1,83 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// One or two round buttons stacked at the bottom of a page, the secondary above the primary. They shrink and fade out
+// when their content goes, and grow and fade in with the next; each animation reports its end to the view-model.
+Column {
+    id: root
+
+    required property FloatingActionButtonViewModel viewModel
+    readonly property int shownState: viewModel.State
+
+    function show() {
+        hiding.stop();
+        showing.restart();
+    }
+
+    function hide() {
+        showing.stop();
+        hiding.restart();
+    }
+
+    objectName: "fab_area"
+    spacing: 8
+    rightPadding: 8
+    bottomPadding: 8
+    visible: shownState !== VisibilityState.Collapsing
+    onShownStateChanged: {
+        if (shownState === VisibilityState.Showing)
+            show();
+        else if (shownState === VisibilityState.Hiding)
+            hide();
+    }
+    Component.onCompleted: {
+        if (shownState === VisibilityState.Showing)
+            show();
+    }
+
+    FloatingActionButtonCard {
+        id: secondary
+
+        objectName: "Secondary"
+        buttonName: "secondary"
+        adapter: root.viewModel.Secondary
+        backgroundColor: Theme.General_IntensityWhite
+        fillColor: Theme.Primary_Intensity400
+    }
+
+    FloatingActionButtonCard {
+        id: primary
+
+        objectName: "Primary"
+        buttonName: "primary"
+        adapter: root.viewModel.Primary
+        backgroundColor: Theme.BrandFAB_Background
+        fillColor: Theme.BrandFAB_Foreground
+    }
+
+    ParallelAnimation {
+        id: showing
+
+        NumberAnimation { targets: [primary, secondary]; property: "scale"; to: 1; duration: 400; easing.type: Easing.InOutCubic }
+        NumberAnimation { target: primary; property: "opacity"; to: 1; duration: 400; easing.type: Easing.InOutCubic }
+        // The end of the secondary's fade ends the show.
+        SequentialAnimation {
+            NumberAnimation { target: secondary; property: "opacity"; to: 1; duration: 400; easing.type: Easing.InOutCubic }
+            ScriptAction { script: root.viewModel.State = VisibilityState.Visible }
+        }
+    }
+
+    ParallelAnimation {
+        id: hiding
+
+        NumberAnimation { targets: [primary, secondary]; property: "scale"; to: 0.8; duration: 400; easing.type: Easing.InOutCubic }
+        NumberAnimation { target: secondary; property: "opacity"; to: 0; duration: 400; easing.type: Easing.InOutCubic }
+        // The end of the primary's fade ends the hide.
+        SequentialAnimation {
+            NumberAnimation { target: primary; property: "opacity"; to: 0; duration: 400; easing.type: Easing.InOutCubic }
+            ScriptAction { script: root.viewModel.State = VisibilityState.Hidden }
+        }
+    }
+}
