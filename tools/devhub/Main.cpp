@@ -1,4 +1,5 @@
 #include "devhub/Backend.h"
+#include "devhub/Control.h"
 
 #include <QCommandLineParser>
 
@@ -21,18 +22,33 @@ void Print(const QString& line) {
     std::fflush(stdout);
 }
 
-BackendOptions ReadOptions(const QCoreApplication& application) {
+struct Switches {
+    BackendOptions Options;
+    QString PackageFolder;
+    bool HasControl = false;
+};
+
+Switches ReadSwitches(const QCoreApplication& application) {
     BackendOptions options;
     QCommandLineParser parser;
     parser.setApplicationDescription("A local authentication service and hub server for developing Tambrel.");
     parser.addHelpOption();
     parser.addOptions({
-        {"package", "The folder of the customization package.", "folder", "examples/field-service"},
+        {"package", "The folder of the customization package. The default is the sample package of the build.",
+         "folder", TAMBREL_SAMPLE_PACKAGE},
         {"port", "The port on 127.0.0.1; 0 takes a free one. The default is 8471.", "port", "8471"},
         {"records", "How many records a full download has. The default is a few weeks of work.", "count"},
         {"state", "Keeps sign-ins and uploaded changes in this file.", "file"},
         {"client-id", "The client's identifier.", "id", options.Auth.ClientId},
         {"client-secret", "The client's secret.", "secret", options.Auth.ClientSecret},
+        {"scopes", "Gives the first user's first environment these scopes in place of the one default scope.",
+         "scope,..."},
+        {"control",
+         "Stages updates, failures and token expiry through POST requests: /devhub/publish "
+         "[?version=&minimumClientVersion=] serves the package folder again as a new version; /devhub/fail"
+         "?path=[&kind=status|hub|garbled|disconnect&status=&code=&offset=&body=&type=&times=] lets the next "
+         "requests to that path fail (times=0: all of them); /devhub/heal ends the failures; /devhub/tokens"
+         "?what=expire|revoke expires the access tokens or revokes every token."},
         {"quiet", "Prints no line for a request."},
     });
     parser.process(application);
@@ -44,12 +60,14 @@ BackendOptions ReadOptions(const QCoreApplication& application) {
     options.StatePath = parser.value("state");
     options.Auth.ClientId = parser.value("client-id");
     options.Auth.ClientSecret = parser.value("client-secret");
+    if (parser.isSet("scopes") && !options.Auth.Users.isEmpty() && !options.Auth.Users[0].Environments.isEmpty())
+        options.Auth.Users[0].Environments[0].Scopes = parser.value("scopes").split(u',', Qt::SkipEmptyParts);
     options.Log = [isQuiet = parser.isSet("quiet")](const Request& request, int status) {
         // Without the query, which can hold a code.
         if (!isQuiet)
             Print(u"%1 %2 %3 %4"_s.arg(QString::number(status), request.Method, request.Path, request.QueriedType()));
     };
-    return options;
+    return {std::move(options), parser.value("package"), parser.isSet("control")};
 }
 
 } // namespace
@@ -64,7 +82,11 @@ int main(int argc, char* argv[]) {
 
     const QCoreApplication application(argc, argv);
     try {
-        const Backend backend(ReadOptions(application));
+        Switches switches = ReadSwitches(application);
+        Backend backend(std::move(switches.Options));
+        std::optional<Control> control;
+        if (switches.HasControl)
+            control.emplace(backend, switches.PackageFolder);
         Print("Listening on " + backend.Url());
         int received = 0;
         return sigwait(&stopSignals, &received);

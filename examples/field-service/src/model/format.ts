@@ -1,0 +1,26 @@
+import { t } from "localization/v1";
+
+export function timeOfDay(value: unknown): string {
+    const date = value ? new Date(String(value)) : undefined;
+    if (!date || Number.isNaN(date.getTime()))
+        return "";
+    return `${String(date.getHours()).padStart(2, "0")}:${String(date.getMinutes()).padStart(2, "0")}`;
+}
+
+export function statusText(status: string): string {
+    return t(`status.${status}`, status);
+}
+
+/** The colour of a status tag: what still waits is neutral, what runs draws the eye, what is done is calm. */
+export function statusColor(status: string): string {
+    return status === "inProgress" ? "Attention" : status === "completed" ? "Positive" : "Neutral";
+}
+
+export function address(customer: any): string {
+    return [customer?.Street, customer?.City].filter(Boolean).join(", ");
+}
+
+export function minutesText(minutes: number): string {
+    const hours = Math.floor(minutes / 60);
+    return hours > 0 ? `${hours} h ${String(minutes % 60).padStart(2, "0")} min` : `${minutes} min`;
+}

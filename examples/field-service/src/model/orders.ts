@@ -1,0 +1,73 @@
+import { queryBusinessObjectByFilterAsync, queryBusinessObjectsByTypeAsync, saveAsync } from "data/v1";
+
+export type OrderStatus = "scheduled" | "inProgress" | "completed" | "cancelled";
+
+/** The choices of the day's filter menu, each a condition on the status. */
+export const dayFilters: Record<string, OrderStatus[]> = {
+    all: ["scheduled", "inProgress", "completed"],
+    open: ["scheduled"],
+    inProgress: ["inProgress"],
+    completed: ["completed"],
+};
+
+function dayBounds(day: Date): [string, string] {
+    const start = new Date(day.getFullYear(), day.getMonth(), day.getDate());
+    const end = new Date(start.getTime() + 24 * 3600 * 1000);
+    return [start.toISOString(), end.toISOString()];
+}
+
+/** The orders that start on `day`, earliest first, with one of the statuses of the filter. */
+export async function ordersOfDayAsync(day: Date, filterId: string): Promise<any[]> {
+    const [start, end] = dayBounds(day);
+    return queryBusinessObjectByFilterAsync("Order")
+        .where({
+            operator: "and",
+            filter: [
+                { operator: ">=", field: "ScheduledStart", value: start },
+                { operator: "<", field: "ScheduledStart", value: end },
+                { operator: "in", field: "Status", value: dayFilters[filterId] ?? dayFilters.all },
+            ],
+        })
+        .sort("ScheduledStart", "ascending")
+        .executeAsync();
+}
+
+export async function orderAsync(uid: string): Promise<any | undefined> {
+    const [order] = await queryBusinessObjectByFilterAsync("Order")
+        .where({ operator: "==", field: "Id", value: uid })
+        .executeAsync();
+    return order;
+}
+
+export function partsCatalogueAsync(): Promise<any[]> {
+    return queryBusinessObjectsByTypeAsync("Part");
+}
+
+export function plannedHours(orders: any[]): number {
+    return orders.reduce((sum, order) => sum + (Number(order.EstimatedHours) || 0), 0);
+}
+
+export function startWorkAsync(order: any): Promise<void> {
+    return saveAsync(async writer => writer.updateAsync(order, { Status: "inProgress" }));
+}
+
+export function addPartAsync(order: any, part: any, quantity: number, note: string): Promise<void> {
+    return saveAsync(async writer => {
+        const position = (order.Parts?.length ?? 0) + 1;
+        await writer.addAsync(order, "Parts", { Position: position, Quantity: quantity, Note: note, Part: part });
+    });
+}
+
+export function logTimeAsync(order: any, kind: "travel" | "work", minutes: number, note: string): Promise<void> {
+    return saveAsync(async writer => {
+        await writer.addAsync(order, "TimeEntries", {
+            Kind: kind, Start: new Date().toISOString(), Minutes: minutes, Note: note, IsVoided: false,
+        });
+    });
+}
+
+export function completeAsync(order: any, summary: string): Promise<void> {
+    return saveAsync(async writer => {
+        await writer.updateAsync(order, { Status: "completed", Description: summary });
+    });
+}

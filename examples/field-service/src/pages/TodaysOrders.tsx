@@ -1,0 +1,38 @@
+import { t } from "localization/v1";
+import { showPageAsync } from "views/v1";
+import { address, statusColor, statusText, timeOfDay } from "../model/format";
+import { dayFilters, ordersOfDayAsync, plannedHours } from "../model/orders";
+import { OrderDetails } from "./OrderDetails";
+
+function OrderItem({ order }) {
+    return (
+        <itemElement
+            heading={`${timeOfDay(order.ScheduledStart)}  ${order.Subject}`}
+            description={`${order.Customer?.Name ?? ""} · ${address(order.Customer)}`}
+            icon="stock-ClipboardList"
+            tags={[{ text: statusText(order.Status), colorStyle: statusColor(order.Status) }]}
+            actionAsync={() => showPageAsync(OrderDetails, { uid: order.Id })}
+        />
+    );
+}
+
+/** The technician's day: every order that starts today, filtered by its status. */
+export async function TodaysOrders({ filter, showCompleted = true }) {
+    const filterId = filter?.value ?? "all";
+    const orders = await ordersOfDayAsync(new Date(), filterId);
+    const options = Object.keys(dayFilters)
+        .filter(id => showCompleted || id !== "completed")
+        .map(id => ({ id, caption: t(`today.filter.${id}`) }));
+    return (
+        <listPage
+            id="todaysOrders"
+            title={t("today.title")}
+            summaryText={t("today.summary", { count: orders.length, hours: plannedHours(orders) })}
+            filters={[{ id: "status", type: "simpleFilter", options }]}
+            currentFilter={filter}
+        >
+            {orders.length === 0 ? <placeholderElement id="empty" text={t("today.empty")} icon="stock-CalendarToday" />
+                                 : orders.map(order => <OrderItem id={order.Id} order={order} />)}
+        </listPage>
+    );
+}

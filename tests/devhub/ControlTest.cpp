@@ -1,0 +1,77 @@
+#include "devhub/Control.h"
+
+#include "devhub/JsonOf.h"
+#include "support/devhub/TestBackend.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace DevHub {
+namespace {
+
+using Korvid::TestBackend;
+
+/// A backend with its control, serving the bare package from a folder, and a caller that signs in as its first user.
+class DevHubControl : public testing::Test {
+protected:
+    DevHubControl() {
+        for (const auto& [path, content] : Korvid::BarePackage().asKeyValueRange()) {
+            QDir(folder_.path()).mkpath(QFileInfo(path).path());
+            QFile file(folder_.filePath(path));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        }
+        http_.set_bearer_token_auth(backend_.AccessToken().toStdString());
+    }
+
+    httplib::Result Post(const std::string& target) { return http_.Post(target, "", "text/plain"); }
+    httplib::Result GetPackage() {
+        const QString query = EncodeParameters({{"user_info_hash", backend_.UserInfoHash()}});
+        return http_.Get((Paths::Package + '?' + query).toStdString());
+    }
+
+    QTemporaryDir folder_;
+    TestBackend backend_;
+    Control control_{backend_, folder_.path()};
+    httplib::Client http_{backend_.Url().toStdString()};
+};
+
+TEST_F(DevHubControl, EachPublicationIsANewVersionOfTheFolderWithTheMinimumClientItIsGiven) {
+    const QString before = backend_.DataModelVersion();
+
+    const QJsonDocument first = JsonOf(Post("/devhub/publish?minimumClientVersion=99.0"));
+    const QJsonDocument second = JsonOf(Post("/devhub/publish"));
+
+    EXPECT_EQ(first["metadata"]["minimumClientVersion"].toString(), "99.0");
+    EXPECT_EQ(second["metadata"]["minimumClientVersion"].toString(), "1.0.0") << "read from the folder again";
+    EXPECT_EQ(second["metadata"]["version"].toString(), "1.0.2");
+    EXPECT_EQ(second["dataModelVersion"].toString(), backend_.DataModelVersion());
+    EXPECT_NE(first["dataModelVersion"], second["dataModelVersion"]);
+    EXPECT_NE(first["dataModelVersion"].toString(), before);
+}
+
+TEST_F(DevHubControl, AStagedFailureAnswersUntilItIsUsedUpOrHealed) {
+    ASSERT_EQ(Post("/devhub/fail?path=/hub/api/v1/customizing&status=503&times=2")->status, 200);
+    EXPECT_EQ(GetPackage()->status, 503);
+    EXPECT_EQ(GetPackage()->status, 503);
+    EXPECT_EQ(GetPackage()->status, 200);
+
+    ASSERT_EQ(Post("/devhub/fail?path=/hub/api/v1/customizing&kind=garbled&times=0")->status, 200);
+    for (int request = 0; request < 3; ++request)
+        EXPECT_THAT(GetPackage()->body, testing::Not(testing::StartsWith("PK")));
+    ASSERT_EQ(Post("/devhub/heal")->status, 200);
+    EXPECT_THAT(GetPackage()->body, testing::StartsWith("PK"));
+
+    ASSERT_EQ(Post("/devhub/tokens?what=expire")->status, 200);
+    EXPECT_EQ(GetPackage()->status, 401);
+}
+
+TEST_F(DevHubControl, RefusesWhatItCannotStage) {
+    for (const std::string target : {"/devhub/fail?path=/hub&kind=slow", "/devhub/fail?kind=status",
+                                     "/devhub/fail?path=/hub&times=many", "/devhub/tokens?what=forget"})
+        EXPECT_EQ(Post(target)->status, 400) << target;
+    EXPECT_EQ(http_.Get("/devhub/publish")->status, 405);
+}
+
+} // namespace
+} // namespace DevHub

@@ -1,0 +1,94 @@
+#include "devhub/Control.h"
+
+#include <QJsonDocument>
+
+namespace DevHub {
+namespace {
+
+struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+int NumberIn(const Parameters& query, const QString& name, int fallback) {
+    if (!query.contains(name))
+        return fallback;
+    bool isNumber = false;
+    const int number = query[name].toInt(&isNumber);
+    if (!isNumber || number < 0)
+        throw UsageError(fmt::format("'{}' takes a number.", name.toStdString()));
+    return number;
+}
+
+/// Keeps the backend's own answers apart from the endpoints it stages.
+std::function<Response(const Request&)> Post(std::function<Response(const Request&)> handler) {
+    return [handler = std::move(handler)](const Request& request) {
+        if (request.Method != "POST")
+            return Response::Bytes(405, "Use POST.", "text/plain");
+        try {
+            return handler(request);
+        } catch (const std::exception& error) {
+            return Response::Bytes(400, error.what(), "text/plain");
+        }
+    };
+}
+
+} // namespace
+
+Control::Control(Backend& backend, QString packageFolder)
+    : backend_(backend), packageFolder_(std::move(packageFolder)) {
+    backend_.Route("/devhub/publish", Post([this](const Request& request) { return Publish(request); }));
+    backend_.Route("/devhub/fail", Post([this](const Request& request) { return Fail(request); }));
+    backend_.Route("/devhub/tokens", Post([this](const Request& request) { return Tokens(request); }));
+    backend_.Route("/devhub/heal", Post([this](const Request&) {
+                       backend_.Faults().Clear();
+                       return Response::Json(QJsonObject());
+                   }));
+}
+
+Response Control::Publish(const Request& request) {
+    PackageFiles files = ReadPackageFolder(packageFolder_);
+    QJsonObject metadata = QJsonDocument::fromJson(files.value("metadata.json")).object();
+    // Each publication is a new version, even of unchanged files, so that a client sees an update.
+    metadata["version"] = request.Query.value("version", u"1.0.%1"_s.arg(++publications_));
+    if (request.Query.contains("minimumClientVersion"))
+        metadata["minimumClientVersion"] = request.Query["minimumClientVersion"];
+    files.insert("metadata.json", QJsonDocument(metadata).toJson());
+    backend_.Hub().Publish(files);
+    return Response::Json(QJsonObject{{"dataModelVersion", backend_.Hub().PackageVersion()}, {"metadata", metadata}});
+}
+
+Response Control::Fail(const Request& request) {
+    const Parameters& query = request.Query;
+    const QString path = query.value("path");
+    if (!path.startsWith(u'/'))
+        throw UsageError("'path' must name an address of the backend, such as /hub/api/v1/hubdata.");
+    const int times = NumberIn(query, "times", 1);
+    const QString kind = query.value("kind", "status");
+    const std::optional<Fault> fault =
+        kind == "status"    ? std::optional(Fault::Status(NumberIn(query, "status", 503), query.value("body").toUtf8()))
+        : kind == "hub"     ? std::optional(Fault::HubError(NumberIn(query, "status", 400), NumberIn(query, "code", 0)))
+        : kind == "garbled" ? std::optional(Fault::Garbled(NumberIn(query, "offset", 0)))
+        : kind == "disconnect" ? std::optional(Fault::Disconnect())
+                               : std::nullopt;
+    if (!fault)
+        throw UsageError("'kind' is one of status, hub, garbled and disconnect.");
+    const RequestFilter filter(path, query.value("type"));
+    if (times == 0)
+        backend_.Faults().Always(filter, *fault);
+    else
+        backend_.Faults().Next(filter, *fault, times);
+    return Response::Json(QJsonObject{{"path", path}, {"kind", kind}, {"times", times}});
+}
+
+Response Control::Tokens(const Request& request) {
+    const QString what = request.Query.value("what");
+    if (what == "expire")
+        backend_.Auth().ExpireAccessTokens();
+    else if (what == "revoke")
+        backend_.Auth().RevokeAllTokens();
+    else
+        throw UsageError("'what' is expire (the access tokens) or revoke (every token and code).");
+    return Response::Json(QJsonObject{{"what", what}});
+}
+
+} // namespace DevHub

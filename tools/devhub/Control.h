@@ -1,0 +1,24 @@
+#pragma once
+
+#include "devhub/Backend.h"
+
+namespace DevHub {
+
+/// Lets a person or a script stage what a client must get over while it runs, through POST requests below
+/// "/devhub/" (see `Main.cpp`'s help). Only a backend started with "--control" has them: they need no sign-in.
+class Control {
+public:
+    /// `packageFolder` is read again at each publication.
+    Control(Backend& backend, QString packageFolder);
+
+private:
+    Response Publish(const Request& request);
+    Response Fail(const Request& request);
+    Response Tokens(const Request& request);
+
+    Backend& backend_;
+    const QString packageFolder_;
+    int publications_ = 0;
+};
+
+} // namespace DevHub
