@@ -1,6 +1,10 @@
 #include "ui/pages/segments/infobar/InfoListViewModel.h"
 
+#include "ui/theme/hosting/ViewRegistry.h"
+
 namespace Korvid {
+
+REGISTER_VIEW(InfoListViewModel, "Tambrel.Pages", "InfoBarView");
 
 std::shared_ptr<PropertyViewModel> InfoListViewModel::RowAt(qsizetype index) {
     const auto rows = model_->PropertyList();
