@@ -128,13 +128,13 @@ private:
         const auto old = std::ranges::find_if(oldSections_, [](const auto& section) {
             return section->SectionType() == EmptySectionModel::EmptySectionModelId;
         });
-        if (old != oldSections_.end()) {
-            // It keeps its number and takes none from the counter.
-            auto section = std::dynamic_pointer_cast<EmptySectionModel>(*old);
-            oldSections_.erase(old);
-            return section;
-        }
-        return Make<EmptySectionModel>(sortOrder_++);
+        if (old == oldSections_.end())
+            return Make<EmptySectionModel>(sortOrder_++);
+        // Numbered again like a new one, so that the same structure always gives the same numbers.
+        auto section = std::dynamic_pointer_cast<EmptySectionModel>(*old);
+        oldSections_.erase(old);
+        section->SetSortOrder(sortOrder_++);
+        return section;
     }
 
     SectionChild AddOrUpdateElement(const JsObjectPtr& element, const ISectionModel& section, double sortOrder) {

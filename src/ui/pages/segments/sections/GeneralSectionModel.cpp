@@ -54,8 +54,9 @@ void GeneralSectionModel::UpdateFooter(const JsObjectPtr& footer) {
         footer_ = nullptr;
         return;
     }
+    // The content parser gives the footer its number right after; until then it keeps the one it has.
     if (footer_)
-        footer_->Update(*footer, 0);
+        footer_->Update(*footer, footer_->SortOrder());
     else
         footer_ = Make<SectionFooterModel>(*footer, id_ + u"_footer"_s, 0);
     footer_->SetParentSection(std::static_pointer_cast<GeneralSectionModel>(Shared(this)));

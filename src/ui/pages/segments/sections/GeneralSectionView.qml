@@ -16,11 +16,11 @@ Item {
     implicitHeight: Math.max(title.implicitHeight, action.visible ? action.implicitHeight : 0, iconSize.height) + 16
     Accessible.role: viewModel.IsCollapsible ? Accessible.Button : Accessible.Heading
     Accessible.name: viewModel.Title
-    Accessible.onPressAction: viewModel.ToggleCollapsed.Execute(null)
+    Accessible.onPressAction: root.viewModel.ToggleCollapsed.Execute(root)
 
     TapHandler {
         enabled: root.viewModel.IsCollapsible
-        onTapped: root.viewModel.ToggleCollapsed.Execute(null)
+        onTapped: root.viewModel.ToggleCollapsed.Execute(root)
     }
 
     AppIcon {

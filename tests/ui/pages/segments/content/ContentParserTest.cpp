@@ -1,0 +1,157 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "support/core/ExpectThrows.h"
+#include "ui/pages/segments/SegmentsTest.h"
+
+namespace Korvid {
+namespace {
+
+using ContentParserTest = SegmentsTest;
+
+double SortOrderOf(const std::shared_ptr<ICustomElementModel>& slot) {
+    return slot->SortOrder();
+}
+
+TEST_F(ContentParserTest, NumbersEverythingWithOneCounterAndReusesWhatKeepsItsId) {
+    const QString children = u"[%1, %2, %3, %4]"_s.arg(
+        Cards("a", 2), Section("p", Cards("c", 2), "footer: { caption: 'More', actionAsync: async () => {} }"),
+        Section("q", {}), Section("r", {}));
+    const auto tab = TabOf(children);
+
+    const auto sections = tab->Sections();
+    EXPECT_EQ(IdsOf(sections), QStringList({"emptySection:emptySection", "section:p", "sectionFooter:p_footer",
+                                            "section:q", "section:r"}));
+    QList<double> sortOrders;
+    for (const auto& section : sections)
+        sortOrders.append(section->SortOrder());
+    // Q's missing footer spends number 8.
+    EXPECT_EQ(sortOrders, QList<double>({0, 3, 6, 7, 9}));
+    const auto slots = tab->CustomModels();
+    ASSERT_EQ(slots.size(), 4);
+    EXPECT_EQ(
+        QList<double>({SortOrderOf(slots[0]), SortOrderOf(slots[1]), SortOrderOf(slots[2]), SortOrderOf(slots[3])}),
+        QList<double>({1, 2, 4, 5}));
+    EXPECT_EQ(sections[0]->ChildElementsList(), slots.mid(0, 2));
+    EXPECT_EQ(sections[1]->ChildElementsList(), slots.mid(2, 2));
+
+    // A second run keeps every object and every number.
+    const auto model = slots[0]->Model();
+    Update(*tab, children);
+    EXPECT_EQ(tab->Sections(), sections);
+    EXPECT_EQ(tab->CustomModels(), slots);
+    EXPECT_EQ(slots[0]->Model(), model);
+    EXPECT_EQ(SortOrderOf(slots[0]), 1);
+    EXPECT_EQ(sections[2]->SortOrder(), 6);
+
+    // A card that moves from the implicit section into a section stays the same slot.
+    Update(*tab, u"[%1]"_s.arg(Section("p", Cards("a", 1))));
+    ASSERT_EQ(tab->CustomModels().size(), 1);
+    EXPECT_EQ(tab->CustomModels()[0], slots[0]);
+    EXPECT_EQ(tab->Sections()[0], sections[1]);
+    EXPECT_EQ(tab->Sections()[0]->ChildElementsList(), slots.mid(0, 1));
+}
+
+TEST_F(ContentParserTest, AnUnchangedUpdateCreatesAndAnnouncesNothing) {
+    const QString children = u"[%1, %2]"_s.arg(
+        Cards("a", 2), Section("p", Cards("c", 3), "footer: { caption: 'More', actionAsync: async () => {} }"));
+    const auto tab = TabOf(children);
+    const auto viewModel = TabViewModel::Create(tab);
+    viewModel->LoadView();
+    const auto shown = viewModel->Elements();
+
+    QStringList changes;
+    Quillmark::Subscriptions counted;
+    const auto count = [&](ObservableObject& object) {
+        counted += object.PropertyChanged.Subscribe([&](const QString& name) { changes.append(name); });
+    };
+    count(*tab);
+    count(*viewModel);
+    for (const auto& section : tab->Sections())
+        count(*section);
+    for (const auto& slot : tab->CustomModels()) {
+        count(*std::dynamic_pointer_cast<CustomElementModel>(slot));
+        count(*slot->Model());
+    }
+    for (const auto& entry : shown)
+        count(*entry);
+
+    Update(*tab, children);
+    EXPECT_EQ(changes, QStringList());
+    EXPECT_EQ(viewModel->Elements(), shown);
+}
+
+// A script section may be named like the implicit section, or like the footer of another section; neither may be
+// taken for the other on the next run.
+TEST_F(ContentParserTest, MatchesSectionsByTheirIdAndTheirKind) {
+    const QString footer = u"footer: { caption: 'More', actionAsync: async () => {} }"_s;
+    const QStringList structures = {
+        u"[%1, %2]"_s.arg(Cards("a", 1), Section("emptySection", Cards("b", 1))),
+        u"[%1, %2]"_s.arg(Section("s", Cards("a", 1), footer), Section("s_footer", Cards("b", 1))),
+        u"[%1, %2]"_s.arg(Section("s_footer", Cards("b", 1)), Section("s", Cards("a", 1), footer)),
+    };
+    for (const QString& structure : structures) {
+        SCOPED_TRACE(structure.toStdString());
+        const auto tab = TabOf(structure);
+        const auto sections = tab->Sections();
+        Update(*tab, structure);
+        EXPECT_EQ(tab->Sections(), sections);
+        EXPECT_EQ(IdsOf(tab->Sections()), IdsOf(sections));
+    }
+}
+
+TEST_F(ContentParserTest, AnElementBelowASectionIsRefusedAndTheTabKeepsWhatItHad) {
+    const auto tab = TabOf(u"[%1, %2]"_s.arg(Cards("a", 1), Section("p", Cards("c", 1))));
+    const auto sections = tab->Sections();
+    const auto slots = tab->CustomModels();
+
+    EXPECT_THROWS(
+        tab->Update(js.Snapshot(u"[%1, %2]"_s.arg(Section("p", Cards("c", 1)), Cards("late", 1))), {}, nullptr),
+        JsApiInvalidUsageException,
+        "Elements not encapsulated with sections may only occur above the first section defined");
+    EXPECT_EQ(tab->Sections(), sections);
+    EXPECT_EQ(tab->CustomModels(), slots);
+    EXPECT_EQ(SortOrderOf(slots[1]), 3);
+
+    // Nothing at all empties the tab.
+    tab->Update(nullptr, {}, nullptr);
+    EXPECT_TRUE(tab->Sections().isEmpty());
+    EXPECT_TRUE(tab->CustomModels().isEmpty());
+}
+
+TEST_F(ContentParserTest, ASectionsChildLayoutWinsOverTheElementsOwnAndTheDefaultFillsIn) {
+    const auto tab = TabOf(u"[%1]"_s.arg(Section(
+        "p",
+        u"{ type: 'noteCard', id: 'own', layout: [[2, 1]] }, { type: 'noteCard', id: 'given', layout: [[2, 1]] },"
+        " { type: 'noteCard', id: 'none' }"_s,
+        "childLayouts: { given: [[1, 5]], other: 'ignored' }")));
+    const auto section = std::dynamic_pointer_cast<GeneralSectionModel>(tab->Sections()[0]);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->ChildLayouts().keys(), QStringList({"given"}));
+
+    // In S every card spans the full width; the order within it follows the layouts' positions.
+    const auto slots = tab->CustomModels();
+    QList<int> ranks;
+    for (const auto& slot : slots)
+        ranks.append(slot->LayoutData().WidthSizeTypeM.ColumnIndex);
+    // "own" is in column 2, "given" was moved into column 1, and "none" is left for the grid to place.
+    EXPECT_EQ(ranks[0], 4);
+    EXPECT_EQ(ranks[1], 0);
+}
+
+TEST_F(ContentParserTest, TheElementsAreBuiltOnceThePageHasInitialized) {
+    const TaskCompletionSource<> initialized;
+    const auto tab = Make<TabModel>();
+    tab->Update(js.Snapshot(u"[%1]"_s.arg(Cards("a", 2))), initialized.GetTask(), nullptr);
+    Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(30)));
+    ASSERT_EQ(tab->CustomModels().size(), 2);
+    EXPECT_EQ(tab->CustomModels()[0]->Model(), nullptr);
+
+    initialized.TrySetCompleted();
+    Settle(*tab);
+    const auto card = std::dynamic_pointer_cast<NoteCardModel>(tab->CustomModels()[1]->Model());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Title(), "Card 1");
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,143 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "ui/grid/DataConverter.h"
+#include "ui/pages/segments/SegmentsTest.h"
+#include "ui/pages/segments/sections/EmptySectionViewModel.h"
+#include "ui/pages/segments/sections/GeneralSectionViewModel.h"
+#include "ui/pages/segments/sections/SearchResultSectionViewModel.h"
+#include "ui/pages/segments/sections/SectionFooterViewModel.h"
+#include "ui/pages/segments/sections/SectionViewModels.h"
+
+namespace Korvid {
+namespace {
+
+using SectionModelTest = SegmentsTest;
+
+const QString Footer =
+    u"footer: { caption: 'More', icon: 'stock-Plus', actionAsync: async () => { ++globalThis.taps } }"_s;
+
+std::shared_ptr<GeneralSectionViewModel> ViewModelOf(const std::shared_ptr<ISectionModel>& section) {
+    return std::dynamic_pointer_cast<GeneralSectionViewModel>(SectionViewModels::Get(section));
+}
+
+TEST_F(SectionModelTest, TheScriptSetsTheCollapseStateOnlyAtTheFirstUpdate) {
+    struct Case {
+        QString Collapsed;
+        bool IsCollapsible;
+        bool IsCollapsed;
+        QString Icon;
+    };
+    for (const Case& test : {Case{u""_s, false, false, u"stock-Pin"_s}, Case{u"collapsed: false"_s, true, false, {}},
+                             Case{u"collapsed: true"_s, true, true, {}}}) {
+        SCOPED_TRACE(test.Collapsed.toStdString());
+        const QString props =
+            test.Collapsed.isEmpty() ? u"icon: 'stock-Pin'"_s : test.Collapsed + u", icon: 'stock-Pin'"_s;
+        const auto tab = TabOf(u"[%1]"_s.arg(Section("s", Cards("c", 1), props)));
+        const auto viewModel = ViewModelOf(tab->Sections()[0]);
+        EXPECT_EQ(viewModel->IsCollapsible(), test.IsCollapsible);
+        EXPECT_EQ(viewModel->IsCollapsed(), test.IsCollapsed);
+        EXPECT_EQ(viewModel->Icon(), test.Icon);
+        EXPECT_EQ(viewModel->Id(), "section:s");
+    }
+
+    // The user expanded it; the script's later "collapsed" changes nothing.
+    const auto tab = TabOf(u"[%1]"_s.arg(Section("s", Cards("c", 1), "collapsed: true")));
+    ViewModelOf(tab->Sections()[0])->SetIsCollapsed(false);
+    Update(*tab, u"[%1]"_s.arg(Section("s", Cards("c", 1), "collapsed: true")));
+    EXPECT_EQ(tab->Sections()[0]->IsCollapsed(), std::optional(false));
+}
+
+TEST_F(SectionModelTest, CollapsingHidesTheCardsAndTheFooterUntilItExpands) {
+    const auto tab = TabOf(
+        u"[%1, %2]"_s.arg(Section("s", Cards("c", 2), "collapsed: false, " + Footer), Section("t", Cards("d", 1))));
+    const auto footer = std::dynamic_pointer_cast<SectionFooterModel>(tab->Sections()[1]);
+    ASSERT_NE(footer, nullptr);
+    const auto viewModel = ViewModelOf(tab->Sections()[0]);
+    const auto visible = [&] {
+        QList<bool> shown;
+        for (const auto& slot : tab->CustomModels())
+            shown.append(slot->IsVisible());
+        return std::pair(shown, footer->IsVisible());
+    };
+    EXPECT_EQ(visible(), std::pair(QList<bool>({true, true, true}), true));
+
+    Await(viewModel->ToggleCollapsed()->ExecuteAsync());
+    EXPECT_TRUE(viewModel->IsCollapsed());
+    EXPECT_EQ(visible(), std::pair(QList<bool>({false, false, true}), false));
+
+    // A section that cannot collapse ignores the tap.
+    const auto other = ViewModelOf(tab->Sections()[2]);
+    EXPECT_FALSE(other->ToggleCollapsed()->CanExecute());
+
+    viewModel->SetIsCollapsed(false);
+    EXPECT_EQ(visible(), std::pair(QList<bool>({true, true, true}), true));
+}
+
+TEST_F(SectionModelTest, RefusesWrongScriptSectionsAndFooters) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {u"{ id: 's', titleStyle: 'small' }"_s, u"Property title must not be null!"_s},
+        {u"{ id: 's', title: '', titleStyle: 'small' }"_s, u"Property title must not be null!"_s},
+        {u"{ id: 's', title: 'S' }"_s, u"Property titleStyle must not be null!"_s},
+        {u"{ id: 's', title: 'S', titleStyle: 'Medium' }"_s, u"Property titleStyle must not be null!"_s},
+        {u"{ id: 's', title: 'S', titleStyle: 'large', footer: { caption: '', actionAsync: () => {} } }"_s,
+         u"Footer caption cannot be null."_s},
+        {u"{ id: 's', title: 'S', titleStyle: 'large', footer: { caption: 'More' } }"_s,
+         u"Footer action cannot be null."_s},
+    };
+    for (const auto& [props, message] : cases) {
+        SCOPED_TRACE(props.toStdString());
+        const auto tab = Make<TabModel>();
+        EXPECT_THROWS(
+            tab->Update(js.Snapshot(u"[{ type: 'section', props: %1, children: [] }]"_s.arg(props)), {}, nullptr),
+            JsApiInvalidUsageException, message);
+    }
+}
+
+// Without a place of its own the grid would rank the footer first and put it at the top of the tab.
+TEST_F(SectionModelTest, AFooterSpansTheFullWidthAndRanksRightAfterItsSectionsCards) {
+    const auto tab = TabOf(u"[%1, %2]"_s.arg(Section("s", Cards("c", 3), Footer), Section("t", Cards("d", 1))));
+    const auto footer = std::dynamic_pointer_cast<SectionFooterViewModel>(SectionViewModels::Get(tab->Sections()[1]));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->Id(), "sectionFooter:s_footer");
+    EXPECT_EQ(footer->Caption(), "More");
+    EXPECT_EQ(footer->LayoutData(), DataConverter::GetLayoutForSection(4));
+
+    int lastCard = 0;
+    for (const auto& slot : tab->Sections()[0]->ChildElementsList())
+        lastCard = std::max(lastCard, slot->LayoutData().WidthSizeTypeL.SortingIndex);
+    EXPECT_LT(lastCard, footer->LayoutData().WidthSizeTypeL.SortingIndex);
+    EXPECT_LT(footer->LayoutData().WidthSizeTypeL.SortingIndex,
+              ViewModelOf(tab->Sections()[2])->LayoutData().WidthSizeTypeL.SortingIndex);
+
+    // Its button runs the script's action.
+    js.Load("globalThis.taps = 0");
+    const auto button = std::dynamic_pointer_cast<SectionFooterModel>(tab->Sections()[1])->ButtonModel();
+    EXPECT_EQ(button->Source(), "stock-Plus");
+    Await(button->ActionAsync()(nullptr));
+    EXPECT_EQ(js.Eval("globalThis.taps"), 1);
+}
+
+TEST_F(SectionModelTest, EveryKindHasItsViewModelIdAndPlace) {
+    const auto tab = TabOf(u"[%1, %2]"_s.arg(Cards("a", 1), Section("s", {})));
+    const auto implicit = SectionViewModels::Get(tab->Sections()[0]);
+    EXPECT_NE(std::dynamic_pointer_cast<EmptySectionViewModel>(implicit), nullptr);
+    EXPECT_EQ(implicit->Id(), "EmptySectionViewModel");
+    EXPECT_EQ(implicit->SortOrder(), 0);
+    EXPECT_EQ(SectionViewModels::Get(tab->Sections()[0]), implicit);
+    EXPECT_THROWS(tab->Sections()[0]->SetIsCollapsed(true), NotSupportedException, "cannot collapse");
+
+    const auto result = Make<SearchResultSectionModel>(u"Orders"_s, u"3 found"_s, u"orders"_s);
+    EXPECT_FALSE(result->IsVisible());
+    EXPECT_EQ(result->SortOrder(), std::numeric_limits<double>::lowest());
+    const auto resultViewModel = SectionViewModels::Get(result);
+    EXPECT_EQ(resultViewModel->Id(), "searchResultSection:orders");
+    EXPECT_EQ(resultViewModel->LayoutData(), ResponsiveGridLayoutData::Default());
+
+    // Sort orders become sorting indexes to the nearest integer, halves to even.
+    EXPECT_EQ(SortingIndexOf(2.5), 2);
+    EXPECT_EQ(SortingIndexOf(3.5), 4);
+    EXPECT_THROWS(SortingIndexOf(1e12), OverflowException, "Int32");
+}
+
+} // namespace
+} // namespace Korvid
