@@ -1,6 +1,10 @@
 #include "ui/pages/headers/detailed/DetailedHeaderViewModel.h"
 
+#include "ui/theme/hosting/ViewRegistry.h"
+
 namespace Korvid {
+
+REGISTER_VIEW(DetailedHeaderViewModel, "Tambrel.Pages", "DetailedHeaderView");
 namespace {
 
 // Zero-width no-break spaces keep the bullet on the line of the text after it.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/collections/ListProperties.h"
 #include "ui/pages/headers/abstract/HeaderViewModelBase.h"
 #include "ui/pages/headers/tabbed/ITabbedHeaderModel.h"
+#include "ui/pages/headers/tabbed/TabButtonViewModel.h"
 
 namespace Korvid {
 
@@ -9,6 +11,12 @@ namespace Korvid {
 /// UI thread.
 class TabbedHeaderViewModel : public HeaderViewModelBase {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// Writing it selects the page's tab.
+    TWO_WAY_PROPERTY(int, SelectedTabIndex, SelectedTabIndexOfPage(), SelectTab(value))
+    MAPPED_LIST(TabButtonViewModel, ItemSource, TabsOfPage(), Make<TabButtonViewModel>(item, this))
+    DERIVED_PROPERTY(bool, AreTabsVisible, TabsOfPage().size() > 1)
     DERIVED_PROPERTY(Korvid::ApplicationStyle, IndicatorColor,
                      IsDefaultStyle() ? ApplicationStyle::BrandHeader_TabActive : TitleApplicationStyle())
 
@@ -26,6 +34,10 @@ protected:
     ApplicationStyle GetBrandedAssistantButtonFillColor() const override { return ApplicationStyle::BrandHeader_Orbek; }
 
 private:
+    ObjectList<ITabModel> TabsOfPage() const;
+    int SelectedTabIndexOfPage() const;
+    void SelectTab(int index);
+
     std::shared_ptr<ITabbedHeaderModel> model_;
 };
 

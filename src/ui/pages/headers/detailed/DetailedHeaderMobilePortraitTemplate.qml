@@ -1,0 +1,169 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The detailed header of a phone held upright, over a background with rounded top corners. Collapsing, the second
+// title moves up beside the buttons and shrinks, the third fades out, and the buttons move to the middle. Black shows
+// at the rounded corners, as under a phone's status bar.
+Rectangle {
+    id: root
+
+    required property DetailedHeaderViewModel viewModel
+    property color headerBackgroundColor
+    readonly property real collapsedHeight: view.collapsedHeight
+
+    implicitHeight: view.implicitHeight
+    color: "black"
+
+    DynamicCollapseView {
+        id: view
+
+        anchors.fill: parent
+        rows: 6
+        columns: 5
+        fillColumn: 2
+        headerBackgroundControl: background
+
+        Item {
+            id: background
+
+            DynamicCollapseView.expandedLayout: DynamicLayout {
+                leftMargin: 0; topMargin: Device.SafeInsets.top; rightMargin: 0; bottomMargin: 0
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: root.headerBackgroundColor
+            }
+
+            Rectangle {
+                anchors { fill: parent; topMargin: 8; bottomMargin: -1 }
+                color: root.headerBackgroundColor
+            }
+        }
+
+        Item {
+            implicitHeight: Device.SafeInsets.top
+            DynamicCollapseView.expandedLayout: DynamicLayout { columnSpan: 5 }
+        }
+
+        Item {
+            implicitWidth: Device.SafeInsets.left
+            DynamicCollapseView.expandedLayout: DynamicLayout {}
+        }
+
+        Item {
+            implicitWidth: Device.SafeInsets.right
+            DynamicCollapseView.expandedLayout: DynamicLayout { column: 4 }
+        }
+
+        AppLabel {
+            objectName: "title1"
+            text: root.viewModel.Title1.Text
+            visible: root.viewModel.Title1.IsVisible
+            color: Theme.Color(root.viewModel.TitleApplicationStyle)
+            font.pixelSize: Device.Caption
+            DynamicCollapseView.expandedLayout: DynamicLayout {
+                row: 1; column: 2; leftMargin: 0; topMargin: 20; rightMargin: 0; bottomMargin: 0
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+            DynamicCollapseView.collapsedLayout: DynamicLayout {
+                row: 1; column: 2; leftMargin: 0; topMargin: 12; rightMargin: 0; bottomMargin: 0
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+        }
+
+        AppLabel {
+            objectName: "title2"
+            text: root.viewModel.Title2.Text
+            visible: root.viewModel.Title2.IsVisible
+            color: Theme.Color(root.viewModel.TitleApplicationStyle)
+            font.pixelSize: Device.Caption
+            DynamicCollapseView.expandedLayout: DynamicLayout {
+                row: 2; column: 1; columnSpan: 3; fontSize: Device.Body2
+                leftMargin: 16; topMargin: 12; rightMargin: 16; bottomMargin: 0
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+            DynamicCollapseView.collapsedLayout: DynamicLayout {
+                row: 2; column: 2; fontSize: Device.Caption
+                leftMargin: 0; topMargin: 1; rightMargin: 0; bottomMargin: 16
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+        }
+
+        AppLabel {
+            objectName: "title3"
+            text: root.viewModel.Title3.Text
+            visible: root.viewModel.Title3.IsVisible
+            color: Theme.Color(root.viewModel.TitleApplicationStyle2)
+            font.pixelSize: Device.Body2
+            DynamicCollapseView.expandedLayout: DynamicLayout {
+                row: 3; column: 1; columnSpan: 3; opacity: 1
+                leftMargin: 16; topMargin: 0; rightMargin: 16; bottomMargin: 12
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+            DynamicCollapseView.collapsedLayout: DynamicLayout {
+                row: 3; rowSpan: 4; column: 1; columnSpan: 3; opacity: 0
+                leftMargin: 16; topMargin: 0; rightMargin: 16; bottomMargin: 4
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+            DynamicCollapseView.easing: DynamicEasing { opacity.type: Easing.OutSine }
+        }
+
+        BackButton {
+            objectName: "backButton"
+            padding: 15
+            backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
+            svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
+            DynamicCollapseView.expandedLayout: DynamicLayout {
+                row: 1; column: 1; leftMargin: 1; topMargin: 5; rightMargin: -10; bottomMargin: -15
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+            DynamicCollapseView.collapsedLayout: DynamicLayout {
+                row: 1; rowSpan: 2; column: 1; leftMargin: 1; topMargin: 3; rightMargin: -5; bottomMargin: 1
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+        }
+
+        // Keeps the back button's column when the page has no back button.
+        Item {
+            implicitWidth: Device.Icon24.width
+            implicitHeight: Device.Icon24.height
+            DynamicCollapseView.expandedLayout: DynamicLayout {
+                row: 1; column: 1; leftMargin: 16; topMargin: 20; rightMargin: 5; bottomMargin: 0
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+            DynamicCollapseView.collapsedLayout: DynamicLayout {
+                row: 1; rowSpan: 2; column: 1; leftMargin: 16; topMargin: 23; rightMargin: 5; bottomMargin: 16
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+        }
+
+        AssistantButton {
+            padding: 15
+            svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
+            DynamicCollapseView.expandedLayout: DynamicLayout {
+                row: 1; column: 3; leftMargin: -10; topMargin: 5; rightMargin: 1; bottomMargin: -15
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+            DynamicCollapseView.collapsedLayout: DynamicLayout {
+                row: 1; rowSpan: 2; column: 3; leftMargin: -10; topMargin: 8; rightMargin: 1; bottomMargin: 1
+                horizontalOptions: "Center"; verticalOptions: "Center"
+            }
+        }
+
+        HeaderTabStrip {
+            viewModel: root.viewModel
+            DynamicCollapseView.expandedLayout: DynamicLayout {
+                row: 5; column: 1; columnSpan: 3; leftMargin: 4; topMargin: 0; rightMargin: 4; bottomMargin: 0
+                horizontalOptions: "Center"
+            }
+            DynamicCollapseView.collapsedLayout: DynamicLayout {
+                row: 5; column: 1; columnSpan: 3; leftMargin: 4; topMargin: 4; rightMargin: 4; bottomMargin: 0
+                horizontalOptions: "Center"
+            }
+        }
+    }
+}

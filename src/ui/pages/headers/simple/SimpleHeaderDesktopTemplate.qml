@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The simple header on a desktop: back button, title, action and assistant in one row, the tabs below.
+GridLayout {
+    id: root
+
+    required property SimpleHeaderViewModel viewModel
+
+    columns: 4
+    rowSpacing: 0
+    columnSpacing: 0
+
+    BackButton {
+        Layout.row: 0
+        Layout.column: 0
+        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+        Layout.rightMargin: -16
+        leftPadding: 16; topPadding: 12; rightPadding: 16; bottomPadding: 12
+        backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
+        svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
+    }
+
+    AppLabel {
+        objectName: "title"
+        Layout.row: 0
+        Layout.column: 1
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+        leftPadding: 16
+        text: root.viewModel.Title.Text
+        color: Theme.Color(root.viewModel.TitleApplicationStyle)
+        font.pixelSize: Device.Body2
+        Accessible.role: Accessible.Heading
+    }
+
+    SimpleHeaderActionButton {
+        Layout.row: 0
+        Layout.column: 2
+        leftPadding: 16; topPadding: 12; rightPadding: 8; bottomPadding: 12
+        button: root.viewModel.ImageButtonViewModel
+    }
+
+    AssistantButton {
+        Layout.row: 0
+        Layout.column: 3
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        leftPadding: 8; topPadding: 12; rightPadding: 16; bottomPadding: 12
+        svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
+    }
+
+    HeaderTabStrip {
+        Layout.row: 1
+        Layout.column: 0
+        Layout.columnSpan: 4
+        Layout.alignment: Qt.AlignLeft
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        Layout.maximumWidth: Math.max(0, root.width - 32)
+        viewModel: root.viewModel
+    }
+}

@@ -1,0 +1,146 @@
+#include "ui/pages/headers/HeaderViewsTest.h"
+#include "ui/pages/headers/detailed/DetailedHeaderMinimizedViewModel.h"
+#include "ui/pages/headers/detailed/DetailedHeaderViewModel.h"
+
+namespace Korvid {
+namespace {
+
+class DetailedHeaderViewTest : public HeaderViewsTest {
+protected:
+    std::shared_ptr<DetailedHeaderViewModel> Header(const QString& titles = u"['P-100', 'Pump', 'Hall 3']"_s,
+                                                    const QString& colorStyle = u"undefined"_s) {
+        return HeaderOf<DetailedHeaderViewModel>(
+            u"({ type: 'detailed', titles: %1, colorStyle: %2, minimizable: true })"_s.arg(titles, colorStyle));
+    }
+
+    /// Gives the header a height between its collapsed (0) and expanded (1) heights, as the page does.
+    void CollapseTo(QQuickItem* header, qreal grade) {
+        const qreal collapsed = header->property("collapsedHeight").toReal();
+        header->setHeight(collapsed + grade * (header->implicitHeight() - collapsed));
+        window->Settle();
+    }
+
+    qreal OpacityOf(const QString& id) { return window->Property(id, "opacity").toReal(); }
+};
+
+TEST_F(DetailedHeaderViewTest, EachFormShowsTheThreeTitlesInEitherStyle) {
+    for (const HeaderForm& form : {DesktopForm, PortraitForm, LandscapeForm}) {
+        Open(form);
+        SetTabs({"Overview", "Parts", "History"});
+        for (const QString style : {"'brand'", "undefined"}) {
+            const auto viewModel = Header(u"['P-100', 'Pump', 'Hall 3']"_s, style);
+            QQuickItem* header = Show("DetailedHeaderView", viewModel);
+            EXPECT_EQ(window->TextOf("title1"), "P-100") << form.Name;
+            const QString tabs = form.Name == "portrait" ? u"tabSelector"_s : u"tabSelectorLandscape"_s;
+            EXPECT_TRUE(window->IsShown(tabs)) << form.Name;
+            EXPECT_LE(window->BoundsOf(tabs).bottom(), header->height() + 0.5) << form.Name;
+            EXPECT_LT(window->BoundsOf("title1").bottom(), window->BoundsOf(tabs).top() + 1) << form.Name;
+            if (form.Name == "portrait") {
+                EXPECT_EQ(window->TextOf("title2"), "Pump");
+                EXPECT_EQ(window->TextOf("title3"), "Hall 3");
+            } else {
+                EXPECT_EQ(window->Property("title2and3", "Accessible.description"),
+                          u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
+            }
+            const bool isBrand = style == "'brand'";
+            EXPECT_EQ(window
+                          ->Property(form.Name == "portrait" ? "title2" : "title2and3",
+                                     form.Name == "portrait" ? "color" : "firstColor")
+                          .value<QColor>(),
+                      Color(isBrand ? ApplicationStyle::BrandHeader_ForegroundPrimary
+                                    : ApplicationStyle::Neutral_Intensity900))
+                << form.Name;
+            SaveInBothThemes("detailed-" + form.Name + (isBrand ? "-brand" : "-default"));
+        }
+    }
+}
+
+TEST_F(DetailedHeaderViewTest, APortraitHeaderMovesBetweenItsLayoutsWithItsHeight) {
+    Open(PortraitForm);
+    SetTabs({"Overview", "Parts", "History"});
+    QQuickItem* header = Show("DetailedHeaderView", Header());
+    const qreal expanded = header->implicitHeight();
+    const qreal collapsed = header->property("collapsedHeight").toReal();
+    ASSERT_LT(collapsed, expanded - 20);
+
+    CollapseTo(header, 1);
+    const QRectF title2Expanded = window->BoundsOf("title2");
+    const QRectF backExpanded = window->BoundsOf("backButton");
+    EXPECT_DOUBLE_EQ(OpacityOf("title3"), 1);
+    CollapseTo(header, 0);
+    const QRectF title2Collapsed = window->BoundsOf("title2");
+    EXPECT_DOUBLE_EQ(OpacityOf("title3"), 0);
+    EXPECT_LT(title2Collapsed.top(), title2Expanded.top()) << "moves up beside the buttons";
+    EXPECT_LT(title2Collapsed.height(), title2Expanded.height()) << "shrinks to the caption's size";
+    SaveInBothThemes("detailed-portrait-collapsed");
+
+    CollapseTo(header, 0.5);
+    EXPECT_NEAR(window->BoundsOf("title2").top(), (title2Expanded.top() + title2Collapsed.top()) / 2, 1.5);
+    EXPECT_NEAR(OpacityOf("title3"), std::sin(0.5 * M_PI / 2), 0.02) << "fades on the sine-out curve";
+    EXPECT_NE(window->BoundsOf("backButton").top(), backExpanded.top());
+    SaveInBothThemes("detailed-portrait-half");
+}
+
+TEST_F(DetailedHeaderViewTest, ALandscapeHeaderFadesItsTitlesAndRaisesItsTabs) {
+    Open(LandscapeForm);
+    SetTabs({"Overview", "Parts", "History"});
+    QQuickItem* header = Show("DetailedHeaderView", Header());
+    CollapseTo(header, 1);
+    const QRectF tabsExpanded = window->BoundsOf("tabSelectorLandscape");
+    const QRectF back = window->BoundsOf("backButton");
+    CollapseTo(header, 0);
+    EXPECT_DOUBLE_EQ(OpacityOf("title1"), 0);
+    EXPECT_DOUBLE_EQ(OpacityOf("title2and3"), 0);
+    EXPECT_LT(window->BoundsOf("tabSelectorLandscape").top(), tabsExpanded.top());
+    EXPECT_EQ(window->BoundsOf("backButton"), back) << "the buttons keep their place";
+    EXPECT_NEAR(header->height(), window->BoundsOf("tabSelectorLandscape").bottom() - header->mapToScene({}).y(), 1);
+    SaveInBothThemes("detailed-landscape-collapsed");
+
+    SetTabs({"Overview"});
+    window->Settle();
+    EXPECT_FALSE(window->IsShown("tabSelectorLandscape"));
+    EXPECT_DOUBLE_EQ(header->property("collapsedHeight").toReal(), 0) << "no tabs: only the top inset stays";
+}
+
+TEST_F(DetailedHeaderViewTest, TheSecondLineShowsWhileEitherOfItsTitlesIs) {
+    Open(DesktopForm);
+    QQuickItem* header = Show("DetailedHeaderView", Header(u"['P-100']"_s));
+    EXPECT_FALSE(window->IsShown("title2and3"));
+    const qreal oneLine = header->height();
+    Header(u"['P-100', '', 'Hall 3']"_s);
+    window->Settle();
+    EXPECT_TRUE(window->IsShown("title2and3"));
+    EXPECT_EQ(window->Property("title2and3", "Accessible.description"), "Hall 3");
+    EXPECT_GT(header->height(), oneLine);
+    Header(u"[]"_s);
+    window->Settle();
+    EXPECT_FALSE(window->IsShown("title1"));
+}
+
+TEST_F(DetailedHeaderViewTest, TheMinimizedBarReturnsToItsPageOnceAndThenCloses) {
+    Open(PortraitForm);
+    navigation->Gate.emplace();
+    int closes = 0;
+    const auto header = Header(u"['P-100', 'Pump', 'Hall 3']"_s, u"'brand'"_s);
+    const auto bar = Make<DetailedHeaderMinimizedViewModel>(
+        *header, NavigationUri(u"https://host/page/asset?assetId=7"_s), [&] { ++closes; });
+    Header(u"['P-200']"_s); // A later change of the header leaves the open bar as it was.
+    window->ShowView("Tambrel.Pages", "DetailedHeaderMinimizedView", bar);
+    EXPECT_EQ(window->TextOf("title1"), "P-100");
+    EXPECT_EQ(window->Property("title2and3", "Accessible.description"), u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
+    window->SaveScreenshot("pages/headers/minimized-brand-light");
+    window->Device().SetTheme(Theme::Dark);
+    window->SaveScreenshot("pages/headers/minimized-brand-dark");
+
+    window->Click("restoreButton");
+    window->Click("restoreButton");
+    EXPECT_EQ(navigation->Navigations.size(), 1);
+    EXPECT_EQ(closes, 0) << "the bar stays until the page is back";
+    navigation->Gate->SetCompleted();
+    WaitUntil([&] { return closes == 1; });
+    window->Click("closeButton");
+    EXPECT_EQ(closes, 2);
+}
+
+} // namespace
+} // namespace Korvid
