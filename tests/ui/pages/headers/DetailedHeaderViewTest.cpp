@@ -102,6 +102,27 @@ TEST_F(DetailedHeaderViewTest, ALandscapeHeaderFadesItsTitlesAndRaisesItsTabs) {
     EXPECT_DOUBLE_EQ(header->property("collapsedHeight").toReal(), 0) << "no tabs: only the top inset stays";
 }
 
+TEST_F(DetailedHeaderViewTest, ADesktopKeepsItsLayoutAtAnyWidthWhileAPhoneRebuildsItsOnTurning) {
+    Open(DesktopForm);
+    window->Resize({390, 700});
+    QQuickItem* header = Show("DetailedHeaderView", Header());
+    EXPECT_TRUE(window->IsShown("title2and3"));
+    EXPECT_EQ(header->property("collapsedHeight").toReal(), header->implicitHeight()) << "never collapses";
+
+    Open(PortraitForm);
+    header = Show("DetailedHeaderView", Header());
+    const QPointer<QQuickItem> portraitTitle = window->Find("title2");
+    window->Resize({760, 240});
+    window->Settle();
+    EXPECT_TRUE(portraitTitle.isNull()) << "the portrait tree is gone";
+    EXPECT_FALSE(window->IsShown("title2"));
+    EXPECT_TRUE(window->IsShown("title2and3"));
+    window->Resize({390, 320});
+    window->Settle();
+    EXPECT_TRUE(window->IsShown("title2"));
+    EXPECT_LT(header->property("collapsedHeight").toReal(), header->implicitHeight());
+}
+
 TEST_F(DetailedHeaderViewTest, TheSecondLineShowsWhileEitherOfItsTitlesIs) {
     Open(DesktopForm);
     QQuickItem* header = Show("DetailedHeaderView", Header(u"['P-100']"_s));
