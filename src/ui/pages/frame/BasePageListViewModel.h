@@ -1,12 +1,10 @@
 #pragma once
 
-#include "framework/observables/ObservableObject.h"
+#include "ui/pages/frame/BasePageViewModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
 namespace Korvid {
-
-class BasePageViewModel;
 
 /// What one tab's list of elements inside a page view is bound to: the page's view-model and the tab's. UI thread.
 class BasePageListViewModel : public ObservableObject {

@@ -67,7 +67,7 @@ protected:
     void SetActionBeforeClose(Korvid::ActionBeforeClose guard) { actionBeforeClose_ = std::move(guard); }
     /// For a kind that leaves its page of its own accord.
     void InvokeNotifyGetHidden() { OnNotifyGetHidden.Raise(); }
-    /// Drops every tab, without a notification of the selected tab (the wizard).
+    /// Drops every tab and goes back to the first place (the wizard).
     void ClearTabs();
     /// Removes the tab if it is one of the page's (the wizard).
     void RemoveTab(const std::shared_ptr<ITabModel>& tab);

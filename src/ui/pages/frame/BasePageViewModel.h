@@ -3,12 +3,11 @@
 #include "framework/collections/ListProperties.h"
 #include "framework/events/Subscription.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/tasks/Cancellation.h"
 #include "ui/pages/frame/IBasePageModel.h"
 #include "ui/pages/frame/IBasePageViewModel.h"
 
 #include <QtQml/qqmlregistration.h>
-
-#include <atomic>
 
 namespace Korvid {
 
@@ -60,8 +59,7 @@ protected:
     virtual bool ShouldDeferInputBlocker() const;
 
 private:
-    class InputBlock;
-
+    Task<> RunInputBlockAsync(CancellationToken ended);
     QString ComputeId();
     std::shared_ptr<ObservableObject> ComputeHeaderModel();
     std::shared_ptr<ObservableObject> ComputeFooterModel();

@@ -1,0 +1,214 @@
+#include "ui/pages/frame/BasePageModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/observables/ChangeBatch.h"
+#include "navigation/INavigationManager.h"
+#include "scripting/objects/CachedJsObject.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/pages/footers/base/IBaseFooterModel.h"
+#include "ui/pages/footers/no_footer/NoFooterModel.h"
+#include "ui/pages/frame/ICustomPageModel.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
+#include "ui/pages/segments/tabs/TabModel.h"
+
+namespace Korvid {
+
+namespace {
+
+Korvid::PageLayout ReadPageLayout(const Value& value) {
+    if (value.IsNumber())
+        return value.AsDouble() == double(PageLayout::Stretched) ? PageLayout::Stretched : PageLayout::Boxed;
+    return ParsePageLayout(value.StringOr());
+}
+
+/// The tab of `id` among those that the update has not taken yet, taken out of them.
+std::shared_ptr<ITabModel> TakeTab(ObjectList<ITabModel>& tabs, const QString& id) {
+    for (auto tab = tabs.begin(); tab != tabs.end(); ++tab) {
+        if ((*tab)->Id() == id) {
+            auto found = *tab;
+            tabs.erase(tab);
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// Ends the input block when the update ends, however it ends.
+struct BlockEnd {
+    Subscription& Block;
+    ~BlockEnd() { Block = {}; }
+};
+
+} // namespace
+
+BasePageModel::BasePageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
+    : navigationUri_(std::move(navigationUri)),
+      pageLayout_(ReadPageLayout(intrinsicPageStructure.GetOrEmpty("props")->GetProperty("pageLayout"))) {
+    footerModel_.Set(Make<NoFooterModel>());
+    SetId(intrinsicPageStructure.GetOrEmpty("props")->GetProperty("id").StringOr());
+}
+
+BasePageModel::~BasePageModel() = default;
+
+Task<> BasePageModel::UpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {
+    const auto self = Shared(this);
+    if (const auto footer = FooterModel(); footer && !footer->CustomPageOwner())
+        footer->SetCustomPageOwner(std::static_pointer_cast<ICustomPageOwner>(self));
+    const JsObjectPtr onCloseWithPendingData =
+        AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("onCloseWithPendingData"));
+    if (onCloseWithPendingData) {
+        SetExecuteOnCloseWithPendingData(
+            [page = std::weak_ptr<BasePageModel>(self), onCloseWithPendingData](BusinessObjectMap affected) {
+                const auto model = page.lock();
+                return model ? model->AskForPendingDataMessageAsync(onCloseWithPendingData, std::move(affected))
+                             : TaskFromResult(std::optional<QString>());
+            });
+    } else {
+        SetExecuteOnCloseWithPendingData({});
+    }
+    co_await DoUpdateAsync(std::move(intrinsicPageStructure), std::move(pageInitialized));
+}
+
+Task<std::optional<QString>> BasePageModel::AskForPendingDataMessageAsync(JsObjectPtr onCloseWithPendingData,
+                                                                          BusinessObjectMap affectedBusinessObjects) {
+    const auto self = Shared(this);
+    std::optional<QString> message;
+    try {
+        const Value result =
+            co_await ExecuteOnCloseWithPendingDataInternal(onCloseWithPendingData, std::move(affectedBusinessObjects));
+        if (const JsObjectPtr object = AsJsObject(result); object && !object->IsFunction()) {
+            const Value text = co_await object->GetPropertyAsync(u"message"_s);
+            if (text.IsString())
+                message = text.AsString();
+        }
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(),
+                               u"Exception caught in onCloseWithPendingData, continue with default warning message"_s);
+    }
+    co_return message;
+}
+
+Task<Value> BasePageModel::ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
+                                                                 BusinessObjectMap affectedBusinessObjects) {
+    ValueMap affected;
+    for (auto entry = affectedBusinessObjects.cbegin(); entry != affectedBusinessObjects.cend(); ++entry)
+        affected.Append(entry.key(), Value(entry.value()));
+    co_return co_await onCloseWithPendingData->CallAsyncThisAsync({Value(std::move(affected))});
+}
+
+Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {
+    inputBlocker_ = Service::Navigation->BlockInput();
+    const BlockEnd blockEnd{inputBlocker_};
+    ObjectList<ITabModel> oldTabs = Tabs();
+    ObjectList<ITabModel> newTabs;
+    const JsObjectPtr children = intrinsicPageStructure->GetOrEmpty("children");
+    const ValueList items = children->IsArray() ? children->ToArray() : ValueList();
+    const JsObjectPtr first = items.isEmpty() ? nullptr : AsJsObject(items.first());
+    if (first && first->GetProperty("type").StringOr() == u"tab") {
+        for (const Value& item : items) {
+            const JsObjectPtr child = AsJsObject(item);
+            if (!child || child->GetProperty("type").StringOr() != u"tab")
+                throw JsApiInvalidUsageException(u"Cannot mix Tabs and Elements."_s);
+            const JsObjectPtr props = child->GetOrEmpty("props");
+            const JsObjectPtr tabChildren = child->GetOrEmpty("children");
+            if (auto tab = TakeTab(oldTabs, props->GetProperty("id").StringOr())) {
+                tab->Update(props, tabChildren, pageInitialized, nullptr);
+                newTabs.append(std::move(tab));
+            } else {
+                newTabs.append(Make<TabModel>(props, tabChildren, pageInitialized));
+            }
+        }
+    } else {
+        std::shared_ptr<ITabModel> tab = oldTabs.isEmpty() ? Make<TabModel>() : oldTabs.first();
+        tab->Update(children, pageInitialized,
+                    AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("actions")));
+        newTabs.append(std::move(tab));
+    }
+    SetTabs(newTabs);
+    JsListUtils::VerifyDuplicateIds(newTabs);
+    co_return;
+}
+
+void BasePageModel::SetTabs(ObjectList<ITabModel> tabs) {
+    const ChangeBatch batch;
+    if (SelectedTabIndex() >= tabs.size())
+        selectedTabIndex_.Set(std::max(0, int(tabs.size()) - 1));
+    tabs_.Set(std::move(tabs));
+    ShowFooterOptionsOfSelectedTab();
+}
+
+void BasePageModel::SetSelectedTabIndex(int index) {
+    if (selectedTabIndex_.Set(index))
+        ShowFooterOptionsOfSelectedTab();
+}
+
+QString BasePageModel::SelectedTabId() const {
+    const ObjectList<ITabModel> tabs = Tabs();
+    const int index = SelectedTabIndex();
+    return index >= 0 && index < tabs.size() ? tabs[index]->Id() : QString();
+}
+
+void BasePageModel::SetSelectedTabId(const QString& id) {
+    const ObjectList<ITabModel> tabs = Tabs();
+    const auto found = std::ranges::find_if(tabs, [&](const auto& tab) { return tab->Id() == id; });
+    SetSelectedTabIndex(found == tabs.end() ? 0 : int(found - tabs.begin()));
+}
+
+void BasePageModel::SetFooterModel(std::shared_ptr<IBaseFooterModel> footer) {
+    if (footer) {
+        footer->SetCustomPageOwner(std::static_pointer_cast<ICustomPageOwner>(Shared(this)));
+        const ObjectList<ITabModel> tabs = Tabs();
+        if (SelectedTabIndex() < tabs.size())
+            SetTabSpecificFooterOptions(footer, tabs[SelectedTabIndex()]);
+    }
+    footerModel_.Set(std::move(footer));
+}
+
+void BasePageModel::ShowFooterOptionsOfSelectedTab() {
+    const ObjectList<ITabModel> tabs = Tabs();
+    if (SelectedTabIndex() < tabs.size())
+        SetTabSpecificFooterOptions(FooterModel(), tabs[SelectedTabIndex()]);
+}
+
+void BasePageModel::SetTabSpecificFooterOptions(const std::shared_ptr<IBaseFooterModel>& footer,
+                                                const std::shared_ptr<ITabModel>& tab) {
+    if (!footer || !tab)
+        return;
+    footer->SetInfoBarModel(tab->InfoBarModel());
+    footer->SetContextActionModel(tab->TabActions());
+}
+
+void BasePageModel::UpdateElementSelection(const std::optional<Korvid::NavigationUri>& childPageUri) {
+    for (const auto& tab : Tabs())
+        tab->UpdateElementSelection(childPageUri);
+}
+
+Task<bool> BasePageModel::GetDoInputsHaveChangedAsync() {
+    co_return false;
+}
+
+void BasePageModel::SetPageOptions(ValueMap options, bool merge) {
+    if (const auto host = CustomPageModel())
+        host->SetOptions(std::move(options), merge);
+}
+
+void BasePageModel::UpdatePage() {
+    if (const auto host = CustomPageModel())
+        host->UpdatePage(u"BasePageModel"_s);
+}
+
+void BasePageModel::ClearTabs() {
+    const ChangeBatch batch;
+    selectedTabIndex_.Set(0);
+    tabs_.Set({});
+}
+
+void BasePageModel::RemoveTab(const std::shared_ptr<ITabModel>& tab) {
+    ObjectList<ITabModel> tabs = Tabs();
+    if (tabs.removeOne(tab))
+        SetTabs(std::move(tabs));
+}
+
+} // namespace Korvid

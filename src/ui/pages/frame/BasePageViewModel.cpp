@@ -1,0 +1,99 @@
+#include "ui/pages/frame/BasePageViewModel.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/tasks/Cancellation.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/Timers.h"
+#include "ui/pages/footers/IUiPageFooterFactory.h"
+#include "ui/pages/footers/base/IBaseFooterModel.h"
+#include "ui/pages/footers/base/IPageFooterViewModel.h"
+#include "ui/pages/frame/ICustomPageModel.h"
+#include "ui/pages/headers/IUiPageHeaderFactory.h"
+#include "ui/pages/headers/abstract/HeaderViewModelBase.h"
+#include "ui/pages/headers/abstract/IPageHeaderModel.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
+#include "ui/pages/segments/tabs/TabViewModel.h"
+#include "ui/theme/overlays/NavigationHelper.h"
+#include "ui/theme/overlays/PopupViewModel.h"
+
+namespace Korvid {
+
+BasePageViewModel::BasePageViewModel(std::shared_ptr<IBasePageModel> model) : model_(std::move(model)) {}
+
+BasePageViewModel::~BasePageViewModel() = default;
+
+QString BasePageViewModel::ComputeId() {
+    return model_->PageType() + (model_->Tabs().size() > 1 ? u"WithTabs:"_s : u":"_s) + model_->Id();
+}
+
+std::shared_ptr<ObservableObject> BasePageViewModel::ComputeHeaderModel() {
+    const auto header = model_->HeaderModel();
+    return header ? Service::UiPageHeaderFactory->GetPageHeaderViewModel(header) : nullptr;
+}
+
+std::shared_ptr<ObservableObject> BasePageViewModel::ComputeFooterModel() {
+    return Service::UiPageFooterFactory->GetViewModel(model_->FooterModel());
+}
+
+std::shared_ptr<ObservableObject> BasePageViewModel::ComputeCurrentTab() {
+    const ObjectList<ObservableObject> tabs = ListSource();
+    const int index = SelectedTabIndex();
+    return index >= 0 && index < tabs.size() ? tabs[index] : nullptr;
+}
+
+Korvid::StatusBarTextColor BasePageViewModel::ComputeStatusBarTextColor() {
+    const auto header = model_->HeaderModel();
+    return header && header->IsDefaultStyle() ? StatusBarTextColor::White : StatusBarTextColor::Black;
+}
+
+bool BasePageViewModel::ComputeIsUpdatingLayoutData() {
+    const auto host = model_->CustomPageModel();
+    return host && host->IsUpdatingLayoutData();
+}
+
+std::shared_ptr<ObservableObject> BasePageViewModel::CreateTabViewModel(const std::shared_ptr<ITabModel>& tab) {
+    return std::dynamic_pointer_cast<ObservableObject>(TabViewModel::Create(tab));
+}
+
+bool BasePageViewModel::ShouldDeferInputBlocker() const {
+    if (!Service::NavigationHelper.IsSet())
+        return false;
+    const auto popup = Service::NavigationHelper->CurrentPopup();
+    return popup && popup->IsShown();
+}
+
+// The input blocker
+
+Subscription BasePageViewModel::BlockInput() {
+    const CancellationSource source;
+    Detach(RunInputBlockAsync(source.Token()));
+    return Subscription([source] { source.Cancel(); });
+}
+
+Task<> BasePageViewModel::RunInputBlockAsync(CancellationToken ended) {
+    const auto self = Shared(this);
+    blockerCount_.Set(blockerCount_.Get() + 1);
+    Log::LogTrace("showing input blocker for page '{}' (new counter: {})", Id(), blockerCount_.Get());
+    bool isMessageShown = false;
+    try {
+        co_await Delay(WaitingTimeToBlockInput, ended);
+        // An application popup postpones the apology for as long as it stays open.
+        while (ShouldDeferInputBlocker())
+            co_await Delay(WaitingTimeToBlockInput, ended);
+        messageCount_.Set(messageCount_.Get() + 1);
+        isMessageShown = true;
+        // Once shown, the apology stays a moment, so that it does not flash.
+        co_await Delay(DelayToDisplayTheMessage);
+        const TaskCompletionSource<> end;
+        end.CancelOn(ended);
+        co_await end.GetTask();
+    } catch (const OperationCanceledException&) {
+    }
+    blockerCount_.Set(blockerCount_.Get() - 1);
+    Log::LogTrace("hiding input blocker for page '{}' (new counter: {})", Id(), blockerCount_.Get());
+    if (isMessageShown)
+        messageCount_.Set(messageCount_.Get() - 1);
+}
+
+} // namespace Korvid

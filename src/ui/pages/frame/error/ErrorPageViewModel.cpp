@@ -1,0 +1,12 @@
+#include "ui/pages/frame/error/ErrorPageViewModel.h"
+
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+
+namespace Korvid {
+
+REGISTER_PAGE_VIEW_MODEL(ErrorPageModel, ErrorPageViewModel, "Tambrel.Pages", "ErrorPageView");
+
+ErrorPageViewModel::ErrorPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<ErrorPageModel> model)
+    : BasePageViewModel(model), model_(std::move(model)) {}
+
+} // namespace Korvid

@@ -1,0 +1,45 @@
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
+#include "ui/pages/frame/IBasePageModel.h"
+
+#include <unordered_map>
+
+namespace Korvid {
+
+namespace {
+
+std::unordered_map<QString, PageKindRegistry::Kind>& Kinds() {
+    static std::unordered_map<QString, PageKindRegistry::Kind> kinds;
+    return kinds;
+}
+
+std::unordered_map<std::type_index, PageKindRegistry::CreateViewModel>& ViewModels() {
+    static std::unordered_map<std::type_index, PageKindRegistry::CreateViewModel> viewModels;
+    return viewModels;
+}
+
+} // namespace
+
+void PageKindRegistry::AddKind(const QString& pageType, Kind kind) {
+    if (!Kinds().try_emplace(pageType, std::move(kind)).second)
+        throw ArgumentException(Format("The page type '{}' has a model already.", pageType));
+}
+
+void PageKindRegistry::AddViewModel(std::type_index model, CreateViewModel create) {
+    if (!ViewModels().try_emplace(model, std::move(create)).second)
+        throw ArgumentException(Format("The page model {} has a view-model already.", model.name()));
+}
+
+const PageKindRegistry::Kind* PageKindRegistry::KindFor(const QString& pageType) {
+    const auto row = Kinds().find(pageType);
+    return row == Kinds().end() ? nullptr : &row->second;
+}
+
+const PageKindRegistry::CreateViewModel* PageKindRegistry::ViewModelFor(const IBasePageModel& model) {
+    const auto row = ViewModels().find(typeid(model));
+    return row == ViewModels().end() ? nullptr : &row->second;
+}
+
+} // namespace Korvid

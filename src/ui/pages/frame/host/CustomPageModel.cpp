@@ -1,0 +1,467 @@
+#include "ui/pages/frame/host/CustomPageModel.h"
+
+#include "data/facades/IDataManager.h"
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/utilities/DictionaryUtils.h"
+#include "framework/tasks/Cancellation.h"
+#include "framework/tasks/OwnerThread.h"
+#include "framework/tasks/Timers.h"
+#include "navigation/INavigationManager.h"
+#include "navigation/IViewServices.h"
+#include "navigation/pages/NavigationUriCustomizingPage.h"
+#include "navigation/preserved/IPreserveViewService.h"
+#include "navigation/uris/NavigationUtils.h"
+#include "packages/CustomizationPackageManager.h"
+#include "packages/hotreload/HotReloadClient.h"
+#include "scripting/modules/NativeFunction.h"
+#include "scripting/objects/CachedJsObject.h"
+#include "sync/facades/ISynchronizationManager.h"
+#include "ui/elements/base/CustomElementModel.h"
+#include "ui/elements/tracking/UiUpdateEventsHelper.h"
+#include "ui/pages/frame/IEditablePageModel.h"
+#include "ui/pages/frame/factory/IUiPageFactory.h"
+#include "ui/pages/frame/host/PageCloseGuard.h"
+#include "ui/pages/frame/host/PageGeneratorCall.h"
+#include "ui/pages/frame/host/PageOptions.h"
+#include "ui/pages/frame/host/PageTargets.h"
+#include "ui/pages/segments/content/ContentParser.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
+
+namespace Korvid {
+
+namespace {
+
+constexpr auto NoStructureMessage =
+    "A page generator function may not return null nor undefined, but a valid UI structure";
+
+const Event<>* HotReloadOf(const PageServices& services) {
+    if (!services.Packages || !services.Packages->HotReload())
+        return nullptr;
+    return &services.Packages->HotReload()->HotReloadOccurred;
+}
+
+ValueMap OptionsOf(const NavigationUri& uri) {
+    return PageOptions::ConvertJsDictionary(NavigationUriCustomizingPage::GetOptions(uri));
+}
+
+} // namespace
+
+Task<std::shared_ptr<CustomPageModel>> CustomPageModel::CreateAsync(JsPageDescription page, PageServices services,
+                                                                    Korvid::NavigationUri navigationUri) {
+    const auto host = Make<CustomPageModel>(std::move(navigationUri), std::move(page), std::move(services));
+    co_await host->StartAsync();
+    co_return host;
+}
+
+CustomPageModel::CustomPageModel(Korvid::NavigationUri navigationUri, JsPageDescription page, PageServices services)
+    : pageGeneratorFunction_(std::move(page.CustomPageGenerator)),
+      preprocessingFunction_(std::move(page.Preprocessing)),
+      registrationOptions_(std::move(page.Options)),
+      services_(std::move(services)),
+      navigationUri_(PropertyIdentity(this, "NavigationUri"), std::move(navigationUri)) {
+    pageInitialized_.TrySetCompleted();
+    const auto add = [this](const char* key, std::shared_ptr<NativeFunction> function) {
+        pageCallbackFunctions_.Append(QString::fromLatin1(key), Value(function));
+        functions_.push_back(std::move(function));
+    };
+    add(OptionsFunctionUpdate, NativeFunction::Create(this, &CustomPageModel::UpdatePageAsync, Executor::Ui()));
+    add(OptionsFunctionClose, NativeFunction::Create(this, &CustomPageModel::ClosePageAsync, Executor::Ui()));
+    add(OptionsFunctionGetData, NativeFunction::Create(this, &CustomPageModel::GetDataAsync, Executor::Ui()));
+    add(OptionsFunctionUpdateData,
+        NativeFunction::Create(this, &CustomPageModel::UpdateDataForScriptAsync, Executor::Ui()));
+    add(OptionsFunctionGoTo, NativeFunction::Create(this, &CustomPageModel::NavigateInPageAsync, Executor::Ui()));
+    props_ = NavigationUriCustomizingPage::GetProps(NavigationUri());
+    SetOptionsValue(OptionsOf(NavigationUri()));
+    updateEventsHelper_ = UiUpdateEventsHelper::ForManagers(
+        HotReloadOf(services_), *services_.Data, services_.Synchronization.get(),
+        OwnerThread(*this).Handler([this] { UpdatePage(u"UiUpdateEventsHelper"_s); }));
+    if (Service::Navigation.IsSet()) {
+        subscriptions_ +=
+            Service::Navigation->NavigationEntryChanged.Subscribe([handler = OwnerThread(*this).Handler([this] {
+                OnNavigationEntryChanged();
+            })](const NavigationEntryChangedEventArgs&) { handler(); });
+    }
+}
+
+CustomPageModel::~CustomPageModel() = default;
+
+QString CustomPageModel::Id() const {
+    const auto model = Model();
+    return model && !model->Id().isEmpty() ? model->Id() : u"<unset>"_s;
+}
+
+QString CustomPageModel::LogId(const char* fallback) const {
+    const auto model = Model();
+    return model && !model->Id().isEmpty() ? model->Id() : QString::fromLatin1(fallback);
+}
+
+// Creation
+
+Task<> CustomPageModel::StartAsync() {
+    const auto self = Shared(this);
+    if (registrationOptions_)
+        transientSession_ =
+            PageTransientSession::FromRegistration(co_await registrationOptions_->GetAsCachedObjectAsync());
+    SetRunsInTransientSession(transientSession_.has_value());
+    if (transientSession_)
+        co_await transientSession_->StartAsync(services_.Data);
+    std::exception_ptr failure;
+    try {
+        co_await RunPreprocessingAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // No host comes of this, so nobody else would ever close the session, and every later save would stay in it.
+        if (transientSession_) {
+            try {
+                co_await transientSession_->FinishAsync(services_.Data, false);
+            } catch (...) {
+                Log::LogErrorException(std::current_exception(), u"Discarding the session of a failed page"_s);
+            }
+        }
+        std::rethrow_exception(failure);
+    }
+    scheduler_.Request();
+    RunIfNeeded();
+    co_await initialPageUpdateDone_.GetTask();
+}
+
+Task<> CustomPageModel::RunPreprocessingAsync() {
+    if (!preprocessingFunction_)
+        co_return;
+    const Value result = co_await preprocessingFunction_->CallAsyncThisAsync({Value(Props())});
+    const JsObjectPtr object = AsJsObject(result);
+    if (!object || object->IsFunction())
+        co_return;
+    const JsObjectPtr snapshot = co_await object->GetAsCachedObjectAsync();
+    preprocessingProps_ = PageOptions::ConvertJsDictionary(snapshot->ToDictionary());
+}
+
+// Updates
+
+void CustomPageModel::UpdatePage(const QString& caller) {
+    Log::LogDebug("'{}': Unconditional page update requested ({})", LogId("<creation>"), caller);
+    scheduler_.Request();
+    RunIfNeeded();
+}
+
+bool CustomPageModel::IsHeldBack() const {
+    const auto model = Model();
+    return model && model->ShouldSuppressUpdate();
+}
+
+void CustomPageModel::RunIfNeeded() {
+    switch (scheduler_.RunIfNeeded(IsHeldBack())) {
+    case PageUpdateScheduler::Next::RefreshElements:
+        RefreshElements();
+        break;
+    case PageUpdateScheduler::Next::StartRuns:
+        Log::LogDebug("'{}': Page update required", LogId("<creation>"));
+        Detach(RunUpdatesAsync());
+        break;
+    case PageUpdateScheduler::Next::Nothing:
+        break;
+    }
+}
+
+void CustomPageModel::RefreshElements() {
+    const auto model = Model();
+    if (!model)
+        return;
+    Log::LogDebug("'{}': Page update not required, asking elements", LogId("<creation>"));
+    for (const auto& tab : model->Tabs()) {
+        for (const auto& slot : tab->CustomModels()) {
+            if (const auto element = std::dynamic_pointer_cast<CustomElementModel>(slot))
+                Detach(ContentParser::EnqueueBackgroundTask([element] { return element->UpdateIfNeededAsync(); }));
+        }
+    }
+}
+
+Task<> CustomPageModel::RunUpdatesAsync() {
+    const auto self = Shared(this);
+    while (scheduler_.TakeRun(IsHeldBack())) {
+        co_await RunOnceAsync();
+        if (!scheduler_.IsRequested()) {
+            initialPageUpdateDone_.TrySetCompleted();
+            PageTargets::HandleTargetNavigation(Options(), Model());
+        }
+    }
+    // Also when a request waits for the page to be shown: creation never waits for that.
+    initialPageUpdateDone_.TrySetCompleted();
+}
+
+Task<> CustomPageModel::RunOnceAsync() {
+    Log::LogTrace("'{}': Get page structure", LogId("<creation>"));
+    SetIsUpdatingLayoutData(true);
+    JsObjectPtr structure;
+    std::exception_ptr failure;
+    try {
+        structure = co_await PageGeneratorCall::RunAsync({.Generator = pageGeneratorFunction_,
+                                                          .Props = Props(),
+                                                          .Options = Options(),
+                                                          .Functions = pageCallbackFunctions_,
+                                                          .Data = services_.Data,
+                                                          .Tracking = updateEventsHelper_,
+                                                          .PageId = LogId("<new>")});
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Made only once the generator has returned, so that a page function that the generator awaits waits for the
+    // structure before, never for its own.
+    const TaskCompletionSource<> initialized;
+    pageInitialized_ = initialized;
+    if (failure) {
+        Log::LogDebug("'{}': Get page structure failed", LogId("<creation>"));
+        Log::LogErrorException(failure, u"The page generator failed"_s);
+        ShowErrorPage(failure);
+        initialized.TrySetCompleted();
+    } else if (!structure) {
+        ShowErrorPage(std::make_exception_ptr(JsApiInvalidUsageException(QString::fromLatin1(NoStructureMessage))));
+        initialized.TrySetCompleted();
+    } else {
+        Log::LogTrace("'{}': Page structure acquired", LogId("<creation>"));
+        co_await ApplyAsync(std::move(structure), initialized);
+    }
+    SetIsUpdatingLayoutData(false);
+}
+
+Task<> CustomPageModel::ApplyAsync(JsObjectPtr structure, TaskCompletionSource<> initialized) {
+    std::exception_ptr failure;
+    try {
+        const QString type = structure->GetProperty("type").StringOr();
+        const auto factory = Service::UiPageFactory.Get();
+        if (const auto current = Model(); factory->IsSamePageType(type, current)) {
+            Log::LogDebug("'{}': Page update started", LogId("<unset>"));
+            co_await current->UpdateAsync(structure, initialized.GetTask());
+            Log::LogDebug("'{}': Page update done", LogId("<unset>"));
+        } else {
+            Log::LogDebug("<new>: Page creation started");
+            const auto model = factory->GetModel(type, structure, Shared(this), NavigationUri());
+            co_await model->UpdateAsync(structure, initialized.GetTask());
+            SetModel(model);
+            Log::LogDebug("'{}': Page creation done", LogId("<unset>"));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Log::LogErrorException(failure, Format("'{}': Page update failed", Id()));
+        ShowErrorPage(failure);
+    }
+    Detach(SettleWhenIdleAsync(initialized));
+}
+
+Task<> CustomPageModel::SettleWhenIdleAsync(TaskCompletionSource<> initialized) {
+    const auto self = Shared(this);
+    // However long the user interface stays busy, the page counts as applied soon after.
+    const CancellationSource settled;
+    Delay(PageInitializedTimeout, settled.Token()).OnCompleted([initialized](const std::exception_ptr& withdrawn) {
+        if (!withdrawn)
+            initialized.TrySetCompleted();
+    });
+    std::exception_ptr failure;
+    try {
+        co_await Service::ViewServices->WaitForUiIdle();
+        co_await Delay(std::chrono::milliseconds(50));
+        initialized.TrySetCompleted();
+        settled.Cancel();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        initialized.TrySetCanceled();
+        Log::LogErrorException(failure, Format("'{}': Page update failed", Id()));
+        ShowErrorPage(failure);
+    }
+}
+
+void CustomPageModel::ShowErrorPage(const std::exception_ptr& error) {
+    SetModel(Service::UiPageFactory->GetErrorPageModel(error));
+}
+
+void CustomPageModel::SetModel(std::shared_ptr<IBasePageModel> model) {
+    modelSubscriptions_.Clear();
+    if (model) {
+        model->SetCustomPageModel(Shared(this));
+        modelSubscriptions_ += model->OnNotifyGetHidden.Subscribe([this] { scheduler_.SetVisible(false); });
+    }
+    model_.Set(std::move(model));
+}
+
+// Visibility
+
+void CustomPageModel::NotifyGetVisible() {
+    Log::LogDebug("'{}': Page is visible", LogId(""));
+    if (!scheduler_.IsVisible() && NavigationUri().SpecialObjectDataSerializationBehavior())
+        scheduler_.Request();
+    scheduler_.SetVisible(true);
+    if (const auto events = std::dynamic_pointer_cast<IViewEvents>(Model()))
+        events->NotifyGetVisible();
+    RunIfNeeded();
+    PageTargets::HandleTargetNavigation(Options(), Model());
+}
+
+Task<> CustomPageModel::NotifyGetHiddenAsync(bool isClose) {
+    const auto self = Shared(this);
+    Log::LogDebug("'{}': Page is hidden{}", LogId(""), isClose ? " for close" : "");
+    scheduler_.SetVisible(false);
+    if (const auto events = std::dynamic_pointer_cast<IViewEvents>(Model()))
+        Detach(events->NotifyGetHiddenAsync(isClose));
+    if (!isClose)
+        co_return;
+    if (transientSession_)
+        co_await transientSession_->FinishAsync(services_.Data, false);
+    updateEventsHelper_.reset();
+}
+
+// Props and options
+
+ValueMap CustomPageModel::Props() const {
+    return PageOptions::EffectiveProps(props_, preprocessingProps_);
+}
+
+void CustomPageModel::SetOptionsValue(ValueMap options) {
+    const QString tabId = PageOptions::GetTargetTabId(options);
+    const QString elementId = PageOptions::GetTargetElementId(options);
+    options_.Set(std::move(options));
+    SetTargetTabId(tabId);
+    SetTargetElementId(elementId);
+}
+
+void CustomPageModel::ChangeNavigationUri(Korvid::NavigationUri newUri) {
+    const Korvid::NavigationUri old = NavigationUri();
+    navigationUri_.Set(newUri);
+    if (Service::Navigation.IsSet())
+        Service::Navigation->UpdateNavigationUri(old, std::move(newUri));
+}
+
+void CustomPageModel::SetOptions(ValueMap options, bool merge) {
+    const ValueMap next = merge ? DictionaryUtils::Merge(Options(), options) : std::move(options);
+    NavigationUriBuilder builder(NavigationUri());
+    NavigationUriCustomizingPage::SetOptions(builder, next);
+    const Korvid::NavigationUri newUri = builder.Create();
+    SetOptionsValue(OptionsOf(newUri));
+    ChangeNavigationUri(newUri);
+    PageTargets::HandleTargetNavigation(Options(), Model());
+    if (Service::PreserveViewService.IsSet()) {
+        Detach(Service::PreserveViewService->StoreViewState(NavigationUtils::GetIdentity(newUri), newUri, {}, {}));
+    }
+}
+
+void CustomPageModel::SetProps(ValueMap props, bool merge) {
+    const ValueMap next = merge ? DictionaryUtils::Merge(Props(), props) : std::move(props);
+    NavigationUriBuilder builder(NavigationUri());
+    NavigationUriCustomizingPage::SetProps(builder, next);
+    const Korvid::NavigationUri newUri = builder.Create();
+    props_ = NavigationUriCustomizingPage::GetProps(newUri);
+    ChangeNavigationUri(newUri);
+    UpdatePage(u"SetProps"_s);
+}
+
+void CustomPageModel::SetSelectedTabIndex(const QString& tabId) {
+    try {
+        SetOptions({{u"target"_s, PageTargets::WithTargetTab(Options(), tabId)["target"]}}, true);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Exception setting new tab index into page options"_s);
+    }
+}
+
+void CustomPageModel::OnNavigationEntryChanged() {
+    const auto model = Model();
+    if (!model || !Service::Navigation.IsSet())
+        return;
+    model->UpdateElementSelection(
+        PageTargets::ChildPageUri(Service::Navigation->GetNavigationStackEntries(), NavigationUri()));
+}
+
+// Leaving
+
+Korvid::ActionBeforeClose CustomPageModel::ActionBeforeClose() {
+    return [page = std::weak_ptr<CustomPageModel>(Shared(this))] {
+        const auto self = page.lock();
+        return self ? self->CanLeaveAsync() : TaskFromResult(true);
+    };
+}
+
+Task<bool> CustomPageModel::CanLeaveAsync() {
+    const auto self = Shared(this);
+    const auto model = Model();
+    if (!model)
+        co_return true;
+    const BusinessObjectMap affected = transientSession_
+                                           ? co_await transientSession_->AffectedBusinessObjectsAsync(services_.Data)
+                                           : BusinessObjectMap();
+    co_return co_await PageCloseGuard::CanLeaveAsync(model, affected, Service::ViewServices.Get());
+}
+
+// The page functions of the script
+
+Task<> CustomPageModel::UpdatePageAsync(JsSnapshot props, JsSnapshot updateOptions) {
+    if (props && !props->IsFunction())
+        SetProps(PageOptions::ConvertJsDictionary(props->ToDictionary()), false);
+    if (updateOptions && !updateOptions->IsFunction())
+        SetOptions(PageOptions::ConvertJsDictionary(updateOptions->ToDictionary()), false);
+    UpdatePage(u"update"_s);
+    PageTargets::HandleTargetNavigation(Options(), Model());
+    co_return;
+}
+
+Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
+    const auto self = Shared(this);
+    if (transientSession_ && transientSession_->IsOpen()) {
+        const Value commit = options ? options->GetProperty("commitTransientData") : Value();
+        co_await transientSession_->FinishAsync(services_.Data, commit.IsBool() && commit.AsBool());
+    }
+    co_await Service::Navigation->GoBackAsync(true, true);
+}
+
+Task<Value> CustomPageModel::GetDataAsync() {
+    const auto self = Shared(this);
+    co_await pageInitialized_.GetTask();
+    const auto guard = co_await pageDataUpdateLock_.LockAsync();
+    if (const auto editable = std::dynamic_pointer_cast<IEditablePageModel>(Model()))
+        co_return co_await editable->GetDataAsync();
+    co_return Value::Null();
+}
+
+Task<> CustomPageModel::UpdateDataForScriptAsync(JsSnapshot values) {
+    if (!values || values->IsFunction())
+        throw JsApiInvalidUsageException(u"updateData needs an object with the values."_s);
+    co_await UpdateDataAsync(values->ToDictionary());
+}
+
+Task<> CustomPageModel::UpdateDataAsync(ValueMap values) {
+    const auto self = Shared(this);
+    co_await pageInitialized_.GetTask();
+    std::exception_ptr invalidUsage;
+    {
+        const auto guard = co_await pageDataUpdateLock_.LockAsync();
+        try {
+            const auto editable = std::dynamic_pointer_cast<IEditablePageModel>(Model());
+            if (!editable)
+                throw JsApiInvalidUsageException(u"UpdateData call for unsupported Page (implement IEditablePage)"_s);
+            co_await editable->UpdateDataAsync(std::move(values));
+        } catch (const JsApiInvalidUsageException&) {
+            invalidUsage = std::current_exception();
+        }
+    }
+    // Shown without the lock: the error page waits for the user, and the page's other data calls must not.
+    if (invalidUsage)
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(invalidUsage);
+}
+
+Task<> CustomPageModel::NavigateInPageAsync(JsSnapshot values) {
+    if (!values || values->IsFunction())
+        throw JsApiInvalidUsageException(u"goTo needs an object with the target."_s);
+    const QString tabId = PageOptions::GetTargetTabId(values->ToDictionary());
+    if (!tabId.isEmpty()) {
+        SetSelectedTabIndex(tabId);
+        PageTargets::HandleTargetNavigation(Options(), Model());
+    }
+    co_return;
+}
+
+} // namespace Korvid

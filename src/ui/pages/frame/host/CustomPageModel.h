@@ -1,0 +1,112 @@
+#pragma once
+
+#include "framework/events/Subscription.h"
+#include "framework/observables/ObservableObject.h"
+#include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "script_api/views/JsPageDescription.h"
+#include "ui/pages/frame/ICustomPageModel.h"
+#include "ui/pages/frame/host/PageTransientSession.h"
+#include "ui/pages/frame/host/PageUpdateScheduler.h"
+
+namespace Korvid {
+
+class NativeFunction;
+class UiUpdateEventsHelper;
+
+/// The host of one script page: it runs the page's preprocessing once and its generator on every update, hands each
+/// structure to the page model of its kind (updated in place while the kind stays), follows the business objects that
+/// the generator read, keeps the page's props and options in its navigation URI, offers the script its page functions,
+/// runs the page in its editing session when it asks for one, and guards leaving the page. UI thread.
+class CustomPageModel : public ObservableObject, public ICustomPageModel {
+    STORED_VALUE(QString, TargetTabId)
+    STORED_VALUE(QString, TargetElementId)
+    STORED_VALUE(bool, RunsInTransientSession, false)
+    STORED_VALUE(bool, IsUpdatingLayoutData, false)
+
+public:
+    static constexpr auto OptionsFunctionUpdate = "update";
+    static constexpr auto OptionsFunctionClose = "close";
+    static constexpr auto OptionsFunctionGetData = "getData";
+    static constexpr auto OptionsFunctionUpdateData = "updateData";
+    static constexpr auto OptionsFunctionGoTo = "goTo";
+    /// How long the page waits at most for its view to settle after a structure before it reports it applied.
+    static constexpr std::chrono::milliseconds PageInitializedTimeout{2000};
+
+    /// A page once its first update has ended, with its model or the error page's. Fails, leaving nothing open, when
+    /// its editing session cannot be started, its preprocessing fails or its options are unreadable.
+    static Task<std::shared_ptr<CustomPageModel>> CreateAsync(JsPageDescription page, PageServices services,
+                                                              Korvid::NavigationUri navigationUri);
+
+    /// Only CreateAsync calls it.
+    CustomPageModel(Korvid::NavigationUri navigationUri, JsPageDescription page, PageServices services);
+    ~CustomPageModel() override;
+
+    /// The page model's id; "<unset>" without one.
+    QString Id() const override;
+
+    void SetOptions(ValueMap options, bool merge) override;
+    void SetProps(ValueMap props, bool merge) override;
+    ValueMap Props() const override;
+    ValueMap Options() const override { return options_.Get(); }
+    std::shared_ptr<IBasePageModel> Model() const override { return model_.Get(); }
+    void UpdatePage(const QString& caller) override;
+    Korvid::NavigationUri NavigationUri() const override { return navigationUri_.Get(); }
+    const PageServices& Services() const override { return services_; }
+    void SetSelectedTabIndex(const QString& tabId) override;
+    Korvid::ActionBeforeClose ActionBeforeClose() override;
+    Task<Value> GetDataAsync() override;
+    Task<> UpdateDataAsync(ValueMap values) override;
+
+    void NotifyGetVisible() override;
+    Task<> NotifyGetHiddenAsync(bool isClose) override;
+
+private:
+    // The page functions of the script.
+    Task<> UpdatePageAsync(JsSnapshot props, JsSnapshot updateOptions);
+    Task<> ClosePageAsync(JsSnapshot options);
+    Task<> UpdateDataForScriptAsync(JsSnapshot values);
+    Task<> NavigateInPageAsync(JsSnapshot values);
+
+    Task<> StartAsync();
+    Task<> RunPreprocessingAsync();
+    void RunIfNeeded();
+    Task<> RunUpdatesAsync();
+    Task<> RunOnceAsync();
+    Task<> ApplyAsync(JsObjectPtr structure, TaskCompletionSource<> initialized);
+    void ShowErrorPage(const std::exception_ptr& error);
+    void RefreshElements();
+    Task<> SettleWhenIdleAsync(TaskCompletionSource<> initialized);
+    void SetModel(std::shared_ptr<IBasePageModel> model);
+    /// Reads the targets first, so that options with an unreadable target change nothing.
+    void SetOptionsValue(ValueMap options);
+    void ChangeNavigationUri(Korvid::NavigationUri newUri);
+    void OnNavigationEntryChanged();
+    Task<bool> CanLeaveAsync();
+    bool IsHeldBack() const;
+    QString LogId(const char* fallback) const;
+
+    const JsObjectPtr pageGeneratorFunction_;
+    const JsObjectPtr preprocessingFunction_;
+    const JsObjectPtr registrationOptions_;
+    const PageServices services_;
+    Observable<Korvid::NavigationUri> navigationUri_;
+    Observable<ValueMap> options_{PropertyIdentity(this, "Options")};
+    Observable<std::shared_ptr<IBasePageModel>> model_{PropertyIdentity(this, "Model")};
+    ValueMap props_;
+    ValueMap preprocessingProps_;
+    ValueMap pageCallbackFunctions_;
+    std::vector<std::shared_ptr<NativeFunction>> functions_;
+    std::optional<PageTransientSession> transientSession_;
+    std::shared_ptr<UiUpdateEventsHelper> updateEventsHelper_;
+    PageUpdateScheduler scheduler_;
+    /// Orders the script's data calls; never held while the generator runs.
+    AsyncMutex pageDataUpdateLock_;
+    /// Set once a structure of the latest run that has one is applied; complete while none is being applied.
+    TaskCompletionSource<> pageInitialized_;
+    TaskCompletionSource<> initialPageUpdateDone_;
+    Subscriptions modelSubscriptions_;
+    Subscriptions subscriptions_;
+};
+
+} // namespace Korvid

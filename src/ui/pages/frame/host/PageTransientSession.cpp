@@ -1,0 +1,40 @@
+#include "ui/pages/frame/host/PageTransientSession.h"
+
+#include "data/facades/IDataManager.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+
+std::optional<PageTransientSession> PageTransientSession::FromRegistration(const JsObjectPtr& options) {
+    if (!options)
+        return std::nullopt;
+    const JsObjectPtr session = AsJsObject(options->GetProperty("transientSession"));
+    if (!session)
+        return std::nullopt;
+    const Value id = session->GetProperty("id");
+    if (!id.IsString())
+        return std::nullopt;
+    return PageTransientSession(id.AsString());
+}
+
+Task<> PageTransientSession::StartAsync(std::shared_ptr<IDataManager> data) {
+    contextId_ = co_await data->StartTransientContextAsync(idFromCustomizing_);
+}
+
+Task<> PageTransientSession::FinishAsync(std::shared_ptr<IDataManager> data, bool commit) {
+    if (!IsOpen())
+        co_return;
+    if (commit)
+        co_await data->CommitTransientContext(*contextId_);
+    else
+        co_await data->RollbackTransientContext(*contextId_);
+    isFinished_ = true;
+}
+
+Task<BusinessObjectMap> PageTransientSession::AffectedBusinessObjectsAsync(std::shared_ptr<IDataManager> data) const {
+    if (!IsOpen())
+        co_return BusinessObjectMap();
+    co_return co_await data->GetAffectedBusinessObjectsForTransientSession(*contextId_);
+}
+
+} // namespace Korvid

@@ -1,0 +1,21 @@
+#include "ui/pages/frame/host/PageUpdateScheduler.h"
+
+namespace Korvid {
+
+PageUpdateScheduler::Next PageUpdateScheduler::RunIfNeeded(bool isHeldBack) {
+    if (!isRequested_)
+        return Next::RefreshElements;
+    if (isRunning_ || !CanRun(isHeldBack))
+        return Next::Nothing;
+    isRunning_ = true;
+    return Next::StartRuns;
+}
+
+bool PageUpdateScheduler::TakeRun(bool isHeldBack) {
+    isRunning_ = CanRun(isHeldBack);
+    if (isRunning_)
+        isRequested_ = false;
+    return isRunning_;
+}
+
+} // namespace Korvid

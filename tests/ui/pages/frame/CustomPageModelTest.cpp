@@ -1,0 +1,320 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "ui/elements/error/ErrorElementModel.h"
+#include "ui/elements/factory/ElementRegistry.h"
+#include "ui/pages/frame/PageHostTest.h"
+#include "ui/pages/frame/error/ErrorPageModel.h"
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
+
+#include <QCoreApplication>
+
+namespace Korvid {
+
+template <class Model>
+PageKindRegistry::Kind KindOf() {
+    return {.Create = [](const JsObjectPtr& structure, const NavigationUri& uri) -> std::shared_ptr<IBasePageModel> {
+                return Make<Model>(*structure, uri);
+            },
+            .Is = [](const IBasePageModel& model) { return dynamic_cast<const Model*>(&model) != nullptr; }};
+}
+
+[[maybe_unused]] static const bool TestKindsAdded =
+    (PageKindRegistry::AddKind(u"notePage"_s, KindOf<NotePageModel>()),
+     PageKindRegistry::AddKind(u"formPage"_s, KindOf<FormPageModel>()), true);
+
+namespace {
+
+/// An element whose props only give it a text.
+class LabelElementModel : public ElementModelBase {
+    STORED_VALUE(QString, Text)
+
+public:
+    void Update(const IJsObject& props, const IJsObject&) override { SetText(props.GetOr("text", QString())); }
+};
+
+REGISTER_ELEMENT_KEYWORD("labelElement", [] { return Make<LabelElementModel>(); });
+
+/// A generator that counts its runs, reads the order of its props and gives a page of the `type` of its props.
+constexpr auto OrderPage = R"((async (props, options) => {
+    runs++;
+    lastProps = props;
+    opts = options;
+    if (runs === blockedRun)
+        await new Promise(resolve => release = resolve);
+    const order = await load('Order', props.uid);
+    return { type: props.type || 'notePage', props: { id: 'order', onCloseWithPendingData: typeof pendingMessage ===
+             'undefined' ? undefined : () => ({ message: pendingMessage }) }, children: [] };
+}))";
+
+class CustomPageModelTest : public PageHostTest {
+protected:
+    CustomPageModelTest() { data.Js.Load(u"var lastProps, opts, release, blockedRun;"_s); }
+
+    /// Lets every change that was saved reach the pages, and what it starts run.
+    void Drain(const std::shared_ptr<CustomPageModel>& page) {
+        for (int turn = 0; turn < 5; ++turn) {
+            data.Settle();
+            QCoreApplication::processEvents();
+            Settle(page);
+        }
+    }
+
+    void Rename(const QString& uid, const QString& subject) {
+        data.Save(u"await api.updateAsync(await load('Order', '%1'), { Subject: '%2' })"_s.arg(uid, subject));
+    }
+
+    std::shared_ptr<ErrorPageModel> ErrorPageOf(const std::shared_ptr<CustomPageModel>& page) {
+        return std::dynamic_pointer_cast<ErrorPageModel>(page->Model());
+    }
+};
+
+TEST_F(CustomPageModelTest, RunsAgainOnAChangeOfWhatItReadOnlyAndWhileHiddenOnceItIsShown) {
+    const auto page = Open({.Generator = OrderPage});
+    EXPECT_EQ(Runs(), 1);
+    const auto model = page->Model();
+    ASSERT_NE(std::dynamic_pointer_cast<NotePageModel>(model), nullptr);
+    EXPECT_EQ(page->Id(), "order");
+
+    Rename(u"o2"_s, u"Dripping"_s);
+    Drain(page);
+    EXPECT_EQ(Runs(), 1);
+
+    Rename(u"o1"_s, u"Leaking"_s);
+    WaitUntil([&] { return Runs() == 2; });
+    Drain(page);
+    EXPECT_EQ(Runs(), 2);
+    // The same kind: the model is updated in place.
+    EXPECT_EQ(page->Model(), model);
+
+    Await(page->NotifyGetHiddenAsync(false));
+    Rename(u"o1"_s, u"Flooding"_s);
+    Rename(u"o1"_s, u"Dry"_s);
+    Drain(page);
+    EXPECT_EQ(Runs(), 2);
+
+    page->NotifyGetVisible();
+    WaitUntil([&] { return Runs() == 3; });
+    Drain(page);
+    EXPECT_EQ(Runs(), 3);
+}
+
+TEST_F(CustomPageModelTest, ARequestDuringARunOfAPageThatIsThenHiddenRunsWhenItIsShownAgain) {
+    const auto page = Open({.Generator = OrderPage});
+    data.Js.Eval(u"blockedRun = 2"_s);
+    page->UpdatePage(u"test"_s);
+    WaitUntil([&] { return data.Js.Eval(u"typeof release === 'function'"_s).AsBool(); });
+
+    // Asked for while the generator still runs on data that it read before.
+    page->UpdatePage(u"test"_s);
+    Await(page->NotifyGetHiddenAsync(false));
+    data.Js.Eval(u"release()"_s);
+    Drain(page);
+    EXPECT_EQ(Runs(), 2);
+
+    page->NotifyGetVisible();
+    WaitUntil([&] { return Runs() == 3; });
+    Drain(page);
+    EXPECT_EQ(Runs(), 3);
+}
+
+TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorPage) {
+    const struct {
+        const char* Generator;
+        const char* Shown;
+    } cases[] = {
+        {"(() => null)", "A page generator function may not return null nor undefined, but a valid UI structure"},
+        {"(() => undefined)", "A page generator function may not return null nor undefined, but a valid UI structure"},
+        {"(async () => { throw new Error('The order is gone.'); })", "The order is gone."},
+        {"(() => 5)", "A page generator function must return a UI structure object."},
+        {"(() => ({ type: 'mapPage', props: {}, children: [] }))",
+         "View type 'mapPage' is currently not supported by the customizing engine."},
+        {"(() => ({ type: 'notePage', props: {}, children: [{ type: 'tab', props: { id: 'a' } }, "
+         "{ type: 'labelElement', props: { id: 'b' } }] }))",
+         "Cannot mix Tabs and Elements."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Generator);
+        const auto page = Open({.Generator = QString::fromUtf8(each.Generator)});
+        const auto error = ErrorPageOf(page);
+        ASSERT_NE(error, nullptr);
+        EXPECT_TRUE((error->Code() + error->Description()).contains(QString::fromUtf8(each.Shown)))
+            << error->Code() << " " << error->Description();
+    }
+}
+
+TEST_F(CustomPageModelTest, OptionsThatHoldAKeyOfThePageFunctionsLeaveTheErrorPage) {
+    const auto page = Open({.Generator = OrderPage, .PageOptions = {{u"close"_s, u"now"_s}}});
+    const auto error = ErrorPageOf(page);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->Code().contains("close")) << error->Code();
+    EXPECT_EQ(Runs(), 0);
+}
+
+TEST_F(CustomPageModelTest, AnUnknownKeywordBecomesAnErrorCardBesideItsSiblings) {
+    const auto page = Open({.Generator = uR"((() => ({ type: 'notePage', props: { id: 'p' }, children: [
+        { type: 'labelElement', props: { id: 'before', text: 'Pump' } },
+        { type: 'mapElement', props: { id: 'map' } },
+        { type: 'labelElement', props: { id: 'after', text: 'Valve' } }] })))"_s});
+    const auto tabs = page->Model()->Tabs();
+    ASSERT_EQ(tabs.size(), 1);
+    const auto slots = tabs[0]->CustomModels();
+    ASSERT_EQ(slots.size(), 3);
+    WaitUntil([&] { return slots[0]->Model() && slots[1]->Model() && slots[2]->Model(); });
+    EXPECT_EQ(std::dynamic_pointer_cast<LabelElementModel>(slots[0]->Model())->Text(), "Pump");
+    const auto error = std::dynamic_pointer_cast<ErrorElementModel>(slots[1]->Model());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->Title(), "Unknown element type");
+    EXPECT_EQ(error->Description(), "the element type 'mapElement' is not supported");
+    EXPECT_EQ(std::dynamic_pointer_cast<LabelElementModel>(slots[2]->Model())->Text(), "Valve");
+}
+
+TEST_F(CustomPageModelTest, PreprocessingPropsWinOverThoseOfTheAddressAlsoAfterTheScriptReplacesThem) {
+    const auto page = Open({.Generator = OrderPage,
+                            .Preprocessing = u"(async props => ({ title: 'B', seen: props.title }))"_s,
+                            .Props = {{u"uid"_s, u"o1"_s}, {u"title"_s, u"A"_s}}});
+    EXPECT_EQ(data.Js.Eval(u"[lastProps.uid, lastProps.title, lastProps.seen].join()"_s), "o1,B,A");
+
+    data.Js.Eval(u"await opts.update({ uid: 'o2', title: 'C' })"_s);
+    WaitUntil([&] { return Runs() == 2; });
+    Drain(page);
+    EXPECT_EQ(data.Js.Eval(u"[lastProps.uid, lastProps.title].join()"_s), "o2,B");
+    EXPECT_EQ(NavigationUriCustomizingPage::GetProps(page->NavigationUri())[u"title"_s], "C");
+}
+
+TEST_F(CustomPageModelTest, ThePageFunctionsNeverWaitForTheRunThatCallsThemNorForARunThatFailed) {
+    const auto page = Open({.Generator = uR"((async (props, options) => {
+        runs++;
+        opts = options;
+        seen = await options.getData();
+        if (runs === 3)
+            throw new Error('Broken');
+        return { type: 'formPage', props: { id: 'form' }, children: [] };
+    }))"_s});
+    // Without a model there is no data.
+    EXPECT_TRUE(data.Js.Eval(u"seen === null"_s).AsBool());
+    std::dynamic_pointer_cast<FormPageModel>(page->Model())->Values = {{u"hours"_s, 3}};
+
+    page->UpdatePage(u"test"_s);
+    WaitUntil([&] { return Runs() == 2; });
+    Drain(page);
+    EXPECT_EQ(data.Js.Eval(u"seen.hours"_s), 3);
+
+    page->UpdatePage(u"test"_s);
+    WaitUntil([&] { return Runs() == 3; });
+    Drain(page);
+    ASSERT_NE(ErrorPageOf(page), nullptr);
+    EXPECT_TRUE(data.Js.Eval(u"(await opts.getData()) === null"_s).AsBool());
+}
+
+TEST_F(CustomPageModelTest, UpdateDataOnAPageWithoutDataShowsTheErrorPageWithoutHoldingBackTheOtherDataCalls) {
+    const auto page = Open({.Generator = OrderPage});
+    views->ErrorPageClosed = {};
+    data.Js.Load(u"var updated = false; opts.updateData({ hours: 2 }).then(() => updated = true);"_s);
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_EQ(views->ErrorPages, QStringList{"|UpdateData call for unsupported Page (implement IEditablePage)"});
+
+    // The error page waits for the user; the page's data calls go on meanwhile.
+    EXPECT_TRUE(data.Js.Eval(u"(await opts.getData()) === null"_s).AsBool());
+    EXPECT_FALSE(data.Js.Eval(u"updated"_s).AsBool());
+    views->ErrorPageClosed.SetCompleted();
+    WaitUntil([&] { return data.Js.Eval(u"updated"_s).AsBool(); });
+}
+
+TEST_F(CustomPageModelTest, GoToSelectsTheTabAndKeepsItAsTheTargetInTheAddress) {
+    const auto page = Open({.Generator = uR"((async (props, options) => {
+        opts = options;
+        return { type: 'notePage', props: { id: 'p' }, children: [
+            { type: 'tab', props: { id: 't1' }, children: [] }, { type: 'tab', props: { id: 't2' }, children: [] }] };
+    }))"_s});
+    EXPECT_EQ(page->Model()->SelectedTabId(), "t1");
+    data.Js.Eval(u"await opts.goTo({ target: { tabId: 't2' } })"_s);
+    EXPECT_EQ(page->TargetTabId(), "t2");
+    EXPECT_EQ(NavigationUriCustomizingPage::GetOptions(page->NavigationUri())[u"target"_s][u"tabId"_s], "t2");
+    WaitUntil([&] { return page->Model()->SelectedTabId() == "t2"; });
+
+    // An element id must be a text.
+    EXPECT_THROWS(page->SetOptions({{u"elementId"_s, 7}}, true), InvalidCastException, "elementId");
+    EXPECT_EQ(page->TargetTabId(), "t2");
+    page->SetOptions({{u"elementId"_s, u"e7"_s}}, true);
+    EXPECT_EQ(page->TargetElementId(), "e7");
+    EXPECT_EQ(page->TargetTabId(), "t2");
+}
+
+TEST_F(CustomPageModelTest, TheCloseGuardAsksTheModelOfTheMomentAndTheScriptForItsMessage) {
+    data.Js.Load(u"var pendingMessage = 'The hours are not saved.';"_s);
+    const auto page = Open({.Generator = OrderPage, .Props = {{u"uid"_s, u"o1"_s}, {u"type"_s, u"formPage"_s}}});
+    const ActionBeforeClose guard = page->ActionBeforeClose();
+    std::dynamic_pointer_cast<FormPageModel>(page->Model())->InputsChanged = true;
+    EXPECT_FALSE(Await(guard()));
+    EXPECT_EQ(views->Dialogs, QStringList{"Unsaved Edits|The hours are not saved."});
+
+    // Blanks are no message: no dialog.
+    data.Js.Eval(u"pendingMessage = '  '"_s);
+    EXPECT_TRUE(Await(guard()));
+    EXPECT_EQ(views->Dialogs.size(), 1);
+
+    // Another kind replaces the model; the guard that the view took before asks the new one.
+    data.Js.Eval(u"pendingMessage = 'The hours are not saved.'"_s);
+    page->SetProps({{u"uid"_s, u"o1"_s}, {u"type"_s, u"notePage"_s}}, false);
+    WaitUntil([&] { return std::dynamic_pointer_cast<NotePageModel>(page->Model()) != nullptr; });
+    EXPECT_TRUE(Await(guard()));
+    EXPECT_EQ(views->Dialogs.size(), 1);
+}
+
+class TransientPageTest : public CustomPageModelTest {
+protected:
+    static constexpr auto Session = "({ transientSession: { id: 'visit' } })";
+
+    QString SubjectOf(const QString& uid) {
+        return data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = '%1'"_s.arg(uid)).value(0).ToString();
+    }
+};
+
+TEST_F(TransientPageTest, LeavingWithPendingDataWarnsAndDiscardingLeavesTheDatabaseAsItWas) {
+    const auto page = Open({.Generator = OrderPage, .Options = QString::fromLatin1(Session)});
+    EXPECT_TRUE(page->RunsInTransientSession());
+    EXPECT_EQ(data.Js.Eval(u"lastProps.uid"_s), "o1");
+    EXPECT_TRUE(data.Js.Eval(u"opts.transientSessions.includes('visit')"_s).AsBool());
+    Rename(u"o1"_s, u"Changed"_s);
+    Drain(page);
+
+    EXPECT_FALSE(Await(page->ActionBeforeClose()()));
+    EXPECT_EQ(views->Dialogs,
+              QStringList{"Possible Data Loss|All added or modified data will be discarded if you leave the current "
+                          "page without saving"});
+
+    views->Leave = true;
+    EXPECT_TRUE(Await(page->ActionBeforeClose()()));
+    Await(page->NotifyGetHiddenAsync(true));
+    EXPECT_EQ(SubjectOf(u"o1"_s), "Leak");
+    EXPECT_TRUE(data.Modifications().isEmpty()) << data.Modifications().join(u", ").toStdString();
+    EXPECT_FALSE(Await(data->GetTransientSessionsArray()).has_value());
+}
+
+TEST_F(TransientPageTest, CloseWithCommitKeepsTheChangesAndLeavesWithoutWarning) {
+    const auto page = Open({.Generator = OrderPage, .Options = QString::fromLatin1(Session)});
+    Rename(u"o1"_s, u"Changed"_s);
+    Drain(page);
+    data.Js.Eval(u"await opts.close({ commitTransientData: true })"_s);
+    EXPECT_EQ(navigation->BackNavigations, 1);
+    EXPECT_TRUE(Await(page->ActionBeforeClose()()));
+    Await(page->NotifyGetHiddenAsync(true));
+    EXPECT_TRUE(views->Dialogs.isEmpty());
+    EXPECT_EQ(SubjectOf(u"o1"_s), "Changed");
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
+}
+
+TEST_F(TransientPageTest, AFailedPreprocessingDiscardsTheSessionSoThatALaterSaveCommits) {
+    EXPECT_THROWS(Open({.Generator = OrderPage,
+                        .Preprocessing = u"(async () => { throw new Error('No visit today.'); })"_s,
+                        .Options = QString::fromLatin1(Session)}),
+                  Exception, "No visit today.");
+    EXPECT_EQ(Runs(), 0);
+    EXPECT_FALSE(Await(data->GetTransientSessionsArray()).has_value());
+    Rename(u"o1"_s, u"Saved"_s);
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
+}
+
+} // namespace
+} // namespace Korvid

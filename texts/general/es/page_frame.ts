@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="DataLossWarningTitle"><translation>Posible pérdida de datos</translation></message>
+    <message id="DataLossWarningDescription"><translation>Todos los datos añadidos o modificados se descartarán si abandona la página actual sin guardar</translation></message>
+    <message id="UnsavedEditsWarningTitle"><translation>Cambios sin guardar</translation></message>
+    <message id="WizardPageLeaveOptionLeave"><translation>Descartar y cerrar</translation></message>
+    <message id="WizardPageLeaveOptionCancel"><translation>Quedarse aquí</translation></message>
+    <message id="InputBlocker"><translation>Esto está tardando más de lo esperado...&#13;&#10;Disculpe las molestias.</translation></message>
+</context>
+</TS>

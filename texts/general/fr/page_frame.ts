@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="DataLossWarningTitle"><translation>Perte de données possible</translation></message>
+    <message id="DataLossWarningDescription"><translation>Toutes les données ajoutées ou modifiées seront perdues si vous quittez la page actuelle sans enregistrer</translation></message>
+    <message id="UnsavedEditsWarningTitle"><translation>Modifications non enregistrées</translation></message>
+    <message id="WizardPageLeaveOptionLeave"><translation>Abandonner et fermer</translation></message>
+    <message id="WizardPageLeaveOptionCancel"><translation>Rester ici</translation></message>
+    <message id="InputBlocker"><translation>Cela prend plus de temps que prévu...&#13;&#10;Veuillez nous excuser.</translation></message>
+</context>
+</TS>

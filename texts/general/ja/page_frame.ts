@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context>
+    <message id="DataLossWarningTitle"><translation>データが失われる可能性があります</translation></message>
+    <message id="DataLossWarningDescription"><translation>保存せずに現在のページを離れると、追加または変更したデータはすべて破棄されます</translation></message>
+    <message id="UnsavedEditsWarningTitle"><translation>未保存の編集</translation></message>
+    <message id="WizardPageLeaveOptionLeave"><translation>破棄して閉じる</translation></message>
+    <message id="WizardPageLeaveOptionCancel"><translation>このページに留まる</translation></message>
+    <message id="InputBlocker"><translation>予想より時間がかかっています...&#13;&#10;申し訳ありません。</translation></message>
+</context>
+</TS>

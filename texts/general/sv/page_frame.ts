@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sv">
+<context>
+    <message id="DataLossWarningTitle"><translation>Möjlig dataförlust</translation></message>
+    <message id="DataLossWarningDescription"><translation>All tillagd eller ändrad data kasseras om du lämnar den aktuella sidan utan att spara</translation></message>
+    <message id="UnsavedEditsWarningTitle"><translation>Osparade ändringar</translation></message>
+    <message id="WizardPageLeaveOptionLeave"><translation>Kasta och stäng</translation></message>
+    <message id="WizardPageLeaveOptionCancel"><translation>Stanna här</translation></message>
+    <message id="InputBlocker"><translation>Det här tar längre tid än väntat...&#13;&#10;Vi ber om ursäkt.</translation></message>
+</context>
+</TS>
