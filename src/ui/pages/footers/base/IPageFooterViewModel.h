@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/services/Service.h"
+#include "navigation/IEditService.h"
+#include "ui/controls/edit_toolbar/EditToolbarViewModel.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +21,9 @@ class IPageFooterViewModel : public ObservableObject {
     DERIVED_OBJECT(ObservableObject, FloatingActionButtonViewModel, GetFloatingActionButtonViewModel())
     /// The page view sets it (PrepareSnackbar); the footer shows its `Current`.
     STORED_OBJECT(SnackbarContainer, SnackbarViewModel)
+    /// The footer gives way to the edit toolbar while an edit with the focus asks for it.
+    DERIVED_PROPERTY(bool, ShouldShowToolbar, Service::EditService->ShouldShowToolbar())
+    DERIVED_OBJECT(EditToolbarViewModel, EditToolbar, Make<EditToolbarViewModel>())
 
 protected:
     virtual std::shared_ptr<ObservableObject> CreateInfoBarViewModel() = 0;

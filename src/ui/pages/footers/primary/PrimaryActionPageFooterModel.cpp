@@ -4,6 +4,7 @@
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/theme/actions/JsActionsUtil.h"
+#include "ui/theme/icons/IconUtils.h"
 
 namespace Korvid {
 namespace {
@@ -36,7 +37,7 @@ void PrimaryActionPageFooterModel::InitOrUpdatePrimaryButton(const IJsObject& pr
     }
     const auto& button = PrimaryButtonModel();
     button->SetCaption(caption.isNull() ? u""_s : caption);
-    button->SetSource(icon);
+    button->SetSource(icon.isEmpty() ? icon : IconUtils::GetIcon(icon));
     button->SetColorStyle(ParseColorStyle(colorStyle, DefaultColorStyle()));
     *actionAsync_ = function;
 }

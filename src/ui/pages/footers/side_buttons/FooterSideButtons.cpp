@@ -7,6 +7,7 @@
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/theme/icons/IconUtils.h"
 
 namespace Korvid {
 namespace {
@@ -78,7 +79,7 @@ void FooterSideButtons::Update(const IJsObject& footer) {
     if (!actionButton_)
         actionButton_ = Make<ImageButtonExModel>();
     actionButton_->SetCaption(action.Caption);
-    actionButton_->SetSource(action.Icon);
+    actionButton_->SetSource(action.Icon.isEmpty() ? action.Icon : IconUtils::GetIcon(action.Icon));
     actionButton_->SetActionAsync(ActionOf(action));
 }
 

@@ -1,0 +1,155 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The frame of every page footer: the footer's own buttons (its children) in a raised strip along the page's bottom
+// with the info bar above them, or beside them on a wide desktop; the snackbar and the floating action button above
+// the strip, drawn over the page; and the edit toolbar, which slides up over the strip while an edit with the focus
+// asks for it. The footer is only as high as the strip or the toolbar: what lies above it takes no room of the page.
+BaseFooterItem {
+    id: root
+
+    property IPageFooterViewModel footerViewModel
+    // The ground of the footer's own content, which the whole strip takes.
+    property color contentColor: Theme.General_IntensityWhiteX1
+    default property alias content: presenter.data
+
+    readonly property bool isLargeScreen: Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
+    readonly property bool isWide: isLargeScreen && width > 904
+    readonly property bool showsToolbar: (footerViewModel?.ShouldShowToolbar ?? false)
+                                         && !PageContext.current.IsEmbeddedInNonMaximizedSideBar
+    readonly property Item shownContent: presenter.children.length > 0 ? presenter.children[0] : null
+
+    toolbar: toolbar
+    footerContent: footerContent
+    implicitHeight: showsToolbar ? toolbar.implicitHeight : frame.height
+
+    // Above the strip: the snackbar at the left, the floating action button at the right.
+    Item {
+        id: overlay
+
+        objectName: "footerOverlay"
+        x: Device.SafeInsets.left
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        height: Math.max(snackbar.implicitHeight, fab.height)
+        y: -height - 6
+
+        SnackbarView {
+            id: snackbar
+
+            anchors { left: parent.left; right: fab.left; bottom: parent.bottom }
+            viewModel: root.footerViewModel?.SnackbarViewModel?.Current ?? null
+        }
+
+        ViewHost {
+            id: fab
+
+            objectName: "Fab"
+            anchors { right: parent.right; bottom: parent.bottom }
+            width: view?.implicitWidth ?? 0
+            height: view?.implicitHeight ?? 0
+            visible: !!root.footerViewModel?.FloatingActionButtonViewModel
+            viewModel: root.footerViewModel?.FloatingActionButtonViewModel ?? null
+            transform: Translate { id: fabShift }
+        }
+    }
+
+    EditToolbar {
+        id: toolbar
+
+        anchors.bottom: parent.bottom
+        width: root.width
+        visible: false
+        opacity: 1
+        viewModel: root.footerViewModel?.EditToolbar ?? null
+        transform: Translate { id: toolbarShift; y: 40 }
+    }
+
+    ShadowContentView {
+        id: frame
+
+        objectName: "footer"
+        // Only its top line shows: the others lie just outside the page.
+        x: -1
+        y: root.height - footerContent.height - 1
+        width: root.width + 2
+        height: footerContent.height + 2
+        color: root.contentColor
+        elevation: 8
+        borderWidth: 1
+        defaultBorderColorStyle: ApplicationStyle.Neutral_Intensity200
+        transform: Translate { id: frameShift }
+
+        Item {
+            id: footerContent
+
+            objectName: "footerContent"
+            x: 1
+            y: 1
+            width: root.width
+            height: root.isWide ? Math.max(infoBar.height, presenter.height) : infoBar.height + presenter.height
+
+            ViewHost {
+                id: infoBar
+
+                objectName: "infoBar"
+                width: root.isWide ? footerContent.width - presenter.width : footerContent.width
+                viewModel: root.footerViewModel?.InfoBarViewModel ?? null
+            }
+
+            // Its one child is the footer's own row: full width below the info bar, or at its natural width at the
+            // right end beside it.
+            Item {
+                id: presenter
+
+                objectName: "footerButtons"
+                x: root.isWide ? footerContent.width - width : 0
+                y: root.isWide ? 0 : infoBar.height
+                width: root.isWide ? (root.shownContent?.implicitWidth ?? 0) : footerContent.width
+                height: root.shownContent?.implicitHeight ?? 0
+            }
+        }
+    }
+
+    states: State {
+        name: "toolbar"
+        when: root.showsToolbar
+    }
+
+    transitions: [
+        Transition {
+            to: "toolbar"
+            SequentialAnimation {
+                PropertyAction { target: toolbar; property: "visible"; value: true }
+                ParallelAnimation {
+                    NumberAnimation { target: toolbar; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: toolbarShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: frame; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: frameShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: fab; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: fabShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }
+                }
+                // Hidden, so that they take no input.
+                PropertyAction { target: frame; property: "visible"; value: false }
+                PropertyAction { target: overlay; property: "visible"; value: false }
+            }
+        },
+        Transition {
+            from: "toolbar"
+            SequentialAnimation {
+                PropertyAction { target: frame; property: "visible"; value: true }
+                PropertyAction { target: overlay; property: "visible"; value: true }
+                ParallelAnimation {
+                    NumberAnimation { target: toolbar; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: toolbarShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: fab; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: fabShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: frame; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
+                    NumberAnimation { target: frameShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
+                }
+                PropertyAction { target: toolbar; property: "visible"; value: false }
+            }
+        }
+    ]
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The navigation footer on a large screen: the script's menu, previous, next, the menu of every option and the round
+// primary action, in one row at the right end. Captions stand beside the icons unless the footer is narrow. Previous
+// and next only turn pale when there is nowhere to go, and a tap then changes nothing.
+Rectangle {
+    id: root
+
+    required property NavigationFooterViewModel viewModel
+    // The width of the footer that holds this row.
+    property real hostWidth: -1
+    readonly property bool isFull: choice.isFull
+
+    component NeutralButton: FooterSideButton {
+        property bool isFull
+
+        anchors.verticalCenter: parent.verticalCenter
+        layout: isFull ? LayoutMode.CaptionRight : LayoutMode.CaptionNotShown
+        svgPadding: 0
+        svgRightPadding: isFull ? 8 : 0
+        leftPadding: isFull ? 4 : 8
+        rightPadding: isFull ? 12 : 8
+        topPadding: 8
+        bottomPadding: 8
+    }
+
+    objectName: "navigationFooter"
+    implicitWidth: row.implicitWidth + 16 + Device.SafeInsets.left + Device.SafeInsets.right
+    implicitHeight: row.implicitHeight + 8 + Device.SafeInsets.bottom
+    color: Theme.General_IntensityWhiteX1
+
+    DesktopTemplateChoice {
+        id: choice
+
+        hostWidth: root.hostWidth
+    }
+
+    Row {
+        id: row
+
+        anchors { right: parent.right; rightMargin: 8 + Device.SafeInsets.right }
+        y: 4
+        spacing: 6
+
+        NeutralButton {
+            isFull: root.isFull
+            objectName: "leftOuterAction"
+            button: root.viewModel.LeftOuterButton
+            primaryImageSource: Icon.MoreCircle
+            caption: root.isFull ? root.viewModel.LeftOuterButton.Caption : ""
+        }
+
+        NeutralButton {
+            isFull: root.isFull
+            objectName: "leftInnerAction"
+            button: root.viewModel.LeftInnerButton
+            primaryImageSource: Icon.ArrowLeft
+            caption: root.isFull ? Texts.general("Previous") : ""
+            svgFillColor: root.viewModel.LeftInnerButton.IsEnabled ? Theme.Neutral_Intensity600
+                                                                   : Theme.Neutral_Intensity300
+        }
+
+        NeutralButton {
+            isFull: root.isFull
+            objectName: "rightInnerAction"
+            button: root.viewModel.RightInnerButton
+            primaryImageSource: Icon.ArrowRight
+            caption: root.isFull ? Texts.general("Next") : ""
+            svgFillColor: root.viewModel.RightInnerButton.IsEnabled ? Theme.Neutral_Intensity600
+                                                                    : Theme.Neutral_Intensity300
+        }
+
+        NeutralButton {
+            isFull: root.isFull
+            objectName: "rightOuterAction"
+            button: root.viewModel.RightOuterButton
+            primaryImageSource: Icon.ListBranches
+            caption: root.isFull ? Texts.general("Navigation") : ""
+            rightPadding: root.isFull ? 16 : 8
+        }
+
+        FooterPrimaryIconButton {
+            anchors.verticalCenter: parent.verticalCenter
+            button: root.viewModel.PrimaryButton
+            svgPadding: 8
+            leftPadding: 8
+            rightPadding: 8
+        }
+    }
+}

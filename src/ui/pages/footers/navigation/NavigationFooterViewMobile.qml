@@ -1,0 +1,108 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The navigation footer on a phone: five equal columns with the round primary action in the middle. Captions stand
+// below the icons in portrait and beside them in landscape. Previous and next are disabled where there is nowhere to
+// go.
+Rectangle {
+    id: root
+
+    required property NavigationFooterViewModel viewModel
+    readonly property real columnWidth: (width - Device.SafeInsets.left - Device.SafeInsets.right - 32) / 5
+
+    // One of the four navigation positions, centred in its column.
+    component NeutralButton: FooterSideButton {
+        property bool isPortrait: Device.IsOrientationPortrait
+
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width)
+        layout: isPortrait ? LayoutMode.CaptionBelow : LayoutMode.CaptionRight
+        maxLines: 2
+        svgPadding: 0
+        svgRightPadding: isPortrait ? 0 : 8
+        leftPadding: isPortrait ? 8 : 16
+        rightPadding: isPortrait ? 8 : 16
+        topPadding: isPortrait ? 0 : 12
+        bottomPadding: isPortrait ? 0 : 12
+    }
+
+    objectName: "navigationFooter"
+    implicitHeight: Math.max(left.implicitHeight, primary.implicitHeight) + 16 + Device.SafeInsets.bottom
+    // White in the light theme; the shade of white that stays dark in the dark one.
+    color: Theme.General_IntensityWhiteX1
+
+    Row {
+        id: columns
+
+        x: 16 + Device.SafeInsets.left
+        y: 8
+        height: root.implicitHeight - 16 - Device.SafeInsets.bottom
+
+        Item {
+            width: root.columnWidth
+            height: parent.height
+
+            NeutralButton {
+                id: left
+
+                objectName: "leftOuterAction"
+                button: root.viewModel.LeftOuterButton
+                primaryImageSource: Icon.MoreCircle
+                caption: root.viewModel.LeftOuterButton.Caption
+            }
+        }
+
+        Item {
+            width: root.columnWidth
+            height: parent.height
+
+            NeutralButton {
+                objectName: "leftInnerAction"
+                enabled: root.viewModel.LeftInnerButton.IsEnabled
+                button: root.viewModel.LeftInnerButton
+                primaryImageSource: Icon.ChevronLeft
+                caption: Texts.general("Previous")
+            }
+        }
+
+        Item {
+            width: root.columnWidth
+            height: parent.height
+
+            FooterPrimaryIconButton {
+                id: primary
+
+                anchors.centerIn: parent
+                button: root.viewModel.PrimaryButton
+                svgPadding: 15
+            }
+        }
+
+        Item {
+            width: root.columnWidth
+            height: parent.height
+
+            NeutralButton {
+                objectName: "rightInnerAction"
+                enabled: root.viewModel.RightInnerButton.IsEnabled
+                button: root.viewModel.RightInnerButton
+                primaryImageSource: Icon.ChevronRight
+                caption: Texts.general("Next")
+            }
+        }
+
+        Item {
+            width: root.columnWidth
+            height: parent.height
+
+            NeutralButton {
+                objectName: "rightOuterAction"
+                button: root.viewModel.RightOuterButton
+                primaryImageSource: Icon.ListBranches
+                caption: Texts.general("Navigation")
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#include "ui/pages/footers/FooterViewsTest.h"
+#include "ui/pages/footers/base/BaseFooterItem.h"
+
+namespace Korvid {
+namespace {
+
+const QString NavigationFooter = R"(({ type: 'navigationFooter',
+    primaryAction: { icon: 'stock-Plus', colorStyle: 'brand', actionAsync: () => {} },
+    leftOuterAction: { caption: 'Views', items: [{ id: 'print', caption: 'Print list' }, { id: 'mail', caption: 'Mail list' }] },
+    items: { id: 'status', type: 'detailedMenu', options: [
+        { id: 'open', caption: 'Open', details: '12 orders' },
+        { id: 'planned', caption: 'Planned', details: '3 orders' },
+        { id: 'done', caption: 'Done', details: '40 orders' }] },
+    currentItem: { id: '%1' } }))";
+
+/// The page's answer to a choice: the footer again, with the chosen option as the current one.
+class NavigationFooterViewTest : public FooterViewsTest, public testing::WithParamInterface<TestWindowOptions> {
+protected:
+    NavigationFooterViewTest() : FooterViewsTest(GetParam()) {}
+
+    QString Requested() const { return page->Options[u"filter"].AsMap()[u"value"].AsString(); }
+
+    void Answer(const std::shared_ptr<IPageFooterModel>& footer) { Apply(NavigationFooter.arg(Requested()), footer); }
+
+    QString Form() const {
+        if (GetParam().Idiom == FormFactor::Desktop)
+            return u"desktop"_s;
+        return GetParam().Size.width() < GetParam().Size.height() ? u"phone-portrait"_s : u"phone-landscape"_s;
+    }
+};
+
+TEST_P(NavigationFooterViewTest, StepsThroughTheOptionsAndWrapsAroundWithRealClicks) {
+    const auto footer = Apply(NavigationFooter.arg("planned"));
+    ShowFooter(footer);
+    SaveInBothThemes("navigation-" + Form());
+
+    window.Click("rightInnerAction");
+    EXPECT_EQ(Requested(), "done");
+    Answer(footer);
+    window.Click("rightInnerAction");
+    EXPECT_EQ(Requested(), "open");
+    Answer(footer);
+    window.Click("leftInnerAction");
+    EXPECT_EQ(Requested(), "done");
+    EXPECT_EQ(page->Updates, 3);
+}
+
+TEST_P(NavigationFooterViewTest, OpensBothMenusAtTheirButtons) {
+    const auto footer = Apply(NavigationFooter.arg("open"));
+    ShowFooter(footer);
+
+    window.Click("rightOuterAction");
+    WaitForMenu();
+    SaveInBothThemes("navigation-menu-" + Form());
+    window.Click(window.FindText("Planned"));
+    WaitUntil([&] { return page->Updates == 1; });
+    EXPECT_EQ(Requested(), "planned");
+
+    window.Click("leftOuterAction");
+    WaitForMenu();
+    window.Click(window.FindText("Mail list"));
+    window.WaitUntilGone("popupMenu");
+    ASSERT_EQ(views->Menus.size(), 2u);
+    EXPECT_EQ(views->Menus[1].Anchor, window.Find("leftOuterAction"));
+}
+
+TEST_P(NavigationFooterViewTest, GivesWayToTheEditToolbarWhileAnEditHasTheFocus) {
+    const auto footer = Apply(NavigationFooter.arg("open"));
+    ShowFooter(footer);
+    const auto* frame = qobject_cast<BaseFooterItem*>(window.Find("pageFooter")->property("view").value<QQuickItem*>());
+    ASSERT_TRUE(frame);
+    const QRectF buttons = frame->GetBounds();
+    EXPECT_EQ(buttons.bottom(), window.Window().height());
+
+    window.Click("edit");
+    WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("footer"); });
+    EXPECT_FALSE(window.IsShown("rightInnerAction"));
+    EXPECT_EQ(frame->GetBounds(), window.BoundsOf("editToolbar"));
+    SaveInBothThemes("navigation-toolbar-" + Form());
+
+    window.Click("cancel");
+    WaitUntil([&] { return window.IsShown("footer") && !window.IsShown("editToolbar"); });
+    EXPECT_EQ(frame->GetBounds(), buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NavigationFooterViewTest,
+                         testing::Values(TestWindowOptions{.Size = {1024, 600}},
+                                         TestWindowOptions{.Size = {390, 760}, .Idiom = FormFactor::Phone},
+                                         TestWindowOptions{.Size = {760, 390}, .Idiom = FormFactor::Phone}),
+                         [](const auto& info) {
+                             return std::string(info.index == 0   ? "Desktop"
+                                                : info.index == 1 ? "PhonePortrait"
+                                                                  : "PhoneLandscape");
+                         });
+
+} // namespace
+} // namespace Korvid
