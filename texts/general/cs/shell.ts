@@ -2,6 +2,7 @@
 <TS version="2.1" language="cs">
 <context>
     <message id="More"><translation>Více</translation></message>
+    <message id="NoActionsAvailable"><translation>Žádné akce nejsou k dispozici</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Rozdělené zobrazení zapnuto</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Rozdělené zobrazení vypnuto</translation></message>
     <message id="IAmOrbek"><translation>Dobrý den, jsem Orbek,&#13;&#10;váš osobní asistent</translation></message>

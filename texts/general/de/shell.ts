@@ -2,6 +2,7 @@
 <TS version="2.1" language="de">
 <context>
     <message id="More"><translation>Mehr</translation></message>
+    <message id="NoActionsAvailable"><translation>Keine Aktionen verfügbar</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Geteilte Ansicht aktiviert</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Geteilte Ansicht deaktiviert</translation></message>
     <message id="IAmOrbek"><translation>Hallo, ich bin Orbek,&#13;&#10;Ihr persönlicher Assistent</translation></message>

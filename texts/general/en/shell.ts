@@ -2,6 +2,7 @@
 <TS version="2.1" language="en">
 <context>
     <message id="More"><translation>More</translation></message>
+    <message id="NoActionsAvailable"><translation>No actions available</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Split-view activated</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Split-view deactivated</translation></message>
     <message id="IAmOrbek"><translation>Hello, I am Orbek,&#13;&#10;Your personal assistant</translation></message>

@@ -2,6 +2,7 @@
 <TS version="2.1" language="es">
 <context>
     <message id="More"><translation>Más</translation></message>
+    <message id="NoActionsAvailable"><translation>No hay acciones disponibles</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Vista dividida activada</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Vista dividida desactivada</translation></message>
     <message id="IAmOrbek"><translation>Hola, soy Orbek,&#13;&#10;su asistente personal</translation></message>

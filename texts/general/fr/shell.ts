@@ -2,6 +2,7 @@
 <TS version="2.1" language="fr">
 <context>
     <message id="More"><translation>Plus</translation></message>
+    <message id="NoActionsAvailable"><translation>Aucune action disponible</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Vue partagée activée</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Vue partagée désactivée</translation></message>
     <message id="IAmOrbek"><translation>Bonjour, je suis Orbek,&#13;&#10;votre assistant personnel</translation></message>

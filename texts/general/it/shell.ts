@@ -2,6 +2,7 @@
 <TS version="2.1" language="it">
 <context>
     <message id="More"><translation>Altro</translation></message>
+    <message id="NoActionsAvailable"><translation>Nessuna azione disponibile</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Vista divisa attivata</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Vista divisa disattivata</translation></message>
     <message id="IAmOrbek"><translation>Ciao, sono Orbek,&#13;&#10;il tuo assistente personale</translation></message>

@@ -2,6 +2,7 @@
 <TS version="2.1" language="ja">
 <context>
     <message id="More"><translation>その他</translation></message>
+    <message id="NoActionsAvailable"><translation>利用できるアクションはありません</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>分割表示をオンにしました</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>分割表示をオフにしました</translation></message>
     <message id="IAmOrbek"><translation>こんにちは、Orbek です。&#13;&#10;あなた専用のアシスタントです</translation></message>

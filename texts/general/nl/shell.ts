@@ -2,6 +2,7 @@
 <TS version="2.1" language="nl">
 <context>
     <message id="More"><translation>Meer</translation></message>
+    <message id="NoActionsAvailable"><translation>Geen acties beschikbaar</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Gesplitste weergave ingeschakeld</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Gesplitste weergave uitgeschakeld</translation></message>
     <message id="IAmOrbek"><translation>Hallo, ik ben Orbek,&#13;&#10;uw persoonlijke assistent</translation></message>

@@ -2,6 +2,7 @@
 <TS version="2.1" language="sv">
 <context>
     <message id="More"><translation>Mer</translation></message>
+    <message id="NoActionsAvailable"><translation>Inga åtgärder tillgängliga</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>Delad vy aktiverad</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>Delad vy avaktiverad</translation></message>
     <message id="IAmOrbek"><translation>Hej, jag är Orbek,&#13;&#10;din personliga assistent</translation></message>

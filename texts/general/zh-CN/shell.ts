@@ -2,6 +2,7 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <message id="More"><translation>更多</translation></message>
+    <message id="NoActionsAvailable"><translation>没有可用的操作</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_activated"><translation>已开启分屏视图</translation></message>
     <message id="PageContainer_SetSideBarActive_Split_view_deactivated"><translation>已关闭分屏视图</translation></message>
     <message id="IAmOrbek"><translation>您好，我是 Orbek，&#13;&#10;您的私人助手</translation></message>
