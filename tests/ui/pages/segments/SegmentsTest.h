@@ -71,6 +71,8 @@ protected:
         return ids;
     }
 
+    /// What the window shows lives until the window is gone.
+    std::vector<std::shared_ptr<QObject>> kept;
     TestEngine js;
     std::shared_ptr<UiFactory> factory = std::make_shared<UiFactory>();
     ScopedService factoryService{Service::UiIntrinsicElementFactory, factory};

@@ -14,7 +14,7 @@ namespace {
 using SectionModelTest = SegmentsTest;
 
 const QString Footer =
-    u"footer: { caption: 'More', icon: 'stock-Plus', actionAsync: async () => { ++globalThis.taps } }"_s;
+    u"footer: { caption: 'More', icon: 'Korvid.svg.icons.Plus.svg', actionAsync: async () => { ++globalThis.taps } }"_s;
 
 std::shared_ptr<GeneralSectionViewModel> ViewModelOf(const std::shared_ptr<ISectionModel>& section) {
     return std::dynamic_pointer_cast<GeneralSectionViewModel>(SectionViewModels::Get(section));
@@ -27,11 +27,12 @@ TEST_F(SectionModelTest, TheScriptSetsTheCollapseStateOnlyAtTheFirstUpdate) {
         bool IsCollapsed;
         QString Icon;
     };
-    for (const Case& test : {Case{u""_s, false, false, u"stock-Pin"_s}, Case{u"collapsed: false"_s, true, false, {}},
-                             Case{u"collapsed: true"_s, true, true, {}}}) {
+    for (const Case& test :
+         {Case{u""_s, false, false, u"Korvid.svg.icons.Pin.svg"_s}, Case{u"collapsed: false"_s, true, false, {}},
+          Case{u"collapsed: true"_s, true, true, {}}}) {
         SCOPED_TRACE(test.Collapsed.toStdString());
-        const QString props =
-            test.Collapsed.isEmpty() ? u"icon: 'stock-Pin'"_s : test.Collapsed + u", icon: 'stock-Pin'"_s;
+        const QString props = test.Collapsed.isEmpty() ? u"icon: 'Korvid.svg.icons.Pin.svg'"_s
+                                                       : test.Collapsed + u", icon: 'Korvid.svg.icons.Pin.svg'"_s;
         const auto tab = TabOf(u"[%1]"_s.arg(Section("s", Cards("c", 1), props)));
         const auto viewModel = ViewModelOf(tab->Sections()[0]);
         EXPECT_EQ(viewModel->IsCollapsible(), test.IsCollapsible);
@@ -112,7 +113,7 @@ TEST_F(SectionModelTest, AFooterSpansTheFullWidthAndRanksRightAfterItsSectionsCa
     // Its button runs the script's action.
     js.Load("globalThis.taps = 0");
     const auto button = std::dynamic_pointer_cast<SectionFooterModel>(tab->Sections()[1])->ButtonModel();
-    EXPECT_EQ(button->Source(), "stock-Plus");
+    EXPECT_EQ(button->Source(), "Korvid.svg.icons.Plus.svg");
     Await(button->ActionAsync()(nullptr));
     EXPECT_EQ(js.Eval("globalThis.taps"), 1);
 }
