@@ -84,17 +84,33 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
                                     container.ResolveInstance<IAuthenticationAfterLoginTaskProvider>()) != nullptr})
         EXPECT_TRUE(resolved);
 
-    const ServiceSlotBase* const services[] = {&Service::FileManager,         &Service::CultureService,
-                                               &Service::PlatformServices,    &Service::DeviceConfiguration,
-                                               &Service::GuidService,         &Service::SettingsStorageProvider,
-                                               &Service::Connectivity,        &Service::ComponentProvider,
-                                               &Service::HttpClientProvider,  &Service::BackgroundDownloadProvider,
-                                               &Service::BrowserService,      &Service::ApplicationStyleManager,
-                                               &Service::SchedulerService,    &Service::DateTimeService,
-                                               &Service::GeolocationService,  &Service::Telemetry,
-                                               &Service::Assistant,           &Service::ViewServices,
-                                               &Service::PreserveViewService, &Service::EditService,
-                                               &Service::Navigation,          &Service::ApplicationConfiguration};
+    const ServiceSlotBase* const services[] = {&Service::FileManager,
+                                               &Service::CultureService,
+                                               &Service::PlatformServices,
+                                               &Service::DeviceConfiguration,
+                                               &Service::GuidService,
+                                               &Service::SettingsStorageProvider,
+                                               &Service::Connectivity,
+                                               &Service::ComponentProvider,
+                                               &Service::HttpClientProvider,
+                                               &Service::BackgroundDownloadProvider,
+                                               &Service::BrowserService,
+                                               &Service::ApplicationStyleManager,
+                                               &Service::SchedulerService,
+                                               &Service::DateTimeService,
+                                               &Service::GeolocationService,
+                                               &Service::Telemetry,
+                                               &Service::Assistant,
+                                               &Service::ViewServices,
+                                               &Service::PreserveViewService,
+                                               &Service::EditService,
+                                               &Service::Navigation,
+                                               &Service::ApplicationConfiguration,
+                                               &Service::UiIntrinsicElementFactory,
+                                               &Service::UiPageFactory,
+                                               &Service::UiPageHeaderFactory,
+                                               &Service::UiPageFooterFactory,
+                                               &Service::UiElementFooterFactory};
     for (const ServiceSlotBase* slot : services)
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());

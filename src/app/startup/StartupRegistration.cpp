@@ -76,6 +76,12 @@
 #include "sync/cleanup/ModificationCleanup.h"
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "ui/elements/factory/UiFactory.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/factory/SnackbarButtonFactory.h"
+#include "ui/pages/frame/factory/UiPageFactory.h"
+#include "ui/pages/headers/HeaderFactory.h"
+#include "ui/pages/segments/footers/ElementFooterFactory.h"
 #include "ui/services/arguments/ShowArguments.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/services/loading/WebServiceProvider.h"
@@ -151,6 +157,7 @@ void StartupRegistration::RegisterComponents() {
     const InstallationSettings installation = InstallationSettings::Load();
 
     repository.AddComponent<ApplicationLoader, IApplicationLoader>();
+    SetScriptUiFactories();
 
     const auto launcher = std::make_shared<DesktopLauncher>();
     repository.AddInstance<ILauncher>(launcher);
@@ -272,8 +279,18 @@ void StartupRegistration::RegisterScriptModules() {
     repository.AddComponent<CustomizingClipboardService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingSearchService, ICustomizationInterfaceProvider, ISearchService>();
     repository.AddComponent<SearchManager, ISearchManager>();
-    repository.AddComponent<ScriptPagesNotAvailable, IUiFactory, ISnackbarButtonFactory>();
+    repository.AddComponent<ScriptPagesNotAvailable, IUiFactory>();
+    repository.AddComponent<SnackbarButtonFactory, ISnackbarButtonFactory>();
     repository.AddComponent<AppRemoteControl, IApplicationEventReceiver>(AppRemoteControl::Options{});
+}
+
+void StartupRegistration::SetScriptUiFactories() {
+    // Before the modules: the popup menus build a script's element with the element factory.
+    Service::UiIntrinsicElementFactory.Set(std::make_shared<UiFactory>());
+    Service::UiPageFactory.Set(std::make_shared<UiPageFactory>());
+    Service::UiPageHeaderFactory.Set(std::make_shared<HeaderFactory>());
+    Service::UiPageFooterFactory.Set(std::make_shared<FooterFactory>());
+    Service::UiElementFooterFactory.Set(std::make_shared<ElementFooterFactory>());
 }
 
 void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationManager>& navigation) {

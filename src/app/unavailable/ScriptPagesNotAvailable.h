@@ -1,14 +1,13 @@
 #pragma once
 
 #include "framework/errors/Exception.h"
-#include "script_api/views/ISnackbarButtonFactory.h"
 #include "script_api/views/IUiFactory.h"
 
 namespace Korvid {
 
-/// Stands in for the views of script pages and of a snackbar's button until the user interface builds them: opening
-/// such a page, or a snackbar with a button, fails rather than show an empty page. UI thread.
-class ScriptPagesNotAvailable final : public IUiFactory, public ISnackbarButtonFactory {
+/// Stands in for the views of script pages until the user interface builds them: opening such a page fails rather
+/// than show an empty page. UI thread.
+class ScriptPagesNotAvailable final : public IUiFactory {
 public:
     static constexpr auto Message = "Script pages are not available in this version.";
 
@@ -16,9 +15,6 @@ public:
     Task<std::shared_ptr<INavigationView>> GetErrorPageAsync(QString, std::optional<QString>, std::optional<QString>,
                                                              std::exception_ptr) override {
         return Fail();
-    }
-    std::shared_ptr<TextButtonModel> CreateButton(QString, ColorStyle, std::function<Task<>()>) override {
-        throw NotSupportedException(u"Snackbar buttons are not available in this version."_s);
     }
 
 private:

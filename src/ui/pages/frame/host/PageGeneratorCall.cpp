@@ -28,6 +28,8 @@ Task<ValueMap> BuildOptionsAsync(const Call& call) {
 } // namespace
 
 Task<JsObjectPtr> RunAsync(Call call) {
+    if (!call.Generator)
+        throw JsApiInvalidUsageException(u"The page has no generator function."_s);
     Value result;
     {
         const auto globalLock = co_await ContentParser::GlobalPageDataUpdateLock().LockAsync();

@@ -1,0 +1,14 @@
+#include "ui/pages/frame/factory/SnackbarButtonFactory.h"
+
+#include "ui/controls/text_buttons/TextButtonModel.h"
+
+namespace Korvid {
+
+std::shared_ptr<TextButtonModel> SnackbarButtonFactory::CreateButton(QString text, ColorStyle style,
+                                                                     std::function<Task<>()> action) {
+    auto button = Make<TextButtonModel>(std::move(text), std::move(action));
+    button->SetColorStyle(style);
+    return button;
+}
+
+} // namespace Korvid
