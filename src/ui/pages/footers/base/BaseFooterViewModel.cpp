@@ -1,18 +1,32 @@
 #include "ui/pages/footers/base/BaseFooterViewModel.h"
 
+#include "foundation/device/IApplicationConfiguration.h"
+#include "foundation/services/Service.h"
 #include "framework/caching/ObjectCache.h"
+#include "framework/observables/Observe.h"
 #include "ui/pages/footers/action_menu/ActionMenuPageFooterViewModel.h"
 #include "ui/pages/footers/action_small/ActionFooterSmallViewModel.h"
 #include "ui/pages/footers/navigation/NavigationFooterViewModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterViewModel.h"
 #include "ui/pages/footers/simple/SimpleFooterViewModel.h"
+#include "ui/pages/segments/fab/FloatingActionButtonViewModel.h"
 #include "ui/pages/segments/infobar/InfoBarFactory.h"
 #include "ui/pages/segments/infobar/InfoListViewModel.h"
 
 namespace Korvid {
 
-BaseFooterViewModel::BaseFooterViewModel(std::shared_ptr<IBaseFooterModel> model) : model_(std::move(model)) {}
+BaseFooterViewModel::BaseFooterViewModel(std::shared_ptr<IBaseFooterModel> model) : model_(std::move(model)) {
+    if (!Service::ApplicationConfiguration.IsSet() ||
+        !Service::ApplicationConfiguration->IsFloatingActionButtonEnabled())
+        return;
+    // The floating action button follows the context actions that the page hands its footer.
+    auto button = Make<Korvid::FloatingActionButtonViewModel>();
+    subscriptions_ +=
+        Follow([model = model_] { return model->ContextActionModel(); },
+               [button](const std::shared_ptr<IContextActionsModel>& actions) { button->Update(actions); });
+    floatingActionButton_ = std::move(button);
+}
 
 std::shared_ptr<BaseFooterViewModel>
 BaseFooterViewModel::GetOrCreateObject(const std::shared_ptr<IBaseFooterModel>& model) {

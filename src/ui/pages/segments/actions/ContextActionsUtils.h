@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pages/segments/actions/ContextActionsModel.h"
+#include "ui/theme/icons/Icon.h"
 
 namespace Korvid {
 
@@ -16,7 +17,7 @@ enum class ContainerWidthType { XS = 0, S = 1, M = 2 };
 namespace ContextActionsUtils {
 
 /// The icon of a menu button that names none, and of the button that gathers further actions.
-inline const QString MenuIcon = u"Korvid.svg.icons.Burger.svg"_s;
+inline const QString MenuIcon = Icon::Burger;
 
 /// Null for null. Takes the form `{title, actions: [...]}`, or the older `{primary, secondary}` whenever `primary` is
 /// set. Throws JsApiInvalidUsageException for an action of another type, an older single action that lacks one of

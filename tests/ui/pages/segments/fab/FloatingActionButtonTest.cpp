@@ -1,4 +1,6 @@
 #include "ui/menus/items/PopupMenuItemModelBase.h"
+#include "ui/pages/footers/base/BaseFooterViewModel.h"
+#include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
 #include "ui/pages/segments/fab/FloatingActionButtonViewModel.h"
@@ -102,6 +104,20 @@ TEST_F(FloatingActionButtonTest, TheSecondButtonRunsTheSecondActionOrGathersTheR
                            "Trashcan|Trashcan|Korvid.svg.icons.Trashcan.svg"}));
     Await(views->Menus[0].NativeItems[2]->ActionAsync({}, nullptr));
     EXPECT_EQ(Runs(), QStringList({"Phone", "Trashcan"}));
+}
+
+TEST_F(FloatingActionButtonTest, FollowsTheActionsThatThePageHandsItsFooter) {
+    const auto footer = Make<NoFooterModel>();
+    footer->SetContextActionModel(Actions({"Plus"}));
+    const auto footerViewModel = BaseFooterViewModel::GetOrCreateObject(footer);
+    const auto button =
+        std::dynamic_pointer_cast<FloatingActionButtonViewModel>(footerViewModel->FloatingActionButtonViewModel());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->State(), Showing);
+    EXPECT_EQ(button->Model(), footer->ContextActionModel());
+    button->SetState(Visible);
+    footer->SetContextActionModel(nullptr);
+    EXPECT_EQ(button->State(), Hiding);
 }
 
 /// The buttons at the bottom right of a page, in the real window.
