@@ -177,13 +177,13 @@ private:
 ContentParser::ContentParser() : sections_({this, "Sections"}), customModels_({this, "CustomModels"}) {}
 
 void ContentParser::SetSections(Quillmark::ObjectList<ISectionModel> sections) {
-    sections_.Set(sections);
     JsListUtils::VerifyDuplicateIds(sections);
+    sections_.Set(std::move(sections));
 }
 
 void ContentParser::SetCustomModels(Quillmark::ObjectList<ICustomElementModel> customModels) {
-    customModels_.Set(customModels);
     JsListUtils::VerifyDuplicateIds(customModels);
+    customModels_.Set(std::move(customModels));
 }
 
 ContentParser::Content ContentParser::UpdateSectionsAndElements(const JsObjectPtr& viewStructure,

@@ -25,7 +25,8 @@ public:
 
     /// The tab's sections in content order; a footer stands right after its section.
     virtual Quillmark::ObjectList<ISectionModel> Sections() const { return sections_.Get(); }
-    /// Throws JsApiInvalidUsageException for sections that share an id, where the configuration asks for that check.
+    /// Throws JsApiInvalidUsageException for sections that share an id, where the configuration asks for that check,
+    /// and then keeps the sections it has.
     virtual void SetSections(Quillmark::ObjectList<ISectionModel> sections);
     /// Every element slot of the tab, in content order.
     virtual Quillmark::ObjectList<ICustomElementModel> CustomModels() const { return customModels_.Get(); }

@@ -42,7 +42,7 @@ Item {
         visible: root.viewModel.Icon.trim() !== ""
         size: root.iconSize
         source: root.viewModel.Icon
-        color: root.isLarge ? Theme.General_IntensityBlack : Theme.Neutral_Intensity600
+        color: root.isLarge ? Theme.General_IntensityBlackX1 : Theme.Neutral_Intensity600
     }
 
     FullTextLabel {

@@ -23,8 +23,8 @@ SectionModelBase::SectionModelBase(std::optional<bool> isCollapsed) : isCollapse
 }
 
 void SectionModelBase::SetChildElementsList(QList<SectionChild> children) {
-    SetChildren(children);
     JsListUtils::VerifyDuplicateIds(SlotsOf(children));
+    SetChildren(std::move(children));
 }
 
 Quillmark::ObjectList<ICustomElementModel> SectionModelBase::SlotsOf(const QList<SectionChild>& children) {

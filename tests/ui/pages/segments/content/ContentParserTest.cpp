@@ -1,3 +1,4 @@
+#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/ExpectThrows.h"
@@ -7,6 +8,17 @@ namespace Korvid {
 namespace {
 
 using ContentParserTest = SegmentsTest;
+
+class DuplicateCheck : public IApplicationConfiguration {
+public:
+    bool IsQuickActionBarEnabled() const override { return false; }
+    bool IsFloatingActionButtonEnabled() const override { return false; }
+    void SetActionBarBehavior(QuickActionBarBehavior) override {}
+    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return isOn; }
+    void SetVerifyDuplicatedIdsSetting(bool value) override { isOn = value; }
+
+    bool isOn = true;
+};
 
 double SortOrderOf(const std::shared_ptr<ICustomElementModel>& slot) {
     return slot->SortOrder();
@@ -111,6 +123,16 @@ TEST_F(ContentParserTest, AnElementBelowASectionIsRefusedAndTheTabKeepsWhatItHad
     EXPECT_EQ(tab->Sections(), sections);
     EXPECT_EQ(tab->CustomModels(), slots);
     EXPECT_EQ(SortOrderOf(slots[1]), 3);
+
+    // So are cards that share an id, while the configuration checks that.
+    const auto configuration = std::make_shared<DuplicateCheck>();
+    const ScopedService configured(Service::ApplicationConfiguration, configuration);
+    EXPECT_THROWS(tab->Update(js.Snapshot(u"[%1, %1]"_s.arg(Cards("a", 1))), {}, nullptr), JsApiInvalidUsageException,
+                  "Id 'a0' was found at elements' positions 0,1");
+    EXPECT_EQ(tab->CustomModels(), slots);
+    configuration->isOn = false;
+    tab->Update(js.Snapshot(u"[%1, %1]"_s.arg(Cards("a", 1))), {}, nullptr);
+    EXPECT_EQ(tab->CustomModels().size(), 2);
 
     // Nothing at all empties the tab.
     tab->Update(nullptr, {}, nullptr);

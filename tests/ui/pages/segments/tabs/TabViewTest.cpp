@@ -1,4 +1,5 @@
 #include "ui/pages/segments/SegmentsTest.h"
+#include "ui/pages/segments/sections/SearchResultSectionModel.h"
 
 #include <QQuickItem>
 
@@ -146,6 +147,26 @@ TEST_P(TabViewTest, AListOfAThousandStartsWithItsFirstCardsAndLoadingMoreReaches
     EXPECT_TRUE(window.Window().contentItem()->contains(BoundsOf("container_noteCard:e999").center()));
     EXPECT_EQ(viewModel->Elements().size(), 1000);
     SaveInBothThemes("list-1000-last");
+}
+
+TEST_P(TabViewTest, SectionsShowTheirTitleStylesAndASearchCategoryItsSummary) {
+    const QString icon = u"icon: 'Korvid.svg.icons.Tool.svg'"_s;
+    const auto tab = TabOf(u"[%1, %2, %3]"_s.arg(Section("large", Cards("l", 1), "titleStyle: 'large', " + icon),
+                                                 Section("medium", Cards("m", 1), "subTitle: 'Two pumps', " + icon),
+                                                 Section("small", Cards("s", 1), "titleStyle: 'small', " + icon)));
+    const auto result = Make<SearchResultSectionModel>(u"Orders"_s, u"3 of 12"_s, u"orders"_s);
+    result->SetIsVisible(true);
+    tab->SetSections(tab->Sections() + Quillmark::ObjectList<ISectionModel>{result});
+    Show(tab);
+
+    EXPECT_EQ(window.TextOf("summaryText"), "3 of 12");
+    EXPECT_EQ(BoundsOf("searchResultSection:orders").top(), 16) << "a search category comes first";
+    const auto iconOf = [&](const QString& section) { return window.Find("icon", window.Find(section))->size(); };
+    EXPECT_EQ(iconOf("section:large"), window.Device().Icon24());
+    EXPECT_EQ(iconOf("section:small"), window.Device().Icon16());
+    EXPECT_FALSE(window.IsShown("chevron", window.Find("section:small")));
+    EXPECT_FALSE(window.IsShown("action", window.Find("section:small")));
+    SaveInBothThemes("section-styles");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TabViewTest,
