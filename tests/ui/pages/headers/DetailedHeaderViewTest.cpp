@@ -1,3 +1,4 @@
+#include "ui/pages/headers/HeaderScrollDriver.h"
 #include "ui/pages/headers/HeaderViewsTest.h"
 #include "ui/pages/headers/detailed/DetailedHeaderMinimizedViewModel.h"
 #include "ui/pages/headers/detailed/DetailedHeaderViewModel.h"
@@ -79,6 +80,84 @@ TEST_F(DetailedHeaderViewTest, APortraitHeaderMovesBetweenItsLayoutsWithItsHeigh
     EXPECT_NEAR(OpacityOf("title3"), std::sin(0.5 * M_PI / 2), 0.02) << "fades on the sine-out curve";
     EXPECT_NE(window->BoundsOf("backButton").top(), backExpanded.top());
     SaveInBothThemes("detailed-portrait-half");
+}
+
+TEST_F(DetailedHeaderViewTest, ScrollingTheListCollapsesTheHeaderWhichSnapsWhenTheGestureEnds) {
+    Open({u"portrait"_s, {390, 600}, FormFactor::Phone});
+    const auto driver = std::make_shared<HeaderScrollDriver>();
+    Keep(driver);
+    SetTabs({"Overview", "Parts", "History"});
+    const auto viewModel = Header();
+    Keep(viewModel);
+    QQuickItem* root = window->ShowQml(R"(import Tambrel.Pages
+        Item {
+            id: root
+            property var shown
+            property var driver
+            Flickable {
+                objectName: "list"
+                anchors.fill: parent
+                contentHeight: rows.height
+                boundsBehavior: Flickable.StopAtBounds
+                flickDeceleration: 100000
+                onContentYChanged: root.driver.scrolled(contentY)
+                onMovementEnded: root.driver.ended()
+                Column {
+                    id: rows
+                    width: parent.width
+                    Item { width: 1; height: root.driver.spacerHeight }
+                    Repeater {
+                        model: 30
+                        Rectangle {
+                            required property int index
+                            width: rows.width; height: 48
+                            color: index % 2 ? Theme.Neutral_Intensity100 : Theme.General_IntensityWhiteX1
+                        }
+                    }
+                }
+            }
+            DetailedHeaderView { objectName: "header"; width: parent.width; viewModel: root.shown }
+        })",
+                                       {{"shown", QVariant::fromValue(viewModel.get())},
+                                        {"driver", QVariant::fromValue(static_cast<QObject*>(driver.get()))}});
+    pageContext->ProvideTo(*root);
+    window->Settle();
+    QQuickItem* header = window->Find("header");
+    driver->Attach(header, window->Find("list"));
+    window->Settle();
+    const qreal expanded = header->implicitHeight();
+    const qreal collapsed = header->property("collapsedHeight").toReal();
+    EXPECT_DOUBLE_EQ(header->height(), expanded);
+
+    // Part of the way up the collapse range, the header is between its two layouts.
+    const QPointF start(195, 450);
+    const qreal range = expanded - collapsed;
+    window->PressAt(start);
+    for (int step = 1; step <= 10; ++step)
+        window->MoveTo(start - QPointF(0, step * range * 0.6 / 10));
+    window->Settle();
+    EXPECT_GT(header->height(), collapsed + 1);
+    EXPECT_LT(header->height(), expanded - 1);
+    EXPECT_GT(OpacityOf("title3"), 0.05);
+    EXPECT_LT(OpacityOf("title3"), 0.95);
+    window->SaveScreenshot("pages/headers/detailed-portrait-scrolling");
+
+    // Let go, and the list snaps on until the header lies collapsed.
+    window->ReleaseAt(start - QPointF(0, range * 0.6));
+    WaitUntil([&] {
+        window->Settle();
+        return std::abs(header->height() - collapsed) < 0.01;
+    });
+    EXPECT_NEAR(OpacityOf("title3"), 0, 0.001);
+    EXPECT_NEAR(window->Property("list", "contentY").toReal(), range, 0.01) << "snapped to where the header lies flat";
+    window->SaveScreenshot("pages/headers/detailed-portrait-scrolled");
+
+    window->Wheel("list", -20);
+    WaitUntil([&] {
+        window->Settle();
+        return std::abs(header->height() - expanded) < 0.01;
+    });
+    EXPECT_NEAR(OpacityOf("title3"), 1, 0.001);
 }
 
 TEST_F(DetailedHeaderViewTest, ALandscapeHeaderFadesItsTitlesAndRaisesItsTabs) {

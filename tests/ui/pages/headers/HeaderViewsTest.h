@@ -55,7 +55,7 @@ protected:
 
     /// Shows `view` across the window's width, on a grey ground that shows where the header ends.
     QQuickItem* Show(const QString& view, const std::shared_ptr<QObject>& viewModel) {
-        kept_.push_back(viewModel);
+        Keep(viewModel);
         QQuickItem* root = window->ShowQml("import Tambrel.Pages\nRectangle { property var shown; color: "
                                            "Theme.Neutral_Intensity300; " +
                                                view.toUtf8() +
@@ -74,6 +74,9 @@ protected:
         }
         page->SetTabs(std::move(tabs));
     }
+
+    /// Keeps a view-model until its view is gone.
+    void Keep(std::shared_ptr<QObject> object) { kept_.push_back(std::move(object)); }
 
     QColor Color(ApplicationStyle style) const { return window->Styles().Colors()[style]; }
 
