@@ -18,8 +18,9 @@ namespace Korvid {
 namespace {
 
 Korvid::PageLayout ReadPageLayout(const Value& value) {
+    // As a number, the script counts Stretched 0 and Boxed 1.
     if (value.IsNumber())
-        return value.AsDouble() == double(PageLayout::Stretched) ? PageLayout::Stretched : PageLayout::Boxed;
+        return value.AsDouble() == 0 ? PageLayout::Stretched : PageLayout::Boxed;
     return ParsePageLayout(value.StringOr());
 }
 

@@ -11,6 +11,7 @@
 #include "ui/pages/frame/IEditablePageModel.h"
 #include "ui/pages/frame/factory/UiPageFactory.h"
 #include "ui/pages/frame/host/CustomPageModel.h"
+#include "ui/pages/segments/content/ContentParser.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,11 @@ protected:
         data.Insert(u"Order"_s, u"o1"_s, {{u"Subject"_s, u"Leak"_s}});
         data.Insert(u"Order"_s, u"o2"_s, {{u"Subject"_s, u"Drip"_s}});
         data.Js.Load(u"var runs = 0;"_s);
+    }
+
+    ~PageHostTest() override {
+        // The slots' updates go on after a page's update; they end before the services do.
+        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
     }
 
     struct Registration {

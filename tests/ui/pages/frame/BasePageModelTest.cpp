@@ -1,0 +1,118 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "ui/pages/footers/base/IBaseFooterModel.h"
+#include "ui/pages/frame/PageHostTest.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
+
+namespace Korvid {
+namespace {
+
+class BasePageModelTest : public PageHostTest {
+protected:
+    std::shared_ptr<NotePageModel> PageOf(const QString& structure) {
+        return Make<NotePageModel>(*data.Js.Snapshot(structure), PageUri({}));
+    }
+
+    void Update(const std::shared_ptr<BasePageModel>& page, const QString& structure) {
+        Await(page->UpdateAsync(data.Js.Snapshot(structure), {}));
+    }
+
+    static QStringList TabIds(const std::shared_ptr<BasePageModel>& page) {
+        QStringList ids;
+        for (const auto& tab : page->Tabs())
+            ids.append(tab->Id());
+        return ids;
+    }
+};
+
+TEST_F(BasePageModelTest, ReadsItsIdAndLayoutFromTheProps) {
+    const struct {
+        const char* Structure;
+        const char* Id;
+        PageLayout Layout;
+    } cases[] = {
+        {"({ props: { id: 'orders', pageLayout: 'STRETCHED' } })", "orders", PageLayout::Stretched},
+        {"({ props: { pageLayout: 'boxed' } })", "", PageLayout::Boxed},
+        {"({ props: { pageLayout: 'wide' } })", "", PageLayout::Boxed},
+        {"({ props: { pageLayout: 0 } })", "", PageLayout::Stretched},
+        {"({})", "", PageLayout::Boxed},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Structure);
+        const auto page = PageOf(QString::fromUtf8(each.Structure));
+        EXPECT_EQ(page->Id(), each.Id);
+        EXPECT_EQ(page->PageLayout(), each.Layout);
+    }
+}
+
+TEST_F(BasePageModelTest, KeepsEachTabByItsIdAndRefusesTabsMixedWithElements) {
+    const auto page = PageOf(u"({ props: { id: 'p' } })"_s);
+    Update(page, u"({ children: [{ type: 'tab', props: { id: 'a' } }, { type: 'tab', props: { id: 'b' } }] })"_s);
+    const auto b = page->Tabs()[1];
+    page->SetSelectedTabIndex(1);
+    EXPECT_EQ(page->SelectedTabId(), "b");
+
+    Update(page, u"({ children: [{ type: 'tab', props: { id: 'b' } }, { type: 'tab', props: { id: 'c' } }] })"_s);
+    EXPECT_EQ(TabIds(page), (QStringList{"b", "c"}));
+    EXPECT_EQ(page->Tabs()[0], b);
+
+    const auto before = page->Tabs();
+    EXPECT_THROWS(Update(page, u"({ children: [{ type: 'tab', props: { id: 'b' } }, { type: 'labelElement' }] })"_s),
+                  JsApiInvalidUsageException, "Cannot mix Tabs and Elements.");
+    EXPECT_EQ(page->Tabs(), before);
+    // The input block of the update has ended with it, also when it failed.
+    EXPECT_EQ(navigation->InputBlocks, 0);
+
+    // Fewer tabs than the index: the last is selected; an id that no tab has selects the first.
+    page->SetSelectedTabIndex(3);
+    Update(page, u"({ children: [{ type: 'tab', props: { id: 'b' } }, { type: 'tab', props: { id: 'c' } }] })"_s);
+    EXPECT_EQ(page->SelectedTabIndex(), 1);
+    page->SetSelectedTabId(u"x"_s);
+    EXPECT_EQ(page->SelectedTabIndex(), 0);
+}
+
+TEST_F(BasePageModelTest, ElementsOrNoChildrenMakeOneTabThatStays) {
+    const auto page = PageOf(u"({ props: { id: 'p' } })"_s);
+    Update(page, u"({ children: [] })"_s);
+    ASSERT_EQ(page->Tabs().size(), 1);
+    const auto tab = page->Tabs()[0];
+    Update(page, u"({ children: [{ type: 'labelElement', props: { id: 'l' } }] })"_s);
+    EXPECT_EQ(page->Tabs(), ObjectList<ITabModel>{tab});
+    EXPECT_EQ(tab->CustomModels().size(), 1);
+}
+
+TEST_F(BasePageModelTest, ThePendingDataCallbackComesAndGoesWithTheScriptsFunction) {
+    const auto page = PageOf(u"({ props: { id: 'p' } })"_s);
+    Update(page, u"({ props: {} })"_s);
+    EXPECT_FALSE(page->ExecuteOnCloseWithPendingData());
+
+    Update(page, uR"(({ props: { onCloseWithPendingData: changed =>
+        ({ message: 'Orders ' + changed.Order.join(',') + ' change' }) } }))"_s);
+    ASSERT_TRUE(page->ExecuteOnCloseWithPendingData());
+    EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({{u"Order"_s, {u"o1"_s, u"o2"_s}}})), "Orders o1,o2 change");
+
+    // A failing callback gives no message, so that the default warning shows.
+    Update(page, u"({ props: { onCloseWithPendingData: () => { throw new Error('No.'); } } })"_s);
+    EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({})), std::nullopt);
+
+    Update(page, u"({ props: {} })"_s);
+    EXPECT_FALSE(page->ExecuteOnCloseWithPendingData());
+    EXPECT_FALSE(Await(page->GetDoInputsHaveChangedAsync()));
+}
+
+TEST_F(BasePageModelTest, TheFooterShowsTheInfoBarAndActionsOfTheSelectedTabAndKnowsItsPage) {
+    const auto page = PageOf(u"({ props: { id: 'p' } })"_s);
+    Update(page, uR"(({ children: [
+        { type: 'tab', props: { id: 'a', infoBar: { type: 'list', list: [] } } },
+        { type: 'tab', props: { id: 'b', infoBar: { type: 'list', list: [] } } }] }))"_s);
+    const auto footer = page->FooterModel();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<BasePageModel>(footer->CustomPageOwner()), page);
+    EXPECT_EQ(footer->InfoBarModel(), page->Tabs()[0]->InfoBarModel());
+    page->SetSelectedTabIndex(1);
+    EXPECT_EQ(footer->InfoBarModel(), page->Tabs()[1]->InfoBarModel());
+    EXPECT_EQ(footer->ContextActionModel(), page->Tabs()[1]->TabActions());
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,70 @@
+#include "ui/pages/frame/BasePageViewModel.h"
+
+#include "support/core/ManualTimers.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/PageHostTest.h"
+
+namespace Korvid {
+namespace {
+
+class BasePageViewModelTest : public PageHostTest {
+protected:
+    std::shared_ptr<BasePageViewModel> ViewModelOf(const QString& structure) {
+        page = Make<NotePageModel>(*data.Js.Snapshot(structure), PageUri({}));
+        Await(page->UpdateAsync(data.Js.Snapshot(structure), {}));
+        return Make<BasePageViewModel>(page);
+    }
+
+    std::shared_ptr<NotePageModel> page;
+    ScopedService footerFactory{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
+};
+
+TEST_F(BasePageViewModelTest, NamesThePageByKindTabsAndIdAndFollowsTheSelectedTab) {
+    const auto viewModel = ViewModelOf(u"({ props: { id: 'orders' }, children: [] })"_s);
+    EXPECT_EQ(viewModel->Id(), "notePage:orders");
+    EXPECT_EQ(viewModel->TabCount(), 1);
+
+    Await(page->UpdateAsync(data.Js.Snapshot(u"({ children: [{ type: 'tab', props: { id: 'a' } }, "
+                                             "{ type: 'tab', props: { id: 'b' } }] })"_s),
+                            {}));
+    EXPECT_EQ(viewModel->Id(), "notePageWithTabs:orders");
+    ASSERT_EQ(viewModel->TabCount(), 2);
+    viewModel->SetSelectedTabIndex(1);
+    EXPECT_EQ(page->SelectedTabIndex(), 1);
+    EXPECT_EQ(viewModel->CurrentTab(), viewModel->ListSource()[1]);
+    EXPECT_EQ(viewModel->ElementContainerTemplateSelector(), ElementContainerKind::Card);
+    EXPECT_NE(viewModel->FooterModel(), nullptr);
+}
+
+TEST_F(BasePageViewModelTest, TheInputBlockerApologisesOnlyForBlocksThatLastAndThenForASecondAtLeast) {
+    ManualTimers timers;
+    const auto viewModel = ViewModelOf(u"({ props: { id: 'orders' } })"_s);
+
+    Subscription shortBlock = viewModel->BlockInput();
+    timers.Advance(std::chrono::milliseconds(0));
+    EXPECT_TRUE(viewModel->IsBlockingInput());
+    timers.Advance(std::chrono::milliseconds(1900));
+    shortBlock = {};
+    timers.Advance(std::chrono::milliseconds(0));
+    EXPECT_FALSE(viewModel->IsBlockingInput());
+    timers.Advance(std::chrono::milliseconds(500));
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+
+    Subscription longBlock = viewModel->BlockInput();
+    Subscription overlapping = viewModel->BlockInput();
+    timers.Advance(std::chrono::milliseconds(2000));
+    EXPECT_TRUE(viewModel->IsShowingBlockingInputMessage());
+    timers.Advance(std::chrono::milliseconds(500));
+    longBlock = {};
+    overlapping = {};
+    timers.Advance(std::chrono::milliseconds(400));
+    // The apology stays its second although the blocks have ended.
+    EXPECT_TRUE(viewModel->IsShowingBlockingInputMessage());
+    EXPECT_TRUE(viewModel->IsBlockingInput());
+    timers.Advance(std::chrono::milliseconds(100));
+    EXPECT_FALSE(viewModel->IsShowingBlockingInputMessage());
+    EXPECT_FALSE(viewModel->IsBlockingInput());
+}
+
+} // namespace
+} // namespace Korvid
