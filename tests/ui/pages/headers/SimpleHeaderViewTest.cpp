@@ -1,4 +1,5 @@
 #include "ui/pages/headers/HeaderViewsTest.h"
+#include "ui/pages/headers/detailed/DetailedHeaderViewModel.h"
 #include "ui/pages/headers/simple/SimpleHeaderViewModel.h"
 
 namespace Korvid {
@@ -93,6 +94,19 @@ TEST_F(SimpleHeaderViewTest, TheActionButtonOpensItsMenuBesideItself) {
          Header(u"undefined"_s, u"{ type: 'action', id: 'add', actionAsync: () => { ++taps; } }"_s));
     window->Click("action");
     WaitUntil([&] { return js.Eval("taps") == 1; });
+}
+
+TEST_F(SimpleHeaderViewTest, APageShowsEitherKindOfHeaderThroughTheViewRegistry) {
+    Open(DesktopForm);
+    const auto simple = Header();
+    const auto detailed = HeaderOf<DetailedHeaderViewModel>(u"({ type: 'detailed', titles: ['P-100'] })"_s);
+    for (const auto& [viewModel, view] :
+         {std::pair<std::shared_ptr<QObject>, QString>(simple, u"simpleHeader"_s), {detailed, u"detailedHeader"_s}}) {
+        Keep(viewModel);
+        window->ShowQml("Item { property var shown; ViewHost { width: parent.width; viewModel: parent.shown } }",
+                        {{"shown", QVariant::fromValue(viewModel.get())}});
+        EXPECT_TRUE(window->IsShown(view)) << view;
+    }
 }
 
 } // namespace
