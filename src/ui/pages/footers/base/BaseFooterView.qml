@@ -23,7 +23,7 @@ BaseFooterItem {
 
     toolbar: toolbar
     footerContent: footerContent
-    implicitHeight: showsToolbar ? toolbar.implicitHeight : frame.height
+    implicitHeight: showsToolbar ? toolbar.implicitHeight : footerContent.height > 0 ? footerContent.height + 1 : 0
 
     // Above the strip: the snackbar at the left, the floating action button at the right.
     Item {
@@ -76,8 +76,9 @@ BaseFooterItem {
         width: root.width + 2
         height: footerContent.height + 2
         color: root.contentColor
-        elevation: 8
-        borderWidth: 1
+        // An empty footer draws no line along the page's bottom.
+        elevation: footerContent.height > 0 ? 8 : 0
+        borderWidth: footerContent.height > 0 ? 1 : 0
         defaultBorderColorStyle: ApplicationStyle.Neutral_Intensity200
         transform: Translate { id: frameShift }
 

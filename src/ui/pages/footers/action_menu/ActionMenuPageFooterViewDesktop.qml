@@ -1,0 +1,76 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The action-menu footer on a large screen: the menu and the secondary action at the left, with their captions unless
+// the footer is narrow, and the primary action as a text button at the right end.
+Rectangle {
+    id: root
+
+    required property ActionMenuPageFooterViewModel viewModel
+    property real hostWidth: -1
+    readonly property bool isFull: choice.isFull
+
+    component SideButton: FooterSideButton {
+        property bool isFull
+
+        anchors.verticalCenter: parent.verticalCenter
+        layout: isFull ? LayoutMode.CaptionRight : LayoutMode.CaptionNotShown
+        svgPadding: 0
+        svgRightPadding: isFull ? 8 : 0
+        padding: 8
+        leftPadding: isFull ? 16 : 8
+        rightPadding: isFull ? 16 : 8
+    }
+
+    objectName: "actionMenuFooter"
+    implicitWidth: sides.implicitWidth + primary.implicitWidth + primary.anchors.leftMargin + primary.anchors.rightMargin
+                   + 32 + Device.SafeInsets.left + Device.SafeInsets.right
+    implicitHeight: Math.max(sides.implicitHeight, primary.implicitHeight + 15) + Device.SafeInsets.bottom
+    color: Theme.General_IntensityWhiteX1
+
+    DesktopTemplateChoice {
+        id: choice
+
+        hostWidth: root.hostWidth
+    }
+
+    Row {
+        id: sides
+
+        x: 16 + Device.SafeInsets.left
+        height: root.height - Device.SafeInsets.bottom
+
+        SideButton {
+            objectName: "menuItems"
+            isFull: root.isFull
+            button: root.viewModel.LeftButton
+            primaryImageSource: Icon.MoreCircle
+            caption: root.isFull ? root.viewModel.LeftButton.Caption : ""
+        }
+
+        SideButton {
+            objectName: "secondaryAction"
+            isFull: root.isFull
+            button: root.viewModel.RightButton
+            primaryImageSource: root.viewModel.RightButton.Source
+            caption: root.isFull ? root.viewModel.RightButton.Caption : ""
+        }
+    }
+
+    FooterPrimaryTextButton {
+        id: primary
+
+        anchors {
+            right: parent.right
+            rightMargin: 16 + Device.SafeInsets.right + (root.isFull ? 16 : 32)
+            leftMargin: root.isFull ? 16 : 32
+            top: parent.top
+            topMargin: root.isFull ? 8 : 7
+        }
+        minWidth: 128
+        button: root.viewModel.PrimaryButton
+        footerMode: root.viewModel.Mode
+    }
+}

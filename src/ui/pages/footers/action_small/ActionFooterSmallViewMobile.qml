@@ -1,0 +1,83 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The small-action footer on a phone: three equal columns with the round primary action in the middle. Captions
+// stand below the icons in portrait and beside them in landscape.
+Rectangle {
+    id: root
+
+    required property ActionFooterSmallViewModel viewModel
+    readonly property real columnWidth: (width - Device.SafeInsets.left - Device.SafeInsets.right - 32) / 3
+
+    component SideButton: FooterSideButton {
+        property bool isPortrait: Device.IsOrientationPortrait
+
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, parent.width)
+        layout: isPortrait ? LayoutMode.CaptionBelow : LayoutMode.CaptionRight
+        maxLines: 2
+        svgLeftPadding: isPortrait ? 26 : 0
+        svgTopPadding: 0
+        svgRightPadding: isPortrait ? 26 : 8
+        svgBottomPadding: isPortrait ? 6 : 0
+        leftPadding: isPortrait ? 8 : 16
+        rightPadding: isPortrait ? 8 : 16
+        topPadding: isPortrait ? 0 : 12
+        bottomPadding: isPortrait ? 0 : 12
+    }
+
+    objectName: "actionFooterSmall"
+    implicitHeight: Math.max(left.implicitHeight, primary.implicitHeight, right.implicitHeight) + 16
+                    + Device.SafeInsets.bottom
+    // White in the light theme; the shade of white that stays dark in the dark one.
+    color: Theme.General_IntensityWhiteX1
+
+    Row {
+        x: 16 + Device.SafeInsets.left
+        y: 8
+        height: root.height - 16 - Device.SafeInsets.bottom
+
+        Item {
+            width: root.columnWidth
+            height: parent.height
+
+            SideButton {
+                id: left
+
+                objectName: "leftOuterAction"
+                button: root.viewModel.LeftOuterButton
+                primaryImageSource: Icon.MoreCircle
+                caption: root.viewModel.LeftOuterButton.Caption
+            }
+        }
+
+        Item {
+            width: root.columnWidth
+            height: parent.height
+
+            FooterPrimaryIconButton {
+                id: primary
+
+                anchors.centerIn: parent
+                button: root.viewModel.PrimaryButton
+                svgPadding: 15
+            }
+        }
+
+        Item {
+            width: root.columnWidth
+            height: parent.height
+
+            SideButton {
+                id: right
+
+                objectName: "rightOuterAction"
+                button: root.viewModel.RightOuterButton
+                primaryImageSource: root.viewModel.RightOuterButton.Source
+                caption: root.viewModel.RightOuterButton.Caption
+            }
+        }
+    }
+}

@@ -1,0 +1,104 @@
+#include "ui/pages/footers/FooterViewsTest.h"
+
+namespace Korvid {
+namespace {
+
+struct Form {
+    QString Name;
+    TestWindowOptions Window;
+};
+
+const Form Forms[] = {
+    {"desktop", {.Size = {1024, 600}}},
+    {"phone-portrait", {.Size = {390, 760}, .Idiom = FormFactor::Phone}},
+    {"phone-landscape", {.Size = {760, 390}, .Idiom = FormFactor::Phone}},
+};
+
+/// A footer kind, with the automation ids of its two side buttons.
+struct Kind {
+    QString Type, MenuKey, ActionKey, MenuButton, ActionButton;
+};
+
+const Kind Kinds[] = {
+    {"actionMenuFooter", "menu", "secondaryAction", "menuItems", "secondaryAction"},
+    {"actionFooterSmall", "leftOuterAction", "rightOuterAction", "leftOuterAction", "rightOuterAction"},
+};
+
+class ActionFooterViewsTest : public FooterViewsTest, public testing::WithParamInterface<std::tuple<Kind, Form>> {
+protected:
+    ActionFooterViewsTest() : FooterViewsTest(std::get<Form>(GetParam()).Window) { js.Load("var taps = [];"); }
+
+    QString Footer() const {
+        const Kind& kind = std::get<Kind>(GetParam());
+        return "({ type: '" + kind.Type + R"(', primaryAction: { caption: 'Complete order', icon: 'stock-Check',
+            colorStyle: 'positive', actionAsync: () => taps.push('primary') }, )" +
+               kind.MenuKey + R"(: { caption: 'More', items: [
+                { id: 'print', caption: 'Print order', actionAsync: () => taps.push('print') },
+                { id: 'copy', caption: 'Copy order', actionAsync: () => taps.push('copy') }] }, )" +
+               kind.ActionKey + R"(: { caption: 'Share', icon: 'stock-ArrowUpRight', menuItems: [
+                { id: 'mail', caption: 'By mail', actionAsync: () => taps.push('mail') }] } }))";
+    }
+
+    QString Name(const QString& what) const {
+        return std::get<Kind>(GetParam()).Type + "-" + what + std::get<Form>(GetParam()).Name;
+    }
+
+    /// Taps the entry of the open menu and waits until its script has run.
+    void Choose(const QString& caption, const QString& taps) {
+        WaitForMenu();
+        window.Click(window.FindText(caption));
+        WaitUntil([&] { return js.Eval("taps.join()") == taps; });
+        window.WaitUntilGone("popupMenu");
+    }
+};
+
+TEST_P(ActionFooterViewsTest, OpensTheMenusOfBothSideButtonsWhereTheyWereTapped) {
+    const Kind& kind = std::get<Kind>(GetParam());
+    ShowFooter(Apply(Footer()));
+    SaveInBothThemes(Name(""));
+
+    window.Click(kind.MenuButton);
+    WaitForMenu();
+    SaveInBothThemes(Name("menu-"));
+    Choose("Print order", "print");
+
+    window.Click(kind.ActionButton);
+    Choose("By mail", "print,mail");
+    ASSERT_EQ(views->Menus.size(), 2u);
+    EXPECT_EQ(views->Menus[0].Anchor, window.Find(kind.MenuButton));
+    EXPECT_EQ(views->Menus[1].Anchor, window.Find(kind.ActionButton));
+
+    window.Click("primaryAction");
+    WaitUntil([&] { return js.Eval("taps.join()") == "print,mail,primary"; });
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionFooterViewsTest, testing::Combine(testing::ValuesIn(Kinds), testing::ValuesIn(Forms)),
+                         [](const auto& info) {
+                             QString name = std::get<Kind>(info.param).Type + "_" + std::get<Form>(info.param).Name;
+                             return name.replace('-', '_').toStdString();
+                         });
+
+class SimpleFooterViewTest : public FooterViewsTest, public testing::WithParamInterface<Form> {
+protected:
+    SimpleFooterViewTest() : FooterViewsTest(GetParam().Window) {}
+};
+
+TEST_P(SimpleFooterViewTest, ShowsItsPrimaryActionAndAnEmptyFooterShowsNothing) {
+    js.Load("var saves = 0;");
+    ShowFooter(Apply("({ type: 'simpleFooter', primaryAction: { caption: 'Save', actionAsync: () => ++saves } })"));
+    SaveInBothThemes("simple-" + GetParam().Name);
+    const QRectF button = window.BoundsOf("primaryAction");
+    EXPECT_GE(button.width(), 160);
+    EXPECT_LE(button.width(), 400);
+    window.Click("primaryAction");
+    WaitUntil([&] { return js.Eval("saves") == 1; });
+
+    ShowFooter(factory.CreateOrUpdatePageFooterModel(nullptr, nullptr));
+    EXPECT_EQ(window.Find("pageFooter")->height(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SimpleFooterViewTest, testing::ValuesIn(Forms),
+                         [](const auto& info) { return QString(info.param.Name).replace('-', '_').toStdString(); });
+
+} // namespace
+} // namespace Korvid
