@@ -1,3 +1,5 @@
+#include "foundation/device/IApplicationConfiguration.h"
+#include "foundation/settings/SettingsStorageProvider.h"
 #include "support/core/Await.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
@@ -19,6 +21,7 @@
 #include "ui/theme/icons/Icon.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,47 @@ TEST_F(RootFrameViewTest, StartsWithTheFirstEntryWhenThePreservedStatesAreCorrup
     start.shell->OnCustomizingInjectionFinished(true);
     EXPECT_EQ(start.items[0]->Runs, 1);
     EXPECT_EQ(start.Selected(window), u"item0"_s);
+}
+
+/// A configuration that asks for the quick action bar or not.
+class QuickActionBarChoice : public IApplicationConfiguration {
+public:
+    explicit QuickActionBarChoice(bool enabled) : enabled_(enabled) {}
+
+    bool IsQuickActionBarEnabled() const override { return enabled_; }
+    bool IsFloatingActionButtonEnabled() const override { return !enabled_; }
+    void SetActionBarBehavior(QuickActionBarBehavior) override {}
+    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return false; }
+    void SetVerifyDuplicatedIdsSetting(bool) override {}
+
+private:
+    const bool enabled_;
+};
+
+TEST_F(RootFrameViewTest, ShowsTheQuickActionBarOnceThePackageIsInjectedIfTheConfigurationAsks) {
+    QTemporaryDir settings;
+    const ScopedService storage(Service::SettingsStorageProvider,
+                                std::make_shared<SettingsStorageProvider>(settings.path()));
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled);
+        const ScopedService configuration(Service::ApplicationConfiguration,
+                                          std::make_shared<QuickActionBarChoice>(enabled));
+        Start start(folder, window);
+        EXPECT_EQ(start.shell->QuickActionBar(), nullptr);
+        start.shell->OnCustomizingInjectionFinished(true);
+        EXPECT_EQ(start.shell->QuickActionBar() != nullptr, enabled);
+        EXPECT_EQ(window.IsShown("maximizeOrMinimize"), enabled);
+        if (!enabled)
+            continue;
+        // No page offers actions yet.
+        WaitUntil([&] { return window.Property("NoActionsAvailable", "opacity") == 1; });
+        window.Click("maximizeOrMinimize");
+        WaitUntil([&] {
+            return window.TextOf("noActionsAvailableLabel") == "No actions available" &&
+                   window.BoundsOf("NoActionsAvailable").width() == 256;
+        });
+        window.SaveScreenshot("shellframes/large-quick-action-bar");
+    }
 }
 
 TEST_F(RootFrameViewTest, CoversTheMenuAndThePagesButNotTheTitleBarWithAFullScreenPage) {

@@ -1,5 +1,6 @@
 #include "ui/shell/spine/MainViewModel.h"
 
+#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/Service.h"
 #include "framework/support/Format.h"
@@ -7,6 +8,7 @@
 #include "navigation/views/IMinimizableView.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/NavigationStackEntry.h"
+#include "ui/pages/segments/quickactions/QuickActionBarViewModel.h"
 #include "ui/shell/containers/stack/ShellPage.h"
 #include "ui/shell/frames/TitleBarLogo.h"
 #include "ui/shell/spine/BackButtonTypes.h"
@@ -130,6 +132,29 @@ std::optional<QString> MainViewModel::CurrentSelectedMainMenuEntryId() const {
 void MainViewModel::OnCustomizingInjectionFinished(bool injected) {
     // At logout the menu is disabled and its entries stay.
     menu_->NotifyCustomizingInjected(injected);
+    if (injected && !QuickActionBar())
+        SetQuickActionBar(CreateQuickActionBar());
+}
+
+std::shared_ptr<ObservableObject> MainViewModel::CreateQuickActionBar() {
+    if (!Service::ApplicationConfiguration.IsSet() || !Service::ApplicationConfiguration->IsQuickActionBarEnabled() ||
+        !Service::SettingsStorageProvider.IsSet())
+        return nullptr;
+    const std::weak_ptr<MainViewModel> self = Shared(this);
+    const auto pagesOnScreen = [self]() -> QList<ShownPageActions> {
+        const auto shell = self.lock();
+        const auto frame = shell ? shell->RootFrameView() : nullptr;
+        const auto pages = frame ? frame->CurrentViews() : std::nullopt;
+        if (!pages)
+            return {};
+        QList<std::shared_ptr<QObject>> views;
+        for (const auto& page : *pages) {
+            if (page && page->Page())
+                views.append(page->Page());
+        }
+        return QuickActionBarViewModel::PagesOf(views);
+    };
+    return Make<QuickActionBarViewModel>(pagesOnScreen, Service::SettingsStorageProvider.Get());
 }
 
 void MainViewModel::OnUnauthenticated() {

@@ -31,6 +31,7 @@ class MainViewModel : public ObservableObject, public INavigationMainComponent {
     STORED_OBJECT(ObservableObject, OverlayView)
     /// The compact view of a page that was left with back, which the mobile frame shows below its pages.
     STORED_OBJECT(ObservableObject, CurrentMinimizedView)
+    /// The context actions of the pages on screen, beside them; null unless the configuration asks for it.
     STORED_OBJECT(ObservableObject, QuickActionBar)
     /// The strip above the pages, or null.
     DERIVED_OBJECT(ObservableObject, PermanentNotification, permanentNotification_->View())
@@ -84,6 +85,7 @@ private:
     /// Leaves a compact view of the page on top, if it offers one, when it is left from the second level.
     void ShowMinimizedView(const NavigationUri& uri);
     std::shared_ptr<IMainView> RequireFrame() const;
+    std::shared_ptr<ObservableObject> CreateQuickActionBar();
     std::shared_ptr<ShellPage> PageOf(const std::shared_ptr<INavigationView>& view) const;
 
     const Options options_;
