@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pages/segments/sections/SearchResultSectionModel.h"
+#include "ui/pages/segments/sections/TitleStyle.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -17,6 +18,7 @@ class SearchResultSectionViewModel : public ISectionViewModel {
     DERIVED_PROPERTY(QString, Caption, model_->Caption())
     DERIVED_PROPERTY(QString, SummaryText, model_->SummaryText())
     DERIVED_PROPERTY(bool, IsVisible, model_->IsVisible())
+    DERIVED_PROPERTY(Korvid::SectionType, Type, Korvid::SectionType::SearchResult)
 
 public:
     explicit SearchResultSectionViewModel(std::shared_ptr<SearchResultSectionModel> model);

@@ -12,6 +12,10 @@ namespace Korvid {
 enum class TitleStyle { Small, Medium, Large };
 QML_ENUM(TitleStyle, Small, Medium, Large)
 
+/// What a section row is, where a view-model says so; only search categories do.
+enum class SectionType { Popup, Action, Text, SearchResult, EmptySection };
+QML_ENUM(SectionType, Popup, Action, Text, SearchResult, EmptySection)
+
 /// The style of exactly that name, in lower case; nothing for any other text.
 std::optional<TitleStyle> ParseTitleStyle(QStringView name);
 

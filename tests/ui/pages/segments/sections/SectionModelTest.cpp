@@ -133,6 +133,8 @@ TEST_F(SectionModelTest, EveryKindHasItsViewModelIdAndPlace) {
     const auto resultViewModel = SectionViewModels::Get(result);
     EXPECT_EQ(resultViewModel->Id(), "searchResultSection:orders");
     EXPECT_EQ(resultViewModel->LayoutData(), ResponsiveGridLayoutData::Default());
+    EXPECT_EQ(std::dynamic_pointer_cast<SearchResultSectionViewModel>(resultViewModel)->Type(),
+              SectionType::SearchResult);
 
     // Sort orders become sorting indexes to the nearest integer, halves to even.
     EXPECT_EQ(SortingIndexOf(2.5), 2);

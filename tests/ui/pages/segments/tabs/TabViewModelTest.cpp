@@ -64,6 +64,13 @@ TEST_F(TabViewModelTest, OneColumnShowsTheBudgetInScriptOrderAndAGridWholeSectio
     EXPECT_EQ(viewModel->MaxElementCountToRender(), 12);
     EXPECT_EQ(viewModel->MaxElementCount(), 13);
 
+    // A placeholder comes before everything, and counts.
+    const auto placeholder = Make<NoteCardModel>();
+    tab->SetPlaceholderModel(placeholder);
+    EXPECT_EQ(IdsOf(viewModel->Elements()).first(), "virtualElement:placeholder");
+    EXPECT_EQ(viewModel->MaxElementCount(), 14);
+    tab->SetPlaceholderModel(nullptr);
+
     // In a grid the implicit section costs a unit, and a section that begins is complete; the footer is a section.
     viewModel->SetNumberOfColumns(2);
     viewModel->ResetToInitial(2);
