@@ -17,6 +17,10 @@ struct ValidationResult {
     bool CurrentValueEqualsInitialValue = false;
     QString AssistiveText;
     QString LeaveEditText;
+
+    /// What an edit's validity follows: a value that still equals the initial value passes whatever its status, so an
+    /// edit is not marked invalid before the user changed it.
+    bool IsValidValue() const { return Status == ValidationResultOption::Valid || CurrentValueEqualsInitialValue; }
 };
 
 /// An input edit as the edit toolbar sees it. Text() is observable. Belongs to the UI thread.

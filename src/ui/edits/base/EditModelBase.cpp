@@ -1,0 +1,109 @@
+#include "ui/edits/base/EditModelBase.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/guid/IGuidService.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "navigation/INavigationManager.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/edits/utils/EditUtils.h"
+
+namespace Korvid {
+
+EditModelBase::EditModelBase() : internalId_(Service::GuidService->NewGuidAsString()) {}
+
+void EditModelBase::SetEditReadOnly(bool readOnly) {
+    // The hand-down compares with the old flag, so it comes before the store.
+    AssignEditReadOnlyOnChildEdits(readOnly);
+    ResetFocusOnReadOnly(readOnly);
+    editReadOnly_.Set(readOnly);
+}
+
+void EditModelBase::SetParentReadOnly(bool readOnly) {
+    AssignParentReadOnlyOnChildEdits(readOnly);
+    ResetFocusOnReadOnly(readOnly);
+    parentReadOnly_.Set(readOnly);
+}
+
+void EditModelBase::AssignEditReadOnlyOnChildEdits(bool readOnly) {
+    if (editReadOnly_.Get() == readOnly)
+        return;
+    if (const auto children = ChildEdits())
+        for (const auto& child : *children)
+            child->SetEditReadOnly(readOnly);
+}
+
+void EditModelBase::AssignParentReadOnlyOnChildEdits(bool readOnly) {
+    if (parentReadOnly_.Get() == readOnly)
+        return;
+    if (const auto children = ChildEdits())
+        for (const auto& child : *children)
+            child->SetParentReadOnly(readOnly);
+}
+
+void EditModelBase::SetValidationFeedback(bool isError, const std::optional<QString>& message) {
+    if (isError)
+        SetShallEditAdaptAppearance(true);
+    SetPageValidationResult(isError ? std::optional(message.value_or(QString(u""_s))) : std::nullopt);
+    SetValidationFeedbackOnChildEdits(isError, message);
+}
+
+void EditModelBase::SetValidationFeedbackOnChildEdits(bool isError, const std::optional<QString>&) {
+    if (const auto children = ChildEdits())
+        for (const auto& child : *children)
+            child->SetValidationFeedback(isError, std::nullopt);
+}
+
+std::shared_ptr<IEditAsPageElement> EditModelBase::GetEdit() {
+    return Shared(this);
+}
+
+void EditModelBase::CompareValueAndIsNullAllowed(const Value& value, bool isNullAllowed) {
+    if (value.IsNullOrUndefined() && !isNullAllowed)
+        throw JsApiInvalidUsageException(u"You can not use null as value when isNullAllowed=false"_s);
+}
+
+Task<> EditModelBase::WaitForValidationAsync() {
+    // A validation that starts while the last one ends is waited for as well.
+    while (validationFinished_)
+        co_await validationFinished_->GetTask();
+}
+
+void EditModelBase::CommitValidValue(ValueChangedSource source) {
+    // The value is taken now, before any waiting.
+    Detach(TriggerValueCommittedEventAsync({CurrentValue(), source}));
+}
+
+Task<> EditModelBase::TriggerValueCommittedEventAsync(ValueChangedEventArgs args) {
+    const auto self = Shared(this);
+    if (IsValidating()) {
+        // IsValid still speaks of an earlier value until the running validation has stored its result.
+        co_await WaitForValidationAsync();
+        if (!EditUtils::EqualValues(CurrentValue(), args.Value))
+            co_return;
+    }
+    // The gate's own test stores the value as committed, so it comes last: an invalid or read-only edit keeps its
+    // change for a later commit.
+    if (!IsValid() || ReadOnly() || !CurrentValueDiffersLastCommittedValue())
+        co_return;
+    co_await CallValueCommittedJsFunctionAsync(args.ValueChangedSource);
+    ValueCommittedEvent.Raise(this, args);
+}
+
+Task<> EditModelBase::CallValueCommittedJsFunctionAsync(ValueChangedSource source) {
+    if (valueCommittedFunction_)
+        co_await CallFunctionOnValueChangeAsync(valueCommittedFunction_, source);
+    else if (inputChangedFunction_)
+        co_await CallFunctionOnValueChangeAsync(inputChangedFunction_, ValueChangedSource::User);
+}
+
+Task<> EditModelBase::CallFunctionOnValueChangeAsync(JsObjectPtr function, ValueChangedSource source) {
+    const Subscription inputBlock = Service::Navigation->BlockInput();
+    try {
+        co_await function->CallAsyncThisAsync({CurrentValue(), ScriptNameOf(source)});
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Error occurred in valueCommitted function."_s);
+    }
+}
+
+} // namespace Korvid

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/commands/Commands.h"
+#include "ui/edits/base/EditModelBase.h"
+#include "ui/edits/base/IEditViewModelBase.h"
+#include "ui/edits/utils/VisualState.h"
+#include "ui/elements/base/ElementViewModelBase.h"
+
+namespace Korvid {
+
+/// What every edit's view shows besides its value: caption, read-only state, focus, hover, the text under the input and
+/// the frame's state. The view answers focusRequested and unfocusRequested. Belongs to the UI thread.
+class EditViewModelBase : public ElementViewModelBase, public IEditViewModelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_PROPERTY(bool, ReadOnly, editModel_->ReadOnly())
+    DERIVED_PROPERTY(bool, IsNullAllowed, editModel_->IsNullAllowed())
+    /// Exactly one of the two carries the caption; the view shows it in the place whose text is not empty.
+    DERIVED_PROPERTY(QString, Caption, editModel_->IsCaptionEmphasized() ? QString() : editModel_->Caption())
+    DERIVED_PROPERTY(QString, CaptionEmphasized, editModel_->IsCaptionEmphasized() ? editModel_->Caption() : QString())
+    DERIVED_PROPERTY(bool, IsFocused, editModel_->IsFocused())
+    /// Set by the view while the pointer is over the edit.
+    STORED_PROPERTY(bool, IsEditHovered)
+    /// Never empty: one blank keeps the line.
+    DERIVED_PROPERTY(QString, CurrentAssistiveText, FrameState(std::nullopt).first)
+    DERIVED_PROPERTY(Korvid::VisualState, CurrentVisualState, FrameState(IsEditHovered()).second)
+    /// Whether the edit is shown inside a composite edit, which shows the assistive text for all of its children.
+    DERIVED_PROPERTY(bool, IsEditAChildEdit, isEditAChildEdit_)
+    /// The text of the input; input edits take it from their model.
+    TWO_WAY_PROPERTY(QString, Text, CurrentText(), AssignText(value))
+    DERIVED_PROPERTY(bool, IsTrailingViewVisible, TrailingViewVisible())
+    DERIVED_PROPERTY(QString, CurrentCharCounterText, CharCounterText())
+    COMMAND(FocusRequestedCommand, editModel_->TriggerFocusRequested())
+
+public:
+    EditViewModelBase(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<EditModelBase> model);
+
+    const std::shared_ptr<EditModelBase>& Edit() const { return editModel_; }
+
+    EditInfo GetInfo(const QString& subId) override { return GetEditById(subId)->GetInfoInternal(); }
+    EditInfo GetInfoInternal() { return {.ReadOnly = ReadOnly()}; }
+    /// The view-model of the part that `subId` names; a plain edit is its only part.
+    virtual EditViewModelBase* GetEditById(const QString& /*subId*/) { return this; }
+
+Q_SIGNALS:
+    void focusRequested();
+    void unfocusRequested();
+
+protected:
+    virtual QString CurrentText() { return plainText_.Get(); }
+    virtual void AssignText(QString text) { plainText_.Set(std::move(text)); }
+    virtual bool TrailingViewVisible() { return true; }
+    virtual QString CharCounterText() { return {}; }
+
+    const std::shared_ptr<EditModelBase> editModel_;
+
+private:
+    std::pair<QString, VisualState> FrameState(std::optional<bool> isHovered);
+
+    const bool isEditAChildEdit_;
+    Observable<QString> plainText_;
+    std::vector<Subscription> subscriptions_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,332 @@
+#pragma once
+
+#include "framework/errors/Exception.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/edits/base/EditModelBase.h"
+#include "ui/edits/typed/EditValue.h"
+#include "ui/edits/typed/IEditModel.h"
+#include "ui/edits/utils/EditUtils.h"
+#include "ui/edits/utils/ValidationResultStruct.h"
+
+namespace Korvid {
+
+/// The model of an edit that holds a value of type T: its value, the initial value from its definition, the value that
+/// it committed last, and the validation of each new value: its own checks first, then the page script's
+/// `validateInput`, whose verdict on a value is reused until the function changes or a page update sets it again.
+/// Belongs to the UI thread.
+///
+/// Validations may overlap, as while the user types faster than the script answers. Only the latest one stores its
+/// result; those who wait for a validation are released once that result is stored, so a commit never takes the verdict
+/// on an earlier value for the current one.
+template <class T>
+class EditModel : public EditModelBase, public IEditModel<T> {
+    using Boxing = EditValue<T>;
+
+public:
+    // Values.
+
+    T Value() const override { return GetValueInternal(value_.Get()); }
+    /// Stores and notifies, if the value differs.
+    void SetValue(T value) { value_.Set(std::move(value)); }
+    Korvid::Value CurrentValue() const override { return Boxing::Box(Value()); }
+    Korvid::Value OriginalValue() const override { return Boxing::Box(GetOriginalValue()); }
+    const T& InitialValue() const { return initialValue_; }
+
+    bool IsCurrentValueEqualsInitialValue() const override {
+        return !IgnoreValueComparison() && Equal(initialValue_, Value());
+    }
+
+    bool CurrentValueDiffersLastCommittedValue() override {
+        const T current = Value();
+        if (Equal(lastCommittedValue_, current))
+            return false;
+        lastCommittedValue_ = current;
+        return true;
+    }
+
+    void AssignLastCommittedValue(T value) { lastCommittedValue_ = std::move(value); }
+
+    Task<> AssignNewValueAsync(T value, bool validate, bool triggerValueChanged, bool executeValueCommitted,
+                               bool assignNewText) override {
+        if (Equal(value_.Get(), value))
+            co_return;
+        SetValue(value);
+        if (assignNewText)
+            AssignNewTextWithoutValidation(TextOf(value));
+        if (triggerValueChanged)
+            ValueChanged.Raise(this, Boxing::Box(GetValueInternal(value)));
+        if (validate && !ReadOnly())
+            co_await ValidateCurrentValueAsync(false);
+        if (executeValueCommitted)
+            CommitValidValue(ValueChangedSource::User);
+    }
+
+    /// As AssignNewValueAsync, but nothing is validated and the text is always refreshed.
+    virtual void AssignNewValueWithoutValidation(T value, bool triggerValueChanged, bool executeValueCommitted) {
+        if (Equal(GetValueInternal(value_.Get()), value))
+            return;
+        SetValue(value);
+        AssignNewTextWithoutValidation(TextOf(value));
+        if (triggerValueChanged)
+            ValueChanged.Raise(this, Boxing::Box(GetValueInternal(value)));
+        if (executeValueCommitted)
+            CommitValidValue(ValueChangedSource::User);
+    }
+
+    Task<> UpdateValueAsync(Korvid::Value value) override {
+        CompareValueAndIsNullAllowed(value, IsNullAllowed());
+        // A value of another type is left to the edits that convert it; here it changes nothing.
+        std::optional<T> typed = Boxing::Unbox(value);
+        if (!typed)
+            co_return;
+        co_await AssignNewValueAsync(std::move(*typed), true, true, false, true);
+        // Also for an unchanged value: one that an invalid state kept from its commit goes now.
+        CommitValidValue(ValueChangedSource::UpdateData);
+    }
+
+    void UpdateValueFromParentInlineEditElement(const IJsObject& props) override {
+        HandleInitialValue(props.GetProperty(NameOfJsValueProperty()));
+    }
+
+    // The definition.
+
+    /// Applies what every edit's definition has: readOnly, caption, assistiveText, isNullAllowed, valueCommitted,
+    /// validateInput, isCaptionEmphasized, and, the first time only, its value.
+    void UpdateEditDefinition(const IJsObject& props) {
+        std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized;
+        QString caption, assistiveText;
+        JsObjectPtr valueCommitted, validateInput;
+        props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "isNullAllowed",
+                            isNullAllowed, "valueCommitted", valueCommitted, "validateInput", validateInput,
+                            "isCaptionEmphasized", isCaptionEmphasized);
+        SetValues(readOnly.value_or(false), caption, assistiveText, isNullAllowed);
+        FirstUpdateInitialValueHandling(props.GetProperty(NameOfJsValueProperty()));
+        SetValueCommitted(std::move(valueCommitted));
+        SetValidateInput(std::move(validateInput));
+        SetIsCaptionEmphasized(isCaptionEmphasized);
+    }
+
+    void SetValues(bool readOnly, const QString& caption, const QString& assistiveText,
+                   std::optional<bool> isNullAllowed) {
+        SetEditReadOnly(readOnly);
+        SetCaption(caption);
+        SetIsNullAllowed(isNullAllowed.value_or(false));
+        SetInitialAssistiveText(assistiveText.isEmpty() ? u" "_s : assistiveText);
+    }
+    void SetIsCaptionEmphasized(std::optional<bool> isCaptionEmphasized) {
+        EditModelBase::SetIsCaptionEmphasized(isCaptionEmphasized.value_or(false));
+    }
+    void SetValueCommitted(JsObjectPtr function) { SetValueCommittedFunction(std::move(function)); }
+    /// A new function judges every value anew.
+    void SetValidateInput(JsObjectPtr function) {
+        validateInputFunc_ = EditUtils::GetValidateInputFunction(std::move(function));
+        ResetLastValidationResult();
+    }
+
+    /// Only the first definition's value becomes the initial value; later ones keep what the user or script set.
+    void FirstUpdateInitialValueHandling(const Korvid::Value& value) {
+        if (!firstUpdate_)
+            return;
+        firstUpdate_ = false;
+        HandleInitialValue(value);
+    }
+
+    /// The initial value counts as committed. A focused edit keeps what the user is typing.
+    void AssignInitialValue(const Korvid::Value& value) {
+        initialValue_ = GetInitialValue(value);
+        if (!IsFocused())
+            AssignNewValueWithoutValidation(initialValue_, true, false);
+        lastCommittedValue_ = initialValue_;
+    }
+
+    // Validation.
+
+    std::optional<ValidationResult> LastValidationResult() const override {
+        return lastValidationResultInternal_.Get().ValidationResult;
+    }
+    ValidationResultStruct LastValidationResultInternal() const { return lastValidationResultInternal_.Get(); }
+
+    /// Validates a value and stores the result, unless the edit is read-only or a later validation has begun.
+    Task<> ValidateInputAsync(T inputValue) {
+        if (ReadOnly())
+            co_return;
+        const quint64 generation = ++validationGeneration_;
+        try {
+            const ValidationResult result = co_await GetValidationResultAsync(Boxing::Box(inputValue));
+            if (generation != validationGeneration_)
+                co_return; // the answer to a value that has been replaced
+            co_await HandleValidationResultAsync(result, false);
+        } catch (...) {
+            ReleaseValidationWaiters(generation);
+            throw;
+        }
+        ReleaseValidationWaiters(generation);
+    }
+
+    Task<> ValidateCurrentValueAsync(bool notifyAboutValidation) {
+        co_await ValidateInputAsync(Value());
+        if (notifyAboutValidation)
+            NotifyAboutValidation();
+    }
+
+    /// The edit's own checks alone, for edits without typed input.
+    void ValidateCurrentValueNative(bool notifyAboutValidation) {
+        StoreValidationResult(ExecutePrevalidation(CurrentValue()));
+        if (notifyAboutValidation)
+            NotifyAboutValidation();
+    }
+
+    ValidationResult ExecutePrevalidation(const Korvid::Value& value) {
+        if (ReadOnly())
+            return GetReadOnlyValidationResult();
+        const std::optional<T> typed = Boxing::Unbox(value);
+        return PreValidation(typed ? *typed : T());
+    }
+
+    void ExecutePrevalidation() override { Detach(AssignValidationResult(PreValidation(Value()), true)); }
+
+    Task<> HandleValidationResultAsync(ValidationResult result, bool calledFromParent) override {
+        if (const auto children = ChildEdits())
+            for (const auto& child : *children)
+                co_await child->HandleValidationResultAsync(result, true);
+        co_await AssignValidationResult(std::move(result), calledFromParent);
+    }
+
+    /// Forgets which value the last result judged, so that the next validation asks the script again. A result that
+    /// found fault stays on show: IsValid keeps following it until the next validation.
+    void ResetLastValidationResult() {
+        scriptVerdict_.reset();
+        ValidationResultStruct last = lastValidationResultInternal_.Get();
+        if (last.ValidationResult && last.ValidationResult->Status != ValidationResultOption::Valid) {
+            last.IsDefined = false;
+            SetLastValidationResultInternal(std::move(last));
+            return;
+        }
+        SetLastValidationResultInternal(
+            {.IsDefined = false,
+             .Value = Korvid::Value::Null(),
+             .ValidationResult =
+                 ValidationResult{.Status = ValidationResultOption::Valid, .AssistiveText = InitialAssistiveText()}});
+    }
+
+    /// A child edit of this composite edit stored a result.
+    Task<> HandleChildValidationAsync(EditModelBase* sender, ValidationResult result) {
+        if (result.Status != ValidationResultOption::Valid) {
+            ExecutePrevalidationOnRemainingChildren(sender);
+            co_await AssignValidationResult(std::move(result), false);
+        } else if (!AllChildEditsAreValid()) {
+            co_await AssignValidationResult(ValidationResult{.Status = ValidationResultOption::Invalid,
+                                                             .AssistiveText = result.AssistiveText,
+                                                             .LeaveEditText = result.LeaveEditText},
+                                            true);
+        } else {
+            co_await ValidateCurrentValueAsync(false);
+        }
+    }
+
+    /// False for an edit without a list of child edits.
+    bool AllChildEditsAreValid() const {
+        const auto children = ChildEdits();
+        return children && std::ranges::all_of(*children, [](const auto& child) { return child->IsValid(); });
+    }
+
+    void ExecutePrevalidationOnRemainingChildren(const EditModelBase* skip) {
+        if (const auto children = ChildEdits())
+            for (const auto& child : *children)
+                if (auto* edit = dynamic_cast<EditModelBase*>(child.get()); edit && edit != skip)
+                    edit->ExecutePrevalidation();
+    }
+
+protected:
+    /// How the page sees a value; a text edit may make an empty text null.
+    virtual T GetValueInternal(T value) const { return value; }
+    virtual T GetOriginalValue() const { return initialValue_; }
+    virtual void HandleInitialValue(const Korvid::Value& value) { AssignInitialValue(value); }
+    /// Converts the definition's value; edits whose script values differ from T override it.
+    virtual T GetInitialValue(const Korvid::Value& value) const {
+        std::optional<T> typed = Boxing::Unbox(value);
+        if (!typed)
+            throw InvalidCastException(u"The value %1 does not suit this edit"_s.arg(value.ToString()));
+        return std::move(*typed);
+    }
+    virtual QString NameOfJsValueProperty() const { return u"value"_s; }
+    /// Only textual edits keep a text of their value.
+    virtual void AssignNewTextWithoutValidation(const QString& /*text*/) {}
+
+    virtual Task<ValidationResult> GetValidationResultAsync(Korvid::Value value) {
+        ValidationResult native = ExecutePrevalidation(value);
+        if (!native.IsValidValue())
+            co_return native;
+        if (!validateInputFunc_)
+            co_return ValidationResult{.Status = ValidationResultOption::Valid,
+                                       .AssistiveText = InitialAssistiveText()};
+        if (!validationFinished_)
+            validationFinished_.emplace();
+        co_return co_await GetJsValidationResultAsync(std::move(value));
+    }
+    /// Whether the script's last verdict was on this value.
+    virtual bool ValueEqualsLastValidationResult(const Korvid::Value& value) const {
+        return scriptVerdict_ && EditUtils::EqualValues(scriptVerdict_->first, value);
+    }
+    virtual ValidationResult GetReadOnlyValidationResult() const { return {}; }
+    /// The edit's own checks, such as length or range.
+    virtual ValidationResult PreValidation(const T& /*value*/) { return {}; }
+    /// Stores the result; composite edits' children also report it to their parent.
+    virtual Task<> AssignValidationResult(ValidationResult result, bool /*calledFromParent*/) {
+        StoreValidationResult(std::move(result));
+        co_return;
+    }
+    /// True where a value cannot be compared with the initial one, as for a date edit holding text that is no date.
+    virtual bool IgnoreValueComparison() const { return false; }
+    /// After every store of a result, also one that equals the last.
+    virtual void OnLastValidationResultChanged(const std::optional<ValidationResult>& /*result*/) {}
+
+    static bool Equal(const T& a, const T& b) { return EditUtils::EqualValues(Boxing::Box(a), Boxing::Box(b)); }
+
+private:
+    Task<ValidationResult> GetJsValidationResultAsync(Korvid::Value value) {
+        if (scriptVerdict_ && ValueEqualsLastValidationResult(value))
+            co_return scriptVerdict_->second;
+        const ValidationResult verdict = co_await EditUtils::GetJsValidationResultAsync(validateInputFunc_, value);
+        scriptVerdict_.emplace(std::move(value), verdict);
+        co_return verdict;
+    }
+
+    void StoreValidationResult(ValidationResult result) {
+        if (result.Status != ValidationResultOption::Valid)
+            result.CurrentValueEqualsInitialValue = IsCurrentValueEqualsInitialValue();
+        const bool isValid = result.IsValidValue();
+        SetLastValidationResultInternal({.IsDefined = true, .Value = CurrentValue(), .ValidationResult = result});
+        SetIsValid(isValid);
+    }
+
+    void SetLastValidationResultInternal(ValidationResultStruct last) {
+        lastValidationResultInternal_.Set(last);
+        OnLastValidationResultChanged(last.ValidationResult);
+    }
+
+    /// Only the latest validation's end releases the waiters, once its result is stored.
+    void ReleaseValidationWaiters(quint64 generation) {
+        if (generation != validationGeneration_ || !validationFinished_)
+            return;
+        const TaskCompletionSource<bool> finished = *validationFinished_;
+        validationFinished_.reset();
+        finished.TrySetResult(true);
+    }
+
+    static QString TextOf(const T& value) { return Boxing::Box(value).ToString(); }
+
+    Observable<T> value_{PropertyIdentity(this, "Value")};
+    T initialValue_{};
+    T lastCommittedValue_{};
+    ValidateInputFunction validateInputFunc_;
+    /// Without equality, so that every store notifies.
+    Observable<ValidationResultStruct> lastValidationResultInternal_{PropertyIdentity(this, "LastValidationResult")};
+    /// The script's latest answer and the value it judged. Kept apart from the stored result, which may come from the
+    /// edit's own checks or a child's fault for the same value and must not stand in for the script's answer.
+    std::optional<std::pair<Korvid::Value, ValidationResult>> scriptVerdict_;
+    /// Counts the validations begun, so that a late answer can tell that it is stale.
+    quint64 validationGeneration_ = 0;
+};
+
+} // namespace Korvid

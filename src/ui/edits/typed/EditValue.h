@@ -1,0 +1,50 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+
+#include <optional>
+
+namespace Korvid {
+
+/// How an edit's value of type T leaves the typed model as a Value (its boxed form) and comes back. Every comparison of
+/// two values of an edit compares their boxed forms, so decimals are equal by value and instants whatever their offset.
+/// An edit over another type specializes this.
+template <class T>
+struct EditValue;
+
+/// Text: a null text is null.
+template <>
+struct EditValue<QString> {
+    static Value Box(const QString& value) { return value.isNull() ? Value::Null() : Value(value); }
+    /// Nothing for a value of another type.
+    static std::optional<QString> Unbox(const Value& value) {
+        if (value.IsNullOrUndefined())
+            return QString();
+        return value.IsString() ? std::optional(value.AsString()) : std::nullopt;
+    }
+};
+
+/// A value of any kind, such as a selected option's, where undefined stays apart from null.
+template <>
+struct EditValue<Value> {
+    static Value Box(const Value& value) { return value; }
+    static std::optional<Value> Unbox(const Value& value) { return value; }
+};
+
+/// A number, date or other value that may be missing: missing is null.
+template <class T>
+struct EditValue<std::optional<T>> {
+    static Value Box(const std::optional<T>& value) { return value ? Value(*value) : Value::Null(); }
+    static std::optional<std::optional<T>> Unbox(const Value& value) {
+        if (value.IsNullOrUndefined())
+            return std::optional<T>();
+        if constexpr (std::is_same_v<T, Decimal>)
+            return value.IsDecimal() ? std::optional(std::optional(value.AsDecimal())) : std::nullopt;
+        else if constexpr (std::is_same_v<T, DateTime>)
+            return value.IsDateTime() ? std::optional(std::optional(value.AsDateTime())) : std::nullopt;
+        else
+            static_assert(sizeof(T) == 0, "Specialize EditValue for this type");
+    }
+};
+
+} // namespace Korvid

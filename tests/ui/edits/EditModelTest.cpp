@@ -1,0 +1,188 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
+#include "ui/edits/EditsTest.h"
+
+namespace Korvid {
+namespace {
+
+using EditModelTest = EditsTest;
+
+/// A composite edit over two notes, as the date-and-time edit is over its date and its time.
+class PairEditModel : public NoteEditModel {
+public:
+    std::optional<EditList> ChildEdits() const override { return children; }
+
+    std::optional<EditList> children = EditList{Make<NoteEditModel>(), Make<NoteEditModel>()};
+};
+
+EditModelBase& Child(const PairEditModel& pair, int index) {
+    return static_cast<EditModelBase&>(*pair.children->at(index));
+}
+
+TEST_F(EditModelTest, CommitsAChangedValidValueOnceAndTellsThePage) {
+    const auto edit = EditOf(u"({ value: 'a', valueCommitted: record })"_s);
+    QList<ValueChangedEventArgs> heard;
+    const Subscription listening =
+        edit->ValueCommittedEvent.Subscribe([&](IEditAsPageElement* sender, const ValueChangedEventArgs& args) {
+            EXPECT_EQ(sender, edit.get());
+            heard.append(args);
+        });
+
+    // The definition's value counts as committed.
+    edit->CommitValidValue(ValueChangedSource::User);
+    Await(edit->AssignNewValueAsync(u"b"_s, true, true, true, true));
+    edit->CommitValidValue(ValueChangedSource::User);
+    Await(edit->UpdateValueAsync(u"c"_s));
+    // The same value again reaches nobody.
+    Await(edit->UpdateValueAsync(u"c"_s));
+
+    EXPECT_EQ(Committed(), QStringList({u"b/user"_s, u"c/updateData"_s}));
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[1].Value, Value(u"c"_s));
+    EXPECT_EQ(heard[1].ValueChangedSource, ValueChangedSource::UpdateData);
+    EXPECT_EQ(navigation->InputBlocks, 0);
+}
+
+TEST_F(EditModelTest, AnInvalidOrReadOnlyEditKeepsItsChangeUntilItMayCommitIt) {
+    const auto edit = EditOf(u"({ value: 'abc', valueCommitted: record, validateInput: atLeast(3) })"_s);
+    Await(edit->AssignNewValueAsync(u"ab"_s, true, true, true, true));
+    EXPECT_FALSE(edit->IsValid());
+
+    edit->SetEditReadOnly(true);
+    Await(edit->AssignNewValueAsync(u"abcd"_s, true, true, true, true));
+    EXPECT_EQ(Committed(), QStringList());
+
+    // Read-only skipped the validation, so the value is judged when the edit becomes writable.
+    edit->SetEditReadOnly(false);
+    Await(edit->ValidateCurrentValueAsync(false));
+    edit->CommitValidValue(ValueChangedSource::User);
+    edit->CommitValidValue(ValueChangedSource::User);
+    EXPECT_EQ(Committed(), QStringList({u"abcd/user"_s}));
+}
+
+TEST_F(EditModelTest, InputChangedHearsOnlyTheUserAndYieldsToValueCommitted) {
+    js.Load(u"var changed = []; function change(value, source) { changed.push(source); }"_s);
+    const auto edit = EditOf(u"({ value: 'a' })"_s);
+    edit->SetInputChangedFunction(js.Live(u"change"_s));
+    Await(edit->UpdateValueAsync(u"b"_s));
+    EXPECT_EQ(js.Eval(u"changed.join()"_s), Value(u"user"_s));
+
+    edit->SetValueCommittedFunction(js.Live(u"record"_s));
+    Await(edit->UpdateValueAsync(u"c"_s));
+    EXPECT_EQ(js.Eval(u"changed.length"_s), Value(1));
+    EXPECT_EQ(Committed(), QStringList({u"c/updateData"_s}));
+}
+
+TEST_F(EditModelTest, AFailingValueCommittedIsLoggedAndThePageStillHears) {
+    LogCapture log;
+    const auto edit = EditOf(u"({ valueCommitted: async () => { throw new Error('no storage'); } })"_s);
+    int heard = 0;
+    const Subscription listening = edit->ValueCommittedEvent.Subscribe([&] { ++heard; });
+
+    Await(edit->AssignNewValueAsync(u"x"_s, true, true, true, true));
+    WaitUntil([&] { return heard == 1; });
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Error occurred in valueCommitted function."_s)) << log.Text();
+    EXPECT_EQ(navigation->InputBlocks, 0);
+}
+
+TEST_F(EditModelTest, ACommitOutlivesItsEdit) {
+    js.Load(u"var release; function slowRecord(value) { committed.push([value, 'slow']); "
+            u"return new Promise(resolve => release = resolve); }"_s);
+    auto edit = EditOf(u"({ valueCommitted: slowRecord })"_s);
+    bool heard = false;
+    const Subscription listening = edit->ValueCommittedEvent.Subscribe([&] { heard = true; });
+    Await(edit->AssignNewValueAsync(u"typed"_s, false, false, true, false));
+    std::weak_ptr<NoteEditModel> gone = edit;
+    edit.reset();
+    EXPECT_EQ(Committed(), QStringList({u"typed/slow"_s}));
+    EXPECT_EQ(navigation->InputBlocks, 1);
+
+    js.Run(u"release()"_s);
+    WaitUntil([&] { return heard; });
+    EXPECT_EQ(navigation->InputBlocks, 0);
+    RunQueuedWork();
+    EXPECT_TRUE(gone.expired());
+}
+
+TEST_F(EditModelTest, PushedValuesAreCheckedForNullAndType) {
+    const auto edit = EditOf(u"({ value: 'a', valueCommitted: record })"_s);
+    EXPECT_THROWS(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException,
+                  "You can not use null as value when isNullAllowed=false");
+    Await(edit->UpdateValueAsync(5));
+    EXPECT_EQ(edit->Value(), "a");
+
+    Update(*edit, u"({ value: 'ignored', isNullAllowed: true, valueCommitted: record })"_s);
+    EXPECT_EQ(edit->Value(), "a");
+    Await(edit->UpdateValueAsync(Value::Null()));
+    EXPECT_TRUE(edit->CurrentValue().IsNull());
+    EXPECT_EQ(Committed(), QStringList({u"/updateData"_s}));
+    EXPECT_TRUE(js.Eval(u"committed[0][0] === null"_s).AsBool());
+}
+
+TEST_F(EditModelTest, OnlyTheFirstDefinitionGivesTheValueAndAFocusedEditKeepsWhatIsTyped) {
+    const auto edit = EditOf(u"({ value: 'first', assistiveText: '' })"_s);
+    EXPECT_EQ(edit->InitialAssistiveText(), " ");
+    Update(*edit, u"({ value: 'second', caption: 'Street' })"_s);
+    EXPECT_EQ(edit->Value(), "first");
+    EXPECT_EQ(edit->Caption(), "Street");
+    EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue());
+
+    edit->SetIsFocused(true);
+    Await(edit->AssignNewValueAsync(u"typing"_s, false, false, false, false));
+    edit->AssignInitialValue(u"pushed"_s);
+    EXPECT_EQ(edit->Value(), "typing");
+    EXPECT_EQ(edit->OriginalValue(), Value(u"pushed"_s));
+    // The pushed value is now the committed one.
+    Await(edit->AssignNewValueAsync(u"pushed"_s, false, false, false, false));
+    EXPECT_FALSE(edit->CurrentValueDiffersLastCommittedValue());
+    EXPECT_THROWS(edit->GetInitialValue(3), InvalidCastException, "does not suit");
+}
+
+TEST_F(EditModelTest, AssigningTheHeldValueDoesNothingAtAll) {
+    const auto edit = EditOf(u"({ value: 'a', valueCommitted: record, validateInput: atLeast(1) })"_s);
+    int changes = 0;
+    const Subscription counting = edit->ValueChanged.Subscribe([&] { ++changes; });
+    Await(edit->AssignNewValueAsync(u"a"_s, true, true, true, true));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(TimesAsked(), 0);
+    EXPECT_EQ(Committed(), QStringList());
+}
+
+TEST_F(EditModelTest, ReadOnlyFlagsGoDownToTheSameFlagOfTheChildren) {
+    const auto pair = Make<PairEditModel>();
+    Child(*pair, 1).SetEditReadOnly(true);
+    // Setting what the parent has already touches no child.
+    pair->SetEditReadOnly(false);
+    EXPECT_TRUE(Child(*pair, 1).EditReadOnly());
+
+    pair->SetEditReadOnly(true);
+    pair->SetEditReadOnly(false);
+    EXPECT_FALSE(Child(*pair, 1).EditReadOnly());
+
+    pair->SetParentReadOnly(true);
+    EXPECT_TRUE(Child(*pair, 0).ParentReadOnly());
+    EXPECT_FALSE(Child(*pair, 0).EditReadOnly());
+    EXPECT_TRUE(Child(*pair, 0).ReadOnly());
+    EXPECT_TRUE(pair->ReadOnly());
+}
+
+TEST_F(EditModelTest, ThePagesErrorGoesToTheChildrenWithoutItsMessage) {
+    const auto pair = Make<PairEditModel>();
+    pair->SetShallEditAdaptAppearance(false);
+    pair->SetValidationFeedback(true, std::nullopt);
+    EXPECT_EQ(pair->PageValidationResult(), std::optional(u""_s));
+    EXPECT_TRUE(pair->ShallEditAdaptAppearance());
+
+    pair->SetValidationFeedback(true, u"Fill in the street"_s);
+    EXPECT_EQ(pair->PageValidationResult(), std::optional(u"Fill in the street"_s));
+    EXPECT_EQ(Child(*pair, 0).PageValidationResult(), std::optional(u""_s));
+
+    pair->SetValidationFeedback(false, u"ignored"_s);
+    EXPECT_EQ(pair->PageValidationResult(), std::nullopt);
+    EXPECT_EQ(Child(*pair, 1).PageValidationResult(), std::nullopt);
+    EXPECT_EQ(pair->GetEdit().get(), static_cast<IEditAsPageElement*>(pair.get()));
+}
+
+} // namespace
+} // namespace Korvid

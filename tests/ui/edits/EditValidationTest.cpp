@@ -1,0 +1,186 @@
+#include "support/logging/LogCapture.h"
+#include "ui/edits/EditsTest.h"
+
+namespace Korvid {
+namespace {
+
+using enum ValidationResultOption;
+using EditValidationTest = EditsTest;
+
+ValidationResultOption StatusOf(const NoteEditModel& edit) {
+    return edit.LastValidationResult().value().Status;
+}
+
+TEST_F(EditValidationTest, TheScriptJudgesEachValueOnceUntilItsFunctionChanges) {
+    const auto edit = EditOf(u"({ value: 'abc', validateInput: atLeast(3) })"_s);
+    Await(edit->AssignNewValueAsync(u"ab"_s, true, true, false, true));
+    Await(edit->ValidateCurrentValueAsync(false));
+    EXPECT_EQ(TimesAsked(), 1);
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Too short");
+
+    Update(*edit, u"({ validateInput: atLeast(2) })"_s);
+    Await(edit->ValidateCurrentValueAsync(false));
+    EXPECT_EQ(TimesAsked(), 2);
+    EXPECT_TRUE(edit->IsValid());
+}
+
+TEST_F(EditValidationTest, ItsOwnChecksComeFirstAndAnEditWithoutScriptIsValidWithItsText) {
+    const auto edit = EditOf(u"({ value: 'a', maxLength: 3, assistiveText: 'Street', validateInput: atLeast(2) })"_s);
+    Await(edit->AssignNewValueAsync(u"abcd"_s, true, true, false, true));
+    EXPECT_EQ(TimesAsked(), 0);
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Too long");
+    EXPECT_FALSE(edit->IsValid());
+
+    Update(*edit, u"({ maxLength: 3, assistiveText: 'Street' })"_s);
+    Await(edit->AssignNewValueAsync(u"ab"_s, true, true, false, true));
+    EXPECT_EQ(StatusOf(*edit), Valid);
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Street");
+}
+
+TEST_F(EditValidationTest, AFaultInAnUnchangedValueLeavesTheEditValid) {
+    const auto edit = EditOf(u"({ value: 'a', validateInput: atLeast(3) })"_s);
+    Await(edit->ValidateCurrentValueAsync(false));
+    EXPECT_EQ(StatusOf(*edit), Invalid);
+    EXPECT_TRUE(edit->LastValidationResult()->CurrentValueEqualsInitialValue);
+    EXPECT_TRUE(edit->IsValid());
+}
+
+TEST_F(EditValidationTest, AValidatorThatFailsMakesTheValueInvalidWithAConfigurationMessage) {
+    struct Case {
+        QString validator, logged;
+    };
+    for (const auto& [validator, logged] : {
+             Case{u"() => { throw new Error('typo in rule'); }"_s, u"typo in rule"_s},
+             Case{u"() => undefined"_s, u"The validation function did not return a result"_s},
+             Case{u"() => ({ result: 'Valid' })"_s, u"unknown result 'Valid'"_s},
+             Case{u"() => ({ message: 'no result' })"_s, u"unknown result"_s},
+             Case{u"() => 'valid'"_s, u"did not return an object"_s},
+         }) {
+        LogCapture log;
+        const auto edit = EditOf(u"({ validateInput: %1 })"_s.arg(validator));
+        Await(edit->AssignNewValueAsync(u"x"_s, true, true, false, true));
+        EXPECT_FALSE(edit->IsValid()) << validator;
+        EXPECT_EQ(edit->LastValidationResult()->AssistiveText,
+                  "Configuration problem. Please contact your administrator.");
+        EXPECT_TRUE(log.Contains(LogLevel::Error, logged)) << validator << '\n' << log.Text();
+    }
+}
+
+TEST_F(EditValidationTest, AnAsyncValidatorsAnswerIsAwaitedAndItsNumberedResultRead) {
+    const auto edit = EditOf(u"({ validateInput: async () => ({ result: ' 1 ', leaveEditMessage: 'Finish it' }) })"_s);
+    Await(edit->AssignNewValueAsync(u"x"_s, true, true, false, true));
+    EXPECT_EQ(StatusOf(*edit), NotYetValid);
+    EXPECT_EQ(edit->LastValidationResult()->LeaveEditText, "Finish it");
+}
+
+// The user types "good", then "bad" before the script has answered either, and leaves the edit. The answer for "good"
+// comes last but one: it must neither count for "bad" nor let the commit go before the answer for "bad".
+TEST_F(EditValidationTest, WithASlowValidatorAnInvalidValueIsNeverCommitted) {
+    const auto edit = EditOf(u"({ value: 'old', valueCommitted: record, validateInput: answerLater })"_s);
+    const Task<> typedGood = edit->AssignNewValueAsync(u"good"_s, true, true, false, true);
+    const Task<> typedBad = edit->AssignNewValueAsync(u"bad"_s, true, true, false, true);
+    EXPECT_TRUE(edit->IsValidating());
+    const Task<> leaving = edit->WaitForValidationAsync();
+    edit->CommitValidValue(ValueChangedSource::User);
+
+    js.Run(u"answer('good', 'valid')"_s);
+    Await(typedGood);
+    EXPECT_FALSE(leaving.IsCompleted());
+    EXPECT_EQ(edit->LastValidationResult()->Status, Valid) << "the reset's result, not that for 'good'";
+    EXPECT_FALSE(edit->LastValidationResultInternal().IsDefined);
+
+    js.Run(u"answer('bad', 'invalid')"_s);
+    Await(leaving);
+    Await(typedBad);
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(edit->LastValidationResultInternal().Value, Value(u"bad"_s));
+    EXPECT_EQ(Committed(), QStringList());
+    EXPECT_FALSE(edit->IsValidating());
+
+    // Made valid, the value goes.
+    const Task<> typedFine = edit->AssignNewValueAsync(u"fine"_s, true, true, true, true);
+    js.Run(u"answer('fine', 'valid')"_s);
+    Await(typedFine);
+    EXPECT_EQ(Committed(), QStringList({u"fine/user"_s}));
+}
+
+TEST_F(EditValidationTest, AReRenderKeepsTheResultOnShowAndOnlyForgetsWhichValueItJudged) {
+    const auto edit = EditOf(u"({ value: 'abc', validateInput: atLeast(3) })"_s);
+    Await(edit->AssignNewValueAsync(u"ab"_s, true, true, false, true));
+    Update(*edit, u"({ value: 'abc', validateInput: atLeast(3) })"_s);
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(StatusOf(*edit), Invalid);
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Too short");
+
+    Await(edit->ValidateCurrentValueAsync(false));
+    EXPECT_EQ(TimesAsked(), 2);
+}
+
+/// A composite edit whose children report their results to it, as the date-and-time edit's do.
+class ReportingNoteModel : public NoteEditModel {
+public:
+    std::function<Task<>(EditModelBase*, ValidationResult)> report;
+
+protected:
+    Task<> AssignValidationResult(ValidationResult result, bool calledFromParent) override {
+        co_await NoteEditModel::AssignValidationResult(result, calledFromParent);
+        if (!calledFromParent && report)
+            co_await report(this, LastValidationResult().value());
+    }
+};
+
+class PairModel : public NoteEditModel {
+public:
+    PairModel() {
+        for (const auto& child : children) {
+            child->report = [this](EditModelBase* sender, ValidationResult result) {
+                return HandleChildValidationAsync(sender, std::move(result));
+            };
+        }
+    }
+    std::optional<EditList> ChildEdits() const override { return EditList(children.begin(), children.end()); }
+
+    std::vector<std::shared_ptr<ReportingNoteModel>> children{Make<ReportingNoteModel>(), Make<ReportingNoteModel>()};
+};
+
+TEST_F(EditValidationTest, AChildsFaultBecomesTheParentsUntilAllChildrenAreValid) {
+    const auto pair = Make<PairModel>();
+    for (const auto& child : pair->children)
+        Update(*child, u"({ value: 'abc', maxLength: 3 })"_s);
+    Update(*pair, u"({ value: 'abc', validateInput: atLeast(3) })"_s);
+    Await(pair->AssignNewValueAsync(u"ab"_s, false, false, false, false));
+    const auto& first = pair->children[0];
+    const auto& second = pair->children[1];
+
+    Await(first->AssignNewValueAsync(u"toolong"_s, true, true, false, true));
+    Await(second->AssignNewValueAsync(u"long2"_s, false, false, false, false));
+    Await(first->AssignNewValueAsync(u"tool"_s, true, true, false, true));
+    EXPECT_EQ(pair->LastValidationResult()->AssistiveText, "Too long");
+    EXPECT_FALSE(pair->IsValid());
+    // The other child checked itself when the first reported.
+    EXPECT_FALSE(second->IsValid());
+
+    Await(first->AssignNewValueAsync(u"ok"_s, true, true, false, true));
+    EXPECT_EQ(StatusOf(*pair), Invalid);
+    EXPECT_EQ(pair->LastValidationResult()->AssistiveText, " ") << "the valid child's text";
+
+    Await(second->AssignNewValueAsync(u"ok"_s, true, true, false, true));
+    EXPECT_EQ(TimesAsked(), 1) << "the parent judged its own value";
+    EXPECT_FALSE(pair->IsValid());
+    EXPECT_EQ(pair->LastValidationResult()->AssistiveText, "Too short");
+}
+
+TEST_F(EditValidationTest, AParentsResultGoesToEveryChildBeforeItself) {
+    const auto pair = Make<PairModel>();
+    Update(*pair, u"({})"_s);
+    Await(pair->HandleValidationResultAsync({.Status = Invalid, .AssistiveText = u"Both wrong"_s}, false));
+    for (const auto& child : pair->children)
+        EXPECT_EQ(child->LastValidationResult()->AssistiveText, "Both wrong");
+    EXPECT_EQ(StatusOf(*pair), Invalid);
+    EXPECT_TRUE(Make<PairModel>()->AllChildEditsAreValid());
+    EXPECT_FALSE(Make<NoteEditModel>()->AllChildEditsAreValid()) << "no list of children";
+}
+
+} // namespace
+} // namespace Korvid
