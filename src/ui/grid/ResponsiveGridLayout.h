@@ -39,7 +39,7 @@ private:
 class ResponsiveGridLayout : public SpacedLayout {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(ResponsiveGridLayoutAttached)
+    QML_ATTACHED(Korvid::ResponsiveGridLayoutAttached)
     Q_PROPERTY(int xsWidthNumberOfColumns MEMBER xsWidthNumberOfColumns_ NOTIFY settingsChanged)
     Q_PROPERTY(qreal sWidthStart MEMBER sWidthStart_ NOTIFY settingsChanged)
     Q_PROPERTY(int sWidthNumberOfColumns MEMBER sWidthNumberOfColumns_ NOTIFY settingsChanged)

@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/tasks/Task.h"
 #include "navigation/views/IPageElements.h"
+#include "ui/theme/scrolling/ScrollOptions.h"
 
 #include <QString>
 
@@ -79,8 +80,20 @@ public:
     virtual Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) = 0;
 };
 
-/// Where a scroll puts an element.
-enum class ScrollToPosition { Start, Center, End, MakeVisible };
+/// An element's view-model that brings a child of its own into view, such as a table's row.
+class IViewModelScrollTheElement {
+public:
+    virtual ~IViewModelScrollTheElement() = default;
+    virtual void OnScrollTheElementEvent(const QString& scrollToChild) = 0;
+};
+
+/// An edit's view-model, as the remote control asks about it.
+class IViewModelElementInfo {
+public:
+    virtual ~IViewModelElementInfo() = default;
+    /// Nothing when it has no such part.
+    virtual std::optional<EditInfo> GetInfo(const QString& subId) const = 0;
+};
 
 /// A list with a scroll position of its own.
 class IScrollableListController : public IListControllerScrollTo, public IListControllerScrollTheElement {

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "framework/events/Subscription.h"
+#include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/Task.h"
+#include "navigation/views/IPageElements.h"
+#include "ui/pages/frame/PageLayout.h"
+#include "ui/pages/frame/views/HeaderCollapseController.h"
+#include "ui/pages/frame/views/LoadingController.h"
+#include "ui/pages/frame/views/PageTabView.h"
+#include "ui/theme/layouts/ChildLayout.h"
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QPointer>
+#include <QQmlComponent>
+
+namespace Korvid {
+
+class BasePage;
+class IListControllerBase;
+class ITabController;
+class PageTabView;
+
+/// `BasePage.headerBackgroundColor` for the views inside a page, such as its header. Belongs to the UI thread.
+class BasePageAttached : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor headerBackgroundColor READ HeaderBackgroundColor NOTIFY headerBackgroundColorChanged)
+
+public:
+    explicit BasePageAttached(QObject* owner);
+
+    QColor HeaderBackgroundColor() const;
+
+Q_SIGNALS:
+    void headerBackgroundColorChanged();
+
+private:
+    void FindPage();
+
+    QPointer<BasePage> page_;
+};
+
+/// The view of every kind of script page, laid out by itself: one list per tab in its tab view, the header in a
+/// shadow frame that shrinks while the current list scrolls and snaps when a gesture ends, the footer over all of it,
+/// and the layer that blocks input. Its markup gives it these parts; it places them and keeps the lists in step with
+/// `listsSource`. Belongs to the UI thread.
+///
+/// A header view says how far it may collapse by a `collapsedHeight` property; without one it keeps its height. When
+/// the page has header colours of its own, it gives the header view their mix as its `headerBackgroundColor`.
+class BasePage : public ChildLayout,
+                 public IPageElements,
+                 public IPageScrollTo,
+                 public IPageScrollTheElement,
+                 public Quillmark::LifetimeBound {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_ATTACHED(Korvid::BasePageAttached)
+    /// The page's view-model, which the tab lists bind to.
+    Q_PROPERTY(QObject* pageViewModel MEMBER pageViewModel_ NOTIFY pageViewModelChanged)
+    /// The tabs' view-models.
+    Q_PROPERTY(QAbstractItemModel* listsSource READ ListsSource WRITE SetListsSource NOTIFY listsSourceChanged)
+    Q_PROPERTY(Korvid::PageTabView* tabView READ TabView WRITE SetTabView NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* shadow MEMBER shadow_ NOTIFY partsChanged)
+    /// Shows the header view; its implicit height is the header's.
+    Q_PROPERTY(QQuickItem* header MEMBER header_ NOTIFY partsChanged)
+    /// Shows the footer view, over the whole page; the footer places its content itself.
+    Q_PROPERTY(QQuickItem* footer MEMBER footer_ NOTIFY partsChanged)
+    Q_PROPERTY(QQuickItem* inputBlocker MEMBER inputBlocker_ NOTIFY partsChanged)
+    /// The list of an ordinary tab, with `pageViewModel` and `tabViewModel`: a "ScrollView" around a "ListView".
+    Q_PROPERTY(QQmlComponent* listTemplate MEMBER listTemplate_ NOTIFY partsChanged)
+    /// The content of a tab that is one view of its own, with `tabViewModel`, in a "ContentContainer".
+    Q_PROPERTY(QQmlComponent* customContentTemplate MEMBER customContentTemplate_ NOTIFY partsChanged)
+    /// What the tab lists take from the page's view-model.
+    Q_PROPERTY(Korvid::PageLayout pageLayout MEMBER pageLayout_ NOTIFY listSettingsChanged)
+    Q_PROPERTY(bool isUpdatingLayoutData MEMBER isUpdatingLayoutData_ NOTIFY listSettingsChanged)
+    Q_PROPERTY(int elementContainerKind MEMBER elementContainerKind_ NOTIFY listSettingsChanged)
+    /// The element to bring into view once, when the page is first shown.
+    Q_PROPERTY(QString targetElementId MEMBER targetElementId_ NOTIFY targetElementIdChanged)
+    Q_PROPERTY(QColor expandedHeaderBackgroundColor MEMBER expandedHeaderBackgroundColor_ NOTIFY headerLookChanged)
+    Q_PROPERTY(QColor collapsedHeaderBackgroundColor MEMBER collapsedHeaderBackgroundColor_ NOTIFY headerLookChanged)
+    Q_PROPERTY(qreal expandedHeaderElevation MEMBER expandedHeaderElevation_ NOTIFY headerLookChanged)
+    Q_PROPERTY(qreal collapsedHeaderElevation MEMBER collapsedHeaderElevation_ NOTIFY headerLookChanged)
+    /// Between the two colours and elevations, as far as the header has collapsed.
+    Q_PROPERTY(QColor headerBackgroundColor READ HeaderBackgroundColor NOTIFY headerBackgroundColorChanged)
+    Q_PROPERTY(qreal shadowElevation READ ShadowElevation NOTIFY shadowElevationChanged)
+    Q_PROPERTY(bool expandOnRelativeScroll READ ExpandOnRelativeScroll WRITE SetExpandOnRelativeScroll NOTIFY
+                   headerLookChanged)
+    /// For the menus that open over the page, in its own coordinates.
+    Q_PROPERTY(QRectF headerBounds READ HeaderBounds NOTIFY layoutInfoChanged)
+    Q_PROPERTY(QRectF footerBounds READ FooterBounds NOTIFY layoutInfoChanged)
+    Q_PROPERTY(QRectF bodyBounds READ BodyBounds NOTIFY layoutInfoChanged)
+
+public:
+    explicit BasePage(QQuickItem* parent = nullptr);
+    ~BasePage() override;
+
+    static BasePageAttached* qmlAttachedProperties(QObject* object);
+
+    QAbstractItemModel* ListsSource() const { return listsSource_; }
+    void SetListsSource(QAbstractItemModel* source);
+    PageTabView* TabView() const;
+    void SetTabView(PageTabView* tabView);
+    QColor HeaderBackgroundColor() const { return headerBackgroundColor_; }
+    qreal ShadowElevation() const { return shadowElevation_; }
+    bool ExpandOnRelativeScroll() const { return headerCollapse_.ExpandOnRelativeScroll; }
+    void SetExpandOnRelativeScroll(bool expand);
+    QRectF HeaderBounds() const { return headerBounds_; }
+    QRectF FooterBounds() const;
+    QRectF BodyBounds() const;
+
+    /// The lists in tab order, and the one that is shown.
+    const QList<std::shared_ptr<IListControllerBase>>& ListControllers() const { return listControllers_; }
+    std::shared_ptr<IListControllerBase> CurrentListView() const { return currentListView_; }
+    const HeaderCollapseController& HeaderCollapse() const { return headerCollapse_; }
+
+    /// Scrolls the current list to `y`, or lets the header follow where the list is there already; NaN does nothing.
+    Task<> ScrollToAsync(bool animated, qreal y);
+    /// Gives the selected tab its first budget again, or `count`.
+    void ResetToInitial(std::optional<int> count = std::nullopt) { loading_.ResetToInitial(count); }
+    /// Closing for good releases the lists; being covered keeps them.
+    Task<> NotifyGetHiddenAsync(bool isClose);
+
+    // On the current tab's list; nothing when the current tab has none.
+    Task<> ScrollToElementByIdAsync(QString id) override;
+    Task<> ScrollTheElementByIdAsync(QString id, QString scrollToChildId) override;
+    Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;
+
+Q_SIGNALS:
+    void pageViewModelChanged();
+    void listsSourceChanged();
+    void partsChanged();
+    void targetElementIdChanged();
+    void listSettingsChanged();
+    void headerLookChanged();
+    void headerBackgroundColorChanged();
+    void shadowElevationChanged();
+    void layoutInfoChanged();
+
+protected:
+    void componentComplete() override;
+    void LayOut() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    Q_SLOT void RequestLayout() { polish(); }
+    void MeasureHeader();
+    void SetHeaderSpacings(qreal spacerHeight, qreal collapsedHeight);
+    void SetSpacerHeight(IListControllerBase& list, qreal spacerHeight);
+    qreal FooterHeight() const;
+    void UpdateHeaderSize(qreal expandedPercentage, qreal heightDelta);
+    void UpdateHeaderBackgroundColor(qreal expandedPercentage);
+    void SetShadowElevation(qreal expandedPercentage);
+    void ScrollViewScrolled(qreal y);
+    Task<> NotifyScrollingEndedAsync();
+
+    void FollowListsSource();
+    void RebuildTabs();
+    void InsertOrAddTab(std::shared_ptr<Quillmark::ObservableObject> tab, int index);
+    std::shared_ptr<IListControllerBase> CreateListController(std::shared_ptr<Quillmark::ObservableObject> tab,
+                                                              int index);
+    void RemoveTab(int index);
+    void ClearTabs();
+    void DisposeListController(IListControllerBase& list);
+    void SetCurrentListView(int index);
+    void SetCurrentListView(const std::shared_ptr<IListControllerBase>& list);
+    void OnTabSelected(int index);
+    void OnChildAdded(IListControllerBase& list, QQuickItem* view);
+    Task<> ScrollToTargetElementAsync();
+
+    QObject* pageViewModel_ = nullptr;
+    QPointer<QAbstractItemModel> listsSource_;
+    QList<QMetaObject::Connection> sourceConnections_;
+    QPointer<QQuickItem> shadow_, header_, footer_, inputBlocker_;
+    QPointer<QQmlComponent> listTemplate_, customContentTemplate_;
+    QString targetElementId_;
+    Korvid::PageLayout pageLayout_ = Korvid::PageLayout::Stretched;
+    bool isUpdatingLayoutData_ = false;
+    int elementContainerKind_ = 1;
+    QColor expandedHeaderBackgroundColor_, collapsedHeaderBackgroundColor_, headerBackgroundColor_;
+    qreal expandedHeaderElevation_ = 0, collapsedHeaderElevation_ = 0, shadowElevation_ = 0;
+
+    HeaderCollapseController headerCollapse_;
+    LoadingController loading_;
+    std::unique_ptr<ITabController> tabController_;
+    QList<std::shared_ptr<IListControllerBase>> listControllers_;
+    QHash<IListControllerBase*, std::shared_ptr<Quillmark::Subscriptions>> listSubscriptions_;
+    std::shared_ptr<IListControllerBase> currentListView_;
+    std::optional<std::pair<qreal, qreal>> headerSize_;
+    QRectF headerBounds_;
+    qreal headerSpacerHeight_ = 0;
+    bool isAutoScrolling_ = false;
+    bool isClosed_ = false;
+    bool hasShownList_ = false;
+    Quillmark::Subscriptions subscriptions_;
+};
+
+} // namespace Korvid

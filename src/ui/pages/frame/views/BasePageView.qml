@@ -1,0 +1,108 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The view of a script page of any kind: its tabs, its header in a shadow frame that collapses while the list
+// scrolls, its footer and the layer that keeps input away while the page is busy. BasePage places them; a page kind
+// sets the header's colours and elevations.
+PageLayoutInfoProvider {
+    id: root
+
+    required property BasePageViewModel viewModel
+    property alias page: page
+    property alias targetElementId: page.targetElementId
+    property alias expandedHeaderBackgroundColor: page.expandedHeaderBackgroundColor
+    property alias collapsedHeaderBackgroundColor: page.collapsedHeaderBackgroundColor
+    property alias expandedHeaderElevation: page.expandedHeaderElevation
+    property alias collapsedHeaderElevation: page.collapsedHeaderElevation
+
+    objectName: viewModel.Id
+    headerBounds: page.headerBounds
+    bodyBounds: page.bodyBounds
+    footerBounds: page.footerBounds
+
+    BasePage {
+        id: page
+
+        anchors.fill: parent
+        pageViewModel: root.viewModel
+        listsSource: root.viewModel.ListSource
+        pageLayout: root.viewModel.PageLayout
+        isUpdatingLayoutData: root.viewModel.IsUpdatingLayoutData
+        elementContainerKind: root.viewModel.ElementContainerTemplateSelector
+        tabView: tabs
+        shadow: shadow
+        header: header
+        footer: footer
+        inputBlocker: blocker
+        listTemplate: Component { PageListView {} }
+        customContentTemplate: Component { PageCustomContentView {} }
+
+        PageTabView {
+            id: tabs
+
+            objectName: "TabView"
+            isSwipeable: root.viewModel.AreTabsSwipeable
+            selectedIndex: root.viewModel.SelectedTabIndex
+            onSelectedIndexChanged: {
+                if (selectedIndex >= 0 && root.viewModel.SelectedTabIndex !== selectedIndex)
+                    root.viewModel.SelectedTabIndex = selectedIndex;
+            }
+        }
+
+        ShadowContentView {
+            id: shadow
+
+            objectName: "Shadow"
+            color: page.headerBackgroundColor
+            elevation: page.shadowElevation
+
+            ViewHost {
+                id: header
+
+                width: parent.width
+                height: parent.height
+                viewModel: root.viewModel.HeaderModel
+            }
+        }
+
+        ViewHost {
+            id: footer
+
+            viewModel: root.viewModel.FooterModel
+        }
+
+        Item {
+            id: blocker
+
+            objectName: "InputBlocker"
+            visible: root.viewModel.IsBlockingInput
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+                hoverEnabled: true
+                preventStealing: true
+                onWheel: wheel => wheel.accepted = true
+            }
+
+            Rectangle {
+                objectName: "InputBlockerMessage"
+                anchors.fill: parent
+                visible: root.viewModel.IsShowingBlockingInputMessage
+                opacity: 0.7
+                color: Theme.General_IntensityWhite
+
+                FullTextLabel {
+                    anchors.centerIn: parent
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.Neutral_Intensity900
+                    font.pixelSize: Device.Headline3
+                    text: Texts.general("InputBlocker")
+                }
+            }
+        }
+    }
+}

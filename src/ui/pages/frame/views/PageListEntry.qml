@@ -1,0 +1,45 @@
+import QtQuick
+import Tambrel.Elements
+import Tambrel.Grid
+import Tambrel.Pages
+import Tambrel.Theme
+
+// One entry of a tab's list: an element in its frame, or a section's row as it stands.
+Item {
+    id: root
+
+    // An element's or a section row's view-model, which have no common type.
+    required property var viewModel
+    property int usualKind: ElementContainerKind.Card
+    readonly property bool isElement: viewModel instanceof ElementViewModelBase
+
+    implicitHeight: content.implicitHeight
+    ResponsiveGridLayout.layoutData: viewModel.LayoutData
+
+    Loader {
+        id: content
+
+        width: root.width
+        sourceComponent: root.isElement ? card : row
+    }
+
+    // Qt 6.4's Loader refuses the bound components that would let the linter see `root`.
+    // qmllint disable unqualified
+    Component {
+        id: card
+
+        ElementContainer {
+            viewModel: root.viewModel
+            usualKind: root.usualKind
+        }
+    }
+
+    Component {
+        id: row
+
+        ViewHost {
+            viewModel: root.viewModel
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Elements
+import Tambrel.Grid
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The list of one ordinary tab: its sections and cards in the responsive grid, scrolled under the page's header. The
+// page's list controller finds the scroll view and the grid by their names.
+Item {
+    id: root
+
+    required property BasePage page
+    required property TabViewModel tabViewModel
+
+    objectName: "list_" + tabViewModel.Id
+
+    AppScrollView {
+        id: scroll
+
+        objectName: "ScrollView"
+        anchors.fill: parent
+        leftPadding: 16
+        rightPadding: 16
+        activeFocusOnTab: true
+
+        ResponsiveGridLayout {
+            id: grid
+
+            objectName: "ListView"
+            columnSpacing: 16
+            rowSpacing: 16
+            pageLayout: root.page.pageLayout
+            isUpdatingLayoutData: root.page.isUpdatingLayoutData
+            onNumberOfColumnsChanged: root.tabViewModel.NumberOfColumns = grid.numberOfColumns
+            Component.onCompleted: root.tabViewModel.NumberOfColumns = grid.numberOfColumns
+
+            Repeater {
+                model: root.tabViewModel.Elements
+
+                PageListEntry {
+                    usualKind: root.page.elementContainerKind
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,207 @@
+#include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/Timers.h"
+#include "ui/elements/base/ElementViewModelBase.h"
+#include "ui/pages/segments/tabs/ITabViewModel.h"
+
+namespace Korvid {
+
+namespace {
+
+QQuickItem* Named(QQuickItem* view, const QString& name) {
+    if (!view)
+        return nullptr;
+    return view->objectName() == name ? view : view->findChild<QQuickItem*>(name);
+}
+
+bool HasElementId(const ObservableObject& viewModel, const QString& id) {
+    const auto* element = dynamic_cast<const ElementViewModelBase*>(&viewModel);
+    return element && element->Id() == id;
+}
+
+ObservableObject* ViewModelOf(const QQuickItem& item) {
+    return qobject_cast<ObservableObject*>(item.property("viewModel").value<QObject*>());
+}
+
+} // namespace
+
+ResponsiveLayoutGridController::ResponsiveLayoutGridController(std::shared_ptr<ObservableObject> tab, int tabIndex,
+                                                               QQuickItem* view)
+    : ListControllerBase(std::move(tab), tabIndex, view),
+      scrollView_(Named(view, u"ScrollView"_s)),
+      grid_(Named(view, u"ListView"_s)) {
+    if (!scrollView_ || !grid_)
+        throw InvalidOperationException(u"A tab's list needs a \"ScrollView\" with a \"ListView\" in it."_s);
+    // The scroll view is a Flickable, which has no public C++ class: its signals are reached by name.
+    connect(scrollView_, SIGNAL(contentYChanged()), SLOT(OnScrolled()));
+    connect(scrollView_, SIGNAL(scrollEnded()), SLOT(OnScrollEnded()));
+    connect(scrollView_, SIGNAL(heightChanged()), SLOT(OnSizeChanged()));
+    connect(scrollView_, SIGNAL(scrollFinished()), SLOT(OnScrollFinished()));
+    connect(grid_, SIGNAL(heightChanged()), SLOT(OnSizeChanged()));
+    for (QQuickItem* child : grid_->childItems()) {
+        if (child->inherits("QQuickRepeater"))
+            connect(child, SIGNAL(itemAdded(int, QQuickItem*)), SLOT(OnItemAdded(int, QQuickItem*)));
+    }
+}
+
+ResponsiveLayoutGridController::~ResponsiveLayoutGridController() {
+    NotifyRemove();
+}
+
+void ResponsiveLayoutGridController::OnScrolled() {
+    const qreal y = scrollView_->property("contentY").toReal();
+    if (IsSelected())
+        Scrolled.Raise(y);
+    SetLastScrollY(y);
+}
+
+void ResponsiveLayoutGridController::OnScrollEnded() {
+    if (IsSelected())
+        ScrollEnded.Raise();
+}
+
+void ResponsiveLayoutGridController::OnSizeChanged() {
+    SizeChanged.Raise();
+}
+
+void ResponsiveLayoutGridController::OnItemAdded(int, QQuickItem* item) {
+    OnChildAdded.Raise(item);
+}
+
+qreal ResponsiveLayoutGridController::VisibleHeight() const {
+    return scrollView_ ? scrollView_->height() : 0;
+}
+
+qreal ResponsiveLayoutGridController::ContentHeight() const {
+    return scrollView_ ? scrollView_->property("contentHeight").toReal() : 0;
+}
+
+void ResponsiveLayoutGridController::NotifyRemove() {
+    if (scrollView_)
+        scrollView_->disconnect(this);
+    // What waits for a scroll does not wait for ever.
+    OnScrollFinished();
+    if (grid_) {
+        grid_->disconnect(this);
+        for (QQuickItem* child : grid_->childItems())
+            child->disconnect(this);
+    }
+}
+
+void ResponsiveLayoutGridController::SetSpacerHeight(qreal top, qreal bottom) {
+    if (!scrollView_)
+        return;
+    scrollView_->setProperty("topPadding", top + 16);
+    scrollView_->setProperty("bottomPadding", bottom + 32);
+}
+
+void ResponsiveLayoutGridController::ScrollWithDelta(qreal delta) {
+    scrollPosition_ -= delta;
+    QueueScrollToPosition();
+}
+
+void ResponsiveLayoutGridController::QueueScrollToPosition() {
+    // The position is read when the scroll runs, so that a later change still counts.
+    lastScrollToTask_ =
+        ScrollAfterAsync(std::move(lastScrollToTask_), [this] { return RequestScrollAsync(scrollPosition_, false); });
+}
+
+void ResponsiveLayoutGridController::ScrollToElementAsync(QQuickItem* element, ScrollToPosition position,
+                                                          bool animated) {
+    Detach(ScrollAfterAsync(lastScrollToTask_, [this, target = QPointer(element), position, animated] {
+        return RequestScrollAsync(target.get(), position, animated);
+    }));
+}
+
+Task<> ResponsiveLayoutGridController::ScrollToPositionAsync(qreal position, bool animated) {
+    return RequestScrollAsync(position, animated);
+}
+
+Task<> ResponsiveLayoutGridController::ScrollAfterAsync(Task<> previous, std::function<Task<>()> scroll) {
+    try {
+        co_await previous;
+    } catch (...) {
+        // A failed scroll is no reason to drop the next one.
+    }
+    co_await scroll();
+}
+
+Task<> ResponsiveLayoutGridController::ScrollToElementByIdAsync(QString id) {
+    const auto viewModel =
+        co_await LoadViewModelAsync([&id](const ObservableObject& candidate) { return HasElementId(candidate, id); });
+    if (!viewModel) {
+        Log::LogDebug("ListController -> RunScrollToElementAsync -> ViewModel could not be found!");
+        throw InvalidOperationException(u"ViewModel for element with Id : '"_s + id + u"', could not be found!"_s);
+    }
+    const QString found = viewModel->property("Id").toString();
+    QQuickItem* view = co_await LoadViewAsync(viewModel);
+    if (!view) {
+        Log::LogInfo("ListController -> RunScrollToElementAsync: View could not found with id {}", found);
+        co_return;
+    }
+    Log::LogInfo("ListController -> RunScrollToElementAsync: View found with id {}, ready to scroll", found);
+    ScrollToElementAsync(view, ScrollToPosition::Center, true);
+}
+
+Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QString scrollToChild) {
+    const auto viewModel = co_await LoadViewModelAsync([&id](const ObservableObject& candidate) {
+        return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) && HasElementId(candidate, id);
+    });
+    if (!viewModel) {
+        Log::LogDebug("ListController -> RunScrollToElementAsync -> ViewModel could not be found!");
+        throw InvalidOperationException(u"ViewModel for element with Id : '"_s + id + u"', could not be found!"_s);
+    }
+    const QString found = viewModel->property("Id").toString();
+    if (!co_await LoadViewAsync(viewModel)) {
+        Log::LogInfo("ListController -> RunScrollTheElementAsync: View could not found with id {}", found);
+        co_return;
+    }
+    Log::LogInfo("ListController -> RunScrollTheElementAsync: View found with id {}, ready to scroll", found);
+    dynamic_cast<IViewModelScrollTheElement&>(*viewModel).OnScrollTheElementEvent(scrollToChild);
+}
+
+Task<QQuickItem*> ResponsiveLayoutGridController::LoadViewAsync(std::shared_ptr<ObservableObject> viewModel) {
+    for (int step = 0; step < ViewSearchSteps; ++step) {
+        if (!grid_)
+            co_return nullptr;
+        for (QQuickItem* child : grid_->childItems()) {
+            if (ViewModelOf(*child) == viewModel.get())
+                co_return child;
+        }
+        co_await Delay(std::chrono::milliseconds(10));
+    }
+    Log::LogWarn(
+        "Search for a view with viewmodel '{}' was not successful - either there is a huge performance problem "
+        "or there is a rendering issue in the UI that needs to be looked after",
+        viewModel->property("Id").toString());
+    co_return nullptr;
+}
+
+Task<> ResponsiveLayoutGridController::RequestScrollAsync(qreal y, bool animated) {
+    return AwaitScrollAsync(scrollView_ && QMetaObject::invokeMethod(scrollView_, "scrollTo", Q_ARG(double, 0),
+                                                                     Q_ARG(double, y), Q_ARG(bool, animated)));
+}
+
+Task<> ResponsiveLayoutGridController::RequestScrollAsync(QQuickItem* element, ScrollToPosition position,
+                                                          bool animated) {
+    return AwaitScrollAsync(scrollView_ && element &&
+                            QMetaObject::invokeMethod(scrollView_, "scrollToItem", Q_ARG(QQuickItem*, element),
+                                                      Q_ARG(int, int(position)), Q_ARG(bool, animated)));
+}
+
+Task<> ResponsiveLayoutGridController::AwaitScrollAsync(bool requested) {
+    if (!requested)
+        return {};
+    pendingScrolls_ += TaskCompletionSource<>();
+    return pendingScrolls_.last().GetSoleTask();
+}
+
+void ResponsiveLayoutGridController::OnScrollFinished() {
+    for (const auto& scroll : std::exchange(pendingScrolls_, {}))
+        scroll.TrySetCompleted();
+}
+
+} // namespace Korvid

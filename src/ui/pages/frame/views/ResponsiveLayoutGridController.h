@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/tasks/TaskCompletionSource.h"
+#include "ui/pages/frame/views/ListControllerBase.h"
+
+namespace Korvid {
+
+/// The list of an ordinary tab: its entries in a responsive grid inside a scroll view, which its view names
+/// "ListView" and "ScrollView". Programmatic scrolls run one after another. Belongs to the UI thread.
+class ResponsiveLayoutGridController final : public QObject,
+                                             public ListControllerBase,
+                                             public IScrollableListController {
+    Q_OBJECT
+
+public:
+    /// How long the search for an element's view waits for it to be made, in steps of 10 ms.
+    static constexpr int ViewSearchSteps = 1000;
+
+    ResponsiveLayoutGridController(std::shared_ptr<Quillmark::ObservableObject> tab, int tabIndex, QQuickItem* view);
+    ~ResponsiveLayoutGridController() override;
+
+    QQuickItem* ScrollView() const { return scrollView_; }
+    QQuickItem* Grid() const { return grid_; }
+
+    qreal VisibleHeight() const override;
+    qreal ContentHeight() const override;
+    void NotifyRemove() override;
+    void SetMinimumHeight(qreal) override {}
+    /// The header's and the footer's room, and the list's own margins of 16 above and 32 below.
+    void SetSpacerHeight(qreal top, qreal bottom) override;
+
+    qreal ScrollPosition() const override { return scrollPosition_; }
+    void ScrollWithDelta(qreal delta) override;
+    void NotifyScrolled(qreal position) override { scrollPosition_ = position; }
+    void ScrollToElementAsync(QQuickItem* element, ScrollToPosition position, bool animated) override;
+    Task<> ScrollToPositionAsync(qreal position, bool animated) override;
+
+    Task<> ScrollToElementByIdAsync(QString id) override;
+    Task<> ScrollTheElementByIdAsync(QString id, QString scrollToChild) override;
+
+private Q_SLOTS:
+    void OnScrolled();
+    void OnScrollEnded();
+    void OnSizeChanged();
+    void OnItemAdded(int index, QQuickItem* item);
+    void OnScrollFinished();
+
+private:
+    /// The view of `viewModel` among the grid's children, once it is made; null after ViewSearchSteps.
+    Task<QQuickItem*> LoadViewAsync(std::shared_ptr<Quillmark::ObservableObject> viewModel);
+    Task<> ScrollAfterAsync(Task<> previous, std::function<Task<>()> scroll);
+    /// Both end when the scroll view reports that the scroll is over, also when another cut it short.
+    Task<> RequestScrollAsync(qreal y, bool animated);
+    Task<> RequestScrollAsync(QQuickItem* element, ScrollToPosition position, bool animated);
+    Task<> AwaitScrollAsync(bool requested);
+    void QueueScrollToPosition();
+
+    QPointer<QQuickItem> scrollView_;
+    QPointer<QQuickItem> grid_;
+    Task<> lastScrollToTask_;
+    QList<Quillmark::TaskCompletionSource<>> pendingScrolls_;
+    qreal scrollPosition_ = 0;
+};
+
+} // namespace Korvid
