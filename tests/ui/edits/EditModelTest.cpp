@@ -149,6 +149,12 @@ TEST_F(EditModelTest, AssigningTheHeldValueDoesNothingAtAll) {
     EXPECT_EQ(Committed(), QStringList());
 }
 
+TEST_F(EditModelTest, NoEditWithoutTheGuidService) {
+    Service::GuidService.Reset();
+    EXPECT_THROWS(Make<NoteEditModel>(), InvalidOperationException,
+                  "Service.GuidService is not set! Make sure it is initialized in the Service class before it is used.");
+}
+
 TEST_F(EditModelTest, ReadOnlyFlagsGoDownToTheSameFlagOfTheChildren) {
     const auto pair = Make<PairEditModel>();
     Child(*pair, 1).SetEditReadOnly(true);

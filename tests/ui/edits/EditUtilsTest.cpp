@@ -1,3 +1,5 @@
+#include "support/core/Await.h"
+#include "support/ui/TestWindow.h"
 #include "ui/edits/utils/EditUtils.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,28 @@ TEST(EditUtils, EditValuesAreEqualByWhatTheyMean) {
     EXPECT_FALSE(EditUtils::EqualValues(Value::Null(), 0));
     EXPECT_TRUE(EditUtils::EqualValues(Decimal::Parse(u"2"), Decimal::Parse(u"2.00")));
     EXPECT_FALSE(EditUtils::EqualValues(u"a"_s, u"A"_s));
+}
+
+TEST(EditUtils, FocusAndSelectionArriveAfterTheHandlingThatAskedForThem) {
+    TestWindow window;
+    window.ShowQml("Item { TextInput { objectName: 'entry'; width: 100; height: 20; text: 'Pump' } }");
+    QQuickItem* entry = window.Find(u"entry"_s);
+
+    EditUtils::HandleFocusRequested(entry, true);
+    RunQueuedWork();
+    EXPECT_FALSE(entry->hasActiveFocus()) << "a read-only edit is not focused";
+
+    EditUtils::HandleFocusRequested(entry, false);
+    EditUtils::SelectAll(entry);
+    EXPECT_FALSE(entry->hasActiveFocus());
+    RunQueuedWork();
+    EXPECT_TRUE(entry->hasActiveFocus());
+    EXPECT_EQ(entry->property("selectedText"), u"Pump"_s);
+    EXPECT_EQ(entry->property("cursorPosition"), 0);
+
+    EditUtils::HandleUnfocusRequested(entry);
+    RunQueuedWork();
+    EXPECT_FALSE(entry->hasActiveFocus());
 }
 
 } // namespace

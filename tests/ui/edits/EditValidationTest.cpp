@@ -38,6 +38,19 @@ TEST_F(EditValidationTest, ItsOwnChecksComeFirstAndAnEditWithoutScriptIsValidWit
     EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Street");
 }
 
+TEST_F(EditValidationTest, AReadOnlyEditIsNotAskedButItsOwnChecksRunOnAParentsRequest) {
+    const auto edit = EditOf(u"({ value: 'abc', readOnly: true, maxLength: 2, validateInput: atLeast(9) })"_s);
+    Await(edit->ValidateCurrentValueAsync(false));
+    EXPECT_FALSE(edit->LastValidationResultInternal().IsDefined);
+
+    edit->ValidateCurrentValueNative(true);
+    EXPECT_EQ(StatusOf(*edit), Valid) << "the read-only result";
+
+    edit->ExecutePrevalidation();
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Too long");
+    EXPECT_EQ(TimesAsked(), 0);
+}
+
 TEST_F(EditValidationTest, AFaultInAnUnchangedValueLeavesTheEditValid) {
     const auto edit = EditOf(u"({ value: 'a', validateInput: atLeast(3) })"_s);
     Await(edit->ValidateCurrentValueAsync(false));

@@ -86,6 +86,7 @@ Task<> EditModelBase::TriggerValueCommittedEventAsync(ValueChangedEventArgs args
     // change for a later commit.
     if (!IsValid() || ReadOnly() || !CurrentValueDiffersLastCommittedValue())
         co_return;
+    Log::LogDebug("Edit {} commits its value ({})", internalId_, ScriptNameOf(args.ValueChangedSource));
     co_await CallValueCommittedJsFunctionAsync(args.ValueChangedSource);
     ValueCommittedEvent.Raise(this, args);
 }

@@ -38,6 +38,9 @@ public:
 
     const std::shared_ptr<EditModelBase>& Edit() const { return editModel_; }
 
+    /// Input edits hide the keyboard and release their model.
+    virtual void Dispose() {}
+
     EditInfo GetInfo(const QString& subId) override { return GetEditById(subId)->GetInfoInternal(); }
     EditInfo GetInfoInternal() { return {.ReadOnly = ReadOnly()}; }
     /// The view-model of the part that `subId` names; a plain edit is its only part.
