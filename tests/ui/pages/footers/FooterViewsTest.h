@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/pages/footers/FootersTest.h"
+#include "ui/theme/hosting/PageContext.h"
 
 namespace Korvid {
 
@@ -37,10 +38,13 @@ protected:
     QQuickItem* ShowFooter(const std::shared_ptr<IPageFooterModel>& model) {
         auto viewModel = factory.GetViewModel(model);
         kept.push_back(viewModel);
-        QQuickItem* page = window.ShowQml(R"(import Tambrel.Pages
+        QQuickItem* page = window.ShowQml(
+            R"(import Tambrel.Pages
             Rectangle {
                 id: page
                 property var footer
+                property PageContext context
+                PageContext.provided: context
                 color: Theme.Neutral_Intensity100
                 Rectangle {
                     x: 16; y: 16; width: page.width - 32; height: 40
@@ -59,7 +63,7 @@ protected:
                     viewModel: page.footer
                 }
             })",
-                                          {{"footer", QVariant::fromValue(viewModel.get())}});
+            {{"footer", QVariant::fromValue(viewModel.get())}, {"context", QVariant::fromValue(context.get())}});
         QQuickItem* input = window.Find("edit");
         edit->Input = input;
         QObject::connect(input, &QQuickItem::activeFocusChanged, input, [this](bool hasFocus) {
@@ -87,6 +91,8 @@ protected:
     }
 
     std::shared_ptr<ToolbarEdit> edit = std::make_shared<ToolbarEdit>();
+    /// What the page inherits from its place, such as the side bar.
+    std::shared_ptr<PageContext> context = Make<PageContext>();
 };
 
 } // namespace Korvid

@@ -91,10 +91,10 @@ BaseFooterItem {
             width: root.width
             height: root.isWide ? Math.max(infoBar.height, presenter.height) : infoBar.height + presenter.height
 
-            ViewHost {
+            InfoBarView {
                 id: infoBar
 
-                objectName: "infoBar"
+                y: root.isWide ? (footerContent.height - height) / 2 : 0
                 width: root.isWide ? footerContent.width - presenter.width : footerContent.width
                 viewModel: root.footerViewModel?.InfoBarViewModel ?? null
             }

@@ -1,0 +1,65 @@
+#include "ui/pages/footers/FooterViewsTest.h"
+#include "ui/pages/segments/infobar/InfoBarFactory.h"
+
+namespace Korvid {
+namespace {
+
+const QString SimpleFooter = "({ type: 'simpleFooter', primaryAction: { caption: 'Save' } })";
+
+using BaseFooterViewTest = FooterViewsTest;
+
+TEST_F(BaseFooterViewTest, AWideDesktopFooterPutsTheInfoBarBesideItsButtons) {
+    const auto footer = Apply(SimpleFooter);
+    std::dynamic_pointer_cast<IBaseFooterModel>(footer)->SetInfoBarModel(InfoBarFactory::CreateOrUpdateInfoBarModel(
+        js.Snapshot("({ type: 'list', list: [{ caption: 'Orders', value: '12' }, { caption: 'Open', value: '3' }] })"),
+        nullptr));
+    ShowFooter(footer);
+    for (const int width : {905, 904}) {
+        window.Resize({width, 600});
+        const QRectF infoBar = window.BoundsOf("infoBar");
+        const QRectF buttons = window.BoundsOf("primaryAction");
+        SCOPED_TRACE(width);
+        EXPECT_GT(infoBar.height(), 0);
+        EXPECT_EQ(infoBar.bottom() > buttons.top(), width == 905);
+        EXPECT_EQ(infoBar.bottom() <= buttons.top(), width == 904);
+        EXPECT_GT(buttons.right(), width - 48);
+    }
+    // The info bar fades in.
+    WaitUntil([&] { return window.Property("infoBar", "content.opacity").toDouble() == 1; });
+    SaveInBothThemes("info-bar-desktop-904");
+    window.Resize({1024, 600});
+    SaveInBothThemes("info-bar-desktop");
+}
+
+TEST_F(BaseFooterViewTest, AFooterInASideBarThatIsNotMaximizedKeepsItsButtonsWhileAnEditHasTheFocus) {
+    context->SetIsEmbeddedInSideBar(true);
+    context->SetIsMaximizeButtonActive(true);
+    ShowFooter(Apply(SimpleFooter));
+    window.Click("edit");
+    ASSERT_TRUE(edits->ShouldShowToolbar());
+    EXPECT_FALSE(window.IsShown("editToolbar"));
+
+    // Maximizing the side bar brings the toolbar, as the edit still has the focus.
+    context->SetIsMaximizeButtonActive(false);
+    WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
+}
+
+// Full above 600, narrow at 599 and below; between the two the row keeps to the side that it came from.
+TEST_F(BaseFooterViewTest, ADesktopRowShowsCaptionsAbove600AndKeepsItsSideBetween599And600) {
+    QQuickItem* root = window.ShowQml(
+        "import Tambrel.Pages\nItem { property DesktopTemplateChoice choice: DesktopTemplateChoice {} }");
+    auto* choice = root->property("choice").value<QObject*>();
+    const auto isFullAt = [&](double width) {
+        choice->setProperty("hostWidth", width);
+        return choice->property("isFull").toBool();
+    };
+    EXPECT_FALSE(choice->property("isFull").toBool());
+    const std::pair<double, bool> steps[] = {{1024, true}, {601, true},   {599, false},   {320, false},
+                                             {700, true},  {600, false},  {599.5, false}, {500, false},
+                                             {600, true},  {599.5, true}, {600.5, true},  {-1, false}};
+    for (const auto& [width, isFull] : steps)
+        EXPECT_EQ(isFullAt(width), isFull) << width;
+}
+
+} // namespace
+} // namespace Korvid
