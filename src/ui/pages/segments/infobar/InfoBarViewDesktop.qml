@@ -4,7 +4,7 @@ import Tambrel.Pages
 import Tambrel.Theme
 
 // Two captions with their values on one line, or as two columns when they do not fit. It starts transparent: the
-// info bar fades it in.
+// info bar fades it in. Its view-model may go before it does, when the info bar is replaced.
 Item {
     id: root
 
@@ -22,35 +22,35 @@ Item {
         width: root.width - 16
 
         AppLabel {
-            objectName: root.viewModel.LeftProperty?.CaptionId ?? ""
-            text: root.viewModel.LeftProperty?.Caption ?? ""
+            objectName: root.viewModel?.LeftProperty?.CaptionId ?? ""
+            text: root.viewModel?.LeftProperty?.Caption ?? ""
             color: Theme.Neutral_Intensity600
             font.pixelSize: Device.SmallText
-            visible: root.viewModel.LeftProperty !== null
+            visible: !!root.viewModel?.LeftProperty
         }
 
         FullTextLabel {
-            objectName: root.viewModel.LeftProperty?.ValueId ?? ""
-            text: root.viewModel.LeftProperty?.Value ?? ""
+            objectName: root.viewModel?.LeftProperty?.ValueId ?? ""
+            text: root.viewModel?.LeftProperty?.Value ?? ""
             font.pixelSize: Device.SmallText
-            font.family: root.viewModel.LeftProperty?.IsHighlighted ? Fonts.Bold : Fonts.Regular
-            visible: root.viewModel.LeftProperty !== null
+            font.family: root.viewModel?.LeftProperty?.IsHighlighted ? Fonts.Bold : Fonts.Regular
+            visible: !!root.viewModel?.LeftProperty
         }
 
         AppLabel {
-            objectName: root.viewModel.RightProperty?.CaptionId ?? ""
-            text: root.viewModel.RightProperty?.Caption ?? ""
+            objectName: root.viewModel?.RightProperty?.CaptionId ?? ""
+            text: root.viewModel?.RightProperty?.Caption ?? ""
             color: Theme.Neutral_Intensity600
             font.pixelSize: Device.SmallText
-            visible: root.viewModel.RightProperty !== null
+            visible: !!root.viewModel?.RightProperty
         }
 
         FullTextLabel {
-            objectName: root.viewModel.RightProperty?.ValueId ?? ""
-            text: root.viewModel.RightProperty?.Value ?? ""
+            objectName: root.viewModel?.RightProperty?.ValueId ?? ""
+            text: root.viewModel?.RightProperty?.Value ?? ""
             font.pixelSize: Device.SmallText
-            font.family: root.viewModel.RightProperty?.IsHighlighted ? Fonts.Bold : Fonts.Regular
-            visible: root.viewModel.RightProperty !== null
+            font.family: root.viewModel?.RightProperty?.IsHighlighted ? Fonts.Bold : Fonts.Regular
+            visible: !!root.viewModel?.RightProperty
         }
     }
 }
