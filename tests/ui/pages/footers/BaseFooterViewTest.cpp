@@ -1,4 +1,5 @@
 #include "ui/pages/footers/FooterViewsTest.h"
+#include "ui/pages/footers/base/BaseFooterItem.h"
 #include "ui/pages/segments/infobar/InfoBarFactory.h"
 
 namespace Korvid {
@@ -42,6 +43,27 @@ TEST_F(BaseFooterViewTest, AFooterInASideBarThatIsNotMaximizedKeepsItsButtonsWhi
     // Maximizing the side bar brings the toolbar, as the edit still has the focus.
     context->SetIsMaximizeButtonActive(false);
     WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
+}
+
+TEST_F(BaseFooterViewTest, TheSnackbarShowsAboveTheFooterWithoutTakingRoomOfThePage) {
+    const auto footer = Apply(SimpleFooter);
+    ShowFooter(footer);
+    const auto* view = qobject_cast<BaseFooterItem*>(window.Find("pageFooter")->property("view").value<QQuickItem*>());
+    ASSERT_TRUE(view);
+    const QRectF strip = view->GetBounds();
+
+    const auto snackbars = Make<SnackbarContainer>();
+    snackbars->PrepareSnackbar(Make<SnackbarViewModel>(Make<SnackbarModel>()));
+    std::dynamic_pointer_cast<IPageFooterViewModel>(factory.GetViewModel(footer))->SetSnackbarViewModel(snackbars);
+    snackbars->Current()->ShowMessage(u"Order 4711 saved"_s, false);
+    WaitUntil([&] { return window.Property("Snackbar", "opacity").toDouble() == 1; });
+    const QRectF bar = window.BoundsOf("Snackbar");
+    EXPECT_LE(bar.bottom(), strip.top());
+    EXPECT_GT(bar.height(), 0);
+    EXPECT_EQ(view->GetBounds(), strip);
+    // The strip and the line above it.
+    EXPECT_EQ(window.Find("pageFooter")->height(), strip.height() + 1);
+    SaveInBothThemes("snackbar-desktop");
 }
 
 // Full above 600, narrow at 599 and below; between the two the row keeps to the side that it came from.
