@@ -151,8 +151,9 @@ TEST_F(EditModelTest, AssigningTheHeldValueDoesNothingAtAll) {
 
 TEST_F(EditModelTest, NoEditWithoutTheGuidService) {
     Service::GuidService.Reset();
-    EXPECT_THROWS(Make<NoteEditModel>(), InvalidOperationException,
-                  "Service.GuidService is not set! Make sure it is initialized in the Service class before it is used.");
+    EXPECT_THROWS(
+        Make<NoteEditModel>(), InvalidOperationException,
+        "Service.GuidService is not set! Make sure it is initialized in the Service class before it is used.");
 }
 
 TEST_F(EditModelTest, ReadOnlyFlagsGoDownToTheSameFlagOfTheChildren) {

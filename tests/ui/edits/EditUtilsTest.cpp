@@ -1,6 +1,7 @@
+#include "ui/edits/utils/EditUtils.h"
+
 #include "support/core/Await.h"
 #include "support/ui/TestWindow.h"
-#include "ui/edits/utils/EditUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@ namespace Korvid {
 namespace {
 
 /// A typed view-model as the concrete edits declare theirs.
-class NoteEditViewModel : public EditViewModel<QString> {
+class NoteEditViewModel : public EDIT_VIEW_MODEL(QString) {
     Q_OBJECT
     TWO_WAY_PROPERTY(QString, Value, TypedModel()->Value(), AssignValue(value))
 
@@ -31,6 +31,12 @@ TEST_F(EditViewModelTest, TheCaptionStandsInOnePlaceAtATime) {
     Update(*edit, u"({ caption: 'Street', isCaptionEmphasized: true })"_s);
     EXPECT_EQ(viewModel->Caption(), "");
     EXPECT_EQ(viewModel->CaptionEmphasized(), "Street");
+
+    // Views reach the base's properties and the typed value alike.
+    viewModel->setProperty("Value", u"Main Street"_s);
+    WaitUntil([&] { return edit->Value() == u"Main Street"_s; });
+    EXPECT_EQ(viewModel->property("CaptionEmphasized"), u"Street"_s);
+    EXPECT_EQ(viewModel->property("Value"), u"Main Street"_s);
 }
 
 TEST_F(EditViewModelTest, TheFrameFollowsFocusHoverAndValidation) {

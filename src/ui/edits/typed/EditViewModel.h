@@ -6,7 +6,15 @@
 namespace Korvid {
 
 /// The view-model of an edit over a value of type T. Each concrete view-model declares the `Value` property of its
-/// type over TypedModel() and AssignValue(). Belongs to the UI thread.
+/// type over TypedModel() and AssignValue(), and names its base with EDIT_VIEW_MODEL:
+///
+///     class TextEditViewModel : public EDIT_VIEW_MODEL(QString) {
+///         Q_OBJECT
+///         QML_ELEMENT
+///         QML_UNCREATABLE("")
+///         TWO_WAY_PROPERTY(QString, Value, TypedModel()->Value(), AssignValue(value))
+///
+/// Belongs to the UI thread.
 template <class T>
 class EditViewModel : public EditViewModelBase {
 public:
@@ -21,5 +29,13 @@ public:
 private:
     const std::shared_ptr<EditModel<T>> typedModel_;
 };
+
+/// The base of a typed edit view-model. To moc and QML it is EditViewModelBase, which it is to Qt as well, since the
+/// template adds no meta-object: so views see the base's properties.
+#ifdef Q_MOC_RUN
+#define EDIT_VIEW_MODEL(T) EditViewModelBase
+#else
+#define EDIT_VIEW_MODEL(T) EditViewModel<T>
+#endif
 
 } // namespace Korvid
