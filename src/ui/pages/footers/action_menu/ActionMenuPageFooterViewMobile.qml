@@ -10,19 +10,8 @@ Rectangle {
 
     required property ActionMenuPageFooterViewModel viewModel
 
-    component SideButton: FooterSideButton {
-        property bool isPortrait: Device.IsOrientationPortrait
-
+    component SideButton: FooterPhoneSideButton {
         anchors.verticalCenter: parent.verticalCenter
-        layout: isPortrait ? LayoutMode.CaptionBelow : LayoutMode.CaptionRight
-        svgLeftPadding: isPortrait ? 26 : 0
-        svgTopPadding: 0
-        svgRightPadding: isPortrait ? 26 : 8
-        svgBottomPadding: isPortrait ? 6 : 0
-        leftPadding: isPortrait ? 8 : 16
-        rightPadding: isPortrait ? 8 : 16
-        topPadding: isPortrait ? 0 : 12
-        bottomPadding: isPortrait ? 0 : 12
     }
 
     objectName: "actionMenuFooter"

@@ -11,21 +11,10 @@ Rectangle {
     required property ActionFooterSmallViewModel viewModel
     readonly property real columnWidth: (width - Device.SafeInsets.left - Device.SafeInsets.right - 32) / 3
 
-    component SideButton: FooterSideButton {
-        property bool isPortrait: Device.IsOrientationPortrait
-
+    component SideButton: FooterPhoneSideButton {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width)
-        layout: isPortrait ? LayoutMode.CaptionBelow : LayoutMode.CaptionRight
         maxLines: 2
-        svgLeftPadding: isPortrait ? 26 : 0
-        svgTopPadding: 0
-        svgRightPadding: isPortrait ? 26 : 8
-        svgBottomPadding: isPortrait ? 6 : 0
-        leftPadding: isPortrait ? 8 : 16
-        rightPadding: isPortrait ? 8 : 16
-        topPadding: isPortrait ? 0 : 12
-        bottomPadding: isPortrait ? 0 : 12
     }
 
     objectName: "actionFooterSmall"
