@@ -5,10 +5,12 @@
 namespace Korvid {
 
 void InfoListModel::Update(const IJsObject& props) {
-    auto rows = PropertiesModel::RowsOf(AsJsObject(props.GetProperty("list")), 1, {});
+    // Rows that stay as they were are kept, so an unchanged info bar announces nothing.
+    auto rows = PropertiesModel::RowsOf(AsJsObject(props.GetProperty("list")), 1, PropertyList());
     if (rows.size() > 2)
         rows.resize(2);
-    SetPropertyList(std::move(rows));
+    if (rows != PropertyList())
+        SetPropertyList(std::move(rows));
 }
 
 void InfoListModel::Update(const IJsObject& props, const IJsObject& /*children*/) {

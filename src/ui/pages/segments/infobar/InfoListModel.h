@@ -17,7 +17,7 @@ public:
 
     QString Type() const override { return u"List"_s; }
 
-    /// Each update gives a new list of rows.
+    /// An update that changes a row gives a new list of rows.
     void Update(const IJsObject& props);
     void Update(const IJsObject& props, const IJsObject& children) override;
 };

@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "framework/observables/Observe.h"
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
 #include "ui/pages/segments/infobar/InfoBarFactory.h"
 #include "ui/pages/segments/infobar/InfoListViewModel.h"
@@ -44,7 +45,17 @@ TEST_F(InfoBarModelTest, ShowsTheFirstTwoRowsAndKeepsItsModelAcrossUpdates) {
     EXPECT_EQ(viewModel->LeftProperty()->Caption(), "Only");
     EXPECT_EQ(viewModel->RightProperty(), nullptr);
 
+    // The same rows again change nothing.
+    int changes = 0;
+    const auto list = std::dynamic_pointer_cast<InfoListModel>(model);
+    const Subscription watch = Observe([&] { return list->PropertyList(); }, [&] { ++changes; });
+    const auto left = viewModel->LeftProperty();
+    InfoBar("({ type: 'list', list: [{ caption: 'Only', value: '1' }] })", model);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(viewModel->LeftProperty(), left);
+
     InfoBar("({ type: 'list' })", model);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(viewModel->LeftProperty(), nullptr);
 }
 
