@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/guid/GuidService.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "support/core/Await.h"
 #include "support/data/TestData.h"
@@ -35,11 +36,12 @@ public:
         Values = std::move(values);
         co_return;
     }
-    bool IsAutoValidationOn() const override { return false; }
+    bool IsAutoValidationOn() const override { return AutoValidation; }
     Task<bool> GetDoInputsHaveChangedAsync() override { co_return InputsChanged; }
 
     ValueMap Values;
     bool InputsChanged = false;
+    bool AutoValidation = false;
 };
 
 /// Records the dialogs with their messages and answers them as told; can hold the error page open.
@@ -129,6 +131,7 @@ protected:
     ScopedService viewServices{Service::ViewServices, views};
     ScopedService pageFactory{Service::UiPageFactory, std::make_shared<UiPageFactory>()};
     ScopedService elementFactory{Service::UiIntrinsicElementFactory, std::make_shared<UiFactory>()};
+    ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
 };
 
 } // namespace Korvid

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace Korvid {
+
+/// What a page's validate function may say: the page is `valid` or `invalid`.
+enum class PageValidationResult { valid, invalid };
+
+/// One message of a page's validate result, for the edit of `Id`.
+struct JsValidatePageResultItem {
+    QString Id;
+    QString Message;
+};
+
+/// The native copy of what a page's validate function returned (`result`, `message`, `editMessages`); the page kinds
+/// read it. Immutable.
+struct JsValidatePageResult {
+    QString Result;
+    QString Message;
+    QList<JsValidatePageResultItem> EditMessages;
+};
+
+} // namespace Korvid

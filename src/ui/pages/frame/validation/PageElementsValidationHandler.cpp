@@ -1,0 +1,132 @@
+#include "ui/pages/frame/validation/PageElementsValidationHandler.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/observables/Observe.h"
+#include "navigation/IViewServices.h"
+#include "ui/edits/base/IEditAsPageElement.h"
+#include "ui/edits/base/IValidationElement.h"
+#include "ui/elements/base/ElementModelBase.h"
+#include "ui/elements/base/ICustomElementModel.h"
+#include "ui/pages/frame/IEditablePageModel.h"
+
+namespace Korvid {
+
+PageElementsValidationHandler::PageElementsValidationHandler(std::function<ObjectList<ICustomElementModel>()> slots,
+                                                             IEditablePageModel& page)
+    : page_(page) {
+    // Follows the slots and each slot's model, so that an edit that is replaced, or that becomes an error element,
+    // is no longer the one that the page validates and saves.
+    subscriptions_ += Follow([slots = std::move(slots)] { return CollectEdits(slots()); },
+                             [this](QList<TrackedEdit> edits) { Track(std::move(edits)); });
+}
+
+PageElementsValidationHandler::~PageElementsValidationHandler() = default;
+
+QList<PageElementsValidationHandler::TrackedEdit>
+PageElementsValidationHandler::CollectEdits(const ObjectList<ICustomElementModel>& slots) {
+    QList<TrackedEdit> edits;
+    for (const auto& slot : slots) {
+        const auto element = std::dynamic_pointer_cast<IValidationElement>(slot->Model());
+        if (const auto edit = element ? element->GetEdit() : nullptr; edit && !slot->Id().isEmpty())
+            edits.append({slot->Id(), edit});
+    }
+    return edits;
+}
+
+void PageElementsValidationHandler::Track(QList<TrackedEdit> edits) {
+    editSubscriptions_.Clear();
+    edits_.clear();
+    duplicatedId_.clear();
+    for (TrackedEdit& tracked : edits) {
+        if (GetEditById(tracked.Id)) {
+            if (duplicatedId_.isEmpty())
+                duplicatedId_ = tracked.Id;
+            continue;
+        }
+        editSubscriptions_ += tracked.Edit->ValueCommittedEvent.Subscribe(
+            [this](IEditAsPageElement* sender, const ValueChangedEventArgs&) { OnValueCommitted(sender); });
+        for (const auto& child : tracked.Edit->ChildEdits().value_or(EditList())) {
+            editSubscriptions_ += child->ValueCommittedEvent.Subscribe(
+                [this](IEditAsPageElement* sender, const ValueChangedEventArgs&) { OnChildValueCommitted(sender); });
+        }
+        edits_.append(std::move(tracked));
+    }
+}
+
+std::shared_ptr<IEditAsPageElement> PageElementsValidationHandler::GetEditById(const QString& elementId) const {
+    for (const TrackedEdit& tracked : edits_) {
+        if (tracked.Id == elementId)
+            return tracked.Edit;
+    }
+    return nullptr;
+}
+
+void PageElementsValidationHandler::Validate(ValidationElementValidatorHolder& holder) {
+    if (!duplicatedId_.isEmpty()) {
+        throw JsApiInvalidUsageException(u"Id '"_s + duplicatedId_ +
+                                         u"' is used more than once. The ids on a page must be unique."_s);
+    }
+    for (const TrackedEdit& tracked : edits_) {
+        Log::LogTrace("Is edit with id '{}' valid?: {}", tracked.Id, [&] { return tracked.Edit->IsValid(); });
+        Log::LogTrace("Current value of edit with id '{}': {}", tracked.Id,
+                      [&] { return tracked.Edit->CurrentValue().ToString(); });
+        if (!tracked.Edit->IsValid()) {
+            holder.IsValid = false;
+            tracked.Edit->NotifyAboutValidation();
+        }
+    }
+    GetValues(holder);
+    SetIsValid(holder.IsValid);
+}
+
+void PageElementsValidationHandler::GetValues(ValidationElementValidatorHolder& holder) const {
+    for (const TrackedEdit& tracked : edits_) {
+        holder.CurrentValues.Set(tracked.Id, tracked.Edit->CurrentValue());
+        holder.OriginalValues.Set(tracked.Id, tracked.Edit->OriginalValue());
+    }
+}
+
+void PageElementsValidationHandler::SetErrorForElement(bool isError, const QString& elementId,
+                                                       const std::optional<QString>& errorMessage) {
+    if (const auto edit = GetEditById(elementId)) {
+        edit->SetValidationFeedback(isError, errorMessage);
+        return;
+    }
+    Log::LogWarn("[PageElementsValidationHandler] Could not find element with id ${}", elementId);
+}
+
+bool PageElementsValidationHandler::IsCurrentValueEqualsInitialValue() const {
+    return std::ranges::all_of(
+        edits_, [](const TrackedEdit& tracked) { return tracked.Edit->IsCurrentValueEqualsInitialValue(); });
+}
+
+void PageElementsValidationHandler::NotifyAll(const QString& changedId) {
+    // A copy: an edit may change the page while it hears of the change.
+    const QList<TrackedEdit> edits = edits_;
+    for (const TrackedEdit& tracked : edits)
+        tracked.Edit->NotifyAboutChangedValueOfEdit(changedId);
+}
+
+void PageElementsValidationHandler::OnValueCommitted(IEditAsPageElement* sender) {
+    const auto found =
+        std::ranges::find_if(edits_, [&](const TrackedEdit& tracked) { return tracked.Edit.get() == sender; });
+    NotifyAll(found == edits_.end() ? QString() : found->Id);
+    if (!page_.IsAutoValidationOn())
+        return;
+    try {
+        ValidationElementValidatorHolder holder;
+        Validate(holder);
+        if (IsValid())
+            OnValidFinalizeElement.Raise();
+    } catch (...) {
+        Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::current_exception()));
+    }
+}
+
+void PageElementsValidationHandler::OnChildValueCommitted(IEditAsPageElement* sender) {
+    NotifyAll(sender->ChildEditId());
+}
+
+} // namespace Korvid

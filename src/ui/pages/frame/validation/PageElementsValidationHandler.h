@@ -1,0 +1,80 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+#include "framework/collections/ObjectList.h"
+#include "framework/events/Subscription.h"
+#include "framework/observables/ObservableObject.h"
+
+#include <functional>
+#include <optional>
+
+namespace Korvid {
+
+class ICustomElementModel;
+class IEditAsPageElement;
+class IEditablePageModel;
+
+/// The edits among the element slots of one page, or of one wizard step, and what the page does with all of them at
+/// once: validate them, collect their values, tell each when another committed, give one the page's error message,
+/// and tell whether any value changed. An edit is tracked by its slot's id for as long as the slot's model is an
+/// element with an edit, so a slot whose model is replaced brings its new edit, or none. UI thread.
+class PageElementsValidationHandler : public ObservableObject {
+    /// The outcome of the last validation.
+    STORED_VALUE(bool, IsValid, true)
+
+public:
+    /// The result of one validation or collection of values.
+    struct ValidationElementValidatorHolder {
+        bool IsValid = true;
+        /// The element that the caller asked about, or none.
+        QString Id;
+        /// Element id to the edit's current value, and to its original one.
+        ValueMap CurrentValues;
+        ValueMap OriginalValues;
+    };
+
+    /// `slots` gives the element slots in order, observably; `page` owns the handler and outlives it.
+    PageElementsValidationHandler(std::function<ObjectList<ICustomElementModel>()> slots, IEditablePageModel& page);
+    ~PageElementsValidationHandler() override;
+
+    /// Raised after an edit committed a value while the page validates automatically, once every edit is valid.
+    Event<> OnValidFinalizeElement;
+
+    static ValidationElementValidatorHolder GetElementsValidator(QString id) { return {.Id = std::move(id)}; }
+
+    /// Validates every edit, lets each invalid one show why, and records every value. Throws
+    /// JsApiInvalidUsageException while two edits share an id.
+    void Validate(ValidationElementValidatorHolder& holder);
+    /// Records every value, without validating.
+    void GetValues(ValidationElementValidatorHolder& holder) const;
+    /// The page's error message on the edit of the id, or none; an id without an edit is logged.
+    void SetErrorForElement(bool isError, const QString& elementId, const std::optional<QString>& errorMessage);
+    /// True when no edit's value differs from the one that it started with.
+    bool IsCurrentValueEqualsInitialValue() const;
+
+    /// The edit tracked under the id; null for none.
+    std::shared_ptr<IEditAsPageElement> GetEditById(const QString& elementId) const;
+
+private:
+    struct TrackedEdit {
+        QString Id;
+        std::shared_ptr<IEditAsPageElement> Edit;
+        bool operator==(const TrackedEdit&) const = default;
+    };
+
+    static QList<TrackedEdit> CollectEdits(const ObjectList<ICustomElementModel>& slots);
+    void Track(QList<TrackedEdit> edits);
+    void OnValueCommitted(IEditAsPageElement* sender);
+    void OnChildValueCommitted(IEditAsPageElement* sender);
+    void NotifyAll(const QString& changedId);
+
+    IEditablePageModel& page_;
+    /// In slot order, one edit per id.
+    QList<TrackedEdit> edits_;
+    /// The first id that two edits share, as the slots stand now; empty for none.
+    QString duplicatedId_;
+    Subscriptions editSubscriptions_;
+    Subscriptions subscriptions_;
+};
+
+} // namespace Korvid
