@@ -30,10 +30,8 @@ TEST_F(BasePageTest, AThousandCardsStartWithTheFirstBudgetAndScrollingOrAnIdReac
     window.SaveScreenshot("pages/base_page_thousand");
 
     // Scrolling loads more as it goes.
-    for (int step = 0; step < 10; ++step) {
-        window.Drag({400, 550}, {400, 150}, 20);
-        WaitUntil([&] { return !ScrollView()->property("moving").toBool(); });
-    }
+    for (int step = 0; step < 10; ++step)
+        DragList(400);
     EXPECT_GT(ContentY(), 3000);
     EXPECT_GT(tab->Elements().size(), 30);
     EXPECT_LT(tab->Elements().size(), 1000);
@@ -43,6 +41,111 @@ TEST_F(BasePageTest, AThousandCardsStartWithTheFirstBudgetAndScrollingOrAnIdReac
     WaitUntil([&] { return IsInView(window, u"container_noteCard:c999"_s); });
     EXPECT_EQ(tab->Elements().size(), 1000);
     EXPECT_THROW(Await(page->ScrollToElementByIdAsync(u"noteCard:nothing"_s)), InvalidOperationException);
+}
+
+} // namespace
+} // namespace Korvid
+
+namespace Korvid {
+namespace {
+
+TEST_F(BasePageTest, TheHeaderCollapsesWithTheListAndSnapsWhenTheGestureEnds) {
+    for (const bool dark : {false, true}) {
+        if (dark)
+            UseDarkTheme();
+        Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 60)))});
+        CheckThatTheHeaderCollapsesAndSnaps(dark ? u"desktop_dark"_s : u"desktop"_s);
+    }
+}
+
+class BasePageOnAPhoneTest : public PageViewsTest {
+protected:
+    BasePageOnAPhoneTest() : PageViewsTest({.Size = {390, 760}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(BasePageOnAPhoneTest, TheHeaderCollapsesWithTheListAndSnapsWhenTheGestureEnds) {
+    for (const bool dark : {false, true}) {
+        if (dark)
+            UseDarkTheme();
+        const auto tab = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 60)));
+        QList<qsizetype> counts;
+        const Subscription counting =
+            Observe([&] { return tab->Elements().size(); }, [&](qsizetype count) { counts.append(count); });
+        Show({tab});
+        EXPECT_EQ(counts.first(), 8);
+        CheckThatTheHeaderCollapsesAndSnaps(dark ? u"phone_dark"_s : u"phone"_s);
+    }
+}
+
+TEST_F(BasePageTest, FocusAndScrollPositionSurviveAnUpdateOfTheTabAndOfThePage) {
+    const auto first = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 60)));
+    Show({first});
+    QQuickItem* scroll = ScrollView();
+    window.PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(scroll->hasActiveFocus());
+    DragList(300);
+    WaitForSnap();
+    const qreal position = ContentY();
+    ASSERT_GT(position, 200);
+    QQuickItem* card = window.Find(u"container_noteCard:c5"_s);
+
+    // The same cards with a new text, and one more: the same views, in the same place.
+    Update(*tabs.front(), u"[%1, { type: 'noteCard', id: 'new', props: { title: 'New' } }]"_s.arg(
+                              Cards("c", 60).replace(u"Card 5'"_s, u"Card 5 revised'"_s)));
+    window.Settle();
+    EXPECT_EQ(window.Find(u"container_noteCard:c5"_s), card);
+    EXPECT_EQ(window.TextOf(window.Find(u"title"_s, card)), "Card 5 revised");
+    EXPECT_EQ(ContentY(), position);
+    EXPECT_TRUE(scroll->hasActiveFocus());
+
+    // A second tab after it keeps the first one's list.
+    probe->SetTabList({first, TabViewModelOf(u"[%1]"_s.arg(Cards("d", 3)))});
+    window.Settle();
+    EXPECT_EQ(page->ListControllers().size(), 2);
+    EXPECT_EQ(ScrollView(), scroll);
+    EXPECT_EQ(ContentY(), position);
+    EXPECT_TRUE(scroll->hasActiveFocus());
+}
+
+TEST_F(BasePageTest, TabsFollowTheSourceAsSeveralComeAndTheSelectedOneGoes) {
+    const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 2))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 2))),
+               c = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 2)));
+    const auto listOf = [&](int index) { return page->ListControllers()[index]->TabViewModel(); };
+    Show({a});
+    // One step of the source brings two tabs.
+    probe->SetTabList({a, b, c});
+    window.Settle();
+    ASSERT_EQ(page->ListControllers().size(), 3);
+    EXPECT_EQ(page->TabView()->Tabs().size(), 3);
+    EXPECT_EQ(listOf(2), c);
+
+    probe->SetSelectedTabIndex(2);
+    window.Settle();
+    EXPECT_EQ(page->CurrentListView()->TabViewModel(), c);
+    EXPECT_TRUE(window.IsShown(u"container_noteCard:c0"_s));
+    EXPECT_FALSE(window.IsShown(u"container_noteCard:a0"_s));
+
+    // Removing the selected tab shows the first; removing one before the selected keeps it shown.
+    probe->SetTabList({a, b});
+    window.Settle();
+    EXPECT_EQ(page->CurrentListView()->TabViewModel(), a);
+    EXPECT_EQ(page->TabView()->SelectedIndex(), 0);
+    page->TabView()->SetSelectedIndex(1);
+    probe->SetTabList({b});
+    window.Settle();
+    EXPECT_EQ(page->CurrentListView()->TabViewModel(), b);
+    EXPECT_TRUE(window.IsShown(u"container_noteCard:b1"_s));
+    probe->SetTabList({});
+    window.Settle();
+    EXPECT_EQ(page->CurrentListView(), nullptr);
+}
+
+TEST_F(BasePageTest, TheTargetElementIsBroughtIntoViewOnceTheListExists) {
+    probe->SetTargetElementId(u"noteCard:c40"_s);
+    Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 100)))});
+    WaitUntil([&] { return IsInView(window, u"container_noteCard:c40"_s); });
+    EXPECT_GT(ContentY(), 1000);
+    EXPECT_TRUE(page->property("targetElementId").toString().isEmpty());
 }
 
 } // namespace

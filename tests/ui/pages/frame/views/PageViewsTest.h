@@ -3,6 +3,10 @@
 #include "support/core/Await.h"
 #include "ui/pages/frame/views/BasePage.h"
 #include "ui/pages/segments/SegmentsTest.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <QTest>
 
 namespace Korvid {
 
@@ -37,6 +41,12 @@ protected:
         return page->TabView()->Tabs()[page->TabView()->SelectedIndex()]->findChild<QQuickItem*>(u"ScrollView"_s);
     }
     qreal ContentY() { return ScrollView()->property("contentY").toReal(); }
+    /// As the shell shows a page: on the theme's ground.
+    void UseDarkTheme() {
+        window.Device().SetTheme(Theme::Dark);
+        window.Window().setColor(window.Styles().Colors()[ApplicationStyle::General_IntensityWhiteX1]);
+    }
+
     qreal HeaderHeight() { return window.BoundsOf("shadow").height(); }
     /// Until the header lies flat, expanded or collapsed, as a snap leaves it.
     void WaitForSnap() {
@@ -45,6 +55,52 @@ protected:
             const auto& header = page->HeaderCollapse();
             return HeaderHeight() == header.HeaderExpandedHeight() || HeaderHeight() == header.HeaderCollapsedHeight();
         });
+    }
+
+    /// Drags the list up by `distance` with the mouse, holds still so that it does not flick, and lets it go.
+    void DragList(qreal distance) {
+        const QPointF start(200, distance > 0 ? 560 : 200), end = start - QPointF(0, distance);
+        window.PressAt(start);
+        for (int step = 1; step <= 20; ++step)
+            window.MoveTo(start + (end - start) * step / 20);
+        // A pause before letting go keeps the list from flicking on.
+        QTest::lastMouseTimestamp += 500;
+        window.MoveTo(end);
+        window.ReleaseAt(end);
+        WaitUntil([&] { return !ScrollView()->property("moving").toBool(); });
+    }
+
+    void CheckThatTheHeaderCollapsesAndSnaps(const QString& form) {
+        const HeaderCollapseController& header = page->HeaderCollapse();
+        const qreal expanded = header.HeaderExpandedHeight(), collapsed = header.HeaderCollapsedHeight();
+        ASSERT_GT(expanded, collapsed + 60);
+        EXPECT_EQ(HeaderHeight(), expanded);
+
+        // Into the content by less than the collapse range: the header follows and, let go, snaps on to collapsed.
+        DragList(40);
+        const qreal moved = ContentY();
+        EXPECT_GT(moved, 0);
+        EXPECT_LT(moved, expanded - collapsed);
+        EXPECT_EQ(HeaderHeight(), expanded - moved);
+        WaitForSnap();
+        EXPECT_EQ(HeaderHeight(), collapsed);
+        EXPECT_EQ(ContentY(), expanded - collapsed);
+        window.SaveScreenshot(u"pages/base_page_collapsed_"_s + form);
+
+        // Back a little towards the top: it snaps back to expanded at the top.
+        DragList(-30);
+        EXPECT_GT(HeaderHeight(), collapsed);
+        WaitForSnap();
+        EXPECT_EQ(HeaderHeight(), expanded);
+        EXPECT_EQ(ContentY(), 0);
+        window.SaveScreenshot(u"pages/base_page_expanded_"_s + form);
+
+        // Far into the content it stays collapsed, and the header's colour and shadow are the collapsed ones.
+        DragList(300);
+        WaitForSnap();
+        EXPECT_EQ(HeaderHeight(), collapsed);
+        EXPECT_EQ(page->ShadowElevation(), 4);
+        EXPECT_EQ(page->HeaderBackgroundColor(), QColor(window.Property("shadow", "color").value<QColor>()));
     }
 
     static constexpr char PageQml[] = R"(import Tambrel.Controls
