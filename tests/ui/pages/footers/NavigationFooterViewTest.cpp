@@ -45,6 +45,20 @@ TEST_P(NavigationFooterViewTest, StepsThroughTheOptionsAndWrapsAroundWithRealCli
     EXPECT_EQ(page->Updates, 3);
 }
 
+TEST_P(NavigationFooterViewTest, WithoutACurrentOptionPreviousAndNextArePaleAndChangeNothing) {
+    ShowFooter(Apply(QString(NavigationFooter).replace("currentItem", "noCurrentItem")));
+    const QColor pale = window.Styles().Colors()[ApplicationStyle::Neutral_Intensity300];
+    for (const QString& step : {u"leftInnerAction"_s, u"rightInnerAction"_s}) {
+        EXPECT_EQ(window.Property(step, "fillColor").value<QColor>(), pale) << step.toStdString();
+        // The phone's buttons are disabled as well.
+        EXPECT_EQ(window.Find(step)->isEnabled(), GetParam().Idiom == FormFactor::Desktop);
+        window.Click(step);
+    }
+    EXPECT_EQ(page->Updates, 0);
+    EXPECT_EQ(window.Property("rightOuterAction", "fillColor").value<QColor>(),
+              window.Styles().Colors()[ApplicationStyle::Neutral_Intensity600]);
+}
+
 TEST_P(NavigationFooterViewTest, OpensBothMenusAtTheirButtons) {
     const auto footer = Apply(NavigationFooter.arg("open"));
     ShowFooter(footer);
