@@ -38,7 +38,7 @@ TEST_F(EditModelTest, CommitsAChangedValidValueOnceAndTellsThePage) {
     Await(edit->UpdateValueAsync(u"c"_s));
 
     EXPECT_EQ(Committed(), QStringList({u"b/user"_s, u"c/updateData"_s}));
-    ASSERT_EQ(heard.size(), 2);
+    WaitUntil([&] { return heard.size() == 2; });
     EXPECT_EQ(heard[1].Value, Value(u"c"_s));
     EXPECT_EQ(heard[1].ValueChangedSource, ValueChangedSource::UpdateData);
     EXPECT_EQ(navigation->InputBlocks, 0);

@@ -36,7 +36,7 @@ public:
     EditModelBase();
 
     /// A new identifier for each edit, for log lines.
-    const QString& InternalId() const { return internalId_; }
+    QString InternalId() const { return internalId_; }
 
     /// Raised whenever an assignment asks for it, with the value as the page sees it.
     Event<EditModelBase*, Value> ValueChanged;
