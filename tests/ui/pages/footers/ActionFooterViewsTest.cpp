@@ -1,4 +1,6 @@
+#include "support/logging/LogCapture.h"
 #include "ui/pages/footers/FooterViewsTest.h"
+#include "ui/theme/tracking/IUsageTracker.h"
 
 namespace Korvid {
 namespace {
@@ -77,6 +79,33 @@ INSTANTIATE_TEST_SUITE_P(, ActionFooterViewsTest, testing::Combine(testing::Valu
                              QString name = std::get<Kind>(info.param).Type + "_" + std::get<Form>(info.param).Name;
                              return name.replace('-', '_').toStdString();
                          });
+
+/// Writes each report of a tapped control to the log.
+class LoggingTracker : public IUsageTracker {
+public:
+    void TrackButton(const QString& id, const QString&) override { Log::LogInfo("tapped {}", id); }
+    void TrackCard(const QString&, const QString&) override {}
+    void TrackTab(const QString&, const QString&, const QString&) override {}
+    void TrackSwitch(const QString&, const QString&, const QString&) override {}
+    void TrackCheckBox(const QString&, const QString&, const QString&) override {}
+};
+
+using FooterTrackingTest = FooterViewsTest;
+
+TEST_F(FooterTrackingTest, ReportsTheTapsOfTheMenuAndThePrimaryActionButNotOfTheSecondaryAction) {
+    const LogCapture log;
+    const ScopedService tracker(Service::UsageTracker, std::make_shared<LoggingTracker>());
+    js.Load("var taps = [];");
+    ShowFooter(
+        Apply(R"(({ type: 'actionMenuFooter', primaryAction: { caption: 'Done', actionAsync: () => taps.push('done') },
+        menu: { caption: 'More', items: [] }, secondaryAction: { caption: 'Print', actionAsync: () => taps.push('print') } }))"));
+    window.Click("secondaryAction");
+    window.Click("primaryAction");
+    WaitUntil([&] { return js.Eval("taps.join()") == "print,done" && log.Contains("tapped"); });
+    const QStringList reports = log.Messages(LogLevel::Info).filter("tapped");
+    ASSERT_EQ(reports.size(), 1) << reports.join(", ").toStdString();
+    EXPECT_TRUE(reports[0].contains("primaryAction")) << reports[0].toStdString();
+}
 
 class SimpleFooterViewTest : public FooterViewsTest, public testing::WithParamInterface<Form> {
 protected:

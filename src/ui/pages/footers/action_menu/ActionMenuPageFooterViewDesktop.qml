@@ -44,6 +44,7 @@ Rectangle {
 
         SideButton {
             objectName: "menuItems"
+            Tracking.track: true
             isFull: root.isFull
             button: root.viewModel.LeftButton
             primaryImageSource: Icon.MoreCircle

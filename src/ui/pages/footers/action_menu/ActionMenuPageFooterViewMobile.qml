@@ -30,6 +30,8 @@ Rectangle {
             id: menu
 
             objectName: "menuItems"
+
+            Tracking.track: true
             button: root.viewModel.LeftButton
             primaryImageSource: Icon.MoreCircle
             caption: root.viewModel.LeftButton.Caption

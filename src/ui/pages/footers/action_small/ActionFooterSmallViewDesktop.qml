@@ -41,6 +41,7 @@ Rectangle {
 
         SideButton {
             objectName: "leftOuterAction"
+            Tracking.track: true
             isFull: root.isFull
             button: root.viewModel.LeftOuterButton
             primaryImageSource: Icon.MoreCircle

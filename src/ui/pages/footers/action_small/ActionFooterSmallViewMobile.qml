@@ -36,6 +36,8 @@ Rectangle {
                 id: left
 
                 objectName: "leftOuterAction"
+
+                Tracking.track: true
                 button: root.viewModel.LeftOuterButton
                 primaryImageSource: Icon.MoreCircle
                 caption: root.viewModel.LeftOuterButton.Caption

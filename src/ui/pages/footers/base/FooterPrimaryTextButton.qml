@@ -10,6 +10,7 @@ TextButtonPositive {
     property int footerMode: TextButtonMode.ByColorStyle
 
     objectName: "primaryAction"
+    Tracking.track: true
     type: TextButtonType.Contained
     text: button?.Caption ?? ""
     command: button?.CommandAsync ?? null

@@ -48,6 +48,7 @@ Rectangle {
         NeutralButton {
             isFull: root.isFull
             objectName: "leftOuterAction"
+            Tracking.track: true
             button: root.viewModel.LeftOuterButton
             primaryImageSource: Icon.MoreCircle
             caption: root.isFull ? root.viewModel.LeftOuterButton.Caption : ""
@@ -56,6 +57,7 @@ Rectangle {
         NeutralButton {
             isFull: root.isFull
             objectName: "leftInnerAction"
+            Tracking.track: true
             button: root.viewModel.LeftInnerButton
             primaryImageSource: Icon.ArrowLeft
             caption: root.isFull ? Texts.general("Previous") : ""
@@ -66,6 +68,7 @@ Rectangle {
         NeutralButton {
             isFull: root.isFull
             objectName: "rightInnerAction"
+            Tracking.track: true
             button: root.viewModel.RightInnerButton
             primaryImageSource: Icon.ArrowRight
             caption: root.isFull ? Texts.general("Next") : ""
@@ -76,6 +79,7 @@ Rectangle {
         NeutralButton {
             isFull: root.isFull
             objectName: "rightOuterAction"
+            Tracking.track: true
             button: root.viewModel.RightOuterButton
             primaryImageSource: Icon.ListBranches
             caption: root.isFull ? Texts.general("Navigation") : ""

@@ -48,6 +48,8 @@ Rectangle {
                 id: left
 
                 objectName: "leftOuterAction"
+
+                Tracking.track: true
                 button: root.viewModel.LeftOuterButton
                 primaryImageSource: Icon.MoreCircle
                 caption: root.viewModel.LeftOuterButton.Caption
@@ -60,6 +62,7 @@ Rectangle {
 
             NeutralButton {
                 objectName: "leftInnerAction"
+                Tracking.track: true
                 enabled: root.viewModel.LeftInnerButton.IsEnabled
                 button: root.viewModel.LeftInnerButton
                 primaryImageSource: Icon.ChevronLeft
