@@ -71,6 +71,14 @@ TEST_F(MainMenuOnAPhoneTest, ShowsFourEntriesAndPutsTheRestInTheMoreMenuHighestF
     EXPECT_THAT(IdsOf(menu->MoreMenuItems()), ElementsAre("item8", "item7", "item6", "item5", "item4"));
 }
 
+TEST_F(MainMenuTest, ShowsTheStockIconThatAScriptNamesByItsKey) {
+    scripts->Add(u"today"_s, 0)->IconName = u"stock-CalendarToday"_s;
+    scripts->Add(u"orders"_s, 1);
+    const auto menu = Create();
+    EXPECT_EQ(Entry(*menu, u"today"_s)->ImageSource(), u"Korvid.svg.icons.Calendar_Today.svg"_s);
+    EXPECT_EQ(Entry(*menu, u"orders"_s)->ImageSource(), u"Korvid.svg.icons.Bookmark.svg"_s);
+}
+
 TEST_F(MainMenuTest, OrdersNegativePositionsFromTheEndAndKeepsProviderOrderForEqualOnes) {
     for (const auto& [id, position, isPopup] : {std::tuple{"dashboard", 2147483647, false},
                                                 {"about", -1, true},

@@ -21,7 +21,7 @@ public:
 
     QString Id() const override { return id_; }
     QString Caption() const override { return id_.left(1).toUpper() + id_.mid(1); }
-    QString Icon() const override { return u"Korvid.svg.icons.Bookmark.svg"_s; }
+    QString Icon() const override { return IconName; }
     int MenuPosition() const override { return position_; }
     bool IsPopup() const override { return isPopup_; }
     bool IsSidebarCapable() const override { return isSidebarCapable_; }
@@ -31,6 +31,7 @@ public:
     }
 
     int Runs = 0;
+    QString IconName = u"Korvid.svg.icons.Bookmark.svg"_s;
 
 private:
     QString id_;

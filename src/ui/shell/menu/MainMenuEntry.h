@@ -3,6 +3,7 @@
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
 #include "navigation/menu/IMainMenuProvider.h"
+#include "ui/theme/icons/IconUtils.h"
 
 #include <qqmlregistration.h>
 
@@ -43,7 +44,8 @@ public:
 
     QString Id() const { return item_->Id(); }
     QString Caption() const { return item_->Caption(); }
-    QString ImageSource() const { return item_->Icon(); }
+    /// A script names a stock icon by its key ("stock-Calendar"); the view needs the picture's resource.
+    QString ImageSource() const { return IconUtils::GetIcon(item_->Icon()); }
     bool IsPopup() const { return item_->IsPopup(); }
     const std::shared_ptr<IMainMenuItem>& Item() const { return item_; }
     /// The item's position with the negative ones after all others, -1 last.
