@@ -86,8 +86,11 @@ Response Control::Tokens(const Request& request) {
         backend_.Auth().ExpireAccessTokens();
     else if (what == "revoke")
         backend_.Auth().RevokeAllTokens();
+    else if (what == "refuse-refresh")
+        backend_.Auth().RevokeGrants();
     else
-        throw UsageError("'what' is expire (the access tokens) or revoke (every token and code).");
+        throw UsageError("'what' is expire (the access tokens), refuse-refresh (the refresh and access tokens) or "
+                         "revoke (every token, code and session).");
     return Response::Json(QJsonObject{{"what", what}});
 }
 

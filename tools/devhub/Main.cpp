@@ -48,7 +48,8 @@ Switches ReadSwitches(const QCoreApplication& application) {
          "[?version=&minimumClientVersion=] serves the package folder again as a new version; /devhub/fail"
          "?path=[&kind=status|hub|garbled|disconnect&status=&code=&offset=&body=&type=&times=] lets the next "
          "requests to that path fail (times=0: all of them); /devhub/heal ends the failures; /devhub/tokens"
-         "?what=expire|revoke expires the access tokens or revokes every token."},
+         "?what=expire|refuse-refresh|revoke expires the access tokens, refuses the refresh tokens too, or "
+         "revokes every token and session."},
         {"quiet", "Prints no line for a request."},
     });
     parser.process(application);

@@ -276,6 +276,12 @@ void AuthService::RevokeAllTokens() {
     codes_.clear();
 }
 
+void AuthService::RevokeGrants() {
+    const std::scoped_lock lock(mutex_);
+    for (const auto kind : {Access, Refresh})
+        tokens_.RevokeAll(kind);
+}
+
 QJsonObject AuthService::Save() const {
     const std::scoped_lock lock(mutex_);
     return tokens_.Save();

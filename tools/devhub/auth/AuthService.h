@@ -35,6 +35,8 @@ public:
     void ExpireAccessTokens();
     /// Ends all sessions too, and a refresh gets "invalid_grant".
     void RevokeAllTokens();
+    /// A refresh gets "invalid_grant", and the access tokens are refused; the browser's session stays.
+    void RevokeGrants();
 
     QJsonObject Save() const;
     void Restore(const QJsonObject& saved);

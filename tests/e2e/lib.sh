@@ -1,0 +1,204 @@
+# The whole client on an X server of its own, over the local backend, driven by real mouse and key events.
+# Sourced by the scenarios beside it; each names its steps and leaves a screenshot of each in $E2E_OUT.
+#
+# Waits follow the client's log and the backend's, never a fixed time alone: a step that does not come within its
+# limit fails the scenario with the log's tail.
+set -euo pipefail
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_BIN=${E2E_BIN:-$E2E_ROOT/build/bin}
+E2E_OUT=${E2E_OUT:-$E2E_ROOT/build/e2e/$(basename "$0" .sh)}
+E2E_WIDTH=1280
+E2E_HEIGHT=800
+E2E_TIMEOUT=${E2E_TIMEOUT:-60}
+
+e2e_pids=()
+rm -rf "$E2E_OUT"
+mkdir -p "$E2E_OUT"
+
+e2e_cleanup() {
+    local pid
+    for pid in "${e2e_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    [[ -n ${DISPLAY:-} ]] && "$E2E_BIN/grab_screen" "$E2E_OUT/failure.png" 2>/dev/null && echo "   $E2E_OUT/failure.png" >&2
+    [[ -f ${CLIENT_LOG:-} ]] && tail -n 30 "$CLIENT_LOG" | cut -c1-240 >&2
+    exit 1
+}
+
+step() {
+    echo "== $*"
+}
+
+# wait_for DESCRIPTION COMMAND...: until the command succeeds.
+wait_for() {
+    local description=$1 deadline=$((SECONDS + E2E_TIMEOUT))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "no $description within ${E2E_TIMEOUT} s"
+        sleep 0.2
+    done
+}
+
+count_in() {
+    if [[ -f $1 ]]; then
+        grep -cF -- "$2" "$1" || true
+    else
+        echo 0
+    fi
+}
+
+# wait_log TEXT [COUNT]: until the client's log holds TEXT at least COUNT times (1).
+wait_log() {
+    wait_for "'$1' in the client's log" test_count "$CLIENT_LOG" "$1" "${2:-1}"
+}
+
+# wait_backend TEXT [COUNT]: the same for the backend's lines ("200 GET /auth/userinfo").
+wait_backend() {
+    wait_for "'$1' at the backend" test_count "$BACKEND_LOG" "$1" "${2:-1}"
+}
+
+test_count() {
+    (($(count_in "$1" "$2") >= $3))
+}
+
+start_display() {
+    local fifo=$E2E_OUT/display
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 3>"$fifo" >"$E2E_OUT/xvfb.log" 2>&1 &
+    e2e_pids+=($!)
+    read -r number <"$fifo"
+    rm "$fifo"
+    export DISPLAY=:$number
+}
+
+# start_backend [SWITCH...]: the local backend on a free port, or on $BACKEND_PORT once it had one.
+start_backend() {
+    BACKEND_LOG=$E2E_OUT/devhub.log
+    "$E2E_BIN/tambrel-devhub" --port "${BACKEND_PORT:-0}" --control --state "$E2E_OUT/devhub.json" "$@" \
+        >>"$BACKEND_LOG" 2>&1 &
+    BACKEND_PID=$!
+    e2e_pids+=("$BACKEND_PID")
+    wait_for "backend" grep -q '^Listening on' "$BACKEND_LOG"
+    BACKEND_URL=$(grep -o 'http://[0-9.:]*' "$BACKEND_LOG" | tail -n 1)
+    BACKEND_PORT=${BACKEND_URL##*:}
+}
+
+stop_backend() {
+    kill "$BACKEND_PID"
+    wait "$BACKEND_PID" 2>/dev/null || true
+    echo "-- backend stopped" >>"$BACKEND_LOG"
+}
+
+# control PATH?QUERY: stages an update, a failure or the tokens' end (see tambrel-devhub --help).
+control() {
+    curl -fsS --max-time 10 -d "" "$BACKEND_URL/devhub/$1" >/dev/null || fail "the backend refused $1"
+}
+
+# start_client [SWITCH...]: the client in its own home under $E2E_OUT/home, which outlives it for the next start.
+start_client() {
+    local home=$E2E_OUT/home
+    mkdir -p "$home"/{config/tambrel,data,cache,runtime}
+    chmod 700 "$home/runtime"
+    printf '{"authentication": {"url": "%s"}, "secretStore": "file", "formFactor": "desktop"}\n' "$BACKEND_URL" \
+        >"$home/config/tambrel/installation.json"
+    CLIENT_LOG=$home/data/tambrel/logs/log.txt
+    CLIENT_DATA=$home/data/tambrel
+    XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime \
+        QT_QPA_PLATFORM=xcb "$E2E_BIN/tambrel" "$@" >>"$E2E_OUT/client.out" 2>&1 &
+    CLIENT_PID=$!
+    e2e_pids+=("$CLIENT_PID")
+}
+
+# stop_client [SIGNAL]: TERM closes it as the window would; KILL leaves it no moment to tidy up.
+stop_client() {
+    kill "-${1:-TERM}" "$CLIENT_PID"
+    wait "$CLIENT_PID" 2>/dev/null || true
+}
+
+# shot NAME: the screen as it is now, after the fades have ended.
+shot() {
+    sleep "${SETTLE:-1.2}"
+    "$E2E_BIN/grab_screen" "$E2E_OUT/$1.png" 2>/dev/null || fail "no screenshot $1"
+    echo "   $E2E_OUT/$1.png"
+}
+
+# pixel X Y: the colour at that point of the screen, as RRGGBB.
+pixel() {
+    "$E2E_BIN/grab_screen" "$E2E_OUT/.probe.ppm" 2>/dev/null || return 1
+    python3 - "$E2E_OUT/.probe.ppm" "$1" "$2" <<'PYTHON'
+import sys
+data = open(sys.argv[1], "rb").read()
+fields, position = [], 0
+while len(fields) < 4:  # magic, width, height, maximum; comments are not written
+    while data[position:position + 1].isspace():
+        position += 1
+    start = position
+    while not data[position:position + 1].isspace():
+        position += 1
+    fields.append(data[start:position])
+width, offset = int(fields[1]), position + 1
+x, y = int(sys.argv[2]), int(sys.argv[3])
+print(data[offset + 3 * (y * width + x):offset + 3 * (y * width + x) + 3].hex().upper())
+PYTHON
+}
+
+# wait_pixel X Y RRGGBB: until the screen shows that colour there, such as a button that has faded in.
+wait_pixel() {
+    wait_for "colour $3 at $1,$2" pixel_is "$@"
+}
+
+pixel_is() {
+    [[ $(pixel "$1" "$2") == "$3" ]]
+}
+
+click() {
+    xdotool mousemove "$1" "$2" click 1
+}
+
+# click_until X Y TEXT: clicks until TEXT comes to the client's log once more; a tap during a transition is lost.
+click_until() {
+    local before tries
+    before=$(count_in "$CLIENT_LOG" "$3")
+    for tries in 1 2 3 4 5; do
+        click "$1" "$2"
+        local deadline=$((SECONDS + 5))
+        while ((SECONDS < deadline)); do
+            (($(count_in "$CLIENT_LOG" "$3") > before)) && return 0
+            sleep 0.2
+        done
+    done
+    fail "clicking $1,$2 never led to '$3'"
+}
+
+key() {
+    xdotool key "$@"
+}
+
+# stored_user FIELD: a member of the signed-in user in the client's secret file, or nothing without a user.
+stored_user() {
+    python3 -c 'import json, sys
+secrets = json.load(open(sys.argv[1]))
+print(json.loads(secrets["user"]).get(sys.argv[2], "") if "user" in secrets else "")' "$CLIENT_DATA/secrets.json" "$1" \
+        2>/dev/null || true
+}
+
+# unsent_changes: the modifications that the device holds and the hub has not confirmed.
+unsent_changes() {
+    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" 'SELECT count(*) FROM "$Modification"' 2>/dev/null || echo none
+}
+
+# wait_unsent COUNT: until the device holds that many unconfirmed modifications.
+wait_unsent() {
+    wait_for "$1 unsent changes" unsent_is "$1"
+}
+
+unsent_is() {
+    [[ $(unsent_changes) == "$1" ]]
+}

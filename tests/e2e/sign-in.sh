@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A technician with two environments, the first in two scopes, chooses among three; one with a single environment
+# goes straight in. Both end at the package's main menu after the first synchronization.
+source "$(dirname "$0")/lib.sh"
+
+readonly Brand=61A3D3 Card=FFFFFF
+
+# sign_in_as Y: from the welcome screen through the login page to the account at that height.
+sign_in_as() {
+    wait_log "Switch to state NotLoggedInOnlineState"
+    wait_pixel 520 494 "$Brand"
+    shot "$1-welcome"
+    click 640 494
+    wait_pixel 640 300 "$Card"
+    shot "$1-login-page"
+    click 640 "$2"
+}
+
+start_display
+start_backend --scopes metro,harbour
+
+step "Maya: two environments, the first with the scopes harbour and metro"
+start_client
+sign_in_as maya 390
+wait_pixel 700 560 "$Brand"
+shot maya-three-environments
+click 640 472
+wait_log "Switch to state LoggedInState"
+wait_log "Stored Records for 'Order'"
+shot maya-menu
+[[ $(stored_user EnvironmentId)/$(stored_user Scope) == northwest/metro ]] || fail "the wrong environment is stored"
+stop_client
+
+step "Jonas: one environment, no choice"
+mv "$E2E_OUT/home" "$E2E_OUT/home-maya"
+start_client
+sign_in_as jonas 468
+wait_log "Switch to state LoggedInState"
+shot jonas-menu
+[[ $(stored_user EnvironmentId)/$(stored_user Scope) == northwest/default ]] || fail "the wrong environment is stored"
+stop_client
+echo "PASSED"

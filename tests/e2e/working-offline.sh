@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# A change that the hub has not confirmed outlives every way out of the signed-in day but the confirmed logout:
+# a restart with every server down, a refused refresh grant, and a logout that the technician cancels.
+source "$(dirname "$0")/lib.sh"
+
+readonly Brand=61A3D3 Card=FFFFFF
+
+start_display
+start_backend
+
+step "Sign in and make a change that the hub does not take"
+start_client
+wait_log "Switch to state NotLoggedInOnlineState"
+wait_pixel 520 494 "$Brand"
+click 640 494
+wait_pixel 640 300 "$Card"
+click 640 468
+wait_log "Switch to state LoggedInState"
+control "fail?path=/hub/api/v1/modification&times=0"
+# "Next order" starts the first scheduled order of the day.
+click_until 34 180 "Query business objects by filter for 'Order'"
+wait_log "Sending modifications"
+shot signed-in-with-a-change
+[[ $(unsent_changes) == 1 ]] || fail "the change was not saved"
+orders=$(sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" 'SELECT count(*) FROM "Order"')
+stop_client
+
+step "Start with every server down"
+stop_backend
+start_client
+wait_log "Switch to state OfflineStartOrAccessExpiredCasOfflineState"
+wait_log "Customizing version: 1.0.0" 2
+shot offline-start
+[[ $(unsent_changes) == 1 ]] || fail "the change is gone after an offline start"
+stop_client
+
+step "The backend refuses the refresh grant"
+start_backend
+control "tokens?what=revoke"
+start_client
+wait_log "Switch to state ReloginOnlineState"
+wait_pixel 575 575 "$Brand"
+shot authentication-expired
+[[ $(unsent_changes) == 1 ]] || fail "the change is gone after the refused grant"
+[[ $(sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" 'SELECT count(*) FROM "Order"') == "$orders" ]] ||
+    fail "records are gone after the refused grant"
+
+step "Logout warns of the change; cancelled, it keeps everything"
+click 640 586
+wait_pixel 640 350 "$Card"
+shot logout-warning
+click 398 439
+wait_log "Logout cancelled"
+wait_pixel 575 575 "$Brand"
+shot logout-cancelled
+[[ $(unsent_changes) == 1 && -d $CLIENT_DATA/customizing/package && -n $(stored_user UserId) ]] ||
+    fail "the cancelled logout took something"
+
+step "A relogin whose token exchange fails leaves the user signed out of the backend, the data kept"
+control "fail?path=/auth/token&times=0"
+click 640 536
+wait_pixel 640 300 "$Card"
+click 640 468 # The login page gives the browser a session before the exchange fails.
+wait_backend "503 POST /auth/token"
+SETTLE=3 shot relogin-failed
+[[ $(unsent_changes) == 1 ]] || fail "the change is gone after the failed relogin"
+
+step "Confirmed, the logout leaves nothing of the user"
+wait_pixel 575 616 "$Brand" # The server's message above moves the buttons down.
+click 640 627
+wait_pixel 640 350 "$Card"
+click 881 439
+wait_log "Switch to state NotLoggedInOnlineState" 2
+wait_pixel 520 494 "$Brand"
+shot logged-out
+for left in data.db data.db.backup customizing customizingBackup PreservedStates; do
+    [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"
+done
+[[ -z $(stored_user UserId) ]] || fail "the user is still stored"
+
+step "The next sign-in finds no session of the last user: the login page asks"
+click 640 494
+wait_pixel 640 300 "$Card"
+shot login-after-logout
+[[ $(count_in "$BACKEND_LOG" "302 GET /auth/authorize") == 0 ]] || fail "the browser kept the last session"
+stop_client
+echo "PASSED"
