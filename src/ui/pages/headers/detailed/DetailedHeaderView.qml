@@ -9,8 +9,10 @@ Item {
     id: root
 
     required property DetailedHeaderViewModel viewModel
-    // The page mixes it from its expanded and collapsed header colours.
-    property color headerBackgroundColor: Theme.Color(viewModel.BackgroundApplicationStyle)
+    // The page sets it to the mix of its expanded and collapsed header colours. Not a binding, which a theme change
+    // would bring back over the page's colour; unset, the header has a colour of its own.
+    property var headerBackgroundColor
+    readonly property color backgroundColor: headerBackgroundColor ?? Theme.Color(viewModel.BackgroundApplicationStyle)
     readonly property real collapsedHeight: content.item?.collapsedHeight ?? implicitHeight
 
     objectName: "detailedHeader"
@@ -39,7 +41,7 @@ Item {
 
         DetailedHeaderDesktopTemplate {
             viewModel: root.viewModel
-            color: root.headerBackgroundColor
+            color: root.backgroundColor
         }
     }
 
@@ -48,7 +50,7 @@ Item {
 
         DetailedHeaderMobileLandscapeTemplate {
             viewModel: root.viewModel
-            color: root.headerBackgroundColor
+            color: root.backgroundColor
         }
     }
 
@@ -57,7 +59,7 @@ Item {
 
         DetailedHeaderMobilePortraitTemplate {
             viewModel: root.viewModel
-            headerBackgroundColor: root.headerBackgroundColor
+            headerBackgroundColor: root.backgroundColor
         }
     }
 }

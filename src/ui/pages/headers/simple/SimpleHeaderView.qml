@@ -8,14 +8,17 @@ Rectangle {
     id: root
 
     required property SimpleHeaderViewModel viewModel
-    // The page mixes it from its expanded and collapsed header colours.
-    property color headerBackgroundColor: Theme.Color(viewModel.IsDefaultStyle
-                                                      ? ApplicationStyle.BrandHeader_Background
-                                                      : ApplicationStyle.General_IntensityWhiteX1)
+    // The page sets it to the mix of its expanded and collapsed header colours. Not a binding, which a theme change
+    // would bring back over the page's colour; unset, the header has a colour of its own.
+    property var headerBackgroundColor
+    readonly property color backgroundColor: headerBackgroundColor
+                                             ?? Theme.Color(viewModel.IsDefaultStyle
+                                                            ? ApplicationStyle.BrandHeader_Background
+                                                            : ApplicationStyle.General_IntensityWhiteX1)
 
     objectName: "simpleHeader"
     implicitHeight: content.item?.implicitHeight ?? 0
-    color: headerBackgroundColor
+    color: backgroundColor
 
     Loader {
         id: content
