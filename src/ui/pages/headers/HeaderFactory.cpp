@@ -39,7 +39,8 @@ HeaderFactory::CreateOrUpdatePageHeaderModel(std::shared_ptr<IPageHeaderModel> c
                                              const std::shared_ptr<IBasePageModel>& page) {
     if (!header)
         throw JsApiInvalidUsageException(u"Header of the details page is mandatory."_s);
-    const std::optional<PageHeaderType> type = FindHeaderType(header->GetOr<QString>("type", {}));
+    // A "type" that is no text names no kind either.
+    const std::optional<PageHeaderType> type = FindHeaderType(header->GetProperty("type").StringOr());
     if (!type)
         throw JsApiInvalidUsageException(u"Not valid header type given."_s);
     switch (*type) {

@@ -66,7 +66,7 @@ TEST_F(HeaderFactoryTest, RefusesAMissingHeaderAndTypesItDoesNotKnow) {
     }
     const auto current = Apply(nullptr, "{ type: 'simple', title: 'Orders' }");
     for (const QString header :
-         {"{}", "{ type: '' }", "{ type: 'Simple' }", "{ type: 'DETAILED' }", "{ type: 'tabbed' }"})
+         {"{}", "{ type: '' }", "{ type: 'Simple' }", "{ type: 'DETAILED' }", "{ type: 'tabbed' }", "{ type: 1 }"})
         EXPECT_EQ(MessageOf<JsApiInvalidUsageException>(current, header), "Not valid header type given.") << header;
     EXPECT_EQ(std::dynamic_pointer_cast<ISimpleHeaderModel>(current)->Title(), "Orders");
 }
