@@ -4,7 +4,6 @@
 #include "framework/commands/Commands.h"
 #include "navigation/IViewServices.h"
 #include "ui/menus/items/NativePopupMenuItemModel.h"
-#include "ui/pages/segments/actions/ContextActionsModel.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/icons/Icon.h"
 
@@ -33,26 +32,6 @@ QList<std::shared_ptr<PopupMenuItemModelBase>> MenuItemsOf(const ObjectList<Imag
 std::shared_ptr<ICommand> FloatingActionButtonAdapter::CommandOf(const ButtonAction&) {
     return Quillmark::MakeCommandOf<QQuickItem*>(
         [model = model_](QQuickItem* view) { return model->RunActionAsync(view); });
-}
-
-void FloatingActionButtonViewModel::Update(std::shared_ptr<IContextActionsModel> model) {
-    const VisibilityState state = CurrentState();
-    if ((state == VisibilityState::Visible || state == VisibilityState::Showing) &&
-        ContextActionsModel::ContentEquals(Model().get(), model.get())) {
-        SetModel(std::move(model));
-        return;
-    }
-    nextModel_ = std::move(model);
-    ApplyState(Model() ? VisibilityState::Hiding : VisibilityState::Hidden);
-}
-
-void FloatingActionButtonViewModel::ApplyState(VisibilityState state) {
-    if (state == VisibilityState::Hidden) {
-        // The hide animation has ended, or nothing was shown: the waiting model comes in.
-        SetModel(std::exchange(nextModel_, nullptr));
-        state = Model() ? VisibilityState::Showing : VisibilityState::Collapsing;
-    }
-    SetCurrentState(state);
 }
 
 std::shared_ptr<FloatingActionButtonAdapter>

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "framework/observables/Properties.h"
-#include "ui/pages/segments/actions/IContextActionsModel.h"
-#include "ui/pages/segments/actions/VisibilityState.h"
+#include "ui/pages/segments/actions/ContextActionsPresenter.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -31,14 +30,11 @@ private:
 /// above it the second, or a menu of all but the first when there are more. A change of content hides the buttons,
 /// takes the new ones over and shows them again; a change of only their actions is taken over in place. The page's
 /// footer view-model calls Update with each new model. Belongs to the UI thread.
-class FloatingActionButtonViewModel : public ObservableObject {
+class FloatingActionButtonViewModel : public ContextActionsPresenter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    /// The one that is shown.
-    STORED_VALUE(std::shared_ptr<IContextActionsModel>, Model)
-    STORED_VALUE(Korvid::VisibilityState, CurrentState, VisibilityState::Collapsing)
-    /// The view writes Visible and Hidden back when its animation has ended.
+    /// The view writes Visible and Hidden back when its animation has ended; without actions it collapses.
     TWO_WAY_PROPERTY(Korvid::VisibilityState, State, CurrentState(), ApplyState(value))
     DERIVED_OBJECT(FloatingActionButtonAdapter, Primary,
                    Model() && !Model()->Actions().isEmpty() ? Make<FloatingActionButtonAdapter>(Model()->Actions()[0])
@@ -47,17 +43,11 @@ class FloatingActionButtonViewModel : public ObservableObject {
                    Model() ? GetSecondaryActionButton(Model()->Actions()) : nullptr)
 
 public:
-    /// Null for no actions.
-    void Update(std::shared_ptr<IContextActionsModel> model);
+    FloatingActionButtonViewModel() : ContextActionsPresenter(VisibilityState::Collapsing) {}
 
     /// Null for fewer than two buttons; the second one for two; a menu of all but the first for more.
     static std::shared_ptr<FloatingActionButtonAdapter>
     GetSecondaryActionButton(const ObjectList<ImageButtonExModel>& buttons);
-
-private:
-    void ApplyState(VisibilityState state);
-
-    std::shared_ptr<IContextActionsModel> nextModel_;
 };
 
 } // namespace Korvid

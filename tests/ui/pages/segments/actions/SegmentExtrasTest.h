@@ -8,6 +8,7 @@
 #include "support/scripting/TestEngine.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
+#include "ui/pages/segments/actions/ContextActionsUtils.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,26 @@ protected:
     ScopedService navigationService{Service::Navigation, navigation};
     ScopedService viewService{Service::ViewServices, views};
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    /// Context actions of the tab "tab" with one action per icon, each of which notes its icon in `runs` when it runs.
+    std::shared_ptr<ContextActionsModel> Actions(const QStringList& icons, const QString& title = u"Order"_s) {
+        QStringList actions;
+        for (const QString& icon : icons)
+            actions.append(Format("{{ id: '{0}', type: 'action', icon: 'Korvid.svg.icons.{0}.svg', caption: '{0}',"
+                                  " actionAsync: async () => runs.push('{0}') }}",
+                                  icon));
+        return ContextActionsUtils::CreateContextActionsModel(
+            u"tab"_s, js.Snapshot(Format("({{ title: '{}', actions: [{}] }})", title, actions.join(u','))));
+    }
+
+    /// What the actions have noted so far.
+    QStringList Runs() {
+        js.Run("");
+        QStringList runs;
+        for (const Value& run : FromScript<ValueList>(js.Run("return globalThis.runs ?? []")))
+            runs.append(run.ToString());
+        return runs;
+    }
+
     /// With the pointer out of the way, in the light theme and then in the dark one.
     void SaveInBothThemes(const QString& name) {
         window.MoveTo({1, 1});

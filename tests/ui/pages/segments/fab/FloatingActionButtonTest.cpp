@@ -19,25 +19,6 @@ protected:
 
     void SetUp() override { js.Run("globalThis.runs = []"); }
 
-    /// Context actions with one action per icon, each of which notes its icon when it runs.
-    std::shared_ptr<ContextActionsModel> Actions(const QStringList& icons, const QString& title = u"T"_s) {
-        QStringList actions;
-        for (const QString& icon : icons)
-            actions.append(Format("{{ id: '{0}', type: 'action', icon: 'Korvid.svg.icons.{0}.svg', caption: '{0}',"
-                                  " actionAsync: async () => runs.push('{0}') }}",
-                                  icon));
-        return ContextActionsUtils::CreateContextActionsModel(
-            u"tab"_s, js.Snapshot(Format("({{ title: '{}', actions: [{}] }})", title, actions.join(u','))));
-    }
-
-    QStringList Runs() {
-        js.Run("");
-        QStringList runs;
-        for (const Value& run : FromScript<ValueList>(js.Run("return runs")))
-            runs.append(run.ToString());
-        return runs;
-    }
-
     std::shared_ptr<FloatingActionButtonViewModel> fab = Make<FloatingActionButtonViewModel>();
 };
 

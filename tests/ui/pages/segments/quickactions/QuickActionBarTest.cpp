@@ -24,16 +24,6 @@ protected:
 
     void SetUp() override { js.Run("globalThis.runs = []"); }
 
-    std::shared_ptr<ContextActionsModel> Actions(const QStringList& icons, const QString& title = u"Order"_s) {
-        QStringList actions;
-        for (const QString& icon : icons)
-            actions.append(Format("{{ id: '{0}', type: 'action', icon: 'Korvid.svg.icons.{0}.svg', caption: '{0}',"
-                                  " actionAsync: async () => runs.push('{0}') }}",
-                                  icon));
-        return ContextActionsUtils::CreateContextActionsModel(
-            u"tab"_s, js.Snapshot(Format("({{ title: '{}', actions: [{}] }})", title, actions.join(u','))));
-    }
-
     std::shared_ptr<QuickActionBarViewModel> CreateBar() {
         return Make<QuickActionBarViewModel>([screen = screen] { return screen->Pages(); }, settings);
     }
@@ -159,7 +149,7 @@ TEST_F(QuickActionBarViewTest, GroupsFadeInAndOutAndTheToggleWidensTheBar) {
     EXPECT_DOUBLE_EQ(window.Property("quickActionBar:orders", "opacity").toDouble(), 1);
     window.Click("Phone");
     js.Run("");
-    EXPECT_EQ(FromScript<ValueList>(js.Run("return runs")).size(), 1);
+    EXPECT_EQ(Runs(), QStringList({"Phone"}));
     EXPECT_EQ(window.Property("maximizeOrMinimize", "isPrimaryState"), false);
     // The pointer leaves the button as a real one would, through the empty bar below it.
     window.MoveTo({window.BoundsOf("quickActionBar").left() + 20, 400});
