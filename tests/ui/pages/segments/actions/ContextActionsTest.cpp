@@ -5,6 +5,19 @@
 namespace Korvid {
 namespace {
 
+/// Context actions of another class, with the same content.
+class OtherActions : public IContextActionsModel {
+public:
+    explicit OtherActions(const IContextActionsModel& model) : model_(model) {}
+
+    QString OwnerId() const override { return model_.OwnerId(); }
+    QString Title() const override { return model_.Title(); }
+    const ObjectList<ImageButtonExModel>& Actions() const override { return model_.Actions(); }
+
+private:
+    const IContextActionsModel& model_;
+};
+
 class ContextActionsTest : public SegmentExtrasTest {
 protected:
     std::shared_ptr<ContextActionsModel> Create(const QString& props, const QString& ownerId = u"tab1"_s) {
@@ -131,6 +144,9 @@ TEST_F(ContextActionsTest, ContentIsEqualOnlyWhenOwnerTitleAndEveryButtonAreAlik
     EXPECT_FALSE(ContextActionsModel::ContentEquals(shown.get(), nullptr));
     EXPECT_FALSE(ContextActionsModel::ContentEquals(nullptr, shown.get()));
     EXPECT_TRUE(shown->Equals(*shown));
+    const auto other = Make<OtherActions>(*shown);
+    EXPECT_TRUE(ContextActionsModel::Equals(*shown, *other));
+    EXPECT_FALSE(shown->Equals(*other));
 
     const auto empty = Create("({ title: 'T', actions: [] })");
     EXPECT_TRUE(ContextActionsModel::Equals(*empty, *Create("({ title: 'T', actions: [] })")));
