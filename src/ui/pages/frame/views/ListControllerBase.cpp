@@ -14,9 +14,11 @@ ListControllerBase::ListControllerBase(std::shared_ptr<ObservableObject> tab, in
 }
 
 ListControllerBase::~ListControllerBase() {
-    // The view is the page's child in the tree only; it was made for this controller.
-    if (view_)
-        view_->deleteLater();
+    // The view was made for this controller, and goes with it, before its bindings could see the page go.
+    if (view_) {
+        view_->setParentItem(nullptr);
+        delete view_.data();
+    }
 }
 
 void ListControllerBase::LoadView() {

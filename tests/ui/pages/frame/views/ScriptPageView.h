@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/pages/frame/BasePageViewModel.h"
+#include "ui/pages/frame/PageHostTest.h"
+
+namespace Korvid {
+
+/// The view-model of the tests' "notePage", which shows the base page view.
+class NotePageViewModel : public BasePageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    NotePageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<NotePageModel> model)
+        : BasePageViewModel(std::move(model)) {}
+};
+
+/// A generator of a "notePage" with `props.count` note cards c0, c1, ...
+inline constexpr char NoteListGenerator[] = R"((async (props) => ({
+    type: 'notePage', props: { id: 'notes' },
+    children: Array.from({ length: props.count }, (_, i) =>
+        ({ type: 'noteCard', id: 'c' + i, props: { title: 'Card ' + i, text: 'Line of c' + i } }))
+})))";
+
+} // namespace Korvid

@@ -1,0 +1,53 @@
+#include "ui/pages/frame/views/ScriptPageView.h"
+
+#include "support/ui/TestWindow.h"
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/pages/frame/views/BasePage.h"
+#include "ui/pages/frame/views/CustomPage.h"
+#include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/pages/segments/tabs/TabViewModel.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+
+REGISTER_PAGE_VIEW_MODEL(NotePageModel, NotePageViewModel, "Tambrel.Pages", "BasePageView");
+
+namespace {
+
+/// Script pages on the whole road: the generator, the host, its view and the page view in the real window.
+class ScriptPageViewTest : public PageHostTest {
+protected:
+    std::shared_ptr<CustomPage> Show(int count) {
+        const auto host = Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, count}}});
+        auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+        return page;
+    }
+
+    bool IsInView(const QString& id) {
+        const auto shown = window.FindAll(id);
+        return !shown.isEmpty() &&
+               QRectF(QPointF(0, 0), window.Window().size()).contains(window.BoundsOf(shown.first()));
+    }
+
+    TestWindow window;
+};
+
+TEST_F(ScriptPageViewTest, AListOfAThousandStartsWithTenCardsAndAnIdReachesTheLast) {
+    const auto page = Show(1000);
+    WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
+    ASSERT_NE(page->Page(), nullptr);
+    const auto tab = std::dynamic_pointer_cast<TabViewModel>(page->Page()->CurrentListView()->TabViewModel());
+    // The cards and the row of the section that holds them.
+    EXPECT_EQ(tab->MaxElementCount(), 1001);
+    EXPECT_LT(tab->Elements().size(), 40);
+    window.SaveScreenshot("pages/script_page_thousand");
+
+    Await(page->ScrollToElementByIdAsync(u"noteCard:c999"_s));
+    WaitUntil([&] { return IsInView(u"container_noteCard:c999"_s); });
+    EXPECT_GE(tab->Elements().size(), 1000);
+}
+
+} // namespace
+} // namespace Korvid
