@@ -27,6 +27,15 @@ public:
     bool VerifiesIds = false;
 };
 
+/// With the pointer out of the way, in the light theme and then in the dark one.
+inline void SaveInBothThemes(TestWindow& window, const QString& name) {
+    window.MoveTo({1, 1});
+    window.SaveScreenshot("pages/" + name + "-light");
+    window.Device().SetTheme(Theme::Dark);
+    window.SaveScreenshot("pages/" + name + "-dark");
+    window.Device().SetTheme(Theme::Light);
+}
+
 /// A real engine and window, with navigation and view services that record what they are asked.
 class SegmentExtrasTest : public testing::Test {
 protected:
@@ -62,14 +71,7 @@ protected:
         return runs;
     }
 
-    /// With the pointer out of the way, in the light theme and then in the dark one.
-    void SaveInBothThemes(const QString& name) {
-        window.MoveTo({1, 1});
-        window.SaveScreenshot("pages/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("pages/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
+    void SaveInBothThemes(const QString& name) { Korvid::SaveInBothThemes(window, name); }
 
     /// Objects that the window shows, which must outlive it.
     std::vector<std::shared_ptr<QObject>> kept;

@@ -56,14 +56,6 @@ protected:
         return ran;
     }
 
-    void SaveInBothThemes(const QString& name) {
-        window.MoveTo({1, 1});
-        window.SaveScreenshot("pages/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("pages/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
-
     std::shared_ptr<TestApplicationConfiguration> configuration = std::make_shared<TestApplicationConfiguration>();
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};
     std::shared_ptr<NotePageModel> page;
@@ -80,7 +72,7 @@ TEST_F(TabActionsOnPageTest, TheSelectedTabsActionsAndInfoBarReachThePagesFooter
     EXPECT_FALSE(window.IsShown("secondary"));
     window.Click("primary");
     WaitUntil([&] { return Ran() == QStringList({"start"}); });
-    SaveInBothThemes("tab-actions-work");
+    SaveInBothThemes(window, "tab-actions-work");
 
     // Another tab: the buttons fade out and come back with its actions; its info bar replaces the first.
     page->SetSelectedTabIndex(1);
@@ -108,7 +100,7 @@ TEST_F(TabActionsOnPhoneTest, TheButtonsSitAboveTheFooterOnAPhone) {
     EXPECT_LT(window.BoundsOf("primary").bottom(), window.BoundsOf("footer").top());
     window.Click("primary");
     WaitUntil([&] { return Ran() == QStringList({"add"}); });
-    SaveInBothThemes("tab-actions-phone");
+    SaveInBothThemes(window, "tab-actions-phone");
 }
 
 } // namespace

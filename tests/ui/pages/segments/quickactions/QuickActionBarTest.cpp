@@ -89,7 +89,6 @@ TEST_F(QuickActionBarTest, AGroupSwapsEqualContentAtOnceAndFadesForOther) {
 
 TEST_F(QuickActionBarTest, TheWidthChosenLastIsKeptAcrossStarts) {
     const auto bar = CreateBar();
-    WaitUntil([&] { return !Await(settings->LoadSettingsAsync<QuickActionBarSettings>()).has_value(); });
     EXPECT_FALSE(bar->IsQuickActionBarMaximized());
     Await(bar->MaximizeOrMinimizeCommand()->ExecuteAsync());
     EXPECT_TRUE(bar->IsQuickActionBarMaximized());
