@@ -26,8 +26,8 @@ Task<> UpdateSlotAsync(std::shared_ptr<CustomElementModel> slot, Task<> pageInit
 
 } // namespace
 
-/// One walk over a tab's children. It changes nothing that the tab shows until it has read every child without
-/// error: then the reused slots take their new places and the model updates are queued.
+/// One walk over a tab's children. The sections that it meets are updated as it goes; the slots take their new places,
+/// and their model updates are queued, only once every child has been read without error.
 class ContentParser::Run {
 public:
     Run(const ContentParser& parser, Task<> pageInitialized)
