@@ -9,6 +9,8 @@
 #include "foundation/services/Service.h"
 #include "framework/components/ComponentContainer.h"
 #include "navigation/IViewServices.h"
+#include "navigation/pages/NavigationUriCustomizingPage.h"
+#include "navigation/views/INavigationView.h"
 #include "packages/CustomizationPackageManager.h"
 #include "platform/background/IBackgroundJobScheduler.h"
 #include "platform/background/IBackgroundService.h"
@@ -126,9 +128,15 @@ TEST_F(Startup, FeaturesThatAreNotThereYetNeverPretendToSucceed) {
     EXPECT_THROWS(Await(container.ResolveInstance<IAttachmentManager>()->SaveFileAsync(
                       FileInfo(home_.filePath(u"report.pdf"_s)), false)),
                   NotSupportedException, "Attachments are not available in this version.");
-    EXPECT_THROWS(Await(container.ResolveInstance<IUiFactory>()->GetViewAsync(
-                      NavigationUri(u"tambrel://open/page/Orders"_s), JsPageDescription())),
-                  NotSupportedException, "Script pages are not available in this version.");
+}
+
+TEST_F(Startup, AScriptPageThatCannotBeBuiltShowsTheErrorPage) {
+    ComponentContainer container(startup_->GetRepository());
+    NavigationUriBuilder uri(NavigationPageType::Page);
+    NavigationUriCustomizingPage::SetPageName(uri, u"orders"_s);
+    const auto view = Await(container.ResolveInstance<IUiFactory>()->GetViewAsync(uri.Create(), JsPageDescription()));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->NavigationLevel(), "errorPage:");
 }
 
 TEST_F(Startup, OffersEveryScriptModuleOnceAndTheTextsBeforeTheMainMenu) {

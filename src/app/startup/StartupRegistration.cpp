@@ -11,7 +11,6 @@
 #include "app/modules/PopupMenuModule.h"
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/AttachmentsNotAvailable.h"
-#include "app/unavailable/ScriptPagesNotAvailable.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "auth/browser/IBrowserService.h"
 #include "auth/manager/AuthenticationManager.h"
@@ -78,6 +77,7 @@
 #include "sync/manager/SynchronizationManager.h"
 #include "ui/elements/factory/UiFactory.h"
 #include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
 #include "ui/pages/frame/factory/UiPageFactory.h"
 #include "ui/pages/headers/HeaderFactory.h"
@@ -279,7 +279,7 @@ void StartupRegistration::RegisterScriptModules() {
     repository.AddComponent<CustomizingClipboardService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingSearchService, ICustomizationInterfaceProvider, ISearchService>();
     repository.AddComponent<SearchManager, ISearchManager>();
-    repository.AddComponent<ScriptPagesNotAvailable, IUiFactory>();
+    repository.AddComponent<ScriptPageViews, IUiFactory>();
     repository.AddComponent<SnackbarButtonFactory, ISnackbarButtonFactory>();
     repository.AddComponent<AppRemoteControl, IApplicationEventReceiver>(AppRemoteControl::Options{});
 }

@@ -12,7 +12,7 @@ public:
     explicit ErrorPageNavigationView(std::shared_ptr<ErrorPageViewModel> viewModel)
         : viewModel_(std::move(viewModel)) {}
 
-    QString NavigationLevel() const override { return u"ErrorPage"_s; }
+    QString NavigationLevel() const override { return viewModel_->Id(); }
     std::shared_ptr<ObservableObject> GetView() override { return viewModel_; }
     std::shared_ptr<ObservableObject> Content() const override { return viewModel_; }
     Subscription BlockInput() override { return {}; }

@@ -31,8 +31,9 @@ Item {
             objectName: "ListView"
             columnSpacing: 16
             rowSpacing: 16
-            pageLayout: root.page.pageLayout
-            isUpdatingLayoutData: root.page.isUpdatingLayoutData
+            // The page may go before its lists do.
+            pageLayout: root.page ? root.page.pageLayout : PageLayout.Boxed
+            isUpdatingLayoutData: root.page ? root.page.isUpdatingLayoutData : false
             onNumberOfColumnsChanged: root.tabViewModel.NumberOfColumns = grid.numberOfColumns
             Component.onCompleted: root.tabViewModel.NumberOfColumns = grid.numberOfColumns
 
@@ -40,7 +41,7 @@ Item {
                 model: root.tabViewModel.Elements
 
                 PageListEntry {
-                    usualKind: root.page.elementContainerKind
+                    usualKind: root.page ? root.page.elementContainerKind : ElementContainerKind.Card
                 }
             }
         }

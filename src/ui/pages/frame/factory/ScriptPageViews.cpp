@@ -1,0 +1,52 @@
+#include "ui/pages/frame/factory/ScriptPageViews.h"
+
+#include "data/facades/IDataManager.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "navigation/IViewServices.h"
+#include "packages/CustomizationPackageManager.h"
+#include "sync/facades/ISynchronizationManager.h"
+#include "ui/pages/frame/error/ErrorPageNavigationView.h"
+#include "ui/pages/frame/factory/UiPageFactory.h"
+#include "ui/pages/frame/host/CustomPageModel.h"
+#include "ui/pages/frame/views/CustomPage.h"
+#include "ui/pages/frame/views/CustomPageViewModel.h"
+
+namespace Korvid {
+
+namespace {
+
+std::shared_ptr<INavigationView> ErrorPageOf(const std::shared_ptr<ErrorPageModel>& model) {
+    return std::make_shared<ErrorPageNavigationView>(Make<ErrorPageViewModel>(nullptr, model));
+}
+
+} // namespace
+
+ScriptPageViews::ScriptPageViews(Deferred<CustomizationPackageManager> packages, std::shared_ptr<IDataManager> data,
+                                 std::shared_ptr<ISynchronizationManager> synchronization)
+    : packages_(std::move(packages)), data_(std::move(data)), synchronization_(std::move(synchronization)) {}
+
+Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetViewAsync(NavigationUri uri, JsPageDescription page) {
+    std::exception_ptr failure;
+    try {
+        const PageServices services{.Data = data_, .Synchronization = synchronization_, .Packages = packages_()};
+        const auto host = co_await CustomPageModel::CreateAsync(std::move(page), services, std::move(uri));
+        co_return Make<CustomPage>(Make<CustomPageViewModel>(host));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Log::LogErrorException(failure, u"The script page could not be built"_s);
+    co_return ErrorPageOf(UiPageFactory::CreateErrorPageModel(u"Page"_s, MessageOf(failure), {}, failure));
+}
+
+Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetErrorPageAsync(QString title,
+                                                                          std::optional<QString> description,
+                                                                          std::optional<QString> code,
+                                                                          std::exception_ptr error) {
+    co_return ErrorPageOf(UiPageFactory::CreateErrorPageModel(
+        title.isEmpty() ? Texts::General(u"ErrorTitle"_s) : std::move(title),
+        description.value_or(Texts::General(u"ErrorDescription"_s)), code.value_or(QString()), error));
+}
+
+} // namespace Korvid

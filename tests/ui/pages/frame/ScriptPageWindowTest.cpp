@@ -1,0 +1,92 @@
+#include "support/ui/TestWindow.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/BasePageViewModel.h"
+#include "ui/pages/frame/PageHostTest.h"
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/pages/frame/views/CustomPage.h"
+#include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/services/edits/EditService.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+namespace Korvid {
+
+/// The tests' "notePage" shown as the base page view shows any kind.
+class NotePageViewModel : public BasePageViewModel {
+    Q_OBJECT
+
+public:
+    NotePageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<NotePageModel> model)
+        : BasePageViewModel(std::move(model)) {}
+};
+
+REGISTER_PAGE_VIEW_MODEL(NotePageModel, NotePageViewModel, "Tambrel.Pages", "BasePageView");
+
+namespace {
+
+/// A page of the order of its props: its subject on a card, and a card of a keyword that nothing shows.
+constexpr auto OrderCards = R"((async props => {
+    runs++;
+    const order = await load('Order', props.uid);
+    return { type: 'notePage', props: { id: 'order' }, children: [
+        { type: 'noteCard', id: 'subject', props: { title: 'Subject', text: order.Subject } },
+        { type: 'mapElement', props: { id: 'map' } },
+        { type: 'noteCard', id: 'status', props: { title: 'Status', text: 'Open' } }] };
+}))";
+
+class ScriptPageWindowTest : public PageHostTest {
+protected:
+    void Show(const std::shared_ptr<CustomPageModel>& host) {
+        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, page);
+        page->NotifyGetVisible();
+    }
+
+    /// The text of the card of this id, empty while it is not shown.
+    QString CardText(const QString& id) {
+        const QString card = u"noteCard:"_s + id;
+        return window.IsShown(card) ? window.TextOf(window.Find(u"text"_s, window.Find(card))) : QString();
+    }
+
+    void SaveInBothThemes(const QString& name) {
+        window.SaveScreenshot("pages/" + name + "-light");
+        window.Device().SetTheme(Theme::Dark);
+        window.SaveScreenshot("pages/" + name + "-dark");
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
+    ScopedService edits{Service::EditService, Make<EditService>()};
+    /// Before the window, which goes first.
+    std::shared_ptr<CustomPage> page;
+    TestWindow window{{.Size = {900, 640}}};
+};
+
+TEST_F(ScriptPageWindowTest, ShowsWhatThePageReadAndItsChangeInPlaceBesideAnErrorCard) {
+    const auto host = Open({.Generator = QString::fromUtf8(OrderCards)});
+    Show(host);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leak"; });
+    EXPECT_EQ(CardText(u"status"_s), "Open");
+    EXPECT_EQ(window.TextOf("errorTitle"), "Unknown element type");
+    QQuickItem* const subject = window.Find(u"noteCard:subject"_s);
+    SaveInBothThemes(u"script-page"_s);
+
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Leaking badly' })"_s);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leaking badly"; });
+    EXPECT_EQ(Runs(), 2);
+    // Updated in place: the card's view stays.
+    EXPECT_EQ(window.Find(u"noteCard:subject"_s), subject);
+}
+
+TEST_F(ScriptPageWindowTest, AGeneratorThatGivesNothingShowsTheErrorPage) {
+    Show(Open({.Generator = u"(() => null)"_s}));
+    WaitUntil([&] { return window.IsShown(u"errorPageTitle"_s); });
+    EXPECT_EQ(window.TextOf("errorPageTitle"), "An Error Occurred");
+    EXPECT_EQ(window.TextOf("errorPageCode"),
+              "A page generator function may not return null nor undefined, but a valid UI structure");
+    SaveInBothThemes(u"error-page"_s);
+}
+
+} // namespace
+} // namespace Korvid
+
+#include "ScriptPageWindowTest.moc"
