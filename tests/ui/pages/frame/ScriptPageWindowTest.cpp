@@ -1,25 +1,12 @@
 #include "support/ui/TestWindow.h"
 #include "ui/pages/footers/FooterFactory.h"
-#include "ui/pages/frame/BasePageViewModel.h"
-#include "ui/pages/frame/PageHostTest.h"
-#include "ui/pages/frame/factory/PageKindRegistry.h"
 #include "ui/pages/frame/views/CustomPage.h"
 #include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/pages/frame/views/ScriptPageView.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
 namespace Korvid {
-
-/// The tests' "notePage" shown as the base page view shows any kind.
-class NotePageViewModel : public BasePageViewModel {
-    Q_OBJECT
-
-public:
-    NotePageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<NotePageModel> model)
-        : BasePageViewModel(std::move(model)) {}
-};
-
-REGISTER_PAGE_VIEW_MODEL(NotePageModel, NotePageViewModel, "Tambrel.Pages", "BasePageView");
 
 namespace {
 
@@ -88,5 +75,3 @@ TEST_F(ScriptPageWindowTest, AGeneratorThatGivesNothingShowsTheErrorPage) {
 
 } // namespace
 } // namespace Korvid
-
-#include "ScriptPageWindowTest.moc"

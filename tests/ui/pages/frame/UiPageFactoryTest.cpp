@@ -37,10 +37,11 @@ TEST_F(UiPageFactoryTest, UpdatesInPlaceOnlyAModelOfTheKindThatTheTypeNames) {
 
 TEST_F(UiPageFactoryTest, AModelWithoutViewModelIsShownAsAnErrorPageThatNamesItsType) {
     EXPECT_EQ(factory.GetPageViewModel(nullptr, nullptr), nullptr);
-    const auto shown = std::dynamic_pointer_cast<ErrorPageViewModel>(factory.GetPageViewModel(nullptr, Note()));
+    const auto form = Make<FormPageModel>(*data.Js.Snapshot(u"({ props: { id: 'f' } })"_s), PageUri({}));
+    const auto shown = std::dynamic_pointer_cast<ErrorPageViewModel>(factory.GetPageViewModel(nullptr, form));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Title(), "Page");
-    EXPECT_EQ(shown->Description(), "Found no ViewModel for 'Korvid.NotePageModel'.");
+    EXPECT_EQ(shown->Description(), "Found no ViewModel for 'Korvid.FormPageModel'.");
     EXPECT_EQ(telemetry->Events, QStringList{"ErrorPage shown|none"});
 
     const auto error = factory.GetErrorPageModel(std::make_exception_ptr(Exception(u"Gone."_s)));

@@ -31,9 +31,8 @@ Item {
             objectName: "ListView"
             columnSpacing: 16
             rowSpacing: 16
-            // The page may go before its lists do.
-            pageLayout: root.page ? root.page.pageLayout : PageLayout.Boxed
-            isUpdatingLayoutData: root.page ? root.page.isUpdatingLayoutData : false
+            pageLayout: root.page.pageLayout
+            isUpdatingLayoutData: root.page.isUpdatingLayoutData
             onNumberOfColumnsChanged: root.tabViewModel.NumberOfColumns = grid.numberOfColumns
             Component.onCompleted: root.tabViewModel.NumberOfColumns = grid.numberOfColumns
 
@@ -41,7 +40,7 @@ Item {
                 model: root.tabViewModel.Elements
 
                 PageListEntry {
-                    usualKind: root.page ? root.page.elementContainerKind : ElementContainerKind.Card
+                    usualKind: root.page.elementContainerKind
                 }
             }
         }
