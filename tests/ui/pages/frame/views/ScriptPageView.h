@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/pages/footers/FooterFactory.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/frame/PageHostTest.h"
+#include "ui/pages/headers/HeaderFactory.h"
+#include "ui/services/edits/EditService.h"
 
 namespace Korvid {
 
@@ -14,6 +17,13 @@ class NotePageViewModel : public BasePageViewModel {
 public:
     NotePageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<NotePageModel> model)
         : BasePageViewModel(std::move(model)) {}
+};
+
+/// The factories of headers and footers and the edit service, which footers follow, as start-up registers them.
+struct PageFrameFactories {
+    ScopedService edits{Service::EditService, Make<EditService>()};
+    ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
+    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
 };
 
 /// A generator of a "notePage" with `props.count` note cards c0, c1, ...

@@ -31,6 +31,7 @@ protected:
                QRectF(QPointF(0, 0), window.Window().size()).contains(window.BoundsOf(shown.first()));
     }
 
+    PageFrameFactories factories;
     TestWindow window;
 };
 
