@@ -1,19 +1,9 @@
-#include "ui/edits/typed/EditViewModel.h"
 
 #include "ui/edits/EditsTest.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
 namespace Korvid {
 namespace {
-
-/// A typed view-model as the concrete edits declare theirs.
-class NoteEditViewModel : public EDIT_VIEW_MODEL(QString) {
-    Q_OBJECT
-    TWO_WAY_PROPERTY(QString, Value, TypedModel()->Value(), AssignValue(value))
-
-public:
-    using EditViewModel::EditViewModel;
-};
 
 class EditViewModelTest : public EditsTest {
 protected:
@@ -79,5 +69,3 @@ TEST_F(EditViewModelTest, AnswersThePagesQuestionAndPassesFocusRequestsOn) {
 
 } // namespace
 } // namespace Korvid
-
-#include "EditViewModelTest.moc"

@@ -5,34 +5,12 @@
 #include "support/navigation/FakeNavigation.h"
 #include "support/scripting/TestEngine.h"
 #include "support/services/ScopedService.h"
-#include "ui/edits/typed/EditModel.h"
+#include "ui/edits/samples/NoteEditModel.h"
 #include "ui/elements/base/CustomElementModel.h"
 
 #include <gtest/gtest.h>
 
 namespace Korvid {
-
-/// A text edit made as every concrete edit is: the shared definition keys, and a native check of its own.
-class NoteEditModel : public EditModel<QString> {
-public:
-    void Update(const IJsObject& props, const IJsObject&) override {
-        UpdateEditDefinition(props);
-        maxLength_ = props.GetOr<std::optional<int>>("maxLength", std::nullopt);
-    }
-
-    using EditModel::AssignInitialValue;
-    using EditModel::GetInitialValue;
-
-protected:
-    ValidationResult PreValidation(const QString& value) override {
-        if (maxLength_ && value.size() > *maxLength_)
-            return {.Status = ValidationResultOption::Invalid, .AssistiveText = u"Too long"_s};
-        return {};
-    }
-
-private:
-    std::optional<int> maxLength_;
-};
 
 /// A real engine, the services that edits reach, and the page script's record of what it heard.
 ///

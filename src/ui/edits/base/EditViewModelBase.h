@@ -41,10 +41,10 @@ public:
     /// Input edits hide the keyboard and release their model.
     virtual void Dispose() {}
 
-    EditInfo GetInfo(const QString& subId) override { return GetEditById(subId)->GetInfoInternal(); }
-    EditInfo GetInfoInternal() { return {.ReadOnly = ReadOnly()}; }
+    EditInfo GetInfo(const QString& subId) const override { return GetEditById(subId)->GetInfoInternal(); }
+    EditInfo GetInfoInternal() const { return {.ReadOnly = ReadOnly()}; }
     /// The view-model of the part that `subId` names; a plain edit is its only part.
-    virtual EditViewModelBase* GetEditById(const QString& /*subId*/) { return this; }
+    virtual const EditViewModelBase* GetEditById(const QString& /*subId*/) const { return this; }
 
 Q_SIGNALS:
     void focusRequested();

@@ -11,8 +11,9 @@ class IEditViewModelBase {
 public:
     virtual ~IEditViewModelBase() = default;
 
-    /// Of the part that `subId` names in a composite edit; a plain edit ignores it.
-    virtual EditInfo GetInfo(const QString& subId) = 0;
+    /// Of the part that `subId` names in a composite edit, which throws for a name it does not know; a plain edit
+    /// ignores it.
+    virtual EditInfo GetInfo(const QString& subId) const = 0;
 };
 
 } // namespace Korvid

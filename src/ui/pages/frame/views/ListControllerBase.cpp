@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/observables/Observe.h"
+#include "ui/edits/base/IEditViewModelBase.h"
 #include "ui/pages/segments/tabs/ITabViewModel.h"
 
 namespace Korvid {
@@ -78,10 +79,12 @@ Task<std::optional<EditInfo>> ListControllerBase::GetElementInfoByIdAsync(QStrin
     try {
         const auto found = TryFindViewModel(tabViewModel_ ? tabViewModel_->Elements() : ObjectList<ObservableObject>(),
                                             [&id](const ObservableObject& viewModel) {
-                                                return dynamic_cast<const IViewModelElementInfo*>(&viewModel) &&
+                                                return dynamic_cast<const IEditViewModelBase*>(&viewModel) &&
                                                        viewModel.property("Id").toString() == id;
                                             });
-        co_return found ? dynamic_cast<const IViewModelElementInfo&>(*found).GetInfo(subId) : std::nullopt;
+        if (!found)
+            co_return std::nullopt;
+        co_return dynamic_cast<const IEditViewModelBase&>(*found).GetInfo(subId);
     } catch (...) {
         Log::LogInfo("{}", MessageOf(std::current_exception()));
         co_return std::nullopt;

@@ -87,14 +87,6 @@ public:
     virtual void OnScrollTheElementEvent(const QString& scrollToChild) = 0;
 };
 
-/// An edit's view-model, as the remote control asks about it.
-class IViewModelElementInfo {
-public:
-    virtual ~IViewModelElementInfo() = default;
-    /// Nothing when it has no such part.
-    virtual std::optional<EditInfo> GetInfo(const QString& subId) const = 0;
-};
-
 /// A list with a scroll position of its own.
 class IScrollableListController : public IListControllerScrollTo, public IListControllerScrollTheElement {
 public:

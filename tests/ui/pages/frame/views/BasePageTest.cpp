@@ -1,4 +1,6 @@
+#include "foundation/guid/GuidService.h"
 #include "framework/observables/Observe.h"
+#include "ui/edits/samples/NoteEditModel.h"
 #include "ui/pages/frame/views/PageTabView.h"
 #include "ui/pages/frame/views/PageViewsTest.h"
 #include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
@@ -138,6 +140,16 @@ TEST_F(BasePageTest, TabsFollowTheSourceAsSeveralComeAndTheSelectedOneGoes) {
     probe->SetTabList({});
     window.Settle();
     EXPECT_EQ(page->CurrentListView(), nullptr);
+}
+
+TEST_F(BasePageTest, TellsWhetherAnEditOfItsListsIsReadOnly) {
+    const ScopedService guids(Service::GuidService, std::make_shared<GuidService>());
+    Show({TabViewModelOf(u"[%1, { type: 'noteEdit', id: 'street', props: { readOnly: true } },"
+                         u" { type: 'noteEdit', id: 'city' }]"_s.arg(Cards("c", 2)))});
+    const auto infoOf = [&](const QString& id) { return Await(page->GetElementInfoByIdAsync(id, {})); };
+    EXPECT_TRUE(infoOf(u"noteEdit:street"_s).value().ReadOnly);
+    EXPECT_FALSE(infoOf(u"noteEdit:city"_s).value().ReadOnly);
+    EXPECT_EQ(infoOf(u"noteCard:c1"_s), std::nullopt) << "no edit";
 }
 
 TEST_F(BasePageTest, TheTargetElementIsBroughtIntoViewOnceTheListExists) {

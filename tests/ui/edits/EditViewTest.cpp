@@ -1,0 +1,46 @@
+#include "support/ui/TestWindow.h"
+#include "ui/edits/EditsTest.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+namespace Korvid {
+namespace {
+
+class EditViewTest : public EditsTest {
+protected:
+    void Show(const std::shared_ptr<NoteEditModel>& edit) {
+        viewModel = Make<NoteEditViewModel>(Make<VirtualCustomElementModel>(u"street"_s), edit);
+        window.ShowView(u"Tambrel.EditSamples"_s, u"NoteEditView"_s, viewModel);
+    }
+
+    void SaveInBothThemes(const QString& name) {
+        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
+        window.Device().SetTheme(Theme::Dark);
+        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
+    }
+
+    TestWindow window;
+    std::shared_ptr<NoteEditViewModel> viewModel;
+};
+
+TEST_F(EditViewTest, TypingValidatesAndShowsTheVerdictButCommitsNothing) {
+    const auto edit = EditOf(u"({ caption: 'Street', assistiveText: 'As on the letterbox', value: 'Main',"
+                             u"  valueCommitted: record, validateInput: atLeast(3) })"_s);
+    Show(edit);
+    EXPECT_EQ(window.TextOf("caption"), "Street");
+    EXPECT_EQ(window.TextOf("assistiveText"), "As on the letterbox");
+
+    window.ReplaceText("input", u"M"_s);
+    WaitUntil([&] { return !edit->IsValid(); });
+    EXPECT_EQ(edit->Value(), "M");
+    EXPECT_EQ(window.TextOf("assistiveText"), "Too short");
+    SaveInBothThemes(u"note_invalid"_s);
+
+    window.Type(u"ill Lane"_s);
+    WaitUntil([&] { return edit->IsValid(); });
+    EXPECT_EQ(window.TextOf("assistiveText"), "As on the letterbox");
+    EXPECT_EQ(Committed(), QStringList()) << "typing leaves the commit to leaving the edit";
+}
+
+} // namespace
+} // namespace Korvid
