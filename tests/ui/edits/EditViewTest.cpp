@@ -36,6 +36,13 @@ TEST_F(EditViewTest, TypingValidatesAndShowsTheVerdictButCommitsNothing) {
     EXPECT_EQ(window.TextOf("assistiveText"), "Too short");
     SaveInBothThemes(u"note_invalid"_s);
 
+    // The page renders again while the user is typing: the text and the verdict stay.
+    Update(*edit, u"({ caption: 'Street', assistiveText: 'As on the letterbox', value: 'Main',"
+                  u"  valueCommitted: record, validateInput: atLeast(3) })"_s);
+    EXPECT_EQ(window.TextOf("input"), "M");
+    EXPECT_TRUE(window.Find(u"input"_s)->hasActiveFocus());
+    EXPECT_EQ(window.TextOf("assistiveText"), "Too short");
+
     window.Type(u"ill Lane"_s);
     WaitUntil([&] { return edit->IsValid(); });
     EXPECT_EQ(window.TextOf("assistiveText"), "As on the letterbox");
