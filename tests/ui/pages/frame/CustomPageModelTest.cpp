@@ -1,5 +1,6 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
 #include "ui/elements/error/ErrorElementModel.h"
 #include "ui/elements/factory/ElementRegistry.h"
 #include "ui/pages/frame/PageHostTest.h"
@@ -141,6 +142,19 @@ TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorP
         EXPECT_TRUE((error->Code() + error->Description()).contains(QString::fromUtf8(each.Shown)))
             << error->Code() << " " << error->Description();
     }
+}
+
+TEST_F(CustomPageModelTest, WhileTheUserInterfaceStaysBusyTheStructureCountsAsAppliedTwoSecondsLater) {
+    ManualTimers timers;
+    views->UiIdle = {};
+    const auto page = Open({.Generator = uR"((() => ({ type: 'notePage', props: { id: 'p' }, children: [
+        { type: 'labelElement', props: { id: 'pump', text: 'Pump' } }] })))"_s});
+    const auto slot = page->Model()->Tabs()[0]->CustomModels()[0];
+    // The slots wait for the page's structure to settle before they build their models.
+    timers.Advance(std::chrono::milliseconds(1990));
+    EXPECT_EQ(slot->Model(), nullptr);
+    timers.Advance(std::chrono::milliseconds(10));
+    WaitUntil([&] { return slot->Model() != nullptr; });
 }
 
 TEST_F(CustomPageModelTest, OptionsThatHoldAKeyOfThePageFunctionsLeaveTheErrorPage) {

@@ -57,6 +57,8 @@ public:
         co_return std::nullopt;
     }
 
+    Task<> WaitForUiIdle() override { return UiIdle.GetTask(); }
+
     Task<> ShowErrorOnErrorPageAsync(std::exception_ptr error, QString message) override {
         co_await FakeViewServices::ShowErrorOnErrorPageAsync(std::move(error), std::move(message));
         co_await ErrorPageClosed.GetTask();
@@ -64,12 +66,17 @@ public:
 
     QStringList Dialogs;
     bool Leave = false;
+    /// Complete unless a test keeps the user interface busy.
+    TaskCompletionSource<> UiIdle = Completed();
     /// Complete unless a test holds the error page open.
-    TaskCompletionSource<> ErrorPageClosed = [] {
-        TaskCompletionSource<> closed;
-        closed.SetCompleted();
-        return closed;
-    }();
+    TaskCompletionSource<> ErrorPageClosed = Completed();
+
+private:
+    static TaskCompletionSource<> Completed() {
+        TaskCompletionSource<> completed;
+        completed.SetCompleted();
+        return completed;
+    }
 };
 
 /// Script pages over a real engine and a real database with the orders o1 ("Leak") and o2 ("Drip"). The scripts have

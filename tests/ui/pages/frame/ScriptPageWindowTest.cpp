@@ -5,6 +5,7 @@
 #include "ui/pages/frame/views/ScriptPageView.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/hosting/PageContext.h"
 
 namespace Korvid {
 
@@ -22,10 +23,11 @@ constexpr auto OrderCards = R"((async props => {
 
 class ScriptPageWindowTest : public PageHostTest {
 protected:
-    void Show(const std::shared_ptr<CustomPageModel>& host) {
+    QQuickItem* Show(const std::shared_ptr<CustomPageModel>& host) {
         page = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, page);
+        QQuickItem* view = window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, page);
         page->NotifyGetVisible();
+        return view;
     }
 
     /// The text of the card of this id, empty while it is not shown.
@@ -71,6 +73,26 @@ TEST_F(ScriptPageWindowTest, AGeneratorThatGivesNothingShowsTheErrorPage) {
     EXPECT_EQ(window.TextOf("errorPageCode"),
               "A page generator function may not return null nor undefined, but a valid UI structure");
     SaveInBothThemes(u"error-page"_s);
+}
+
+TEST_F(ScriptPageWindowTest, GoingBackFromAPageWithPendingDataWarnsAndDiscardingLeavesTheDatabaseAsItWas) {
+    QQuickItem* view = Show(
+        Open({.Generator = QString::fromUtf8(OrderCards), .Options = u"({ transientSession: { id: 'visit' } })"_s}));
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leak"; });
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Changed' })"_s);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Changed"; });
+
+    // What the page's back button asks.
+    const auto context = PageContext::Of(*view);
+    EXPECT_FALSE(Await(context->MayCloseAsync()));
+    ASSERT_EQ(views->Dialogs.size(), 1);
+    EXPECT_TRUE(views->Dialogs[0].startsWith(u"Possible Data Loss|"_s)) << views->Dialogs[0];
+
+    views->Leave = true;
+    EXPECT_TRUE(Await(context->MayCloseAsync()));
+    Await(page->NotifyGetHiddenAsync(true));
+    EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s), ValueList{"Leak"});
+    EXPECT_TRUE(data.Modifications().isEmpty());
 }
 
 } // namespace
