@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "navigation/preserved/IPreserveViewService.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
 #include "ui/elements/error/ErrorElementModel.h"
@@ -47,6 +48,23 @@ constexpr auto OrderPage = R"((async (props, options) => {
     return { type: props.type || 'notePage', props: { id: 'order', onCloseWithPendingData: typeof pendingMessage ===
              'undefined' ? undefined : () => ({ message: pendingMessage }) }, children: [] };
 }))";
+
+/// Keeps what pages store, and gives one state back for every page.
+class PreservedStates : public IPreserveViewService {
+public:
+    Task<> StoreViewState(QString pageId, NavigationUri uri, QString, NavigationStack) override {
+        Stored.append({pageId, uri});
+        co_return;
+    }
+    std::optional<ValueMap> RestoreViewState(const QString&) override { return Kept; }
+    Task<> StoreMainMenuItem(QString) override { co_return; }
+    std::optional<ValueMap> RestoreMainMenuItem() override { return std::nullopt; }
+    std::optional<QList<NavigationUri>> RestoreModuleAndPages(const QString&) override { return std::nullopt; }
+    bool ExcludePage(const std::shared_ptr<INavigationView>&) const override { return false; }
+
+    std::optional<ValueMap> Kept;
+    QList<std::pair<QString, NavigationUri>> Stored;
+};
 
 class CustomPageModelTest : public PageHostTest {
 protected:
@@ -242,9 +260,17 @@ TEST_F(CustomPageModelTest, GoToSelectsTheTabAndKeepsItAsTheTargetInTheAddress) 
             { type: 'tab', props: { id: 't1' }, children: [] }, { type: 'tab', props: { id: 't2' }, children: [] }] };
     }))"_s});
     EXPECT_EQ(page->Model()->SelectedTabId(), "t1");
+    const auto preserved = std::make_shared<PreservedStates>();
+    preserved->Kept = ValueMap{{u"filter"_s, u"open"_s}};
+    const ScopedService preservedService(Service::PreserveViewService, preserved);
     data.Js.Eval(u"await opts.goTo({ target: { tabId: 't2' } })"_s);
     EXPECT_EQ(page->TargetTabId(), "t2");
-    EXPECT_EQ(NavigationUriCustomizingPage::GetOptions(page->NavigationUri())[u"target"_s][u"tabId"_s], "t2");
+    const ValueMap options = NavigationUriCustomizingPage::GetOptions(page->NavigationUri());
+    EXPECT_EQ(options[u"target"_s][u"tabId"_s], "t2");
+    // What the page kept when it was last left comes along.
+    EXPECT_EQ(options[u"filter"_s], "open");
+    ASSERT_EQ(preserved->Stored.size(), 1);
+    EXPECT_EQ(preserved->Stored[0].second, page->NavigationUri());
     WaitUntil([&] { return page->Model()->SelectedTabId() == "t2"; });
 
     // An element id must be a text.

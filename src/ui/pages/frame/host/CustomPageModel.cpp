@@ -363,7 +363,14 @@ void CustomPageModel::SetProps(ValueMap props, bool merge) {
 
 void CustomPageModel::SetSelectedTabIndex(const QString& tabId) {
     try {
-        SetOptions({{u"target"_s, PageTargets::WithTargetTab(Options(), tabId)["target"]}}, true);
+        // What the page kept of its options when it was last left wins over what its address holds.
+        ValueMap options = Options();
+        if (Service::PreserveViewService.IsSet()) {
+            if (const auto preserved =
+                    Service::PreserveViewService->RestoreViewState(NavigationUtils::GetIdentity(NavigationUri())))
+                options = DictionaryUtils::Merge(options, *preserved);
+        }
+        SetOptions(PageTargets::WithTargetTab(options, tabId), false);
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"Exception setting new tab index into page options"_s);
     }
