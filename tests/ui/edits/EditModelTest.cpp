@@ -4,6 +4,12 @@
 #include "ui/edits/EditsTest.h"
 
 namespace Korvid {
+
+// Every value type of the edits builds on the same model.
+template class EditModel<Value>;
+template class EditModel<std::optional<Decimal>>;
+template class EditModel<std::optional<DateTime>>;
+
 namespace {
 
 using EditModelTest = EditsTest;
@@ -154,6 +160,33 @@ TEST_F(EditModelTest, NoEditWithoutTheGuidService) {
     EXPECT_THROWS(
         Make<NoteEditModel>(), InvalidOperationException,
         "Service.GuidService is not set! Make sure it is initialized in the Service class before it is used.");
+}
+
+/// An edit over a value that may be missing, without the conversions of the concrete edits.
+template <class T>
+class OptionalEditModel : public EditModel<std::optional<T>> {
+public:
+    void Update(const IJsObject& props, const IJsObject&) override { this->UpdateEditDefinition(props); }
+    using EditModel<std::optional<T>>::AssignInitialValue;
+};
+
+TEST_F(EditModelTest, ADecimalOfAnotherScaleOrAnInstantInAnotherOffsetIsNoChange) {
+    const auto amount = Make<OptionalEditModel<Decimal>>();
+    const auto start = Make<OptionalEditModel<DateTime>>();
+    amount->AssignInitialValue(Decimal::Parse(u"1.5"));
+    start->AssignInitialValue(DateTime::Parse(u"2024-03-31T10:00:00+02:00"));
+    int changes = 0;
+    const Subscription counting[] = {amount->ValueChanged.Subscribe([&] { ++changes; }),
+                                     start->ValueChanged.Subscribe([&] { ++changes; })};
+
+    Await(amount->UpdateValueAsync(Decimal::Parse(u"1.50")));
+    Await(start->UpdateValueAsync(DateTime::Parse(u"2024-03-31T08:00:00Z")));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(amount->CurrentValueDiffersLastCommittedValue());
+    EXPECT_FALSE(start->CurrentValueDiffersLastCommittedValue());
+    // A script's plain number is left to the numeric edits to convert.
+    Await(amount->UpdateValueAsync(2.5));
+    EXPECT_EQ(amount->Value(), Decimal::Parse(u"1.5"));
 }
 
 TEST_F(EditModelTest, ReadOnlyFlagsGoDownToTheSameFlagOfTheChildren) {

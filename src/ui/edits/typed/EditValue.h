@@ -36,12 +36,13 @@ template <class T>
 struct EditValue<std::optional<T>> {
     static Value Box(const std::optional<T>& value) { return value ? Value(*value) : Value::Null(); }
     static std::optional<std::optional<T>> Unbox(const Value& value) {
+        using Result = std::optional<std::optional<T>>;
         if (value.IsNullOrUndefined())
-            return std::optional<T>();
+            return Result(std::in_place);
         if constexpr (std::is_same_v<T, Decimal>)
-            return value.IsDecimal() ? std::optional(std::optional(value.AsDecimal())) : std::nullopt;
+            return value.IsDecimal() ? Result(value.AsDecimal()) : Result();
         else if constexpr (std::is_same_v<T, DateTime>)
-            return value.IsDateTime() ? std::optional(std::optional(value.AsDateTime())) : std::nullopt;
+            return value.IsDateTime() ? Result(value.AsDateTime()) : Result();
         else
             static_assert(sizeof(T) == 0, "Specialize EditValue for this type");
     }
