@@ -6,7 +6,7 @@
 
 namespace Korvid {
 
-class ITabViewModel;
+class IPageTab;
 
 /// A page's view that shows tabs. UI thread.
 class IPageWithTabsView {
@@ -15,7 +15,7 @@ public:
 
     virtual int TabCount() const = 0;
     /// The tab that is shown, or null.
-    virtual std::shared_ptr<ITabViewModel> CurrentTab() const = 0;
+    virtual std::shared_ptr<IPageTab> CurrentTab() const = 0;
 };
 
 /// A page's model that lets its tabs be chosen. UI thread.
@@ -24,7 +24,7 @@ public:
     virtual ~IPageViewModelWithTabs() = default;
 
     /// The tabs in order.
-    virtual QList<std::shared_ptr<ITabViewModel>> ListSource() const = 0;
+    virtual QList<std::shared_ptr<IPageTab>> ListSource() const = 0;
     /// Shows the tab at that position; tells whether that changed anything.
     virtual bool SetSelectedTabIndex(int index) = 0;
 };

@@ -1,8 +1,8 @@
 #include "foundation/values/Json.h"
 #include "navigation/views/IPageElements.h"
+#include "navigation/views/IPageTab.h"
 #include "navigation/views/IPageView.h"
 #include "navigation/views/IPageWithTabsView.h"
-#include "navigation/views/ITabViewModel.h"
 #include "platform/http/CertificatePolicy.h"
 #include "platform/sockets/Socket.h"
 #include "support/logging/LogCapture.h"
@@ -76,7 +76,7 @@ private:
     QStringList answers_;
 };
 
-class FakeTab final : public ITabViewModel {
+class FakeTab final : public IPageTab {
 public:
     explicit FakeTab(QString id) : id_(std::move(id)) {}
     QString Id() const override { return id_; }
@@ -94,7 +94,7 @@ public:
     }
 
     QString Id() const override { return id_; }
-    QList<std::shared_ptr<ITabViewModel>> ListSource() const override { return tabs_; }
+    QList<std::shared_ptr<IPageTab>> ListSource() const override { return tabs_; }
     bool SetSelectedTabIndex(int index) override {
         OnUiThread = QThread::currentThread() == qApp->thread();
         SelectedTab = index;
@@ -106,7 +106,7 @@ public:
 
 private:
     QString id_;
-    QList<std::shared_ptr<ITabViewModel>> tabs_;
+    QList<std::shared_ptr<IPageTab>> tabs_;
 };
 
 /// A page's view that scrolls and shows tabs, where real pages are not yet there.
@@ -121,7 +121,7 @@ public:
 
     std::shared_ptr<IIdentifiable> Model() const override { return model_; }
     int TabCount() const override { return int(model_->ListSource().size()); }
-    std::shared_ptr<ITabViewModel> CurrentTab() const override {
+    std::shared_ptr<IPageTab> CurrentTab() const override {
         return TabCount() ? model_->ListSource()[model_->SelectedTab] : nullptr;
     }
 

@@ -5,9 +5,9 @@
 #include "foundation/services/Service.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/views/IPageElements.h"
+#include "navigation/views/IPageTab.h"
 #include "navigation/views/IPageView.h"
 #include "navigation/views/IPageWithTabsView.h"
-#include "navigation/views/ITabViewModel.h"
 #include "ui/shell/menu/MainMenu.h"
 
 namespace Korvid::RemoteControlActions {
@@ -37,7 +37,7 @@ FoundPage FindPage(const HostRequest& request) {
     return {.Error = NavigationLevelNotFoundError(HostResponse::For(request), path.NavigationLevelId)};
 }
 
-QString IdOf(const std::shared_ptr<ITabViewModel>& tab) {
+QString IdOf(const std::shared_ptr<IPageTab>& tab) {
     return tab ? tab->Id() : QString();
 }
 
@@ -134,7 +134,7 @@ HostResponse ActionSelectTab(const HostRequest& request) {
         Log::LogDebug("AppRemoteControl -> Page model, is not a IPageViewModelWithTabs");
         return PageDoesNotSupportTabsError(HostResponse::For(request), pageId);
     }
-    const QList<std::shared_ptr<ITabViewModel>> list = model->ListSource();
+    const QList<std::shared_ptr<IPageTab>> list = model->ListSource();
     const QString& tabId = request.Path.TabId;
     for (int index = 0; index < list.size(); ++index) {
         if (IdOf(list[index]) != tabId || tabId.isNull())

@@ -2,6 +2,7 @@
 
 #include "framework/observables/Observe.h"
 #include "navigation/views/IMinimizableView.h"
+#include "navigation/views/IPageTab.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/frame/views/BasePage.h"
 #include "ui/pages/frame/views/CustomPageViewModel.h"
@@ -42,12 +43,12 @@ void CustomPage::attach(QQuickItem* view) {
 }
 
 void CustomPage::TakeView(QQuickItem* view) {
-    page_ = view ? view->property("page").value<BasePage*>() : nullptr;
+    page_ = view ? view->property("page").value<Korvid::BasePage*>() : nullptr;
     if (page_)
         page_->setProperty("targetElementId", viewModel_->TargetElementId());
 }
 
-BasePage* CustomPage::Page() const {
+Korvid::BasePage* CustomPage::Page() const {
     return page_;
 }
 
@@ -82,7 +83,7 @@ void CustomPage::NotifyGetVisible() {
 
 Task<> CustomPage::NotifyGetHiddenAsync(bool isClose) {
     const auto self = Shared(this);
-    if (const QPointer<BasePage> page = page_)
+    if (const QPointer<Korvid::BasePage> page = page_)
         co_await page->NotifyGetHiddenAsync(isClose);
     co_await viewModel_->NotifyGetHiddenAsync(isClose);
     if (isClose) {
@@ -93,6 +94,22 @@ Task<> CustomPage::NotifyGetHiddenAsync(bool isClose) {
 
 std::shared_ptr<IIdentifiable> CustomPage::Model() const {
     return viewModel_->Host()->Model();
+}
+
+int CustomPage::TabCount() const {
+    const auto* page = dynamic_cast<const BasePageViewModel*>(PageContent().get());
+    return page ? page->TabCount() : 0;
+}
+
+std::shared_ptr<IPageTab> CustomPage::CurrentTab() const {
+    const auto* page = dynamic_cast<const BasePageViewModel*>(PageContent().get());
+    return page ? std::dynamic_pointer_cast<IPageTab>(page->CurrentTab()) : nullptr;
+}
+
+std::shared_ptr<IPageWithTabsView> CustomPage::BasePage() const {
+    if (!dynamic_cast<const BasePageViewModel*>(PageContent().get()))
+        return nullptr;
+    return std::const_pointer_cast<CustomPage>(Shared(this));
 }
 
 Task<std::optional<EditInfo>> CustomPage::GetElementInfoByIdAsync(QString id, QString subId) {

@@ -5,7 +5,9 @@
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/IPageElements.h"
 #include "navigation/views/IPageView.h"
+#include "navigation/views/IPageWithTabsView.h"
 #include "navigation/views/ITransientSessionPage.h"
+#include "ui/pages/frame/IBasePageContainer.h"
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +26,8 @@ class CustomPage : public ObservableObject,
                    public INavigationView,
                    public ITransientSessionPage,
                    public IPageView,
+                   public IPageWithTabsView,
+                   public IBasePageContainer,
                    public IPageElements,
                    public IPageScrollTo,
                    public IPageScrollTheElement {
@@ -39,7 +43,7 @@ public:
 
     const std::shared_ptr<CustomPageViewModel>& ViewModel() const { return viewModel_; }
     /// The page view that shows the content now, if it is a script page's.
-    BasePage* Page() const;
+    Korvid::BasePage* Page() const;
 
     /// Called by the view once it exists: `view` and what it holds inherit the close guard.
     Q_INVOKABLE void attach(QQuickItem* view);
@@ -56,6 +60,10 @@ public:
     bool RunsInTransientSession() const override { return runsInTransientSession_; }
 
     std::shared_ptr<IIdentifiable> Model() const override;
+    int TabCount() const override;
+    std::shared_ptr<IPageTab> CurrentTab() const override;
+    /// Itself, for as long as it shows a page with tabs.
+    std::shared_ptr<IPageWithTabsView> BasePage() const override;
     Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;
     Task<> ScrollToElementByIdAsync(QString id) override;
     Task<> ScrollTheElementByIdAsync(QString id, QString scrollToChildId) override;
@@ -67,7 +75,7 @@ private:
     const std::shared_ptr<CustomPageViewModel> viewModel_;
     const bool runsInTransientSession_;
     QPointer<QQuickItem> host_;
-    QPointer<BasePage> page_;
+    QPointer<Korvid::BasePage> page_;
     bool isClosed_ = false;
     Quillmark::Subscriptions subscriptions_;
 };

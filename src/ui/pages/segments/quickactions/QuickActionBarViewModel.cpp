@@ -39,7 +39,7 @@ QList<ShownPageActions> QuickActionBarViewModel::PagesOf(const QList<std::shared
     for (const auto& view : views) {
         const auto* container = dynamic_cast<const IBasePageContainer*>(view.get());
         const std::shared_ptr<IPageWithTabsView> page = container ? container->BasePage() : nullptr;
-        const std::shared_ptr<ITabViewModel> tab = page ? page->CurrentTab() : nullptr;
+        const auto tab = page ? std::dynamic_pointer_cast<ITabViewModel>(page->CurrentTab()) : nullptr;
         if (!tab)
             continue;
         const auto* pageView = dynamic_cast<const IPageView*>(page.get());

@@ -4,6 +4,7 @@
 #include "framework/collections/ObjectList.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/tasks/Task.h"
+#include "navigation/views/IPageTab.h"
 
 #include <optional>
 
@@ -14,7 +15,7 @@ class IContextActionsModel;
 /// The view-model of one tab: the entries that its list shows (section rows and element cards as view-models),
 /// built incrementally within a budget of `VisibleCount` entries that the page's list raises as it scrolls. A
 /// budget of 0 means that the tab is not loaded. Belongs to the UI thread.
-class ITabViewModel : public ObservableObject {
+class ITabViewModel : public ObservableObject, public IPageTab {
 public:
     /// "tabContent:" and the tab's id.
     virtual QString Id() const = 0;

@@ -1,5 +1,6 @@
 #include "ui/pages/frame/views/ScriptPageView.h"
 
+#include "navigation/views/IPageTab.h"
 #include "support/ui/TestWindow.h"
 #include "ui/pages/frame/factory/PageKindRegistry.h"
 #include "ui/pages/frame/views/BasePage.h"
@@ -40,6 +41,10 @@ TEST_F(ScriptPageViewTest, AListOfAThousandStartsWithTenCardsAndAnIdReachesTheLa
     WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
     ASSERT_NE(page->Page(), nullptr);
     const auto tab = std::dynamic_pointer_cast<TabViewModel>(page->Page()->CurrentListView()->TabViewModel());
+    // What the remote control and the quick action bar see of it.
+    EXPECT_EQ(page->BasePage(), page);
+    EXPECT_EQ(page->TabCount(), 1);
+    EXPECT_EQ(page->CurrentTab(), std::dynamic_pointer_cast<IPageTab>(tab));
     // The cards and the row of the section that holds them.
     EXPECT_EQ(tab->MaxElementCount(), 1001);
     EXPECT_LT(tab->Elements().size(), 40);

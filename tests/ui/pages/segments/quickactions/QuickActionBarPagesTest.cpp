@@ -15,7 +15,7 @@ public:
     explicit TabbedPage(std::shared_ptr<BasePageModel> page) : page_(std::move(page)) {}
 
     int TabCount() const override { return int(page_->Tabs().size()); }
-    std::shared_ptr<ITabViewModel> CurrentTab() const override { return Tab; }
+    std::shared_ptr<IPageTab> CurrentTab() const override { return Tab; }
     std::shared_ptr<IIdentifiable> Model() const override { return page_; }
 
     std::shared_ptr<ITabViewModel> Tab;

@@ -5,9 +5,9 @@
 namespace Korvid {
 
 /// One tab of a page, as the remote control finds it. UI thread.
-class ITabViewModel {
+class IPageTab {
 public:
-    virtual ~ITabViewModel() = default;
+    virtual ~IPageTab() = default;
 
     /// Set by the page's script.
     virtual QString Id() const = 0;
