@@ -253,6 +253,8 @@ protected:
     /// Only textual edits keep a text of their value.
     virtual void AssignNewTextWithoutValidation(const QString& /*text*/) {}
 
+    /// The own checks, then the script. Those waiting for the script are released by ValidateInputAsync, once the
+    /// result is stored, not here.
     virtual Task<ValidationResult> GetValidationResultAsync(Korvid::Value value) {
         ValidationResult native = ExecutePrevalidation(value);
         if (!native.IsValidValue())
