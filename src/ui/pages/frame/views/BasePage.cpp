@@ -156,10 +156,28 @@ void BasePage::LayOut() {
         Place(*inputBlocker_, page);
     for (const auto& list : listControllers_)
         list->SetMinimumHeight(height() + headerCollapse_.HeaderExpandDelta());
+    FollowFooter();
     if (header != headerBounds_) {
         headerBounds_ = header;
         Q_EMIT layoutInfoChanged();
     }
+}
+
+void BasePage::FollowFooter() {
+    QQuickItem* view = ViewIn(footer_);
+    if (!view)
+        return;
+    // The footer's strip and the edit toolbar change its height; the lists keep clear of whatever it covers.
+    connect(view, &QQuickItem::implicitHeightChanged, this, &BasePage::RequestLayout, Qt::UniqueConnection);
+    if (auto* host = qobject_cast<ViewHost*>(footer_.get()))
+        connect(host, &ViewHost::viewChanged, this, &BasePage::RequestLayout, Qt::UniqueConnection);
+    const qreal footerHeight = FooterHeight();
+    if (footerHeight == footerHeight_)
+        return;
+    footerHeight_ = footerHeight;
+    for (const auto& list : listControllers_)
+        SetSpacerHeight(*list, headerSpacerHeight_);
+    Q_EMIT layoutInfoChanged();
 }
 
 QRectF BasePage::FooterBounds() const {

@@ -146,6 +146,7 @@ protected:
 private:
     Q_SLOT void RequestLayout() { polish(); }
     void MeasureHeader();
+    void FollowFooter();
     void SetHeaderSpacings(qreal spacerHeight, qreal collapsedHeight);
     void SetSpacerHeight(IListControllerBase& list, qreal spacerHeight);
     qreal FooterHeight() const;
@@ -190,6 +191,7 @@ private:
     std::optional<std::pair<qreal, qreal>> headerSize_;
     QRectF headerBounds_;
     qreal headerSpacerHeight_ = 0;
+    qreal footerHeight_ = 0;
     bool isAutoScrolling_ = false;
     bool isClosed_ = false;
     bool hasShownList_ = false;

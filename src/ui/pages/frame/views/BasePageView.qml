@@ -21,6 +21,8 @@ PageLayoutInfoProvider {
     headerBounds: page.headerBounds
     bodyBounds: page.bodyBounds
     footerBounds: page.footerBounds
+    // A tap on the edit toolbar leaves the menu of its edit open.
+    footerKeepsMenusOpen: (root.viewModel.FooterModel as IPageFooterViewModel)?.ShouldShowToolbar ?? false
 
     BasePage {
         id: page

@@ -152,6 +152,21 @@ TEST_F(BasePageTest, TellsWhetherAnEditOfItsListsIsReadOnly) {
     EXPECT_EQ(infoOf(u"noteCard:c1"_s), std::nullopt) << "no edit";
 }
 
+TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {
+    Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 30)))});
+    const auto stripTop = [&] { return window.BoundsOf("strip").top(); };
+    Await(page->ScrollToElementByIdAsync(u"noteCard:c29"_s));
+    WaitUntil([&] { return IsInView(window, u"container_noteCard:c29"_s); });
+    WaitUntil([&] { return window.BoundsOf(u"container_noteCard:c29"_s).bottom() <= stripTop() - 32; });
+    EXPECT_EQ(page->FooterBounds().height(), 64);
+    EXPECT_EQ(page->BodyBounds().bottom(), stripTop());
+
+    window.Find("strip")->setHeight(200);
+    DragList(300);
+    WaitUntil([&] { return window.BoundsOf(u"container_noteCard:c29"_s).bottom() <= stripTop() - 32; });
+    EXPECT_EQ(page->BodyBounds().bottom(), stripTop());
+}
+
 TEST_F(BasePageTest, TheTargetElementIsBroughtIntoViewOnceTheListExists) {
     probe->SetTargetElementId(u"noteCard:c40"_s);
     Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 100)))});

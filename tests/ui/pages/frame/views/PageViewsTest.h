@@ -117,6 +117,7 @@ Item {
         tabView: tabs
         shadow: shadow
         header: header
+        footer: footer
         listTemplate: Component { PageListView {} }
         customContentTemplate: Component { PageCustomContentView {} }
         expandedHeaderBackgroundColor: Theme.Primary_Intensity100
@@ -151,6 +152,19 @@ Item {
                         column: 1; fontSize: 16; leftMargin: 8; horizontalOptions: "Start"; verticalOptions: "Center"
                     }
                 }
+            }
+        }
+        BaseFooterItem {
+            id: footer
+            objectName: "footer"
+            implicitHeight: strip.height
+            footerContent: strip
+            Rectangle {
+                id: strip
+                objectName: "strip"
+                anchors.bottom: parent.bottom
+                width: parent.width; height: 64
+                color: Theme.Neutral_Intensity100
             }
         }
     }
