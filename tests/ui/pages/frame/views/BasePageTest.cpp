@@ -152,6 +152,26 @@ TEST_F(BasePageTest, TellsWhetherAnEditOfItsListsIsReadOnly) {
     EXPECT_EQ(infoOf(u"noteCard:c1"_s), std::nullopt) << "no edit";
 }
 
+TEST_F(BasePageTest, ASwipeShowsTheNeighbouringTabAndGoesNoFurtherThanTheLast) {
+    const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 3))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 3)));
+    Show({a, b});
+    const auto swipe = [&](qreal distance) {
+        window.Drag({400, 400}, {400 - distance, 405}, 20);
+        window.Settle();
+    };
+    swipe(100);
+    EXPECT_EQ(page->TabView()->SelectedIndex(), 0);
+    swipe(300);
+    EXPECT_EQ(page->TabView()->SelectedIndex(), 1);
+    EXPECT_EQ(page->CurrentListView()->TabViewModel(), b);
+    EXPECT_TRUE(window.IsShown(u"container_noteCard:b0"_s));
+    EXPECT_FALSE(window.IsShown(u"container_noteCard:a0"_s));
+    swipe(300);
+    EXPECT_EQ(page->TabView()->SelectedIndex(), 1);
+    swipe(-300);
+    EXPECT_EQ(page->CurrentListView()->TabViewModel(), a);
+}
+
 TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {
     Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 30)))});
     const auto stripTop = [&] { return window.BoundsOf("strip").top(); };

@@ -128,6 +128,7 @@ Item {
             id: tabs
             objectName: "tabs"
             selectedIndex: root.probe.SelectedTabIndex
+            isSwipeable: true
         }
         ShadowContentView {
             id: shadow

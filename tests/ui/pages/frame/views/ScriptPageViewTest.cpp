@@ -6,6 +6,7 @@
 #include "ui/pages/frame/views/BasePage.h"
 #include "ui/pages/frame/views/CustomPage.h"
 #include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
 #include "ui/pages/segments/tabs/TabViewModel.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +54,36 @@ TEST_F(ScriptPageViewTest, AListOfAThousandStartsWithTenCardsAndAnIdReachesTheLa
     Await(page->ScrollToElementByIdAsync(u"noteCard:c999"_s));
     WaitUntil([&] { return IsInView(u"container_noteCard:c999"_s); });
     EXPECT_GE(tab->Elements().size(), 1000);
+}
+
+TEST_F(ScriptPageViewTest, ABlockedPageShowsItsLayerOverEverything) {
+    const auto page = Show(3);
+    WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
+    EXPECT_FALSE(window.IsShown(u"InputBlocker"_s));
+    {
+        const Subscription blocked = page->BlockInput();
+        EXPECT_EQ(window.BoundsOf(u"InputBlocker"_s), QRectF(QPointF(0, 0), window.Window().size()));
+    }
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"InputBlocker"_s));
+}
+
+TEST_F(ScriptPageViewTest, ClosingReleasesTheListsWhileBeingCoveredKeepsThem) {
+    const auto page = Show(30);
+    WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
+    const auto list = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->Page()->CurrentListView());
+    ASSERT_NE(list, nullptr);
+    const auto scrollTo = [&](qreal y) {
+        list->ScrollView()->setProperty("contentY", y);
+        window.Settle();
+        return list->ScrollPosition();
+    };
+    Await(page->NotifyGetHiddenAsync(false));
+    EXPECT_EQ(scrollTo(120), 120);
+    Await(page->NotifyGetHiddenAsync(true));
+    window.Settle();
+    // The page no longer hears its list.
+    EXPECT_EQ(scrollTo(40), 120);
 }
 
 } // namespace
