@@ -44,6 +44,7 @@ public:
         return true;
     }
 
+    const T& LastCommittedValue() const { return lastCommittedValue_; }
     void AssignLastCommittedValue(T value) { lastCommittedValue_ = std::move(value); }
 
     Task<> AssignNewValueAsync(T value, bool validate, bool triggerValueChanged, bool executeValueCommitted,

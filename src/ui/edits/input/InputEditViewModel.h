@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/edits/input/InputEditModel.h"
+#include "ui/edits/typed/EditViewModel.h"
+
+namespace Korvid {
+
+/// The view-model of an input edit: the view reports its input's focus here and binds `Text` two-way to the model's
+/// text. Belongs to the UI thread.
+template <class T>
+class InputEditViewModel : public EditViewModel<T> {
+public:
+    InputEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<InputEditModel<T>> model)
+        : EditViewModel<T>(std::move(slot), model), inputEditModel_(std::move(model)) {}
+
+    const std::shared_ptr<InputEditModel<T>>& InputModel() const { return inputEditModel_; }
+
+    /// The input got the focus.
+    Task<> OnFocusedAsync() { return inputEditModel_->OnFocusedAsync(); }
+    /// The input lost the focus: the edit commits.
+    void OnUnfocused() { inputEditModel_->OnUnfocused(true, false); }
+
+    /// The view is going: the keyboard goes, and a focused edit commits.
+    void Dispose() override {
+        Service::EditService->HideKeyboard();
+        inputEditModel_->Dispose();
+    }
+
+protected:
+    QString CurrentText() override { return inputEditModel_->Text(); }
+    void AssignText(QString text) override { inputEditModel_->SetText(std::move(text)); }
+
+    const std::shared_ptr<InputEditModel<T>> inputEditModel_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/edits/input/InputEditViewModel.h"
+#include "ui/edits/input/TextualInputEditModel.h"
+
+namespace Korvid {
+
+/// The view-model of a text entry: the keyboard, the scanner button and the character counter. Belongs to the UI
+/// thread.
+template <class T>
+class TextualInputEditViewModel : public InputEditViewModel<T> {
+public:
+    TextualInputEditViewModel(std::shared_ptr<ICustomElementModel> slot,
+                              std::shared_ptr<TextualInputEditModel<T>> model)
+        : InputEditViewModel<T>(std::move(slot), model), textualModel_(std::move(model)) {}
+
+    const std::shared_ptr<TextualInputEditModel<T>>& TextualModel() const { return textualModel_; }
+
+protected:
+    /// The scanner button.
+    bool TrailingViewVisible() override { return textualModel_->UseBarcodeScanner(); }
+    QString CharCounterText() override {
+        const std::optional<double> maximum = textualModel_->MaximumNumberOfChars();
+        if (textualModel_->ReadOnly() || !maximum)
+            return u""_s;
+        return EditUtils::GetCharCounterText(maximum, int(textualModel_->Text().size()));
+    }
+
+    const std::shared_ptr<TextualInputEditModel<T>> textualModel_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,26 @@
+#include "ui/edits/text/AbstractTextEditModel.h"
+
+namespace Korvid {
+
+void AbstractTextEditModel::Update(const IJsObject& props, const IJsObject&) {
+    std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized;
+    QString caption, assistiveText, keyboardType;
+    JsObjectPtr valueCommitted, validateInput, barcodeScanner;
+    std::optional<double> charMaxLength, maximumNumberOfChars;
+    props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",
+                        valueCommitted, "isNullAllowed", isNullAllowed, "validateInput", validateInput,
+                        "isCaptionEmphasized", isCaptionEmphasized, "keyboardType", keyboardType, "barcodeScanner",
+                        barcodeScanner, "charMaxLength", charMaxLength, "maximumNumberOfChars", maximumNumberOfChars);
+    SetValues(readOnly.value_or(false), caption, assistiveText, charMaxLength, maximumNumberOfChars, keyboardType,
+              std::move(barcodeScanner), isNullAllowed);
+    FirstUpdateInitialValueHandling(props.GetProperty(NameOfJsValueProperty()));
+    SetValueCommitted(std::move(valueCommitted));
+    SetValidateInput(std::move(validateInput));
+    SetIsCaptionEmphasized(isCaptionEmphasized);
+}
+
+QString AbstractTextEditModel::GetInitialValue(const Korvid::Value& value) const {
+    return GetValueInternalForStringValue(value.IsString() ? value.AsString() : QString());
+}
+
+} // namespace Korvid

@@ -1,0 +1,10 @@
+import QtQuick
+import Tambrel.Theme
+
+// The editor of a long text: it grows with its text and is never lower than 100.
+Editor {
+    readonly property int leastHeight: 100
+
+    implicitHeight: Math.max(leastHeight, Math.ceil(contentHeight) + topPadding + bottomPadding)
+    background: null
+}

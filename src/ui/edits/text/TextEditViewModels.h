@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/edits/input/TextualInputEditViewModel.h"
+#include "ui/edits/text/AbstractTextEditModel.h"
+
+namespace Korvid {
+
+/// moc and QML see the base of the text edits' view-models as EditViewModelBase, which it is to Qt as well.
+#ifdef Q_MOC_RUN
+#define TEXTUAL_INPUT_EDIT_VIEW_MODEL(T) EditViewModelBase
+#else
+#define TEXTUAL_INPUT_EDIT_VIEW_MODEL(T) TextualInputEditViewModel<T>
+#endif
+
+/// What the text and long-text views bind to. The view reports its input's focus through inputFocused() and
+/// inputUnfocused(), and binds `Text` two-way. Belongs to the UI thread.
+class AbstractTextEditViewModel : public TEXTUAL_INPUT_EDIT_VIEW_MODEL(QString) {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// Input method hints for the on-screen keyboard.
+    DERIVED_PROPERTY(int, KeyboardType, int(TextualModel()->KeyboardType()))
+    COMMAND_IF(BarcodeScannerCommand, TextualModel()->CanExecuteBarcodeScanner(),
+               TextualModel()->BarcodeScannerFunctionAsync())
+
+public:
+    AbstractTextEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<AbstractTextEditModel> model);
+
+    Q_INVOKABLE void inputFocused();
+    Q_INVOKABLE void inputUnfocused();
+};
+
+class TextEditViewModel : public AbstractTextEditViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    TextEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<TextEditModel> model);
+};
+
+class LongTextEditViewModel : public AbstractTextEditViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    LongTextEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<LongTextEditModel> model);
+};
+
+} // namespace Korvid

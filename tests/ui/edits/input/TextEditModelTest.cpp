@@ -1,0 +1,88 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "ui/edits/input/TextEditTest.h"
+#include "ui/edits/text/TextEditViewModels.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+
+namespace Korvid {
+namespace {
+
+using TextEditModelTest = TextEditTest;
+
+TEST_F(TextEditModelTest, OnlyMaximumNumberOfCharsMakesALongerTextInvalid) {
+    struct Case {
+        QString props;
+        QString text;
+        bool valid;
+        QString counter;
+    };
+    const QList<Case> cases{
+        {u"maximumNumberOfChars: 5"_s, u"12345"_s, true, u"5/5"_s},
+        {u"maximumNumberOfChars: 5"_s, u"123456"_s, false, u"6/5"_s},
+        {u"charMaxLength: 5"_s, u"123456"_s, true, u"6/5"_s},
+        {u"charMaxLength: 5, maximumNumberOfChars: 8"_s, u"123456789"_s, false, u"9/8"_s},
+        // Halves go to the even neighbour.
+        {u"maximumNumberOfChars: 2.5"_s, u"123"_s, false, u"3/2"_s},
+        {u"maximumNumberOfChars: 0.6"_s, u"1"_s, true, u"1/1"_s},
+        {u"maximumNumberOfChars: 5, readOnly: true"_s, u"123456"_s, true, u""_s},
+        {u""_s, u"123456"_s, true, u""_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.props.toStdString());
+        const auto edit = TextEditOf(u"({ "_s + c.props + u" })"_s);
+        const auto viewModel = Make<TextEditViewModel>(Make<VirtualCustomElementModel>(u"note"_s), edit);
+        Await(edit->AssignNewTextAsync(c.text));
+        EXPECT_EQ(edit->IsValid(), c.valid);
+        EXPECT_EQ(edit->Text(), c.text) << "the limit never cuts the text";
+        EXPECT_EQ(viewModel->CurrentCharCounterText(), c.counter);
+        if (!c.valid)
+            EXPECT_EQ(viewModel->CurrentAssistiveText(), u"Maximum number of characters exceeded"_s);
+    }
+}
+
+TEST_F(TextEditModelTest, RefusesAMaximumBelowOne) {
+    for (const QString& max : {u"0"_s, u"0.4"_s})
+        EXPECT_THROWS(TextEditOf(u"({ maximumNumberOfChars: "_s + max + u" })"_s), JsApiInvalidUsageException,
+                      "maximumNumberOfChars can not be less than 1");
+}
+
+TEST_F(TextEditModelTest, TakesTheKeyboardByItsExactName) {
+    const QList<std::pair<QString, Qt::InputMethodHints>> cases{
+        {u"'email'"_s, Qt::ImhEmailCharactersOnly},
+        {u"'telephone'"_s, Qt::ImhDialableCharactersOnly},
+        {u"'url'"_s, Qt::ImhUrlCharactersOnly},
+        {u"'numeric'"_s, Qt::ImhFormattedNumbersOnly},
+        {u"'text'"_s, Qt::ImhNone},
+        {u"'Email'"_s, KeyboardTypes::DefaultKeyboard()},
+        {u"'phone'"_s, KeyboardTypes::DefaultKeyboard()},
+        {u"undefined"_s, KeyboardTypes::DefaultKeyboard()},
+    };
+    for (const auto& [keyword, keyboard] : cases)
+        EXPECT_EQ(TextEditOf(u"({ keyboardType: "_s + keyword + u" })"_s)->KeyboardType(), keyboard) << keyword;
+}
+
+TEST_F(TextEditModelTest, AnEmptyTextIsNullOnlyWhereNullIsAllowed) {
+    const auto nullable = TextEditOf(u"({ value: 'Elm', isNullAllowed: true, valueCommitted: record })"_s);
+    const auto plain = TextEditOf(u"({ value: 'Elm', valueCommitted: record })"_s);
+    for (const auto& edit : {nullable, plain}) {
+        Focus(edit);
+        Type(edit, u""_s);
+        edit->DoneButtonClicked();
+    }
+    WaitUntil([&] { return Committed().size() == 2; });
+    EXPECT_EQ(js.Eval(u"committed[0][0] === null && committed[1][0] === ''"_s), Value(true));
+}
+
+TEST_F(TextEditModelTest, OnlyTheFirstDefinitionGivesTheValue) {
+    // A number is no text: the edit starts empty.
+    const auto edit = TextEditOf(u"({ value: 12 })"_s);
+    EXPECT_EQ(edit->Text(), u""_s);
+    Update(*edit, u"({ value: 'Elm', barcodeScanner: {} })"_s);
+    EXPECT_EQ(edit->Text(), u""_s);
+    EXPECT_TRUE(edit->UseBarcodeScanner());
+    Update(*edit, u"({})"_s);
+    EXPECT_FALSE(edit->UseBarcodeScanner());
+}
+
+} // namespace
+} // namespace Korvid
