@@ -1,8 +1,7 @@
 import QtQuick
 import Tambrel.Edits
 
-// Moves the focus into or out of an edit's input when its model asks, at the event loop's next turn, so that a request
-// from inside a focus change does not fight it. A read-only edit takes no focus.
+// Moves the focus into or out of an edit's input when its model asks.
 Connections {
     id: root
 
@@ -12,12 +11,9 @@ Connections {
     target: viewModel
 
     function onFocusRequested() {
-        Qt.callLater(() => {
-            if (!root.viewModel.ReadOnly)
-                root.input.forceActiveFocus(Qt.OtherFocusReason);
-        });
+        EditFocus.focus(root.input, root.viewModel.ReadOnly);
     }
     function onUnfocusRequested() {
-        Qt.callLater(() => root.input.focus = false);
+        EditFocus.unfocus(root.input);
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Tambrel.Edits
 import Tambrel.Theme
 
 // The editor of a long text: it grows with its text and is never lower than 100.

@@ -1,0 +1,15 @@
+#include "ui/edits/input/EditFocus.h"
+
+#include "ui/edits/utils/EditUtils.h"
+
+namespace Korvid {
+
+void EditFocus::focus(QQuickItem* input, bool readOnly) const {
+    EditUtils::HandleFocusRequested(input, readOnly);
+}
+
+void EditFocus::unfocus(QQuickItem* input) const {
+    EditUtils::HandleUnfocusRequested(input);
+}
+
+} // namespace Korvid

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
+
+namespace Korvid {
+
+/// Lets an edit's view move the focus of its input when the model asks, at the event loop's next turn, so that a
+/// request from inside a focus change does not fight it. Belongs to the UI thread.
+class EditFocus : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// A read-only edit takes no focus.
+    Q_INVOKABLE void focus(QQuickItem* input, bool readOnly) const;
+    Q_INVOKABLE void unfocus(QQuickItem* input) const;
+};
+
+} // namespace Korvid
