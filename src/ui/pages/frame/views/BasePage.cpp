@@ -90,8 +90,10 @@ BasePage::BasePage(QQuickItem* parent)
 BasePage::~BasePage() {
     for (const QMetaObject::Connection& connection : sourceConnections_)
         disconnect(connection);
-    for (const auto& list : listControllers_)
+    for (const auto& list : listControllers_) {
         DisposeListController(*list);
+        DiscardListView(*list);
+    }
 }
 
 BasePageAttached* BasePage::qmlAttachedProperties(QObject* object) {
@@ -416,6 +418,7 @@ void BasePage::RemoveTab(int index) {
     const auto list = listControllers_.takeAt(index);
     DisposeListController(*list);
     tabController_->RemoveItemAt(index);
+    DiscardListView(*list);
     loading_.RemoveTab(index);
     if (list == currentListView_ || selected == index) {
         if (!listControllers_.isEmpty()) {
@@ -439,6 +442,12 @@ void BasePage::ClearTabs() {
 void BasePage::DisposeListController(IListControllerBase& list) {
     listSubscriptions_.remove(&list);
     list.NotifyRemove();
+}
+
+void BasePage::DiscardListView(IListControllerBase& list) {
+    // A scroll that is still under way may hold the controller, but its view goes before the page does.
+    if (auto* base = dynamic_cast<ListControllerBase*>(&list))
+        base->DiscardView();
 }
 
 void BasePage::SetCurrentListView(int index) {

@@ -164,6 +164,7 @@ private:
     void RemoveTab(int index);
     void ClearTabs();
     void DisposeListController(IListControllerBase& list);
+    static void DiscardListView(IListControllerBase& list);
     void SetCurrentListView(int index);
     void SetCurrentListView(const std::shared_ptr<IListControllerBase>& list);
     void OnTabSelected(int index);

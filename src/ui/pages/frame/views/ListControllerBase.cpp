@@ -15,7 +15,11 @@ ListControllerBase::ListControllerBase(std::shared_ptr<ObservableObject> tab, in
 }
 
 ListControllerBase::~ListControllerBase() {
-    // The view was made for this controller, and goes with it, before its bindings could see the page go.
+    DiscardView();
+}
+
+void ListControllerBase::DiscardView() {
+    // The view was made for this controller, and goes with it.
     if (view_) {
         view_->setParentItem(nullptr);
         delete view_.data();

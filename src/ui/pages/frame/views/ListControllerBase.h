@@ -38,6 +38,9 @@ public:
 
     Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;
 
+    /// Frees the view now, while what it binds to still lives; work that still holds the controller finds none.
+    void DiscardView();
+
     /// The first entry of `viewModels` that `matches`.
     static std::shared_ptr<Quillmark::ObservableObject>
     TryFindViewModel(const QList<std::shared_ptr<Quillmark::ObservableObject>>& viewModels,

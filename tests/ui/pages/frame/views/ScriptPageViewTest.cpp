@@ -7,7 +7,12 @@
 #include "ui/pages/frame/views/CustomPage.h"
 #include "ui/pages/frame/views/CustomPageViewModel.h"
 #include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
+#include "ui/pages/headers/IUiPageHeaderFactory.h"
 #include "ui/pages/segments/tabs/TabViewModel.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -20,6 +25,8 @@ namespace {
 /// Script pages on the whole road: the generator, the host, its view and the page view in the real window.
 class ScriptPageViewTest : public PageHostTest {
 protected:
+    explicit ScriptPageViewTest(const TestWindowOptions& options = {}) : window(options) {}
+
     std::shared_ptr<CustomPage> Show(int count) {
         const auto host = Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, count}}});
         auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
@@ -84,6 +91,55 @@ TEST_F(ScriptPageViewTest, ClosingReleasesTheListsWhileBeingCoveredKeepsThem) {
     window.Settle();
     // The page no longer hears its list.
     EXPECT_EQ(scrollTo(40), 120);
+}
+
+class ScriptPageOnAPhoneTest : public ScriptPageViewTest {
+protected:
+    ScriptPageOnAPhoneTest() : ScriptPageViewTest({.Size = {390, 760}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(ScriptPageOnAPhoneTest, ADetailedHeaderCollapsesAndSnapsWithTheListOfItsPage) {
+    for (const bool dark : {false, true}) {
+        if (dark) {
+            window.Device().SetTheme(Theme::Dark);
+            window.Window().setColor(window.Styles().Colors()[ApplicationStyle::General_IntensityWhiteX1]);
+        }
+        const auto host = Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, 40}}});
+        const auto model = std::dynamic_pointer_cast<BasePageModel>(host->Model());
+        model->SetHeaderModel(Service::UiPageHeaderFactory->CreateOrUpdatePageHeaderModel(
+            nullptr, data.Js.Snapshot(u"({ type: 'detailed', titles: ['P-100', 'Circulation pump', 'Hall 3'] })"_s),
+            model));
+        const auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+        WaitUntil([&] { return page->Page() && IsInView(u"container_noteCard:c0"_s); });
+        const HeaderCollapseController& header = page->Page()->HeaderCollapse();
+        const qreal expanded = header.HeaderExpandedHeight(), collapsed = header.HeaderCollapsedHeight();
+        ASSERT_GT(expanded, collapsed + 20);
+        QQuickItem* shadow = window.Find(u"Shadow"_s);
+        EXPECT_EQ(shadow->height(), expanded);
+        // The first card begins below the expanded header.
+        EXPECT_GT(window.BoundsOf(u"container_noteCard:c0"_s).top(), expanded);
+        window.SaveScreenshot(dark ? "pages/script_page_header_expanded_phone_dark"
+                                   : "pages/script_page_header_expanded_phone");
+
+        // A short drag into the content, held and let go: the header follows, then snaps on to collapsed.
+        const QPointF start(195, 600), end = start - QPointF(0, (expanded - collapsed) * 0.6);
+        window.PressAt(start);
+        for (int step = 1; step <= 20; ++step)
+            window.MoveTo(start + (end - start) * step / 20);
+        EXPECT_GT(shadow->height(), collapsed);
+        EXPECT_LT(shadow->height(), expanded);
+        QTest::lastMouseTimestamp += 500;
+        window.MoveTo(end);
+        window.ReleaseAt(end);
+        WaitUntil([&] {
+            window.Settle();
+            return shadow->height() == collapsed;
+        });
+        EXPECT_LE(window.BoundsOf(u"container_noteCard:c0"_s).top(), collapsed + 16);
+        window.SaveScreenshot(dark ? "pages/script_page_header_collapsed_phone_dark"
+                                   : "pages/script_page_header_collapsed_phone");
+    }
 }
 
 } // namespace
