@@ -1,0 +1,12 @@
+import QtQuick
+import Tambrel.Edits
+
+// The assistive or validation text under an edit's frame, wrapped over as many lines as it needs.
+VisualStateLabel {
+    objectName: "assistiveText"
+    maximumLineCount: 1000
+    wrapMode: Text.WordWrap
+    elide: Text.ElideNone
+    leftPadding: 14
+    topPadding: 4
+}

@@ -1,0 +1,213 @@
+import QtQuick
+import Tambrel.Edits
+import Tambrel.Theme
+
+// The editable frame of an edit, top to bottom: an emphasised caption, the painted line around the input and its
+// trailing view with the caption inside or on the line, then the assistive text and the character counter.
+//
+// The input is the `content`; the frame places it inside its padding and sizes its width. The caption moves onto the
+// line while the edit has the focus or a text that is not blank.
+Item {
+    id: root
+
+    default property Item content
+    property Item trailingView
+    property bool isTrailingViewVisible
+    property color contentBackgroundColor: "transparent"
+
+    property string text
+    property string caption
+    property string captionEmphasized
+    property bool hasFocus
+    property int currentVisualState: VisualState.ValidUnfocused
+    property thickness inputViewPadding: EditFrameMetrics.InputViewPadding
+    readonly property thickness inputViewPaddingWithTrailingView: EditFrameMetrics.WithoutRight(inputViewPadding)
+    property bool showAssistiveTextAndCharCounter: true
+    property string currentAssistiveText
+    property string currentCharCounterText
+
+    // Told while a pointer hovers the frame, and read by the labels under it; without one they stay neutral.
+    property EditViewModelBase editViewModel
+
+    readonly property thickness contentPadding: isTrailingViewVisible ? inputViewPaddingWithTrailingView
+                                                                      : inputViewPadding
+
+    // A tap in the frame outside the input.
+    signal frameTapped
+
+    function isBlank(value) {
+        return (value ?? "").trim() === "";
+    }
+
+    implicitHeight: emphasisedCaption.height + frameGrid.height + underFrame.height
+
+    AppLabel {
+        id: emphasisedCaption
+
+        objectName: "caption"
+        width: root.width
+        height: visible ? implicitHeight : 0
+        visible: !root.isBlank(root.captionEmphasized)
+        text: root.captionEmphasized
+        horizontalAlignment: Text.AlignLeft
+    }
+
+    Item {
+        id: frameGrid
+
+        readonly property real borderMarginTop: 8
+
+        objectName: "editBorder"
+        y: emphasisedCaption.height
+        width: root.width
+        height: frame.y + frame.height
+
+        BaseEditFrame {
+            id: frame
+
+            y: frameGrid.borderMarginTop
+            width: frameGrid.width
+            height: Math.max(presenter.implicitHeight, trailingHolder.implicitHeight)
+            color: root.contentBackgroundColor
+            editViewModel: root.editViewModel
+
+            Item {
+                id: presenter
+
+                implicitHeight: (root.content ? root.content.implicitHeight : 0) + root.contentPadding.top
+                                + root.contentPadding.bottom
+                width: frame.width - trailingHolder.width
+                height: frame.height
+
+                Item {
+                    id: contentArea
+
+                    x: root.contentPadding.left
+                    y: root.contentPadding.top
+                    width: presenter.width - x - root.contentPadding.right
+                    height: presenter.height - y - root.contentPadding.bottom
+                }
+            }
+
+            Item {
+                id: trailingHolder
+
+                readonly property Item view: root.trailingView
+
+                x: presenter.width
+                visible: root.isTrailingViewVisible
+                width: visible && view ? view.implicitWidth : 0
+                height: frame.height
+                implicitHeight: visible && view ? view.implicitHeight : 0
+            }
+
+            TapHandler {
+                onTapped: root.frameTapped()
+            }
+        }
+
+        EditFrame {
+            id: painted
+
+            anchors.fill: parent
+            text: root.caption
+            fontFamily: Fonts.Medium
+            fontSizeInFrame: Device.Body1
+            fontSizeOnBorder: Device.Label
+            cornerRadius: 4
+            borderWidth: root.hasFocus ? 2 : 1
+            borderPadding: root.inputViewPadding
+            borderMargin.top: frameGrid.borderMarginTop
+            textOnBorderHorizontalPadding: 4
+            isTextOnBorder: root.hasFocus || !root.isBlank(root.text)
+            // In the order of VisualState. A hovered frame is black in the light theme and white in the dark one,
+            // where black would vanish.
+            borderColor: [Theme.Primary_Intensity400, Theme.Neutral_Intensity300, Theme.General_IntensityBlackX1,
+                          Theme.Danger_Intensity400, Theme.Attention_Intensity400][root.currentVisualState]
+                         ?? Theme.Neutral_Intensity300
+            textColor: [Theme.Primary_Intensity400, Theme.Neutral_Intensity700, Theme.General_IntensityBlackX1,
+                        Theme.Danger_Intensity400, Theme.Attention_Intensity400][root.currentVisualState]
+                       ?? Theme.Neutral_Intensity700
+        }
+
+        InvisibleLabelForTest {
+            objectName: "caption"
+            visible: !root.isBlank(root.caption)
+            text: root.caption
+        }
+    }
+
+    Item {
+        id: underFrame
+
+        y: frameGrid.y + frameGrid.height
+        width: root.width
+        visible: root.showAssistiveTextAndCharCounter
+        height: visible ? Math.max(assistiveText.implicitHeight, charCounter.implicitHeight) : 0
+
+        AssistiveTextLabel {
+            id: assistiveText
+
+            width: underFrame.width - charCounter.width
+            text: root.currentAssistiveText
+            editViewModel: root.editViewModel
+        }
+
+        VisualStateLabel {
+            id: charCounter
+
+            objectName: "charCounter"
+            x: underFrame.width - width
+            width: Math.min(implicitWidth, underFrame.width)
+            topPadding: 4
+            horizontalAlignment: Text.AlignRight
+            text: root.currentCharCounterText
+            editViewModel: root.editViewModel
+        }
+    }
+
+    // The input and the trailing view belong to whoever declared them; the frame only places them.
+    Binding {
+        target: root.content
+        property: "parent"
+        value: contentArea
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.content
+        property: "x"
+        value: 0
+        restoreMode: Binding.RestoreNone
+    }
+    // Centred where a trailing view makes the frame higher than the input.
+    Binding {
+        target: root.content
+        property: "y"
+        value: (contentArea.height - (root.content ? root.content.height : 0)) / 2
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.content
+        property: "width"
+        value: contentArea.width
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.content
+        property: "visible"
+        value: true
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.trailingView
+        property: "parent"
+        value: trailingHolder
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.trailingView
+        property: "y"
+        value: (trailingHolder.height - (root.trailingView ? root.trailingView.height : 0)) / 2
+        restoreMode: Binding.RestoreNone
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Tambrel.Edits
+import Tambrel.Theme
+
+// A text that nobody sees and that takes no input, so that automation finds it under the label's id.
+AppLabel {
+    font.pixelSize: 1
+    color: "transparent"
+    padding: 0
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Tambrel.Edits
+
+// The frame of every single-value edit. An edit's view derives from it, hands it its view-model and declares its
+// input inside it:
+//
+//     KorvidEditBorder {
+//         id: root
+//         required property TextEditViewModel viewModel
+//         editViewModel: viewModel
+//         trailingView: BarcodeScanner { editViewModel: root.viewModel; tapCommand: root.viewModel.BarcodeScannerCommand }
+//         KorvidEntry { text: root.viewModel.Text }
+//     }
+//
+// The frame is the editable one while the view-model is writable and the read-only box while it is not; either places
+// the input (its x, y, width and visibility) and the trailing view, which keep their own height. Without a view-model
+// it shows nothing.
+Item {
+    id: root
+
+    property EditViewModelBase editViewModel
+    // The one input of the edit.
+    default property Item content
+    // Shown at the right of the input while the view-model's IsTrailingViewVisible is true.
+    property Item trailingView
+    // Under the input in the editable frame.
+    property color contentBackgroundColor: "transparent"
+    // For the edit view's own use; the frame follows the view-model's ReadOnly.
+    property bool readOnly
+
+    implicitHeight: (template.item as Item)?.implicitHeight ?? 0
+
+    Loader {
+        id: template
+
+        width: root.width
+        sourceComponent: !root.editViewModel ? null : root.editViewModel.ReadOnly ? readOnlyFrame : editableFrame
+    }
+
+    // Qt 6.4's Loader refuses the bound components that would let the linter see `root`.
+    // qmllint disable unqualified
+    Component {
+        id: editableFrame
+
+        KorvidEditBorderEditable {
+            viewModel: root.editViewModel
+            content: root.content
+            trailingView: root.trailingView
+            contentBackgroundColor: root.contentBackgroundColor
+        }
+    }
+
+    Component {
+        id: readOnlyFrame
+
+        KorvidEditBorderReadonly {
+            viewModel: root.editViewModel
+            content: root.content
+            trailingView: root.trailingView
+        }
+    }
+    // qmllint enable unqualified
+}

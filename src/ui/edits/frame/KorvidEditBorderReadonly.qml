@@ -1,0 +1,178 @@
+import QtQuick
+import Tambrel.Edits
+import Tambrel.Theme
+
+// The look of a read-only edit: a filled box without a line, its caption small above the value, or larger alone when
+// the value is blank. No focus, no hover, no colours of state.
+Item {
+    id: root
+
+    required property EditViewModelBase viewModel
+    // The border's; this box only places them.
+    property Item content
+    property Item trailingView
+
+    readonly property bool hasText: !isBlank(viewModel.Text)
+    readonly property bool hasCaption: !isBlank(viewModel.Caption)
+
+    function isBlank(value) {
+        return (value ?? "").trim() === "";
+    }
+
+    implicitHeight: emphasisedCaption.height + boxGrid.height + underBox.height
+
+    AppLabel {
+        id: emphasisedCaption
+
+        objectName: "caption"
+        width: root.width
+        height: visible ? implicitHeight : 0
+        visible: !root.isBlank(root.viewModel.CaptionEmphasized)
+        text: root.viewModel.CaptionEmphasized
+        horizontalAlignment: Text.AlignLeft
+    }
+
+    Item {
+        id: boxGrid
+
+        objectName: "editBorder"
+        y: emphasisedCaption.height
+        width: root.width
+        height: box.y + box.height
+
+        Rectangle {
+            id: box
+
+            y: 8
+            width: boxGrid.width
+            height: Math.max(stack.implicitHeight, trailingHolder.implicitHeight)
+            radius: 4
+            color: Theme.Neutral_Intensity100
+
+            Column {
+                id: stack
+
+                readonly property bool isFull: root.hasText && root.hasCaption
+
+                x: 14
+                y: (box.height - height) / 2
+                width: box.width - trailingHolder.width - x
+                topPadding: isFull ? 8 : 18
+                bottomPadding: isFull ? 10 : 18
+                spacing: 3
+
+                AppLabel {
+                    width: stack.width
+                    visible: root.hasCaption
+                    text: root.viewModel.Caption
+                    color: Theme.Neutral_Intensity700
+                    font.pixelSize: root.hasText ? Device.Label : Device.Body1
+                }
+
+                Item {
+                    id: presenter
+
+                    width: stack.width
+                    visible: root.hasText
+                    implicitHeight: root.content ? root.content.implicitHeight : 0
+                    height: visible ? implicitHeight : 0
+                }
+            }
+
+            Item {
+                id: trailingHolder
+
+                readonly property Item view: root.trailingView
+
+                x: box.width - width
+                visible: root.viewModel.IsTrailingViewVisible
+                width: visible && view ? view.implicitWidth : 0
+                height: box.height
+                implicitHeight: visible && view ? view.implicitHeight : 0
+            }
+        }
+
+        InvisibleLabelForTest {
+            objectName: "caption"
+            visible: root.hasCaption
+            text: root.viewModel.Caption
+        }
+
+        InvisibleLabelForTest {
+            objectName: "currentInput"
+            text: root.viewModel.Text
+        }
+    }
+
+    Item {
+        id: underBox
+
+        y: boxGrid.y + boxGrid.height
+        width: root.width
+        visible: !root.viewModel.IsEditAChildEdit
+        height: visible ? Math.max(assistiveText.implicitHeight, charCounter.implicitHeight) : 0
+
+        AssistiveTextLabel {
+            id: assistiveText
+
+            width: underBox.width - charCounter.width
+            text: root.viewModel.CurrentAssistiveText
+            editViewModel: root.viewModel
+        }
+
+        VisualStateLabel {
+            id: charCounter
+
+            objectName: "charCounter"
+            x: underBox.width - width
+            width: Math.min(implicitWidth, underBox.width)
+            topPadding: 4
+            horizontalAlignment: Text.AlignRight
+            text: root.viewModel.CurrentCharCounterText
+            editViewModel: root.viewModel
+        }
+    }
+
+    Binding {
+        target: root.content
+        property: "parent"
+        value: presenter
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.content
+        property: "x"
+        value: 0
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.content
+        property: "y"
+        value: 0
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.content
+        property: "width"
+        value: presenter.width
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.content
+        property: "visible"
+        value: root.hasText
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.trailingView
+        property: "parent"
+        value: trailingHolder
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        target: root.trailingView
+        property: "y"
+        value: (trailingHolder.height - (root.trailingView ? root.trailingView.height : 0)) / 2
+        restoreMode: Binding.RestoreNone
+    }
+}

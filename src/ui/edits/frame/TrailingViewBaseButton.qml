@@ -1,0 +1,21 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Edits
+import Tambrel.Theme
+
+// The look of a small round icon button at the right end of an edit's frame.
+ImageButtonEx {
+    size: Device.Icon24
+    svgLeftPadding: 14
+    svgTopPadding: 16
+    svgRightPadding: 14
+    svgBottomPadding: 16
+    isBackgroundCircular: true
+    backgroundColor: "transparent"
+    svgHoverColor: "transparent"
+    svgFillColor: Theme.Neutral_Intensity600
+    // While its command runs, the icon pales and no grey disc covers the frame.
+    svgDisabledFillColor: Theme.Neutral_Intensity300
+    svgDisabledBackgroundColor: "transparent"
+    Tracking.track: true
+}

@@ -1,0 +1,109 @@
+#include "ui/edits/frame/EditFrame.h"
+
+#include "support/ui/TestWindow.h"
+
+#include <QFontMetricsF>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+// A frame 200 wide at (20, 20), with its line 8 below its top as the edit frames have it.
+constexpr const char* Frame = R"(import Tambrel.Edits
+    Rectangle {
+        color: "white"
+        EditFrame {
+            objectName: "frame"
+            x: 20; y: 20; width: 200; height: 60
+            text: "Street"; borderWidth: 1; borderColor: "red"; textColor: "blue"
+            fontSizeInFrame: 16; fontSizeOnBorder: 12; cornerRadius: 4; textOnBorderHorizontalPadding: 4
+            borderMargin.top: 8
+            borderPadding { left: 15; top: 18; right: 15; bottom: 18 }
+        }
+    })";
+
+bool IsRed(const QColor& color) {
+    return color.red() > 200 && color.green() < 60 && color.blue() < 60;
+}
+
+qreal ProgressOf(QQuickItem* frame) {
+    return frame->property("labelAnimationProgress").toReal();
+}
+
+TEST(EditFrame, PaintsTheLineClosedUnderACaptionInsideAndCutUnderOneOnTheLine) {
+    TestWindow window({.Size = {240, 100}});
+    window.ShowQml(Frame);
+    QQuickItem* frame = window.Find("frame");
+    // The top line's pixel row, in the gap's span and to the right of it.
+    const QPointF inGap(20 + 16 + 8, 28), pastGap(20 + 150, 28);
+    EXPECT_EQ(ProgressOf(frame), 1);
+    EXPECT_TRUE(IsRed(window.ColorAt(inGap)));
+    EXPECT_TRUE(IsRed(window.ColorAt(pastGap)));
+    EXPECT_TRUE(IsRed(window.ColorAt({20, 50}))) << "the left line";
+
+    frame->setProperty("isTextOnBorder", true);
+    WaitUntil([&] { return ProgressOf(frame) == 0; });
+    window.Settle();
+    EXPECT_FALSE(IsRed(window.ColorAt(inGap)));
+    EXPECT_TRUE(IsRed(window.ColorAt(pastGap)));
+    // The caption stands in the gap, in its colour.
+    bool hasCaptionPixel = false;
+    for (int x = 36; x < 70; ++x)
+        hasCaptionPixel |= window.ColorAt({qreal(x), 28}).blue() > 150 && window.ColorAt({qreal(x), 28}).red() < 150;
+    for (int x = 36; x < 70 && !hasCaptionPixel; ++x)
+        hasCaptionPixel |= window.ColorAt({qreal(x), 25}).blue() > 150 && window.ColorAt({qreal(x), 25}).red() < 150;
+    EXPECT_TRUE(hasCaptionPixel);
+    window.SaveScreenshot("edits/frame-caption-on-border");
+}
+
+TEST(EditFrame, TheCaptionMovesAndTurnsBackFromWhereItIs) {
+    TestWindow window({.Size = {240, 100}});
+    window.ShowQml(Frame);
+    QQuickItem* frame = window.Find("frame");
+
+    frame->setProperty("isTextOnBorder", true);
+    EXPECT_EQ(ProgressOf(frame), 1) << "a move starts where the caption is";
+    WaitUntil([&] { return ProgressOf(frame) < 1; });
+    const qreal turnedAt = ProgressOf(frame);
+    ASSERT_GT(turnedAt, 0.5);
+    frame->setProperty("isTextOnBorder", false);
+    EXPECT_EQ(ProgressOf(frame), turnedAt);
+    WaitUntil([&] { return ProgressOf(frame) == 1; });
+}
+
+TEST(EditFrame, WithoutACaptionOrOutOfSightTheCaptionJumps) {
+    TestWindow window({.Size = {240, 100}});
+    window.ShowQml(Frame);
+    QQuickItem* frame = window.Find("frame");
+
+    frame->setProperty("text", u"  "_s);
+    frame->setProperty("isTextOnBorder", true);
+    EXPECT_EQ(ProgressOf(frame), 0);
+    window.Settle();
+    EXPECT_TRUE(IsRed(window.ColorAt({20 + 16 + 8, 28}))) << "no caption, no gap";
+
+    frame->setProperty("text", u"Street"_s);
+    frame->setVisible(false);
+    frame->setProperty("isTextOnBorder", false);
+    EXPECT_EQ(ProgressOf(frame), 1);
+}
+
+TEST(EditFrame, CaptionsInEastAsianLanguagesGetAFontWithTheirCharacters) {
+    const QString given = u"Tambrel Medium"_s;
+    EXPECT_EQ(EditFrame::GetCurrentFontFamily(given, *Culture::Find(u"de-DE"_s)), given);
+    EXPECT_EQ(EditFrame::GetCurrentFontFamily(given, *Culture::Find(u"zh-SG"_s)), QString()) << "the default font";
+    struct Case {
+        const char* Culture;
+        char32_t Character;
+    };
+    for (const auto [culture, character] :
+         {Case{"ja-JP", U'\u3042'}, Case{"ko-KR", U'\uB9E4'}, Case{"zh-CN", U'\u5B9E'}, Case{"zh-TW", U'\u5BE6'}}) {
+        const QString family = EditFrame::GetCurrentFontFamily(given, *Culture::Find(QString::fromLatin1(culture)));
+        ASSERT_NE(family, given) << culture;
+        EXPECT_TRUE(QFontMetricsF(QFont(family)).inFontUcs4(character)) << culture << " " << family.toStdString();
+    }
+}
+
+} // namespace
+} // namespace Korvid
