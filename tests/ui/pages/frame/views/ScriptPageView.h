@@ -30,7 +30,7 @@ struct PageFrameFactories {
 inline constexpr char NoteListGenerator[] = R"((async (props) => ({
     type: 'notePage', props: { id: 'notes' },
     children: Array.from({ length: props.count }, (_, i) =>
-        ({ type: 'noteCard', id: 'c' + i, props: { title: 'Card ' + i, text: 'Line of c' + i } }))
+        ({ type: 'noteCard', id: 'c' + i, props: { title: 'Card ' + i + (globalThis.titleSuffix || ''), text: 'Line of c' + i } }))
 })))";
 
 } // namespace Korvid

@@ -63,6 +63,33 @@ TEST_F(ScriptPageViewTest, AListOfAThousandStartsWithTenCardsAndAnIdReachesTheLa
     EXPECT_GE(tab->Elements().size(), 1000);
 }
 
+TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
+    const auto host = Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, 40}}});
+    const auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+    window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+    WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
+    const auto list = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->Page()->CurrentListView());
+    QQuickItem* scroll = list->ScrollView();
+    window.PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(scroll->hasActiveFocus());
+    window.Wheel(scroll, 3);
+    WaitUntil([&] { return !scroll->property("moving").toBool() && !scroll->property("flicking").toBool(); });
+    const qreal position = scroll->property("contentY").toReal();
+    ASSERT_GT(position, 100);
+    QQuickItem* card = window.Find(u"container_noteCard:c3"_s);
+
+    data.Js.Load(u"globalThis.titleSuffix = ' revised';"_s);
+    host->UpdatePage(u"test"_s);
+    WaitUntil([&] {
+        window.Settle();
+        return window.TextOf(window.Find(u"title"_s, card)) == "Card 3 revised";
+    });
+    EXPECT_EQ(window.Find(u"container_noteCard:c3"_s), card);
+    EXPECT_EQ(page->Page()->CurrentListView(), list);
+    EXPECT_EQ(scroll->property("contentY").toReal(), position);
+    EXPECT_TRUE(scroll->hasActiveFocus());
+}
+
 TEST_F(ScriptPageViewTest, ABlockedPageShowsItsLayerOverEverything) {
     const auto page = Show(3);
     WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
