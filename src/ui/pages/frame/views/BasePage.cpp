@@ -1,5 +1,6 @@
 #include "ui/pages/frame/views/BasePage.h"
 
+#include "foundation/colors/ColorSpaceHelper.h"
 #include "foundation/logging/Log.h"
 #include "framework/collections/ObjectListModel.h"
 #include "framework/errors/Exception.h"
@@ -23,13 +24,6 @@
 namespace Korvid {
 
 namespace {
-
-QColor Mix(const QColor& from, const QColor& to, qreal weight) {
-    const qreal share = std::clamp(weight, 0.0, 1.0);
-    const auto between = [share](float a, float b) { return a + (b - a) * share; };
-    return QColor::fromRgbF(between(from.redF(), to.redF()), between(from.greenF(), to.greenF()),
-                            between(from.blueF(), to.blueF()), between(from.alphaF(), to.alphaF()));
-}
 
 std::shared_ptr<ObservableObject> TabAt(const QAbstractItemModel& source, int row) {
     auto* object = qobject_cast<ObservableObject*>(
@@ -253,7 +247,8 @@ void BasePage::UpdateHeaderBackgroundColor(qreal expandedPercentage) {
     // Without colours of its own the page leaves the header its own.
     if (!expandedHeaderBackgroundColor_.isValid() || !collapsedHeaderBackgroundColor_.isValid())
         return;
-    const QColor color = Mix(collapsedHeaderBackgroundColor_, expandedHeaderBackgroundColor_, expandedPercentage);
+    const QColor color = ColorSpaceHelper::MixColors(collapsedHeaderBackgroundColor_, expandedHeaderBackgroundColor_,
+                                                     std::clamp(expandedPercentage, 0.0, 1.0));
     if (QQuickItem* view = ViewIn(header_); view && view->metaObject()->indexOfProperty("headerBackgroundColor") >= 0)
         view->setProperty("headerBackgroundColor", color);
     if (color == headerBackgroundColor_)
