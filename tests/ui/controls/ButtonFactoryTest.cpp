@@ -56,6 +56,30 @@ TEST_F(ButtonFactoryTest, ATapAfterAPageUpdateDoesNotStartTheRunningActionAgain)
     js.Run("finish()");
 }
 
+// Each page structure brings new script functions. A button that the same structure updates announces nothing, and a
+// tap runs what the latest structure gave it.
+TEST_F(ButtonFactoryTest, AnUnchangedUpdateAnnouncesNothingAndATapRunsTheLatestAction) {
+    js.Load("var ran = '';");
+    const QString single =
+        "{ type: 'action', id: 'book', caption: 'Book', icon: 'book.svg', actionAsync: () => { ran = '%1'; } }";
+    const QString menu = "{ type: 'menu', id: 'more', caption: 'More', menuItems: [%1] }";
+    const std::pair<QString, QString> structures[] = {{single.arg("first"), single.arg("second")},
+                                                      {menu.arg("{}"), menu.arg("{}, {}")}};
+    for (const auto& [first, second] : structures) {
+        SCOPED_TRACE(first.toStdString());
+        const ModelPtr model = CreateButtonModel(js.Snapshot(first), "default.svg");
+        QStringList changes;
+        const Subscription counted =
+            model->PropertyChanged.Subscribe([&](const QString& name) { changes.append(name); });
+        UpdateButtonModel(*model, js.Snapshot(second), "default.svg");
+        EXPECT_EQ(changes, QStringList());
+        Await(model->RunActionAsync(nullptr));
+    }
+    EXPECT_EQ(js.Eval("ran"), "second");
+    ASSERT_EQ(views->Menus.size(), 1u);
+    EXPECT_EQ(views->Menus[0].Items->ToArray().size(), 2);
+}
+
 TEST_F(ButtonFactoryTest, AMenuOpensAtTheTappedButtonAndNoActionHidesIt) {
     const ModelPtr model = CreateButtonModel(js.Snapshot("{ type: 'action', colorStyle: 'danger' }"));
     UpdateButtonModel(*model, js.Snapshot("{ type: 'menu', id: 'more', caption: 'More', menuItems: [{}, {}] }"),

@@ -38,6 +38,35 @@ Task<> RunScriptAsync(JsObjectPtr function) {
     co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error);
 }
 
+struct SingleAction {
+    JsObjectPtr Function;
+    Task<> operator()(QQuickItem*) const { return RunScriptAsync(Function); }
+};
+
+struct MenuAction {
+    JsObjectPtr Items;
+    QList<MenuPositioning> Positionings;
+    Task<> operator()(QQuickItem* anchor) const {
+        return Service::ViewServices->DisplayPopupMenuFromJsObject(Items, anchor, Positionings);
+    }
+};
+
+/// Runs what the latest page structure gave the button. It stays the button's action across page updates, which bring
+/// new script functions each time, so that an unchanged update leaves the button as it was.
+template <class Action>
+struct LatestAction {
+    std::shared_ptr<Action> Latest;
+    Task<> operator()(QQuickItem* view) const { return (*Latest)(view); }
+};
+
+template <class Action>
+void Retarget(ImageButtonExModel& model, Action action) {
+    if (const auto* current = model.ActionAsync().Target<LatestAction<Action>>())
+        *current->Latest = std::move(action);
+    else
+        model.SetActionAsync(LatestAction<Action>{std::make_shared<Action>(std::move(action))});
+}
+
 void ApplySingleAction(ImageButtonExModel& model, const IJsObject& action) {
     const auto icon = action.GetOr("icon", QString());
     const ColorStyle style = ParseColorStyle(action.GetOr("colorStyle", QString()), ColorStyle::Neutral);
@@ -45,16 +74,14 @@ void ApplySingleAction(ImageButtonExModel& model, const IJsObject& action) {
     model.SetApplicationStyle(
         Service::ApplicationStyleManager->GetApplicationStyle(style, ColorIntensity::Intensity600));
     model.SetSource(icon);
-    model.SetActionAsync([function](QQuickItem*) { return RunScriptAsync(function); });
+    Retarget<SingleAction>(model, SingleAction{function});
 }
 
 void ApplyMenuAction(ImageButtonExModel& model, const IJsObject& action, const QString& defaultIcon,
                      const QList<MenuPositioning>& positionings) {
     const JsObjectPtr items = AsJsObject(action.GetProperty("menuItems"));
     model.SetSource(action.GetOr("icon", defaultIcon));
-    model.SetActionAsync([items, positionings](QQuickItem* anchor) {
-        return Service::ViewServices->DisplayPopupMenuFromJsObject(items, anchor, positionings);
-    });
+    Retarget<MenuAction>(model, MenuAction{items, positionings});
 }
 
 } // namespace

@@ -21,6 +21,11 @@ public:
 
     Task<> operator()(QQuickItem* view) const { return (*function_)(view); }
     explicit operator bool() const { return function_ != nullptr; }
+    /// The callable that the action was made from, when it is a `Callable`; null otherwise.
+    template <class Callable>
+    const Callable* Target() const {
+        return function_ ? function_->template target<Callable>() : nullptr;
+    }
     bool operator==(const ButtonAction&) const = default;
 
 private:
