@@ -172,6 +172,32 @@ TEST_F(BasePageTest, ASwipeShowsTheNeighbouringTabAndGoesNoFurtherThanTheLast) {
     EXPECT_EQ(page->CurrentListView()->TabViewModel(), a);
 }
 
+TEST_F(BasePageTest, TheOtherTabsMoveWithTheHeaderSoThatTheirContentStaysBelowIt) {
+    const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 30))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 30)));
+    Show({a, b});
+    const HeaderCollapseController& header = page->HeaderCollapse();
+    const qreal range = header.HeaderExpandDelta();
+    DragList(40);
+    WaitForSnap();
+    ASSERT_EQ(HeaderHeight(), header.HeaderCollapsedHeight());
+
+    probe->SetSelectedTabIndex(1);
+    window.Settle();
+    EXPECT_EQ(page->CurrentListView()->TabViewModel(), b);
+    EXPECT_EQ(ContentY(), range);
+    EXPECT_EQ(HeaderHeight(), header.HeaderCollapsedHeight());
+    EXPECT_EQ(window.BoundsOf(u"container_noteCard:b0"_s).top(), header.HeaderCollapsedHeight() + 16);
+
+    // Back at the top of this tab, the first one follows again.
+    DragList(-300);
+    WaitForSnap();
+    EXPECT_EQ(HeaderHeight(), header.HeaderExpandedHeight());
+    probe->SetSelectedTabIndex(0);
+    window.Settle();
+    EXPECT_EQ(ContentY(), 0);
+    EXPECT_EQ(window.BoundsOf(u"container_noteCard:a0"_s).top(), header.HeaderExpandedHeight() + 16);
+}
+
 TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {
     Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 30)))});
     const auto stripTop = [&] { return window.BoundsOf("strip").top(); };
