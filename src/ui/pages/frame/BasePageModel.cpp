@@ -60,14 +60,14 @@ Task<> BasePageModel::UpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pag
     const JsObjectPtr onCloseWithPendingData =
         AsJsObject(intrinsicPageStructure->GetOrEmpty("props")->GetProperty("onCloseWithPendingData"));
     if (onCloseWithPendingData) {
-        SetExecuteOnCloseWithPendingData(
-            [page = std::weak_ptr<BasePageModel>(self), onCloseWithPendingData](BusinessObjectMap affected) {
-                const auto model = page.lock();
-                return model ? model->AskForPendingDataMessageAsync(onCloseWithPendingData, std::move(affected))
-                             : TaskFromResult(std::optional<QString>());
-            });
+        executeOnCloseWithPendingData_ = [page = std::weak_ptr<BasePageModel>(self),
+                                          onCloseWithPendingData](BusinessObjectMap affected) {
+            const auto model = page.lock();
+            return model ? model->AskForPendingDataMessageAsync(onCloseWithPendingData, std::move(affected))
+                         : TaskFromResult(std::optional<QString>());
+        };
     } else {
-        SetExecuteOnCloseWithPendingData({});
+        executeOnCloseWithPendingData_ = {};
     }
     co_await DoUpdateAsync(std::move(intrinsicPageStructure), std::move(pageInitialized));
 }

@@ -16,7 +16,6 @@ class BasePageModel : public ObservableObject, public IBasePageModel, public ICu
     STORED_VALUE(bool, AreTabsSwipeable, false)
     STORED_VALUE(std::shared_ptr<IPageHeaderModel>, HeaderModel)
     STORED_VALUE(Korvid::ElementStyle, ElementStyle, Korvid::ElementStyle::Wrapped)
-    STORED_VALUE(PendingDataMessage, ExecuteOnCloseWithPendingData)
 
 public:
     /// Reads the id and the page layout of the structure's props; the tabs come with the first update.
@@ -46,6 +45,7 @@ public:
     bool ShouldSuppressUpdate() const override { return false; }
     void UpdateElementSelection(const std::optional<Korvid::NavigationUri>& childPageUri) override;
     Korvid::ActionBeforeClose ActionBeforeClose() const override { return actionBeforeClose_; }
+    PendingDataMessage ExecuteOnCloseWithPendingData() const override { return executeOnCloseWithPendingData_; }
     Task<bool> GetDoInputsHaveChangedAsync() override;
 
     // ICustomPageOwner
@@ -84,6 +84,9 @@ private:
     const Korvid::PageLayout pageLayout_;
     std::weak_ptr<ICustomPageModel> customPageModel_;
     Korvid::ActionBeforeClose actionBeforeClose_;
+    /// Not observable: the close guard reads it when it asks, and functions never compare equal, so that an
+    /// observable one would announce a change on every update.
+    PendingDataMessage executeOnCloseWithPendingData_;
     /// The navigation's input block while an update runs.
     Subscription inputBlocker_;
 };

@@ -137,6 +137,68 @@ TEST_F(CustomPageModelTest, ARequestDuringARunOfAPageThatIsThenHiddenRunsWhenItI
     EXPECT_EQ(Runs(), 3);
 }
 
+// The script's `update` changes props and options first and then runs once, with both.
+TEST_F(CustomPageModelTest, AnUpdateFromTheScriptRunsOnceWithWhatItGave) {
+    data.Js.Load(u"var seen = [];"_s);
+    const auto page = Open({.Generator = uR"((async (props, options) => {
+        opts = options;
+        seen.push(props.uid + ':' + (options.mode || ''));
+        await load('Order', props.uid);
+        return { type: 'notePage', props: { id: 'p' }, children: [] };
+    }))"_s});
+    const struct {
+        const char* Call;
+        const char* Run;
+    } cases[] = {
+        {"opts.update()", "o1:"},
+        {"opts.update({ uid: 'o2' })", "o2:"},
+        {"opts.update(undefined, { mode: 'open' })", "o2:open"},
+        {"opts.update({ uid: 'o1' }, { mode: 'done' })", "o1:done"},
+    };
+    QStringList runs{u"o1:"_s};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Call);
+        data.Js.Eval(u"await "_s + QString::fromUtf8(each.Call));
+        Drain(page);
+        runs.append(QString::fromUtf8(each.Run));
+        EXPECT_EQ(data.Js.Eval(u"seen.join(' ')"_s), runs.join(u' '));
+    }
+}
+
+// A run that gives the structure of the run before changes no object and tells no view of a change.
+TEST_F(CustomPageModelTest, AnUnchangedUpdateAnnouncesNothing) {
+    const auto page = Open({.Generator = uR"((() => ({ type: 'notePage', props: { id: 'p',
+        onCloseWithPendingData: () => ({ message: 'Unsaved' }) }, children: [
+        { type: 'tab', props: { id: 't1' }, children: [{ type: 'labelElement', props: { id: 'a', text: 'Pump' } }] },
+        { type: 'tab', props: { id: 't2' }, children: [] }] })))"_s});
+    Drain(page);
+    const auto model = std::dynamic_pointer_cast<BasePageModel>(page->Model());
+    ASSERT_NE(model, nullptr);
+    const auto tabs = model->Tabs();
+    const auto slot = tabs[0]->CustomModels()[0];
+    WaitUntil([&] { return slot->Model() != nullptr; });
+    const auto element = slot->Model();
+
+    QStringList changes;
+    Quillmark::Subscriptions counted;
+    const auto count = [&](ObservableObject& object) {
+        counted += object.PropertyChanged.Subscribe([&](const QString& name) { changes.append(name); });
+    };
+    count(*model);
+    for (const auto& tab : tabs)
+        count(*std::dynamic_pointer_cast<ObservableObject>(tab));
+    count(*std::dynamic_pointer_cast<ObservableObject>(slot));
+    count(*element);
+
+    page->UpdatePage(u"test"_s);
+    Drain(page);
+    Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+    EXPECT_EQ(changes, QStringList());
+    EXPECT_EQ(page->Model(), model);
+    EXPECT_EQ(model->Tabs(), tabs);
+    EXPECT_EQ(slot->Model(), element);
+}
+
 TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorPage) {
     const struct {
         const char* Generator;

@@ -352,13 +352,17 @@ void CustomPageModel::SetOptions(ValueMap options, bool merge) {
 }
 
 void CustomPageModel::SetProps(ValueMap props, bool merge) {
+    SetPropsValue(std::move(props), merge);
+    UpdatePage(u"SetProps"_s);
+}
+
+void CustomPageModel::SetPropsValue(ValueMap props, bool merge) {
     const ValueMap next = merge ? DictionaryUtils::Merge(Props(), props) : std::move(props);
     NavigationUriBuilder builder(NavigationUri());
     NavigationUriCustomizingPage::SetProps(builder, next);
     const Korvid::NavigationUri newUri = builder.Create();
     props_ = NavigationUriCustomizingPage::GetProps(newUri);
     ChangeNavigationUri(newUri);
-    UpdatePage(u"SetProps"_s);
 }
 
 void CustomPageModel::SetSelectedTabIndex(const QString& tabId) {
@@ -407,8 +411,10 @@ Task<bool> CustomPageModel::CanLeaveAsync() {
 // The page functions of the script
 
 Task<> CustomPageModel::UpdatePageAsync(JsSnapshot props, JsSnapshot updateOptions) {
+    // One request after both changes: a run starts at once, and would otherwise run with the props and the options
+    // of before, and then once more.
     if (props && !props->IsFunction())
-        SetProps(PageOptions::ConvertJsDictionary(props->ToDictionary()), false);
+        SetPropsValue(PageOptions::ConvertJsDictionary(props->ToDictionary()), false);
     if (updateOptions && !updateOptions->IsFunction())
         SetOptions(PageOptions::ConvertJsDictionary(updateOptions->ToDictionary()), false);
     UpdatePage(u"update"_s);

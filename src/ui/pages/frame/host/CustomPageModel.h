@@ -80,6 +80,8 @@ private:
     void SetModel(std::shared_ptr<IBasePageModel> model);
     /// Reads the targets first, so that options with an unreadable target change nothing.
     void SetOptionsValue(ValueMap options);
+    /// SetProps without the request for a run.
+    void SetPropsValue(ValueMap props, bool merge);
     void ChangeNavigationUri(Korvid::NavigationUri newUri);
     void OnNavigationEntryChanged();
     Task<bool> CanLeaveAsync();
