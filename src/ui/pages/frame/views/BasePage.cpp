@@ -383,7 +383,14 @@ void BasePage::InsertOrAddTab(std::shared_ptr<ObservableObject> tab, int index) 
         Log::LogError("Code 11, no items found)");
         return;
     }
-    const auto list = CreateListController(std::move(tab), index);
+    std::shared_ptr<IListControllerBase> list;
+    try {
+        list = CreateListController(std::move(tab), index);
+    } catch (...) {
+        // The page goes on without the tab; this runs inside the model's and the markup's notifications.
+        Log::LogErrorException(std::current_exception(), "The list of a tab could not be made");
+        return;
+    }
     SetSpacerHeight(*list, headerSpacerHeight_);
     auto subscriptions = std::make_shared<Quillmark::Subscriptions>();
     IListControllerBase* raw = list.get();
