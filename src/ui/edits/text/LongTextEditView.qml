@@ -6,8 +6,10 @@ import Tambrel.Theme
 TextEditFrame {
     id: root
 
+    inputHeight: editor.implicitHeight
+
     LongTextEditor {
-        id: input
+        id: editor
 
         objectName: "longTextEdit"
         width: parent.width
@@ -20,6 +22,6 @@ TextEditFrame {
 
     EditFocusRequests {
         viewModel: root.viewModel
-        input: input
+        input: editor
     }
 }

@@ -11,21 +11,27 @@ Item {
     default property alias content: inputSlot.data
     property alias trailing: trailingSlot.data
     property bool trailingVisible
+    // The height of the input, which the frame does not measure itself.
+    property real inputHeight
 
     readonly property int state_: viewModel.CurrentVisualState
     readonly property bool invalid: state_ === VisualState.Invalid || state_ === VisualState.InvalidDb
     readonly property real inputPadding: 12
 
     objectName: viewModel.Id
-    implicitHeight: column.implicitHeight
+    // Summed here rather than by a Column, which would know its height only after the first layout and so make the
+    // page's grid move its cards once more.
+    implicitHeight: bottomLine.y + (bottomLine.visible ? bottomLine.height : 0)
 
-    Column {
+    Item {
         id: column
 
         width: root.width
-        spacing: 4
+        height: root.implicitHeight
 
         AppLabel {
+            id: caption
+
             objectName: "caption"
             width: parent.width
             visible: text !== ""
@@ -39,8 +45,9 @@ Item {
             id: border
 
             objectName: "editBorder"
+            y: caption.visible ? caption.height + 4 : 0
             width: parent.width
-            height: Math.max(inputSlot.childrenRect.height, trailingSlot.childrenRect.height) + 2 * root.inputPadding
+            height: Math.max(root.inputHeight, root.trailingVisible ? trailingSlot.height : 0) + 2 * root.inputPadding
             radius: 4
             color: root.viewModel.ReadOnly ? Theme.Neutral_Intensity100 : Theme.General_IntensityWhiteX1
             border.width: root.state_ === VisualState.ValidFocused || root.invalid && root.viewModel.IsFocused ? 2 : 1
@@ -60,7 +67,7 @@ Item {
                 x: root.inputPadding
                 y: root.inputPadding
                 width: border.width - 2 * root.inputPadding - (root.trailingVisible ? trailingSlot.width + 8 : 0)
-                height: childrenRect.height
+                height: root.inputHeight
             }
 
             Item {
@@ -76,6 +83,9 @@ Item {
         }
 
         Item {
+            id: bottomLine
+
+            y: border.y + border.height + 4
             width: parent.width
             height: Math.max(assistive.implicitHeight, counter.implicitHeight)
             visible: !root.viewModel.IsEditAChildEdit

@@ -8,9 +8,10 @@ TextEditFrame {
     id: root
 
     trailingVisible: viewModel.IsTrailingViewVisible
+    inputHeight: entry.implicitHeight
 
     KorvidEntry {
-        id: input
+        id: entry
 
         objectName: "textEdit"
         width: parent.width
@@ -33,6 +34,6 @@ TextEditFrame {
 
     EditFocusRequests {
         viewModel: root.viewModel
-        input: input
+        input: entry
     }
 }

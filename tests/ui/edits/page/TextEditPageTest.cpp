@@ -1,0 +1,195 @@
+#include "support/ui/TestWindow.h"
+#include "ui/edits/text/TextEditViewModels.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/BasePageViewModel.h"
+#include "ui/pages/frame/PageHostTest.h"
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/pages/frame/views/CustomPage.h"
+#include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/pages/headers/HeaderFactory.h"
+#include "ui/services/edits/EditService.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+namespace Korvid {
+
+/// A page of the tests, "textForm", that shows its edits on the base page view.
+class TextFormPageModel : public BasePageModel {
+public:
+    using BasePageModel::BasePageModel;
+    QString PageType() const override { return u"textForm"_s; }
+};
+
+class TextFormPageViewModel : public BasePageViewModel {
+    Q_OBJECT
+
+public:
+    TextFormPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<TextFormPageModel> model)
+        : BasePageViewModel(std::move(model)) {}
+};
+
+REGISTER_PAGE_KIND("textForm", TextFormPageModel, TextFormPageViewModel, "Tambrel.Pages", "BasePageView");
+
+namespace {
+
+/// A street that must have three letters, and a note; `runs` counts the generator's calls, and each run's street
+/// caption says which run it is.
+constexpr char FormGenerator[] = R"((async (props) => ({
+    type: 'textForm', props: { id: 'form' },
+    children: [
+        { type: 'textEdit', id: 'street', props: { caption: 'Street ' + (++runs), value: 'Elm',
+          assistiveText: 'As on the letterbox', maximumNumberOfChars: 30, valueCommitted: record,
+          validateInput: atLeast(3) } },
+        { type: 'longTextEdit', id: 'note', props: { caption: 'Note', value: 'Leaks under the sink.\nBring a bucket.',
+          valueCommitted: record } },
+    ]
+})))";
+
+/// Text edits on a script page in the real window: the generator, the host, the page view and real key and mouse
+/// events. Scripts record what `valueCommitted` heard in `committed`.
+class TextEditPageTest : public PageHostTest {
+protected:
+    explicit TextEditPageTest(const TestWindowOptions& options = {}) : window(options) {
+        data.Js.Load(uR"(
+            var committed = [];
+            function record(value, source) { committed.push(value + '/' + source); }
+            function atLeast(length) {
+                return value => (value ?? '').length >= length ? { result: 'valid' }
+                                                              : { result: 'invalid', message: 'Too short' };
+            })"_s);
+    }
+
+    void Show() {
+        host = Open({.Generator = FormGenerator});
+        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+        WaitUntil([&] { return window.IsShown(u"textEdit"_s) && window.IsShown(u"longTextEdit"_s); });
+    }
+
+    QStringList Committed() {
+        RunQueuedWork();
+        QStringList texts;
+        for (const Value& text : data.Js.Eval(u"committed"_s).AsList())
+            texts.append(text.AsString());
+        return texts;
+    }
+
+    QQuickItem* Street() { return window.Find(u"textEdit"_s); }
+    QString StreetText() { return Street()->property("text").toString(); }
+
+    void SaveInBothThemes(const QString& name) {
+        window.Settle();
+        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
+        window.Device().SetTheme(Theme::Dark);
+        window.Settle();
+        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    ScopedService edits{Service::EditService, Make<EditService>()};
+    ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
+    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
+    TestWindow window;
+    std::shared_ptr<CustomPageModel> host;
+    std::shared_ptr<CustomPage> page;
+};
+
+TEST_F(TextEditPageTest, TypingValidatesLeavingCommitsOnceAndCancelRestores) {
+    Show();
+    EXPECT_EQ(StreetText(), "Elm");
+    SaveInBothThemes(u"text_edits"_s);
+
+    // Typing judges each text, and commits nothing.
+    window.Click(Street());
+    ASSERT_TRUE(Street()->hasActiveFocus());
+    window.PressKey(Qt::Key_A, Qt::ControlModifier);
+    window.Type(u"Oa"_s);
+    WaitUntil([&] { return window.TextOf("assistiveText") == "Too short"; });
+    SaveInBothThemes(u"text_edit_invalid"_s);
+    window.Type(u"k"_s);
+    WaitUntil([&] { return window.TextOf("assistiveText") == "As on the letterbox"; });
+    EXPECT_EQ(window.TextOf("charCounter"), "3/30");
+    EXPECT_EQ(Committed(), QStringList());
+
+    // Leaving for the note commits once.
+    window.Click(window.Find(u"longTextEdit"_s));
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    window.Click(Street());
+    window.Click(window.Find(u"longTextEdit"_s));
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList({u"Oak/user"_s}));
+
+    // Cancel on the toolbar goes back to the text of the focus, and leaves the edit.
+    window.Click(Street());
+    window.PressKey(Qt::Key_End);
+    window.Type(u" Lane"_s);
+    WaitUntil([&] { return StreetText() == "Oak Lane"; });
+    Service::EditService->CancelButtonClicked();
+    window.Settle();
+    WaitUntil([&] { return StreetText() == "Oak" && !Street()->hasActiveFocus(); });
+    EXPECT_EQ(Committed(), QStringList({u"Oak/user"_s}));
+
+    // Enter presses Done.
+    window.Click(Street());
+    window.PressKey(Qt::Key_End);
+    window.Type(u" Road"_s);
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] { return Committed().size() == 2; });
+    EXPECT_EQ(Committed().last(), u"Oak Road/user"_s);
+    EXPECT_FALSE(Street()->hasActiveFocus());
+}
+
+TEST_F(TextEditPageTest, ARunOfTheGeneratorWhileTypingKeepsFocusAndText) {
+    Show();
+    QQuickItem* street = Street();
+    window.Click(street);
+    window.PressKey(Qt::Key_End);
+    window.Type(u"wood"_s);
+    EXPECT_EQ(window.TextOf("caption"), "Street 1");
+
+    host->UpdatePage(u"test"_s);
+    WaitUntil([&] { return window.TextOf("caption") == "Street 2"; });
+    Settle(host);
+    EXPECT_EQ(Street(), street);
+    EXPECT_TRUE(street->hasActiveFocus());
+    EXPECT_EQ(StreetText(), "Elmwood");
+    window.Type(u"s"_s);
+    EXPECT_EQ(StreetText(), "Elmwoods");
+    EXPECT_EQ(Committed(), QStringList());
+}
+
+TEST_F(TextEditPageTest, TheNoteGrowsWithItsLinesFromItsLeastHeight) {
+    Show();
+    QQuickItem* note = window.Find(u"longTextEdit"_s);
+    const qreal twoLines = note->height();
+    EXPECT_GE(twoLines, 100);
+    window.Click(note);
+    window.PressKey(Qt::Key_End, Qt::ControlModifier);
+    for (int line = 0; line < 10; ++line) {
+        window.PressKey(Qt::Key_Return);
+        window.Type(u"More"_s);
+    }
+    WaitUntil([&] { return note->height() > twoLines + 80; });
+    SaveInBothThemes(u"long_text_edit_grown"_s);
+    window.PressKey(Qt::Key_A, Qt::ControlModifier);
+    window.PressKey(Qt::Key_Delete);
+    window.Settle();
+    WaitUntil([&] { return note->height() == 100; });
+}
+
+class TextEditPageOnAPhoneTest : public TextEditPageTest {
+protected:
+    TextEditPageOnAPhoneTest() : TextEditPageTest({.Size = {390, 760}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(TextEditPageOnAPhoneTest, FitsTheNarrowScreen) {
+    Show();
+    EXPECT_LE(window.BoundsOf(u"editBorder"_s).right(), 390);
+    window.Click(Street());
+    window.Type(u"x"_s);
+    SaveInBothThemes(u"text_edits_phone"_s);
+}
+
+} // namespace
+} // namespace Korvid
+
+#include "TextEditPageTest.moc"
