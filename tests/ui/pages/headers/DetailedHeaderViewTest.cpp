@@ -36,6 +36,10 @@ TEST_F(DetailedHeaderViewTest, EachFormShowsTheThreeTitlesInEitherStyle) {
             EXPECT_TRUE(window->IsShown(tabs)) << form.Name;
             EXPECT_LE(window->BoundsOf(tabs).bottom(), header->height() + 0.5) << form.Name;
             EXPECT_LT(window->BoundsOf("title1").bottom(), window->BoundsOf(tabs).top() + 1) << form.Name;
+            // Square corners in every form: no black shows beside the header's top edge.
+            const QColor background = window->ColorAt(header->mapToScene({1, header->height() / 2}));
+            EXPECT_EQ(window->ColorAt(header->mapToScene({1, 1})), background) << form.Name;
+            EXPECT_EQ(window->ColorAt(header->mapToScene({header->width() - 2, 1})), background) << form.Name;
             if (form.Name == "portrait") {
                 EXPECT_EQ(window->TextOf("title2"), "Pump");
                 EXPECT_EQ(window->TextOf("title3"), "Hall 3");
@@ -83,81 +87,91 @@ TEST_F(DetailedHeaderViewTest, APortraitHeaderMovesBetweenItsLayoutsWithItsHeigh
 }
 
 TEST_F(DetailedHeaderViewTest, ScrollingTheListCollapsesTheHeaderWhichSnapsWhenTheGestureEnds) {
-    Open({u"portrait"_s, {390, 600}, FormFactor::Phone});
-    const auto driver = std::make_shared<HeaderScrollDriver>();
-    Keep(driver);
-    SetTabs({"Overview", "Parts", "History"});
-    const auto viewModel = Header();
-    Keep(viewModel);
-    QQuickItem* root = window->ShowQml(R"(import Tambrel.Pages
-        Item {
-            id: root
-            property var shown
-            property var driver
-            Flickable {
-                objectName: "list"
-                anchors.fill: parent
-                contentHeight: rows.height
-                boundsBehavior: Flickable.StopAtBounds
-                flickDeceleration: 100000
-                onContentYChanged: root.driver.scrolled(contentY)
-                onMovementEnded: root.driver.ended()
-                Column {
-                    id: rows
-                    width: parent.width
-                    Item { width: 1; height: root.driver.spacerHeight }
-                    Repeater {
-                        model: 30
-                        Rectangle {
-                            required property int index
-                            width: rows.width; height: 48
-                            color: index % 2 ? Theme.Neutral_Intensity100 : Theme.General_IntensityWhiteX1
+    // Upright the third title fades out; sideways all titles do.
+    const struct {
+        HeaderForm Form;
+        QString Fading;
+    } cases[] = {{{u"portrait"_s, {390, 600}, FormFactor::Phone}, u"title3"_s},
+                 {{u"landscape"_s, {760, 390}, FormFactor::Phone}, u"title1"_s}};
+    for (const auto& [form, fading] : cases) {
+        Open(form);
+        const auto driver = std::make_shared<HeaderScrollDriver>();
+        Keep(driver);
+        SetTabs({"Overview", "Parts", "History"});
+        const auto viewModel = Header();
+        Keep(viewModel);
+        QQuickItem* root = window->ShowQml(R"(import Tambrel.Pages
+            Item {
+                id: root
+                property var shown
+                property var driver
+                Flickable {
+                    objectName: "list"
+                    anchors.fill: parent
+                    contentHeight: rows.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    flickDeceleration: 100000
+                    onContentYChanged: root.driver.scrolled(contentY)
+                    onMovementEnded: root.driver.ended()
+                    Column {
+                        id: rows
+                        width: parent.width
+                        Item { width: 1; height: root.driver.spacerHeight }
+                        Repeater {
+                            model: 30
+                            Rectangle {
+                                required property int index
+                                width: rows.width; height: 48
+                                color: index % 2 ? Theme.Neutral_Intensity100 : Theme.General_IntensityWhiteX1
+                            }
                         }
                     }
                 }
-            }
-            DetailedHeaderView { objectName: "header"; width: parent.width; viewModel: root.shown }
-        })",
-                                       {{"shown", QVariant::fromValue(viewModel.get())},
-                                        {"driver", QVariant::fromValue(static_cast<QObject*>(driver.get()))}});
-    pageContext->ProvideTo(*root);
-    window->Settle();
-    QQuickItem* header = window->Find("header");
-    driver->Attach(header, window->Find("list"));
-    window->Settle();
-    const qreal expanded = header->implicitHeight();
-    const qreal collapsed = header->property("collapsedHeight").toReal();
-    EXPECT_DOUBLE_EQ(header->height(), expanded);
-
-    // Part of the way up the collapse range, the header is between its two layouts.
-    const QPointF start(195, 450);
-    const qreal range = expanded - collapsed;
-    window->PressAt(start);
-    for (int step = 1; step <= 10; ++step)
-        window->MoveTo(start - QPointF(0, step * range * 0.6 / 10));
-    window->Settle();
-    EXPECT_GT(header->height(), collapsed + 1);
-    EXPECT_LT(header->height(), expanded - 1);
-    EXPECT_GT(OpacityOf("title3"), 0.05);
-    EXPECT_LT(OpacityOf("title3"), 0.95);
-    window->SaveScreenshot("pages/headers/detailed-portrait-scrolling");
-
-    // Let go, and the list snaps on until the header lies collapsed.
-    window->ReleaseAt(start - QPointF(0, range * 0.6));
-    WaitUntil([&] {
+                DetailedHeaderView { objectName: "header"; width: parent.width; viewModel: root.shown }
+            })",
+                                           {{"shown", QVariant::fromValue(viewModel.get())},
+                                            {"driver", QVariant::fromValue(static_cast<QObject*>(driver.get()))}});
+        pageContext->ProvideTo(*root);
         window->Settle();
-        return std::abs(header->height() - collapsed) < 0.01;
-    });
-    EXPECT_NEAR(OpacityOf("title3"), 0, 0.001);
-    EXPECT_NEAR(window->Property("list", "contentY").toReal(), range, 0.01) << "snapped to where the header lies flat";
-    window->SaveScreenshot("pages/headers/detailed-portrait-scrolled");
-
-    window->Wheel("list", -20);
-    WaitUntil([&] {
+        QQuickItem* header = window->Find("header");
+        driver->Attach(header, window->Find("list"));
         window->Settle();
-        return std::abs(header->height() - expanded) < 0.01;
-    });
-    EXPECT_NEAR(OpacityOf("title3"), 1, 0.001);
+        const qreal expanded = header->implicitHeight();
+        const qreal collapsed = header->property("collapsedHeight").toReal();
+        EXPECT_DOUBLE_EQ(header->height(), expanded) << form.Name;
+        ASSERT_GT(expanded, collapsed + 20) << form.Name;
+
+        // Part of the way up the collapse range, the header is between its two layouts.
+        const QPointF start(form.Size.width() / 2, form.Size.height() - 60);
+        const qreal range = expanded - collapsed;
+        window->PressAt(start);
+        for (int step = 1; step <= 10; ++step)
+            window->MoveTo(start - QPointF(0, step * range * 0.6 / 10));
+        window->Settle();
+        EXPECT_GT(header->height(), collapsed + 1) << form.Name;
+        EXPECT_LT(header->height(), expanded - 1) << form.Name;
+        EXPECT_GT(OpacityOf(fading), 0.05) << form.Name;
+        EXPECT_LT(OpacityOf(fading), 0.95) << form.Name;
+        window->SaveScreenshot("pages/headers/detailed-" + form.Name + "-scrolling");
+
+        // Let go, and the list snaps on until the header lies collapsed.
+        window->ReleaseAt(start - QPointF(0, range * 0.6));
+        WaitUntil([&] {
+            window->Settle();
+            return std::abs(header->height() - collapsed) < 0.01;
+        });
+        EXPECT_NEAR(OpacityOf(fading), 0, 0.001) << form.Name;
+        EXPECT_NEAR(window->Property("list", "contentY").toReal(), range, 0.01)
+            << form.Name << ": snapped to where the header lies flat";
+        window->SaveScreenshot("pages/headers/detailed-" + form.Name + "-scrolled");
+
+        window->Wheel("list", -20);
+        WaitUntil([&] {
+            window->Settle();
+            return std::abs(header->height() - expanded) < 0.01;
+        });
+        EXPECT_NEAR(OpacityOf(fading), 1, 0.001) << form.Name;
+    }
 }
 
 TEST_F(DetailedHeaderViewTest, ALandscapeHeaderFadesItsTitlesAndRaisesItsTabs) {

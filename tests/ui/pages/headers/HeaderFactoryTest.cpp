@@ -57,6 +57,38 @@ TEST_F(HeaderFactoryTest, KeepsTheModelWhileTheKindStaysAndReplacesItWhenTheKind
     EXPECT_FALSE(simple->Minimizable());
 }
 
+TEST_F(HeaderFactoryTest, AnUnchangedHeaderCreatesAndAnnouncesNothing) {
+    // What the views bind to.
+    const auto shownBy = [](const std::shared_ptr<HeaderViewModelBase>& viewModel) {
+        if (const auto simple = std::dynamic_pointer_cast<SimpleHeaderViewModel>(viewModel))
+            return std::vector<std::shared_ptr<QObject>>{simple->Title(), simple->ImageButtonViewModel(),
+                                                         simple->ImageButtonViewModel()->CommandAsync()};
+        const auto detailed = std::dynamic_pointer_cast<DetailedHeaderViewModel>(viewModel);
+        return std::vector<std::shared_ptr<QObject>>{detailed->Title1(), detailed->Title2(), detailed->Title3(),
+                                                     detailed->Title3Desktop()};
+    };
+    // Each run of a page's generator gives new objects and new functions, even when nothing changed.
+    for (const QString header :
+         {"{ type: 'simple', title: 'Orders', colorStyle: 'brand', action: { type: 'action', actionAsync: () => 1 } }",
+          "{ type: 'simple', title: 'Orders', action: { type: 'menu', menuItems: [{ caption: 'Add' }] } }",
+          "{ type: 'detailed', titles: ['Pump', 'P-100', 'Hall 3'], minimizable: true, colorStyle: 'brand' }"}) {
+        const auto model = Apply(nullptr, header);
+        const auto viewModel = factory.GetPageHeaderViewModel(model);
+        const auto shown = shownBy(viewModel);
+        std::vector<std::shared_ptr<ObservableObject>> observed{std::dynamic_pointer_cast<ObservableObject>(model)};
+        if (const auto simple = std::dynamic_pointer_cast<ISimpleHeaderModel>(model))
+            observed.push_back(simple->ButtonModel());
+        QStringList changes;
+        std::vector<Subscription> subscriptions;
+        for (const auto& object : observed)
+            subscriptions.push_back(object->PropertyChanged.Subscribe([&](const QString& name) { changes << name; }));
+
+        EXPECT_EQ(Apply(model, header), model) << header;
+        EXPECT_EQ(changes, QStringList()) << header;
+        EXPECT_EQ(shownBy(viewModel), shown) << header << ": the view-model made new objects";
+    }
+}
+
 TEST_F(HeaderFactoryTest, RefusesAMissingHeaderAndTypesItDoesNotKnow) {
     try {
         factory.CreateOrUpdatePageHeaderModel(nullptr, nullptr, nullptr);

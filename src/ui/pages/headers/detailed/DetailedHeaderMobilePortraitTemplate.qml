@@ -3,9 +3,9 @@ import Tambrel.Controls
 import Tambrel.Pages
 import Tambrel.Theme
 
-// The detailed header of a phone held upright, over a background with rounded top corners. Collapsing, the second
-// title moves up beside the buttons and shrinks, the third fades out, and the buttons move to the middle. Black shows
-// at the rounded corners, as under a phone's status bar.
+// The detailed header of a phone held upright. Collapsing, the second title moves up beside the buttons and shrinks,
+// the third fades out, and the buttons move to the middle. Its background has square corners, as on the desktop
+// platform, and reaches 1 below the header so that no seam shows; black shows only in the top inset above it.
 Rectangle {
     id: root
 
@@ -33,13 +33,7 @@ Rectangle {
             }
 
             Rectangle {
-                anchors.fill: parent
-                radius: 8
-                color: root.headerBackgroundColor
-            }
-
-            Rectangle {
-                anchors { fill: parent; topMargin: 8; bottomMargin: -1 }
+                anchors { fill: parent; bottomMargin: -1 }
                 color: root.headerBackgroundColor
             }
         }
