@@ -34,8 +34,15 @@ std::optional<UsableAction> ReadAction(const IJsObject* action) {
                         function};
 }
 
-std::shared_ptr<ICommand> CommandOf(JsObjectPtr function, QString location) {
-    return Quillmark::MakeCommand([function, location] { return RunFooterActionAsync(function, location); });
+std::shared_ptr<ICommand> CommandOf(std::shared_ptr<JsObjectPtr> function, QString location) {
+    return Quillmark::MakeCommand([function, location] { return RunFooterActionAsync(*function, location); });
+}
+
+std::shared_ptr<ICommand> MenuCommandOf(std::shared_ptr<JsObjectPtr> menuItems) {
+    return Quillmark::MakeCommandOf<QQuickItem*>([menuItems](QQuickItem* anchor) {
+        return Service::ViewServices->DisplayPopupMenuFromJsObject(*menuItems, anchor,
+                                                                   PositioningConstants::RightAlignedBottomPreferred);
+    });
 }
 
 } // namespace
@@ -55,7 +62,9 @@ void ActionFooterModel::UpdateLeft(const IJsObject* action) {
         return;
     SetLeftActionText(usable->Caption);
     SetLeftColor(usable->Color);
-    SetLeftAction(CommandOf(usable->Function, u"ActionFooter.leftAction"_s));
+    *leftFunction_ = usable->Function;
+    if (!LeftAction())
+        SetLeftAction(CommandOf(leftFunction_, u"ActionFooter.leftAction"_s));
 }
 
 void ActionFooterModel::UpdateRight(const IJsObject* action, std::shared_ptr<IJsObject> menuItems) {
@@ -67,7 +76,9 @@ void ActionFooterModel::UpdateRight(const IJsObject* action, std::shared_ptr<IJs
             return;
         SetRightActionText(usable->Caption);
         SetRightColor(usable->Color);
-        SetRightAction(CommandOf(usable->Function, u"ActionFooter.rightAction"_s));
+        *rightFunction_ = usable->Function;
+        if (std::exchange(isRightAMenu_, false) || !RightAction())
+            SetRightAction(CommandOf(rightFunction_, u"ActionFooter.rightAction"_s));
         return;
     }
     SetIsRightActionVisible(menuItems != nullptr);
@@ -75,10 +86,9 @@ void ActionFooterModel::UpdateRight(const IJsObject* action, std::shared_ptr<IJs
         return;
     SetRightActionText(Texts::General(u"More"_s));
     SetRightColor(ColorStyle::Primary);
-    SetRightAction(Quillmark::MakeCommandOf<QQuickItem*>([menuItems](QQuickItem* anchor) {
-        return Service::ViewServices->DisplayPopupMenuFromJsObject(menuItems, anchor,
-                                                                   PositioningConstants::RightAlignedBottomPreferred);
-    }));
+    *menuItems_ = std::move(menuItems);
+    if (!std::exchange(isRightAMenu_, true) || !RightAction())
+        SetRightAction(MenuCommandOf(menuItems_));
 }
 
 ActionFooterViewModel::ActionFooterViewModel(std::shared_ptr<ActionFooterModel> model)

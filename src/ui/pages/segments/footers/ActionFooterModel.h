@@ -28,8 +28,17 @@ public:
     void Update(const IJsObject& props) override;
 
 private:
+    using Latest = std::shared_ptr<std::shared_ptr<IJsObject>>;
+
     void UpdateLeft(const IJsObject* action);
     void UpdateRight(const IJsObject* action, std::shared_ptr<IJsObject> menuItems);
+
+    // What the sides' commands run: what the latest update gave them. A command is made once per side and kind, so
+    // that an unchanged update announces nothing.
+    const Latest leftFunction_ = std::make_shared<std::shared_ptr<IJsObject>>();
+    const Latest rightFunction_ = std::make_shared<std::shared_ptr<IJsObject>>();
+    const Latest menuItems_ = std::make_shared<std::shared_ptr<IJsObject>>();
+    bool isRightAMenu_ = false;
 };
 
 class ActionFooterViewModel : public ObservableObject, public IFooterViewModel {

@@ -10,12 +10,16 @@ namespace Korvid {
 
 REGISTER_VIEW(ShowDetailsFooterViewModel, "Tambrel.Pages", "ShowDetailsFooterView");
 
+ShowDetailsFooterModel::ShowDetailsFooterModel(const IJsObject& props) {
+    SetActionAsync([function = function_](QQuickItem*) {
+        return RunFooterActionAsync(*function, u"ShowDetailsFooter.ActionAsync"_s);
+    });
+    Update(props);
+}
+
 void ShowDetailsFooterModel::Update(const IJsObject& props) {
-    const JsObjectPtr function = AsJsObject(props.GetProperty("actionAsync"));
-    const ChangeBatch batch;
+    *function_ = AsJsObject(props.GetProperty("actionAsync"));
     SetCaption(props.GetOr("caption", QString()));
-    SetActionAsync(
-        [function](QQuickItem*) { return RunFooterActionAsync(function, u"ShowDetailsFooter.ActionAsync"_s); });
 }
 
 std::shared_ptr<ICommand> ShowDetailsFooterViewModel::CreateCommand(ButtonAction action) {

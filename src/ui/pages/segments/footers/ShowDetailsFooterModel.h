@@ -13,13 +13,17 @@ namespace Korvid {
 class ShowDetailsFooterModel : public IFooterModel {
     /// As the script gives it, also null.
     STORED_VALUE(QString, Caption)
-    /// Runs the script's function with input blocked; each update makes a new one, also without a function.
+    /// Runs the function of the latest update with input blocked, also when it has none (which goes to the error
+    /// page). One for the footer's life, so that an unchanged update announces nothing.
     STORED_VALUE(ButtonAction, ActionAsync)
 
 public:
-    explicit ShowDetailsFooterModel(const IJsObject& props) { Update(props); }
+    explicit ShowDetailsFooterModel(const IJsObject& props);
 
     void Update(const IJsObject& props) override;
+
+private:
+    const std::shared_ptr<std::shared_ptr<IJsObject>> function_ = std::make_shared<std::shared_ptr<IJsObject>>();
 };
 
 class ShowDetailsFooterViewModel : public ObservableObject, public IFooterViewModel {

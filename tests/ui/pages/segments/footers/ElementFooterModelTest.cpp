@@ -74,7 +74,10 @@ TEST_F(ElementFooterModelTest, AHiddenSideKeepsWhatItShowedAndShowsWhatComesNext
     EXPECT_TRUE(viewModel->LeftActionVisible());
     EXPECT_EQ(viewModel->LeftActionText(), "Mail");
     EXPECT_EQ(viewModel->LeftColor(), ColorStyle::Primary);
-    EXPECT_NE(viewModel->LeftAction(), firstCommand);
+    js.Run("globalThis.runs = []");
+    model->Update(*js.Snapshot("({ leftAction: { caption: 'Mail', actionAsync: async () => runs.push('mail') } })"));
+    Await(viewModel->LeftAction()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(Runs(), QStringList({"mail"}));
     // The footer as a whole does nothing.
     EXPECT_FALSE(viewModel->Command()->CanExecute());
 }
@@ -92,6 +95,17 @@ TEST_F(ElementFooterModelTest, FooterActionsRunWithInputBlockedAndFailOnTheError
     Await(actionViewModel->RightAction()->ExecuteAsync(QVariant()));
     EXPECT_EQ(js.Run("return runs"), 11);
     EXPECT_EQ(navigation->InputBlocks, 0);
+
+    // Input stays blocked until the script's promise settles.
+    js.Run("globalThis.finish = null");
+    const auto waiting = Make<ShowDetailsFooterViewModel>(Footer<ShowDetailsFooterModel>(
+        "({ caption: 'Wait', actionAsync: () => new Promise(resolve => { finish = resolve; }) })"));
+    const Task<> running = waiting->Command()->ExecuteAsync(QVariant());
+    WaitUntil([&] { return js.Eval("finish !== null") == Value(true); });
+    EXPECT_EQ(navigation->InputBlocks, 1);
+    js.Run("finish()");
+    Await(running);
+    EXPECT_EQ(navigation->InputBlocks, 0);
     ASSERT_EQ(views->ErrorPages.size(), 2);
     EXPECT_TRUE(views->ErrorPages[0].startsWith("ShowDetailsFooter.ActionAsync thrown an Exception."));
     EXPECT_TRUE(views->ErrorPages[1].startsWith("ActionFooter.rightAction thrown an Exception."));
@@ -104,7 +118,7 @@ TEST_F(ElementFooterModelTest, FooterActionsRunWithInputBlockedAndFailOnTheError
     EXPECT_TRUE(views->ErrorPages[2].startsWith("ShowDetailsFooter.ActionAsync thrown an Exception."));
 }
 
-TEST_F(ElementFooterModelTest, AShowDetailsFooterWithoutCaptionIsNotVisibleAndEachUpdateGivesANewCommand) {
+TEST_F(ElementFooterModelTest, AShowDetailsFooterWithoutCaptionIsNotVisible) {
     const auto model = Footer<ShowDetailsFooterModel>("({ caption: '', actionAsync: () => 1 })");
     const auto viewModel = Make<ShowDetailsFooterViewModel>(model);
     EXPECT_FALSE(viewModel->IsVisible());
@@ -112,9 +126,52 @@ TEST_F(ElementFooterModelTest, AShowDetailsFooterWithoutCaptionIsNotVisibleAndEa
     model->Update(*js.Snapshot("({ caption: 'Open', actionAsync: () => 1 })"));
     EXPECT_TRUE(viewModel->IsVisible());
     EXPECT_EQ(viewModel->Caption(), "Open");
-    EXPECT_NE(viewModel->Command(), command);
+    EXPECT_EQ(viewModel->Command(), command);
     viewModel->SetIsVisible(false);
     EXPECT_FALSE(viewModel->IsVisible());
+}
+
+// Each page structure brings new script functions. A footer that the same structure updates announces nothing, and
+// its buttons run what the latest structure gave them.
+TEST_F(ElementFooterModelTest, AnUnchangedUpdateAnnouncesNothingAndTheButtonsRunTheLatestFunctions) {
+    js.Run("globalThis.runs = []");
+    const QString details = "({ caption: 'Details', actionAsync: async () => runs.push('details %1') })";
+    const QString sides = "({ leftAction: { caption: 'Call', actionAsync: async () => runs.push('left %1') },"
+                          "   rightAction: { caption: 'Go', actionAsync: async () => runs.push('right %1') } })";
+    const QString menu = "({ menuItems: [%1] })";
+    const auto detailsFooter = Footer<ShowDetailsFooterModel>(details.arg("first"));
+    const auto sidesFooter = Footer<ActionFooterModel>(sides.arg("first"));
+    const auto menuFooter = Footer<ActionFooterModel>(menu.arg("{}"));
+    const auto detailsViewModel = Make<ShowDetailsFooterViewModel>(detailsFooter);
+    const auto sidesViewModel = Make<ActionFooterViewModel>(sidesFooter);
+    const auto menuViewModel = Make<ActionFooterViewModel>(menuFooter);
+    // Read once, as bindings would.
+    (void)detailsViewModel->Command(), (void)sidesViewModel->LeftAction(), (void)sidesViewModel->RightAction(),
+        (void)menuViewModel->RightAction();
+
+    QStringList changes;
+    Quillmark::Subscriptions counted;
+    for (ObservableObject* object :
+         std::initializer_list<ObservableObject*>{detailsFooter.get(), sidesFooter.get(), menuFooter.get(),
+                                                  detailsViewModel.get(), sidesViewModel.get(), menuViewModel.get()})
+        counted += object->PropertyChanged.Subscribe([&](const QString& name) { changes.append(name); });
+    detailsFooter->Update(*js.Snapshot(details.arg("second")));
+    sidesFooter->Update(*js.Snapshot(sides.arg("second")));
+    menuFooter->Update(*js.Snapshot(menu.arg("{}, {}")));
+    EXPECT_EQ(changes, QStringList());
+
+    Await(detailsViewModel->Command()->ExecuteAsync(QVariant()));
+    Await(sidesViewModel->LeftAction()->ExecuteAsync(QVariant()));
+    Await(sidesViewModel->RightAction()->ExecuteAsync(QVariant()));
+    Await(menuViewModel->RightAction()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(Runs(), QStringList({"details second", "left second", "right second"}));
+    ASSERT_EQ(views->Menus.size(), 1);
+    EXPECT_EQ(views->Menus[0].Items->ToArray().size(), 2);
+
+    // A right side that turns from a menu into an action runs the action.
+    menuFooter->Update(*js.Snapshot(sides.arg("third")));
+    Await(menuViewModel->RightAction()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(Runs().last(), "right third");
 }
 
 TEST_F(ElementFooterModelTest, CaptionValueAndTagFootersFollowTheirUpdates) {
