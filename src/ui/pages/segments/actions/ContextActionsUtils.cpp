@@ -73,6 +73,24 @@ std::shared_ptr<ContextActionsModel> CreateContextActionsModel(const QString& ow
     return Make<ContextActionsModel>(ownerId, std::move(title), std::move(buttons));
 }
 
+std::shared_ptr<IContextActionsModel> CreateOrUpdateContextActionsModel(const QString& ownerId,
+                                                                        const JsObjectPtr& props,
+                                                                        std::shared_ptr<IContextActionsModel> current) {
+    auto fresh = CreateContextActionsModel(ownerId, props);
+    // The older form's buttons cannot take new functions in place; it is made anew.
+    if (!fresh || !current || AsJsObject(props->GetProperty("primary")) ||
+        !ContextActionsModel::ContentEquals(current.get(), fresh.get()))
+        return fresh;
+    const auto& buttons = current->Actions();
+    if (buttons.isEmpty())
+        return current;
+    const ValueList actions = AsJsObject(props->GetProperty("actions"))->ToArray();
+    for (qsizetype index = 0; index < buttons.size(); ++index)
+        ButtonFactory::UpdateButtonModel(*buttons[index], AsJsObject(actions[index]), MenuIcon,
+                                         {MenuPositioning::Left});
+    return current;
+}
+
 std::shared_ptr<ImageButtonExModel> CreateDeprecatedFloatingActionButton(const JsObjectPtr& button) {
     if (!button)
         return nullptr;

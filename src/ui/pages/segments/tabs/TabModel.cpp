@@ -43,7 +43,7 @@ void TabModel::Update(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<>
     }
     // Everything is read first, so that wrong input leaves the tab as it was.
     auto infoBarModel = InfoBarFactory::CreateOrUpdateInfoBarModel(infoBar, InfoBarModel());
-    auto tabActions = ContextActionsUtils::CreateContextActionsModel(actionsOwner, actions);
+    auto tabActions = ContextActionsUtils::CreateOrUpdateContextActionsModel(actionsOwner, actions, TabActions());
     Content content = UpdateSectionsAndElements(tabChildren, std::move(pageInitialized));
     // Views see the new tab at once; the sections hand their state to the slots meanwhile.
     const ChangeBatch batch;

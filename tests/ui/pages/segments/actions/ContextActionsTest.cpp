@@ -1,6 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
+#include "ui/pages/segments/tabs/TabModel.h"
 
 namespace Korvid {
 namespace {
@@ -31,6 +32,28 @@ protected:
         return buttons;
     }
 };
+
+// Each page structure brings new script functions. A tab that the same actions update keeps its model and announces
+// nothing, and the buttons run what the latest structure gave them; other content gives a new model.
+TEST_F(ContextActionsTest, ATabKeepsActionsOfTheSameContentAndTheyRunTheLatestFunctions) {
+    js.Run("globalThis.runs = []");
+    const QString tab = "({ id: 'work', actions: { title: '%1', actions: [{ id: 'call', type: 'action', icon: 'Phone',"
+                        "  caption: 'Call', actionAsync: async () => runs.push('%2') }] } })";
+    const auto model = Make<TabModel>(js.Snapshot(tab.arg("Order", "first")), nullptr, Task<>());
+    const auto actions = model->TabActions();
+    QStringList changes;
+    const Subscription counted = model->PropertyChanged.Subscribe([&](const QString& name) { changes.append(name); });
+
+    model->Update(js.Snapshot(tab.arg("Order", "second")), nullptr, {}, nullptr);
+    EXPECT_EQ(model->TabActions(), actions);
+    EXPECT_EQ(changes, QStringList());
+    Await(actions->Actions()[0]->RunActionAsync(nullptr));
+    EXPECT_EQ(Runs(), QStringList({"second"}));
+
+    model->Update(js.Snapshot(tab.arg("Visit", "third")), nullptr, {}, nullptr);
+    EXPECT_NE(model->TabActions(), actions);
+    EXPECT_EQ(changes, QStringList({"TabActions"}));
+}
 
 TEST_F(ContextActionsTest, TheCurrentFormKeepsTitleAndOrderAndDefaultsTheMenuIcon) {
     const auto model = Create(R"(({ title: 'Order', actions: [
