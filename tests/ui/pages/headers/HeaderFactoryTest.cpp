@@ -55,6 +55,18 @@ TEST_F(HeaderFactoryTest, KeepsTheModelWhileTheKindStaysAndReplacesItWhenTheKind
     EXPECT_EQ(Apply(detailed, "{ type: 'detailed', titles: ['Pump'] }"), detailed);
     EXPECT_FALSE(detailed->Minimizable());
     EXPECT_FALSE(simple->Minimizable());
+
+    // Once the page holds a header of the other kind, nothing keeps the old model and its view-model alive.
+    std::shared_ptr<IPageHeaderModel> held =
+        Apply(nullptr, "{ type: 'simple', title: 'Orders', action: { type: 'action', actionAsync: () => 1 } }");
+    auto viewModel = std::dynamic_pointer_cast<SimpleHeaderViewModel>(factory.GetPageHeaderViewModel(held));
+    ASSERT_TRUE(viewModel && viewModel->Title() && viewModel->ImageButtonViewModel()->CommandAsync());
+    const std::weak_ptr<IPageHeaderModel> replaced = held;
+    const std::weak_ptr<SimpleHeaderViewModel> replacedViewModel = viewModel;
+    held = Apply(held, "{ type: 'detailed', titles: ['Pump'] }");
+    viewModel.reset();
+    EXPECT_TRUE(replaced.expired());
+    EXPECT_TRUE(replacedViewModel.expired());
 }
 
 TEST_F(HeaderFactoryTest, AnUnchangedHeaderCreatesAndAnnouncesNothing) {
