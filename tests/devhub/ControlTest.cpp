@@ -67,8 +67,9 @@ TEST_F(DevHubControl, AStagedFailureAnswersUntilItIsUsedUpOrHealed) {
 }
 
 TEST_F(DevHubControl, RefusesWhatItCannotStage) {
-    for (const std::string target : {"/devhub/fail?path=/hub&kind=slow", "/devhub/fail?kind=status",
-                                     "/devhub/fail?path=/hub&times=many", "/devhub/tokens?what=forget"})
+    for (const std::string target :
+         {"/devhub/fail?path=/hub&kind=late", "/devhub/fail?kind=status", "/devhub/fail?path=/hub&times=many",
+          "/devhub/tokens?what=forget", "/devhub/blocks?what=drop"})
         EXPECT_EQ(Post(target)->status, 400) << target;
     EXPECT_EQ(http_.Get("/devhub/publish")->status, 405);
 }

@@ -59,6 +59,11 @@ wait_log() {
     wait_for "'$1' in the client's log" test_count "$CLIENT_LOG" "$1" "${2:-1}"
 }
 
+# next_in_log TEXT: the count that wait_log needs to see TEXT once more than now.
+next_in_log() {
+    echo $(($(count_in "$CLIENT_LOG" "$1") + 1))
+}
+
 # wait_backend TEXT [COUNT]: the same for the backend's lines ("200 GET /auth/userinfo").
 wait_backend() {
     wait_for "'$1' at the backend" test_count "$BACKEND_LOG" "$1" "${2:-1}"

@@ -39,6 +39,7 @@ Control::Control(Backend& backend, QString packageFolder)
     backend_.Route("/devhub/publish", Post([this](const Request& request) { return Publish(request); }));
     backend_.Route("/devhub/fail", Post([this](const Request& request) { return Fail(request); }));
     backend_.Route("/devhub/tokens", Post([this](const Request& request) { return Tokens(request); }));
+    backend_.Route("/devhub/blocks", Post([this](const Request& request) { return Blocks(request); }));
     backend_.Route("/devhub/heal", Post([this](const Request&) {
                        backend_.Faults().Clear();
                        return Response::Json(QJsonObject());
@@ -69,15 +70,27 @@ Response Control::Fail(const Request& request) {
         : kind == "hub"     ? std::optional(Fault::HubError(NumberIn(query, "status", 400), NumberIn(query, "code", 0)))
         : kind == "garbled" ? std::optional(Fault::Garbled(NumberIn(query, "offset", 0)))
         : kind == "disconnect" ? std::optional(Fault::Disconnect())
-                               : std::nullopt;
+        : kind == "slow" ? std::optional(Fault::Slow(NumberIn(query, "bytes", 256), std::chrono::milliseconds(200)))
+                         : std::nullopt;
     if (!fault)
-        throw UsageError("'kind' is one of status, hub, garbled and disconnect.");
+        throw UsageError("'kind' is one of status, hub, garbled, disconnect and slow.");
     const RequestFilter filter(path, query.value("type"));
     if (times == 0)
         backend_.Faults().Always(filter, *fault);
     else
         backend_.Faults().Next(filter, *fault, times);
     return Response::Json(QJsonObject{{"path", path}, {"kind", kind}, {"times", times}});
+}
+
+Response Control::Blocks(const Request& request) {
+    const QString what = request.Query.value("what");
+    if (what == "hold")
+        backend_.Hub().HoldBlocks();
+    else if (what == "release")
+        backend_.Hub().ReleaseBlocks();
+    else
+        throw UsageError("'what' is hold (uploads are taken but not applied) or release (they are applied).");
+    return Response::Json(QJsonObject{{"what", what}});
 }
 
 Response Control::Tokens(const Request& request) {

@@ -15,6 +15,7 @@ private:
     Response Publish(const Request& request);
     Response Fail(const Request& request);
     Response Tokens(const Request& request);
+    Response Blocks(const Request& request);
 
     Backend& backend_;
     const QString packageFolder_;
