@@ -32,6 +32,22 @@ std::function<Response(const Request&)> Post(std::function<Response(const Reques
     };
 }
 
+std::optional<Fault> FaultOf(const QString& kind, const Parameters& query) {
+    if (kind == "status")
+        return Fault::Status(NumberIn(query, "status", 503), query.value("body").toUtf8());
+    if (kind == "hub")
+        return Fault::HubError(NumberIn(query, "status", 400), NumberIn(query, "code", 0));
+    if (kind == "garbled")
+        return Fault::Garbled(NumberIn(query, "offset", 0));
+    if (kind == "truncated")
+        return Fault::Truncated(NumberIn(query, "bytes", 0));
+    if (kind == "disconnect")
+        return Fault::Disconnect();
+    if (kind == "slow")
+        return Fault::Slow(NumberIn(query, "bytes", 256), std::chrono::milliseconds(200));
+    return std::nullopt;
+}
+
 } // namespace
 
 Control::Control(Backend& backend, QString packageFolder)
@@ -65,15 +81,9 @@ Response Control::Fail(const Request& request) {
         throw UsageError("'path' must name an address of the backend, such as /hub/api/v1/hubdata.");
     const int times = NumberIn(query, "times", 1);
     const QString kind = query.value("kind", "status");
-    const std::optional<Fault> fault =
-        kind == "status"    ? std::optional(Fault::Status(NumberIn(query, "status", 503), query.value("body").toUtf8()))
-        : kind == "hub"     ? std::optional(Fault::HubError(NumberIn(query, "status", 400), NumberIn(query, "code", 0)))
-        : kind == "garbled" ? std::optional(Fault::Garbled(NumberIn(query, "offset", 0)))
-        : kind == "disconnect" ? std::optional(Fault::Disconnect())
-        : kind == "slow" ? std::optional(Fault::Slow(NumberIn(query, "bytes", 256), std::chrono::milliseconds(200)))
-                         : std::nullopt;
+    const std::optional<Fault> fault = FaultOf(kind, query);
     if (!fault)
-        throw UsageError("'kind' is one of status, hub, garbled, disconnect and slow.");
+        throw UsageError("'kind' is one of status, hub, garbled, truncated, disconnect and slow.");
     const RequestFilter filter(path, query.value("type"));
     if (times == 0)
         backend_.Faults().Always(filter, *fault);

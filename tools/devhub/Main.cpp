@@ -43,14 +43,15 @@ Switches ReadSwitches(const QCoreApplication& application) {
         {"client-secret", "The client's secret.", "secret", options.Auth.ClientSecret},
         {"scopes", "Gives the first user's first environment these scopes in place of the one default scope.",
          "scope,..."},
-        {"control", "Stages updates, failures and token expiry through POST requests: /devhub/publish "
-                    "[?version=&minimumClientVersion=] serves the package folder again as a new version; /devhub/fail"
-                    "?path=[&kind=status|hub|garbled|disconnect|slow&status=&code=&offset=&bytes=&body=&type=&times=] "
-                    "lets the next "
-                    "requests to that path fail (times=0: all of them); /devhub/heal ends the failures; /devhub/blocks"
-                    "?what=hold|release takes uploads without applying them, or applies them; /devhub/tokens"
-                    "?what=expire|refuse-refresh|revoke expires the access tokens, refuses the refresh tokens too, or "
-                    "revokes every token and session."},
+        {"control",
+         "Stages updates, failures and token expiry through POST requests: /devhub/publish "
+         "[?version=&minimumClientVersion=] serves the package folder again as a new version; /devhub/fail"
+         "?path=[&kind=status|hub|garbled|truncated|disconnect|slow&status=&code=&offset=&bytes=&body=&type=&times=] "
+         "lets the next "
+         "requests to that path fail (times=0: all of them); /devhub/heal ends the failures; /devhub/blocks"
+         "?what=hold|release takes uploads without applying them, or applies them; /devhub/tokens"
+         "?what=expire|refuse-refresh|revoke expires the access tokens, refuses the refresh tokens too, or "
+         "revokes every token and session."},
         {"quiet", "Prints no line for a request."},
     });
     parser.process(application);

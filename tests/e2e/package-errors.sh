@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# An update that cannot be installed, because it asks for a newer client, is no ZIP or does not come, shows its error
+# view and keeps the installed package, which Continue Working starts again.
+source "$(dirname "$0")/lib.sh"
+
+readonly Brand=61A3D3 Card=FFFFFF
+
+installed_version() {
+    python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' \
+        "$CLIENT_DATA/customizing/package/metadata.json"
+}
+
+start_display
+start_backend
+start_client
+wait_log "Switch to state NotLoggedInOnlineState"
+wait_pixel 520 494 "$Brand"
+click 640 494
+wait_pixel 640 300 "$Card"
+click 640 468
+wait_log "Switch to state LoggedInState"
+
+# refused_update NAME PUBLICATION FAILURE: publishes, and restarts the client into the error view. The update stays
+# due after Continue Working, so only the first needs to be noticed.
+refused_update() {
+    step "$1"
+    control "publish$2"
+    if [[ $1 == too-new ]]; then
+        click 34 75
+        click_until 34 180 "Query business objects by filter for 'Order'"
+        wait_log "datamodel version mismatch"
+    fi
+    stop_client
+    [[ -z $3 ]] || control "fail?path=/hub/api/v1/customizing&times=0&$3"
+    local errors
+    errors=$(next_in_log "an error screen  is shown")
+    start_client
+    wait_log "an error screen  is shown" "$errors"
+    wait_pixel 550 608 "$Brand"
+    shot "$1"
+    [[ $(installed_version) == 1.0.0 ]] || fail "the installed package is gone"
+    control heal
+    local signedIn
+    signedIn=$(next_in_log "Switch to state LoggedInState")
+    click 640 616
+    wait_log "Switch to state LoggedInState" "$signedIn"
+    shot "$1-continued"
+    [[ $(installed_version) == 1.0.0 ]] || fail "Continue Working did not start the installed package"
+}
+
+refused_update too-new "?minimumClientVersion=99.0" ""
+refused_update corrupt-zip "" "kind=truncated&bytes=200" # without its directory
+refused_update unavailable "" "status=503"
+stop_client
+echo "PASSED"
