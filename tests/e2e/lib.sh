@@ -27,7 +27,7 @@ trap e2e_cleanup EXIT
 
 fail() {
     echo "FAILED: $*" >&2
-    [[ -n ${DISPLAY:-} ]] && "$E2E_BIN/grab_screen" "$E2E_OUT/failure.png" 2>/dev/null && echo "   $E2E_OUT/failure.png" >&2
+    [[ -n ${DISPLAY:-} ]] && grab "$E2E_OUT/failure.png" && echo "   $E2E_OUT/failure.png" >&2
     [[ -f ${CLIENT_LOG:-} ]] && tail -n 30 "$CLIENT_LOG" | cut -c1-240 >&2
     exit 1
 }
@@ -127,16 +127,21 @@ stop_client() {
     wait "$CLIENT_PID" 2>/dev/null || true
 }
 
+# grab FILE: the X server's screen, whatever platform the tests around ask for.
+grab() {
+    QT_QPA_PLATFORM=xcb "$E2E_BIN/grab_screen" "$1" 2>/dev/null
+}
+
 # shot NAME: the screen as it is now, after the fades have ended.
 shot() {
     sleep "${SETTLE:-1.2}"
-    "$E2E_BIN/grab_screen" "$E2E_OUT/$1.png" 2>/dev/null || fail "no screenshot $1"
+    grab "$E2E_OUT/$1.png" || fail "no screenshot $1"
     echo "   $E2E_OUT/$1.png"
 }
 
 # pixel X Y: the colour at that point of the screen, as RRGGBB.
 pixel() {
-    "$E2E_BIN/grab_screen" "$E2E_OUT/.probe.ppm" 2>/dev/null || return 1
+    grab "$E2E_OUT/.probe.ppm" || return 1
     python3 - "$E2E_OUT/.probe.ppm" "$1" "$2" <<'PYTHON'
 import sys
 data = open(sys.argv[1], "rb").read()
