@@ -187,6 +187,13 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
+# next_order: the sample package's "Next order" starts the next scheduled order of the day, a change for the hub. The
+# menu opens its last entry again at the next start, so "Today" is opened after it.
+next_order() {
+    click_until 34 180 "Created Modification"
+    click_until 34 75 "Query business objects by filter for 'Order'"
+}
+
 key() {
     xdotool key "$@"
 }

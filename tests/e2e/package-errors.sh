@@ -26,8 +26,7 @@ refused_update() {
     step "$1"
     control "publish$2"
     if [[ $1 == too-new ]]; then
-        click 34 75
-        click_until 34 180 "Query business objects by filter for 'Order'"
+        next_order
         wait_log "datamodel version mismatch"
     fi
     stop_client

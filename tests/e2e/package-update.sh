@@ -14,8 +14,7 @@ installed_version() {
 # publish_and_notice: a new package at the hub, which the client learns of with the next change that it sends.
 publish_and_notice() {
     control publish
-    click 34 75 # An entry that is already open does not run again.
-    click_until 34 180 "Query business objects by filter for 'Order'"
+    next_order
     wait_log "datamodel version mismatch" "$1"
 }
 
@@ -90,8 +89,7 @@ shot started-after-kill
 
 step "Released, the hub applies both changes and the device lets them go"
 control "blocks?what=release"
-click 34 75
-click_until 34 180 "Query business objects by filter for 'Order'"
+next_order
 wait_unsent 0
 stop_client
 echo "PASSED"

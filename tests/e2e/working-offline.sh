@@ -17,8 +17,7 @@ wait_pixel 640 300 "$Card"
 click 640 468
 wait_log "Switch to state LoggedInState"
 control "fail?path=/hub/api/v1/modification&times=0"
-# "Next order" starts the first scheduled order of the day.
-click_until 34 180 "Query business objects by filter for 'Order'"
+next_order
 wait_log "Sending modifications"
 shot signed-in-with-a-change
 [[ $(unsent_changes) == 1 ]] || fail "the change was not saved"
