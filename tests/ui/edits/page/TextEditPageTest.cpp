@@ -38,7 +38,8 @@ constexpr char FormGenerator[] = R"((async (props) => ({
     children: [
         { type: 'textEdit', id: 'street', props: { caption: 'Street ' + (++runs), value: 'Elm',
           assistiveText: 'As on the letterbox', maximumNumberOfChars: 30, valueCommitted: record,
-          validateInput: atLeast(3) } },
+          validateInput: atLeast(3), barcodeScanner: {} } },
+        { type: 'textEdit', id: 'serial', props: { caption: 'Serial number', value: 'SN-4411', readOnly: true } },
         { type: 'longTextEdit', id: 'note', props: { caption: 'Note', value: 'Leaks under the sink.\nBring a bucket.',
           valueCommitted: record } },
     ]
@@ -73,7 +74,9 @@ protected:
         return texts;
     }
 
-    QQuickItem* Street() { return window.Find(u"textEdit"_s); }
+    /// A part of the street's edit, such as its "caption".
+    QQuickItem* StreetPart(const QString& id) { return window.Find(id, window.Find(u"textEdit:street"_s)); }
+    QQuickItem* Street() { return StreetPart(u"textEdit"_s); }
     QString StreetText() { return Street()->property("text").toString(); }
 
     void SaveInBothThemes(const QString& name) {
@@ -103,11 +106,11 @@ TEST_F(TextEditPageTest, TypingValidatesLeavingCommitsOnceAndCancelRestores) {
     ASSERT_TRUE(Street()->hasActiveFocus());
     window.PressKey(Qt::Key_A, Qt::ControlModifier);
     window.Type(u"Oa"_s);
-    WaitUntil([&] { return window.TextOf("assistiveText") == "Too short"; });
+    WaitUntil([&] { return window.TextOf(StreetPart(u"assistiveText"_s)) == "Too short"; });
     SaveInBothThemes(u"text_edit_invalid"_s);
     window.Type(u"k"_s);
-    WaitUntil([&] { return window.TextOf("assistiveText") == "As on the letterbox"; });
-    EXPECT_EQ(window.TextOf("charCounter"), "3/30");
+    WaitUntil([&] { return window.TextOf(StreetPart(u"assistiveText"_s)) == "As on the letterbox"; });
+    EXPECT_EQ(window.TextOf(StreetPart(u"charCounter"_s)), "3/30");
     EXPECT_EQ(Committed(), QStringList());
 
     // Leaving for the note commits once.
@@ -144,10 +147,10 @@ TEST_F(TextEditPageTest, ARunOfTheGeneratorWhileTypingKeepsFocusAndText) {
     window.Click(street);
     window.PressKey(Qt::Key_End);
     window.Type(u"wood"_s);
-    EXPECT_EQ(window.TextOf("caption"), "Street 1");
+    EXPECT_EQ(window.TextOf(StreetPart(u"caption"_s)), "Street 1");
 
     host->UpdatePage(u"test"_s);
-    WaitUntil([&] { return window.TextOf("caption") == "Street 2"; });
+    WaitUntil([&] { return window.TextOf(StreetPart(u"caption"_s)) == "Street 2"; });
     Settle(host);
     EXPECT_EQ(Street(), street);
     EXPECT_TRUE(street->hasActiveFocus());
@@ -174,6 +177,8 @@ TEST_F(TextEditPageTest, TheNoteGrowsWithItsLinesFromItsLeastHeight) {
     window.PressKey(Qt::Key_Delete);
     window.Settle();
     WaitUntil([&] { return note->height() == 100; });
+    Service::EditService->DoneButtonClicked();
+    WaitUntil([&] { return Committed() == QStringList({u"/user"_s}); });
 }
 
 class TextEditPageOnAPhoneTest : public TextEditPageTest {
@@ -183,7 +188,9 @@ protected:
 
 TEST_F(TextEditPageOnAPhoneTest, FitsTheNarrowScreen) {
     Show();
-    EXPECT_LE(window.BoundsOf(u"editBorder"_s).right(), 390);
+    EXPECT_LE(window.BoundsOf(StreetPart(u"editBorder"_s)).right(), 390);
+    EXPECT_TRUE(window.IsShown(u"barcodeButton"_s));
+    EXPECT_EQ(window.TextOf(window.Find(u"currentInput"_s, window.Find(u"textEdit:serial"_s))), "SN-4411");
     window.Click(Street());
     window.Type(u"x"_s);
     SaveInBothThemes(u"text_edits_phone"_s);
