@@ -1,5 +1,7 @@
+#include "navigation/views/INavigationView.h"
 #include "support/ui/TestWindow.h"
 #include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/views/CustomPage.h"
 #include "ui/pages/frame/views/CustomPageViewModel.h"
 #include "ui/pages/frame/views/ScriptPageView.h"
@@ -66,6 +68,32 @@ TEST_F(ScriptPageWindowTest, ShowsWhatThePageReadAndItsChangeInPlaceBesideAnErro
     EXPECT_EQ(window.Find(u"noteCard:subject"_s), subject);
 }
 
+TEST_F(ScriptPageWindowTest, RunsAgainOnlyForWhatItReadAndWhileCoveredOnceItIsShownAgain) {
+    const auto host = Open({.Generator = QString::fromUtf8(OrderCards)});
+    Show(host);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leak"; });
+
+    // The page read o1 only.
+    data.Save(u"await api.updateAsync(await load('Order', 'o2'), { Subject: 'Dripping' })"_s);
+    data.Settle();
+    Settle(host);
+    EXPECT_EQ(Runs(), 1);
+
+    // Covered by another page: the changes wait, and one run shows the last of them on return.
+    Await(page->NotifyGetHiddenAsync(false));
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Flooding' })"_s);
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Dry' })"_s);
+    data.Settle();
+    Settle(host);
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(CardText(u"subject"_s), "Leak");
+    page->NotifyGetVisible();
+    WaitUntil([&] { return CardText(u"subject"_s) == "Dry"; });
+    data.Settle();
+    Settle(host);
+    EXPECT_EQ(Runs(), 2);
+}
+
 TEST_F(ScriptPageWindowTest, AGeneratorThatGivesNothingShowsTheErrorPage) {
     Show(Open({.Generator = u"(() => null)"_s}));
     WaitUntil([&] { return window.IsShown(u"errorPageTitle"_s); });
@@ -93,6 +121,25 @@ TEST_F(ScriptPageWindowTest, GoingBackFromAPageWithPendingDataWarnsAndDiscarding
     Await(page->NotifyGetHiddenAsync(true));
     EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s), ValueList{"Leak"});
     EXPECT_TRUE(data.Modifications().isEmpty());
+}
+
+TEST_F(ScriptPageWindowTest, APageWhosePreprocessingFailsShowsTheErrorPageAndLaterSavesCommit) {
+    ScriptPageViews factory{[] { return nullptr; }, data.Manager(), nullptr};
+    const auto shown = Await(
+        factory.GetViewAsync(PageUri({{u"uid"_s, u"o1"_s}}),
+                             Describe({.Generator = QString::fromUtf8(OrderCards),
+                                       .Preprocessing = u"(async () => { throw new Error('No visit today.'); })"_s,
+                                       .Options = u"({ transientSession: { id: 'visit' } })"_s})));
+    window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, shown->Content());
+    EXPECT_EQ(window.TextOf("errorPageTitle"), "Page");
+    EXPECT_TRUE(window.TextOf("errorPageDescription").contains(u"No visit today."_s))
+        << window.TextOf("errorPageDescription").toStdString();
+    EXPECT_EQ(Runs(), 0);
+    SaveInBothThemes(u"failed-preprocessing"_s);
+
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Saved' })"_s);
+    EXPECT_EQ(data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = 'o1'"_s), ValueList{"Saved"});
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }
 
 } // namespace
