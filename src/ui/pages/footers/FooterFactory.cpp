@@ -47,7 +47,8 @@ FooterFactory::CreateOrUpdatePageFooterModel(std::shared_ptr<IPageFooterModel> c
             return current;
         return Make<NoFooterModel>();
     }
-    const auto type = FindPageFooterType(footer->GetOr("type", QString()));
+    // A "type" that is no text names no kind either.
+    const auto type = FindPageFooterType(footer->GetProperty("type").StringOr());
     if (!type)
         throw JsApiInvalidUsageException("Not valid footer type given.");
     switch (*type) {

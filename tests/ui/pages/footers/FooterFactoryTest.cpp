@@ -1,7 +1,12 @@
 #include "ui/pages/footers/FooterFactory.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "framework/collections/ObjectList.h"
 #include "support/scripting/TestEngine.h"
+#include "ui/pages/footers/FootersTest.h"
+#include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
+#include "ui/pages/footers/action_small/ActionFooterSmallModel.h"
+#include "ui/pages/footers/navigation/NavigationFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterViewModel.h"
 #include "ui/pages/footers/simple/SimpleFooterModel.h"
@@ -34,9 +39,9 @@ TEST_F(FooterFactoryTest, APageWithoutAFooterKeepsItsEmptyFooterAndItsViewModel)
 
 TEST_F(FooterFactoryTest, RefusesATypeThatIsNotExactlyAFooterKind) {
     const auto current = Apply(nullptr, {});
-    for (const QString type : {"NavigationFooter", "", "actionfooter", "simple Footer"}) {
+    for (const QString type : {"'NavigationFooter'", "''", "'actionfooter'", "'simple Footer'", "1", "{}"}) {
         try {
-            Apply(current, "({ type: '" + type + "', primaryAction: {} })");
+            Apply(current, "({ type: " + type + ", primaryAction: {} })");
             ADD_FAILURE() << type.toStdString();
         } catch (const JsApiInvalidUsageException& error) {
             EXPECT_EQ(error.Message(), "Not valid footer type given.");
@@ -58,6 +63,52 @@ TEST_F(FooterFactoryTest, AFooterOfTheSameKindIsUpdatedInPlaceAndOneOfAnotherKin
     EXPECT_TRUE(std::dynamic_pointer_cast<ISimpleFooterModel>(simple));
     EXPECT_NE(factory.GetViewModel(simple), viewModel);
     EXPECT_TRUE(std::dynamic_pointer_cast<INoFooterModel>(Apply(simple, {})));
+}
+
+/// Each run of a page's generator gives new objects and new functions, even when nothing changed.
+class FooterUpdateTest : public FootersTest {
+protected:
+    static ObjectList<ImageButtonExModel> ButtonsOf(const std::shared_ptr<IPageFooterModel>& model) {
+        ObjectList<ImageButtonExModel> buttons{
+            std::dynamic_pointer_cast<IPrimaryActionPageFooterModel>(model)->PrimaryButtonModel()};
+        if (const auto navigation = std::dynamic_pointer_cast<INavigationFooterModel>(model))
+            buttons << navigation->LeftOuterButton() << navigation->LeftInnerButton() << navigation->RightInnerButton()
+                    << navigation->RightOuterButton();
+        if (const auto menu = std::dynamic_pointer_cast<IActionMenuPageFooterModel>(model))
+            buttons << menu->LeftButton() << menu->RightButton();
+        if (const auto small = std::dynamic_pointer_cast<IActionFooterSmallModel>(model))
+            buttons << small->LeftOuterButton() << small->RightOuterButton();
+        return buttons;
+    }
+};
+
+TEST_F(FooterUpdateTest, AnUnchangedFooterCreatesAndAnnouncesNothing) {
+    const QString primary = "primaryAction: { caption: 'Save', colorStyle: 'danger', actionAsync: () => 1 }";
+    for (const QString& footer :
+         {"({ type: 'simpleFooter', " + primary + " })",
+          "({ type: 'actionMenuFooter', " + primary +
+              ", menu: { caption: 'More', items: [{ id: 'a' }] }, secondaryAction: { caption: 'Print', actionAsync: "
+              "() => 2 } })",
+          "({ type: 'actionFooterSmall', " + primary +
+              ", leftOuterAction: { items: [{ id: 'a' }] }, rightOuterAction: { menuItems: [{ id: 'mail' }] } })",
+          "({ type: 'navigationFooter', " + primary +
+              ", leftOuterAction: { caption: 'Views', items: [] }, items: { id: 'status', type: 'detailedMenu', "
+              "options: [{ id: 'open' }, { id: 'done' }] }, currentItem: { id: 'open' } })"}) {
+        const auto model = Apply(footer);
+        const auto viewModel = factory.GetViewModel(model);
+        const auto buttons = ButtonsOf(model);
+        std::vector<std::shared_ptr<ObservableObject>> observed(buttons.begin(), buttons.end());
+        observed.push_back(std::dynamic_pointer_cast<ObservableObject>(model));
+        QStringList changes;
+        std::vector<Subscription> subscriptions;
+        for (const auto& object : observed)
+            subscriptions.push_back(object->PropertyChanged.Subscribe([&](const QString& name) { changes << name; }));
+
+        EXPECT_EQ(Apply(footer, model), model) << footer;
+        EXPECT_EQ(changes, QStringList()) << footer;
+        EXPECT_EQ(ButtonsOf(model), buttons) << footer;
+        EXPECT_EQ(factory.GetViewModel(model), viewModel) << footer;
+    }
 }
 
 TEST_F(FooterFactoryTest, APageWithNoFooterViewModelGetsTheSharedEmptyOne) {

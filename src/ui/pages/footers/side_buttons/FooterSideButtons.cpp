@@ -22,12 +22,6 @@ Task<> RunScriptAsync(JsObjectPtr function, QString failureMessage) {
         co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error, failureMessage);
 }
 
-/// One for every footer, so that applying it again changes nothing.
-const ButtonAction& NoAction() {
-    static const ButtonAction action = [](QQuickItem*) { return Task<>(); };
-    return action;
-}
-
 } // namespace
 
 FooterSideButtons::FooterSideButtons(QString owner, const char* menuKey, const char* actionKey, QString actionName)
@@ -50,15 +44,12 @@ FooterSideButtons::Action FooterSideButtons::ReadAction(const IJsObject& object)
     return action;
 }
 
-ButtonAction FooterSideButtons::ActionOf(const Action& action) const {
+Task<> FooterSideButtons::RunAsync(Action action, QString failureMessage, QQuickItem* anchor) {
     if (action.MenuItems)
-        return [items = action.MenuItems](QQuickItem* anchor) { return ShowMenuAsync(items, anchor); };
-    if (action.ActionAsync) {
-        return [function = action.ActionAsync, message = owner_ + u"."_s + actionName_ + u" thrown an Exception."_s](
-                   QQuickItem*) { return RunScriptAsync(function, message); };
-    }
-    Log::LogWarn([owner = owner_] { return u"Nor actionAsync or menuItems are defined in "_s + owner + u'!'; });
-    return NoAction();
+        return ShowMenuAsync(std::move(action.MenuItems), anchor);
+    if (action.ActionAsync)
+        return RunScriptAsync(std::move(action.ActionAsync), std::move(failureMessage));
+    return {};
 }
 
 void FooterSideButtons::Update(const IJsObject& footer) {
@@ -76,11 +67,18 @@ void FooterSideButtons::Update(const IJsObject& footer) {
     }
     menuButton_->SetCaption(menuCaption);
 
-    if (!actionButton_)
+    if (!action.MenuItems && !action.ActionAsync)
+        Log::LogWarn([owner = owner_] { return u"Nor actionAsync or menuItems are defined in "_s + owner + u'!'; });
+    *action_ = action;
+    if (!actionButton_) {
         actionButton_ = Make<ImageButtonExModel>();
+        actionButton_->SetActionAsync([latest = action_, message = owner_ + u"."_s + actionName_ +
+                                                                   u" thrown an Exception."_s](QQuickItem* anchor) {
+            return RunAsync(*latest, message, anchor);
+        });
+    }
     actionButton_->SetCaption(action.Caption);
     actionButton_->SetSource(action.Icon.isEmpty() ? action.Icon : IconUtils::GetIcon(action.Icon));
-    actionButton_->SetActionAsync(ActionOf(action));
 }
 
 } // namespace Korvid

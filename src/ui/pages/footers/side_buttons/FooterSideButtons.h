@@ -34,7 +34,7 @@ private:
 
     std::shared_ptr<IJsObject> Required(const IJsObject& footer, const char* key) const;
     Action ReadAction(const IJsObject& action) const;
-    ButtonAction ActionOf(const Action& action) const;
+    static Task<> RunAsync(Action action, QString failureMessage, QQuickItem* anchor);
 
     const QString owner_;
     const char* const menuKey_;
@@ -42,8 +42,10 @@ private:
     const QString actionName_;
     std::shared_ptr<ImageButtonExModel> menuButton_;
     std::shared_ptr<ImageButtonExModel> actionButton_;
-    /// The latest menu, shared with the menu button's action, which reads it at the tap.
+    /// The latest menu and action, shared with the buttons' actions, which read them at the tap. The buttons keep
+    /// one action each for life, so that an update that brings new functions for the same buttons changes nothing.
     std::shared_ptr<std::shared_ptr<IJsObject>> menuItems_ = std::make_shared<std::shared_ptr<IJsObject>>();
+    std::shared_ptr<Action> action_ = std::make_shared<Action>();
 };
 
 } // namespace Korvid
