@@ -181,6 +181,19 @@ TEST_F(TextEditPageTest, TheNoteGrowsWithItsLinesFromItsLeastHeight) {
     WaitUntil([&] { return Committed() == QStringList({u"/user"_s}); });
 }
 
+TEST_F(TextEditPageTest, ClosingThePageCommitsTheFocusedEdit) {
+    Show();
+    window.Click(Street());
+    window.PressKey(Qt::Key_End);
+    window.Type(u"wood"_s);
+    WaitUntil([&] { return StreetText() == "Elmwood"; });
+    window.ShowQml("Item {}");
+    page.reset();
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"Elmwood/user"_s}));
+    EXPECT_EQ(Service::EditService->CurrentEdit(), nullptr);
+}
+
 class TextEditPageOnAPhoneTest : public TextEditPageTest {
 protected:
     TextEditPageOnAPhoneTest() : TextEditPageTest({.Size = {390, 760}, .Idiom = FormFactor::Phone}) {}
