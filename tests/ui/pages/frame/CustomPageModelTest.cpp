@@ -165,40 +165,6 @@ TEST_F(CustomPageModelTest, AnUpdateFromTheScriptRunsOnceWithWhatItGave) {
     }
 }
 
-// A run that gives the structure of the run before changes no object and tells no view of a change.
-TEST_F(CustomPageModelTest, AnUnchangedUpdateAnnouncesNothing) {
-    const auto page = Open({.Generator = uR"((() => ({ type: 'notePage', props: { id: 'p',
-        onCloseWithPendingData: () => ({ message: 'Unsaved' }) }, children: [
-        { type: 'tab', props: { id: 't1' }, children: [{ type: 'labelElement', props: { id: 'a', text: 'Pump' } }] },
-        { type: 'tab', props: { id: 't2' }, children: [] }] })))"_s});
-    Drain(page);
-    const auto model = std::dynamic_pointer_cast<BasePageModel>(page->Model());
-    ASSERT_NE(model, nullptr);
-    const auto tabs = model->Tabs();
-    const auto slot = tabs[0]->CustomModels()[0];
-    WaitUntil([&] { return slot->Model() != nullptr; });
-    const auto element = slot->Model();
-
-    QStringList changes;
-    Quillmark::Subscriptions counted;
-    const auto count = [&](ObservableObject& object) {
-        counted += object.PropertyChanged.Subscribe([&](const QString& name) { changes.append(name); });
-    };
-    count(*model);
-    for (const auto& tab : tabs)
-        count(*std::dynamic_pointer_cast<ObservableObject>(tab));
-    count(*std::dynamic_pointer_cast<ObservableObject>(slot));
-    count(*element);
-
-    page->UpdatePage(u"test"_s);
-    Drain(page);
-    Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
-    EXPECT_EQ(changes, QStringList());
-    EXPECT_EQ(page->Model(), model);
-    EXPECT_EQ(model->Tabs(), tabs);
-    EXPECT_EQ(slot->Model(), element);
-}
-
 TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorPage) {
     const struct {
         const char* Generator;

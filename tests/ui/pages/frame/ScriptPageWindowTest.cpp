@@ -1,10 +1,13 @@
 #include "navigation/views/INavigationView.h"
 #include "support/ui/TestWindow.h"
 #include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/footers/base/IBaseFooterModel.h"
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/views/CustomPage.h"
 #include "ui/pages/frame/views/CustomPageViewModel.h"
 #include "ui/pages/frame/views/ScriptPageView.h"
+#include "ui/pages/segments/content/ContentParser.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/hosting/PageContext.h"
@@ -92,6 +95,50 @@ TEST_F(ScriptPageWindowTest, RunsAgainOnlyForWhatItReadAndWhileCoveredOnceItIsSh
     data.Settle();
     Settle(host);
     EXPECT_EQ(Runs(), 2);
+}
+
+// A run that gives the structure of the run before changes no object and tells no view of a change.
+TEST_F(ScriptPageWindowTest, AnUnchangedUpdateAnnouncesNothingAndKeepsEveryView) {
+    const auto host = Open({.Generator = uR"((() => (runs++, { type: 'notePage', props: { id: 'p',
+        onCloseWithPendingData: () => ({ message: 'Unsaved' }) }, children: [
+        { type: 'tab', props: { id: 't1', caption: 'Work',
+            infoBar: { type: 'list', list: [{ id: 'hours', caption: 'Hours', value: '7.5 h' }] },
+            actions: { title: 'Work', actions: [{ id: 'start', type: 'action', icon: 'Korvid.svg.icons.Plus.svg',
+                caption: 'Start', actionAsync: async () => {} }] } },
+          children: [{ type: 'noteCard', id: 'a', props: { title: 'Pump', text: 'Running' } }] },
+        { type: 'tab', props: { id: 't2' }, children: [] }] })))"_s});
+    Show(host);
+    WaitUntil([&] { return CardText(u"a"_s) == "Running"; });
+    QQuickItem* const card = window.Find(u"noteCard:a"_s);
+    const auto model = std::dynamic_pointer_cast<BasePageModel>(host->Model());
+    ASSERT_NE(model, nullptr);
+    const auto tabs = model->Tabs();
+    const auto slot = tabs[0]->CustomModels()[0];
+    WaitUntil([&] { return slot->Model() != nullptr; });
+    const auto element = slot->Model();
+
+    QStringList changes;
+    Quillmark::Subscriptions counted;
+    const auto count = [&](ObservableObject& object) {
+        counted += object.PropertyChanged.Subscribe([&](const QString& name) { changes.append(name); });
+    };
+    count(*model);
+    count(*std::dynamic_pointer_cast<ObservableObject>(model->FooterModel()));
+    for (const auto& tab : tabs)
+        count(*std::dynamic_pointer_cast<ObservableObject>(tab));
+    count(*std::dynamic_pointer_cast<ObservableObject>(slot));
+    count(*element);
+
+    host->UpdatePage(u"test"_s);
+    WaitUntil([&] { return Runs() == 2; });
+    data.Settle();
+    Settle(host);
+    Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+    EXPECT_EQ(changes, QStringList());
+    EXPECT_EQ(host->Model(), model);
+    EXPECT_EQ(model->Tabs(), tabs);
+    EXPECT_EQ(slot->Model(), element);
+    EXPECT_EQ(window.Find(u"noteCard:a"_s), card);
 }
 
 TEST_F(ScriptPageWindowTest, AGeneratorThatGivesNothingShowsTheErrorPage) {
