@@ -126,7 +126,9 @@ TEST_F(TextEditPageTest, TypingValidatesLeavingCommitsOnceAndCancelRestores) {
     window.PressKey(Qt::Key_End);
     window.Type(u" Lane"_s);
     WaitUntil([&] { return StreetText() == "Oak Lane"; });
-    Service::EditService->CancelButtonClicked();
+    WaitUntil([&] { return window.BoundsOf("cancel").bottom() <= window.Window().height(); });
+    SaveInBothThemes(u"text_edit_toolbar"_s);
+    window.Click("cancel");
     window.Settle();
     WaitUntil([&] { return StreetText() == "Oak" && !Street()->hasActiveFocus(); });
     EXPECT_EQ(Committed(), QStringList({u"Oak/user"_s}));
