@@ -65,7 +65,10 @@ TEST_F(ContentParserTest, NumbersEverythingWithOneCounterAndReusesWhatKeepsItsId
 
 TEST_F(ContentParserTest, AnUnchangedUpdateCreatesAndAnnouncesNothing) {
     const QString children = u"[%1, %2]"_s.arg(
-        Cards("a", 2), Section("p", Cards("c", 3), "footer: { caption: 'More', actionAsync: async () => {} }"));
+        Cards("a", 2),
+        Section("p", Cards("c", 3),
+                "footer: { caption: 'More', actionAsync: async () => {} },"
+                " action: { type: 'action', icon: 'Korvid.svg.icons.Phone.svg', actionAsync: async () => {} }"));
     const auto tab = TabOf(children);
     const auto viewModel = TabViewModel::Create(tab);
     viewModel->LoadView();
@@ -78,8 +81,11 @@ TEST_F(ContentParserTest, AnUnchangedUpdateCreatesAndAnnouncesNothing) {
     };
     count(*tab);
     count(*viewModel);
-    for (const auto& section : tab->Sections())
+    for (const auto& section : tab->Sections()) {
         count(*section);
+        if (const auto general = std::dynamic_pointer_cast<GeneralSectionModel>(section))
+            count(*general->ButtonModel());
+    }
     for (const auto& slot : tab->CustomModels()) {
         count(*std::dynamic_pointer_cast<CustomElementModel>(slot));
         count(*slot->Model());
