@@ -1,4 +1,5 @@
 #include "navigation/views/INavigationView.h"
+#include "support/core/ManualTimers.h"
 #include "support/ui/TestWindow.h"
 #include "ui/pages/footers/FooterFactory.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
@@ -139,6 +140,32 @@ TEST_F(ScriptPageWindowTest, AnUnchangedUpdateAnnouncesNothingAndKeepsEveryView)
     EXPECT_EQ(model->Tabs(), tabs);
     EXPECT_EQ(slot->Model(), element);
     EXPECT_EQ(window.Find(u"noteCard:a"_s), card);
+}
+
+TEST_F(ScriptPageWindowTest, ABlockThatLastsApologisesOverThePageAndTheApologyStaysASecond) {
+    ManualTimers timers;
+    const auto host = Open({.Generator = QString::fromUtf8(OrderCards)});
+    Show(host);
+    timers.Advance(std::chrono::milliseconds(50));
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leak"; });
+
+    std::optional<Subscription> blocked = page->BlockInput();
+    WaitUntil([&] { return window.IsShown(u"InputBlocker"_s); });
+    timers.Advance(std::chrono::milliseconds(1990));
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"InputBlockerMessage"_s));
+    timers.Advance(std::chrono::milliseconds(10));
+    WaitUntil([&] { return window.IsShown(u"InputBlockerMessage"_s); });
+    SaveInBothThemes(u"input-blocker"_s);
+
+    // Ended at 2.5 s, the apology stays until 3 s.
+    timers.Advance(std::chrono::milliseconds(500));
+    blocked.reset();
+    window.Settle();
+    EXPECT_TRUE(window.IsShown(u"InputBlockerMessage"_s));
+    timers.Advance(std::chrono::milliseconds(500));
+    WaitUntil([&] { return !window.IsShown(u"InputBlocker"_s); });
+    EXPECT_FALSE(window.IsShown(u"InputBlockerMessage"_s));
 }
 
 TEST_F(ScriptPageWindowTest, AGeneratorThatGivesNothingShowsTheErrorPage) {

@@ -93,8 +93,8 @@ PageLayoutInfoProvider {
                 objectName: "InputBlockerMessage"
                 anchors.fill: parent
                 visible: root.viewModel.IsShowingBlockingInputMessage
-                opacity: 0.7
-                color: Theme.General_IntensityWhite
+                // A veil in the page's own colour; the apology over it stays opaque, so it reads in both themes.
+                color: Qt.alpha(Theme.General_IntensityWhiteX1, 0.7)
 
                 FullTextLabel {
                     anchors.centerIn: parent
