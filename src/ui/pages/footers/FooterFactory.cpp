@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
+#include "framework/support/TypeName.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
 #include "ui/pages/footers/action_small/ActionFooterSmallModel.h"
@@ -72,7 +73,7 @@ std::shared_ptr<IPageFooterViewModel> FooterFactory::GetViewModel(const std::sha
         return BaseFooterViewModel::GetOrCreateObject(footer);
     } catch (const ArgumentException&) {
         const IPageFooterModel& unknown = *model;
-        Log::LogError("PageFooterViewModel for the model ({}) is not defined ", typeid(unknown).name());
+        Log::LogError("PageFooterViewModel for the model ({}) is not defined ", FullTypeName(typeid(unknown)));
         return NoFooterViewModel::Instance();
     }
 }

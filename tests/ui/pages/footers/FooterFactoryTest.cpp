@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "framework/collections/ObjectList.h"
+#include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 #include "ui/pages/footers/FootersTest.h"
 #include "ui/pages/footers/action_menu/ActionMenuPageFooterModel.h"
@@ -9,6 +10,7 @@
 #include "ui/pages/footers/navigation/NavigationFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/footers/no_footer/NoFooterViewModel.h"
+#include "ui/pages/footers/primary/PrimaryActionFooterViewModel.h"
 #include "ui/pages/footers/simple/SimpleFooterModel.h"
 
 #include <gtest/gtest.h>
@@ -80,20 +82,24 @@ protected:
             buttons << small->LeftOuterButton() << small->RightOuterButton();
         return buttons;
     }
+
+    /// A footer of each kind, with script functions in its actions.
+    static QStringList OfEachKind() {
+        const QString primary = "primaryAction: { caption: 'Save', colorStyle: 'danger', actionAsync: () => 1 }";
+        return {"({ type: 'simpleFooter', " + primary + " })",
+                "({ type: 'actionMenuFooter', " + primary +
+                    ", menu: { caption: 'More', items: [{ id: 'a' }] }, secondaryAction: { caption: 'Print', "
+                    "actionAsync: () => 2 } })",
+                "({ type: 'actionFooterSmall', " + primary +
+                    ", leftOuterAction: { items: [{ id: 'a' }] }, rightOuterAction: { menuItems: [{ id: 'mail' }] } })",
+                "({ type: 'navigationFooter', " + primary +
+                    ", leftOuterAction: { caption: 'Views', items: [] }, items: { id: 'status', type: 'detailedMenu', "
+                    "options: [{ id: 'open' }, { id: 'done' }] }, currentItem: { id: 'open' } })"};
+    }
 };
 
 TEST_F(FooterUpdateTest, AnUnchangedFooterCreatesAndAnnouncesNothing) {
-    const QString primary = "primaryAction: { caption: 'Save', colorStyle: 'danger', actionAsync: () => 1 }";
-    for (const QString& footer :
-         {"({ type: 'simpleFooter', " + primary + " })",
-          "({ type: 'actionMenuFooter', " + primary +
-              ", menu: { caption: 'More', items: [{ id: 'a' }] }, secondaryAction: { caption: 'Print', actionAsync: "
-              "() => 2 } })",
-          "({ type: 'actionFooterSmall', " + primary +
-              ", leftOuterAction: { items: [{ id: 'a' }] }, rightOuterAction: { menuItems: [{ id: 'mail' }] } })",
-          "({ type: 'navigationFooter', " + primary +
-              ", leftOuterAction: { caption: 'Views', items: [] }, items: { id: 'status', type: 'detailedMenu', "
-              "options: [{ id: 'open' }, { id: 'done' }] }, currentItem: { id: 'open' } })"}) {
+    for (const QString& footer : OfEachKind()) {
         const auto model = Apply(footer);
         const auto viewModel = factory.GetViewModel(model);
         const auto buttons = ButtonsOf(model);
@@ -111,8 +117,32 @@ TEST_F(FooterUpdateTest, AnUnchangedFooterCreatesAndAnnouncesNothing) {
     }
 }
 
+TEST_F(FooterUpdateTest, AFooterThatThePageDropsGoesWithItsViewModel) {
+    for (const QString& footer : OfEachKind()) {
+        std::shared_ptr<IPageFooterModel> model = Apply(footer);
+        auto viewModel = factory.GetViewModel(model);
+        ASSERT_TRUE(std::dynamic_pointer_cast<PrimaryActionFooterViewModel>(viewModel)->PrimaryButton()) << footer;
+        Tap(ButtonsOf(model).last());
+        const std::weak_ptr<IPageFooterModel> dropped = model;
+        const std::weak_ptr<IPageFooterViewModel> droppedViewModel = viewModel;
+        model = factory.CreateOrUpdatePageFooterModel(model, nullptr);
+        viewModel.reset();
+        EXPECT_TRUE(dropped.expired()) << footer;
+        EXPECT_TRUE(droppedViewModel.expired()) << footer;
+    }
+}
+
 TEST_F(FooterFactoryTest, APageWithNoFooterViewModelGetsTheSharedEmptyOne) {
     EXPECT_EQ(factory.GetViewModel(nullptr), NoFooterViewModel::Instance());
+
+    // A footer of no kind that has a view is named readably in the log.
+    class UnknownFooter : public BaseFooterModel {
+        void Update(const IJsObject&) override {}
+    };
+    const LogCapture log;
+    EXPECT_EQ(factory.GetViewModel(Make<UnknownFooter>()), NoFooterViewModel::Instance());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PageFooterViewModel for the model (Korvid.")) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "UnknownFooter) is not defined")) << log.Text();
 }
 
 } // namespace
