@@ -31,14 +31,14 @@ REGISTER_PAGE_KIND("textForm", TextFormPageModel, TextFormPageViewModel, "Tambre
 
 namespace {
 
-/// A street that must have three letters, and a note; `runs` counts the generator's calls, and each run's street
-/// caption says which run it is.
+/// A street that must have three letters (judged at once, or `slowly` where the props ask), and a note; `runs` counts
+/// the generator's calls, and each run's street caption says which run it is.
 constexpr char FormGenerator[] = R"((async (props) => ({
     type: 'textForm', props: { id: 'form' },
     children: [
         { type: 'textEdit', id: 'street', props: { caption: 'Street ' + (++runs), value: 'Elm',
           assistiveText: 'As on the letterbox', maximumNumberOfChars: 30, valueCommitted: record,
-          validateInput: atLeast(3), barcodeScanner: {} } },
+          validateInput: props.slow ? slowly : atLeast(3), barcodeScanner: {} } },
         { type: 'textEdit', id: 'serial', props: { caption: 'Serial number', value: 'SN-4411', readOnly: true } },
         { type: 'longTextEdit', id: 'note', props: { caption: 'Note', value: 'Leaks under the sink.\nBring a bucket.',
           valueCommitted: record } },
@@ -53,14 +53,20 @@ protected:
         data.Js.Load(uR"(
             var committed = [];
             function record(value, source) { committed.push(value + '/' + source); }
+            var pending = [];
+            function slowly(value) { return new Promise(resolve => pending.push({ value, resolve })); }
+            function judge(valid) {
+                for (const { value, resolve } of pending.splice(0))
+                    resolve(valid(value) ? { result: 'valid' } : { result: 'invalid', message: 'Not ' + value });
+            }
             function atLeast(length) {
                 return value => (value ?? '').length >= length ? { result: 'valid' }
                                                               : { result: 'invalid', message: 'Too short' };
             })"_s);
     }
 
-    void Show() {
-        host = Open({.Generator = FormGenerator});
+    void Show(ValueMap props = {}) {
+        host = Open({.Generator = FormGenerator, .Props = std::move(props)});
         page = Make<CustomPage>(Make<CustomPageViewModel>(host));
         window.ShowPage("Tambrel.Pages", "CustomPageView", page);
         WaitUntil([&] { return window.IsShown(u"textEdit"_s) && window.IsShown(u"longTextEdit"_s); });
@@ -194,6 +200,28 @@ TEST_F(TextEditPageTest, ClosingThePageCommitsTheFocusedEdit) {
     WaitUntil([&] { return !Committed().isEmpty(); });
     EXPECT_EQ(Committed(), QStringList({u"Elmwood/user"_s}));
     EXPECT_EQ(Service::EditService->CurrentEdit(), nullptr);
+}
+
+TEST_F(TextEditPageTest, WithASlowValidatorAnInvalidValueIsNeverCommitted) {
+    Show({{u"slow"_s, true}});
+    window.Click(Street());
+    window.PressKey(Qt::Key_End);
+    window.Type(u"!"_s);
+    // The user leaves before the script has judged what was typed.
+    window.Click(window.Find(u"longTextEdit"_s));
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList());
+    data.Js.Run(u"judge(value => !value.includes('!'))"_s);
+    WaitUntil([&] { return window.TextOf(StreetPart(u"assistiveText"_s)) == "Not Elm!"; });
+    EXPECT_EQ(Committed(), QStringList());
+
+    window.Click(Street());
+    window.PressKey(Qt::Key_Backspace);
+    window.Type(u"wood"_s);
+    window.PressKey(Qt::Key_Tab);
+    data.Js.Run(u"judge(value => !value.includes('!'))"_s);
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"Elmwood/user"_s}));
 }
 
 class TextEditPageOnAPhoneTest : public TextEditPageTest {
