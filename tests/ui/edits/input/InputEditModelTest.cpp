@@ -18,6 +18,10 @@ TEST_F(InputEditModelTest, TypingValidatesAndLeavingCommitsOnce) {
     Type(edit, u"Oak"_s);
     EXPECT_TRUE(edit->IsValid());
     EXPECT_EQ(edit->Value(), u"Oak"_s);
+    // The same text again asks nobody.
+    const qsizetype asked = TimesAsked();
+    Type(edit, u"Oak"_s);
+    EXPECT_EQ(TimesAsked(), asked);
     EXPECT_EQ(Committed(), QStringList());
 
     // The view lost the focus; its second report of the same loss does nothing.

@@ -44,6 +44,7 @@ TEST_F(TextEditModelTest, RefusesAMaximumBelowOne) {
     for (const QString& max : {u"0"_s, u"0.4"_s})
         EXPECT_THROWS(TextEditOf(u"({ maximumNumberOfChars: "_s + max + u" })"_s), JsApiInvalidUsageException,
                       "maximumNumberOfChars can not be less than 1");
+    EXPECT_THROW(TextEditOf(u"({ maximumNumberOfChars: 1e10 })"_s), OverflowException);
 }
 
 TEST_F(TextEditModelTest, TakesTheKeyboardByItsExactName) {
