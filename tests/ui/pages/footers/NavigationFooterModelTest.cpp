@@ -123,6 +123,16 @@ TEST_F(NavigationFooterModelTest, RefusesWhatItCannotShowAndKeepsWhatItHad) {
         EXPECT_EQ(CurrentId(*footer), "open");
         EXPECT_EQ(footer->LeftOuterButton()->Caption(), "Views");
     }
+
+    // A value of the wrong type is refused before the primary action changes too.
+    const QString icon = footer->PrimaryButtonModel()->Source();
+    const QString otherIcon = QString(valid).replace("icon: 'Add'", "icon: 'Check'");
+    for (const QString& broken : {QString(otherIcon).replace("caption: 'Views'", "caption: 5"),
+                                  QString(otherIcon).replace("items: { id: 'status'", "items: { id: 7")}) {
+        EXPECT_THROW(Apply(broken, footer), ArgumentException) << broken.toStdString();
+        EXPECT_EQ(footer->PrimaryButtonModel()->Source(), icon);
+        EXPECT_EQ(CurrentId(*footer), "open");
+    }
 }
 
 /// A configuration that asks for repeated ids to be refused.

@@ -37,6 +37,10 @@ void NavigationFooterModel::Update(const IJsObject& footer) {
         throw JsApiInvalidUsageException(u"NavigationFooterModel: 'options' must be an array."_s);
     const ValueList options = optionList->ToArray();
     const QString currentId = currentItem ? currentItem->GetOr("id", QString()) : QString();
+    QString leftCaption;
+    JsObjectPtr leftItems;
+    leftOuterAction->GetProperties("caption", leftCaption, "items", leftItems);
+    const QString filterId = items->GetOr("id", QString());
 
     QList<std::shared_ptr<NavigationMenuItemModel>> built;
     std::shared_ptr<NavigationMenuItemModel> selected;
@@ -52,11 +56,11 @@ void NavigationFooterModel::Update(const IJsObject& footer) {
 
     const ChangeBatch batch;
     PrimaryActionPageFooterModel::Update(footer);
-    leftPopupMenu_ = leftOuterAction->GetOr("items", JsObjectPtr());
+    leftPopupMenu_ = leftItems;
     if (!LeftOuterButton())
         SetLeftOuterButton(MakeButton(&NavigationFooterModel::ShowLeftMenuAsync));
-    LeftOuterButton()->SetCaption(leftOuterAction->GetOr("caption", QString()));
-    filterId_ = items->GetOr("id", QString());
+    LeftOuterButton()->SetCaption(leftCaption);
+    filterId_ = filterId;
     InitOrUpdateNavigationButtons(built, selected);
 }
 
