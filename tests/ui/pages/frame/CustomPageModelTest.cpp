@@ -330,6 +330,45 @@ TEST_F(CustomPageModelTest, TheCloseGuardAsksTheModelOfTheMomentAndTheScriptForI
     EXPECT_EQ(views->Dialogs.size(), 1);
 }
 
+// Without data that leaving would lose, the script's message on changed inputs warns; otherwise the kind's own guard
+// decides.
+TEST_F(CustomPageModelTest, TheKindsOwnGuardDecidesWhereNothingIsToBeWarnedOf) {
+    data.Js.Load(u"var pendingMessage;"_s);
+    const auto page = Open({.Generator = OrderPage, .Props = {{u"uid"_s, u"o1"_s}, {u"type"_s, u"formPage"_s}}});
+    const auto form = std::dynamic_pointer_cast<FormPageModel>(page->Model());
+    ASSERT_NE(form, nullptr);
+    const struct {
+        bool InputsChanged;
+        const char* Message;
+        std::optional<bool> Own;
+        bool MayLeave;
+        bool Warned;
+    } cases[] = {
+        {false, "'Unsaved'", false, false, false}, {false, "undefined", true, true, false},
+        {true, "undefined", false, false, false},  {true, "undefined", std::nullopt, true, false},
+        {true, "'Unsaved'", true, false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Message);
+        data.Js.Eval(u"pendingMessage = "_s + QString::fromUtf8(each.Message));
+        page->UpdatePage(u"test"_s);
+        Drain(page);
+        form->InputsChanged = each.InputsChanged;
+        int asked = 0;
+        if (each.Own)
+            form->SetActionBeforeClose([&asked, own = *each.Own] {
+                ++asked;
+                return TaskFromResult(own);
+            });
+        else
+            form->SetActionBeforeClose({});
+        views->Dialogs.clear();
+        EXPECT_EQ(Await(page->ActionBeforeClose()()), each.MayLeave);
+        EXPECT_EQ(views->Dialogs.size(), each.Warned ? 1 : 0);
+        EXPECT_EQ(asked, each.Own && !each.Warned ? 1 : 0);
+    }
+}
+
 class TransientPageTest : public CustomPageModelTest {
 protected:
     static constexpr auto Session = "({ transientSession: { id: 'visit' } })";

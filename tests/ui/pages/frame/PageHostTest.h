@@ -29,6 +29,7 @@ public:
 class FormPageModel : public BasePageModel, public IEditablePageModel {
 public:
     using BasePageModel::BasePageModel;
+    using BasePageModel::SetActionBeforeClose;
     QString PageType() const override { return u"formPage"_s; }
 
     Task<Value> GetDataAsync() override { co_return Value(Values); }
