@@ -69,7 +69,7 @@ TEST_F(DevHubControl, AStagedFailureAnswersUntilItIsUsedUpOrHealed) {
 TEST_F(DevHubControl, RefusesWhatItCannotStage) {
     for (const std::string target :
          {"/devhub/fail?path=/hub&kind=late", "/devhub/fail?kind=status", "/devhub/fail?path=/hub&times=many",
-          "/devhub/tokens?what=forget", "/devhub/blocks?what=drop"})
+          "/devhub/tokens?what=forget", "/devhub/blocks?what=drop", "/devhub/forge?what=issuer"})
         EXPECT_EQ(Post(target)->status, 400) << target;
     EXPECT_EQ(http_.Get("/devhub/publish")->status, 405);
 }

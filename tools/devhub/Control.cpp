@@ -55,6 +55,7 @@ Control::Control(Backend& backend, QString packageFolder)
     backend_.Route("/devhub/publish", Post([this](const Request& request) { return Publish(request); }));
     backend_.Route("/devhub/fail", Post([this](const Request& request) { return Fail(request); }));
     backend_.Route("/devhub/tokens", Post([this](const Request& request) { return Tokens(request); }));
+    backend_.Route("/devhub/forge", Post([this](const Request& request) { return Forge(request); }));
     backend_.Route("/devhub/blocks", Post([this](const Request& request) { return Blocks(request); }));
     backend_.Route("/devhub/heal", Post([this](const Request&) {
                        backend_.Faults().Clear();
@@ -90,6 +91,19 @@ Response Control::Fail(const Request& request) {
     else
         backend_.Faults().Next(filter, *fault, times);
     return Response::Json(QJsonObject{{"path", path}, {"kind", kind}, {"times", times}});
+}
+
+Response Control::Forge(const Request& request) {
+    const QString what = request.Query.value("what");
+    if (!QStringList{"signature", "audience", "state", "nothing"}.contains(what))
+        throw UsageError("'what' is signature, audience, state or nothing.");
+    backend_.Auth().Configure([&](AuthSettings& settings) {
+        settings.ForgesSignature = what == "signature";
+        settings.IdentityTokenClaims =
+            what == "audience" ? QJsonObject{{"aud", "someone-else"}, {"azp", "someone-else"}} : QJsonObject();
+        settings.ForgedState = what == "state" ? u"forged"_s : QString();
+    });
+    return Response::Json(QJsonObject{{"what", what}});
 }
 
 Response Control::Blocks(const Request& request) {

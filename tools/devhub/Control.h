@@ -16,6 +16,7 @@ private:
     Response Fail(const Request& request);
     Response Tokens(const Request& request);
     Response Blocks(const Request& request);
+    Response Forge(const Request& request);
 
     Backend& backend_;
     const QString packageFolder_;
