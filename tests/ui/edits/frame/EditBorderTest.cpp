@@ -35,6 +35,15 @@ protected:
     }
 };
 
+EditFrame* PaintedFrameIn(TestWindow& window, int index = 0) {
+    auto frames = window.FindAll(u"editBorder"_s);
+    for (QQuickItem* child : frames.value(index)->childItems()) {
+        if (auto* frame = qobject_cast<EditFrame*>(child))
+            return frame;
+    }
+    throw std::runtime_error("no painted frame");
+}
+
 /// Edits in their frames, each with an entry that writes its text to the view-model.
 class EditBorderTest : public EditsTest {
 protected:
@@ -88,15 +97,6 @@ protected:
     }
 
     QColor Color(TestWindow& window, ApplicationStyle style) { return window.Styles().Colors()[style]; }
-
-    static EditFrame* PaintedFrameIn(TestWindow& window, int index = 0) {
-        auto frames = window.FindAll(u"editBorder"_s);
-        for (QQuickItem* child : frames.value(index)->childItems()) {
-            if (auto* frame = qobject_cast<EditFrame*>(child))
-                return frame;
-        }
-        throw std::runtime_error("no painted frame");
-    }
 
     /// The colour of the painted line at the middle of the frame's left edge.
     QColor LeftLine(TestWindow& window, int index = 0) {
@@ -288,7 +288,15 @@ TEST(EditBorderEditableInternal, TakesItsLookFromItsOwnProperties) {
     EXPECT_TRUE(frame->property("hasFocus").toBool());
     EXPECT_TRUE(window.Find("input")->hasActiveFocus());
     EXPECT_EQ(frame->property("currentVisualState").toInt(), int(VisualState::ValidFocused));
+    WaitUntil([&] { return PaintedFrameIn(window)->LabelAnimationProgress() == 0; });
     window.SaveScreenshot("edits/frame-internal-focused");
+
+    // A disabled frame takes no tap.
+    window.Find("input")->setFocus(false);
+    frame->setProperty("hasFocus", false);
+    frame->setEnabled(false);
+    window.ClickAt({16 + 4, window.BoundsOf("input").center().y()});
+    EXPECT_FALSE(frame->property("hasFocus").toBool());
 }
 
 } // namespace
