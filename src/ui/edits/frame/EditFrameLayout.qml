@@ -20,8 +20,8 @@ Item {
     property string captionEmphasized
     property bool hasFocus
     property int currentVisualState: VisualState.ValidUnfocused
-    property thickness inputViewPadding: EditFrameMetrics.InputViewPadding
-    readonly property thickness inputViewPaddingWithTrailingView: EditFrameMetrics.WithoutRight(inputViewPadding)
+    property thickness inputViewPadding: EditFrameSupport.InputViewPadding
+    readonly property thickness inputViewPaddingWithTrailingView: EditFrameSupport.WithoutRight(inputViewPadding)
     property bool showAssistiveTextAndCharCounter: true
     property string currentAssistiveText
     property string currentCharCounterText

@@ -14,13 +14,21 @@ import Tambrel.Edits
 //
 // The frame is the editable one while the view-model is writable and the read-only box while it is not; either places
 // the input (its x, y, width and visibility) and the trailing view, which keep their own height. Without a view-model
-// it shows nothing.
+// it shows nothing. Objects that are no items, such as a Connections, may stand beside the input.
 Item {
     id: root
 
     property EditViewModelBase editViewModel
-    // The one input of the edit.
-    default property Item content
+    // What the edit's view declares inside: its input, the first item, and helpers that are no items.
+    default property list<QtObject> contentData
+    readonly property Item content: {
+        for (let index = 0; index < contentData.length; ++index) {
+            const item = EditFrameSupport.AsItem(contentData[index]);
+            if (item)
+                return item;
+        }
+        return null;
+    }
     // Shown at the right of the input while the view-model's IsTrailingViewVisible is true.
     property Item trailingView
     // Under the input in the editable frame.

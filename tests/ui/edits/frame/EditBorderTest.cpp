@@ -84,10 +84,10 @@ protected:
                                 readOnly: border.modelData.ReadOnly
                                 onTextEdited: { border.modelData.Text = text; border.modelData.Value = text; }
                                 onActiveFocusChanged: border.modelData.setInputFocused(activeFocus)
-                                Connections {
-                                    target: border.modelData
-                                    function onFocusRequested() { input.forceActiveFocus(); }
-                                }
+                            }
+                            Connections {
+                                target: border.modelData
+                                function onFocusRequested() { input.forceActiveFocus(); }
                             }
                         }
                     }

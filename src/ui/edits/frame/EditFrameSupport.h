@@ -3,12 +3,14 @@
 #include "ui/theme/device/Thickness.h"
 
 #include <QObject>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace Korvid {
 
-/// The paddings of an edit's input inside its frame: `EditFrameMetrics.InputViewPadding`.
-class EditFrameMetrics : public QObject {
+/// What the edit frames share: the paddings of the input (`EditFrameSupport.InputViewPadding`) and the search for the
+/// input among what a view declared inside a frame.
+class EditFrameSupport : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -22,6 +24,8 @@ public:
         padding.Right = 0;
         return padding;
     }
+    /// The object if it is an item, else null.
+    Q_INVOKABLE static QQuickItem* AsItem(QObject* object) { return qobject_cast<QQuickItem*>(object); }
 };
 
 } // namespace Korvid
