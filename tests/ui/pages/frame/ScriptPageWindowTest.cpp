@@ -1,6 +1,7 @@
 #include "navigation/views/INavigationView.h"
 #include "support/core/ManualTimers.h"
 #include "support/ui/TestWindow.h"
+#include "ui/controls/content_blocker/ContentBlocker.h"
 #include "ui/pages/footers/FooterFactory.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
 #include "ui/pages/frame/factory/ScriptPageViews.h"
@@ -166,6 +167,32 @@ TEST_F(ScriptPageWindowTest, ABlockThatLastsApologisesOverThePageAndTheApologySt
     timers.Advance(std::chrono::milliseconds(500));
     WaitUntil([&] { return !window.IsShown(u"InputBlocker"_s); });
     EXPECT_FALSE(window.IsShown(u"InputBlockerMessage"_s));
+}
+
+TEST_F(ScriptPageWindowTest, AnOpenPopupPostponesTheApologyUntilThePeriodInWhichItCloses) {
+    const auto host = Open({.Generator = QString::fromUtf8(OrderCards)});
+    Show(host);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leak"; });
+    const auto popup = Make<ContentBlocker>(u"Synchronizing, please wait."_s);
+    Await(popup->ShowAsync());
+
+    ManualTimers timers;
+    const Subscription blocked = page->BlockInput();
+    timers.Advance(std::chrono::milliseconds(2000));
+    timers.Advance(std::chrono::milliseconds(2000));
+    window.Settle();
+    EXPECT_TRUE(window.IsShown(u"InputBlocker"_s));
+    EXPECT_FALSE(window.IsShown(u"InputBlockerMessage"_s));
+
+    // Closed half way through the third period: the apology comes at its end.
+    timers.Advance(std::chrono::milliseconds(1000));
+    Detach(popup->CloseAsync());
+    WaitUntil([&] { return !popup->IsShown(); });
+    timers.Advance(std::chrono::milliseconds(990));
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"InputBlockerMessage"_s));
+    timers.Advance(std::chrono::milliseconds(10));
+    WaitUntil([&] { return window.IsShown(u"InputBlockerMessage"_s); });
 }
 
 TEST_F(ScriptPageWindowTest, AGeneratorThatGivesNothingShowsTheErrorPage) {
