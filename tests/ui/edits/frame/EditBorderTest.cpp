@@ -155,6 +155,14 @@ TEST_F(EditBorderTest, TheFrameFollowsHoverFocusAndValidationUnderRealInput) {
     EXPECT_FALSE(viewModel->IsFocused());
     EXPECT_EQ(frame->property("borderWidth"), 1);
     EXPECT_EQ(frame->LabelAnimationProgress(), 0);
+
+    // Turning valid under the pointer, the frame shows the hover, and the labels keep the colour they had.
+    window.Hover("editBorder");
+    viewModel->SetValue(u"abc"_s);
+    WaitUntil([&] { return viewModel->CurrentVisualState() == VisualState::ValidHovered; });
+    window.Settle();
+    EXPECT_EQ(LeftLine(window), Color(window, General_IntensityBlackX1));
+    EXPECT_EQ(window.Property("charCounter", "color").value<QColor>(), Color(window, Danger_Intensity400));
 }
 
 TEST_F(EditBorderTest, ATapInThePaddingFocusesTheInputAndABlankTextLetsTheCaptionBackIn) {
@@ -182,11 +190,15 @@ TEST_F(EditBorderTest, AReadOnlyEditIsAFilledBoxThatShowsItsValueOnlyWhenItHasOn
     EXPECT_EQ(window.ColorAt({box.left() + 6, box.center().y() + 4}), Color(window, Neutral_Intensity100));
     window.Hover("editBorder");
     EXPECT_FALSE(viewModel->IsEditHovered()) << "a read-only box reports no hover";
+    const auto captionSize = [&] { return window.Property(window.FindText(u"Street"_s), "font.pixelSize"); };
+    EXPECT_EQ(captionSize(), qRound(window.Device().Body1())) << "a caption alone is the larger";
 
     viewModel->SetText(u"Main Street"_s);
     window.Settle();
     EXPECT_EQ(window.TextOf("currentInput"), "Main Street");
     EXPECT_EQ(window.Property("input0", "text"), u"Main Street"_s);
+    EXPECT_EQ(captionSize(), qRound(window.Device().Label()));
+    EXPECT_LT(window.BoundsOf(window.FindText(u"Street"_s)).bottom(), window.BoundsOf("input0").top());
     window.SaveScreenshot("edits/frame-read-only-light");
 
     // Writable again, the same input is back inside the line, where it can be typed into.
