@@ -22,6 +22,52 @@ protected:
     }
 
     qreal OpacityOf(const QString& id) { return window->Property(id, "opacity").toReal(); }
+
+    /// The header over a list whose scrolling collapses it, as on a page.
+    QQuickItem* ShowOverAList() {
+        const auto driver = std::make_shared<HeaderScrollDriver>();
+        Keep(driver);
+        SetTabs({"Overview", "Parts", "History"});
+        const auto viewModel = Header();
+        Keep(viewModel);
+        QQuickItem* root = window->ShowQml(R"(import Tambrel.Pages
+        Item {
+            id: root
+            property var shown
+            property var driver
+            Flickable {
+                objectName: "list"
+                anchors.fill: parent
+                contentHeight: rows.height
+                boundsBehavior: Flickable.StopAtBounds
+                flickDeceleration: 100000
+                onContentYChanged: root.driver.scrolled(contentY)
+                onMovementEnded: root.driver.ended()
+                Column {
+                    id: rows
+                    width: parent.width
+                    Item { width: 1; height: root.driver.spacerHeight }
+                    Repeater {
+                        model: 30
+                        Rectangle {
+                            required property int index
+                            width: rows.width; height: 48
+                            color: index % 2 ? Theme.Neutral_Intensity100 : Theme.General_IntensityWhiteX1
+                        }
+                    }
+                }
+            }
+            DetailedHeaderView { objectName: "header"; width: parent.width; viewModel: root.shown }
+        })",
+                                           {{"shown", QVariant::fromValue(viewModel.get())},
+                                            {"driver", QVariant::fromValue(static_cast<QObject*>(driver.get()))}});
+        pageContext->ProvideTo(*root);
+        window->Settle();
+        QQuickItem* header = window->Find("header");
+        driver->Attach(header, window->Find("list"));
+        window->Settle();
+        return header;
+    }
 };
 
 TEST_F(DetailedHeaderViewTest, EachFormShowsTheThreeTitlesInEitherStyle) {
@@ -95,47 +141,7 @@ TEST_F(DetailedHeaderViewTest, ScrollingTheListCollapsesTheHeaderWhichSnapsWhenT
                  {{u"landscape"_s, {760, 390}, FormFactor::Phone}, u"title1"_s}};
     for (const auto& [form, fading] : cases) {
         Open(form);
-        const auto driver = std::make_shared<HeaderScrollDriver>();
-        Keep(driver);
-        SetTabs({"Overview", "Parts", "History"});
-        const auto viewModel = Header();
-        Keep(viewModel);
-        QQuickItem* root = window->ShowQml(R"(import Tambrel.Pages
-            Item {
-                id: root
-                property var shown
-                property var driver
-                Flickable {
-                    objectName: "list"
-                    anchors.fill: parent
-                    contentHeight: rows.height
-                    boundsBehavior: Flickable.StopAtBounds
-                    flickDeceleration: 100000
-                    onContentYChanged: root.driver.scrolled(contentY)
-                    onMovementEnded: root.driver.ended()
-                    Column {
-                        id: rows
-                        width: parent.width
-                        Item { width: 1; height: root.driver.spacerHeight }
-                        Repeater {
-                            model: 30
-                            Rectangle {
-                                required property int index
-                                width: rows.width; height: 48
-                                color: index % 2 ? Theme.Neutral_Intensity100 : Theme.General_IntensityWhiteX1
-                            }
-                        }
-                    }
-                }
-                DetailedHeaderView { objectName: "header"; width: parent.width; viewModel: root.shown }
-            })",
-                                           {{"shown", QVariant::fromValue(viewModel.get())},
-                                            {"driver", QVariant::fromValue(static_cast<QObject*>(driver.get()))}});
-        pageContext->ProvideTo(*root);
-        window->Settle();
-        QQuickItem* header = window->Find("header");
-        driver->Attach(header, window->Find("list"));
-        window->Settle();
+        QQuickItem* header = ShowOverAList();
         const qreal expanded = header->implicitHeight();
         const qreal collapsed = header->property("collapsedHeight").toReal();
         EXPECT_DOUBLE_EQ(header->height(), expanded) << form.Name;
@@ -172,6 +178,17 @@ TEST_F(DetailedHeaderViewTest, ScrollingTheListCollapsesTheHeaderWhichSnapsWhenT
         });
         EXPECT_NEAR(OpacityOf(fading), 1, 0.001) << form.Name;
     }
+}
+
+TEST_F(DetailedHeaderViewTest, OnADesktopTheListScrollsBelowAWholeHeader) {
+    Open({u"desktop"_s, {800, 600}, FormFactor::Desktop});
+    QQuickItem* header = ShowOverAList();
+    const qreal expanded = header->implicitHeight();
+    window->Drag({400, 500}, {400, 300});
+    window->Settle();
+    EXPECT_GT(window->Property("list", "contentY").toReal(), 100);
+    EXPECT_DOUBLE_EQ(header->height(), expanded);
+    EXPECT_TRUE(window->IsShown("title2and3"));
 }
 
 TEST_F(DetailedHeaderViewTest, ALandscapeHeaderFadesItsTitlesAndRaisesItsTabs) {
