@@ -10,7 +10,9 @@ import Tambrel.Theme
 Item {
     id: root
 
-    default property Item content
+    // What is declared inside: the input, the first item, and helpers that are no items.
+    default property list<QtObject> contentData
+    property Item content: EditFrameSupport.FirstItem(contentData)
     property Item trailingView
     property bool isTrailingViewVisible
     property color contentBackgroundColor: "transparent"

@@ -2,6 +2,7 @@
 
 #include "ui/theme/device/Thickness.h"
 
+#include <QJSValue>
 #include <QObject>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -24,8 +25,15 @@ public:
         padding.Right = 0;
         return padding;
     }
-    /// The object if it is an item, else null.
-    Q_INVOKABLE static QQuickItem* AsItem(QObject* object) { return qobject_cast<QQuickItem*>(object); }
+    /// The first item of a list of objects, or null.
+    Q_INVOKABLE static QQuickItem* FirstItem(const QJSValue& objects) {
+        const int count = objects.property(u"length"_s).toInt();
+        for (int index = 0; index < count; ++index) {
+            if (auto* item = qobject_cast<QQuickItem*>(objects.property(quint32(index)).toQObject()))
+                return item;
+        }
+        return nullptr;
+    }
 };
 
 } // namespace Korvid

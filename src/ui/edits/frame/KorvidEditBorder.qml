@@ -21,14 +21,7 @@ Item {
     property EditViewModelBase editViewModel
     // What the edit's view declares inside: its input, the first item, and helpers that are no items.
     default property list<QtObject> contentData
-    readonly property Item content: {
-        for (let index = 0; index < contentData.length; ++index) {
-            const item = EditFrameSupport.AsItem(contentData[index]);
-            if (item)
-                return item;
-        }
-        return null;
-    }
+    readonly property Item content: EditFrameSupport.FirstItem(contentData)
     // Shown at the right of the input while the view-model's IsTrailingViewVisible is true.
     property Item trailingView
     // Under the input in the editable frame.

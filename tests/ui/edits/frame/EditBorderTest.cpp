@@ -279,10 +279,10 @@ TEST(EditBorderEditableInternal, TakesItsLookFromItsOwnProperties) {
                     id: input
                     objectName: "input"
                     onActiveFocusChanged: frame.hasFocus = activeFocus
-                    Connections {
-                        target: frame
-                        function onHasFocusChanged() { if (frame.hasFocus) input.forceActiveFocus(); }
-                    }
+                }
+                Connections {
+                    target: frame
+                    function onHasFocusChanged() { if (frame.hasFocus) input.forceActiveFocus(); }
                 }
             }
         })");
