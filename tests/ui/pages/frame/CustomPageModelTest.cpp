@@ -21,9 +21,17 @@ PageKindRegistry::Kind KindOf() {
             .Is = [](const IBasePageModel& model) { return dynamic_cast<const Model*>(&model) != nullptr; }};
 }
 
+/// Of the details kind, as far as the host can tell, under a type of its own.
+class TabbedNotePageModel : public NotePageModel {
+public:
+    using NotePageModel::NotePageModel;
+    QString PageType() const override { return u"detailsPage"_s; }
+};
+
 [[maybe_unused]] static const bool TestKindsAdded =
     (PageKindRegistry::AddKind(u"notePage"_s, KindOf<NotePageModel>()),
-     PageKindRegistry::AddKind(u"formPage"_s, KindOf<FormPageModel>()), true);
+     PageKindRegistry::AddKind(u"formPage"_s, KindOf<FormPageModel>()),
+     PageKindRegistry::AddKind(u"tabbedNotePage"_s, KindOf<TabbedNotePageModel>()), true);
 
 namespace {
 
@@ -307,6 +315,37 @@ TEST_F(CustomPageModelTest, GoToSelectsTheTabAndKeepsItAsTheTargetInTheAddress) 
     page->SetOptions({{u"elementId"_s, u"e7"_s}}, true);
     EXPECT_EQ(page->TargetElementId(), "e7");
     EXPECT_EQ(page->TargetTabId(), "t2");
+}
+
+// The tab that the user picks on a details page is kept as its target, so that the page opens on it again; other kinds
+// keep their address.
+TEST_F(CustomPageModelTest, ADetailsPageKeepsTheTabThatTheUserPicksInItsAddress) {
+    const auto preserved = std::make_shared<PreservedStates>();
+    const ScopedService preservedService(Service::PreserveViewService, preserved);
+    for (const char* type : {"tabbedNotePage", "notePage"}) {
+        SCOPED_TRACE(type);
+        preserved->Stored.clear();
+        const auto page = Open({.Generator = uR"((async props => (runs++, { type: props.type, props: { id: 'p' },
+            children: [{ type: 'tab', props: { id: 't1' }, children: [] },
+                       { type: 'tab', props: { id: 't2' }, children: [] }] })))"_s,
+                                .Props = {{u"type"_s, QString::fromUtf8(type)}}});
+        const NavigationUri opened = page->NavigationUri();
+        page->Model()->SetSelectedTabIndex(1);
+        const bool isDetails = std::string_view(type) == "tabbedNotePage";
+        EXPECT_EQ(page->TargetTabId(), isDetails ? "t2" : "");
+        EXPECT_EQ(NavigationUriCustomizingPage::GetOptions(page->NavigationUri())[u"target"_s][u"tabId"_s],
+                  isDetails ? Value(u"t2"_s) : Value());
+        EXPECT_EQ(preserved->Stored.size(), isDetails ? 1 : 0);
+        if (!isDetails)
+            EXPECT_EQ(page->NavigationUri(), opened);
+
+        // A later run stays on the tab.
+        const int runs = Runs();
+        page->UpdatePage(u"test"_s);
+        WaitUntil([&] { return Runs() == runs + 1; });
+        Drain(page);
+        EXPECT_EQ(page->Model()->SelectedTabId(), "t2");
+    }
 }
 
 TEST_F(CustomPageModelTest, TheCloseGuardAsksTheModelOfTheMomentAndTheScriptForItsMessage) {

@@ -5,6 +5,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/utilities/DictionaryUtils.h"
+#include "framework/observables/Observe.h"
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/OwnerThread.h"
 #include "framework/tasks/Timers.h"
@@ -32,6 +33,8 @@
 namespace Korvid {
 
 namespace {
+
+constexpr auto DetailsPageType = "detailsPage";
 
 constexpr auto NoStructureMessage =
     "A page generator function may not return null nor undefined, but a valid UI structure";
@@ -287,6 +290,12 @@ void CustomPageModel::SetModel(std::shared_ptr<IBasePageModel> model) {
     if (model) {
         model->SetCustomPageModel(Shared(this));
         modelSubscriptions_ += model->OnNotifyGetHidden.Subscribe([this] { scheduler_.SetVisible(false); });
+        // A details page keeps the tab that the user chose in its address, so that it opens on it again.
+        if (model->PageType() == QLatin1StringView(DetailsPageType)) {
+            modelSubscriptions_ +=
+                Observe([shown = model.get()] { return shown->SelectedTabIndex(); },
+                        [this, shown = model.get()] { SetSelectedTabIndex(shown->SelectedTabId()); });
+        }
     }
     model_.Set(std::move(model));
 }
