@@ -208,6 +208,29 @@ TEST_F(HeaderFactoryTest, ABadTitleListChangesNothing) {
     EXPECT_TRUE(model->IsDefaultStyle());
 }
 
+TEST_F(HeaderFactoryTest, AKeyOfTheWrongTypeIsRefusedAndChangesNothing) {
+    const QString simple = "{ type: 'simple', title: 'Orders', colorStyle: 'brand' }";
+    const QString detailed = "{ type: 'detailed', titles: ['Pump'], minimizable: true, colorStyle: 'brand' }";
+    for (const auto& [valid, broken] : std::initializer_list<std::pair<QString, QString>>{
+             {simple, "{ type: 'simple', title: 5 }"},
+             {simple, "{ type: 'simple', title: 'Other', colorStyle: 1 }"},
+             {simple, "{ type: 'simple', title: 'Other', action: 'add' }"},
+             {detailed, "{ type: 'detailed', titles: 'Other' }"},
+             {detailed, "{ type: 'detailed', titles: ['Other', 2] }"},
+             {detailed, "{ type: 'detailed', titles: ['Other'], minimizable: 'yes' }"},
+         }) {
+        const auto model = Apply(nullptr, valid);
+        EXPECT_THROW(Apply(model, broken), ArgumentException) << broken;
+        EXPECT_TRUE(model->IsDefaultStyle()) << broken;
+        if (const auto header = std::dynamic_pointer_cast<ISimpleHeaderModel>(model))
+            EXPECT_EQ(header->Title(), "Orders") << broken;
+        if (const auto header = std::dynamic_pointer_cast<IDetailedHeaderModel>(model)) {
+            EXPECT_EQ(header->Title(), QStringList{"Pump"}) << broken;
+            EXPECT_TRUE(header->Minimizable()) << broken;
+        }
+    }
+}
+
 TEST_F(HeaderFactoryTest, AModelWithoutAViewModelIsLogged) {
     const LogCapture log;
     EXPECT_EQ(factory.GetPageHeaderViewModel(Make<HeaderModelBase>()), nullptr);
