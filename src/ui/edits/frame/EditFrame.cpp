@@ -94,10 +94,6 @@ void EditFrame::SetProgress(qreal progress) {
     update();
 }
 
-EditFrameGeometry EditFrame::Geometry() const {
-    return Geometry(GetCurrentFontFamily(fontFamily_));
-}
-
 EditFrameGeometry EditFrame::Geometry(const QString& family) const {
     const auto measure = [&family](const QString& text, qreal pixelSize) {
         const qreal scale = WholePixelSize(pixelSize).second;

@@ -41,9 +41,6 @@ public:
     void SetIsTextOnBorder(bool onBorder);
     qreal LabelAnimationProgress() const { return progress_; }
 
-    /// What is painted now.
-    EditFrameGeometry Geometry() const;
-
     /// The family to draw a caption in: for Japanese, Korean and Chinese texts one that has their characters, since
     /// the given family may not. Chinese of a region other than China and Taiwan gets the default family (empty).
     static QString GetCurrentFontFamily(const QString& family, const Culture& language);

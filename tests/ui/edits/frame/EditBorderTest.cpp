@@ -44,6 +44,12 @@ EditFrame* PaintedFrameIn(TestWindow& window, int index = 0) {
     throw std::runtime_error("no painted frame");
 }
 
+/// The part of a composite edit, which shows one line under all of its parts.
+class PartOfNoteEditModel : public NoteEditModel {
+public:
+    bool IsEditAChildEdit() const override { return true; }
+};
+
 /// Edits in their frames, each with an entry that writes its text to the view-model.
 class EditBorderTest : public EditsTest {
 protected:
@@ -108,6 +114,14 @@ protected:
         window.Device().SetTheme(Theme::Dark);
         window.Window().setColor(Color(window, General_IntensityWhiteX1));
         window.Settle();
+    }
+
+    std::shared_ptr<FramedNoteViewModel> PartViewModelOf(const QString& props) {
+        auto edit = Make<PartOfNoteEditModel>();
+        Update(*edit, props);
+        auto viewModel = Make<FramedNoteViewModel>(Make<VirtualCustomElementModel>(u"part"_s), edit);
+        kept_.push_back(viewModel);
+        return viewModel;
     }
 
     std::vector<std::shared_ptr<QObject>> kept_;
@@ -233,6 +247,19 @@ TEST_F(EditBorderTest, ATrailingViewTakesTheInputsRightPadding) {
     EXPECT_EQ(window.BoundsOf("input0").center().y(), grown.center().y() + 4) << "the input stays in the middle";
     window.Click("barcodeButton");
     EXPECT_EQ(viewModel->Scans, 1);
+}
+
+TEST_F(EditBorderTest, APartOfACompositeEditHasNoLineUnderItsFrame) {
+    const auto part = PartViewModelOf(u"({ caption: 'Start', assistiveText: 'When the work begins' })"_s);
+    TestWindow window({.Size = {420, 200}});
+    ShowEdits(window, {part});
+    EXPECT_FALSE(window.IsShown(u"assistiveText"_s));
+    EXPECT_FALSE(window.IsShown(u"charCounter"_s));
+
+    part->Edit()->SetEditReadOnly(true);
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"assistiveText"_s));
+    EXPECT_FALSE(window.IsShown(u"charCounter"_s));
 }
 
 TEST_F(EditBorderTest, EveryLookOnADesktopAndAPhoneInBothThemes) {
