@@ -3,9 +3,31 @@
 #include "navigation/views/INavigationView.h"
 #include "ui/pages/frame/PageHostTest.h"
 #include "ui/pages/frame/error/ErrorPageViewModel.h"
+#include "ui/pages/frame/factory/PageKindRegistry.h"
 
 namespace Korvid {
 namespace {
+
+/// A kind whose view cannot be built.
+class UnshowablePageModel : public NotePageModel {
+public:
+    using NotePageModel::NotePageModel;
+    QString PageType() const override { return u"unshowablePage"_s; }
+};
+
+[[maybe_unused]] static const bool UnshowableKindAdded =
+    (PageKindRegistry::AddKind(
+         u"unshowablePage"_s,
+         {.Create = [](const JsObjectPtr& structure, const NavigationUri& uri) -> std::shared_ptr<IBasePageModel> {
+              return Make<UnshowablePageModel>(*structure, uri);
+          },
+          .Is =
+              [](const IBasePageModel& model) { return dynamic_cast<const UnshowablePageModel*>(&model) != nullptr; }}),
+     PageKindRegistry::AddViewModel(typeid(UnshowablePageModel),
+                                    [](const auto&, const auto&) -> std::shared_ptr<ObservableObject> {
+                                        throw InvalidOperationException(u"The view of the visit is missing."_s);
+                                    }),
+     true);
 
 class ScriptPageViewsTest : public PageHostTest {
 protected:
@@ -25,6 +47,19 @@ TEST_F(ScriptPageViewsTest, APageWhoseHostCannotBeCreatedGivesTheErrorPageWithTh
     EXPECT_EQ(error->Description(), "The option 'elementId' must be a text or null.");
     EXPECT_EQ(error->Code(), "");
     EXPECT_EQ(view->NavigationLevel(), "errorPage:");
+}
+
+// The page's host exists, with its editing session open, when its view fails: the session must not outlive it.
+TEST_F(ScriptPageViewsTest, APageWhoseViewCannotBeBuiltDiscardsItsSessionSoThatLaterSavesCommit) {
+    const auto view = Await(views.GetViewAsync(
+        PageUri({}), Describe({.Generator = u"(() => ({ type: 'unshowablePage', props: {}, children: [] }))"_s,
+                               .Options = u"({ transientSession: { id: 'visit' } })"_s})));
+    const auto error = ErrorPageOf(view);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->Description(), "The view of the visit is missing.");
+    EXPECT_FALSE(Await(data->GetTransientSessionsArray()).has_value());
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Saved' })"_s);
+    EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }
 
 TEST_F(ScriptPageViewsTest, TheErrorPageOfANavigationTakesItsTextsAndTheGeneralOnesForWhatIsMissing) {

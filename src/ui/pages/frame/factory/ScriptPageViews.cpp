@@ -29,14 +29,24 @@ ScriptPageViews::ScriptPageViews(Deferred<CustomizationPackageManager> packages,
 
 Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetViewAsync(NavigationUri uri, JsPageDescription page) {
     std::exception_ptr failure;
+    std::shared_ptr<CustomPageModel> host;
     try {
         const PageServices services{.Data = data_, .Synchronization = synchronization_, .Packages = packages_()};
-        const auto host = co_await CustomPageModel::CreateAsync(std::move(page), services, std::move(uri));
+        host = co_await CustomPageModel::CreateAsync(std::move(page), services, std::move(uri));
         co_return Make<CustomPage>(Make<CustomPageViewModel>(host));
     } catch (...) {
         failure = std::current_exception();
     }
     Log::LogErrorException(failure, u"The script page could not be built"_s);
+    // A host without a view is never closed by the navigation: close it here, so that its editing session does not
+    // keep every later save.
+    if (host) {
+        try {
+            co_await host->NotifyGetHiddenAsync(true);
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"Closing the page that could not be shown"_s);
+        }
+    }
     co_return ErrorPageOf(UiPageFactory::CreateErrorPageModel(u"Page"_s, MessageOf(failure), {}, failure));
 }
 
