@@ -1,5 +1,7 @@
 #include "ui/edits/frame/EditFrame.h"
 
+#include "foundation/culture/CultureService.h"
+#include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 
 #include <QFontMetricsF>
@@ -103,6 +105,32 @@ TEST(EditFrame, CaptionsInEastAsianLanguagesGetAFontWithTheirCharacters) {
         ASSERT_NE(family, given) << culture;
         EXPECT_TRUE(QFontMetricsF(QFont(family)).inFontUcs4(character)) << culture << " " << family.toStdString();
     }
+}
+
+TEST(EditFrame, AJapaneseCaptionIsDrawnInTheFontOfTheLanguageShown) {
+    auto cultures = std::make_shared<CultureService>();
+    const Culture japanese = *Culture::Find(u"ja-JP"_s);
+    cultures->SetCultures(japanese, japanese, u"ja-JP"_s);
+    const ScopedService culture(Service::CultureService, cultures);
+    TestWindow window({.Size = {240, 100}});
+    window.ShowQml(Frame);
+    QQuickItem* frame = window.Find("frame");
+    frame->setProperty("text", u"\u4F4F\u6240\u3068\u90F5\u4FBF\u756A\u53F7"_s);
+    frame->setProperty("isTextOnBorder", true);
+    WaitUntil([&] { return ProgressOf(frame) == 0; });
+    window.Settle();
+
+    // The caption's glyphs stand in the gap, which is as wide as they are.
+    int captionPixels = 0;
+    for (int x = 36; x < 150; ++x) {
+        for (int y = 20; y < 32; ++y) {
+            const QColor color = window.ColorAt({qreal(x), qreal(y)});
+            captionPixels += color.blue() > 150 && color.red() < 150;
+        }
+    }
+    EXPECT_GT(captionPixels, 40);
+    EXPECT_FALSE(IsRed(window.ColorAt({20 + 16 + 40, 28})));
+    window.SaveScreenshot("edits/frame-caption-japanese");
 }
 
 } // namespace
