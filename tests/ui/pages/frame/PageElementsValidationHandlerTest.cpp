@@ -129,6 +129,22 @@ TEST_F(PageElementsValidationHandlerTest, FollowsEachSlotsModelAndCountsAnIdOnly
     EXPECT_EQ(handler->GetEditById(u"tuesday"_s), Edit(u"tuesday"_s));
 }
 
+TEST_F(PageElementsValidationHandlerTest, ASharedIdFailsValidationOnlyWhileTwoEditsShareIt) {
+    Show(uR"([{ type: 'hoursEdit', props: { id: 'monday', value: '8' } },
+              { type: 'hoursEdit', props: { id: 'monday', value: '4' } }])"_s);
+    auto holder = PageElementsValidationHandler::GetElementsValidator({});
+    EXPECT_THROWS(handler->Validate(holder), JsApiInvalidUsageException,
+                  "Id 'monday' is used more than once. The ids on a page must be unique.");
+    // Values are those of the first edit of the id.
+    handler->GetValues(holder);
+    EXPECT_EQ(holder.CurrentValues[u"monday"_s], "8");
+
+    Apply(uR"([{ type: 'hoursEdit', props: { id: 'monday', value: '8' } }])"_s);
+    holder = PageElementsValidationHandler::GetElementsValidator({});
+    handler->Validate(holder);
+    EXPECT_TRUE(holder.IsValid);
+}
+
 TEST_F(PageElementsValidationHandlerTest, ACommitTellsEveryEditAndAnAutomaticValidationFinishesOnceAllAreValid) {
     Show(uR"([{ type: 'hoursEdit', props: { id: 'monday', value: '8', maxLength: 1 } },
               { type: 'hoursEdit', props: { id: 'tuesday', value: '7', maxLength: 1 } }])"_s);
