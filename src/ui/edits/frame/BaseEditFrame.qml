@@ -12,6 +12,12 @@ Rectangle {
     radius: 4
     clip: true
 
+    // A frame that goes, as when the edit turns read-only, leaves no hover behind.
+    Component.onDestruction: {
+        if (hover.hovered && root.editViewModel)
+            root.editViewModel.IsEditHovered = false;
+    }
+
     MouseHover {
         id: hover
         onHoveredChanged: {

@@ -223,10 +223,13 @@ TEST_F(EditBorderTest, AReadOnlyEditIsAFilledBoxThatShowsItsValueOnlyWhenItHasOn
     window.ReplaceText("input0", u"Dock 4"_s);
     EXPECT_EQ(viewModel->Text(), "Dock 4");
 
-    // A parent's read-only flag turns it into the box as well.
+    // A parent's read-only flag turns it into the box as well, and the hover of the frame that went ends.
+    window.Hover("editBorder");
+    EXPECT_TRUE(viewModel->IsEditHovered());
     viewModel->Edit()->SetParentReadOnly(true);
     window.Settle();
     EXPECT_EQ(window.TextOf("currentInput"), "Dock 4");
+    EXPECT_FALSE(viewModel->IsEditHovered());
 }
 
 TEST_F(EditBorderTest, ATrailingViewTakesTheInputsRightPadding) {
