@@ -219,6 +219,28 @@ TEST_F(CustomPageModelTest, OptionsThatHoldAKeyOfThePageFunctionsLeaveTheErrorPa
     EXPECT_EQ(Runs(), 0);
 }
 
+// The queries that a generator's run records are those of the whole application: two pages never run together.
+TEST_F(CustomPageModelTest, TwoPagesOpenedTogetherRunTheirGeneratorsOneAfterTheOther) {
+    data.Js.Load(u"var active = 0, most = 0, gates = [];"_s);
+    const QString generator = uR"((async () => {
+        most = Math.max(most, ++active);
+        await new Promise(resolve => gates.push(resolve));
+        active--;
+        return { type: 'notePage', props: { id: 'p' }, children: [] };
+    }))"_s;
+    auto first = OpenAsync({.Generator = generator});
+    auto second = OpenAsync({.Generator = generator});
+    WaitUntil([&] { return data.Js.Eval(u"gates.length"_s).AsInt32() == 1; });
+    RunQueuedWork();
+    EXPECT_EQ(data.Js.Eval(u"gates.length"_s).AsInt32(), 1);
+    data.Js.Eval(u"gates[0]()"_s);
+    WaitUntil([&] { return data.Js.Eval(u"gates.length"_s).AsInt32() == 2; });
+    data.Js.Eval(u"gates[1]()"_s);
+    EXPECT_NE(Await(first)->Model(), nullptr);
+    EXPECT_NE(Await(second)->Model(), nullptr);
+    EXPECT_EQ(data.Js.Eval(u"most"_s).AsInt32(), 1);
+}
+
 TEST_F(CustomPageModelTest, AnUnknownKeywordBecomesAnErrorCardBesideItsSiblings) {
     const auto page = Open({.Generator = uR"((() => ({ type: 'notePage', props: { id: 'p' }, children: [
         { type: 'labelElement', props: { id: 'before', text: 'Pump' } },
@@ -416,6 +438,15 @@ protected:
         return data.Database.Column(u"SELECT Subject FROM `Order` WHERE `$uid` = '%1'"_s.arg(uid)).value(0).ToString();
     }
 };
+
+TEST_F(TransientPageTest, OnlyASessionWithAnIdThatIsATextIsOpened) {
+    for (const char* options : {"", "({})", "({ transientSession: { id: 5 } })", "({ transientSession: 'visit' })"}) {
+        SCOPED_TRACE(options);
+        const auto page = Open({.Generator = OrderPage, .Options = QString::fromUtf8(options)});
+        EXPECT_FALSE(page->RunsInTransientSession());
+        EXPECT_TRUE(data.Js.Eval(u"opts.transientSessions === null"_s).AsBool());
+    }
+}
 
 TEST_F(TransientPageTest, LeavingWithPendingDataWarnsAndDiscardingLeavesTheDatabaseAsItWas) {
     const auto page = Open({.Generator = OrderPage, .Options = QString::fromLatin1(Session)});
