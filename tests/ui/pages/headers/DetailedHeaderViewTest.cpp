@@ -1,3 +1,4 @@
+#include "support/logging/LogCapture.h"
 #include "ui/pages/headers/HeaderScrollDriver.h"
 #include "ui/pages/headers/HeaderViewsTest.h"
 #include "ui/pages/headers/detailed/DetailedHeaderMinimizedViewModel.h"
@@ -267,6 +268,16 @@ TEST_F(DetailedHeaderViewTest, TheMinimizedBarReturnsToItsPageOnceAndThenCloses)
     window->Click("restoreButton");
     EXPECT_EQ(navigation->Navigations.size(), 1);
     EXPECT_EQ(closes, 0) << "the bar stays until the page is back";
+    {
+        const LogCapture log;
+        navigation->Gate->SetException(std::make_exception_ptr(InvalidOperationException(u"Navigation is busy"_s)));
+        window->Settle();
+        EXPECT_EQ(closes, 0) << "a return that failed leaves the bar";
+        EXPECT_TRUE(log.Text().contains(u"Navigation is busy"_s)) << log.Text();
+    }
+    navigation->Gate.emplace();
+    window->Click("restoreButton");
+    EXPECT_EQ(navigation->Navigations.size(), 2);
     navigation->Gate->SetCompleted();
     WaitUntil([&] { return closes == 1; });
     window->Click("closeButton");
