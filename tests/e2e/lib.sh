@@ -83,11 +83,16 @@ start_display() {
     export DISPLAY=:$number
 }
 
-# start_backend [SWITCH...]: the local backend on a free port, or on $BACKEND_PORT once it had one.
+# start_backend [SWITCH...]: the local backend on a free port, or on $BACKEND_PORT once it had one. It serves the
+# sample package with the fixture's menu entry for changes.
 start_backend() {
     BACKEND_LOG=$E2E_OUT/devhub.log
-    "$E2E_BIN/tambrel-devhub" --port "${BACKEND_PORT:-0}" --control --state "$E2E_OUT/devhub.json" "$@" \
-        >>"$BACKEND_LOG" 2>&1 &
+    if [[ ! -d $E2E_OUT/package ]]; then
+        cp -r "$E2E_BIN/../packages/field-service" "$E2E_OUT/package"
+        cat "$E2E_ROOT/tests/e2e/fixture/start-next-order.js" >>"$E2E_OUT/package/index.js"
+    fi
+    "$E2E_BIN/tambrel-devhub" --port "${BACKEND_PORT:-0}" --control --state "$E2E_OUT/devhub.json" \
+        --package "$E2E_OUT/package" "$@" >>"$BACKEND_LOG" 2>&1 &
     BACKEND_PID=$!
     e2e_pids+=("$BACKEND_PID")
     wait_for "backend" grep -q '^Listening on' "$BACKEND_LOG"
@@ -187,10 +192,10 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
-# next_order: the sample package's "Next order" starts the next scheduled order of the day, a change for the hub. The
-# menu opens its last entry again at the next start, so "Today" is opened after it.
+# next_order: the fixture's "Start next" starts the earliest scheduled order, a change for the hub. The menu opens
+# its last entry again at the next start, so "Today" is opened after it.
 next_order() {
-    click_until 34 180 "Created Modification"
+    click_until 34 230 "Created Modification"
     click_until 34 75 "Query business objects by filter for 'Order'"
 }
 

@@ -3,7 +3,7 @@ import { registerSyncStateHandler } from "syncState/v1";
 import { t } from "localization/v1";
 import { registerPage, showPageAsync, showSnackbar } from "views/v1";
 import { statusText } from "./model/format";
-import { ordersOfDayAsync, startWorkAsync } from "./model/orders";
+import { ordersOfDayAsync } from "./model/orders";
 import { AddPart } from "./pages/AddPart";
 import { CompleteOrder } from "./pages/CompleteOrder";
 import { LogTime } from "./pages/LogTime";
@@ -34,20 +34,18 @@ registerMainMenuItem({
     onPressedAsync: () => showPageAsync(TodaysOrders, { filter: { id: "status", value: "open" } }),
 });
 
-// The quick way into the day: the next scheduled order is started and opened.
+// The quick way into the day: the next scheduled order, opened. Starting it is the page's own action, since the menu
+// opens its last entry again at the next start.
 registerMainMenuItem({
     id: "nextOrder",
     caption: "menu.nextOrder",
     icon: "stock-ClockForwards",
     onPressedAsync: async () => {
         const [next] = await ordersOfDayAsync(new Date(), "open");
-        if (!next) {
+        if (next)
+            await showPageAsync(OrderDetails, { uid: next.Id });
+        else
             showSnackbar(t("today.empty"));
-            return;
-        }
-        await startWorkAsync(next);
-        showSnackbar(t("order.started", { number: next.Number }));
-        await showPageAsync(OrderDetails, { uid: next.Id });
     },
 });
 
