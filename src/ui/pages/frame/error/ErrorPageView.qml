@@ -1,59 +1,94 @@
 import QtQuick
+import Tambrel.Controls
 import Tambrel.Pages
 import Tambrel.Theme
 
-// The page in place of a script page that failed: an attention mark, the title, what went wrong and the error's code.
-Rectangle {
+// The page in place of a script page or a view that failed: over the background picture, an illustration, the title,
+// what went wrong, the error's code and a button that sends a diagnostic report with the error's details.
+Item {
     id: root
 
     required property ErrorPageViewModel viewModel
+    // Long lines are hard to follow on a wide window.
+    readonly property real textWidth: Math.min(width - 48, 640)
 
     objectName: "errorPage"
-    color: Theme.Neutral_Intensity100
+
+    AppImage {
+        anchors.fill: parent
+        source: Icon.LoginBackground
+        fillMode: Image.PreserveAspectCrop
+    }
 
     AppScrollView {
         anchors.fill: parent
 
         Column {
-            id: content
+            width: root.width
+            topPadding: 48
+            bottomPadding: 24
+            spacing: 0
 
-            x: 24
-            y: 48
-            width: root.width - 48
-            spacing: 12
-
-            AppIcon {
-                objectName: "errorPageIcon"
+            AppImage {
+                objectName: "errorPageImage"
                 anchors.horizontalCenter: parent.horizontalCenter
-                size: Device.Icon48
-                source: Icon.Attention
-                color: Theme.Danger_Intensity500
+                height: Math.min(206, root.height / 3)
+                width: Math.min(root.textWidth, height * implicitWidth / Math.max(1, implicitHeight))
+                source: Icon.SiteNotFoundError
+                fillMode: Image.PreserveAspectFit
             }
             FullTextLabel {
                 objectName: "errorPageTitle"
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: root.textWidth
+                topPadding: 16
+                visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: root.viewModel.Title
-                color: Theme.Neutral_Intensity900
+                color: Theme.General_IntensityWhite
                 font.family: Fonts.Bold
-                font.pixelSize: Device.Headline4
+                font.pixelSize: Device.Headline2
+                Accessible.role: Accessible.Heading
             }
             FullTextLabel {
                 objectName: "errorPageDescription"
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: root.textWidth
+                topPadding: 8
+                visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: root.viewModel.Description
-                color: Theme.Neutral_Intensity700
+                color: Theme.General_IntensityWhite
                 font.pixelSize: Device.Body1
             }
             FullTextLabel {
                 objectName: "errorPageCode"
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: root.textWidth
+                topPadding: 10
                 visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: root.viewModel.Code
-                color: Theme.Danger_Intensity600
-                font.pixelSize: Device.Caption
+                color: Theme.General_IntensityWhite
+                font.pixelSize: Device.SmallText
+            }
+            Item {
+                width: 1
+                height: 24
+            }
+            SendReportButton {
+                anchors.horizontalCenter: parent.horizontalCenter
+                error: root.viewModel.ErrorDict
+            }
+            FullTextLabel {
+                objectName: "errorPageCallstack"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: root.textWidth
+                topPadding: 10
+                visible: root.viewModel.IsDebug
+                text: root.viewModel.Callstack
+                color: Theme.General_IntensityWhite
+                font.pixelSize: Device.MicroLabel
             }
         }
     }

@@ -9,4 +9,9 @@ REGISTER_PAGE_VIEW_MODEL(ErrorPageModel, ErrorPageViewModel, "Tambrel.Pages", "E
 ErrorPageViewModel::ErrorPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<ErrorPageModel> model)
     : BasePageViewModel(model), model_(std::move(model)) {}
 
+QVariantMap ErrorPageViewModel::ErrorDict() const {
+    return {
+        {u"Description"_s, model_->Description()}, {u"Code"_s, model_->Code()}, {u"Callstack"_s, model_->Callstack()}};
+}
+
 } // namespace Korvid

@@ -15,11 +15,21 @@ class ErrorPageViewModel : public BasePageViewModel {
     DERIVED_PROPERTY(QString, Description, model_->Description())
     DERIVED_PROPERTY(QString, Code, model_->Code())
     DERIVED_PROPERTY(QString, Callstack, model_->Callstack())
+    /// Shows the call stack on the page; only for those who build the application.
+    Q_PROPERTY(bool IsDebug READ IsDebug CONSTANT)
+    /// What the diagnostic report carries: "Description", "Code" and "Callstack", read afresh at each call.
+    Q_PROPERTY(QVariantMap ErrorDict READ ErrorDict NOTIFY ErrorDictChanged)
 
 public:
     ErrorPageViewModel(const std::shared_ptr<ObservableObject>& owner, std::shared_ptr<ErrorPageModel> model);
 
     const std::shared_ptr<ErrorPageModel>& ErrorModel() const { return model_; }
+    bool IsDebug() const { return false; }
+    QVariantMap ErrorDict() const;
+
+Q_SIGNALS:
+    /// Never raised: the model does not change once the page shows.
+    void ErrorDictChanged();
 
 private:
     const std::shared_ptr<ErrorPageModel> model_;

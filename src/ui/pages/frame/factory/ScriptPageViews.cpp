@@ -54,9 +54,14 @@ Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetErrorPageAsync(QStrin
                                                                           std::optional<QString> description,
                                                                           std::optional<QString> code,
                                                                           std::exception_ptr error) {
+    // A failure that only brought its error, as from IViewServices::ShowErrorOnErrorPageAsync, shows its message as
+    // the code, so that the page says what went wrong.
+    QString shownCode = code.value_or(QString());
+    if (shownCode.isEmpty() && error)
+        shownCode = MessageOf(error);
     co_return ErrorPageOf(UiPageFactory::CreateErrorPageModel(
         title.isEmpty() ? Texts::General(u"ErrorTitle"_s) : std::move(title),
-        description.value_or(Texts::General(u"ErrorDescription"_s)), code.value_or(QString()), error));
+        description.value_or(Texts::General(u"ErrorDescription"_s)), std::move(shownCode), error));
 }
 
 } // namespace Korvid

@@ -16,6 +16,9 @@ PageLayoutInfoProvider {
     property alias collapsedHeaderBackgroundColor: page.collapsedHeaderBackgroundColor
     property alias expandedHeaderElevation: page.expandedHeaderElevation
     property alias collapsedHeaderElevation: page.collapsedHeaderElevation
+    // A page kind that draws its header itself, as the list page, names its own view-model and variant here.
+    property var headerViewModel: viewModel.HeaderModel
+    property string headerVariant
 
     objectName: viewModel.Id
     headerBounds: page.headerBounds
@@ -65,7 +68,8 @@ PageLayoutInfoProvider {
 
                 width: parent.width
                 height: parent.height
-                viewModel: root.viewModel.HeaderModel
+                viewModel: root.headerViewModel
+                variant: root.headerVariant
             }
         }
 

@@ -1,0 +1,95 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The list page's header on phones: a row of buttons with the logo between them, the title with the filter arrow and
+// the summary below. Collapsing, the title moves up between the buttons and shrinks, and summary and logo fade out.
+DynamicCollapseView {
+    id: root
+
+    required property ListPageViewModel viewModel
+
+    rows: 4
+    columns: 3
+
+    Item {
+        implicitHeight: Device.SafeInsets.top
+        DynamicCollapseView.expandedLayout: DynamicLayout { columnSpan: 3 }
+    }
+
+    BackButton {
+        objectName: "BackButton"
+        padding: 15
+        backgroundColor: Theme.Neutral_Intensity100
+        svgFillColor: Theme.Neutral_Intensity600
+        DynamicCollapseView.expandedLayout: DynamicLayout {
+            row: 1; leftMargin: -1; topMargin: -1; rightMargin: -10; bottomMargin: -1
+            horizontalOptions: "Start"; verticalOptions: "Center"
+        }
+        DynamicCollapseView.collapsedLayout: DynamicLayout {
+            row: 1; leftMargin: -1; topMargin: -5; rightMargin: -10; bottomMargin: -3
+            horizontalOptions: "Start"; verticalOptions: "Center"
+        }
+    }
+
+    Item {
+        objectName: "logoArea"
+        visible: root.viewModel.LogoConfig.IsLogoConfigDefined
+        implicitHeight: logo.height + root.viewModel.LogoConfig.Margins.top + root.viewModel.LogoConfig.Margins.bottom
+        DynamicCollapseView.expandedLayout: DynamicLayout { row: 1; columnSpan: 3; opacity: 1 }
+        DynamicCollapseView.collapsedLayout: DynamicLayout { row: 1; columnSpan: 3; opacity: 0 }
+        DynamicCollapseView.easing: DynamicEasing { opacity.type: Easing.OutSine }
+
+        ListHeaderLogoImage {
+            id: logo
+
+            logoConfig: root.viewModel.LogoConfig
+        }
+    }
+
+    ListHeaderTitle {
+        viewModel: root.viewModel
+        titleColor: Theme.Color(root.viewModel.ForegroundPrimaryColorMobile)
+        arrowColor: Theme.Color(root.viewModel.ForegroundSecondaryMobile)
+        DynamicCollapseView.expandedLayout: DynamicLayout {
+            row: 2; column: 0; fontSize: Device.Headline2
+            leftMargin: 15; topMargin: 12; rightMargin: 0; bottomMargin: 13
+            horizontalOptions: "Start"; verticalOptions: "Center"
+        }
+        DynamicCollapseView.collapsedLayout: DynamicLayout {
+            row: 1; column: 1; fontSize: Device.Body2
+            leftMargin: 0; topMargin: 14; rightMargin: 0; bottomMargin: 16
+            horizontalOptions: "Center"; verticalOptions: "Center"
+        }
+    }
+
+    AppLabel {
+        objectName: "summaryText"
+        text: root.viewModel.SummaryText
+        color: Theme.Color(root.viewModel.ForegroundSecondaryMobile)
+        font.pixelSize: Device.Caption
+        DynamicCollapseView.expandedLayout: DynamicLayout {
+            row: 2; column: 2; opacity: 1; leftMargin: 0; topMargin: 12; rightMargin: 15; bottomMargin: 13
+            horizontalOptions: "End"; verticalOptions: "Center"
+        }
+        DynamicCollapseView.collapsedLayout: DynamicLayout {
+            row: 2; column: 2; opacity: 0; leftMargin: 0; topMargin: 0; rightMargin: 15; bottomMargin: -20
+            horizontalOptions: "End"; verticalOptions: "Center"
+        }
+        DynamicCollapseView.easing: DynamicEasing { opacity.type: Easing.OutSine }
+    }
+
+    AssistantButton {
+        padding: 15
+        svgFillColor: Theme.Color(root.viewModel.OrbekColorMobile)
+        DynamicCollapseView.expandedLayout: DynamicLayout {
+            row: 1; column: 2; leftMargin: -10; topMargin: -1; rightMargin: -1; bottomMargin: -1
+            horizontalOptions: "End"; verticalOptions: "Center"
+        }
+        DynamicCollapseView.collapsedLayout: DynamicLayout {
+            row: 1; column: 2; leftMargin: -10; topMargin: -5; rightMargin: -1; bottomMargin: -3
+            horizontalOptions: "End"; verticalOptions: "Center"
+        }
+    }
+}

@@ -1,0 +1,94 @@
+#include "ui/pages/kinds/list/ListPageModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/services/Service.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/menus/items/NativePopupMenuItemModel.h"
+#include "ui/pages/frame/ICustomPageModel.h"
+#include "ui/pages/kinds/list/JsPageFilter.h"
+
+namespace Korvid {
+
+namespace {
+
+QString TextOf(const IJsObject& object, const char* name) {
+    return object.GetProperty(name).StringOr();
+}
+
+} // namespace
+
+ListPageModel::ListPageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
+    : BasePageModel(intrinsicPageStructure, std::move(navigationUri)) {
+    SetElementStyle(Korvid::ElementStyle::Wrapped);
+    SetAreTabsSwipeable(true);
+}
+
+Task<> ListPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {
+    const auto self = Shared(this);
+    Init(*intrinsicPageStructure->GetOrEmpty("props"));
+    co_await BasePageModel::DoUpdateAsync(std::move(intrinsicPageStructure), std::move(pageInitialized));
+}
+
+void ListPageModel::Init(const IJsObject& props) {
+    SetSummaryText(TextOf(props, "summaryText"));
+    QString title = TextOf(props, "title");
+    MenuItemList items;
+    const JsObjectPtr filters = AsJsObject(props.GetProperty("filters"));
+    if (filters && filters->IsArray()) {
+        // Only the option's id counts: an option of any filter is the current one when its id is the value.
+        const Value current = props.GetOrEmpty("currentFilter")->GetProperty("value");
+        for (const Value& entry : filters->ToArray()) {
+            const JsObjectPtr filter = AsJsObject(entry);
+            if (!filter)
+                continue;
+            const QString filterId = TextOf(*filter, "id");
+            if (TextOf(*filter, "type") != u"simpleFilter") {
+                Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(std::make_exception_ptr(
+                    JsApiInvalidUsageException(u"Currently only filters of type simpleFilter are supported."_s))));
+                continue;
+            }
+            const JsObjectPtr options = AsJsObject(filter->GetProperty("options"));
+            if (!options || !options->IsArray())
+                continue;
+            for (const Value& optionEntry : options->ToArray()) {
+                const JsObjectPtr option = AsJsObject(optionEntry);
+                if (!option)
+                    continue;
+                const QString caption = TextOf(*option, "caption");
+                const QString optionId = TextOf(*option, "id");
+                if (caption.isEmpty() || optionId.isEmpty())
+                    continue;
+                const bool isSelected = current.IsString() && current.AsString() == optionId;
+                if (isSelected)
+                    title = caption;
+                items.append(CreateMenuItem(filterId, optionId, caption, isSelected));
+            }
+        }
+    }
+    SetTitle(title);
+    JsListUtils::VerifyDuplicateIds(items);
+    SetMenuItemModels(std::move(items));
+}
+
+std::shared_ptr<PopupMenuItemModelBase> ListPageModel::CreateMenuItem(const QString& filterId, const QString& optionId,
+                                                                      const QString& caption, bool isSelected) {
+    NativePopupItem item{.Id = optionId, .Caption = caption};
+    item.ActionAsync = [page = std::weak_ptr<ListPageModel>(Shared(this)), filterId, optionId]() -> Task<> {
+        if (const auto model = page.lock())
+            model->SelectFilterOption(filterId, optionId);
+        return {};
+    };
+    return Make<NativePopupMenuItemModel>(std::move(item), isSelected);
+}
+
+void ListPageModel::SelectFilterOption(const QString& filterId, const QString& optionId) {
+    if (const auto host = CustomPageModel()) {
+        host->SetOptions({{u"filter"_s, Value(std::make_shared<JsPageFilter>(filterId, optionId))}}, true);
+        host->UpdatePage(u"ListPageModel"_s);
+    }
+    FilterChanged.Raise({filterId, optionId});
+}
+
+} // namespace Korvid

@@ -1,0 +1,98 @@
+#include "ui/pages/footers/no_footer/NoFooterModel.h"
+#include "ui/pages/footers/simple/SimpleFooterModel.h"
+#include "ui/pages/frame/error/ErrorPageModel.h"
+#include "ui/pages/headers/detailed/DetailedHeaderModel.h"
+#include "ui/pages/headers/simple/SimpleHeaderModel.h"
+#include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/pages/kinds/details/DetailsPageViewModel.h"
+
+namespace Korvid {
+namespace {
+
+QString Details(const QString& props) {
+    return u"(() => ({ type: 'detailsPage', props: "_s + props +
+           u", children: [{ type: 'noteCard', id: 'subject', props: { title: 'Subject', text: 'Leak' } }] }))"_s;
+}
+
+using DetailsPageTest = PageKindsTest;
+
+TEST_F(DetailsPageTest, KeepsHeaderAndFooterWhileTheirKindsStayAndReplacesThemWhenTheyChange) {
+    const auto host = OpenPage(Details("{ id: 'order', header: { type: 'simple', title: 'Order' } }"));
+    const auto model = ModelOf<DetailsPageModel>(host);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->PageType(), "detailsPage");
+    EXPECT_FALSE(model->AreTabsSwipeable()); // a desktop
+    const auto simple = model->HeaderModel();
+    EXPECT_TRUE(std::dynamic_pointer_cast<SimpleHeaderModel>(simple));
+    EXPECT_TRUE(std::dynamic_pointer_cast<NoFooterModel>(model->FooterModel()));
+    EXPECT_FALSE(model->Minimizable());
+
+    Change(host, Details("{ id: 'order', header: { type: 'simple', title: 'Order 7' }, "
+                         "footer: { type: 'simpleFooter', primaryAction: { caption: 'Save' } } }"));
+    ASSERT_EQ(host->Model(), model); // updated in place
+    EXPECT_EQ(model->HeaderModel(), simple);
+    EXPECT_EQ(std::dynamic_pointer_cast<SimpleHeaderModel>(simple)->Title(), "Order 7");
+    const auto footer = model->FooterModel();
+    EXPECT_TRUE(std::dynamic_pointer_cast<SimpleFooterModel>(footer));
+
+    Change(host, Details("{ id: 'order', header: { type: 'detailed', titles: ['Pump'], minimizable: true }, "
+                         "footer: { type: 'simpleFooter', primaryAction: { caption: 'Close' } } }"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DetailedHeaderModel>(model->HeaderModel()));
+    EXPECT_TRUE(model->Minimizable());
+    EXPECT_EQ(model->FooterModel(), footer);
+
+    Change(host, Details("{ id: 'order', header: { type: 'simple', title: 'Order' } }"));
+    EXPECT_FALSE(model->Minimizable());
+    EXPECT_TRUE(std::dynamic_pointer_cast<NoFooterModel>(model->FooterModel()));
+}
+
+TEST_F(DetailsPageTest, TakesTheElementStyleInAnyLetterCaseAndWrapsForAnythingElse) {
+    const struct {
+        QString Given;
+        ElementStyle Style;
+    } cases[] = {{"'PLAIN'", ElementStyle::Plain},
+                 {"'plain'", ElementStyle::Plain},
+                 {"'Wrapped'", ElementStyle::Wrapped},
+                 {"'cards'", ElementStyle::Wrapped},
+                 {"undefined", ElementStyle::Wrapped}};
+    const auto host = OpenPage(Details("{ header: { type: 'simple', title: 'Order' }, elementStyle: 'plain' }"));
+    const auto model = ModelOf<DetailsPageModel>(host);
+    ASSERT_TRUE(model);
+    for (const auto& [given, style] : cases) {
+        Change(host, Details("{ header: { type: 'simple', title: 'Order' }, elementStyle: " + given + " }"));
+        EXPECT_EQ(model->ElementStyle(), style) << given;
+    }
+}
+
+TEST_F(DetailsPageTest, AHeaderThatCannotBeAppliedShowsTheErrorPage) {
+    const struct {
+        QString Props;
+        QString Message;
+    } cases[] = {{"{}", "Header of the details page is mandatory."},
+                 {"{ header: { type: 'Simple', title: 'Order' } }", "Not valid header type given."},
+                 {"{ header: { type: 'simple' }, footer: { type: 'bigFooter' } }", "Not valid footer type given."}};
+    for (const auto& [props, message] : cases) {
+        const auto host = OpenPage(Details(props));
+        const auto error = ModelOf<ErrorPageModel>(host);
+        ASSERT_TRUE(error) << props;
+        EXPECT_EQ(error->Code(), message) << props;
+    }
+}
+
+TEST_F(DetailsPageTest, OnlyAMinimizableDetailedHeaderGivesTheBarOfALeftPage) {
+    const auto host = OpenPage(Details("{ header: { type: 'detailed', titles: ['Pump', 'P-7'], minimizable: true } }"));
+    const auto model = ModelOf<DetailsPageModel>(host);
+    ASSERT_TRUE(model);
+    const auto viewModel = Make<DetailsPageViewModel>(nullptr, model);
+    EXPECT_TRUE(viewModel->IsMinimizable());
+    EXPECT_EQ(viewModel->HeaderColorStyle(), "White");
+    EXPECT_TRUE(viewModel->GetMinimizedView(host->NavigationUri(), [] {}));
+
+    Change(host, Details("{ header: { type: 'simple', title: 'Pump', colorStyle: 'brand' } }"));
+    EXPECT_FALSE(viewModel->IsMinimizable());
+    EXPECT_FALSE(viewModel->GetMinimizedView(host->NavigationUri(), [] {}));
+    EXPECT_EQ(viewModel->HeaderColorStyle(), "Primary");
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,60 @@
+#include "navigation/pages/NavigationUriCustomizingError.h"
+#include "navigation/views/INavigationView.h"
+#include "ui/pages/frame/error/ErrorPageViewModel.h"
+#include "ui/pages/frame/factory/ScriptPageViews.h"
+#include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/services/views/ViewServices.h"
+
+namespace Korvid {
+namespace {
+
+class ErrorPageTest : public PageKindsTest {
+protected:
+    /// The error page that the script pages' views give for the target of the latest navigation.
+    std::shared_ptr<ErrorPageViewModel> ShownErrorPage() {
+        const NavigationUri target = navigation->Navigations.last();
+        const auto details = NavigationUriCustomizingError::GetMessageDetails(target);
+        const auto view = Await(scriptViews.GetErrorPageAsync(details.Message, details.Description, details.Code,
+                                                              NavigationUriCustomizingError::GetException(target)));
+        return std::dynamic_pointer_cast<ErrorPageViewModel>(view->Content());
+    }
+
+    ScriptPageViews scriptViews{[] { return nullptr; }, data.Manager(), nullptr};
+    std::shared_ptr<ViewServices> realViews =
+        std::make_shared<ViewServices>(nullptr, nullptr, nullptr, ViewServices::Options{});
+};
+
+TEST_F(ErrorPageTest, AFailureReportedWithItsErrorOnlyShowsTheTitleAndTheErrorsMessage) {
+    const auto failure = std::make_exception_ptr(Exception(u"order.close is not a function"_s));
+    Await(realViews->ShowErrorOnErrorPageAsync(failure, u"TabAction thrown an Exception."_s));
+    const auto page = ShownErrorPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Title(), "TabAction thrown an Exception.");
+    EXPECT_EQ(page->Code(), "order.close is not a function");
+    const QVariantMap report = page->ErrorDict();
+    EXPECT_EQ(report.value("Code"), "order.close is not a function");
+    EXPECT_TRUE(report.value("Callstack").toString().contains("order.close is not a function"));
+
+    Await(realViews->ShowErrorOnErrorPageAsync(failure));
+    EXPECT_EQ(ShownErrorPage()->Title(), "An Error Occurred");
+    EXPECT_EQ(ShownErrorPage()->Code(), "order.close is not a function");
+}
+
+TEST_F(ErrorPageTest, ShowsItsTextsAndTheReportButtonButNotTheCallStack) {
+    const auto failure = std::make_exception_ptr(Exception(u"order.close is not a function"_s));
+    Await(realViews->ShowErrorOnErrorPageAsync(failure, u"TabAction thrown an Exception."_s));
+    const auto page = ShownErrorPage();
+    ASSERT_TRUE(page);
+    EXPECT_NE(page->ErrorDict(), QVariantMap()); // made afresh at each read, with the same content
+    EXPECT_EQ(page->ErrorDict(), page->ErrorDict());
+    window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, page);
+    EXPECT_EQ(window.TextOf("errorPageTitle"), "TabAction thrown an Exception.");
+    EXPECT_EQ(window.TextOf("errorPageDescription"), "We're sorry, but this didn't work");
+    EXPECT_EQ(window.TextOf("errorPageCode"), "order.close is not a function");
+    EXPECT_TRUE(window.IsShown("button_report"));
+    EXPECT_FALSE(window.IsShown("errorPageCallstack"));
+    SaveInBothThemes(u"error-page-report"_s);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,123 @@
+#include "navigation/pages/NavigationUriCustomizingPage.h"
+#include "support/logging/LogCapture.h"
+#include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/pages/kinds/list/JsPageFilter.h"
+#include "ui/pages/kinds/list/ListHeaderLogo.h"
+#include "ui/pages/kinds/list/ListPageViewModel.h"
+
+namespace Korvid {
+namespace {
+
+/// Orders by status, and by who works on them; the page passes the filter it got back as its current one.
+constexpr auto OrderList = R"((props, options) => ({
+    type: 'listPage',
+    props: {
+        id: 'orders', title: 'Orders', summaryText: '2 orders', currentFilter: options.filter,
+        filters: [
+            { id: 'status', type: 'simpleFilter', options: [
+                { id: 'open', caption: 'Open' }, { id: 'done', caption: 'Done' }, { id: 'nameless' } ] },
+            { id: 'region', type: 'rangeFilter', options: [{ id: 'north', caption: 'North' }] },
+            { id: 'owner', type: 'simpleFilter', options: [{ id: 'mine', caption: 'Mine' }, { caption: 'No id' }] } ] },
+    children: [{ type: 'noteCard', id: 'o1', props: { title: 'Order', text: (options.filter || {}).value || 'all' } }]
+}))";
+
+using ListPageTest = PageKindsTest;
+
+QStringList Captions(const ListPageModel& model) {
+    QStringList captions;
+    for (const auto& item : model.MenuItemModels())
+        captions.append(item->Caption() + (item->IsSelected() ? u"*"_s : u""_s));
+    return captions;
+}
+
+TEST_F(ListPageTest, OffersTheSimpleFiltersOptionsAndShowsTheErrorPageOnceForAnotherKind) {
+    const auto host = OpenPage(QString::fromUtf8(OrderList));
+    const auto model = ModelOf<ListPageModel>(host);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Title(), "Orders");
+    EXPECT_EQ(model->SummaryText(), "2 orders");
+    EXPECT_EQ(model->ElementStyle(), ElementStyle::Wrapped);
+    EXPECT_EQ(Captions(*model), QStringList({"Open", "Done", "Mine"}));
+    EXPECT_EQ(menuViews->ErrorPages, QStringList({"|Currently only filters of type simpleFilter are supported."}));
+
+    Change(host, u"() => ({ type: 'listPage', props: { title: 'Orders' } })"_s);
+    EXPECT_TRUE(model->MenuItemModels().isEmpty());
+    EXPECT_FALSE(Make<ListPageViewModel>(nullptr, model)->HasFilter());
+}
+
+TEST_F(ListPageTest, APickedOptionRunsThePageAgainWithItAndComesBackWithTheNavigationUri) {
+    const auto host = OpenPage(QString::fromUtf8(OrderList));
+    const auto model = ModelOf<ListPageModel>(host);
+    ASSERT_TRUE(model);
+    int picks = 0;
+    const Subscription changes = model->FilterChanged.Subscribe([&](const FilterChangedEventArgs& args) {
+        ++picks;
+        EXPECT_EQ(args.Id, "owner");
+        EXPECT_EQ(args.FilterOptionId, "mine");
+    });
+    host->SetOptions({{u"kept"_s, u"yes"_s}}, true);
+
+    const int runs = Runs();
+    Await(model->MenuItemModels()[2]->ActionAsync({}, nullptr));
+    WaitUntil([&] { return Runs() == runs + 1; });
+    Settle(host);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(host->Model(), model);
+    EXPECT_EQ(model->Title(), "Mine");
+    EXPECT_EQ(Captions(*model), QStringList({"Open", "Done", "Mine*"}));
+    // Merged with the page's other options, and stored in the URI as a plain object.
+    const ValueMap stored = NavigationUriCustomizingPage::GetOptions(host->NavigationUri());
+    EXPECT_EQ(stored[u"kept"], Value(u"yes"_s));
+    EXPECT_EQ(stored[u"filter"], Value(ValueMap{{u"id"_s, u"owner"_s}, {u"value"_s, u"mine"_s}}));
+
+    // Going back, or a restart, opens the page again from the text of its URI.
+    const auto restored = Await(CustomPageModel::CreateAsync(
+        Describe({.Generator = u"((props, options) => { runs++; return page(props, options); })"_s}),
+        {.Data = data.Manager()}, NavigationUri(host->NavigationUri().ToString())));
+    const auto again = ModelOf<ListPageModel>(restored);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Title(), "Mine");
+    EXPECT_EQ(Captions(*again), QStringList({"Open", "Done", "Mine*"}));
+}
+
+TEST(JsPageFilterTest, ReadsBackOnlyAStoredIdAndValueThatAreTexts) {
+    const auto filter = JsPageFilter::Parse(Value(ValueMap{{u"id"_s, u"owner"_s}, {u"value"_s, u"mine"_s}}));
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->Id(), "owner");
+    EXPECT_EQ(filter->Value(), "mine");
+    EXPECT_EQ(filter->Serialize(), Value(ValueMap{{u"id"_s, u"owner"_s}, {u"value"_s, u"mine"_s}}));
+
+    LogCapture log;
+    EXPECT_FALSE(JsPageFilter::Parse(Value(ValueMap{{u"id"_s, u"owner"_s}})));
+    EXPECT_FALSE(JsPageFilter::Parse(Value(ValueMap{{u"id"_s, 7}, {u"value"_s, u"mine"_s}})));
+    EXPECT_FALSE(JsPageFilter::Parse(Value(u"mine"_s)));
+    const QStringList lines = log.Messages(LogLevel::Error);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(uR"(Is: {"id":"owner"})"_s)) << lines[0];
+    EXPECT_TRUE(lines[2].endsWith(u"Is: mine"_s)) << lines[2];
+}
+
+TEST(ListHeaderLogoTest, KeepsTheLogoWithItsMarginsWithinTheHeadersHeight) {
+    const struct {
+        std::optional<int> Height;
+        qreal Margin;
+        int ShownHeight;
+        qreal ShownMargin;
+    } cases[] = {{40, 8, 40, 8}, {40, 10, 40, 0}, {70, 0, 56, 0}, {std::nullopt, 2, 56, 0}, {56, 0, 56, 0}};
+    for (const auto& [height, margin, shownHeight, shownMargin] : cases) {
+        LogoConfigContainer container;
+        ListHeaderLogo::Apply(
+            container, {.Logo = u"logo.svg"_s, .ParsedMargins = Thickness(4, margin, 4, margin), .LogoHeight = height});
+        EXPECT_TRUE(container.IsLogoConfigDefined());
+        EXPECT_EQ(container.LogoHeight(), shownHeight) << height.value_or(-1) << " " << margin;
+        EXPECT_EQ(container.Margins().Top, shownMargin) << height.value_or(-1) << " " << margin;
+    }
+    LogCapture log;
+    LogoConfigContainer right;
+    ListHeaderLogo::Apply(right, {.HorizontalAlignment = HorizontalLogoAlignment::Right});
+    EXPECT_EQ(right.HorizontalAlignment(), Qt::AlignHCenter);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,111 @@
+#include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/pages/kinds/details/DetailsPageModel.h"
+#include "ui/pages/kinds/list/ListPageModel.h"
+
+namespace Korvid {
+namespace {
+
+/// An order with its header, two tabs and a footer; the subject comes from the database.
+constexpr auto OrderDetails = R"(async props => {
+    const order = await load('Order', props.uid);
+    return { type: 'detailsPage',
+        props: { id: 'order', header: { type: 'detailed', titles: ['Order', order.Subject] },
+                 footer: { type: 'simpleFooter', primaryAction: { caption: 'Close' } } },
+        children: [
+            { type: 'tab', props: { id: 'general', caption: 'General' }, children: [
+                { type: 'noteCard', id: 'subject', props: { title: 'Subject', text: order.Subject } }] },
+            { type: 'tab', props: { id: 'history', caption: 'History' }, children: [
+                { type: 'noteCard', id: 'created', props: { title: 'Created', text: 'Monday' } }] }] };
+})";
+
+/// Orders of the status that the filter names.
+constexpr auto OrderList = R"((props, options) => {
+    const status = (options.filter || {}).value || 'all';
+    return { type: 'listPage',
+        props: { id: 'orders', title: 'Orders', summaryText: status, currentFilter: options.filter,
+                 filters: [{ id: 'status', type: 'simpleFilter', options: [
+                     { id: 'open', caption: 'Open orders' }, { id: 'done', caption: 'Done orders' }] }] },
+        children: [{ type: 'noteCard', id: 'first', props: { title: 'Status', text: status } }] };
+})";
+
+struct Form {
+    QString Name;
+    TestWindowOptions Window;
+};
+
+class PageKindsWindowTest : public PageKindsTest, public testing::WithParamInterface<Form> {
+protected:
+    PageKindsWindowTest() : PageKindsTest(GetParam().Window) { menuViews->PopupMenus = popupMenus; }
+
+    void Show(const std::shared_ptr<CustomPageModel>& host) {
+        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
+        shown->NotifyGetVisible();
+    }
+
+    QString CardText(const QString& id) {
+        const QString card = u"noteCard:"_s + id;
+        return window.IsShown(card) ? window.TextOf(window.Find(u"text"_s, window.Find(card))) : QString();
+    }
+
+    void SaveForm(const QString& name) { SaveInBothThemes(name + "-" + GetParam().Name); }
+
+    std::shared_ptr<PopupMenuProvider> popupMenus = Make<PopupMenuProvider>();
+    std::shared_ptr<CustomPage> shown;
+};
+
+TEST_P(PageKindsWindowTest, ADetailsPageShowsHeaderTabsAndFooterAndUpdatesInPlace) {
+    const auto host = OpenPage(QString::fromUtf8(OrderDetails));
+    ASSERT_TRUE(ModelOf<DetailsPageModel>(host));
+    Show(host);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leak"; });
+    EXPECT_TRUE(window.IsShown("tab:history"));
+    EXPECT_TRUE(window.FindText("Close"));
+    QQuickItem* const card = window.Find(u"noteCard:subject"_s);
+    SaveForm(u"details"_s);
+
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Leaking badly' })"_s);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leaking badly"; });
+    EXPECT_EQ(window.Find(u"noteCard:subject"_s), card);
+
+    window.Click("tab:history");
+    WaitUntil([&] { return CardText(u"created"_s) == "Monday"; });
+}
+
+TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesARestart) {
+    const auto host = OpenPage(QString::fromUtf8(OrderList));
+    ASSERT_TRUE(ModelOf<ListPageModel>(host));
+    Show(host);
+    WaitUntil([&] { return CardText(u"first"_s) == "all"; });
+    EXPECT_EQ(window.TextOf("filterTitle"), "Orders");
+    EXPECT_EQ(window.TextOf("filterArrow"), u" \uf107"_s);
+    SaveForm(u"list"_s);
+
+    window.Click("filterTitle");
+    WaitUntil([&] {
+        const auto menus = window.FindAll("popupMenu");
+        return menus.size() == 1 && menus[0]->property("progress").toDouble() == 1;
+    });
+    EXPECT_EQ(window.TextOf("filterArrow"), u" \uf106"_s);
+    SaveForm(u"list-menu"_s);
+    window.Click(window.FindText("Done orders"));
+    WaitUntil([&] { return CardText(u"first"_s) == "done"; });
+    WaitUntil([&] { return window.TextOf("filterTitle") == "Done orders"; });
+    window.WaitUntilGone("popupMenu");
+    EXPECT_EQ(window.TextOf("filterArrow"), u" \uf107"_s);
+
+    // Going back to the page, or starting again, opens it from its stored URI.
+    const auto restored = Await(CustomPageModel::CreateAsync(
+        Describe({.Generator = u"((props, options) => { runs++; return page(props, options); })"_s}),
+        {.Data = data.Manager()}, NavigationUri(host->NavigationUri().ToString())));
+    Show(restored);
+    WaitUntil([&] { return CardText(u"first"_s) == "done" && window.TextOf("filterTitle") == "Done orders"; });
+}
+
+INSTANTIATE_TEST_SUITE_P(, PageKindsWindowTest,
+                         testing::Values(Form{u"desktop"_s, {.Size = {900, 640}}},
+                                         Form{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
+                         [](const auto& info) { return info.param.Name.toStdString(); });
+
+} // namespace
+} // namespace Korvid
