@@ -34,6 +34,11 @@ protected:
         Service::ViewServices.Set(menuViews);
     }
 
+    ~PageKindsTest() override {
+        // The slots' updates hop to the window's thread; they end while the window is still there.
+        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+    }
+
     /// Opens the page that `page` describes.
     std::shared_ptr<CustomPageModel> OpenPage(const QString& page, ValueMap options = {}) {
         data.Js.Load(u"var page = "_s + page + u";"_s);

@@ -100,6 +100,7 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
         {.Data = data.Manager()}, NavigationUri(host->NavigationUri().ToString())));
     Show(restored);
     WaitUntil([&] { return CardText(u"first"_s) == "done" && window.TextOf("filterTitle") == "Done orders"; });
+    Settle(restored);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PageKindsWindowTest,
