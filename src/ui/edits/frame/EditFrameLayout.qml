@@ -139,77 +139,29 @@ Item {
         }
     }
 
-    Item {
+    AssistiveTextLine {
         id: underFrame
 
         y: frameGrid.y + frameGrid.height
         width: root.width
         visible: root.showAssistiveTextAndCharCounter
-        height: visible ? Math.max(assistiveText.implicitHeight, charCounter.implicitHeight) : 0
-
-        AssistiveTextLabel {
-            id: assistiveText
-
-            width: underFrame.width - charCounter.width
-            text: root.currentAssistiveText
-            editViewModel: root.editViewModel
-        }
-
-        VisualStateLabel {
-            id: charCounter
-
-            objectName: "charCounter"
-            x: underFrame.width - width
-            width: Math.min(implicitWidth, underFrame.width)
-            topPadding: 4
-            horizontalAlignment: Text.AlignRight
-            text: root.currentCharCounterText
-            editViewModel: root.editViewModel
-        }
+        assistiveText: root.currentAssistiveText
+        charCounterText: root.currentCharCounterText
+        editViewModel: root.editViewModel
     }
 
     // The input and the trailing view belong to whoever declared them; the frame only places them.
-    Binding {
-        target: root.content
-        property: "parent"
-        value: contentArea
-        restoreMode: Binding.RestoreNone
+    ItemPlacement {
+        item: root.content
+        holder: contentArea
+        // Centred where a trailing view makes the frame higher than the input.
+        y: (contentArea.height - (root.content ? root.content.height : 0)) / 2
+        width: contentArea.width
+        controlsVisibility: true
     }
-    Binding {
-        target: root.content
-        property: "x"
-        value: 0
-        restoreMode: Binding.RestoreNone
-    }
-    // Centred where a trailing view makes the frame higher than the input.
-    Binding {
-        target: root.content
-        property: "y"
-        value: (contentArea.height - (root.content ? root.content.height : 0)) / 2
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.content
-        property: "width"
-        value: contentArea.width
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.content
-        property: "visible"
-        value: true
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.trailingView
-        property: "parent"
-        value: trailingHolder
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.trailingView
-        property: "y"
-        value: (trailingHolder.height - (root.trailingView ? root.trailingView.height : 0)) / 2
-        restoreMode: Binding.RestoreNone
+    ItemPlacement {
+        item: root.trailingView
+        holder: trailingHolder
+        y: (trailingHolder.height - (root.trailingView ? root.trailingView.height : 0)) / 2
     }
 }

@@ -104,75 +104,27 @@ Item {
         }
     }
 
-    Item {
+    AssistiveTextLine {
         id: underBox
 
         y: boxGrid.y + boxGrid.height
         width: root.width
         visible: !root.viewModel.IsEditAChildEdit
-        height: visible ? Math.max(assistiveText.implicitHeight, charCounter.implicitHeight) : 0
-
-        AssistiveTextLabel {
-            id: assistiveText
-
-            width: underBox.width - charCounter.width
-            text: root.viewModel.CurrentAssistiveText
-            editViewModel: root.viewModel
-        }
-
-        VisualStateLabel {
-            id: charCounter
-
-            objectName: "charCounter"
-            x: underBox.width - width
-            width: Math.min(implicitWidth, underBox.width)
-            topPadding: 4
-            horizontalAlignment: Text.AlignRight
-            text: root.viewModel.CurrentCharCounterText
-            editViewModel: root.viewModel
-        }
+        assistiveText: root.viewModel.CurrentAssistiveText
+        charCounterText: root.viewModel.CurrentCharCounterText
+        editViewModel: root.viewModel
     }
 
-    Binding {
-        target: root.content
-        property: "parent"
-        value: presenter
-        restoreMode: Binding.RestoreNone
+    ItemPlacement {
+        item: root.content
+        holder: presenter
+        width: presenter.width
+        controlsVisibility: true
+        shown: root.hasText
     }
-    Binding {
-        target: root.content
-        property: "x"
-        value: 0
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.content
-        property: "y"
-        value: 0
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.content
-        property: "width"
-        value: presenter.width
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.content
-        property: "visible"
-        value: root.hasText
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.trailingView
-        property: "parent"
-        value: trailingHolder
-        restoreMode: Binding.RestoreNone
-    }
-    Binding {
-        target: root.trailingView
-        property: "y"
-        value: (trailingHolder.height - (root.trailingView ? root.trailingView.height : 0)) / 2
-        restoreMode: Binding.RestoreNone
+    ItemPlacement {
+        item: root.trailingView
+        holder: trailingHolder
+        y: (trailingHolder.height - (root.trailingView ? root.trailingView.height : 0)) / 2
     }
 }
