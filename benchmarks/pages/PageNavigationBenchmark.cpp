@@ -1,11 +1,15 @@
 #include "support/Measuring.h"
 #include "support/ui/TestWindow.h"
 #include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/pages/frame/views/BasePage.h"
 #include "ui/pages/frame/views/CustomPage.h"
 #include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
 #include "ui/pages/frame/views/ScriptPageView.h"
+#include "ui/pages/segments/tabs/TabViewModel.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +49,34 @@ public:
         return fastest.Seconds();
     }
 
+    /// Scrolling through a list of 1,000 cards once 700 are loaded: the mean time of a frame, from a step of the
+    /// scroll position to the frame painted, while the list goes on loading ahead. Also gives the cards loaded then.
+    std::pair<double, qsizetype> MillisecondsPerScrollFrame() {
+        const auto host = Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, 1000}}});
+        const auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+        WaitUntil([&] { return window.IsShown(u"container_noteCard:c0"_s); });
+        const auto list = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->Page()->CurrentListView());
+        const auto tab = std::dynamic_pointer_cast<TabViewModel>(list->TabViewModel());
+        QQuickItem* scroll = list->ScrollView();
+        const auto frame = [&](qreal step) {
+            const qreal end = scroll->property("contentHeight").toReal() - scroll->height();
+            scroll->setProperty("contentY", std::min(scroll->property("contentY").toReal() + step, end));
+            QCoreApplication::processEvents();
+            window.Window().grabWindow();
+        };
+        while (tab->Elements().size() < 700)
+            frame(400);
+        constexpr int Frames = 60;
+        const auto start = std::chrono::steady_clock::now();
+        for (int index = 0; index < Frames; ++index)
+            frame(40);
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        const qsizetype loaded = tab->Elements().size();
+        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(60)));
+        return {spent.count() / Frames, loaded};
+    }
+
     PageFrameFactories factories;
     TestWindow window;
 };
@@ -60,6 +92,16 @@ void ListOfAThousandAgainstTwenty(benchmark::State& state) {
     }
 }
 BENCHMARK(ListOfAThousandAgainstTwenty)->Iterations(1)->Unit(benchmark::kSecond);
+
+void ScrollingALongList(benchmark::State& state) {
+    for (auto _ : state) {
+        PageRoad road;
+        const auto [milliseconds, loaded] = road.MillisecondsPerScrollFrame();
+        state.counters["list_1000_scroll_frame_ms"] = milliseconds;
+        state.counters["list_1000_scroll_loaded_cards"] = double(loaded);
+    }
+}
+BENCHMARK(ScrollingALongList)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Korvid

@@ -1,6 +1,7 @@
 #include "ui/grid/ResponsiveGridLayout.h"
 
 #include <QEasingCurve>
+#include <QQuickWindow>
 #include <QVariantAnimation>
 
 namespace Korvid {
@@ -20,7 +21,16 @@ void ResponsiveGridLayoutAttached::SetLayoutData(const ResponsiveGridLayoutData&
         grid->InvalidateLayout();
 }
 
+void ResponsiveGridLayoutAttached::SetIsNearViewport(bool isNear) {
+    if (isNear == isNearViewport_)
+        return;
+    isNearViewport_ = isNear;
+    Q_EMIT isNearViewportChanged();
+}
+
 ResponsiveGridLayout::ResponsiveGridLayout(QQuickItem* parent) : SpacedLayout(parent) {
+    // The viewport is the nearest clipping ancestor, such as the scroll view around the panel.
+    setFlag(ItemObservesViewport);
     columnSpacing_ = 0;
     rowSpacing_ = 0;
     connect(this, &ResponsiveGridLayout::settingsChanged, this, &ResponsiveGridLayout::InvalidateLayout);
@@ -58,9 +68,16 @@ void ResponsiveGridLayout::InvalidateLayout() {
     polish();
 }
 
+void ResponsiveGridLayout::componentComplete() {
+    SpacedLayout::componentComplete();
+    FollowViewport();
+}
+
 void ResponsiveGridLayout::itemChange(ItemChange change, const ItemChangeData& data) {
     SpacedLayout::itemChange(change, data);
-    if (change == ItemChildAddedChange) {
+    if (change == ItemSceneChange || change == ItemParentHasChanged) {
+        FollowViewport();
+    } else if (change == ItemChildAddedChange) {
         const auto childChanged = [this] {
             if (!isMeasuring_)
                 InvalidateLayout();
@@ -126,6 +143,48 @@ void ResponsiveGridLayout::LayOut() {
     for (qsizetype index = 0; index < children.size(); ++index)
         MoveTo(*children[index], data.ChildrenPositions[index], hadSize[index]);
     setImplicitHeight(children.isEmpty() ? 0 : data.SizeRequest.height());
+    MarkChildrenNearViewport();
+}
+
+void ResponsiveGridLayout::FollowViewport() {
+    for (const QMetaObject::Connection& connection : std::exchange(viewportConnections_, {}))
+        disconnect(connection);
+    if (!isComponentComplete())
+        return;
+    QQuickItem* viewport = viewportItem();
+    // A scroll moves the content item between the panel and its viewport.
+    for (QQuickItem* item = this; item && item != viewport; item = item->parentItem()) {
+        viewportConnections_ += connect(item, &QQuickItem::xChanged, this, [this] { MarkChildrenNearViewport(); });
+        viewportConnections_ += connect(item, &QQuickItem::yChanged, this, [this] { MarkChildrenNearViewport(); });
+    }
+    if (viewport) {
+        viewportConnections_ +=
+            connect(viewport, &QQuickItem::widthChanged, this, [this] { MarkChildrenNearViewport(); });
+        viewportConnections_ +=
+            connect(viewport, &QQuickItem::heightChanged, this, [this] { MarkChildrenNearViewport(); });
+    }
+    MarkChildrenNearViewport();
+}
+
+void ResponsiveGridLayout::MarkChildrenNearViewport() {
+    // Outside a window nothing is drawn, and nothing is known of a viewport.
+    const QQuickItem* viewport = window() ? viewportItem() : nullptr;
+    const qreal margin = viewport ? viewport->height() / 2 : 0;
+    const QRectF near = clipRect().adjusted(-margin, -margin, margin, margin);
+    // The item with the focus keeps its content, and with it the focus.
+    const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    for (QQuickItem* child : Children()) {
+        auto* attached = qobject_cast<ResponsiveGridLayoutAttached*>(
+            qmlAttachedPropertiesObject<ResponsiveGridLayout>(child, false));
+        if (!attached)
+            continue;
+        // A card that glides counts where it is and where it goes.
+        QRectF frame(child->position(), child->size());
+        if (const auto move = moves_.value(child))
+            frame = frame.united(QRectF(move->endValue().toPointF(), child->size()));
+        attached->SetIsNearViewport(!viewport || frame.intersects(near) || child == focused ||
+                                    child->isAncestorOf(focused));
+    }
 }
 
 /// A child that was shown already glides to its new place; a new one appears there at once.

@@ -12,22 +12,31 @@ namespace Korvid {
 
 /// What a child of a ResponsiveGridLayout says about its place: `ResponsiveGridLayout.layoutData:
 /// viewModel.LayoutData`. A child without it spans the full width with sorting index 0.
+///
+/// The panel tells a child whether it lies near the part of the panel that its scroll view shows: a child far
+/// from it hides its content (`visible: parent.ResponsiveGridLayout.isNearViewport`), so that a long list draws
+/// only what can be seen, while the child keeps its size and its place.
 class ResponsiveGridLayoutAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Korvid::ResponsiveGridLayoutData layoutData READ LayoutData WRITE SetLayoutData NOTIFY layoutDataChanged)
+    Q_PROPERTY(bool isNearViewport READ IsNearViewport NOTIFY isNearViewportChanged)
 
 public:
     explicit ResponsiveGridLayoutAttached(QObject* child) : QObject(child) {}
 
     const ResponsiveGridLayoutData& LayoutData() const { return layoutData_; }
     void SetLayoutData(const ResponsiveGridLayoutData& layoutData);
+    bool IsNearViewport() const { return isNearViewport_; }
+    void SetIsNearViewport(bool isNear);
 
 Q_SIGNALS:
     void layoutDataChanged();
+    void isNearViewportChanged();
 
 private:
     ResponsiveGridLayoutData layoutData_;
+    bool isNearViewport_ = true;
 };
 
 /// A tab's section headers and cards in 4, 8 or 12 equal columns by width class, each below whatever already
@@ -76,10 +85,14 @@ Q_SIGNALS:
     void numberOfColumnsChanged();
 
 protected:
+    void componentComplete() override;
     void LayOut() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    void FollowViewport();
+    /// Tells each child whether it lies within half a screen of what the viewport shows.
+    void MarkChildrenNearViewport();
     GridSettings Settings() const;
     LayoutData Compute(const QList<QQuickItem*>& children, const QList<ResponsiveGridLayoutData>& layouts);
     void MoveTo(QQuickItem& child, const QRectF& frame, bool hadSize);
@@ -100,6 +113,8 @@ private:
     /// Measuring a child changes its implicit height, which must not count as a change of the child.
     bool isMeasuring_ = false;
     QHash<QQuickItem*, QPointer<QVariantAnimation>> moves_;
+    /// The moves of the items between the panel and its viewport, and the viewport's size.
+    QList<QMetaObject::Connection> viewportConnections_;
 };
 
 } // namespace Korvid

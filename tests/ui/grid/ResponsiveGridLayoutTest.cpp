@@ -156,5 +156,49 @@ TEST_F(ResponsiveGridLayoutTest, WhileTheDataIsUpdatedTheCardsStayAndThenMoveOnc
     EXPECT_EQ(window.BoundsOf("C").toRect(), QRect(0, 82, 342, 60));
 }
 
+TEST_F(ResponsiveGridLayoutTest, OnlyTheCardsNearWhatTheScrollViewShowsAreToldToDrawTheirContent) {
+    // Forty cards of 100 in a view of 300: what is shown, and half a view above and below it, is near.
+    window.ShowQml(R"(import Tambrel.Grid
+Item { AppScrollView {
+    objectName: "scroll"; width: 400; height: 300
+    ResponsiveGridLayout {
+        objectName: "grid"
+        Repeater {
+            model: 40
+            Rectangle {
+                required property int index
+                readonly property bool near: ResponsiveGridLayout.isNearViewport
+                objectName: "card" + index; implicitHeight: 100; activeFocusOnTab: true
+                color: near ? "white" : "black"
+            }
+        }
+    }
+} })");
+    const auto nearCards = [&] {
+        QList<int> near;
+        for (int index = 0; index < 40; ++index) {
+            if (window.Find(u"card%1"_s.arg(index))->property("near").toBool())
+                near += index;
+        }
+        return near;
+    };
+    EXPECT_EQ(nearCards(), (QList<int>{0, 1, 2, 3, 4}));
+
+    // The first card takes the focus, and keeps being drawn however far the list goes.
+    window.PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(window.Find("card0")->hasActiveFocus());
+    QQuickItem* scroll = window.Find("scroll");
+    scroll->setProperty("contentY", 1000);
+    window.Settle();
+    EXPECT_EQ(nearCards(), (QList<int>{0, 8, 9, 10, 11, 12, 13, 14}));
+
+    // The wheel, notch by notch, to the end.
+    WaitUntil([&] {
+        window.Wheel(scroll, 2);
+        return scroll->property("contentY").toReal() == 3700;
+    });
+    EXPECT_EQ(nearCards(), (QList<int>{0, 35, 36, 37, 38, 39}));
+}
+
 } // namespace
 } // namespace Korvid

@@ -20,6 +20,9 @@ Item {
         id: content
 
         width: root.width
+        // A long list draws only what lies near the screen: the content of an entry far from it leaves the scene,
+        // which keeps it as it is, with its height, until it comes near again.
+        parent: root.ResponsiveGridLayout.isNearViewport ? root : null
         sourceComponent: root.isElement ? card : row
     }
 

@@ -63,6 +63,32 @@ TEST_F(ScriptPageViewTest, AListOfAThousandStartsWithTenCardsAndAnIdReachesTheLa
     EXPECT_GE(tab->Elements().size(), 1000);
 }
 
+TEST_F(ScriptPageViewTest, ACardFarFromTheScreenLeavesTheSceneAndComesBackAsItWas) {
+    const auto page = Show(60);
+    WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
+    QQuickItem* first = window.Find(u"container_noteCard:c0"_s);
+    const auto list = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->Page()->CurrentListView());
+    QQuickItem* scroll = list->ScrollView();
+    WaitUntil([&] {
+        window.Wheel(scroll, 3);
+        return IsInView(u"container_noteCard:c59"_s);
+    });
+    // Drawn no longer, and no longer laid out with the rest; its place stays.
+    EXPECT_EQ(first->window(), nullptr);
+    EXPECT_FALSE(window.IsShown(u"container_noteCard:c0"_s));
+    const qreal end = scroll->property("contentY").toReal();
+    window.Settle();
+    EXPECT_EQ(scroll->property("contentY").toReal(), end);
+
+    WaitUntil([&] {
+        window.Wheel(scroll, -3);
+        return scroll->property("contentY").toReal() == 0;
+    });
+    EXPECT_TRUE(IsInView(u"container_noteCard:c0"_s));
+    EXPECT_EQ(window.Find(u"container_noteCard:c0"_s), first);
+    EXPECT_EQ(window.TextOf(window.Find(u"title"_s, first)), "Card 0");
+}
+
 TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
     const auto host = Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, 40}}});
     const auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
@@ -76,15 +102,20 @@ TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
     WaitUntil([&] { return !scroll->property("moving").toBool() && !scroll->property("flicking").toBool(); });
     const qreal position = scroll->property("contentY").toReal();
     ASSERT_GT(position, 100);
-    QQuickItem* card = window.Find(u"container_noteCard:c3"_s);
+    // The first card on the screen.
+    int shown = 0;
+    while (!IsInView(u"container_noteCard:c%1"_s.arg(shown)))
+        ASSERT_LT(++shown, 40);
+    const QString id = u"container_noteCard:c%1"_s.arg(shown);
+    QQuickItem* card = window.Find(id);
 
     data.Js.Load(u"globalThis.titleSuffix = ' revised';"_s);
     host->UpdatePage(u"test"_s);
     WaitUntil([&] {
         window.Settle();
-        return window.TextOf(window.Find(u"title"_s, card)) == "Card 3 revised";
+        return window.TextOf(window.Find(u"title"_s, card)) == u"Card %1 revised"_s.arg(shown);
     });
-    EXPECT_EQ(window.Find(u"container_noteCard:c3"_s), card);
+    EXPECT_EQ(window.Find(id), card);
     EXPECT_EQ(page->Page()->CurrentListView(), list);
     EXPECT_EQ(scroll->property("contentY").toReal(), position);
     EXPECT_TRUE(scroll->hasActiveFocus());
