@@ -146,9 +146,8 @@ void BasePageModel::SetSelectedTabIndex(int index) {
 }
 
 QString BasePageModel::SelectedTabId() const {
-    const ObjectList<ITabModel> tabs = Tabs();
-    const int index = SelectedTabIndex();
-    return index >= 0 && index < tabs.size() ? tabs[index]->Id() : QString();
+    const std::shared_ptr<ITabModel> tab = SelectedTab();
+    return tab ? tab->Id() : QString();
 }
 
 void BasePageModel::SetSelectedTabId(const QString& id) {
@@ -160,17 +159,19 @@ void BasePageModel::SetSelectedTabId(const QString& id) {
 void BasePageModel::SetFooterModel(std::shared_ptr<IBaseFooterModel> footer) {
     if (footer) {
         footer->SetCustomPageOwner(std::static_pointer_cast<ICustomPageOwner>(Shared(this)));
-        const ObjectList<ITabModel> tabs = Tabs();
-        if (SelectedTabIndex() < tabs.size())
-            SetTabSpecificFooterOptions(footer, tabs[SelectedTabIndex()]);
+        SetTabSpecificFooterOptions(footer, SelectedTab());
     }
     footerModel_.Set(std::move(footer));
 }
 
 void BasePageModel::ShowFooterOptionsOfSelectedTab() {
+    SetTabSpecificFooterOptions(FooterModel(), SelectedTab());
+}
+
+std::shared_ptr<ITabModel> BasePageModel::SelectedTab() const {
     const ObjectList<ITabModel> tabs = Tabs();
-    if (SelectedTabIndex() < tabs.size())
-        SetTabSpecificFooterOptions(FooterModel(), tabs[SelectedTabIndex()]);
+    const int index = SelectedTabIndex();
+    return index >= 0 && index < tabs.size() ? tabs[index] : nullptr;
 }
 
 void BasePageModel::SetTabSpecificFooterOptions(const std::shared_ptr<IBaseFooterModel>& footer,

@@ -76,6 +76,8 @@ private:
     Task<std::optional<QString>> AskForPendingDataMessageAsync(JsObjectPtr onCloseWithPendingData,
                                                                BusinessObjectMap affectedBusinessObjects);
     void ShowFooterOptionsOfSelectedTab();
+    /// The tab at the selected index, or null when the index is outside the tabs (a view may report -1).
+    std::shared_ptr<ITabModel> SelectedTab() const;
 
     Observable<ObjectList<ITabModel>> tabs_{PropertyIdentity(this, "Tabs")};
     Observable<int> selectedTabIndex_{PropertyIdentity(this, "SelectedTabIndex"), 0};

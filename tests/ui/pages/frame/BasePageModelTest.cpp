@@ -112,6 +112,10 @@ TEST_F(BasePageModelTest, TheFooterShowsTheInfoBarAndActionsOfTheSelectedTabAndK
     page->SetSelectedTabIndex(1);
     EXPECT_EQ(footer->InfoBarModel(), page->Tabs()[1]->InfoBarModel());
     EXPECT_EQ(footer->ContextActionModel(), page->Tabs()[1]->TabActions());
+
+    page->SetSelectedTabIndex(-1); // a tab view with nothing selected
+    EXPECT_EQ(page->SelectedTabId(), QString());
+    EXPECT_EQ(footer->InfoBarModel(), page->Tabs()[1]->InfoBarModel()) << "kept, not read before the first tab";
 }
 
 } // namespace
