@@ -92,6 +92,9 @@ TEST_F(ElementFooterViewTest, EachKindActsOnRealClicksOnADesktop) {
     ShowCards(AllKinds);
 
     window.Click(InCard(0, "showDetailsFooterButton"));
+    // A tap while the action still runs is ignored, so the second waits for the first to end.
+    WaitUntil([&] { return Runs().size() == 1; });
+    window.Settle();
     window.Click(InCard(0, "showDetailsFooterButton"));
     window.Click(InCard(1, "leftAction"));
     window.Click(InCard(1, "rightAction"));
