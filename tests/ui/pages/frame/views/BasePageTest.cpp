@@ -12,37 +12,8 @@ namespace {
 
 class BasePageTest : public PageViewsTest {};
 
-/// Whether the card lies wholly in the window.
-bool IsInView(WindowDriver& window, const QString& id) {
-    const auto shown = window.FindAll(id);
-    return !shown.isEmpty() && QRectF(QPointF(0, 0), window.Window().size()).contains(window.BoundsOf(shown.first()));
-}
-
 TEST_F(BasePageTest, AThousandCardsStartWithTheFirstBudgetAndScrollingOrAnIdReachesTheLast) {
-    const auto tab = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 1000)));
-    QList<qsizetype> counts;
-    const Subscription counting =
-        Observe([&] { return tab->Elements().size(); }, [&](qsizetype count) { counts.append(count); });
-    Show({tab});
-    ASSERT_FALSE(counts.isEmpty());
-    EXPECT_EQ(counts.first(), 10);
-    // More only as far as two and a half screens ahead.
-    EXPECT_LT(tab->Elements().size(), 40);
-    EXPECT_GE(ScrollView()->property("contentHeight").toReal(), 2.5 * ScrollView()->height() - 100);
-    window.SaveScreenshot("pages/base_page_thousand");
-
-    // Scrolling loads more as it goes.
-    for (int step = 0; step < 10; ++step)
-        DragList(400);
-    EXPECT_GT(ContentY(), 3000);
-    EXPECT_GT(tab->Elements().size(), 30);
-    EXPECT_LT(tab->Elements().size(), 1000);
-
-    // An id brings the last card into view.
-    Await(page->ScrollToElementByIdAsync(u"noteCard:c999"_s));
-    WaitUntil([&] { return IsInView(window, u"container_noteCard:c999"_s); });
-    EXPECT_EQ(tab->Elements().size(), 1000);
-    EXPECT_THROW(Await(page->ScrollToElementByIdAsync(u"noteCard:nothing"_s)), InvalidOperationException);
+    CheckThatAThousandCardsLoadAsTheyScroll(10, u"desktop"_s);
 }
 
 } // namespace
@@ -80,33 +51,15 @@ TEST_F(BasePageOnAPhoneTest, TheHeaderCollapsesWithTheListAndSnapsWhenTheGesture
 }
 
 TEST_F(BasePageTest, FocusAndScrollPositionSurviveAnUpdateOfTheTabAndOfThePage) {
-    const auto first = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 60)));
-    Show({first});
-    QQuickItem* scroll = ScrollView();
-    window.PressKey(Qt::Key_Tab);
-    ASSERT_TRUE(scroll->hasActiveFocus());
-    DragList(300);
-    WaitForSnap();
-    const qreal position = ContentY();
-    ASSERT_GT(position, 200);
-    QQuickItem* card = window.Find(u"container_noteCard:c5"_s);
+    CheckThatFocusAndScrollPositionSurviveUpdates();
+}
 
-    // The same cards with a new text, and one more: the same views, in the same place.
-    Update(*tabs.front(), u"[%1, { type: 'noteCard', id: 'new', props: { title: 'New' } }]"_s.arg(
-                              Cards("c", 60).replace(u"Card 5'"_s, u"Card 5 revised'"_s)));
-    window.Settle();
-    EXPECT_EQ(window.Find(u"container_noteCard:c5"_s), card);
-    EXPECT_EQ(window.TextOf(window.Find(u"title"_s, card)), "Card 5 revised");
-    EXPECT_EQ(ContentY(), position);
-    EXPECT_TRUE(scroll->hasActiveFocus());
+TEST_F(BasePageOnAPhoneTest, AThousandCardsStartWithTheFirstBudgetAndScrollingOrAnIdReachesTheLast) {
+    CheckThatAThousandCardsLoadAsTheyScroll(8, u"phone"_s);
+}
 
-    // A second tab after it keeps the first one's list.
-    probe->SetTabList({first, TabViewModelOf(u"[%1]"_s.arg(Cards("d", 3)))});
-    window.Settle();
-    EXPECT_EQ(page->ListControllers().size(), 2);
-    EXPECT_EQ(ScrollView(), scroll);
-    EXPECT_EQ(ContentY(), position);
-    EXPECT_TRUE(scroll->hasActiveFocus());
+TEST_F(BasePageOnAPhoneTest, FocusAndScrollPositionSurviveAnUpdateOfTheTabAndOfThePage) {
+    CheckThatFocusAndScrollPositionSurviveUpdates();
 }
 
 TEST_F(BasePageTest, TabsFollowTheSourceAsSeveralComeAndTheSelectedOneGoes) {
@@ -202,7 +155,7 @@ TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {
     Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 30)))});
     const auto stripTop = [&] { return window.BoundsOf("strip").top(); };
     Await(page->ScrollToElementByIdAsync(u"noteCard:c29"_s));
-    WaitUntil([&] { return IsInView(window, u"container_noteCard:c29"_s); });
+    WaitUntil([&] { return IsInView(u"container_noteCard:c29"_s); });
     WaitUntil([&] { return window.BoundsOf(u"container_noteCard:c29"_s).bottom() <= stripTop() - 32; });
     EXPECT_EQ(page->FooterBounds().height(), 64);
     EXPECT_EQ(page->BodyBounds().bottom(), stripTop());
@@ -216,7 +169,7 @@ TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {
 TEST_F(BasePageTest, TheTargetElementIsBroughtIntoViewOnceTheListExists) {
     probe->SetTargetElementId(u"noteCard:c40"_s);
     Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 100)))});
-    WaitUntil([&] { return IsInView(window, u"container_noteCard:c40"_s); });
+    WaitUntil([&] { return IsInView(u"container_noteCard:c40"_s); });
     EXPECT_GT(ContentY(), 1000);
     EXPECT_TRUE(page->property("targetElementId").toString().isEmpty());
 }

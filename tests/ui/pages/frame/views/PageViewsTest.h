@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/Observe.h"
 #include "support/core/Await.h"
 #include "ui/pages/frame/views/BasePage.h"
 #include "ui/pages/segments/SegmentsTest.h"
@@ -101,6 +102,76 @@ protected:
         EXPECT_EQ(HeaderHeight(), collapsed);
         EXPECT_EQ(page->ShadowElevation(), 4);
         EXPECT_EQ(page->HeaderBackgroundColor(), QColor(window.Property("shadow", "color").value<QColor>()));
+    }
+
+    /// Whether the item lies wholly in the window.
+    bool IsInView(const QString& id) {
+        const auto shown = window.FindAll(id);
+        return !shown.isEmpty() &&
+               QRectF(QPointF(0, 0), window.Window().size()).contains(window.BoundsOf(shown.first()));
+    }
+
+    /// A list of 1,000 starts with the form's first budget, loads as it scrolls, and an id reaches its last card.
+    void CheckThatAThousandCardsLoadAsTheyScroll(int firstBudget, const QString& form) {
+        const auto tab = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 1000)));
+        QList<qsizetype> counts;
+        const Subscription counting =
+            Observe([&] { return tab->Elements().size(); }, [&](qsizetype count) { counts.append(count); });
+        Show({tab});
+        ASSERT_FALSE(counts.isEmpty());
+        EXPECT_EQ(counts.first(), firstBudget);
+        // More only as far as two and a half screens ahead.
+        WaitUntil([&] {
+            window.Settle();
+            return ScrollView()->property("contentHeight").toReal() > 2.5 * ScrollView()->height();
+        });
+        window.Settle();
+        EXPECT_LT(tab->Elements().size(), 40);
+        window.SaveScreenshot(u"pages/base_page_thousand_"_s + form);
+
+        // Scrolling loads more as it goes.
+        for (int step = 0; step < 10; ++step)
+            DragList(400);
+        EXPECT_GT(ContentY(), 3000);
+        EXPECT_GT(tab->Elements().size(), 30);
+        EXPECT_LT(tab->Elements().size(), 1000);
+
+        // An id brings the last card into view.
+        Await(page->ScrollToElementByIdAsync(u"noteCard:c999"_s));
+        WaitUntil([&] { return IsInView(u"container_noteCard:c999"_s); });
+        EXPECT_EQ(tab->Elements().size(), 1000);
+        EXPECT_THROW(Await(page->ScrollToElementByIdAsync(u"noteCard:nothing"_s)), InvalidOperationException);
+    }
+
+    /// A new run of the tab's content and a new tab keep the list's views, its position and its focus.
+    void CheckThatFocusAndScrollPositionSurviveUpdates() {
+        const auto first = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 60)));
+        Show({first});
+        QQuickItem* scroll = ScrollView();
+        window.PressKey(Qt::Key_Tab);
+        ASSERT_TRUE(scroll->hasActiveFocus());
+        DragList(300);
+        WaitForSnap();
+        const qreal position = ContentY();
+        ASSERT_GT(position, 200);
+        QQuickItem* card = window.Find(u"container_noteCard:c5"_s);
+
+        // The same cards with a new text, and one more: the same views, in the same place.
+        Update(*tabs.front(), u"[%1, { type: 'noteCard', id: 'new', props: { title: 'New' } }]"_s.arg(
+                                  Cards("c", 60).replace(u"Card 5'"_s, u"Card 5 revised'"_s)));
+        window.Settle();
+        EXPECT_EQ(window.Find(u"container_noteCard:c5"_s), card);
+        EXPECT_EQ(window.TextOf(window.Find(u"title"_s, card)), "Card 5 revised");
+        EXPECT_EQ(ContentY(), position);
+        EXPECT_TRUE(scroll->hasActiveFocus());
+
+        // A second tab after it keeps the first one's list.
+        probe->SetTabList({first, TabViewModelOf(u"[%1]"_s.arg(Cards("d", 3)))});
+        window.Settle();
+        EXPECT_EQ(page->ListControllers().size(), 2);
+        EXPECT_EQ(ScrollView(), scroll);
+        EXPECT_EQ(ContentY(), position);
+        EXPECT_TRUE(scroll->hasActiveFocus());
     }
 
     static constexpr char PageQml[] = R"(import Tambrel.Controls
