@@ -10,6 +10,23 @@ namespace {
 
 class ErrorPageTest : public PageKindsTest {
 protected:
+    explicit ErrorPageTest(const TestWindowOptions& options = {}) : PageKindsTest(options) {}
+
+    /// Reports a failure as a tab's action does, and shows the page that it leads to.
+    void ShowReportedFailure(const QString& screenshot) {
+        const auto failure = std::make_exception_ptr(Exception(u"order.close is not a function"_s));
+        Await(realViews->ShowErrorOnErrorPageAsync(failure, u"TabAction thrown an Exception."_s));
+        const auto page = ShownErrorPage();
+        ASSERT_TRUE(page);
+        window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, page);
+        EXPECT_EQ(window.TextOf("errorPageTitle"), "TabAction thrown an Exception.");
+        EXPECT_EQ(window.TextOf("errorPageDescription"), "We're sorry, but this didn't work");
+        EXPECT_EQ(window.TextOf("errorPageCode"), "order.close is not a function");
+        EXPECT_TRUE(window.IsShown("button_report"));
+        EXPECT_FALSE(window.IsShown("errorPageCallstack"));
+        SaveInBothThemes(screenshot);
+    }
+
     /// The error page that the script pages' views give for the target of the latest navigation.
     std::shared_ptr<ErrorPageViewModel> ShownErrorPage() {
         const NavigationUri target = navigation->Navigations.last();
@@ -31,6 +48,8 @@ TEST_F(ErrorPageTest, AFailureReportedWithItsErrorOnlyShowsTheTitleAndTheErrorsM
     ASSERT_TRUE(page);
     EXPECT_EQ(page->Title(), "TabAction thrown an Exception.");
     EXPECT_EQ(page->Code(), "order.close is not a function");
+    // Made afresh at each read, with the same content.
+    EXPECT_EQ(page->ErrorDict(), page->ErrorDict());
     const QVariantMap report = page->ErrorDict();
     EXPECT_EQ(report.value("Code"), "order.close is not a function");
     EXPECT_TRUE(report.value("Callstack").toString().contains("order.close is not a function"));
@@ -41,19 +60,16 @@ TEST_F(ErrorPageTest, AFailureReportedWithItsErrorOnlyShowsTheTitleAndTheErrorsM
 }
 
 TEST_F(ErrorPageTest, ShowsItsTextsAndTheReportButtonButNotTheCallStack) {
-    const auto failure = std::make_exception_ptr(Exception(u"order.close is not a function"_s));
-    Await(realViews->ShowErrorOnErrorPageAsync(failure, u"TabAction thrown an Exception."_s));
-    const auto page = ShownErrorPage();
-    ASSERT_TRUE(page);
-    EXPECT_NE(page->ErrorDict(), QVariantMap()); // made afresh at each read, with the same content
-    EXPECT_EQ(page->ErrorDict(), page->ErrorDict());
-    window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, page);
-    EXPECT_EQ(window.TextOf("errorPageTitle"), "TabAction thrown an Exception.");
-    EXPECT_EQ(window.TextOf("errorPageDescription"), "We're sorry, but this didn't work");
-    EXPECT_EQ(window.TextOf("errorPageCode"), "order.close is not a function");
-    EXPECT_TRUE(window.IsShown("button_report"));
-    EXPECT_FALSE(window.IsShown("errorPageCallstack"));
-    SaveInBothThemes(u"error-page-report"_s);
+    ShowReportedFailure(u"error-page-report-desktop"_s);
+}
+
+class ErrorPageOnAPhoneTest : public ErrorPageTest {
+protected:
+    ErrorPageOnAPhoneTest() : ErrorPageTest({.Size = {400, 720}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(ErrorPageOnAPhoneTest, ShowsItsTextsAndTheReportButtonButNotTheCallStack) {
+    ShowReportedFailure(u"error-page-report-phone"_s);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "ui/pages/kinds/details/DetailsPageModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace Korvid {
 namespace {
 
@@ -49,6 +52,22 @@ protected:
     }
 
     void SaveForm(const QString& name) { SaveInBothThemes(name + "-" + GetParam().Name); }
+
+    /// A package theme that gives both list headers a logo, and the large one its own colours.
+    void InstallLogoTheme() {
+        const QString folder = window.DataPath() + "/customizing/package/theme";
+        QDir().mkpath(folder);
+        for (const char* name : {"lightTheme.json", "darkTheme.json"}) {
+            QFile file(folder + u'/' + QLatin1StringView(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(R"({
+                "ListHeaderSpacious": {"Background": "#1F4E79", "ForegroundPrimary": "#FFFFFF",
+                    "ForegroundSecondary": "#C8DCF0", "Orbek": "#FFFFFF",
+                    "LogoConfig": {"LogoHeight": 40, "Margins": "16, 8", "HorizontalAlignment": "Left"}},
+                "ListHeaderCompact": {"LogoConfig": {"LogoHeight": 32, "Margins": "0, 12"}}})");
+        }
+        window.Device().NotifyToReloadTheme();
+    }
 
     std::shared_ptr<PopupMenuProvider> popupMenus = Make<PopupMenuProvider>();
     std::shared_ptr<CustomPage> shown;
@@ -101,6 +120,19 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
     Show(restored);
     WaitUntil([&] { return CardText(u"first"_s) == "done" && window.TextOf("filterTitle") == "Done orders"; });
     Settle(restored);
+}
+
+TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
+    InstallLogoTheme();
+    const auto host = OpenPage(QString::fromUtf8(OrderList));
+    Show(host);
+    WaitUntil([&] { return CardText(u"first"_s) == "all" && window.IsShown("logo"); });
+    // The large header with the logo has no back button, and takes the theme's colour.
+    if (GetParam().Window.Idiom == FormFactor::Desktop) {
+        EXPECT_FALSE(window.IsShown("BackButton"));
+        EXPECT_EQ(window.Property("listHeader", "color").value<QColor>(), QColor(u"#1F4E79"_s));
+    }
+    SaveForm(u"list-logo"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(, PageKindsWindowTest,
