@@ -98,6 +98,9 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
     WaitUntil([&] { return CardText(u"first"_s) == "all"; });
     EXPECT_EQ(window.TextOf("filterTitle"), "Orders");
     EXPECT_EQ(window.TextOf("filterArrow"), u" \uf107"_s);
+    // Both the compact and the neutral large header get flatter as the list scrolls.
+    EXPECT_LT(window.Property("listHeader", "collapsedHeight").toDouble(),
+              window.Property("listHeader", "implicitHeight").toDouble());
     SaveForm(u"list"_s);
 
     window.Click("filterTitle");
