@@ -166,6 +166,16 @@ TEST_F(BasePageTest, TheLastCardStaysClearOfTheFooterAsItsHeightChanges) {
     EXPECT_EQ(page->BodyBounds().bottom(), stripTop());
 }
 
+// The cards of a collapsed section take budget but give no entries: a step of the search may show nothing new.
+TEST_F(BasePageTest, AnIdAfterACollapsedSectionIsFoundAndBroughtIntoView) {
+    Show({TabViewModelOf(u"[%1, %2, %3]"_s.arg(Cards("a", 1), Section("s", Cards("c", 30), "collapsed: true"),
+                                               Section("t", Cards("z", 1))))});
+    Await(page->ScrollToElementByIdAsync(u"noteCard:z0"_s));
+    WaitUntil([&] { return IsInView(u"container_noteCard:z0"_s); });
+    EXPECT_FALSE(window.IsShown(u"container_noteCard:c0"_s));
+    EXPECT_THROW(Await(page->ScrollToElementByIdAsync(u"noteCard:nothing"_s)), InvalidOperationException);
+}
+
 TEST_F(BasePageTest, TheTargetElementIsBroughtIntoViewOnceTheListExists) {
     probe->SetTargetElementId(u"noteCard:c40"_s);
     Show({TabViewModelOf(u"[%1]"_s.arg(Cards("c", 100)))});
