@@ -87,6 +87,7 @@ void ResponsiveGridLayout::itemChange(ItemChange change, const ItemChangeData& d
         InvalidateLayout();
     } else if (change == ItemChildRemovedChange) {
         moves_.remove(data.item);
+        attached_.remove(data.item);
         InvalidateLayout();
     }
 }
@@ -127,7 +128,8 @@ void ResponsiveGridLayout::LayOut() {
     QList<ResponsiveGridLayoutData> layouts;
     QList<bool> hadSize;
     for (QQuickItem* child : children) {
-        layouts += GetResponsiveGridLayoutData(*child);
+        const auto* attached = AttachedOf(*child);
+        layouts += attached ? attached->LayoutData() : ResponsiveGridLayoutData::Default();
         hadSize += child->width() > 0 && child->height() > 0;
     }
     const LayoutData data = Compute(children, layouts);
@@ -144,6 +146,15 @@ void ResponsiveGridLayout::LayOut() {
         MoveTo(*children[index], data.ChildrenPositions[index], hadSize[index]);
     setImplicitHeight(children.isEmpty() ? 0 : data.SizeRequest.height());
     MarkChildrenNearViewport();
+}
+
+ResponsiveGridLayoutAttached* ResponsiveGridLayout::AttachedOf(QQuickItem& child) {
+    auto& attached = attached_[&child];
+    // Until the child has one, it is looked for again: markup may give it one later.
+    if (!attached)
+        attached = qobject_cast<ResponsiveGridLayoutAttached*>(
+            qmlAttachedPropertiesObject<ResponsiveGridLayout>(&child, false));
+    return attached;
 }
 
 void ResponsiveGridLayout::FollowViewport() {
@@ -174,8 +185,7 @@ void ResponsiveGridLayout::MarkChildrenNearViewport() {
     // The item with the focus keeps its content, and with it the focus.
     const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
     for (QQuickItem* child : Children()) {
-        auto* attached = qobject_cast<ResponsiveGridLayoutAttached*>(
-            qmlAttachedPropertiesObject<ResponsiveGridLayout>(child, false));
+        auto* attached = AttachedOf(*child);
         if (!attached)
             continue;
         // A card that glides counts where it is and where it goes.

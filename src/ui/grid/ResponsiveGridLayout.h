@@ -90,6 +90,9 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    /// What a child says of itself, found once: looking it up for every child at every step would take a
+    /// frame's time in a long list.
+    ResponsiveGridLayoutAttached* AttachedOf(QQuickItem& child);
     void FollowViewport();
     /// Tells each child whether it lies within half a screen of what the viewport shows.
     void MarkChildrenNearViewport();
@@ -113,6 +116,7 @@ private:
     /// Measuring a child changes its implicit height, which must not count as a change of the child.
     bool isMeasuring_ = false;
     QHash<QQuickItem*, QPointer<QVariantAnimation>> moves_;
+    QHash<QQuickItem*, QPointer<ResponsiveGridLayoutAttached>> attached_;
     /// The moves of the items between the panel and its viewport, and the viewport's size.
     QList<QMetaObject::Connection> viewportConnections_;
 };
