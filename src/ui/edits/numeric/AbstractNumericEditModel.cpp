@@ -1,0 +1,72 @@
+#include "ui/edits/numeric/AbstractNumericEditModel.h"
+
+namespace Korvid {
+
+bool AbstractNumericEditModel::ValidValue(const std::optional<Decimal>& value) const {
+    return value && *value >= MinValue() && *value <= MaxValue();
+}
+
+void AbstractNumericEditModel::ValidateButtons(const std::optional<Decimal>& value) {
+    if (!value) {
+        SetPlusButtonActive(false);
+        SetMinusButtonActive(false);
+        return;
+    }
+    SetPlusButtonActive(ValidValue(*value + StepValue()));
+    SetMinusButtonActive(ValidValue(*value - StepValue()));
+}
+
+void AbstractNumericEditModel::SetValues(bool readOnly, const QString& caption, const QString& assistiveText,
+                                         std::optional<Decimal> stepValue, std::optional<Decimal> maxValue,
+                                         std::optional<Decimal> minValue, std::optional<bool> isNullAllowed) {
+    CustomInputEditModel::SetValues(readOnly, caption, assistiveText, isNullAllowed);
+    SetStepValue(stepValue.value_or(GetDefaultStepValue()));
+    DefineMinAndMaxValue(minValue, maxValue);
+    ValidateButtons(Value());
+}
+
+void AbstractNumericEditModel::PlusButtonClicked() {
+    Step(true);
+}
+
+void AbstractNumericEditModel::MinusButtonClicked() {
+    Step(false);
+}
+
+void AbstractNumericEditModel::Step(bool up) {
+    if (EditReadOnly() || !(up ? PlusButtonActive() : MinusButtonActive()))
+        return;
+    Detach(StepAsync(up));
+}
+
+Task<> AbstractNumericEditModel::StepAsync(bool up) {
+    const auto self = Shared(this);
+    const std::optional<Decimal> current = Value();
+    const std::optional<Decimal> next =
+        current ? std::optional(up ? *current + StepValue() : *current - StepValue()) : std::nullopt;
+    co_await RoundIfNeededAndAssignNewValueAsync(next);
+    // Each click re-arms the commit; only the end of a burst commits.
+    Detach(stepCommit_.DebounceAsync([this] { return AfterValueChangedAsync(); }));
+}
+
+Task<> AbstractNumericEditModel::RoundIfNeededAndAssignNewValueAsync(std::optional<Decimal> newValue) {
+    return AssignNewValueAsync(newValue, true, true, false, true);
+}
+
+Task<> AbstractNumericEditModel::AfterValueChangedAsync() {
+    const auto self = Shared(this);
+    if (IsValidating())
+        co_await WaitForValidationAsync();
+    CommitValidValue(ValueChangedSource::User);
+}
+
+Task<> AbstractNumericEditModel::UpdateValueAsync(Korvid::Value value) {
+    CompareValueAndIsNullAllowed(value, IsNullAllowed());
+    if (value.IsNumber() && !value.IsDecimal())
+        value = Korvid::Value(Decimal::FromDouble(value.AsDouble()));
+    // Null goes on as well: where null is allowed, a pushed null clears the edit and is committed.
+    if (value.IsDecimal() || value.IsNullOrUndefined())
+        co_await CustomInputEditModel::UpdateValueAsync(std::move(value));
+}
+
+} // namespace Korvid

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/tasks/DebounceDispatcher.h"
+#include "ui/edits/input/CustomInputEditModel.h"
+
+namespace Korvid {
+
+/// The base of the numeric and the duration edit: a decimal that may be missing, kept between a lower and an upper
+/// bound, and stepped by the plus and minus buttons at the end of the frame. Belongs to the UI thread.
+///
+/// A step changes and validates the value at once; the commit follows once the user has stopped clicking for
+/// StepCommitDelay, so a burst of clicks reports its last value once.
+class AbstractNumericEditModel : public CustomInputEditModel<std::optional<Decimal>> {
+    STORED_VALUE(Decimal, MinValue)
+    STORED_VALUE(Decimal, StepValue)
+    /// Whether one more step in its direction still lies within both bounds.
+    STORED_VALUE(bool, PlusButtonActive)
+    STORED_VALUE(bool, MinusButtonActive)
+
+public:
+    static constexpr std::chrono::milliseconds StepCommitDelay{200};
+
+    /// Not observable: it changes only with the definition, which also recomputes the buttons.
+    Decimal MaxValue() const { return maxValue_; }
+
+    /// Within both bounds, which count as inside.
+    bool ValidValue(const std::optional<Decimal>& value) const;
+    void ValidateButtons(const std::optional<Decimal>& value);
+
+    /// Steps the value, unless the edit is read-only or the button inactive; nobody waits for the commit.
+    void PlusButtonClicked();
+    void MinusButtonClicked();
+
+    /// A script's number (a double) or decimal is assigned, validated and committed with the source updateData; null
+    /// clears the edit where that is allowed; any other value is ignored.
+    Task<> UpdateValueAsync(Korvid::Value value) override;
+
+protected:
+    /// For the derived edits' Update: the shared definition keys, then the step and the bounds.
+    void SetValues(bool readOnly, const QString& caption, const QString& assistiveText,
+                   std::optional<Decimal> stepValue, std::optional<Decimal> maxValue, std::optional<Decimal> minValue,
+                   std::optional<bool> isNullAllowed);
+    void SetMaxValue(Decimal value) { maxValue_ = value; }
+
+    virtual void DefineMinAndMaxValue(std::optional<Decimal> minValue, std::optional<Decimal> maxValue) = 0;
+    virtual Decimal GetDefaultStepValue() const = 0;
+    /// How a stepped value is assigned; the duration edit aligns it to its step first.
+    virtual Task<> RoundIfNeededAndAssignNewValueAsync(std::optional<Decimal> newValue);
+
+private:
+    void Step(bool up);
+    Task<> StepAsync(bool up);
+    Task<> AfterValueChangedAsync();
+
+    Decimal maxValue_;
+    DebounceDispatcher stepCommit_{StepCommitDelay};
+};
+
+} // namespace Korvid

@@ -1,0 +1,60 @@
+#include "ui/edits/numeric/NumericEditViewModels.h"
+
+#include "foundation/time/DateTimeUtils.h"
+#include "framework/observables/Observe.h"
+#include "ui/elements/factory/ElementRegistry.h"
+
+namespace Korvid {
+
+REGISTER_ELEMENT("numericEdit", NumericEditModel, NumericEditViewModel, "Tambrel.Edits", "NumericEditView");
+REGISTER_ELEMENT("durationEdit", DurationEditModel, DurationEditViewModel, "Tambrel.Edits", "DurationEditView");
+
+AbstractNumericEditViewModel::AbstractNumericEditViewModel(std::shared_ptr<ICustomElementModel> slot,
+                                                           std::shared_ptr<AbstractNumericEditModel> model)
+    : CustomInputEditViewModel(std::move(slot), model), numericEditModel_(std::move(model)) {}
+
+void AbstractNumericEditViewModel::inputFocused() {
+    Detach(OnFocusedAsync());
+}
+
+void AbstractNumericEditViewModel::inputUnfocused() {
+    OnUnfocused();
+}
+
+void AbstractNumericEditViewModel::AssignValueText(const QString& text) {
+    // The boxes write decimal texts only; one that does not parse is no value.
+    AssignValue(text.isEmpty() ? std::nullopt : Decimal::TryParse(text));
+}
+
+NumericEditViewModel::NumericEditViewModel(std::shared_ptr<ICustomElementModel> slot,
+                                           std::shared_ptr<NumericEditModel> model)
+    : AbstractNumericEditViewModel(std::move(slot), model), numericEditModel_(std::move(model)) {
+    subscriptions_.push_back(
+        numericEditModel_->ToggleSignRequested.Subscribe([this] { Q_EMIT toggleSignRequested(); }));
+    subscriptions_.push_back(
+        Follow([this] { return numericEditModel_->HasFormatInput() ? TypedModel()->Value() : std::nullopt; },
+               [this](const std::optional<Decimal>& value) {
+                   // Queued, so that the view-model is owned before the script is asked.
+                   if (value)
+                       QMetaObject::invokeMethod(
+                           this, [this, value] { Detach(RefreshFormattedInputAsync(value)); }, Qt::QueuedConnection);
+               }));
+}
+
+Task<> NumericEditViewModel::RefreshFormattedInputAsync(std::optional<Decimal> value) {
+    const auto self = Shared(this);
+    const QString text = co_await numericEditModel_->FormatInputAsync(*value);
+    // An answer for a value that has been replaced meanwhile is dropped.
+    if (TypedModel()->Value() == value)
+        SetFormattedInput(text);
+}
+
+DurationEditViewModel::DurationEditViewModel(std::shared_ptr<ICustomElementModel> slot,
+                                             std::shared_ptr<DurationEditModel> model)
+    : AbstractNumericEditViewModel(std::move(slot), model), durationEditModel_(std::move(model)) {}
+
+QString DurationEditViewModel::formatDuration(const QString& minutes) const {
+    return DateTimeUtils::FormatDuration(minutes.isEmpty() ? std::nullopt : Decimal::TryParse(minutes));
+}
+
+} // namespace Korvid

@@ -1,0 +1,244 @@
+#include "ui/edits/numeric/NumericEditModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
+#include "support/culture/ScopedCulture.h"
+#include "support/navigation/FakeViewServices.h"
+#include "ui/edits/EditsTest.h"
+#include "ui/edits/numeric/DurationEditModel.h"
+#include "ui/services/edits/EditService.h"
+
+namespace Korvid {
+namespace {
+
+using namespace std::chrono_literals;
+
+class NumericEditModelTest : public EditsTest {
+protected:
+    template <class Model = NumericEditModel>
+    std::shared_ptr<Model> EditOf(const QString& props) {
+        auto edit = Make<Model>();
+        Update(*edit, props);
+        return edit;
+    }
+
+    static std::optional<Decimal> D(const char* text) { return Decimal::Parse(QString::fromLatin1(text)); }
+
+    ScopedCulture culture;
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewServices{Service::ViewServices, views};
+    ScopedService editService{Service::EditService, Make<EditService>()};
+};
+
+TEST_F(NumericEditModelTest, AButtonIsActiveOnlyWhileOneMoreStepStaysWithinBothBounds) {
+    struct Case {
+        const char* props;
+        bool plus, minus;
+    };
+    const Case cases[] = {
+        {"value: 10, maxValue: 10", false, true},
+        {"value: 9, maxValue: 10", true, true},
+        {"value: 3, minValue: 5", false, false},
+        {"value: 6, minValue: 5, maxValue: 6.5, stepValue: 0.5, maxNumberOfDecimalDigits: 1", true, true},
+        {"isNullAllowed: true", false, false},
+    };
+    for (const auto& [props, plus, minus] : cases) {
+        const auto edit = EditOf(u"({ %1 })"_s.arg(QLatin1String(props)));
+        EXPECT_EQ(edit->PlusButtonActive(), plus) << props;
+        EXPECT_EQ(edit->MinusButtonActive(), minus) << props;
+    }
+}
+
+TEST_F(NumericEditModelTest, EachClickStepsExactlyAndABurstCommitsOnceAfterTheLastClick) {
+    ManualTimers timers;
+    const auto edit = EditOf(u"({ value: 0, stepValue: 0.1, maxNumberOfDecimalDigits: 1, valueCommitted: record })"_s);
+    for (int click = 0; click < 3; ++click) {
+        edit->PlusButtonClicked();
+        timers.Advance(100ms);
+    }
+    EXPECT_EQ(edit->Value(), D("0.3")) << "exact, not 0.30000000000000004";
+    EXPECT_EQ(Committed(), QStringList());
+    timers.Advance(99ms);
+    EXPECT_EQ(Committed(), QStringList()) << "200 ms after the last click, not the first";
+    timers.Advance(1ms);
+    EXPECT_EQ(Committed(), QStringList({u"0.3/user"_s}));
+
+    // A read-only edit ignores its buttons, even where a step would fit.
+    const auto readOnly = EditOf(u"({ value: 1, readOnly: true, valueCommitted: record })"_s);
+    ASSERT_TRUE(readOnly->PlusButtonActive());
+    readOnly->PlusButtonClicked();
+    timers.Advance(300ms);
+    EXPECT_EQ(readOnly->Value(), D("1"));
+    EXPECT_EQ(Committed().size(), 1);
+}
+
+TEST_F(NumericEditModelTest, TheDefinitionRoundsStepAndValueToItsPlacesAndClampsTheBounds) {
+    struct Case {
+        const char* props;
+        int places;
+        const char *step, *value, *min, *max;
+    };
+    const Case cases[] = {
+        {"maxNumberOfDecimalDigits: 2.5", 2, "1", "0", "-999999999999999", "999999999999999"},
+        {"maxNumberOfDecimalDigits: 3.5", 4, "1", "0", "-999999999999999", "999999999999999"},
+        {"stepValue: 0.25, maxNumberOfDecimalDigits: 1", 1, "0.2", "0", "-999999999999999", "999999999999999"},
+        {"stepValue: 0.25", 0, "1", "0", "-999999999999999", "999999999999999"},
+        {"value: 1.005, maxNumberOfDecimalDigits: 2", 2, "1", "1", "-999999999999999", "999999999999999"},
+        {"value: 2.675, maxNumberOfDecimalDigits: 2", 2, "1", "2.68", "-999999999999999", "999999999999999"},
+        // Numbers that a double writes with an exponent.
+        {"maxValue: 1e16, minValue: -1e20", 0, "1", "0", "-999999999999999", "999999999999999"},
+        {"minValue: 0.00001, maxValue: 1e15 - 1, maxNumberOfDecimalDigits: 5", 5, "1", "0", "0.00001",
+         "999999999999999"},
+    };
+    for (const auto& [props, places, step, value, min, max] : cases) {
+        const auto edit = EditOf(u"({ value: 0, %1 })"_s.arg(QLatin1String(props)));
+        EXPECT_EQ(edit->MaxNumberOfDecimalDigits(), places) << props;
+        EXPECT_EQ(edit->StepValue(), *D(step)) << props;
+        EXPECT_EQ(edit->Value(), D(value)) << props;
+        EXPECT_EQ(edit->MinValue(), *D(min)) << props;
+        EXPECT_EQ(edit->MaxValue(), *D(max)) << props;
+    }
+    EXPECT_EQ(NumericEditModel::DefaultStepValue.ToString(), "1.0");
+    EXPECT_EQ(EditOf(u"({ isNullAllowed: true })"_s)->Value(), std::nullopt);
+    EXPECT_THROWS(EditOf(u"({})"_s), JsApiInvalidUsageException,
+                  "You can not use null as value when isNullAllowed=false");
+}
+
+TEST_F(NumericEditModelTest, AValueBeyondABoundIsInvalidWithThatBoundInDisplayForm) {
+    const auto edit = EditOf(u"({ value: 50, minValue: -10, maxValue: 100, maxNumberOfDecimalDigits: 2 })"_s);
+    Await(edit->AssignNewValueAsync(Decimal(150), true, true, false, true));
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "The maximum value is 100.00");
+    Await(edit->AssignNewValueAsync(Decimal(-11), true, true, false, true));
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "The minimum value is -10.00");
+    Await(edit->AssignNewValueAsync(Decimal(100), true, true, false, true));
+    EXPECT_TRUE(edit->IsValid());
+}
+
+TEST_F(NumericEditModelTest, AScriptPushTakesNumbersAndNullWhereAllowedAndIgnoresText) {
+    const auto edit = EditOf(u"({ value: 1, isNullAllowed: true, valueCommitted: record })"_s);
+    Await(edit->UpdateValueAsync(2.5));
+    EXPECT_EQ(edit->Value(), D("2.5"));
+    Await(edit->UpdateValueAsync(u"3"_s));
+    EXPECT_EQ(edit->Value(), D("2.5"));
+    // Null empties an edit that allows it, and the script hears of it.
+    Await(edit->UpdateValueAsync(Value::Null()));
+    EXPECT_EQ(edit->Value(), std::nullopt);
+    EXPECT_EQ(Committed(), QStringList({u"2.5/updateData"_s, u"/updateData"_s}));
+    EXPECT_TRUE(js.Eval(u"committed[1][0] === null"_s).AsBool());
+
+    const auto strict = EditOf(u"({ value: 1 })"_s);
+    EXPECT_THROWS(Await(strict->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException,
+                  "You can not use null as value when isNullAllowed=false");
+    EXPECT_EQ(strict->Value(), D("1"));
+}
+
+TEST_F(NumericEditModelTest, TheToolbarOffersTheSignBelowZeroAndClearWhereNullIsAllowed) {
+    EXPECT_FALSE(EditOf(u"({ value: 1, minValue: 0 })"_s)->GetIsToggleButtonVisible());
+    EXPECT_TRUE(EditOf(u"({ value: 1, minValue: -5 })"_s)->GetIsToggleButtonVisible());
+    EXPECT_TRUE(EditOf(u"({ value: 1 })"_s)->GetIsToggleButtonVisible());
+
+    const auto strict = EditOf(u"({ value: 1 })"_s);
+    EXPECT_FALSE(strict->GetIsClearButtonVisible());
+    strict->ClearButtonClicked();
+    RunQueuedWork();
+    EXPECT_EQ(strict->Value(), D("1"));
+    const auto nullable = EditOf(u"({ value: 1, isNullAllowed: true, valueCommitted: record })"_s);
+    ASSERT_TRUE(nullable->GetIsClearButtonVisible());
+    nullable->ClearButtonClicked();
+    RunQueuedWork();
+    EXPECT_EQ(nullable->Value(), std::nullopt);
+    EXPECT_EQ(Committed(), QStringList()) << "Clear leaves the commit to leaving the edit";
+
+    int asked = 0;
+    const Subscription heard = strict->ToggleSignRequested.Subscribe([&] { ++asked; });
+    strict->ToggleSign();
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(NumericEditModelTest, TheScriptsFormatShowsOnlyTextsAndFallsBackWhenItThrows) {
+    js.Load(uR"(
+        function answer42() { return 42; }
+        function fails() { throw new Error('no'); }
+        function euros(value, formatted) { return formatted + ' EUR'; })"_s);
+    struct Case {
+        const char* function;
+        const char* expected;
+    };
+    const Case cases[] = {{"euros", "12.50 EUR"}, {"answer42", ""}, {"fails", "12.50"}};
+    for (const auto& [function, expected] : cases) {
+        const auto edit = EditOf(u"({ value: 1, maxNumberOfDecimalDigits: 2, formatInput: %1 })"_s.arg(function));
+        EXPECT_TRUE(edit->HasFormatInput());
+        EXPECT_EQ(Await(edit->FormatInputAsync(*D("12.5"))), expected) << function;
+    }
+
+    // The range message takes the script's text for the bound.
+    const auto edit = EditOf(u"({ value: 1, maxValue: 100, maxNumberOfDecimalDigits: 2, formatInput: euros })"_s);
+    Await(edit->UpdateAsync(nullptr));
+    Await(edit->AssignNewValueAsync(Decimal(150), true, true, false, true));
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "The maximum value is 100.00 EUR");
+}
+
+TEST_F(NumericEditModelTest, ADurationsStepMustDivideTheHour) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "Step value must be defined."},
+        {"stepValue: 7", "StepValue must be 1, 2, 3, 4, 5, 6, 10, 12, 15, 20 or 30."},
+        {"stepValue: 60", "StepValue of a duration edit must be 1, 2, 3, 4, 5, 6, 10, 12, 15, 20 or 30"},
+    };
+    for (const auto& [props, message] : cases)
+        EXPECT_THROWS(EditOf<DurationEditModel>(u"({ %1 })"_s.arg(QLatin1String(props))), JsApiInvalidUsageException,
+                      message);
+
+    // A day at most, whatever the script asks.
+    const auto edit = EditOf<DurationEditModel>(u"({ value: 1440, stepValue: 15, minValue: -60, maxValue: 9999 })"_s);
+    EXPECT_EQ(edit->StepValueInt(), 15);
+    EXPECT_FALSE(edit->PlusButtonActive());
+    EXPECT_TRUE(edit->MinusButtonActive());
+    EXPECT_FALSE(EditOf<DurationEditModel>(u"({ value: 0, stepValue: 15 })"_s)->MinusButtonActive());
+    EXPECT_FALSE(edit->GetIsClearButtonVisible());
+}
+
+TEST_F(NumericEditModelTest, ASteppedDurationLandsOnTheStepAndSaysSo) {
+    ManualTimers timers;
+    struct Case {
+        int value;
+        bool plus;
+        int expected;
+        bool told;
+    };
+    const Case cases[] = {{7, true, 10, true}, {7, false, 5, true}, {10, true, 15, false}};
+    for (const auto& [value, plus, expected, told] : cases) {
+        const auto edit =
+            EditOf<DurationEditModel>(u"({ value: %1, stepValue: 5, valueCommitted: record })"_s.arg(value));
+        views->Snackbars.clear();
+        plus ? edit->PlusButtonClicked() : edit->MinusButtonClicked();
+        timers.Advance(200ms);
+        EXPECT_EQ(edit->Value(), Decimal(expected)) << value << plus;
+        EXPECT_EQ(views->Snackbars,
+                  told ? QStringList({u"The duration has been adjusted to the step size (5 min)"_s}) : QStringList());
+    }
+    EXPECT_EQ(Committed(), QStringList({u"10/user"_s, u"5/user"_s, u"15/user"_s}));
+}
+
+TEST_F(NumericEditModelTest, ADurationFollowsItsInputsVerdict) {
+    const auto edit = EditOf<DurationEditModel>(u"({ value: 30, stepValue: 5 })"_s);
+    edit->SetValidationResult(ValidationResultOption::NotYetValid);
+    Await(edit->AssignNewValueAsync(std::nullopt, true, true, false, true));
+    EXPECT_FALSE(edit->PlusButtonActive());
+    EXPECT_FALSE(edit->MinusButtonActive());
+    EXPECT_EQ(edit->LastValidationResult()->Status, ValidationResultOption::NotYetValid);
+    EXPECT_EQ(edit->LastValidationResult()->LeaveEditText, "Please specify a valid duration");
+
+    edit->SetValidationResult(ValidationResultOption::Invalid);
+    Await(edit->EnforceValidationAsync());
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Please specify a valid duration");
+
+    edit->SetValidationResult(ValidationResultOption::Valid);
+    Await(edit->AssignNewValueAsync(Decimal(45), true, true, false, true));
+    EXPECT_TRUE(edit->IsValid());
+    EXPECT_TRUE(edit->PlusButtonActive());
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,201 @@
+#include "support/culture/ScopedCulture.h"
+#include "support/ui/TestWindow.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/BasePageViewModel.h"
+#include "ui/pages/frame/PageHostTest.h"
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/pages/frame/views/CustomPage.h"
+#include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/pages/headers/HeaderFactory.h"
+#include "ui/services/edits/EditService.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+namespace Korvid {
+
+/// A page of the tests, "numberForm", that shows its edits on the base page view.
+class NumberFormPageModel : public BasePageModel {
+public:
+    using BasePageModel::BasePageModel;
+    QString PageType() const override { return u"numberForm"_s; }
+};
+
+class NumberFormPageViewModel : public BasePageViewModel {
+    Q_OBJECT
+
+public:
+    NumberFormPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<NumberFormPageModel> model)
+        : BasePageViewModel(std::move(model)) {}
+};
+
+REGISTER_PAGE_KIND("numberForm", NumberFormPageModel, NumberFormPageViewModel, "Tambrel.Pages", "BasePageView");
+
+namespace {
+
+/// A quantity in tenths, a price between -10 and 100, a travel time in steps of five minutes, and a read-only count.
+constexpr char FormGenerator[] = R"((async () => ({
+    type: 'numberForm', props: { id: 'form' },
+    children: [
+        { type: 'numericEdit', id: 'quantity', props: { caption: 'Quantity', value: 0, stepValue: 0.1,
+          maxNumberOfDecimalDigits: 1, minValue: 0, maxValue: 10, valueCommitted: record } },
+        { type: 'numericEdit', id: 'price', props: { caption: 'Price per hour', value: 12.5, minValue: -10,
+          maxValue: 100, maxNumberOfDecimalDigits: 2, assistiveText: 'In euros', valueCommitted: record } },
+        { type: 'durationEdit', id: 'travel', props: { caption: 'Travel time', value: 90, stepValue: 5,
+          valueCommitted: record } },
+        { type: 'numericEdit', id: 'count', props: { caption: 'Parts counted', value: 4, readOnly: true } },
+    ]
+})))";
+
+/// Numeric and duration edits on a script page in the real window, with real key and mouse events. Scripts record
+/// what `valueCommitted` heard in `committed`.
+class NumericEditPageTest : public PageHostTest {
+protected:
+    explicit NumericEditPageTest(const QString& language = u"en-US"_s, const TestWindowOptions& options = {})
+        : culture(language), window(options) {
+        data.Js.Load(uR"(
+            var committed = [];
+            function record(value, source) { committed.push(value + '/' + source); })"_s);
+    }
+
+    void Show() {
+        host = Open({.Generator = FormGenerator});
+        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+        WaitUntil([&] { return window.IsShown(u"numericEdit:count"_s); });
+    }
+
+    QStringList Committed() {
+        RunQueuedWork();
+        QStringList texts;
+        for (const Value& text : data.Js.Eval(u"committed"_s).AsList())
+            texts.append(text.AsString());
+        return texts;
+    }
+
+    /// A part of an edit, such as Part(u"numericEdit:price", u"assistiveText").
+    QQuickItem* Part(const QString& edit, const QString& id) { return window.Find(id, window.Find(edit)); }
+    QQuickItem* Input(const QString& edit) {
+        return Part(edit, edit.startsWith(u"duration") ? u"durationEdit"_s : u"numericEdit"_s);
+    }
+    QString TextOf(const QString& edit) { return Input(edit)->property("text").toString(); }
+
+    /// Focuses the edit's input and types over its text.
+    void TypeInto(const QString& edit, const QString& text) {
+        window.Click(Input(edit));
+        window.PressKey(Qt::Key_A, Qt::ControlModifier);
+        window.Type(text);
+    }
+
+    void SaveInBothThemes(const QString& name) {
+        window.Settle();
+        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
+        window.Device().SetTheme(Theme::Dark);
+        window.Settle();
+        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    ScopedCulture culture;
+    ScopedService edits{Service::EditService, Make<EditService>()};
+    ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
+    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
+    TestWindow window;
+    std::shared_ptr<CustomPageModel> host;
+    std::shared_ptr<CustomPage> page;
+};
+
+TEST_F(NumericEditPageTest, ThreeStepsOfATenthGiveExactlyThreeTenthsInOneCommit) {
+    Show();
+    EXPECT_EQ(TextOf(u"numericEdit:quantity"_s), "0.0");
+    QQuickItem* plus = Part(u"numericEdit:quantity"_s, u"plus"_s);
+    EXPECT_FALSE(Part(u"numericEdit:quantity"_s, u"minus"_s)->property("canExecute").toBool()) << "at the minimum";
+    for (int click = 0; click < 3; ++click)
+        window.Click(plus);
+    WaitUntil([&] { return TextOf(u"numericEdit:quantity"_s) == "0.3"; });
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList({u"0.3/user"_s}));
+    EXPECT_TRUE(Part(u"numericEdit:quantity"_s, u"minus"_s)->property("canExecute").toBool());
+
+    // A read-only edit offers neither button.
+    EXPECT_FALSE(Part(u"numericEdit:count"_s, u"plus"_s)->property("canExecute").toBool());
+    EXPECT_FALSE(Part(u"numericEdit:count"_s, u"minus"_s)->property("canExecute").toBool());
+    SaveInBothThemes(u"numeric_edits"_s);
+}
+
+TEST_F(NumericEditPageTest, AValueOverTheMaximumShowsItAndIsNeverCommitted) {
+    Show();
+    TypeInto(u"numericEdit:price"_s, u"150"_s);
+    WaitUntil([&] {
+        return window.TextOf(Part(u"numericEdit:price"_s, u"assistiveText"_s)) == "The maximum value is 100.00";
+    });
+    EXPECT_FALSE(Part(u"numericEdit:price"_s, u"plus"_s)->property("canExecute").toBool());
+    SaveInBothThemes(u"numeric_edit_over_maximum"_s);
+    window.Click(Input(u"numericEdit:quantity"_s));
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList());
+
+    // Within the bounds again, leaving commits the number.
+    TypeInto(u"numericEdit:price"_s, u"99.5"_s);
+    WaitUntil([&] { return window.TextOf(Part(u"numericEdit:price"_s, u"assistiveText"_s)) == "In euros"; });
+    window.Click(Input(u"numericEdit:quantity"_s));
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"99.5/user"_s}));
+    EXPECT_EQ(TextOf(u"numericEdit:price"_s), "99.50");
+}
+
+TEST_F(NumericEditPageTest, TheToolbarsSignButtonTurnsTheTypedNumberNegative) {
+    Show();
+    TypeInto(u"numericEdit:price"_s, u"7"_s);
+    WaitUntil([&] { return window.BoundsOf("toggle").bottom() <= window.Window().height(); });
+    window.Click("toggle");
+    WaitUntil([&] { return TextOf(u"numericEdit:price"_s) == "-7"; });
+    window.Click("done");
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"-7/user"_s}));
+}
+
+TEST_F(NumericEditPageTest, ADurationTypedInHoursAndMinutesCommitsItsMinutes) {
+    Show();
+    EXPECT_EQ(TextOf(u"durationEdit:travel"_s), "01:30");
+    TypeInto(u"durationEdit:travel"_s, u"0245"_s);
+    EXPECT_EQ(TextOf(u"durationEdit:travel"_s), "02:45");
+    window.Click(Input(u"numericEdit:quantity"_s));
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"165/user"_s}));
+    EXPECT_EQ(TextOf(u"durationEdit:travel"_s), "02:45");
+}
+
+class GermanNumericEditPageTest : public NumericEditPageTest {
+protected:
+    GermanNumericEditPageTest() : NumericEditPageTest(u"de-DE"_s) {}
+};
+
+TEST_F(GermanNumericEditPageTest, APointTypedInGermanShowsAsAComma) {
+    Show();
+    TypeInto(u"numericEdit:quantity"_s, u"1.5"_s);
+    EXPECT_EQ(TextOf(u"numericEdit:quantity"_s), "1,5");
+    window.Click(Input(u"numericEdit:price"_s));
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"1.5/user"_s}));
+    EXPECT_EQ(TextOf(u"numericEdit:quantity"_s), "1,5");
+    EXPECT_EQ(TextOf(u"numericEdit:price"_s), "12,50");
+}
+
+class PhoneNumericEditPageTest : public NumericEditPageTest {
+protected:
+    PhoneNumericEditPageTest() : NumericEditPageTest(u"en-US"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(PhoneNumericEditPageTest, TheButtonsFitBesideTheNumberOnAPhone) {
+    Show();
+    const QRectF plus = window.BoundsOf(Part(u"numericEdit:price"_s, u"plus"_s));
+    const QRectF input = window.BoundsOf(Input(u"numericEdit:price"_s));
+    EXPECT_LE(plus.right(), window.Window().width());
+    EXPECT_LE(input.right(), window.BoundsOf(Part(u"numericEdit:price"_s, u"minus"_s)).left());
+    SaveInBothThemes(u"numeric_edits_phone"_s);
+}
+
+} // namespace
+} // namespace Korvid
+
+#include "NumericEditPageTest.moc"
