@@ -1,12 +1,12 @@
 #include "ui/grid/ResponsiveGridLayout.h"
 
+#include "framework/errors/Exception.h"
+#include "support/core/Await.h"
 #include "support/core/Printers.h"
 #include "support/ui/TestWindow.h"
 #include "ui/grid/DataConverter.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
-
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,17 @@ constexpr QByteArrayView SectionQml = R"(Item { ResponsiveGridLayout {
         }
     }
 } })";
+
+/// Waits a few seconds for `actual()` to become `expected` (a glide takes its time), then compares, so that a
+/// mismatch is reported with both values.
+template <class Actual, class Expected>
+void ExpectSoon(const Actual& actual, const Expected& expected) {
+    try {
+        WaitUntil([&] { return actual() == expected; }, 5s);
+    } catch (const TimeoutException&) {
+    }
+    EXPECT_EQ(actual(), expected);
+}
 
 class ResponsiveGridLayoutTest : public testing::Test {
 protected:
@@ -103,19 +114,18 @@ TEST_F(ResponsiveGridLayoutTest, ASectionTakesFourEightAndTwelveColumns) {
     SetWidth(600);
     EXPECT_EQ(grid->GetWidthSizeType(), WidthSizeType::M);
     EXPECT_EQ(grid->NumberOfColumns(), 2);
-    QTRY_COMPARE(Frames(ids),
-                 (QList<QRect>{
-                     {0, 0, 600, 40}, {0, 56, 292, 120}, {308, 56, 292, 80}, {0, 192, 292, 60}, {308, 152, 292, 100}}));
+    ExpectSoon([&] { return Frames(ids); },
+               (QList<QRect>{
+                   {0, 0, 600, 40}, {0, 56, 292, 120}, {308, 56, 292, 80}, {0, 192, 292, 60}, {308, 152, 292, 100}}));
     EXPECT_EQ(grid->implicitHeight(), 252);
     SaveInBothThemes("section-m");
 
     SetWidth(1240);
     EXPECT_EQ(grid->GetWidthSizeType(), WidthSizeType::L);
     EXPECT_EQ(grid->NumberOfColumns(), 2);
-    QTRY_COMPARE(
-        Frames(ids),
-        (QList<QRect>{
-            {0, 0, 1240, 40}, {0, 56, 612, 120}, {628, 56, 612, 80}, {0, 192, 612, 60}, {628, 152, 612, 100}}));
+    ExpectSoon([&] { return Frames(ids); },
+               (QList<QRect>{
+                   {0, 0, 1240, 40}, {0, 56, 612, 120}, {628, 56, 612, 80}, {0, 192, 612, 60}, {628, 152, 612, 100}}));
     SaveInBothThemes("section-l");
 }
 
@@ -130,13 +140,13 @@ TEST_F(ResponsiveGridLayoutTest, HiddenAndChangedCardsMoveTheirNeighbours) {
     window.Settle();
     // C was shown already, so it glides into its place rather than jumping.
     EXPECT_GT(window.BoundsOf("C").y(), 192);
-    QTRY_COMPARE(window.BoundsOf("C").toRect(), QRect(0, 192, 500, 60));
+    ExpectSoon([&] { return window.BoundsOf("C").toRect(); }, QRect(0, 192, 500, 60));
     EXPECT_EQ(grid->implicitHeight(), 368);
 
     window.Find("A")->setImplicitHeight(20);
-    QTRY_COMPARE(window.BoundsOf("C").y(), 92);
+    ExpectSoon([&] { return window.BoundsOf("C").y(); }, 92);
     b->setVisible(true);
-    QTRY_COMPARE(window.BoundsOf("C").y(), 188);
+    ExpectSoon([&] { return window.BoundsOf("C").y(); }, 188);
 }
 
 TEST_F(ResponsiveGridLayoutTest, WhileTheDataIsUpdatedTheCardsStayAndThenMoveOnce) {
@@ -152,7 +162,7 @@ TEST_F(ResponsiveGridLayoutTest, WhileTheDataIsUpdatedTheCardsStayAndThenMoveOnc
     grid->SetIsUpdatingLayoutData(false);
     window.Settle();
     EXPECT_EQ(grid->NumberOfColumns(), 2);
-    QTRY_COMPARE(window.BoundsOf("B").toRect(), QRect(358, 56, 342, 80));
+    ExpectSoon([&] { return window.BoundsOf("B").toRect(); }, QRect(358, 56, 342, 80));
     EXPECT_EQ(window.BoundsOf("C").toRect(), QRect(0, 82, 342, 60));
 }
 
