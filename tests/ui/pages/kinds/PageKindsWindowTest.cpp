@@ -31,6 +31,17 @@ constexpr auto OrderList = R"((props, options) => {
         children: [{ type: 'noteCard', id: 'first', props: { title: 'Status', text: status } }] };
 })";
 
+/// Thirty orders of the picked status.
+constexpr auto LongOrderList = R"((props, options) => {
+    const status = (options.filter || {}).value || 'all';
+    return { type: 'listPage',
+        props: { id: 'orders', title: 'Orders', currentFilter: options.filter,
+                 filters: [{ id: 'status', type: 'simpleFilter', options: [
+                     { id: 'open', caption: 'Open orders' }, { id: 'done', caption: 'Done orders' }] }] },
+        children: Array.from({ length: 30 }, (_, i) =>
+            ({ type: 'noteCard', id: 'o' + i, props: { title: 'Order ' + i, text: status } })) };
+})";
+
 struct Form {
     QString Name;
     TestWindowOptions Window;
@@ -69,6 +80,14 @@ protected:
         window.Device().NotifyToReloadTheme();
     }
 
+    /// Until the menu has come in completely.
+    void WaitForMenu() {
+        WaitUntil([&] {
+            const auto menus = window.FindAll("popupMenu");
+            return menus.size() == 1 && menus[0]->property("progress").toDouble() == 1;
+        });
+    }
+
     std::shared_ptr<PopupMenuProvider> popupMenus = Make<PopupMenuProvider>();
     std::shared_ptr<CustomPage> shown;
 };
@@ -104,10 +123,7 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
     SaveForm(u"list"_s);
 
     window.Click("filterTitle");
-    WaitUntil([&] {
-        const auto menus = window.FindAll("popupMenu");
-        return menus.size() == 1 && menus[0]->property("progress").toDouble() == 1;
-    });
+    WaitForMenu();
     EXPECT_EQ(window.TextOf("filterArrow"), u" \uf106"_s);
     SaveForm(u"list-menu"_s);
     window.Click(window.FindText("Done orders"));
@@ -123,6 +139,21 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
     Show(restored);
     WaitUntil([&] { return CardText(u"first"_s) == "done" && window.TextOf("filterTitle") == "Done orders"; });
     Settle(restored);
+}
+
+TEST_P(PageKindsWindowTest, APickedFilterBringsTheListBackToItsTop) {
+    Show(OpenPage(QString::fromUtf8(LongOrderList)));
+    WaitUntil([&] { return CardText(u"o3"_s) == "all"; });
+    QQuickItem* const list = window.Find(u"ScrollView"_s);
+    window.Wheel(list, 10);
+    WaitUntil([&] { return list->property("contentY").toReal() > 100 && !list->property("moving").toBool(); });
+
+    window.Click("filterTitle");
+    WaitForMenu();
+    window.Click(window.FindText("Open orders"));
+    WaitUntil([&] { return window.TextOf("filterTitle") == "Open orders"; });
+    WaitUntil([&] { return list->property("contentY").toReal() == 0; });
+    WaitUntil([&] { return CardText(u"o3"_s) == "open"; });
 }
 
 TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
