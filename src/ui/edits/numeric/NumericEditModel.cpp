@@ -34,11 +34,11 @@ void NumericEditModel::Update(const IJsObject& props, const IJsObject&) {
     SetIsCaptionEmphasized(isCaptionEmphasized);
     formattedMinValue_ = GetFormattedInput(MinValue());
     formattedMaxValue_ = GetFormattedInput(MaxValue());
+    if (formatInput_)
+        Detach(ComputeFormattedStringsForMinAndMaxValueAsync());
 }
 
-Task<> NumericEditModel::UpdateAsync(JsObjectPtr) {
-    if (!formatInput_)
-        co_return;
+Task<> NumericEditModel::ComputeFormattedStringsForMinAndMaxValueAsync() {
     const auto self = Shared(this);
     formattedMinValue_ = co_await FormatInputAsync(MinValue());
     formattedMaxValue_ = co_await FormatInputAsync(MaxValue());

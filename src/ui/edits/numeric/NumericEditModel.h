@@ -22,9 +22,9 @@ public:
     /// Asks the view to switch the sign of the typed number.
     Event<> ToggleSignRequested;
 
+    /// With a `formatInput`, the range messages take the script's texts for the bounds once it has answered; the page
+    /// does not wait for that, as the script may be busy with the page's own run.
     void Update(const IJsObject& props, const IJsObject& children) override;
-    /// Formats the bounds through the script's `formatInput`, for the range messages.
-    Task<> UpdateAsync(JsObjectPtr props) override;
 
     /// The value with exactly MaxNumberOfDecimalDigits places in the format culture, halves away from zero.
     QString GetFormattedInput(Decimal value) const;
@@ -46,6 +46,7 @@ protected:
     Korvid::ValidationResult PreValidation(const std::optional<Decimal>& value) override;
 
 private:
+    Task<> ComputeFormattedStringsForMinAndMaxValueAsync();
     void RoundAndSetValues(bool readOnly, const QString& caption, const QString& assistiveText,
                            std::optional<double> stepValue, std::optional<double> maxValue,
                            std::optional<double> minValue, std::optional<bool> isNullAllowed);

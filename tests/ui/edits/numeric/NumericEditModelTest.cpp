@@ -7,6 +7,8 @@
 #include "support/navigation/FakeViewServices.h"
 #include "ui/edits/EditsTest.h"
 #include "ui/edits/numeric/DurationEditModel.h"
+#include "ui/edits/numeric/NumericEditViewModels.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/services/edits/EditService.h"
 
 namespace Korvid {
@@ -175,9 +177,11 @@ TEST_F(NumericEditModelTest, TheScriptsFormatShowsOnlyTextsAndFallsBackWhenItThr
 
     // The range message takes the script's text for the bound.
     const auto edit = EditOf(u"({ value: 1, maxValue: 100, maxNumberOfDecimalDigits: 2, formatInput: euros })"_s);
-    Await(edit->UpdateAsync(nullptr));
     Await(edit->AssignNewValueAsync(Decimal(150), true, true, false, true));
-    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "The maximum value is 100.00 EUR");
+    WaitUntil([&] {
+        Await(edit->ValidateCurrentValueAsync(false));
+        return edit->LastValidationResult()->AssistiveText == "The maximum value is 100.00 EUR";
+    });
 }
 
 TEST_F(NumericEditModelTest, ADurationsStepMustDivideTheHour) {
@@ -238,6 +242,41 @@ TEST_F(NumericEditModelTest, ADurationFollowsItsInputsVerdict) {
     Await(edit->AssignNewValueAsync(Decimal(45), true, true, false, true));
     EXPECT_TRUE(edit->IsValid());
     EXPECT_TRUE(edit->PlusButtonActive());
+}
+
+TEST_F(NumericEditModelTest, TheViewModelsFollowTheirModelsSettingsAndButtons) {
+    const auto edit = EditOf(u"({ value: 10, maxValue: 10, minValue: -5, maxNumberOfDecimalDigits: 1 })"_s);
+    const auto viewModel = Make<NumericEditViewModel>(Make<VirtualCustomElementModel>(u"count"_s), edit);
+    EXPECT_EQ(viewModel->Value(), "10");
+    EXPECT_EQ(viewModel->MinNumericValue(), "-5");
+    EXPECT_FALSE(viewModel->PlusCommand()->CanExecute());
+    EXPECT_TRUE(viewModel->MinusCommand()->CanExecute());
+
+    EXPECT_EQ(viewModel->property("MaxNumberOfDecimalDigits").toInt(), 1) << "as a view reads it";
+    int placesChanged = 0;
+    QObject::connect(viewModel.get(), &NumericEditViewModel::MaxNumberOfDecimalDigitsChanged, [&] { ++placesChanged; });
+    Update(*edit, u"({ value: 10, maxValue: 20, minValue: -5, maxNumberOfDecimalDigits: 3, readOnly: true })"_s);
+    EXPECT_EQ(placesChanged, 1);
+    EXPECT_EQ(viewModel->MaxNumberOfDecimalDigits(), 3);
+    EXPECT_FALSE(viewModel->PlusCommand()->CanExecute()) << "read-only";
+    EXPECT_FALSE(viewModel->MinusCommand()->CanExecute());
+
+    // What the input writes is validated at once; a text that is no number is no value.
+    Update(*edit, u"({ value: 10, maxValue: 20, minValue: -5 })"_s);
+    viewModel->SetValue(u"12.5"_s);
+    RunQueuedWork();
+    EXPECT_EQ(edit->Value(), D("12.5"));
+    EXPECT_TRUE(viewModel->PlusCommand()->CanExecute());
+    viewModel->SetValue(u"-"_s);
+    RunQueuedWork();
+    EXPECT_EQ(edit->Value(), std::nullopt);
+
+    const auto duration = EditOf<DurationEditModel>(u"({ value: 90, stepValue: 15 })"_s);
+    const auto durationViewModel = Make<DurationEditViewModel>(Make<VirtualCustomElementModel>(u"travel"_s), duration);
+    EXPECT_EQ(durationViewModel->StepValueInt(), 15);
+    const std::pair<const char*, const char*> texts[] = {{"90", "01:30"}, {"1440", "1d 00:00"}, {"", ""}};
+    for (const auto& [minutes, text] : texts)
+        EXPECT_EQ(durationViewModel->formatDuration(QString::fromLatin1(minutes)), text) << minutes;
 }
 
 } // namespace

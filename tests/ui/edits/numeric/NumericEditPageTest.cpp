@@ -31,12 +31,14 @@ REGISTER_PAGE_KIND("numberForm", NumberFormPageModel, NumberFormPageViewModel, "
 
 namespace {
 
-/// A quantity in tenths, a price between -10 and 100, a travel time in steps of five minutes, and a read-only count.
+/// A quantity in tenths that may be empty and is shown with its unit, a price between -10 and 100, a travel time in
+/// steps of five minutes, and a read-only count.
 constexpr char FormGenerator[] = R"((async () => ({
     type: 'numberForm', props: { id: 'form' },
     children: [
         { type: 'numericEdit', id: 'quantity', props: { caption: 'Quantity', value: 0, stepValue: 0.1,
-          maxNumberOfDecimalDigits: 1, minValue: 0, maxValue: 10, valueCommitted: record } },
+          maxNumberOfDecimalDigits: 1, minValue: 0, maxValue: 10, isNullAllowed: true, valueCommitted: record,
+          formatInput: (value, formatted) => formatted + ' pcs' } },
         { type: 'numericEdit', id: 'price', props: { caption: 'Price per hour', value: 12.5, minValue: -10,
           maxValue: 100, maxNumberOfDecimalDigits: 2, assistiveText: 'In euros', valueCommitted: record } },
         { type: 'durationEdit', id: 'travel', props: { caption: 'Travel time', value: 90, stepValue: 5,
@@ -105,12 +107,12 @@ protected:
 
 TEST_F(NumericEditPageTest, ThreeStepsOfATenthGiveExactlyThreeTenthsInOneCommit) {
     Show();
-    EXPECT_EQ(TextOf(u"numericEdit:quantity"_s), "0.0");
+    WaitUntil([&] { return TextOf(u"numericEdit:quantity"_s) == "0.0 pcs"; });
     QQuickItem* plus = Part(u"numericEdit:quantity"_s, u"plus"_s);
     EXPECT_FALSE(Part(u"numericEdit:quantity"_s, u"minus"_s)->property("canExecute").toBool()) << "at the minimum";
     for (int click = 0; click < 3; ++click)
         window.Click(plus);
-    WaitUntil([&] { return TextOf(u"numericEdit:quantity"_s) == "0.3"; });
+    WaitUntil([&] { return TextOf(u"numericEdit:quantity"_s) == "0.3 pcs"; });
     WaitUntil([&] { return !Committed().isEmpty(); });
     RunQueuedWork();
     EXPECT_EQ(Committed(), QStringList({u"0.3/user"_s}));
@@ -154,6 +156,26 @@ TEST_F(NumericEditPageTest, TheToolbarsSignButtonTurnsTheTypedNumberNegative) {
     EXPECT_EQ(Committed(), QStringList({u"-7/user"_s}));
 }
 
+TEST_F(NumericEditPageTest, ClearEmptiesAnEditThatMayBeEmptyAndCancelBringsTheNumberBack) {
+    Show();
+    window.Click(Input(u"numericEdit:quantity"_s));
+    WaitUntil([&] { return window.BoundsOf("clear").bottom() <= window.Window().height(); });
+    window.Click("clear");
+    WaitUntil([&] { return TextOf(u"numericEdit:quantity"_s).isEmpty(); });
+    window.Click("cancel");
+    WaitUntil([&] { return TextOf(u"numericEdit:quantity"_s) == "0.0 pcs"; });
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList());
+
+    window.Click(Input(u"numericEdit:quantity"_s));
+    WaitUntil([&] { return window.BoundsOf("clear").bottom() <= window.Window().height(); });
+    window.Click("clear");
+    window.Click("done");
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"null/user"_s}));
+    EXPECT_EQ(TextOf(u"numericEdit:quantity"_s), "");
+}
+
 TEST_F(NumericEditPageTest, ADurationTypedInHoursAndMinutesCommitsItsMinutes) {
     Show();
     EXPECT_EQ(TextOf(u"durationEdit:travel"_s), "01:30");
@@ -177,7 +199,7 @@ TEST_F(GermanNumericEditPageTest, APointTypedInGermanShowsAsAComma) {
     window.Click(Input(u"numericEdit:price"_s));
     WaitUntil([&] { return !Committed().isEmpty(); });
     EXPECT_EQ(Committed(), QStringList({u"1.5/user"_s}));
-    EXPECT_EQ(TextOf(u"numericEdit:quantity"_s), "1,5");
+    WaitUntil([&] { return TextOf(u"numericEdit:quantity"_s) == "1,5 pcs"; });
     EXPECT_EQ(TextOf(u"numericEdit:price"_s), "12,50");
 }
 
