@@ -166,6 +166,13 @@ TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
         EXPECT_FALSE(window.IsShown("BackButton"));
         EXPECT_EQ(window.Property("listHeader", "color").value<QColor>(), QColor(u"#1F4E79"_s));
     }
+    // The built-in emblem takes the title's ink, so that it reads on the header in either theme.
+    for (const Theme theme : {Theme::Light, Theme::Dark}) {
+        window.Device().SetTheme(theme);
+        WaitUntil([&] { return window.Property("logo", "color") == window.Property("filterTitle", "color"); });
+    }
+    EXPECT_GT(window.Property("logo", "color").value<QColor>().lightnessF(), 0.5) << "light on the dark header";
+    window.Device().SetTheme(Theme::Light);
     SaveForm(u"list-logo"_s);
 }
 

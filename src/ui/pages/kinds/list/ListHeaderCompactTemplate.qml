@@ -45,6 +45,7 @@ DynamicCollapseView {
             id: logo
 
             logoConfig: root.viewModel.LogoConfig
+            emblemColor: Theme.Color(root.viewModel.ForegroundPrimaryColorMobile)
         }
     }
 

@@ -25,6 +25,7 @@ Item {
             id: logo
 
             logoConfig: root.viewModel.LogoConfig
+            emblemColor: Theme.ListHeaderSpacious_ForegroundPrimary
         }
 
         Row {

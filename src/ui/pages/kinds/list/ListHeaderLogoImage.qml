@@ -7,6 +7,8 @@ AppImage {
     id: root
 
     required property LogoConfigContainer logoConfig
+    /// The ink of the built-in emblem, a line drawing: the header's title colour. A package's logo keeps its own.
+    property color emblemColor
 
     objectName: "logo"
     source: logoConfig.LogoSource
@@ -17,4 +19,9 @@ AppImage {
     x: logoConfig.HorizontalAlignment & Qt.AlignLeft ? logoConfig.Margins.left
                                                      : (parent.width - width) / 2
     fillMode: Image.PreserveAspectFit
+
+    Binding on color {
+        when: root.source === Icon.TambrelEmblem
+        value: root.emblemColor
+    }
 }
