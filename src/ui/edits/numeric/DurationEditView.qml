@@ -9,6 +9,11 @@ KorvidEditBorder {
 
     required property DurationEditViewModel viewModel
 
+    // A text that makes no duration stays as typed, for the frame to flag.
+    function displayText(minutes: var): string {
+        return minutes ? viewModel.formatDuration(minutes) : input.text;
+    }
+
     objectName: viewModel.Id
     editViewModel: viewModel
     trailingView: NumericTrailingView {
@@ -23,8 +28,7 @@ KorvidEditBorder {
         onTextChanged: root.viewModel.Text = text
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
         // A function cannot be bound through a Binding's value.
-        Component.onCompleted: (box as DurationTextBoxModel).formatInputFunc = minutes => root.viewModel.formatDuration(
-                                   minutes ?? "")
+        Component.onCompleted: (box as DurationTextBoxModel).formatInputFunc = minutes => root.displayText(minutes)
 
         Binding {
             target: input.box

@@ -185,6 +185,18 @@ TEST_F(NumericEditPageTest, ADurationTypedInHoursAndMinutesCommitsItsMinutes) {
     WaitUntil([&] { return !Committed().isEmpty(); });
     EXPECT_EQ(Committed(), QStringList({u"165/user"_s}));
     EXPECT_EQ(TextOf(u"durationEdit:travel"_s), "02:45");
+
+    // 01:75 may still become a duration while typing; left so, it is none, and nothing is committed.
+    TypeInto(u"durationEdit:travel"_s, u"175"_s);
+    EXPECT_EQ(window.TextOf(Part(u"durationEdit:travel"_s, u"assistiveText"_s)).trimmed(), "");
+    window.Click(Input(u"numericEdit:quantity"_s));
+    WaitUntil([&] {
+        return window.TextOf(Part(u"durationEdit:travel"_s, u"assistiveText"_s)) == "Please specify a valid duration";
+    });
+    EXPECT_EQ(TextOf(u"durationEdit:travel"_s), "01:75") << "as typed";
+    SaveInBothThemes(u"duration_edit_not_a_duration"_s);
+    EXPECT_FALSE(Part(u"durationEdit:travel"_s, u"plus"_s)->property("canExecute").toBool());
+    EXPECT_EQ(Committed(), QStringList({u"165/user"_s}));
 }
 
 class GermanNumericEditPageTest : public NumericEditPageTest {
