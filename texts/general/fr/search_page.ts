@@ -1,0 +1,7 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="SearchCharatersTooFew"><translation>Veuillez saisir au moins 3 caractères par terme de recherche.&#13;&#10; &#13;&#10;Combinaisons valides:&#13;&#10;&quot;fil&quot;&#13;&#10;&quot;001&quot;&#13;&#10;&quot;fil 001&quot;&#13;&#10; &#13;&#10;Combinaisons non valides:&#13;&#10;&quot;fi&quot;&#13;&#10;&quot;01&quot;&#13;&#10;&quot;fi 001&quot;&#13;&#10;&quot;fil 01&quot;</translation></message>
+    <message id="SearchPage_ErrorMessage"><translation>Erreur, toutes les entrées ne sont pas affichées</translation></message>
+</context>
+</TS>
