@@ -1,40 +1,13 @@
 #include "support/culture/ScopedCulture.h"
-#include "support/ui/TestWindow.h"
-#include "ui/pages/footers/FooterFactory.h"
-#include "ui/pages/frame/BasePageViewModel.h"
-#include "ui/pages/frame/PageHostTest.h"
-#include "ui/pages/frame/factory/PageKindRegistry.h"
-#include "ui/pages/frame/views/CustomPage.h"
-#include "ui/pages/frame/views/CustomPageViewModel.h"
-#include "ui/pages/headers/HeaderFactory.h"
-#include "ui/services/edits/EditService.h"
-#include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/edits/page/EditPageTest.h"
 
 namespace Korvid {
-
-/// A page of the tests, "numberForm", that shows its edits on the base page view.
-class NumberFormPageModel : public BasePageModel {
-public:
-    using BasePageModel::BasePageModel;
-    QString PageType() const override { return u"numberForm"_s; }
-};
-
-class NumberFormPageViewModel : public BasePageViewModel {
-    Q_OBJECT
-
-public:
-    NumberFormPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<NumberFormPageModel> model)
-        : BasePageViewModel(std::move(model)) {}
-};
-
-REGISTER_PAGE_KIND("numberForm", NumberFormPageModel, NumberFormPageViewModel, "Tambrel.Pages", "BasePageView");
-
 namespace {
 
 /// A quantity in tenths that may be empty and is shown with its unit, a price between -10 and 100, a travel time in
 /// steps of five minutes, and a read-only count.
 constexpr char FormGenerator[] = R"((async () => ({
-    type: 'numberForm', props: { id: 'form' },
+    type: 'editForm', props: { id: 'form' },
     children: [
         { type: 'numericEdit', id: 'quantity', props: { caption: 'Quantity', value: 0, stepValue: 0.1,
           maxNumberOfDecimalDigits: 1, minValue: 0, maxValue: 10, isNullAllowed: true, valueCommitted: record,
@@ -47,31 +20,13 @@ constexpr char FormGenerator[] = R"((async () => ({
     ]
 })))";
 
-/// Numeric and duration edits on a script page in the real window, with real key and mouse events. Scripts record
-/// what `valueCommitted` heard in `committed`.
-class NumericEditPageTest : public PageHostTest {
+/// Numeric and duration edits on a script page, in the culture that the test chooses.
+class NumericEditPageTest : public EditPageTest {
 protected:
     explicit NumericEditPageTest(const QString& language = u"en-US"_s, const TestWindowOptions& options = {})
-        : culture(language), window(options) {
-        data.Js.Load(uR"(
-            var committed = [];
-            function record(value, source) { committed.push(value + '/' + source); })"_s);
-    }
+        : EditPageTest(options), culture(language) {}
 
-    void Show() {
-        host = Open({.Generator = FormGenerator});
-        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
-        WaitUntil([&] { return window.IsShown(u"numericEdit:count"_s); });
-    }
-
-    QStringList Committed() {
-        RunQueuedWork();
-        QStringList texts;
-        for (const Value& text : data.Js.Eval(u"committed"_s).AsList())
-            texts.append(text.AsString());
-        return texts;
-    }
+    void Show() { ShowPage(FormGenerator, {}, u"numericEdit:count"_s); }
 
     /// A part of an edit, such as Part(u"numericEdit:price", u"assistiveText").
     QQuickItem* Part(const QString& edit, const QString& id) { return window.Find(id, window.Find(edit)); }
@@ -87,22 +42,7 @@ protected:
         window.Type(text);
     }
 
-    void SaveInBothThemes(const QString& name) {
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
-        window.Device().SetTheme(Theme::Dark);
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
-        window.Device().SetTheme(Theme::Light);
-    }
-
     ScopedCulture culture;
-    ScopedService edits{Service::EditService, Make<EditService>()};
-    ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
-    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
-    TestWindow window;
-    std::shared_ptr<CustomPageModel> host;
-    std::shared_ptr<CustomPage> page;
 };
 
 TEST_F(NumericEditPageTest, ThreeStepsOfATenthGiveExactlyThreeTenthsInOneCommit) {
@@ -231,5 +171,3 @@ TEST_F(PhoneNumericEditPageTest, TheButtonsFitBesideTheNumberOnAPhone) {
 
 } // namespace
 } // namespace Korvid
-
-#include "NumericEditPageTest.moc"

@@ -1,40 +1,13 @@
-#include "support/ui/TestWindow.h"
+#include "ui/edits/page/EditPageTest.h"
 #include "ui/edits/text/TextEditViewModels.h"
-#include "ui/pages/footers/FooterFactory.h"
-#include "ui/pages/frame/BasePageViewModel.h"
-#include "ui/pages/frame/PageHostTest.h"
-#include "ui/pages/frame/factory/PageKindRegistry.h"
-#include "ui/pages/frame/views/CustomPage.h"
-#include "ui/pages/frame/views/CustomPageViewModel.h"
-#include "ui/pages/headers/HeaderFactory.h"
-#include "ui/services/edits/EditService.h"
-#include "ui/theme/device/DeviceConfiguration.h"
 
 namespace Korvid {
-
-/// A page of the tests, "textForm", that shows its edits on the base page view.
-class TextFormPageModel : public BasePageModel {
-public:
-    using BasePageModel::BasePageModel;
-    QString PageType() const override { return u"textForm"_s; }
-};
-
-class TextFormPageViewModel : public BasePageViewModel {
-    Q_OBJECT
-
-public:
-    TextFormPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<TextFormPageModel> model)
-        : BasePageViewModel(std::move(model)) {}
-};
-
-REGISTER_PAGE_KIND("textForm", TextFormPageModel, TextFormPageViewModel, "Tambrel.Pages", "BasePageView");
-
 namespace {
 
 /// A street that must have three letters (judged at once, or `slowly` where the props ask), and a note; `runs` counts
 /// the generator's calls, and each run's street caption says which run it is.
 constexpr char FormGenerator[] = R"((async (props) => ({
-    type: 'textForm', props: { id: 'form' },
+    type: 'editForm', props: { id: 'form' },
     children: [
         { type: 'textEdit', id: 'street', props: { caption: 'Street ' + (++runs), value: 'Elm',
           assistiveText: 'As on the letterbox', maximumNumberOfChars: 30, valueCommitted: record,
@@ -45,14 +18,11 @@ constexpr char FormGenerator[] = R"((async (props) => ({
     ]
 })))";
 
-/// Text edits on a script page in the real window: the generator, the host, the page view and real key and mouse
-/// events. Scripts record what `valueCommitted` heard in `committed`.
-class TextEditPageTest : public PageHostTest {
+/// Text edits on a script page.
+class TextEditPageTest : public EditPageTest {
 protected:
-    explicit TextEditPageTest(const TestWindowOptions& options = {}) : window(options) {
+    explicit TextEditPageTest(const TestWindowOptions& options = {}) : EditPageTest(options) {
         data.Js.Load(uR"(
-            var committed = [];
-            function record(value, source) { committed.push(value + '/' + source); }
             var pending = [];
             function slowly(value) { return new Promise(resolve => pending.push({ value, resolve })); }
             function judge(valid) {
@@ -66,40 +36,14 @@ protected:
     }
 
     void Show(ValueMap props = {}) {
-        host = Open({.Generator = FormGenerator, .Props = std::move(props)});
-        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
-        WaitUntil([&] { return window.IsShown(u"textEdit"_s) && window.IsShown(u"longTextEdit"_s); });
-    }
-
-    QStringList Committed() {
-        RunQueuedWork();
-        QStringList texts;
-        for (const Value& text : data.Js.Eval(u"committed"_s).AsList())
-            texts.append(text.AsString());
-        return texts;
+        ShowPage(FormGenerator, std::move(props), u"longTextEdit"_s);
+        WaitUntil([&] { return window.IsShown(u"textEdit"_s); });
     }
 
     /// A part of the street's edit, such as its "caption".
     QQuickItem* StreetPart(const QString& id) { return window.Find(id, window.Find(u"textEdit:street"_s)); }
     QQuickItem* Street() { return StreetPart(u"textEdit"_s); }
     QString StreetText() { return Street()->property("text").toString(); }
-
-    void SaveInBothThemes(const QString& name) {
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
-        window.Device().SetTheme(Theme::Dark);
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
-        window.Device().SetTheme(Theme::Light);
-    }
-
-    ScopedService edits{Service::EditService, Make<EditService>()};
-    ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
-    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
-    TestWindow window;
-    std::shared_ptr<CustomPageModel> host;
-    std::shared_ptr<CustomPage> page;
 };
 
 TEST_F(TextEditPageTest, TypingValidatesLeavingCommitsOnceAndCancelRestores) {
@@ -241,5 +185,3 @@ TEST_F(TextEditPageOnAPhoneTest, FitsTheNarrowScreen) {
 
 } // namespace
 } // namespace Korvid
-
-#include "TextEditPageTest.moc"

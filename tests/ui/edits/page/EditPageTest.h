@@ -1,0 +1,74 @@
+#pragma once
+
+#include "support/ui/TestWindow.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/BasePageViewModel.h"
+#include "ui/pages/frame/PageHostTest.h"
+#include "ui/pages/frame/views/CustomPage.h"
+#include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/pages/headers/HeaderFactory.h"
+#include "ui/services/edits/EditService.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+namespace Korvid {
+
+/// A page of the tests, "editForm", that shows its edits on the base page view.
+class EditFormPageModel : public BasePageModel {
+public:
+    using BasePageModel::BasePageModel;
+    QString PageType() const override { return u"editForm"_s; }
+};
+
+class EditFormPageViewModel : public BasePageViewModel {
+    Q_OBJECT
+
+public:
+    EditFormPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<EditFormPageModel> model)
+        : BasePageViewModel(std::move(model)) {}
+};
+
+/// Edits on a script page in the real window: the generator, the host, the page view and real key and mouse events.
+/// Scripts record what `valueCommitted` heard in `committed`, with their function `record`.
+class EditPageTest : public PageHostTest {
+protected:
+    explicit EditPageTest(const TestWindowOptions& options = {}) : window(options) {
+        data.Js.Load(uR"(
+            var committed = [];
+            function record(value, source) { committed.push(value + '/' + source); })"_s);
+    }
+
+    /// Opens the page that `generator` describes, and waits until the edit `shownId` is on show.
+    void ShowPage(const char* generator, ValueMap props, const QString& shownId) {
+        host = Open({.Generator = QString::fromUtf8(generator), .Props = std::move(props)});
+        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+        WaitUntil([&] { return window.IsShown(shownId); });
+    }
+
+    /// What `valueCommitted` received, as "value/source" texts.
+    QStringList Committed() {
+        RunQueuedWork();
+        QStringList texts;
+        for (const Value& text : data.Js.Eval(u"committed"_s).AsList())
+            texts.append(text.AsString());
+        return texts;
+    }
+
+    void SaveInBothThemes(const QString& name) {
+        window.Settle();
+        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
+        window.Device().SetTheme(Theme::Dark);
+        window.Settle();
+        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    ScopedService edits{Service::EditService, Make<EditService>()};
+    ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
+    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
+    TestWindow window;
+    std::shared_ptr<CustomPageModel> host;
+    std::shared_ptr<CustomPage> page;
+};
+
+} // namespace Korvid
