@@ -45,8 +45,9 @@ Task<> AbstractNumericEditModel::StepAsync(bool up) {
     const std::optional<Decimal> next =
         current ? std::optional(up ? *current + StepValue() : *current - StepValue()) : std::nullopt;
     co_await RoundIfNeededAndAssignNewValueAsync(next);
-    // Each click re-arms the commit; only the end of a burst commits.
-    Detach(stepCommit_.DebounceAsync([this] { return AfterValueChangedAsync(); }));
+    // Each click re-arms the commit; only the end of a burst commits. Waiting here keeps the model, so a page that
+    // closes meanwhile still reports the stepped value.
+    co_await stepCommit_.DebounceAsync([this] { return AfterValueChangedAsync(); });
 }
 
 Task<> AbstractNumericEditModel::RoundIfNeededAndAssignNewValueAsync(std::optional<Decimal> newValue) {

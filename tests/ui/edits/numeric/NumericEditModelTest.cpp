@@ -66,13 +66,23 @@ TEST_F(NumericEditModelTest, EachClickStepsExactlyAndABurstCommitsOnceAfterTheLa
     timers.Advance(1ms);
     EXPECT_EQ(Committed(), QStringList({u"0.3/user"_s}));
 
+    // An edit that its page lets go of before the commit still reports its value.
+    auto closing = EditOf(u"({ value: 5, valueCommitted: record })"_s);
+    const std::weak_ptr<NumericEditModel> released = closing;
+    closing->MinusButtonClicked();
+    closing.reset();
+    timers.Advance(200ms);
+    EXPECT_EQ(Committed(), QStringList({u"0.3/user"_s, u"4/user"_s}));
+    RunQueuedWork();
+    EXPECT_TRUE(released.expired());
+
     // A read-only edit ignores its buttons, even where a step would fit.
     const auto readOnly = EditOf(u"({ value: 1, readOnly: true, valueCommitted: record })"_s);
     ASSERT_TRUE(readOnly->PlusButtonActive());
     readOnly->PlusButtonClicked();
     timers.Advance(300ms);
     EXPECT_EQ(readOnly->Value(), D("1"));
-    EXPECT_EQ(Committed().size(), 1);
+    EXPECT_EQ(Committed().size(), 2);
 }
 
 TEST_F(NumericEditModelTest, TheDefinitionRoundsStepAndValueToItsPlacesAndClampsTheBounds) {
