@@ -62,7 +62,7 @@ public:
     /// Commits the current value without waiting: the page script hears of it, and ValueCommittedEvent is raised, only
     /// if the edit is valid, writable and its value differs from the one committed last. A validation still running
     /// is awaited first, and a value that changed meanwhile is left to the commit of that change.
-    void CommitValidValue(ValueChangedSource source);
+    virtual void CommitValidValue(ValueChangedSource source);
     /// Test and set: whether the current value differs from the one committed last, which it then becomes.
     virtual bool CurrentValueDiffersLastCommittedValue() = 0;
     /// The inline edit element around this edit got new props; their "value" is the new initial value.

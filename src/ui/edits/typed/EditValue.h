@@ -2,6 +2,8 @@
 
 #include "foundation/values/Value.h"
 
+#include <QTime>
+
 #include <optional>
 
 namespace Korvid {
@@ -45,6 +47,27 @@ struct EditValue<std::optional<T>> {
             return value.IsDateTime() ? Result(value.AsDateTime()) : Result();
         else
             static_assert(sizeof(T) == 0, "Specialize EditValue for this type");
+    }
+};
+
+/// A time of day that may be missing: its "hh:mm:ss" text, so that equal times compare equal; missing is null.
+template <>
+struct EditValue<std::optional<TimeSpan>> {
+    static Value Box(const std::optional<TimeSpan>& value) { return value ? Value(value->ToString()) : Value::Null(); }
+    /// Reads "hh:mm" or "hh:mm:ss"; nothing for a value of another kind.
+    static std::optional<std::optional<TimeSpan>> Unbox(const Value& value) {
+        using Result = std::optional<std::optional<TimeSpan>>;
+        if (value.IsNullOrUndefined())
+            return Result(std::in_place);
+        if (!value.IsString())
+            return Result();
+        const QString text = value.AsString();
+        QTime time = QTime::fromString(text, u"HH:mm:ss"_s);
+        if (!time.isValid())
+            time = QTime::fromString(text, u"HH:mm"_s);
+        if (!time.isValid())
+            return Result();
+        return Result(TimeSpan::FromTicks(time.msecsSinceStartOfDay() * TimeSpan::TicksPerMillisecond));
     }
 };
 

@@ -1,0 +1,51 @@
+#include "ui/edits/time/SingleTimeEditViewModel.h"
+
+#include "foundation/culture/ICultureService.h"
+#include "foundation/time/IDateTimeService.h"
+#include "ui/elements/factory/ElementRegistry.h"
+
+namespace Korvid {
+
+// The date-time edit makes its time child through the factory's view-model lookup.
+REGISTER_ELEMENT_VIEW_MODEL(SingleTimeEditModel, SingleTimeEditViewModel, "Tambrel.Edits", "SingleTimeEditView");
+
+SingleTimeEditViewModel::SingleTimeEditViewModel(std::shared_ptr<ICustomElementModel> slot,
+                                                 std::shared_ptr<SingleTimeEditModel> model)
+    : CustomInputEditViewModel(std::move(slot), model), timeModel_(std::move(model)) {}
+
+void SingleTimeEditViewModel::inputFocused() {
+    Detach(OnFocusedAsync());
+}
+
+void SingleTimeEditViewModel::inputUnfocused() {
+    OnUnfocused();
+}
+
+int SingleTimeEditViewModel::pickerTime() const {
+    const std::optional<TimeSpan> value = TypedModel()->Value();
+    const TimeSpan time = value ? *value : Service::DateTimeService->Now().TimeOfDay();
+    return int(time.TotalMinutes());
+}
+
+void SingleTimeEditViewModel::pickTime(int minutes) {
+    AssignValueFromPicker(TimeSpan(std::chrono::minutes(minutes)));
+}
+
+QString SingleTimeEditViewModel::TextOf(const std::optional<TimeSpan>& value) {
+    if (!value)
+        return {};
+    return u"%1:%2"_s.arg(value->Hours(), 2, 10, QChar(u'0')).arg(value->Minutes(), 2, 10, QChar(u'0'));
+}
+
+std::optional<TimeSpan> SingleTimeEditViewModel::TimeOf(const QString& text) {
+    const QTime time = QTime::fromString(text, u"HH:mm"_s);
+    if (!time.isValid())
+        return std::nullopt;
+    return TimeSpan(std::chrono::minutes(time.hour() * 60 + time.minute()));
+}
+
+QString SingleTimeEditViewModel::FormatCulturePattern() {
+    return Service::CultureService->FormatCulture().ShortTimePattern();
+}
+
+} // namespace Korvid

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/edits/date/DateEditViewModel.h"
+#include "ui/edits/time/SingleTimeEditModel.h"
+
+namespace Korvid {
+
+/// What the time view binds to: the time as the time box takes it, "09:30", the clock's minutes and interval, and the
+/// input format. Belongs to the UI thread.
+class SingleTimeEditViewModel : public CUSTOM_INPUT_EDIT_VIEW_MODEL(std::optional<TimeSpan>) {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// "09:30", empty for none. Written by the time box: validated, committed on leaving.
+    TWO_WAY_PROPERTY(QString, Value, TextOf(TypedModel()->Value()), AssignValue(TimeOf(value)))
+    /// The short time pattern of the format culture, shown while the empty box has the focus.
+    /// The button at the end of the frame: the view opens its picker.
+    COMMAND_IF(OpenPicker, !ReadOnly(), Q_EMIT openPickerRequested())
+    DERIVED_PROPERTY(QString, FormatHintTime, FormatCulturePattern())
+    /// The minutes that the clock offers are its multiples.
+    DERIVED_PROPERTY(int, Interval, timeModel_->Interval())
+
+public:
+    SingleTimeEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<SingleTimeEditModel> model);
+
+    Q_INVOKABLE void inputFocused();
+    Q_INVOKABLE void inputUnfocused();
+    Q_INVOKABLE void enforceValidation() { EnforceValidation(); }
+    /// Where the clock opens, in minutes since midnight: the value, else the current local time.
+    Q_INVOKABLE int pickerTime() const;
+    /// A time chosen on the clock is aligned, validated and committed at once.
+    Q_INVOKABLE void pickTime(int minutes);
+
+Q_SIGNALS:
+    void openPickerRequested();
+
+protected:
+    /// A read-only edit offers no picker.
+    bool TrailingViewVisible() override { return !ReadOnly(); }
+
+private:
+    static QString TextOf(const std::optional<TimeSpan>& value);
+    static std::optional<TimeSpan> TimeOf(const QString& text);
+    static QString FormatCulturePattern();
+
+    const std::shared_ptr<SingleTimeEditModel> timeModel_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,173 @@
+#include "support/culture/ScopedCulture.h"
+#include "support/time/ManualClock.h"
+#include "support/ui/TestWindow.h"
+#include "ui/edits/date/DateEditViewModel.h"
+#include "ui/edits/date/PickerEditScreens.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/frame/BasePageViewModel.h"
+#include "ui/pages/frame/PageHostTest.h"
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/pages/frame/views/CustomPage.h"
+#include "ui/pages/frame/views/CustomPageViewModel.h"
+#include "ui/pages/headers/HeaderFactory.h"
+#include "ui/services/edits/EditService.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+namespace Korvid {
+
+/// A page of the tests, "dateForm", that shows its edits on the base page view.
+class DateFormPageModel : public BasePageModel {
+public:
+    using BasePageModel::BasePageModel;
+    QString PageType() const override { return u"dateForm"_s; }
+};
+
+class DateFormPageViewModel : public BasePageViewModel {
+    Q_OBJECT
+
+public:
+    DateFormPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<DateFormPageModel> model)
+        : BasePageViewModel(std::move(model)) {}
+};
+
+REGISTER_PAGE_KIND("dateForm", DateFormPageModel, DateFormPageViewModel, "Tambrel.Pages", "BasePageView");
+
+namespace {
+
+/// A due date that may be empty, a signing date that cannot be changed, and a note to move on to.
+constexpr char FormGenerator[] = R"((async (props) => ({
+    type: 'dateForm', props: { id: 'form' },
+    children: [
+        { type: 'dateEdit', id: 'due', props: { caption: 'Due date', isNullAllowed: true, valueCommitted: record,
+          assistiveText: 'When the customer expects us' } },
+        { type: 'dateEdit', id: 'signed', props: { caption: 'Signed on', value: moment('2024-02-20T09:00:00Z'),
+          readOnly: true } },
+        { type: 'textEdit', id: 'note', props: { caption: 'Note', value: '' } },
+    ]
+})))";
+
+/// Date edits on a script page in the real window, in Berlin with German formats. Scripts record the ISO text of each
+/// committed date in `committed`.
+class DateEditPageTest : public PageHostTest {
+protected:
+    explicit DateEditPageTest(const TestWindowOptions& options = {}) : window(options) {
+        data.Js.Load(uR"(
+            var committed = [];
+            function record(value, source) { committed.push((value ? value.toISOString() : 'null') + '/' + source); })"_s);
+    }
+
+    void Show() {
+        host = Open({.Generator = FormGenerator});
+        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
+        WaitUntil([&] { return window.IsShown(u"dateEditor"_s) && window.IsShown(u"textEdit"_s); });
+    }
+
+    QStringList Committed() {
+        RunQueuedWork();
+        QStringList texts;
+        for (const Value& text : data.Js.Eval(u"committed"_s).AsList())
+            texts.append(text.AsString());
+        return texts;
+    }
+
+    QQuickItem* DuePart(const QString& id) { return window.Find(id, window.Find(u"dateEdit:due"_s)); }
+    QQuickItem* Due() { return DuePart(u"dateEditor"_s); }
+    QString DueText() { return Due()->property("text").toString(); }
+
+    void SaveInBothThemes(const QString& name) {
+        WaitForCaptionsAtRest(Due());
+        window.Settle();
+        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
+        window.Device().SetTheme(Theme::Dark);
+        window.Settle();
+        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    ScopedService clock{Service::DateTimeService,
+                        std::make_shared<ManualClock>(u"2024-03-02T09:05:07Z", "Europe/Berlin")};
+    ScopedCulture culture{u"de-DE"_s};
+    ScopedService edits{Service::EditService, Make<EditService>()};
+    ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
+    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
+    TestWindow window;
+    std::shared_ptr<CustomPageModel> host;
+    std::shared_ptr<CustomPage> page;
+};
+
+TEST_F(DateEditPageTest, TypedDigitsBecomeTheRegionsDateAndLeavingCommitsMidnightInUtc) {
+    Show();
+    EXPECT_EQ(DueText(), "");
+    EXPECT_EQ(window.TextOf(window.Find(u"currentInput"_s, window.Find(u"dateEdit:signed"_s))), "20.02.2024");
+
+    window.Click(Due());
+    ASSERT_TRUE(Due()->hasActiveFocus());
+    EXPECT_EQ(Due()->property("placeholderText").toString(), "dd.MM.yyyy") << "the format, only while focused";
+    window.Type(u"12032024"_s);
+    EXPECT_EQ(DueText(), "12.03.2024");
+    EXPECT_EQ(Committed(), QStringList()) << "typing commits nothing";
+    SaveInBothThemes(u"date_edit_typed"_s);
+
+    window.PressKey(Qt::Key_Tab);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(Committed(), QStringList({u"2024-03-11T23:00:00.000Z/user"_s}));
+    EXPECT_EQ(DueText(), "12.03.2024");
+    EXPECT_EQ(Due()->property("placeholderText").toString(), "");
+}
+
+TEST_F(DateEditPageTest, TextThatIsNoDateShowsTheFormatAndCommitsNothing) {
+    Show();
+    window.Click(Due());
+    window.Type(u"1203"_s);
+    WaitUntil([&] { return window.TextOf(DuePart(u"assistiveText"_s)) == "Eingabeformat dd.MM.yyyy"; });
+    window.PressKey(Qt::Key_Tab);
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList());
+    EXPECT_EQ(window.TextOf(DuePart(u"assistiveText"_s)), "Eingabeformat dd.MM.yyyy") << "the fault stays on show";
+    SaveInBothThemes(u"date_edit_invalid"_s);
+}
+
+TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDateOffersNoCalendar) {
+    Show();
+    window.Click(DuePart(u"openDatePicker"_s));
+    WaitUntil([&] { return window.IsShown(u"calendarCells"_s); });
+    WaitForPickerOpened(DuePart(u"datePicker"_s));
+    EXPECT_EQ(window.TextOf(u"calendarTitle"_s), "März 2024") << "an empty date opens at today";
+    SaveInBothThemes(u"date_edit_calendar"_s);
+    window.Click(u"2024-03-14"_s);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(Committed(), QStringList({u"2024-03-13T23:00:00.000Z/user"_s}));
+    EXPECT_EQ(DueText(), "14.03.2024");
+
+    // The calendar opens at the chosen day, and Escape leaves it unchanged.
+    window.Click(DuePart(u"openDatePicker"_s));
+    WaitUntil([&] { return window.IsShown(u"calendarCells"_s); });
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone(u"calendarCells"_s);
+    EXPECT_EQ(Committed().size(), 1);
+
+    const QQuickItem* signedOn = window.Find(u"dateEdit:signed"_s);
+    EXPECT_FALSE(window.IsShown(u"openDatePicker"_s, const_cast<QQuickItem*>(signedOn)));
+}
+
+class DateEditPageOnAPhoneTest : public DateEditPageTest {
+protected:
+    DateEditPageOnAPhoneTest() : DateEditPageTest({.Size = {390, 760}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(DateEditPageOnAPhoneTest, FitsTheNarrowScreen) {
+    Show();
+    window.Click(Due());
+    window.Type(u"01012025"_s);
+    EXPECT_EQ(DueText(), "01.01.2025");
+    const QRectF frame = window.BoundsOf(u"dateEdit:due"_s);
+    EXPECT_LE(frame.right(), 390);
+    EXPECT_LE(window.BoundsOf(DuePart(u"openDatePicker"_s)).right(), frame.right());
+    SaveInBothThemes(u"date_edit_phone"_s);
+}
+
+} // namespace
+} // namespace Korvid
+
+#include "DateEditPageTest.moc"

@@ -1,0 +1,7 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="AssistiveTextPattern"><translation>Formato de entrada {0}</translation></message>
+    <message id="TimeEdit_TimeRounded"><translation>La hora se ha ajustado al intervalo ({0} min)</translation></message>
+</context>
+</TS>

@@ -1,0 +1,7 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context>
+    <message id="AssistiveTextPattern"><translation>入力形式 {0}</translation></message>
+    <message id="TimeEdit_TimeRounded"><translation>時刻を間隔 ({0} 分) に合わせました</translation></message>
+</context>
+</TS>
