@@ -5,15 +5,6 @@
 
 namespace Korvid {
 
-/// moc and QML see the base of the typed input view-models as EditViewModelBase, which it is to Qt as well.
-#ifndef CUSTOM_INPUT_EDIT_VIEW_MODEL
-#ifdef Q_MOC_RUN
-#define CUSTOM_INPUT_EDIT_VIEW_MODEL(T) EditViewModelBase
-#else
-#define CUSTOM_INPUT_EDIT_VIEW_MODEL(T) CustomInputEditViewModel<T>
-#endif
-#endif
-
 /// What the date view binds to: the day as the date box and the calendar take it, an ISO day in the device's time
 /// zone, and the input format. The view reports its input's focus through inputFocused() and inputUnfocused().
 /// Belongs to the UI thread.

@@ -26,4 +26,11 @@ protected:
     const std::shared_ptr<CustomInputEditModel<T>> customModel_;
 };
 
+/// The base of a typed input view-model, as EDIT_VIEW_MODEL: moc and QML see EditViewModelBase.
+#ifdef Q_MOC_RUN
+#define CUSTOM_INPUT_EDIT_VIEW_MODEL(T) EditViewModelBase
+#else
+#define CUSTOM_INPUT_EDIT_VIEW_MODEL(T) CustomInputEditViewModel<T>
+#endif
+
 } // namespace Korvid

@@ -6,13 +6,6 @@
 
 namespace Korvid {
 
-/// moc and QML see the base of the numeric view-models as EditViewModelBase, which it is to Qt as well.
-#ifdef Q_MOC_RUN
-#define CUSTOM_INPUT_EDIT_VIEW_MODEL(T) EditViewModelBase
-#else
-#define CUSTOM_INPUT_EDIT_VIEW_MODEL(T) CustomInputEditViewModel<T>
-#endif
-
 /// What the numeric and duration views bind to: the value as a decimal text for the number boxes, the input control's
 /// verdict, and the plus and minus commands. The view reports its input's focus through inputFocused() and
 /// inputUnfocused(). Belongs to the UI thread.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/edits/date/DateEditViewModel.h"
+#include "ui/edits/input/CustomInputEditViewModel.h"
 #include "ui/edits/time/SingleTimeEditModel.h"
 
 namespace Korvid {
