@@ -1,0 +1,18 @@
+import QtQuick
+import Tambrel.Edits
+import Tambrel.Theme
+
+// A row of an edit's option list. It keeps a highlight while its option is selected; the pointer's highlight comes
+// first. The list owner handles the tap.
+DropdownMenuOptionBase {
+    id: root
+
+    property IDropdownMenuOption option
+    readonly property bool isSelected: option?.IsSelected ?? false
+
+    objectName: option?.Id ?? "[-]"
+    text: option?.Caption ?? ""
+    restColor: isSelected ? Theme.Primary_Intensity10 : "transparent"
+    Accessible.role: Accessible.ListItem
+    Accessible.selected: isSelected
+}
