@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/values/Value.h"
+#include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "scripting/objects/IJsObject.h"
 
 #include <optional>
@@ -34,7 +35,10 @@ public:
     virtual std::optional<SearchInputElementOptions> Options() const = 0;
     /// Handed to the scripts' search handlers as it is.
     virtual Value Context() const = 0;
+    /// Whether the element offers to scan a barcode into the search.
     virtual bool BoxSupportForBarcode() const = 0;
+    /// What a scan accepts; none when the script gives no configuration.
+    virtual std::optional<BarcodeScannerConfiguration> BarcodeConfig() const = 0;
 };
 
 } // namespace Korvid

@@ -307,7 +307,7 @@ void SearchPageModel::SetCustomPageModel(const std::shared_ptr<ICustomPageModel>
 }
 
 Korvid::ElementStyle SearchPageModel::ElementStyle() const {
-    throw NotSupportedException(u"Cannot be used; instead style is set statically within XAML"_s);
+    return Korvid::ElementStyle::Plain;
 }
 
 std::shared_ptr<IBaseFooterModel> SearchPageModel::FooterModel() const {

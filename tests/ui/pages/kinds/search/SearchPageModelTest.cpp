@@ -208,7 +208,6 @@ TEST_F(SearchPageModelTest, PassesTheElementsRestrictionAndRefusesScriptUpdates)
     EXPECT_FALSE(model->AutoFocusSearchEntry());
     Search(u"fil"_s);
     EXPECT_EQ(manager->searches.back().Term.Options.RestrictToBusinessObjects, QStringList{u"Order"_s});
-    EXPECT_THROW(model->ElementStyle(), NotSupportedException);
     EXPECT_THROW((void)model->UpdateAsync(nullptr, {}), NotSupportedException);
 }
 

@@ -18,6 +18,7 @@ public:
     std::optional<SearchInputElementOptions> Options() const override { return options; }
     Value Context() const override { return Value::Null(); }
     bool BoxSupportForBarcode() const override { return boxSupportForBarcode; }
+    std::optional<BarcodeScannerConfiguration> BarcodeConfig() const override { return std::nullopt; }
 
     QList<SearchInputElementCategory> categories{{u"A"_s, u"Orders"_s, u"{0} orders"_s},
                                                  {u"B"_s, u"Customers"_s, u"{0} customers"_s},

@@ -1,0 +1,24 @@
+import QtQuick
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The search page: the search bar over the results of the selected category, one per row on white.
+Rectangle {
+    id: root
+
+    required property SearchPageViewModel viewModel
+
+    objectName: "SearchPageView"
+    color: Theme.General_IntensityWhiteX1
+
+    BasePageView {
+        anchors.fill: parent
+        viewModel: root.viewModel
+        headerViewModel: root.viewModel
+        headerVariant: "searchHeader"
+        expandedHeaderBackgroundColor: Theme.General_IntensityWhiteX1
+        collapsedHeaderBackgroundColor: Theme.General_IntensityWhiteX1
+        expandedHeaderElevation: 0
+        collapsedHeaderElevation: 0
+    }
+}

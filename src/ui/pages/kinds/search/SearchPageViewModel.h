@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/commands/Commands.h"
+#include "framework/tasks/DebounceDispatcher.h"
+#include "navigation/views/IViewEvents.h"
+#include "ui/pages/frame/BasePageViewModel.h"
+#include "ui/pages/headers/tabbed/TabButtonViewModel.h"
+#include "ui/pages/kinds/search/SearchPageModel.h"
+
+namespace Korvid {
+
+class IBarcodeScannerProvider;
+
+/// The view-model of the search page: the search text, which starts a search once typing has paused, the busy
+/// circle, the button beside the input (scan while the text is empty and the element offers scanning, clear while
+/// there is text), the tab strip, and a notice when not every result could be shown. UI thread.
+class SearchPageViewModel : public BasePageViewModel, public IViewEvents {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    TWO_WAY_PROPERTY(QString, SearchText, searchText_.Get(), ChangeSearchText(std::move(value)))
+    DERIVED_PROPERTY(bool, IsActivityIndicatorVisible, model_->IsInProgress())
+    DERIVED_PROPERTY(bool, AutoFocusSearchEntry, model_->AutoFocusSearchEntry())
+    DERIVED_PROPERTY(bool, AreTabsVisible, model_->Tabs().size() > 1)
+    MAPPED_LIST(TabButtonViewModel, ItemSource, model_->Tabs(), Make<TabButtonViewModel>(item, nullptr))
+    /// The button beside the input clears the text, rather than scanning.
+    DERIVED_PROPERTY(bool, IsClearButton, !SearchText().isEmpty())
+    /// Without text and without scanning there is no button, and nothing to tap.
+    DERIVED_PROPERTY(bool, HasSearchRightButton,
+                     IsClearButton() || model_->SearchInputElementModel()->BoxSupportForBarcode())
+    COMMAND_IF(SearchRightButton, HasSearchRightButton(), RightButtonAsync())
+    COMMAND(StartSearchCommand, DoSearch())
+    COMMAND(CloseCommand, CloseAsync())
+
+public:
+    static constexpr std::chrono::milliseconds DefaultDebounceInterval{700};
+
+    SearchPageViewModel(std::shared_ptr<SearchPageModel> model, std::chrono::milliseconds debounceInterval,
+                        std::optional<QString> initialSearchText);
+
+    const std::shared_ptr<SearchPageModel>& SearchModel() const { return model_; }
+
+    /// Starts a search for the text of the moment once the interval has passed without another call.
+    void DoSearch();
+
+    void NotifyGetVisible() override;
+    /// Closing cancels the pending start and the running search; being covered leaves both alone.
+    Task<> NotifyGetHiddenAsync(bool isClose) override;
+
+Q_SIGNALS:
+    /// The clear button has emptied the text.
+    void clickedOnSearchRightButton();
+
+protected:
+    /// Results stand in one column.
+    std::shared_ptr<ObservableObject> CreateTabViewModel(const std::shared_ptr<ITabModel>& tab) override;
+
+private:
+    void ChangeSearchText(QString text);
+    Task<> RightButtonAsync();
+    Task<> ScanAsync();
+    Task<> CloseAsync();
+
+    const std::shared_ptr<SearchPageModel> model_;
+    Observable<QString> searchText_{PropertyIdentity(this, "SearchText")};
+    DebounceDispatcher debounce_;
+    CancellationSource debounceCancellation_;
+    std::shared_ptr<IBarcodeScannerProvider> scanner_;
+    Subscriptions subscriptions_;
+};
+
+} // namespace Korvid

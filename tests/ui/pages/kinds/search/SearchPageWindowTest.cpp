@@ -1,0 +1,138 @@
+#include "foundation/guid/GuidService.h"
+#include "foundation/utilities/BoxingExtension.h"
+#include "navigation/views/INavigationView.h"
+#include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/ui/TestWindow.h"
+#include "ui/elements/factory/UiFactory.h"
+#include "ui/pages/footers/FooterFactory.h"
+#include "ui/pages/headers/HeaderFactory.h"
+#include "ui/pages/kinds/search/NavigationUriSearchPage.h"
+#include "ui/pages/kinds/search/SearchPageProvider.h"
+#include "ui/pages/kinds/search/SearchPageTest.h"
+#include "ui/pages/kinds/search/SearchPageViewModel.h"
+#include "ui/services/edits/EditService.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SearchPageWindowTest : public ::testing::TestWithParam<FormFactor> {
+protected:
+    SearchPageWindowTest()
+        : window(GetParam() == FormFactor::Phone ? TestWindowOptions{.Size = {390, 800}, .Idiom = FormFactor::Phone}
+                                                 : TestWindowOptions{}) {}
+
+    /// Opens the page as the navigation does, for a target with that first term.
+    std::shared_ptr<SearchPageViewModel> Open(std::optional<QString> term = std::nullopt) {
+        NavigationUriBuilder builder(NavigationPageType::SearchPage);
+        const NavigationUri uri = NavigationUriSearchPage::SetModelAndSearchTerm(builder, element, term).Create();
+        view = Await(SearchPageProvider(manager, nullptr).GetViewAsync(uri));
+        auto viewModel = std::dynamic_pointer_cast<SearchPageViewModel>(view->GetView());
+        view->NotifyGetVisible();
+        window.ShowPage(u"Tambrel.Pages"_s, u"SearchPageView"_s, viewModel);
+        return viewModel;
+    }
+
+    void SaveInBothThemes(const QString& name) {
+        const QString form = GetParam() == FormFactor::Phone ? u"-phone"_s : u"-desktop"_s;
+        window.SaveScreenshot("pages/search-" + name + form + "-light");
+        window.Device().SetTheme(Theme::Dark);
+        window.SaveScreenshot("pages/search-" + name + form + "-dark");
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    ManualTimers timers;
+    const ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
+    const ScopedService navigation{Service::Navigation, std::make_shared<FakeNavigation>()};
+    const ScopedService elements{Service::UiIntrinsicElementFactory, std::make_shared<UiFactory>()};
+    const ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
+    const ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
+    const ScopedService edits{Service::EditService, Make<EditService>()};
+    const ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
+    const std::shared_ptr<FakeSearchInputElement> element = std::make_shared<FakeSearchInputElement>();
+    const std::shared_ptr<ControlledSearchManager> manager = std::make_shared<ControlledSearchManager>();
+    std::shared_ptr<INavigationView> view;
+    TestWindow window;
+};
+
+TEST_P(SearchPageWindowTest, ThreeQuickKeysStartOneSearchOnceTypingHasPaused) {
+    const auto viewModel = Open();
+    EXPECT_EQ(window.TextOf("description"), element->PageHint());
+    EXPECT_TRUE(window.IsShown("TabSelector"));
+    SaveInBothThemes(u"empty"_s);
+
+    window.Click("searchInput");
+    for (const QString& key : {u"f"_s, u"i"_s, u"l"_s}) {
+        window.Type(key);
+        timers.Advance(400ms);
+    }
+    EXPECT_TRUE(manager->searches.empty());
+    timers.Advance(299ms);
+    EXPECT_TRUE(manager->searches.empty());
+    timers.Advance(1ms);
+    ASSERT_EQ(manager->searches.size(), 1u);
+    EXPECT_EQ(manager->searches[0].Term.Term, u"fil"_s);
+    EXPECT_TRUE(window.IsShown("ProgressCircle"));
+    EXPECT_FALSE(window.IsShown("secondaryButton"));
+
+    manager->Answer(0, {{u"A"_s, u"o1"_s, 1}, {u"A"_s, u"o2"_s, 2}});
+    WaitUntil([&] { return !viewModel->IsActivityIndicatorVisible(); });
+    window.Settle();
+    EXPECT_EQ(window.TextOf("summaryText"), ToBoxing(2) + u" orders"_s);
+    EXPECT_TRUE(window.IsShown("secondaryButton"));
+    SaveInBothThemes(u"results"_s);
+
+    // Return goes through the same pause, and a too short term asks for more.
+    window.PressKey(Qt::Key_Backspace);
+    window.PressKey(Qt::Key_Backspace);
+    window.PressKey(Qt::Key_Return);
+    timers.Advance(700ms);
+    WaitUntil([&] { return !viewModel->IsActivityIndicatorVisible(); });
+    window.Settle();
+    EXPECT_EQ(manager->searches.size(), 1u);
+    EXPECT_TRUE(window.TextOf("description").startsWith(u"Please enter at least 3 characters"_s));
+    SaveInBothThemes(u"too-short"_s);
+}
+
+TEST_P(SearchPageWindowTest, TheButtonBesideTheInputScansOnlyWhereTheElementOffersIt) {
+    element->boxSupportForBarcode = false;
+    const auto viewModel = Open();
+    // No icon and nothing to tap: a tap on the blank place never opens the camera.
+    EXPECT_FALSE(window.IsShown("secondaryButton"));
+    EXPECT_FALSE(viewModel->SearchRightButton()->CanExecute());
+
+    viewModel->SetSearchText(u"fil"_s);
+    window.Settle();
+    int cleared = 0;
+    QObject::connect(viewModel.get(), &SearchPageViewModel::clickedOnSearchRightButton, [&] { ++cleared; });
+    window.Click("secondaryButton");
+    EXPECT_EQ(viewModel->SearchText(), QString());
+    EXPECT_EQ(cleared, 1);
+    EXPECT_FALSE(window.IsShown("secondaryButton"));
+}
+
+TEST_P(SearchPageWindowTest, ClosingCancelsAPendingStartAndBeingCoveredDoesNot) {
+    const auto viewModel = Open(u"fil"_s);
+    Await(view->NotifyGetHiddenAsync(false));
+    timers.Advance(700ms);
+    ASSERT_EQ(manager->searches.size(), 1u);
+    EXPECT_EQ(manager->searches[0].Term.Term, u"fil"_s);
+    manager->Answer(0, {});
+
+    viewModel->SetSearchText(u"film"_s);
+    Await(view->NotifyGetHiddenAsync(true));
+    timers.Advance(700ms);
+    EXPECT_EQ(manager->searches.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SearchPageWindowTest, ::testing::Values(FormFactor::Desktop, FormFactor::Phone),
+                         [](const auto& info) { return info.param == FormFactor::Phone ? "Phone" : "Desktop"; });
+
+} // namespace
+} // namespace Korvid
