@@ -81,6 +81,7 @@
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
 #include "ui/pages/frame/factory/UiPageFactory.h"
 #include "ui/pages/headers/HeaderFactory.h"
+#include "ui/pages/kinds/search/SearchPageProvider.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
 #include "ui/services/arguments/ShowArguments.h"
 #include "ui/services/edits/EditService.h"
@@ -297,6 +298,8 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
     ComponentContainer& services = *serviceContainer_;
     const auto pages = services.ResolveInstance<IUiFactory>();
     Service::UiFactory.Set(pages);
+    navigation->RegisterMainViewContentProvider(
+        std::make_shared<SearchPageProvider>(services.ResolveInstance<ISearchManager>(), nullptr));
     // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
     repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,
                              IMainViewContentProvider>(

@@ -7,11 +7,16 @@ Rectangle {
     id: root
 
     required property SearchPageViewModel viewModel
+    readonly property string searchText: viewModel.SearchText
 
     objectName: "SearchPageView"
     color: Theme.General_IntensityWhiteX1
+    // Each new text shows its results from the top.
+    onSearchTextChanged: scroller.backToStart()
 
     BasePageView {
+        id: page
+
         anchors.fill: parent
         viewModel: root.viewModel
         headerViewModel: root.viewModel
@@ -20,5 +25,11 @@ Rectangle {
         collapsedHeaderBackgroundColor: Theme.General_IntensityWhiteX1
         expandedHeaderElevation: 0
         collapsedHeaderElevation: 0
+    }
+
+    ListPageScroller {
+        id: scroller
+
+        page: page.page
     }
 }

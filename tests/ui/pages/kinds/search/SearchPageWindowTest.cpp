@@ -1,5 +1,8 @@
 #include "foundation/guid/GuidService.h"
+#include "foundation/services/ComponentProvider.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/utilities/BoxingExtension.h"
+#include "framework/components/ComponentRepository.h"
 #include "navigation/views/INavigationView.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
@@ -21,6 +24,23 @@ namespace Korvid {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Hands out the codes that the test queues; nothing once they are used up, as when the user cancels.
+class QueuedScanner : public IBarcodeScannerProvider {
+public:
+    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QStringList> formats, JsObjectPtr,
+                                                        JsObjectPtr) override {
+        ++Scans;
+        Formats = std::move(formats);
+        if (Codes.isEmpty())
+            co_return std::nullopt;
+        co_return Barcode{.Code = Codes.first(), .Format = u"EAN_13"_s, .Data = Codes.takeFirst()};
+    }
+
+    QStringList Codes;
+    std::optional<QStringList> Formats;
+    int Scans = 0;
+};
 
 class SearchPageWindowTest : public ::testing::TestWithParam<FormFactor> {
 protected:
@@ -48,6 +68,9 @@ protected:
     }
 
     ManualTimers timers;
+    const std::shared_ptr<QueuedScanner> scanner = std::make_shared<QueuedScanner>();
+    Quillmark::ComponentRepository repository;
+    const ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
     const ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
     const ScopedService navigation{Service::Navigation, std::make_shared<FakeNavigation>()};
     const ScopedService elements{Service::UiIntrinsicElementFactory, std::make_shared<UiFactory>()};
@@ -129,6 +152,28 @@ TEST_P(SearchPageWindowTest, ClosingCancelsAPendingStartAndBeingCoveredDoesNot) 
     Await(view->NotifyGetHiddenAsync(true));
     timers.Advance(700ms);
     EXPECT_EQ(manager->searches.size(), 1u);
+}
+
+TEST_P(SearchPageWindowTest, AScannedCodeBecomesTheSearchAndACancelledScanChangesNothing) {
+    repository.AddInstance<IBarcodeScannerProvider>(scanner);
+    const auto viewModel = Open();
+    window.Click("secondaryButton");
+    EXPECT_EQ(scanner->Scans, 1);
+    EXPECT_EQ(viewModel->SearchText(), QString());
+
+    scanner->Codes = {u"4006381333931"_s};
+    window.Click("secondaryButton");
+    EXPECT_EQ(viewModel->SearchText(), u"4006381333931"_s);
+    EXPECT_TRUE(viewModel->IsClearButton());
+    timers.Advance(700ms);
+    ASSERT_EQ(manager->searches.size(), 1u);
+    EXPECT_EQ(manager->searches[0].Term.Term, u"4006381333931"_s);
+
+    // Results that could not all be shown say so, once.
+    manager->Answer(0, {{u"A"_s, u"o1"_s, 1}}, true);
+    WaitUntil([&] { return !viewModel->IsActivityIndicatorVisible(); });
+    const auto fake = std::dynamic_pointer_cast<FakeViewServices>(Service::ViewServices.Get());
+    EXPECT_EQ(fake->Snackbars, QStringList{Texts::General(u"SearchPage_ErrorMessage"_s)});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SearchPageWindowTest, ::testing::Values(FormFactor::Desktop, FormFactor::Phone),
