@@ -1,0 +1,163 @@
+#include "ui/edits/time/DateTimeEditModel.h"
+
+#include "foundation/texts/Texts.h"
+#include "foundation/time/DateTimeUtils.h"
+#include "foundation/time/IDateTimeService.h"
+
+namespace Korvid {
+
+DateTimeEditModel::DateTimeEditModel()
+    : date_(Make<EmbeddedDateEditModel>(this)), time_(Make<EmbeddedSingleTimeEditModel>(this)) {
+    for (EditModelBase* child : {static_cast<EditModelBase*>(date_.get()), static_cast<EditModelBase*>(time_.get())}) {
+        subscriptions_.push_back(child->ValueChanged.Subscribe(
+            [this](EditModelBase* sender, const Korvid::Value&) { Detach(OnChildValueChangedAsync(sender)); }));
+        subscriptions_.push_back(child->ValueCommittedEvent.Subscribe([this](auto*, const auto&) {
+            if (AllChildEditsAreValid())
+                CommitValidValue(ValueChangedSource::User);
+        }));
+    }
+}
+
+DateTimeEditModel::~DateTimeEditModel() {
+    // A view may keep a child longer than its parent.
+    date_->ForgetParent();
+    time_->ForgetParent();
+}
+
+void DateTimeEditModel::Update(const IJsObject& props, const IJsObject& /*children*/) {
+    std::optional<bool> isNullAllowed, isCaptionEmphasized;
+    std::optional<double> stepValue;
+    QString assistiveText;
+    JsObjectPtr valueCommitted, validateInput;
+    props.GetProperties("isNullAllowed", isNullAllowed, "isCaptionEmphasized", isCaptionEmphasized, "stepValue",
+                        stepValue, "assistiveText", assistiveText, "valueCommitted", valueCommitted, "validateInput",
+                        validateInput);
+    CompareValueAndIsNullAllowed(props.GetProperty(u"value"_s), isNullAllowed.value_or(false));
+    FirstUpdateInitialValueHandling(props.GetProperty(u"value"_s));
+
+    const JsObjectPtr captions = props.GetOrEmpty("captions");
+    const QString dateCaption = captions->GetOr("date", QString());
+    const QString timeCaption = captions->GetOr("time", QString());
+    const Korvid::Value readOnlyValue = props.GetProperty(u"readOnly"_s);
+    const bool readOnly = readOnlyValue.IsBool() && readOnlyValue.AsBool();
+    const bool dateFlag = !readOnlyValue.IsBool() && !readOnlyValue.IsNullOrUndefined() &&
+                          props.GetOrEmpty("readOnly")->GetOr("date", false);
+    const int step = DateTimeUtils::CastAndVerifyStepValue(stepValue);
+
+    // The composite's own flag first: its hand-down to the children would undo a read-only date.
+    EditModel::SetValues(readOnly, QString(), assistiveText, isNullAllowed);
+    SetValues(dateCaption, timeCaption, readOnly, readOnly || dateFlag, step, isCaptionEmphasized);
+    SetValueCommitted(std::move(valueCommitted));
+    SetValidateInput(std::move(validateInput));
+}
+
+void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool readOnly, bool dateReadOnly, int step,
+                                  std::optional<bool> isCaptionEmphasized) {
+    date_->SetValues(dateCaption.isEmpty() ? Texts::General("DateCaptionDefault") : dateCaption, dateReadOnly,
+                     isCaptionEmphasized);
+    time_->SetValues(timeCaption.isEmpty() ? Texts::General("TimeCaptionDefault") : timeCaption, readOnly, step,
+                     isCaptionEmphasized);
+}
+
+void DateTimeEditModel::HandleInitialValue(const Korvid::Value& value) {
+    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt);
+    AssignInitialValue(value);
+}
+
+Task<> DateTimeEditModel::UpdateValueAsync(Korvid::Value value) {
+    CompareValueAndIsNullAllowed(value, IsNullAllowed());
+    if (!value.IsNullOrUndefined() && !value.IsDateTime())
+        co_return; // not a date-time: nothing changes
+    const auto self = Shared(this);
+    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt);
+    co_await EditModel::UpdateValueAsync(std::move(value));
+}
+
+void DateTimeEditModel::HandleIncomingValueForChildEdits(const std::optional<DateTime>& value) {
+    // No value empties both halves, rather than showing the time of day of the earliest instant.
+    if (value)
+        time_->HandleIncomingValue(*value);
+    else
+        time_->AssignNewValueWithoutValidation(std::nullopt, false, false);
+    time_->AssignLastCommittedValue(time_->Value());
+    date_->AssignNewValueWithoutValidation(value, false, false);
+    date_->AssignLastCommittedValue(date_->Value());
+}
+
+Task<> DateTimeEditModel::OnChildValueChangedAsync(EditModelBase* sender) {
+    const auto self = Shared(this);
+    if (sender == date_.get() && !firstValueChangedHandled_) {
+        co_await time_->RoundCurrentTimeIfNeededAsync();
+        firstValueChangedHandled_ = true;
+    }
+    AssignNewValueWithoutValidation(AllChildEditsAreValid() ? ComputeValue() : std::nullopt, true, false);
+}
+
+std::optional<DateTime> DateTimeEditModel::ComputeValue() const {
+    const std::optional<DateTime> day = date_->Value();
+    const std::optional<TimeSpan> time = time_->Value();
+    if (!day || !time)
+        return std::nullopt;
+    const IDateTimeService& clock = *Service::DateTimeService.Get();
+    return clock.FromLocal(clock.ToLocal(*day).Date(), *time).ToUtc();
+}
+
+std::optional<EditList> DateTimeEditModel::ChildEdits() const {
+    return EditList{date_, time_};
+}
+
+bool DateTimeEditModel::IsFocused() const {
+    return date_->IsFocused() || time_->IsFocused();
+}
+
+void DateTimeEditModel::ExecutePrevalidation() {
+    date_->ExecutePrevalidation();
+    time_->ExecutePrevalidation();
+}
+
+void DateTimeEditModel::EmbeddedDateEditModel::SetValues(const QString& caption, bool readOnly,
+                                                         std::optional<bool> isCaptionEmphasized) {
+    SetCaption(caption);
+    SetEditReadOnly(readOnly);
+    SetIsCaptionEmphasized(isCaptionEmphasized);
+}
+
+bool DateTimeEditModel::EmbeddedDateEditModel::IsCurrentValueEqualsInitialValue() const {
+    return Value() && parent_ && parent_->IsCurrentValueEqualsInitialValue();
+}
+
+Task<> DateTimeEditModel::EmbeddedDateEditModel::AssignValidationResult(Korvid::ValidationResult result,
+                                                                        bool calledFromParent) {
+    const auto self = Shared(this);
+    co_await DateEditModel::AssignValidationResult(result, calledFromParent);
+    if (calledFromParent || !parent_)
+        co_return;
+    const auto parent = Shared(parent_);
+    co_await parent->HandleChildValidationAsync(this, result);
+    parent->PrevalidationResultReceived.Raise(parent.get(), result);
+}
+
+void DateTimeEditModel::EmbeddedSingleTimeEditModel::SetValues(const QString& caption, bool readOnly, int interval,
+                                                               std::optional<bool> isCaptionEmphasized) {
+    SetCaption(caption);
+    SetEditReadOnly(readOnly);
+    SetInterval(interval);
+    SetIsCaptionEmphasized(isCaptionEmphasized);
+}
+
+bool DateTimeEditModel::EmbeddedSingleTimeEditModel::IsCurrentValueEqualsInitialValue() const {
+    return Value() && parent_ && parent_->IsCurrentValueEqualsInitialValue();
+}
+
+Task<> DateTimeEditModel::EmbeddedSingleTimeEditModel::AssignValidationResult(Korvid::ValidationResult result,
+                                                                              bool calledFromParent) {
+    const auto self = Shared(this);
+    co_await SingleTimeEditModel::AssignValidationResult(result, calledFromParent);
+    if (calledFromParent || !parent_)
+        co_return;
+    const auto parent = Shared(parent_);
+    co_await parent->HandleChildValidationAsync(this, result);
+    parent->PrevalidationResultReceived.Raise(parent.get(), result);
+}
+
+} // namespace Korvid

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/edits/date/DateEditModel.h"
+#include "ui/edits/time/SingleTimeEditModel.h"
+
+namespace Korvid {
+
+/// The model of the date-time edit, the keyword "timeEdit": an instant, typed as a date child and a time-of-day child
+/// side by side. The children own what the user types; the composite owns the script's value, at offset zero, which
+/// is empty unless both children hold one. A child's commit commits the composite. Belongs to the UI thread.
+class DateTimeEditModel : public EditModel<std::optional<DateTime>> {
+public:
+    class EmbeddedDateEditModel;
+    class EmbeddedSingleTimeEditModel;
+
+    DateTimeEditModel();
+    ~DateTimeEditModel() override;
+
+    /// A child took a validation result of its own; the composite has taken it in.
+    Event<EditModelBase*, Korvid::ValidationResult> PrevalidationResultReceived;
+
+    const std::shared_ptr<EmbeddedDateEditModel>& DateEdit() const { return date_; }
+    const std::shared_ptr<EmbeddedSingleTimeEditModel>& TimeEdit() const { return time_; }
+
+    void Update(const IJsObject& props, const IJsObject& children) override;
+    /// The children's captions (empty for the defaults), their read-only flags and the time's step in minutes.
+    void SetValues(QString dateCaption, QString timeCaption, bool readOnly, bool dateReadOnly, int step,
+                   std::optional<bool> isCaptionEmphasized);
+    /// A refused value changes neither the composite nor its children.
+    Task<> UpdateValueAsync(Korvid::Value value) override;
+
+    /// The local day of the date child at the local time of the time child, resolved together in the zone, so that
+    /// a daylight-saving day gets the offset of that time. Empty unless both hold a value.
+    std::optional<DateTime> ComputeValue() const;
+
+    std::optional<EditList> ChildEdits() const override;
+    bool IsFocused() const override;
+    using EditModel::ExecutePrevalidation;
+    void ExecutePrevalidation() override;
+
+protected:
+    void HandleInitialValue(const Korvid::Value& value) override;
+    bool IgnoreValueComparison() const override { return !Value(); }
+
+private:
+    /// Hands a value to the children silently. What they then hold counts as committed, so that typing the earlier
+    /// value again is a change.
+    void HandleIncomingValueForChildEdits(const std::optional<DateTime>& value);
+    Task<> OnChildValueChangedAsync(EditModelBase* sender);
+
+    std::shared_ptr<EmbeddedDateEditModel> date_;
+    std::shared_ptr<EmbeddedSingleTimeEditModel> time_;
+    bool firstValueChangedHandled_ = false;
+    std::vector<Subscription> subscriptions_;
+};
+
+/// The date half. Valid exactly while it holds a date.
+class DateTimeEditModel::EmbeddedDateEditModel : public DateEditModel {
+public:
+    explicit EmbeddedDateEditModel(DateTimeEditModel* parent) : parent_(parent) {}
+
+    void SetValues(const QString& caption, bool readOnly, std::optional<bool> isCaptionEmphasized);
+    bool IsEditAChildEdit() const override { return true; }
+    bool IsValid() const override { return Value().has_value(); }
+    bool IsCurrentValueEqualsInitialValue() const override;
+    void ForgetParent() { parent_ = nullptr; }
+
+protected:
+    Task<> AssignValidationResult(Korvid::ValidationResult result, bool calledFromParent) override;
+
+private:
+    DateTimeEditModel* parent_;
+};
+
+/// The time half. Valid exactly while it holds a time.
+class DateTimeEditModel::EmbeddedSingleTimeEditModel : public SingleTimeEditModel {
+public:
+    explicit EmbeddedSingleTimeEditModel(DateTimeEditModel* parent) : parent_(parent) {}
+
+    void SetValues(const QString& caption, bool readOnly, int interval, std::optional<bool> isCaptionEmphasized);
+    bool IsEditAChildEdit() const override { return true; }
+    bool IsValid() const override { return Value().has_value(); }
+    bool IsCurrentValueEqualsInitialValue() const override;
+    void ForgetParent() { parent_ = nullptr; }
+
+protected:
+    Task<> AssignValidationResult(Korvid::ValidationResult result, bool calledFromParent) override;
+
+private:
+    DateTimeEditModel* parent_;
+};
+
+} // namespace Korvid

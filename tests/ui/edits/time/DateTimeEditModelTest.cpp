@@ -1,0 +1,158 @@
+#include "ui/edits/time/DateTimeEditModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/culture/ScopedCulture.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/time/ManualClock.h"
+#include "ui/edits/EditsTest.h"
+#include "ui/services/edits/EditService.h"
+
+namespace Korvid {
+namespace {
+
+TimeSpan At(int hour, int minute) {
+    return std::chrono::hours(hour) + std::chrono::minutes(minute);
+}
+
+/// Date-time edits in Berlin. Scripts record the ISO text of each committed instant in `instants`.
+class DateTimeEditModelTest : public EditsTest {
+protected:
+    DateTimeEditModelTest() {
+        js.Load(uR"(
+            var instants = [];
+            function recordInstant(value, source) {
+                instants.push((value ? value.toISOString() : 'null') + '/' + source);
+            })"_s);
+    }
+
+    std::shared_ptr<DateTimeEditModel> EditOf(const QString& props) {
+        auto edit = Make<DateTimeEditModel>();
+        Update(*edit, props);
+        return edit;
+    }
+
+    QStringList Instants() {
+        RunQueuedWork();
+        QStringList texts;
+        for (const Value& text : js.Eval(u"instants"_s).AsList())
+            texts.append(text.AsString());
+        return texts;
+    }
+
+    /// As the user picks them: each half commits at once.
+    void PickDate(DateTimeEditModel& edit, QDate day) {
+        Await(edit.DateEdit()->AssignNewValueAsync(Service::DateTimeService->FromLocal(day), true, true, true, true));
+        RunQueuedWork();
+    }
+    void PickTime(DateTimeEditModel& edit, TimeSpan time) {
+        Await(edit.TimeEdit()->AssignNewValueAsync(time, true, true, true, true));
+        RunQueuedWork();
+    }
+
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewServices{Service::ViewServices, views};
+    ScopedService clock{Service::DateTimeService,
+                        std::make_shared<ManualClock>(u"2024-05-10T08:00:00Z", "Europe/Berlin")};
+    ScopedCulture culture{u"en-US"_s};
+    ScopedService editService{Service::EditService, Make<EditService>()};
+};
+
+TEST_F(DateTimeEditModelTest, TheLocalDayAndTimeAreResolvedTogetherInTheZone) {
+    struct Case {
+        QDate Day;
+        TimeSpan Time;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {QDate(2024, 5, 10), At(14, 30), u"2024-05-10T12:30:00+00:00"_s},
+        // Midnight is still at +01:00; half past two in the afternoon is at +02:00.
+        {QDate(2024, 3, 31), At(14, 30), u"2024-03-31T12:30:00+00:00"_s},
+        {QDate(2024, 10, 27), At(14, 30), u"2024-10-27T13:30:00+00:00"_s},
+    };
+    for (const Case& c : cases) {
+        const auto edit = EditOf(u"({ isNullAllowed: true, stepValue: 1, valueCommitted: recordInstant })"_s);
+        PickDate(*edit, c.Day);
+        EXPECT_TRUE(edit->CurrentValue().IsNull()) << "no time yet";
+        PickTime(*edit, c.Time);
+        EXPECT_EQ(edit->CurrentValue().AsDateTime().ToIsoString(), c.Expected) << c.Day.toString().toStdString();
+    }
+    EXPECT_EQ(Instants(), QStringList({u"2024-05-10T12:30:00.000Z/user"_s, u"2024-03-31T12:30:00.000Z/user"_s,
+                                       u"2024-10-27T13:30:00.000Z/user"_s}));
+}
+
+TEST_F(DateTimeEditModelTest, TypingTheEarlierTimeAfterAPushIsSavedAgain) {
+    const auto edit =
+        EditOf(u"({ value: moment('2024-05-10T07:00:00Z'), stepValue: 15, valueCommitted: recordInstant })"_s);
+    EXPECT_EQ(edit->TimeEdit()->Value(), At(9, 0));
+    PickTime(*edit, At(10, 0));
+    Await(edit->UpdateValueAsync(js.Eval(u"moment('2024-05-10T09:00:00Z')"_s)));
+    EXPECT_EQ(edit->TimeEdit()->Value(), At(11, 0));
+    PickTime(*edit, At(10, 0));
+    EXPECT_EQ(Instants(), QStringList({u"2024-05-10T08:00:00.000Z/user"_s, u"2024-05-10T09:00:00.000Z/updateData"_s,
+                                       u"2024-05-10T08:00:00.000Z/user"_s}));
+}
+
+TEST_F(DateTimeEditModelTest, TheFirstDateChangeAlignsTheTimeOnce) {
+    const auto edit = EditOf(u"({ value: moment('2024-05-10T08:07:00Z'), stepValue: 15 })"_s);
+    PickDate(*edit, QDate(2024, 5, 11));
+    EXPECT_EQ(edit->TimeEdit()->Value(), At(10, 15));
+    EXPECT_EQ(views->Snackbars, QStringList({u"The time was aligned to the step size (15 min)"_s}));
+    EXPECT_EQ(edit->CurrentValue().AsDateTime().ToIsoString(), "2024-05-11T08:15:00+00:00");
+    Await(edit->TimeEdit()->AssignNewValueAsync(At(10, 7), false, true, false, true));
+    PickDate(*edit, QDate(2024, 5, 12));
+    EXPECT_EQ(edit->TimeEdit()->Value(), At(10, 7)) << "later date changes leave the time to its own commit";
+}
+
+TEST_F(DateTimeEditModelTest, ARefusedPushLeavesBothHalvesAsTheyWere) {
+    const auto edit = EditOf(u"({ value: moment('2024-05-10T08:00:00Z'), stepValue: 1 })"_s);
+    EXPECT_THROW(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException);
+    Await(edit->UpdateValueAsync(Value(u"tomorrow"_s)));
+    EXPECT_EQ(edit->TimeEdit()->Value(), At(10, 0));
+    EXPECT_TRUE(edit->DateEdit()->Value());
+    EXPECT_EQ(edit->CurrentValue().AsDateTime().ToIsoString(), "2024-05-10T08:00:00+00:00");
+
+    const auto nullable = EditOf(u"({ value: moment('2024-05-10T08:00:00Z'), isNullAllowed: true, stepValue: 1 })"_s);
+    Await(nullable->UpdateValueAsync(Value::Null()));
+    EXPECT_FALSE(nullable->DateEdit()->Value());
+    EXPECT_FALSE(nullable->TimeEdit()->Value()) << "no made-up time of day";
+    EXPECT_TRUE(nullable->CurrentValue().IsNull());
+}
+
+TEST_F(DateTimeEditModelTest, ReadOnlyReachesTheChildrenAndADateOnlyFlagOutlastsTheHandDown) {
+    const auto edit = EditOf(u"({ value: moment('2024-05-10T08:00:00Z'), stepValue: 1, readOnly: true })"_s);
+    EXPECT_TRUE(edit->DateEdit()->ReadOnly());
+    EXPECT_TRUE(edit->TimeEdit()->ReadOnly());
+    Update(*edit, u"({ value: moment(0), stepValue: 1, readOnly: { date: true } })"_s);
+    EXPECT_TRUE(edit->DateEdit()->ReadOnly()) << "the date stays read-only when the whole edit stops being so";
+    EXPECT_FALSE(edit->TimeEdit()->ReadOnly());
+    Update(*edit, u"({ value: moment(0), stepValue: 1, readOnly: false })"_s);
+    EXPECT_FALSE(edit->DateEdit()->ReadOnly());
+    EXPECT_EQ(edit->DateEdit()->Caption(), "Date");
+    EXPECT_EQ(edit->TimeEdit()->Caption(), "Time");
+    Update(*edit, u"({ value: moment(0), stepValue: 1, captions: { date: 'Arrival', time: 'At' } })"_s);
+    EXPECT_EQ(edit->DateEdit()->Caption(), "Arrival");
+    EXPECT_EQ(edit->TimeEdit()->Caption(), "At");
+}
+
+TEST_F(DateTimeEditModelTest, RefusesAStepThatDoesNotDivideTheHourEvenly) {
+    const auto edit = Make<DateTimeEditModel>();
+    const std::pair<QString, QString> cases[] = {
+        {u"({ isNullAllowed: true })"_s, u"Step value must be defined."_s},
+        {u"({ isNullAllowed: true, stepValue: 7 })"_s, u"StepValue must be 1, 2, 3, 4, 5, 6, 10, 12, 15, 20 or 30."_s},
+        {u"({ isNullAllowed: true, stepValue: 60 })"_s,
+         u"StepValue of a duration edit must be 1, 2, 3, 4, 5, 6, 10, 12, 15, 20 or 30"_s},
+    };
+    for (const auto& [props, message] : cases) {
+        try {
+            Update(*edit, props);
+            ADD_FAILURE() << props.toStdString();
+        } catch (const JsApiInvalidUsageException& error) {
+            EXPECT_EQ(error.Message(), message);
+        }
+    }
+    Update(*edit, u"({ isNullAllowed: true, stepValue: 15 })"_s);
+    EXPECT_EQ(edit->TimeEdit()->Interval(), 15);
+}
+
+} // namespace
+} // namespace Korvid
