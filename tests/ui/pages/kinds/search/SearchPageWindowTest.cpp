@@ -4,8 +4,11 @@
 #include "foundation/utilities/BoxingExtension.h"
 #include "framework/components/ComponentRepository.h"
 #include "navigation/views/INavigationView.h"
+#include "script_api/search/CustomizingSearchService.h"
+#include "script_api/search_manager/SearchManager.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
+#include "support/data/TestData.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/ui/TestWindow.h"
 #include "ui/elements/factory/UiFactory.h"
@@ -49,10 +52,11 @@ protected:
                                                  : TestWindowOptions{}) {}
 
     /// Opens the page as the navigation does, for a target with that first term.
-    std::shared_ptr<SearchPageViewModel> Open(std::optional<QString> term = std::nullopt) {
+    std::shared_ptr<SearchPageViewModel> Open(std::optional<QString> term = std::nullopt,
+                                              std::shared_ptr<ISearchManager> searchManager = nullptr) {
         NavigationUriBuilder builder(NavigationPageType::SearchPage);
         const NavigationUri uri = NavigationUriSearchPage::SetModelAndSearchTerm(builder, element, term).Create();
-        view = Await(SearchPageProvider(manager, nullptr).GetViewAsync(uri));
+        view = Await(SearchPageProvider(searchManager ? searchManager : manager, nullptr).GetViewAsync(uri));
         auto viewModel = std::dynamic_pointer_cast<SearchPageViewModel>(view->GetView());
         view->NotifyGetVisible();
         window.ShowPage(u"Tambrel.Pages"_s, u"SearchPageView"_s, viewModel);
@@ -174,6 +178,35 @@ TEST_P(SearchPageWindowTest, AScannedCodeBecomesTheSearchAndACancelledScanChange
     WaitUntil([&] { return !viewModel->IsActivityIndicatorVisible(); });
     const auto fake = std::dynamic_pointer_cast<FakeViewServices>(Service::ViewServices.Get());
     EXPECT_EQ(fake->Snackbars, QStringList{Texts::General(u"SearchPage_ErrorMessage"_s)});
+}
+
+TEST_P(SearchPageWindowTest, ScriptHandlersOverTheDatabaseFillTheCategoriesOfTypedText) {
+    TestData data;
+    data.Insert({SampleRecord("Customer", "c1", {{"Name", "Pump House"}}),
+                 SampleRecord("Part", "p1", {{"Name", "Pump seal"}}),
+                 SampleRecord("Part", "p2", {{"Name", "Pump valve"}})});
+    const auto search = std::make_shared<CustomizingSearchService>(data.Js.Engine());
+    data.Js.Register(search);
+    data.Js.Load(R"(
+        const search = require('search/v1');
+        const found = category => (context, hit) => [{category, relevance: 1,
+            elementCreator: bo => ({type: 'searchResultElement', props: {id: bo.uid}})}];
+        search.registerSearch('Part', found('A'));
+        search.registerSearch('Customer', found('B'));
+    )");
+    const auto viewModel =
+        Open(std::nullopt, std::make_shared<SearchManager>(data.Manager(), data.Manager(), search, nullptr));
+
+    window.Click("searchInput");
+    window.Type(u"pum"_s);
+    timers.Advance(700ms);
+    WaitUntil([&] { return !viewModel->IsActivityIndicatorVisible(); });
+    window.Settle();
+    EXPECT_EQ(window.TextOf("summaryText"), ToBoxing(2) + u" orders"_s);
+    viewModel->SetSelectedTabIndex(1);
+    window.Settle();
+    EXPECT_EQ(viewModel->SearchModel()->Tabs().at(1)->CustomModels().size(), 1);
+    SaveInBothThemes(u"script-results"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SearchPageWindowTest, ::testing::Values(FormFactor::Desktop, FormFactor::Phone),
