@@ -38,16 +38,6 @@ ObjectList<ICustomElementModel> SlotsOf(const QList<std::shared_ptr<CustomElemen
     return slots;
 }
 
-bool IsCancellation(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledException&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 /// By sort order, then by uid; results that tie keep the order of the answer.
 void SortForTab(QList<std::shared_ptr<CustomElementSearchResult>>& results) {
     QList<qsizetype> order(results.size());
