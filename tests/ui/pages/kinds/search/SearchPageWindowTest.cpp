@@ -11,6 +11,7 @@
 #include "support/data/TestData.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/ui/TestWindow.h"
+#include "ui/elements/base/ElementModelBase.h"
 #include "ui/elements/factory/UiFactory.h"
 #include "ui/pages/footers/FooterFactory.h"
 #include "ui/pages/headers/HeaderFactory.h"
@@ -18,6 +19,7 @@
 #include "ui/pages/kinds/search/SearchPageProvider.h"
 #include "ui/pages/kinds/search/SearchPageTest.h"
 #include "ui/pages/kinds/search/SearchPageViewModel.h"
+#include "ui/pages/segments/tabs/ITabModel.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -204,8 +206,11 @@ TEST_P(SearchPageWindowTest, ScriptHandlersOverTheDatabaseFillTheCategoriesOfTyp
     window.Settle();
     EXPECT_EQ(window.TextOf("summaryText"), ToBoxing(2) + u" orders"_s);
     viewModel->SetSelectedTabIndex(1);
+    const auto customers = viewModel->SearchModel()->Tabs().at(1);
+    ASSERT_EQ(customers->CustomModels().size(), 1);
+    // The result loads its record and asks its handler's creator once its card is shown.
+    WaitUntil([&] { return customers->CustomModels().at(0)->Model() != nullptr; });
     window.Settle();
-    EXPECT_EQ(viewModel->SearchModel()->Tabs().at(1)->CustomModels().size(), 1);
     SaveInBothThemes(u"script-results"_s);
 }
 
