@@ -59,6 +59,8 @@ TEST_F(CustomInputEditModelTest, ACancelAfterTheParentsValueReturnsToIt) {
     viewModel->AssignValueFromPicker(Decimal(5));
     Await(edit->CancelButtonClicked());
     EXPECT_EQ(edit->Value(), Decimal(7));
+    WaitUntil([&] { return Committed().size() == 2; });
+    EXPECT_EQ(Committed(), QStringList({u"5/user"_s, u"7/user"_s}));
 }
 
 TEST_F(CustomInputEditModelTest, IsValidlyEmptyOnlyWithoutValueAndTextWhereNullIsAllowed) {
