@@ -46,6 +46,12 @@ DynamicCollapseView::DynamicCollapseView(QQuickItem* parent) : ChildLayout(paren
     connect(this, &DynamicCollapseView::gridChanged, this, &DynamicCollapseView::RequestMeasure);
 }
 
+DynamicCollapseView::~DynamicCollapseView() {
+    // The base class hides the children while it lets them go, and their signals must not reach this part any more.
+    for (QQuickItem* child : childItems())
+        child->disconnect(this);
+}
+
 DynamicCollapseViewAttached* DynamicCollapseView::qmlAttachedProperties(QObject* child) {
     return new DynamicCollapseViewAttached(child);
 }

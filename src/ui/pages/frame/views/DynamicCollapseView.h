@@ -67,6 +67,7 @@ class DynamicCollapseView : public ChildLayout {
 
 public:
     explicit DynamicCollapseView(QQuickItem* parent = nullptr);
+    ~DynamicCollapseView() override;
 
     static DynamicCollapseViewAttached* qmlAttachedProperties(QObject* child);
 
