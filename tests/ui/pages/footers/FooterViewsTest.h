@@ -66,7 +66,7 @@ protected:
             {{"footer", QVariant::fromValue(viewModel.get())}, {"context", QVariant::fromValue(context.get())}});
         QQuickItem* input = window.Find("edit");
         edit->Input = input;
-        QObject::connect(input, &QQuickItem::activeFocusChanged, input, [this](bool hasFocus) {
+        QObject::connect(input, &QQuickItem::activeFocusChanged, &focusWatch, [this](bool hasFocus) {
             if (hasFocus)
                 edits->NotifyGotFocus(edit);
             else
@@ -93,6 +93,8 @@ protected:
     std::shared_ptr<ToolbarEdit> edit = std::make_shared<ToolbarEdit>();
     /// What the page inherits from its place, such as the side bar.
     std::shared_ptr<PageContext> context = Make<PageContext>();
+    /// Ends the input's focus reports before this fixture's fields go: the window closes later, and takes the focus.
+    QObject focusWatch;
 };
 
 } // namespace Korvid
