@@ -209,6 +209,11 @@ TEST_F(CustomPageModelTest, WhileTheUserInterfaceStaysBusyTheStructureCountsAsAp
     EXPECT_EQ(slot->Model(), nullptr);
     timers.Advance(std::chrono::milliseconds(10));
     WaitUntil([&] { return slot->Model() != nullptr; });
+
+    // The page still waits for the user interface, until it is idle at last.
+    views->UiIdle.SetCompleted();
+    timers.Advance(std::chrono::milliseconds(50));
+    EXPECT_TRUE(timers.PendingDelays().empty());
 }
 
 TEST_F(CustomPageModelTest, OptionsThatHoldAKeyOfThePageFunctionsLeaveTheErrorPage) {
