@@ -1,4 +1,8 @@
+#include "framework/tasks/Timers.h"
+
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +11,24 @@ namespace {
 void SetUnlessGiven(const char* variable, const char* value) {
     if (!qEnvironmentVariableIsSet(variable))
         qputenv(variable, value);
+}
+
+/// Lets the work that the last test left on a short delay, such as a page settling, resume on this thread before the
+/// application goes. Once this thread no longer runs its work, a delay that ends while the process exits drops that
+/// work on the timer thread, which then destroys this thread's objects there.
+void EndShortDelays() {
+    using namespace std::chrono_literals;
+    const auto endsSoon = [] {
+        const auto times = Quillmark::Timers::Current()->DueTimes();
+        return !times.empty() && times.front() < Quillmark::SteadyNow() + 1s;
+    };
+    const QDeadlineTimer deadline(3s);
+    // The timer thread posts the resumptions; the poll wakes this loop when it posts none.
+    QTimer poll;
+    poll.start(2ms);
+    while (endsSoon() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -19,5 +41,7 @@ int main(int argc, char** argv) {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    EndShortDelays();
+    return failed;
 }
