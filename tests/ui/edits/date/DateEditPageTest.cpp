@@ -46,6 +46,16 @@ constexpr char FormGenerator[] = R"((async (props) => ({
     ]
 })))";
 
+/// A visit that may not have been planned yet, with times in steps of a quarter of an hour.
+constexpr char VisitGenerator[] = R"((async (props) => ({
+    type: 'dateForm', props: { id: 'form' },
+    children: [
+        { type: 'timeEdit', id: 'visit', props: { isNullAllowed: true, stepValue: 15, valueCommitted: record,
+          captions: { date: 'Visit on', time: 'At' }, assistiveText: 'When the technician arrives' } },
+        { type: 'textEdit', id: 'note', props: { caption: 'Note', value: '' } },
+    ]
+})))";
+
 /// Date edits on a script page in the real window, in Berlin with German formats. Scripts record the ISO text of each
 /// committed date in `committed`.
 class DateEditPageTest : public PageHostTest {
@@ -56,8 +66,8 @@ protected:
             function record(value, source) { committed.push((value ? value.toISOString() : 'null') + '/' + source); })"_s);
     }
 
-    void Show() {
-        host = Open({.Generator = FormGenerator});
+    void Show(const char* generator = FormGenerator) {
+        host = Open({.Generator = generator});
         page = Make<CustomPage>(Make<CustomPageViewModel>(host));
         window.ShowPage("Tambrel.Pages", "CustomPageView", page);
         WaitUntil([&] { return window.IsShown(u"dateEditor"_s) && window.IsShown(u"textEdit"_s); });
@@ -76,7 +86,7 @@ protected:
     QString DueText() { return Due()->property("text").toString(); }
 
     void SaveInBothThemes(const QString& name) {
-        WaitForCaptionsAtRest(Due());
+        WaitForCaptionsAtRest(window.Find(u"editBorder"_s));
         window.Settle();
         window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
         window.Device().SetTheme(Theme::Dark);
@@ -151,6 +161,33 @@ TEST_F(DateEditPageTest, APickedDayIsCommittedAtOnceAndAReadOnlyDateOffersNoCale
     EXPECT_FALSE(window.IsShown(u"openDatePicker"_s, const_cast<QQuickItem*>(signedOn)));
 }
 
+TEST_F(DateEditPageTest, ADateTimeCommitsTheLocalDayAndTimeInUtcAlignedToItsStep) {
+    Show(VisitGenerator);
+    QQuickItem* visit = window.Find(u"timeEdit:visit"_s);
+    QQuickItem* day = window.Find(u"dateEditor"_s, visit);
+    QQuickItem* time = window.Find(u"timeEditor"_s, visit);
+    window.Click(day);
+    window.Type(u"31032024"_s);
+    window.Click(time);
+    window.Type(u"1430"_s);
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList()) << "the date alone is no instant";
+    SaveInBothThemes(u"date_time_edit"_s);
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(Committed(), QStringList({u"2024-03-31T12:30:00.000Z/user"_s})) << "summer time began that night";
+
+    window.Click(time);
+    window.PressKey(Qt::Key_A, Qt::ControlModifier);
+    window.Type(u"1007"_s);
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] { return Committed().size() == 2; });
+    EXPECT_EQ(Committed().last(), "2024-03-31T08:15:00.000Z/user");
+    EXPECT_EQ(time->property("text").toString(), "10:15");
+    EXPECT_EQ(views->Snackbars, QStringList({u"Die Uhrzeit wurde an die Schrittweite angepasst (15 Min.)"_s}));
+    EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, visit)), "When the technician arrives");
+}
+
 class DateEditPageOnAPhoneTest : public DateEditPageTest {
 protected:
     DateEditPageOnAPhoneTest() : DateEditPageTest({.Size = {390, 760}, .Idiom = FormFactor::Phone}) {}
@@ -165,6 +202,17 @@ TEST_F(DateEditPageOnAPhoneTest, FitsTheNarrowScreen) {
     EXPECT_LE(frame.right(), 390);
     EXPECT_LE(window.BoundsOf(DuePart(u"openDatePicker"_s)).right(), frame.right());
     SaveInBothThemes(u"date_edit_phone"_s);
+}
+
+TEST_F(DateEditPageOnAPhoneTest, ADateTimeSharesTheNarrowScreen) {
+    Show(VisitGenerator);
+    QQuickItem* visit = window.Find(u"timeEdit:visit"_s);
+    window.Click(window.Find(u"timeEditor"_s, visit));
+    window.Type(u"0930"_s);
+    EXPECT_LE(window.BoundsOf(window.Find(u"openTimePicker"_s, visit)).right(), window.BoundsOf(visit).right());
+    EXPECT_LT(window.BoundsOf(window.Find(u"openDatePicker"_s, visit)).right(),
+              window.BoundsOf(window.Find(u"timeEditor"_s, visit)).left());
+    SaveInBothThemes(u"date_time_edit_phone"_s);
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/edits/date/DateEditViewModel.h"
+#include "ui/edits/time/DateTimeEditModel.h"
+#include "ui/edits/time/SingleTimeEditViewModel.h"
+#include "ui/elements/factory/IUiIntrinsicElementFactory.h"
+
+namespace Korvid {
+
+/// What the date-time view binds to: the view-models of its two halves, which the view shows side by side, and its
+/// own assistive line. Belongs to the UI thread.
+class DateTimeEditViewModel : public EDIT_VIEW_MODEL(std::optional<DateTime>) {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_OBJECT(DateEditViewModel, DateEdit, ChildViewModel<DateEditViewModel>(model_->DateEdit()))
+    DERIVED_OBJECT(SingleTimeEditViewModel, TimeEdit, ChildViewModel<SingleTimeEditViewModel>(model_->TimeEdit()))
+
+public:
+    static constexpr QStringView DateEditId = u"date";
+    static constexpr QStringView TimeEditId = u"time";
+
+    DateTimeEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<DateTimeEditModel> model);
+
+    /// "date" or "time" for a half; throws for any other id.
+    const EditViewModelBase* GetEditById(const QString& subId) const override;
+
+private:
+    template <class ViewModel>
+    std::shared_ptr<ViewModel> ChildViewModel(const std::shared_ptr<ElementModelBase>& child) const {
+        return std::dynamic_pointer_cast<ViewModel>(Service::UiIntrinsicElementFactory->GetViewModel(Slot(), child));
+    }
+
+    const std::shared_ptr<DateTimeEditModel> model_;
+};
+
+} // namespace Korvid
