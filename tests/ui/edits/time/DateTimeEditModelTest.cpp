@@ -1,10 +1,11 @@
-#include "ui/edits/time/DateTimeEditModel.h"
-
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/time/ManualClock.h"
 #include "ui/edits/EditsTest.h"
+#include "ui/edits/time/DateTimeEditViewModel.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+#include "ui/elements/factory/UiFactory.h"
 #include "ui/services/edits/EditService.h"
 
 namespace Korvid {
@@ -152,6 +153,24 @@ TEST_F(DateTimeEditModelTest, RefusesAStepThatDoesNotDivideTheHourEvenly) {
     }
     Update(*edit, u"({ isNullAllowed: true, stepValue: 15 })"_s);
     EXPECT_EQ(edit->TimeEdit()->Interval(), 15);
+}
+
+TEST_F(DateTimeEditModelTest, ItsViewModelFindsItsHalvesByTheirIds) {
+    const ScopedService factory{Service::UiIntrinsicElementFactory, std::make_shared<UiFactory>()};
+    const auto edit = EditOf(u"({ isNullAllowed: true, stepValue: 1 })"_s);
+    const auto viewModel = Make<DateTimeEditViewModel>(Make<VirtualCustomElementModel>(u"visit"_s), edit);
+    EXPECT_EQ(viewModel->GetEditById(QString()), viewModel.get());
+    EXPECT_EQ(viewModel->GetEditById(u"date"_s), viewModel->DateEdit().get());
+    EXPECT_EQ(viewModel->GetEditById(u"time"_s), viewModel->TimeEdit().get());
+    EXPECT_EQ(viewModel->DateEdit()->TypedModel(), edit->DateEdit());
+    EXPECT_TRUE(viewModel->TimeEdit()->IsEditAChildEdit());
+    try {
+        viewModel->GetEditById(u"Date"_s);
+        ADD_FAILURE() << "ids are case-sensitive";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(),
+                  "Id 'Date' does not match the Id's of the Edits, Refer to the documentation for assistance.");
+    }
 }
 
 } // namespace
