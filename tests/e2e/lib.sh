@@ -144,10 +144,10 @@ shot() {
     echo "   $E2E_OUT/$1.png"
 }
 
-# pixel X Y: the colour at that point of the screen, as RRGGBB.
-pixel() {
+# column X FROM TO: the colours down the screen at X from row FROM up to TO, one RRGGBB a line.
+column() {
     grab "$E2E_OUT/.probe.ppm" || return 1
-    python3 - "$E2E_OUT/.probe.ppm" "$1" "$2" <<'PYTHON'
+    python3 - "$E2E_OUT/.probe.ppm" "$@" <<'PYTHON'
 import sys
 data = open(sys.argv[1], "rb").read()
 fields, position = [], 0
@@ -159,9 +159,21 @@ while len(fields) < 4:  # magic, width, height, maximum; comments are not writte
         position += 1
     fields.append(data[start:position])
 width, offset = int(fields[1]), position + 1
-x, y = int(sys.argv[2]), int(sys.argv[3])
-print(data[offset + 3 * (y * width + x):offset + 3 * (y * width + x) + 3].hex().upper())
+x, first, last = (int(argument) for argument in sys.argv[2:5])
+for y in range(first, last + 1):
+    print(data[offset + 3 * (y * width + x):offset + 3 * (y * width + x) + 3].hex().upper())
 PYTHON
+}
+
+# pixel X Y: the colour at that point of the screen, as RRGGBB.
+pixel() {
+    column "$1" "$2" "$2"
+}
+
+# runs_of RRGGBB X FROM TO: how many separate stretches of that colour the column holds, such as a list's cards.
+runs_of() {
+    column "$2" "$3" "$4" | awk -v colour="$1" '$0 == colour && !inside { runs++ } { inside = $0 == colour }
+        END { print runs + 0 }'
 }
 
 # wait_pixel X Y RRGGBB: until the screen shows that colour there, such as a button that has faded in.
@@ -192,8 +204,8 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
-# next_order: the fixture's "Start next" starts the earliest scheduled order, a change for the hub. The menu opens
-# its last entry again at the next start, so "Today" is opened after it.
+# next_order: the fixture's "Start next" starts the next scheduled order from today on, a change for the hub. The
+# menu opens its last entry again at the next start, so "Today" is opened after it.
 next_order() {
     click_until 34 230 "Created Modification"
     click_until 34 75 "Query business objects by filter for 'Order'"

@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
 # A change that the hub has not confirmed outlives every way out of the signed-in day but the confirmed logout:
-# a restart with every server down, a refused refresh grant, and a logout that the technician cancels.
+# a restart with every server down, whose menu and day's page still show the day's orders, a refused refresh grant,
+# and a logout that the technician cancels.
 source "$(dirname "$0")/lib.sh"
 
-readonly Brand=61A3D3 Card=FFFFFF
+readonly Brand=61A3D3 Card=FFFFFF Opening="NavigateToRootAsync entered with"
+
+# todays_orders FILTER: the device's orders that start today and that the day's page shows under that filter, "all"
+# or "inProgress".
+todays_orders() {
+    local statuses="'scheduled', 'inProgress', 'completed'"
+    [[ $1 == inProgress ]] && statuses="'inProgress'"
+    # Instants are kept as ticks of 100 ns since the year 1.
+    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" "SELECT count(*) FROM \"Order\" WHERE Status IN ($statuses)
+        AND ScheduledStart / 10000000 - 62135596800 - unixepoch(date('now', 'localtime'), 'utc') BETWEEN 0 AND 86399"
+}
+
+# cards_are COUNT: the page's list shows that many cards, one an order, counted down a column right of their text.
+cards_are() {
+    [[ $(runs_of "$Card" 1200 100 790) == "$1" ]]
+}
 
 start_display
 start_backend
@@ -24,12 +40,21 @@ shot signed-in-with-a-change
 orders=$(sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" 'SELECT count(*) FROM "Order"')
 stop_client
 
-step "Start with every server down"
+step "Start with every server down: the menu opens the day's orders from the device"
 stop_backend
+opened=$(next_in_log "$Opening")
 start_client
 wait_log "Switch to state OfflineStartOrAccessExpiredCasOfflineState"
 wait_log "Customizing version: 1.0.0" 2
+wait_log "$Opening" "$opened" # the day's page, the last entry of the menu
+[[ $(todays_orders all) == 6 && $(todays_orders inProgress) == 2 ]] ||
+    fail "today's orders are not the seed's with the change"
+wait_for "the day's six orders" cards_are 6
 shot offline-start
+click_until 34 175 "$Opening" # "Next order", away from the day and back through the menu
+click_until 34 75 "$Opening"
+wait_for "the day's six orders from the menu" cards_are 6
+shot offline-today-from-menu
 [[ $(unsent_changes) == 1 ]] || fail "the change is gone after an offline start"
 stop_client
 
