@@ -39,6 +39,8 @@ void EventLoopExecutor::Post(Work work) {
     const std::scoped_lock lock(mutex_);
     if (receiver_)
         QCoreApplication::postEvent(receiver_.get(), new WorkEvent(std::move(work)));
+    else if (keepsLateWork_)
+        lateWork_.push_back(std::move(work));
 }
 
 void EventLoopExecutor::Open() {
@@ -46,11 +48,12 @@ void EventLoopExecutor::Open() {
     receiver_ = std::make_unique<Receiver>();
 }
 
-void EventLoopExecutor::Close() {
+void EventLoopExecutor::Close(LateWork late) {
     // Destroyed outside the lock: dropping work cancels tasks, whose awaiters are posted here in turn.
     std::unique_ptr<Receiver> closed;
     const std::scoped_lock lock(mutex_);
     closed.swap(receiver_);
+    keepsLateWork_ = late == LateWork::Keep;
 }
 
 } // namespace Quillmark

@@ -18,14 +18,24 @@ public:
     /// Begins to take work for the calling thread.
     void Open();
 
+    /// What becomes of work posted once the executor is closed.
+    enum class LateWork {
+        /// Destroyed on the posting thread, which cancels the coroutines in it.
+        Destroy,
+        /// Kept unrun for good: for a thread that ends with the process, whose objects no other thread may release.
+        Keep,
+    };
+
     /// Destroys the queued work and takes no more. Called on the same thread.
-    void Close();
+    void Close(LateWork late = LateWork::Destroy);
 
 private:
     class Receiver;
 
     std::mutex mutex_;
     std::unique_ptr<Receiver> receiver_;
+    bool keepsLateWork_ = false;
+    std::vector<Work> lateWork_;
 };
 
 } // namespace Quillmark

@@ -46,7 +46,9 @@ thread_local bool isUiThread = false;
 void OpenUiExecutor() {
     isUiThread = true;
     Immortal<EventLoopExecutor>()->Open();
-    qAddPostRoutine([] { Immortal<EventLoopExecutor>()->Close(); });
+    // A timer or another thread may still complete a task that the main thread awaits, while the process ends; the
+    // coroutine and the models that it holds must not be released on that thread.
+    qAddPostRoutine([] { Immortal<EventLoopExecutor>()->Close(EventLoopExecutor::LateWork::Keep); });
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/BackgroundTaskQueue.h"
+#include "framework/tasks/EventLoopExecutor.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
 
 #include <QThread>
+
+#include <thread>
 
 namespace Quillmark {
 namespace {
@@ -158,6 +161,39 @@ TEST(TaskCombinators, AWaitEndsOnCancellationOrTimeoutAndLeavesNoTimer) {
     slow.SetResult(3);
     EXPECT_EQ(Await(patient), 3);
     EXPECT_THAT(timers.PendingDelays(), IsEmpty());
+}
+
+/// Notes the thread on which it is released.
+struct ReleaseWitness {
+    explicit ReleaseWitness(QThread** releasedOn) : ReleasedOn(releasedOn) {}
+    ~ReleaseWitness() { *ReleasedOn = QThread::currentThread(); }
+    QThread** ReleasedOn;
+};
+
+TEST(EventLoopExecutor, WorkPostedAfterItClosedIsReleasedByThePosterOrKeptForItsOwnThread) {
+    for (const auto late : {EventLoopExecutor::LateWork::Destroy, EventLoopExecutor::LateWork::Keep}) {
+        QThread* releasedOn = nullptr;
+        bool ran = false;
+        QThread* poster = nullptr;
+        {
+            EventLoopExecutor executor;
+            executor.Open();
+            executor.Close(late);
+            std::thread([&, witness = std::make_shared<ReleaseWitness>(&releasedOn)]() mutable {
+                poster = QThread::currentThread();
+                executor.Post([witness = std::move(witness), &ran] { ran = true; });
+            }).join();
+            RunQueuedWork();
+            if (late == EventLoopExecutor::LateWork::Destroy)
+                EXPECT_EQ(releasedOn, poster);
+            else
+                EXPECT_EQ(releasedOn, nullptr);
+        }
+        EXPECT_FALSE(ran);
+        // Kept work goes with the executor, on its own thread.
+        if (late == EventLoopExecutor::LateWork::Keep)
+            EXPECT_EQ(releasedOn, QThread::currentThread());
+    }
 }
 
 TEST(Timers, AShortRealDelayOvertakesALongOne) {
