@@ -73,8 +73,6 @@ TEST_F(ScriptPageViewTest, ACardFarFromTheScreenLeavesTheSceneAndComesBackAsItWa
         window.Wheel(scroll, 3);
         return IsInView(u"container_noteCard:c59"_s);
     });
-    // The last wheel's motion runs on; what follows is measured once it has ended.
-    WaitUntil([&] { return !scroll->property("moving").toBool() && !scroll->property("flicking").toBool(); });
     // Drawn no longer, and no longer laid out with the rest; its place stays.
     EXPECT_EQ(first->window(), nullptr);
     EXPECT_FALSE(window.IsShown(u"container_noteCard:c0"_s));
