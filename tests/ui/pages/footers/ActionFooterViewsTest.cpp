@@ -72,6 +72,8 @@ TEST_P(ActionFooterViewsTest, OpensTheMenusOfBothSideButtonsWhereTheyWereTapped)
 
     window.Click("primaryAction");
     WaitUntil([&] { return js.Eval("taps.join()") == "print,mail,primary"; });
+    // The action holds its block on input until its script call has returned.
+    WaitUntil([&] { return navigation->InputBlocks == 0; });
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionFooterViewsTest, testing::Combine(testing::ValuesIn(Kinds), testing::ValuesIn(Forms)),
