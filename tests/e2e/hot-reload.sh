@@ -28,7 +28,7 @@ signedIn=$(next_in_log "Switch to state LoggedInState")
 start_client -devServer "$server"
 wait_log "Switch to state LoggedInState" "$signedIn"
 shot from-development-server
-sed -i 's|    const filterId = filter?.value ?? "all";|    throw new Error("The revised page generator runs.");\n&|' \
+sed -i 's|    const filterId = current.value ?? "all";|    throw new Error("The revised page generator runs.");\n&|' \
     "$E2E_OUT/sources/src/pages/TodaysOrders.tsx"
 wait_for "the rebuild" grep -q "Bundle 2 is ready" "$E2E_OUT/devserver.log"
 wait_for "the client's update" grep -q "A client fetched update 2" "$E2E_OUT/devserver.log"

@@ -31,7 +31,7 @@ registerMainMenuItem({
     caption: "menu.orders",
     icon: "stock-ClipboardList",
     isSidebarCapable: true,
-    onPressedAsync: () => showPageAsync(TodaysOrders, { filter: { id: "status", value: "open" } }),
+    onPressedAsync: () => showPageAsync(TodaysOrders, { status: "open" }),
 });
 
 // The quick way into the day: the next scheduled order, opened. Starting it is the page's own action, since the menu

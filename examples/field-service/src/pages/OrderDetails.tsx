@@ -1,6 +1,6 @@
 import { t } from "localization/v1";
 import { showPageAsync, showSnackbar } from "views/v1";
-import { address, minutesText, statusColor, statusText, timeOfDay } from "../model/format";
+import { address, minutesText, statusText, timeOfDay } from "../model/format";
 import { orderAsync, startWorkAsync } from "../model/orders";
 import { AddPart } from "./AddPart";
 import { CompleteOrder } from "./CompleteOrder";
@@ -80,8 +80,7 @@ export async function OrderDetails({ uid }) {
     return (
         <detailsPage
             id="orderDetails"
-            header={{ type: "detailed", title: order.Subject, subTitle: order.Number,
-                      tags: [{ text: statusText(order.Status), colorStyle: statusColor(order.Status) }] }}
+            header={{ type: "detailed", titles: [order.Subject, `${order.Number} · ${statusText(order.Status)}`] }}
             footer={next && { type: "actionFooterSmall", primaryAction: next }}
         >
             <tab id="overview" title={t("order.overview")}>

@@ -16,9 +16,13 @@ function OrderItem({ order }) {
     );
 }
 
-/** The technician's day: every order that starts today, filtered by its status. */
-export async function TodaysOrders({ filter, showCompleted = true }) {
-    const filterId = filter?.value ?? "all";
+/**
+ * The technician's day: every order that starts today, filtered by its status. The client hands the filter picked in
+ * the menu to the page in its options; `status` only chooses the filter that the page starts with.
+ */
+export async function TodaysOrders({ status = "all", showCompleted = true }, { filter } = {}) {
+    const current = filter ?? { id: "status", value: status };
+    const filterId = current.value ?? "all";
     const orders = await ordersOfDayAsync(new Date(), filterId);
     const options = Object.keys(dayFilters)
         .filter(id => showCompleted || id !== "completed")
@@ -29,7 +33,7 @@ export async function TodaysOrders({ filter, showCompleted = true }) {
             title={t("today.title")}
             summaryText={t("today.summary", { count: orders.length, hours: plannedHours(orders) })}
             filters={[{ id: "status", type: "simpleFilter", options }]}
-            currentFilter={filter}
+            currentFilter={current}
         >
             {orders.length === 0 ? <placeholderElement id="empty" text={t("today.empty")} icon="stock-CalendarToday" />
                                  : orders.map(order => <OrderItem id={order.Id} order={order} />)}
