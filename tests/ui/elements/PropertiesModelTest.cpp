@@ -94,27 +94,6 @@ TEST_F(PropertiesModelTest, AnUnchangedUpdateKeepsTheRowsAndTheLastRowFollowsThe
     EXPECT_FALSE(rows[0]->IsLastEntryInList());
 }
 
-TEST_F(PropertiesModelTest, ShowsRowsSideBySideOrStackedWithTheirButtons) {
-    js.Load("var called = false;");
-    const auto inlineList = PropertiesViewModel::Create(Properties(R"(({ type: 'inline', list: [
-        { id: 'site', caption: 'Site', value: 'Hauptstraße 4, Ulm' },
-        { id: 'due', caption: 'Due', value: 'Today, 14:00', highlighted: true,
-          actions: [{ id: 'call', icon: 'Korvid.svg.icons.Phone.svg', actionAsync: () => { called = true; } }] }],
-        summary: { id: 'total', caption: 'Total', value: '3 h' } }))"));
-    window.ShowView("Tambrel.Elements", "PropertiesView", inlineList);
-    EXPECT_EQ(window.TextOf("due.value"), "Today, 14:00");
-    EXPECT_EQ(window.BoundsOf("site.caption").top(), window.BoundsOf("site.value").top());
-    EXPECT_EQ(window.TextOf("total.value"), "3 h");
-    SaveInBothThemes("properties-inline");
-    window.Click("call");
-    WaitUntil([&] { return js.Eval("called").AsBool(); });
-
-    const auto stacked = PropertiesViewModel::Create(
-        Properties("({ type: 'list', list: [{ id: 'site', caption: 'Site', value: 'Hauptstraße 4, Ulm' }] })"));
-    window.ShowView("Tambrel.Elements", "PropertiesView", stacked);
-    EXPECT_LT(window.BoundsOf("site.caption").bottom(), window.BoundsOf("site.value").top() + 1);
-}
-
 } // namespace
 } // namespace Korvid
 

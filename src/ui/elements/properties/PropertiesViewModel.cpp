@@ -6,6 +6,11 @@
 namespace Korvid {
 
 REGISTER_VIEW(PropertiesViewModel, "Tambrel.Elements", "PropertiesView");
+// The layouts, one for each `TemplateKey`, which PropertiesView chooses among.
+REGISTER_VIEW(PropertiesViewModel, "Tambrel.Elements", "InlinePropertiesView", "inline");
+REGISTER_VIEW(PropertiesViewModel, "Tambrel.Elements", "ListPropertiesView", "list");
+REGISTER_VIEW(PropertiesViewModel, "Tambrel.Elements", "TableListPropertiesView", "tableList");
+REGISTER_VIEW(PropertiesViewModel, "Tambrel.Elements", "TableInlinePropertiesView", "tableInline");
 
 PropertyViewModel::PropertyViewModel(std::shared_ptr<PropertyModel> row, std::weak_ptr<PropertiesModel> list)
     : row_(std::move(row)), list_(std::move(list)) {}

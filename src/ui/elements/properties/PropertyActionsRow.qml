@@ -1,0 +1,26 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Elements
+
+// The buttons of a property, side by side; nothing for a property without any.
+Row {
+    id: root
+
+    required property PropertyViewModel row
+
+    spacing: 16
+
+    Repeater {
+        model: root.row?.Actions ?? null
+
+        GrayRoundButton {
+            required property ImageButtonExViewModel viewModel
+
+            objectName: viewModel.AutomationId
+            primaryImageSource: viewModel.Source
+            tapCommand: viewModel.CommandAsync
+            visible: viewModel.IsVisible
+        }
+    }
+}
