@@ -18,6 +18,9 @@ namespace Korvid {
 /// A real engine and window, and the factory that pages use.
 class ElementsTest : public testing::Test {
 protected:
+    ElementsTest() = default;
+    explicit ElementsTest(const TestWindowOptions& options) : window(options) {}
+
     /// A slot that has applied the element that the expression gives.
     std::shared_ptr<CustomElementModel> SlotOf(const QString& element, const QString& id = u"e"_s) {
         auto slot = Make<CustomElementModel>(nullptr, id, 0, nullptr);

@@ -117,7 +117,8 @@ TEST_F(PropertiesModelTest, AnElementWithPropertiesKeepsItsRowsAndIsTappableOnly
 
     card->Update(*js.Snapshot("({ title: 'Valve', properties: [{ caption: 'Due' }], actionAsync: () => {} })"), *none);
     EXPECT_EQ(card->Properties(), properties);
-    EXPECT_EQ(properties->Properties()[0]->MaxLines(), PropertiesModel::Unlimited);
+    // The rows keep the line limit of the definition that made them.
+    EXPECT_EQ(properties->Properties()[0]->MaxLines(), 1);
     EXPECT_NE(card->ActionAsync(), nullptr);
 
     const auto viewModel =

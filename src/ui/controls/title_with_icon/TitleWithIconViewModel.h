@@ -2,6 +2,7 @@
 
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/controls/title_with_icon/TitleWithIconModel.h"
+#include "ui/theme/icons/IconUtils.h"
 #include "ui/theme/label_models/LabelViewModel.h"
 
 namespace Korvid {
@@ -15,8 +16,9 @@ class TitleWithIconViewModel : public ObservableObject {
     /// Null without a sub-caption.
     DERIVED_OBJECT(LabelViewModel, SubCaption,
                    model_->SubCaption().isNull() ? nullptr : Make<LabelViewModel>(model_->SubCaption()))
-    /// Empty for none.
-    DERIVED_PROPERTY(QString, Icon, model_->ImageSource())
+    /// The picture's resource, also for a script's stock key; empty for none.
+    DERIVED_PROPERTY(QString, Icon,
+                     model_->ImageSource().isEmpty() ? QString() : IconUtils::GetIcon(model_->ImageSource()))
     DERIVED_PROPERTY(Korvid::ApplicationStyle, ColorStyle, model_->ColorStyle())
     /// Follows the model's button, which keeps its identity.
     DERIVED_OBJECT(ImageButtonExViewModel, ImageButtonViewModel, Make<ImageButtonExViewModel>(model_->ButtonModel()))

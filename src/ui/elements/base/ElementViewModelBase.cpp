@@ -10,6 +10,8 @@ ElementViewModelBase::ElementViewModelBase(std::shared_ptr<ICustomElementModel> 
     : slot_(std::move(slot)), model_(std::move(model)) {}
 
 bool ElementViewModelBase::tap(QObject* sender) {
+    if (!IsTappableAsCard())
+        return false;
     if (const auto uri = model_->ActionUri()) {
         Detach(Service::Navigation->NavigateToAsync(*uri));
         return true;

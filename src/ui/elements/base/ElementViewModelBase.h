@@ -24,7 +24,8 @@ class ElementViewModelBase : public ObservableObject {
     /// The card's place in the grid: `ResponsiveGridLayout.layoutData: viewModel.LayoutData`.
     DERIVED_PROPERTY(Korvid::ResponsiveGridLayoutData, LayoutData, slot_->LayoutData())
     /// Whether a tap on the card leads somewhere or runs something.
-    DERIVED_PROPERTY(bool, IsTappable, model_->ActionUri().has_value() || model_->ActionAsync() != nullptr)
+    DERIVED_PROPERTY(bool, IsTappable,
+                     IsTappableAsCard() && (model_->ActionUri().has_value() || model_->ActionAsync() != nullptr))
     /// The colour of the card's border when the element chooses one; General_IntensityOutline stands for none.
     DERIVED_PROPERTY(Korvid::ApplicationStyle, BorderColorStyle, ChosenBorderColorStyle())
     DERIVED_PROPERTY(bool, HasBorderColorStyle, ChosenBorderColorStyle() != ApplicationStyle::General_IntensityOutline)
@@ -40,14 +41,16 @@ public:
     std::optional<NavigationUri> ActionUri() const { return model_->ActionUri(); }
     std::shared_ptr<ICommand> TapCommand() const { return model_->ActionAsync(); }
 
-    /// What a tap on the card does: it follows ActionUri, or else runs TapCommand if that can run. Tells whether it
-    /// did either, for the press animation.
+    /// What a tap on the card does: it follows ActionUri, or else runs TapCommand if that can run, unless the card
+    /// takes no taps. Tells whether it did either, for the press animation.
     Q_INVOKABLE bool tap(QObject* sender);
 
 protected:
     virtual ApplicationStyle ChosenBorderColorStyle() { return ApplicationStyle::General_IntensityOutline; }
     virtual bool WrapsInContainer() { return true; }
     virtual bool HasNoPadding() { return false; }
+    /// False for an element whose own controls take every tap that should do something.
+    virtual bool IsTappableAsCard() { return true; }
 
     const std::shared_ptr<ICustomElementModel> slot_;
     const std::shared_ptr<ElementModelBase> model_;

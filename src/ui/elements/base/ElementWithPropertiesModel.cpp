@@ -10,9 +10,14 @@ namespace Korvid {
 
 void ElementWithPropertiesModel::UpdateElementWithProperties(const IJsObject& props,
                                                              const PropertiesModel::Defaults& defaults) {
-    PropertiesModel::Defaults rows = defaults;
-    rows.MaxLines = props.GetOr("compact", false) ? GetNumberOfLinesInCompactMode() : PropertiesModel::Unlimited;
-    auto properties = PropertiesModel::CreateOrUpdate(Properties(), props.GetProperty("properties"), rows);
+    if (!Properties() || !arrayDefaults_) {
+        arrayDefaults_ = defaults;
+        arrayDefaults_->MaxLines =
+            props.GetOr("compact", false) ? GetNumberOfLinesInCompactMode() : PropertiesModel::Unlimited;
+    }
+    auto properties = PropertiesModel::CreateOrUpdate(Properties(), props.GetProperty("properties"), *arrayDefaults_);
+    if (!properties)
+        arrayDefaults_.reset();
     auto title = TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(
         Title(), props.GetOr("title", QString()), props.GetOr("icon", QString()), props.GetOr("action", JsObjectPtr()));
     const JsObjectPtr action = props.GetOr("actionAsync", JsObjectPtr());
