@@ -6,12 +6,15 @@
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/theme/actions/JsActionsUtil.h"
+#include "ui/theme/icons/IconUtils.h"
 #include "ui/theme/text/Fonts.h"
 
 namespace Korvid {
 namespace {
 
-bool IsGiven(const QString& text) { return !text.isEmpty(); }
+bool IsGiven(const QString& text) {
+    return !text.isEmpty();
+}
 
 /// The line below the heading: the description under a heading, else the sub-title under a title.
 std::shared_ptr<LabelModel> DescriptionOf(const BaseItemElementModel::Texts& texts) {
@@ -59,7 +62,7 @@ void BaseItemElementModel::InitBaseModelProperties(const IJsObject& props, const
     SetDescription(DescriptionOf(texts));
 
     const auto [caption, color] = HeadingOf(texts);
-    auto heading = Make<TitleWithIconModel>(caption, icon);
+    auto heading = Make<TitleWithIconModel>(caption, icon.isEmpty() ? icon : IconUtils::GetIcon(icon));
     heading->ImageSize = Service::DeviceConfiguration->Icon16();
     heading->FontSize = headingFontSize;
     heading->FontFamily = Fonts::Medium;

@@ -11,8 +11,8 @@ QString BaseItemElementViewModel::QuantityAndUnitOf(const QString& quantity, con
     return unit.isEmpty() ? quantity : quantity + u' ' + unit;
 }
 
-std::shared_ptr<ObservableObject> BaseItemElementViewModel::FooterViewModelOf(
-    const std::shared_ptr<IFooterModel>& footer) {
+std::shared_ptr<ObservableObject>
+BaseItemElementViewModel::FooterViewModelOf(const std::shared_ptr<IFooterModel>& footer) {
     return footer ? Service::UiElementFooterFactory->GetViewModel(footer) : nullptr;
 }
 

@@ -8,10 +8,15 @@ Column {
 
     required property BaseItemElementViewModel viewModel
 
-    TagsArea {
-        objectName: "tagsArea"
+    // The space above the tags.
+    Item {
         width: root.width
-        topPadding: 16
+        height: 16
+        visible: root.viewModel.IsTagListVisible
+    }
+
+    TagsArea {
+        width: root.width
         tags: root.viewModel.Tags
         visible: root.viewModel.IsTagListVisible
     }

@@ -8,6 +8,7 @@
 #include "scripting/objects/IJsObject.h"
 #include "ui/theme/actions/JsActionsUtil.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
+#include "ui/theme/icons/IconUtils.h"
 
 namespace Korvid {
 
@@ -60,7 +61,7 @@ std::shared_ptr<ImageButtonExModel> ItemElementModel::ActionButtonFor(const IJsO
             return JsActionsUtil::CallActionAndBlockInputAsync(*function, u"ItemElementModel.IconActionAction"_s);
         });
     }
-    actionButton_->SetSource(source);
+    actionButton_->SetSource(source.isEmpty() ? source : IconUtils::GetIcon(source));
     actionButton_->SetApplicationStyle(
         Service::ApplicationStyleManager->GetApplicationStyle(style, ColorIntensity::Intensity600));
     return actionButton_;

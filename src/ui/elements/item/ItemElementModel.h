@@ -5,9 +5,9 @@
 
 namespace Korvid {
 
-/// The item of the keyword "itemElement": a record line whose right-hand side shows at most one of the quantity with its
-/// unit, a round button for the script's `iconAction`, or a round "more" button that opens `menuItems`. Belongs to the
-/// UI thread.
+/// The item of the keyword "itemElement": a record line whose right-hand side shows at most one of the quantity with
+/// its unit, a round button for the script's `iconAction`, or a round "more" button that opens `menuItems`. Belongs to
+/// the UI thread.
 class ItemElementModel : public BaseItemElementModel {
     /// The round button at the right; null while there is neither `iconAction` nor `menuItems`. Each kind of button is
     /// kept across updates and runs what the latest update gave it.

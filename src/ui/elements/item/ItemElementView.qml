@@ -9,10 +9,12 @@ Item {
     id: root
 
     required property ItemElementViewModel viewModel
-    readonly property Item side: quantity.visible ? quantity : action.visible ? action : null
+    // The model fills at most one of the two.
+    readonly property size side: quantity.visible ? Qt.size(quantity.width, quantity.height)
+                               : action.visible ? Qt.size(action.width, action.height) : Qt.size(0, 0)
 
     objectName: viewModel.Id
-    implicitHeight: Math.max(texts.implicitHeight, side?.implicitHeight ?? 0) + details.implicitHeight
+    implicitHeight: Math.max(texts.implicitHeight, side.height) + details.implicitHeight
     Accessible.role: viewModel.IsTappable ? Accessible.Button : Accessible.Grouping
     Accessible.name: viewModel.TextNextToIcon.Caption.Text
 
@@ -20,7 +22,7 @@ Item {
         id: texts
 
         // The heading takes the full width while the right-hand side is empty.
-        width: root.width - (root.side ? root.side.width + 12 : 0)
+        width: root.width - (root.side.width > 0 ? root.side.width + 12 : 0)
 
         TitleWithIconView {
             objectName: "titleAndIcon"
@@ -90,7 +92,7 @@ Item {
     ItemElementDetails {
         id: details
 
-        y: Math.max(texts.height, root.side?.height ?? 0)
+        y: Math.max(texts.height, root.side.height)
         width: root.width
         viewModel: root.viewModel
     }

@@ -43,24 +43,30 @@ Item {
 
         objectName: "quantityBadge"
         anchors.right: parent.right
-        width: Math.min(implicitWidth, root.width / 5)
         minSize: 32
         radius: 4
         color: Theme.Neutral_Intensity100
         visible: root.viewModel.HasQuantity
 
-        AppLabel {
-            objectName: "quantityAndUnit"
-            width: Math.min(implicitWidth, root.width / 5)
-            height: 32
-            leftPadding: 6
-            rightPadding: 6
-            text: root.viewModel.QuantityAndUnit
-            color: Theme.Neutral_Intensity700
-            font.family: Fonts.Medium
-            font.pixelSize: Device.SmallText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        // As high as the badge, and no wider than the last fifth.
+        Item {
+            implicitWidth: Math.min(quantityAndUnit.implicitWidth, root.width / 5)
+            implicitHeight: 32
+
+            AppLabel {
+                id: quantityAndUnit
+
+                objectName: "quantityAndUnit"
+                anchors.fill: parent
+                leftPadding: 6
+                rightPadding: 6
+                text: root.viewModel.QuantityAndUnit
+                color: Theme.Neutral_Intensity700
+                font.family: Fonts.Medium
+                font.pixelSize: Device.SmallText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 

@@ -5,6 +5,7 @@
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/item/ItemElementViewModel.h"
 #include "ui/elements/item/SuggestedItemElementViewModel.h"
+#include "ui/theme/icons/IconUtils.h"
 
 namespace Korvid {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ItemElementModelTest, TheHeadingAndTheLineBelowItComeFromTheFirstTextsGiv
     const auto heading = Item("({ heading: 'Pump', icon: 'stock-Tool' })")->HeadingText();
     EXPECT_EQ(heading->FontSize, window.Device().Body1());
     EXPECT_EQ(heading->ImageSize, window.Device().Icon16());
-    EXPECT_EQ(heading->ImageSource(), "stock-Tool");
+    EXPECT_EQ(heading->ImageSource(), IconUtils::GetIcon(u"stock-Tool"_s));
 }
 
 TEST_F(ItemElementModelTest, TheRightHandSideIsAQuantityOrOneRoundButtonButNeverTwo) {
@@ -97,7 +98,8 @@ TEST_F(ItemElementModelTest, TheRightHandSideIsAQuantityOrOneRoundButtonButNever
             continue;
         }
         const auto model = Item(props);
-        EXPECT_EQ(model->IconAction() ? model->IconAction()->Source() : QString(), each.Button);
+        EXPECT_EQ(model->IconAction() ? model->IconAction()->Source() : QString(),
+                  *each.Button ? IconUtils::GetIcon(QString::fromUtf8(each.Button)) : QString());
         EXPECT_EQ(model->Quantity(), *each.Quantity ? QString::fromUtf8(each.Quantity) : QString());
         EXPECT_EQ(ViewModelOf<ItemElementViewModel>(model)->IconAction()->IsVisible(), *each.Button != 0);
     }
@@ -108,10 +110,8 @@ TEST_F(ItemElementModelTest, TheIconActionTakesItsColourStyleAtItsStrongShade) {
         const char* Style;
         ApplicationStyle Fill;
     } cases[] = {
-        {"'Danger'", ApplicationStyle::Danger_Intensity600},
-        {"'brand'", ApplicationStyle::Primary_Intensity600},
-        {"'purple'", ApplicationStyle::Primary_Intensity600},
-        {"4", ApplicationStyle::Primary_Intensity600},
+        {"'Danger'", ApplicationStyle::Danger_Intensity600},   {"'brand'", ApplicationStyle::Primary_Intensity600},
+        {"'purple'", ApplicationStyle::Primary_Intensity600},  {"4", ApplicationStyle::Primary_Intensity600},
         {"undefined", ApplicationStyle::Primary_Intensity600},
     };
     for (const auto& each : cases) {
@@ -144,8 +144,8 @@ TEST_F(ItemElementModelTest, QuantityAndUnitMakeOneTextOnlyWithAQuantity) {
         const QString props = Format("({{ quantity: {}, unit: {} }})", each.Quantity, each.Unit);
         const auto item = ViewModelOf<ItemElementViewModel>(Item(props));
         const auto suggested = ViewModelOf<SuggestedItemElementViewModel>(Item<SuggestedItemElementModel>(props));
-        for (const BaseItemElementViewModel* viewModel : std::initializer_list<BaseItemElementViewModel*>{
-                 item.get(), suggested.get()}) {
+        for (const BaseItemElementViewModel* viewModel :
+             std::initializer_list<BaseItemElementViewModel*>{item.get(), suggested.get()}) {
             EXPECT_EQ(viewModel->QuantityAndUnit(), each.Joined);
             EXPECT_EQ(viewModel->HasQuantity(), each.IsBoxShown);
             EXPECT_EQ(viewModel->Unit()->IsVisible(), each.IsUnitShown);
@@ -180,7 +180,7 @@ TEST_F(ItemElementModelTest, TheRoundButtonStaysAcrossUpdatesAndRunsTheLatestAct
     const auto button = model->IconAction();
     Update(*model, "({ iconAction: { icon: 'stock-Mail', actionAsync: () => runs.push('second') } })");
     EXPECT_EQ(model->IconAction(), button);
-    EXPECT_EQ(button->Source(), "stock-Mail");
+    EXPECT_EQ(button->Source(), IconUtils::GetIcon(u"stock-Mail"_s));
     const auto viewModel = ViewModelOf<ItemElementViewModel>(model);
     Await(viewModel->IconAction()->CommandAsync()->ExecuteAsync(QVariant()));
     EXPECT_EQ(js.Eval("runs.join()"), "second");
@@ -196,9 +196,9 @@ TEST_F(ItemElementModelTest, TheRoundButtonStaysAcrossUpdatesAndRunsTheLatestAct
 TEST_F(ItemElementModelTest, AnActionUriWinsOverTheActionFunction) {
     for (const char* keyword : {"itemElement", "suggestedItemElement"}) {
         SCOPED_TRACE(keyword);
-        const auto model = factory->GetModel(QString::fromUtf8(keyword),
-                                             *js.Snapshot("({ actionUri: 'https://host/applicationInfoPage', actionAsync: () => 1 })"),
-                                             *none);
+        const auto model = factory->GetModel(
+            QString::fromUtf8(keyword),
+            *js.Snapshot("({ actionUri: 'https://host/applicationInfoPage', actionAsync: () => 1 })"), *none);
         ASSERT_NE(std::dynamic_pointer_cast<BaseItemElementModel>(model), nullptr);
         EXPECT_EQ(model->ActionUri(), NavigationUri(u"https://host/applicationInfoPage"_s));
         EXPECT_EQ(model->ActionAsync(), nullptr);

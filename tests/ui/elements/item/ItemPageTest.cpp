@@ -1,0 +1,182 @@
+#include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/pages/segments/footers/ElementFooterFactory.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
+
+namespace Korvid {
+namespace {
+
+/// The technician's day: an order that opens, a part used, a call to make, an order with a menu, one that leads to a
+/// web page, and a suggested part. Scripts record what ran in `taps`.
+constexpr auto WorkOrders = R"((props, options) => ({ type: 'listPage',
+    props: { id: 'orders', title: 'Today' },
+    children: [
+        { type: 'itemElement', id: 'order', props: {
+            heading: '08:30  Replace the pump seal', description: 'Bakery Roth · Hauptstraße 4, Ulm',
+            icon: 'stock-ClipboardList',
+            tags: [{ id: 'status', caption: 'In progress', colorStyle: 'attention' },
+                   { id: 'urgent', caption: 'Urgent', colorStyle: 'danger', actionAsync: () => taps.push('tag') }],
+            properties: [{ caption: 'Equipment', value: 'Pump P-200' }],
+            actionAsync: () => taps.push('order') } },
+        { type: 'itemElement', id: 'part', props: {
+            heading: 'Seal kit', description: 'Both seals replaced', quantity: '2', unit: 'pcs' } },
+        { type: 'itemElement', id: 'call', props: {
+            heading: 'Call the customer', description: 'Before arriving',
+            iconAction: { icon: 'stock-Phone', colorStyle: 'positive', actionAsync: () => taps.push('call') },
+            actionAsync: () => taps.push('card') } },
+        { type: 'itemElement', id: 'more', props: {
+            title: 'Order 4711', subTitle: 'Weekly check',
+            menuItems: [{ id: 'remove', caption: 'Remove', actionAsync: () => taps.push('remove') }] } },
+        { type: 'itemElement', id: 'link', props: {
+            heading: 'Service manual', actionUri: 'https://host/applicationInfoPage',
+            actionAsync: () => taps.push('link') } },
+        { type: 'suggestedItemElement', id: 'suggested', props: {
+            heading: 'O-ring set', description: 'Often used with this pump', quantity: '5', unit: 'm',
+            iconAction: { icon: 'stock-Phone' }, actionAsync: () => taps.push('suggested') } },
+    ] }))";
+
+/// Opens the script's menus in the real popup menus.
+class ItemPageViews : public MenuPageViews {
+public:
+    Task<> DisplayPopupMenuFromJsObject(JsObjectPtr menu, QQuickItem* anchor,
+                                        QList<MenuPositioning> positionings) override {
+        return PopupMenus->ShowMenuItemsFromJsObject(std::move(menu), MenuAnchor::Of(anchor), std::move(positionings));
+    }
+};
+
+struct Form {
+    QString Name;
+    TestWindowOptions Window;
+};
+
+class ItemPageTest : public PageKindsTest, public testing::WithParamInterface<Form> {
+protected:
+    ItemPageTest() : PageKindsTest(GetParam().Window) {
+        views->PopupMenus = Make<PopupMenuProvider>();
+        Service::ViewServices.Reset();
+        Service::ViewServices.Set(views);
+        data.Js.Load(u"var taps = [];"_s);
+    }
+
+    void Show(const QString& page) {
+        host = OpenPage(page);
+        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
+        shown->NotifyGetVisible();
+        Settle(host);
+    }
+
+    QString Taps() {
+        RunQueuedWork();
+        return data.Js.Eval(u"taps.join()"_s).AsString();
+    }
+
+    /// Until the cards stand one below the other, each at its full height: a card grows once its tags are laid out,
+    /// and those below it glide down.
+    void WaitForCards(const QStringList& ids) {
+        WaitUntil([&] {
+            for (qsizetype index = 1; index < ids.size(); ++index) {
+                if (!window.IsShown(u"container_"_s + ids[index]) ||
+                    window.BoundsOf(Card(ids[index])).top() != window.BoundsOf(Card(ids[index - 1])).bottom() + 16)
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    QQuickItem* Card(const QString& id) { return window.Find(u"container_"_s + id); }
+    QString TextIn(const QString& element, const QString& id) {
+        return window.TextOf(window.Find(id, window.Find(element)));
+    }
+
+    void SaveForm(const QString& name) {
+        window.Settle();
+        window.SaveScreenshot("elements/" + name + "-" + GetParam().Name + "-light");
+        window.Device().SetTheme(Theme::Dark);
+        window.Settle();
+        window.SaveScreenshot("elements/" + name + "-" + GetParam().Name + "-dark");
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    std::shared_ptr<ItemPageViews> views = std::make_shared<ItemPageViews>();
+    ScopedService elementFooters{Service::UiElementFooterFactory, std::make_shared<ElementFooterFactory>()};
+    std::shared_ptr<CustomPageModel> host;
+    std::shared_ptr<CustomPage> shown;
+};
+
+TEST_P(ItemPageTest, ShowsWorkOrdersAndRunsWhatTheTappedPartAsksFor) {
+    Show(QString::fromUtf8(WorkOrders));
+    WaitForCards({u"itemElement:order"_s, u"itemElement:part"_s, u"itemElement:call"_s, u"itemElement:more"_s,
+                  u"itemElement:link"_s, u"suggestedItemElement:suggested"_s});
+    EXPECT_EQ(TextIn(u"itemElement:order"_s, u"title"_s), "08:30  Replace the pump seal");
+    EXPECT_EQ(TextIn(u"itemElement:order"_s, u"description"_s), "Bakery Roth · Hauptstraße 4, Ulm");
+    EXPECT_EQ(TextIn(u"itemElement:part"_s, u"quantity"_s), "2");
+    EXPECT_EQ(TextIn(u"itemElement:part"_s, u"unit"_s), "pcs");
+    EXPECT_FALSE(window.IsShown(u"roundAction"_s, window.Find(u"itemElement:part"_s)));
+    EXPECT_EQ(TextIn(u"suggestedItemElement:suggested"_s, u"quantityAndUnit"_s), "5 m");
+    EXPECT_EQ(window.Property(window.Find(u"roundAction"_s, window.Find(u"itemElement:call"_s)), "svgFillColor"),
+              window.Styles().Colors()[ApplicationStyle::Positive_Intensity600]);
+    SaveForm(u"items"_s);
+
+    // Each tap runs one thing once: the card's action, the tag's, the round button's, or the link.
+    window.Click(window.Find(u"title"_s, window.Find(u"itemElement:order"_s)));
+    EXPECT_EQ(Taps(), "order");
+    window.Click(window.Find(u"urgent"_s, window.Find(u"itemElement:order"_s)));
+    EXPECT_EQ(Taps(), "order,tag");
+    window.Click(window.Find(u"roundAction"_s, window.Find(u"itemElement:call"_s)));
+    EXPECT_EQ(Taps(), "order,tag,call");
+    window.Click(window.Find(u"description"_s, window.Find(u"itemElement:call"_s)));
+    EXPECT_EQ(Taps(), "order,tag,call,card");
+    window.Click(Card(u"itemElement:link"_s));
+    ASSERT_EQ(navigation->Navigations.size(), 1);
+    EXPECT_EQ(navigation->Navigations[0], NavigationUri(u"https://host/applicationInfoPage"_s));
+    window.Click(Card(u"suggestedItemElement:suggested"_s));
+    EXPECT_EQ(Taps(), "order,tag,call,card,suggested");
+    // A part without an action reacts to nothing.
+    window.Click(Card(u"itemElement:part"_s));
+    EXPECT_EQ(Taps(), "order,tag,call,card,suggested");
+
+    // The more button opens the script's menu at itself.
+    window.Click(window.Find(u"roundAction"_s, window.Find(u"itemElement:more"_s)));
+    WaitUntil([&] {
+        const auto menus = window.FindAll(u"popupMenu"_s);
+        return menus.size() == 1 && menus[0]->property("progress").toDouble() == 1;
+    });
+    SaveForm(u"items-menu"_s);
+    window.Click(window.FindText(u"Remove"_s));
+    window.WaitUntilGone(u"popupMenu"_s);
+    EXPECT_EQ(Taps(), "order,tag,call,card,suggested,remove");
+}
+
+TEST_P(ItemPageTest, AnItemThatAsksForTwoRightHandSidesIsAnErrorCardUntilTheScriptMendsIt) {
+    Show(uR"((props, options) => ({ type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
+        { type: 'itemElement', id: 'call', props: { heading: '<b>x</b>', description: '<i>Bakery</i> & Co',
+          quantity: '<u>2</u>', iconAction: { icon: 'stock-Phone', actionAsync: () => taps.push('call') } } }] }))"_s);
+    WaitUntil([&] { return window.IsShown(u"errorMessage"_s); });
+    EXPECT_EQ(window.TextOf(u"errorMessage"_s), "Should contain either 'Quantity and Unit' or MenuItems or Action");
+    EXPECT_FALSE(window.IsShown(u"itemElement:call"_s));
+    SaveForm(u"item-error"_s);
+
+    Change(host, uR"((props, options) => ({ type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
+        { type: 'itemElement', id: 'call', props: { heading: '<b>x</b>', description: '<i>Bakery</i> & Co',
+          quantity: '<u>2</u>' } }] }))"_s);
+    WaitUntil([&] { return window.IsShown(u"itemElement:call"_s); });
+    EXPECT_FALSE(window.IsShown(u"errorMessage"_s));
+    // Record data is never markup.
+    for (const auto& [id, text] : {std::pair{u"title"_s, u"<b>x</b>"_s},
+                                   {u"description"_s, u"<i>Bakery</i> & Co"_s},
+                                   {u"quantity"_s, u"<u>2</u>"_s}}) {
+        SCOPED_TRACE(id.toStdString());
+        QQuickItem* label = window.Find(id, window.Find(u"itemElement:call"_s));
+        EXPECT_EQ(window.TextOf(label), text);
+        EXPECT_EQ(window.Property(label, "textFormat").toInt(), int(Qt::PlainText));
+    }
+    SaveForm(u"item-mended"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ItemPageTest,
+                         testing::Values(Form{u"desktop"_s, {.Size = {900, 900}}},
+                                         Form{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),
+                         [](const auto& info) { return info.param.Name.toStdString(); });
+
+} // namespace
+} // namespace Korvid
