@@ -6,7 +6,6 @@
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/theme/actions/JsActionsUtil.h"
-#include "ui/theme/icons/IconUtils.h"
 #include "ui/theme/text/Fonts.h"
 
 namespace Korvid {
@@ -62,7 +61,7 @@ void BaseItemElementModel::InitBaseModelProperties(const IJsObject& props, const
     SetDescription(DescriptionOf(texts));
 
     const auto [caption, color] = HeadingOf(texts);
-    auto heading = Make<TitleWithIconModel>(caption, icon.isEmpty() ? icon : IconUtils::GetIcon(icon));
+    auto heading = Make<TitleWithIconModel>(caption, icon);
     heading->ImageSize = Service::DeviceConfiguration->Icon16();
     heading->FontSize = headingFontSize;
     heading->FontFamily = Fonts::Medium;

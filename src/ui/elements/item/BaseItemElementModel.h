@@ -35,7 +35,7 @@ public:
 
 protected:
     /// Applies the keys that both items read: the footer, the rows and the tap action, the description line, the
-    /// heading at `headingFontSize` with `icon` (a stock key or an image's name), and the tags. `action` is null while
+    /// heading at `headingFontSize` with `icon`, and the tags. `action` is null while
     /// `actionUri` leads elsewhere. Throws JsApiInvalidUsageException for a footer, rows or tags that the script got
     /// wrong, leaving applied what came before.
     void InitBaseModelProperties(const IJsObject& props, const Texts& texts, const QString& icon, JsObjectPtr action,

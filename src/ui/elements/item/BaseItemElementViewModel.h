@@ -9,7 +9,7 @@
 
 namespace Korvid {
 
-/// What the views of both items bind: the heading, the line below it, the quantity texts, the tags and the footer.
+/// What the views of both items bind: the heading, the line below it, the quantity texts and the tags.
 /// Belongs to the UI thread.
 class BaseItemElementViewModel : public ElementWithPropertiesViewModel {
     Q_OBJECT
@@ -27,8 +27,6 @@ class BaseItemElementViewModel : public ElementWithPropertiesViewModel {
     DERIVED_OBJECT(LabelViewModel, Unit, Make<LabelViewModel>(item_->Unit()))
     MAPPED_LIST(TagViewModel, Tags, item_->Tags(), Make<TagViewModel>(item))
     DERIVED_PROPERTY(bool, IsTagListVisible, !item_->Tags().empty())
-    /// Null without a footer.
-    DERIVED_OBJECT(ObservableObject, FooterViewModel, FooterViewModelOf(item_->FooterModel()))
 
 public:
     BaseItemElementViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<BaseItemElementModel> model)
@@ -37,8 +35,6 @@ public:
     static QString QuantityAndUnitOf(const QString& quantity, const QString& unit);
 
 private:
-    static std::shared_ptr<ObservableObject> FooterViewModelOf(const std::shared_ptr<IFooterModel>& footer);
-
     const std::shared_ptr<BaseItemElementModel> item_;
 };
 

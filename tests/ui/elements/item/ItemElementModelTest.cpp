@@ -66,7 +66,7 @@ TEST_F(ItemElementModelTest, TheHeadingAndTheLineBelowItComeFromTheFirstTextsGiv
     const auto heading = Item("({ heading: 'Pump', icon: 'stock-Tool' })")->HeadingText();
     EXPECT_EQ(heading->FontSize, window.Device().Body1());
     EXPECT_EQ(heading->ImageSize, window.Device().Icon16());
-    EXPECT_EQ(heading->ImageSource(), IconUtils::GetIcon(u"stock-Tool"_s));
+    EXPECT_EQ(heading->ImageSource(), "stock-Tool");
 }
 
 TEST_F(ItemElementModelTest, TheRightHandSideIsAQuantityOrOneRoundButtonButNeverTwo) {
