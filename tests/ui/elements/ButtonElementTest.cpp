@@ -115,6 +115,9 @@ TEST_P(ButtonElementWindowTest, AMenuButtonOpensItsEntriesAndAFunctionWinsOverTh
     };
     window.Click(In("buttonElement:more", "button"));
     waitForMenu();
+    // It opens at the button.
+    ASSERT_EQ(views->Menus.size(), 1);
+    EXPECT_EQ(views->Menus[0].Anchor, In("buttonElement:more", "button"));
     SaveForm(u"button-menu"_s);
     window.Click(window.FindText("Call customer"));
     WaitUntil([&] { return Runs() == QStringList({"call"}); });
