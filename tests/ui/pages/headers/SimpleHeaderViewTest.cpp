@@ -1,6 +1,7 @@
 #include "ui/pages/headers/HeaderViewsTest.h"
 #include "ui/pages/headers/detailed/DetailedHeaderViewModel.h"
 #include "ui/pages/headers/simple/SimpleHeaderViewModel.h"
+#include "ui/theme/text/Fonts.h"
 
 namespace Korvid {
 namespace {
@@ -73,6 +74,30 @@ TEST_F(SimpleHeaderViewTest, TheTabStripAndThePageSelectTheSameTab) {
     window->Settle();
     EXPECT_EQ(window->Property("tabSelector", "selectedIndex"), 1);
     EXPECT_EQ(window->Property("tab:t1", "state"), "Selected");
+}
+
+TEST_F(SimpleHeaderViewTest, TabsShowTheSelectionByOpacityOrInTheBrandColours) {
+    Open(PortraitForm);
+    SetTabs({"Open", "Planned", "Done"});
+    page->SetSelectedTabIndex(1);
+    for (const QString style : {"undefined", "'brand'"}) {
+        const bool isBrand = style == "'brand'";
+        const auto viewModel = Header(style);
+        Show("SimpleHeaderView", viewModel);
+        for (int tab = 0; tab < 3; ++tab) {
+            const QString id = u"tab:t%1"_s.arg(tab);
+            const bool isSelected = tab == 1;
+            EXPECT_EQ(window->Property(id, "font.family"), QString(Fonts::Bold));
+            EXPECT_EQ(window->Property(id, "opacity").toDouble(), isBrand || isSelected ? 1 : 0.6) << id;
+            const ApplicationStyle color = !isBrand     ? viewModel->TitleApplicationStyle()
+                                           : isSelected ? ApplicationStyle::BrandHeader_TabActive
+                                                        : ApplicationStyle::BrandHeader_TabInactive;
+            EXPECT_EQ(window->Property(id, "color").value<QColor>(), Color(color)) << id;
+        }
+        EXPECT_EQ(window->BoundsOf("tab:t0").height(),
+                  window->Property("tab:t0", "contentHeight").toDouble() + 15 + 16);
+        SaveInBothThemes(isBrand ? "tabs-brand" : "tabs-default");
+    }
 }
 
 TEST_F(SimpleHeaderViewTest, AFormChangeBuildsTheOtherLayout) {

@@ -13,6 +13,7 @@ AppLabel {
     objectName: viewModel?.Id ?? ""
     text: viewModel?.Caption ?? ""
     color: titleColor
+    font.family: Fonts.Bold
     font.pixelSize: Device.TabText
     leftPadding: 12
     topPadding: 15

@@ -13,7 +13,8 @@ Item {
     readonly property size iconSize: isLarge ? Device.Icon24 : Device.Icon16
 
     objectName: viewModel.Id
-    implicitHeight: Math.max(title.implicitHeight, action.visible ? action.implicitHeight : 0, iconSize.height) + 16
+    implicitHeight: Math.max(title.implicitHeight + 2 * title.verticalMargin,
+                             (action.visible ? action.implicitHeight : 0) + 16, iconSize.height + 16)
     Accessible.role: viewModel.IsCollapsible ? Accessible.Button : Accessible.Heading
     Accessible.name: viewModel.Title
     Accessible.onPressAction: root.viewModel.ToggleCollapsed.Execute(root)
@@ -45,20 +46,29 @@ Item {
         color: root.isLarge ? Theme.General_IntensityBlackX1 : Theme.Neutral_Intensity600
     }
 
+    // The title and the subtitle in one paragraph. A small title looks like its subtitle; a medium or a large one
+    // stands out, and a large one has no margin of its own.
     FullTextLabel {
         id: title
 
         readonly property real start: chevron.visible || icon.visible ? root.iconSize.width + 8 : 0
+        readonly property real verticalMargin: root.viewModel.TitleStyle === TitleStyle.Large ? 0 : 8
+        readonly property real rightMargin: root.viewModel.TitleStyle === TitleStyle.Large ? 0 : 16
+        readonly property int titleSize: root.viewModel.TitleStyle === TitleStyle.Large ? Device.Headline2
+                                         : root.viewModel.TitleStyle === TitleStyle.Medium ? Device.Body2 : Device.Caption
 
-        objectName: "title"
+        objectName: "titleAndSubtitle"
         x: start
         anchors.verticalCenter: parent.verticalCenter
-        width: (action.visible ? action.x - 8 : root.width) - x
-        text: root.viewModel.SubTitle === "" ? root.viewModel.Title : root.viewModel.Title + " " + root.viewModel.SubTitle
-        color: Theme.Neutral_Intensity1000
-        font.family: root.viewModel.TitleStyle === TitleStyle.Small ? Fonts.Medium : Fonts.Bold
-        font.pixelSize: root.viewModel.TitleStyle === TitleStyle.Large ? Device.Headline3
-                        : root.viewModel.TitleStyle === TitleStyle.Medium ? Device.Headline4 : Device.Body1
+        width: (action.visible ? action.x - 8 : root.width) - x - rightMargin
+        text: root.viewModel.TitleMarkup(root.viewModel.Title,
+                                         root.viewModel.TitleStyle === TitleStyle.Small ? Theme.Neutral_Intensity700
+                                                                                        : Theme.Neutral_Intensity900,
+                                         titleSize, root.viewModel.SubTitle, Theme.Neutral_Intensity700, Device.Caption)
+        textFormat: Text.RichText
+        font.family: Fonts.Regular
+        font.pixelSize: titleSize
+        Accessible.description: root.viewModel.Title + " " + root.viewModel.SubTitle
     }
 
     GrayRoundButton {

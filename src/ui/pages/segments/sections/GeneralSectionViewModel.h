@@ -5,6 +5,8 @@
 #include "ui/pages/segments/sections/GeneralSectionModel.h"
 #include "ui/pages/segments/sections/SectionViewModelBase.h"
 
+#include <QColor>
+
 namespace Korvid {
 
 /// The header row of a general section: title, icon or collapse arrow, and action button. Belongs to the UI thread.
@@ -25,6 +27,11 @@ class GeneralSectionViewModel : public SectionViewModelBase {
 
 public:
     explicit GeneralSectionViewModel(std::shared_ptr<GeneralSectionModel> model);
+
+    /// The title and the subtitle as one paragraph, each in its colour and pixel size, after each other with a space
+    /// and a zero-width no-break space between them. Neither text becomes markup.
+    Q_INVOKABLE static QString TitleMarkup(const QString& title, const QColor& titleColor, int titleSize,
+                                           const QString& subTitle, const QColor& subTitleColor, int subTitleSize);
 
 private:
     const std::shared_ptr<GeneralSectionModel> section_;
