@@ -102,6 +102,13 @@ TEST_P(ButtonElementWindowTest, ATapRunsTheActionOnceAndNotAgainWhileItRunsAlsoA
     window.Click(In("buttonElement:cancel", "button"));
     EXPECT_EQ(Runs(), QStringList({"start", "start", "cancel"}));
     EXPECT_TRUE(views->ErrorPages.isEmpty());
+
+    // From the keyboard too, once per press.
+    window.PressKey(Qt::Key_Tab);
+    ASSERT_TRUE(window.Property(In("buttonElement:start", "button"), "activeFocus").toBool());
+    window.PressKey(Qt::Key_Return);
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(Runs(), QStringList({"start", "start", "cancel", "start"}));
 }
 
 TEST_P(ButtonElementWindowTest, AMenuButtonOpensItsEntriesAndAFunctionWinsOverThem) {
