@@ -142,7 +142,7 @@ protected:
     }
 };
 
-inline const auto FieldForms = testing::Values(FieldForm{u"desktop"_s, {.Size = {900, 640}}},
+inline const auto FieldForms = testing::Values(FieldForm{u"desktop"_s, {.Size = {900, 800}}},
                                                FieldForm{u"phone"_s, {.Size = {400, 760}, .Idiom = FormFactor::Phone}});
 
 inline std::string FieldFormName(const testing::TestParamInfo<FieldForm>& info) {
