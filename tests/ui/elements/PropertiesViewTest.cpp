@@ -66,6 +66,13 @@ protected:
 
     QString Form() const { return GetParam().Idiom == FormFactor::Phone ? u"phone"_s : u"desktop"_s; }
 
+    void SaveInBothThemes(const QString& name) {
+        window.SaveScreenshot("elements/" + name + "-" + Form() + "-light");
+        window.Device().SetTheme(Theme::Dark);
+        window.SaveScreenshot("elements/" + name + "-" + Form() + "-dark");
+        window.Device().SetTheme(Theme::Light);
+    }
+
     TestEngine js;
     /// What the window shows outside ShowView.
     std::vector<std::shared_ptr<QObject>> shown;
@@ -174,12 +181,14 @@ TEST_P(PropertiesViewTest, LongTextsKeepToTheLineLimitOfTheirLayout) {
     EXPECT_NEAR(window.BoundsOf("site.caption").width(), view.width() * 0.4, 0.5) << "the caption gives way first";
     EXPECT_LE(window.BoundsOf("site.value").right(), view.right());
     EXPECT_FALSE(IsCut("due.caption"));
+    SaveInBothThemes("properties-long-inline");
 
     Show(u"({ type: 'list', %1 })"_s.arg(rows));
     EXPECT_TRUE(IsCut("site.caption"));
     EXPECT_EQ(Lines("site.caption"), 1);
     EXPECT_GT(Lines("site.value"), 1);
     EXPECT_FALSE(IsCut("site.value"));
+    SaveInBothThemes("properties-long-list");
 
     Show(u"({ type: 'tableList', %1 })"_s.arg(rows));
     EXPECT_FALSE(IsCut("site.caption"));
@@ -187,6 +196,7 @@ TEST_P(PropertiesViewTest, LongTextsKeepToTheLineLimitOfTheirLayout) {
     EXPECT_GT(Lines("site.value"), 1);
     if (GetParam().Idiom == FormFactor::Phone)
         EXPECT_GT(Lines("site.caption"), 1) << "a caption wraps in the table list";
+    SaveInBothThemes("properties-long-tableList");
 
     Show(u"({ type: 'tableInline', %1 })"_s.arg(rows));
     for (const char* label : {"site.caption", "site.value"}) {
@@ -194,6 +204,7 @@ TEST_P(PropertiesViewTest, LongTextsKeepToTheLineLimitOfTheirLayout) {
         EXPECT_TRUE(IsCut(label)) << label;
     }
     EXPECT_LT(window.BoundsOf("site.caption").right(), window.BoundsOf("site.value").left());
+    SaveInBothThemes("properties-long-tableInline");
 
     // An element that turns compact gives its rows one line, and the view follows at once.
     const QString array = u"([{ id: 'site', caption: 'Site', value: '%1' }])"_s.arg(longValue);
@@ -278,14 +289,13 @@ TEST_P(PropertiesViewTest, EveryLayoutInEveryListStyleStaysInsideItsCard) {
                 EXPECT_TRUE(view.contains(bounds)) << label << " in card " << card;
             }
         }
-        window.SaveScreenshot(u"elements/properties-%1-%2-light"_s.arg(type, Form()));
         window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot(u"elements/properties-%1-%2-dark"_s.arg(type, Form()));
         const bool isList = type == "list" || type == "tableList";
         EXPECT_EQ(window.Property(window.FindAll("order.caption").at(0), "color").value<QColor>(),
                   window.Styles().Colors()[isList ? ApplicationStyle::Neutral_Intensity600
                                                   : ApplicationStyle::Neutral_Intensity700]);
         window.Device().SetTheme(Theme::Light);
+        SaveInBothThemes("properties-" + type);
     }
 }
 
