@@ -10,7 +10,7 @@ function OrderItem({ order }) {
             heading={`${timeOfDay(order.ScheduledStart)}  ${order.Subject}`}
             description={`${order.Customer?.Name ?? ""} · ${address(order.Customer)}`}
             icon="stock-ClipboardList"
-            tags={[{ text: statusText(order.Status), colorStyle: statusColor(order.Status) }]}
+            tags={[{ id: "status", caption: statusText(order.Status), colorStyle: statusColor(order.Status) }]}
             actionAsync={() => showPageAsync(OrderDetails, { uid: order.Id })}
         />
     );

@@ -16,11 +16,15 @@ constexpr auto WorkOrders = R"((props, options) => ({ type: 'listPage',
             tags: [{ id: 'status', caption: 'In progress', colorStyle: 'attention' },
                    { id: 'urgent', caption: 'Urgent', colorStyle: 'danger', actionAsync: () => taps.push('tag') }],
             properties: [{ caption: 'Equipment', value: 'Pump P-200' }],
+            footer: { type: 'actionFooter', rightAction: { caption: 'Start work', actionAsync: () => taps.push('start') } },
             actionAsync: () => taps.push('order') } },
         { type: 'itemElement', id: 'part', props: {
             heading: 'Seal kit', description: 'Both seals replaced', quantity: '2', unit: 'pcs' } },
         { type: 'itemElement', id: 'call', props: {
-            heading: 'Call the customer', description: 'Before arriving',
+            heading: 'Call the customer',
+            description: 'Before arriving, ask whether the back door is open: the shop front is closed for ' +
+                         'renovation until March, and the van cannot stop in the pedestrian zone before ten. The caretaker, ' +
+                         'Mr Brenner, has the key to the cellar, where the pump stands behind the old boiler.',
             iconAction: { icon: 'stock-Phone', colorStyle: 'positive', actionAsync: () => taps.push('call') },
             actionAsync: () => taps.push('card') } },
         { type: 'itemElement', id: 'more', props: {
@@ -113,6 +117,10 @@ TEST_P(ItemPageTest, ShowsWorkOrdersAndRunsWhatTheTappedPartAsksFor) {
     EXPECT_EQ(TextIn(u"itemElement:part"_s, u"unit"_s), "pcs");
     EXPECT_FALSE(window.IsShown(u"roundAction"_s, window.Find(u"itemElement:part"_s)));
     EXPECT_EQ(TextIn(u"suggestedItemElement:suggested"_s, u"quantityAndUnit"_s), "5 m");
+    // A long description takes two lines at most.
+    QQuickItem* description = window.Find(u"description"_s, window.Find(u"itemElement:call"_s));
+    EXPECT_TRUE(window.Property(description, "truncated").toBool());
+    EXPECT_EQ(window.Property(description, "lineCount").toInt(), 2);
     EXPECT_EQ(window.Property(window.Find(u"roundAction"_s, window.Find(u"itemElement:call"_s)), "svgFillColor"),
               window.Styles().Colors()[ApplicationStyle::Positive_Intensity600]);
     SaveForm(u"items"_s);
@@ -122,18 +130,20 @@ TEST_P(ItemPageTest, ShowsWorkOrdersAndRunsWhatTheTappedPartAsksFor) {
     EXPECT_EQ(Taps(), "order");
     window.Click(window.Find(u"urgent"_s, window.Find(u"itemElement:order"_s)));
     EXPECT_EQ(Taps(), "order,tag");
+    window.Click(window.Find(u"rightAction"_s, window.Find(u"itemElement:order"_s)));
+    EXPECT_EQ(Taps(), "order,tag,start");
     window.Click(window.Find(u"roundAction"_s, window.Find(u"itemElement:call"_s)));
-    EXPECT_EQ(Taps(), "order,tag,call");
+    EXPECT_EQ(Taps(), "order,tag,start,call");
     window.Click(window.Find(u"description"_s, window.Find(u"itemElement:call"_s)));
-    EXPECT_EQ(Taps(), "order,tag,call,card");
+    EXPECT_EQ(Taps(), "order,tag,start,call,card");
     window.Click(Card(u"itemElement:link"_s));
     ASSERT_EQ(navigation->Navigations.size(), 1);
     EXPECT_EQ(navigation->Navigations[0], NavigationUri(u"https://host/applicationInfoPage"_s));
     window.Click(Card(u"suggestedItemElement:suggested"_s));
-    EXPECT_EQ(Taps(), "order,tag,call,card,suggested");
+    EXPECT_EQ(Taps(), "order,tag,start,call,card,suggested");
     // A part without an action reacts to nothing.
     window.Click(Card(u"itemElement:part"_s));
-    EXPECT_EQ(Taps(), "order,tag,call,card,suggested");
+    EXPECT_EQ(Taps(), "order,tag,start,call,card,suggested");
 
     // The more button opens the script's menu at itself.
     window.Click(window.Find(u"roundAction"_s, window.Find(u"itemElement:more"_s)));
@@ -144,7 +154,7 @@ TEST_P(ItemPageTest, ShowsWorkOrdersAndRunsWhatTheTappedPartAsksFor) {
     SaveForm(u"items-menu"_s);
     window.Click(window.FindText(u"Remove"_s));
     window.WaitUntilGone(u"popupMenu"_s);
-    EXPECT_EQ(Taps(), "order,tag,call,card,suggested,remove");
+    EXPECT_EQ(Taps(), "order,tag,start,call,card,suggested,remove");
 }
 
 TEST_P(ItemPageTest, AnItemThatAsksForTwoRightHandSidesIsAnErrorCardUntilTheScriptMendsIt) {
