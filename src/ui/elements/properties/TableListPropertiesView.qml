@@ -26,6 +26,7 @@ Column {
 
             required property PropertyViewModel viewModel
             readonly property real textWidth: width - actions.width - 8
+            // 5 above the caption and 6 below the value.
             readonly property real textHeight: caption.height + value.height + 11
 
             width: root.width
