@@ -1,6 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeViewServices.h"
 #include "ui/elements/ElementsTest.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/item/ItemElementViewModel.h"
@@ -29,6 +30,8 @@ protected:
     const JsSnapshot none = js.Snapshot("({})");
     std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
     ScopedService navigationService{Service::Navigation, navigation};
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewServices{Service::ViewServices, views};
 };
 
 TEST_F(ItemElementModelTest, TheHeadingAndTheLineBelowItComeFromTheFirstTextsGiven) {
@@ -191,6 +194,21 @@ TEST_F(ItemElementModelTest, TheRoundButtonStaysAcrossUpdatesAndRunsTheLatestAct
     Update(*model, "({ iconAction: { icon: 'stock-Mail', actionAsync: () => runs.push('third') } })");
     Await(viewModel->IconAction()->CommandAsync()->ExecuteAsync(QVariant()));
     EXPECT_EQ(js.Eval("runs.join()"), "second,third");
+}
+
+TEST_F(ItemElementModelTest, AFailingRoundActionGoesToTheErrorPageUnderItsNameAndFreesTheInput) {
+    const auto model = Item("({ iconAction: { icon: 'stock-Phone', actionAsync: async () => {"
+                            "    throw new Error('The line is busy.'); } } })");
+    Await(ViewModelOf<ItemElementViewModel>(model)->IconAction()->CommandAsync()->ExecuteAsync(QVariant()));
+    EXPECT_EQ(views->ErrorPages,
+              QStringList({"ItemElementModel.IconActionAction thrown an Exception.|The line is busy."}));
+    EXPECT_EQ(navigation->InputBlocks, 0);
+
+    // The more button hands the script's menu to the view services, anchored at the tapped button.
+    const auto menu = Item("({ menuItems: [{ id: 'remove', caption: 'Remove' }] })");
+    Await(ViewModelOf<ItemElementViewModel>(menu)->IconAction()->CommandAsync()->ExecuteAsync(QVariant()));
+    ASSERT_EQ(views->Menus.size(), 1);
+    EXPECT_TRUE(views->Menus[0].Items->IsArray());
 }
 
 TEST_F(ItemElementModelTest, AnActionUriWinsOverTheActionFunction) {
