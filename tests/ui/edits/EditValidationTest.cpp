@@ -176,7 +176,7 @@ TEST_F(EditValidationTest, AChildsFaultBecomesTheParentsUntilAllChildrenAreValid
 
     Await(first->AssignNewValueAsync(u"ok"_s, true, true, false, true));
     EXPECT_EQ(StatusOf(*pair), Invalid);
-    EXPECT_EQ(pair->LastValidationResult()->AssistiveText, " ") << "the valid child's text";
+    EXPECT_EQ(pair->LastValidationResult()->AssistiveText, "Too long") << "the fault of the child that is not valid";
 
     Await(second->AssignNewValueAsync(u"ok"_s, true, true, false, true));
     EXPECT_EQ(TimesAsked(), 1) << "the parent judged its own value";

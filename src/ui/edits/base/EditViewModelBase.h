@@ -1,10 +1,12 @@
 #pragma once
 
+#include "foundation/services/Service.h"
 #include "framework/commands/Commands.h"
 #include "ui/edits/base/EditModelBase.h"
 #include "ui/edits/base/IEditViewModelBase.h"
 #include "ui/edits/utils/VisualState.h"
 #include "ui/elements/base/ElementViewModelBase.h"
+#include "ui/elements/factory/IUiIntrinsicElementFactory.h"
 
 namespace Korvid {
 
@@ -55,6 +57,12 @@ protected:
     virtual void AssignText(QString text) { plainText_.Set(std::move(text)); }
     virtual bool TrailingViewVisible() { return true; }
     virtual QString CharCounterText() { return {}; }
+
+    /// The view-model of a composite edit's child, made once for this slot; null if it is no ViewModel.
+    template <class ViewModel>
+    std::shared_ptr<ViewModel> ChildViewModel(const std::shared_ptr<ElementModelBase>& child) const {
+        return std::dynamic_pointer_cast<ViewModel>(Service::UiIntrinsicElementFactory->GetViewModel(Slot(), child));
+    }
 
     const std::shared_ptr<EditModelBase> editModel_;
 

@@ -38,10 +38,7 @@ void DateTimeEditModel::Update(const IJsObject& props, const IJsObject& /*childr
     const JsObjectPtr captions = props.GetOrEmpty("captions");
     const QString dateCaption = captions->GetOr("date", QString());
     const QString timeCaption = captions->GetOr("time", QString());
-    const Korvid::Value readOnlyValue = props.GetProperty(u"readOnly"_s);
-    const bool readOnly = readOnlyValue.IsBool() && readOnlyValue.AsBool();
-    const bool dateFlag = !readOnlyValue.IsBool() && !readOnlyValue.IsNullOrUndefined() &&
-                          props.GetOrEmpty("readOnly")->GetOr("date", false);
+    const auto [readOnly, dateFlag] = GetReadOnlyValues(props);
     const int step = DateTimeUtils::CastAndVerifyStepValue(stepValue);
 
     // The composite's own flag first: its hand-down to the children would undo a read-only date.
@@ -49,6 +46,13 @@ void DateTimeEditModel::Update(const IJsObject& props, const IJsObject& /*childr
     SetValues(dateCaption, timeCaption, readOnly, readOnly || dateFlag, step, isCaptionEmphasized);
     SetValueCommitted(std::move(valueCommitted));
     SetValidateInput(std::move(validateInput));
+}
+
+std::pair<bool, bool> DateTimeEditModel::GetReadOnlyValues(const IJsObject& props) {
+    const Korvid::Value readOnly = props.GetProperty(u"readOnly"_s);
+    if (readOnly.IsBool())
+        return {readOnly.AsBool(), false};
+    return {false, !readOnly.IsNullOrUndefined() && props.GetOrEmpty("readOnly")->GetOr("date", false)};
 }
 
 void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool readOnly, bool dateReadOnly, int step,
@@ -60,7 +64,7 @@ void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool
 }
 
 void DateTimeEditModel::HandleInitialValue(const Korvid::Value& value) {
-    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt);
+    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt, true);
     AssignInitialValue(value);
 }
 
@@ -69,18 +73,20 @@ Task<> DateTimeEditModel::UpdateValueAsync(Korvid::Value value) {
     if (!value.IsNullOrUndefined() && !value.IsDateTime())
         co_return; // not a date-time: nothing changes
     const auto self = Shared(this);
-    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt);
+    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt, true);
     co_await EditModel::UpdateValueAsync(std::move(value));
 }
 
-void DateTimeEditModel::HandleIncomingValueForChildEdits(const std::optional<DateTime>& value) {
+void DateTimeEditModel::HandleIncomingValueForChildEdits(const std::optional<DateTime>& value, bool asCommitted) {
     // No value empties both halves, rather than showing the time of day of the earliest instant.
     if (value)
         time_->HandleIncomingValue(*value);
     else
         time_->AssignNewValueWithoutValidation(std::nullopt, false, false);
-    time_->AssignLastCommittedValue(time_->Value());
     date_->AssignNewValueWithoutValidation(value, false, false);
+    if (!asCommitted)
+        return;
+    time_->AssignLastCommittedValue(time_->Value());
     date_->AssignLastCommittedValue(date_->Value());
 }
 
@@ -100,6 +106,10 @@ std::optional<DateTime> DateTimeEditModel::ComputeValue() const {
         return std::nullopt;
     const IDateTimeService& clock = *Service::DateTimeService.Get();
     return clock.FromLocal(clock.ToLocal(*day).Date(), *time).ToUtc();
+}
+
+bool DateTimeEditModel::IsValidlyEmpty() const {
+    return IsNullAllowed() && !date_->Value() && date_->Text().isEmpty() && !time_->Value() && time_->Text().isEmpty();
 }
 
 std::optional<EditList> DateTimeEditModel::ChildEdits() const {
@@ -137,6 +147,10 @@ Task<> DateTimeEditModel::EmbeddedDateEditModel::AssignValidationResult(Korvid::
     parent->PrevalidationResultReceived.Raise(parent.get(), result);
 }
 
+Korvid::ValidationResult DateTimeEditModel::EmbeddedDateEditModel::PreValidation(const Date& value) {
+    return parent_ && parent_->IsValidlyEmpty() ? Korvid::ValidationResult() : DateEditModel::PreValidation(value);
+}
+
 void DateTimeEditModel::EmbeddedSingleTimeEditModel::SetValues(const QString& caption, bool readOnly, int interval,
                                                                std::optional<bool> isCaptionEmphasized) {
     SetCaption(caption);
@@ -158,6 +172,11 @@ Task<> DateTimeEditModel::EmbeddedSingleTimeEditModel::AssignValidationResult(Ko
     const auto parent = Shared(parent_);
     co_await parent->HandleChildValidationAsync(this, result);
     parent->PrevalidationResultReceived.Raise(parent.get(), result);
+}
+
+Korvid::ValidationResult DateTimeEditModel::EmbeddedSingleTimeEditModel::PreValidation(const Time& value) {
+    return parent_ && parent_->IsValidlyEmpty() ? Korvid::ValidationResult()
+                                                : SingleTimeEditModel::PreValidation(value);
 }
 
 } // namespace Korvid

@@ -26,12 +26,19 @@ public:
     /// The children's captions (empty for the defaults), their read-only flags and the time's step in minutes.
     void SetValues(QString dateCaption, QString timeCaption, bool readOnly, bool dateReadOnly, int step,
                    std::optional<bool> isCaptionEmphasized);
+    /// "readOnly" as the flag of the whole edit and the flag of its date alone: a flag, or an object such as
+    /// { date: true }; anything else is neither.
+    static std::pair<bool, bool> GetReadOnlyValues(const IJsObject& props);
     /// A refused value changes neither the composite nor its children.
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
     /// The local day of the date child at the local time of the time child, resolved together in the zone, so that
     /// a daylight-saving day gets the offset of that time. Empty unless both hold a value.
     std::optional<DateTime> ComputeValue() const;
+
+    /// An edit that allows null is validly empty while neither half holds a value or a text; then neither half is at
+    /// fault. Otherwise an empty half is, and says what it needs.
+    bool IsValidlyEmpty() const;
 
     std::optional<EditList> ChildEdits() const override;
     bool IsFocused() const override;
@@ -41,11 +48,11 @@ public:
 protected:
     void HandleInitialValue(const Korvid::Value& value) override;
     bool IgnoreValueComparison() const override { return !Value(); }
+    /// Hands a value to the children silently. `asCommitted` makes what they then hold count as committed, so that
+    /// typing the earlier value again is a change; a parent that only echoes what the user is typing leaves it out.
+    void HandleIncomingValueForChildEdits(const std::optional<DateTime>& value, bool asCommitted);
 
 private:
-    /// Hands a value to the children silently. What they then hold counts as committed, so that typing the earlier
-    /// value again is a change.
-    void HandleIncomingValueForChildEdits(const std::optional<DateTime>& value);
     Task<> OnChildValueChangedAsync(EditModelBase* sender);
 
     std::shared_ptr<EmbeddedDateEditModel> date_;
@@ -54,37 +61,39 @@ private:
     std::vector<Subscription> subscriptions_;
 };
 
-/// The date half. Valid exactly while it holds a date.
+/// The date half. Valid while it holds a date, or while the whole edit is validly empty.
 class DateTimeEditModel::EmbeddedDateEditModel : public DateEditModel {
 public:
     explicit EmbeddedDateEditModel(DateTimeEditModel* parent) : parent_(parent) {}
 
     void SetValues(const QString& caption, bool readOnly, std::optional<bool> isCaptionEmphasized);
     bool IsEditAChildEdit() const override { return true; }
-    bool IsValid() const override { return Value().has_value(); }
+    bool IsValid() const override { return Value().has_value() || (parent_ && parent_->IsValidlyEmpty()); }
     bool IsCurrentValueEqualsInitialValue() const override;
     void ForgetParent() { parent_ = nullptr; }
 
 protected:
     Task<> AssignValidationResult(Korvid::ValidationResult result, bool calledFromParent) override;
+    Korvid::ValidationResult PreValidation(const Date& value) override;
 
 private:
     DateTimeEditModel* parent_;
 };
 
-/// The time half. Valid exactly while it holds a time.
+/// The time half. Valid while it holds a time, or while the whole edit is validly empty.
 class DateTimeEditModel::EmbeddedSingleTimeEditModel : public SingleTimeEditModel {
 public:
     explicit EmbeddedSingleTimeEditModel(DateTimeEditModel* parent) : parent_(parent) {}
 
     void SetValues(const QString& caption, bool readOnly, int interval, std::optional<bool> isCaptionEmphasized);
     bool IsEditAChildEdit() const override { return true; }
-    bool IsValid() const override { return Value().has_value(); }
+    bool IsValid() const override { return Value().has_value() || (parent_ && parent_->IsValidlyEmpty()); }
     bool IsCurrentValueEqualsInitialValue() const override;
     void ForgetParent() { parent_ = nullptr; }
 
 protected:
     Task<> AssignValidationResult(Korvid::ValidationResult result, bool calledFromParent) override;
+    Korvid::ValidationResult PreValidation(const Time& value) override;
 
 private:
     DateTimeEditModel* parent_;

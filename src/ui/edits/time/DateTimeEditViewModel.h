@@ -3,7 +3,6 @@
 #include "ui/edits/date/DateEditViewModel.h"
 #include "ui/edits/time/DateTimeEditModel.h"
 #include "ui/edits/time/SingleTimeEditViewModel.h"
-#include "ui/elements/factory/IUiIntrinsicElementFactory.h"
 
 namespace Korvid {
 
@@ -26,11 +25,6 @@ public:
     const EditViewModelBase* GetEditById(const QString& subId) const override;
 
 private:
-    template <class ViewModel>
-    std::shared_ptr<ViewModel> ChildViewModel(const std::shared_ptr<ElementModelBase>& child) const {
-        return std::dynamic_pointer_cast<ViewModel>(Service::UiIntrinsicElementFactory->GetViewModel(Slot(), child));
-    }
-
     const std::shared_ptr<DateTimeEditModel> model_;
 };
 

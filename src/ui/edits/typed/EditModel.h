@@ -210,15 +210,18 @@ public:
                  ValidationResult{.Status = ValidationResultOption::Valid, .AssistiveText = InitialAssistiveText()}});
     }
 
-    /// A child edit of this composite edit stored a result.
+    /// A child edit of this composite edit stored a result. The other children are judged again as well, so that a
+    /// child that is still missing shows its fault, and one that a sibling's change put right stops showing it.
     Task<> HandleChildValidationAsync(EditModelBase* sender, ValidationResult result) {
+        ExecutePrevalidationOnRemainingChildren(sender);
         if (result.Status != ValidationResultOption::Valid) {
-            ExecutePrevalidationOnRemainingChildren(sender);
             co_await AssignValidationResult(std::move(result), false);
         } else if (!AllChildEditsAreValid()) {
+            // The fault is another child's, so the composite says what that one needs.
+            const ValidationResult fault = FirstChildFault().value_or(result);
             co_await AssignValidationResult(ValidationResult{.Status = ValidationResultOption::Invalid,
-                                                             .AssistiveText = result.AssistiveText,
-                                                             .LeaveEditText = result.LeaveEditText},
+                                                             .AssistiveText = fault.AssistiveText,
+                                                             .LeaveEditText = fault.LeaveEditText},
                                             true);
         } else {
             co_await ValidateCurrentValueAsync(false);
@@ -236,6 +239,17 @@ public:
             for (const auto& child : *children)
                 if (auto* edit = dynamic_cast<EditModelBase*>(child.get()); edit && edit != skip)
                     edit->ExecutePrevalidation();
+    }
+
+    /// The stored fault of the first child that is not valid, if it has one with a text.
+    std::optional<ValidationResult> FirstChildFault() const {
+        if (const auto children = ChildEdits())
+            for (const auto& child : *children)
+                if (const auto* edit = dynamic_cast<const EditModelBase*>(child.get()); edit && !edit->IsValid())
+                    if (const auto fault = edit->LastValidationResult();
+                        fault && fault->Status != ValidationResultOption::Valid && !fault->AssistiveText.isEmpty())
+                        return fault;
+        return std::nullopt;
     }
 
 protected:

@@ -42,10 +42,12 @@ protected:
 
     /// As the user picks them: each half commits at once.
     void PickDate(DateTimeEditModel& edit, QDate day) {
-        Await(edit.DateEdit()->AssignNewValueAsync(Service::DateTimeService->FromLocal(day), true, true, true, true));
+        const std::optional<DateTime> value =
+            day.isValid() ? std::optional(Service::DateTimeService->FromLocal(day)) : std::nullopt;
+        Await(edit.DateEdit()->AssignNewValueAsync(value, true, true, true, true));
         RunQueuedWork();
     }
-    void PickTime(DateTimeEditModel& edit, TimeSpan time) {
+    void PickTime(DateTimeEditModel& edit, std::optional<TimeSpan> time) {
         Await(edit.TimeEdit()->AssignNewValueAsync(time, true, true, true, true));
         RunQueuedWork();
     }
@@ -117,6 +119,29 @@ TEST_F(DateTimeEditModelTest, ARefusedPushLeavesBothHalvesAsTheyWere) {
     EXPECT_FALSE(nullable->DateEdit()->Value());
     EXPECT_FALSE(nullable->TimeEdit()->Value()) << "no made-up time of day";
     EXPECT_TRUE(nullable->CurrentValue().IsNull());
+}
+
+TEST_F(DateTimeEditModelTest, ANullableEditNamesTheMissingHalfAndMayBeEmptiedAgain) {
+    const auto edit = EditOf(u"({ isNullAllowed: true, stepValue: 1, valueCommitted: recordInstant })"_s);
+    EXPECT_TRUE(edit->AllChildEditsAreValid()) << "both halves empty is no fault";
+    PickDate(*edit, QDate(2024, 5, 10));
+    const QString missingTime = u"Input format h:mm AP"_s;
+    ASSERT_TRUE(edit->TimeEdit()->LastValidationResult());
+    EXPECT_EQ(edit->TimeEdit()->LastValidationResult()->Status, ValidationResultOption::Invalid);
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, missingTime) << "the composite says what is missing";
+
+    PickTime(*edit, At(14, 30));
+    EXPECT_TRUE(edit->IsValid());
+    EXPECT_EQ(edit->TimeEdit()->LastValidationResult()->Status, ValidationResultOption::Valid);
+
+    // The user empties the time, then the date: the half-filled edit is at fault until both are empty.
+    PickTime(*edit, std::nullopt);
+    EXPECT_FALSE(edit->IsValid());
+    PickDate(*edit, QDate());
+    EXPECT_TRUE(edit->IsValid());
+    EXPECT_EQ(edit->TimeEdit()->LastValidationResult()->Status, ValidationResultOption::Valid) << "no longer red";
+    EXPECT_EQ(Instants(), QStringList({u"2024-05-10T12:30:00.000Z/user"_s, u"null/user"_s}));
 }
 
 TEST_F(DateTimeEditModelTest, ReadOnlyReachesTheChildrenAndADateOnlyFlagOutlastsTheHandDown) {
