@@ -5,5 +5,10 @@
     <message id="TimeCaptionDefault"><translation>Ora</translation></message>
     <message id="AssistiveTextPattern"><translation>Formato di input {0}</translation></message>
     <message id="TimeEdit_TimeRounded"><translation>L'ora è stata allineata all'intervallo ({0} min)</translation></message>
+    <message id="StartTimeCaptionDefault"><translation>Ora di inizio</translation></message>
+    <message id="EndTimeCaptionDefault"><translation>Ora di fine</translation></message>
+    <message id="StartDateCaptionDefault"><translation>Data di inizio</translation></message>
+    <message id="EndDateCaptionDefault"><translation>Data di fine</translation></message>
+    <message id="DurationCaptionDefault"><translation>Durata</translation></message>
 </context>
 </TS>

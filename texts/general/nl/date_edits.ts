@@ -5,5 +5,10 @@
     <message id="TimeCaptionDefault"><translation>Tijd</translation></message>
     <message id="AssistiveTextPattern"><translation>Invoerformaat {0}</translation></message>
     <message id="TimeEdit_TimeRounded"><translation>De tijd is afgestemd op de stapgrootte ({0} min)</translation></message>
+    <message id="StartTimeCaptionDefault"><translation>Begintijd</translation></message>
+    <message id="EndTimeCaptionDefault"><translation>Eindtijd</translation></message>
+    <message id="StartDateCaptionDefault"><translation>Begindatum</translation></message>
+    <message id="EndDateCaptionDefault"><translation>Einddatum</translation></message>
+    <message id="DurationCaptionDefault"><translation>Duur</translation></message>
 </context>
 </TS>

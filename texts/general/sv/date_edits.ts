@@ -5,5 +5,10 @@
     <message id="TimeCaptionDefault"><translation>Tid</translation></message>
     <message id="AssistiveTextPattern"><translation>Inmatningsformat {0}</translation></message>
     <message id="TimeEdit_TimeRounded"><translation>Tiden justerades till stegstorleken ({0} min)</translation></message>
+    <message id="StartTimeCaptionDefault"><translation>Starttid</translation></message>
+    <message id="EndTimeCaptionDefault"><translation>Sluttid</translation></message>
+    <message id="StartDateCaptionDefault"><translation>Startdatum</translation></message>
+    <message id="EndDateCaptionDefault"><translation>Slutdatum</translation></message>
+    <message id="DurationCaptionDefault"><translation>Varaktighet</translation></message>
 </context>
 </TS>

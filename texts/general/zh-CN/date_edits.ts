@@ -5,5 +5,10 @@
     <message id="TimeCaptionDefault"><translation>时间</translation></message>
     <message id="AssistiveTextPattern"><translation>输入格式 {0}</translation></message>
     <message id="TimeEdit_TimeRounded"><translation>时间已对齐到步长（{0} 分钟）</translation></message>
+    <message id="StartTimeCaptionDefault"><translation>开始时间</translation></message>
+    <message id="EndTimeCaptionDefault"><translation>结束时间</translation></message>
+    <message id="StartDateCaptionDefault"><translation>开始日期</translation></message>
+    <message id="EndDateCaptionDefault"><translation>结束日期</translation></message>
+    <message id="DurationCaptionDefault"><translation>时长</translation></message>
 </context>
 </TS>

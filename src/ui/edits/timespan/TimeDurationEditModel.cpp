@@ -1,0 +1,258 @@
+#include "ui/edits/timespan/TimeDurationEditModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/texts/Texts.h"
+#include "foundation/time/DateTimeUtils.h"
+#include "foundation/time/IDateTimeService.h"
+
+namespace Korvid {
+
+namespace {
+
+/// A script object, or a map that native code made.
+bool IsObject(const Value& value) {
+    const JsObjectPtr object = AsJsObject(value);
+    return value.IsMap() || (object && object->Type() == JsObjectType::Object);
+}
+
+Value MemberOf(const Value& object, QAnyStringView key) {
+    if (const JsObjectPtr handle = AsJsObject(object))
+        return handle->GetProperty(key);
+    return object[key];
+}
+
+QString CaptionOr(const IJsObject& captions, QAnyStringView key, const char* fallbackId) {
+    const QString caption = captions.GetOr(key, QString());
+    return caption.isEmpty() ? Texts::General(fallbackId) : caption;
+}
+
+const IDateTimeService& Clock() {
+    return *Service::DateTimeService.Get();
+}
+
+} // namespace
+
+TimeDurationEditModel::TimeDurationEditModel()
+    : start_(Make<EmbeddedDateTimeEditModel>(this)),
+      end_(Make<EmbeddedDateTimeEditModel>(this)),
+      duration_(Make<EmbeddedDurationEditModel>(this)) {
+    for (EditModelBase* child : {static_cast<EditModelBase*>(start_.get()), static_cast<EditModelBase*>(end_.get()),
+                                 static_cast<EditModelBase*>(duration_.get())}) {
+        subscriptions_.push_back(child->ValueChanged.Subscribe(
+            [this](EditModelBase* sender, const Korvid::Value&) { Detach(OnChildValueChangedAsync(sender)); }));
+        subscriptions_.push_back(
+            child->ValueCommittedEvent.Subscribe([this](auto*, const auto&) { Detach(OnChildCommittedAsync()); }));
+    }
+    for (const auto& dateTime : {start_, end_})
+        subscriptions_.push_back(dateTime->PrevalidationResultReceived.Subscribe(
+            [this](EditModelBase* sender, const Korvid::ValidationResult& result) {
+                Detach(OnChildPrevalidationAsync(sender, result));
+            }));
+}
+
+TimeDurationEditModel::~TimeDurationEditModel() {
+    // A view may keep a child longer than its parent.
+    start_->ForgetParent();
+    end_->ForgetParent();
+    duration_->ForgetParent();
+}
+
+void TimeDurationEditModel::Update(const IJsObject& props, const IJsObject& /*children*/) {
+    std::optional<bool> isCaptionEmphasized;
+    std::optional<double> stepValue;
+    QString assistiveText;
+    JsObjectPtr valueCommitted, validateInput;
+    props.GetProperties("isCaptionEmphasized", isCaptionEmphasized, "stepValue", stepValue, "assistiveText",
+                        assistiveText, "valueCommitted", valueCommitted, "validateInput", validateInput);
+    FirstUpdateInitialValueHandling(props.GetProperty(u"value"_s));
+
+    const auto [readOnly, startDateReadOnly] = DateTimeEditModel::GetReadOnlyValues(props);
+    readOnlyFromCustomizing_ = readOnly;
+    const JsObjectPtr captions = props.GetOrEmpty("captions");
+    settings_ = {.StartTimeCaption = CaptionOr(*captions, "startTime", "StartTimeCaptionDefault"),
+                 .EndTimeCaption = CaptionOr(*captions, "endTime", "EndTimeCaptionDefault"),
+                 .StartDateCaption = CaptionOr(*captions, "startDate", "StartDateCaptionDefault"),
+                 .EndDateCaption = CaptionOr(*captions, "endDate", "EndDateCaptionDefault"),
+                 .DurationCaption = CaptionOr(*captions, "duration", "DurationCaptionDefault"),
+                 .AssistiveText = assistiveText,
+                 .StartDateReadOnly = startDateReadOnly,
+                 .Step = DateTimeUtils::CastAndVerifyStepValue(stepValue),
+                 .IsCaptionEmphasized = isCaptionEmphasized};
+
+    EditModel::SetValues(readOnly || invalidDuration_, QString(), assistiveText, std::nullopt);
+    ApplyChildSettings(readOnly || invalidDuration_);
+    SetValidateInput(std::move(validateInput));
+    SetValueCommitted(std::move(valueCommitted));
+}
+
+void TimeDurationEditModel::ApplyChildSettings(bool readOnly) {
+    const ChildSettings& s = settings_;
+    start_->SetValuesInternal(s.StartTimeCaption, s.StartDateCaption, readOnly, s.StartDateReadOnly, s.Step,
+                              s.IsCaptionEmphasized);
+    end_->SetValuesInternal(s.EndTimeCaption, s.EndDateCaption, readOnly, true, s.Step, s.IsCaptionEmphasized);
+    duration_->SetValues(readOnly, s.DurationCaption, s.AssistiveText, s.Step, s.IsCaptionEmphasized);
+}
+
+void TimeDurationEditModel::HandleInitialValue(const Korvid::Value& value) {
+    if (!IsObject(value))
+        throw JsApiInvalidUsageException(u"Initial value of a time-duration edit must be defined."_s);
+    HandleValueFromCustomizing(value);
+    AssignInitialValue(EditValue<Span>::Box(ComputeValue()));
+}
+
+Task<> TimeDurationEditModel::UpdateValueAsync(Korvid::Value value) {
+    CompareValueAndIsNullAllowed(value, false);
+    if (!IsObject(value))
+        co_return;
+    HandleValueFromCustomizing(value);
+    AssignNewValueWithoutValidation(ComputeValue(), true, false);
+    CommitValidValue(ValueChangedSource::UpdateData);
+    SetEditReadOnly(readOnlyFromCustomizing_ || invalidDuration_);
+    ApplyChildSettings(readOnlyFromCustomizing_ || invalidDuration_);
+}
+
+void TimeDurationEditModel::HandleValueFromCustomizing(const Korvid::Value& value) {
+    const auto dateTimeOrNow = [&](QAnyStringView key) {
+        const Korvid::Value part = MemberOf(value, key);
+        return part.IsDateTime() ? part.AsDateTime() : Clock().Now();
+    };
+    const DateTime start = dateTimeOrNow(u"startTime");
+    const DateTime end = dateTimeOrNow(u"endTime");
+    start_->AssignNewValueFromParent(start, true);
+    end_->AssignNewValueFromParent(end, true);
+    // Minutes between the instants, as everywhere else in this edit, so that the end is always the start plus the
+    // duration, also across a change of daylight saving time.
+    const Decimal minutes = DateTimeUtils::ComputeDuration(start, end);
+    invalidDuration_ = end < start || minutes > DurationEditModel::MinutesPerDay;
+    duration_->AssignNewValueInternal(invalidDuration_ ? std::nullopt : std::optional(minutes), true);
+}
+
+Task<> TimeDurationEditModel::OnChildValueChangedAsync(EditModelBase* sender) {
+    const auto self = Shared(this);
+    const AsyncLockGuard slot = co_await semaphore_.AcquireAsync();
+    if (!firstValueChangeDone_) {
+        // The first change aligns the other date-time's time as well, which then comes back as a change of its own.
+        co_await (sender == start_.get() ? end_ : start_)->RoundTimeIfNeeded();
+        firstValueChangeDone_ = true;
+    }
+    if (sender == start_.get())
+        StartChanged();
+    else if (sender == end_.get())
+        EndChanged();
+    else
+        DurationChanged();
+    AssignNewValueWithoutValidation(AllChildEditsAreValid() ? Span(ComputeValue()) : std::nullopt, true, false);
+}
+
+void TimeDurationEditModel::StartChanged() {
+    const std::optional<DateTime> start = start_->Value();
+    if (!start)
+        return;
+    if (const std::optional<Decimal> duration = duration_->Value()) {
+        const Decimal minutes = DateTimeUtils::RoundDurationToStep(settings_.Step, duration);
+        duration_->AssignNewValueInternal(minutes, true);
+        end_->AssignNewValueFromParent(DateTimeUtils::GetEndTime(*start, minutes), true);
+    } else if (end_->Value()) {
+        Detach(end_->RoundTimeIfNeeded());
+        duration_->AssignNewValueInternal(DateTimeUtils::ComputeDuration(start, end_->Value()), true);
+    }
+}
+
+void TimeDurationEditModel::EndChanged() {
+    if (!start_->IsValid() || !end_->IsValid())
+        return;
+    const auto [end, minutes] =
+        DateTimeUtils::ComputeNewEndDateTimeAndDuration(start_->Value(), end_->Value(), Clock());
+    // The user's own change: it is committed when the user leaves the end.
+    end_->AssignNewValueFromParent(*end, false);
+    duration_->AssignNewValueInternal(minutes, true);
+}
+
+void TimeDurationEditModel::DurationChanged() {
+    if (duration_->ValidationResult() != ValidationResultOption::Valid || !start_->IsValid())
+        return;
+    end_->AssignNewValueFromParent(DateTimeUtils::GetEndTime(start_->Value(), duration_->Value(), Clock()), true);
+}
+
+Task<> TimeDurationEditModel::OnChildCommittedAsync() {
+    const auto self = Shared(this);
+    const AsyncLockGuard slot = co_await semaphore_.AcquireAsync();
+    if (AllChildEditsAreValid())
+        CommitValidValue(ValueChangedSource::User);
+}
+
+Task<> TimeDurationEditModel::OnChildPrevalidationAsync(EditModelBase* sender, Korvid::ValidationResult result) {
+    const auto self = Shared(this);
+    // Without a start there is nothing to measure the duration from.
+    duration_->SetParentReadOnly(ParentReadOnly() || !start_->IsValid());
+    co_await HandleChildValidationAsync(sender, std::move(result));
+}
+
+TimeDurationEditValue TimeDurationEditModel::ComputeValue() const {
+    return {.StartTime = start_->Value(), .EndTime = end_->Value(), .Duration = duration_->Value()};
+}
+
+std::optional<EditList> TimeDurationEditModel::ChildEdits() const {
+    return EditList{start_, end_, duration_};
+}
+
+bool TimeDurationEditModel::IsFocused() const {
+    return start_->IsFocused() || end_->IsFocused() || duration_->IsFocused();
+}
+
+void TimeDurationEditModel::EmbeddedDateTimeEditModel::SetValuesInternal(const QString& timeCaption,
+                                                                         const QString& dateCaption, bool readOnly,
+                                                                         bool dateReadOnly, int step,
+                                                                         std::optional<bool> isCaptionEmphasized) {
+    SetValues(dateCaption, timeCaption, readOnly, readOnly || dateReadOnly, step, isCaptionEmphasized);
+}
+
+void TimeDurationEditModel::EmbeddedDateTimeEditModel::AssignNewValueFromParent(DateTime value, bool asCommitted) {
+    HandleIncomingValueForChildEdits(value, asCommitted);
+    AssignNewValueWithoutValidation(value.ToUtc(), false, false);
+    if (asCommitted)
+        AssignLastCommittedValue(Value());
+}
+
+Task<> TimeDurationEditModel::EmbeddedDateTimeEditModel::RoundTimeIfNeeded() {
+    const auto self = Shared(this);
+    co_await TimeEdit()->RoundCurrentTimeIfNeededAsync();
+}
+
+bool TimeDurationEditModel::EmbeddedDateTimeEditModel::IsCurrentValueEqualsInitialValue() const {
+    return Value() && parent_ && parent_->IsCurrentValueEqualsInitialValue();
+}
+
+void TimeDurationEditModel::EmbeddedDurationEditModel::SetValues(bool readOnly, const QString& caption,
+                                                                 const QString& assistiveText, int step,
+                                                                 std::optional<bool> isCaptionEmphasized) {
+    AbstractNumericEditModel::SetValues(readOnly, caption, assistiveText, Decimal(step), std::nullopt, std::nullopt,
+                                        std::nullopt);
+    SetIsCaptionEmphasized(isCaptionEmphasized);
+    SetStepValueInt(step);
+}
+
+void TimeDurationEditModel::EmbeddedDurationEditModel::AssignNewValueInternal(std::optional<Decimal> minutes,
+                                                                              bool asCommitted) {
+    SetValidationResult(ValidationResultOption::Valid);
+    AssignNewValueWithoutValidation(minutes, false, false);
+    if (asCommitted)
+        AssignLastCommittedValue(Value());
+    // Only for the plus and minus buttons, which follow the new value.
+    PreValidation(Value());
+}
+
+bool TimeDurationEditModel::EmbeddedDurationEditModel::IsCurrentValueEqualsInitialValue() const {
+    return !LastValidationResultInternal().IsDefined && parent_ && parent_->IsCurrentValueEqualsInitialValue();
+}
+
+Task<> TimeDurationEditModel::EmbeddedDurationEditModel::AssignValidationResult(Korvid::ValidationResult result,
+                                                                                bool calledFromParent) {
+    const auto self = Shared(this);
+    co_await DurationEditModel::AssignValidationResult(result, calledFromParent);
+    if (calledFromParent || !parent_)
+        co_return;
+    co_await Shared(parent_)->HandleChildValidationAsync(this, std::move(result));
+}
+
+} // namespace Korvid

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/edits/numeric/NumericEditViewModels.h"
+#include "ui/edits/time/DateTimeEditViewModel.h"
+#include "ui/edits/timespan/TimeDurationEditModel.h"
+
+namespace Korvid {
+
+/// What the time-span view binds to: the view-models of the start, the end and the duration, which the view shows one
+/// under the other, and its own assistive line. Belongs to the UI thread.
+class TimeDurationEditViewModel : public EDIT_VIEW_MODEL(std::optional<TimeDurationEditValue>) {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_OBJECT(DateTimeEditViewModel, StartDateTimeEdit,
+                   ChildViewModel<DateTimeEditViewModel>(model_->StartDateTimeEdit()))
+    DERIVED_OBJECT(DateTimeEditViewModel, EndDateTimeEdit,
+                   ChildViewModel<DateTimeEditViewModel>(model_->EndDateTimeEdit()))
+    DERIVED_OBJECT(DurationEditViewModel, DurationEdit, ChildViewModel<DurationEditViewModel>(model_->DurationEdit()))
+
+public:
+    static constexpr QStringView StartDateTimeId = u"startTime";
+    static constexpr QStringView EndDateTimeId = u"endTime";
+    static constexpr QStringView DurationId = u"duration";
+
+    TimeDurationEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<TimeDurationEditModel> model);
+
+    /// "startTime.date", "startTime.time", "endTime.date", "endTime.time" or "duration"; throws for any other id,
+    /// also for "startTime" and "endTime".
+    const EditViewModelBase* GetEditById(const QString& subId) const override;
+
+private:
+    const std::shared_ptr<TimeDurationEditModel> model_;
+};
+
+} // namespace Korvid
