@@ -8,38 +8,43 @@ Item {
     id: root
 
     required property TimeDurationEditViewModel viewModel
+    readonly property real rowSpacing: 10
 
     objectName: viewModel.Id
-    implicitHeight: rows.implicitHeight
+    implicitHeight: assistive.y + assistive.implicitHeight
 
-    Column {
-        id: rows
+    DateTimeEditView {
+        id: start
 
+        objectName: "start"
         width: root.width
-        spacing: 10
+        viewModel: root.viewModel.StartDateTimeEdit
+    }
+    DateTimeEditView {
+        id: end
 
-        DateTimeEditView {
-            objectName: "start"
-            width: rows.width
-            viewModel: root.viewModel.StartDateTimeEdit
-        }
-        DateTimeEditView {
-            objectName: "end"
-            width: rows.width
-            viewModel: root.viewModel.EndDateTimeEdit
-        }
-        DurationEditView {
-            objectName: "duration"
-            width: rows.width
-            viewModel: root.viewModel.DurationEdit
-        }
-        AssistiveTextLabel {
-            width: rows.width
-            editViewModel: root.viewModel
-            text: root.viewModel.CurrentAssistiveText
-            maximumLineCount: 1
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
-        }
+        objectName: "end"
+        y: start.implicitHeight + root.rowSpacing
+        width: root.width
+        viewModel: root.viewModel.EndDateTimeEdit
+    }
+    DurationEditView {
+        id: duration
+
+        objectName: "duration"
+        y: end.y + end.implicitHeight + root.rowSpacing
+        width: root.width
+        viewModel: root.viewModel.DurationEdit
+    }
+    AssistiveTextLabel {
+        id: assistive
+
+        y: duration.y + duration.implicitHeight
+        width: root.width
+        editViewModel: root.viewModel
+        text: root.viewModel.CurrentAssistiveText
+        maximumLineCount: 1
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
     }
 }
