@@ -23,6 +23,9 @@ public:
     Task<AttachmentBaseInfo> SaveFileAsync(FileInfo, bool) override {
         return Task<AttachmentBaseInfo>::FromException(std::make_exception_ptr(NotSupportedException(Message)));
     }
+    /// Nothing is ever transferred.
+    AttachmentHandlerList DownloadItems() const override { return {}; }
+    AttachmentHandlerList UploadItems() const override { return {}; }
 };
 
 } // namespace Korvid

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/commands/ICommand.h"
+#include "screens/dashboard/state/QueueStatus.h"
+#include "screens/dashboard/state/TransferState.h"
+#include "sync/facades/LastSyncInfo.h"
+
+namespace Korvid {
+
+/// What the dashboard shows of the synchronization, in one place: the saves that the hub server has not confirmed,
+/// the attachment transfers that have not finished, the last and the next run, whether one runs, and the way to start
+/// one at once. UI thread; every getter is observable.
+class ISyncStateService {
+public:
+    virtual ~ISyncStateService() = default;
+
+    /// One entry per unconfirmed save, however many roots it touched.
+    virtual QList<QueueStatus> Queues() const = 0;
+    virtual TransferStateList Downloads() const = 0;
+    virtual TransferStateList Uploads() const = 0;
+    virtual std::optional<LastSyncInfo> LastSuccessfulSync() const = 0;
+    virtual std::optional<DateTime> NextScheduledSync() const = 0;
+    virtual std::shared_ptr<ICommand> ManualSyncCommand() const = 0;
+    virtual bool IsSyncRunning() const = 0;
+};
+
+} // namespace Korvid
