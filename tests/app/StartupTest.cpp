@@ -17,6 +17,7 @@
 #include "platform/files/FileInfo.h"
 #include "platform/media/ICryptoService.h"
 #include "platform/notifications/INotificationProvider.h"
+#include "screens/dashboard/DashboardProvider.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "script_api/search_manager/ISearchManager.h"
 #include "script_api/views/IUiFactory.h"
@@ -152,6 +153,22 @@ TEST_F(Startup, OffersEveryScriptModuleOnceAndTheTextsBeforeTheMainMenu) {
         EXPECT_EQ(names.count(QString::fromLatin1(name)), 1) << name << " in " << names.join(u", "_s).toStdString();
     EXPECT_LT(names.indexOf(u"localization"_s), names.indexOf(u"mainMenu"_s));
     EXPECT_NE(container.ResolveInstance<ISearchManager>(), nullptr);
+}
+
+TEST_F(Startup, TheMainMenuOffersTheDashboardWhichBuildsItsPageFromTheSynchronizationsState) {
+    ComponentContainer container(startup_->GetRepository());
+    QStringList entries;
+    for (const auto& provider : container.ResolveInstances<IMainMenuProvider>()) {
+        for (const auto& item : provider->MenuItems())
+            entries.append(Format("{} {} {}", item->Id(), item->Caption(), item->MenuPosition()));
+    }
+    EXPECT_THAT(entries, testing::Contains("dashboard System 2147483647"));
+
+    const auto view = Await(container.ResolveInstance<DashboardProvider>()->GetViewAsync(
+        NavigationUriBuilder(NavigationPageType::Dashboard).Create()));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->NavigationLevel(), "DashboardPage");
+    WaitUntil([&] { return LogText().contains(u"Caption: 'Sync Errors'"_s); });
 }
 
 TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {

@@ -51,6 +51,10 @@
 #include "platform/http/IBackgroundDownloadProvider.h"
 #include "platform/location/GeolocationService.h"
 #include "platform/secrets/SecureStorage.h"
+#include "screens/dashboard/DashboardModel.h"
+#include "screens/dashboard/DashboardProvider.h"
+#include "screens/dashboard/DashboardViewModel.h"
+#include "screens/dashboard/state/SyncStateService.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/notices/PackageNotification.h"
 #include "screens/signin/container/LoginScreens.h"
@@ -221,7 +225,7 @@ void StartupRegistration::RegisterComponents() {
                             IDatabaseManagerLogout, IDatabaseManagerModificationStatus>(
         DatabaseManager::Options{.DatabaseName = u"data.db"_s});
     repository.AddComponent<HubServerUriHandler, IHubServerUriHandler, IApplicationEventReceiver>();
-    repository.AddComponent<SynchronizationManager, ISynchronizationManager, ISynchronizationFirstTimeSetup,
+    repository.AddComponent<SynchronizationManager, ISynchronizationManager, ISyncInfo, ISynchronizationFirstTimeSetup,
                             IApplicationEventReceiver, IScheduleServiceTask, ICanStartSync>(
         SynchronizationManager::Options{.ClientVersion = BuildInfo::Version()});
     repository.AddComponent<SyncInterrupter, ISyncInterrupter>();
@@ -236,6 +240,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<TelemetryNotAvailable, ITelemetryManager, ISyncTelemetry>();
     repository.AddComponent<AttachmentsNotAvailable, IDataAttachments, ISyncAttachments, IAttachmentManager>();
     RegisterScriptModules();
+    RegisterDashboard();
     repository.AddComponent<CleanupManager, ICleanupManager>();
     repository.AddComponent<ViewServices, IViewServices, ILongRunningTasks>(
         ViewServices::Options{.SleepInhibitor = std::make_shared<LogindSleepInhibitor>()});
@@ -285,6 +290,14 @@ void StartupRegistration::RegisterScriptModules() {
     repository.AddComponent<AppRemoteControl, IApplicationEventReceiver>(AppRemoteControl::Options{});
 }
 
+void StartupRegistration::RegisterDashboard() {
+    ComponentRepository& repository = *repository_;
+    repository.AddComponent<SyncStateService, ISyncStateService>();
+    repository.AddComponent<DashboardModel, IDashboardModel>();
+    repository.AddComponent<DashboardViewModel>();
+    repository.AddComponent<DashboardProvider, IMainMenuProvider>();
+}
+
 void StartupRegistration::SetScriptUiFactories() {
     // Before the modules: the popup menus build a script's element with the element factory.
     Service::UiIntrinsicElementFactory.Set(std::make_shared<UiFactory>());
@@ -300,6 +313,7 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
     Service::UiFactory.Set(pages);
     navigation->RegisterMainViewContentProvider(
         std::make_shared<SearchPageProvider>(services.ResolveInstance<ISearchManager>(), nullptr));
+    navigation->RegisterMainViewContentProvider(services.ResolveInstance<DashboardProvider>());
     // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
     repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,
                              IMainViewContentProvider>(
