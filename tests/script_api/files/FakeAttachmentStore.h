@@ -22,6 +22,8 @@ public:
         Saved.append(info.PathOnClient);
         co_return info;
     }
+    AttachmentHandlerList DownloadItems() const override { return {}; }
+    AttachmentHandlerList UploadItems() const override { return {}; }
 
     QStringList Saved;
 
