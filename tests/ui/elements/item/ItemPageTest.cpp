@@ -117,6 +117,16 @@ TEST_P(ItemPageTest, ShowsWorkOrdersAndRunsWhatTheTappedPartAsksFor) {
     EXPECT_EQ(TextIn(u"itemElement:part"_s, u"unit"_s), "pcs");
     EXPECT_FALSE(window.IsShown(u"roundAction"_s, window.Find(u"itemElement:part"_s)));
     EXPECT_EQ(TextIn(u"suggestedItemElement:suggested"_s, u"quantityAndUnit"_s), "5 m");
+    // The heading takes the width that the right-hand side leaves it.
+    const auto bounds = [&](const QString& element, const QString& id) {
+        return window.BoundsOf(window.Find(id, window.Find(element)));
+    };
+    EXPECT_EQ(bounds(u"itemElement:link"_s, u"titleAndIcon"_s).width(), window.BoundsOf(u"itemElement:link"_s).width());
+    EXPECT_LT(bounds(u"itemElement:part"_s, u"titleAndIcon"_s).right(),
+              bounds(u"itemElement:part"_s, u"quantityBox"_s).left());
+    EXPECT_EQ(bounds(u"itemElement:part"_s, u"quantityBox"_s).right(), window.BoundsOf(u"itemElement:part"_s).right());
+    EXPECT_EQ(bounds(u"suggestedItemElement:suggested"_s, u"titleAndIcon"_s).width(),
+              window.BoundsOf(u"suggestedItemElement:suggested"_s).width() * 4 / 5);
     // A long description takes two lines at most.
     QQuickItem* description = window.Find(u"description"_s, window.Find(u"itemElement:call"_s));
     EXPECT_TRUE(window.Property(description, "truncated").toBool());
