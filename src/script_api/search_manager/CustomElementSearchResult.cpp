@@ -17,13 +17,13 @@ bool IsSearchResultKind(const QString& type) {
 
 CustomElementSearchResult::CustomElementSearchResult(SearchTerm term, const SearchResult& result,
                                                      std::shared_ptr<IElementModelFactory> elements)
-    : term_(std::move(term)),
-      category_(result.Category),
+    : category_(result.Category),
       businessObjectUid_(result.BusinessObjectUid),
       businessObjectType_(result.BusinessObjectType),
       elementCreatorArray_(result.ElementCreatorArray),
       elementCreatorsIndex_(result.ElementCreatorsIndex),
       elements_(std::move(elements)) {
+    SetTerm(std::move(term));
     SetSortOrder(result.Relevance);
 }
 
@@ -135,7 +135,7 @@ Task<> CustomElementSearchResult::UpdateIfNeededAsync() {
 Task<> CustomElementSearchResult::ReplaceContentWith(std::shared_ptr<CustomElementSearchResult> other) {
     businessObjectType_ = other->businessObjectType_;
     businessObjectUid_ = other->businessObjectUid_;
-    term_ = other->term_;
+    SetTerm(other->Term());
     category_ = other->category_;
     elementCreatorArray_ = other->elementCreatorArray_;
     elementCreatorsIndex_ = other->elementCreatorsIndex_;

@@ -30,11 +30,12 @@ public:
     static std::shared_ptr<CustomElementSearchResult> GetEmptySearchResult(QString category, ElementModel model,
                                                                            int sortOrder, QString id);
 
-    const SearchTerm& Term() const { return term_; }
     const QString& Category() const { return category_; }
     const QString& BusinessObjectUid() const { return businessObjectUid_; }
     const QString& BusinessObjectType() const { return businessObjectType_; }
 
+    /// What the result was found for; a slot that takes another result's content takes its term too.
+    STORED_VALUE(SearchTerm, Term)
     /// The element's type keyword; empty until it is built.
     STORED_VALUE(QString, ElementType)
     /// The "id" of the element's props, or the id of a placeholder.
@@ -70,7 +71,6 @@ private:
     Task<> LoadAndCreateAsync();
 
     bool createdByCustomizing_ = false;
-    SearchTerm term_;
     QString category_;
     QString businessObjectUid_;
     QString businessObjectType_;

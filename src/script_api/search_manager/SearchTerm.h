@@ -10,6 +10,8 @@ namespace Korvid {
 struct SearchOption {
     /// The business-object types to search; all that have a handler when absent.
     std::optional<QStringList> RestrictToBusinessObjects;
+
+    bool operator==(const SearchOption&) const = default;
 };
 
 /// One search as the search page asks for it. Immutable.
@@ -19,6 +21,8 @@ struct SearchTerm {
     /// The search input element's context, handed to the scripts as it is.
     Value Context = Value::Null();
     SearchOption Options = {};
+
+    bool operator==(const SearchTerm&) const = default;
 };
 
 } // namespace Korvid

@@ -1,5 +1,6 @@
 #include "ui/elements/error/ErrorElementModel.h"
 
+#include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
@@ -16,14 +17,24 @@ ErrorElementModel::ErrorElementModel(QString title, QString description, QString
     SetDescription(std::move(description));
     SetErrorMessage(std::move(errorMessage));
     SetCallstack(std::move(callstack));
+    hasTexts_ = !ErrorMessage().isNull() && !Callstack().isNull();
 }
 
 void ErrorElementModel::Update(const IJsObject& props, const IJsObject&) {
-    const QString message = props.GetOr("errorMessage", QString(u""_s));
-    const QString callstack = props.GetOr("callstack", QString(u""_s));
+    QString message;
+    QString callstack;
+    props.GetProperties("errorMessage", message, "callstack", callstack);
+    if (message.isNull())
+        message = u""_s;
+    if (callstack.isNull())
+        callstack = u""_s;
+    // A missing text differs from every text, so a new element always logs what it shows.
+    if (!hasTexts_ || message != ErrorMessage() || callstack != Callstack())
+        Log::LogError("{}\n{}\n{}", message, callstack, QString(75, u'-'));
     const ChangeBatch batch;
-    SetErrorMessage(message);
-    SetCallstack(callstack);
+    SetErrorMessage(std::move(message));
+    SetCallstack(std::move(callstack));
+    hasTexts_ = true;
 }
 
 } // namespace Korvid

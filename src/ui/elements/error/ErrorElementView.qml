@@ -1,57 +1,94 @@
 import QtQuick
+import Tambrel.Controls
 import Tambrel.Elements
 import Tambrel.Theme
 
-// An element that could not be built: an attention mark, what went wrong in general and the error's own message.
+// An element that could not be built, in white over the background picture: an attention mark with the title, what
+// went wrong in general, the error's own message and a button that sends a report with the error's details.
 Item {
     id: root
 
     required property ErrorElementViewModel viewModel
 
     objectName: viewModel.Id
-    implicitHeight: texts.implicitHeight + 32
+    implicitHeight: content.implicitHeight + 32
+    clip: true
 
-    AppIcon {
-        id: mark
-
-        objectName: "errorIcon"
-        x: 16
-        y: 16
-        size: Device.Icon24
-        source: Icon.Attention
-        color: Theme.Danger_Intensity500
+    // Covers the card, padding included, and never sizes it.
+    AppImage {
+        anchors.fill: parent
+        source: Icon.LoginBackground
+        fillMode: Image.PreserveAspectCrop
     }
 
     Column {
-        id: texts
+        id: content
 
-        x: mark.x + Device.Icon24.width + 12
+        x: 16
         y: 16
-        width: root.width - x - 16
-        spacing: 4
+        width: root.width - 32
+        spacing: 0
 
-        FullTextLabel {
-            objectName: "errorTitle"
+        Row {
             width: parent.width
-            text: root.viewModel.Title
-            color: Theme.Neutral_Intensity900
-            font.family: Fonts.Bold
-            font.pixelSize: Device.Body1
+
+            AppIcon {
+                id: mark
+
+                objectName: "errorIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                size: Device.Icon24
+                source: Icon.Attention
+                color: Theme.Primary_Intensity500
+            }
+            Item {
+                width: 8
+                height: 1
+            }
+            FullTextLabel {
+                objectName: "errorTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - mark.width - 8
+                text: root.viewModel.Title
+                color: Theme.General_IntensityWhite
+                font.pixelSize: Device.Body2
+                Accessible.role: Accessible.Heading
+            }
         }
         FullTextLabel {
             objectName: "errorDescription"
             width: parent.width
+            topPadding: 16
             text: root.viewModel.Description
-            color: Theme.Neutral_Intensity700
-            font.pixelSize: Device.Caption
+            color: Theme.General_IntensityWhite
+            font.pixelSize: Device.Body1
         }
         FullTextLabel {
             objectName: "errorMessage"
             width: parent.width
+            topPadding: 8
             visible: text !== ""
             text: root.viewModel.ErrorMessage
-            color: Theme.Danger_Intensity600
-            font.pixelSize: Device.SmallText
+            color: Theme.General_IntensityWhite
+            font.pixelSize: Device.Caption
+        }
+        FullTextLabel {
+            objectName: "callstack"
+            width: parent.width
+            topPadding: 8
+            visible: root.viewModel.IsCallStackVisible
+            text: root.viewModel.Callstack
+            color: Theme.General_IntensityWhite
+            font.pixelSize: Device.MicroLabel
+        }
+        Item {
+            width: 1
+            height: 8
+        }
+        SendReportButton {
+            cornerRadius: 6
+            captionFontSize: Device.SmallText
+            error: root.viewModel.ErrorDict
         }
     }
 }

@@ -10,7 +10,7 @@ ErrorElementViewModel::ErrorElementViewModel(std::shared_ptr<ICustomElementModel
                                              std::shared_ptr<ErrorElementModel> model)
     : ElementViewModelBase(std::move(slot), model), model_(std::move(model)) {}
 
-QList<std::pair<QString, QString>> ErrorElementViewModel::ErrorDict() const {
+QVariantMap ErrorElementViewModel::ErrorDetails() const {
     return {{u"Description"_s, model_->Description()},
             {u"ErrorMessage"_s, model_->ErrorMessage()},
             {u"Callstack"_s, model_->Callstack()}};

@@ -15,17 +15,19 @@ class ErrorElementViewModel : public ElementViewModelBase {
     DERIVED_PROPERTY(QString, ErrorMessage, model_->ErrorMessage())
     DERIVED_PROPERTY(QString, Callstack, model_->Callstack())
     DERIVED_PROPERTY(bool, IsCallStackVisible, false)
+    /// What a diagnostic report carries: "Description", "ErrorMessage" and "Callstack", the title not. It follows the
+    /// model, so the report button sends the texts shown at its tap.
+    DERIVED_PROPERTY(QVariantMap, ErrorDict, ErrorDetails())
 
 public:
     ErrorElementViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<ErrorElementModel> model);
-
-    /// The texts that a diagnostic report carries.
-    QList<std::pair<QString, QString>> ErrorDict() const;
 
 protected:
     bool HasNoPadding() override { return true; }
 
 private:
+    QVariantMap ErrorDetails() const;
+
     const std::shared_ptr<ErrorElementModel> model_;
 };
 

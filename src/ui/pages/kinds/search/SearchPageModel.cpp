@@ -9,9 +9,9 @@
 #include "framework/observables/ChangeBatch.h"
 #include "framework/tasks/Task.h"
 #include "navigation/IViewServices.h"
+#include "ui/elements/placeholder/PlaceholderElementModel.h"
 #include "ui/pages/footers/no_footer/NoFooterModel.h"
 #include "ui/pages/kinds/search/SearchCategoryTabModel.h"
-#include "ui/pages/kinds/search/SearchHintElementModel.h"
 #include "ui/pages/kinds/search/SearchResultSlot.h"
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
 #include "ui/pages/segments/sections/SearchResultSectionModel.h"
@@ -103,8 +103,8 @@ void SearchPageModel::BuildCategoryTabs(const std::shared_ptr<IContextActionsMod
 
 std::shared_ptr<CustomElementSearchResult> SearchPageModel::MakeHint(const QString& categoryId, QString text,
                                                                      QString id) const {
-    return CustomElementSearchResult::GetEmptySearchResult(categoryId, Make<SearchHintElementModel>(std::move(text)), 0,
-                                                           std::move(id));
+    return CustomElementSearchResult::GetEmptySearchResult(categoryId, Make<PlaceholderElementModel>(std::move(text)),
+                                                           0, std::move(id));
 }
 
 CancellationToken SearchPageModel::RenewCancellation() {

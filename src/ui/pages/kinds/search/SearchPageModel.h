@@ -4,8 +4,8 @@
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/Cancellation.h"
 #include "script_api/search_manager/ISearchManager.h"
+#include "ui/elements/search_input/ISearchInputElementModel.h"
 #include "ui/pages/frame/IBasePageModel.h"
-#include "ui/pages/kinds/search/ISearchInputElementModel.h"
 
 namespace Korvid {
 

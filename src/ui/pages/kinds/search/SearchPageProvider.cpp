@@ -1,7 +1,7 @@
 #include "ui/pages/kinds/search/SearchPageProvider.h"
 
 #include "framework/observables/Untracked.h"
-#include "ui/pages/kinds/search/NavigationUriSearchPage.h"
+#include "ui/elements/search_input/NavigationUriSearchPage.h"
 #include "ui/pages/kinds/search/SearchElementModelFactory.h"
 #include "ui/pages/kinds/search/SearchPageNavigationView.h"
 

@@ -1,13 +1,13 @@
 #include "ui/pages/kinds/search/SearchResultSlot.h"
 
-#include "ui/pages/kinds/search/SearchHintElementModel.h"
+#include "ui/elements/placeholder/PlaceholderElementModel.h"
 
 namespace Korvid {
 
 SearchResultSlot::SearchResultSlot(std::shared_ptr<CustomElementSearchResult> result) : result_(std::move(result)) {}
 
 bool SearchResultSlot::IsHint() const {
-    return std::dynamic_pointer_cast<SearchHintElementModel>(result_->CurrentModel()) != nullptr;
+    return std::dynamic_pointer_cast<PlaceholderElementModel>(result_->CurrentModel()) != nullptr;
 }
 
 std::shared_ptr<ElementModelBase> SearchResultSlot::Model() const {

@@ -2,12 +2,14 @@
 
 #include "script_api/search_manager/CustomElementSearchResult.h"
 #include "ui/elements/base/ICustomElementModel.h"
+#include "ui/elements/search_result/ICustomElementSearchResult.h"
 
 namespace Korvid {
 
 /// Puts one search result (or hint) into a tab's list: the slot's model is the element that the result has built so
-/// far. The slot keeps its result, so a later run that reuses it keeps its view. UI thread.
-class SearchResultSlot : public ICustomElementModel {
+/// far, and its term is what the element emphasises. The slot keeps its result, so a later run that reuses it keeps its
+/// view. UI thread.
+class SearchResultSlot : public ICustomElementModel, public ICustomElementSearchResult {
 public:
     explicit SearchResultSlot(std::shared_ptr<CustomElementSearchResult> result);
 
@@ -26,6 +28,9 @@ public:
     bool IsSelected() const override { return false; }
     std::optional<NavigationUri> ActionUri() const override { return std::nullopt; }
     Task<std::shared_ptr<ElementModelBase>> GetModelAsync() override;
+
+    /// That of the result the slot shows now.
+    Korvid::SearchTerm SearchTerm() const override { return result_->Term(); }
 
 private:
     const std::shared_ptr<CustomElementSearchResult> result_;

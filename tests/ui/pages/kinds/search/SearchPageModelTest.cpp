@@ -3,8 +3,8 @@
 #include "foundation/texts/Texts.h"
 #include "foundation/utilities/BoxingExtension.h"
 #include "support/core/Await.h"
+#include "ui/elements/placeholder/PlaceholderElementModel.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
-#include "ui/pages/kinds/search/SearchHintElementModel.h"
 #include "ui/pages/kinds/search/SearchPageTest.h"
 #include "ui/pages/kinds/search/SearchResultSlot.h"
 #include "ui/pages/segments/sections/SearchResultSectionModel.h"
@@ -56,7 +56,7 @@ protected:
         QStringList shown;
         for (const auto& slot : tab->CustomModels()) {
             const auto result = std::dynamic_pointer_cast<SearchResultSlot>(slot)->Result();
-            const auto hint = std::dynamic_pointer_cast<SearchHintElementModel>(result->CurrentModel());
+            const auto hint = std::dynamic_pointer_cast<PlaceholderElementModel>(result->CurrentModel());
             shown.append(hint ? hint->Description() : result->BusinessObjectUid());
         }
         return shown;

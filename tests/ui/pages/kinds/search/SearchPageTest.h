@@ -4,7 +4,7 @@
 #include "script_api/search_manager/ISearchManager.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
-#include "ui/pages/kinds/search/ISearchInputElementModel.h"
+#include "ui/elements/search_input/ISearchInputElementModel.h"
 
 namespace Korvid {
 

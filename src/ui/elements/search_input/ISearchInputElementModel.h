@@ -13,12 +13,16 @@ struct SearchInputElementCategory {
     QString Id;
     QString Caption;
     QString SummaryText;
+
+    bool operator==(const SearchInputElementCategory&) const = default;
 };
 
 /// What a search input element asks of its search.
 struct SearchInputElementOptions {
     std::optional<QStringList> RestrictToBusinessObjects;
     bool AutoFocusSearchEntry = true;
+
+    bool operator==(const SearchInputElementOptions&) const = default;
 };
 
 /// The search input element that opens the search page, as the page reads it. UI thread.

@@ -1,4 +1,4 @@
-#include "ui/pages/kinds/search/NavigationUriSearchPage.h"
+#include "ui/elements/search_input/NavigationUriSearchPage.h"
 
 #include "framework/errors/Exception.h"
 #include "navigation/uris/NavigationUri.h"

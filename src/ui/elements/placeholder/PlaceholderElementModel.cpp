@@ -1,0 +1,39 @@
+#include "ui/elements/placeholder/PlaceholderElementModel.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/commands/Commands.h"
+#include "framework/observables/ChangeBatch.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+
+void PlaceholderElementModel::Update(const IJsObject& props, const IJsObject&) {
+    QString description;
+    QString icon;
+    QString style;
+    JsObjectPtr action;
+    QString title;
+    props.GetProperties("description", description, "icon", icon, "style", style, "actionAsync", action, "title",
+                        title);
+    const ChangeBatch batch;
+    SetDescription(title.isNull() ? description : title);
+    SetIcon(icon);
+    SetStyle(ParseStyle(style));
+    SetActionAsync(action ? MakeCommand([action] { return RunActionAsync(action); }) : nullptr);
+}
+
+PlaceholderStyle PlaceholderElementModel::ParseStyle(const QString& name) {
+    static const QHash<QString, PlaceholderStyle> styles{{u"small"_s, PlaceholderStyle::Small},
+                                                         {u"medium"_s, PlaceholderStyle::Medium},
+                                                         {u"large"_s, PlaceholderStyle::Large},
+                                                         {u"undefined"_s, PlaceholderStyle::Undefined}};
+    return styles.value(name, PlaceholderStyle::Undefined);
+}
+
+Task<> PlaceholderElementModel::RunActionAsync(JsObjectPtr action) {
+    if (const std::exception_ptr error = co_await ErrorOf(action->CallAsyncThisAsync()))
+        Log::LogFatalException(error);
+}
+
+} // namespace Korvid
