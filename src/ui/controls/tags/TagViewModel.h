@@ -2,6 +2,7 @@
 
 #include "framework/commands/ICommand.h"
 #include "ui/controls/tags/TagModel.h"
+#include "ui/theme/icons/IconUtils.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -16,7 +17,10 @@ class SimpleTagViewModel : public ObservableObject {
     /// The automation id: "[-]" for a tag without an id.
     DERIVED_PROPERTY(QString, Id, model_->Id().isNull() ? u"[-]"_s : model_->Id())
     DERIVED_PROPERTY(QString, Caption, model_->Caption())
-    DERIVED_PROPERTY(QString, PrimaryImageSource, model_->PrimaryImageSource())
+    /// The picture's resource, also for a script's stock key; empty for none.
+    DERIVED_PROPERTY(QString, PrimaryImageSource,
+                     model_->PrimaryImageSource().isEmpty() ? QString()
+                                                            : IconUtils::GetIcon(model_->PrimaryImageSource()))
     DERIVED_PROPERTY(Korvid::ApplicationStyle, ForegroundColor, ForegroundOf(model_->ColorStyle()))
     DERIVED_PROPERTY(Korvid::ApplicationStyle, BackgroundColor, BackgroundOf(model_->ColorStyle()))
 
