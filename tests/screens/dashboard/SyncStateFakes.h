@@ -51,7 +51,7 @@ struct FakeTransfer final : IAttachmentHandler {
     Observable<std::optional<qint64>> TransferredSize_;
 };
 
-struct FakeAttachments final : IAttachmentManager {
+struct FakeAttachmentQueues final : IAttachmentManager {
     Task<AttachmentBaseInfo> SaveFileAsync(FileInfo, bool) override { co_return {}; }
     AttachmentHandlerList DownloadItems() const override { return Downloads.Get(); }
     AttachmentHandlerList UploadItems() const override { return Uploads.Get(); }

@@ -41,7 +41,7 @@ protected:
 
     ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
     std::shared_ptr<FakeModifications> modifications = std::make_shared<FakeModifications>();
-    std::shared_ptr<FakeAttachments> attachments = std::make_shared<FakeAttachments>();
+    std::shared_ptr<FakeAttachmentQueues> attachments = std::make_shared<FakeAttachmentQueues>();
     std::shared_ptr<FakeSyncInfo> syncInfo = std::make_shared<FakeSyncInfo>();
 };
 

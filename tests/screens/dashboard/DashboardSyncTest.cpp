@@ -1,0 +1,91 @@
+#include "screens/dashboard/DashboardModel.h"
+#include "screens/dashboard/DashboardViewModel.h"
+#include "screens/dashboard/FakeAuthentication.h"
+#include "screens/dashboard/SyncStateFakes.h"
+#include "screens/dashboard/state/SyncStateService.h"
+#include "support/core/Await.h"
+#include "support/culture/ScopedCulture.h"
+#include "support/devhub/TestBackend.h"
+#include "support/logging/LogCapture.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/services/ScopedService.h"
+#include "support/sync/SyncingDevice.h"
+#include "support/ui/TestWindow.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+/// The dashboard over a real device: its database file, its synchronization against the local backend, and the
+/// real window, in which the technician presses the button.
+class DashboardSyncTest : public testing::Test {
+protected:
+    explicit DashboardSyncTest(const TestWindowOptions& options = {.Size = {1000, 700}}) : window(options) {
+        device.Install(backend.DataModelVersion());
+        signIn->User = AuthenticationUser{.FirstName = u"Jane"_s};
+    }
+
+    void SaveSubject(const char* order, const char* subject) {
+        device.Data.Save(
+            Format("await api.updateAsync(await load('Order', '{}'), {{ Subject: '{}' }})", order, subject));
+    }
+
+    /// Three edits while the backend cannot be reached, then the button, pressed once it can.
+    void SendThreeOfflineEdits(const QString& form) {
+        device.StartApplication();
+        WaitUntil([&] { return device.Manager->LastSuccessfulSync().has_value(); });
+        const auto syncState = Make<SyncStateService>(device.Database.Manager(), attachments, device.Manager);
+        const auto viewModel = Make<DashboardViewModel>(Make<DashboardModel>(signIn, syncState));
+        window.ShowPage("Tambrel.Screens", "DashboardPage", viewModel);
+        WaitUntil([&] { return Pending() == "0"; });
+
+        backend.Faults().Always({}, DevHub::Fault::Disconnect());
+        SaveSubject("Order-1", "Drip at the valve");
+        SaveSubject("Order-2", "Pump replaced");
+        SaveSubject("Order-3", "Filter cleaned");
+        WaitUntil([&] { return Pending() == "3"; });
+        EXPECT_EQ(window.TextOf("textLastSync"), "Last Successful\r\nToday, 9:05 AM");
+        window.SaveScreenshot("dashboard/" + form + "-offline-edits");
+
+        backend.Faults().Clear();
+        const LogCapture log;
+        window.Click("button_sync");
+        WaitUntil([&] { return Pending() == "0" && ButtonCaption() == "Sync Now"; });
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "ManualSyncAsync called")) << log.Text();
+        EXPECT_THAT(backend.Hub().Blocks(), testing::SizeIs(3));
+        EXPECT_FALSE(device.Manager->LastSuccessfulSync()->LastSyncFailed);
+        window.SaveScreenshot("dashboard/" + form + "-offline-edits-sent");
+    }
+
+    QString Pending() { return window.TextOf("numberPendingChanges"); }
+    QString ButtonCaption() { return window.TextOf(window.Find("caption", window.Find("button_sync"))); }
+
+    ScopedCulture culture{u"en-US"_s};
+    TestBackend backend;
+    QTemporaryDir folder;
+    SyncingDevice device{folder.path(), FakeSignIn::At(backend)};
+    ScopedService clock{Service::DateTimeService, device.Database.Clock()};
+    ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
+    std::shared_ptr<FakeAuthentication> signIn = std::make_shared<FakeAuthentication>();
+    std::shared_ptr<FakeAttachmentQueues> attachments = std::make_shared<FakeAttachmentQueues>();
+    TestWindow window;
+};
+
+class DashboardSyncOnPhoneTest : public DashboardSyncTest {
+protected:
+    DashboardSyncOnPhoneTest() : DashboardSyncTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(DashboardSyncTest, ThreeEditsMadeOfflineArePendingUntilSyncNowSendsThem) {
+    SendThreeOfflineEdits(u"desktop"_s);
+}
+
+TEST_F(DashboardSyncOnPhoneTest, ThreeEditsMadeOfflineArePendingUntilSyncNowSendsThem) {
+    SendThreeOfflineEdits(u"phone"_s);
+}
+
+} // namespace
+} // namespace Korvid
