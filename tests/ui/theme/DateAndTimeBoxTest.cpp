@@ -1,6 +1,7 @@
 #include "support/culture/ScopedCulture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/inputs/DateAndTimeBoxBase.h"
 
 #include <QSignalSpy>
 
@@ -133,6 +134,20 @@ TEST_F(DateAndTimeBoxTest, TimesNeedTwoMinuteDigitsAndAreShownWithTwoHourDigits)
     for (int i = 0; i < 3; ++i)
         window_.PressKey(Qt::Key_Backspace);
     EXPECT_EQ(window_.TextOf("time"), u"09");
+}
+
+TEST_F(DateAndTimeBoxTest, TheTextIsToldBeforeTheValueThatComesOfIt) {
+    const ScopedCulture culture("en-US", "de-DE");
+    Show();
+    TypeInto("date", u"12032024"_s);
+    // An edit judges each value with the text that it came of, as when the user empties a date that may be empty.
+    auto* box = qobject_cast<DateAndTimeBoxBase*>(Box("date"));
+    QStringList told;
+    QObject::connect(box, &TypedTextBox::textChanged, box, [&] { told.append(u"text "_s + box->Text()); });
+    QObject::connect(box, &DateAndTimeBoxBase::valueChanged, box, [&] { told.append(u"value "_s + box->Value()); });
+    window_.PressKey(Qt::Key_A, Qt::ControlModifier);
+    window_.PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(told, QStringList({u"text "_s, u"value "_s}));
 }
 
 TEST_F(DateAndTimeBoxTest, AReadOnlyBoxKeepsItsTextAndSelectsNothing) {

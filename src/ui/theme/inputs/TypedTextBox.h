@@ -37,8 +37,10 @@ protected:
         text_ = text;
         Q_EMIT textChanged();
     }
-    /// Takes what the entry shows without telling it, so that setting the box's text again reaches the entry.
-    void TakeEditedText(const QString& text) { text_ = text; }
+    /// Takes what the entry shows, and tells those who follow the text before the box derives a value from it, so that
+    /// they judge the value with its text. The entry takes its own text back unchanged; setting the box's text again
+    /// still reaches it.
+    void TakeEditedText(const QString& text) { SetText(text); }
 
 private:
     QString text_;

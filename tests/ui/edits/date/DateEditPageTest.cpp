@@ -188,6 +188,24 @@ TEST_F(DateEditPageTest, ADateTimeCommitsTheLocalDayAndTimeInUtcAlignedToItsStep
     EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, visit)), "When the technician arrives");
 }
 
+TEST_F(DateEditPageTest, AVisitWithADayButNoTimeSaysWhatIsMissingAndMayBeEmptiedAgain) {
+    Show(VisitGenerator);
+    QQuickItem* visit = window.Find(u"timeEdit:visit"_s);
+    QQuickItem* day = window.Find(u"dateEditor"_s, visit);
+    window.Click(day);
+    window.Type(u"31032024"_s);
+    WaitUntil([&] { return window.TextOf(window.Find(u"assistiveText"_s, visit)) == "Eingabeformat HH:mm"; });
+    SaveInBothThemes(u"date_time_edit_half"_s);
+
+    // Both halves empty is what a visit that may be unplanned allows.
+    window.PressKey(Qt::Key_A, Qt::ControlModifier);
+    window.PressKey(Qt::Key_Backspace);
+    WaitUntil([&] { return window.TextOf(window.Find(u"assistiveText"_s, visit)) == "When the technician arrives"; });
+    window.PressKey(Qt::Key_Return);
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList()) << "nothing was saved, so nothing has changed";
+}
+
 class DateEditPageOnAPhoneTest : public DateEditPageTest {
 protected:
     DateEditPageOnAPhoneTest() : DateEditPageTest({.Size = {390, 760}, .Idiom = FormFactor::Phone}) {}
