@@ -78,6 +78,7 @@ TEST_F(TimeDurationEditPageTest, ASpanFromTenAtNightToSevenEndsNextDayAndLasts54
     WaitUntil([&] { return TextOf(u"duration"_s, u"durationEdit"_s) == "09:00"; });
     EXPECT_EQ(TextOf(u"end"_s, u"dateEditor"_s), "11.05.2024");
     EXPECT_EQ(Committed(), QStringList()) << "typing commits nothing";
+    WaitUntil([&] { return window.BoundsOf("cancel").bottom() <= window.Window().height(); });
     SaveSpan(u"time_span_edit_next_day"_s);
 
     window.PressKey(Qt::Key_Tab);
@@ -150,6 +151,7 @@ TEST_F(TimeDurationEditPageOnAPhoneTest, FitsTheNarrowScreen) {
         EXPECT_LE(window.BoundsOf(window.Find(row, work)).right(), window.BoundsOf(work).right()) << row.toStdString();
     EXPECT_LT(window.BoundsOf(Part(u"start"_s, u"openDatePicker"_s)).right(),
               window.BoundsOf(Part(u"start"_s, u"timeEditor"_s)).left());
+    WaitUntil([&] { return window.BoundsOf("cancel").bottom() <= window.Window().height(); });
     SaveSpan(u"time_span_edit_phone"_s);
 }
 
