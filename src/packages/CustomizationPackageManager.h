@@ -2,6 +2,7 @@
 
 #include "auth/manager/IAuthenticationAfterLoginTaskProvider.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
+#include "foundation/records/ApplicationInfoItems.h"
 #include "framework/events/Event.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/TaskCompletionSource.h"
@@ -27,14 +28,6 @@ class ISyncAuthentication;
 class ISynchronizationFirstTimeSetup;
 class HotReloadClient;
 class PackageArchive;
-
-/// A version that the information page lists.
-struct VersionInfo {
-    QString Id;
-    QString Name;
-    QString Version;
-    friend bool operator==(const VersionInfo&, const VersionInfo&) = default;
-};
 
 /// Owns the customization package on this device: after each sign-in it starts the installed package, or fetches,
 /// installs and synchronizes a newer one, and at logout it removes package and data again. UI thread.

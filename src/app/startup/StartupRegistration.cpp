@@ -54,6 +54,7 @@
 #include "screens/dashboard/DashboardModel.h"
 #include "screens/dashboard/DashboardProvider.h"
 #include "screens/dashboard/DashboardViewModel.h"
+#include "screens/dashboard/signed_in_user/LoggedInUserInfoViewProvider.h"
 #include "screens/dashboard/state/SyncStateService.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/notices/PackageNotification.h"
@@ -240,7 +241,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<TelemetryNotAvailable, ITelemetryManager, ISyncTelemetry>();
     repository.AddComponent<AttachmentsNotAvailable, IDataAttachments, ISyncAttachments, IAttachmentManager>();
     RegisterScriptModules();
-    RegisterDashboard();
+    RegisterBuiltInPages();
     repository.AddComponent<CleanupManager, ICleanupManager>();
     repository.AddComponent<ViewServices, IViewServices, ILongRunningTasks>(
         ViewServices::Options{.SleepInhibitor = std::make_shared<LogindSleepInhibitor>()});
@@ -290,12 +291,13 @@ void StartupRegistration::RegisterScriptModules() {
     repository.AddComponent<AppRemoteControl, IApplicationEventReceiver>(AppRemoteControl::Options{});
 }
 
-void StartupRegistration::RegisterDashboard() {
+void StartupRegistration::RegisterBuiltInPages() {
     ComponentRepository& repository = *repository_;
     repository.AddComponent<SyncStateService, ISyncStateService>();
     repository.AddComponent<DashboardModel, IDashboardModel>();
     repository.AddComponent<DashboardViewModel>();
     repository.AddComponent<DashboardProvider, IMainMenuProvider>();
+    repository.AddComponent<LoggedInUserInfoViewProvider, IApplicationInfoDetailsProvider>();
 }
 
 void StartupRegistration::SetScriptUiFactories() {

@@ -35,7 +35,7 @@ private:
     void StartLog();
     void RegisterComponents();
     void RegisterScriptModules();
-    void RegisterDashboard();
+    void RegisterBuiltInPages();
     void SetScriptUiFactories();
     /// The pages and menu entries of scripts, which need the navigation of the service locator.
     void RegisterScriptViews(const std::shared_ptr<INavigationManager>& navigation);

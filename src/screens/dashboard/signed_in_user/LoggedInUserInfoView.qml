@@ -1,0 +1,115 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Screens
+import Tambrel.Theme
+
+// The signed-in user's card on a panel that is dark in either theme: the provider's emblem and name with the logout
+// button beside them, then the user, the environment and the service's address; or only that nobody is signed in.
+ShadowContentView {
+    id: root
+
+    required property LoggedInUserViewModel viewModel
+
+    implicitHeight: content.implicitHeight + 12 + 16
+    radius: 4
+    elevation: 2
+    color: Theme.Neutral_IntensityX900
+
+    ConditionalContentView {
+        id: content
+
+        x: 16
+        y: 12
+        width: root.width - 16 - 12
+
+        Item {
+            ConditionalContentView.condition: root.viewModel.IsSignedIn
+            implicitHeight: Math.max(title.implicitHeight, logout.height - 30) + 8 + details.implicitHeight
+
+            Row {
+                id: title
+
+                width: parent.width - logout.width + 30
+                spacing: 9
+
+                AppIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Device.Icon24
+                    source: root.viewModel.ServiceIcon
+                    color: Theme.General_IntensityWhite
+                }
+
+                AppLabel {
+                    objectName: "service"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - Device.Icon24.width - parent.spacing
+                    rightPadding: 50
+                    text: root.viewModel.ServiceTitle
+                    color: Theme.General_IntensityWhite
+                    font.pixelSize: Device.Body2
+                }
+            }
+
+            ImageButtonEx {
+                id: logout
+
+                objectName: "Logout"
+                anchors.right: parent.right
+                anchors.rightMargin: -15
+                y: (title.implicitHeight - height) / 2
+                padding: 15
+                tapCommand: root.viewModel.LogoutDialog
+                primaryImageSource: Icon.Logout
+                size: Device.Icon24
+                svgPadding: 8
+                isBackgroundCircular: true
+                backgroundColor: Theme.General_IntensityBlack
+                svgFillColor: Theme.Neutral_Intensity600
+                svgDisabledFillColor: Theme.Neutral_Intensity600
+                svgHoverColor: Theme.Primary_Intensity700
+                svgTappedColor: Theme.Primary_Intensity600
+                Tracking.track: true
+            }
+
+            Column {
+                id: details
+
+                y: Math.max(title.implicitHeight, logout.height - 30) + 8
+                width: parent.width
+
+                AppLabel {
+                    objectName: "username"
+                    width: parent.width
+                    text: root.viewModel.UserName
+                    color: Theme.Neutral_Intensity600
+                    font.pixelSize: Device.SmallText
+                }
+
+                AppLabel {
+                    objectName: "environment"
+                    width: parent.width
+                    visible: root.viewModel.HasEnvironment
+                    text: root.viewModel.Environment
+                    color: Theme.Neutral_Intensity600
+                    font.pixelSize: Device.SmallText
+                }
+
+                AppLabel {
+                    objectName: "serverUrl"
+                    width: parent.width
+                    text: root.viewModel.ServiceUrl
+                    color: Theme.Neutral_Intensity600
+                    font.pixelSize: Device.SmallText
+                }
+            }
+        }
+
+        AppLabel {
+            objectName: "notLoggedIn"
+            ConditionalContentView.condition: !root.viewModel.IsSignedIn
+            text: Texts.general("LoggedInUserInfo_NotLoggedIn")
+            // The panel is dark in either theme.
+            color: Theme.General_IntensityWhite
+        }
+    }
+}
