@@ -118,6 +118,23 @@ TEST_F(EditValidationTest, WithASlowValidatorAnInvalidValueIsNeverCommitted) {
     EXPECT_EQ(Committed(), QStringList({u"fine/user"_s}));
 }
 
+// The script answers for "bad" first and for "good" last: the late verdict speaks of a value that is gone.
+TEST_F(EditValidationTest, AVerdictThatArrivesAfterThatOnTheLatestValueIsDropped) {
+    const auto edit = EditOf(u"({ value: 'old', valueCommitted: record, validateInput: answerLater })"_s);
+    const Task<> typedGood = edit->AssignNewValueAsync(u"good"_s, true, true, false, true);
+    const Task<> typedBad = edit->AssignNewValueAsync(u"bad"_s, true, true, false, true);
+    js.Run(u"answer('bad', 'invalid')"_s);
+    Await(typedBad);
+    EXPECT_FALSE(edit->IsValidating());
+    js.Run(u"answer('good', 'valid')"_s);
+    Await(typedGood);
+
+    EXPECT_FALSE(edit->IsValid());
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Not bad");
+    edit->CommitValidValue(ValueChangedSource::User);
+    EXPECT_EQ(Committed(), QStringList());
+}
+
 TEST_F(EditValidationTest, AReRenderKeepsTheResultOnShowAndOnlyForgetsWhichValueItJudged) {
     const auto edit = EditOf(u"({ value: 'abc', validateInput: atLeast(3) })"_s);
     Await(edit->AssignNewValueAsync(u"ab"_s, true, true, false, true));
@@ -128,6 +145,23 @@ TEST_F(EditValidationTest, AReRenderKeepsTheResultOnShowAndOnlyForgetsWhichValue
 
     Await(edit->ValidateCurrentValueAsync(false));
     EXPECT_EQ(TimesAsked(), 2);
+}
+
+// The page renders again while the script still judges what was typed: its answer is stored, but the function that
+// the render set judges the value anew.
+TEST_F(EditValidationTest, AVerdictAskedForBeforeAReRenderIsNotReusedAfterIt) {
+    const auto edit = EditOf(u"({ value: 'abc', validateInput: answerLater })"_s);
+    const Task<> typed = edit->AssignNewValueAsync(u"ab"_s, true, true, false, true);
+    Update(*edit, u"({ value: 'abc', validateInput: answerLater })"_s);
+    js.Run(u"answer('ab', 'invalid')"_s);
+    Await(typed);
+    EXPECT_FALSE(edit->IsValid());
+
+    const Task<> again = edit->ValidateCurrentValueAsync(false);
+    EXPECT_EQ(TimesAsked(), 2);
+    js.Run(u"answer('ab', 'valid')"_s);
+    Await(again);
+    EXPECT_TRUE(edit->IsValid());
 }
 
 /// A composite edit whose children report their results to it, as the date-and-time edit's do.

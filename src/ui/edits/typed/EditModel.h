@@ -197,6 +197,7 @@ public:
     /// found fault stays on show: IsValid keeps following it until the next validation.
     void ResetLastValidationResult() {
         scriptVerdict_.reset();
+        ++scriptVerdictEpoch_;
         ValidationResultStruct last = lastValidationResultInternal_.Get();
         if (last.ValidationResult && last.ValidationResult->Status != ValidationResultOption::Valid) {
             last.IsDefined = false;
@@ -304,8 +305,11 @@ private:
     Task<ValidationResult> GetJsValidationResultAsync(Korvid::Value value) {
         if (scriptVerdict_ && ValueEqualsLastValidationResult(value))
             co_return scriptVerdict_->second;
+        const quint64 epoch = scriptVerdictEpoch_;
         const ValidationResult verdict = co_await EditUtils::GetJsValidationResultAsync(validateInputFunc_, value);
-        scriptVerdict_.emplace(std::move(value), verdict);
+        // An answer that a reset overtook must not stand in for the function that the reset brought.
+        if (epoch == scriptVerdictEpoch_)
+            scriptVerdict_.emplace(std::move(value), verdict);
         co_return verdict;
     }
 
@@ -344,6 +348,8 @@ private:
     std::optional<std::pair<Korvid::Value, ValidationResult>> scriptVerdict_;
     /// Counts the validations begun, so that a late answer can tell that it is stale.
     quint64 validationGeneration_ = 0;
+    /// Counts the resets, so that an answer asked for before one is not kept for reuse after it.
+    quint64 scriptVerdictEpoch_ = 0;
 };
 
 } // namespace Korvid
