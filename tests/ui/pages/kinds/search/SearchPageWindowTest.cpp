@@ -192,7 +192,7 @@ TEST_P(SearchPageWindowTest, ScriptHandlersOverTheDatabaseFillTheCategoriesOfTyp
     data.Js.Load(R"(
         const search = require('search/v1');
         const found = category => (context, hit) => [{category, relevance: 1,
-            elementCreator: bo => ({type: 'searchResultElement', props: {id: bo.uid}})}];
+            elementCreator: bo => ({type: 'searchResultElement', props: {id: bo.Name, heading: bo.Name}})}];
         search.registerSearch('Part', found('A'));
         search.registerSearch('Customer', found('B'));
     )");
@@ -211,6 +211,8 @@ TEST_P(SearchPageWindowTest, ScriptHandlersOverTheDatabaseFillTheCategoriesOfTyp
     // The result loads its record and asks its handler's creator once its card is shown.
     WaitUntil([&] { return customers->CustomModels().at(0)->Model() != nullptr; });
     window.Settle();
+    EXPECT_EQ(window.TextOf("heading"), "Pump House");
+    EXPECT_EQ(window.Property("heading", u"searchText"_s).toString(), "pum");
     SaveInBothThemes(u"script-results"_s);
 }
 

@@ -1,0 +1,181 @@
+#include "foundation/device/IApplicationConfiguration.h"
+#include "foundation/services/ComponentProvider.h"
+#include "framework/components/ComponentRepository.h"
+#include "support/logging/LogCapture.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeViewServices.h"
+#include "ui/elements/ElementsTest.h"
+#include "ui/elements/error/ErrorElementModel.h"
+#include "ui/elements/search_input/NavigationUriSearchPage.h"
+#include "ui/elements/search_input/SearchInputElementViewModel.h"
+
+namespace Korvid {
+namespace {
+
+class DuplicateCheck : public IApplicationConfiguration {
+public:
+    bool IsQuickActionBarEnabled() const override { return false; }
+    bool IsFloatingActionButtonEnabled() const override { return false; }
+    void SetActionBarBehavior(QuickActionBarBehavior) override {}
+    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return isOn; }
+    void SetVerifyDuplicatedIdsSetting(bool value) override { isOn = value; }
+
+    bool isOn = false;
+};
+
+/// Hands out the codes that the test queues; nothing once they are used up, as when the user cancels.
+class QueuedScanner : public IBarcodeScannerProvider {
+public:
+    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QStringList> formats, JsObjectPtr,
+                                                        JsObjectPtr) override {
+        Formats = std::move(formats);
+        if (Codes.isEmpty())
+            co_return std::nullopt;
+        co_return Barcode{.Code = Codes.first(), .Format = u"QR_CODE"_s, .Data = Codes.takeFirst()};
+    }
+
+    QStringList Codes;
+    std::optional<QStringList> Formats;
+};
+
+/// Fails every navigation while told to, as when the page cannot be built.
+class RefusingNavigation : public FakeNavigation {
+public:
+    using FakeNavigation::NavigateToAsync;
+    Task<> NavigateToAsync(NavigationUri uri) override {
+        if (refuse)
+            throw InvalidOperationException(u"No page for that."_s);
+        return FakeNavigation::NavigateToAsync(std::move(uri));
+    }
+
+    bool refuse = false;
+};
+
+class SearchInputElementTest : public ElementsTest {
+protected:
+    static QString Definition(const QString& props) { return "({ type: 'searchInputElement', props: " + props + " })"; }
+
+    std::shared_ptr<SearchInputElementModel> ModelOf(const std::shared_ptr<CustomElementModel>& slot) {
+        return std::dynamic_pointer_cast<SearchInputElementModel>(slot->Model());
+    }
+
+    void Update(const std::shared_ptr<CustomElementModel>& slot, const QString& props) {
+        Await(slot->UpdateAsync(js.Snapshot(Definition(props)), 0, nullptr));
+    }
+
+    static QStringList CategoriesOf(const SearchInputElementModel& model) {
+        QStringList shown;
+        for (const SearchInputElementCategory& category : model.Categories())
+            shown.append(category.Id + u'|' + category.Caption + u'|' + category.SummaryText);
+        return shown;
+    }
+
+    /// What the last navigation carries to the search page.
+    NavigationUriSearchPage::SearchPageSpecialObjectData Opened() {
+        return NavigationUriSearchPage::GetModelAndSearchTerm(navigation->Navigations.last());
+    }
+
+    std::shared_ptr<DuplicateCheck> configuration = std::make_shared<DuplicateCheck>();
+    ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    std::shared_ptr<RefusingNavigation> navigation = std::make_shared<RefusingNavigation>();
+    ScopedService navigationService{Service::Navigation, navigation};
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewServices{Service::ViewServices, views};
+    std::shared_ptr<QueuedScanner> scanner = std::make_shared<QueuedScanner>();
+    Quillmark::ComponentRepository repository;
+    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+};
+
+TEST_F(SearchInputElementTest, TheScriptsCategoriesComeInOrderBeforeTheDefaultOneAndLoseTheBracketsOfTheirCount) {
+    const auto none = ModelOf(SlotOf(Definition(u"{}"_s)));
+    EXPECT_EQ(CategoriesOf(*none), QStringList({"Default|Other|Found {0} items"}));
+
+    const auto three = ModelOf(SlotOf(Definition(u"{ categories: ["
+                                                 "{ id: 'o', caption: 'Orders ({0})', summaryText: '{0} orders' },"
+                                                 "{ id: 'c', caption: 'Customers [{0}]', summaryText: '[{0}] found' },"
+                                                 "{ id: 'p', caption: 'Parts', summaryText: 'Parts: {0}' }] }"_s)));
+    EXPECT_EQ(CategoriesOf(*three), QStringList({"o|Orders {0}|{0} orders", "c|Customers {0}|{0} found",
+                                                 "p|Parts|Parts: {0}", "Default|Other|Found {0} items"}));
+}
+
+TEST_F(SearchInputElementTest, ACategoryWithoutItsTextsOrASecondDefaultIsRefused) {
+    const auto missing = SlotOf(Definition(u"{ categories: [{ id: 'o', caption: 'Orders' }] }"_s));
+    const auto error = std::dynamic_pointer_cast<ErrorElementModel>(missing->Model());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ErrorMessage(), "The search category 'o' needs both a caption and a summaryText.");
+
+    const QString twice = u"{ categories: [{ id: 'Default', caption: 'Mine', summaryText: '{0}' }] }"_s;
+    EXPECT_EQ(CategoriesOf(*ModelOf(SlotOf(Definition(twice)))).size(), 2);
+    configuration->isOn = true;
+    EXPECT_TRUE(std::dynamic_pointer_cast<ErrorElementModel>(SlotOf(Definition(twice))->Model()));
+}
+
+TEST_F(SearchInputElementTest, OptionsThatTheScriptDropsAreGoneAndAScannerKeepsItsConfiguration) {
+    const auto slot = SlotOf(Definition(u"{ options: { restrictToBusinessObjects: ['Order', 'Part'] }, "
+                                        "barcodeScanner: { barcodeFormats: ['EAN_13'] } }"_s));
+    const auto model = ModelOf(slot);
+    ASSERT_TRUE(model->Options());
+    EXPECT_EQ(model->Options()->RestrictToBusinessObjects, QStringList({"Order", "Part"}));
+    EXPECT_TRUE(model->Options()->AutoFocusSearchEntry);
+    EXPECT_TRUE(model->BoxSupportForBarcode());
+
+    Update(slot, u"{ boxHint: 'Search' }"_s);
+    ASSERT_EQ(ModelOf(slot), model);
+    EXPECT_FALSE(model->Options());
+    EXPECT_FALSE(model->BoxSupportForBarcode());
+    ASSERT_TRUE(model->BarcodeConfig());
+    EXPECT_EQ(model->BarcodeConfig()->BarcodeFormats, QStringList({"EAN_13"}));
+
+    Update(slot, u"{ options: { autoFocusSearchEntry: false } }"_s);
+    EXPECT_FALSE(model->Options()->AutoFocusSearchEntry);
+    EXPECT_FALSE(model->Options()->RestrictToBusinessObjects);
+}
+
+TEST_F(SearchInputElementTest, TheBoxOpensTheSearchPageAndTheButtonScansIntoIt) {
+    repository.AddInstance<IBarcodeScannerProvider>(scanner);
+    const auto plain = SlotOf(Definition(u"{ boxHint: 'Search orders and parts' }"_s), u"plain"_s);
+    const auto scanning = SlotOf(
+        Definition(u"{ boxHint: 'Search or scan', barcodeScanner: { barcodeFormats: ['QR_CODE'] } }"_s), u"scan"_s);
+    ShowElements({factory->GetViewModel(plain), factory->GetViewModel(scanning)});
+    SaveInBothThemes(u"search-input"_s);
+    window.Device().SetTheme(Theme::Light);
+    QQuickItem* const plainCard = window.Find(u"searchInputElement:plain"_s);
+    EXPECT_FALSE(window.IsShown("barcodeScanner", plainCard));
+    EXPECT_EQ(window.BoundsOf(window.Find(u"search"_s, plainCard)).width(), window.BoundsOf(plainCard).width());
+
+    window.Click(window.Find(u"search"_s, plainCard));
+    ASSERT_EQ(navigation->Navigations.size(), 1);
+    EXPECT_EQ(navigation->Navigations[0].Action(), NavigationPageType::SearchPage);
+    EXPECT_EQ(Opened().Model, ModelOf(plain));
+    EXPECT_EQ(Opened().SearchTerm, std::nullopt);
+
+    // A cancelled scan goes nowhere; an empty code is still a term.
+    window.Click("barcodeScanner");
+    WaitUntil([&] { return scanner->Formats.has_value(); });
+    EXPECT_EQ(scanner->Formats, QStringList({"QR_CODE"}));
+    EXPECT_EQ(navigation->Navigations.size(), 1);
+    for (const QString& code : {u"4006381333931"_s, u""_s}) {
+        scanner->Codes = {code};
+        window.Click("barcodeScanner");
+        WaitUntil([&] { return scanner->Codes.isEmpty() && Opened().SearchTerm == code; });
+        EXPECT_EQ(Opened().Model, ModelOf(scanning));
+    }
+}
+
+TEST_F(SearchInputElementTest, ASearchPageThatCannotOpenAfterAScanIsReportedAndLogged) {
+    LogCapture log(LogLevel::Error);
+    navigation->refuse = true;
+    const auto model = ModelOf(SlotOf(Definition(u"{ barcodeScanner: {} }"_s)));
+    scanner->Codes = {u"P-1001"_s};
+    // Without a scanner the button does nothing at all.
+    Await(model->BarcodeScannerFunctionAsync());
+    EXPECT_TRUE(views->Snackbars.isEmpty());
+
+    repository.AddInstance<IBarcodeScannerProvider>(scanner);
+    Await(model->BarcodeScannerFunctionAsync());
+    EXPECT_EQ(views->Snackbars, QStringList{u"Something went wrong by using the barcode in the edit field."_s});
+    EXPECT_TRUE(log.Contains(LogLevel::Fatal, u"No page for that."_s)) << log.Text();
+}
+
+} // namespace
+} // namespace Korvid
