@@ -1,4 +1,3 @@
-#include "auth/manager/SignInRig.h"
 #include "auth/states/InitializingState.h"
 #include "auth/states/LoggedInState.h"
 #include "auth/states/OfflineStartOrAccessExpiredCasOfflineState.h"
@@ -7,6 +6,7 @@
 #include "foundation/time/DateTimeService.h"
 #include "foundation/values/Json.h"
 #include "platform/http/CookieContainer.h"
+#include "support/auth/SignInRig.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"

@@ -1,4 +1,4 @@
-#include "auth/manager/SignInRig.h"
+#include "support/auth/SignInRig.h"
 
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/settings/InstallationSettings.h"

@@ -1,4 +1,4 @@
-#include "auth/oidc/FormFillingBrowser.h"
+#include "support/auth/FormFillingBrowser.h"
 
 #include <QRegularExpression>
 
