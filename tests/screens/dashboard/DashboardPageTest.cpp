@@ -25,9 +25,10 @@ protected:
         attachments->Downloads.Set({std::make_shared<FakeTransfer>(Transfer::Synchronizing, 2'500'000, 1'000'000)});
     }
 
-    void Show() {
+    void Show(const QString& greeting = u"Good Morning, Jane"_s) {
+        viewModel = Make<DashboardViewModel>(CreateModel());
         window.ShowPage("Tambrel.Screens", "DashboardPage", viewModel);
-        WaitUntil([&] { return window.TextOf("greeting") == "Good Morning, Jane"; });
+        WaitUntil([&] { return window.TextOf("greeting") == greeting; });
     }
 
     /// Both at the current theme.
@@ -44,8 +45,7 @@ protected:
         return window.Find("caption", window.Find("button_sync"))->property("color").value<QColor>();
     }
 
-    std::shared_ptr<DashboardModel> model = CreateModel();
-    std::shared_ptr<DashboardViewModel> viewModel = Make<DashboardViewModel>(model);
+    std::shared_ptr<DashboardViewModel> viewModel;
     TestWindow window;
 };
 
@@ -131,6 +131,20 @@ TEST_F(DashboardOnPhoneTest, StacksTheSyncCardOverTheTransfers) {
     EXPECT_EQ(window.TextOf("textLastSync"), "Last Successful\r\nSun, 9:05 AM");
     EXPECT_EQ(window.BoundsOf("download").top(), window.BoundsOf("sync").bottom() + 32);
     SaveScreenshots("phone");
+}
+
+TEST_F(DashboardOnPhoneTest, KeepsLongTranslationsWithinTheirCards) {
+    const Culture german = Culture::Find(u"de-DE"_s).value();
+    CultureUtils::InitCultureInfo(german, german, german.Name());
+    Show(u"Guten Morgen, Jane"_s);
+    EXPECT_EQ(window.TextOf("headerText"), "Heute ist Montag, der 3. März");
+    EXPECT_EQ(window.TextOf("textLastSync"), "Zuletzt erfolgreich\r\nHeute, 08:50");
+    for (const char* id : {"textPendingChanges", "textLastSync"}) {
+        const QQuickItem* label = window.Find(QString::fromLatin1(id));
+        EXPECT_FALSE(label->property("truncated").toBool()) << id;
+        EXPECT_LE(window.BoundsOf(QString::fromLatin1(id)).right(), window.BoundsOf("sync").right() - 16) << id;
+    }
+    SaveScreenshots("phone-german");
 }
 
 } // namespace

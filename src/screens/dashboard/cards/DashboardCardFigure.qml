@@ -35,6 +35,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: figure.implicitWidth + 4
         width: (root.hasRightText ? (root.width - x) / 2 : root.width - x)
+        // Keeps the two texts of the sync card apart.
+        rightPadding: root.hasRightText ? 8 : 0
         text: root.text
         color: Theme.Neutral_Intensity900
         font.family: Fonts.Medium
