@@ -57,12 +57,13 @@ protected:
     virtual std::shared_ptr<ObservableObject> CreateTabViewModel(const std::shared_ptr<ITabModel>& tab);
     /// While true, the apology waits: the base waits while an application popup is open.
     virtual bool ShouldDeferInputBlocker() const;
+    /// The base shows the view-model of the model's footer; a kind that draws its own footer gives that instead.
+    virtual std::shared_ptr<ObservableObject> ComputeFooterModel();
 
 private:
     Task<> RunInputBlockAsync(CancellationToken ended);
     QString ComputeId();
     std::shared_ptr<ObservableObject> ComputeHeaderModel();
-    std::shared_ptr<ObservableObject> ComputeFooterModel();
     std::shared_ptr<ObservableObject> ComputeCurrentTab();
     Korvid::StatusBarTextColor ComputeStatusBarTextColor();
     bool ComputeIsUpdatingLayoutData();

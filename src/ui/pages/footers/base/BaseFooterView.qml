@@ -33,7 +33,8 @@ BaseFooterItem {
         x: Device.SafeInsets.left
         width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
         height: Math.max(snackbar.implicitHeight, fab.height)
-        y: -height - 6
+        // Just above the strip, wherever the page puts the strip within the footer.
+        y: frame.y - height - 6
 
         SnackbarView {
             id: snackbar

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace Korvid {
 
 /// What a page's validate function may say: the page is `valid` or `invalid`.
@@ -19,7 +21,8 @@ struct JsValidatePageResultItem {
 struct JsValidatePageResult {
     QString Result;
     QString Message;
-    QList<JsValidatePageResultItem> EditMessages;
+    /// None when the script gave no `editMessages`, which leaves the messages on show as they are.
+    std::optional<QList<JsValidatePageResultItem>> EditMessages;
 };
 
 } // namespace Korvid

@@ -1,0 +1,23 @@
+import QtQuick
+import Tambrel.Pages
+import Tambrel.Theme
+
+// The page on which a record is made or changed: its edits plain on white under a white header, and its own footer
+// with the buttons of its mode.
+Rectangle {
+    id: root
+
+    required property EditPageViewModel viewModel
+
+    objectName: "Page"
+    color: Theme.General_IntensityWhiteX1
+
+    BasePageView {
+        anchors.fill: parent
+        viewModel: root.viewModel
+        expandedHeaderBackgroundColor: Theme.General_IntensityWhiteX1
+        collapsedHeaderBackgroundColor: Theme.General_IntensityWhiteX1
+        expandedHeaderElevation: 16
+        collapsedHeaderElevation: 16
+    }
+}

@@ -1,0 +1,276 @@
+#include "ui/controls/image_button/ImageButtonExModel.h"
+#include "ui/controls/text_buttons/TextButtonModel.h"
+#include "ui/edits/base/EditModelBase.h"
+#include "ui/pages/frame/error/ErrorPageModel.h"
+#include "ui/pages/headers/simple/SimpleHeaderModel.h"
+#include "ui/pages/kinds/EditPageTest.h"
+#include "ui/pages/kinds/edit/EditPageViewModel.h"
+
+namespace Korvid {
+namespace {
+
+using EditPageModelTest = EditPageTest;
+
+TEST_F(EditPageModelTest, TheModeDecidesTheButtons) {
+    const struct {
+        QString Props;
+        bool FromSearchPage;
+        QString Primary;
+        QString Secondary;
+        bool Trash;
+    } cases[] = {
+        {"{ mode: 'add' }", false, "Add", "", false},
+        {"{ mode: 'add', primaryButtonCaption: 'Create' }", false, "Create", "", false},
+        {"{ mode: 'add' }", true, "Add", "Add & Back", false},
+        {"{ mode: 'addMultiple', primaryButtonCaption: 'Create' }", false, "Add", "Add & New", false},
+        {"{ mode: 'edit' }", false, "Save", "", false},
+        {"{ mode: 'edit', deleteAsync: async () => deletes++ }", false, "Save", "", true},
+        {"{ mode: '2' }", false, "Save", "", false},
+    };
+    for (const auto& [props, fromSearchPage, primary, secondary, trash] : cases) {
+        stack->Stack = {OwnUri()};
+        if (fromSearchPage)
+            stack->Stack.append(SearchPageUri());
+        const auto page = OpenOrder(props);
+        ASSERT_TRUE(page) << props;
+        EXPECT_EQ(page->PageType(), "editPage");
+        EXPECT_EQ(page->ElementStyle(), ElementStyle::Plain);
+        EXPECT_EQ(page->PrimaryButtonModel()->Text(), primary) << props;
+        EXPECT_EQ(page->SecondaryButtonModel() ? page->SecondaryButtonModel()->Text() : QString(), secondary) << props;
+        EXPECT_EQ(page->TrashButtonModel() != nullptr, trash) << props;
+
+        const auto viewModel = Make<EditPageViewModel>(nullptr, page);
+        const auto footer = viewModel->Footer();
+        EXPECT_EQ(viewModel->FooterModel(), footer);
+        EXPECT_EQ(footer->PrimaryButtonColumn(), secondary.isEmpty() ? 0 : 1) << props;
+        EXPECT_EQ(footer->PrimaryButtonColumnSpan(), secondary.isEmpty() ? 2 : 1) << props;
+        EXPECT_EQ(footer->SecondaryButtonViewModel()->IsVisible(), !secondary.isEmpty()) << props;
+        EXPECT_EQ(viewModel->TrashButtonViewModel()->IsVisible(), trash) << props;
+        // The header has the title and the trash button, and keeps them.
+        const auto header = std::dynamic_pointer_cast<SimpleHeaderModel>(page->HeaderModel());
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->Title(), "Order");
+        EXPECT_EQ(header->ButtonModel(), page->TrashButtonModel());
+    }
+}
+
+TEST_F(EditPageModelTest, AViewPageHasNoButtonsAndEveryEditIsReadOnlyAlsoOnesThatComeLater) {
+    const auto page = OpenOrder(u"{ mode: 'view' }"_s);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->PrimaryButtonModel());
+    EXPECT_FALSE(page->SecondaryButtonModel());
+    EXPECT_TRUE(Edit(page, u"subject"_s)->ParentReadOnly());
+    EXPECT_TRUE(Edit(page, u"serial"_s)->ParentReadOnly()) << "on the tab that is not shown";
+
+    Change(host, uR"(() => { const page = order({ mode: 'view' });
+        page.children[1].children.push({ type: 'textEdit', id: 'note', props: { caption: 'Note' } });
+        return page; })"_s);
+    EXPECT_TRUE(Edit(page, u"note"_s)->ParentReadOnly());
+}
+
+TEST_F(EditPageModelTest, AModeThatIsNoneShowsTheErrorPage) {
+    const struct {
+        QString Mode;
+        QString Message;
+    } cases[] = {{"'Edit'", "'Edit' is no mode of the edit page"},
+                 {"undefined", "'' is no mode of the edit page"},
+                 {"'7'", "Invalid Edit Page mode."}};
+    for (const auto& [mode, message] : cases) {
+        OpenOrder(u"{ mode: "_s + mode + u" }"_s);
+        const auto error = ModelOf<ErrorPageModel>(host);
+        ASSERT_TRUE(error) << mode;
+        EXPECT_EQ(error->Code(), message) << mode;
+    }
+}
+
+TEST_F(EditPageModelTest, OneSaveRunsAtATimeWhicheverButtonIsPressed) {
+    const auto page = OpenOrder(u"{ mode: 'addMultiple' }"_s);
+    data.Js.Eval(u"slow = true"_s);
+    Task<> add = Press(page->PrimaryButtonModel());
+    WaitUntil([&] { return Count(u"held.length"_s) == 1; });
+    EXPECT_TRUE(page->IsActionRunning());
+    // "Add & New" and a second "Add" while the first save waits.
+    Await(Press(page->SecondaryButtonModel()));
+    Await(Press(page->PrimaryButtonModel()));
+    data.Js.Eval(u"release()"_s);
+    Await(add);
+    EXPECT_EQ(Saves().size(), 1);
+    EXPECT_EQ(stack->BackNavigations, 1);
+    EXPECT_FALSE(page->IsActionRunning());
+}
+
+TEST_F(EditPageModelTest, APageOpenedFromTheSearchPageGoesBackPastIt) {
+    // The page's own entry is on top; the one beneath it is the search page.
+    stack->Stack = {OwnUri(), SearchPageUri()};
+    auto page = OpenOrder();
+    ASSERT_TRUE(page->IsOpenedFromSearchPage());
+    Await(Press(page->PrimaryButtonModel()));
+    EXPECT_EQ(stack->BackNavigations, 2);
+
+    stack->BackNavigations = 0;
+    page = OpenOrder();
+    Await(Press(page->SecondaryButtonModel()));
+    EXPECT_EQ(stack->BackNavigations, 1) << "Add & Back";
+    EXPECT_EQ(stack->InputBlocks, 0);
+    EXPECT_EQ(Saves().size(), 2);
+
+    NavigationUriBuilder list(NavigationPageType::Page);
+    NavigationUriCustomizingPage::SetPageName(list, u"orders"_s);
+    stack->Stack = {OwnUri(), list.Create(), SearchPageUri()};
+    EXPECT_FALSE(OpenOrder()->IsOpenedFromSearchPage());
+}
+
+TEST_F(EditPageModelTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndLaterCommitsValidateAgain) {
+    const auto page = OpenOrder();
+    // The script gives the edit on the second tab a value that fails its check.
+    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN"_s}}));
+    Await(Press(page->PrimaryButtonModel()));
+    EXPECT_EQ(menuViews->Snackbars, QStringList{u"Please correct marked fields"_s});
+    EXPECT_EQ(Count(u"validations"_s), 0);
+    EXPECT_TRUE(Saves().isEmpty());
+    EXPECT_FALSE(page->IsValid());
+    EXPECT_TRUE(page->IsAutoValidationOn());
+    EXPECT_EQ(stack->BackNavigations, 0);
+
+    // The corrected value asks the script at once, without saving.
+    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN-7"_s}}));
+    WaitUntil([&] { return page->IsValid(); });
+    EXPECT_EQ(Count(u"validations"_s), 1);
+    EXPECT_TRUE(Saves().isEmpty());
+
+    Await(Press(page->PrimaryButtonModel()));
+    EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-7"})"_s});
+    EXPECT_FALSE(page->IsAutoValidationOn());
+    EXPECT_EQ(stack->BackNavigations, 1);
+}
+
+TEST_F(EditPageModelTest, TheScriptsVerdictPutsItsMessagesOnTheEditsOrEndsOnTheErrorPage) {
+    const struct {
+        QString Verdict;
+        QString Snackbar;
+        QString Error;
+        QString SubjectMessage;
+    } cases[] = {
+        {"{ result: 'invalid', editMessages: [{ id: 'subject', message: 'Name the fault' }] }",
+         "Please correct marked fields", "", "Name the fault"},
+        {"{ result: 'invalid', message: 'Not today', editMessages: [{ id: 'subject', message: 'One' }, "
+         "{ id: 'subject', message: 'Two' }, { id: 'nowhere', message: 'Lost' }] }",
+         "Not today", "", "Two"},
+        {"{ result: 'Valid' }", "", "'Valid' is no result of a page validation", ""},
+        {"undefined", "", "validate function of the page must return an object.", ""},
+        {"{ message: 'Fine' }", "", "Result of the ValidatePageResult must be defined.", ""},
+    };
+    for (const auto& [verdict, snackbar, error, subjectMessage] : cases) {
+        menuViews->Snackbars.clear();
+        menuViews->ErrorPages.clear();
+        const auto page = OpenOrder();
+        data.Js.Eval(u"verdict = () => ("_s + verdict + u")"_s);
+        Await(Press(page->PrimaryButtonModel()));
+        EXPECT_EQ(menuViews->Snackbars.join(u'|'), snackbar) << verdict;
+        EXPECT_EQ(menuViews->ErrorPages.join(u'|'), error.isEmpty() ? QString() : u'|' + error) << verdict;
+        const auto subject = std::dynamic_pointer_cast<EditModelBase>(Edit(page, u"subject"_s));
+        EXPECT_EQ(subject->PageValidationResult().value_or(QString()), subjectMessage) << verdict;
+        EXPECT_TRUE(Saves().isEmpty()) << verdict;
+        EXPECT_FALSE(page->IsValid()) << verdict;
+    }
+}
+
+TEST_F(EditPageModelTest, ALaterValidVerdictClearsTheMessagesWithoutSaving) {
+    const auto page = OpenOrder();
+    data.Js.Eval(uR"(verdict = current => current.subject === 'Leak'
+        ? { result: 'invalid', editMessages: [{ id: 'subject', message: 'Say more' }] } : { result: 'valid' })"_s);
+    Await(Press(page->PrimaryButtonModel()));
+    const auto subject = std::dynamic_pointer_cast<EditModelBase>(Edit(page, u"subject"_s));
+    EXPECT_EQ(subject->PageValidationResult(), u"Say more"_s);
+
+    Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Leak under the sink"_s}}));
+    WaitUntil([&] { return page->IsValid(); });
+    EXPECT_EQ(subject->PageValidationResult(), std::nullopt);
+    EXPECT_TRUE(Saves().isEmpty());
+}
+
+TEST_F(EditPageModelTest, AVerdictOnOlderValuesDoesNotOverwriteANewerOne) {
+    const auto page = OpenOrder();
+    data.Js.Eval(uR"(verdict = current => current.subject.length > 2 ? { result: 'valid' }
+        : { result: 'invalid', editMessages: [{ id: 'subject', message: 'Too short' }] })"_s);
+    Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"L"_s}}));
+    Await(Press(page->PrimaryButtonModel()));
+    ASSERT_TRUE(page->IsAutoValidationOn());
+    Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Leak"_s}}));
+    WaitUntil([&] { return page->IsValid(); });
+
+    // The save waits; meanwhile the subject becomes too short again, and the page says so.
+    data.Js.Eval(u"slow = true"_s);
+    Task<> save = Press(page->PrimaryButtonModel());
+    WaitUntil([&] { return Count(u"held.length"_s) == 1; });
+    Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Le"_s}}));
+    WaitUntil([&] { return !page->IsValid(); });
+    data.Js.Eval(u"release()"_s);
+    Await(save);
+    EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-4"})"_s});
+    EXPECT_FALSE(page->IsValid()) << "the save's verdict is about the older values";
+    const auto subject = std::dynamic_pointer_cast<EditModelBase>(Edit(page, u"subject"_s));
+    EXPECT_EQ(subject->PageValidationResult(), u"Too short"_s);
+}
+
+TEST_F(EditPageModelTest, ARejectedSaveEndsOnTheErrorPageAndStays) {
+    const auto page = OpenOrder(u"{ saveAsync: async () => { throw new Error('Disk full'); } }"_s);
+    Await(Press(page->PrimaryButtonModel()));
+    ASSERT_EQ(menuViews->ErrorPages.size(), 1);
+    EXPECT_TRUE(menuViews->ErrorPages[0].contains(u"Disk full"_s));
+    EXPECT_EQ(stack->BackNavigations, 0);
+    EXPECT_FALSE(page->IsValid());
+    EXPECT_TRUE(page->IsAutoValidationOn());
+}
+
+TEST_F(EditPageModelTest, ACloseActionTakesThePlaceOfGoingBackUntilAnUpdateDropsIt) {
+    const auto page = OpenOrder(u"{ closeActionAsync: async () => closes++ }"_s);
+    Await(Press(page->PrimaryButtonModel()));
+    EXPECT_EQ(Count(u"closes"_s), 1);
+    EXPECT_EQ(stack->BackNavigations, 0);
+
+    // A page that stays after its save takes updates again once it is shown.
+    host->NotifyGetVisible();
+    Change(host, u"() => order({})"_s);
+    Await(Press(page->PrimaryButtonModel()));
+    EXPECT_EQ(Count(u"closes"_s), 1);
+    EXPECT_EQ(stack->BackNavigations, 1);
+}
+
+TEST_F(EditPageModelTest, TheTrashButtonDeletesWithTheLatestFunctionAndStaysWhenItFails) {
+    const auto page = OpenOrder(u"{ mode: 'edit', deleteAsync: async () => deletes++ }"_s);
+    // An update without `deleteAsync` keeps the one before.
+    Change(host, u"() => order({ mode: 'edit' })"_s);
+    Await(page->TrashButtonModel()->ActionAsync()(nullptr));
+    EXPECT_EQ(Count(u"deletes"_s), 1);
+    EXPECT_EQ(stack->BackNavigations, 1);
+
+    host->NotifyGetVisible();
+    Change(host, u"() => order({ mode: 'edit', deleteAsync: async () => { throw new Error('Locked'); } })"_s);
+    Await(page->TrashButtonModel()->ActionAsync()(nullptr));
+    ASSERT_EQ(menuViews->ErrorPages.size(), 1);
+    EXPECT_TRUE(menuViews->ErrorPages[0].contains(u"Locked"_s));
+    EXPECT_EQ(stack->BackNavigations, 1);
+}
+
+TEST_F(EditPageModelTest, TheScriptReadsAndWritesTheEditsOfAllTabs) {
+    data.Js.Load(uR"(var seen;
+        async function pending(affected, values) { seen = JSON.stringify(values); return { message: 'Discard?' }; })"_s);
+    const auto page = OpenOrder(u"{ onCloseWithPendingData: pending }"_s);
+    Change(host, uR"(() => { const page = order({ onCloseWithPendingData: pending });
+        page.children[0].children.push({ type: 'noteCard', id: 'hint', props: { title: 'Hint', text: 'Text' } });
+        return page; })"_s);
+    EXPECT_EQ(Await(host->GetDataAsync()).AsMap().Keys(), (QStringList{u"subject"_s, u"serial"_s}));
+    EXPECT_FALSE(Await(page->GetDoInputsHaveChangedAsync()));
+
+    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN-99"_s}, {u"nowhere"_s, u"x"_s}, {u"hint"_s, u"y"_s}}));
+    EXPECT_EQ(Await(host->GetDataAsync()).AsMap()[u"serial"_s].AsString(), "SN-99");
+    EXPECT_TRUE(Await(page->GetDoInputsHaveChangedAsync()));
+    EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({})), u"Discard?"_s);
+    EXPECT_EQ(
+        data.Js.Eval(u"seen"_s).AsString(),
+        uR"({"currentValues":{"subject":"Leak","serial":"SN-99"},"originalValues":{"subject":"Leak","serial":"SN-4"}})"_s);
+}
+
+} // namespace
+} // namespace Korvid

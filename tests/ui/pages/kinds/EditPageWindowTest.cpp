@@ -1,0 +1,141 @@
+#include "ui/pages/kinds/EditPageTest.h"
+#include "ui/services/views/SnackbarPlacement.h"
+
+#include <QDeadlineTimer>
+
+namespace Korvid {
+namespace {
+
+/// Puts the page's snackbars on the page that the test shows, as the view services do for the page on top.
+class SnackbarPageViews : public MenuPageViews {
+public:
+    void ShowSnackbar(QString message, bool smallSize) override {
+        MenuPageViews::ShowSnackbar(message, smallSize);
+        if (Page)
+            Detach(ShowSnackbarOnPagesAsync(Page, nullptr, std::move(message), smallSize, nullptr));
+    }
+
+    std::shared_ptr<ObservableObject> Page;
+};
+
+struct Form {
+    QString Name;
+    TestWindowOptions Window;
+};
+
+class EditPageWindowTest : public EditPageTest, public testing::WithParamInterface<Form> {
+protected:
+    EditPageWindowTest() : EditPageTest(GetParam().Window) {
+        Service::ViewServices.Reset();
+        Service::ViewServices.Set(pageViews);
+    }
+
+    void Show() {
+        const auto viewModel = Make<CustomPageViewModel>(host);
+        pageViews->Page = viewModel->PageViewModel();
+        shown = Make<CustomPage>(viewModel);
+        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
+        shown->NotifyGetVisible();
+    }
+
+    QQuickItem* PartOf(const QString& edit, const QString& part) {
+        return window.Find(part, window.Find(u"textEdit:"_s + edit));
+    }
+
+    /// Until a condition of the script holds; the script runs meanwhile.
+    void WaitForScript(const QString& condition) {
+        const QDeadlineTimer deadline(TestPatience);
+        while (!data.Js.Eval(condition).AsBool()) {
+            ASSERT_FALSE(deadline.hasExpired()) << condition.toStdString();
+            window.Settle();
+        }
+    }
+
+    void Save(const QString& name) { SaveInBothThemes(u"edit-"_s + name + u'-' + GetParam().Name); }
+
+    std::shared_ptr<SnackbarPageViews> pageViews = std::make_shared<SnackbarPageViews>();
+    std::shared_ptr<CustomPage> shown;
+};
+
+TEST_P(EditPageWindowTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndADoublePressAfterwardsSavesOnce) {
+    const auto page = OpenOrder(u"{ title: 'New order' }"_s);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"textEdit:subject"_s) && window.IsShown(u"primaryButton"_s); });
+    // The script gives the edit on the tab that is not shown a value that fails its check.
+    Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN"_s}}));
+    EXPECT_EQ(window.TextOf(u"primaryButton.caption"_s), "Add");
+    EXPECT_FALSE(window.IsShown(u"secondaryButton"_s));
+    Save(u"add"_s);
+
+    window.Click(u"primaryButton"_s);
+    WaitUntil([&] { return pageViews->Snackbars.size() == 1; });
+    WaitUntil([&] { return window.IsShown(u"singleMessage.text"_s); });
+    EXPECT_EQ(window.TextOf(u"singleMessage.text"_s), "Please correct marked fields");
+    WaitUntil([&] { return window.Property(u"Snackbar"_s, "opacity").toDouble() == 1; });
+    // Above the footer's strip, inside the window.
+    EXPECT_LT(window.BoundsOf(u"Snackbar"_s).bottom(), window.BoundsOf(u"footerContent"_s).top());
+    EXPECT_GT(window.BoundsOf(u"Snackbar"_s).top(), window.BoundsOf(u"textEdit:subject"_s).bottom());
+    EXPECT_EQ(Count(u"validations"_s), 0);
+    EXPECT_TRUE(Saves().isEmpty());
+    Save(u"invalid"_s);
+
+    // The edit on the other tab shows what is wrong; the corrected value is committed with Enter.
+    window.Click(u"tab:details"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:serial"_s); });
+    EXPECT_EQ(window.TextOf(PartOf(u"serial"_s, u"assistiveText"_s)), "Too short");
+    Save(u"marked"_s);
+    window.Click(PartOf(u"serial"_s, u"textEdit"_s));
+    window.PressKey(Qt::Key_End);
+    window.Type(u"-7"_s);
+    WaitUntil([&] { return window.TextOf(PartOf(u"serial"_s, u"assistiveText"_s)) != "Too short"; });
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] { return page->IsValid(); });
+    EXPECT_EQ(Count(u"validations"_s), 1);
+
+    // Two presses while the save waits store the order once.
+    data.Js.Eval(u"slow = true"_s);
+    window.Click(u"primaryButton"_s);
+    window.Click(u"primaryButton"_s);
+    WaitUntil([&] { return page->IsActionRunning(); });
+    WaitForScript(u"held.length === 1"_s);
+    window.Click(u"primaryButton"_s);
+    data.Js.Eval(u"release()"_s);
+    WaitUntil([&] { return stack->BackNavigations == 1; });
+    EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-7"})"_s});
+}
+
+TEST_P(EditPageWindowTest, TwoButtonsShareTheFooter) {
+    OpenOrder(u"{ mode: 'addMultiple', title: 'Orders' }"_s);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"textEdit:subject"_s) && window.IsShown(u"secondaryButton"_s); });
+    EXPECT_EQ(window.TextOf(u"secondaryButton.caption"_s), "Add & New");
+    const QRectF secondary = window.BoundsOf(u"secondaryButton"_s);
+    const QRectF primary = window.BoundsOf(u"primaryButton"_s);
+    EXPECT_LT(secondary.right(), primary.left());
+    EXPECT_DOUBLE_EQ(secondary.top(), primary.top());
+    if (GetParam().Window.Idiom == FormFactor::Phone)
+        EXPECT_NEAR(secondary.width(), primary.width(), 1);
+    else
+        EXPECT_NEAR(primary.right(), window.Window().width() - 32, 1);
+    Save(u"add-multiple"_s);
+}
+
+TEST_P(EditPageWindowTest, TheTrashButtonOfTheHeaderDeletesAndGoesBack) {
+    OpenOrder(u"{ mode: 'edit', title: 'Order 7', deleteAsync: async () => deletes++ }"_s);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"textEdit:subject"_s) && window.IsShown(u"action"_s); });
+    EXPECT_EQ(window.TextOf(u"primaryButton.caption"_s), "Save");
+    Save(u"edit"_s);
+    window.Click(u"action"_s);
+    WaitUntil([&] { return stack->BackNavigations == 1; });
+    EXPECT_EQ(Count(u"deletes"_s), 1);
+    EXPECT_TRUE(Saves().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditPageWindowTest,
+                         testing::Values(Form{u"desktop"_s, {.Size = {900, 640}}},
+                                         Form{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
+                         [](const auto& info) { return info.param.Name.toStdString(); });
+
+} // namespace
+} // namespace Korvid
