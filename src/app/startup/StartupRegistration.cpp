@@ -81,6 +81,7 @@
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
 #include "ui/elements/factory/UiFactory.h"
+#include "ui/elements/search_input/ScriptSearchStarter.h"
 #include "ui/pages/footers/FooterFactory.h"
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
@@ -324,7 +325,8 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
                                                 .UiFactory = pages,
                                                 .SnackbarButtons = services.ResolveInstance<ISnackbarButtonFactory>(),
                                                 .Platform = Service::PlatformServices.Get(),
-                                                .Cultures = Service::CultureService.Get()}));
+                                                .Cultures = Service::CultureService.Get(),
+                                                .Search = std::make_shared<ScriptSearchStarter>()}));
 }
 
 void StartupRegistration::FillServiceLocator() {

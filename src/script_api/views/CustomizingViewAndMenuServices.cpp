@@ -14,6 +14,7 @@
 #include "navigation/pages/NavigationUriOnlinePage.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "script_api/mainmenu/CustomizingMainMenuItem.h"
+#include "script_api/views/ISearchStarter.h"
 #include "script_api/views/ISnackbarButtonFactory.h"
 #include "script_api/views/IUiFactory.h"
 #include "scripting/modules/ScriptModule.h"
@@ -113,10 +114,9 @@ std::vector<ScriptModule> CustomizingViewAndMenuServices::ProvidedInterfaces() {
             {"GetDeviceInfoAsync", [] { return RejectWithoutPlatform(u"getDeviceInfoAsync"_s); }},
             {"ScanBarcodeAsync", [] { return RejectUnavailable(u"scanBarcodeAsync"_s); }},
             {"ScanBarcodeAndShowResultAsync", [] { return RejectUnavailable(u"scanBarcodeAndShowResultAsync"_s); }},
-            {"StartSearch", [] { return RejectUnavailable(u"startSearch"_s); }},
-            {"StartSearchWithBarcodeScanner", [] { return RejectUnavailable(u"startSearchWithBarcodeScanner"_s); }},
-            {"StartSearchWithBarcodeScannerAsync",
-             [] { return RejectUnavailable(u"startSearchWithBarcodeScannerAsync"_s); }},
+            {"StartSearch", this, &Self::StartSearch},
+            {"StartSearchWithBarcodeScanner", this, &Self::StartSearchWithBarcodeScanner},
+            {"StartSearchWithBarcodeScannerAsync", this, &Self::StartSearchWithBarcodeScanner},
         }};
     ScriptModule mainMenu{.Name = u"mainMenu"_s,
                           .Wrapper = u":/script_api/mainmenu/mainMenu.js"_s,
@@ -234,6 +234,21 @@ Task<> CustomizingViewAndMenuServices::NavigateAsync(NavigationUri target) {
             return asRoot ? navigation->NavigateToRootAsync(target, std::nullopt, false)
                           : navigation->NavigateToAsync(target);
         });
+}
+
+Task<> CustomizingViewAndMenuServices::StartSearch(JsSnapshot props) {
+    if (!dependencies_.Search)
+        co_await RejectUnavailable(u"startSearch"_s);
+    co_await dependencies_.Views->RunOnUiThreadAsync(
+        [search = dependencies_.Search, props = std::move(props)] { return search->StartSearchAsync(props); });
+}
+
+Task<> CustomizingViewAndMenuServices::StartSearchWithBarcodeScanner(JsSnapshot props) {
+    if (!dependencies_.Search)
+        co_await RejectUnavailable(u"startSearchWithBarcodeScanner"_s);
+    co_await dependencies_.Views->RunOnUiThreadAsync([search = dependencies_.Search, props = std::move(props)] {
+        return search->StartSearchWithBarcodeScannerAsync(props);
+    });
 }
 
 QString CustomizingViewAndMenuServices::CreatePageUri(QString pageName, std::optional<QString> propsJson,

@@ -20,6 +20,7 @@ namespace Korvid {
 class ICultureService;
 class INavigationManager;
 class IPlatformServices;
+class ISearchStarter;
 class ISnackbarButtonFactory;
 class IUiFactory;
 class IViewServices;
@@ -43,6 +44,8 @@ public:
         std::shared_ptr<ISnackbarButtonFactory> SnackbarButtons;
         std::shared_ptr<IPlatformServices> Platform;
         std::shared_ptr<ICultureService> Cultures;
+        /// Without it the searches that scripts start are refused.
+        std::shared_ptr<ISearchStarter> Search = nullptr;
     };
 
     /// Registers the service with the navigation as the provider of script and error pages.
@@ -81,6 +84,10 @@ public:
     /// Never fails: a failure is shown on the error page.
     Task<> ShowOnlinePageAsync(QString uri, std::optional<QString> title);
     Task<> ShowOnlinePageInSystemBrowserAsync(QString uri);
+
+    // Searches without an element
+    Task<> StartSearch(JsSnapshot props);
+    Task<> StartSearchWithBarcodeScanner(JsSnapshot props);
 
     // Main menu
     Task<> RegisterMainMenuItem(JsObjectPtr item);

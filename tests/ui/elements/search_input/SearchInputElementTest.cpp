@@ -1,12 +1,15 @@
 #include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/services/ComponentProvider.h"
 #include "framework/components/ComponentRepository.h"
+#include "framework/tasks/Executor.h"
+#include "script_api/views/CustomizingViewAndMenuServices.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
 #include "ui/elements/ElementsTest.h"
 #include "ui/elements/error/ErrorElementModel.h"
 #include "ui/elements/search_input/NavigationUriSearchPage.h"
+#include "ui/elements/search_input/ScriptSearchStarter.h"
 #include "ui/elements/search_input/SearchInputElementViewModel.h"
 
 namespace Korvid {
@@ -49,6 +52,12 @@ public:
     }
 
     bool refuse = false;
+};
+
+/// Hands the work for the UI thread to the test's thread, as the real view services do.
+class HoppingViewServices : public FakeViewServices {
+protected:
+    Task<> RunWorkOnUiThreadAsync(Work work) override { co_await Executor::Ui()->RunAsync(std::move(work)); }
 };
 
 class SearchInputElementTest : public ElementsTest {
@@ -175,6 +184,29 @@ TEST_F(SearchInputElementTest, ASearchPageThatCannotOpenAfterAScanIsReportedAndL
     Await(model->BarcodeScannerFunctionAsync());
     EXPECT_EQ(views->Snackbars, QStringList{u"Something went wrong by using the barcode in the edit field."_s});
     EXPECT_TRUE(log.Contains(LogLevel::Fatal, u"No page for that."_s)) << log.Text();
+}
+
+TEST_F(SearchInputElementTest, AScriptStartsASearchWithoutAnElement) {
+    repository.AddInstance<IBarcodeScannerProvider>(scanner);
+    const auto service = CustomizingViewAndMenuServices::Create({.Navigation = navigation,
+                                                                 .Views = std::make_shared<HoppingViewServices>(),
+                                                                 .Search = std::make_shared<ScriptSearchStarter>()});
+    js.Register(service);
+    js.Run(u"await require('views/v1').startSearch({ pageHint: 'Find a part', "
+           "categories: [{ id: 'parts', caption: 'Parts', summaryText: '{0} parts' }] })"_s);
+    ASSERT_EQ(navigation->Navigations.size(), 1);
+    const auto opened = Opened();
+    EXPECT_EQ(opened.SearchTerm, std::nullopt);
+    EXPECT_EQ(opened.Model->PageHint(), "Find a part");
+    EXPECT_EQ(opened.Model->Categories().size(), 2);
+
+    scanner->Codes = {u"P-1001"_s};
+    js.Run(u"await require('views/v1').startSearchWithBarcodeScanner({ barcodeScanner: {} })"_s);
+    ASSERT_EQ(navigation->Navigations.size(), 2);
+    EXPECT_EQ(Opened().SearchTerm, u"P-1001"_s);
+    // Wrong props reach the script.
+    EXPECT_TRUE(js.ErrorOf(u"await require('views/v1').startSearch({ categories: [{ id: 'x' }] })"_s)
+                    .contains(u"needs both a caption and a summaryText"_s));
 }
 
 } // namespace
