@@ -99,6 +99,17 @@ TEST_F(EditPageModelTest, OneSaveRunsAtATimeWhicheverButtonIsPressed) {
     EXPECT_FALSE(page->IsActionRunning());
 }
 
+TEST_F(EditPageModelTest, AddAndNewOpensThePageAnewAfterASave) {
+    stack->Navigations = {OwnUri()};
+    const auto page = OpenOrder(u"{ mode: 'addMultiple' }"_s);
+    Await(Press(page->SecondaryButtonModel()));
+    EXPECT_EQ(Saves().size(), 1);
+    EXPECT_EQ(stack->BackNavigations, 1);
+    ASSERT_EQ(stack->Navigations.size(), 1);
+    EXPECT_EQ(stack->Navigations[0].ToString(), OwnUri().ToString());
+    EXPECT_FALSE(page->IsAutoValidationOn());
+}
+
 TEST_F(EditPageModelTest, APageOpenedFromTheSearchPageGoesBackPastIt) {
     // The page's own entry is on top; the one beneath it is the search page.
     stack->Stack = {OwnUri(), SearchPageUri()};
@@ -131,12 +142,15 @@ TEST_F(EditPageModelTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndLaterCommi
     EXPECT_FALSE(page->IsValid());
     EXPECT_TRUE(page->IsAutoValidationOn());
     EXPECT_EQ(stack->BackNavigations, 0);
+    const auto footer = Make<EditPageViewModel>(nullptr, page)->Footer();
+    EXPECT_FALSE(footer->PrimaryButtonViewModel()->IsEnabled());
 
     // The corrected value asks the script at once, without saving.
     Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN-7"_s}}));
     WaitUntil([&] { return page->IsValid(); });
     EXPECT_EQ(Count(u"validations"_s), 1);
     EXPECT_TRUE(Saves().isEmpty());
+    EXPECT_TRUE(footer->PrimaryButtonViewModel()->IsEnabled());
 
     Await(Press(page->PrimaryButtonModel()));
     EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-7"})"_s});
