@@ -286,5 +286,17 @@ TEST_F(EditPageModelTest, TheScriptReadsAndWritesTheEditsOfAllTabs) {
         uR"({"currentValues":{"subject":"Leak","serial":"SN-99"},"originalValues":{"subject":"Leak","serial":"SN-4"}})"_s);
 }
 
+TEST_F(EditPageModelTest, EditsOfTwoTabsThatShareAnIdNeitherGiveDataNorSave) {
+    const auto page = OpenOrder();
+    Change(host, uR"(() => { const page = order({});
+        page.children[1].children[0].id = 'subject';
+        return page; })"_s);
+    EXPECT_THROW(Await(host->GetDataAsync()), ArgumentException);
+    Await(Press(page->PrimaryButtonModel()));
+    EXPECT_EQ(menuViews->ErrorPages,
+              QStringList{u"|Id 'subject' is used more than once. The ids on a page must be unique."_s});
+    EXPECT_TRUE(Saves().isEmpty());
+}
+
 } // namespace
 } // namespace Korvid

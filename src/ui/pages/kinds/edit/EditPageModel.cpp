@@ -288,7 +288,7 @@ Task<Value> EditPageModel::GetDataAsync() {
         if (!edit)
             continue;
         if (!data.TryAdd(slot->Id(), edit->CurrentValue()))
-            throw ArgumentException(u"An item with the same key has already been added. Key: "_s + slot->Id());
+            throw ArgumentException(u"Two edits of the page have the id '%1'"_s.arg(slot->Id()));
     }
     co_return Value(std::move(data));
 }
