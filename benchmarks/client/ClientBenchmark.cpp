@@ -1,0 +1,243 @@
+#include "client/ClientHome.h"
+#include "client/ClientLog.h"
+#include "client/LocalBackend.h"
+#include "client/UiStallProbe.h"
+#include "client/VirtualScreen.h"
+#include "framework/errors/Exception.h"
+#include "support/core/TestPaths.h"
+
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+namespace Korvid {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int Records = 100'000;
+constexpr quint32 White = 0xFFFFFF;
+constexpr quint32 Brand = 0x61A3D3;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Looks every two milliseconds until `condition` holds.
+template <class Condition>
+void WaitUntil(Condition condition, const char* what, std::chrono::milliseconds patience = 1min) {
+    const auto deadline = Clock::now() + patience;
+    while (!condition()) {
+        if (Clock::now() > deadline)
+            throw TimeoutException(u"No %1 within %2 s."_s.arg(QString::fromLatin1(what)).arg(patience.count() / 1000));
+        QThread::msleep(2);
+    }
+}
+
+/// Whether the column right of the text of the day's cards shows a card: the first page with data. The bare
+/// window fills it with the same white, so both starts end at the same sight.
+bool ShowsCard(const VirtualScreen& screen) {
+    return screen.RunsOf(White, 1200, 100, 790) > 0;
+}
+
+/// A menu entry of the sample package, by the point of its button on the side bar.
+struct MenuEntry {
+    int X;
+    int Y;
+};
+constexpr MenuEntry Today{34, 75};
+constexpr MenuEntry WorkOrders{34, 130};
+constexpr MenuEntry NextOrder{34, 175};
+
+/// One technician's installation of the sample package, on a screen of its own, over a local backend with 100,000
+/// records. The first benchmark that needs it signs in, which downloads all of them; then the backend stops, and
+/// every later start is offline.
+class Installation {
+public:
+    struct Synchronization {
+        double Seconds = 0;
+        double LongestStallMilliseconds = 0;
+    };
+
+    static Installation& Get() {
+        static std::unique_ptr<Installation> installation;
+        if (!installation) {
+            installation.reset(new Installation());
+            // Its threads and processes end while the application still is.
+            qAddPostRoutine([] { installation.reset(); });
+        }
+        return *installation;
+    }
+
+    const Synchronization& FirstSynchronization() const { return synchronization_; }
+
+    /// From the start of the process to the first page with data, after the client that ran has ended.
+    double StartOffline() {
+        Stop();
+        const auto start = Clock::now();
+        home_.Start(client_, u"tambrel"_s);
+        WaitUntil([&] { return ShowsCard(screen_); }, "first page with data");
+        const double seconds = SecondsSince(start);
+        screen_.Save(BuildPath(u"bench/client/offline-start.png"_s));
+        return seconds;
+    }
+
+    /// From the start of the bare window's process to its first frame, shown alone on the screen.
+    double StartBareWindow() {
+        Stop();
+        QProcess bare;
+        const auto start = Clock::now();
+        home_.Start(bare, u"bare_quick_window"_s);
+        WaitUntil([&] { return ShowsCard(screen_); }, "frame of the bare window");
+        const double seconds = SecondsSince(start);
+        Terminate(bare);
+        WaitUntil([&] { return !ShowsCard(screen_); }, "end of the bare window");
+        return seconds;
+    }
+
+    /// The resident set once the client has written nothing to its log for three seconds.
+    double IdleResidentMegabytes() {
+        auto quietSince = Clock::now();
+        const auto deadline = quietSince + 1min;
+        while (Clock::now() - quietSince < 3s && Clock::now() < deadline) {
+            QThread::msleep(100);
+            if (log_.Reached(""))
+                quietSince = Clock::now();
+        }
+        return ResidentMegabytes(client_.processId());
+    }
+
+    /// Opens the page of `entry` through its button, which closes the page that was open, and waits until the
+    /// navigation has ended and the UI thread has come back to its events. A tap during a transition may be lost,
+    /// so it is repeated.
+    void Open(MenuEntry entry) {
+        for (int tap = 0;; ++tap) {
+            log_.SkipAll();
+            screen_.Click(entry.X, entry.Y);
+            try {
+                log_.WaitFor("NavigateToRootAsync entered with", 5s);
+                break;
+            } catch (const TimeoutException&) {
+                if (tap == 4)
+                    throw;
+            }
+        }
+        log_.WaitFor("LogMemory(NavigationManager.cpp");
+        probe_.WaitForCalm();
+    }
+
+    /// Without measuring: the client with the remote control, whose pings tell when its UI thread is calm.
+    void StartRemoteControlled() {
+        Stop();
+        home_.Start(client_, u"tambrel"_s, {u"-remoteControlServer"_s, probe_.Address()});
+        WaitUntil([&] { return ShowsCard(screen_); }, "first page with data");
+        WaitUntil([&] { return probe_.Answers() > 0; }, "answer of the remote control");
+    }
+
+private:
+    Installation() : backend_(Records), home_(screen_, backend_.Url()), log_(home_.LogPath()) {
+        SignIn();
+        backend_.Stop();
+    }
+
+public:
+    ~Installation() { Stop(); }
+
+private:
+    /// Through the backend's login page, like a user: the initial synchronization that follows is a full one, of
+    /// every record, while the probe asks the UI thread for answers.
+    void SignIn() {
+        home_.Start(client_, u"tambrel"_s, {u"-remoteControlServer"_s, probe_.Address()});
+        log_.WaitFor("Switch to state NotLoggedInOnlineState");
+        // The sign-in button, once it has faded in; then the login page's one choice, once it has loaded.
+        WaitUntil([&] { return screen_.PixelAt(520, 494) == Brand; }, "sign-in button");
+        screen_.Click(640, 494);
+        WaitUntil([&] { return screen_.PixelAt(640, 300) == White; }, "login page");
+        screen_.Click(640, 468);
+        log_.WaitFor("Started Initial sync.");
+        const auto start = Clock::now();
+        probe_.TakeLongestMilliseconds();
+        log_.WaitFor("Finished Initial sync.", 10min);
+        synchronization_ = {.Seconds = SecondsSince(start),
+                            .LongestStallMilliseconds = probe_.TakeLongestMilliseconds()};
+        if (probe_.Answers() == 0)
+            throw InvalidOperationException(u"The client's window never answered a ping."_s);
+        log_.WaitFor("Switch to state LoggedInState");
+        WaitUntil([&] { return ShowsCard(screen_); }, "day's page");
+    }
+
+    void Stop() {
+        Terminate(client_);
+        log_.SkipAll();
+    }
+
+    VirtualScreen screen_;
+    LocalBackend backend_;
+    ClientHome home_;
+    ClientLog log_;
+    UiStallProbe probe_;
+    QProcess client_;
+    Synchronization synchronization_;
+};
+
+template <class Measure>
+void Measuring(benchmark::State& state, Measure measure) {
+    for (auto _ : state) {
+        try {
+            measure();
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+}
+
+void FullSynchronization(benchmark::State& state) {
+    Measuring(state, [&] {
+        const auto& synchronization = Installation::Get().FirstSynchronization();
+        state.counters["full_sync_100k_s"] = synchronization.Seconds;
+        state.counters["ui_stall_ms"] = synchronization.LongestStallMilliseconds;
+    });
+}
+BENCHMARK(FullSynchronization)->Iterations(1)->Unit(benchmark::kSecond);
+
+void OfflineStart(benchmark::State& state) {
+    Measuring(state, [&] {
+        auto& installation = Installation::Get();
+        // Taken in turns, so that the load of the machine weighs on both alike; the fastest of each counts.
+        double client = std::numeric_limits<double>::max();
+        double bare = std::numeric_limits<double>::max();
+        for (int round = 0; round < 5; ++round) {
+            bare = std::min(bare, installation.StartBareWindow());
+            client = std::min(client, installation.StartOffline());
+        }
+        state.counters["start_s"] = client;
+        state.counters["bare_window_s"] = bare;
+        state.counters["start_vs_bare_window"] = client / bare;
+        state.counters["idle_rss_mb"] = installation.IdleResidentMegabytes();
+    });
+}
+BENCHMARK(OfflineStart)->Iterations(1)->Unit(benchmark::kSecond);
+
+void Pages(benchmark::State& state) {
+    Measuring(state, [&] {
+        auto& installation = Installation::Get();
+        installation.StartRemoteControlled();
+        const std::array entries{WorkOrders, NextOrder, Today};
+        // The caches and the script engine's heap find their size first.
+        for (int page = 0; page < 30; ++page)
+            installation.Open(entries[page % 3]);
+        const double before = installation.IdleResidentMegabytes();
+        const auto start = Clock::now();
+        constexpr int Pages = 500;
+        for (int page = 0; page < Pages; ++page)
+            installation.Open(entries[page % 3]);
+        const double seconds = SecondsSince(start);
+        state.counters["pages_leak_mb"] = installation.IdleResidentMegabytes() - before;
+        state.counters["page_open_ms"] = seconds * 1e3 / Pages;
+        installation.Open(Today);
+    });
+}
+BENCHMARK(Pages)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace Korvid

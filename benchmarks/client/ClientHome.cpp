@@ -1,0 +1,66 @@
+#include "client/ClientHome.h"
+
+#include "client/VirtualScreen.h"
+#include "framework/errors/Exception.h"
+#include "support/core/TestPaths.h"
+
+namespace Korvid {
+
+ClientHome::ClientHome(const VirtualScreen& screen, const QString& authenticationUrl)
+    : environment_(QProcessEnvironment::systemEnvironment()) {
+    const QDir home(folder_.path());
+    for (const char* folder : {"config/tambrel", "data", "cache", "runtime"})
+        home.mkpath(QString::fromLatin1(folder));
+    QFile::setPermissions(home.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile installation(home.filePath(u"config/tambrel/installation.json"_s));
+    if (!installation.open(QIODevice::WriteOnly) ||
+        installation.write(uR"({"authentication": {"url": "%1"}, "secretStore": "file", "formFactor": "desktop"})"_s
+                               .arg(authenticationUrl)
+                               .toUtf8()) < 0)
+        throw InvalidOperationException(u"The installation file cannot be written."_s);
+
+    environment_.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    environment_.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    environment_.insert(u"XDG_CACHE_HOME"_s, home.filePath(u"cache"_s));
+    environment_.insert(u"XDG_RUNTIME_DIR"_s, home.filePath(u"runtime"_s));
+    environment_.insert(u"DISPLAY"_s, screen.Display());
+    // The renderer is left to Qt, as on a user's desktop; only the platform is set, since ./dev sets offscreen.
+    environment_.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment_.remove(u"QT_QUICK_BACKEND"_s);
+}
+
+void ClientHome::Start(QProcess& process, const QString& program, const QStringList& arguments) const {
+    process.setProcessEnvironment(environment_);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardOutputFile(QDir(folder_.path()).filePath(u"output"_s), QIODevice::Append);
+    process.start(BuildPath(u"bin/"_s + program), arguments);
+    if (!process.waitForStarted())
+        throw InvalidOperationException(program + u" did not start: "_s + process.errorString());
+}
+
+QString ClientHome::LogPath() const {
+    return QDir(folder_.path()).filePath(u"data/tambrel/logs/log.txt"_s);
+}
+
+void Terminate(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+double ResidentMegabytes(qint64 pid) {
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        throw InvalidOperationException(u"The process has ended."_s);
+    static const QRegularExpression resident(uR"(VmRSS:\s*(\d+) kB)"_s);
+    const auto match = resident.match(QString::fromLatin1(status.readAll()));
+    if (!match.hasMatch())
+        throw InvalidOperationException(u"/proc gives no resident set."_s);
+    return match.captured(1).toDouble() / 1024;
+}
+
+} // namespace Korvid
