@@ -34,10 +34,14 @@ NumericEditViewModel::NumericEditViewModel(std::shared_ptr<ICustomElementModel> 
     subscriptions_.push_back(
         Follow([this] { return numericEditModel_->HasFormatInput() ? TypedModel()->Value() : std::nullopt; },
                [this](const std::optional<Decimal>& value) {
+                   if (!value)
+                       return;
+                   // Until the script answers, the box shows the number as it would without a format, rather than an
+                   // empty text that would also draw the caption into the frame.
+                   SetFormattedInput(numericEditModel_->GetFormattedInput(*value));
                    // Queued, so that the view-model is owned before the script is asked.
-                   if (value)
-                       QMetaObject::invokeMethod(
-                           this, [this, value] { Detach(RefreshFormattedInputAsync(value)); }, Qt::QueuedConnection);
+                   QMetaObject::invokeMethod(
+                       this, [this, value] { Detach(RefreshFormattedInputAsync(value)); }, Qt::QueuedConnection);
                }));
 }
 

@@ -281,6 +281,13 @@ TEST_F(NumericEditModelTest, TheViewModelsFollowTheirModelsSettingsAndButtons) {
     RunQueuedWork();
     EXPECT_EQ(edit->Value(), std::nullopt);
 
+    // Until the script's format answers, the input shows the number in fixed point, never an empty text.
+    js.Load(u"function euros(value, formatted) { return formatted + ' EUR'; }"_s);
+    const auto price = EditOf(u"({ value: 1.5, maxNumberOfDecimalDigits: 2, formatInput: euros })"_s);
+    const auto priceViewModel = Make<NumericEditViewModel>(Make<VirtualCustomElementModel>(u"price"_s), price);
+    EXPECT_EQ(priceViewModel->FormattedInput(), "1.50");
+    WaitUntil([&] { return priceViewModel->FormattedInput() == "1.50 EUR"; });
+
     const auto duration = EditOf<DurationEditModel>(u"({ value: 90, stepValue: 15 })"_s);
     const auto durationViewModel = Make<DurationEditViewModel>(Make<VirtualCustomElementModel>(u"travel"_s), duration);
     EXPECT_EQ(durationViewModel->StepValueInt(), 15);
