@@ -187,6 +187,7 @@ TEST_F(SearchInputElementTest, ASearchPageThatCannotOpenAfterAScanIsReportedAndL
 }
 
 TEST_F(SearchInputElementTest, AScriptStartsASearchWithoutAnElement) {
+    LogCapture log(LogLevel::Debug);
     repository.AddInstance<IBarcodeScannerProvider>(scanner);
     const auto service = CustomizingViewAndMenuServices::Create({.Navigation = navigation,
                                                                  .Views = std::make_shared<HoppingViewServices>(),
@@ -199,6 +200,8 @@ TEST_F(SearchInputElementTest, AScriptStartsASearchWithoutAnElement) {
     EXPECT_EQ(opened.SearchTerm, std::nullopt);
     EXPECT_EQ(opened.Model->PageHint(), "Find a part");
     EXPECT_EQ(opened.Model->Categories().size(), 2);
+    EXPECT_TRUE(log.Contains(u"PageHint: Find a part\r\n"_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(u"Categories: (Id: parts, Caption: Parts, SummaryText: {0} parts), (Id: Default"_s));
 
     scanner->Codes = {u"P-1001"_s};
     js.Run(u"await require('views/v1').startSearchWithBarcodeScanner({ barcodeScanner: {} })"_s);

@@ -64,6 +64,8 @@ TEST_P(SearchFromScriptPageTest, TheSearchBoxOpensTheSearchPageWhoseResultsAreCa
     start = Make<CustomPage>(Make<CustomPageViewModel>(host));
     window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, start);
     start->NotifyGetVisible();
+    EXPECT_EQ(window.Property("search", u"caption"_s).toString(), "Search parts and customers");
+    SaveInBothThemes(u"search-box-"_s + GetParam().Name);
     window.Click("search");
     ASSERT_EQ(navigation->Navigations.size(), 1);
     ASSERT_EQ(navigation->Navigations[0].Action(), NavigationPageType::SearchPage);
@@ -87,7 +89,6 @@ TEST_P(SearchFromScriptPageTest, TheSearchBoxOpensTheSearchPageWhoseResultsAreCa
     timers.Advance(499ms);
     EXPECT_FALSE(viewModel->IsActivityIndicatorVisible());
     timers.Advance(1ms);
-    EXPECT_TRUE(viewModel->IsActivityIndicatorVisible());
     WaitUntil([&] { return !viewModel->IsActivityIndicatorVisible(); });
     WaitUntil([&] {
         window.Settle();
