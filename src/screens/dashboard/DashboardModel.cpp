@@ -132,14 +132,14 @@ std::shared_ptr<const DashboardCardModel> DashboardModel::MakeSyncIssueCard() co
     });
 }
 
-std::shared_ptr<const DashboardCardModel> DashboardModel::MakeTransferCard(const QString& id,
+std::shared_ptr<const DashboardCardModel> DashboardModel::MakeTransferCard(Transfer direction,
                                                                            const TransferStateList& transfers) const {
     qint64 bytesLeft = 0;
     for (const auto& transfer : transfers)
         bytesLeft += transfer->BytesLeft();
-    const bool isDownload = id == u"download";
+    const bool isDownload = direction == Transfer::Download;
     return std::make_shared<DashboardCardModel>(DashboardCardModel{
-        .Id = id,
+        .Id = isDownload ? u"download"_s : u"upload"_s,
         .Icon = isDownload ? Icon::ClipmarkArrowDown : Icon::ClipmarkArrowUp,
         .Caption = Texts::General(isDownload ? u"DashboardModel_Downloads"_s : u"DashboardModel_Uploads"_s),
         .Number = int(transfers.size()),

@@ -15,9 +15,9 @@ class DashboardModel final : public ObservableObject, public IDashboardModel {
     DERIVED_VALUE(std::shared_ptr<const DashboardSyncCardModel>, SyncCard, MakeSyncCard())
     DERIVED_VALUE(std::shared_ptr<const DashboardCardModel>, SyncIssueCard, MakeSyncIssueCard())
     DERIVED_VALUE(std::shared_ptr<const DashboardCardModel>, DownloadCard,
-                  MakeTransferCard(u"download"_s, syncState_->Downloads()))
+                  MakeTransferCard(Transfer::Download, syncState_->Downloads()))
     DERIVED_VALUE(std::shared_ptr<const DashboardCardModel>, UploadCard,
-                  MakeTransferCard(u"upload"_s, syncState_->Uploads()))
+                  MakeTransferCard(Transfer::Upload, syncState_->Uploads()))
 
 public:
     static constexpr std::chrono::minutes GreetingInterval{1};
@@ -51,11 +51,13 @@ private:
         }
     }
 
+    enum class Transfer { Download, Upload };
+
     Task<> UpdateGreetingAsync();
     Task<> FollowClockAsync();
     std::shared_ptr<const DashboardSyncCardModel> MakeSyncCard() const;
     std::shared_ptr<const DashboardCardModel> MakeSyncIssueCard() const;
-    std::shared_ptr<const DashboardCardModel> MakeTransferCard(const QString& id,
+    std::shared_ptr<const DashboardCardModel> MakeTransferCard(Transfer direction,
                                                                const TransferStateList& transfers) const;
 
     const QString currentShortTimePattern_;
