@@ -79,6 +79,5 @@ ShadowContentView {
         backgroundColor: "transparent"
         svgBackgroundColor: "transparent"
         svgDisabledBackgroundColor: "transparent"
-        Tracking.track: true
     }
 }

@@ -68,7 +68,6 @@ ShadowContentView {
                 svgDisabledFillColor: Theme.Neutral_Intensity600
                 svgHoverColor: Theme.Primary_Intensity700
                 svgTappedColor: Theme.Primary_Intensity600
-                Tracking.track: true
             }
 
             Column {
