@@ -9,8 +9,9 @@ namespace Korvid::DateTimeUtils {
 
 namespace {
 
+/// A span measured between two instants may hold seconds; it counts as the nearest minute, halves to even.
 int WholeMinutes(std::optional<Decimal> minutes) {
-    return minutes.value_or(0).ToInt32();
+    return minutes.value_or(0).Round(0, Rounding::HalfToEven).ToInt32();
 }
 
 bool DividesTheHour(double step) {

@@ -53,6 +53,9 @@ TEST(DateTimeUtils, RoundsToTheStep) {
         EXPECT_EQ(GetRoundedValue(15, minutes).WasChanged, minutes != expected);
     }
     EXPECT_EQ(RoundDurationToStep(15, 7), 0);
+    // Seconds count to the nearest minute first: 37:30 is 38 minutes, nearer to 45 than to 30.
+    EXPECT_EQ(RoundDurationToStep(15, Decimal::Parse(u"37.5")), 45);
+    EXPECT_EQ(GetRoundedValue(15, Decimal::Parse(u"29.75")).WasChanged, false);
     EXPECT_EQ(Round(450s, 5min), 10min);
     EXPECT_EQ(Round(750s, 5min), 10min);
     EXPECT_EQ(Round(DateTime::Parse(u"2024-03-02T09:40+05:30"), 1h).ToIsoString(), "2024-03-02T10:00:00+05:30");
@@ -79,6 +82,9 @@ TEST(DateTimeUtils, FormatsDurations) {
     for (const auto [minutes, expected] : {std::pair(0, "00:00"), {90, "01:30"}, {1500, "1d 01:00"}, {-90, "-01:30"}})
         EXPECT_EQ(FormatDuration(minutes), expected);
     EXPECT_EQ(FormatDuration(std::nullopt), "");
+    // A span that ends 15 seconds before the half hour shows as the half hour; halves go to the even minute.
+    for (const auto [minutes, expected] : {std::pair("89.75", "01:30"), {"89.5", "01:30"}, {"90.5", "01:30"}})
+        EXPECT_EQ(FormatDuration(Decimal::Parse(QString::fromLatin1(minutes))), expected) << minutes;
 }
 
 } // namespace
