@@ -107,6 +107,13 @@ TEST_P(SearchResultElementViewTest, AHitEmphasisesTheTermInPlainTextAndFollowsIt
         u"{ id: 'stock', caption: 'Stock', value: '12 pcs' }, { id: 'no', caption: 'No.', value: 'P-1001' }"_s);
     Update(seal, moved);
     EXPECT_LT(window.BoundsOf("stock").left(), window.BoundsOf("no").left());
+    // And a replaced one is replaced.
+    QString replaced = moved;
+    replaced.replace(u"{ id: 'stock', caption: 'Stock', value: '12 pcs' }"_s,
+                     u"{ id: 'bin', caption: 'Bin', value: 'B-7' }"_s);
+    Update(seal, replaced);
+    EXPECT_FALSE(window.IsShown("stock"));
+    EXPECT_LT(window.BoundsOf("bin").left(), window.BoundsOf("no").left());
 
     // The card given another hit shows that one, and nothing of the first.
     Show(Hit(u"valve"_s, u"{ heading: 'Valve', details: [{ id: 'size', caption: 'Size', value: 'DN 50' }] }"_s));
