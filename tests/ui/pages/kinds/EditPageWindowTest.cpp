@@ -65,6 +65,11 @@ TEST_P(EditPageWindowTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndADoublePr
     Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN"_s}}));
     EXPECT_EQ(window.TextOf(u"primaryButton.caption"_s), "Add");
     EXPECT_FALSE(window.IsShown(u"secondaryButton"_s));
+    // Alone, the primary button stands at the right on a desktop and spans the footer on a phone.
+    const QRectF primary = window.BoundsOf(u"primaryButton"_s);
+    EXPECT_NEAR(primary.right(), window.Window().width() - (GetParam().Window.Idiom == FormFactor::Phone ? 16 : 32), 1);
+    if (GetParam().Window.Idiom == FormFactor::Phone)
+        EXPECT_NEAR(primary.left(), 16, 1);
     Save(u"add"_s);
 
     window.Click(u"primaryButton"_s);

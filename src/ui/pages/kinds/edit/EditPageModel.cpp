@@ -111,8 +111,10 @@ void EditPageModel::CreateMode(int mode) {
         return;
     }
     validFinalize_ = validationHandler_->OnValidFinalizeElement.Subscribe([this] { OnValidFinalizeElement(); });
-    // The page owns its buttons, and whoever shows them holds the page, so they never outlive it.
-    const auto action = [this](Task<> (EditPageModel::*run)()) { return [this, run] { return (this->*run)(); }; };
+    // A command that a view still holds may outlive the page; it then does nothing.
+    const auto action = [this](Task<> (EditPageModel::*run)()) {
+        return [this, run, alive = Lifetime()] { return alive.expired() ? Task<>() : (this->*run)(); };
+    };
     isOpenedFromSearchPage_ = GetPreviousPageIsSearchPage();
     switch (mode_) {
     case EditPageMode::add:
