@@ -14,7 +14,7 @@ class SearchInputElementModel : public ElementModelBase, public ISearchInputElem
     STORED_VALUE(QString, PageHint)
     STORED_VALUE(QString, PageNothingFoundHint)
     STORED_VALUE(JsObjectPtr, Actions)
-    /// None until a definition gives options.
+    /// None while the definition gives no options.
     STORED_VALUE(std::optional<SearchInputElementOptions>, Options)
     STORED_VALUE(Value, Context, Value::Null())
     STORED_VALUE(QList<SearchInputElementCategory>, Categories)
@@ -24,9 +24,10 @@ class SearchInputElementModel : public ElementModelBase, public ISearchInputElem
 public:
     static constexpr auto DefaultCategoryId = "Default";
 
-    /// Replaces hints, context, actions and categories; a definition without `options` or `barcodeScanner` keeps the
-    /// earlier ones, and drops them only by giving new ones. Throws JsApiInvalidUsageException for a category without
-    /// caption or summary text, and for categories that share an id while the configuration checks ids.
+    /// Replaces hints, context, actions, categories and options, which are none without `options`. A definition
+    /// without `barcodeScanner` hides the scanner button but keeps its configuration. Throws
+    /// JsApiInvalidUsageException for a category without caption or summary text, and for categories that share an id
+    /// while the configuration checks ids.
     void Update(const IJsObject& props, const IJsObject& children) override;
 
     /// Opens the search page without a term. A failed navigation reaches the caller.
