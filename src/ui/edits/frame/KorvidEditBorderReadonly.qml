@@ -49,20 +49,29 @@ Item {
             radius: 4
             color: Theme.Neutral_Intensity100
 
-            Column {
+            // Placed by bindings rather than a positioner, so that its height follows a new width at once: a list
+            // measures its cards before the next polish.
+            Item {
                 id: stack
 
                 readonly property bool isFull: root.hasText && root.hasCaption
+                readonly property real topPadding: isFull ? 8 : 18
+                readonly property real bottomPadding: isFull ? 10 : 18
+                readonly property real spacing: 3
 
                 x: 14
                 y: (box.height - height) / 2
                 width: box.width - trailingHolder.width - x
-                topPadding: isFull ? 8 : 18
-                bottomPadding: isFull ? 10 : 18
-                spacing: 3
+                height: implicitHeight
+                implicitHeight: topPadding + captionLabel.height + (isFull ? spacing : 0) + presenter.height
+                                + bottomPadding
 
                 AppLabel {
+                    id: captionLabel
+
+                    y: stack.topPadding
                     width: stack.width
+                    height: root.hasCaption ? implicitHeight : 0
                     visible: root.hasCaption
                     text: root.viewModel.Caption
                     color: Theme.Neutral_Intensity700
@@ -72,10 +81,11 @@ Item {
                 Item {
                     id: presenter
 
+                    y: captionLabel.y + captionLabel.height + (stack.isFull ? stack.spacing : 0)
                     width: stack.width
                     visible: root.hasText
                     implicitHeight: root.content ? root.content.implicitHeight : 0
-                    height: visible ? implicitHeight : 0
+                    height: root.hasText ? implicitHeight : 0
                 }
             }
 

@@ -232,6 +232,35 @@ TEST_F(EditBorderTest, AReadOnlyEditIsAFilledBoxThatShowsItsValueOnlyWhenItHasOn
     EXPECT_FALSE(viewModel->IsEditHovered());
 }
 
+// A list lays its cards out by setting a width and reading the height that follows at once, before anything polishes.
+TEST_F(EditBorderTest, AnEditKnowsItsHeightAsSoonAsItIsGivenAWidth) {
+    for (const QString& props : {u"({ caption: 'Serial number', readOnly: true })"_s,
+                                 u"({ caption: 'Serial number', assistiveText: 'As printed on the plate under the "
+                                 u"front cover of the boiler, beside the type label' })"_s}) {
+        SCOPED_TRACE(props);
+        const auto viewModel = ViewModelOf(props);
+        viewModel->SetText(u"SN-4411"_s);
+        TestWindow window({.Size = {420, 200}});
+        QQuickItem* root = window.ShowQml(R"(import Tambrel.Edits
+            Item {
+                property var edit
+                property alias border: border
+                KorvidEditBorder {
+                    id: border
+                    editViewModel: edit
+                    KorvidEntry { objectName: "input0"; text: edit.Text; readOnly: edit.ReadOnly }
+                }
+            })",
+                                          {{"edit", QVariant::fromValue(static_cast<QObject*>(viewModel.get()))}});
+        auto* border = root->property("border").value<QQuickItem*>();
+        border->setWidth(388);
+        const qreal measured = border->implicitHeight();
+        window.Settle();
+        EXPECT_EQ(measured, border->implicitHeight());
+        EXPECT_GT(window.BoundsOf("input0").height(), 0);
+    }
+}
+
 TEST_F(EditBorderTest, ATrailingViewTakesTheInputsRightPadding) {
     const auto viewModel = ViewModelOf(u"({ caption: 'Serial number' })"_s);
     TestWindow window({.Size = {420, 200}});
