@@ -83,8 +83,10 @@ public:
         EditModel<T>::UpdateValueFromParentInlineEditElement(props);
         if (this->Equal(replaced, this->InitialValue()) || !this->IsFocused())
             return;
-        // The user keeps typing; leaving decides whether the new value is taken over, and Cancel returns to it.
-        valueUpdatedWhileFocused_ = EditValue<T>::Box(replaced);
+        // The user keeps typing; leaving decides whether the new value is taken over, and Cancel returns to it. Of
+        // several deliveries the first one's replaced value is what an untouched edit still shows.
+        if (!valueUpdatedWhileFocused_)
+            valueUpdatedWhileFocused_ = EditValue<T>::Box(replaced);
         SavePreviousValueOrText(true);
     }
 

@@ -113,6 +113,14 @@ TEST_F(InputEditModelTest, AnUntouchedEditTakesOverTheParentsValueOnLeaving) {
     EXPECT_EQ(edit->Text(), u"Ash"_s);
     EXPECT_EQ(Committed(), QStringList({u"Ash/user"_s}));
 
+    // Of two deliveries the edit takes over the later one; the value from before them is never sent back.
+    Focus(edit);
+    edit->UpdateValueFromParentInlineEditElement(*js.Snapshot(u"({ value: 'Elm' })"_s));
+    edit->UpdateValueFromParentInlineEditElement(*js.Snapshot(u"({ value: 'Oak' })"_s));
+    edit->OnUnfocused(true, false);
+    EXPECT_EQ(edit->Value(), u"Oak"_s);
+    EXPECT_EQ(Committed(), QStringList({u"Ash/user"_s, u"Oak/user"_s}));
+
     // Cancel after such a delivery returns to the delivered value.
     Focus(edit);
     edit->UpdateValueFromParentInlineEditElement(*js.Snapshot(u"({ value: 'Fir' })"_s));
