@@ -180,6 +180,7 @@ TEST_F(TextEditPageOnAPhoneTest, FitsTheNarrowScreen) {
     EXPECT_EQ(window.TextOf(window.Find(u"currentInput"_s, window.Find(u"textEdit:serial"_s))), "SN-4411");
     window.Click(Street());
     window.Type(u"x"_s);
+    WaitUntil([&] { return window.BoundsOf("cancel").bottom() <= window.Window().height(); });
     SaveInBothThemes(u"text_edits_phone"_s);
 }
 
