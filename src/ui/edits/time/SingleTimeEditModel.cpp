@@ -1,9 +1,9 @@
 #include "ui/edits/time/SingleTimeEditModel.h"
 
-#include "foundation/culture/ICultureService.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeUtils.h"
 #include "navigation/IViewServices.h"
+#include "ui/theme/inputs/DateAndTimeTextInput.h"
 
 namespace Korvid {
 
@@ -44,8 +44,7 @@ void SingleTimeEditModel::HandleIncomingValue(DateTime value) {
 Korvid::ValidationResult SingleTimeEditModel::PreValidation(const Time& /*value*/) {
     if (Value() || HasValidEmptyInput())
         return {};
-    const QString text =
-        Texts::General("AssistiveTextPattern", Service::CultureService->FormatCulture().ShortTimePattern());
+    const QString text = Texts::General("AssistiveTextPattern", DateAndTimeTextInput::TimeHint.toString());
     return {.Status = ValidationResultOption::Invalid, .AssistiveText = text, .LeaveEditText = text};
 }
 

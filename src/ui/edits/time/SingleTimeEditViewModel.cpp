@@ -1,6 +1,5 @@
 #include "ui/edits/time/SingleTimeEditViewModel.h"
 
-#include "foundation/culture/ICultureService.h"
 #include "foundation/time/IDateTimeService.h"
 #include "ui/elements/factory/ElementRegistry.h"
 
@@ -42,10 +41,6 @@ std::optional<TimeSpan> SingleTimeEditViewModel::TimeOf(const QString& text) {
     if (!time.isValid())
         return std::nullopt;
     return TimeSpan(std::chrono::minutes(time.hour() * 60 + time.minute()));
-}
-
-QString SingleTimeEditViewModel::FormatCulturePattern() {
-    return Service::CultureService->FormatCulture().ShortTimePattern();
 }
 
 } // namespace Korvid

@@ -2,6 +2,7 @@
 
 #include "ui/edits/input/CustomInputEditViewModel.h"
 #include "ui/edits/time/SingleTimeEditModel.h"
+#include "ui/theme/inputs/DateAndTimeTextInput.h"
 
 namespace Korvid {
 
@@ -16,7 +17,7 @@ class SingleTimeEditViewModel : public CUSTOM_INPUT_EDIT_VIEW_MODEL(std::optiona
     /// The short time pattern of the format culture, shown while the empty box has the focus.
     /// The button at the end of the frame: the view opens its picker.
     COMMAND_IF(OpenPicker, !ReadOnly(), Q_EMIT openPickerRequested())
-    DERIVED_PROPERTY(QString, FormatHintTime, FormatCulturePattern())
+    DERIVED_PROPERTY(QString, FormatHintTime, DateAndTimeTextInput::TimeHint.toString())
     /// The minutes that the clock offers are its multiples.
     DERIVED_PROPERTY(int, Interval, timeModel_->Interval())
 
@@ -41,7 +42,6 @@ protected:
 private:
     static QString TextOf(const std::optional<TimeSpan>& value);
     static std::optional<TimeSpan> TimeOf(const QString& text);
-    static QString FormatCulturePattern();
 
     const std::shared_ptr<SingleTimeEditModel> timeModel_;
 };

@@ -19,6 +19,9 @@ namespace DateAndTimeTextInput {
 /// The pattern and separator a time box uses in every culture.
 inline constexpr QStringView TimePattern = u"hh:mm";
 inline constexpr QChar TimeSeparator = u':';
+/// The time pattern as hints and input-format messages show it. The box takes the hours of the day in every culture,
+/// so a 12-hour culture's own pattern ("h:mm AP") would ask for a text that the box refuses.
+inline constexpr QStringView TimeHint = u"HH:mm";
 
 /// The date pattern of a culture, and its one separator character (a longer separator keeps its first character).
 QString DatePattern(const Culture& culture);

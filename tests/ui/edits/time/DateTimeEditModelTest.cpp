@@ -125,7 +125,7 @@ TEST_F(DateTimeEditModelTest, ANullableEditNamesTheMissingHalfAndMayBeEmptiedAga
     const auto edit = EditOf(u"({ isNullAllowed: true, stepValue: 1, valueCommitted: recordInstant })"_s);
     EXPECT_TRUE(edit->AllChildEditsAreValid()) << "both halves empty is no fault";
     PickDate(*edit, QDate(2024, 5, 10));
-    const QString missingTime = u"Input format h:mm AP"_s;
+    const QString missingTime = u"Input format HH:mm"_s;
     ASSERT_TRUE(edit->TimeEdit()->LastValidationResult());
     EXPECT_EQ(edit->TimeEdit()->LastValidationResult()->Status, ValidationResultOption::Invalid);
     EXPECT_FALSE(edit->IsValid());

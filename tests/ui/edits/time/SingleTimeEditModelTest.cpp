@@ -100,7 +100,9 @@ TEST_F(SingleTimeEditModelTest, CommitsNothingUntouchedReadOnlyOrInvalid) {
     edit->SetText(u"1"_s);
     Await(edit->AssignNewValueAsync(std::nullopt, true, true, false, true));
     EXPECT_FALSE(edit->IsValid());
-    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Input format h:mm AP");
+    // The box takes the hours of the day also where the region writes "h:mm AP", so that is what the user is asked for.
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Input format HH:mm");
+    EXPECT_EQ(viewModel->FormatHintTime(), "HH:mm");
     edit->OnUnfocused(true, false);
     RunQueuedWork();
     EXPECT_EQ(commits.size(), 1);

@@ -235,7 +235,7 @@ TEST_F(TimeDurationEditModelTest, AStartWithoutATimeLocksTheDurationAndSaysWhatI
     Pick(*edit->StartDateTimeEdit()->TimeEdit(), std::nullopt);
     EXPECT_TRUE(edit->DurationEdit()->ReadOnly());
     EXPECT_FALSE(edit->IsValid());
-    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Input format h:mm AP");
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, "Input format HH:mm");
     EXPECT_EQ(Spans(), QStringList());
 
     Pick(*edit->StartDateTimeEdit()->TimeEdit(), At(8, 30));
