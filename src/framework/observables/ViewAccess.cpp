@@ -11,7 +11,19 @@
 namespace Quillmark {
 namespace {
 
-/// Holds objects until its timer fires, which is after the views' own deferred deletions.
+/// Holds released objects until the deferred deletions that were posted before them have run.
+class ReleasedObjects final : public QObject {
+public:
+    ReleasedObjects(QObject* parent, std::vector<std::shared_ptr<QObject>> objects)
+        : QObject(parent), objects_(std::move(objects)) {}
+
+private:
+    std::vector<std::shared_ptr<QObject>> objects_;
+};
+
+/// Holds objects until the event loop's next turn, and then until the views' own deferred deletions have run: views
+/// delete their items with deleteLater, which a timer that is due may overtake. Deferred deletions run in the order of
+/// posting, so the objects go once the items that were let go before the timer fired.
 class PendingRelease final : public QObject {
 public:
     explicit PendingRelease(QObject* parent) : QObject(parent) {}
@@ -25,7 +37,7 @@ public:
 private:
     void timerEvent(QTimerEvent* event) override {
         killTimer(event->timerId());
-        const auto released = std::exchange(objects_, {});
+        (new ReleasedObjects(parent(), std::exchange(objects_, {})))->deleteLater();
     }
 
     std::vector<std::shared_ptr<QObject>> objects_;

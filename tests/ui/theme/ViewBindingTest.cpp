@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,25 @@ TEST_F(ViewBindingTest, WhatAViewShowedLivesUntilTheEventLoopTurnsAndQmlNeverDel
     EXPECT_EQ(Shown("total") + Shown("note") + Shown("tagCount"), "2 pcsnone0");
     EXPECT_FALSE(TagRow().isVisible());
     EXPECT_EQ(Shown("canClear"), "false");
+}
+
+// A delegate that a list removes from within a posted event goes at the next deferred deletion, and a timer that is
+// due may fire before that; what the delegate showed must outlive it all the same, or the views inside it read null.
+TEST_F(ViewBindingTest, WhatAListShowedOutlivesItsDelegateThoughATimerFiresFirst) {
+    const std::weak_ptr<CaptionViewModel> removed = viewModel_->Tags()[0];
+    std::optional<bool> wasAliveAtTheEnd;
+    QObject::connect(TagLabels()[0], &QObject::destroyed, [&] { wasAliveAtTheEnd = !removed.expired(); });
+    // Such as an animation's: due at every turn until the object has gone.
+    QTimer due;
+    QObject::connect(&due, &QTimer::timeout, [&] {
+        if (removed.expired())
+            due.stop();
+    });
+    due.start(0);
+    QMetaObject::invokeMethod(view_, [&] { model_->Tags.Set({"B", "C"}); }, Qt::QueuedConnection);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return removed.expired() && wasAliveAtTheEnd; }));
+    EXPECT_EQ(wasAliveAtTheEnd, true);
+    EXPECT_EQ(TagLabels().size(), 2);
 }
 
 } // namespace
