@@ -23,11 +23,12 @@ TEST_F(CardContainerTest, OutlinesTheSelectedCardInTheSideBar) {
             Repeater {
                 model: root.count
                 CardContainerView {
+                    id: card
                     required property int index
                     objectName: "card" + index
                     width: parent.width
                     isSelected: root.selected === index
-                    AppLabel { objectName: "text" + parent.parent.index; text: "Pump station " + (parent.parent.index + 1) }
+                    AppLabel { objectName: "text" + card.index; text: "Pump station " + (card.index + 1) }
                 }
             }
         }
@@ -59,6 +60,32 @@ TEST_F(CardContainerTest, OutlinesTheSelectedCardInTheSideBar) {
     EXPECT_EQ(window.Property("card0", "currentBorderColorStyle"), int(General_IntensityOutline));
     EXPECT_TRUE(window.IsShown("Overlay", window.Find("card0")));
     EXPECT_EQ(window.Property("card1", "currentBorderColorStyle"), int(Card_Selected));
+}
+
+TEST_F(CardContainerTest, LetsItsContentReachItsEdgesButNotBeyond) {
+    // Content that overflows its place by 40 on every side, as an element footer does by the padding of 16.
+    Show(R"(Rectangle {
+        color: "white"
+        CardContainerView {
+            objectName: "card"
+            x: 60; y: 60; width: 200
+            Item {
+                width: parent.width
+                implicitHeight: 50
+                Rectangle { x: -40; y: -40; width: parent.width + 80; height: parent.height + 80; color: "red" }
+            }
+        }
+    })");
+    const QRectF card = window.BoundsOf("card");
+    const QColor red(Qt::red);
+    const QPointF centre = card.center();
+    // Up to the edges, away from the rounded corners, and not a point further.
+    for (const QPointF inside : {QPointF(card.left() + 1, centre.y()), QPointF(card.right() - 1, centre.y()),
+                                 QPointF(centre.x(), card.top() + 1), QPointF(centre.x(), card.bottom() - 1)})
+        EXPECT_EQ(window.ColorAt(inside), red) << inside.x() << "," << inside.y();
+    for (const QPointF outside : {QPointF(card.left() - 8, centre.y()), QPointF(card.right() + 8, centre.y()),
+                                  QPointF(centre.x(), card.top() - 8), QPointF(centre.x(), card.bottom() + 8)})
+        EXPECT_NE(window.ColorAt(outside), red) << outside.x() << "," << outside.y();
 }
 
 } // namespace

@@ -40,18 +40,24 @@ ShadowContentView {
     Component.onCompleted: Theme.UsePageTransitionGradientColor = false
 
     Item {
-        id: holder
-
-        readonly property Item child: children.length > 0 ? children[0] : null
-
-        x: root.padding
-        y: root.padding
-        // Not the card itself, whose shadow lies outside it.
+        // Clips at the card's edges, not at the padding, so that an element's footer can reach them; not the card
+        // itself, whose shadow lies outside it.
+        width: root.width
+        height: root.height
         clip: true
-        width: root.width - 2 * root.padding
-        height: root.height - 2 * root.padding
-        implicitWidth: child?.implicitWidth ?? 0
-        implicitHeight: child?.implicitHeight ?? 0
+
+        Item {
+            id: holder
+
+            readonly property Item child: children.length > 0 ? children[0] : null
+
+            x: root.padding
+            y: root.padding
+            width: root.width - 2 * root.padding
+            height: root.height - 2 * root.padding
+            implicitWidth: child?.implicitWidth ?? 0
+            implicitHeight: child?.implicitHeight ?? 0
+        }
     }
 
     Item {
