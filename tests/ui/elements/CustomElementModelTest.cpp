@@ -1,6 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
 #include "ui/elements/ElementsTest.h"
+#include "ui/elements/base/ElementViewModelBase.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/error/ErrorElementModel.h"
 #include "ui/elements/factory/ElementRegistry.h"
@@ -60,21 +61,30 @@ TEST_F(CustomElementModelTest, UpdatesItsModelWhileTheKeywordStaysAndReplacesItO
     EXPECT_EQ(slot->ElementType(), "otherNoteElement");
 }
 
-TEST_F(CustomElementModelTest, AFailedUpdateLeavesAnErrorElementAndTheNextRecovers) {
-    const auto slot = SlotOf("({ type: 'noteElement', props: { text: 'a' } })");
-    Await(slot->UpdateAsync(js.Snapshot("({ type: 'noteElement', props: { fails: true } })"), 0, nullptr));
-    const auto error = std::dynamic_pointer_cast<ErrorElementModel>(slot->Model());
-    ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->ErrorMessage(), "The note has no text.");
-    EXPECT_EQ(error->Title(), "An Error Occurred");
-    EXPECT_TRUE(error->Callstack().contains("The note has no text.")) << error->Callstack();
-    EXPECT_EQ(slot->ElementType(), QString());
-    EXPECT_TRUE(slot->ShouldRender());
+TEST_F(CustomElementModelTest, AFailedUpdateLeavesAnErrorElementUnderTheElementsIdAndTheNextRecovers) {
+    // An update in place fails, and so does a new keyword's first.
+    for (const char* failing : {"noteElement", "otherNoteElement"}) {
+        SCOPED_TRACE(failing);
+        const auto slot = SlotOf("({ type: 'noteElement', props: { text: 'a' } })", u"call"_s);
+        Await(slot->UpdateAsync(js.Snapshot(Format("({{ type: '{}', props: {{ fails: true }} }})", failing)), 0,
+                                nullptr));
+        const auto error = std::dynamic_pointer_cast<ErrorElementModel>(slot->Model());
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->ErrorMessage(), "The note has no text.");
+        EXPECT_EQ(error->Title(), "An Error Occurred");
+        EXPECT_TRUE(error->Callstack().contains("The note has no text.")) << error->Callstack();
+        EXPECT_TRUE(slot->ShouldRender());
+        // Focus, scrolling and the remote control find the card where the element was.
+        const auto card = std::dynamic_pointer_cast<ElementViewModelBase>(factory->GetViewModel(slot));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Id(), QString(failing) + ":call");
 
-    // The failed keyword is forgotten, so the same keyword builds a new model.
-    Await(slot->UpdateAsync(js.Snapshot("({ type: 'noteElement', props: { text: 'd' } })"), 0, nullptr));
-    ASSERT_NE(AsNote(slot->Model()), nullptr);
-    EXPECT_EQ(AsNote(slot->Model())->Text(), "d");
+        // The same keyword builds a new model rather than updating the error card.
+        Await(
+            slot->UpdateAsync(js.Snapshot(Format("({{ type: '{}', props: {{ text: 'd' }} }})", failing)), 0, nullptr));
+        ASSERT_NE(AsNote(slot->Model()), nullptr);
+        EXPECT_EQ(AsNote(slot->Model())->Text(), "d");
+    }
 }
 
 TEST_F(CustomElementModelTest, NoElementMeansNoModelAndNothingToRender) {

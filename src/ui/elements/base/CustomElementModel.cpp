@@ -80,8 +80,9 @@ Task<> CustomElementModel::UpdateIfNeededAsync() {
     }
     if (failure) {
         Log::LogErrorException(failure, Format("'{}': Model update failed ({}ms)", id_, trace.Elapsed()));
-        const ChangeBatch batch;
-        SetElementType({});
+        // The error card keeps the element's keyword, and so its id, for focus, scrolling and the remote control; the
+        // next definition builds the element anew rather than updating the error card.
+        hasFailed_ = true;
         SetModel(Service::UiIntrinsicElementFactory->GetErrorElementModel(failure));
     }
     SetShouldRender(Model() != nullptr);
@@ -100,13 +101,14 @@ Task<> CustomElementModel::ApplyAsync(JsObjectPtr element) {
     const JsObjectPtr props = element->GetOrEmpty("props");
     const JsObjectPtr children = element->GetOrEmpty("children");
     trace.Step("Get element base props");
-    if (const auto model = Model(); model && !type.isNull() && type == ElementType()) {
+    if (const auto model = Model(); model && !hasFailed_ && !type.isNull() && type == ElementType()) {
         model->Update(*props, *children);
         co_await model->UpdateAsync(props);
         trace.Step("Model could be reused, updated");
         co_return;
     }
     SetElementType(type);
+    hasFailed_ = false;
     const auto model = Service::UiIntrinsicElementFactory->GetModel(type, *props, *children);
     if (model)
         co_await model->UpdateAsync(props);

@@ -51,6 +51,8 @@ private:
     const QString id_;
     JsObjectPtr element_;
     bool updateRequired_ = true;
+    /// Whether the model is the error card of a failed update.
+    bool hasFailed_ = false;
     AsyncMutex modelUpdateLock_;
     TaskCompletionSource<> initialModelUpdateDone_;
 };

@@ -174,14 +174,15 @@ TEST_P(ItemPageTest, AnItemThatAsksForTwoRightHandSidesIsAnErrorCardUntilTheScri
           quantity: '<u>2</u>', iconAction: { icon: 'stock-Phone', actionAsync: () => taps.push('call') } } }] }))"_s);
     WaitUntil([&] { return window.IsShown(u"errorMessage"_s); });
     EXPECT_EQ(window.TextOf(u"errorMessage"_s), "Should contain either 'Quantity and Unit' or MenuItems or Action");
-    EXPECT_FALSE(window.IsShown(u"itemElement:call"_s));
+    // The error card stands under the element's id.
+    EXPECT_TRUE(window.IsShown(u"errorMessage"_s, window.Find(u"itemElement:call"_s)));
     SaveForm(u"item-error"_s);
 
     Change(host, uR"((props, options) => ({ type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
         { type: 'itemElement', id: 'call', props: { heading: '<b>x</b>', description: '<i>Bakery</i> & Co',
           quantity: '<u>2</u>' } }] }))"_s);
-    WaitUntil([&] { return window.IsShown(u"itemElement:call"_s); });
-    EXPECT_FALSE(window.IsShown(u"errorMessage"_s));
+    WaitUntil([&] { return !window.IsShown(u"errorMessage"_s); });
+    EXPECT_TRUE(window.IsShown(u"itemElement:call"_s));
     // Record data is never markup.
     for (const auto& [id, text] : {std::pair{u"title"_s, u"<b>x</b>"_s},
                                    {u"description"_s, u"<i>Bakery</i> & Co"_s},
