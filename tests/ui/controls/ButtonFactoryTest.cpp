@@ -7,6 +7,7 @@
 #include "support/services/ScopedService.h"
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
+#include "ui/theme/icons/IconUtils.h"
 
 #include <gmock/gmock.h>
 
@@ -122,6 +123,26 @@ TEST_F(ButtonFactoryTest, AnotherTypeIsRefusedAndChangesNothing) {
     }
     EXPECT_EQ(model->Id(), "");
     EXPECT_FALSE(model->IsVisible());
+}
+
+TEST_F(ButtonFactoryTest, AStockKeyNamesItsImageAndAnImageNameStays) {
+    const QString phone = IconUtils::GetIcon(u"stock-Phone"_s);
+    ASSERT_NE(phone, "stock-Phone");
+    const struct {
+        const char* Action;
+        QString Source;
+    } cases[] = {
+        {"{ type: 'action', icon: 'stock-Phone' }", phone},
+        {"{ type: 'menu', icon: 'stock-Phone', menuItems: [] }", phone},
+        {"{ type: 'action', icon: 'book.svg' }", u"book.svg"_s},
+        {"{ type: 'menu', menuItems: [] }", u"default.svg"_s},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Action);
+        EXPECT_EQ(CreateButtonModel(js.Snapshot(each.Action), "default.svg")->Source(), each.Source);
+    }
+    // A property's or a contact's buttons too.
+    EXPECT_EQ(CreateButtonWithSingleAction(*js.Snapshot("({ icon: 'stock-Phone' })"))->Source(), phone);
 }
 
 } // namespace

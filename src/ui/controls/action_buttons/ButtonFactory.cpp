@@ -8,6 +8,7 @@
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/action_buttons/ActionType.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
+#include "ui/theme/icons/IconUtils.h"
 
 namespace Korvid::ButtonFactory {
 namespace {
@@ -36,6 +37,11 @@ Task<> RunScriptAsync(JsObjectPtr function) {
     }
     Log::LogFatalException(error);
     co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error);
+}
+
+/// Scripts name stock icons by their keys; an image name stays as it is.
+QString IconOf(const QString& name) {
+    return name.isEmpty() ? name : IconUtils::GetIcon(name);
 }
 
 struct SingleAction {
@@ -73,14 +79,14 @@ void ApplySingleAction(ImageButtonExModel& model, const IJsObject& action) {
     const JsObjectPtr function = AsJsObject(action.GetProperty("actionAsync"));
     model.SetApplicationStyle(
         Service::ApplicationStyleManager->GetApplicationStyle(style, ColorIntensity::Intensity600));
-    model.SetSource(icon);
+    model.SetSource(IconOf(icon));
     Retarget<SingleAction>(model, SingleAction{function});
 }
 
 void ApplyMenuAction(ImageButtonExModel& model, const IJsObject& action, const QString& defaultIcon,
                      const QList<MenuPositioning>& positionings) {
     const JsObjectPtr items = AsJsObject(action.GetProperty("menuItems"));
-    model.SetSource(action.GetOr("icon", defaultIcon));
+    model.SetSource(IconOf(action.GetOr("icon", defaultIcon)));
     Retarget<MenuAction>(model, MenuAction{items, positionings});
 }
 

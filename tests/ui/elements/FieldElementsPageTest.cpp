@@ -1,0 +1,154 @@
+#include "ui/pages/kinds/PageKindsTest.h"
+#include "ui/pages/segments/footers/ElementFooterFactory.h"
+
+namespace Korvid {
+namespace {
+
+/// A work order's details as a script writes them: the site's rows with a button on one, the meter readings in a
+/// compact table that leads to a web page, the customer's notes, and the visit's buttons. Scripts record what ran in
+/// `taps`.
+constexpr auto WorkOrder = R"((props, options) => ({ type: 'detailsPage',
+    props: { id: 'order', header: { type: 'simple', title: 'Order 4711' } },
+    children: [
+        { type: 'propertyListElement', id: 'site', props: { title: 'Site', icon: 'stock-Location',
+            properties: [
+                { id: 'address', caption: 'Address', value: 'Hauptstraße 4\n89073 Ulm' },
+                { id: 'contact', caption: 'Contact', value: 'Jana <b>Novak</b>',
+                  actions: [{ id: 'call', type: 'action', icon: 'stock-Phone', actionAsync: () => taps.push('call') }] }],
+            footer: { type: 'actionFooter', rightAction: { caption: 'Route', actionAsync: () => taps.push('route') } },
+            actionAsync: () => taps.push('site') } },
+        { type: 'propertyTableElement', id: 'meter', props: { title: 'Meter readings', compact: true,
+            actionUri: 'https://host/applicationInfoPage', actionAsync: () => taps.push('meter'),
+            properties: [
+                { id: 'pressure', caption: 'Pressure', value: '2.4 bar' },
+                { id: 'flow', caption: 'Flow', value: '12 m³/h' }] } },
+        { type: 'descriptionElement', id: 'notes', props: { heading: 'Customer notes', title: 'Before you start',
+            icon: 'stock-Information', description: 'Ring twice.\nThe dog in the yard is friendly.' } },
+        { type: 'buttonElement', id: 'start', props: { caption: 'Start work',
+            actionAsync: () => new Promise(resolve => { taps.push('start'); globalThis.finishStart = resolve; }) } },
+        { type: 'buttonElement', id: 'more', props: { caption: 'More actions', colorStyle: 'neutral',
+            menuItems: [{ id: 'report', caption: 'Send report', actionAsync: () => taps.push('report') }] } },
+    ] }))";
+
+/// Opens the script's menus in the real popup menus.
+class FieldPageViews : public MenuPageViews {
+public:
+    Task<> DisplayPopupMenuFromJsArray(QList<JsObjectPtr> items, QQuickItem* anchor,
+                                       QList<MenuPositioning> positionings) override {
+        return PopupMenus->ShowMenuItemsFromJsArray(std::move(items), MenuAnchor::Of(anchor), std::move(positionings));
+    }
+};
+
+struct Form {
+    QString Name;
+    TestWindowOptions Window;
+};
+
+class FieldElementsPageTest : public PageKindsTest, public testing::WithParamInterface<Form> {
+protected:
+    FieldElementsPageTest() : PageKindsTest(GetParam().Window) {
+        views->PopupMenus = Make<PopupMenuProvider>();
+        Service::ViewServices.Reset();
+        Service::ViewServices.Set(views);
+        data.Js.Load(u"var taps = [];"_s);
+    }
+
+    void Show(const QString& page) {
+        host = OpenPage(page);
+        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
+        shown->NotifyGetVisible();
+        Settle(host);
+        // A card grows once its rows are laid out, and those below it glide down.
+        WaitUntil([&] {
+            const QStringList cards = {u"propertyListElement:site"_s, u"propertyTableElement:meter"_s,
+                                       u"descriptionElement:notes"_s, u"buttonElement:start"_s};
+            for (qsizetype index = 1; index < cards.size(); ++index) {
+                if (!window.IsShown(u"container_"_s + cards[index]) ||
+                    window.BoundsOf(u"container_"_s + cards[index]).top() !=
+                        window.BoundsOf(u"container_"_s + cards[index - 1]).bottom() + 16)
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    QString Taps() {
+        window.Settle();
+        return data.Js.Eval(u"taps.join()"_s).AsString();
+    }
+
+    QQuickItem* In(const QString& element, const QString& id) { return window.Find(id, window.Find(element)); }
+
+    void SaveForm(const QString& name) {
+        window.Settle();
+        window.SaveScreenshot("elements/" + name + "-" + GetParam().Name + "-light");
+        window.Device().SetTheme(Theme::Dark);
+        window.Settle();
+        window.SaveScreenshot("elements/" + name + "-" + GetParam().Name + "-dark");
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    std::shared_ptr<FieldPageViews> views = std::make_shared<FieldPageViews>();
+    ScopedService elementFooters{Service::UiElementFooterFactory, std::make_shared<ElementFooterFactory>()};
+    std::shared_ptr<CustomPageModel> host;
+    std::shared_ptr<CustomPage> shown;
+};
+
+TEST_P(FieldElementsPageTest, AWorkOrdersFieldsShowInThePageAndEachTapRunsWhatItsPartAsksFor) {
+    Show(QString::fromUtf8(WorkOrder));
+    EXPECT_EQ(window.TextOf(In(u"propertyListElement:site"_s, u"address.value"_s)), "Hauptstraße 4\n89073 Ulm");
+    QQuickItem* const contact = In(u"propertyListElement:site"_s, u"contact.value"_s);
+    EXPECT_EQ(window.TextOf(contact), "Jana <b>Novak</b>");
+    EXPECT_EQ(window.Property(contact, "textFormat").toInt(), int(Qt::PlainText));
+    EXPECT_EQ(window.TextOf(In(u"propertyTableElement:meter"_s, u"flow.value"_s)), "12 m³/h");
+    EXPECT_EQ(window.TextOf(In(u"descriptionElement:notes"_s, u"description"_s)),
+              "Ring twice.\nThe dog in the yard is friendly.");
+    // The buttons stand on the page's ground, in line with the cards' contents.
+    EXPECT_FALSE(window.IsShown(u"card"_s, window.Find(u"container_buttonElement:start"_s)));
+    EXPECT_EQ(window.BoundsOf(In(u"buttonElement:start"_s, u"button"_s)).left(),
+              window.BoundsOf(In(u"propertyListElement:site"_s, u"address.value"_s)).left());
+    SaveForm(u"field-page"_s);
+
+    // A row's button, the footer's action and the card itself each run their own function once.
+    window.Click(In(u"propertyListElement:site"_s, u"call"_s));
+    EXPECT_EQ(Taps(), "call");
+    window.Click(In(u"propertyListElement:site"_s, u"rightAction"_s));
+    EXPECT_EQ(Taps(), "call,route");
+    window.Click(In(u"propertyListElement:site"_s, u"address.value"_s));
+    EXPECT_EQ(Taps(), "call,route,site");
+    // The table leads to its target and never runs its function.
+    window.Click(In(u"propertyTableElement:meter"_s, u"pressure.value"_s));
+    ASSERT_EQ(navigation->Navigations.size(), 1);
+    EXPECT_EQ(navigation->Navigations[0], NavigationUri(u"https://host/applicationInfoPage"_s));
+    EXPECT_EQ(Taps(), "call,route,site");
+    // The notes react to nothing.
+    window.Click(In(u"descriptionElement:notes"_s, u"description"_s));
+    EXPECT_EQ(Taps(), "call,route,site");
+
+    // A second tap while the first run goes on starts nothing.
+    window.Click(In(u"buttonElement:start"_s, u"button"_s));
+    window.Click(In(u"buttonElement:start"_s, u"button"_s));
+    EXPECT_EQ(Taps(), "call,route,site,start");
+    data.Js.Eval(u"finishStart()"_s);
+
+    // The menu button opens its entries at itself.
+    window.Click(In(u"buttonElement:more"_s, u"button"_s));
+    WaitUntil([&] {
+        const auto menus = window.FindAll(u"popupMenu"_s);
+        return menus.size() == 1 && menus[0]->property("progress").toDouble() == 1;
+    });
+    SaveForm(u"field-page-menu"_s);
+    window.Click(window.FindText(u"Send report"_s));
+    window.WaitUntilGone(u"popupMenu"_s);
+    EXPECT_EQ(Taps(), "call,route,site,start,report");
+    EXPECT_TRUE(views->ErrorPages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldElementsPageTest,
+                         testing::Values(Form{u"desktop"_s, {.Size = {900, 900}}},
+                                         Form{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),
+                         [](const auto& info) { return info.param.Name.toStdString(); });
+
+} // namespace
+} // namespace Korvid
