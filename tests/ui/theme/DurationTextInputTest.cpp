@@ -62,6 +62,7 @@ TEST(DurationTextInput, TextShowsTheDayAndAlignsToSteps) {
     EXPECT_EQ(DurationText(Decimal(1440)), u"24:00");
     EXPECT_EQ(DurationText(Decimal(1500)), u"01:00");
     EXPECT_EQ(DurationText(Decimal()), u"00:00");
+    EXPECT_EQ(DurationText(Decimal::Parse(u"89.75")), u"01:30");
     const std::pair<int, int> aligned[] = {{7, 15}, {22, 15}, {23, 30}, {30, 30}, {15, 15}, {0, 0}, {37, 30}};
     for (const auto& [minutes, expected] : aligned)
         EXPECT_EQ(AlignToStep(Decimal(minutes), 15), Decimal(expected)) << minutes;

@@ -14,7 +14,8 @@ QString TwoDigits(qint64 number) {
 } // namespace
 
 QString DurationText(const Decimal& minutes) {
-    const qint64 whole = minutes.ToInt64();
+    // As the duration reads outside the focus: seconds count to the nearest minute.
+    const qint64 whole = minutes.Round(0, Rounding::HalfToEven).ToInt64();
     if (whole == MinutesPerDay)
         return QStringLiteral("24:00");
     const qint64 ofDay = ((whole % MinutesPerDay) + MinutesPerDay) % MinutesPerDay;
