@@ -189,6 +189,12 @@ TEST_F(DateTimeEditModelTest, ItsViewModelFindsItsHalvesByTheirIds) {
     EXPECT_EQ(viewModel->GetEditById(u"time"_s), viewModel->TimeEdit().get());
     EXPECT_EQ(viewModel->DateEdit()->TypedModel(), edit->DateEdit());
     EXPECT_TRUE(viewModel->TimeEdit()->IsEditAChildEdit());
+    // The whole edit is focused while one of its halves is, and its view-model hears of it.
+    EXPECT_FALSE(viewModel->IsFocused());
+    Await(edit->TimeEdit()->OnFocusedAsync());
+    EXPECT_TRUE(viewModel->IsFocused());
+    edit->TimeEdit()->OnUnfocused(false, false);
+    EXPECT_FALSE(viewModel->IsFocused());
     try {
         viewModel->GetEditById(u"Date"_s);
         ADD_FAILURE() << "ids are case-sensitive";
