@@ -31,6 +31,10 @@ TEST(DateAndTimeTextInput, CulturesGiveOneSeparatorAndTheirFieldOrder) {
     EXPECT_EQ(DatePattern(CultureOf("en-US")), u"M/d/yyyy");
     EXPECT_EQ(DatePattern(CultureOf("ja-JP")), u"yyyy/MM/dd");
     EXPECT_EQ(DateSeparator(CultureOf("de-DE")), u'.');
+    // The time box takes 24-hour times with a colon everywhere; a hint never asks for another form.
+    for (const auto& [tag, hint] :
+         {std::pair("de-DE", "HH:mm"), {"es-ES", "H:mm"}, {"en-US", "HH:mm"}, {"fi-FI", "HH:mm"}})
+        EXPECT_EQ(TimeHint(CultureOf(tag)), QString::fromLatin1(hint)) << tag;
 }
 
 TEST(DateAndTimeTextInput, TypingInsertsSeparatorsAndCutsFields) {

@@ -1,5 +1,6 @@
 #include "ui/edits/time/SingleTimeEditModel.h"
 
+#include "foundation/culture/ICultureService.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeUtils.h"
 #include "navigation/IViewServices.h"
@@ -44,7 +45,8 @@ void SingleTimeEditModel::HandleIncomingValue(DateTime value) {
 Korvid::ValidationResult SingleTimeEditModel::PreValidation(const Time& /*value*/) {
     if (Value() || HasValidEmptyInput())
         return {};
-    const QString text = Texts::General("AssistiveTextPattern", DateAndTimeTextInput::TimeHint.toString());
+    const QString text = Texts::General("AssistiveTextPattern",
+                                        DateAndTimeTextInput::TimeHint(Service::CultureService->FormatCulture()));
     return {.Status = ValidationResultOption::Invalid, .AssistiveText = text, .LeaveEditText = text};
 }
 

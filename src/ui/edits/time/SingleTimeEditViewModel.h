@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/culture/ICultureService.h"
 #include "ui/edits/input/CustomInputEditViewModel.h"
 #include "ui/edits/time/SingleTimeEditModel.h"
 #include "ui/theme/inputs/DateAndTimeTextInput.h"
@@ -17,7 +18,7 @@ class SingleTimeEditViewModel : public CUSTOM_INPUT_EDIT_VIEW_MODEL(std::optiona
     /// The short time pattern of the format culture, shown while the empty box has the focus.
     /// The button at the end of the frame: the view opens its picker.
     COMMAND_IF(OpenPicker, !ReadOnly(), Q_EMIT openPickerRequested())
-    DERIVED_PROPERTY(QString, FormatHintTime, DateAndTimeTextInput::TimeHint.toString())
+    DERIVED_PROPERTY(QString, FormatHintTime, DateAndTimeTextInput::TimeHint(Service::CultureService->FormatCulture()))
     /// The minutes that the clock offers are its multiples.
     DERIVED_PROPERTY(int, Interval, timeModel_->Interval())
 

@@ -38,6 +38,12 @@ QChar DateSeparator(const Culture& culture) {
     return separator.isEmpty() ? QChar(u'/') : separator.front();
 }
 
+QString TimeHint(const Culture& culture) {
+    static const QRegularExpression takenByTheBox(u"^H{1,2}:mm$"_s);
+    const QString pattern = culture.ShortTimePattern();
+    return takenByTheBox.match(pattern).hasMatch() ? pattern : u"HH:mm"_s;
+}
+
 QString HandleInput(const QString& typed, const std::optional<QString>& previousText, QStringView pattern,
                     QChar separator) {
     QString text = typed;

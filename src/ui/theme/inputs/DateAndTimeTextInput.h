@@ -19,13 +19,13 @@ namespace DateAndTimeTextInput {
 /// The pattern and separator a time box uses in every culture.
 inline constexpr QStringView TimePattern = u"hh:mm";
 inline constexpr QChar TimeSeparator = u':';
-/// The time pattern as hints and input-format messages show it. The box takes the hours of the day in every culture,
-/// so a 12-hour culture's own pattern ("h:mm AP") would ask for a text that the box refuses.
-inline constexpr QStringView TimeHint = u"HH:mm";
 
 /// The date pattern of a culture, and its one separator character (a longer separator keeps its first character).
 QString DatePattern(const Culture& culture);
 QChar DateSeparator(const Culture& culture);
+/// The time pattern as hints and input-format messages show it: the culture's own where the box takes that form, and
+/// "HH:mm" where it would ask for what the box refuses, such as "h:mm AP" or "H.mm".
+QString TimeHint(const Culture& culture);
 
 /// Cleans typed text: every non-digit becomes the separator, fields are cut to their length and the separator is put
 /// after a full field. While the user deletes (the text is shorter than `previousText`) the text stays as it is, so a
