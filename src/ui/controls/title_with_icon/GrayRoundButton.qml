@@ -11,4 +11,7 @@ ImageButtonEx {
     svgHoverColor: Theme.Neutral_Intensity200
     svgTappedColor: Theme.Neutral_Intensity300
     svgFillColor: Theme.Neutral_Intensity900
+    // One that has nothing to run keeps its disk and fades its icon.
+    svgDisabledBackgroundColor: backgroundColor
+    svgDisabledFillColor: Theme.Neutral_Intensity400
 }

@@ -168,14 +168,38 @@ TEST_P(ItemPageTest, ShowsWorkOrdersAndRunsWhatTheTappedPartAsksFor) {
     EXPECT_EQ(Taps(), "order,tag,start,call,card,suggested,remove");
 }
 
+TEST_P(ItemPageTest, ARoundButtonWithNothingToRunShowsItsIconFadedAndTakesNoTap) {
+    Show(uR"((props, options) => ({ type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
+        { type: 'itemElement', id: 'call', props: { heading: 'Call the customer', description: 'No number yet',
+          iconAction: { icon: 'stock-Phone', colorStyle: 'positive' }, actionAsync: () => taps.push('card') } }] }))"_s);
+    QQuickItem* const button = window.Find(u"roundAction"_s, window.Find(u"itemElement:call"_s));
+    const auto colors = window.Styles().Colors();
+    EXPECT_EQ(window.Property(button, "fillColor"), colors[ApplicationStyle::Neutral_Intensity400]);
+    EXPECT_EQ(window.Property(button, "currentBackgroundColor"), colors[ApplicationStyle::Neutral_Intensity100]);
+    SaveForm(u"item-idle-action"_s);
+    window.Click(button);
+    EXPECT_EQ(Taps(), "");
+    EXPECT_TRUE(views->ErrorPages.isEmpty());
+
+    // Given a function, the same button shows its colour and runs it.
+    Change(host, uR"((props, options) => ({ type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
+        { type: 'itemElement', id: 'call', props: { heading: 'Call the customer', description: '+49 731 55 20',
+          iconAction: { icon: 'stock-Phone', colorStyle: 'positive', actionAsync: () => taps.push('call') } } }] }))"_s);
+    WaitUntil([&] { return window.Property(button, "fillColor") == colors[ApplicationStyle::Positive_Intensity600]; });
+    window.Click(button);
+    EXPECT_EQ(Taps(), "call");
+}
+
 TEST_P(ItemPageTest, AnItemThatAsksForTwoRightHandSidesIsAnErrorCardUntilTheScriptMendsIt) {
     Show(uR"((props, options) => ({ type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
         { type: 'itemElement', id: 'call', props: { heading: '<b>x</b>', description: '<i>Bakery</i> & Co',
           quantity: '<u>2</u>', iconAction: { icon: 'stock-Phone', actionAsync: () => taps.push('call') } } }] }))"_s);
     WaitUntil([&] { return window.IsShown(u"errorMessage"_s); });
     EXPECT_EQ(window.TextOf(u"errorMessage"_s), "Should contain either 'Quantity and Unit' or MenuItems or Action");
-    // The error card stands under the element's id.
+    // The error card stands under the element's id, in place of the item.
     EXPECT_TRUE(window.IsShown(u"errorMessage"_s, window.Find(u"itemElement:call"_s)));
+    EXPECT_FALSE(window.IsShown(u"quantity"_s));
+    EXPECT_FALSE(window.IsShown(u"roundAction"_s));
     SaveForm(u"item-error"_s);
 
     Change(host, uR"((props, options) => ({ type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
