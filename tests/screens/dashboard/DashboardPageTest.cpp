@@ -6,6 +6,8 @@
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
+#include <QAccessible>
+
 #include <gmock/gmock.h>
 
 namespace Korvid {
@@ -115,6 +117,30 @@ TEST_F(DashboardPageTest, FollowsTheSynchronizationAndLocksTheButtonWhileItRuns)
     WaitUntil([&] { return ButtonCaption() == "Sync Now"; });
     EXPECT_EQ(window.TextOf("numberPendingChanges"), "0");
     EXPECT_EQ(window.TextOf("textLastSync"), "Last Successful\r\nToday, 9:05 AM");
+}
+
+TEST_F(DashboardPageTest, TheKeyboardReachesTheAssistantAndTheSyncButtonByName) {
+    Show();
+    QStringList reached;
+    for (int step = 0; step < 8; ++step) {
+        window.PressKey(Qt::Key_Tab);
+        const QQuickItem* focused = window.Window().activeFocusItem();
+        if (!focused || focused->objectName().isEmpty())
+            continue;
+        if (reached.contains(focused->objectName()))
+            break;
+        reached << focused->objectName();
+    }
+    EXPECT_THAT(reached, testing::ElementsAre("assistant", "button_sync"));
+    EXPECT_EQ(window.Property("button_sync", "Accessible.name"), "button_sync");
+    EXPECT_EQ(window.Property("button_sync", "Accessible.role").toInt(), int(QAccessible::Button));
+
+    // Round again to the button, and press it.
+    window.PressKey(Qt::Key_Tab);
+    ASSERT_EQ(window.Window().activeFocusItem()->objectName(), "button_sync");
+    window.SaveScreenshot("dashboard/desktop-keyboard");
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(syncInfo->ManualStarts, 1);
 }
 
 TEST_F(DashboardPageTest, ACardThatCannotBeMadeLeavesItsPlaceEmpty) {

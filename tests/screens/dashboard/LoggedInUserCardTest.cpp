@@ -110,6 +110,16 @@ TEST_F(LoggedInUserCardTest, TheLogoutButtonAsksTheSignInOnceWhileItsLogoutRuns)
     EXPECT_EQ(signIn->Logouts, 2);
 }
 
+TEST_F(LoggedInUserCardTest, TheKeyboardReachesTheLogoutByName) {
+    ShowCard();
+    WaitUntil([&] { return window.IsShown("username"); });
+    window.PressKey(Qt::Key_Tab);
+    ASSERT_EQ(window.Window().activeFocusItem()->objectName(), "Logout");
+    EXPECT_EQ(window.Property("Logout", "Accessible.name"), "Logout");
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(signIn->Logouts, 1);
+}
+
 TEST_F(LoggedInUserCardTest, EachLookAtTheGroupsMakesACardOfItsOwn) {
     const LoggedInUserInfoViewProvider provider(signIn);
     const auto first = std::dynamic_pointer_cast<ApplicationInfoCustomViewItem>(provider.Groups()[0].InfoItems[0]);

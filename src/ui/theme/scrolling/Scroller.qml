@@ -16,7 +16,12 @@ QtObject {
     readonly property Connections layout: Connections {
         target: root.pendingTarget ? root.view.Window.window : null
 
-        function onAfterAnimating() { root.run(); }
+        // A handler that let go of the window from inside its own call stays connected until the event loop deletes
+        // it, so it can be called again after its request has run.
+        function onAfterAnimating() {
+            if (root.pendingTarget)
+                root.run();
+        }
     }
 
     readonly property ParallelAnimation glide: ParallelAnimation {

@@ -77,6 +77,16 @@ TEST_F(ScrollViewTest, FollowsTheTabKeyAndAClickOnEmptySpaceLeavesTheFocus) {
     WaitUntil([&] { return Offset() == 110; });
 }
 
+TEST_F(ScrollViewTest, TabStopsInQuickSuccessionEachScrollOnce) {
+    window_.Click("row0");
+    // A frame drawn at once after each stop, as a screenshot or a busy window draws it.
+    for (const double offset : {0, 10, 110, 210}) {
+        window_.PressKey(Qt::Key_Tab);
+        window_.Grab();
+        WaitUntil([&] { return Offset() == offset; });
+    }
+}
+
 TEST(ScrollView, TheWheelPassesThroughInnerViewsThatCannotScrollThatWay) {
     TestWindow window({.Size = {400, 300}});
     QQuickItem* page = window.ShowQml(R"(AppScrollView { Column {
