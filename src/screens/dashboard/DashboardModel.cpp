@@ -95,7 +95,8 @@ Task<> DashboardModel::UpdateGreetingAsync() {
 Task<> DashboardModel::FollowClockAsync() {
     for (;;) {
         co_await Delay(GreetingInterval);
-        co_await UpdateGreetingAsync();
+        // A minute whose update fails leaves the texts to the next one.
+        Detach(UpdateGreetingAsync());
     }
 }
 

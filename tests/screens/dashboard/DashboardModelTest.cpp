@@ -61,6 +61,21 @@ TEST_F(DashboardModelTest, FollowsTheClockMinuteByMinute) {
     EXPECT_EQ(model->Greeting(), "Good Evening, Jane");
 }
 
+TEST_F(DashboardModelTest, AMinuteWhoseUserCannotBeReadLeavesTheGreetingToTheNext) {
+    ManualTimers timers;
+    const auto model = CreateModel();
+    RunQueuedWork();
+    signIn->IsUnreadable = true;
+    clock->Set(Local("2025-03-03T12:00"));
+    timers.Advance(DashboardModel::GreetingInterval);
+    EXPECT_EQ(model->Greeting(), "Good Morning, Jane");
+
+    signIn->IsUnreadable = false;
+    clock->Set(Local("2025-03-03T18:00"));
+    timers.Advance(DashboardModel::GreetingInterval);
+    EXPECT_EQ(model->Greeting(), "Good Evening, Jane");
+}
+
 TEST_F(DashboardModelTest, TellsWhatIsLeftToTransferInDecimalUnits) {
     const std::pair<qint64, const char*> amounts[] = {
         {0, "Pending"},

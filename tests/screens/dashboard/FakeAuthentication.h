@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/facades/IAuthenticationManager.h"
+#include "framework/errors/Exception.h"
 
 namespace Korvid {
 
@@ -8,11 +9,17 @@ namespace Korvid {
 class FakeAuthentication final : public IAuthenticationManager {
 public:
     std::optional<AuthenticationUser> User;
+    /// While set, reading the user fails.
+    bool IsUnreadable = false;
     int Logouts = 0;
     /// What a logout waits for; none by default.
     Task<> Logout;
 
-    Task<std::optional<AuthenticationUser>> GetUserAsync() override { co_return User; }
+    Task<std::optional<AuthenticationUser>> GetUserAsync() override {
+        if (IsUnreadable)
+            throw InvalidOperationException("The stored user cannot be read.");
+        co_return User;
+    }
     Task<> PerformLogoutAsync() override {
         ++Logouts;
         return Logout;

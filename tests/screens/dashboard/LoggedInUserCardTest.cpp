@@ -5,6 +5,7 @@
 #include "support/core/Await.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/ui/TestWindow.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
 #include <gmock/gmock.h>
@@ -80,6 +81,14 @@ TEST_F(LoggedInUserCardTest, FollowsSignInAndLogoutWhileShown) {
     window.Settle();
     EXPECT_EQ(window.TextOf("notLoggedIn"), "Not logged in");
     EXPECT_FALSE(window.IsShown("Logout"));
+    // The panel is dark in either theme, so the text must be light in either.
+    for (const Theme theme : {Theme::Light, Theme::Dark}) {
+        window.Device().SetTheme(theme);
+        const QColor text = window.Property("notLoggedIn", "color").value<QColor>();
+        const QColor panel = window.Styles().GetColor(ApplicationStyle::Neutral_IntensityX900);
+        EXPECT_GT(text.lightnessF() - panel.lightnessF(), 0.5) << "theme " << int(theme);
+    }
+    window.Device().SetTheme(Theme::Light);
     SaveScreenshots("nobody");
 
     signIn->User = user;
