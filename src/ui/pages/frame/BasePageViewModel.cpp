@@ -36,6 +36,11 @@ std::shared_ptr<ObservableObject> BasePageViewModel::ComputeFooterModel() {
     return Service::UiPageFooterFactory->GetViewModel(model_->FooterModel());
 }
 
+Korvid::ElementContainerKind BasePageViewModel::ComputeElementContainerKind() {
+    return model_->ElementStyle() == Korvid::ElementStyle::Plain ? ElementContainerKind::Plain
+                                                                 : ElementContainerKind::Card;
+}
+
 std::shared_ptr<ObservableObject> BasePageViewModel::ComputeCurrentTab() {
     const ObjectList<ObservableObject> tabs = ListSource();
     const int index = SelectedTabIndex();

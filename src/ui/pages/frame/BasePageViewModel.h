@@ -29,9 +29,7 @@ class BasePageViewModel : public ObservableObject, public IBasePageViewModel {
     TWO_WAY_PROPERTY(int, SelectedTabIndex, model_->SelectedTabIndex(), model_->SetSelectedTabIndex(value))
     DERIVED_PROPERTY(bool, AreTabsSwipeable, model_->AreTabsSwipeable())
     DERIVED_PROPERTY(Korvid::PageLayout, PageLayout, model_->PageLayout())
-    DERIVED_PROPERTY(Korvid::ElementContainerKind, ElementContainerTemplateSelector,
-                     model_->ElementStyle() == Korvid::ElementStyle::Plain ? ElementContainerKind::Plain
-                                                                           : ElementContainerKind::Card)
+    DERIVED_PROPERTY(Korvid::ElementContainerKind, ElementContainerTemplateSelector, ComputeElementContainerKind())
     DERIVED_PROPERTY(Korvid::StatusBarTextColor, StatusBarTextColorStyle, ComputeStatusBarTextColor())
     DERIVED_PROPERTY(bool, IsUpdatingLayoutData, ComputeIsUpdatingLayoutData())
     /// The layer that swallows input is up.
@@ -59,6 +57,8 @@ protected:
     virtual bool ShouldDeferInputBlocker() const;
     /// The base shows the view-model of the model's footer; a kind that draws its own footer gives that instead.
     virtual std::shared_ptr<ObservableObject> ComputeFooterModel();
+    /// The frame of the elements that ask for none: cards on a wrapped page, none on a plain one.
+    virtual Korvid::ElementContainerKind ComputeElementContainerKind();
 
 private:
     Task<> RunInputBlockAsync(CancellationToken ended);

@@ -54,6 +54,8 @@ Q_SIGNALS:
 protected:
     /// Results stand in one column.
     std::shared_ptr<ObservableObject> CreateTabViewModel(const std::shared_ptr<ITabModel>& tab) override;
+    /// Results stand on the page's white, divided by lines rather than in cards.
+    Korvid::ElementContainerKind ComputeElementContainerKind() override { return ElementContainerKind::WithLine; }
 
 private:
     void ChangeSearchText(QString text);

@@ -104,12 +104,21 @@ TEST_P(SearchFromScriptPageTest, TheSearchBoxOpensTheSearchPageWhoseResultsAreCa
     // Record data stays text.
     EXPECT_EQ(headings, QStringList({"Pump seal", "Pump valve <b>DN 50</b>"}));
     EXPECT_EQ(window.TextOf(window.FindAll(u"quantity"_s).at(0)), u"12 \uFEFFpcs"_s);
+    // Results stand on the page's white with a line between them, not in cards.
+    EXPECT_EQ(window.FindAll(u"elementWithLineContainer"_s).size(), 2);
+    EXPECT_FALSE(window.IsShown("card"));
     SaveInBothThemes(u"search-from-script-"_s + GetParam().Name);
 
     viewModel->SetSelectedTabIndex(1);
     WaitUntil([&] {
         window.Settle();
         return window.IsShown(u"searchContactElement:Pump House"_s);
+    });
+    // The strip's line glides under the tab that is now selected.
+    WaitUntil([&] {
+        window.Settle();
+        QQuickItem* const tab = window.FindText(u"Customers"_s, window.Find(u"TabSelector"_s));
+        return std::abs(window.BoundsOf("Selector").center().x() - window.BoundsOf(tab).center().x()) < 1;
     });
     EXPECT_EQ(window.TextOf("summaryText"), ToBoxing(1) + u" customers"_s);
     SaveInBothThemes(u"search-contacts-"_s + GetParam().Name);

@@ -192,9 +192,11 @@ TEST_F(SearchPageModelTest, StaysBusyUntilEveryRunHasEndedAndThenIdles) {
 }
 
 TEST_F(SearchPageModelTest, AResetAfterACancelledRunIsNotOverwrittenByItsLateAnswer) {
+    manager->answersAfterCancellation = true;
     model->StartSearch(u"fil"_s);
     WaitUntil([&] { return manager->searches.size() == 1; });
-    Search(u""_s);
+    model->StartSearch(u""_s);
+    WaitUntil([&] { return model->ProgressQueue() == 1; });
     manager->Answer(0, {{u"A"_s, u"stale"_s, 1}});
     WaitUntil([&] { return model->ProgressQueue() == 0; });
     EXPECT_EQ(Shown(Tab(u"A"_s)), QStringList{element->PageHint()});

@@ -38,7 +38,8 @@ public:
 
     Task<> SearchAsync(SearchTerm term, ResultsAction action, CancellationToken token) override {
         Pending& pending = searches.emplace_back(Pending{std::move(term), std::move(action), {}});
-        pending.Done.CancelOn(token);
+        if (!answersAfterCancellation)
+            pending.Done.CancelOn(token);
         return pending.Done.GetTask();
     }
 
@@ -64,6 +65,8 @@ public:
     }
 
     std::vector<Pending> searches;
+    /// As the real manager, whose handlers may have run already: a cancelled search still answers, and ends well.
+    bool answersAfterCancellation = false;
 };
 
 } // namespace Korvid
