@@ -11,6 +11,9 @@ Item {
     // Tints the image. Unset, or Theme.Default, leaves its own colours.
     property color color
     property bool isCircular
+    // Draws an embedded image on the loader's thread, as web images and files always are, rather than at once: for a
+    // large picture that a view can go without for its first frames, such as a full-window background.
+    property bool isDrawnInBackground
     // Image.PreserveAspectFit, Image.PreserveAspectCrop or Image.Stretch.
     property alias fillMode: image.fillMode
     property alias horizontalAlignment: image.horizontalAlignment
@@ -34,7 +37,7 @@ Item {
 
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        asynchronous: !Images.IsEmbedded(root.source)
+        asynchronous: root.isDrawnInBackground || !Images.IsEmbedded(root.source)
         sourceSize: Qt.size(root.drawnLength(root.width), root.drawnLength(root.height))
         source: hasSize ? Images.Address(root.source, root.color, fillMode !== Image.PreserveAspectFit, root.isCircular)
                         : ""
