@@ -223,17 +223,30 @@ void Pages(benchmark::State& state) {
         auto& installation = Installation::Get();
         installation.StartRemoteControlled();
         const std::array entries{WorkOrders, NextOrder, Today};
-        // The caches and the script engine's heap find their size first.
-        for (int page = 0; page < 30; ++page)
-            installation.Open(entries[page % 3]);
-        const double before = installation.IdleResidentMegabytes();
+        const auto openPages = [&](int count) {
+            for (int page = 0; page < count; ++page)
+                installation.Open(entries[page % 3]);
+        };
+        // Caches, the script engine's heap and the renderer's textures grow to their size first, in steps: the
+        // warm-up lasts until two rounds of pages in a row add less than 1 MB each. Growth at that rate would stay
+        // below the 10 MB of a leak over 500 pages, and a faster leak never settles, so it shows after the warm-up.
+        constexpr int Round = 60;
+        double resident = installation.IdleResidentMegabytes();
+        int warmUp = 0;
+        for (int calmRounds = 0; calmRounds < 2 && warmUp < 10 * Round; warmUp += Round) {
+            openPages(Round);
+            const double growth = installation.IdleResidentMegabytes() - resident;
+            resident += growth;
+            calmRounds = growth < 1 ? calmRounds + 1 : 0;
+        }
+        const double before = resident;
         const auto start = Clock::now();
         constexpr int Pages = 500;
-        for (int page = 0; page < Pages; ++page)
-            installation.Open(entries[page % 3]);
+        openPages(Pages);
         const double seconds = SecondsSince(start);
         state.counters["pages_leak_mb"] = installation.IdleResidentMegabytes() - before;
         state.counters["page_open_ms"] = seconds * 1e3 / Pages;
+        state.counters["pages_warm_up"] = warmUp;
         installation.Open(Today);
     });
 }
