@@ -11,7 +11,8 @@ import Tambrel.Theme
 //         delegate: AppLabel { states: State { name: "Selected"; PropertyChanges { ... } } }
 //     }
 //
-// A click selects a tab; a drag and the wheel scroll the strip.
+// A click selects a tab; a drag and the wheel scroll the strip. The strip is one stop of the Tab key, and the arrow
+// keys then select the tab beside the selected one.
 PanArea {
     id: root
 
@@ -26,8 +27,11 @@ PanArea {
     implicitWidth: strip.implicitWidth
     implicitHeight: strip.implicitHeight
     clip: true
+    activeFocusOnTab: true
     Accessible.role: Accessible.PageTabList
     Accessible.name: objectName
+    Keys.onLeftPressed: strip.selectBy(-1)
+    Keys.onRightPressed: strip.selectBy(1)
     onPanStarted: strip.notifyPanStarted()
     onPanChanged: totalX => strip.notifyPanChanged(totalX)
     onPanCompleted: strip.notifyPanCompleted()
@@ -53,5 +57,14 @@ PanArea {
         TapHandler {
             onTapped: eventPoint => strip.selectAt(eventPoint.position.x)
         }
+    }
+
+    // Around the selected tab.
+    FocusRing {
+        anchors.fill: undefined
+        x: line.x - strip.linePadding
+        width: line.width + 2 * strip.linePadding
+        height: root.height
+        visible: root.activeFocus
     }
 }

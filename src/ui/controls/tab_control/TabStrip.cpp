@@ -2,6 +2,7 @@
 
 #include "framework/support/Prelude.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace Korvid {
@@ -39,6 +40,12 @@ void TabStrip::selectAt(qreal x) {
         if (x >= boxes[index].left() && x < boxes[index].right())
             return SetSelectedIndex(int(index));
     }
+}
+
+void TabStrip::selectBy(int step) {
+    if (widths_.isEmpty())
+        return;
+    SetSelectedIndex(std::clamp(selectedIndex_ + step, 0, int(widths_.size()) - 1));
 }
 
 void TabStrip::notifyPanStarted() {

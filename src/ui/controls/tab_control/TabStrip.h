@@ -36,6 +36,8 @@ public:
 
     /// Selects the tab at `x`, in the strip's coordinates.
     Q_INVOKABLE void selectAt(qreal x);
+    /// Selects the tab `step` places after the selected one (before it, for a negative step), stopping at the ends.
+    Q_INVOKABLE void selectBy(int step);
     /// A drag or a pan moves the strip with the pointer, `totalX` being the distance from where it began.
     Q_INVOKABLE void notifyPanStarted();
     Q_INVOKABLE void notifyPanChanged(qreal totalX);

@@ -76,6 +76,27 @@ TEST_F(SimpleHeaderViewTest, TheTabStripAndThePageSelectTheSameTab) {
     EXPECT_EQ(window->Property("tab:t1", "state"), "Selected");
 }
 
+TEST_F(SimpleHeaderViewTest, TheKeyboardReachesTheTabsAndTheArrowsSelectTheNextOne) {
+    Open(DesktopForm);
+    SetTabs({"Open", "Planned", "Done"});
+    Show("SimpleHeaderView", Header());
+    for (int step = 0; step < 8 && window->Window().activeFocusItem() != window->Find("tabSelector"); ++step)
+        window->PressKey(Qt::Key_Tab);
+    ASSERT_EQ(window->Window().activeFocusItem(), window->Find("tabSelector"));
+    SaveInBothThemes("tabs-keyboard");
+
+    window->PressKey(Qt::Key_Right);
+    window->PressKey(Qt::Key_Right);
+    window->PressKey(Qt::Key_Right);
+    EXPECT_EQ(page->SelectedTabIndex(), 2) << "stops at the last tab";
+    window->PressKey(Qt::Key_Left);
+    EXPECT_EQ(page->SelectedTabIndex(), 1);
+    // The page still leads the strip.
+    page->SetSelectedTabIndex(0);
+    window->Settle();
+    EXPECT_EQ(window->Property("tab:t0", "state"), "Selected");
+}
+
 TEST_F(SimpleHeaderViewTest, TabsShowTheSelectionByOpacityOrInTheBrandColours) {
     Open(PortraitForm);
     SetTabs({"Open", "Planned", "Done"});
