@@ -74,8 +74,15 @@ void EditModelBase::CommitValidValue(ValueChangedSource source) {
     Detach(TriggerValueCommittedEventAsync({CurrentValue(), source}));
 }
 
+std::vector<std::shared_ptr<EditModelBase>> EditModelBase::HoldWithParents() {
+    std::vector<std::shared_ptr<EditModelBase>> held;
+    for (EditModelBase* edit = this; edit; edit = edit->ParentEdit())
+        held.push_back(Shared(edit));
+    return held;
+}
+
 Task<> EditModelBase::TriggerValueCommittedEventAsync(ValueChangedEventArgs args) {
-    const auto self = Shared(this);
+    const auto held = HoldWithParents();
     if (IsValidating()) {
         // IsValid still speaks of an earlier value until the running validation has stored its result.
         co_await WaitForValidationAsync();

@@ -55,6 +55,8 @@ public:
     void SetIsFocused(bool isFocused) { isFocused_.Set(isFocused); }
     /// Whether this edit lives inside a composite edit.
     virtual bool IsEditAChildEdit() const { return false; }
+    /// The composite edit around this one, while it lives.
+    virtual EditModelBase* ParentEdit() const { return nullptr; }
 
     /// Nothing before the first validation or reset.
     virtual std::optional<ValidationResult> LastValidationResult() const = 0;
@@ -92,6 +94,10 @@ public:
     void SetInputChangedFunction(JsObjectPtr function) { inputChangedFunction_ = std::move(function); }
 
 protected:
+    /// This edit and the composites around it. A child's commit commits its parents, so the work that leads to it keeps
+    /// them as it keeps itself: the page may let go of them meanwhile, as it does when closing commits the focused
+    /// edit.
+    std::vector<std::shared_ptr<EditModelBase>> HoldWithParents();
     /// Input edits give the focus up when they become read-only; `readOnly` is the flag being set, not ReadOnly.
     virtual void ResetFocusOnReadOnly(bool /*readOnly*/) {}
     void AssignEditReadOnlyOnChildEdits(bool readOnly);

@@ -40,13 +40,13 @@ void AbstractNumericEditModel::Step(bool up) {
 }
 
 Task<> AbstractNumericEditModel::StepAsync(bool up) {
-    const auto self = Shared(this);
+    const auto held = HoldWithParents();
     const std::optional<Decimal> current = Value();
     const std::optional<Decimal> next =
         current ? std::optional(up ? *current + StepValue() : *current - StepValue()) : std::nullopt;
     co_await RoundIfNeededAndAssignNewValueAsync(next);
-    // Each click re-arms the commit; only the end of a burst commits. Waiting here keeps the model, so a page that
-    // closes meanwhile still reports the stepped value.
+    // Each click re-arms the commit; only the end of a burst commits. Waiting here keeps the model and its parents, so
+    // a page that closes meanwhile still reports the stepped value.
     co_await stepCommit_.DebounceAsync([this] { return AfterValueChangedAsync(); });
 }
 

@@ -68,6 +68,7 @@ public:
 
     void SetValues(const QString& caption, bool readOnly, std::optional<bool> isCaptionEmphasized);
     bool IsEditAChildEdit() const override { return true; }
+    EditModelBase* ParentEdit() const override { return parent_; }
     bool IsValid() const override { return Value().has_value() || (parent_ && parent_->IsValidlyEmpty()); }
     bool IsCurrentValueEqualsInitialValue() const override;
     void ForgetParent() { parent_ = nullptr; }
@@ -87,6 +88,7 @@ public:
 
     void SetValues(const QString& caption, bool readOnly, int interval, std::optional<bool> isCaptionEmphasized);
     bool IsEditAChildEdit() const override { return true; }
+    EditModelBase* ParentEdit() const override { return parent_; }
     bool IsValid() const override { return Value().has_value() || (parent_ && parent_->IsValidlyEmpty()); }
     bool IsCurrentValueEqualsInitialValue() const override;
     void ForgetParent() { parent_ = nullptr; }

@@ -18,7 +18,7 @@ void SingleTimeEditModel::CommitValidValue(ValueChangedSource source) {
 }
 
 Task<> SingleTimeEditModel::RoundAndCommitAsync(ValueChangedSource source) {
-    const auto self = Shared(this);
+    const auto held = HoldWithParents();
     co_await RoundCurrentTimeIfNeededAsync();
     EditModel::CommitValidValue(source);
 }

@@ -91,6 +91,7 @@ public:
     Task<> RoundTimeIfNeeded();
 
     bool IsEditAChildEdit() const override { return true; }
+    EditModelBase* ParentEdit() const override { return parent_; }
     bool IsValid() const override { return Value().has_value(); }
     bool IsCurrentValueEqualsInitialValue() const override;
     void ForgetParent() { parent_ = nullptr; }
@@ -111,6 +112,7 @@ public:
     void AssignNewValueInternal(std::optional<Decimal> minutes, bool asCommitted);
 
     bool IsEditAChildEdit() const override { return true; }
+    EditModelBase* ParentEdit() const override { return parent_; }
     bool IsValid() const override { return ValidationResult() == ValidationResultOption::Valid; }
     bool IsCurrentValueEqualsInitialValue() const override;
     void ForgetParent() { parent_ = nullptr; }

@@ -180,6 +180,27 @@ TEST_F(DateTimeEditModelTest, RefusesAStepThatDoesNotDivideTheHourEvenly) {
     EXPECT_EQ(edit->TimeEdit()->Interval(), 15);
 }
 
+TEST_F(DateTimeEditModelTest, APageClosedWhileTheTimeIsAlignedStillSavesIt) {
+    js.Load(u"function answerAll() { while (answers.length) answers.shift().resolve({ result: 'valid' }); }"_s);
+    auto edit = EditOf(u"({ value: moment('2024-05-10T08:00:00Z'), stepValue: 15, valueCommitted: recordInstant, "
+                       u"validateInput: answerLater })"_s);
+    Detach(edit->TimeEdit()->AssignNewValueAsync(At(10, 7), true, true, false, true));
+    js.Run(u"answerAll()"_s);
+    RunQueuedWork();
+
+    // Leaving aligns the time, which the script validates again; the page lets go of the edit meanwhile.
+    edit->TimeEdit()->CommitValidValue(ValueChangedSource::User);
+    const std::weak_ptr<DateTimeEditModel> gone = edit;
+    edit.reset();
+    js.Run(u"answerAll()"_s);
+    WaitUntil([&] { return !Instants().isEmpty(); });
+    EXPECT_EQ(Instants(), QStringList({u"2024-05-10T08:15:00.000Z/user"_s}));
+    WaitUntil([&] {
+        RunQueuedWork();
+        return gone.expired();
+    });
+}
+
 TEST_F(DateTimeEditModelTest, ItsViewModelFindsItsHalvesByTheirIds) {
     const ScopedService factory{Service::UiIntrinsicElementFactory, std::make_shared<UiFactory>()};
     const auto edit = EditOf(u"({ isNullAllowed: true, stepValue: 1 })"_s);

@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ManualTimers.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/time/ManualClock.h"
@@ -10,6 +11,8 @@
 
 namespace Korvid {
 namespace {
+
+using namespace std::chrono_literals;
 
 TimeSpan At(int hour, int minute) {
     return std::chrono::hours(hour) + std::chrono::minutes(minute);
@@ -161,6 +164,21 @@ TEST_F(TimeDurationEditModelTest, AnEarlierTimeOrDurationEnteredAgainAfterTheSpa
                            u"2024-05-10T09:00:00.000Z..2024-05-10T10:30:00.000Z 90/user"_s,
                            u"2024-05-10T09:00:00.000Z..2024-05-10T10:00:00.000Z 60/user"_s,
                        }));
+}
+
+TEST_F(TimeDurationEditModelTest, APageClosedRightAfterAStepOfTheDurationStillSavesTheSpan) {
+    ManualTimers timers;
+    auto edit = EditOf(SpanProps(u"08:00"_s, u"09:00"_s));
+    edit->DurationEdit()->PlusButtonClicked();
+    const std::weak_ptr<TimeDurationEditModel> released = edit;
+    edit.reset();
+    timers.Advance(200ms);
+    WaitUntil([&] { return !Spans().isEmpty(); });
+    EXPECT_EQ(Spans(), QStringList({u"2024-05-10T06:00:00.000Z..2024-05-10T07:15:00.000Z 75/user"_s}));
+    WaitUntil([&] {
+        RunQueuedWork();
+        return released.expired();
+    });
 }
 
 TEST_F(TimeDurationEditModelTest, WhenReadOnlyEndsTheDatesThatMustStayReadOnlyDo) {
