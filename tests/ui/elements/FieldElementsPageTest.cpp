@@ -138,6 +138,8 @@ TEST_P(FieldElementsPageTest, AWorkOrdersFieldsShowInThePageAndEachTapRunsWhatIt
         const auto menus = window.FindAll(u"popupMenu"_s);
         return menus.size() == 1 && menus[0]->property("progress").toDouble() == 1;
     });
+    // One entry fits its card without a scroll bar.
+    EXPECT_FALSE(window.IsShown(u"verticalScrollBar"_s, window.Find(u"popupMenu"_s)));
     SaveForm(u"field-page-menu"_s);
     window.Click(window.FindText(u"Send report"_s));
     window.WaitUntilGone(u"popupMenu"_s);

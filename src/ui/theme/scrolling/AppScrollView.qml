@@ -39,10 +39,14 @@ Flickable {
         scroller.request(() => scroller.offsetsFor(item, position), animated);
     }
 
-    implicitWidth: Math.max(40, (child?.implicitWidth ?? 0) + leftPadding + rightPadding)
-    implicitHeight: Math.max(40, (child?.implicitHeight ?? 0) + topPadding + bottomPadding)
-    contentWidth: scrollsHorizontally ? Math.max(width, implicitWidth) : width
-    contentHeight: scrollsVertically ? Math.max(height, implicitHeight) : height
+    // The child with the padding. Content that fits does not scroll, also in a view below the least size.
+    readonly property real childExtentWidth: (child?.implicitWidth ?? 0) + leftPadding + rightPadding
+    readonly property real childExtentHeight: (child?.implicitHeight ?? 0) + topPadding + bottomPadding
+
+    implicitWidth: Math.max(40, childExtentWidth)
+    implicitHeight: Math.max(40, childExtentHeight)
+    contentWidth: scrollsHorizontally ? Math.max(width, childExtentWidth) : width
+    contentHeight: scrollsVertically ? Math.max(height, childExtentHeight) : height
     // With nothing to scroll, drags and the wheel go to an enclosing view.
     flickableDirection: Flickable.AutoFlickIfNeeded
     boundsBehavior: Flickable.StopAtBounds

@@ -114,6 +114,22 @@ TEST(ScrollView, RightToLeftContentStartsAtItsRightEnd) {
     EXPECT_FALSE(window.IsShown("verticalScrollBar"));
 }
 
+TEST(ScrollView, ContentThatFitsALowViewNeitherScrollsNorShowsABar) {
+    TestWindow window({.Size = {400, 300}});
+    QQuickItem* view = window
+                           .ShowQml(R"(Item { AppScrollView {
+        width: 200; height: 30
+        orientation: ScrollOrientation.Both
+        Item { implicitWidth: 20; implicitHeight: 28 }
+    } })")
+                           ->childItems()[0];
+    EXPECT_EQ(view->property("contentHeight"), 30);
+    EXPECT_EQ(view->property("contentWidth"), 200);
+    EXPECT_FALSE(window.IsShown("verticalScrollBar"));
+    window.Wheel(view, 1);
+    EXPECT_EQ(view->property("contentY"), 0);
+}
+
 TEST(PanArea, ReportsDragsAndTheWheelAndLeavesClicksToItsChildren) {
     TestWindow window;
     QQuickItem* area = window.ShowQml("PanArea { StyledButton { anchors.fill: parent } }");
