@@ -84,7 +84,7 @@ export async function OrderDetails({ uid }) {
             footer={next && { type: "actionFooterSmall", primaryAction: next }}
         >
             <tab id="overview" title={t("order.overview")}>
-                <descriptionElement id="description" text={order.Description} />
+                <descriptionElement id="description" description={order.Description} />
                 <propertyListElement
                     id="facts"
                     properties={[
