@@ -41,6 +41,7 @@ declare module "data/v1" {
 
 declare module "localization/v1" {
     export function t(key: string, props?: object | string): string;
+    export function getRegion(): string;
     export function registerTranslation(entries: { language: string; translations: object }[]): void;
 }
 

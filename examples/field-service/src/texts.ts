@@ -10,21 +10,31 @@ const english = {
         empty: "Nothing is planned for today.",
     },
     order: {
-        overview: "Overview", parts: "Parts", time: "Time",
-        customer: "Customer", equipment: "Equipment", due: "Due", estimate: "Estimate", priority: "Priority",
+        overview: "Overview", details: "Details", parts: "Parts", time: "Time",
+        due: "Due", estimate: "Estimate", priority: "Priority",
         addPart: "Add part", logTime: "Log time", complete: "Complete order",
         start: "Start work", started: "Order %{number} is in progress.",
-        noParts: "No parts used yet.", noTime: "No time logged yet.",
+        noParts: "No parts used yet.", noTime: "No time logged yet.", more: "More",
     },
+    customer: { contact: "Contact", phone: "Phone", email: "Email", address: "Address" },
+    equipment: { serialNumber: "Serial number", location: "Location", operatingHours: "Operating hours" },
+    priority: { 1: "High", 2: "Normal", 3: "Low" },
+    units: { hours: "%{hours} h" },
     status: { scheduled: "Scheduled", inProgress: "In progress", completed: "Completed", cancelled: "Cancelled" },
-    part: { title: "Add a part", part: "Part", quantity: "Quantity", note: "Note", inStock: "%{count} in stock" },
-    time: { title: "Log time", kind: "Kind", travel: "Travel", work: "Work", minutes: "Minutes", note: "Note" },
+    part: {
+        title: "Add a part", code: "Code", stock: "Stock", quantity: "Quantity", note: "Note",
+        inStock: "%{count} in stock", tooMany: "Only %{count} are in stock.",
+        kind: { AIR: "Air handling", ELE: "Electrical", HYD: "Hydraulics", REF: "Refrigeration" },
+    },
+    time: {
+        title: { travel: "Log travel", work: "Log work" },
+        travel: "Travel", work: "Work", minutes: "Duration", note: "Note", none: "Log at least one step.",
+    },
     completion: {
-        title: "Complete the order", summary: "Summary for the customer", signature: "Customer's signature",
-        done: "Order %{number} is completed.",
+        title: "Complete the order", summary: "Summary for the customer",
+        noSummary: "Tell the customer what was done.", done: "Order %{number} is completed.",
     },
     search: { orders: "Work orders", customers: "Customers" },
-    save: "Save", cancel: "Cancel",
 };
 
 const german = {
@@ -36,21 +46,33 @@ const german = {
         empty: "Für heute ist nichts geplant.",
     },
     order: {
-        overview: "Übersicht", parts: "Teile", time: "Zeit",
-        customer: "Kunde", equipment: "Anlage", due: "Fällig", estimate: "Schätzung", priority: "Priorität",
+        overview: "Übersicht", details: "Details", parts: "Teile", time: "Zeit",
+        due: "Fällig", estimate: "Schätzung", priority: "Priorität",
         addPart: "Teil hinzufügen", logTime: "Zeit erfassen", complete: "Auftrag abschließen",
         start: "Arbeit beginnen", started: "Auftrag %{number} ist in Arbeit.",
-        noParts: "Noch keine Teile verbraucht.", noTime: "Noch keine Zeit erfasst.",
+        noParts: "Noch keine Teile verbraucht.", noTime: "Noch keine Zeit erfasst.", more: "Mehr",
     },
+    customer: { contact: "Ansprechpartner", phone: "Telefon", email: "E-Mail", address: "Adresse" },
+    equipment: { serialNumber: "Seriennummer", location: "Standort", operatingHours: "Betriebsstunden" },
+    priority: { 1: "Hoch", 2: "Normal", 3: "Niedrig" },
+    units: { hours: "%{hours} h" },
     status: { scheduled: "Geplant", inProgress: "In Arbeit", completed: "Erledigt", cancelled: "Storniert" },
-    part: { title: "Teil hinzufügen", part: "Teil", quantity: "Menge", note: "Notiz", inStock: "%{count} auf Lager" },
-    time: { title: "Zeit erfassen", kind: "Art", travel: "Fahrt", work: "Arbeit", minutes: "Minuten", note: "Notiz" },
+    part: {
+        title: "Teil hinzufügen", code: "Nummer", stock: "Bestand", quantity: "Menge", note: "Notiz",
+        inStock: "%{count} auf Lager", tooMany: "Nur %{count} sind auf Lager.",
+        kind: { AIR: "Lüftung", ELE: "Elektrik", HYD: "Hydraulik", REF: "Kältetechnik" },
+    },
+    time: {
+        title: { travel: "Fahrt erfassen", work: "Arbeit erfassen" },
+        travel: "Fahrt", work: "Arbeit", minutes: "Dauer", note: "Notiz",
+        none: "Mindestens einen Schritt erfassen.",
+    },
     completion: {
-        title: "Auftrag abschließen", summary: "Zusammenfassung für den Kunden", signature: "Unterschrift des Kunden",
+        title: "Auftrag abschließen", summary: "Zusammenfassung für den Kunden",
+        noSummary: "Sagen Sie dem Kunden, was getan wurde.",
         done: "Auftrag %{number} ist abgeschlossen.",
     },
     search: { orders: "Aufträge", customers: "Kunden" },
-    save: "Speichern", cancel: "Abbrechen",
 };
 
 export function registerTexts(): void {

@@ -1,4 +1,4 @@
-import { t } from "localization/v1";
+import { getRegion, t } from "localization/v1";
 
 export function timeOfDay(value: unknown): string {
     const date = value ? new Date(String(value)) : undefined;
@@ -23,4 +23,21 @@ export function address(customer: any): string {
 export function minutesText(minutes: number): string {
     const hours = Math.floor(minutes / 60);
     return hours > 0 ? `${hours} h ${String(minutes % 60).padStart(2, "0")} min` : `${minutes} min`;
+}
+
+/** A calendar day in the user's region, such as "Dec 29, 2026". */
+export function dateText(value: unknown): string {
+    const date = value ? new Date(value as string | number | Date) : undefined;
+    if (!date || Number.isNaN(date.getTime()))
+        return "";
+    return date.toLocaleDateString(getRegion(), { day: "numeric", month: "short", year: "numeric" });
+}
+
+export function hoursText(hours: unknown): string {
+    return t("units.hours", { hours: (Number(hours) || 0).toLocaleString(getRegion()) });
+}
+
+/** 1 is the most urgent. */
+export function priorityText(priority: unknown): string {
+    return t(`priority.${priority}`, String(priority ?? ""));
 }

@@ -43,6 +43,11 @@ export function partsCatalogueAsync(): Promise<any[]> {
     return queryBusinessObjectsByTypeAsync("Part");
 }
 
+/** The kind of a part is the prefix of its code: "ELE-1013" is electrical. */
+export function partKind(part: any): string {
+    return String(part?.Code ?? "").split("-")[0];
+}
+
 export function plannedHours(orders: any[]): number {
     return orders.reduce((sum, order) => sum + (Number(order.EstimatedHours) || 0), 0);
 }
@@ -54,14 +59,17 @@ export function startWorkAsync(order: any): Promise<void> {
 export function addPartAsync(order: any, part: any, quantity: number, note: string): Promise<void> {
     return saveAsync(async writer => {
         const position = (order.Parts?.length ?? 0) + 1;
-        await writer.addAsync(order, "Parts", { Position: position, Quantity: quantity, Note: note, Part: part });
+        const line = await writer.addAsync(order, "Parts",
+                                           { $type: "OrderPart", Position: position, Quantity: quantity, Note: note });
+        await writer.setAsync(line, "Part", part);
     });
 }
 
 export function logTimeAsync(order: any, kind: "travel" | "work", minutes: number, note: string): Promise<void> {
     return saveAsync(async writer => {
         await writer.addAsync(order, "TimeEntries", {
-            Kind: kind, Start: new Date().toISOString(), Minutes: minutes, Note: note, IsVoided: false,
+            $type: "TimeEntry", Kind: kind, Start: new Date().toISOString(), Minutes: minutes, Note: note,
+            IsVoided: false,
         });
     });
 }

@@ -1,33 +1,39 @@
 import { t } from "localization/v1";
-import { returnToPageAsync } from "views/v1";
 import { addPartAsync, orderAsync, partsCatalogueAsync } from "../model/orders";
-import { OrderDetails } from "./OrderDetails";
 
-/** Picks a part of the catalogue and how many of it went into the order. */
-export async function AddPart({ uid, partId, quantity = 1, note = "" }) {
+/** How many of a part, picked on the order's page, went into the order. */
+export async function AddPart({ uid, partId }) {
     const [order, catalogue] = await Promise.all([orderAsync(uid), partsCatalogueAsync()]);
     const part = catalogue.find(candidate => candidate.Id === partId);
+    if (!order || !part)
+        throw new Error(`There is no part ${partId} for the work order ${uid} on this device.`);
     return (
         <editPage
             id="addPart"
-            header={{ type: "simple", title: t("part.title"), subTitle: order?.Subject }}
+            title={t("part.title")}
+            mode="add"
+            validate={values => Number(values.quantity) <= part.Stock
+                ? { result: "valid" }
+                : { result: "invalid",
+                    editMessages: [{ id: "quantity", message: t("part.tooMany", { count: part.Stock }) }] }}
             saveAsync={async values => {
-                const chosen = catalogue.find(candidate => candidate.Id === values.part);
-                await addPartAsync(order, chosen, Number(values.quantity), values.note ?? "");
-                await returnToPageAsync(OrderDetails);
+                await addPartAsync(order, part, Number(values.quantity), values.note ?? "");
             }}
         >
-            <singleSelectionEdit
-                id="part"
-                caption={t("part.part")}
-                value={partId}
-                isRequired={true}
-                items={catalogue.map(item => ({ id: item.Id, caption: `${item.Name} (${item.Code})`,
-                                                description: t("part.inStock", { count: item.Stock }) }))}
-            />
-            <numericEdit id="quantity" caption={t("part.quantity")} value={quantity} minimum={1}
-                         maximum={part?.Stock ?? 999} />
-            <textEdit id="note" caption={t("part.note")} value={note} />
+            <tab id="part" caption={t("part.title")}>
+                <propertyListElement
+                    id="chosen"
+                    title={part.Name}
+                    icon="stock-Tool"
+                    properties={[
+                        { id: "code", caption: t("part.code"), value: part.Code },
+                        { id: "stock", caption: t("part.stock"), value: t("part.inStock", { count: part.Stock }) },
+                    ]}
+                />
+                <numericEdit id="quantity" caption={t("part.quantity")} value={1} minValue={1}
+                             maxValue={Math.max(part.Stock ?? 1, 1)} stepValue={1} isNullAllowed={false} />
+                <longTextEdit id="note" caption={t("part.note")} />
+            </tab>
         </editPage>
     );
 }

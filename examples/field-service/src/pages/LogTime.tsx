@@ -1,28 +1,28 @@
 import { t } from "localization/v1";
-import { returnToPageAsync } from "views/v1";
 import { logTimeAsync, orderAsync } from "../model/orders";
-import { OrderDetails } from "./OrderDetails";
 
 /** Records travel or working time on the order, in steps of the configured length. */
-export async function LogTime({ uid, minutesPerTimeStep = 15 }) {
+export async function LogTime({ uid, kind = "work", minutesPerTimeStep = 15 }) {
     const order = await orderAsync(uid);
+    if (!order)
+        throw new Error(`There is no work order ${uid} on this device.`);
     return (
         <editPage
             id="logTime"
-            header={{ type: "simple", title: t("time.title"), subTitle: order?.Subject }}
+            title={t(`time.title.${kind}`)}
+            mode="add"
+            validate={values => Number(values.minutes) > 0
+                ? { result: "valid" }
+                : { result: "invalid", editMessages: [{ id: "minutes", message: t("time.none") }] }}
             saveAsync={async values => {
-                await logTimeAsync(order, values.kind, Number(values.minutes), values.note ?? "");
-                await returnToPageAsync(OrderDetails);
+                await logTimeAsync(order, kind, Number(values.minutes), values.note ?? "");
             }}
         >
-            <singleSelectionEdit
-                id="kind"
-                caption={t("time.kind")}
-                value="work"
-                items={[{ id: "travel", caption: t("time.travel") }, { id: "work", caption: t("time.work") }]}
-            />
-            <durationEdit id="minutes" caption={t("time.minutes")} value={60} step={minutesPerTimeStep} />
-            <textEdit id="note" caption={t("time.note")} />
+            <tab id="time" caption={t(`time.${kind}`)}>
+                <durationEdit id="minutes" caption={t("time.minutes")} value={60} stepValue={minutesPerTimeStep}
+                              minValue={minutesPerTimeStep} isNullAllowed={false} />
+                <textEdit id="note" caption={t("time.note")} />
+            </tab>
         </editPage>
     );
 }

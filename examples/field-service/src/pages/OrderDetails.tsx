@@ -1,19 +1,24 @@
 import { t } from "localization/v1";
 import { showPageAsync, showSnackbar } from "views/v1";
-import { address, minutesText, statusText, timeOfDay } from "../model/format";
-import { orderAsync, startWorkAsync } from "../model/orders";
+import { address, dateText, hoursText, minutesText, priorityText, statusText, timeOfDay } from "../model/format";
+import { orderAsync, partKind, partsCatalogueAsync, startWorkAsync } from "../model/orders";
 import { AddPart } from "./AddPart";
 import { CompleteOrder } from "./CompleteOrder";
 import { LogTime } from "./LogTime";
 
 function CustomerCard({ customer }) {
+    if (!customer)
+        return null;
     return (
-        <contactElement
-            title={customer?.Name}
-            subTitle={customer?.ContactName}
-            phoneNumber={customer?.Phone}
-            email={customer?.Email}
-            address={address(customer)}
+        <propertyListElement
+            title={customer.Name}
+            icon="stock-Person"
+            properties={[
+                { id: "contact", caption: t("customer.contact"), value: customer.ContactName ?? "" },
+                { id: "phone", caption: t("customer.phone"), value: customer.Phone ?? "" },
+                { id: "email", caption: t("customer.email"), value: customer.Email ?? "" },
+                { id: "address", caption: t("customer.address"), value: address(customer) },
+            ]}
         />
     );
 }
@@ -23,81 +28,131 @@ function EquipmentCard({ equipment }) {
         return null;
     return (
         <propertyListElement
-            title={t("order.equipment")}
+            title={equipment.Name}
+            icon="stock-Tool"
             properties={[
-                { caption: equipment.Name, value: equipment.SerialNumber },
-                { caption: equipment.Location, value: `${equipment.OperatingHours ?? 0} h` },
+                { id: "serialNumber", caption: t("equipment.serialNumber"), value: equipment.SerialNumber ?? "" },
+                { id: "location", caption: t("equipment.location"), value: equipment.Location ?? "" },
             ]}
+            footer={{
+                type: "captionValueFooter",
+                caption: t("equipment.operatingHours"),
+                value: hoursText(equipment.OperatingHours),
+            }}
         />
     );
 }
 
-function PartsTab({ order }) {
+/** A closed order takes no more work. */
+function isOpen(order): boolean {
+    return order.Status === "scheduled" || order.Status === "inProgress";
+}
+
+/** The catalogue as a menu, one submenu for each kind of part; a pick opens the page for its quantity. */
+function partsMenu(uid: string, catalogue: any[]) {
+    const kinds = [...new Set(catalogue.map(part => partKind(part)))].sort();
+    return kinds.map(kind => ({
+        id: kind,
+        caption: t(`part.kind.${kind}`, kind),
+        items: catalogue.filter(part => partKind(part) === kind)
+            .sort((a, b) => String(a.Name).localeCompare(String(b.Name)))
+            .map(part => ({
+                id: part.Id,
+                caption: `${part.Name} (${part.Code})`,
+                actionAsync: () => showPageAsync(AddPart, { uid, partId: part.Id }),
+            })),
+    }));
+}
+
+function timeMenu(uid: string, minutesPerTimeStep: number) {
+    return ["travel", "work"].map(kind => ({
+        id: kind,
+        caption: t(`time.${kind}`),
+        icon: kind === "travel" ? "stock-ClockForwards" : "stock-Tool",
+        actionAsync: () => showPageAsync(LogTime, { uid, kind, minutesPerTimeStep }),
+    }));
+}
+
+function PartsTab({ order, addPartItems }) {
     const parts = order.Parts ?? [];
     return (
-        <tab id="parts" title={t("order.parts")}>
-            {parts.length === 0 ? <placeholderElement id="noParts" text={t("order.noParts")} icon="stock-Tool" />
+        <tab id="parts" caption={t("order.parts")}>
+            {parts.length === 0 ? <placeholderElement id="noParts" description={t("order.noParts")} icon="stock-Tool" />
                                 : parts.map(line => (
-                                      <itemElement id={line.Id} heading={line.Part?.Name} description={line.Note}
+                                      <itemElement id={line.Id} title={line.Part?.Name} subTitle={line.Note}
                                                    quantity={String(line.Quantity)} unit={line.Part?.Code} />
                                   ))}
-            <buttonElement id="addPart" text={t("order.addPart")} icon="stock-Tool"
-                           actionAsync={() => showPageAsync(AddPart, { uid: order.Id })} />
+            {isOpen(order) ? <buttonElement id="addPart" caption={t("order.addPart")} menuItems={addPartItems} />
+                           : null}
         </tab>
     );
 }
 
-function TimeTab({ order }) {
+function TimeTab({ order, logTimeItems }) {
     const entries = order.TimeEntries ?? [];
     return (
-        <tab id="time" title={t("order.time")}>
-            {entries.length === 0 ? <placeholderElement id="noTime" text={t("order.noTime")} icon="stock-Clock" />
-                                  : entries.map(entry => (
-                                        <itemElement id={entry.Id} heading={t(`time.${entry.Kind}`)}
-                                                     description={`${timeOfDay(entry.Start)} · ${entry.Note ?? ""}`}
-                                                     quantity={minutesText(entry.Minutes)} />
-                                    ))}
-            <buttonElement id="logTime" text={t("order.logTime")} icon="stock-Clock"
-                           actionAsync={() => showPageAsync(LogTime, { uid: order.Id })} />
+        <tab id="time" caption={t("order.time")}>
+            {entries.length === 0
+                ? <placeholderElement id="noTime" description={t("order.noTime")} icon="stock-Clock" />
+                : entries.map(entry => (
+                      <itemElement id={entry.Id} title={t(`time.${entry.Kind}`)}
+                                   subTitle={[timeOfDay(entry.Start), entry.Note].filter(Boolean).join(" · ")}
+                                   quantity={minutesText(entry.Minutes)} />
+                  ))}
+            {isOpen(order) ? <buttonElement id="logTime" caption={t("order.logTime")} menuItems={logTimeItems} />
+                           : null}
         </tab>
     );
 }
 
 /** One order with its customer and equipment, the parts used and the time spent, and what to do next. */
-export async function OrderDetails({ uid }) {
-    const order = await orderAsync(uid);
+export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
+    const [order, catalogue] = await Promise.all([orderAsync(uid), partsCatalogueAsync()]);
     if (!order)
         throw new Error(`There is no work order ${uid} on this device.`);
     const start = async () => {
         await startWorkAsync(order);
         showSnackbar(t("order.started", { number: order.Number }));
     };
-    const next = order.Status === "scheduled"
-        ? { text: t("order.start"), actionAsync: start }
+    const addPartItems = partsMenu(uid, catalogue);
+    const logTimeItems = timeMenu(uid, minutesPerTimeStep);
+    const primaryAction = order.Status === "scheduled"
+        ? { caption: t("order.start"), icon: "stock-Play", actionAsync: start }
         : order.Status === "inProgress"
-            ? { text: t("order.complete"), actionAsync: () => showPageAsync(CompleteOrder, { uid }) }
+            ? { caption: t("order.complete"), icon: "stock-Check",
+                actionAsync: () => showPageAsync(CompleteOrder, { uid }) }
             : undefined;
+    const footer = primaryAction && {
+        type: "actionFooterSmall",
+        primaryAction,
+        leftOuterAction: {
+            caption: t("order.addPart"),
+            items: addPartItems,
+        },
+        rightOuterAction: { caption: t("order.logTime"), icon: "stock-Clock", menuItems: logTimeItems },
+    };
     return (
         <detailsPage
             id="orderDetails"
             header={{ type: "detailed", titles: [order.Subject, `${order.Number} · ${statusText(order.Status)}`] }}
-            footer={next && { type: "actionFooterSmall", primaryAction: next }}
+            footer={footer}
         >
-            <tab id="overview" title={t("order.overview")}>
+            <tab id="overview" caption={t("order.overview")}>
                 <descriptionElement id="description" description={order.Description} />
                 <propertyListElement
                     id="facts"
+                    title={t("order.details")}
                     properties={[
-                        { caption: t("order.due"), value: order.DueDate },
-                        { caption: t("order.estimate"), value: `${order.EstimatedHours ?? 0} h` },
-                        { caption: t("order.priority"), value: String(order.Priority ?? "") },
+                        { id: "due", caption: t("order.due"), value: dateText(order.DueDate) },
+                        { id: "estimate", caption: t("order.estimate"), value: hoursText(order.EstimatedHours) },
+                        { id: "priority", caption: t("order.priority"), value: priorityText(order.Priority) },
                     ]}
                 />
                 <CustomerCard id="customer" customer={order.Customer} />
                 <EquipmentCard id="equipment" equipment={order.Equipment} />
             </tab>
-            <PartsTab id="partsTab" order={order} />
-            <TimeTab id="timeTab" order={order} />
+            <PartsTab id="partsTab" order={order} addPartItems={addPartItems} />
+            <TimeTab id="timeTab" order={order} logTimeItems={logTimeItems} />
         </detailsPage>
     );
 }
