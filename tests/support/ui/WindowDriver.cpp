@@ -203,6 +203,22 @@ void WindowDriver::Wheel(Target target, int notches, Qt::KeyboardModifiers modif
     Settle();
 }
 
+void WindowDriver::WheelUntil(Target view, int notches, const std::function<bool()>& reached) {
+    QQuickItem* const item = Resolve(view);
+    const auto offsets = [item] {
+        return QPointF(item->property("contentX").toReal(), item->property("contentY").toReal());
+    };
+    constexpr int MaxTurns = 500;
+    for (int turn = 0; !reached(); ++turn) {
+        if (turn == MaxTurns)
+            throw TimeoutException(Format("{} turns of the wheel over '{}' did not get it there; it rests at {}.",
+                                          MaxTurns, item->objectName(), QDebug::toString(offsets())));
+        const QPointF before = offsets();
+        Wheel(item, notches);
+        WaitUntil([&] { return offsets() != before || !item->property("moving").toBool(); });
+    }
+}
+
 void WindowDriver::ScrollIntoView(Target target) {
     QQuickItem* const item = Resolve(target);
     for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {

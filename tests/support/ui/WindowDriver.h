@@ -79,6 +79,9 @@ public:
     void Drag(QPointF from, QPointF to, int steps = 10);
     /// Positive `notches` scroll down.
     void Wheel(Target target, int notches, Qt::KeyboardModifiers modifiers = {});
+    /// Turns the wheel over a scroll view `notches` at a time until `reached` holds, as someone watching it would:
+    /// each turn waits until the content has moved, or has come to rest. Throws a TimeoutException if it never holds.
+    void WheelUntil(Target view, int notches, const std::function<bool()>& reached);
     void ScrollIntoView(Target target);
 
     /// These go to the item with the focus.

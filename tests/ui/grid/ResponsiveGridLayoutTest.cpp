@@ -202,11 +202,9 @@ Item { AppScrollView {
     window.Settle();
     EXPECT_EQ(nearCards(), (QList<int>{0, 8, 9, 10, 11, 12, 13, 14}));
 
-    // The wheel, notch by notch, to the end.
-    WaitUntil([&] {
-        window.Wheel(scroll, 2);
-        return scroll->property("contentY").toReal() == 3700;
-    });
+    // The wheel, a turn at a time, to the end, where it rests.
+    window.WheelUntil(scroll, 2, [&] { return scroll->property("contentY").toReal() == 3700; });
+    WaitUntil([&] { return !scroll->property("moving").toBool(); });
     EXPECT_EQ(nearCards(), (QList<int>{0, 35, 36, 37, 38, 39}));
 }
 

@@ -20,6 +20,8 @@ ListView {
     Accessible.name: objectName
     T.ScrollBar.vertical: AppScrollBar {}
 
+    FlickFinisher { view: root }
+
     delegate: ViewHost {
         id: host
 

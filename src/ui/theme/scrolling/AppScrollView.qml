@@ -99,6 +99,8 @@ Flickable {
         onFinished: root.scrollFinished()
     }
 
+    FlickFinisher { view: root }
+
     // Right-to-left content starts at its right end.
     Connections {
         target: root.LayoutMirroring.enabled && !rest.hasScrolled ? root.Window.window : null

@@ -102,6 +102,23 @@ TEST(ScrollView, TheWheelPassesThroughInnerViewsThatCannotScrollThatWay) {
     }
 }
 
+TEST(ScrollView, AFastTurnOfTheWheelNearAnEndReachesItAndComesToRest) {
+    // Both scroll views of the kit, with 2000 of content in a viewport of 300.
+    for (const char* qml : {"AppScrollView { Item { implicitHeight: 2000 } }",
+                            "AppListView { model: 20; delegate: Item { width: 400; height: 100 } }"}) {
+        TestWindow window({.Size = {400, 300}});
+        QQuickItem* view = window.ShowQml(qml);
+        // Ten notches at once flick the content faster than a pixel or two leaves room for.
+        const std::pair<double, int> cases[] = {{1, -10}, {2, -10}, {1699, 10}, {1698, 10}};
+        for (const auto& [start, notches] : cases) {
+            view->setProperty("contentY", start);
+            window.Wheel(view, notches);
+            WaitUntil([&] { return !view->property("moving").toBool(); }, 5s);
+            EXPECT_EQ(view->property("contentY").toDouble(), notches < 0 ? 0 : 1700) << qml << " from " << start;
+        }
+    }
+}
+
 TEST(ScrollView, RightToLeftContentStartsAtItsRightEnd) {
     TestWindow window({.Size = {400, 300}});
     QQuickItem* root = window.ShowQml(R"(Item { AppScrollView {

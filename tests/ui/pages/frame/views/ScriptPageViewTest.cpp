@@ -40,6 +40,8 @@ protected:
                QRectF(QPointF(0, 0), window.Window().size()).contains(window.BoundsOf(shown.first()));
     }
 
+    static bool IsMoving(const QQuickItem* scroll) { return scroll->property("moving").toBool(); }
+
     PageFrameFactories factories;
     TestWindow window;
 };
@@ -63,18 +65,14 @@ TEST_F(ScriptPageViewTest, AListOfAThousandStartsWithTenCardsAndAnIdReachesTheLa
     EXPECT_GE(tab->Elements().size(), 1000);
 }
 
-// Off until a fault is found: now and then, wheeling back up never reaches the top of the list once far cards have
-// left the scene (the position stays above 0 for 30 s), and a glide may still move it when the position is read.
-TEST_F(ScriptPageViewTest, DISABLED_ACardFarFromTheScreenLeavesTheSceneAndComesBackAsItWas) {
+TEST_F(ScriptPageViewTest, ACardFarFromTheScreenLeavesTheSceneAndComesBackAsItWas) {
     const auto page = Show(60);
     WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
     QQuickItem* first = window.Find(u"container_noteCard:c0"_s);
     const auto list = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->Page()->CurrentListView());
     QQuickItem* scroll = list->ScrollView();
-    WaitUntil([&] {
-        window.Wheel(scroll, 3);
-        return IsInView(u"container_noteCard:c59"_s);
-    });
+    window.WheelUntil(scroll, 3, [&] { return IsInView(u"container_noteCard:c59"_s); });
+    WaitUntil([&] { return !IsMoving(scroll); });
     // Drawn no longer, and no longer laid out with the rest; its place stays.
     EXPECT_EQ(first->window(), nullptr);
     EXPECT_FALSE(window.IsShown(u"container_noteCard:c0"_s));
@@ -82,10 +80,10 @@ TEST_F(ScriptPageViewTest, DISABLED_ACardFarFromTheScreenLeavesTheSceneAndComesB
     window.Settle();
     EXPECT_EQ(scroll->property("contentY").toReal(), end);
 
-    WaitUntil([&] {
-        window.Wheel(scroll, -3);
-        return scroll->property("contentY").toReal() == 0;
-    });
+    // Back up to the very top, which the list reaches and rests at.
+    window.WheelUntil(scroll, -3, [&] { return scroll->property("contentY").toReal() == 0; });
+    WaitUntil([&] { return !IsMoving(scroll); });
+    EXPECT_EQ(scroll->property("contentY").toReal(), 0);
     EXPECT_TRUE(IsInView(u"container_noteCard:c0"_s));
     EXPECT_EQ(window.Find(u"container_noteCard:c0"_s), first);
     EXPECT_EQ(window.TextOf(window.Find(u"title"_s, first)), "Card 0");
