@@ -9,9 +9,18 @@
 
 namespace Korvid {
 
-/// The stack of pages as a test lays it out, the top first.
+/// The stack of pages as a test lays it out, the top first; `Top` is the view of the page on top, if the test shows
+/// one.
 class StackNavigation : public FakeNavigation {
 public:
+    std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override {
+        if (!Top)
+            return nullptr;
+        return std::make_shared<NavigationStackEntry>(
+            [view = Top] { return view; },
+            Stack.isEmpty() ? NavigationUriBuilder(NavigationPageType::Page).Create() : Stack.first());
+    }
+
     QList<std::shared_ptr<NavigationStackEntry>> GetNavigationStackEntries() const override {
         QList<std::shared_ptr<NavigationStackEntry>> entries;
         for (const NavigationUri& uri : Stack)
@@ -20,6 +29,7 @@ public:
     }
 
     QList<NavigationUri> Stack;
+    std::shared_ptr<INavigationView> Top;
 };
 
 /// Edit pages of an order over the real engine. The script's `order(props)` gives the page: a general tab with the

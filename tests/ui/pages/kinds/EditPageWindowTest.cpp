@@ -6,16 +6,13 @@
 namespace Korvid {
 namespace {
 
-/// Puts the page's snackbars on the page that the test shows, as the view services do for the page on top.
+/// Puts the snackbars on the page on top of the stack, as the view services do.
 class SnackbarPageViews : public MenuPageViews {
 public:
     void ShowSnackbar(QString message, bool smallSize) override {
         MenuPageViews::ShowSnackbar(message, smallSize);
-        if (Page)
-            Detach(ShowSnackbarOnPagesAsync(Page, nullptr, std::move(message), smallSize, nullptr));
+        Detach(ShowSnackbarOnPagesAsync(nullptr, Service::Navigation.Get(), std::move(message), smallSize, nullptr));
     }
-
-    std::shared_ptr<ObservableObject> Page;
 };
 
 struct Form {
@@ -31,9 +28,8 @@ protected:
     }
 
     void Show() {
-        const auto viewModel = Make<CustomPageViewModel>(host);
-        pageViews->Page = viewModel->PageViewModel();
-        shown = Make<CustomPage>(viewModel);
+        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        stack->Top = shown;
         window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
         shown->NotifyGetVisible();
     }
@@ -63,6 +59,8 @@ TEST_P(EditPageWindowTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndADoublePr
     WaitUntil([&] { return window.IsShown(u"textEdit:subject"_s) && window.IsShown(u"primaryButton"_s); });
     // The script gives the edit on the tab that is not shown a value that fails its check.
     Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN"_s}}));
+    // The shell closes the page rather than leaves it.
+    EXPECT_TRUE(shown->IsCancelableView());
     EXPECT_EQ(window.TextOf(u"primaryButton.caption"_s), "Add");
     EXPECT_FALSE(window.IsShown(u"secondaryButton"_s));
     // Alone, the primary button stands at the right on a desktop and spans the footer on a phone.

@@ -1,3 +1,8 @@
+#include "navigation/SignOutSource.h"
+#include "navigation/preserved/PreserveViewStateService.h"
+#include "navigation/uris/NavigationUtils.h"
+#include "platform/files/FileManager.h"
+#include "support/time/ManualClock.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
@@ -111,6 +116,13 @@ TEST_P(PageKindsWindowTest, ADetailsPageShowsHeaderTabsAndFooterAndUpdatesInPlac
 }
 
 TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesARestart) {
+    // What the pages keep across restarts goes to a file of the application's data.
+    const auto files = std::make_shared<FileManager>(window.DataPath());
+    const auto clock = std::make_shared<ManualClock>();
+    const auto signIn = std::make_shared<SignOutSource>();
+    auto preserved = std::make_shared<PreserveViewStateService>(signIn, files, clock);
+    std::optional<ScopedService> preservedService;
+    preservedService.emplace(Service::PreserveViewService, preserved);
     const auto host = OpenPage(QString::fromUtf8(OrderList));
     ASSERT_TRUE(ModelOf<ListPageModel>(host));
     Show(host);
@@ -132,13 +144,26 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
     window.WaitUntilGone("popupMenu");
     EXPECT_EQ(window.TextOf("filterArrow"), u" \uf107"_s);
 
-    // Going back to the page, or starting again, opens it from its stored URI.
-    const auto restored = Await(CustomPageModel::CreateAsync(
-        Describe({.Generator = u"((props, options) => { runs++; return page(props, options); })"_s}),
-        {.Data = data.Manager()}, NavigationUri(host->NavigationUri().ToString())));
-    Show(restored);
-    WaitUntil([&] { return CardText(u"first"_s) == "done" && window.TextOf("filterTitle") == "Done orders"; });
-    Settle(restored);
+    const auto reopen = [&](const NavigationUri& target) {
+        const auto reopened = Await(CustomPageModel::CreateAsync(
+            Describe({.Generator = u"((props, options) => { runs++; return page(props, options); })"_s}),
+            {.Data = data.Manager()}, target));
+        Show(reopened);
+        WaitUntil([&] { return CardText(u"first"_s) == "done" && window.TextOf("filterTitle") == "Done orders"; });
+        Settle(reopened);
+    };
+    // Going back to the page opens it from its stored URI.
+    reopen(NavigationUri(host->NavigationUri().ToString()));
+
+    // After a restart the page's plain target takes the options that were kept for it, as the navigation does.
+    Await(preserved->FlushAsync());
+    preservedService.reset();
+    preserved = std::make_shared<PreserveViewStateService>(signIn, files, clock);
+    NavigationUri target = PageUri({{u"uid"_s, u"o1"_s}});
+    const std::optional<ValueMap> kept = preserved->RestoreViewState(NavigationUtils::GetIdentity(target));
+    ASSERT_TRUE(kept);
+    target.SetActionSpecificState(*kept);
+    reopen(target);
 }
 
 TEST_P(PageKindsWindowTest, APickedFilterBringsTheListBackToItsTop) {

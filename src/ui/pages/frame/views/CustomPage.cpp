@@ -1,6 +1,7 @@
 #include "ui/pages/frame/views/CustomPage.h"
 
 #include "framework/observables/Observe.h"
+#include "navigation/views/ICancelableView.h"
 #include "navigation/views/IMinimizableView.h"
 #include "navigation/views/IPageTab.h"
 #include "ui/pages/frame/BasePageViewModel.h"
@@ -73,6 +74,15 @@ void CustomPage::SetNavigationParameter(const NavigationUri& uri) {
 std::shared_ptr<ObservableObject> CustomPage::GetMinimizableView() {
     const auto content = PageContent();
     return dynamic_cast<IMinimizableView*>(content.get()) ? content : nullptr;
+}
+
+bool CustomPage::IsCancelableView() const {
+    return dynamic_cast<const ICancelableView*>(PageContent().get()) != nullptr;
+}
+
+void CustomPage::PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) {
+    if (auto* container = dynamic_cast<ISnackbarContainerView*>(PageContent().get()))
+        container->PrepareSnackbar(std::move(snackbar));
 }
 
 void CustomPage::NotifyGetVisible() {

@@ -7,6 +7,7 @@
 #include "navigation/views/IPageView.h"
 #include "navigation/views/IPageWithTabsView.h"
 #include "navigation/views/ITransientSessionPage.h"
+#include "ui/controls/snackbar/ISnackbarContainerView.h"
 #include "ui/pages/frame/IBasePageContainer.h"
 
 #include <QPointer>
@@ -21,7 +22,8 @@ class CustomPageViewModel;
 
 /// What the navigation shows for a script page: the view of the page that its host has now, swapped whole when the
 /// host's model is replaced by one of another kind. It gives the page's close guard to what the page inherits, and
-/// passes the navigation's calls on to the page. Belongs to the UI thread.
+/// passes the navigation's calls on to the page, and the page's snackbars and cancel style, where the page has them,
+/// on to the navigation. Belongs to the UI thread.
 class CustomPage : public ObservableObject,
                    public INavigationView,
                    public ITransientSessionPage,
@@ -30,7 +32,8 @@ class CustomPage : public ObservableObject,
                    public IBasePageContainer,
                    public IPageElements,
                    public IPageScrollTo,
-                   public IPageScrollTheElement {
+                   public IPageScrollTheElement,
+                   public ISnackbarContainerView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -54,7 +57,8 @@ public:
     Subscription BlockInput() override;
     void SetNavigationParameter(const NavigationUri& uri) override;
     std::shared_ptr<ObservableObject> GetMinimizableView() override;
-    bool IsCancelableView() const override { return false; }
+    /// Whether the page shown now is one that the user closes rather than leaves.
+    bool IsCancelableView() const override;
     void NotifyGetVisible() override;
     Task<> NotifyGetHiddenAsync(bool isClose) override;
     bool RunsInTransientSession() const override { return runsInTransientSession_; }
@@ -67,6 +71,8 @@ public:
     Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;
     Task<> ScrollToElementByIdAsync(QString id) override;
     Task<> ScrollTheElementByIdAsync(QString id, QString scrollToChildId) override;
+    /// Into the snackbar of the page shown now; a page without one shows none.
+    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override;
 
 private:
     void ShowPageViewModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "navigation/views/ICancelableView.h"
 #include "navigation/views/IViewEvents.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/controls/snackbar/ISnackbarContainerView.h"
@@ -9,8 +10,12 @@
 namespace Korvid {
 
 /// What the edit page shows beyond every page: its own footer with the mode's buttons, the trash button of its
-/// header, and the page's snackbar. Closing the page releases its edits. UI thread.
-class EditPageViewModel : public BasePageViewModel, public ISnackbarContainerView, public IViewEvents {
+/// header, and the page's snackbar. The user closes the page rather than leaves it. Closing the page releases its
+/// edits. UI thread.
+class EditPageViewModel : public BasePageViewModel,
+                          public ISnackbarContainerView,
+                          public ICancelableView,
+                          public IViewEvents {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
