@@ -1,5 +1,5 @@
 #include "support/logging/LogCapture.h"
-#include "ui/elements/ElementsTest.h"
+#include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/placeholder/PlaceholderElementViewModel.h"
 
@@ -8,7 +8,9 @@ namespace {
 
 class PlaceholderElementTest : public ElementsTest {
 protected:
-    PlaceholderElementTest() { js.Load(u"var taps = 0;"_s); }
+    explicit PlaceholderElementTest(const TestWindowOptions& options = {}) : ElementsTest(options) {
+        js.Load(u"var taps = 0;"_s);
+    }
 
     std::shared_ptr<PlaceholderElementViewModel> Shown(const QString& props, const QString& id = u"p"_s) {
         const auto slot = SlotOf("({ type: 'placeholderElement', props: " + props + " })", id);
@@ -52,12 +54,18 @@ TEST_F(PlaceholderElementTest, TheStyleSizesThePictureAndTheTitleWinsOverTheDesc
     }
 }
 
-TEST_F(PlaceholderElementTest, ATapRunsTheActionAndAnUpdateWithoutOneLeavesNone) {
+/// Placeholders on a desktop and on a phone.
+class PlaceholderElementWindowTest : public PlaceholderElementTest, public testing::WithParamInterface<FieldForm> {
+protected:
+    PlaceholderElementWindowTest() : PlaceholderElementTest(GetParam().Window) {}
+};
+
+TEST_P(PlaceholderElementWindowTest, ATapRunsTheActionAndAnUpdateWithoutOneLeavesNone) {
     ShowElements(
         {Shown(
              u"{ icon: 'Korvid.svg.icons.Magnifier.svg', description: 'Tap to search', actionAsync: async () => { taps++ } }"_s),
          Shown(u"{ style: 'small', description: 'Only a text' }"_s, u"text"_s)});
-    SaveInBothThemes(u"placeholder"_s);
+    SaveInBothThemes(u"placeholder-"_s + GetParam().Name);
     window.Device().SetTheme(Theme::Light);
     window.Click("container_placeholderElement:p");
     WaitUntil([&] { return Taps() == 1; });
@@ -96,6 +104,8 @@ TEST_F(PlaceholderElementTest, CodeShowsAHintAsTextOnly) {
     EXPECT_FALSE(viewModel->IsIconVisible());
     EXPECT_EQ(viewModel->Description(), "Search orders");
 }
+
+INSTANTIATE_TEST_SUITE_P(, PlaceholderElementWindowTest, FieldForms, FieldFormName);
 
 } // namespace
 } // namespace Korvid

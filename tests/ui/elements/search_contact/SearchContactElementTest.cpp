@@ -1,6 +1,6 @@
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
-#include "ui/elements/ElementsTest.h"
+#include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/search_contact/SearchContactElementViewModel.h"
 
 namespace Korvid {
@@ -8,7 +8,9 @@ namespace {
 
 class SearchContactElementTest : public ElementsTest {
 protected:
-    SearchContactElementTest() { js.Load(u"var taps = 0;"_s); }
+    explicit SearchContactElementTest(const TestWindowOptions& options = {}) : ElementsTest(options) {
+        js.Load(u"var taps = 0;"_s);
+    }
 
     static QString Definition(const QString& props) {
         return "({ type: 'searchContactElement', props: " + props + " })";
@@ -28,7 +30,13 @@ protected:
     ScopedService navigationService{Service::Navigation, navigation};
 };
 
-TEST_F(SearchContactElementTest, ATapOnTheContactRunsTheActionOnce) {
+/// The card on a desktop and on a phone.
+class SearchContactElementWindowTest : public SearchContactElementTest, public testing::WithParamInterface<FieldForm> {
+protected:
+    SearchContactElementWindowTest() : SearchContactElementTest(GetParam().Window) {}
+};
+
+TEST_P(SearchContactElementWindowTest, ATapOnTheContactRunsTheActionOnce) {
     LogCapture log(LogLevel::Error);
     const auto slot =
         SlotOf(Definition(u"{ id: 'c42', avatar: 'Ada Lovelace', caption: 'Ada Lovelace', "
@@ -36,7 +44,7 @@ TEST_F(SearchContactElementTest, ATapOnTheContactRunsTheActionOnce) {
                           "actionAsync: async () => { if (++taps > 1) throw new Error('no contact') } }"_s),
                u"c42"_s);
     ShowElements({factory->GetViewModel(slot)});
-    SaveInBothThemes(u"search-contact"_s);
+    SaveInBothThemes(u"search-contact-"_s + GetParam().Name);
     window.Device().SetTheme(Theme::Light);
 
     window.Click(window.Find(u"caption"_s, window.Find(u"container_searchContactElement:c42"_s)));
@@ -70,6 +78,8 @@ TEST_F(SearchContactElementTest, KeepsTheLastIdAndMakesANewEntryForEachUpdate) {
     EXPECT_EQ(viewModel->ContactEntryViewModel()->Caption(), "Ada");
     EXPECT_FALSE(viewModel->NoPadding());
 }
+
+INSTANTIATE_TEST_SUITE_P(, SearchContactElementWindowTest, FieldForms, FieldFormName);
 
 } // namespace
 } // namespace Korvid

@@ -6,7 +6,7 @@
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
-#include "ui/elements/ElementsTest.h"
+#include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/error/ErrorElementModel.h"
 #include "ui/elements/search_input/NavigationUriSearchPage.h"
 #include "ui/elements/search_input/ScriptSearchStarter.h"
@@ -62,6 +62,8 @@ protected:
 
 class SearchInputElementTest : public ElementsTest {
 protected:
+    explicit SearchInputElementTest(const TestWindowOptions& options = {}) : ElementsTest(options) {}
+
     static QString Definition(const QString& props) { return "({ type: 'searchInputElement', props: " + props + " })"; }
 
     std::shared_ptr<SearchInputElementModel> ModelOf(const std::shared_ptr<CustomElementModel>& slot) {
@@ -140,13 +142,19 @@ TEST_F(SearchInputElementTest, OptionsThatTheScriptDropsAreGoneAndAScannerKeepsI
     EXPECT_FALSE(model->Options()->RestrictToBusinessObjects);
 }
 
-TEST_F(SearchInputElementTest, TheBoxOpensTheSearchPageAndTheButtonScansIntoIt) {
+/// The box on a desktop and on a phone.
+class SearchInputElementWindowTest : public SearchInputElementTest, public testing::WithParamInterface<FieldForm> {
+protected:
+    SearchInputElementWindowTest() : SearchInputElementTest(GetParam().Window) {}
+};
+
+TEST_P(SearchInputElementWindowTest, TheBoxOpensTheSearchPageAndTheButtonScansIntoIt) {
     repository.AddInstance<IBarcodeScannerProvider>(scanner);
     const auto plain = SlotOf(Definition(u"{ boxHint: 'Search orders and parts' }"_s), u"plain"_s);
     const auto scanning = SlotOf(
         Definition(u"{ boxHint: 'Search or scan', barcodeScanner: { barcodeFormats: ['QR_CODE'] } }"_s), u"scan"_s);
     ShowElements({factory->GetViewModel(plain), factory->GetViewModel(scanning)});
-    SaveInBothThemes(u"search-input"_s);
+    SaveInBothThemes(u"search-input-"_s + GetParam().Name);
     window.Device().SetTheme(Theme::Light);
     QQuickItem* const plainCard = window.Find(u"searchInputElement:plain"_s);
     EXPECT_FALSE(window.IsShown("barcodeScanner", plainCard));
@@ -211,6 +219,8 @@ TEST_F(SearchInputElementTest, AScriptStartsASearchWithoutAnElement) {
     EXPECT_TRUE(js.ErrorOf(u"await require('views/v1').startSearch({ categories: [{ id: 'x' }] })"_s)
                     .contains(u"needs both a caption and a summaryText"_s));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SearchInputElementWindowTest, FieldForms, FieldFormName);
 
 } // namespace
 } // namespace Korvid
