@@ -4,7 +4,7 @@
     <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
     <message id="ApiDurationFormatWithDays"><translation>{0} d {1}:{2}</translation></message>
     <message id="Cancel"><translation>Zrušit</translation></message>
-    <message id="ErrorDescription"><translation>Omlouváme se, ale tohle se nepodařilo</translation></message>
+    <message id="ErrorDescription"><translation>Je nám líto, ale toto nefungovalo.</translation></message>
     <message id="ErrorTitle"><translation>Došlo k chybě</translation></message>
 </context>
 </TS>

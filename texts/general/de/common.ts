@@ -4,7 +4,7 @@
     <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
     <message id="ApiDurationFormatWithDays"><translation>{0} T. {1}:{2}</translation></message>
     <message id="Cancel"><translation>Abbrechen</translation></message>
-    <message id="ErrorDescription"><translation>Das hat leider nicht funktioniert</translation></message>
+    <message id="ErrorDescription"><translation>Es tut uns leid, aber das hat nicht funktioniert</translation></message>
     <message id="ErrorTitle"><translation>Ein Fehler ist aufgetreten</translation></message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
     <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
     <message id="ApiDurationFormatWithDays"><translation>{0} d {1}:{2}</translation></message>
     <message id="Cancel"><translation>Cancelar</translation></message>
-    <message id="ErrorDescription"><translation>Lo sentimos, no ha funcionado</translation></message>
+    <message id="ErrorDescription"><translation>Lo sentimos, no ha funcionado.</translation></message>
     <message id="ErrorTitle"><translation>Se ha producido un error</translation></message>
 </context>
 </TS>

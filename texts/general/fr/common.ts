@@ -4,7 +4,7 @@
     <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
     <message id="ApiDurationFormatWithDays"><translation>{0} j {1}:{2}</translation></message>
     <message id="Cancel"><translation>Annuler</translation></message>
-    <message id="ErrorDescription"><translation>Désolé, cela n&apos;a pas fonctionné</translation></message>
+    <message id="ErrorDescription"><translation>Nous sommes désolés mais cela ne fonctionne pas.</translation></message>
     <message id="ErrorTitle"><translation>Une erreur est survenue</translation></message>
 </context>
 </TS>

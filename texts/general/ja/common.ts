@@ -4,7 +4,7 @@
     <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
     <message id="ApiDurationFormatWithDays"><translation>{0}日 {1}:{2}</translation></message>
     <message id="Cancel"><translation>キャンセル</translation></message>
-    <message id="ErrorDescription"><translation>申し訳ありません。処理を完了できませんでした</translation></message>
-    <message id="ErrorTitle"><translation>エラーが発生しました</translation></message>
+    <message id="ErrorDescription"><translation>申し訳ありません、機能しませんでした。</translation></message>
+    <message id="ErrorTitle"><translation>エラー発生</translation></message>
 </context>
 </TS>

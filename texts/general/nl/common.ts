@@ -4,7 +4,7 @@
     <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
     <message id="ApiDurationFormatWithDays"><translation>{0} d {1}:{2}</translation></message>
     <message id="Cancel"><translation>Annuleren</translation></message>
-    <message id="ErrorDescription"><translation>Sorry, dit is niet gelukt</translation></message>
+    <message id="ErrorDescription"><translation>Het spijt ons, maar dit heeft niet gewerkt.</translation></message>
     <message id="ErrorTitle"><translation>Er is een fout opgetreden</translation></message>
 </context>
 </TS>

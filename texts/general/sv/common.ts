@@ -4,7 +4,7 @@
     <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
     <message id="ApiDurationFormatWithDays"><translation>{0} d {1}:{2}</translation></message>
     <message id="Cancel"><translation>Avbryt</translation></message>
-    <message id="ErrorDescription"><translation>Tyvärr fungerade det inte</translation></message>
+    <message id="ErrorDescription"><translation>Vi beklagar, men detta fungerade inte</translation></message>
     <message id="ErrorTitle"><translation>Ett fel uppstod</translation></message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
     <message id="ApiDurationFormat"><translation>{1}:{2}</translation></message>
     <message id="ApiDurationFormatWithDays"><translation>{0}天 {1}:{2}</translation></message>
     <message id="Cancel"><translation>取消</translation></message>
-    <message id="ErrorDescription"><translation>抱歉，操作未能完成</translation></message>
-    <message id="ErrorTitle"><translation>发生错误</translation></message>
+    <message id="ErrorDescription"><translation>很抱歉，操作无效。</translation></message>
+    <message id="ErrorTitle"><translation>出错啦</translation></message>
 </context>
 </TS>

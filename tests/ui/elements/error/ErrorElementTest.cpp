@@ -2,6 +2,7 @@
 #include "foundation/telemetry/IDiagnosticReportDialogProvider.h"
 #include "framework/components/ComponentRepository.h"
 #include "framework/observables/Observe.h"
+#include "support/culture/ScopedCulture.h"
 #include "support/logging/LogCapture.h"
 #include "ui/elements/ElementsTest.h"
 #include "ui/elements/error/ErrorElementViewModel.h"
@@ -62,6 +63,18 @@ TEST_F(ErrorElementModelTest, TheFourTextsStayAsGivenAndTheReportNeverCarriesThe
     EXPECT_EQ(viewModel->ErrorDict().value(u"Description"_s), "not supported");
     EXPECT_FALSE(viewModel->IsCallStackVisible());
     EXPECT_TRUE(viewModel->NoPadding());
+}
+
+TEST_F(ErrorElementModelTest, KeepsTheLanguageOfItsConstruction) {
+    std::shared_ptr<ErrorElementModel> german;
+    {
+        const ScopedCulture culture(u"de-DE"_s);
+        german = std::dynamic_pointer_cast<ErrorElementModel>(SlotOf(u"({ type: 'errorElement' })"_s)->Model());
+    }
+    ASSERT_TRUE(german);
+    EXPECT_EQ(german->Title(), "Ein Fehler ist aufgetreten");
+    EXPECT_EQ(german->Description(), "Es tut uns leid, aber das hat nicht funktioniert");
+    EXPECT_EQ(Make<ErrorElementModel>()->Description(), "We're sorry, but this didn't work");
 }
 
 class ErrorElementViewTest : public testing::TestWithParam<FormFactor> {
