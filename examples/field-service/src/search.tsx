@@ -1,6 +1,6 @@
 import { t } from "localization/v1";
 import { registerSearch } from "search/v1";
-import { getNavigationUri } from "views/v1";
+import { showPageAsync } from "views/v1";
 import { address, statusText } from "./model/format";
 import { OrderDetails } from "./pages/OrderDetails";
 
@@ -12,19 +12,25 @@ export function registerSearches(): void {
         elementCreator: order => ({
             type: "searchResultElement",
             props: {
-                title: `${order.Number} ${order.Subject}`,
+                id: hit.businessObjectUid,
+                heading: `${order.Number} ${order.Subject}`,
                 description: `${order.Customer?.Name ?? ""} · ${statusText(order.Status)}`,
-                actionUri: getNavigationUri(OrderDetails, { uid: hit.businessObjectUid }),
+                actionAsync: () => showPageAsync(OrderDetails, { uid: hit.businessObjectUid }),
             },
         }),
     }]);
-    registerSearch("Customer", () => [{
+    registerSearch("Customer", (_context, hit) => [{
         category: t("search.customers"),
         relevance: 1,
         elementCreator: customer => ({
             type: "searchContactElement",
-            props: { title: customer.Name, subTitle: customer.ContactName, address: address(customer),
-                     phoneNumber: customer.Phone },
+            props: {
+                id: hit.businessObjectUid,
+                avatar: customer.Name,
+                caption: customer.Name,
+                description: customer.ContactName,
+                subDescription: [address(customer), customer.Phone].filter(Boolean).join(" · "),
+            },
         }),
     }]);
 }
