@@ -16,6 +16,7 @@ ExtendedEntry {
     text: viewModel.SearchText
     onTextEdited: viewModel.SearchText = text
     onAccepted: viewModel.StartSearchCommand.Execute(root)
+    onActiveFocusChanged: viewModel.notifyInputFocusChanged(activeFocus)
     Component.onCompleted: if (viewModel.AutoFocusSearchEntry) root.forceActiveFocus()
 
     Item {

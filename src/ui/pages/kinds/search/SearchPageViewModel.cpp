@@ -13,6 +13,8 @@
 #include "ui/pages/segments/tabs/TabViewModel.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 
+#include <QUuid>
+
 namespace Korvid {
 
 REGISTER_VIEW(SearchPageViewModel, "Tambrel.Pages", "SearchPageView");
@@ -21,7 +23,10 @@ REGISTER_VIEW(SearchPageViewModel, "Tambrel.Pages", "SearchPageHeader", "searchH
 SearchPageViewModel::SearchPageViewModel(std::shared_ptr<SearchPageModel> model,
                                          std::chrono::milliseconds debounceInterval,
                                          std::optional<QString> initialSearchText)
-    : BasePageViewModel(model), model_(std::move(model)), debounce_(debounceInterval) {
+    : BasePageViewModel(model),
+      model_(std::move(model)),
+      debounce_(debounceInterval),
+      inputId_(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     subscriptions_ +=
         Observe([this] { return model_->HasResultError(); },
                 [](bool hasError) {
@@ -82,8 +87,22 @@ Task<> SearchPageViewModel::NotifyGetHiddenAsync(bool isClose) {
     if (isClose) {
         debounceCancellation_.Cancel();
         model_->StopSearch();
+        // The input goes with the page, whether it had the focus or not.
+        notifyInputFocusChanged(false);
+        Service::EditService->HideKeyboard();
     }
     return {};
+}
+
+void SearchPageViewModel::notifyInputFocusChanged(bool hasFocus) {
+    if (hasFocus)
+        Service::EditService->NotifyGotFocus(Shared(this));
+    else
+        Service::EditService->NotifyLeftFocus(Shared(this));
+}
+
+Task<> SearchPageViewModel::CancelButtonClicked() {
+    co_return;
 }
 
 std::shared_ptr<ObservableObject> SearchPageViewModel::CreateTabViewModel(const std::shared_ptr<ITabModel>& tab) {

@@ -2,6 +2,7 @@
 
 #include "framework/commands/Commands.h"
 #include "framework/tasks/DebounceDispatcher.h"
+#include "navigation/IEditService.h"
 #include "navigation/views/IViewEvents.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/headers/tabbed/TabButtonViewModel.h"
@@ -13,8 +14,9 @@ class IBarcodeScannerProvider;
 
 /// The view-model of the search page: the search text, which starts a search once typing has paused, the busy
 /// circle, the button beside the input (scan while the text is empty and the element offers scanning, clear while
-/// there is text), the tab strip, and a notice when not every result could be shown. UI thread.
-class SearchPageViewModel : public BasePageViewModel, public IViewEvents {
+/// there is text), the tab strip, and a notice when not every result could be shown. Its input tells the edit service
+/// when it has the focus, so that no other edit's toolbar stays, but offers no toolbar of its own. UI thread.
+class SearchPageViewModel : public BasePageViewModel, public IViewEvents, public IEditWithToolbarSupport {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -44,8 +46,23 @@ public:
     void DoSearch();
 
     void NotifyGetVisible() override;
-    /// Closing cancels the pending start and the running search; being covered leaves both alone.
+    /// Closing cancels the pending start and the running search, lets go of the input's focus and hides the
+    /// keyboard; being covered leaves all alone.
     Task<> NotifyGetHiddenAsync(bool isClose) override;
+
+    /// The search input gained or lost the focus.
+    Q_INVOKABLE void notifyInputFocusChanged(bool hasFocus);
+
+    // IEditWithToolbarSupport: the search input never shows the edit toolbar.
+    QString Text() const override { return SearchText(); }
+    QString InternalId() const override { return inputId_; }
+    bool GetIsToolbarVisible() const override { return false; }
+    bool GetIsClearButtonVisible() const override { return false; }
+    bool GetIsToggleButtonVisible() const override { return false; }
+    void ToggleSign() override {}
+    void ClearButtonClicked() override {}
+    void DoneButtonClicked() override {}
+    Task<> CancelButtonClicked() override;
 
 Q_SIGNALS:
     /// The clear button has emptied the text.
@@ -68,6 +85,7 @@ private:
     DebounceDispatcher debounce_;
     CancellationSource debounceCancellation_;
     std::shared_ptr<IBarcodeScannerProvider> scanner_;
+    const QString inputId_;
     Subscriptions subscriptions_;
 };
 

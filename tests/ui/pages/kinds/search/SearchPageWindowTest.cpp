@@ -146,6 +146,19 @@ TEST_P(SearchPageWindowTest, TheButtonBesideTheInputScansOnlyWhereTheElementOffe
     EXPECT_FALSE(window.IsShown("secondaryButton"));
 }
 
+TEST_P(SearchPageWindowTest, TheFocusedInputReplacesTheCurrentEditButNeverShowsTheToolbar) {
+    const auto viewModel = Open();
+    window.Click("searchInput");
+    const std::shared_ptr<IEditWithToolbarSupport> input = viewModel;
+    EXPECT_EQ(Service::EditService->CurrentEdit(), input);
+    EXPECT_FALSE(Service::EditService->IsToolbarVisible());
+    EXPECT_FALSE(Service::EditService->IsClearButtonVisible());
+
+    // Leaving the page lets go of it.
+    Await(view->NotifyGetHiddenAsync(true));
+    EXPECT_EQ(Service::EditService->CurrentEdit(), nullptr);
+}
+
 TEST_P(SearchPageWindowTest, ClosingCancelsAPendingStartAndBeingCoveredDoesNot) {
     const auto viewModel = Open(u"fil"_s);
     Await(view->NotifyGetHiddenAsync(false));
