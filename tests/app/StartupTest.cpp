@@ -183,6 +183,19 @@ TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {
     WaitUntil([&] { return LogText().contains(u"Fetch event triggered."_s); });
 }
 
+TEST_F(Startup, ALaterStartBringsTheMinimisedWindowBack) {
+    MainApplication client(*startup_);
+    client.OnLaunched({});
+    QQuickWindow& window = client.Application()->Window();
+    window.showMinimized();
+    ASSERT_TRUE(window.windowStates().testFlag(Qt::WindowMinimized));
+
+    client.OnActivated({});
+
+    EXPECT_FALSE(window.windowStates().testFlag(Qt::WindowMinimized));
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(Startup, ClosingReleasesTheComponentsAndFlushesTheLog) {
     {
         MainApplication client(*startup_);

@@ -19,7 +19,6 @@
 #include "ui/theme/application/App.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
-#include "ui/theme/hosting/ViewRegistry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -117,7 +116,10 @@ void MainApplication::OnResuming() {
 
 void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     if (application_) {
-        application_->Window().requestActivate();
+        // A later start hands over to this one, which may sit minimised: it comes back before it takes the focus.
+        QQuickWindow& window = application_->Window();
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+        window.requestActivate();
         return;
     }
     const auto device = std::dynamic_pointer_cast<DeviceConfiguration>(Service::DeviceConfiguration.Get());
@@ -146,16 +148,8 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
 
 void MainApplication::ShowMainComponent() {
     mainComponent_ = container_->ResolveInstance<IMainComponent>();
-    QObject* const frame = mainComponent_->View().get();
-    try {
-        ViewRegistry::ViewFor(*frame->metaObject());
-    } catch (const InvalidOperationException&) {
-        Log::LogWarn("The root frame {} has no view: the window shows only the logo", frame->metaObject()->className());
-        application_->SetMainComponent(App::ViewUrl("Tambrel.App", "StartView"));
-        return;
-    }
     application_->SetMainComponent(App::ViewUrl("Tambrel.App", "ShellView"),
-                                   {{"viewModel", QVariant::fromValue(frame)}});
+                                   {{"viewModel", QVariant::fromValue(mainComponent_->View().get())}});
 }
 
 void MainApplication::WatchWindow() {

@@ -58,7 +58,7 @@ public:
 
 private:
     void InitializeUiIfNeeded(CommandLineArguments& arguments);
-    /// The shell's root frame, or the logo while the frame has no view.
+    /// The shell's root frame.
     void ShowMainComponent();
     void FollowLink(const QString& link);
     void WatchWindow();
