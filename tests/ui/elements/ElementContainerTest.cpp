@@ -6,10 +6,11 @@
 
 namespace Korvid {
 
-/// A note that may lead somewhere, run something, or ask for a border and for no frame.
+/// A note that may lead somewhere, run something, ask for a border and for no frame, or take the list's frame.
 class LinkedNoteModel : public ErrorElementModel {
     STORED_VALUE(bool, CanRun)
     STORED_VALUE(bool, IsFramed, true)
+    STORED_VALUE(bool, AsksForFrame, true)
     STORED_VALUE(ApplicationStyle, Border, ApplicationStyle::General_IntensityOutline)
 
 public:
@@ -19,6 +20,7 @@ public:
         SetActionUri(uri.isEmpty() ? std::nullopt : std::optional(NavigationUri(uri)));
         SetCanRun(props.GetOr("canRun", false));
         SetIsFramed(props.GetOr("framed", true));
+        SetAsksForFrame(props.GetOr("asks", true));
         SetBorder(props.GetOr("danger", false) ? ApplicationStyle::Danger_Intensity500
                                                : ApplicationStyle::General_IntensityOutline);
         SetActionAsync(props.GetOr("runs", false) ? MakeCommand([this] { ++runs; }, [this] { return CanRun(); })
@@ -37,7 +39,11 @@ public:
 
 protected:
     ApplicationStyle ChosenBorderColorStyle() override { return note_->Border(); }
-    bool WrapsInContainer() override { return note_->IsFramed(); }
+    std::optional<ElementContainerWish> ContainerWish() override {
+        if (!note_->AsksForFrame())
+            return std::nullopt;
+        return ElementContainerWish{.WrapInContainer = note_->IsFramed(), .NoPadding = true};
+    }
 
 private:
     const std::shared_ptr<LinkedNoteModel> note_;
@@ -100,6 +106,25 @@ TEST_F(ElementContainerTest, AnElementChoosesItsBorderAndWhetherItGetsACard) {
     NoteOf(0).Update(*js.Snapshot("({ errorMessage: 'Plain again' })"), *js.Snapshot("({})"));
     EXPECT_EQ(window.Property(window.Find("card", window.Find("container_linkedNoteElement:danger")), "borderWidth"),
               0);
+}
+
+TEST_F(ElementContainerTest, AnElementThatAsksForNoFrameTakesTheListsAndOneThatAsksForACardGetsItOnAPlainList) {
+    const std::pair<ElementContainerKind, const char*> lists[] = {
+        {ElementContainerKind::Plain, "elementContainer"},
+        {ElementContainerKind::Card, "card"},
+        {ElementContainerKind::WithLine, "elementWithLineContainer"}};
+    for (const auto& [usual, frame] : lists) {
+        ShowElements({Shown("asking", "{ errorMessage: 'In a card' }"),
+                      Shown("bare", "{ errorMessage: 'In the frame of the list', asks: false }")},
+                     usual);
+        QQuickItem* bare = window.Find("container_linkedNoteElement:bare");
+        EXPECT_TRUE(window.IsShown(frame, bare)) << frame;
+        EXPECT_EQ(window.Property(bare, "padding").toDouble(), 16) << frame;
+        QQuickItem* asking = window.Find("container_linkedNoteElement:asking");
+        EXPECT_TRUE(window.IsShown(usual == ElementContainerKind::WithLine ? frame : "card", asking)) << frame;
+        EXPECT_EQ(window.Property(asking, "padding").toDouble(), usual == ElementContainerKind::WithLine ? 16 : 0)
+            << frame;
+    }
 }
 
 TEST_F(ElementContainerTest, AListWithLinesDrawsOneUnderEachElement) {

@@ -5,6 +5,7 @@
 #include "framework/observables/Properties.h"
 #include "ui/elements/base/ElementModelBase.h"
 #include "ui/elements/base/ICustomElementModel.h"
+#include "ui/theme/hosting/ElementContainerChoice.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -29,9 +30,11 @@ class ElementViewModelBase : public ObservableObject {
     /// The colour of the card's border when the element chooses one; General_IntensityOutline stands for none.
     DERIVED_PROPERTY(Korvid::ApplicationStyle, BorderColorStyle, ChosenBorderColorStyle())
     DERIVED_PROPERTY(bool, HasBorderColorStyle, ChosenBorderColorStyle() != ApplicationStyle::General_IntensityOutline)
-    /// Whether the list puts a frame around the element, and whether that frame adds its padding.
-    DERIVED_PROPERTY(bool, WrapInContainer, WrapsInContainer())
-    DERIVED_PROPERTY(bool, NoPadding, HasNoPadding())
+    /// Whether the element asks for a frame of its own; one that does not gets the list's usual frame.
+    DERIVED_PROPERTY(bool, HasContainerWish, ContainerWish().has_value())
+    /// What it asks for: a frame or none, and whether that frame adds its padding.
+    DERIVED_PROPERTY(bool, WrapInContainer, ContainerWish().value_or(ElementContainerWish()).WrapInContainer)
+    DERIVED_PROPERTY(bool, NoPadding, ContainerWish().value_or(ElementContainerWish()).NoPadding)
 
 public:
     ElementViewModelBase(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<ElementModelBase> model);
@@ -47,8 +50,9 @@ public:
 
 protected:
     virtual ApplicationStyle ChosenBorderColorStyle() { return ApplicationStyle::General_IntensityOutline; }
-    virtual bool WrapsInContainer() { return true; }
-    virtual bool HasNoPadding() { return false; }
+    /// None for an element that takes the frame the list gives its elements: a card on a wrapped page, none on a
+    /// plain one.
+    virtual std::optional<ElementContainerWish> ContainerWish() { return std::nullopt; }
     /// False for an element whose own controls take every tap that should do something.
     virtual bool IsTappableAsCard() { return true; }
 

@@ -25,7 +25,9 @@ public:
                                                           std::shared_ptr<ICommand> command);
 
 protected:
-    bool WrapsInContainer() override { return false; }
+    std::optional<ElementContainerWish> ContainerWish() override {
+        return ElementContainerWish{.WrapInContainer = false};
+    }
     /// Only the button itself takes taps, not the space around it.
     bool IsTappableAsCard() override { return false; }
 

@@ -3,8 +3,9 @@ import Tambrel.Controls
 import Tambrel.Elements
 import Tambrel.Theme
 
-// An element of a list in the frame that it gets: the list's usual one, or the one that the element asks for. A tap
-// on the frame follows the element's link or runs its action, and the frame gives way while it does.
+// An element of a list in the frame that it gets: the list's usual one, or the one that the element asks for, which a
+// list with lines keeps for elements that want a frame. A tap on the frame follows the element's link or runs its
+// action, and the frame gives way while it does.
 Item {
     id: root
 
@@ -12,10 +13,11 @@ Item {
     // The frame of the list's elements that ask for nothing else.
     property int usualKind: ElementContainerKind.Card
 
-    readonly property int kind: !viewModel.WrapInContainer ? ElementContainerKind.Plain
-                              : usualKind === ElementContainerKind.WithLine ? ElementContainerKind.WithLine
-                              : ElementContainerKind.Card
-    readonly property real padding: viewModel.NoPadding ? 0 : 16
+    readonly property bool keepsUsualKind: !viewModel.HasContainerWish
+                                           || (viewModel.WrapInContainer && usualKind === ElementContainerKind.WithLine)
+    readonly property int kind: keepsUsualKind ? usualKind
+                              : viewModel.WrapInContainer ? ElementContainerKind.Card : ElementContainerKind.Plain
+    readonly property real padding: !keepsUsualKind && viewModel.NoPadding ? 0 : 16
 
     objectName: "container_" + viewModel.Id
     implicitHeight: frame.implicitHeight

@@ -23,7 +23,7 @@ public:
     ErrorElementViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<ErrorElementModel> model);
 
 protected:
-    bool HasNoPadding() override { return true; }
+    std::optional<ElementContainerWish> ContainerWish() override { return ElementContainerWish{.NoPadding = true}; }
 
 private:
     QVariantMap ErrorDetails() const;

@@ -28,8 +28,9 @@ public:
     static int SideOf(PlaceholderStyle style);
 
 protected:
-    bool WrapsInContainer() override { return false; }
-    bool HasNoPadding() override { return true; }
+    std::optional<ElementContainerWish> ContainerWish() override {
+        return ElementContainerWish{.WrapInContainer = false, .NoPadding = true};
+    }
 
 private:
     const std::shared_ptr<PlaceholderElementModel> model_;

@@ -18,6 +18,10 @@ public:
     SearchContactElementViewModel(std::shared_ptr<ICustomElementModel> slot,
                                   std::shared_ptr<SearchContactElementModel> model);
 
+protected:
+    /// A card also on the plain search page.
+    std::optional<ElementContainerWish> ContainerWish() override { return ElementContainerWish(); }
+
 private:
     const std::shared_ptr<SearchContactElementModel> model_;
 };

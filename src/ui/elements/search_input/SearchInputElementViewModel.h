@@ -27,7 +27,7 @@ public:
     const std::shared_ptr<SearchInputElementModel>& Model() const { return model_; }
 
 protected:
-    bool HasNoPadding() override { return true; }
+    std::optional<ElementContainerWish> ContainerWish() override { return ElementContainerWish{.NoPadding = true}; }
 
 private:
     const std::shared_ptr<SearchInputElementModel> model_;

@@ -33,6 +33,10 @@ public:
     SearchResultElementViewModel(std::shared_ptr<ICustomElementModel> slot,
                                  std::shared_ptr<SearchResultElementModel> model);
 
+protected:
+    /// A card also on the plain search page.
+    std::optional<ElementContainerWish> ContainerWish() override { return ElementContainerWish(); }
+
 private:
     QString TermOfSlot() const;
 

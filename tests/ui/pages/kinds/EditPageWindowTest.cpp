@@ -59,8 +59,10 @@ TEST_P(EditPageWindowTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndADoublePr
     WaitUntil([&] { return window.IsShown(u"textEdit:subject"_s) && window.IsShown(u"primaryButton"_s); });
     // The script gives the edit on the tab that is not shown a value that fails its check.
     Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN"_s}}));
-    // The shell closes the page rather than leaves it.
+    // The shell closes the page rather than leaves it. Its edits stand plain on the page, in no card.
     EXPECT_TRUE(shown->IsCancelableView());
+    EXPECT_TRUE(window.IsShown(u"elementContainer"_s, window.Find(u"container_textEdit:subject"_s)));
+    EXPECT_FALSE(window.IsShown(u"card"_s, window.Find(u"container_textEdit:subject"_s)));
     EXPECT_EQ(window.TextOf(u"primaryButton.caption"_s), "Add");
     EXPECT_FALSE(window.IsShown(u"secondaryButton"_s));
     // Alone, the primary button stands at the right on a desktop and spans the footer on a phone.
