@@ -23,6 +23,20 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// The least-squares slope of readings taken at equal steps, per step.
+double SlopeOf(const std::vector<double>& readings) {
+    const double count = double(readings.size());
+    const double meanStep = (count - 1) / 2;
+    const double meanReading = std::reduce(readings.begin(), readings.end()) / count;
+    double covariance = 0;
+    double variance = 0;
+    for (std::size_t step = 0; step < readings.size(); ++step) {
+        covariance += (double(step) - meanStep) * (readings[step] - meanReading);
+        variance += (double(step) - meanStep) * (double(step) - meanStep);
+    }
+    return covariance / variance;
+}
+
 /// Looks every two milliseconds until `condition` holds.
 template <class Condition>
 void WaitUntil(Condition condition, const char* what, std::chrono::milliseconds patience = 1min) {
@@ -111,19 +125,25 @@ public:
     /// navigation has ended and the UI thread has come back to its events. A tap during a transition may be lost,
     /// so it is repeated.
     void Open(MenuEntry entry) {
+        log_.SkipAll();
+        ClickUntil(entry.X, entry.Y, "NavigateToRootAsync entered with");
+        log_.WaitFor("LogMemory(NavigationManager.cpp");
+        probe_.WaitForCalm();
+    }
+
+    /// Clicks until the log says that the click was taken: a tap during a transition, or on a page that is still
+    /// loading, is lost.
+    void ClickUntil(int x, int y, QByteArrayView taken) {
         for (int tap = 0;; ++tap) {
-            log_.SkipAll();
-            screen_.Click(entry.X, entry.Y);
+            screen_.Click(x, y);
             try {
-                log_.WaitFor("NavigateToRootAsync entered with", 5s);
-                break;
+                log_.WaitFor(taken, 5s);
+                return;
             } catch (const TimeoutException&) {
                 if (tap == 4)
                     throw;
             }
         }
-        log_.WaitFor("LogMemory(NavigationManager.cpp");
-        probe_.WaitForCalm();
     }
 
     /// Without measuring: the client with the remote control, whose pings tell when its UI thread is calm.
@@ -151,9 +171,9 @@ private:
         log_.WaitFor("Switch to state NotLoggedInOnlineState");
         // The sign-in button, once it has faded in; then the login page's one choice, once it has loaded.
         WaitUntil([&] { return screen_.PixelAt(520, 494) == Brand; }, "sign-in button");
-        screen_.Click(640, 494);
+        ClickUntil(640, 494, "Login option with provider id");
         WaitUntil([&] { return screen_.PixelAt(640, 300) == White; }, "login page");
-        screen_.Click(640, 468);
+        ClickUntil(640, 468, "Login successful.");
         log_.WaitFor("Started Initial sync.");
         const auto start = Clock::now();
         probe_.TakeLongestMilliseconds();
@@ -206,7 +226,7 @@ void OfflineStart(benchmark::State& state) {
         // Taken in turns, so that the load of the machine weighs on both alike; the fastest of each counts.
         double client = std::numeric_limits<double>::max();
         double bare = std::numeric_limits<double>::max();
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < 10; ++round) {
             bare = std::min(bare, installation.StartBareWindow());
             client = std::min(client, installation.StartOffline());
         }
@@ -227,26 +247,24 @@ void Pages(benchmark::State& state) {
             for (int page = 0; page < count; ++page)
                 installation.Open(entries[page % 3]);
         };
-        // Caches, the script engine's heap and the renderer's textures grow to their size first, in steps: the
-        // warm-up lasts until two rounds of pages in a row add less than 1 MB each. Growth at that rate would stay
-        // below the 10 MB of a leak over 500 pages, and a faster leak never settles, so it shows after the warm-up.
-        constexpr int Round = 60;
-        double resident = installation.IdleResidentMegabytes();
-        int warmUp = 0;
-        for (int calmRounds = 0; calmRounds < 2 && warmUp < 10 * Round; warmUp += Round) {
-            openPages(Round);
-            const double growth = installation.IdleResidentMegabytes() - resident;
-            resident += growth;
-            calmRounds = growth < 1 ? calmRounds + 1 : 0;
-        }
-        const double before = resident;
-        const auto start = Clock::now();
+        // The warm-up opens each of the three pages a hundred times, which brings caches, the script engine's heap
+        // and the renderer's textures to their size.
+        constexpr int WarmUp = 300;
+        openPages(WarmUp);
+        // The heap's top moves by some 10 MB with whatever is live at the moment, so one difference says little: the
+        // growth is the trend through a reading after every 50 pages, and the spread of the readings is kept too.
         constexpr int Pages = 500;
-        openPages(Pages);
+        constexpr int Step = 50;
+        std::vector<double> readings{installation.IdleResidentMegabytes()};
+        const auto start = Clock::now();
+        for (int page = 0; page < Pages; page += Step) {
+            openPages(Step);
+            readings.push_back(installation.IdleResidentMegabytes());
+        }
         const double seconds = SecondsSince(start);
-        state.counters["pages_leak_mb"] = installation.IdleResidentMegabytes() - before;
+        state.counters["pages_leak_mb"] = SlopeOf(readings) * (Pages / Step);
+        state.counters["pages_rss_spread_mb"] = std::ranges::max(readings) - std::ranges::min(readings);
         state.counters["page_open_ms"] = seconds * 1e3 / Pages;
-        state.counters["pages_warm_up"] = warmUp;
         installation.Open(Today);
     });
 }
