@@ -50,7 +50,8 @@ Task<AuthenticationEnvironment> ComputeSelectedEnvironmentAsync(const LoginDialo
     co_return *chosen;
 }
 
-Next NextAfterLoginFailure(const std::exception_ptr& failure, const CancellationToken& token) {
+/// What a first login and a re-login make of a failure alike.
+Next NextAfterAnyLoginFailure(const std::exception_ptr& failure, const CancellationToken& token) {
     try {
         std::rethrow_exception(failure);
     } catch (const UserCancelException&) {
@@ -67,37 +68,31 @@ Next NextAfterLoginFailure(const std::exception_ptr& failure, const Cancellation
     } catch (const LoginIssueException& error) {
         Log::LogErrorException(failure);
         return {Next::Retry, error.UserMessage()};
-    } catch (const TokenRefreshException&) {
-        Log::LogErrorException(failure);
-        return {Next::Retry, Texts::General("BackendDoesNotSupportTambrel")};
     } catch (...) {
         Log::LogErrorException(failure, UnexpectedIssue);
         return {Next::Retry, Texts::General("Unknown_Error")};
     }
 }
 
+Next NextAfterLoginFailure(const std::exception_ptr& failure, const CancellationToken& token) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const TokenRefreshException&) {
+        Log::LogErrorException(failure);
+        return {Next::Retry, Texts::General("BackendDoesNotSupportTambrel")};
+    } catch (...) {
+    }
+    return NextAfterAnyLoginFailure(failure, token);
+}
+
 Next NextAfterReloginFailure(const std::exception_ptr& failure, const CancellationToken& token) {
     try {
         std::rethrow_exception(failure);
-    } catch (const UserCancelException&) {
-        Log::LogInfo("The user cancelled the login dialog");
-        return {};
-    } catch (const ServerConnectivityException& error) {
-        Log::LogErrorException(failure);
-        return {Next::Offline, error.Message()};
     } catch (const FatalLoginException& error) {
         Log::LogErrorException(failure);
         return {.Kind = Next::Fatal,
                 .FatalTexts = FatalErrorTexts{error.UserMessage(), Texts::General("InfrastructureChange"), u""_s}};
     } catch (const EnvironmentNotFoundException& error) {
-        Log::LogErrorException(failure);
-        return {Next::Retry, error.UserMessage()};
-    } catch (const OperationCanceledException&) {
-        if (token.IsCancellationRequested())
-            return {Next::End};
-        Log::LogErrorException(failure, UnexpectedIssue);
-        return {Next::Retry, Texts::General("Unknown_Error")};
-    } catch (const LoginIssueException& error) {
         Log::LogErrorException(failure);
         return {Next::Retry, error.UserMessage()};
     } catch (const WrongUserLoggedInException& error) {
@@ -108,9 +103,8 @@ Next NextAfterReloginFailure(const std::exception_ptr& failure, const Cancellati
         Log::LogFatalException(failure);
         return {Next::Fatal};
     } catch (...) {
-        Log::LogErrorException(failure, UnexpectedIssue);
-        return {Next::Retry, Texts::General("Unknown_Error")};
     }
+    return NextAfterAnyLoginFailure(failure, token);
 }
 
 } // namespace
