@@ -1,11 +1,11 @@
 #include "script_api/platform/CustomizingPlatformService.h"
 
-#include "foundation/device/IApplicationConfiguration.h"
 #include "platform/desktop/PlatformServiceProvider.h"
 #include "script_api/UiThreadViewServices.h"
 #include "script_api/network/FakeSignIn.h"
 #include "support/desktop/FakeLauncher.h"
 #include "support/scripting/TestEngine.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 
@@ -15,18 +15,6 @@
 
 namespace Korvid {
 namespace {
-
-class RecordedConfiguration : public IApplicationConfiguration {
-public:
-    bool IsQuickActionBarEnabled() const override { return false; }
-    bool IsFloatingActionButtonEnabled() const override { return false; }
-    void SetActionBarBehavior(QuickActionBarBehavior behavior) override { Behavior = behavior; }
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return VerifyDuplicatedIds; }
-    void SetVerifyDuplicatedIdsSetting(bool value) override { VerifyDuplicatedIds = value; }
-
-    std::optional<QuickActionBarBehavior> Behavior;
-    bool VerifyDuplicatedIds = true;
-};
 
 class PlatformModule : public testing::Test {
 protected:
@@ -96,12 +84,13 @@ TEST_F(PlatformModule, GivesTheVersionsOfApplicationAndContent) {
 }
 
 TEST_F(PlatformModule, HandsTheAppConfigurationToTheClient) {
-    const auto configuration = std::make_shared<RecordedConfiguration>();
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    configuration->VerifiesDuplicatedIds = true;
     const ScopedService slot(Service::ApplicationConfiguration, configuration);
     const auto set = [&](const QString& config) {
         js.Run(u"platform.setAppConfig("_s + config + u")"_s);
         Await(Executor::Ui()->RunAsync([] {}));
-        return std::pair(configuration->Behavior.value(), configuration->VerifyDuplicatedIds);
+        return std::pair(configuration->Behavior.value(), configuration->VerifiesDuplicatedIds);
     };
     EXPECT_EQ(set(u"{quickActionBarConfig: 'OSDependent', verifyDuplicatedIds: true}"_s),
               std::pair(QuickActionBarBehavior::OSDependent, true));

@@ -1,5 +1,5 @@
-#include "foundation/device/IApplicationConfiguration.h"
 #include "support/logging/LogCapture.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/menus/MenusTest.h"
 #include "ui/menus/WorkOrderCard.h"
 #include "ui/menus/items/NavigationMenuItemModel.h"
@@ -173,29 +173,18 @@ TEST_F(ContextMenuTest, AMenuThatFailsToShowLeavesTheNextOneFree) {
     EXPECT_TRUE(window.IsShown("call"));
 }
 
-class DuplicateIdSetting final : public IApplicationConfiguration {
-public:
-    bool IsQuickActionBarEnabled() const override { return false; }
-    bool IsFloatingActionButtonEnabled() const override { return false; }
-    void SetActionBarBehavior(QuickActionBarBehavior) override {}
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return isOn; }
-    void SetVerifyDuplicatedIdsSetting(bool value) override { isOn = value; }
-
-    bool isOn = false;
-};
-
 TEST_F(ContextMenuTest, TwoEntriesWithOneIdFailOnlyWhileTheConfigurationChecksIds) {
-    const auto setting = std::make_shared<DuplicateIdSetting>();
+    const auto setting = std::make_shared<FakeApplicationConfiguration>();
     const ScopedService configuration{Service::ApplicationConfiguration, setting};
     const QString twoEntriesWithOneId = "[{ id: 'a', caption: 'a' }, { id: 'a', caption: 'b' }]";
 
-    setting->SetVerifyDuplicatedIdsSetting(true);
+    setting->VerifiesDuplicatedIds = true;
     Await(provider->ShowMenuItemsFromJsObject(js.Live(twoEntriesWithOneId), {}, {}));
     ASSERT_EQ(viewServices->ErrorPages.size(), 1);
     EXPECT_TRUE(viewServices->ErrorPages[0].startsWith("Error occurred while opening popup menu.|Id duplicates"));
     EXPECT_FALSE(provider->IsMenuOpen());
 
-    setting->SetVerifyDuplicatedIdsSetting(false);
+    setting->VerifiesDuplicatedIds = false;
     const Task<> shown = provider->ShowMenuItemsFromJsObject(js.Live(twoEntriesWithOneId), {}, {});
     WaitForMenu();
     EXPECT_EQ(viewServices->ErrorPages.size(), 1);

@@ -1,16 +1,16 @@
 #include "ui/services/views/ViewServices.h"
 
-#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/services/Service.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
-#include "navigation/views/INavigationView.h"
 #include "navigation/views/NavigationStackEntry.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/files/FileManager.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeNavigationView.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
@@ -114,24 +114,6 @@ private:
 /// A page without room for a snackbar.
 class PlainPage : public ObservableObject {};
 
-/// Shows a view-model as the content of a page.
-class PageView : public INavigationView {
-public:
-    explicit PageView(std::shared_ptr<ObservableObject> content) : content_(std::move(content)) {}
-    QString NavigationLevel() const override { return {}; }
-    std::shared_ptr<ObservableObject> GetView() override { return nullptr; }
-    std::shared_ptr<ObservableObject> Content() const override { return content_; }
-    Subscription BlockInput() override { return {}; }
-    void SetNavigationParameter(const NavigationUri&) override {}
-    std::shared_ptr<ObservableObject> GetMinimizableView() override { return nullptr; }
-    bool IsCancelableView() const override { return false; }
-    void NotifyGetVisible() override {}
-    Task<> NotifyGetHiddenAsync(bool) override { return {}; }
-
-private:
-    std::shared_ptr<ObservableObject> content_;
-};
-
 /// A stack of pages, and the error pages that were navigated to as "message|error".
 class StackNavigation : public FakeNavigation {
 public:
@@ -141,8 +123,9 @@ public:
     QList<std::shared_ptr<NavigationStackEntry>> GetNavigationStackEntries() const override { return Stack; }
 
     void Push(std::shared_ptr<ObservableObject> content) {
-        Stack.append(std::make_shared<NavigationStackEntry>([content] { return std::make_shared<PageView>(content); },
-                                                            NavigationUriBuilder(NavigationPageType::Page).Create()));
+        Stack.append(std::make_shared<NavigationStackEntry>(
+            [content] { return std::make_shared<FakeNavigationView>(QString(), content); },
+            NavigationUriBuilder(NavigationPageType::Page).Create()));
     }
 
     QStringList ErrorPages() const {
@@ -198,22 +181,11 @@ TEST_F(ViewServicesTest, AnAlertWaitsForTheUiAndHasAnAcceptButtonOnlyWhenGivenOn
     Await(asked);
 }
 
-/// Only the setting for duplicated ids, which scripts may change while the application runs.
-class FakeConfiguration final : public IApplicationConfiguration {
-public:
-    bool IsQuickActionBarEnabled() const override { return false; }
-    bool IsFloatingActionButtonEnabled() const override { return true; }
-    void SetActionBarBehavior(QuickActionBarBehavior) override {}
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return verify_; }
-    void SetVerifyDuplicatedIdsSetting(bool value) override { verify_ = value; }
-
-private:
-    bool verify_ = true;
-};
-
 class VerifyingViewServicesTest : public ViewServicesTest {
 protected:
-    std::shared_ptr<FakeConfiguration> configuration_ = std::make_shared<FakeConfiguration>();
+    VerifyingViewServicesTest() { configuration_->VerifiesDuplicatedIds = true; }
+
+    std::shared_ptr<FakeApplicationConfiguration> configuration_ = std::make_shared<FakeApplicationConfiguration>();
     ScopedService configurationService_{Service::ApplicationConfiguration, configuration_};
 };
 
@@ -225,7 +197,7 @@ TEST_F(VerifyingViewServicesTest, ASelectionDialogWithDuplicatedIdsShowsTheError
               QStringList{u"An Error Occurred|The options of a selection dialog have duplicated ids: a"_s});
 
     // A script turns the check off while the application runs.
-    configuration_->SetVerifyDuplicatedIdsSetting(false);
+    configuration_->VerifiesDuplicatedIds = false;
     const Task<std::optional<DialogOption>> chosen = views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options);
     RunQueuedWork();
     EXPECT_EQ(dialogs_->Shown, QStringList{u"Pick||One,Two"_s});

@@ -1,8 +1,8 @@
-#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "support/core/Await.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "ui/controls/image_button/ImageButtonGeometry.h"
@@ -162,29 +162,16 @@ TEST_F(RootFrameViewTest, StartsWithTheFirstEntryWhenThePreservedStatesAreCorrup
     EXPECT_EQ(start.Selected(window), u"item0"_s);
 }
 
-/// A configuration that asks for the quick action bar or not.
-class QuickActionBarChoice : public IApplicationConfiguration {
-public:
-    explicit QuickActionBarChoice(bool enabled) : enabled_(enabled) {}
-
-    bool IsQuickActionBarEnabled() const override { return enabled_; }
-    bool IsFloatingActionButtonEnabled() const override { return !enabled_; }
-    void SetActionBarBehavior(QuickActionBarBehavior) override {}
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return false; }
-    void SetVerifyDuplicatedIdsSetting(bool) override {}
-
-private:
-    const bool enabled_;
-};
-
 TEST_F(RootFrameViewTest, ShowsTheQuickActionBarOnceThePackageIsInjectedIfTheConfigurationAsks) {
     QTemporaryDir settings;
     const ScopedService storage(Service::SettingsStorageProvider,
                                 std::make_shared<SettingsStorageProvider>(settings.path()));
     for (const bool enabled : {false, true}) {
         SCOPED_TRACE(enabled);
-        const ScopedService configuration(Service::ApplicationConfiguration,
-                                          std::make_shared<QuickActionBarChoice>(enabled));
+        const auto choice = std::make_shared<FakeApplicationConfiguration>();
+        choice->QuickActionBar = enabled;
+        choice->FloatingActionButton = !enabled;
+        const ScopedService configuration(Service::ApplicationConfiguration, choice);
         Start start(folder, window);
         EXPECT_EQ(start.shell->QuickActionBar(), nullptr);
         start.shell->OnCustomizingInjectionFinished(true);
