@@ -13,11 +13,15 @@ FocusScope {
     readonly property alias editor: editor
 
     Flickable {
+        id: view
+
         anchors.fill: parent
         flickableDirection: Flickable.AutoFlickIfNeeded
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         T.ScrollBar.vertical: AppScrollBar {}
+
+        FlickFinisher { view: view }
 
         T.TextArea.flickable: Editor {
             id: editor

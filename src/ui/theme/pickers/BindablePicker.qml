@@ -107,6 +107,8 @@ StyledButton {
             onCountChanged: currentIndex = root.selectedIndex
             T.ScrollBar.vertical: AppScrollBar {}
 
+            FlickFinisher { view: list }
+
             delegate: PickerButton {
                 required property int index
                 required property string modelData

@@ -103,18 +103,22 @@ TEST(ScrollView, TheWheelPassesThroughInnerViewsThatCannotScrollThatWay) {
 }
 
 TEST(ScrollView, AFastTurnOfTheWheelNearAnEndReachesItAndComesToRest) {
-    // Both scroll views of the kit, with 2000 of content in a viewport of 300.
+    // The kit's scroll views, and the editor's, in a window of 300: each with far more content than that.
     for (const char* qml : {"AppScrollView { Item { implicitHeight: 2000 } }",
-                            "AppListView { model: 20; delegate: Item { width: 400; height: 100 } }"}) {
+                            "AppListView { model: 20; delegate: Item { width: 400; height: 100 } }",
+                            "KorvidEditor { width: 400; height: 300; text: 'A line\\n'.repeat(200) }"}) {
         TestWindow window({.Size = {400, 300}});
-        QQuickItem* view = window.ShowQml(qml);
+        QQuickItem* shown = window.ShowQml(qml);
+        QQuickItem* view = shown->inherits("QQuickFlickable") ? shown : shown->childItems().first();
+        const double end = view->property("contentHeight").toDouble() - view->height();
+        ASSERT_GT(end, 1000) << qml;
         // Ten notches at once flick the content faster than a pixel or two leaves room for.
-        const std::pair<double, int> cases[] = {{1, -10}, {2, -10}, {1699, 10}, {1698, 10}};
+        const std::pair<double, int> cases[] = {{1, -10}, {2, -10}, {end - 1, 10}, {end - 2, 10}};
         for (const auto& [start, notches] : cases) {
             view->setProperty("contentY", start);
             window.Wheel(view, notches);
             WaitUntil([&] { return !view->property("moving").toBool(); }, 5s);
-            EXPECT_EQ(view->property("contentY").toDouble(), notches < 0 ? 0 : 1700) << qml << " from " << start;
+            EXPECT_EQ(view->property("contentY").toDouble(), notches < 0 ? 0 : end) << qml << " from " << start;
         }
     }
 }
