@@ -44,6 +44,10 @@ public:
     virtual void ClearButtonClicked() = 0;
     /// Ends the editing as a loss of the focus would.
     virtual void DoneButtonClicked() = 0;
+    /// Whether the verdict on what was typed last is still to come, as while the script judges it.
+    virtual bool IsVerdictPending() const { return false; }
+    /// Completes once that verdict has been reported.
+    virtual Task<> WaitForVerdictAsync() { return {}; }
     /// Restores the value from before the focus, then ends the editing.
     virtual Task<> CancelButtonClicked() = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/services/edits/EditService.h"
 
+#include "framework/tasks/TaskCompletionSource.h"
 #include "support/logging/LogCapture.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
@@ -33,12 +34,28 @@ public:
 
     void Validate(ValidationResultOption status) { LastValidationResultChanged.Raise(ValidationResult{status}); }
 
+    /// A verdict that the script is still to give, as right after a keystroke.
+    void BeginVerdict() { verdict_.emplace(); }
+    void EndVerdict(ValidationResultOption status) {
+        const TaskCompletionSource<bool> verdict = *verdict_;
+        verdict_.reset();
+        Validate(status);
+        verdict.TrySetResult(true);
+    }
+    bool IsVerdictPending() const override { return verdict_.has_value(); }
+    Task<> WaitForVerdictAsync() override {
+        const auto self = Shared(this);
+        while (verdict_)
+            co_await verdict_->GetTask();
+    }
+
     bool ClearVisible;
     bool ToggleVisible;
     QStringList Calls;
 
 private:
     QString id_;
+    std::optional<TaskCompletionSource<bool>> verdict_;
 };
 
 /// The signature edit's name entry.
@@ -104,6 +121,34 @@ TEST(EditService, FollowsTheFocusedEditAndPassesOnlyAllowedClicksToIt) {
                               &EditService::DoneButtonClicked, &EditService::CancelButtonClicked})
         (edits.get()->*click)();
     EXPECT_TRUE(amount->Calls.isEmpty());
+}
+
+TEST(EditService, EnterRightAfterAKeystrokeTakesTheVerdictOnTheTypedText) {
+    const auto edits = Make<EditService>();
+    const auto serial = Make<FakeEdit>(u"serial"_s);
+    edits->NotifyGotFocus(serial);
+    serial->Validate(ValidationResultOption::Invalid);
+
+    // The typed text mends the value; Enter comes before the script has said so.
+    serial->BeginVerdict();
+    edits->DoneButtonClicked();
+    EXPECT_TRUE(serial->Calls.isEmpty());
+    serial->EndVerdict(ValidationResultOption::Valid);
+    RunQueuedWork();
+    EXPECT_EQ(serial->Calls, QStringList{u"done"_s});
+
+    // A text that is still wrong keeps the edit open, and so does an edit that has lost the focus meanwhile.
+    serial->Calls.clear();
+    serial->BeginVerdict();
+    edits->DoneButtonClicked();
+    serial->EndVerdict(ValidationResultOption::Invalid);
+    RunQueuedWork();
+    serial->BeginVerdict();
+    edits->DoneButtonClicked();
+    edits->NotifyLeftFocus(serial);
+    serial->EndVerdict(ValidationResultOption::Valid);
+    RunQueuedWork();
+    EXPECT_TRUE(serial->Calls.isEmpty());
 }
 
 TEST(EditService, AnEditThatReportsItsLossLateChangesNothingOfTheNextOnesToolbar) {

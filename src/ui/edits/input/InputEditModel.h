@@ -96,6 +96,8 @@ public:
     bool GetIsToggleButtonVisible() const override { return false; }
     void ToggleSign() override {}
     void DoneButtonClicked() override { OnUnfocused(true, true); }
+    bool IsVerdictPending() const override { return this->IsValidating(); }
+    Task<> WaitForVerdictAsync() override { return this->WaitForValidationAsync(); }
     Task<> CancelButtonClicked() override {
         const auto self = Shared(this);
         co_await RestorePreviousValueOrText();

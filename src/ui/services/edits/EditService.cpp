@@ -82,8 +82,22 @@ void EditService::ToggleButtonClicked() {
 }
 
 void EditService::DoneButtonClicked() {
-    if (DoneButtonEnabled() && currentEdit_)
+    if (!currentEdit_)
+        return;
+    // Enter right after a keystroke: the verdict on the text that was typed decides, not the one on the text before.
+    if (currentEdit_->IsVerdictPending()) {
+        Detach(DoneOnceJudgedAsync(currentEdit_));
+        return;
+    }
+    if (DoneButtonEnabled())
         currentEdit_->DoneButtonClicked();
+}
+
+Task<> EditService::DoneOnceJudgedAsync(std::shared_ptr<IEditWithToolbarSupport> edit) {
+    const auto self = Shared(this);
+    co_await edit->WaitForVerdictAsync();
+    if (edit == currentEdit_)
+        DoneButtonClicked();
 }
 
 void EditService::CancelButtonClicked() {

@@ -44,6 +44,8 @@ private:
     void Unsubscribe(const IEditWithToolbarSupport* edit);
     void ReleaseCurrentEdit();
     void TellReleased() const;
+    /// Done once the verdict on the typed text is in, if the edit still has the focus then.
+    Task<> DoneOnceJudgedAsync(std::shared_ptr<IEditWithToolbarSupport> edit);
 
     const std::shared_ptr<IKeyboardHelper> keyboardHelper_;
     std::shared_ptr<IEditWithToolbarSupport> currentEdit_;

@@ -91,8 +91,8 @@ TEST_P(EditPageWindowTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndADoublePr
     Save(u"marked"_s);
     window.Click(PartOf(u"serial"_s, u"textEdit"_s));
     window.PressKey(Qt::Key_End);
+    // Enter right after the keys, before the script has judged the text, still ends the editing.
     window.Type(u"-7"_s);
-    WaitUntil([&] { return window.TextOf(PartOf(u"serial"_s, u"assistiveText"_s)) != "Too short"; });
     window.PressKey(Qt::Key_Return);
     WaitUntil([&] { return page->IsValid(); });
     EXPECT_EQ(Count(u"validations"_s), 1);
