@@ -52,5 +52,35 @@ TEST_F(TagsAreaTest, FadesTheCutRowIntoItsFrame) {
     SaveInBothThemes("tags-area");
 }
 
+// A list places its cards by the heights that they have when it creates them; a row of tags that got its height a
+// frame later would push the cards below it down.
+TEST_F(TagsAreaTest, HasItsHeightAsSoonAsItIsCreated) {
+    const auto tag = Make<TagViewModel>(Make<TagModel>(*js.Snapshot("({ caption: 'Scheduled' })")));
+    ObjectListModel shown;
+    shown.SetItems({tag});
+    QQuickItem* root = window.ShowQml(R"(
+        import Tambrel.Elements
+        Item {
+            id: root
+            property ObjectListModel tags
+            property real heightWhenCreated: -1
+            Loader {
+                objectName: "loader"
+                active: false
+                sourceComponent: Column {
+                    width: 300
+                    AppLabel { text: "Pump station 1" }
+                    TagsArea { width: parent.width; tags: root.tags }
+                }
+                onLoaded: root.heightWhenCreated = item.implicitHeight
+            }
+        })",
+                                      {{"tags", QVariant::fromValue(&shown)}});
+    window.Find("loader")->setProperty("active", true);
+    const double heightWhenCreated = root->property("heightWhenCreated").toDouble();
+    EXPECT_GT(window.BoundsOf("tags").height(), 0);
+    EXPECT_EQ(heightWhenCreated, window.BoundsOf("loader").height());
+}
+
 } // namespace
 } // namespace Korvid

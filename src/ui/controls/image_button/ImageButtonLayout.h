@@ -24,6 +24,7 @@ Q_SIGNALS:
     void settingsChanged();
 
 protected:
+    bool LaysOutAtOnceWhileBuilt() const override { return true; }
     void LayOut() override;
 
 private:

@@ -25,6 +25,7 @@ Q_SIGNALS:
     void spacingChanged();
 
 protected:
+    bool LaysOutAtOnceWhileBuilt() const override { return true; }
     void LayOut() override;
 
 private:

@@ -16,6 +16,12 @@ bool IsRepeater(const QQuickItem* item) {
 
 ChildLayout::ChildLayout(QQuickItem* parent) : QQuickItem(parent) {}
 
+// The children outlive this part of the item, and tell of their changes while the rest goes.
+ChildLayout::~ChildLayout() {
+    for (QQuickItem* child : childItems())
+        child->disconnect(this);
+}
+
 QList<QQuickItem*> ChildLayout::Children() const {
     auto children = childItems();
     children.removeIf(IsRepeater);
@@ -45,13 +51,13 @@ void ChildLayout::Place(QQuickItem& item, const QRectF& bounds) {
 void ChildLayout::componentComplete() {
     QQuickItem::componentComplete();
     // At once, so that whatever holds the layout starts out with its true size.
-    updatePolish();
+    LayOutNow();
 }
 
 void ChildLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
-        polish();
+        Request();
 }
 
 void ChildLayout::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -59,24 +65,39 @@ void ChildLayout::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemChildAddedChange) {
         for (const auto signal :
              {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged, &QQuickItem::visibleChanged})
-            connect(data.item, signal, this, &QQuickItem::polish);
+            connect(data.item, signal, this, &ChildLayout::Request);
     } else if (change == ItemChildRemovedChange) {
         data.item->disconnect(this);
     } else if (change != ItemVisibleHasChanged) {
         return;
     }
-    polish();
+    Request();
+}
+
+void ChildLayout::Request() {
+    // A child that a child's own layout changes comes back here; that waits for the frame.
+    if (isPolished_ || isLayingOut_ || !isComponentComplete() || !LaysOutAtOnceWhileBuilt())
+        polish();
+    else
+        LayOutNow();
 }
 
 void ChildLayout::updatePolish() {
+    isPolished_ = true;
+    LayOutNow();
+}
+
+void ChildLayout::LayOutNow() {
     if (!isVisible() || !isComponentComplete())
         return;
     WatchRepeaters();
+    isLayingOut_ = true;
     try {
         LayOut();
     } catch (...) {
         qmlWarning(this) << MessageOf(std::current_exception());
     }
+    isLayingOut_ = false;
 }
 
 /// No signal tells that siblings have changed places.

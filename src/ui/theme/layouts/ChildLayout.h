@@ -15,9 +15,13 @@ class ChildLayout : public QQuickItem {
 
 protected:
     explicit ChildLayout(QQuickItem* parent);
+    ~ChildLayout() override;
 
     /// Places the children and sets the implicit size. A failure becomes a QML warning.
     virtual void LayOut() = 0;
+    /// Whether `LayOut` runs at once, rather than before the next frame, until the window first polishes the layout:
+    /// for a small layout whose holder is built with it and takes the size that it has then, such as a card in a list.
+    virtual bool LaysOutAtOnceWhileBuilt() const { return false; }
 
     /// In order, without Repeaters.
     QList<QQuickItem*> Children() const;
@@ -32,7 +36,13 @@ protected:
 
 private:
     void updatePolish() final;
+    /// At once while the layout is being built, else before the next frame.
+    void Request();
+    void LayOutNow();
     void WatchRepeaters();
+
+    bool isPolished_ = false;
+    bool isLayingOut_ = false;
 };
 
 } // namespace Korvid
