@@ -6,6 +6,7 @@
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +14,13 @@
 namespace Korvid {
 namespace {
 
-/// An order with its header, two tabs and a footer; the subject comes from the database.
+/// An order with its header, two tabs and a footer; the subject comes from the database, the element style from
+/// `elementStyle`.
 constexpr auto OrderDetails = R"(async props => {
     const order = await load('Order', props.uid);
     return { type: 'detailsPage',
         props: { id: 'order', header: { type: 'detailed', titles: ['Order', order.Subject] },
+                 elementStyle: globalThis.elementStyle,
                  footer: { type: 'simpleFooter', primaryAction: { caption: 'Close' } } },
         children: [
             { type: 'tab', props: { id: 'general', caption: 'General' }, children: [
@@ -110,6 +113,16 @@ TEST_P(PageKindsWindowTest, ADetailsPageShowsHeaderTabsAndFooterAndUpdatesInPlac
     data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Leaking badly' })"_s);
     WaitUntil([&] { return CardText(u"subject"_s) == "Leaking badly"; });
     EXPECT_EQ(window.Find(u"noteCard:subject"_s), card);
+    EXPECT_TRUE(window.IsShown(u"card"_s, window.Find(u"container_noteCard:subject"_s)));
+
+    // The plain style puts the elements on the white page, in no card.
+    data.Js.Eval(u"elementStyle = 'Plain'"_s);
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Dripping' })"_s);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Dripping"; });
+    WaitUntil([&] { return !window.IsShown(u"card"_s, window.Find(u"container_noteCard:subject"_s)); });
+    EXPECT_EQ(window.Property(u"DetailsPageView"_s, "color").value<QColor>(),
+              window.Styles().Colors()[ApplicationStyle::General_IntensityWhiteX1]);
+    SaveForm(u"details-plain"_s);
 
     window.Click("tab:history");
     WaitUntil([&] { return CardText(u"created"_s) == "Monday"; });
