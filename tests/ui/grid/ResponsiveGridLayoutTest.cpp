@@ -101,11 +101,12 @@ TEST_F(ResponsiveGridLayoutTest, ASectionTakesFourEightAndTwelveColumns) {
     ConvertSection();
     const QStringList ids{"section", "A", "B", "C", "D"};
 
+    // Cards that an earlier layout placed elsewhere may still be gliding from there.
     SetWidth(599.99);
     EXPECT_EQ(grid->GetWidthSizeType(), WidthSizeType::S);
     EXPECT_EQ(grid->NumberOfColumns(), 1);
-    EXPECT_EQ(
-        Frames(ids),
+    ExpectSoon(
+        [&] { return Frames(ids); },
         (QList<QRect>{{0, 0, 600, 40}, {0, 56, 600, 120}, {0, 192, 600, 80}, {0, 288, 600, 60}, {0, 364, 600, 100}}));
     EXPECT_EQ(grid->implicitHeight(), 464);
     SaveInBothThemes("section-s");
