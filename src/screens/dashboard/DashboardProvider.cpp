@@ -6,7 +6,8 @@
 #include "framework/components/ComponentContainer.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/uris/NavigationUriBuilder.h"
-#include "screens/dashboard/DashboardView.h"
+#include "navigation/views/ViewModelNavigationView.h"
+#include "screens/dashboard/DashboardViewModel.h"
 #include "ui/theme/icons/Icon.h"
 
 namespace Korvid {
@@ -43,7 +44,8 @@ Task<std::shared_ptr<INavigationView>> DashboardProvider::GetViewAsync(Navigatio
     Log::LogInfo("Sync issue card: {}", [&] { return TextOf(model->SyncIssue(), "No Sync issues"); });
     Log::LogInfo("Upload card: {}", [&] { return TextOf(model->Upload(), "No upload card"); });
     Log::LogInfo("Download card: {}", [&] { return TextOf(model->Download(), "No download card"); });
-    co_return std::make_shared<DashboardView>(container.ResolveInstance<DashboardViewModel>());
+    co_return std::make_shared<ViewModelNavigationView>(u"DashboardPage"_s,
+                                                        container.ResolveInstance<DashboardViewModel>());
 }
 
 } // namespace Korvid

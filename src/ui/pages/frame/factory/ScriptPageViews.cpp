@@ -5,9 +5,10 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "navigation/IViewServices.h"
+#include "navigation/views/ViewModelNavigationView.h"
 #include "packages/CustomizationPackageManager.h"
 #include "sync/facades/ISynchronizationManager.h"
-#include "ui/pages/frame/error/ErrorPageNavigationView.h"
+#include "ui/pages/frame/error/ErrorPageViewModel.h"
 #include "ui/pages/frame/factory/UiPageFactory.h"
 #include "ui/pages/frame/host/CustomPageModel.h"
 #include "ui/pages/frame/views/CustomPage.h"
@@ -18,7 +19,8 @@ namespace Korvid {
 namespace {
 
 std::shared_ptr<INavigationView> ErrorPageOf(const std::shared_ptr<ErrorPageModel>& model) {
-    return std::make_shared<ErrorPageNavigationView>(Make<ErrorPageViewModel>(nullptr, model));
+    const auto viewModel = Make<ErrorPageViewModel>(nullptr, model);
+    return std::make_shared<ViewModelNavigationView>(viewModel->Id(), viewModel);
 }
 
 } // namespace

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "navigation/views/INavigationView.h"
-#include "screens/dashboard/DashboardViewModel.h"
 
 namespace Korvid {
 
-/// What the navigation shows for the dashboard: its view-model, whose registered view is the page. It has no states
-/// of its own. UI thread.
-class DashboardView final : public INavigationView {
+/// What the navigation shows for a page that is one view-model and nothing more: the view-model's registered view is
+/// the page, and there is nothing to block, minimize, cancel or tell when it is shown or hidden. UI thread.
+class ViewModelNavigationView final : public INavigationView {
 public:
-    static constexpr auto Level = "DashboardPage";
+    ViewModelNavigationView(QString navigationLevel, std::shared_ptr<ObservableObject> viewModel)
+        : navigationLevel_(std::move(navigationLevel)), viewModel_(std::move(viewModel)) {}
 
-    explicit DashboardView(std::shared_ptr<DashboardViewModel> viewModel) : viewModel_(std::move(viewModel)) {}
-
-    QString NavigationLevel() const override { return QString::fromLatin1(Level); }
+    QString NavigationLevel() const override { return navigationLevel_; }
     std::shared_ptr<ObservableObject> GetView() override { return viewModel_; }
     std::shared_ptr<ObservableObject> Content() const override { return viewModel_; }
     Subscription BlockInput() override { return {}; }
@@ -24,7 +22,8 @@ public:
     Task<> NotifyGetHiddenAsync(bool) override { return {}; }
 
 private:
-    const std::shared_ptr<DashboardViewModel> viewModel_;
+    const QString navigationLevel_;
+    const std::shared_ptr<ObservableObject> viewModel_;
 };
 
 } // namespace Korvid
