@@ -1,24 +1,13 @@
 #include "ui/controls/js_lists/JsListUtils.h"
 
-#include "foundation/device/IApplicationConfiguration.h"
 #include "support/core/ExpectThrows.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/controls/tags/TagModel.h"
 #include "ui/elements/ElementsTest.h"
 #include "ui/elements/properties/PropertiesModel.h"
 
 namespace Korvid {
 namespace {
-
-class DuplicateCheck : public IApplicationConfiguration {
-public:
-    bool IsQuickActionBarEnabled() const override { return false; }
-    bool IsFloatingActionButtonEnabled() const override { return false; }
-    void SetActionBarBehavior(QuickActionBarBehavior) override {}
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return isOn; }
-    void SetVerifyDuplicatedIdsSetting(bool value) override { isOn = value; }
-
-    bool isOn = true;
-};
 
 class JsListUtilsTest : public ElementsTest {
 protected:
@@ -27,7 +16,11 @@ protected:
                                                      [](const IJsObject& props) { return Make<TagModel>(props); });
     }
 
-    std::shared_ptr<DuplicateCheck> configuration = std::make_shared<DuplicateCheck>();
+    std::shared_ptr<FakeApplicationConfiguration> configuration = [] {
+        auto on = std::make_shared<FakeApplicationConfiguration>();
+        on->VerifiesDuplicatedIds = true;
+        return on;
+    }();
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};
 };
 
@@ -42,7 +35,7 @@ TEST_F(JsListUtilsTest, RefusesSharedIdsOnlyWhileTheCheckIsOn) {
                   "Id duplicates were detected while creating models of type <PropertyModel>: \n"
                   "Id 'x' was found at elements' positions 0,1. \n");
 
-    configuration->isOn = false;
+    configuration->VerifiesDuplicatedIds = false;
     EXPECT_EQ(TagsOf(array).size(), 7);
 }
 

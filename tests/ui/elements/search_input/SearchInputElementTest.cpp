@@ -1,4 +1,3 @@
-#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/services/ComponentProvider.h"
 #include "framework/components/ComponentRepository.h"
 #include "framework/tasks/Executor.h"
@@ -6,6 +5,7 @@
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/error/ErrorElementModel.h"
 #include "ui/elements/search_input/NavigationUriSearchPage.h"
@@ -14,17 +14,6 @@
 
 namespace Korvid {
 namespace {
-
-class DuplicateCheck : public IApplicationConfiguration {
-public:
-    bool IsQuickActionBarEnabled() const override { return false; }
-    bool IsFloatingActionButtonEnabled() const override { return false; }
-    void SetActionBarBehavior(QuickActionBarBehavior) override {}
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return isOn; }
-    void SetVerifyDuplicatedIdsSetting(bool value) override { isOn = value; }
-
-    bool isOn = false;
-};
 
 /// Hands out the codes that the test queues; nothing once they are used up, as when the user cancels.
 class QueuedScanner : public IBarcodeScannerProvider {
@@ -86,7 +75,7 @@ protected:
         return NavigationUriSearchPage::GetModelAndSearchTerm(navigation->Navigations.last());
     }
 
-    std::shared_ptr<DuplicateCheck> configuration = std::make_shared<DuplicateCheck>();
+    std::shared_ptr<FakeApplicationConfiguration> configuration = std::make_shared<FakeApplicationConfiguration>();
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};
     std::shared_ptr<RefusingNavigation> navigation = std::make_shared<RefusingNavigation>();
     ScopedService navigationService{Service::Navigation, navigation};
@@ -117,7 +106,7 @@ TEST_F(SearchInputElementTest, ACategoryWithoutItsTextsOrASecondDefaultIsRefused
 
     const QString twice = u"{ categories: [{ id: 'Default', caption: 'Mine', summaryText: '{0}' }] }"_s;
     EXPECT_EQ(CategoriesOf(*ModelOf(SlotOf(Definition(twice)))).size(), 2);
-    configuration->isOn = true;
+    configuration->VerifiesDuplicatedIds = true;
     EXPECT_TRUE(std::dynamic_pointer_cast<ErrorElementModel>(SlotOf(Definition(twice))->Model()));
 }
 

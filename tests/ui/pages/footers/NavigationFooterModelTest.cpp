@@ -1,7 +1,7 @@
 #include "ui/pages/footers/navigation/NavigationFooterModel.h"
 
-#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/pages/footers/FootersTest.h"
 #include "ui/pages/footers/navigation/NavigationFooterViewModel.h"
 
@@ -135,16 +135,6 @@ TEST_F(NavigationFooterModelTest, RefusesWhatItCannotShowAndKeepsWhatItHad) {
     }
 }
 
-/// A configuration that asks for repeated ids to be refused.
-class VerifyingConfiguration : public IApplicationConfiguration {
-public:
-    bool IsQuickActionBarEnabled() const override { return false; }
-    bool IsFloatingActionButtonEnabled() const override { return false; }
-    void SetActionBarBehavior(QuickActionBarBehavior) override {}
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return true; }
-    void SetVerifyDuplicatedIdsSetting(bool) override {}
-};
-
 TEST_F(NavigationFooterModelTest, OptionsThatShareAnIdAreRefusedWhereTheConfigurationChecksThem) {
     const QString repeated = QString(Footer("{ id: 'open' }")).replace("'planned'", "'open'");
     // Without the check, the last option with the current id is the current one.
@@ -152,7 +142,9 @@ TEST_F(NavigationFooterModelTest, OptionsThatShareAnIdAreRefusedWhereTheConfigur
     EXPECT_FALSE(unchecked->Items().Items()[0]->IsSelected());
     EXPECT_TRUE(unchecked->Items().Items()[1]->IsSelected());
 
-    const ScopedService configuration(Service::ApplicationConfiguration, std::make_shared<VerifyingConfiguration>());
+    const auto verifying = std::make_shared<FakeApplicationConfiguration>();
+    verifying->VerifiesDuplicatedIds = true;
+    const ScopedService configuration(Service::ApplicationConfiguration, verifying);
     const auto footer = NavigationOf(Footer("{ id: 'open' }"));
     EXPECT_THROW(Apply(repeated, footer), JsApiInvalidUsageException);
     EXPECT_EQ(footer->Items().Items()[1]->Id(), "planned");

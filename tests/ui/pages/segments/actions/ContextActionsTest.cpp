@@ -126,7 +126,7 @@ TEST_F(ContextActionsTest, OlderButtonsRunTheirActionWithInputBlockedOrOpenTheir
 TEST_F(ContextActionsTest, RefusesRepeatedIdsOnlyWhileTheConfigurationChecksThem) {
     const QString props = "({ actions: [{ id: 'a', type: 'menu' }, { id: 'a', type: 'menu' }] })";
     EXPECT_EQ(Create(props)->Actions().size(), 2);
-    configuration->VerifiesIds = true;
+    configuration->VerifiesDuplicatedIds = true;
     EXPECT_THROWS(Create(props), JsApiInvalidUsageException,
                   "Id duplicates were detected while creating models of type <ImageButtonExModel>: \n"
                   "Id 'a' was found at elements' positions 0,1. \n");

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "foundation/device/IApplicationConfiguration.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/scripting/TestEngine.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "ui/pages/segments/actions/ContextActionsUtils.h"
@@ -15,17 +15,13 @@
 
 namespace Korvid {
 
-/// Which presenters of context actions the application shows, and whether it refuses ids that repeat.
-class TestApplicationConfiguration : public IApplicationConfiguration {
-public:
-    bool IsQuickActionBarEnabled() const override { return true; }
-    bool IsFloatingActionButtonEnabled() const override { return true; }
-    void SetActionBarBehavior(QuickActionBarBehavior) override {}
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return VerifiesIds; }
-    void SetVerifyDuplicatedIdsSetting(bool value) override { VerifiesIds = value; }
-
-    bool VerifiesIds = false;
-};
+/// The run-time switches with both presenters of context actions shown.
+inline std::shared_ptr<FakeApplicationConfiguration> WithBothActionPresenters() {
+    auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    configuration->QuickActionBar = true;
+    configuration->FloatingActionButton = true;
+    return configuration;
+}
 
 /// With the pointer out of the way, in the light theme and then in the dark one.
 inline void SaveInBothThemes(TestWindow& window, const QString& name) {
@@ -47,7 +43,7 @@ protected:
     TestEngine js;
     std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
-    std::shared_ptr<TestApplicationConfiguration> configuration = std::make_shared<TestApplicationConfiguration>();
+    std::shared_ptr<FakeApplicationConfiguration> configuration = WithBothActionPresenters();
     ScopedService navigationService{Service::Navigation, navigation};
     ScopedService viewService{Service::ViewServices, views};
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};

@@ -1,24 +1,13 @@
-#include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/ExpectThrows.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/pages/segments/SegmentsTest.h"
 
 namespace Korvid {
 namespace {
 
 using ContentParserTest = SegmentsTest;
-
-class DuplicateCheck : public IApplicationConfiguration {
-public:
-    bool IsQuickActionBarEnabled() const override { return false; }
-    bool IsFloatingActionButtonEnabled() const override { return false; }
-    void SetActionBarBehavior(QuickActionBarBehavior) override {}
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return isOn; }
-    void SetVerifyDuplicatedIdsSetting(bool value) override { isOn = value; }
-
-    bool isOn = true;
-};
 
 double SortOrderOf(const std::shared_ptr<ICustomElementModel>& slot) {
     return slot->SortOrder();
@@ -131,12 +120,13 @@ TEST_F(ContentParserTest, AnElementBelowASectionIsRefusedAndTheTabKeepsWhatItHad
     EXPECT_EQ(SortOrderOf(slots[1]), 3);
 
     // So are cards that share an id, while the configuration checks that.
-    const auto configuration = std::make_shared<DuplicateCheck>();
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    configuration->VerifiesDuplicatedIds = true;
     const ScopedService configured(Service::ApplicationConfiguration, configuration);
     EXPECT_THROWS(tab->Update(js.Snapshot(u"[%1, %1]"_s.arg(Cards("a", 1))), {}, nullptr), JsApiInvalidUsageException,
                   "Id 'a0' was found at elements' positions 0,1");
     EXPECT_EQ(tab->CustomModels(), slots);
-    configuration->isOn = false;
+    configuration->VerifiesDuplicatedIds = false;
     tab->Update(js.Snapshot(u"[%1, %1]"_s.arg(Cards("a", 1))), {}, nullptr);
     EXPECT_EQ(tab->CustomModels().size(), 2);
 

@@ -56,7 +56,7 @@ protected:
         return ran;
     }
 
-    std::shared_ptr<TestApplicationConfiguration> configuration = std::make_shared<TestApplicationConfiguration>();
+    std::shared_ptr<FakeApplicationConfiguration> configuration = WithBothActionPresenters();
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};
     std::shared_ptr<NotePageModel> page;
     std::shared_ptr<BaseFooterViewModel> footer;
