@@ -125,21 +125,16 @@ void DateTimeEditModel::ExecutePrevalidation() {
     time_->ExecutePrevalidation();
 }
 
-void DateTimeEditModel::EmbeddedDateEditModel::SetValues(const QString& caption, bool readOnly,
-                                                         std::optional<bool> isCaptionEmphasized) {
-    SetCaption(caption);
-    SetEditReadOnly(readOnly);
-    SetIsCaptionEmphasized(isCaptionEmphasized);
+template <class Half>
+bool DateTimeEditModel::EmbeddedEditModel<Half>::IsCurrentValueEqualsInitialValue() const {
+    return this->Value() && parent_ && parent_->IsCurrentValueEqualsInitialValue();
 }
 
-bool DateTimeEditModel::EmbeddedDateEditModel::IsCurrentValueEqualsInitialValue() const {
-    return Value() && parent_ && parent_->IsCurrentValueEqualsInitialValue();
-}
-
-Task<> DateTimeEditModel::EmbeddedDateEditModel::AssignValidationResult(Korvid::ValidationResult result,
-                                                                        bool calledFromParent) {
+template <class Half>
+Task<> DateTimeEditModel::EmbeddedEditModel<Half>::AssignValidationResult(Korvid::ValidationResult result,
+                                                                          bool calledFromParent) {
     const auto self = Shared(this);
-    co_await DateEditModel::AssignValidationResult(result, calledFromParent);
+    co_await Half::AssignValidationResult(result, calledFromParent);
     if (calledFromParent || !parent_)
         co_return;
     const auto parent = Shared(parent_);
@@ -147,8 +142,19 @@ Task<> DateTimeEditModel::EmbeddedDateEditModel::AssignValidationResult(Korvid::
     parent->PrevalidationResultReceived.Raise(parent.get(), result);
 }
 
-Korvid::ValidationResult DateTimeEditModel::EmbeddedDateEditModel::PreValidation(const Date& value) {
-    return parent_ && parent_->IsValidlyEmpty() ? Korvid::ValidationResult() : DateEditModel::PreValidation(value);
+template <class Half>
+Korvid::ValidationResult DateTimeEditModel::EmbeddedEditModel<Half>::PreValidation(const HalfValue& value) {
+    return parent_ && parent_->IsValidlyEmpty() ? Korvid::ValidationResult() : Half::PreValidation(value);
+}
+
+template class DateTimeEditModel::EmbeddedEditModel<DateEditModel>;
+template class DateTimeEditModel::EmbeddedEditModel<SingleTimeEditModel>;
+
+void DateTimeEditModel::EmbeddedDateEditModel::SetValues(const QString& caption, bool readOnly,
+                                                         std::optional<bool> isCaptionEmphasized) {
+    SetCaption(caption);
+    SetEditReadOnly(readOnly);
+    SetIsCaptionEmphasized(isCaptionEmphasized);
 }
 
 void DateTimeEditModel::EmbeddedSingleTimeEditModel::SetValues(const QString& caption, bool readOnly, int interval,
@@ -157,26 +163,6 @@ void DateTimeEditModel::EmbeddedSingleTimeEditModel::SetValues(const QString& ca
     SetEditReadOnly(readOnly);
     SetInterval(interval);
     SetIsCaptionEmphasized(isCaptionEmphasized);
-}
-
-bool DateTimeEditModel::EmbeddedSingleTimeEditModel::IsCurrentValueEqualsInitialValue() const {
-    return Value() && parent_ && parent_->IsCurrentValueEqualsInitialValue();
-}
-
-Task<> DateTimeEditModel::EmbeddedSingleTimeEditModel::AssignValidationResult(Korvid::ValidationResult result,
-                                                                              bool calledFromParent) {
-    const auto self = Shared(this);
-    co_await SingleTimeEditModel::AssignValidationResult(result, calledFromParent);
-    if (calledFromParent || !parent_)
-        co_return;
-    const auto parent = Shared(parent_);
-    co_await parent->HandleChildValidationAsync(this, result);
-    parent->PrevalidationResultReceived.Raise(parent.get(), result);
-}
-
-Korvid::ValidationResult DateTimeEditModel::EmbeddedSingleTimeEditModel::PreValidation(const Time& value) {
-    return parent_ && parent_->IsValidlyEmpty() ? Korvid::ValidationResult()
-                                                : SingleTimeEditModel::PreValidation(value);
 }
 
 } // namespace Korvid

@@ -10,6 +10,8 @@ namespace Korvid {
 /// is empty unless both children hold one. A child's commit commits the composite. Belongs to the UI thread.
 class DateTimeEditModel : public EditModel<std::optional<DateTime>> {
 public:
+    template <class Half>
+    class EmbeddedEditModel;
     class EmbeddedDateEditModel;
     class EmbeddedSingleTimeEditModel;
 
@@ -61,44 +63,43 @@ private:
     std::vector<Subscription> subscriptions_;
 };
 
-/// The date half. Valid while it holds a date, or while the whole edit is validly empty.
-class DateTimeEditModel::EmbeddedDateEditModel : public DateEditModel {
+/// One half of the edit. Valid while it holds a value, or while the whole edit is validly empty; what its own
+/// validation finds, the whole edit takes in.
+template <class Half>
+class DateTimeEditModel::EmbeddedEditModel : public Half {
 public:
-    explicit EmbeddedDateEditModel(DateTimeEditModel* parent) : parent_(parent) {}
+    explicit EmbeddedEditModel(DateTimeEditModel* parent) : parent_(parent) {}
 
-    void SetValues(const QString& caption, bool readOnly, std::optional<bool> isCaptionEmphasized);
     bool IsEditAChildEdit() const override { return true; }
     EditModelBase* ParentEdit() const override { return parent_; }
-    bool IsValid() const override { return Value().has_value() || (parent_ && parent_->IsValidlyEmpty()); }
+    bool IsValid() const override { return this->Value().has_value() || (parent_ && parent_->IsValidlyEmpty()); }
     bool IsCurrentValueEqualsInitialValue() const override;
     void ForgetParent() { parent_ = nullptr; }
 
 protected:
+    using HalfValue = decltype(std::declval<const Half&>().Value());
+
     Task<> AssignValidationResult(Korvid::ValidationResult result, bool calledFromParent) override;
-    Korvid::ValidationResult PreValidation(const Date& value) override;
+    Korvid::ValidationResult PreValidation(const HalfValue& value) override;
 
 private:
     DateTimeEditModel* parent_;
 };
 
-/// The time half. Valid while it holds a time, or while the whole edit is validly empty.
-class DateTimeEditModel::EmbeddedSingleTimeEditModel : public SingleTimeEditModel {
+/// The date half.
+class DateTimeEditModel::EmbeddedDateEditModel : public EmbeddedEditModel<DateEditModel> {
 public:
-    explicit EmbeddedSingleTimeEditModel(DateTimeEditModel* parent) : parent_(parent) {}
+    using EmbeddedEditModel::EmbeddedEditModel;
+
+    void SetValues(const QString& caption, bool readOnly, std::optional<bool> isCaptionEmphasized);
+};
+
+/// The time half.
+class DateTimeEditModel::EmbeddedSingleTimeEditModel : public EmbeddedEditModel<SingleTimeEditModel> {
+public:
+    using EmbeddedEditModel::EmbeddedEditModel;
 
     void SetValues(const QString& caption, bool readOnly, int interval, std::optional<bool> isCaptionEmphasized);
-    bool IsEditAChildEdit() const override { return true; }
-    EditModelBase* ParentEdit() const override { return parent_; }
-    bool IsValid() const override { return Value().has_value() || (parent_ && parent_->IsValidlyEmpty()); }
-    bool IsCurrentValueEqualsInitialValue() const override;
-    void ForgetParent() { parent_ = nullptr; }
-
-protected:
-    Task<> AssignValidationResult(Korvid::ValidationResult result, bool calledFromParent) override;
-    Korvid::ValidationResult PreValidation(const Time& value) override;
-
-private:
-    DateTimeEditModel* parent_;
 };
 
 } // namespace Korvid
