@@ -3,10 +3,9 @@
 #include "support/ui/TestWindow.h"
 #include "ui/edits/date/DateEditViewModel.h"
 #include "ui/edits/date/PickerEditScreens.h"
+#include "ui/edits/page/EditPageTest.h"
 #include "ui/pages/footers/FooterFactory.h"
-#include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/frame/PageHostTest.h"
-#include "ui/pages/frame/factory/PageKindRegistry.h"
 #include "ui/pages/frame/views/CustomPage.h"
 #include "ui/pages/frame/views/CustomPageViewModel.h"
 #include "ui/pages/headers/HeaderFactory.h"
@@ -15,28 +14,11 @@
 
 namespace Korvid {
 
-/// A page of the tests, "dateForm", that shows its edits on the base page view.
-class DateFormPageModel : public BasePageModel {
-public:
-    using BasePageModel::BasePageModel;
-    QString PageType() const override { return u"dateForm"_s; }
-};
-
-class DateFormPageViewModel : public BasePageViewModel {
-    Q_OBJECT
-
-public:
-    DateFormPageViewModel(const std::shared_ptr<ObservableObject>&, std::shared_ptr<DateFormPageModel> model)
-        : BasePageViewModel(std::move(model)) {}
-};
-
-REGISTER_PAGE_KIND("dateForm", DateFormPageModel, DateFormPageViewModel, "Tambrel.Pages", "BasePageView");
-
 namespace {
 
 /// A due date that may be empty, a signing date that cannot be changed, and a note to move on to.
 constexpr char FormGenerator[] = R"((async (props) => ({
-    type: 'dateForm', props: { id: 'form' },
+    type: 'editForm', props: { id: 'form' },
     children: [
         { type: 'dateEdit', id: 'due', props: { caption: 'Due date', isNullAllowed: true, valueCommitted: record,
           assistiveText: 'When the customer expects us' } },
@@ -48,7 +30,7 @@ constexpr char FormGenerator[] = R"((async (props) => ({
 
 /// A visit that may not have been planned yet, with times in steps of a quarter of an hour.
 constexpr char VisitGenerator[] = R"((async (props) => ({
-    type: 'dateForm', props: { id: 'form' },
+    type: 'editForm', props: { id: 'form' },
     children: [
         { type: 'timeEdit', id: 'visit', props: { isNullAllowed: true, stepValue: 15, valueCommitted: record,
           captions: { date: 'Visit on', time: 'At' }, assistiveText: 'When the technician arrives' } },
