@@ -19,7 +19,9 @@ ImageButtonEx {
     svgFillColor: Theme.AppFrame_Accent
     svgSecondaryFillColor: Theme.Neutral_Intensity600
     svgDisabledFillColor: svgSecondaryFillColor
-    svgHoverColor: Theme.Neutral_Intensity800
+    // The frame is black in both themes, so the highlight is a dark grey that does not follow the theme: the accent
+    // and the grey captions stay readable on it.
+    svgHoverColor: Theme.Neutral_IntensityX900
     svgTappedColor: Theme.Neutral_Intensity700
     backgroundColor: "transparent"
     Tracking.track: true
