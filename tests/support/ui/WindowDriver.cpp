@@ -98,7 +98,11 @@ QQuickItem* WindowDriver::FindText(const QString& text, QQuickItem* within) {
 }
 
 QList<QQuickItem*> WindowDriver::FindAll(const QString& id, QQuickItem* within) {
+    const QPointer<QQuickItem> scope(within);
     Settle();
+    // Settling may replace the item to look within: nothing is shown in it any more.
+    if (within && !scope)
+        return {};
     return VisibleItems(within, [&](QQuickItem* item) { return item->objectName() == id; });
 }
 
@@ -254,7 +258,10 @@ void WindowDriver::ReplaceText(Target target, const QString& text) {
 QQuickItem* WindowDriver::Resolve(const Target& target) {
     if (!target.Id.isEmpty())
         return Find(target.Id);
+    const QPointer<QQuickItem> item(target.Item);
     Settle();
+    if (target.Item && !item)
+        throw InvalidOperationException(u"The item has gone as the window settled."_s);
     return target.Item ? target.Item : window_.contentItem();
 }
 
@@ -276,10 +283,17 @@ QList<QQuickItem*> WindowDriver::VisibleItems(QQuickItem* within, const Predicat
 }
 
 QQuickItem* WindowDriver::WaitForItem(const QString& description, QQuickItem* within, const Predicate& matches) {
+    // Settling may also replace the item to look within, which then can never show one.
+    const QPointer<QQuickItem> scope(within);
+    const auto none = [&] {
+        if (within && !scope)
+            throw InvalidOperationException(Format("The item in which to find an item {} has gone.", description));
+        return VisibleItems(within, matches).isEmpty();
+    };
     try {
         // Settling may replace the very item that was waited for.
-        for (Settle(); VisibleItems(within, matches).isEmpty(); Settle())
-            WaitUntil([&] { return !VisibleItems(within, matches).isEmpty(); });
+        for (Settle(); none(); Settle())
+            WaitUntil([&] { return !none(); });
     } catch (const TimeoutException&) {
         QStringList ids;
         for (QQuickItem* item : VisibleItems(within, [](QQuickItem* item) { return !item->objectName().isEmpty(); }))

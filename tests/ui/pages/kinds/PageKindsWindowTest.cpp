@@ -65,9 +65,16 @@ protected:
         shown->NotifyGetVisible();
     }
 
+    /// Looks once: a card may be built anew between two looks, such as when the page's element style changes.
     QString CardText(const QString& id) {
         const QString card = u"noteCard:"_s + id;
-        return window.IsShown(card) ? window.TextOf(window.Find(u"text"_s, window.Find(card))) : QString();
+        for (QQuickItem* text : window.FindAll(u"text"_s)) {
+            for (const QQuickItem* item = text; item; item = item->parentItem()) {
+                if (item->objectName() == card)
+                    return text->property("text").toString();
+            }
+        }
+        return {};
     }
 
     void SaveForm(const QString& name) { SaveInBothThemes(name + "-" + GetParam().Name); }
