@@ -7,8 +7,9 @@ import { OrderDetails } from "./OrderDetails";
 function OrderItem({ order }) {
     return (
         <itemElement
-            heading={`${timeOfDay(order.ScheduledStart)}  ${order.Subject}`}
-            description={`${order.Customer?.Name ?? ""} · ${address(order.Customer)}`}
+            title={order.Subject}
+            subTitle={[timeOfDay(order.ScheduledStart), order.Customer?.Name, address(order.Customer)]
+                .filter(Boolean).join(" · ")}
             icon="stock-ClipboardList"
             tags={[{ id: "status", caption: statusText(order.Status), colorStyle: statusColor(order.Status) }]}
             actionAsync={() => showPageAsync(OrderDetails, { uid: order.Id })}
