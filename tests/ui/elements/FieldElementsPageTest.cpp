@@ -55,9 +55,7 @@ protected:
 
     void Show(const QString& page) {
         host = OpenPage(page);
-        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
-        shown->NotifyGetVisible();
+        shown = ShowInWindow(host);
         Settle(host);
         // A card grows once its rows are laid out, and those below it glide down.
         WaitUntil([&] {

@@ -64,9 +64,7 @@ protected:
 
     void Show(const QString& page) {
         host = OpenPage(page);
-        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
-        shown->NotifyGetVisible();
+        shown = ShowInWindow(host);
         Settle(host);
     }
 

@@ -46,6 +46,14 @@ protected:
                      .PageOptions = std::move(options)});
     }
 
+    /// Shows the page in the window as the navigation would, and tells it that it is on show.
+    std::shared_ptr<CustomPage> ShowInWindow(const std::shared_ptr<CustomPageModel>& host) {
+        auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, page);
+        page->NotifyGetVisible();
+        return page;
+    }
+
     /// Replaces the page's description and waits for the run that applies it.
     void Change(const std::shared_ptr<CustomPageModel>& host, const QString& page) {
         data.Js.Load(u"page = "_s + page + u";"_s);

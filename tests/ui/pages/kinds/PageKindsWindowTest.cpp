@@ -59,11 +59,7 @@ class PageKindsWindowTest : public PageKindsTest, public testing::WithParamInter
 protected:
     PageKindsWindowTest() : PageKindsTest(GetParam().Window) { menuViews->PopupMenus = popupMenus; }
 
-    void Show(const std::shared_ptr<CustomPageModel>& host) {
-        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
-        shown->NotifyGetVisible();
-    }
+    void Show(const std::shared_ptr<CustomPageModel>& host) { shown = ShowInWindow(host); }
 
     /// Looks once: a card may be built anew between two looks, such as when the page's element style changes.
     QString CardText(const QString& id) {
