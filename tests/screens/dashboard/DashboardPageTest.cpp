@@ -121,17 +121,7 @@ TEST_F(DashboardPageTest, FollowsTheSynchronizationAndLocksTheButtonWhileItRuns)
 
 TEST_F(DashboardPageTest, TheKeyboardReachesTheAssistantAndTheSyncButtonByName) {
     Show();
-    QStringList reached;
-    for (int step = 0; step < 8; ++step) {
-        window.PressKey(Qt::Key_Tab);
-        const QQuickItem* focused = window.Window().activeFocusItem();
-        if (!focused || focused->objectName().isEmpty())
-            continue;
-        if (reached.contains(focused->objectName()))
-            break;
-        reached << focused->objectName();
-    }
-    EXPECT_THAT(reached, testing::ElementsAre("assistant", "button_sync"));
+    EXPECT_THAT(window.TabOrder(), testing::ElementsAre("assistant", "button_sync"));
     EXPECT_EQ(window.Property("button_sync", "Accessible.name"), "button_sync");
     EXPECT_EQ(window.Property("button_sync", "Accessible.role").toInt(), int(QAccessible::Button));
 

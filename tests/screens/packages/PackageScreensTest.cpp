@@ -22,21 +22,6 @@ bool IsInside(WindowDriver& window, QQuickItem* item) {
            bounds.bottom() <= size.height() + 0.5;
 }
 
-/// The ids of the items that Tab reaches, in order, once round.
-QStringList TabOrder(WindowDriver& window) {
-    QStringList reached;
-    for (int step = 0; step < 12; ++step) {
-        window.PressKey(Qt::Key_Tab);
-        const QQuickItem* focused = window.Window().activeFocusItem();
-        if (!focused || focused->objectName().isEmpty())
-            continue;
-        if (reached.contains(focused->objectName()))
-            break;
-        reached << focused->objectName();
-    }
-    return reached;
-}
-
 struct FormFactorCase {
     const char* Name;
     TestWindowOptions Options;
@@ -173,7 +158,7 @@ TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
                                                                        },
                                                                    .Relogin = [&] { ++relogins; }})));
     signIn.Screen("errorHeader");
-    EXPECT_THAT(TabOrder(signIn.window),
+    EXPECT_THAT(signIn.window.TabOrder(),
                 testing::IsSupersetOf({"assistant", "button_continue", "button_relogin", "button_report"}));
     for (const char* id : {"button_continue", "button_relogin", "button_report"})
         EXPECT_EQ(signIn.window.Property(id, "Accessible.name"), id);
@@ -190,7 +175,7 @@ TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
         return Task<>();
     })));
     signIn.Screen("downloadPrompt.text");
-    EXPECT_THAT(TabOrder(signIn.window), testing::Contains("button_continue"));
+    EXPECT_THAT(signIn.window.TabOrder(), testing::Contains("button_continue"));
     while (signIn.window.Window().activeFocusItem() != signIn.window.Find("button_continue"))
         signIn.window.PressKey(Qt::Key_Tab);
     signIn.window.PressKey(Qt::Key_Space);
@@ -200,14 +185,14 @@ TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
 
     const auto status = Make<HotReloadStatusModel>();
     signIn.window.ShowView("Tambrel.Screens", "HotReloadStatusView", PackageViews::HotReloadStatusBar(status));
-    EXPECT_THAT(TabOrder(signIn.window), testing::Contains("closeHotReloadBar"));
+    EXPECT_THAT(signIn.window.TabOrder(), testing::Contains("closeHotReloadBar"));
     EXPECT_EQ(signIn.window.Property("hotReloadBar", "Accessible.name"), "hotReloadBar");
     signIn.window.PressKey(Qt::Key_Space);
     EXPECT_FALSE(status->IsVisible());
 
     signIn.window.ShowView("Tambrel.Screens", "PackageNoticeView",
                            Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s));
-    EXPECT_THAT(TabOrder(signIn.window), testing::Contains("button_closeApp"));
+    EXPECT_THAT(signIn.window.TabOrder(), testing::Contains("button_closeApp"));
     EXPECT_EQ(signIn.window.Property("button_closeApp", "Accessible.name"), "button_closeApp");
 }
 

@@ -247,6 +247,20 @@ void WindowDriver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     Settle();
 }
 
+QStringList WindowDriver::TabOrder(int maxSteps) {
+    QStringList reached;
+    for (int step = 0; step < maxSteps; ++step) {
+        PressKey(Qt::Key_Tab);
+        const QQuickItem* focused = window_.activeFocusItem();
+        if (!focused || focused->objectName().isEmpty())
+            continue;
+        if (reached.contains(focused->objectName()))
+            break;
+        reached << focused->objectName();
+    }
+    return reached;
+}
+
 void WindowDriver::ReplaceText(Target target, const QString& text) {
     Click(std::move(target));
     PressKey(Qt::Key_A, Qt::ControlModifier);

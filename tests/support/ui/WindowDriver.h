@@ -87,6 +87,9 @@ public:
     /// These go to the item with the focus.
     void Type(const QString& text);
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Presses Tab until the focus comes back to a named item it has reached already, or `maxSteps` times, and gives
+    /// the names of the items it reached, in order. Unnamed items are passed over.
+    QStringList TabOrder(int maxSteps = 16);
     /// Clicks into an input, selects what it holds and types over it.
     void ReplaceText(Target target, const QString& text);
 
