@@ -66,6 +66,23 @@ TEST_F(DevHubControl, AStagedFailureAnswersUntilItIsUsedUpOrHealed) {
     EXPECT_EQ(GetPackage()->status, 401);
 }
 
+TEST_F(DevHubControl, AChangeOfARecordKeepsItsOtherFieldsAndRefusesAnUnknownRecordOrAnEmptyBody) {
+    const QJsonObject before = backend_.Hub().Find("Order", "Order-2").value().Fields;
+
+    const httplib::Result changed =
+        http_.Post("/devhub/change?type=Order&uid=Order-2", R"({"Subject": "Moved by the office"})", "application/json");
+
+    ASSERT_EQ(changed->status, 200) << changed->body;
+    const QJsonObject after = backend_.Hub().Find("Order", "Order-2").value().Fields;
+    EXPECT_EQ(after["Subject"].toString(), "Moved by the office");
+    EXPECT_EQ(after["Status"], before["Status"]);
+    EXPECT_EQ(JsonOf(changed)["Subject"].toString(), "Moved by the office");
+    EXPECT_EQ(http_.Post("/devhub/change?type=Order&uid=Order-0", R"({"Subject": "x"})", "application/json")->status,
+              400);
+    EXPECT_EQ(Post("/devhub/change?type=Order&uid=Order-2")->status, 400);
+    EXPECT_EQ(backend_.Hub().Find("Order", "Order-2").value().Fields["Subject"].toString(), "Moved by the office");
+}
+
 TEST_F(DevHubControl, RefusesWhatItCannotStage) {
     for (const std::string target :
          {"/devhub/fail?path=/hub&kind=late", "/devhub/fail?kind=status", "/devhub/fail?path=/hub&times=many",

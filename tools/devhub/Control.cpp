@@ -57,6 +57,7 @@ Control::Control(Backend& backend, QString packageFolder)
     backend_.Route("/devhub/tokens", Post([this](const Request& request) { return Tokens(request); }));
     backend_.Route("/devhub/forge", Post([this](const Request& request) { return Forge(request); }));
     backend_.Route("/devhub/blocks", Post([this](const Request& request) { return Blocks(request); }));
+    backend_.Route("/devhub/change", Post([this](const Request& request) { return Change(request); }));
     backend_.Route("/devhub/heal", Post([this](const Request&) {
                        backend_.Faults().Clear();
                        return Response::Json(QJsonObject());
@@ -115,6 +116,17 @@ Response Control::Blocks(const Request& request) {
     else
         throw UsageError("'what' is hold (uploads are taken but not applied) or release (they are applied).");
     return Response::Json(QJsonObject{{"what", what}});
+}
+
+// What a colleague or the office changes on the hub while the client runs; the client sees it at its next delta.
+Response Control::Change(const Request& request) {
+    const QString type = request.Query.value("type");
+    const QString uid = request.Query.value("uid");
+    const QJsonObject fields = request.Json();
+    if (type.isEmpty() || uid.isEmpty() || fields.isEmpty())
+        throw UsageError("'type' and 'uid' name a record, and the body is a JSON object of the fields to change.");
+    backend_.Hub().Update(type, uid, fields);
+    return Response::Json(backend_.Hub().Find(type, uid)->Fields);
 }
 
 Response Control::Tokens(const Request& request) {

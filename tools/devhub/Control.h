@@ -17,6 +17,7 @@ private:
     Response Tokens(const Request& request);
     Response Blocks(const Request& request);
     Response Forge(const Request& request);
+    Response Change(const Request& request);
 
     Backend& backend_;
     const QString packageFolder_;

@@ -50,7 +50,8 @@ Switches ReadSwitches(const QCoreApplication& application) {
          "lets the next "
          "requests to that path fail (times=0: all of them); /devhub/heal ends the failures; /devhub/blocks"
          "?what=hold|release takes uploads without applying them, or applies them; /devhub/forge"
-         "?what=signature|audience|state|nothing spoils the next sign-ins; /devhub/tokens"
+         "?what=signature|audience|state|nothing spoils the next sign-ins; /devhub/change?type=&uid= with a JSON "
+         "object of fields changes a record as the office would; /devhub/tokens"
          "?what=expire|refuse-refresh|revoke expires the access tokens, refuses the refresh tokens too, or "
          "revokes every token and session."},
         {"quiet", "Prints no line for a request."},
