@@ -69,8 +69,8 @@ TEST_F(DevHubControl, AStagedFailureAnswersUntilItIsUsedUpOrHealed) {
 TEST_F(DevHubControl, AChangeOfARecordKeepsItsOtherFieldsAndRefusesAnUnknownRecordOrAnEmptyBody) {
     const QJsonObject before = backend_.Hub().Find("Order", "Order-2").value().Fields;
 
-    const httplib::Result changed =
-        http_.Post("/devhub/change?type=Order&uid=Order-2", R"({"Subject": "Moved by the office"})", "application/json");
+    const httplib::Result changed = http_.Post("/devhub/change?type=Order&uid=Order-2",
+                                               R"({"Subject": "Moved by the office"})", "application/json");
 
     ASSERT_EQ(changed->status, 200) << changed->body;
     const QJsonObject after = backend_.Hub().Find("Order", "Order-2").value().Fields;

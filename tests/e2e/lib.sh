@@ -8,7 +8,10 @@ set -euo pipefail
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 E2E_BIN=${E2E_BIN:-$E2E_ROOT/build/bin}
 E2E_OUT=${E2E_OUT:-$E2E_ROOT/build/e2e/$(basename "$0" .sh)}
+# The client's form factor, desktop or phone; a phone's window fills a screen of its own size.
+E2E_FORM=${E2E_FORM:-desktop}
 E2E_WIDTH=1280
+[[ $E2E_FORM == phone ]] && E2E_WIDTH=390
 E2E_HEIGHT=800
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 
@@ -81,6 +84,22 @@ start_display() {
     read -r number <"$fifo"
     rm "$fifo"
     export DISPLAY=:$number
+    start_appearance
+}
+
+# With E2E_THEME light or dark, a session bus of the scenario's own, whose desktop portal prefers that colour scheme.
+start_appearance() {
+    [[ -n ${E2E_THEME:-} ]] || return 0
+    local fifo=$E2E_OUT/bus
+    mkfifo "$fifo"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" >"$E2E_OUT/bus.log" 2>&1 &
+    e2e_pids+=($!)
+    read -r DBUS_SESSION_BUS_ADDRESS <"$fifo"
+    rm "$fifo"
+    export DBUS_SESSION_BUS_ADDRESS
+    "$E2E_BIN/appearance_portal" "$E2E_THEME" >"$E2E_OUT/portal.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_for "the desktop portal" grep -q '^Serving' "$E2E_OUT/portal.log"
 }
 
 # start_backend [SWITCH...]: the local backend on a free port, or on $BACKEND_PORT once it had one. It serves the
@@ -116,7 +135,7 @@ start_client() {
     local home=$E2E_OUT/home
     mkdir -p "$home"/{config/tambrel,data,cache,runtime}
     chmod 700 "$home/runtime"
-    printf '{"authentication": {"url": "%s"}, "secretStore": "file", "formFactor": "desktop"}\n' "$BACKEND_URL" \
+    printf '{"authentication": {"url": "%s"}, "secretStore": "file", "formFactor": "%s"}\n' "$BACKEND_URL" "$E2E_FORM" \
         >"$home/config/tambrel/installation.json"
     CLIENT_LOG=$home/data/tambrel/logs/log.txt
     CLIENT_DATA=$home/data/tambrel

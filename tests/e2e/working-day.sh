@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# A technician's day with the sample package: sign in and pick the environment, download the day, open an order, lose
+# the network, log time on it, get killed, start offline and find the time still there, get the network back, see the
+# time arrive at the hub and the office's change of the order arrive on the open page, and log out.
+source "$(dirname "$0")/lib.sh"
+
+readonly Brand=61A3D3 Card=FFFFFF Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
+
+# sql QUERY: one answer of the device's database.
+sql() {
+    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" "$1"
+}
+
+# todays_order POSITION: the uid of the day's order at that place of the list, the earliest first.
+todays_order() {
+    # Instants are kept as ticks of 100 ns since the year 1.
+    sql "SELECT Id FROM \"Order\" WHERE Status IN ('scheduled', 'inProgress', 'completed')
+        AND ScheduledStart / 10000000 - 62135596800 - unixepoch(date('now', 'localtime'), 'utc') BETWEEN 0 AND 86399
+        ORDER BY ScheduledStart LIMIT 1 OFFSET $1"
+}
+
+# open_card POSITION: opens the day's order at that place of the list; each card is 133 pixels below the one before.
+open_card() {
+    click_until 640 $((167 + 133 * $1)) "'orderDetails': Page is visible"
+}
+
+# unsent_saves: the saves that the hub has not confirmed, each one block of modifications.
+unsent_saves() {
+    sql 'SELECT count(*) FROM "$ModificationBlock"'
+}
+
+logged_time() {
+    sql "SELECT count(*) FROM TimeEntry WHERE Note = '$Note'"
+}
+
+readonly Scopes=metro,harbour
+start_display
+start_backend --scopes "$Scopes"
+
+step "Sign in and pick the environment"
+start_client -logLevel Debug
+wait_log "Switch to state NotLoggedInOnlineState"
+wait_pixel 520 494 "$Brand"
+shot 01-welcome
+click 640 494
+wait_pixel 640 300 "$Card"
+shot 02-login-page
+click 640 390
+wait_pixel 700 560 "$Brand"
+shot 03-environments
+click 640 472
+
+step "Install the package, download the records and show the day"
+wait_log "Switch to state LoggedInState"
+wait_log "Stored Records for 'Order'"
+wait_log "'todaysOrders': Page is visible"
+[[ $(stored_user EnvironmentId)/$(stored_user Scope) == northwest/metro ]] || fail "the wrong environment is stored"
+[[ -f $CLIENT_DATA/customizing/package/index.js ]] || fail "the package is not installed"
+order=$(todays_order 1)
+[[ -n $order ]] || fail "the day has no second order"
+shot 04-today
+
+step "Open an order"
+open_card 1
+shot 05-order
+
+step "Lose the network, log time on the order and save it"
+stop_backend
+# The footer's clock opens the menu of time kinds, a popup that leaves no line in the log: its "Work" is tried until
+# the edit page opens.
+log_work() {
+    local tries opened
+    opened=$(next_in_log "'logTime': Page is visible")
+    for tries in 1 2 3 4 5; do
+        click 1171 776
+        sleep 1
+        click 1140 728
+        wait_for_a_while test_count "$CLIENT_LOG" "'logTime': Page is visible" "$opened" && return 0
+    done
+    fail "the footer never opened the time page"
+}
+
+# wait_for_a_while COMMAND...: whether the command succeeds within five seconds.
+wait_for_a_while() {
+    local deadline=$((SECONDS + 5))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
+log_work
+shot 06-log-time
+click 600 284
+xdotool type --delay 20 "$Note"
+key Tab # leaves the note, which commits it
+click_until 1167 774 "Commit transaction."
+wait_log "'orderDetails': Page update done"
+[[ $(logged_time) == 1 ]] || fail "the time was not saved"
+click_until 247 111 '"tabId":"time"' # the tab of the order's time
+shot 07-saved-offline
+[[ $(unsent_saves) == 1 ]] || fail "the saved time is not waiting for the hub"
+
+step "Get killed, start offline and find the time still there"
+stop_client KILL
+opened=$(next_in_log "'todaysOrders': Page is visible")
+start_client -logLevel Debug
+wait_log "Switch to state OfflineStartOrAccessExpiredCasOfflineState"
+wait_log "'todaysOrders': Page is visible" "$opened"
+shot 08-offline-start
+[[ $(todays_order 1) == "$order" ]] || fail "the day's orders changed"
+open_card 1 # on the tab that it showed last, the time
+shot 09-offline-order-time
+[[ $(logged_time) == 1 && $(unsent_saves) == 1 ]] || fail "the time is gone after the kill"
+
+step "Regain the network: the time reaches the hub, the office's change reaches the open page"
+start_backend --scopes "$Scopes"
+curl -fsS --max-time 10 -H 'Content-Type: application/json' -d "{\"Subject\": \"$Subject\"}" \
+    "$BACKEND_URL/devhub/change?type=Order&uid=$order" >/dev/null || fail "the backend refused the change"
+updated=$(next_in_log "'orderDetails': Page update done")
+# An offline start tries the sign-in's refresh again after a minute, and then synchronizes.
+E2E_TIMEOUT=150 wait_unsent 0
+wait_backend "200 POST /hub/api/v1/modification"
+E2E_TIMEOUT=150 wait_log "'orderDetails': Page update done" "$updated"
+[[ $(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'") == "$Subject" ]] || fail "the hub's change is not stored"
+shot 10-hub-change-on-the-page
+stop_client
+
+step "Log out: once the tokens are refused, the sign-in offers it, and nothing of the user stays"
+control "tokens?what=revoke"
+start_client -logLevel Debug
+wait_log "Switch to state ReloginOnlineState"
+wait_pixel 575 575 "$Brand"
+shot 11-authentication-expired
+click 640 586
+wait_log "Switch to state NotLoggedInOnlineState"
+wait_pixel 520 494 "$Brand"
+shot 12-logged-out
+for left in data.db customizing PreservedStates; do
+    [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"
+done
+[[ -z $(stored_user UserId) ]] || fail "the user is still stored"
+stop_client
+echo "PASSED"
