@@ -6,6 +6,23 @@ source "$(dirname "$0")/lib.sh"
 
 readonly Brand=61A3D3 Card=FFFFFF Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
 
+# Where the day's controls are, or a point of their colour, on a desktop's screen and on a phone's.
+declare -A At
+if [[ $E2E_FORM == phone ]]; then
+    At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
+        [metro]="195 472" [second-order]="195 320" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
+        [add]="195 771" [time-tab]="263 105" [expired]="130 580" [log-out]="195 593")
+else
+    At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 390" [environments]="700 560"
+        [metro]="640 472" [second-order]="640 300" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
+        [add]="1167 774" [time-tab]="247 111" [expired]="575 575" [log-out]="640 586")
+fi
+
+# at NAME: the point of that name, as two words.
+at() {
+    echo "${At[$1]}"
+}
+
 # sql QUERY: one answer of the device's database.
 sql() {
     sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" "$1"
@@ -19,9 +36,8 @@ todays_order() {
         ORDER BY ScheduledStart LIMIT 1 OFFSET $1"
 }
 
-# open_card POSITION: opens the day's order at that place of the list; each card is 133 pixels below the one before.
-open_card() {
-    click_until 640 $((167 + 133 * $1)) "'orderDetails': Page is visible"
+open_second_order() {
+    click_until $(at second-order) "'orderDetails': Page is visible"
 }
 
 # unsent_saves: the saves that the hub has not confirmed, each one block of modifications.
@@ -29,8 +45,9 @@ unsent_saves() {
     sql 'SELECT count(*) FROM "$ModificationBlock"'
 }
 
+# logged_time: the minutes of the time logged with the note, as the device holds them.
 logged_time() {
-    sql "SELECT count(*) FROM TimeEntry WHERE Note = '$Note'"
+    sql "SELECT group_concat(Minutes) FROM TimeEntry WHERE Note = '$Note'"
 }
 
 readonly Scopes=metro,harbour
@@ -40,15 +57,15 @@ start_backend --scopes "$Scopes"
 step "Sign in and pick the environment"
 start_client -logLevel Debug
 wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
+wait_pixel $(at welcome) "$Brand"
 shot 01-welcome
-click 640 494
-wait_pixel 640 300 "$Card"
+click $(at sign-in)
+wait_pixel $(at login-page) "$Card"
 shot 02-login-page
-click 640 390
-wait_pixel 700 560 "$Brand"
+click $(at maya)
+wait_pixel $(at environments) "$Brand"
 shot 03-environments
-click 640 472
+click $(at metro)
 
 step "Install the package, download the records and show the day"
 wait_log "Switch to state LoggedInState"
@@ -61,7 +78,7 @@ order=$(todays_order 1)
 shot 04-today
 
 step "Open an order"
-open_card 1
+open_second_order
 shot 05-order
 
 step "Lose the network, log time on the order and save it"
@@ -72,9 +89,9 @@ log_work() {
     local tries opened
     opened=$(next_in_log "'logTime': Page is visible")
     for tries in 1 2 3 4 5; do
-        click 1171 776
+        click $(at time-kinds)
         sleep 1
-        click 1140 728
+        click $(at work)
         wait_for_a_while test_count "$CLIENT_LOG" "'logTime': Page is visible" "$opened" && return 0
     done
     fail "the footer never opened the time page"
@@ -91,13 +108,15 @@ wait_for_a_while() {
 
 log_work
 shot 06-log-time
-click 600 284
+click $(at note)
 xdotool type --delay 20 "$Note"
-key Tab # leaves the note, which commits it
-click_until 1167 774 "Commit transaction."
+# The keyboard goes back to the duration's "+", which adds a step of 15 minutes, and leaving the note commits it.
+key shift+Tab
+key space
+click_until $(at add) "Commit transaction."
 wait_log "'orderDetails': Page update done"
-[[ $(logged_time) == 1 ]] || fail "the time was not saved"
-click_until 247 111 '"tabId":"time"' # the tab of the order's time
+[[ $(logged_time) == 75 ]] || fail "the time was not saved as 75 minutes: $(logged_time)"
+click_until $(at time-tab) '"tabId":"time"' # the tab of the order's time
 shot 07-saved-offline
 [[ $(unsent_saves) == 1 ]] || fail "the saved time is not waiting for the hub"
 
@@ -109,9 +128,9 @@ wait_log "Switch to state OfflineStartOrAccessExpiredCasOfflineState"
 wait_log "'todaysOrders': Page is visible" "$opened"
 shot 08-offline-start
 [[ $(todays_order 1) == "$order" ]] || fail "the day's orders changed"
-open_card 1 # on the tab that it showed last, the time
+open_second_order # on the tab that it showed last, the time
 shot 09-offline-order-time
-[[ $(logged_time) == 1 && $(unsent_saves) == 1 ]] || fail "the time is gone after the kill"
+[[ $(logged_time) == 75 && $(unsent_saves) == 1 ]] || fail "the time is gone after the kill"
 
 step "Regain the network: the time reaches the hub, the office's change reaches the open page"
 start_backend --scopes "$Scopes"
@@ -130,11 +149,11 @@ step "Log out: once the tokens are refused, the sign-in offers it, and nothing o
 control "tokens?what=revoke"
 start_client -logLevel Debug
 wait_log "Switch to state ReloginOnlineState"
-wait_pixel 575 575 "$Brand"
+wait_pixel $(at expired) "$Brand"
 shot 11-authentication-expired
-click 640 586
+click $(at log-out)
 wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
+wait_pixel $(at welcome) "$Brand"
 shot 12-logged-out
 for left in data.db customizing PreservedStates; do
     [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"
