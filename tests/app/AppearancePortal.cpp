@@ -2,13 +2,14 @@
 // would, so that the real program can be seen in its dark theme too: appearance_portal light|dark
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QDBusVariant>
 
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
 
-class AppearanceSettings : public QObject {
+class AppearanceSettings : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
@@ -20,7 +21,8 @@ public Q_SLOTS:
     QDBusVariant Read(const QString& group, const QString& key) {
         if (group == u"org.freedesktop.appearance" && key == u"color-scheme")
             return QDBusVariant(QVariant::fromValue(QDBusVariant(colorScheme_)));
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant())));
+        sendErrorReply(u"org.freedesktop.portal.Error.NotFound"_s, u"This portal knows only the colour scheme."_s);
+        return {};
     }
 
 private:
