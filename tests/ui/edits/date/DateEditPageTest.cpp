@@ -1,16 +1,8 @@
 #include "support/culture/ScopedCulture.h"
 #include "support/time/ManualClock.h"
-#include "support/ui/TestWindow.h"
 #include "ui/edits/date/DateEditViewModel.h"
 #include "ui/edits/date/PickerEditScreens.h"
 #include "ui/edits/page/EditPageTest.h"
-#include "ui/pages/footers/FooterFactory.h"
-#include "ui/pages/frame/PageHostTest.h"
-#include "ui/pages/frame/views/CustomPage.h"
-#include "ui/pages/frame/views/CustomPageViewModel.h"
-#include "ui/pages/headers/HeaderFactory.h"
-#include "ui/services/edits/EditService.h"
-#include "ui/theme/device/DeviceConfiguration.h"
 
 namespace Korvid {
 
@@ -40,27 +32,14 @@ constexpr char VisitGenerator[] = R"((async (props) => ({
 
 /// Date edits on a script page in the real window, in Berlin with German formats. Scripts record the ISO text of each
 /// committed date in `committed`.
-class DateEditPageTest : public PageHostTest {
+class DateEditPageTest : public EditPageTest {
 protected:
-    explicit DateEditPageTest(const TestWindowOptions& options = {}) : window(options) {
-        data.Js.Load(uR"(
-            var committed = [];
-            function record(value, source) { committed.push((value ? value.toISOString() : 'null') + '/' + source); })"_s);
-    }
+    explicit DateEditPageTest(const TestWindowOptions& options = {})
+        : EditPageTest(options, u"(value ? value.toISOString() : 'null')"_s) {}
 
     void Show(const char* generator = FormGenerator) {
-        host = Open({.Generator = generator});
-        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        window.ShowPage("Tambrel.Pages", "CustomPageView", page);
-        WaitUntil([&] { return window.IsShown(u"dateEditor"_s) && window.IsShown(u"textEdit"_s); });
-    }
-
-    QStringList Committed() {
-        RunQueuedWork();
-        QStringList texts;
-        for (const Value& text : data.Js.Eval(u"committed"_s).AsList())
-            texts.append(text.AsString());
-        return texts;
+        ShowPage(generator, {}, u"dateEditor"_s);
+        WaitUntil([&] { return window.IsShown(u"textEdit"_s); });
     }
 
     QQuickItem* DuePart(const QString& id) { return window.Find(id, window.Find(u"dateEdit:due"_s)); }
@@ -69,23 +48,12 @@ protected:
 
     void SaveInBothThemes(const QString& name) {
         WaitForCaptionsAtRest(window.Find(u"editBorder"_s));
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
-        window.Device().SetTheme(Theme::Dark);
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
-        window.Device().SetTheme(Theme::Light);
+        EditPageTest::SaveInBothThemes(name);
     }
 
     ScopedService clock{Service::DateTimeService,
                         std::make_shared<ManualClock>(u"2024-03-02T09:05:07Z", "Europe/Berlin")};
     ScopedCulture culture{u"de-DE"_s};
-    ScopedService edits{Service::EditService, Make<EditService>()};
-    ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
-    ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
-    TestWindow window;
-    std::shared_ptr<CustomPageModel> host;
-    std::shared_ptr<CustomPage> page;
 };
 
 TEST_F(DateEditPageTest, TypedDigitsBecomeTheRegionsDateAndLeavingCommitsMidnightInUtc) {

@@ -28,13 +28,14 @@ public:
 };
 
 /// Edits on a script page in the real window: the generator, the host, the page view and real key and mouse events.
-/// Scripts record what `valueCommitted` heard in `committed`, with their function `record`.
+/// Scripts record what `valueCommitted` heard in `committed`, with their function `record`, as "value/source" texts;
+/// `recordedValue` is the script's expression for the value's part.
 class EditPageTest : public PageHostTest {
 protected:
-    explicit EditPageTest(const TestWindowOptions& options = {}) : window(options) {
-        data.Js.Load(uR"(
-            var committed = [];
-            function record(value, source) { committed.push(value + '/' + source); })"_s);
+    explicit EditPageTest(const TestWindowOptions& options = {}, const QString& recordedValue = u"value"_s)
+        : window(options) {
+        data.Js.Load(u"var committed = [];\nfunction record(value, source) { committed.push("_s + recordedValue +
+                     u" + '/' + source); }"_s);
     }
 
     /// Opens the page that `generator` describes, and waits until the edit `shownId` is on show.
