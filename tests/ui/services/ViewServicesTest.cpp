@@ -114,6 +114,15 @@ private:
 /// A page without room for a snackbar.
 class PlainPage : public ObservableObject {};
 
+/// A page that passes snackbars on to what it shows, which has no room for one now.
+class PassingPage : public ObservableObject, public ISnackbarContainerView {
+public:
+    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel>) override { ++Prepared; }
+    bool HasSnackbarRoom() const override { return false; }
+
+    int Prepared = 0;
+};
+
 /// A stack of pages, and the error pages that were navigated to as "message|error".
 class StackNavigation : public FakeNavigation {
 public:
@@ -247,6 +256,17 @@ TEST_F(ViewServicesTest, ASnackbarStandsOnTheCurrentPageAndOnThePagesUnderIt) {
     EXPECT_NE(current->Current(), first);
     EXPECT_FALSE(first->IsVisible());
     EXPECT_EQ(current->Current()->Action()->Text(), "Undo");
+}
+
+TEST_F(ViewServicesTest, APageWhoseContentHasNoRoomShowsNoSnackbarNorGivesItToThePagesUnderIt) {
+    const auto under = Make<SnackbarContainer>();
+    const auto passing = Make<PassingPage>();
+    navigation_->Push(under);
+    navigation_->Push(passing);
+    views_->ShowSnackbar(u"Saved."_s, false);
+    RunQueuedWork();
+    EXPECT_EQ(passing->Prepared, 0);
+    EXPECT_EQ(under->Current(), nullptr);
 }
 
 TEST_F(ViewServicesTest, APictureIsTakenOnceAtATimeAtHalfQualityAndResizedOnlyWhenAsked) {

@@ -13,6 +13,8 @@ public:
 
     /// Shows `snackbar` in place of the one shown before. For the UI thread.
     virtual void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) = 0;
+    /// False for a view that passes snackbars on to what it shows, while that has no room for one.
+    virtual bool HasSnackbarRoom() const { return true; }
 };
 
 } // namespace Korvid

@@ -10,7 +10,8 @@ namespace Korvid {
 namespace {
 
 ISnackbarContainerView* ContainerOf(const std::shared_ptr<ObservableObject>& view) {
-    return dynamic_cast<ISnackbarContainerView*>(view.get());
+    auto* container = dynamic_cast<ISnackbarContainerView*>(view.get());
+    return container && container->HasSnackbarRoom() ? container : nullptr;
 }
 
 /// A page's own content has the room, or else the view around it.

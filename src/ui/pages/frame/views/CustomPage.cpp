@@ -85,6 +85,10 @@ void CustomPage::PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) {
         container->PrepareSnackbar(std::move(snackbar));
 }
 
+bool CustomPage::HasSnackbarRoom() const {
+    return dynamic_cast<const ISnackbarContainerView*>(PageContent().get()) != nullptr;
+}
+
 void CustomPage::NotifyGetVisible() {
     if (auto* events = dynamic_cast<IViewEvents*>(PageContent().get()))
         events->NotifyGetVisible();

@@ -71,8 +71,9 @@ public:
     Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;
     Task<> ScrollToElementByIdAsync(QString id) override;
     Task<> ScrollTheElementByIdAsync(QString id, QString scrollToChildId) override;
-    /// Into the snackbar of the page shown now; a page without one shows none.
+    /// Into the snackbar of the page shown now, while it has one.
     void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override;
+    bool HasSnackbarRoom() const override;
 
 private:
     void ShowPageViewModel();
