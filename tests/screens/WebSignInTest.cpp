@@ -120,13 +120,14 @@ protected:
         return *evaluated;
     }
 
-    /// Clicks the element of that id in the page, as the mouse would.
+    /// Clicks the element of that id in the page, as the mouse would, once the popup has grown to its size: the
+    /// point in the page is where the element lies only while the page is not scaled.
     void ClickInPage(const QString& id) {
+        WaitUntil([&] { return signIn.window.Property("WebAuthenticationPage", "progress").toDouble() == 1; });
         const Value box =
             Eval(Format("document.getElementById({}).getBoundingClientRect().toJSON()", ToJsonString(id)));
-        const QPointF origin = Page()->mapToScene({0, 0});
-        signIn.window.ClickAt(origin +
-                              QPointF(box["x"].AsDouble() + 24, box["y"].AsDouble() + box["height"].AsDouble() / 2));
+        signIn.window.ClickAt(
+            Page()->mapToScene(QPointF(box["x"].AsDouble() + 24, box["y"].AsDouble() + box["height"].AsDouble() / 2)));
     }
 
     LogCapture log{LogLevel::Info};
