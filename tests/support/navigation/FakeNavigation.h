@@ -3,14 +3,20 @@
 #include "navigation/INavigationManager.h"
 #include "navigation/IOverlay.h"
 
+#include <memory>
+
 namespace Korvid {
 
 /// Records what would have happened to the stack of pages.
 class FakeNavigation : public INavigationManager {
 public:
+    /// A block may outlive the navigation, as it may the real one: a commit that still runs when a test ends.
     Subscription BlockInput() override {
         ++InputBlocks;
-        return Subscription([this] { --InputBlocks; });
+        return Subscription([this, alive = std::weak_ptr(alive_)] {
+            if (alive.lock())
+                --InputBlocks;
+        });
     }
 
     Task<> NavigateToRootAsync(NavigationUri uri, std::optional<QString>, bool) override {
@@ -80,6 +86,7 @@ public:
 
 private:
     Subscription overlayClosed_;
+    const std::shared_ptr<int> alive_ = std::make_shared<int>();
 };
 
 } // namespace Korvid
