@@ -79,13 +79,17 @@ TEST_F(ElementContainerTest, ATapFollowsTheLinkOrRunsTheActionIfItCan) {
     EXPECT_EQ(navigation->Navigations[0], NavigationUri(u"https://host/applicationInfoPage"_s));
     EXPECT_EQ(NoteOf(0).runs, 0);
 
+    QObject* const press =
+        window.Find("container_linkedNoteElement:action")->findChild<QObject*>("press", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(press, nullptr);
     window.Click("container_linkedNoteElement:action");
     EXPECT_EQ(NoteOf(1).runs, 1);
+    WaitUntil([&] { return !press->property("running").toBool(); });
     NoteOf(1).SetCanRun(false);
     window.Click("container_linkedNoteElement:action");
     EXPECT_EQ(NoteOf(1).runs, 1);
     // It gives way only to a tap that does something.
-    EXPECT_EQ(window.Property("container_linkedNoteElement:action", "scale").toDouble(), 1);
+    EXPECT_FALSE(press->property("running").toBool());
 
     window.Click("container_linkedNoteElement:plain");
     EXPECT_EQ(navigation->Navigations.size(), 1);

@@ -28,7 +28,7 @@ Item {
             press.play();
     }
 
-    PressAnimation { id: press; item: root }
+    PressAnimation { id: press; objectName: "press"; item: root }
 
     Loader {
         id: frame
