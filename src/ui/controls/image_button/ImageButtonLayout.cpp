@@ -30,6 +30,10 @@ void ImageButtonLayout::LayOut() {
     const auto arranged = geometry.Arrange(size());
     Place(icon, arranged.Icon);
     Place(background, isCircular_ ? arranged.Circle : QRectF(-position(), parentItem()->size()));
+    // A hidden caption keeps no width: a text that is held at width 0 reports no implicit width when it is given
+    // its first words, and the button would never make room for them.
+    if (!caption.isVisible())
+        return caption.resetWidth();
     // A label that is given a height would never grow by another line.
     caption.setPosition(arranged.Caption.topLeft().toPoint());
     caption.setWidth(arranged.Caption.width());

@@ -76,6 +76,24 @@ TEST_P(ActionFooterViewsTest, OpensTheMenusOfBothSideButtonsWhereTheyWereTapped)
     WaitUntil([&] { return navigation->InputBlocks == 0; });
 }
 
+// A page often gives its footer's texts only at a later run: the side buttons then grow to show them in full.
+TEST_P(ActionFooterViewsTest, ShowsTheCaptionsOfTheSideButtonsThatALaterUpdateGives) {
+    const Kind& kind = std::get<Kind>(GetParam());
+    const auto model = Apply(QString(Footer()).replace("caption: 'More'", "caption: ''").replace("'Share'", "''"));
+    ShowFooter(model);
+    ASSERT_TRUE(window.FindAll("caption", window.Find(kind.MenuButton)).isEmpty());
+    Apply(Footer(), model);
+
+    for (const auto& [button, caption] : {std::pair{kind.MenuButton, "More"}, std::pair{kind.ActionButton, "Share"}}) {
+        const auto captions = window.FindAll("caption", window.Find(button));
+        ASSERT_EQ(captions.size(), 1u) << button;
+        EXPECT_EQ(window.TextOf(captions[0]), caption);
+        EXPECT_FALSE(window.Property(captions[0], "truncated").toBool()) << button;
+        EXPECT_TRUE(window.BoundsOf(button).contains(window.BoundsOf(captions[0]))) << button;
+    }
+    SaveInBothThemes(Name("late-captions-"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, ActionFooterViewsTest, testing::Combine(testing::ValuesIn(Kinds), testing::ValuesIn(Forms)),
                          [](const auto& info) {
                              QString name = std::get<Kind>(info.param).Type + "_" + std::get<Form>(info.param).Name;
