@@ -95,6 +95,28 @@ TEST_F(ElementContainerTest, ATapFollowsTheLinkOrRunsTheActionIfItCan) {
     EXPECT_EQ(navigation->Navigations.size(), 1);
 }
 
+TEST_F(ElementContainerTest, TheKeyboardReachesOnlyTheElementsThatDoSomethingAndEnterOrSpaceRunsThem) {
+    ShowElements({
+        Shown("link",
+              "{ errorMessage: 'Opens the info page', actionUri: 'https://host/applicationInfoPage', runs: true }"),
+        Shown("action", "{ errorMessage: 'Runs while it can', runs: true, canRun: true }"),
+        Shown("plain", "{ errorMessage: 'Reacts to nothing' }"),
+    });
+    const QStringList order = window.TabOrder();
+    EXPECT_TRUE(order.contains("container_linkedNoteElement:link")) << order.join(u", ");
+    EXPECT_TRUE(order.contains("container_linkedNoteElement:action")) << order.join(u", ");
+    EXPECT_FALSE(order.contains("container_linkedNoteElement:plain")) << order.join(u", ");
+
+    for (int step = 0; step < 8 && !window.Property("container_linkedNoteElement:action", "activeFocus").toBool();
+         ++step)
+        window.PressKey(Qt::Key_Tab);
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(NoteOf(1).runs, 1);
+    window.PressKey(Qt::Key_Space);
+    EXPECT_EQ(NoteOf(1).runs, 2);
+    EXPECT_TRUE(window.Property("container_linkedNoteElement:action", "activeFocus").toBool());
+}
+
 TEST_F(ElementContainerTest, AnElementChoosesItsBorderAndWhetherItGetsACard) {
     ShowElements({
         Shown("danger", "{ errorMessage: 'Outlined in its colour', danger: true }"),

@@ -4,8 +4,8 @@ import Tambrel.Elements
 import Tambrel.Theme
 
 // An element of a list in the frame that it gets: the list's usual one, or the one that the element asks for, which a
-// list with lines keeps for elements that want a frame. A tap on the frame follows the element's link or runs its
-// action, and the frame gives way while it does.
+// list with lines keeps for elements that want a frame. A tap on the frame, or Enter or Space while the keyboard is on
+// it, follows the element's link or runs its action, and the frame gives way while it does.
 Item {
     id: root
 
@@ -22,6 +22,10 @@ Item {
     objectName: "container_" + viewModel.Id
     implicitHeight: frame.implicitHeight
     height: implicitHeight
+    activeFocusOnTab: viewModel.IsTappable
+    Keys.onReturnPressed: root.tap()
+    Keys.onEnterPressed: root.tap()
+    Keys.onSpacePressed: root.tap()
 
     function tap() {
         if (root.viewModel.tap(root))
@@ -29,6 +33,13 @@ Item {
     }
 
     PressAnimation { id: press; objectName: "press"; item: root }
+
+    FocusRing {
+        anchors.margins: -3
+        radius: 9
+        visible: root.activeFocus
+        z: 1
+    }
 
     Loader {
         id: frame
