@@ -60,7 +60,10 @@ TEST_F(TrackingTest, EachKindOfControlReportsItsUse) {
     EXPECT_EQ(ReportOf("two"), "tab two|tabs|tabs");
     EXPECT_EQ(ReportOf("card"), "card|card|card");
     EXPECT_EQ(ReportOf(window_.FindText("nameless")), "card|<undefined>|<undefined>");
-    EXPECT_TRUE(ReportOf("broken").contains("Tracking call failed"));
+    // A failure is logged in several entries, the first of which is not the message: wait for that one.
+    log_.Clear();
+    window_.Click("broken");
+    WaitUntil([&] { return log_.Contains(LogLevel::Error, "Tracking call failed"); });
 }
 
 TEST_F(TrackingTest, IdsThatComeFromDataAreHashed) {
