@@ -186,11 +186,8 @@ Task<> EditPageModel::PrimaryActionAsync() {
         co_return;
     isActionRunning_.Set(true);
     const ActionEnd end{isActionRunning_};
-    if (!co_await ValidateAndSaveElementsAsync()) {
-        isAutoValidationOn_.Set(true);
+    if (!co_await SaveOrKeepValidatingAsync())
         co_return;
-    }
-    EndAutoValidation();
     if (closeActionAsync_) {
         // The script's function navigates if it wants to; its failure ends on the error page.
         const JsObjectPtr close = closeActionAsync_;
@@ -226,11 +223,8 @@ Task<> EditPageModel::AddAndNewActionAsync() {
         co_return;
     isActionRunning_.Set(true);
     const ActionEnd end{isActionRunning_};
-    if (!co_await ValidateAndSaveElementsAsync()) {
-        isAutoValidationOn_.Set(true);
+    if (!co_await SaveOrKeepValidatingAsync())
         co_return;
-    }
-    EndAutoValidation();
     const std::optional<Korvid::NavigationUri> current = Service::Navigation->GetCurrentNavigationUri();
     if (!current)
         throw InvalidOperationException(u"The edit page cannot open itself anew: there is no current page"_s);
@@ -257,6 +251,17 @@ Task<> EditPageModel::DeleteActionAsync() {
     }
     if (failure)
         co_await HandleCustomizingExceptionAsync(failure);
+}
+
+// A save that the page's verdict stops leaves the page validating each change, so the marks follow the corrections.
+Task<bool> EditPageModel::SaveOrKeepValidatingAsync() {
+    const auto self = Shared(this);
+    if (!co_await ValidateAndSaveElementsAsync()) {
+        isAutoValidationOn_.Set(true);
+        co_return false;
+    }
+    EndAutoValidation();
+    co_return true;
 }
 
 void EditPageModel::EndAutoValidation() {

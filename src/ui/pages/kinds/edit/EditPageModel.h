@@ -57,6 +57,7 @@ public:
     /// Validates every edit of every tab, asks the script for its verdict, and saves only when all is valid. True when
     /// the record was saved. Failures of the script go to the error page and give false.
     Task<bool> ValidateAndSaveElementsAsync();
+    Task<bool> SaveOrKeepValidatingAsync();
     /// The same validation, without snackbars and without saving.
     Task<> ValidateElementsAsync();
 
