@@ -6,16 +6,12 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/lifecycle/ILongRunningTasks.h"
 #include "foundation/logging/Log.h"
-#include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
-#include "framework/tasks/Timers.h"
 #include "navigation/IViewServices.h"
-#include "packages/PackageArchive.h"
 #include "packages/hotreload/HotReloadClient.h"
 #include "platform/display/KeepScreenOn.h"
-#include "platform/files/FileSystem.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/HttpExceptions.h"
 #include "platform/http/IHttpClientProvider.h"
@@ -25,13 +21,7 @@
 
 namespace Korvid {
 
-using namespace std::chrono_literals;
-
 namespace {
-
-/// The database may still be held open for a moment after a logout.
-constexpr int DatabaseDeletionAttempts = 5;
-constexpr auto DatabaseDeletionPause = 500ms;
 
 bool IsTransportFailure(const std::exception_ptr& error) {
     try {
@@ -60,27 +50,35 @@ CustomizationPackageManager::CustomizationPackageManager(
     : engine_(std::move(engine)),
       synchronization_(std::move(synchronization)),
       database_(std::move(database)),
-      files_(std::move(files)),
+      fileManager_(std::move(files)),
       views_(std::move(views)),
       longRunningTasks_(std::move(longRunningTasks)),
       httpClients_(std::move(httpClients)),
       viewServices_(std::move(viewServices)),
       deviceConfiguration_(std::move(deviceConfiguration)),
-      options_(std::move(options)),
       hub_(httpClients_->GetHttpClient(DecompressionMethods::None), std::move(hubServer)),
-      injector_(engine_, files_, hub_.Client(),
+      injector_(engine_, fileManager_, hub_.Client(),
                 [this, providers = std::move(providers)] {
                     std::vector<std::shared_ptr<ICustomizationInterfaceProvider>> all = providers();
                     if (hotReload_)
                         all.push_back(hotReload_);
                     return all;
                 }),
-      record_(std::move(settings)) {
+      record_(std::move(settings)),
+      files_(fileManager_),
+      installation_(record_, files_, injector_, synchronization_, std::move(options.Version)),
+      removal_(record_, files_, synchronization_),
+      notices_(record_, [this] { return initialization_; }),
+      errorButtons_({.Continue = [this](bool rollBackDatabase) { return ContinueAsync(rollBackDatabase); },
+                     .Retry = [this] { return RunAfterLoginAsync(); },
+                     .Relogin = [this] { CallCompleteCallback(false); }}) {
     subscriptions_ += injector_.InjectionStarted.Subscribe([this] { CustomizingInjectionStarted.Raise(); });
+    subscriptions_ += notices_.Changed.Subscribe([this] { NoticeChanged.Raise(); });
+    subscriptions_ += versionInformation_.Changed.Subscribe([this] { VersionInformationChanged.Raise(); });
     if (signIn)
         subscriptions_ += signIn->Unauthenticated.Subscribe([this] { return ResetAtLogoutAsync(); });
-    synchronization_->SetSyncIssuesCallback([this] { OnDataModelMismatch(); },
-                                            [this](bool works) { OnSyncWorks(works); });
+    synchronization_->SetSyncIssuesCallback([this] { notices_.OnDataModelMismatch(); },
+                                            [this](bool works) { notices_.OnSyncWorks(works); });
 }
 
 // Start-up
@@ -95,24 +93,23 @@ void CustomizationPackageManager::NotifyApplicationInitialized(CommandLineArgume
 Task<> CustomizationPackageManager::InitializeAsync(std::optional<QString> developmentServer) {
     if (developmentServer) {
         engine_->SetAllowVerboseLogging(true);
-        folders_ = PackageFolders::OnDevelopmentServer(QUrl(*developmentServer));
+        files_.SetFolders(PackageFolders::OnDevelopmentServer(QUrl(*developmentServer)));
         const std::weak_ptr<CustomizationPackageManager> weak = weak_from_this();
         hotReload_ = std::make_shared<HotReloadClient>(
-            QUrl(folders_.Package), engine_, httpClients_->GetHttpClient(),
+            QUrl(Folders().Package), engine_, httpClients_->GetHttpClient(),
             [policy = httpClients_->GetCertificatePolicy()] { return std::make_unique<Socket>(policy); },
             [weak]() -> Task<> {
                 if (const auto self = weak.lock())
-                    return self->injector_.LoadConfigurationAsync(self->folders_.ConfigurationFile);
+                    return self->injector_.LoadConfigurationAsync(self->Folders().ConfigurationFile);
                 return {};
             });
         additionalStartupCode_ = HotReloadClient::StartupCode();
     }
     co_await injector_.RegisterModulesAsync();
     co_await record_.LoadAsync();
-    SetVersionInfo();
-    if (!developmentServer) {
-        folders_ = PackageFolders::UnderDataFolder(files_->ApplicationDataPath());
-    }
+    versionInformation_.Publish(record_.Current());
+    if (!developmentServer)
+        files_.SetFolders(PackageFolders::UnderDataFolder(fileManager_->ApplicationDataPath()));
 }
 
 // After a sign-in
@@ -125,7 +122,7 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
     show_ = std::move(show);
     unauthenticatedDone_ = {};
     const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"RunAfterLogin"_s) : nullptr;
-    if (folders_.IsDevelopmentServer())
+    if (Folders().IsDevelopmentServer())
         co_await RunFromDevelopmentServerAsync();
     else
         co_await RunAfterLoginAsync();
@@ -142,44 +139,18 @@ Task<> CustomizationPackageManager::RunFromDevelopmentServerAsync() {
 Task<> CustomizationPackageManager::RunAfterLoginAsync() {
     if (const std::exception_ptr issue = co_await database_->DatabaseInitializationIssue()) {
         co_await ShowErrorAsync({.Failure = issue, .Retry = true});
-        co_return co_await DeleteCustomizingAndDatabaseAsync();
+        co_return co_await removal_.RemoveAllAsync();
     }
-    co_await RecoverInterruptedUpdateAsync();
-    if (!record_.IsStored() && co_await IsInstalledAsync()) {
+    co_await installation_.RecoverAsync();
+    if (!record_.IsStored() && co_await files_.IsInstalledAsync()) {
         // Only a logout that was cut short leaves a package without its record: it is the last user's.
         Log::LogWarn("The customizing package has no record; it is removed and downloaded again.");
-        co_await Executor::Pool()->RunAsync(
-            [customizing = folders_.Customizing] { FileSystem::DeleteDirectory(customizing, true); });
+        co_await files_.DeleteInstalledAsync();
     }
-    CurrentCustomizing& record = record_.Current();
-    if (record.IsUpdateRunning) {
-        // The last update did not get through; fetch it again rather than trust the installed package's data model.
-        record.NewVersionAvailable = true;
-        hadErrorDuringUpdate_ = true;
-    }
-    if (co_await IsInstalledAsync() && !record.NewVersionAvailable)
+    if (co_await files_.IsInstalledAsync() && !record_.Current().NewVersionAvailable)
         co_return co_await StartInstalledAsync();
     co_await ShowAsync(views_->DownloadView(user_));
     co_await DownloadAsync();
-}
-
-Task<> CustomizationPackageManager::RecoverInterruptedUpdateAsync() {
-    co_await Executor::Pool()->RunAsync([incoming = folders_.Incoming] {
-        if (FileSystem::IsDirectory(incoming))
-            FileSystem::DeleteDirectory(incoming, true);
-    });
-    if (!co_await files_->DirectoryExistsAsync(folders_.Backup))
-        co_return;
-    if (!record_.Current().IsUpdateRunning) {
-        // The update was handed over before the process ended; only its clean-up was left.
-        Log::LogInfo("Remove customizing backup of an update that was completed.");
-        co_await Executor::Pool()->RunAsync([backup = folders_.Backup] { FileSystem::DeleteDirectory(backup, true); });
-        co_return;
-    }
-    Log::LogWarn("An update of the customizing was interrupted; the package and the database before it return.");
-    co_await UseBackupAsync();
-    if (const std::exception_ptr error = co_await ErrorOf(synchronization_->RollbackInitialSyncAsync()))
-        Log::LogErrorException(error, u"The database stays as it is."_s);
 }
 
 Task<> CustomizationPackageManager::DownloadAsync() {
@@ -227,7 +198,7 @@ Task<> CustomizationPackageManager::DownloadAfterPromptAsync(QUrl address) {
 }
 
 Task<> CustomizationPackageManager::HandleCheckFailureAsync(std::exception_ptr error) {
-    const bool isInstalled = co_await IsInstalledAsync();
+    const bool isInstalled = co_await files_.IsInstalledAsync();
     if (IsTransportFailure(error)) {
         Log::LogWarn("Exception during contacting Hub Server to check/download Customizing. This happens if the Server "
                      "is not available or an underlying certificate check fails: {}",
@@ -263,22 +234,9 @@ Task<> CustomizationPackageManager::UpdateAsync(QUrl address) {
 }
 
 Task<> CustomizationPackageManager::InstallAsync(HttpResponse response, QString entityTag) {
-    // Nothing is moved before the archive is known to be complete, readable and meant for this client.
-    const QByteArray bytes = co_await PackageHubClient::ReadPackageAsync(response);
-    const auto archive = co_await Executor::Pool()->RunAsync(
-        [bytes] { return std::make_shared<PackageArchive>(PackageArchive::Open(bytes)); });
-    if (archive->HasMetadata() && !archive->MinimumClientVersion()) {
-        Log::LogError("Invalid Version Number for minimum client version received from hub server: '{}'. Will set it "
-                      "null instead. No check against the client version is possible.",
-                      archive->MinimumClientVersionText());
-    }
-    Log::LogInfo("MinimumClientVersion required (Info from backend): {}, if null no check will happen.",
-                 archive->MinimumClientVersion() ? archive->MinimumClientVersion()->toString() : u"null"_s);
-    Log::LogInfo("Actual ClientVersion is (Info within client, set by build server): {}", options_.Version.toString());
-    const bool isInstalled = co_await IsInstalledAsync();
-    if (archive->RequiresNewerClientThan(options_.Version)) {
-        Log::LogError("Version Mismatch, error will be shown ClientVersion={}, MinimumVersion={}",
-                      options_.Version.toString(), archive->MinimumClientVersion()->toString());
+    switch (co_await installation_.InstallAsync(std::move(response), std::move(entityTag))) {
+    case PackageInstallation::Result::ClientTooOld: {
+        const bool isInstalled = co_await files_.IsInstalledAsync();
         co_return co_await ShowErrorAsync({.BackupAvailable = isInstalled,
                                            .CustomTitleKey = u"App_Update_Required"_s,
                                            .CustomTextKey = isInstalled
@@ -286,84 +244,27 @@ Task<> CustomizationPackageManager::InstallAsync(HttpResponse response, QString 
                                                                 : u"DownloadFailed_Error_UpdateNeeded"_s,
                                            .CloseApp = true});
     }
-    Log::LogInfo("Client Version is >= Minimum Version -> will continue updating");
-    const PackageFolders folders = folders_;
-    const auto unpacking = Executor::Pool()->RunAsync([archive, folders] {
-        if (FileSystem::IsDirectory(folders.Incoming))
-            FileSystem::DeleteDirectory(folders.Incoming, true);
-        try {
-            archive->ExtractTo(JoinPath(folders.Incoming, u"package"_s));
-        } catch (...) {
-            FileSystem::DeleteDirectory(folders.Incoming, true);
-            throw;
-        }
-    });
-    co_await unpacking;
-
-    const CurrentCustomizing& record = record_.Current();
-    if (!record.IsUpdateRunning) {
-        CurrentCustomizing running = record;
-        running.IsUpdateRunning = true;
-        co_await record_.ReplaceAsync(running);
+    case PackageInstallation::Result::Synchronized:
+        co_return co_await CompleteUpdateAsync();
+    case PackageInstallation::Result::SyncFailed: {
+        const bool hasBackup = co_await installation_.RevertAsync();
+        co_return co_await ShowErrorAsync({.Status = 200, .BackupAvailable = hasBackup, .Retry = true}, hasBackup);
     }
-    // A script that saves during the migration would see its change restored away if the migration failed.
-    if (injector_.HasInjected())
-        co_await injector_.ResetAsync();
-    co_await Executor::Pool()->RunAsync([folders] {
-        if (FileSystem::IsDirectory(folders.Customizing))
-            FileSystem::Move(folders.Customizing, folders.Backup);
-        FileSystem::Move(folders.Incoming, folders.Customizing);
-    });
-    co_await HandOverAsync(entityTag, archive->HasMetadata() ? archive->ContentVersion() : record.CustomizingVersion);
+    }
 }
 
-Task<> CustomizationPackageManager::HandOverAsync(QString entityTag, QString contentVersion) {
-    const auto verdict = std::make_shared<std::optional<bool>>();
-    const Task<> synchronizing = synchronization_->StartInitialSyncAsync(
-        entityTag, folders_.Package, [verdict](bool succeeded) { *verdict = succeeded; }, {}, hadErrorDuringUpdate_);
-    if (const std::exception_ptr error = co_await ErrorOf(synchronizing))
-        Log::LogErrorException(error, u"The initial synchronization could not be run."_s);
-    if (verdict->value_or(false))
-        co_return co_await CompleteUpdateAsync(entityTag, contentVersion);
-    co_await RevertFailedUpdateAsync();
-}
-
-Task<> CustomizationPackageManager::CompleteUpdateAsync(QString entityTag, QString contentVersion) {
-    const Task<> completion = CommitUpdateAsync(std::move(entityTag), std::move(contentVersion));
-    if (const std::exception_ptr error = co_await ErrorOf(completion))
+Task<> CustomizationPackageManager::CompleteUpdateAsync() {
+    if (const std::exception_ptr error = co_await ErrorOf(CommitUpdateAsync()))
         co_await ShowErrorAsync({.Failure = error, .Retry = true});
 }
 
-Task<> CustomizationPackageManager::CommitUpdateAsync(QString entityTag, QString contentVersion) {
-    // From this save on the new package counts, also after a crash; the backup is only left to delete.
-    co_await record_.ReplaceAsync({.CustomizingVersion = contentVersion, .Version = entityTag});
-    hadErrorDuringUpdate_ = false;
-    co_await synchronization_->CommitInitialSyncAsync();
-    co_await injector_.InjectAsync(folders_, additionalStartupCode_);
-    SetVersionInfo();
+Task<> CustomizationPackageManager::CommitUpdateAsync() {
+    co_await installation_.CommitAsync();
+    co_await injector_.InjectAsync(Folders(), additionalStartupCode_);
+    versionInformation_.Publish(record_.Current());
     CallCompleteCallback(true);
-    co_await Executor::Pool()->RunAsync([backup = folders_.Backup] {
-        if (FileSystem::IsDirectory(backup))
-            FileSystem::DeleteDirectory(backup, true);
-    });
-    HideDataModelMismatchNotice();
-}
-
-Task<> CustomizationPackageManager::RevertFailedUpdateAsync() {
-    // The synchronization has brought back the database; the package from before it goes with it. The record still
-    // says that the update is running, so Retry and the next sign-in fetch it again.
-    const bool hasBackup = co_await files_->DirectoryExistsAsync(folders_.Backup);
-    if (hasBackup) {
-        co_await UseBackupAsync();
-    } else {
-        co_await Executor::Pool()->RunAsync([customizing = folders_.Customizing] {
-            if (FileSystem::IsDirectory(customizing))
-                FileSystem::DeleteDirectory(customizing, true);
-        });
-        Log::LogDebug(
-            "Customizing folder cleaned due to failed db initialization after successful customizing download.");
-    }
-    co_await ShowErrorAsync({.Status = 200, .BackupAvailable = hasBackup, .Retry = true}, hasBackup);
+    co_await files_.DeleteBackupAsync();
+    notices_.HideDataModelMismatch();
 }
 
 // Starting a package that is on the device
@@ -375,17 +276,17 @@ Task<> CustomizationPackageManager::StartInstalledAsync() {
 }
 
 Task<> CustomizationPackageManager::InjectAndReportAsync() {
-    co_await injector_.InjectAsync(folders_, additionalStartupCode_);
+    co_await injector_.InjectAsync(Folders(), additionalStartupCode_);
     CallCompleteCallback(true);
 }
 
 Task<> CustomizationPackageManager::ContinueOfflineAsync(int status) {
-    if (co_await IsInstalledAsync()) {
+    if (co_await files_.IsInstalledAsync()) {
         // Asked only for an update; the user decides whether to work on with the package that is installed.
         co_return co_await ShowErrorAsync({.Status = status, .BackupAvailable = true, .Retry = true});
     }
-    if (co_await files_->DirectoryExistsAsync(folders_.Backup)) {
-        co_await UseBackupAsync();
+    if (co_await files_.HasBackupAsync()) {
+        co_await files_.UseBackupAsync();
         co_return co_await StartInstalledAsync();
     }
     co_await ShowErrorAsync({.Status = status, .Retry = true});
@@ -408,17 +309,6 @@ void CustomizationPackageManager::CallCompleteCallback(bool success) {
     CustomizingInjectionFinished.Raise(success);
 }
 
-Task<> CustomizationPackageManager::UseBackupAsync() {
-    Log::LogInfo("Will try to continue with Backup Customizing...");
-    co_await Executor::Pool()->RunAsync([folders = folders_] {
-        if (FileSystem::IsDirectory(folders.Customizing)) {
-            FileSystem::DeleteDirectory(folders.Customizing, true);
-            Log::LogDebug("Customizing folder cleaned to make space for backup.");
-        }
-        FileSystem::Move(folders.Backup, folders.Customizing);
-    });
-}
-
 // Logout
 
 Task<> CustomizationPackageManager::ResetAtLogoutAsync() {
@@ -428,45 +318,13 @@ Task<> CustomizationPackageManager::ResetAtLogoutAsync() {
     completed_ = nullptr;
     // The next user must never be started on this user's package and data, also when the scripts cannot be reset.
     const std::exception_ptr resetFailure = co_await ErrorOf(injector_.ResetAsync());
-    co_await DeleteCustomizingAndDatabaseAsync();
-    hadErrorDuringUpdate_ = false;
-    hasVersionErrorActive_ = false;
-    versionInformation_.clear();
-    VersionInformationChanged.Raise();
-    NoticeChanged.Raise();
+    co_await removal_.RemoveAllAsync();
+    installation_.Forget();
+    versionInformation_.Clear();
+    notices_.ForgetDataModelMismatch();
     if (resetFailure)
         std::rethrow_exception(resetFailure);
     unauthenticatedDone_.TrySetResult(true);
-}
-
-Task<> CustomizationPackageManager::DeleteCustomizingAndDatabaseAsync() {
-    co_await record_.RemoveAsync();
-    co_await Executor::Pool()->RunAsync([folders = folders_] {
-        for (const QString& folder : {folders.Backup, folders.Customizing, folders.Incoming}) {
-            if (FileSystem::IsDirectory(folder)) {
-                Log::LogInfo("Remove customizing folder {}.", QFileInfo(folder).fileName());
-                FileSystem::DeleteDirectory(folder, true);
-            }
-        }
-    });
-    co_await TryDeleteDatabaseAsync();
-}
-
-Task<> CustomizationPackageManager::TryDeleteDatabaseAsync() {
-    for (int attempt = 1;; ++attempt) {
-        Log::LogInfo("Deleting database file.");
-        const std::exception_ptr error = co_await ErrorOf(synchronization_->CleanUpAsync());
-        if (!error) {
-            Log::LogInfo("Database file successfully deleted.");
-            co_return;
-        }
-        if (attempt >= DatabaseDeletionAttempts) {
-            Log::LogErrorException(error, u"All attempts to delete the database file failed!"_s);
-            co_return;
-        }
-        Log::LogWarn("Database file could not be deleted! Will retry. Attempt: {}", attempt);
-        co_await Delay(DatabaseDeletionPause);
-    }
 }
 
 // Views
@@ -477,96 +335,7 @@ Task<> CustomizationPackageManager::ShowAsync(std::shared_ptr<ObservableObject> 
 }
 
 Task<> CustomizationPackageManager::ShowErrorAsync(PackageError error, bool rollBackOnContinue) {
-    const std::weak_ptr<CustomizationPackageManager> weak = weak_from_this();
-    PackageErrorActions actions{
-        .Continue = [weak, rollBackOnContinue]() -> Task<> {
-            if (const auto self = weak.lock())
-                return self->PressAsync(Button::Continue, rollBackOnContinue);
-            return {};
-        },
-        .Retry = [weak]() -> Task<> {
-            if (const auto self = weak.lock())
-                return self->PressAsync(Button::Retry, false);
-            return {};
-        },
-        .Relogin =
-            [weak] {
-                if (const auto self = weak.lock())
-                    self->CallCompleteCallback(false);
-            },
-    };
-    co_await ShowAsync(views_->ErrorView(std::move(error), std::move(actions)));
-}
-
-Task<> CustomizationPackageManager::PressAsync(Button button, bool rollBackDatabase) {
-    // One button at a time: a press while another is at work is dropped.
-    if (isActing_)
-        co_return;
-    isActing_ = true;
-    const std::exception_ptr error =
-        co_await ErrorOf(button == Button::Continue ? ContinueAsync(rollBackDatabase) : RunAfterLoginAsync());
-    isActing_ = false;
-    if (error)
-        Log::LogErrorException(error, u"The error view's action failed."_s);
-}
-
-Task<bool> CustomizationPackageManager::IsInstalledAsync() {
-    return files_->DirectoryExistsAsync(folders_.Package);
-}
-
-// Version and notices
-
-void CustomizationPackageManager::SetVersionInfo() {
-    const CurrentCustomizing& record = record_.Current();
-    if (record.CustomizingVersion.trimmed().isEmpty()) {
-        Log::LogInfo("Customizing version: <unspecified> ({})", record.Version);
-        return;
-    }
-    versionInformation_ = {{.Id = u"content"_s,
-                            .Name = Texts::General(u"CustomizingVersionTitle"_s),
-                            .Version = record.CustomizingVersion}};
-    VersionInformationChanged.Raise();
-    Log::LogInfo("Customizing version: {} ({})", record.CustomizingVersion, record.Version);
-}
-
-CustomizationPackageManager::Notice CustomizationPackageManager::CurrentNotice() const {
-    return hasVersionErrorActive_     ? Notice::DataModelMismatch
-           : hasSyncDelayIssueActive_ ? Notice::SyncDelayed
-                                      : Notice::None;
-}
-
-void CustomizationPackageManager::OnDataModelMismatch() {
-    Log::LogError("Synchronization failed due to datamodel version mismatch. Restart required!");
-    hasVersionErrorActive_ = true;
-    Detach(SetNewVersionAvailableAsync(true));
-    NoticeChanged.Raise();
-}
-
-void CustomizationPackageManager::OnSyncWorks(bool works) {
-    if (works != hasSyncDelayIssueActive_)
-        return;
-    if (works)
-        Log::LogInfo("Sync reverted back to normal operation");
-    else
-        Log::LogWarn("Sync reported that it could not work for a long period of time");
-    hasSyncDelayIssueActive_ = !works;
-    NoticeChanged.Raise();
-}
-
-void CustomizationPackageManager::HideDataModelMismatchNotice() {
-    Log::LogInfo("Hide DataModelMismatchView");
-    hasVersionErrorActive_ = false;
-    Detach(SetNewVersionAvailableAsync(false));
-    NoticeChanged.Raise();
-}
-
-Task<> CustomizationPackageManager::SetNewVersionAvailableAsync(bool value) {
-    co_await initialization_;
-    if (record_.Current().NewVersionAvailable == value)
-        co_return;
-    // Set at once, so that a later call sees it; the saves take effect in their order.
-    record_.Current().NewVersionAvailable = value;
-    co_await record_.SaveAsync();
+    co_await ShowAsync(views_->ErrorView(std::move(error), errorButtons_.For(rollBackOnContinue)));
 }
 
 } // namespace Korvid

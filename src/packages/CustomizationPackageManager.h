@@ -2,15 +2,19 @@
 
 #include "auth/manager/IAuthenticationAfterLoginTaskProvider.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
-#include "foundation/records/ApplicationInfoItems.h"
 #include "framework/events/Event.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "packages/IPackageViews.h"
-#include "packages/PackageFolders.h"
+#include "packages/PackageErrorButtons.h"
+#include "packages/PackageFiles.h"
 #include "packages/PackageHubClient.h"
 #include "packages/PackageInjector.h"
+#include "packages/PackageInstallation.h"
+#include "packages/PackageNotices.h"
+#include "packages/PackageRemoval.h"
 #include "packages/PackageStateRecord.h"
+#include "packages/PackageVersionInformation.h"
 
 #include <QVersionNumber>
 
@@ -27,19 +31,10 @@ class ISettingsStorageProvider;
 class ISyncAuthentication;
 class ISynchronizationFirstTimeSetup;
 class HotReloadClient;
-class PackageArchive;
 
-/// Owns the customization package on this device: after each sign-in it starts the installed package, or fetches,
-/// installs and synchronizes a newer one, and at logout it removes package and data again. UI thread.
-///
-/// An installation keeps this order, so that a crash at any point leaves a device that the next sign-in mends:
-/// 1. the archive is read and its minimum client version checked, and it is unpacked beside the installed package;
-/// 2. the record says that an update is running;
-/// 3. the installed package becomes the backup, and the new one takes its place;
-/// 4. the initial synchronization migrates the database, keeping its own backup until it is committed;
-/// 5. on success the record names the new package (from here on it counts), the database is committed, the package
-///    injected, and the backup deleted. On failure, or at the next sign-in after a crash before step 5, the backup
-///    package comes back together with the database from before.
+/// Owns the customization package on this device: after each sign-in it starts the installed package, or fetches a
+/// newer one and has it installed and synchronized, and at logout it removes package and data again. It decides; the
+/// collaborators beside it do the work. UI thread.
 class CustomizationPackageManager final : public IApplicationEventReceiver,
                                           public IAuthenticationAfterLoginTaskProvider,
                                           public LifetimeBound,
@@ -50,8 +45,7 @@ public:
         QVersionNumber Version;
     };
 
-    /// The one-line notice that the shell shows, by priority.
-    enum class Notice { None, DataModelMismatch, SyncDelayed };
+    using Notice = PackageNotices::Notice;
 
     CustomizationPackageManager(std::shared_ptr<ICustomizingEngine> engine,
                                 std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization,
@@ -80,19 +74,20 @@ public:
     /// Completes with true once the logout reset after the latest sign-in has finished.
     Task<bool> GetUnauthenticatedDone() const { return unauthenticatedDone_.GetTask(); }
 
-    const PackageFolders& Folders() const { return folders_; }
-    QString CustomizingPackageDirectory() const { return folders_.Package; }
+    const PackageFolders& Folders() const { return files_.Folders(); }
+    QString CustomizingPackageDirectory() const { return Folders().Package; }
     const PackageStateRecord& Record() const { return record_; }
     /// The module "hotReload/v1" with its status, from a development server only.
     const std::shared_ptr<HotReloadClient>& HotReload() const { return hotReload_; }
 
     /// The package's content version, once one is known.
-    const QList<VersionInfo>& VersionInformation() const { return versionInformation_; }
+    const QList<VersionInfo>& VersionInformation() const { return versionInformation_.Items(); }
     Event<> VersionInformationChanged;
 
-    Notice CurrentNotice() const;
+    /// The one-line notice that the shell shows.
+    Notice CurrentNotice() const { return notices_.Current(); }
     Event<> NoticeChanged;
-    void HideDataModelMismatchNotice();
+    void HideDataModelMismatchNotice() { notices_.HideDataModelMismatch(); }
 
     Event<> CustomizingInjectionStarted;
     /// True once a package runs and the sign-in has heard so; false when it failed to or at logout.
@@ -103,57 +98,45 @@ private:
 
     Task<> RunAfterLoginAsync();
     Task<> RunFromDevelopmentServerAsync();
-    Task<> RecoverInterruptedUpdateAsync();
     Task<> DownloadAsync();
     Task<> CheckForUpdateAsync(QUrl address);
     Task<> DownloadAfterPromptAsync(QUrl address);
     Task<> HandleCheckFailureAsync(std::exception_ptr error);
     Task<> UpdateAsync(QUrl address);
     Task<> InstallAsync(HttpResponse response, QString entityTag);
-    Task<> HandOverAsync(QString entityTag, QString contentVersion);
-    Task<> CompleteUpdateAsync(QString entityTag, QString contentVersion);
-    Task<> CommitUpdateAsync(QString entityTag, QString contentVersion);
-    Task<> RevertFailedUpdateAsync();
+    Task<> CompleteUpdateAsync();
+    Task<> CommitUpdateAsync();
 
     Task<> StartInstalledAsync();
     /// Injects the package and tells the sign-in that it runs.
     Task<> InjectAndReportAsync();
     Task<> ContinueOfflineAsync(int status);
     Task<> ContinueAsync(bool rollBackDatabase);
-    enum class Button { Continue, Retry };
-    Task<> PressAsync(Button button, bool rollBackDatabase);
     void CallCompleteCallback(bool success);
-
-    /// Puts the backup in the place of the installed package.
-    Task<> UseBackupAsync();
-    Task<> DeleteCustomizingAndDatabaseAsync();
-    Task<> TryDeleteDatabaseAsync();
 
     Task<> ShowAsync(std::shared_ptr<ObservableObject> content);
     Task<> ShowErrorAsync(PackageError error, bool rollBackOnContinue = false);
-    Task<bool> IsInstalledAsync();
-
-    void SetVersionInfo();
-    void OnDataModelMismatch();
-    void OnSyncWorks(bool works);
-    Task<> SetNewVersionAvailableAsync(bool value);
 
     const std::shared_ptr<ICustomizingEngine> engine_;
     const std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization_;
     const std::shared_ptr<IDatabaseManagerInitialization> database_;
-    const std::shared_ptr<IFileManager> files_;
+    const std::shared_ptr<IFileManager> fileManager_;
     const std::shared_ptr<IPackageViews> views_;
     const std::shared_ptr<ILongRunningTasks> longRunningTasks_;
     const std::shared_ptr<IHttpClientProvider> httpClients_;
     /// Keep the screen on while the package is set up, and reload the theme that it may bring.
     const std::shared_ptr<IViewServices> viewServices_;
     const std::shared_ptr<IDeviceConfiguration> deviceConfiguration_;
-    const Options options_;
     PackageHubClient hub_;
     PackageInjector injector_;
     PackageStateRecord record_;
+    PackageFiles files_;
+    PackageInstallation installation_;
+    PackageRemoval removal_;
+    PackageNotices notices_;
+    PackageVersionInformation versionInformation_;
+    PackageErrorButtons errorButtons_;
 
-    PackageFolders folders_;
     std::optional<QString> additionalStartupCode_;
     std::shared_ptr<HotReloadClient> hotReload_;
     bool showPreDownloadPrompt_ = false;
@@ -163,13 +146,6 @@ private:
     Completed completed_;
     ShowContent show_;
     TaskCompletionSource<bool> unauthenticatedDone_;
-    bool hadErrorDuringUpdate_ = false;
-    /// A button of the error view is at work.
-    bool isActing_ = false;
-
-    QList<VersionInfo> versionInformation_;
-    bool hasVersionErrorActive_ = false;
-    bool hasSyncDelayIssueActive_ = false;
 
     Subscriptions subscriptions_;
 };

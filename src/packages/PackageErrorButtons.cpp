@@ -1,0 +1,38 @@
+#include "packages/PackageErrorButtons.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
+
+namespace Korvid {
+
+PackageErrorActions PackageErrorButtons::For(bool rollBackOnContinue) {
+    return {
+        .Continue = [this, alive = Lifetime(), rollBackOnContinue]() -> Task<> {
+            if (alive.expired())
+                return {};
+            return PressAsync([this, rollBackOnContinue] { return handlers_.Continue(rollBackOnContinue); });
+        },
+        .Retry = [this, alive = Lifetime()]() -> Task<> {
+            if (alive.expired())
+                return {};
+            return PressAsync(handlers_.Retry);
+        },
+        .Relogin =
+            [this, alive = Lifetime()] {
+                if (!alive.expired())
+                    handlers_.Relogin();
+            },
+    };
+}
+
+Task<> PackageErrorButtons::PressAsync(std::function<Task<>()> action) {
+    if (isActing_)
+        co_return;
+    isActing_ = true;
+    const std::exception_ptr error = co_await ErrorOf(action());
+    isActing_ = false;
+    if (error)
+        Log::LogErrorException(error, u"The error view's action failed."_s);
+}
+
+} // namespace Korvid

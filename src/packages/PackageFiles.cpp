@@ -1,0 +1,83 @@
+#include "packages/PackageFiles.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/tasks/Executor.h"
+#include "packages/PackageArchive.h"
+#include "platform/files/FileSystem.h"
+#include "platform/files/IFileManager.h"
+
+namespace Korvid {
+
+PackageFiles::PackageFiles(std::shared_ptr<IFileManager> files) : files_(std::move(files)) {}
+
+Task<bool> PackageFiles::IsInstalledAsync() const {
+    return files_->DirectoryExistsAsync(folders_.Package);
+}
+
+Task<bool> PackageFiles::HasBackupAsync() const {
+    return files_->DirectoryExistsAsync(folders_.Backup);
+}
+
+Task<> PackageFiles::UnpackAsync(std::shared_ptr<PackageArchive> archive) const {
+    return Executor::Pool()->RunAsync([archive = std::move(archive), incoming = folders_.Incoming] {
+        if (FileSystem::IsDirectory(incoming))
+            FileSystem::DeleteDirectory(incoming, true);
+        try {
+            archive->ExtractTo(JoinPath(incoming, u"package"_s));
+        } catch (...) {
+            FileSystem::DeleteDirectory(incoming, true);
+            throw;
+        }
+    });
+}
+
+Task<> PackageFiles::TakeIncomingAsync() const {
+    return Executor::Pool()->RunAsync([folders = folders_] {
+        if (FileSystem::IsDirectory(folders.Customizing))
+            FileSystem::Move(folders.Customizing, folders.Backup);
+        FileSystem::Move(folders.Incoming, folders.Customizing);
+    });
+}
+
+Task<> PackageFiles::UseBackupAsync() const {
+    Log::LogInfo("Will try to continue with Backup Customizing...");
+    return Executor::Pool()->RunAsync([folders = folders_] {
+        if (FileSystem::IsDirectory(folders.Customizing)) {
+            FileSystem::DeleteDirectory(folders.Customizing, true);
+            Log::LogDebug("Customizing folder cleaned to make space for backup.");
+        }
+        FileSystem::Move(folders.Backup, folders.Customizing);
+    });
+}
+
+Task<> PackageFiles::DeleteInstalledAsync() const {
+    return DeleteAsync(folders_.Customizing);
+}
+
+Task<> PackageFiles::DeleteBackupAsync() const {
+    return DeleteAsync(folders_.Backup);
+}
+
+Task<> PackageFiles::DeleteIncomingAsync() const {
+    return DeleteAsync(folders_.Incoming);
+}
+
+Task<> PackageFiles::DeleteAllAsync() const {
+    return Executor::Pool()->RunAsync([folders = folders_] {
+        for (const QString& folder : {folders.Backup, folders.Customizing, folders.Incoming}) {
+            if (FileSystem::IsDirectory(folder)) {
+                Log::LogInfo("Remove customizing folder {}.", QFileInfo(folder).fileName());
+                FileSystem::DeleteDirectory(folder, true);
+            }
+        }
+    });
+}
+
+Task<> PackageFiles::DeleteAsync(QString folder) {
+    return Executor::Pool()->RunAsync([folder = std::move(folder)] {
+        if (FileSystem::IsDirectory(folder))
+            FileSystem::DeleteDirectory(folder, true);
+    });
+}
+
+} // namespace Korvid

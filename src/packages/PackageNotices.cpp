@@ -1,0 +1,56 @@
+#include "packages/PackageNotices.h"
+
+#include "foundation/logging/Log.h"
+#include "packages/PackageStateRecord.h"
+
+namespace Korvid {
+
+PackageNotices::PackageNotices(PackageStateRecord& record, std::function<Task<>()> recordLoaded)
+    : record_(record), recordLoaded_(std::move(recordLoaded)) {}
+
+PackageNotices::Notice PackageNotices::Current() const {
+    return hasVersionErrorActive_     ? Notice::DataModelMismatch
+           : hasSyncDelayIssueActive_ ? Notice::SyncDelayed
+                                      : Notice::None;
+}
+
+void PackageNotices::OnDataModelMismatch() {
+    Log::LogError("Synchronization failed due to datamodel version mismatch. Restart required!");
+    hasVersionErrorActive_ = true;
+    Detach(SetNewVersionAvailableAsync(true));
+    Changed.Raise();
+}
+
+void PackageNotices::OnSyncWorks(bool works) {
+    if (works != hasSyncDelayIssueActive_)
+        return;
+    if (works)
+        Log::LogInfo("Sync reverted back to normal operation");
+    else
+        Log::LogWarn("Sync reported that it could not work for a long period of time");
+    hasSyncDelayIssueActive_ = !works;
+    Changed.Raise();
+}
+
+void PackageNotices::HideDataModelMismatch() {
+    Log::LogInfo("Hide DataModelMismatchView");
+    hasVersionErrorActive_ = false;
+    Detach(SetNewVersionAvailableAsync(false));
+    Changed.Raise();
+}
+
+void PackageNotices::ForgetDataModelMismatch() {
+    hasVersionErrorActive_ = false;
+    Changed.Raise();
+}
+
+Task<> PackageNotices::SetNewVersionAvailableAsync(bool value) {
+    co_await recordLoaded_();
+    if (record_.Current().NewVersionAvailable == value)
+        co_return;
+    // Set at once, so that a later call sees it; the saves take effect in their order.
+    record_.Current().NewVersionAvailable = value;
+    co_await record_.SaveAsync();
+}
+
+} // namespace Korvid

@@ -1,0 +1,25 @@
+#include "packages/PackageVersionInformation.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/texts/Texts.h"
+
+namespace Korvid {
+
+void PackageVersionInformation::Publish(const CurrentCustomizing& record) {
+    if (record.CustomizingVersion.trimmed().isEmpty()) {
+        Log::LogInfo("Customizing version: <unspecified> ({})", record.Version);
+        return;
+    }
+    items_ = {{.Id = u"content"_s,
+               .Name = Texts::General(u"CustomizingVersionTitle"_s),
+               .Version = record.CustomizingVersion}};
+    Changed.Raise();
+    Log::LogInfo("Customizing version: {} ({})", record.CustomizingVersion, record.Version);
+}
+
+void PackageVersionInformation::Clear() {
+    items_.clear();
+    Changed.Raise();
+}
+
+} // namespace Korvid
