@@ -14,6 +14,8 @@ E2E_WIDTH=1280
 [[ $E2E_FORM == phone ]] && E2E_WIDTH=390
 E2E_HEIGHT=800
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
+# The program in $E2E_BIN to start.
+E2E_CLIENT=${E2E_CLIENT:-tambrel}
 
 e2e_pids=()
 rm -rf "$E2E_OUT"
@@ -140,7 +142,7 @@ start_client() {
     CLIENT_LOG=$home/data/tambrel/logs/log.txt
     CLIENT_DATA=$home/data/tambrel
     XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime \
-        QT_QPA_PLATFORM=xcb "$E2E_BIN/tambrel" "$@" >>"$E2E_OUT/client.out" 2>&1 &
+        QT_QPA_PLATFORM=xcb "$E2E_BIN/$E2E_CLIENT" "$@" >>"$E2E_OUT/client.out" 2>&1 &
     CLIENT_PID=$!
     e2e_pids+=("$CLIENT_PID")
 }

@@ -116,7 +116,8 @@ constexpr auto ShippedLanguages = "en, de";
 
 } // namespace
 
-StartupRegistration::StartupRegistration(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
+StartupRegistration::StartupRegistration(QString dataFolder, StartupOptions options)
+    : dataFolder_(std::move(dataFolder)), options_(options) {}
 
 StartupRegistration::~StartupRegistration() {
     if (serviceContainer_)
@@ -344,7 +345,8 @@ void StartupRegistration::FillServiceLocator() {
     RegisterScriptViews(navigation);
     Service::EditService.Set(Make<EditService>());
     Service::ApplicationStyleManager.Set(Make<ApplicationStyleManager>(
-        ApplicationStyleManager::Options{dataFolder_},
+        ApplicationStyleManager::Options{.ApplicationDataPath = dataFolder_,
+                                         .SupportDarkTheme = options_.SupportDarkTheme},
         std::dynamic_pointer_cast<DeviceConfiguration>(services.ResolveInstance<IDeviceConfiguration>())));
     Service::SchedulerService.Set(std::make_shared<SchedulerService>());
     Service::DateTimeService.Set(services.ResolveInstance<IDateTimeService>());

@@ -15,6 +15,11 @@ namespace Korvid {
 class INavigationManager;
 class Logger;
 
+struct StartupOptions {
+    /// Whether a desktop in dark mode gets the dark theme. The product keeps the light one.
+    bool SupportDarkTheme = false;
+};
+
 /// The application's configuration in code: it starts the log, registers every component with its options, lets the
 /// registration modules add theirs and fills the service locator. UI thread.
 ///
@@ -23,7 +28,7 @@ class Logger;
 class StartupRegistration final : public IRepositoryResolver {
 public:
     /// Over the data folder, which holds the log, the settings and the database.
-    explicit StartupRegistration(QString dataFolder);
+    explicit StartupRegistration(QString dataFolder, StartupOptions options = {});
     /// Releases the components and the locator's services, and then closes the log.
     ~StartupRegistration() override;
 
@@ -42,6 +47,7 @@ private:
     void FillServiceLocator();
 
     const QString dataFolder_;
+    const StartupOptions options_;
     std::unique_ptr<Quillmark::ComponentRepository> repository_;
     std::unique_ptr<Quillmark::ComponentContainer> serviceContainer_;
     std::shared_ptr<Logger> logger_;

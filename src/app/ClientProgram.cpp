@@ -1,0 +1,59 @@
+#include "app/ClientProgram.h"
+
+#include "app/lifecycle/MainApplication.h"
+#include "foundation/logging/Log.h"
+#include "foundation/settings/DataFolder.h"
+#include "framework/errors/Exception.h"
+#include "platform/instance/SingleInstance.h"
+
+namespace Korvid {
+namespace {
+
+/// What must be set before the application object exists.
+int& BeforeTheApplication(int& argc) {
+    // Web views need this.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication::setApplicationDisplayName("Tambrel");
+    QGuiApplication::setDesktopFileName("tambrel");
+    return argc;
+}
+
+} // namespace
+
+ClientProgram::ClientProgram(int& argc, char** argv, StartupOptions startup)
+    : startup_(startup), application_(BeforeTheApplication(argc), argv) {}
+
+int ClientProgram::Run() {
+    const LaunchArguments arguments = ApplicationLink::Split(QCoreApplication::arguments().mid(1));
+    std::optional<StartupRegistration> startup;
+    std::optional<MainApplication> client;
+    std::optional<SingleInstance> instance;
+    Subscription activation;
+    try {
+        const QString dataFolder = EnsureDataFolder();
+        instance.emplace(dataFolder);
+        if (!instance->IsPrimary()) {
+            if (instance->HandOver(arguments.Link.value_or(QString())))
+                return EXIT_SUCCESS;
+            throw IOException(u"Tambrel is already running for this data folder, and does not answer."_s);
+        }
+        startup.emplace(dataFolder, startup_);
+        client.emplace(*startup);
+        activation = instance->Activated.Subscribe([&client](const QString& link) { client->OnActivated(link); });
+        client->OnLaunched(arguments);
+    } catch (...) {
+        if (startup)
+            Log::LogFatalException(std::current_exception(), u"Start-up failed"_s);
+        fmt::print(stderr, "tambrel: {}\n", MessageOf(std::current_exception()));
+        return EXIT_FAILURE;
+    }
+    const int exitCode = QGuiApplication::exec();
+    activation = {};
+    client.reset();
+    MainApplication::FinishPostedWork();
+    startup.reset();
+    MainApplication::FinishPostedWork();
+    return exitCode;
+}
+
+} // namespace Korvid
