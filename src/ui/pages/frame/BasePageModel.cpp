@@ -96,7 +96,10 @@ Task<Value> BasePageModel::ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onC
     ValueMap affected;
     for (auto entry = affectedBusinessObjects.cbegin(); entry != affectedBusinessObjects.cend(); ++entry)
         affected.Append(entry.key(), Value(entry.value()));
-    co_return co_await onCloseWithPendingData->CallAsyncThisAsync({Value(std::move(affected))});
+    ValueList arguments{Value(std::move(affected))};
+    if (std::optional<Value> values = PendingDataValues())
+        arguments.append(std::move(*values));
+    co_return co_await onCloseWithPendingData->CallAsyncThisAsync(std::move(arguments));
 }
 
 Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {

@@ -59,9 +59,9 @@ public:
 protected:
     /// The kind's own steps; the base turns the children into tabs. Kinds read their own props and then call it.
     virtual Task<> DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized);
-    /// Calls the script's `onCloseWithPendingData` with the affected business objects and gives its result.
-    virtual Task<Value> ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
-                                                              BusinessObjectMap affectedBusinessObjects);
+    /// What the kind hands the script's `onCloseWithPendingData` after the affected business objects; nothing by
+    /// default.
+    virtual std::optional<Value> PendingDataValues() const { return std::nullopt; }
 
     /// For the kind that has a close guard of its own (the wizard).
     void SetActionBeforeClose(Korvid::ActionBeforeClose guard) { actionBeforeClose_ = std::move(guard); }
@@ -73,6 +73,10 @@ protected:
     void RemoveTab(const std::shared_ptr<ITabModel>& tab);
 
 private:
+    /// Calls the script's `onCloseWithPendingData` with the affected business objects and the kind's values, and
+    /// gives its result.
+    Task<Value> ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
+                                                      BusinessObjectMap affectedBusinessObjects);
     Task<std::optional<QString>> AskForPendingDataMessageAsync(JsObjectPtr onCloseWithPendingData,
                                                                BusinessObjectMap affectedBusinessObjects);
     void ShowFooterOptionsOfSelectedTab();

@@ -24,12 +24,17 @@ PageElementsValidationHandler::PageElementsValidationHandler(std::function<Objec
 
 PageElementsValidationHandler::~PageElementsValidationHandler() = default;
 
+std::shared_ptr<IEditAsPageElement>
+PageElementsValidationHandler::EditOf(const std::shared_ptr<ElementModelBase>& model) {
+    const auto element = std::dynamic_pointer_cast<IValidationElement>(model);
+    return element ? element->GetEdit() : nullptr;
+}
+
 QList<PageElementsValidationHandler::TrackedEdit>
 PageElementsValidationHandler::CollectEdits(const ObjectList<ICustomElementModel>& slots) {
     QList<TrackedEdit> edits;
     for (const auto& slot : slots) {
-        const auto element = std::dynamic_pointer_cast<IValidationElement>(slot->Model());
-        if (const auto edit = element ? element->GetEdit() : nullptr; edit && !slot->Id().isEmpty())
+        if (const auto edit = EditOf(slot->Model()); edit && !slot->Id().isEmpty())
             edits.append({slot->Id(), edit});
     }
     return edits;

@@ -10,6 +10,7 @@
 
 namespace Korvid {
 
+class ElementModelBase;
 class ICustomElementModel;
 class IEditAsPageElement;
 class IEditablePageModel;
@@ -39,6 +40,9 @@ public:
 
     /// Raised after an edit committed a value while the page validates automatically, once every edit is valid.
     Event<> OnValidFinalizeElement;
+
+    /// The edit of an element that has one; null for any other element and for none.
+    static std::shared_ptr<IEditAsPageElement> EditOf(const std::shared_ptr<ElementModelBase>& model);
 
     static ValidationElementValidatorHolder GetElementsValidator(QString id) { return {.Id = std::move(id)}; }
 

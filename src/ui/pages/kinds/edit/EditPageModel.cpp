@@ -6,6 +6,7 @@
 #include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
 #include "framework/observables/Observe.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "navigation/uris/NavigationUtils.h"
@@ -13,7 +14,6 @@
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
 #include "ui/edits/base/IEditAsPageElement.h"
-#include "ui/edits/base/IValidationElement.h"
 #include "ui/elements/base/ElementModelBase.h"
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
@@ -37,11 +37,6 @@ int ParseMode(const QString& word) {
     throw ArgumentException(u"'%1' is no mode of the edit page"_s.arg(word));
 }
 
-std::shared_ptr<IEditAsPageElement> EditOf(const std::shared_ptr<ElementModelBase>& model) {
-    const auto element = std::dynamic_pointer_cast<IValidationElement>(model);
-    return element ? element->GetEdit() : nullptr;
-}
-
 /// Ends the page's one running action however the action ends.
 struct ActionEnd {
     Observable<bool>& Running;
@@ -51,24 +46,19 @@ struct ActionEnd {
 } // namespace
 
 EditPageModel::EditPageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
-    : BasePageModel(intrinsicPageStructure, std::move(navigationUri)) {
+    : BasePageModel(intrinsicPageStructure, std::move(navigationUri)),
+      validation_([this] { return Slots(); }, *this, this, [this] { InvokeNotifyGetHidden(); }) {
     SetElementStyle(ElementStyle::Plain);
     Init(intrinsicPageStructure);
-    validationHandler_ = Make<PageElementsValidationHandler>([this] { return Slots(); }, *this);
     SetAreTabsSwipeable(true);
     CreateMode(ParseMode(intrinsicPageStructure.GetOrEmpty("props")->GetProperty("mode").StringOr()));
 }
 
 EditPageModel::~EditPageModel() = default;
 
-bool EditPageModel::IsValid() const {
-    return isValid_.Get() && (!validationHandler_ || validationHandler_->IsValid());
-}
-
 void EditPageModel::Dispose() {
-    validFinalize_ = {};
+    validation_.Dispose();
     subscriptions_.Clear();
-    validationHandler_.reset();
 }
 
 // Props and mode
@@ -95,8 +85,7 @@ void EditPageModel::Init(const IJsObject& structure) {
     if (parsed >= 0 && parsed <= int(EditPageMode::view))
         mode_ = EditPageMode(parsed);
     // The buttons read the functions when they run, so that they call the latest ones.
-    validate_ = std::move(validate);
-    saveAsync_ = std::move(saveAsync);
+    validation_.SetFunctions(std::move(validate), std::move(saveAsync));
     closeActionAsync_ = std::move(closeActionAsync);
     if (deleteAsync)
         deleteAsync_ = std::move(deleteAsync);
@@ -110,39 +99,35 @@ void EditPageModel::CreateMode(int mode) {
         MakeEditsReadOnly();
         return;
     }
-    validFinalize_ = validationHandler_->OnValidFinalizeElement.Subscribe([this] { OnValidFinalizeElement(); });
-    // A command that a view still holds may outlive the page; it then does nothing.
-    const auto action = [this](Task<> (EditPageModel::*run)()) {
-        return [this, run, alive = Lifetime()] { return alive.expired() ? Task<>() : (this->*run)(); };
-    };
+    validation_.FollowCommits([this] { OnValidFinalizeElement(); });
     isOpenedFromSearchPage_ = GetPreviousPageIsSearchPage();
     switch (mode_) {
     case EditPageMode::add:
         primaryButton_ = Make<TextButtonModel>(PrimaryButtonCaption().isNull() ? Texts::General(u"EditPageAddButton"_s)
                                                                                : PrimaryButtonCaption(),
-                                               action(&EditPageModel::PrimaryActionAsync));
+                                               Command(&EditPageModel::PrimaryActionAsync));
         if (isOpenedFromSearchPage_) {
             secondaryButton_ = Make<TextButtonModel>(Texts::General(u"EditPageAddAndBackButton"_s),
-                                                     action(&EditPageModel::AddAndBackActionAsync));
+                                                     Command(&EditPageModel::AddAndBackActionAsync));
         }
         break;
     case EditPageMode::addMultiple:
         primaryButton_ =
-            Make<TextButtonModel>(Texts::General(u"EditPageAddButton"_s), action(&EditPageModel::PrimaryActionAsync));
+            Make<TextButtonModel>(Texts::General(u"EditPageAddButton"_s), Command(&EditPageModel::PrimaryActionAsync));
         secondaryButton_ = Make<TextButtonModel>(Texts::General(u"EditPageAddMultipleButton"_s),
-                                                 action(&EditPageModel::AddAndNewActionAsync));
+                                                 Command(&EditPageModel::AddAndNewActionAsync));
         break;
     case EditPageMode::edit:
         primaryButton_ = Make<TextButtonModel>(PrimaryButtonCaption().isNull() ? Texts::General(u"EditPageSaveButton"_s)
                                                                                : PrimaryButtonCaption(),
-                                               action(&EditPageModel::PrimaryActionAsync));
+                                               Command(&EditPageModel::PrimaryActionAsync));
         if (deleteAsync_) {
             trashButton_ = Make<ImageButtonExModel>();
             trashButton_->SetId(u"trashButton"_s);
             trashButton_->SetSource(QString(Icon::Trashcan));
             trashButton_->SetApplicationStyle(ApplicationStyle::Neutral_Intensity600);
             trashButton_->SetIsVisible(true);
-            const auto remove = action(&EditPageModel::DeleteActionAsync);
+            const auto remove = Command(&EditPageModel::DeleteActionAsync);
             trashButton_->SetActionAsync([remove](QQuickItem*) { return remove(); });
         }
         break;
@@ -157,7 +142,7 @@ void EditPageModel::MakeEditsReadOnly() {
         [this] {
             QList<std::shared_ptr<IEditAsPageElement>> edits;
             for (const auto& slot : Slots()) {
-                if (auto edit = EditOf(slot->Model()))
+                if (auto edit = PageElementsValidationHandler::EditOf(slot->Model()))
                     edits.append(std::move(edit));
             }
             return edits;
@@ -180,50 +165,39 @@ bool EditPageModel::GetPreviousPageIsSearchPage() const {
 
 // Actions
 
-Task<> EditPageModel::PrimaryActionAsync() {
+std::function<Task<>()> EditPageModel::Command(Action action) {
+    // A command that a view still holds may outlive the page; it then does nothing.
+    return [this, action, alive = Lifetime()] { return alive.expired() ? Task<>() : RunActionAsync(action); };
+}
+
+Task<> EditPageModel::RunActionAsync(Action action) {
     const auto self = Shared(this);
     if (IsActionRunning())
         co_return;
     isActionRunning_.Set(true);
     const ActionEnd end{isActionRunning_};
-    if (!co_await SaveOrKeepValidatingAsync())
+    co_await (this->*action)();
+}
+
+Task<> EditPageModel::PrimaryActionAsync() {
+    if (!co_await validation_.SaveOrKeepValidatingAsync())
         co_return;
-    if (closeActionAsync_) {
-        // The script's function navigates if it wants to; its failure ends on the error page.
-        const JsObjectPtr close = closeActionAsync_;
-        std::exception_ptr failure;
-        try {
-            co_await close->CallAsyncThisAsync();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure)
-            co_await HandleCustomizingExceptionAsync(failure);
-        co_return;
-    }
+    // The script's function navigates if it wants to.
+    if (closeActionAsync_)
+        co_return co_await ReportingFailureAsync(CallAsync(closeActionAsync_));
     co_await Service::Navigation->GoBackAsync(false, true);
     if (isOpenedFromSearchPage_)
         co_await Service::Navigation->GoBackAsync(false, true);
 }
 
 Task<> EditPageModel::AddAndBackActionAsync() {
-    const auto self = Shared(this);
-    if (IsActionRunning())
-        co_return;
-    isActionRunning_.Set(true);
-    const ActionEnd end{isActionRunning_};
     const Subscription block = Service::Navigation->BlockInput();
-    if (co_await ValidateAndSaveElementsAsync())
+    if (co_await validation_.SaveOrKeepValidatingAsync())
         co_await Service::Navigation->GoBackAsync(false, true);
 }
 
 Task<> EditPageModel::AddAndNewActionAsync() {
-    const auto self = Shared(this);
-    if (IsActionRunning())
-        co_return;
-    isActionRunning_.Set(true);
-    const ActionEnd end{isActionRunning_};
-    if (!co_await SaveOrKeepValidatingAsync())
+    if (!co_await validation_.SaveOrKeepValidatingAsync())
         co_return;
     const std::optional<Korvid::NavigationUri> current = Service::Navigation->GetCurrentNavigationUri();
     if (!current)
@@ -234,39 +208,23 @@ Task<> EditPageModel::AddAndNewActionAsync() {
 }
 
 Task<> EditPageModel::DeleteActionAsync() {
-    const auto self = Shared(this);
-    if (IsActionRunning())
-        co_return;
-    isActionRunning_.Set(true);
-    const ActionEnd end{isActionRunning_};
-    std::exception_ptr failure;
-    try {
-        EndAutoValidation();
-        InvokeNotifyGetHidden();
-        const JsObjectPtr remove = deleteAsync_;
-        co_await remove->CallAsyncThisAsync();
-        co_await Service::Navigation->GoBackAsync(false, true);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        co_await HandleCustomizingExceptionAsync(failure);
+    co_await ReportingFailureAsync(DeleteAndLeaveAsync());
 }
 
-// A save that the page's verdict stops leaves the page validating each change, so the marks follow the corrections.
-Task<bool> EditPageModel::SaveOrKeepValidatingAsync() {
-    const auto self = Shared(this);
-    if (!co_await ValidateAndSaveElementsAsync()) {
-        isAutoValidationOn_.Set(true);
-        co_return false;
-    }
-    EndAutoValidation();
-    co_return true;
+Task<> EditPageModel::DeleteAndLeaveAsync() {
+    validation_.EndAutoValidation();
+    InvokeNotifyGetHidden();
+    co_await CallAsync(deleteAsync_);
+    co_await Service::Navigation->GoBackAsync(false, true);
 }
 
-void EditPageModel::EndAutoValidation() {
-    isAutoValidationOn_.Set(false);
-    validFinalize_ = {};
+Task<> EditPageModel::ReportingFailureAsync(Task<> work) {
+    if (const std::exception_ptr failure = co_await ErrorOf(work))
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
+}
+
+Task<> EditPageModel::CallAsync(JsObjectPtr function) {
+    co_await function->CallAsyncThisAsync();
 }
 
 // Data
@@ -278,20 +236,11 @@ ObjectList<ICustomElementModel> EditPageModel::Slots() const {
     return slots;
 }
 
-Task<ObjectList<ICustomElementModel>> EditPageModel::GetEditValidationElementsAsync() {
-    const auto self = Shared(this);
-    const ObjectList<ICustomElementModel> slots = Slots();
-    // Slots of tabs that were never shown are being evaluated too; each is awaited, one after another.
-    for (const auto& slot : slots)
-        co_await slot->GetModelAsync();
-    co_return slots;
-}
-
 Task<Value> EditPageModel::GetDataAsync() {
     const auto self = Shared(this);
     ValueMap data;
-    for (const auto& slot : co_await GetEditValidationElementsAsync()) {
-        const auto edit = EditOf(co_await slot->GetModelAsync());
+    for (const auto& slot : co_await validation_.SlotsWithModelsAsync()) {
+        const auto edit = PageElementsValidationHandler::EditOf(co_await slot->GetModelAsync());
         if (!edit)
             continue;
         if (!data.TryAdd(slot->Id(), edit->CurrentValue()))
@@ -302,184 +251,33 @@ Task<Value> EditPageModel::GetDataAsync() {
 
 Task<> EditPageModel::UpdateDataAsync(ValueMap values) {
     const auto self = Shared(this);
-    for (const auto& slot : co_await GetEditValidationElementsAsync()) {
+    for (const auto& slot : co_await validation_.SlotsWithModelsAsync()) {
         for (const auto& [id, value] : values) {
             if (id != slot->Id())
                 continue;
-            if (const auto edit = EditOf(co_await slot->GetModelAsync()))
+            if (const auto edit = PageElementsValidationHandler::EditOf(co_await slot->GetModelAsync()))
                 co_await edit->UpdateValueAsync(value);
         }
     }
 }
 
+// Leaving
+
 Task<bool> EditPageModel::GetDoInputsHaveChangedAsync() {
-    co_return validationHandler_ && !validationHandler_->IsCurrentValueEqualsInitialValue();
+    co_return validation_.HaveInputsChanged();
 }
 
-Task<Value> EditPageModel::ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
-                                                                 BusinessObjectMap affectedBusinessObjects) {
-    const auto self = Shared(this);
-    Holder holder;
-    if (validationHandler_)
-        validationHandler_->GetValues(holder);
-    ValueMap affected;
-    for (auto entry = affectedBusinessObjects.cbegin(); entry != affectedBusinessObjects.cend(); ++entry)
-        affected.Append(entry.key(), Value(entry.value()));
-    const ValueMap values{{u"currentValues"_s, Value(holder.CurrentValues)},
-                          {u"originalValues"_s, Value(holder.OriginalValues)}};
-    co_return co_await onCloseWithPendingData->CallAsyncThisAsync({Value(std::move(affected)), Value(values)});
+std::optional<Value> EditPageModel::PendingDataValues() const {
+    const EditPageValidation::Holder holder = validation_.Values();
+    return Value(ValueMap{{u"currentValues"_s, Value(holder.CurrentValues)},
+                          {u"originalValues"_s, Value(holder.OriginalValues)}});
 }
 
-// Validation and saving
-
-Task<bool> EditPageModel::ValidateAndSaveElementsAsync() {
-    const auto self = Shared(this);
-    // Every slot of every tab has its model then, also those of tabs that were never shown, so that the handler sees
-    // every edit. A failure while the slots are collected ends the calling action.
-    co_await GetEditValidationElementsAsync();
-    std::exception_ptr failure;
-    quint64 ticket = 0;
-    try {
-        if (!validationHandler_)
-            co_return false;
-        Holder holder;
-        ticket = TakeVerdictTicket();
-        validationHandler_->Validate(holder);
-        if (!holder.IsValid) {
-            Service::ViewServices->ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s), false);
-        } else {
-            const JsValidatePageResult result = co_await GetValidationResultAsync(holder);
-            if (!IsLatestVerdict(ticket))
-                co_return false; // a later validation judges newer values and shows its verdict
-            if (result.Result == u"valid") {
-                SetValidationFeedbackElements(std::nullopt);
-                InvokeNotifyGetHidden();
-                const bool saved = co_await SaveElementsAsync(std::move(holder));
-                if (IsLatestVerdict(ticket))
-                    SetVerdict(saved);
-                co_return saved;
-            }
-            if (result.EditMessages)
-                SetValidationFeedbackElements(result.EditMessages);
-            Service::ViewServices->ShowSnackbar(
-                result.Message.isNull()
-                    ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
-                    : result.Message,
-                false);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        co_await HandleCustomizingExceptionAsync(failure);
-    if (ticket == 0 || IsLatestVerdict(ticket))
-        SetVerdict(false);
-    co_return false;
-}
+// Validation
 
 Task<> EditPageModel::ValidateElementsAsync() {
     const auto self = Shared(this);
-    co_await GetEditValidationElementsAsync();
-    std::exception_ptr failure;
-    quint64 ticket = 0;
-    try {
-        if (!validationHandler_)
-            co_return;
-        Holder holder;
-        ticket = TakeVerdictTicket();
-        validationHandler_->Validate(holder);
-        if (holder.IsValid) {
-            const JsValidatePageResult result = co_await GetValidationResultAsync(holder);
-            if (!IsLatestVerdict(ticket))
-                co_return;
-            if (result.Result == u"valid") {
-                SetValidationFeedbackElements(std::nullopt);
-                SetVerdict(true);
-                co_return;
-            }
-            if (result.EditMessages)
-                SetValidationFeedbackElements(result.EditMessages);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        co_await HandleCustomizingExceptionAsync(failure);
-    if (ticket == 0 || IsLatestVerdict(ticket))
-        SetVerdict(false);
-}
-
-Task<JsValidatePageResult> EditPageModel::GetValidationResultAsync(Holder holder) {
-    const auto self = Shared(this);
-    const JsObjectPtr validate = validate_;
-    if (!validate)
-        throw JsApiInvalidUsageException(u"The edit page has no validate function."_s);
-    const Value answer = co_await SnapshotAsync(co_await validate->CallSynchronousThisAsync(
-        {Value(std::move(holder.CurrentValues)), Value(std::move(holder.OriginalValues))}));
-    const JsObjectPtr object = AsJsObject(answer);
-    if (!object)
-        throw JsApiInvalidUsageException(u"validate function of the page must return an object."_s);
-    std::optional<QString> result, message;
-    std::optional<ValueList> editMessages;
-    object->GetProperties("result", result, "message", message, "editMessages", editMessages);
-    if (!result)
-        throw JsApiInvalidUsageException(u"Result of the ValidatePageResult must be defined."_s);
-    if (*result != u"valid" && *result != u"invalid")
-        throw ArgumentException(u"'%1' is no result of a page validation"_s.arg(*result));
-    JsValidatePageResult verdict{.Result = *result, .Message = message.value_or(QString())};
-    if (editMessages) {
-        QList<JsValidatePageResultItem> items;
-        for (const Value& entry : *editMessages) {
-            const JsObjectPtr item = AsJsObject(entry);
-            if (!item)
-                throw JsApiInvalidUsageException(u"An entry of editMessages must be an object."_s);
-            QString id, text;
-            item->GetProperties("id", id, "message", text);
-            items.append({id, text});
-        }
-        verdict.EditMessages = std::move(items);
-    }
-    co_return verdict;
-}
-
-void EditPageModel::SetValidationFeedbackElements(const std::optional<QList<JsValidatePageResultItem>>& editMessages) {
-    if (!validationHandler_)
-        return;
-    for (const auto& slot : Slots()) {
-        if (!EditOf(slot->Model()))
-            continue;
-        bool named = false;
-        for (const JsValidatePageResultItem& item : editMessages.value_or(QList<JsValidatePageResultItem>())) {
-            if (item.Id != slot->Id())
-                continue;
-            // The last message for an edit is the one that it shows.
-            validationHandler_->SetErrorForElement(true, item.Id, item.Message);
-            named = true;
-        }
-        if (!named)
-            validationHandler_->SetErrorForElement(false, slot->Id(), std::nullopt);
-    }
-}
-
-Task<bool> EditPageModel::SaveElementsAsync(Holder holder) {
-    const auto self = Shared(this);
-    std::exception_ptr failure;
-    try {
-        const JsObjectPtr save = saveAsync_;
-        if (!save)
-            throw JsApiInvalidUsageException(u"The edit page has no saveAsync function."_s);
-        co_await save->CallAsyncThisAsync(
-            {Value(std::move(holder.CurrentValues)), Value(std::move(holder.OriginalValues))});
-        co_return true;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    co_await HandleCustomizingExceptionAsync(failure);
-    co_return false;
-}
-
-Task<> EditPageModel::HandleCustomizingExceptionAsync(std::exception_ptr error) {
-    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(std::move(error));
+    co_await validation_.ValidateAsync();
 }
 
 void EditPageModel::OnValidFinalizeElement() {

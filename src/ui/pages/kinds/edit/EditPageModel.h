@@ -2,8 +2,7 @@
 
 #include "ui/pages/frame/BasePageModel.h"
 #include "ui/pages/frame/IEditablePageModel.h"
-#include "ui/pages/frame/validation/JsValidatePageResult.h"
-#include "ui/pages/frame/validation/PageElementsValidationHandler.h"
+#include "ui/pages/kinds/edit/EditPageValidation.h"
 
 namespace Korvid {
 
@@ -14,12 +13,9 @@ class TextButtonModel;
 enum class EditPageMode { add = 0, addMultiple = 1, edit = 2, view = 3 };
 
 /// The page on which users create and change records ("editPage"). Its mode decides the footer's buttons and whether
-/// the edits may be changed; a save validates every edit of every tab, asks the script's `validate` for its verdict on
-/// the whole page and only then calls `saveAsync`. After a failed save each committed value that leaves all edits
-/// valid asks `validate` again, so that the messages follow the user's corrections. UI thread.
+/// the edits may be changed; its saves go through its page-wide validation (EditPageValidation). UI thread.
 ///
-/// One save or deletion runs at a time, whichever button started it: a press while one runs does nothing. Of
-/// overlapping validations only the one that read the latest values puts its verdict on show.
+/// One save or deletion runs at a time, whichever button started it: a press while one runs does nothing.
 class EditPageModel : public BasePageModel, public IEditablePageModel {
     STORED_VALUE(QString, Title)
     /// The caption that the script gives the primary button; null for the default.
@@ -35,8 +31,8 @@ public:
 
     EditPageMode CustomMode() const { return mode_; }
     /// False while the last page verdict found fault or an edit is invalid.
-    bool IsValid() const;
-    bool IsAutoValidationOn() const override { return isAutoValidationOn_.Get(); }
+    bool IsValid() const { return validation_.IsValid(); }
+    bool IsAutoValidationOn() const override { return validation_.IsAutoValidationOn(); }
     /// Whether the page was opened from the search page, as the stack stood when it was created.
     bool IsOpenedFromSearchPage() const { return isOpenedFromSearchPage_; }
     /// True while a save or a deletion runs.
@@ -54,70 +50,50 @@ public:
     Task<> UpdateDataAsync(ValueMap values) override;
     Task<bool> GetDoInputsHaveChangedAsync() override;
 
-    /// Validates every edit of every tab, asks the script for its verdict, and saves only when all is valid. True when
-    /// the record was saved. Failures of the script go to the error page and give false.
-    Task<bool> ValidateAndSaveElementsAsync();
-    Task<bool> SaveOrKeepValidatingAsync();
-    /// The same validation, without snackbars and without saving.
-    Task<> ValidateElementsAsync();
-
     /// Detaches from the edits; the page then validates nothing any more.
     void Dispose();
 
 protected:
     Task<> DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) override;
-    /// Also hands the script the edits' values: `{currentValues, originalValues}`.
-    Task<Value> ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
-                                                      BusinessObjectMap affectedBusinessObjects) override;
+    /// The edits' values: `{currentValues, originalValues}`.
+    std::optional<Value> PendingDataValues() const override;
 
 private:
-    using Holder = PageElementsValidationHandler::ValidationElementValidatorHolder;
-
     void Init(const IJsObject& structure);
     void CreateMode(int mode);
     void MakeEditsReadOnly();
     bool GetPreviousPageIsSearchPage() const;
 
+    using Action = Task<> (EditPageModel::*)();
+    /// The button's command: runs `action` unless another runs, and does nothing once the page is gone.
+    std::function<Task<>()> Command(Action action);
+    Task<> RunActionAsync(Action action);
     Task<> PrimaryActionAsync();
     Task<> AddAndBackActionAsync();
     Task<> AddAndNewActionAsync();
     Task<> DeleteActionAsync();
-    void EndAutoValidation();
+    Task<> DeleteAndLeaveAsync();
+    /// Shows the failure of `work` on the error page; the action then ends.
+    static Task<> ReportingFailureAsync(Task<> work);
+    static Task<> CallAsync(JsObjectPtr function);
 
     /// Every slot of every tab, in order, observably.
     ObjectList<ICustomElementModel> Slots() const;
-    /// The slots once each has its model.
-    Task<ObjectList<ICustomElementModel>> GetEditValidationElementsAsync();
-    Task<JsValidatePageResult> GetValidationResultAsync(Holder holder);
-    /// Clears the page's message on every edit, or puts the verdict's messages on the edits that they name.
-    void SetValidationFeedbackElements(const std::optional<QList<JsValidatePageResultItem>>& editMessages);
-    Task<bool> SaveElementsAsync(Holder holder);
-    static Task<> HandleCustomizingExceptionAsync(std::exception_ptr error);
+    Task<> ValidateElementsAsync();
     void OnValidFinalizeElement();
-
-    /// Takes a ticket for the verdict on the values that are read now; a later read makes it stale.
-    quint64 TakeVerdictTicket() { return ++verdicts_; }
-    bool IsLatestVerdict(quint64 ticket) const { return ticket == verdicts_; }
-    void SetVerdict(bool isValid) { isValid_.Set(isValid); }
 
     EditPageMode mode_ = EditPageMode::add;
     bool isOpenedFromSearchPage_ = false;
-    Observable<bool> isValid_{PropertyIdentity(this, "IsValid"), true};
-    Observable<bool> isAutoValidationOn_{PropertyIdentity(this, "IsAutoValidationOn"), false};
     Observable<bool> isActionRunning_{PropertyIdentity(this, "IsActionRunning"), false};
-    quint64 verdicts_ = 0;
+    EditPageValidation validation_;
 
     // The script's functions of the latest update; a missing `deleteAsync` keeps the last one.
-    JsObjectPtr validate_;
-    JsObjectPtr saveAsync_;
     JsObjectPtr deleteAsync_;
     JsObjectPtr closeActionAsync_;
 
     std::shared_ptr<TextButtonModel> primaryButton_;
     std::shared_ptr<TextButtonModel> secondaryButton_;
     std::shared_ptr<ImageButtonExModel> trashButton_;
-    std::shared_ptr<PageElementsValidationHandler> validationHandler_;
-    Subscription validFinalize_;
     Subscriptions subscriptions_;
 };
 

@@ -1,0 +1,196 @@
+#include "ui/pages/kinds/edit/EditPageValidation.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "framework/errors/Exception.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/elements/base/ICustomElementModel.h"
+
+namespace Korvid {
+
+EditPageValidation::EditPageValidation(Slots slots, IEditablePageModel& page, ObservableObject* owner,
+                                       std::function<void()> beforeSave)
+    : slots_(std::move(slots)),
+      beforeSave_(std::move(beforeSave)),
+      handler_(Make<PageElementsValidationHandler>(slots_, page)),
+      isValid_(PropertyIdentity(owner, "IsValid"), true),
+      isAutoValidationOn_(PropertyIdentity(owner, "IsAutoValidationOn"), false) {}
+
+void EditPageValidation::SetFunctions(JsObjectPtr validate, JsObjectPtr saveAsync) {
+    validate_ = std::move(validate);
+    saveAsync_ = std::move(saveAsync);
+}
+
+bool EditPageValidation::IsValid() const {
+    return isValid_.Get() && (!handler_ || handler_->IsValid());
+}
+
+void EditPageValidation::FollowCommits(std::function<void()> onValidCommit) {
+    validCommit_ = handler_->OnValidFinalizeElement.Subscribe(std::move(onValidCommit));
+}
+
+void EditPageValidation::EndAutoValidation() {
+    isAutoValidationOn_.Set(false);
+    validCommit_ = {};
+}
+
+bool EditPageValidation::HaveInputsChanged() const {
+    return handler_ && !handler_->IsCurrentValueEqualsInitialValue();
+}
+
+EditPageValidation::Holder EditPageValidation::Values() const {
+    Holder holder;
+    if (handler_)
+        handler_->GetValues(holder);
+    return holder;
+}
+
+void EditPageValidation::Dispose() {
+    validCommit_ = {};
+    handler_.reset();
+}
+
+Task<ObjectList<ICustomElementModel>> EditPageValidation::SlotsWithModelsAsync() {
+    const ObjectList<ICustomElementModel> slots = slots_();
+    for (const auto& slot : slots)
+        co_await slot->GetModelAsync();
+    co_return slots;
+}
+
+// A save that the page's verdict stops leaves the page validating each change, so the marks follow the corrections.
+Task<bool> EditPageValidation::SaveOrKeepValidatingAsync() {
+    if (!co_await JudgeAsync(true)) {
+        isAutoValidationOn_.Set(true);
+        co_return false;
+    }
+    EndAutoValidation();
+    co_return true;
+}
+
+Task<> EditPageValidation::ValidateAsync() {
+    co_await JudgeAsync(false);
+}
+
+Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
+    // Every slot of every tab has its model then, also those of tabs that were never shown, so that the handler sees
+    // every edit. A failure while the slots are collected ends the calling action.
+    co_await SlotsWithModelsAsync();
+    std::exception_ptr failure;
+    quint64 ticket = 0;
+    try {
+        if (!handler_)
+            co_return false;
+        Holder holder;
+        ticket = TakeVerdictTicket();
+        handler_->Validate(holder);
+        if (!holder.IsValid) {
+            if (isSave)
+                ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));
+        } else {
+            const JsValidatePageResult result = co_await GetValidationResultAsync(holder);
+            if (!IsLatestVerdict(ticket))
+                co_return false; // a later validation judges newer values and shows its verdict
+            if (result.Result == u"valid") {
+                SetValidationFeedbackElements(std::nullopt);
+                bool isValid = true;
+                if (isSave) {
+                    beforeSave_();
+                    isValid = co_await SaveAsync(std::move(holder));
+                }
+                if (IsLatestVerdict(ticket))
+                    isValid_.Set(isValid);
+                co_return isValid;
+            }
+            if (result.EditMessages)
+                SetValidationFeedbackElements(result.EditMessages);
+            if (isSave) {
+                ShowSnackbar(result.Message.isNull()
+                                 ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
+                                 : result.Message);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
+    if (ticket == 0 || IsLatestVerdict(ticket))
+        isValid_.Set(false);
+    co_return false;
+}
+
+void EditPageValidation::ShowSnackbar(const QString& message) {
+    Service::ViewServices->ShowSnackbar(message, false);
+}
+
+Task<JsValidatePageResult> EditPageValidation::GetValidationResultAsync(Holder holder) {
+    const JsObjectPtr validate = validate_;
+    if (!validate)
+        throw JsApiInvalidUsageException(u"The edit page has no validate function."_s);
+    const Value answer = co_await SnapshotAsync(co_await validate->CallSynchronousThisAsync(
+        {Value(std::move(holder.CurrentValues)), Value(std::move(holder.OriginalValues))}));
+    const JsObjectPtr object = AsJsObject(answer);
+    if (!object)
+        throw JsApiInvalidUsageException(u"validate function of the page must return an object."_s);
+    std::optional<QString> result, message;
+    std::optional<ValueList> editMessages;
+    object->GetProperties("result", result, "message", message, "editMessages", editMessages);
+    if (!result)
+        throw JsApiInvalidUsageException(u"Result of the ValidatePageResult must be defined."_s);
+    if (*result != u"valid" && *result != u"invalid")
+        throw ArgumentException(u"'%1' is no result of a page validation"_s.arg(*result));
+    JsValidatePageResult verdict{.Result = *result, .Message = message.value_or(QString())};
+    if (editMessages) {
+        QList<JsValidatePageResultItem> items;
+        for (const Value& entry : *editMessages) {
+            const JsObjectPtr item = AsJsObject(entry);
+            if (!item)
+                throw JsApiInvalidUsageException(u"An entry of editMessages must be an object."_s);
+            QString id, text;
+            item->GetProperties("id", id, "message", text);
+            items.append({id, text});
+        }
+        verdict.EditMessages = std::move(items);
+    }
+    co_return verdict;
+}
+
+void EditPageValidation::SetValidationFeedbackElements(
+    const std::optional<QList<JsValidatePageResultItem>>& editMessages) {
+    if (!handler_)
+        return;
+    for (const auto& slot : slots_()) {
+        if (!PageElementsValidationHandler::EditOf(slot->Model()))
+            continue;
+        bool named = false;
+        for (const JsValidatePageResultItem& item : editMessages.value_or(QList<JsValidatePageResultItem>())) {
+            if (item.Id != slot->Id())
+                continue;
+            // The last message for an edit is the one that it shows.
+            handler_->SetErrorForElement(true, item.Id, item.Message);
+            named = true;
+        }
+        if (!named)
+            handler_->SetErrorForElement(false, slot->Id(), std::nullopt);
+    }
+}
+
+Task<bool> EditPageValidation::SaveAsync(Holder holder) {
+    std::exception_ptr failure;
+    try {
+        const JsObjectPtr save = saveAsync_;
+        if (!save)
+            throw JsApiInvalidUsageException(u"The edit page has no saveAsync function."_s);
+        co_await save->CallAsyncThisAsync(
+            {Value(std::move(holder.CurrentValues)), Value(std::move(holder.OriginalValues))});
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
+    co_return false;
+}
+
+} // namespace Korvid
