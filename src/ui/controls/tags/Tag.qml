@@ -2,7 +2,8 @@ import QtQuick
 import Tambrel.Controls
 import Tambrel.Theme
 
-// A tag that can be tapped: a chip with an icon and a caption, which darkens under the pointer if it has an action.
+// A tag that can be tapped: a chip with an icon and a caption, which darkens under the pointer and takes the keyboard
+// if it has an action.
 ImageButtonEx {
     id: root
 
@@ -27,4 +28,6 @@ ImageButtonEx {
     svgTappedColor: Theme.Color(viewModel.TappedColor)
     svgFillColor: Theme.Color(viewModel.ForegroundColor)
     tapCommand: viewModel.Command
+    focusPolicy: viewModel.HasAction ? Qt.TabFocus : Qt.NoFocus
+    Accessible.role: viewModel.HasAction ? Accessible.Button : Accessible.StaticText
 }

@@ -45,6 +45,8 @@ class TagViewModel : public SimpleTagViewModel {
     DERIVED_PROPERTY(Korvid::ApplicationStyle, TappedColor, ActiveShade(ColorIntensity::Intensity300))
     /// Never null: a tag without an action taps into nothing.
     DERIVED_OBJECT(ICommand, Command, model_->Command() ? model_->Command() : CreateDummyCommand())
+    /// A tag without one is a label: the keyboard passes it by.
+    DERIVED_PROPERTY(bool, HasAction, model_->Command() != nullptr)
 
 public:
     using SimpleTagViewModel::SimpleTagViewModel;

@@ -166,6 +166,16 @@ TEST_P(ItemPageTest, ShowsWorkOrdersAndRunsWhatTheTappedPartAsksFor) {
     EXPECT_EQ(Taps(), "order,tag,start,call,card,suggested,remove");
 }
 
+// A status tag only says something: the keyboard passes it by, as it passes a part that runs nothing.
+TEST_P(ItemPageTest, TheKeyboardStopsAtWhatRunsSomethingAndPassesTheTagsThatDoNot) {
+    Show(QString::fromUtf8(WorkOrders));
+    WaitForCards({u"itemElement:order"_s, u"itemElement:part"_s});
+    const QStringList reached = window.TabOrder(24);
+    EXPECT_TRUE(reached.contains(u"urgent"_s)) << reached.join(u", "_s).toStdString();
+    EXPECT_TRUE(reached.contains(u"rightAction"_s)) << reached.join(u", "_s).toStdString();
+    EXPECT_FALSE(reached.contains(u"status"_s)) << reached.join(u", "_s).toStdString();
+}
+
 TEST_P(ItemPageTest, ARoundButtonWithNothingToRunShowsItsIconFadedAndTakesNoTap) {
     Show(uR"((props, options) => ({ type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
         { type: 'itemElement', id: 'call', props: { heading: 'Call the customer', description: 'No number yet',
