@@ -332,6 +332,9 @@ void BasePage::FollowListsSource() {
                                   [this, source](const QModelIndex&, int first, int last) {
                                       for (int row = first; row <= last; ++row)
                                           InsertOrAddTab(TabAt(*source, row), row);
+                                      // A tab selected while there were none is shown once it comes.
+                                      if (!currentListView_)
+                                          SetCurrentListView(tabController_->SelectedIndex());
                                   });
     sourceConnections_ +=
         connect(source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
@@ -455,6 +458,8 @@ void BasePage::DiscardListView(IListControllerBase& list) {
 void BasePage::SetCurrentListView(int index) {
     if (!tabController_ || index < 0 || index >= listControllers_.size())
         return;
+    // The tab may have been selected before its list existed, when the loading kept the selection within the lists.
+    loading_.SetSelectedIndex(index);
     SetCurrentListView(listControllers_[index]);
 }
 
@@ -474,7 +479,6 @@ void BasePage::SetCurrentListView(const std::shared_ptr<IListControllerBase>& li
 }
 
 void BasePage::OnTabSelected(int index) {
-    loading_.SetSelectedIndex(index);
     SetCurrentListView(index);
 }
 

@@ -95,6 +95,29 @@ TEST_F(BasePageTest, TabsFollowTheSourceAsSeveralComeAndTheSelectedOneGoes) {
     EXPECT_EQ(page->CurrentListView(), nullptr);
 }
 
+// A page that reopens on the tab it showed last, or a tab tapped while its lists are still being made: the tab is
+// selected before it exists, and its list still loads.
+TEST_F(BasePageTest, ATabSelectedBeforeItsListExistsShowsItsCards) {
+    const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 2))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 2))),
+               c = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 2)));
+    probe->SetSelectedTabIndex(2);
+    Show({a, b, c});
+    WaitUntil([&] { return window.IsShown(u"container_noteCard:c0"_s); });
+    ASSERT_NE(page->CurrentListView(), nullptr);
+    EXPECT_EQ(page->CurrentListView()->TabViewModel(), c);
+
+    // The same when the tabs come after the selection, as a new run of the page brings them.
+    probe->SetTabList({});
+    window.Settle();
+    probe->SetSelectedTabIndex(0);
+    window.Settle();
+    probe->SetSelectedTabIndex(2);
+    probe->SetTabList({a, b, c});
+    WaitUntil([&] { return window.IsShown(u"container_noteCard:c0"_s); });
+    ASSERT_NE(page->CurrentListView(), nullptr);
+    EXPECT_EQ(page->CurrentListView()->TabViewModel(), c);
+}
+
 TEST_F(BasePageTest, TellsWhetherAnEditOfItsListsIsReadOnly) {
     const ScopedService guids(Service::GuidService, std::make_shared<GuidService>());
     Show({TabViewModelOf(u"[%1, { type: 'noteEdit', id: 'street', props: { readOnly: true } },"
