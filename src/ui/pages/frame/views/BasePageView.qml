@@ -44,22 +44,12 @@ PageLayoutInfoProvider {
         listTemplate: Component { PageListView {} }
         customContentTemplate: Component { PageCustomContentView {} }
 
-        PageTabView {
-            id: tabs
-
-            objectName: "TabView"
-            isSwipeable: root.viewModel.AreTabsSwipeable
-            selectedIndex: root.viewModel.SelectedTabIndex
-            onSelectedIndexChanged: {
-                if (selectedIndex >= 0 && root.viewModel.SelectedTabIndex !== selectedIndex)
-                    root.viewModel.SelectedTabIndex = selectedIndex;
-            }
-        }
-
+        // The header comes first for the keyboard, as it does for the eye, and is drawn over the lists.
         ShadowContentView {
             id: shadow
 
             objectName: "Shadow"
+            z: 1
             color: page.headerBackgroundColor
             elevation: page.shadowElevation
 
@@ -73,6 +63,18 @@ PageLayoutInfoProvider {
             }
         }
 
+        PageTabView {
+            id: tabs
+
+            objectName: "TabView"
+            isSwipeable: root.viewModel.AreTabsSwipeable
+            selectedIndex: root.viewModel.SelectedTabIndex
+            onSelectedIndexChanged: {
+                if (selectedIndex >= 0 && root.viewModel.SelectedTabIndex !== selectedIndex)
+                    root.viewModel.SelectedTabIndex = selectedIndex;
+            }
+        }
+
         ViewHost {
             id: footer
 
@@ -83,6 +85,7 @@ PageLayoutInfoProvider {
             id: blocker
 
             objectName: "InputBlocker"
+            z: 2
             visible: root.viewModel.IsBlockingInput
 
             MouseArea {

@@ -1,0 +1,76 @@
+#include "ui/pages/kinds/EditPageTest.h"
+#include "ui/theme/hosting/PageContext.h"
+
+namespace Korvid {
+namespace {
+
+/// The time logged on an order: a duration with its two step buttons and a note above the footer's Add.
+constexpr auto LogTime = R"(() => ({ type: 'editPage',
+    props: { id: 'logTime', title: 'Log work', mode: 'add',
+             validate: values => values.minutes > 0 ? { result: 'valid' } : { result: 'invalid' },
+             saveAsync: async values => { saves.push(JSON.stringify(values)); } },
+    children: [{ type: 'tab', props: { id: 'time', caption: 'Work' }, children: [
+        { type: 'durationEdit', id: 'minutes', props: { caption: 'Duration', value: 60, stepValue: 15,
+                                                        minValue: 15, isNullAllowed: false } },
+        { type: 'textEdit', id: 'note', props: { caption: 'Note' } }] }] }))";
+
+struct Form {
+    QString Name;
+    TestWindowOptions Window;
+};
+
+class EditPageKeyboardTest : public EditPageTest, public testing::WithParamInterface<Form> {
+protected:
+    EditPageKeyboardTest() : EditPageTest(GetParam().Window) {
+        host = OpenPage(QString::fromUtf8(LogTime));
+        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        stack->Top = shown;
+        QQuickItem* view = window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
+        // As the shell shows an edit page: one that is closed.
+        context->SetBackButtonType(BackButtonType::Close);
+        context->ProvideTo(*view);
+        shown->NotifyGetVisible();
+        WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"primaryButton"_s); });
+    }
+
+    QQuickItem* Note() { return window.Find(u"textEdit"_s, window.Find(u"textEdit:note"_s)); }
+
+    std::shared_ptr<PageContext> context = Make<PageContext>();
+    std::shared_ptr<CustomPage> shown;
+};
+
+TEST_P(EditPageKeyboardTest, TabGoesThroughTheEditsAndTheButtonsInReadingOrderAndComesBack) {
+    // The header's buttons, the list, the duration with its steps and the note, then the footer's button.
+    const QStringList readingOrder{u"backButton"_s, u"assistant"_s, u"ScrollView"_s, u"durationEdit"_s,
+                                   u"minus"_s,      u"plus"_s,      u"textEdit"_s,   u"primaryButton"_s};
+    window.Click(window.Find(u"durationEdit"_s));
+    // Round once and on to the step after the duration again.
+    const QStringList reached = window.TabOrder(12);
+    EXPECT_EQ(reached, readingOrder.mid(4) + readingOrder.mid(0, 4)) << reached.join(u", "_s).toStdString();
+    EXPECT_EQ(window.Window().activeFocusItem(), window.Find(u"minus"_s));
+    // Shift+Tab goes back the same way.
+    QStringList back;
+    for (int step = 0; step < readingOrder.size(); ++step) {
+        window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        back.prepend(window.Window().activeFocusItem()->objectName());
+    }
+    EXPECT_EQ(back, reached) << back.join(u", "_s).toStdString();
+}
+
+TEST_P(EditPageKeyboardTest, OnePressOfAddWhileTheNoteIsTypedInCommitsItAndSaves) {
+    window.Click(Note());
+    window.Type(u"Replaced the water filter"_s);
+    ASSERT_TRUE(Note()->hasActiveFocus());
+    window.Click(u"primaryButton"_s);
+    WaitUntil([&] { return !Saves().isEmpty(); });
+    EXPECT_EQ(Saves(), QStringList{uR"({"minutes":60,"note":"Replaced the water filter"})"_s});
+    WaitUntil([&] { return stack->BackNavigations == 1; });
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditPageKeyboardTest,
+                         testing::Values(Form{u"desktop"_s, {.Size = {900, 700}}},
+                                         Form{u"phone"_s, {.Size = {390, 760}, .Idiom = FormFactor::Phone}}),
+                         [](const auto& info) { return info.param.Name.toStdString(); });
+
+} // namespace
+} // namespace Korvid
