@@ -11,8 +11,6 @@ namespace {
 
 /// What must be set before the application object exists.
 int& BeforeTheApplication(int& argc) {
-    // Web views need this.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication::setApplicationDisplayName("Tambrel");
     QGuiApplication::setDesktopFileName("tambrel");
     return argc;

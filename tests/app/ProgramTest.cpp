@@ -73,6 +73,16 @@ TEST_F(Program, StartsItsViewAndItsLogInAPrivateFolder) {
     EXPECT_FALSE(QFile::permissions(home_.filePath("data/tambrel")) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
+TEST_F(Program, LoadsNothingOfTheBrowserUntilAWebPageIsShown) {
+    Start("{}");
+    WaitForLog("Application resumed");
+
+    QFile maps(u"/proc/%1/maps"_s.arg(client_.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QStringList mapped = QString::fromUtf8(maps.readAll()).split(u'\n');
+    EXPECT_THAT(mapped.filter(u"WebEngine"_s), testing::IsEmpty());
+}
+
 TEST_F(Program, ABadSettingEndsItWithTheFileAndTheKey) {
     Start(R"({"formFactor": "watch"})");
 

@@ -4,7 +4,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/values/Json.h"
 #include "platform/http/IHttpClientProvider.h"
-#include "ui/web/renderer/HybridWebViewRenderer.h"
+#include "ui/web/WebRendererLibrary.h"
 
 namespace Korvid {
 
@@ -84,7 +84,7 @@ bool HybridWebView::GoForward() {
 void HybridWebView::componentComplete() {
     QQuickItem::componentComplete();
     try {
-        renderer_ = std::make_unique<HybridWebViewRenderer>(*this);
+        renderer_ = WebRendererLibrary::CreateRenderer(*this);
     } catch (...) {
         Log::LogErrorException(std::current_exception(), "The web view could not be started.");
         return;

@@ -12,6 +12,7 @@ namespace Korvid {
 
 class CookieContainer;
 class HybridWebViewRenderer;
+class IWebViewRenderer;
 
 /// The application's one web view: a web page with a two-way script bridge. Belongs to the UI thread.
 ///
@@ -109,7 +110,7 @@ private:
     QString customJavaScript_;
     std::shared_ptr<CookieContainer> cookies_;
     WebBridge bridge_;
-    std::unique_ptr<HybridWebViewRenderer> renderer_;
+    std::unique_ptr<IWebViewRenderer> renderer_;
 };
 
 } // namespace Korvid

@@ -39,7 +39,6 @@ int main(int argc, char** argv) {
     SetUnlessGiven("QT_QPA_PLATFORM", "offscreen");
     SetUnlessGiven("QT_QUICK_BACKEND", "software");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     const QGuiApplication application(argc, argv);
     const int failed = RUN_ALL_TESTS();
     EndShortDelays();

@@ -185,3 +185,7 @@ void HybridWebViewRenderer::Receive(const QString& documentId, const QString& te
 }
 
 } // namespace Korvid
+
+extern "C" Q_DECL_EXPORT Korvid::IWebViewRenderer* TambrelCreateWebViewRenderer(Korvid::HybridWebView& view) {
+    return new Korvid::HybridWebViewRenderer(view);
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/web/WebViewSource.h"
+#include "ui/web/IWebViewRenderer.h"
 
 #include <QObject>
 
@@ -27,24 +27,22 @@ public:
     Q_INVOKABLE void post(const QString& documentId, const QString& text) { Received(documentId, text); }
 };
 
-/// Runs the browser for a HybridWebView, and turns what happens there into the view's signals. Belongs to the UI
-/// thread.
-class HybridWebViewRenderer : public QObject {
+/// The IWebViewRenderer of Qt WebEngine. Belongs to the UI thread.
+class HybridWebViewRenderer : public QObject, public IWebViewRenderer {
     Q_OBJECT
 
 public:
     explicit HybridWebViewRenderer(HybridWebView& view);
     ~HybridWebViewRenderer() override;
 
-    /// These two do nothing when given nothing.
-    void Load(const QUrl& uri);
-    void LoadSource(const WebViewSource& source);
-    void Inject(const QString& script) { Run(script, World::Page); }
-    void Reload();
-    bool CanGoBack() const;
-    bool CanGoForward() const;
-    void GoBack();
-    void GoForward();
+    void Load(const QUrl& uri) override;
+    void LoadSource(const WebViewSource& source) override;
+    void Inject(const QString& script) override { Run(script, World::Page); }
+    void Reload() override;
+    bool CanGoBack() const override;
+    bool CanGoForward() const override;
+    void GoBack() override;
+    void GoForward() override;
 
 private Q_SLOTS:
     void OnNavigationRequested(QWebEngineNavigationRequest* request);

@@ -9,12 +9,6 @@
 namespace Korvid {
 namespace {
 
-/// Qt wants this before the application object exists, although the browser itself starts much later.
-void ShareGraphicsContexts() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
-Q_CONSTRUCTOR_FUNCTION(ShareGraphicsContexts)
-
 void PrepareBrowser() {
     // The browser's sandbox refuses to start for root.
     if (geteuid() == 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/web/content/LocalContentHandler.h"
+#include "ui/web/renderer/LocalContentHandler.h"
 
 #include <QQuickWebEngineProfile>
 

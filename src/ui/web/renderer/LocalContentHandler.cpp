@@ -1,4 +1,4 @@
-#include "ui/web/content/LocalContentHandler.h"
+#include "ui/web/renderer/LocalContentHandler.h"
 
 #include "foundation/logging/Log.h"
 #include "framework/support/Format.h"
