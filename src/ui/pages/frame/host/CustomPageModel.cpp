@@ -8,6 +8,7 @@
 #include "framework/observables/Observe.h"
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/OwnerThread.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "framework/tasks/Timers.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
@@ -23,8 +24,6 @@
 #include "ui/elements/tracking/UiUpdateEventsHelper.h"
 #include "ui/pages/frame/IEditablePageModel.h"
 #include "ui/pages/frame/factory/IUiPageFactory.h"
-#include "ui/pages/frame/host/PageCloseGuard.h"
-#include "ui/pages/frame/host/PageGeneratorCall.h"
 #include "ui/pages/frame/host/PageOptions.h"
 #include "ui/pages/frame/host/PageTargets.h"
 #include "ui/pages/segments/content/ContentParser.h"
@@ -59,22 +58,12 @@ Task<std::shared_ptr<CustomPageModel>> CustomPageModel::CreateAsync(JsPageDescri
 }
 
 CustomPageModel::CustomPageModel(Korvid::NavigationUri navigationUri, JsPageDescription page, PageServices services)
-    : pageGeneratorFunction_(std::move(page.CustomPageGenerator)),
-      preprocessingFunction_(std::move(page.Preprocessing)),
-      registrationOptions_(std::move(page.Options)),
+    : registrationOptions_(std::move(page.Options)),
       services_(std::move(services)),
+      generator_(std::move(page.CustomPageGenerator), std::move(page.Preprocessing), PageFunctions()),
+      closeGuard_(services_.Data),
       navigationUri_(PropertyIdentity(this, "NavigationUri"), std::move(navigationUri)) {
     pageInitialized_.TrySetCompleted();
-    const auto add = [this](const char* key, std::shared_ptr<NativeFunction> function) {
-        pageCallbackFunctions_.Append(QString::fromLatin1(key), Value(function));
-        functions_.push_back(std::move(function));
-    };
-    add(OptionsFunctionUpdate, NativeFunction::Create(this, &CustomPageModel::UpdatePageAsync, Executor::Ui()));
-    add(OptionsFunctionClose, NativeFunction::Create(this, &CustomPageModel::ClosePageAsync, Executor::Ui()));
-    add(OptionsFunctionGetData, NativeFunction::Create(this, &CustomPageModel::GetDataAsync, Executor::Ui()));
-    add(OptionsFunctionUpdateData,
-        NativeFunction::Create(this, &CustomPageModel::UpdateDataForScriptAsync, Executor::Ui()));
-    add(OptionsFunctionGoTo, NativeFunction::Create(this, &CustomPageModel::NavigateInPageAsync, Executor::Ui()));
     props_ = NavigationUriCustomizingPage::GetProps(NavigationUri());
     SetOptionsValue(OptionsOf(NavigationUri()));
     updateEventsHelper_ = UiUpdateEventsHelper::ForManagers(
@@ -102,45 +91,34 @@ QString CustomPageModel::LogId(const char* fallback) const {
 
 // Creation
 
+ValueMap CustomPageModel::PageFunctions() {
+    return {
+        {QString::fromLatin1(OptionsFunctionUpdate),
+         Value(NativeFunction::Create(this, &CustomPageModel::UpdatePageAsync, Executor::Ui()))},
+        {QString::fromLatin1(OptionsFunctionClose),
+         Value(NativeFunction::Create(this, &CustomPageModel::ClosePageAsync, Executor::Ui()))},
+        {QString::fromLatin1(OptionsFunctionGetData),
+         Value(NativeFunction::Create(this, &CustomPageModel::GetDataAsync, Executor::Ui()))},
+        {QString::fromLatin1(OptionsFunctionUpdateData),
+         Value(NativeFunction::Create(this, &CustomPageModel::UpdateDataForScriptAsync, Executor::Ui()))},
+        {QString::fromLatin1(OptionsFunctionGoTo),
+         Value(NativeFunction::Create(this, &CustomPageModel::NavigateInPageAsync, Executor::Ui()))},
+    };
+}
+
 Task<> CustomPageModel::StartAsync() {
     const auto self = Shared(this);
-    if (registrationOptions_)
-        transientSession_ =
-            PageTransientSession::FromRegistration(co_await registrationOptions_->GetAsCachedObjectAsync());
-    SetRunsInTransientSession(transientSession_.has_value());
-    if (transientSession_)
-        co_await transientSession_->StartAsync(services_.Data);
-    std::exception_ptr failure;
-    try {
-        co_await RunPreprocessingAsync();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
+    co_await closeGuard_.OpenSessionAsync(registrationOptions_);
+    SetRunsInTransientSession(closeGuard_.RunsInTransientSession());
+    if (const std::exception_ptr failure = co_await ErrorOf(generator_.RunPreprocessingAsync(Props()))) {
         // No host comes of this, so nobody else would ever close the session, and every later save would stay in it.
-        if (transientSession_) {
-            try {
-                co_await transientSession_->FinishAsync(services_.Data, false);
-            } catch (...) {
-                Log::LogErrorException(std::current_exception(), u"Discarding the session of a failed page"_s);
-            }
-        }
+        if (const std::exception_ptr discarding = co_await ErrorOf(closeGuard_.DiscardAsync()))
+            Log::LogErrorException(discarding, u"Discarding the session of a failed page"_s);
         std::rethrow_exception(failure);
     }
     scheduler_.Request();
     RunIfNeeded();
     co_await initialPageUpdateDone_.GetTask();
-}
-
-Task<> CustomPageModel::RunPreprocessingAsync() {
-    if (!preprocessingFunction_)
-        co_return;
-    const Value result = co_await preprocessingFunction_->CallAsyncThisAsync({Value(Props())});
-    const JsObjectPtr object = AsJsObject(result);
-    if (!object || object->IsFunction())
-        co_return;
-    const JsObjectPtr snapshot = co_await object->GetAsCachedObjectAsync();
-    preprocessingProps_ = PageOptions::ConvertJsDictionary(snapshot->ToDictionary());
 }
 
 // Updates
@@ -202,13 +180,11 @@ Task<> CustomPageModel::RunOnceAsync() {
     JsObjectPtr structure;
     std::exception_ptr failure;
     try {
-        structure = co_await PageGeneratorCall::RunAsync({.Generator = pageGeneratorFunction_,
-                                                          .Props = Props(),
-                                                          .Options = Options(),
-                                                          .Functions = pageCallbackFunctions_,
-                                                          .Data = services_.Data,
-                                                          .Tracking = updateEventsHelper_,
-                                                          .PageId = LogId("<new>")});
+        structure = co_await generator_.RunAsync({.Props = Props(),
+                                                  .Options = Options(),
+                                                  .Data = services_.Data,
+                                                  .Tracking = updateEventsHelper_,
+                                                  .PageId = LogId("<new>")});
     } catch (...) {
         failure = std::current_exception();
     }
@@ -321,15 +297,14 @@ Task<> CustomPageModel::NotifyGetHiddenAsync(bool isClose) {
         Detach(events->NotifyGetHiddenAsync(isClose));
     if (!isClose)
         co_return;
-    if (transientSession_)
-        co_await transientSession_->FinishAsync(services_.Data, false);
+    co_await closeGuard_.DiscardAsync();
     updateEventsHelper_.reset();
 }
 
 // Props and options
 
 ValueMap CustomPageModel::Props() const {
-    return PageOptions::EffectiveProps(props_, preprocessingProps_);
+    return generator_.Props(props_);
 }
 
 void CustomPageModel::SetOptionsValue(ValueMap options) {
@@ -411,10 +386,7 @@ Task<bool> CustomPageModel::CanLeaveAsync() {
     const auto model = Model();
     if (!model)
         co_return true;
-    const BusinessObjectMap affected = transientSession_
-                                           ? co_await transientSession_->AffectedBusinessObjectsAsync(services_.Data)
-                                           : BusinessObjectMap();
-    co_return co_await PageCloseGuard::CanLeaveAsync(model, affected, Service::ViewServices.Get());
+    co_return co_await closeGuard_.CanLeaveAsync(model, Service::ViewServices.Get());
 }
 
 // The page functions of the script
@@ -433,10 +405,8 @@ Task<> CustomPageModel::UpdatePageAsync(JsSnapshot props, JsSnapshot updateOptio
 
 Task<> CustomPageModel::ClosePageAsync(JsSnapshot options) {
     const auto self = Shared(this);
-    if (transientSession_ && transientSession_->IsOpen()) {
-        const Value commit = options ? options->GetProperty("commitTransientData") : Value();
-        co_await transientSession_->FinishAsync(services_.Data, commit.IsBool() && commit.AsBool());
-    }
+    const Value commit = options ? options->GetProperty("commitTransientData") : Value();
+    co_await closeGuard_.CloseAsync(commit.IsBool() && commit.AsBool());
     co_await Service::Navigation->GoBackAsync(true, true);
 }
 

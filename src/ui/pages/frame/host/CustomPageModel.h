@@ -6,12 +6,12 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "script_api/views/JsPageDescription.h"
 #include "ui/pages/frame/ICustomPageModel.h"
-#include "ui/pages/frame/host/PageTransientSession.h"
+#include "ui/pages/frame/host/PageCloseGuard.h"
+#include "ui/pages/frame/host/PageGenerator.h"
 #include "ui/pages/frame/host/PageUpdateScheduler.h"
 
 namespace Korvid {
 
-class NativeFunction;
 class UiUpdateEventsHelper;
 
 /// The host of one script page: it runs the page's preprocessing once and its generator on every update, hands each
@@ -68,8 +68,9 @@ private:
     Task<> UpdateDataForScriptAsync(JsSnapshot values);
     Task<> NavigateInPageAsync(JsSnapshot values);
 
+    /// The script's page functions, which every run of the generator gets.
+    ValueMap PageFunctions();
     Task<> StartAsync();
-    Task<> RunPreprocessingAsync();
     void RunIfNeeded();
     Task<> RunUpdatesAsync();
     Task<> RunOnceAsync();
@@ -88,18 +89,14 @@ private:
     bool IsHeldBack() const;
     QString LogId(const char* fallback) const;
 
-    const JsObjectPtr pageGeneratorFunction_;
-    const JsObjectPtr preprocessingFunction_;
     const JsObjectPtr registrationOptions_;
     const PageServices services_;
+    PageGenerator generator_;
+    PageCloseGuard closeGuard_;
     Observable<Korvid::NavigationUri> navigationUri_;
     Observable<ValueMap> options_{PropertyIdentity(this, "Options")};
     Observable<std::shared_ptr<IBasePageModel>> model_{PropertyIdentity(this, "Model")};
     ValueMap props_;
-    ValueMap preprocessingProps_;
-    ValueMap pageCallbackFunctions_;
-    std::vector<std::shared_ptr<NativeFunction>> functions_;
-    std::optional<PageTransientSession> transientSession_;
     std::shared_ptr<UiUpdateEventsHelper> updateEventsHelper_;
     PageUpdateScheduler scheduler_;
     /// Orders the script's data calls; never held while the generator runs.

@@ -1,11 +1,13 @@
 #include "ui/pages/frame/host/PageCloseGuard.h"
 
+#include "data/facades/IDataManager.h"
 #include "foundation/colors/ColorStyle.h"
 #include "foundation/texts/Texts.h"
 #include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
 #include "ui/pages/frame/IBasePageModel.h"
 
-namespace Korvid::PageCloseGuard {
+namespace Korvid {
 
 namespace {
 
@@ -41,8 +43,32 @@ Task<bool> WarnAsync(std::shared_ptr<IViewServices> views, QString title, QStrin
 
 } // namespace
 
-Task<bool> CanLeaveAsync(std::shared_ptr<IBasePageModel> model, BusinessObjectMap affected,
-                         std::shared_ptr<IViewServices> views) {
+Task<> PageCloseGuard::OpenSessionAsync(JsObjectPtr registrationOptions) {
+    if (!registrationOptions)
+        co_return;
+    session_ = PageTransientSession::FromRegistration(co_await registrationOptions->GetAsCachedObjectAsync());
+    if (session_)
+        co_await session_->StartAsync(data_);
+}
+
+Task<bool> PageCloseGuard::CanLeaveAsync(std::shared_ptr<IBasePageModel> model, std::shared_ptr<IViewServices> views) {
+    const BusinessObjectMap affected =
+        session_ ? co_await session_->AffectedBusinessObjectsAsync(data_) : BusinessObjectMap();
+    co_return co_await CanLeaveAsync(std::move(model), affected, std::move(views));
+}
+
+Task<> PageCloseGuard::CloseAsync(bool commit) {
+    if (session_ && session_->IsOpen())
+        co_await session_->FinishAsync(data_, commit);
+}
+
+Task<> PageCloseGuard::DiscardAsync() {
+    if (session_)
+        co_await session_->FinishAsync(data_, false);
+}
+
+Task<bool> PageCloseGuard::CanLeaveAsync(std::shared_ptr<IBasePageModel> model, BusinessObjectMap affected,
+                                         std::shared_ptr<IViewServices> views) {
     if (!affected.isEmpty()) {
         const std::optional<QString> message = co_await AskScriptAsync(model, affected);
         co_return co_await WarnAsync(views, Texts::General(u"DataLossWarningTitle"_s),
@@ -57,4 +83,4 @@ Task<bool> CanLeaveAsync(std::shared_ptr<IBasePageModel> model, BusinessObjectMa
     co_return true;
 }
 
-} // namespace Korvid::PageCloseGuard
+} // namespace Korvid
