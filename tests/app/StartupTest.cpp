@@ -8,6 +8,7 @@
 #include "foundation/media/IMediaProvider.h"
 #include "foundation/services/Service.h"
 #include "framework/components/ComponentContainer.h"
+#include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "navigation/views/INavigationView.h"
@@ -28,6 +29,7 @@
 #include "sync/facades/ISynchronizationManager.h"
 #include "sync/manager/SynchronizationManager.h"
 #include "ui/dialogs/selection/IPopupDialogProvider.h"
+#include "ui/elements/search_input/ScriptSearchStarter.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
 #include "ui/shell/links/IUriSchemeProtocol.h"
 #include "ui/theme/application/App.h"
@@ -169,6 +171,19 @@ TEST_F(Startup, TheMainMenuOffersTheDashboardWhichBuildsItsPageFromTheSynchroniz
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->NavigationLevel(), "DashboardPage");
     WaitUntil([&] { return LogText().contains(u"Caption: 'Sync Errors'"_s); });
+}
+
+TEST_F(Startup, ASearchThatAScriptStartsOpensTheSearchPage) {
+    MainApplication client(*startup_);
+    client.OnLaunched({});
+    Await(Service::Navigation->NavigateToRootAsync(NavigationUriBuilder(NavigationPageType::Dashboard).Create(),
+                                                   std::nullopt, false));
+
+    Await(ScriptSearchStarter().StartSearchAsync(nullptr));
+
+    const std::optional<NavigationUri> shown = Service::Navigation->GetCurrentNavigationUri();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Action(), NavigationPageType::SearchPage);
 }
 
 TEST_F(Startup, ABackgroundRunReachesTheSynchronization) {

@@ -315,8 +315,10 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
     ComponentContainer& services = *serviceContainer_;
     const auto pages = services.ResolveInstance<IUiFactory>();
     Service::UiFactory.Set(pages);
-    navigation->RegisterMainViewContentProvider(
-        std::make_shared<SearchPageProvider>(services.ResolveInstance<ISearchManager>(), nullptr));
+    // The navigation holds its providers weakly: the repository keeps this one for as long as the application runs.
+    const auto search = std::make_shared<SearchPageProvider>(services.ResolveInstance<ISearchManager>(), nullptr);
+    repository_->AddInstance<SearchPageProvider>(search);
+    navigation->RegisterMainViewContentProvider(search);
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<DashboardProvider>());
     // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
     repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,
