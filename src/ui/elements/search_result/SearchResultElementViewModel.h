@@ -4,6 +4,7 @@
 #include "ui/controls/caption_value/CaptionValueViewModel.h"
 #include "ui/elements/base/ElementViewModelBase.h"
 #include "ui/elements/search_result/SearchResultElementModel.h"
+#include "ui/theme/icons/IconUtils.h"
 
 namespace Korvid {
 
@@ -20,7 +21,11 @@ class SearchResultElementViewModel : public ElementViewModelBase {
     DERIVED_PROPERTY(QString, Unit, model_->Unit())
     /// A quantity of spaces only shows no box.
     DERIVED_PROPERTY(bool, HasQuantity, !model_->Quantity().trimmed().isEmpty())
-    DERIVED_PROPERTY(QString, IconSource, model_->Icon() ? model_->Icon()->PrimaryImageSource() : QString())
+    /// The picture's resource, also for a script's stock key; empty for none.
+    DERIVED_PROPERTY(QString, IconSource,
+                     !model_->Icon() || model_->Icon()->PrimaryImageSource().isEmpty()
+                         ? QString()
+                         : IconUtils::GetIcon(model_->Icon()->PrimaryImageSource()))
     DERIVED_PROPERTY(bool, HasIcon, !IconSource().isEmpty())
     DERIVED_PROPERTY(Korvid::ColorStyle, IconColorStyle,
                      model_->Icon() ? model_->Icon()->ColorStyle() : Korvid::ColorStyle::Neutral)

@@ -3,6 +3,7 @@
 #include "ui/elements/ElementsTest.h"
 #include "ui/elements/search_result/ICustomElementSearchResult.h"
 #include "ui/elements/search_result/SearchResultElementViewModel.h"
+#include "ui/theme/icons/IconUtils.h"
 
 namespace Korvid {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(SearchResultElementTest, DetailsAndTheTagKeepTheirModelsWhileTheirIdsStay
     }
 }
 
-TEST_F(SearchResultElementTest, AnIconWithoutAKnownColourStyleIsNeutralAndKeepsItsObject) {
+TEST_F(SearchResultElementTest, AnIconIsAStockKeyOrAnImageAndWithoutAKnownColourStyleIsNeutral) {
     const auto slot = Hit(u"{ icon: { icon: 'Korvid.svg.icons.Phone.svg', colorStyle: 'sparkling' } }"_s);
     const auto icon = ModelOf(slot)->Icon();
     ASSERT_TRUE(icon);
@@ -101,6 +102,10 @@ TEST_F(SearchResultElementTest, AnIconWithoutAKnownColourStyleIsNeutralAndKeepsI
     Update(slot, u"{ icon: { icon: 'Korvid.svg.icons.Phone.svg', colorStyle: 'brand' } }"_s);
     EXPECT_EQ(ModelOf(slot)->Icon(), icon);
     EXPECT_EQ(icon->ColorStyle(), ColorStyle::Primary);
+    EXPECT_EQ(ViewModelOf(slot)->IconSource(), "Korvid.svg.icons.Phone.svg");
+    // A script's stock key shows the stock picture.
+    Update(slot, u"{ icon: { icon: 'stock-Tool' } }"_s);
+    EXPECT_EQ(ViewModelOf(slot)->IconSource(), IconUtils::GetIcon(u"stock-Tool"_s));
     Update(slot, u"{}"_s);
     EXPECT_EQ(ModelOf(slot)->Icon(), nullptr);
     EXPECT_FALSE(ViewModelOf(slot)->HasIcon());
