@@ -3,7 +3,7 @@
 # sends them once the hub takes changes again.
 source "$(dirname "$0")/lib.sh"
 
-readonly Brand=61A3D3 Card=FFFFFF System_Entry=279 Sync_Now=298
+readonly System_Entry=279 Sync_Now=298
 
 # sync_card_says TEXT: the dashboard's last opening logged its sync card with that line.
 sync_card_says() {
@@ -15,12 +15,7 @@ start_backend
 
 step "Sign in"
 start_client
-wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
-click 640 494
-wait_pixel 640 300 "$Card"
-click 640 468
-wait_log "Switch to state LoggedInState"
+sign_in
 wait_log "Stored Records for 'Order'"
 
 step "Three changes that the hub does not take"

@@ -3,19 +3,12 @@
 # page it opens comes from the new generator.
 source "$(dirname "$0")/lib.sh"
 
-readonly Brand=61A3D3 Card=FFFFFF
-
 start_display
 start_backend
 
 step "Sign in once with the hub's package, so that the database is set up"
 start_client
-wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
-click 640 494
-wait_pixel 640 300 "$Card"
-click 640 468
-wait_log "Switch to state LoggedInState"
+sign_in
 stop_client
 
 step "Start from the development server, then change a page's source"

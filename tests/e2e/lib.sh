@@ -17,16 +17,20 @@ E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 # The program in $E2E_BIN to start.
 E2E_CLIENT=${E2E_CLIENT:-tambrel}
 
+# The brand colour of the sign-in screens' buttons, and the white of a card.
+readonly Brand=61A3D3 Card=FFFFFF
+
 e2e_pids=()
 rm -rf "$E2E_OUT"
 mkdir -p "$E2E_OUT"
 
+# The newest first, each to its end, so that no client loses its display or its backend while it closes.
 e2e_cleanup() {
-    local pid
-    for pid in "${e2e_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    local index
+    for ((index = ${#e2e_pids[@]} - 1; index >= 0; index--)); do
+        kill "${e2e_pids[index]}" 2>/dev/null || true
+        wait "${e2e_pids[index]}" 2>/dev/null || true
     done
-    wait 2>/dev/null || true
 }
 trap e2e_cleanup EXIT
 
@@ -112,11 +116,14 @@ start_backend() {
         cp -r "$E2E_BIN/../packages/field-service" "$E2E_OUT/package"
         cat "$E2E_ROOT/tests/e2e/fixture/start-next-order.js" >>"$E2E_OUT/package/index.js"
     fi
+    # The log keeps the lines of every start, so the one to wait for is the next.
+    local started
+    started=$(($(count_in "$BACKEND_LOG" "Listening on") + 1))
     "$E2E_BIN/tambrel-devhub" --port "${BACKEND_PORT:-0}" --control --state "$E2E_OUT/devhub.json" \
         --package "$E2E_OUT/package" "$@" >>"$BACKEND_LOG" 2>&1 &
     BACKEND_PID=$!
     e2e_pids+=("$BACKEND_PID")
-    wait_for "backend" grep -q '^Listening on' "$BACKEND_LOG"
+    wait_for "backend" test_count "$BACKEND_LOG" "Listening on" "$started"
     BACKEND_URL=$(grep -o 'http://[0-9.:]*' "$BACKEND_LOG" | tail -n 1)
     BACKEND_PORT=${BACKEND_URL##*:}
 }
@@ -147,10 +154,16 @@ start_client() {
     e2e_pids+=("$CLIENT_PID")
 }
 
-# stop_client [SIGNAL]: TERM closes it as the window would; KILL leaves it no moment to tidy up.
+# stop_client [SIGNAL]: TERM closes it as the window would, and it must then end well, which under the sanitizers
+# also means without a report; KILL leaves it no moment to tidy up.
 stop_client() {
-    kill "-${1:-TERM}" "$CLIENT_PID"
-    wait "$CLIENT_PID" 2>/dev/null || true
+    local signal=${1:-TERM} status=0
+    kill "-$signal" "$CLIENT_PID"
+    wait "$CLIENT_PID" 2>/dev/null || status=$?
+    if [[ $signal == TERM ]] && ((status != 0)); then
+        tail -n 40 "$E2E_OUT/client.out" | cut -c1-240 >&2
+        fail "the client ended with status $status (its output: $E2E_OUT/client.out)"
+    fi
 }
 
 # grab FILE: the X server's screen, whatever platform the tests around ask for.
@@ -223,6 +236,16 @@ click_until() {
         done
     done
     fail "clicking $1,$2 never led to '$3'"
+}
+
+# sign_in: from the welcome screen through the login page as the account with one environment, until signed in.
+sign_in() {
+    wait_log "Switch to state NotLoggedInOnlineState"
+    wait_pixel 520 494 "$Brand"
+    click 640 494
+    wait_pixel 640 300 "$Card"
+    click 640 468
+    wait_log "Switch to state LoggedInState"
 }
 
 # next_order: the fixture's "Start next" starts the next scheduled order from today on, a change for the hub. The

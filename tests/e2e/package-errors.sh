@@ -3,8 +3,6 @@
 # view and keeps the installed package, which Continue Working starts again.
 source "$(dirname "$0")/lib.sh"
 
-readonly Brand=61A3D3 Card=FFFFFF
-
 installed_version() {
     python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' \
         "$CLIENT_DATA/customizing/package/metadata.json"
@@ -13,12 +11,7 @@ installed_version() {
 start_display
 start_backend
 start_client
-wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
-click 640 494
-wait_pixel 640 300 "$Card"
-click 640 468
-wait_log "Switch to state LoggedInState"
+sign_in
 
 # refused_update NAME PUBLICATION FAILURE: publishes, and restarts the client into the error view. The update stays
 # due after Continue Working, so only the first needs to be noticed.

@@ -4,8 +4,6 @@
 # its data.
 source "$(dirname "$0")/lib.sh"
 
-readonly Brand=61A3D3 Card=FFFFFF
-
 installed_version() {
     python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["version"])' \
         "$CLIENT_DATA/customizing/package/metadata.json"
@@ -29,12 +27,7 @@ start_backend
 
 step "Sign in; the hub takes the changes from now on without applying them"
 start_client
-wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
-click 640 494
-wait_pixel 640 300 "$Card"
-click 640 468
-wait_log "Switch to state LoggedInState"
+sign_in
 control "blocks?what=hold"
 publish_and_notice 1
 wait_unsent 1

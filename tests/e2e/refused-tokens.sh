@@ -3,8 +3,6 @@
 # state than the request's, is refused with its reason, and nobody is signed in; the next honest sign-in works.
 source "$(dirname "$0")/lib.sh"
 
-readonly Card=FFFFFF
-
 page_or_session() {
     [[ $(pixel 640 300) == "$Card" ]] || (($(count_in "$BACKEND_LOG" "302 GET /auth/authorize") > sessions))
 }

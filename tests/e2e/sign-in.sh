@@ -3,8 +3,6 @@
 # goes straight in. Both end at the package's main menu after the first synchronization.
 source "$(dirname "$0")/lib.sh"
 
-readonly Brand=61A3D3 Card=FFFFFF
-
 # sign_in_as Y: from the welcome screen through the login page to the account at that height.
 sign_in_as() {
     wait_log "Switch to state NotLoggedInOnlineState"

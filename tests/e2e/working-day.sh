@@ -4,18 +4,22 @@
 # time arrive at the hub and the office's change of the order arrive on the open page, and log out.
 source "$(dirname "$0")/lib.sh"
 
-readonly Brand=61A3D3 Card=FFFFFF Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
+readonly Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
+# The word of the office's subject that no other record holds.
+readonly Term=refill
 
 # Where the day's controls are, or a point of their colour, on a desktop's screen and on a phone's.
 declare -A At
 if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
-        [metro]="195 472" [second-order]="195 320" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
-        [add]="195 771" [time-tab]="263 105" [expired]="130 580" [log-out]="195 593")
+        [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
+        [add]="195 771" [time-tab]="263 105" [close]="32 36" [search-box]="195 146" [first-hit]="195 200"
+        [expired]="130 580" [log-out]="195 593")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 390" [environments]="700 560"
-        [metro]="640 472" [second-order]="640 300" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
-        [add]="1167 774" [time-tab]="247 111" [expired]="575 575" [log-out]="640 586")
+        [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
+        [add]="1167 774" [time-tab]="247 111" [close]="106 60" [search-box]="640 129" [first-hit]="640 235"
+        [expired]="575 575" [log-out]="640 586")
 fi
 
 # at NAME: the point of that name, as two words.
@@ -143,6 +147,21 @@ wait_backend "200 POST /hub/api/v1/modification"
 E2E_TIMEOUT=150 wait_log "'orderDetails': Page update done" "$updated"
 [[ $(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'") == "$Subject" ]] || fail "the hub's change is not stored"
 shot 10-hub-change-on-the-page
+
+step "Search: the office's new word finds its order, which opens"
+click_until $(at close) "'todaysOrders': Page is visible"
+shot 11-today-with-search
+click_until $(at search-box) "Opening the search page for"
+shot 12-search-page
+searched=$(next_in_log "Db cache filled")
+xdotool type --delay 80 "$Term"
+wait_log "Search for '$Term' on BOs: All started"
+wait_log "Db cache filled" "$searched"
+shot 13-search-results
+opened=$(next_in_log "OrderDetails?uid=\"$order\"")
+click_until $(at first-hit) "'orderDetails': Page is visible"
+wait_log "OrderDetails?uid=\"$order\"" "$opened"
+shot 14-search-hit-opened
 stop_client
 
 step "Log out: once the tokens are refused, the sign-in offers it, and nothing of the user stays"
@@ -150,11 +169,11 @@ control "tokens?what=revoke"
 start_client -logLevel Debug
 wait_log "Switch to state ReloginOnlineState"
 wait_pixel $(at expired) "$Brand"
-shot 11-authentication-expired
+shot 15-authentication-expired
 click $(at log-out)
 wait_log "Switch to state NotLoggedInOnlineState"
 wait_pixel $(at welcome) "$Brand"
-shot 12-logged-out
+shot 16-logged-out
 for left in data.db customizing PreservedStates; do
     [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"
 done

@@ -4,7 +4,7 @@
 # and a logout that the technician cancels.
 source "$(dirname "$0")/lib.sh"
 
-readonly Brand=61A3D3 Card=FFFFFF Opening="NavigateToRootAsync entered with"
+readonly Opening="NavigateToRootAsync entered with"
 
 # todays_orders FILTER: the device's orders that start today and that the day's page shows under that filter, "all"
 # or "inProgress".
@@ -16,9 +16,10 @@ todays_orders() {
         AND ScheduledStart / 10000000 - 62135596800 - unixepoch(date('now', 'localtime'), 'utc') BETWEEN 0 AND 86399"
 }
 
-# cards_are COUNT: the page's list shows that many cards, one an order, counted down a column right of their text.
+# cards_are COUNT: the page's list shows that many cards, one an order, counted down a column right of their text and
+# below the search box.
 cards_are() {
-    [[ $(runs_of "$Card" 1200 100 790) == "$1" ]]
+    [[ $(runs_of "$Card" 1200 160 790) == "$1" ]]
 }
 
 start_display
@@ -26,12 +27,7 @@ start_backend
 
 step "Sign in and make a change that the hub does not take"
 start_client
-wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel 520 494 "$Brand"
-click 640 494
-wait_pixel 640 300 "$Card"
-click 640 468
-wait_log "Switch to state LoggedInState"
+sign_in
 control "fail?path=/hub/api/v1/modification&times=0"
 next_order
 wait_log "Sending modifications"
@@ -49,11 +45,12 @@ wait_log "Customizing version: 1.0.0" 2
 wait_log "$Opening" "$opened" # the day's page, the last entry of the menu
 [[ $(todays_orders all) == 6 && $(todays_orders inProgress) == 2 ]] ||
     fail "today's orders are not the seed's with the change"
-wait_for "the day's six orders" cards_are 6
+# The screen holds five of the six.
+wait_for "the day's orders" cards_are 5
 shot offline-start
 click_until 34 175 "$Opening" # "Next order", away from the day and back through the menu
 click_until 34 75 "$Opening"
-wait_for "the day's six orders from the menu" cards_are 6
+wait_for "the day's orders from the menu" cards_are 5
 shot offline-today-from-menu
 [[ $(unsent_changes) == 1 ]] || fail "the change is gone after an offline start"
 stop_client

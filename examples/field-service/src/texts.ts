@@ -34,7 +34,13 @@ const english = {
         title: "Complete the order", summary: "Summary for the customer",
         noSummary: "Tell the customer what was done.", done: "Order %{number} is completed.",
     },
-    search: { orders: "Work orders", customers: "Customers" },
+    search: {
+        box: "Search orders, customers and equipment", hint: "Type at least three letters.",
+        nothingFound: "Nothing matches this search.",
+        orders: "Work orders", customers: "Customers", equipment: "Equipment",
+        found: "{0} found",
+        scheduled: "Scheduled", status: "Status",
+    },
 };
 
 const german = {
@@ -72,7 +78,13 @@ const german = {
         noSummary: "Sagen Sie dem Kunden, was getan wurde.",
         done: "Auftrag %{number} ist abgeschlossen.",
     },
-    search: { orders: "Aufträge", customers: "Kunden" },
+    search: {
+        box: "Aufträge, Kunden und Anlagen suchen", hint: "Mindestens drei Buchstaben eingeben.",
+        nothingFound: "Nichts passt zu dieser Suche.",
+        orders: "Aufträge", customers: "Kunden", equipment: "Anlagen",
+        found: "{0} gefunden",
+        scheduled: "Geplant", status: "Status",
+    },
 };
 
 export function registerTexts(): void {

@@ -2,6 +2,7 @@ import { t } from "localization/v1";
 import { showPageAsync } from "views/v1";
 import { address, statusColor, statusText, timeOfDay } from "../model/format";
 import { dayFilters, ordersOfDayAsync, plannedHours } from "../model/orders";
+import { searchCategories } from "../search";
 import { OrderDetails } from "./OrderDetails";
 
 function OrderItem({ order }) {
@@ -19,7 +20,8 @@ function OrderItem({ order }) {
 
 /**
  * The technician's day: every order that starts today, filtered by its status. The client hands the filter picked in
- * the menu to the page in its options; `status` only chooses the filter that the page starts with.
+ * the menu to the page in its options; `status` only chooses the filter that the page starts with. The search box above
+ * the orders looks through everything on the device.
  */
 export async function TodaysOrders({ status = "all", showCompleted = true }, { filter } = {}) {
     const current = filter ?? { id: "status", value: status };
@@ -36,6 +38,13 @@ export async function TodaysOrders({ status = "all", showCompleted = true }, { f
             filters={[{ id: "status", type: "simpleFilter", options }]}
             currentFilter={current}
         >
+            <searchInputElement
+                id="search"
+                boxHint={t("search.box")}
+                pageHint={t("search.hint")}
+                pageNothingFoundHint={t("search.nothingFound")}
+                categories={searchCategories()}
+            />
             {orders.length === 0 ? <placeholderElement id="empty" text={t("today.empty")} icon="stock-CalendarToday" />
                                  : orders.map(order => <OrderItem id={order.Id} order={order} />)}
         </listPage>
