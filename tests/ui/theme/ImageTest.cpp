@@ -74,6 +74,36 @@ TEST(AppImage, KeepsItsOwnColoursUnlessTinted) {
                 ElementsAre(QColor("#E1E6EB"), QColor("#E1E6EB"), QColor(Qt::red)));
 }
 
+TEST(AppImage, DrawsACroppedPictureToCoverItInItsOwnProportionsInSteps) {
+    TestWindow window;
+    // The background is 1920 by 1200.
+    const struct {
+        QSizeF Item;
+        QSize Drawn;
+    } cases[] = {
+        {{1280, 800}, {1280, 800}}, // the picture's own proportions
+        {{1281, 801}, {1536, 960}}, // the next step
+        {{1290, 960}, {1536, 960}}, // within it
+        {{390, 844}, {1536, 960}},  // a phone held upright
+        {{200, 100}, {200, 125}},   // below the first step
+    };
+    for (const auto& [item, drawn] : cases) {
+        QQuickItem* const root = window.ShowQml(R"(Item {
+            property size itemSize
+            readonly property size drawn: Qt.size(picture.children[0].implicitWidth, picture.children[0].implicitHeight)
+            AppImage {
+                id: picture
+                width: parent.itemSize.width
+                height: parent.itemSize.height
+                source: Icon.LoginBackground
+                fillMode: Image.PreserveAspectCrop
+            }
+        })",
+                                                {{"itemSize", item}});
+        EXPECT_EQ(root->property("drawn").toSizeF().toSize(), drawn) << item.width() << " by " << item.height();
+    }
+}
+
 TEST(AppImage, StaysEmptyForABadName) {
     TestWindow window;
     for (const char* source : {"/nowhere/photo.png", "notes.txt"}) {
