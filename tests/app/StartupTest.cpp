@@ -3,6 +3,7 @@
 #include "auth/browser/IBrowserService.h"
 #include "data/facades/IDataAttachments.h"
 #include "data/facades/IDataManager.h"
+#include "foundation/build_info/BuildInfo.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "foundation/lifecycle/IScheduleServiceTask.h"
 #include "foundation/media/IMediaProvider.h"
@@ -18,6 +19,9 @@
 #include "platform/files/FileInfo.h"
 #include "platform/media/ICryptoService.h"
 #include "platform/notifications/INotificationProvider.h"
+#include "screens/about/ApplicationInfoProvider.h"
+#include "screens/about/ApplicationInfoViewModel.h"
+#include "screens/about/credits/IThirdPartyLibrariesProvider.h"
 #include "screens/dashboard/DashboardProvider.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "script_api/search_manager/ISearchManager.h"
@@ -155,6 +159,44 @@ TEST_F(Startup, OffersEveryScriptModuleOnceAndTheTextsBeforeTheMainMenu) {
         EXPECT_EQ(names.count(QString::fromLatin1(name)), 1) << name << " in " << names.join(u", "_s).toStdString();
     EXPECT_LT(names.indexOf(u"localization"_s), names.indexOf(u"mainMenu"_s));
     EXPECT_NE(container.ResolveInstance<ISearchManager>(), nullptr);
+}
+
+TEST_F(Startup, TheMainMenuOffersTheInformationPageWithTheUsersCardTheBuildsVersionAndTheCredits) {
+    ComponentContainer container(startup_->GetRepository());
+    QStringList entries;
+    for (const auto& provider : container.ResolveInstances<IMainMenuProvider>()) {
+        for (const auto& item : provider->MenuItems())
+            entries.append(Format("{} {} {} {}", item->Id(), item->Caption(), item->MenuPosition(), item->IsPopup()));
+    }
+    EXPECT_THAT(entries, testing::Contains("about About -1 true"));
+
+    const auto view = Await(container.ResolveInstance<ApplicationInfoProvider>()->GetViewAsync(
+        NavigationUriBuilder(NavigationPageType::ApplicationInfoPage).Create()));
+    EXPECT_EQ(view->NavigationLevel(), "AppInfo");
+    EXPECT_TRUE(view->IsCancelableView());
+    const auto page = std::dynamic_pointer_cast<ApplicationInfoViewModel>(view->GetView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->VersionInfo(), BuildInfo::Version());
+    EXPECT_THAT(page->PrivacyPolicy().toStdString(), testing::HasSubstr("<head>#htmlHeadContent#"));
+    // No package yet, so no content version; the signed-in user's card is the one group.
+    EXPECT_TRUE(page->CombinedVersionInfo().isEmpty());
+    ASSERT_EQ(page->InfoItemGroups().size(), 1);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<ApplicationInfoCustomViewItemAdapter>(page->InfoItemGroups()[0]->InfoItems()[0]),
+        nullptr);
+
+    // Every credited library has its licence text.
+    const auto credits = container.ResolveInstance<IThirdPartyLibrariesProvider>()->Groups();
+    ASSERT_EQ(credits.size(), 1);
+    EXPECT_EQ(credits[0].Description, "3rd Party Libraries");
+    EXPECT_GE(credits[0].InfoItems.size(), 20);
+    for (const auto& item : credits[0].InfoItems) {
+        const auto library = std::dynamic_pointer_cast<ApplicationInfoLibraryItem>(item);
+        ASSERT_NE(library, nullptr);
+        EXPECT_TRUE(library->WebPageUri.isValid()) << library->Title.toStdString();
+        EXPECT_THAT(library->LicenseHtmlContent.toStdString(), testing::StartsWith("<html><head>#htmlHeadContent#"))
+            << library->Title.toStdString();
+    }
 }
 
 TEST_F(Startup, TheMainMenuOffersTheDashboardWhichBuildsItsPageFromTheSynchronizationsState) {

@@ -2,13 +2,17 @@
 
 #include "app/adapters/GeolocationConnections.h"
 #include "app/adapters/NavigationForSync.h"
+#include "app/adapters/PackageVersionDetails.h"
 #include "app/adapters/ShellConnections.h"
 #include "app/adapters/SignInHost.h"
 #include "app/adapters/UserNotices.h"
+#include "app/modules/ApplicationInfoDialogModule.h"
 #include "app/modules/ApplicationInfrastructureModule.h"
 #include "app/modules/CommonUiModule.h"
+#include "app/modules/HtmlViewerModule.h"
 #include "app/modules/PopUpDialogModule.h"
 #include "app/modules/PopupMenuModule.h"
+#include "app/modules/ThirdPartyLibrariesModule.h"
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/AttachmentsNotAvailable.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
@@ -27,6 +31,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "foundation/settings/SettingsStorageProvider.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeService.h"
 #include "foundation/time/SchedulerService.h"
 #include "framework/components/ApplicationLoader.h"
@@ -51,6 +56,7 @@
 #include "platform/http/IBackgroundDownloadProvider.h"
 #include "platform/location/GeolocationService.h"
 #include "platform/secrets/SecureStorage.h"
+#include "screens/about/credits/LibraryCredits.h"
 #include "screens/dashboard/DashboardModel.h"
 #include "screens/dashboard/DashboardProvider.h"
 #include "screens/dashboard/DashboardViewModel.h"
@@ -300,6 +306,17 @@ void StartupRegistration::RegisterBuiltInPages() {
     repository.AddComponent<DashboardViewModel>();
     repository.AddComponent<DashboardProvider, IMainMenuProvider>();
     repository.AddComponent<LoggedInUserInfoViewProvider, IApplicationInfoDetailsProvider>();
+    repository.AddComponent<PackageVersionDetails, IApplicationInfoDetailsProvider>();
+    repository.AddComponent<HtmlViewerModule, IModule>();
+    repository.AddComponent<ApplicationInfoDialogModule, IModule>(ApplicationInfoProvider::GetOptions([] {
+        return ApplicationInfoProvider::Options{.ApplicationName = u"Tambrel Mobile Client"_s,
+                                                .Logo = u"AppIcon"_s,
+                                                .CopyrightInfo = Texts::General(u"CopyrigthInfo"_s),
+                                                .VersionInfo = BuildInfo::Version(),
+                                                .PrivacyPolicy = Texts::Licence(u"PrivacyPolicy_Text"_s)};
+    }));
+    repository.AddComponent<ThirdPartyLibrariesModule, IModule>(
+        ThirdPartyLibrariesModule::Options{.InfoItemGroups = {LibraryCredits::Read()}});
 }
 
 void StartupRegistration::SetScriptUiFactories() {
@@ -320,6 +337,7 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
     repository_->AddInstance<SearchPageProvider>(search);
     navigation->RegisterMainViewContentProvider(search);
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<DashboardProvider>());
+    navigation->RegisterMainViewContentProvider(services.ResolveInstance<ApplicationInfoProvider>());
     // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
     repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,
                              IMainViewContentProvider>(

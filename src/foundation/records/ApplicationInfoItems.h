@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -20,6 +21,30 @@ struct VersionInfo {
 /// One item of the information page. It belongs to the UI thread.
 struct ApplicationInfoItemBase {
     virtual ~ApplicationInfoItemBase() = default;
+};
+
+/// A caption over its value.
+struct ApplicationInfoKeyValueItem final : ApplicationInfoItemBase {
+    ApplicationInfoKeyValueItem(QString key, QString value) : Key(std::move(key)), Value(std::move(value)) {}
+
+    QString Key;
+    QString Value;
+};
+
+/// A credited library: its name, its rights holders, and where its project page and its licence text are.
+struct ApplicationInfoLibraryItem final : ApplicationInfoItemBase {
+    ApplicationInfoLibraryItem(QString title, QString description, QUrl webPageUri, QString licenseHtmlContent)
+        : Title(std::move(title)),
+          Description(std::move(description)),
+          WebPageUri(std::move(webPageUri)),
+          LicenseHtmlContent(std::move(licenseHtmlContent)) {}
+
+    QString Title;
+    QString Description;
+    /// Empty where there is no project page.
+    QUrl WebPageUri;
+    /// An HTML document for the HTML viewer; empty where there is none.
+    QString LicenseHtmlContent;
 };
 
 /// An item that brings its own view, such as the signed-in user's card.

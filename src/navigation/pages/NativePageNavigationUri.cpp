@@ -2,6 +2,8 @@
 
 #include "navigation/views/INavigationView.h"
 
+#include <atomic>
+
 namespace Korvid::NativePageNavigationUri {
 
 NavigationUriBuilder& SetView(NavigationUriBuilder& builder, std::shared_ptr<INavigationView> view) {
@@ -16,7 +18,10 @@ std::shared_ptr<INavigationView> GetView(const NavigationUri& uri) {
 }
 
 NavigationUri Create(std::shared_ptr<INavigationView> view) {
+    // Each view is a page of its own: with one path for all, a view over another would only be handed to it.
+    static std::atomic<quint64> views;
     NavigationUriBuilder builder(NavigationPageType::Native);
+    builder.SetActionSpecificPath({QString::number(++views)});
     return SetView(builder, std::move(view)).Create();
 }
 

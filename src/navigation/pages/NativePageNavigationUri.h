@@ -13,7 +13,7 @@ NavigationUriBuilder& SetView(NavigationUriBuilder& builder, std::shared_ptr<INa
 /// Throws InvalidCastException when no view is attached.
 std::shared_ptr<INavigationView> GetView(const NavigationUri& uri);
 
-/// A target that shows `view`.
+/// A target that shows `view`, a page apart from every other.
 NavigationUri Create(std::shared_ptr<INavigationView> view);
 
 } // namespace NativePageNavigationUri

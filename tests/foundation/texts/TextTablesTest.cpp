@@ -60,10 +60,15 @@ QSet<QString> PlaceholdersOf(const QString& text) {
 /// The languages that every table is translated into; English is the neutral version that the others follow.
 const QStringList Languages{"cs", "de", "en", "es", "fr", "it", "ja", "nl", "sv", "zh-CN"};
 
+/// Licences and the privacy policy are shown in English in every language.
+QStringList LanguagesOf(const QString& table) {
+    return table == "licences" ? QStringList{"en"} : Languages;
+}
+
 TEST(TextTables, TranslateEveryEnglishTextWithItsPlaceholders) {
     for (const QString& table : FoldersIn("texts")) {
         const Table english = ReadTable(table, "en");
-        EXPECT_EQ(FoldersIn("texts/" + table), Languages) << table;
+        EXPECT_EQ(FoldersIn("texts/" + table), LanguagesOf(table)) << table;
         for (const QString& language : FoldersIn("texts/" + table)) {
             const Table translated = ReadTable(table, language);
             for (const auto& [key, text] : english.asKeyValueRange()) {

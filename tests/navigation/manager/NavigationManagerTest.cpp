@@ -215,6 +215,19 @@ TEST_F(NavigationManagerTest, AnotherModeUpdatesThePageAndAnotherIdPushesOne) {
     EXPECT_EQ(Changes, QStringList{"navigate Customer"});
 }
 
+TEST_F(NavigationManagerTest, AViewHandedOverInMemoryIsAPageOfItsOwnAlsoOverAnother) {
+    Open({u"Customers"_s});
+    const auto licences = std::make_shared<FakeNavigationView>(u"licences"_s);
+    const auto licence = std::make_shared<FakeNavigationView>(u"licence"_s);
+    Await(navigation->NavigateToAsync(NativePageNavigationUri::Create(licences)));
+    Await(navigation->NavigateToAsync(NativePageNavigationUri::Create(licence)));
+    EXPECT_EQ(navigation->GetNavigationStackEntries().size(), 3);
+    EXPECT_EQ(navigation->GetCurrentNavigationStackEntry()->View(), licence);
+    EXPECT_TRUE(licences->Parameters.isEmpty());
+    EXPECT_EQ(Await(navigation->GoBackAsync(false, true)), GoBackResult::Success);
+    EXPECT_EQ(navigation->GetCurrentNavigationStackEntry()->View(), licences);
+}
+
 TEST_F(NavigationManagerTest, AStalledProviderMakesTheNextRequestBeRejectedAfter15Seconds) {
     Open({u"Orders"_s});
     const TaskCompletionSource<> release = provider->Hold(u"Slow"_s);

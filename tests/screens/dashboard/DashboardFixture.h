@@ -24,7 +24,8 @@ protected:
     ScopedCulture culture{u"en-US"_s};
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(u"2025-03-03T08:05:07Z", "Europe/Berlin");
     ScopedService time{Service::DateTimeService, clock};
-    ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
+    std::shared_ptr<FakeViewServices> viewServices = std::make_shared<FakeViewServices>();
+    ScopedService views{Service::ViewServices, viewServices};
     std::shared_ptr<FakeModifications> modifications = std::make_shared<FakeModifications>();
     std::shared_ptr<FakeAttachmentQueues> attachments = std::make_shared<FakeAttachmentQueues>();
     std::shared_ptr<FakeSyncInfo> syncInfo = std::make_shared<FakeSyncInfo>();

@@ -25,8 +25,15 @@ public:
         co_return;
     }
 
-    Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString, QList<DialogOption>) override {
+    /// Chooses the option whose id is `Choice`, else none.
+    Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString,
+                                                               QList<DialogOption> options) override {
         SelectionDialogs.append(title);
+        OfferedOptions.append(options);
+        for (const DialogOption& option : options) {
+            if (!Choice.isEmpty() && option.Id == Choice)
+                co_return option;
+        }
         co_return std::nullopt;
     }
 
@@ -87,6 +94,8 @@ public:
     /// Each as "title|message".
     QStringList Alerts;
     QStringList SelectionDialogs;
+    QList<QList<DialogOption>> OfferedOptions;
+    QString Choice;
     QStringList Snackbars;
 
 protected:

@@ -1,0 +1,48 @@
+#include "screens/about/ApplicationInfoProvider.h"
+
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "framework/components/ComponentContainer.h"
+#include "navigation/INavigationManager.h"
+#include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/views/ViewModelNavigationView.h"
+#include "screens/about/ApplicationInfoViewModel.h"
+#include "ui/theme/icons/Icon.h"
+
+namespace Korvid {
+
+QList<std::shared_ptr<IMainMenuItem>> ApplicationInfoProvider::MenuItems() const {
+    return {std::const_pointer_cast<ApplicationInfoProvider>(shared_from_this())};
+}
+
+QString ApplicationInfoProvider::Caption() const {
+    return Texts::General(u"ApplicationInfoView_Caption"_s);
+}
+
+QString ApplicationInfoProvider::Icon() const {
+    return Icon::Information;
+}
+
+Task<> ApplicationInfoProvider::ShowDialogAsync() {
+    return Service::Navigation->NavigateToAsync(NavigationUriBuilder(NavigationPageType::ApplicationInfoPage).Create());
+}
+
+Task<std::shared_ptr<INavigationView>> ApplicationInfoProvider::GetViewAsync(NavigationUri) {
+    // The page holds what it uses; the container only builds it.
+    ComponentContainer container(repository_);
+    const auto page = container.ResolveInstance<ApplicationInfoViewModel>();
+    const Options& options = GetOptionsOnce();
+    page->SetApplicationName(options.ApplicationName);
+    page->SetLogo(options.Logo);
+    page->SetCopyrightInfo(options.CopyrightInfo);
+    page->SetVersionInfo(options.VersionInfo);
+    page->SetPrivacyPolicy(options.PrivacyPolicy);
+    co_return std::make_shared<ViewModelNavigationView>(u"AppInfo"_s, page, true);
+}
+
+const ApplicationInfoProvider::Options& ApplicationInfoProvider::GetOptionsOnce() const {
+    std::call_once(optionsRead_, [this] { options_ = getOptions_(); });
+    return options_;
+}
+
+} // namespace Korvid

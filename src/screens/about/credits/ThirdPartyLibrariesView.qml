@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Screens
+import Tambrel.Theme
+
+// The credited libraries, a card each, on a page that is black in either theme and closed by its header's button.
+Rectangle {
+    id: root
+
+    required property ThirdPartyLibrariesViewModel viewModel
+
+    objectName: "ThirdPartyLibraries"
+    color: Theme.General_IntensityBlack
+    StatusBar.textColor: StatusBarTextColor.White
+
+    BaseHeader {
+        id: header
+
+        width: root.width
+        headerStyle: HeaderColorStyle.Black
+        backButtonType: BackButtonType.Close
+        isNativeNavigation: false
+        titleText: Texts.general("ApplicationInfoView_3rdPartyLibraries")
+    }
+
+    AppScrollView {
+        objectName: "librariesScroll"
+        y: header.height
+        width: root.width
+        height: root.height - y
+        bottomPadding: Device.SafeInsets.bottom + 16
+
+        Column {
+            spacing: 20
+
+            Repeater {
+                model: root.viewModel.InfoItemGroups
+
+                // The description is the page's title already.
+                Column {
+                    id: group
+
+                    required property ApplicationInfoItemGroupAdapter viewModel
+
+                    x: 16
+                    width: root.width - 32
+                    topPadding: 10
+                    spacing: 10
+
+                    Repeater {
+                        model: group.viewModel.InfoItems
+
+                        ViewHost {
+                            width: group.width
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

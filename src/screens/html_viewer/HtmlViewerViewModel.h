@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/observables/ObservableObject.h"
+#include "ui/web/WebViewSource.h"
+
+#include <QUrl>
+
+#include <qqmlregistration.h>
+
+namespace Korvid {
+
+/// One piece of HTML under a caption, with the application's style sheet and a viewport in its head. UI thread.
+class HtmlViewerViewModel final : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_PROPERTY(QString, Caption, caption_)
+    /// With every "#htmlHeadContent#" replaced by the head.
+    DERIVED_PROPERTY(QString, Content, content_)
+    DERIVED_PROPERTY(Korvid::WebViewSource, Source, WebViewSource::FromHtml(content_))
+
+public:
+    static constexpr auto HeadPlaceholder = "#htmlHeadContent#";
+
+    HtmlViewerViewModel(QString content, QString caption);
+
+    /// Whether the view must leave the address alone: telephone, message, mail and map links go to the desktop.
+    Q_INVOKABLE bool shouldOverrideUrlLoading(const QUrl& uri) const;
+
+    /// The style sheet and viewport that go into a text's head, as the theme was when the first viewer opened.
+    static const QString& HtmlHead();
+
+private:
+    const QString caption_;
+    const QString content_;
+};
+
+} // namespace Korvid

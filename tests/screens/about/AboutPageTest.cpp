@@ -1,0 +1,286 @@
+#include "foundation/launch/CommandLineArguments.h"
+#include "foundation/services/ComponentProvider.h"
+#include "framework/components/ComponentRepository.h"
+#include "navigation/manager/NavigationManager.h"
+#include "navigation/preserved/PreserveViewStateService.h"
+#include "navigation/uris/NavigationUriBuilder.h"
+#include "platform/desktop/PlatformServiceProvider.h"
+#include "platform/files/FileManager.h"
+#include "screens/PackageMenu.h"
+#include "screens/about/ApplicationInfoProvider.h"
+#include "screens/about/ApplicationInfoViewModel.h"
+#include "screens/about/credits/LibraryCredits.h"
+#include "screens/about/credits/ThirdPartyLibrariesProvider.h"
+#include "screens/about/credits/ThirdPartyLibrariesViewModel.h"
+#include "screens/dashboard/DashboardFixture.h"
+#include "screens/dashboard/DashboardProvider.h"
+#include "screens/dashboard/DashboardViewModel.h"
+#include "screens/dashboard/signed_in_user/LoggedInUserInfoViewProvider.h"
+#include "screens/html_viewer/HtmlViewerDialogProvider.h"
+#include "screens/html_viewer/HtmlViewerViewModel.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "support/desktop/FakeLauncher.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/services/ScopedService.h"
+#include "support/sync/FakeSignIn.h"
+#include "support/ui/TestWindow.h"
+#include "ui/menus/provider/PopupMenuProvider.h"
+#include "ui/shell/containers/animations/AnimatedElement.h"
+#include "ui/shell/menu/MainMenu.h"
+#include "ui/shell/spine/MainComponent.h"
+#include "ui/shell/spine/MainViewModel.h"
+#include "ui/shell/spine/RootFrameLarge.h"
+#include "ui/shell/spine/RootFrameMobile.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/web/HybridWebView.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The package's content version, as the package manager lists it.
+class ContentVersion final : public IApplicationInfoDetailsProvider {
+public:
+    QList<VersionInfo> VersionInformation() const override {
+        return {{.Id = u"content"_s, .Name = u"Content Version:"_s, .Version = u"2.4.1"_s}};
+    }
+    QList<ApplicationInfoItemGroup> Groups() const override { return {}; }
+};
+
+/// The shell with a package menu that fills its bar, the real navigation, the dashboard as the page below, and the
+/// information page with its contributors, registered as start-up registers them.
+class AboutPageTest : public DashboardFixture, public testing::Test {
+protected:
+    explicit AboutPageTest(const TestWindowOptions& options = {.Size = {1280, 800}}) : window(options) {
+        AnimatedElement::SetDurationFactor(0);
+        signIn->User = AuthenticationUser{.IdentityProviderType = IdentityProviderType::Salesforce,
+                                          .InstanceUrl = QUrl(u"https://field.example.com"_s),
+                                          .FirstName = u"Jane"_s,
+                                          .Username = u"jane.doe@example.com"_s,
+                                          .DescriptionOfSelectedAuthenticationEnvironment = u"Production"_s};
+        repository.AddInstance<IAuthenticationManager>(signIn);
+        repository.AddInstance<IDatabaseManagerModificationStatus>(modifications);
+        repository.AddInstance<IAttachmentManager>(attachments);
+        repository.AddInstance<ISyncInfo>(syncInfo);
+        repository.AddComponent<SyncStateService, ISyncStateService>();
+        repository.AddComponent<DashboardModel, IDashboardModel>();
+        repository.AddComponent<DashboardViewModel>();
+        navigation->RegisterMainViewContentProvider(dashboard);
+        repository.AddInstance<IMainMenuProvider, IApplicationInfoDetailsProvider>(about);
+        repository.AddInstance<IApplicationInfoDetailsProvider>(std::make_shared<ContentVersion>());
+        repository.AddComponent<LoggedInUserInfoViewProvider, IApplicationInfoDetailsProvider>();
+        repository.AddComponent<HtmlViewerDialogProvider, IHtmlViewerDialogProvider>();
+        repository.AddComponent<ApplicationInfoViewModel>();
+        repository.AddComponent<ThirdPartyLibrariesDialogProvider, IThirdPartyLibrariesDialogProvider>();
+        repository.AddComponent<ThirdPartyLibrariesProvider, IThirdPartyLibrariesProvider>(
+            ThirdPartyLibrariesProvider::Config{.InfoItemGroups = {LibraryCredits::Read()}});
+        repository.AddComponent<ThirdPartyLibrariesViewModel>();
+        navigation->RegisterMainViewContentProvider(about);
+
+        menu = Make<MainMenu>(
+            std::vector<std::shared_ptr<IMainMenuProvider>>{std::make_shared<PackageMenu>(), dashboard, about},
+            Make<PopupMenuProvider>(), preserved);
+        shell = Make<MainViewModel>(MainViewModel::Options{}, menu);
+        component = std::make_unique<MainComponent>(
+            shell, [] { return Make<RootFrameLarge>(); }, [] { return Make<RootFrameMobile>(); },
+            [] { return std::vector<std::shared_ptr<IApplicationEventReceiver>>(); });
+        const bool isLarge = Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop();
+        window.ShowPage("Tambrel.Shell", isLarge ? "RootFrameLargeView" : "RootFrameMobileView", component->View());
+        shell->OnCustomizingInjectionFinished(true);
+        Await(dashboard->ShowDialogAsync());
+        WaitUntil([&] { return window.IsShown("greeting"); });
+    }
+    ~AboutPageTest() override {
+        Await(preserved->FlushAsync());
+        AnimatedElement::SetDurationFactor(1);
+    }
+
+    void OpenAbout() {
+        window.Click("moreItem");
+        WaitUntil([&] { return window.Find("popupMenu")->property("progress").toDouble() == 1; });
+        window.Click("about");
+        WaitUntil([&] { return window.IsShown("username"); });
+    }
+
+    void SaveScreenshots(const QString& name) {
+        window.SaveScreenshot("about/" + name + "-light");
+        window.Device().SetTheme(Theme::Dark);
+        window.SaveScreenshot("about/" + name + "-dark");
+        window.Device().SetTheme(Theme::Light);
+    }
+
+    /// The web view's content once it shows its text on the texts' black.
+    QString ShownHtml() {
+        auto* view = qobject_cast<HybridWebView*>(window.Find("HtmlWebView"));
+        WaitUntil([&] {
+            const QImage shown = window.Grab(view);
+            // Left of a scroll bar.
+            if (shown.pixelColor(4, shown.height() - 4) != QColor(Qt::black))
+                return false;
+            for (int y = 0; y < std::min(shown.height(), 200); ++y) {
+                for (int x = 0; x < std::min(shown.width(), 400); ++x) {
+                    if (shown.pixelColor(x, y).lightness() > 60)
+                        return true;
+                }
+            }
+            return false;
+        });
+        return view->Source().Html.value_or(QString());
+    }
+
+    void CloseViewer() {
+        window.Click(window.Find("backButton", window.Find("HtmlViewer")));
+        window.WaitUntilGone("HtmlViewer");
+    }
+
+    QTemporaryDir folder;
+    ComponentRepository repository;
+    std::shared_ptr<DashboardProvider> dashboard = std::make_shared<DashboardProvider>(repository);
+    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+    std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
+    ScopedService platform{Service::PlatformServices,
+                           std::make_shared<PlatformServiceProvider>(launcher, folder.path())};
+    std::shared_ptr<ApplicationInfoProvider> about = std::make_shared<ApplicationInfoProvider>(repository, [] {
+        return ApplicationInfoProvider::Options{.CopyrightInfo = Texts::General(u"CopyrigthInfo"_s),
+                                                .VersionInfo = u"1.0.0"_s,
+                                                .PrivacyPolicy = Texts::Licence(u"PrivacyPolicy_Text"_s)};
+    });
+    std::shared_ptr<PreserveViewStateService> preserved = [this] {
+        auto service = std::make_shared<PreserveViewStateService>(std::make_shared<FakeSignIn>(),
+                                                                  std::make_shared<FileManager>(folder.path()), clock);
+        CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
+        service->NotifyApplicationInitialized(arguments, QDir());
+        return service;
+    }();
+    std::shared_ptr<NavigationManager> navigation = std::make_shared<NavigationManager>(
+        preserved, std::make_shared<PlatformServiceProvider>(launcher, folder.path()));
+    ScopedService navigationService{Service::Navigation, navigation};
+    TestWindow window;
+    std::shared_ptr<MainMenu> menu;
+    std::shared_ptr<MainViewModel> shell;
+    std::unique_ptr<MainComponent> component;
+};
+
+class AboutPageOnPhoneTest : public AboutPageTest {
+protected:
+    AboutPageOnPhoneTest() : AboutPageTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard) {
+    const auto activeEntries = [&] {
+        QStringList ids;
+        for (const auto& entry : menu->MenuItems()) {
+            if (entry->IsActive())
+                ids.append(entry->Id());
+        }
+        return ids;
+    };
+    const QStringList active = activeEntries();
+    OpenAbout();
+    EXPECT_EQ(window.TextOf("title"), "About");
+    EXPECT_EQ(window.TextOf("copyright"), "© 2026 The Tambrel authors. All rights reserved.");
+    EXPECT_EQ(window.TextOf("version"), "1.0.0");
+    EXPECT_EQ(window.TextsIn("versionInfo.content"), QStringList({"Content Version:", "2.4.1"}));
+    EXPECT_EQ(window.TextOf("username"), "jane.doe@example.com");
+    EXPECT_EQ(window.TextOf("environment"), "Production");
+    EXPECT_LT(window.BoundsOf("username").bottom(), window.BoundsOf("openPrivacyPolicy").top());
+    // A popup entry: neither highlighted nor kept for the next start.
+    EXPECT_EQ(activeEntries(), active);
+    EXPECT_EQ(preserved->RestoreMainMenuItem(), std::nullopt);
+    SaveScreenshots("desktop");
+
+    // Each selection builds the page anew.
+    window.Click(window.Find("backButton", window.Find("AppInfo")));
+    window.WaitUntilGone("AppInfo");
+    OpenAbout();
+}
+
+TEST_F(AboutPageTest, ThePrivacyPolicyOpensInTheViewerWhoseCloseButtonReturns) {
+    OpenAbout();
+    window.Click("openPrivacyPolicy");
+    WaitUntil([&] { return window.IsShown("HtmlViewer"); });
+    EXPECT_EQ(window.TextOf(window.Find("title", window.Find("HtmlViewer"))), "Privacy Policy");
+    const QString html = ShownHtml();
+    EXPECT_THAT(html.toStdString(), HasSubstr(HtmlViewerViewModel::HtmlHead().toStdString()));
+    EXPECT_THAT(html.toStdString(), testing::Not(HasSubstr("#htmlHeadContent#")));
+    EXPECT_THAT(html.toStdString(), HasSubstr("mailto:"));
+    SaveScreenshots("privacy-policy");
+    CloseViewer();
+    EXPECT_TRUE(window.IsShown("AppInfo"));
+}
+
+TEST_F(AboutPageTest, TheCreditsNameTheShippedLibrariesAndOpenTheirPagesAndLicences) {
+    OpenAbout();
+    window.Click("open3rdPartyLibraries");
+    WaitUntil([&] { return window.IsShown("SQLite"); });
+    QQuickItem* sqlite = window.Find("SQLite");
+    EXPECT_EQ(window.TextOf(window.Find("Description", sqlite)), "© D. Richard Hipp (dedicated to the public domain)");
+    EXPECT_TRUE(window.IsShown("Qt WebEngine"));
+    EXPECT_TRUE(window.IsShown("Moment.js"));
+    EXPECT_FALSE(window.IsShown("ShowNavigatePopup"));
+    SaveScreenshots("credits-desktop");
+
+    window.Click(window.Find("projectPage", sqlite));
+    WaitUntil([&] { return !launcher->Opened.isEmpty(); });
+    EXPECT_THAT(launcher->Opened, ElementsAre(QUrl("https://sqlite.org/")));
+
+    window.Click(window.Find("licence", sqlite));
+    WaitUntil([&] { return window.IsShown("HtmlViewer"); });
+    EXPECT_EQ(window.TextOf(window.Find("title", window.Find("HtmlViewer"))), "SQLite");
+    EXPECT_THAT(ShownHtml().toStdString(), HasSubstr("public-domain"));
+    SaveScreenshots("licence");
+    CloseViewer();
+    EXPECT_TRUE(window.IsShown("ThirdPartyLibraries"));
+    window.Click(window.Find("backButton", window.Find("ThirdPartyLibraries")));
+    window.WaitUntilGone("ThirdPartyLibraries");
+    EXPECT_TRUE(window.IsShown("AppInfo"));
+}
+
+TEST_F(AboutPageOnPhoneTest, EachCreditAsksWhichPageToOpen) {
+    OpenAbout();
+    SaveScreenshots("phone");
+    window.ScrollIntoView("open3rdPartyLibraries");
+    window.Click("open3rdPartyLibraries");
+    WaitUntil([&] { return window.IsShown("Zint"); });
+    EXPECT_FALSE(window.IsShown("projectPage"));
+    SaveScreenshots("credits-phone");
+
+    QQuickItem* zint = window.Find("Zint");
+    viewServices->Choice = u"cancel"_s;
+    window.Click(window.Find("ShowNavigatePopup", zint));
+    WaitUntil([&] { return viewServices->OfferedOptions.size() == 1; });
+    QStringList ids;
+    for (const DialogOption& option : viewServices->OfferedOptions[0])
+        ids.append(option.Id);
+    EXPECT_EQ(ids, QStringList({"visitProjectPage", "licence", "cancel"}));
+    EXPECT_EQ(viewServices->SelectionDialogs.value(0), "Browse to 'Zint'");
+
+    viewServices->Choice = u"licence"_s;
+    window.Click(window.Find("ShowNavigatePopup", zint));
+    WaitUntil([&] { return window.IsShown("HtmlViewer"); });
+    EXPECT_EQ(window.TextOf(window.Find("title", window.Find("HtmlViewer"))), "Zint");
+    EXPECT_TRUE(launcher->Opened.isEmpty());
+}
+
+TEST_F(AboutPageTest, AnItemThatNoAdapterShowsKeepsThePageFromOpening) {
+    struct OtherItem final : ApplicationInfoItemBase {};
+    struct OddProvider final : IApplicationInfoDetailsProvider {
+        QList<VersionInfo> VersionInformation() const override { return {}; }
+        QList<ApplicationInfoItemGroup> Groups() const override {
+            return {{.InfoItems = {std::make_shared<OtherItem>()}}};
+        }
+    };
+    repository.AddInstance<IApplicationInfoDetailsProvider>(std::make_shared<OddProvider>());
+    EXPECT_THROWS(Await(about->GetViewAsync(NavigationUriBuilder(NavigationPageType::ApplicationInfoPage).Create())),
+                  ArgumentException, "No adapter defined for OtherItem!");
+}
+
+} // namespace
+} // namespace Korvid
