@@ -122,6 +122,8 @@ wait_log "'orderDetails': Page update done"
 [[ $(logged_time) == 75 ]] || fail "the time was not saved as 75 minutes: $(logged_time)"
 click_until $(at time-tab) '"tabId":"time"' # the tab of the order's time
 shot 07-saved-offline
+# The time made on the device is shown under its own id, as every element of a page must be.
+! grep -q "does not defines an ID" "$CLIENT_LOG" || fail "an element of the order's page has no id"
 [[ $(unsent_saves) == 1 ]] || fail "the saved time is not waiting for the hub"
 
 step "Get killed, start offline and find the time still there"

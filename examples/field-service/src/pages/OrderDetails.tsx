@@ -79,7 +79,7 @@ function PartsTab({ order, addPartItems }) {
         <tab id="parts" caption={t("order.parts")}>
             {parts.length === 0 ? <placeholderElement id="noParts" description={t("order.noParts")} icon="stock-Tool" />
                                 : parts.map(line => (
-                                      <itemElement id={line.Id} title={line.Part?.Name} subTitle={line.Note}
+                                      <itemElement id={line.$uid} title={line.Part?.Name} subTitle={line.Note}
                                                    quantity={String(line.Quantity)} unit={line.Part?.Code} />
                                   ))}
             {isOpen(order) ? <buttonElement id="addPart" caption={t("order.addPart")} menuItems={addPartItems} />
@@ -95,7 +95,7 @@ function TimeTab({ order, logTimeItems }) {
             {entries.length === 0
                 ? <placeholderElement id="noTime" description={t("order.noTime")} icon="stock-Clock" />
                 : entries.map(entry => (
-                      <itemElement id={entry.Id} title={t(`time.${entry.Kind}`)}
+                      <itemElement id={entry.$uid} title={t(`time.${entry.Kind}`)}
                                    subTitle={[timeOfDay(entry.Start), entry.Note].filter(Boolean).join(" · ")}
                                    quantity={minutesText(entry.Minutes)} />
                   ))}
@@ -134,7 +134,7 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
     return (
         <detailsPage
             id="orderDetails"
-            header={{ type: "detailed", titles: [order.Subject, `${order.Number} · ${statusText(order.Status)}`] }}
+            header={{ type: "detailed", titles: [`${order.Number} · ${statusText(order.Status)}`, order.Subject] }}
             footer={footer}
         >
             <tab id="overview" caption={t("order.overview")}>
