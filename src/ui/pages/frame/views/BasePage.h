@@ -5,9 +5,11 @@
 #include "framework/tasks/Task.h"
 #include "navigation/views/IPageElements.h"
 #include "ui/pages/frame/PageLayout.h"
+#include "ui/pages/frame/views/BasePageAttached.h"
 #include "ui/pages/frame/views/HeaderCollapseController.h"
-#include "ui/pages/frame/views/LoadingController.h"
+#include "ui/pages/frame/views/PageTabLists.h"
 #include "ui/pages/frame/views/PageTabView.h"
+#include "ui/pages/frame/views/TargetElementScroll.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
 #include <QAbstractItemModel>
@@ -17,35 +19,12 @@
 
 namespace Korvid {
 
-class BasePage;
-class IListControllerBase;
-class ITabController;
 class PageTabView;
-
-/// `BasePage.headerBackgroundColor` for the views inside a page, such as its header. Belongs to the UI thread.
-class BasePageAttached : public QObject {
-    Q_OBJECT
-    QML_ANONYMOUS
-    Q_PROPERTY(QColor headerBackgroundColor READ HeaderBackgroundColor NOTIFY headerBackgroundColorChanged)
-
-public:
-    explicit BasePageAttached(QObject* owner);
-
-    QColor HeaderBackgroundColor() const;
-
-Q_SIGNALS:
-    void headerBackgroundColorChanged();
-
-private:
-    void FindPage();
-
-    QPointer<BasePage> page_;
-};
 
 /// The view of every kind of script page, laid out by itself: one list per tab in its tab view, the header in a
 /// shadow frame that shrinks while the current list scrolls and snaps when a gesture ends, the footer over all of it,
-/// and the layer that blocks input. Its markup gives it these parts; it places them and keeps the lists in step with
-/// `listsSource`. Belongs to the UI thread.
+/// and the layer that blocks input. Its markup gives it these parts; it places them, and its tab lists keep one list
+/// for each tab of `listsSource`. Belongs to the UI thread.
 ///
 /// A header view says how far it may collapse by a `collapsedHeight` property; without one it keeps its height. When
 /// the page has header colours of its own, it gives the header view their mix as its `headerBackgroundColor`.
@@ -77,7 +56,7 @@ class BasePage : public ChildLayout,
     Q_PROPERTY(bool isUpdatingLayoutData MEMBER isUpdatingLayoutData_ NOTIFY listSettingsChanged)
     Q_PROPERTY(int elementContainerKind MEMBER elementContainerKind_ NOTIFY listSettingsChanged)
     /// The element to bring into view once, when the page is first shown.
-    Q_PROPERTY(QString targetElementId MEMBER targetElementId_ NOTIFY targetElementIdChanged)
+    Q_PROPERTY(QString targetElementId READ TargetElementId WRITE SetTargetElementId NOTIFY targetElementIdChanged)
     Q_PROPERTY(QColor expandedHeaderBackgroundColor MEMBER expandedHeaderBackgroundColor_ NOTIFY headerLookChanged)
     Q_PROPERTY(QColor collapsedHeaderBackgroundColor MEMBER collapsedHeaderBackgroundColor_ NOTIFY headerLookChanged)
     Q_PROPERTY(qreal expandedHeaderElevation MEMBER expandedHeaderElevation_ NOTIFY headerLookChanged)
@@ -102,6 +81,8 @@ public:
     void SetListsSource(QAbstractItemModel* source);
     PageTabView* TabView() const;
     void SetTabView(PageTabView* tabView);
+    QString TargetElementId() const { return target_.Id(); }
+    void SetTargetElementId(const QString& id);
     QColor HeaderBackgroundColor() const { return headerBackgroundColor_; }
     qreal ShadowElevation() const { return shadowElevation_; }
     bool ExpandOnRelativeScroll() const { return headerCollapse_.ExpandOnRelativeScroll; }
@@ -111,14 +92,14 @@ public:
     QRectF BodyBounds() const;
 
     /// The lists in tab order, and the one that is shown.
-    const QList<std::shared_ptr<IListControllerBase>>& ListControllers() const { return listControllers_; }
-    std::shared_ptr<IListControllerBase> CurrentListView() const { return currentListView_; }
+    const QList<std::shared_ptr<IListControllerBase>>& ListControllers() const { return tabLists_.Lists(); }
+    std::shared_ptr<IListControllerBase> CurrentListView() const { return tabLists_.Current(); }
     const HeaderCollapseController& HeaderCollapse() const { return headerCollapse_; }
 
     /// Scrolls the current list to `y`, or lets the header follow where the list is there already; NaN does nothing.
     Task<> ScrollToAsync(bool animated, qreal y);
     /// Gives the selected tab its first budget again, or `count`.
-    void ResetToInitial(std::optional<int> count = std::nullopt) { loading_.ResetToInitial(count); }
+    void ResetToInitial(std::optional<int> count = std::nullopt) { tabLists_.Loading().ResetToInitial(count); }
     /// Closing for good releases the lists; being covered keeps them.
     Task<> NotifyGetHiddenAsync(bool isClose);
 
@@ -156,27 +137,16 @@ private:
     void ScrollViewScrolled(qreal y);
     Task<> NotifyScrollingEndedAsync();
 
-    void FollowListsSource();
     void RebuildTabs();
-    void InsertOrAddTab(std::shared_ptr<Quillmark::ObservableObject> tab, int index);
     std::shared_ptr<IListControllerBase> CreateListController(std::shared_ptr<Quillmark::ObservableObject> tab,
                                                               int index);
-    void RemoveTab(int index);
-    void ClearTabs();
-    void DisposeListController(IListControllerBase& list);
-    static void DiscardListView(IListControllerBase& list);
-    void SetCurrentListView(int index);
-    void SetCurrentListView(const std::shared_ptr<IListControllerBase>& list);
-    void OnTabSelected(int index);
-    void OnChildAdded(IListControllerBase& list, QQuickItem* view);
-    Task<> ScrollToTargetElementAsync();
+    void OnListAdded(IListControllerBase& list, Quillmark::Subscriptions& subscriptions);
+    void OnListShown(IListControllerBase& list);
 
     QObject* pageViewModel_ = nullptr;
     QPointer<QAbstractItemModel> listsSource_;
-    QList<QMetaObject::Connection> sourceConnections_;
     QPointer<QQuickItem> shadow_, header_, footer_, inputBlocker_;
     QPointer<QQmlComponent> listTemplate_, customContentTemplate_;
-    QString targetElementId_;
     Korvid::PageLayout pageLayout_ = Korvid::PageLayout::Stretched;
     bool isUpdatingLayoutData_ = false;
     int elementContainerKind_ = 1;
@@ -184,19 +154,15 @@ private:
     qreal expandedHeaderElevation_ = 0, collapsedHeaderElevation_ = 0, shadowElevation_ = 0;
 
     HeaderCollapseController headerCollapse_;
-    LoadingController loading_;
-    std::unique_ptr<ITabController> tabController_;
-    QList<std::shared_ptr<IListControllerBase>> listControllers_;
-    QHash<IListControllerBase*, std::shared_ptr<Quillmark::Subscriptions>> listSubscriptions_;
-    std::shared_ptr<IListControllerBase> currentListView_;
     std::optional<std::pair<qreal, qreal>> headerSize_;
     QRectF headerBounds_;
     qreal headerSpacerHeight_ = 0;
     qreal footerHeight_ = 0;
     bool isAutoScrolling_ = false;
     bool isClosed_ = false;
-    bool hasShownList_ = false;
-    Quillmark::Subscriptions subscriptions_;
+    // Last, so that the lists go first: their views bind to the page.
+    TargetElementScroll target_;
+    PageTabLists tabLists_;
 };
 
 } // namespace Korvid

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+class BasePage;
+
+/// `BasePage.headerBackgroundColor` for the views inside a page, such as its header. Belongs to the UI thread.
+class BasePageAttached : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor headerBackgroundColor READ HeaderBackgroundColor NOTIFY headerBackgroundColorChanged)
+
+public:
+    explicit BasePageAttached(QObject* owner);
+
+    QColor HeaderBackgroundColor() const;
+
+Q_SIGNALS:
+    void headerBackgroundColorChanged();
+
+private:
+    void FindPage();
+
+    QPointer<BasePage> page_;
+};
+
+} // namespace Korvid
