@@ -160,7 +160,8 @@ TEST_F(BasePageTest, TheOtherTabsMoveWithTheHeaderSoThatTheirContentStaysBelowIt
     probe->SetSelectedTabIndex(1);
     window.Settle();
     EXPECT_EQ(page->CurrentListView()->TabViewModel(), b);
-    EXPECT_EQ(ContentY(), range);
+    // The other list's scrolls run one after another, the last of them may still be under way.
+    WaitUntil([&] { return ContentY() == range; });
     EXPECT_EQ(HeaderHeight(), header.HeaderCollapsedHeight());
     EXPECT_EQ(window.BoundsOf(u"container_noteCard:b0"_s).top(), header.HeaderCollapsedHeight() + 16);
 
@@ -170,7 +171,7 @@ TEST_F(BasePageTest, TheOtherTabsMoveWithTheHeaderSoThatTheirContentStaysBelowIt
     EXPECT_EQ(HeaderHeight(), header.HeaderExpandedHeight());
     probe->SetSelectedTabIndex(0);
     window.Settle();
-    EXPECT_EQ(ContentY(), 0);
+    WaitUntil([&] { return ContentY() == 0; });
     EXPECT_EQ(window.BoundsOf(u"container_noteCard:a0"_s).top(), header.HeaderExpandedHeight() + 16);
 }
 
