@@ -6,7 +6,10 @@ const english = {
     today: {
         title: "Today's work",
         summary: "%{count} orders, %{hours} h planned",
-        filter: { all: "All", open: "Open", inProgress: "In progress", completed: "Completed" },
+        // The option that is picked is the page's title.
+        filter: {
+            all: "All of today", open: "Open today", inProgress: "In progress today", completed: "Completed today",
+        },
         empty: "Nothing is planned for today.",
     },
     order: {
@@ -48,7 +51,9 @@ const german = {
     today: {
         title: "Heutige Arbeit",
         summary: "%{count} Aufträge, %{hours} h geplant",
-        filter: { all: "Alle", open: "Offen", inProgress: "In Arbeit", completed: "Erledigt" },
+        filter: {
+            all: "Alles von heute", open: "Heute offen", inProgress: "Heute in Arbeit", completed: "Heute erledigt",
+        },
         empty: "Für heute ist nichts geplant.",
     },
     order: {
