@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A technician's day with the sample package: sign in and pick the environment, download the day, open an order, lose
 # the network, log time on it, get killed, start offline and find the time still there, get the network back, see the
-# time arrive at the hub and the office's change of the order arrive on the open page, and log out.
+# time arrive at the hub and the office's change of the order arrive on the open page, and log out from the
+# information page.
 source "$(dirname "$0")/lib.sh"
 
 readonly Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
 # The word of the office's subject that no other record holds.
 readonly Term=refill
+# The package theme's colour of an entry's icon in the more menu.
+readonly MenuEntry=0F7C74
 
 # Where the day's controls are, or a point of their colour, on a desktop's screen and on a phone's.
 declare -A At
@@ -14,12 +17,12 @@ if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [time-tab]="263 105" [close]="32 36" [search-box]="195 146" [first-hit]="195 200"
-        [expired]="130 580" [log-out]="195 593")
+        [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 390" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [time-tab]="247 111" [close]="106 60" [search-box]="640 129" [first-hit]="640 235"
-        [expired]="575 575" [log-out]="640 586")
+        [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
 
 # at NAME: the point of that name, as two words.
@@ -164,15 +167,19 @@ opened=$(next_in_log "OrderDetails?uid=\"$order\"")
 click_until $(at first-hit) "'orderDetails': Page is visible"
 wait_log "OrderDetails?uid=\"$order\"" "$opened"
 shot 14-search-hit-opened
-stop_client
 
-step "Log out: once the tokens are refused, the sign-in offers it, and nothing of the user stays"
-control "tokens?what=revoke"
-start_client -logLevel Debug
-wait_log "Switch to state ReloginOnlineState"
-wait_pixel $(at expired) "$Brand"
-shot 15-authentication-expired
-click $(at log-out)
+step "Log out while signed in: from the information page, and nothing of the user stays"
+click_until $(at close) "'todaysOrders': Page is visible"
+# The more menu leaves no line in the log: it is opened until its entry "About" shows.
+for tries in 1 2 3 4 5; do
+    click $(at more)
+    wait_for_a_while pixel_is $(at about) "$MenuEntry" && break
+    ((tries < 5)) || fail "the more menu never showed its entry About"
+done
+click_until $(at about) "applicationInfoPage"
+shot 15-about
+# Everything has reached the hub over a network that is there, so the sign-in logs out without asking.
+click_until $(at logout) "No Problems detected"
 wait_log "Switch to state NotLoggedInOnlineState"
 wait_pixel $(at welcome) "$Brand"
 shot 16-logged-out
