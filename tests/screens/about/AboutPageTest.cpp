@@ -1,41 +1,16 @@
-#include "foundation/launch/CommandLineArguments.h"
 #include "foundation/services/ComponentProvider.h"
-#include "framework/components/ComponentRepository.h"
-#include "navigation/manager/NavigationManager.h"
-#include "navigation/preserved/PreserveViewStateService.h"
 #include "navigation/uris/NavigationUriBuilder.h"
-#include "platform/desktop/PlatformServiceProvider.h"
-#include "platform/files/FileManager.h"
-#include "screens/PackageMenu.h"
 #include "screens/about/ApplicationInfoProvider.h"
 #include "screens/about/ApplicationInfoViewModel.h"
 #include "screens/about/credits/LibraryCredits.h"
 #include "screens/about/credits/ThirdPartyLibrariesProvider.h"
 #include "screens/about/credits/ThirdPartyLibrariesViewModel.h"
-#include "screens/dashboard/DashboardFixture.h"
-#include "screens/dashboard/DashboardProvider.h"
-#include "screens/dashboard/DashboardViewModel.h"
+#include "screens/dashboard/DashboardInShellFixture.h"
 #include "screens/dashboard/signed_in_user/LoggedInUserInfoViewProvider.h"
 #include "screens/html_viewer/HtmlViewerDialogProvider.h"
 #include "screens/html_viewer/HtmlViewerViewModel.h"
-#include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
-#include "support/desktop/FakeLauncher.h"
-#include "support/navigation/FakeViewServices.h"
-#include "support/services/ScopedService.h"
-#include "support/sync/FakeSignIn.h"
-#include "support/ui/TestWindow.h"
-#include "ui/menus/provider/PopupMenuProvider.h"
-#include "ui/shell/containers/animations/AnimatedElement.h"
-#include "ui/shell/menu/MainMenu.h"
-#include "ui/shell/spine/MainComponent.h"
-#include "ui/shell/spine/MainViewModel.h"
-#include "ui/shell/spine/RootFrameLarge.h"
-#include "ui/shell/spine/RootFrameMobile.h"
-#include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/web/HybridWebView.h"
-
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -54,25 +29,17 @@ public:
     QList<ApplicationInfoItemGroup> Groups() const override { return {}; }
 };
 
-/// The shell with a package menu that fills its bar, the real navigation, the dashboard as the page below, and the
-/// information page with its contributors, registered as start-up registers them.
-class AboutPageTest : public DashboardFixture, public testing::Test {
+/// The information page with its contributors, registered as start-up registers them, over the dashboard in the
+/// shell.
+class AboutPageTest : public DashboardInShellFixture, public testing::Test {
 protected:
-    explicit AboutPageTest(const TestWindowOptions& options = {.Size = {1280, 800}}) : window(options) {
-        AnimatedElement::SetDurationFactor(0);
+    explicit AboutPageTest(const TestWindowOptions& options = {.Size = {1280, 800}})
+        : DashboardInShellFixture(options) {
         signIn->User = AuthenticationUser{.IdentityProviderType = IdentityProviderType::Salesforce,
                                           .InstanceUrl = QUrl(u"https://field.example.com"_s),
                                           .FirstName = u"Jane"_s,
                                           .Username = u"jane.doe@example.com"_s,
                                           .DescriptionOfSelectedAuthenticationEnvironment = u"Production"_s};
-        repository.AddInstance<IAuthenticationManager>(signIn);
-        repository.AddInstance<IDatabaseManagerModificationStatus>(modifications);
-        repository.AddInstance<IAttachmentManager>(attachments);
-        repository.AddInstance<ISyncInfo>(syncInfo);
-        repository.AddComponent<SyncStateService, ISyncStateService>();
-        repository.AddComponent<DashboardModel, IDashboardModel>();
-        repository.AddComponent<DashboardViewModel>();
-        navigation->RegisterMainViewContentProvider(dashboard);
         repository.AddInstance<IMainMenuProvider, IApplicationInfoDetailsProvider>(about);
         repository.AddInstance<IApplicationInfoDetailsProvider>(std::make_shared<ContentVersion>());
         repository.AddComponent<LoggedInUserInfoViewProvider, IApplicationInfoDetailsProvider>();
@@ -83,28 +50,13 @@ protected:
             ThirdPartyLibrariesProvider::Config{.InfoItemGroups = {LibraryCredits::Read()}});
         repository.AddComponent<ThirdPartyLibrariesViewModel>();
         navigation->RegisterMainViewContentProvider(about);
-
-        menu = Make<MainMenu>(
-            std::vector<std::shared_ptr<IMainMenuProvider>>{std::make_shared<PackageMenu>(), dashboard, about},
-            Make<PopupMenuProvider>(), preserved);
-        shell = Make<MainViewModel>(MainViewModel::Options{}, menu);
-        component = std::make_unique<MainComponent>(
-            shell, [] { return Make<RootFrameLarge>(); }, [] { return Make<RootFrameMobile>(); },
-            [] { return std::vector<std::shared_ptr<IApplicationEventReceiver>>(); });
-        const bool isLarge = Service::DeviceConfiguration->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop();
-        window.ShowPage("Tambrel.Shell", isLarge ? "RootFrameLargeView" : "RootFrameMobileView", component->View());
-        shell->OnCustomizingInjectionFinished(true);
+        ShowShell({about});
         Await(dashboard->ShowDialogAsync());
         WaitUntil([&] { return window.IsShown("greeting"); });
     }
-    ~AboutPageTest() override {
-        Await(preserved->FlushAsync());
-        AnimatedElement::SetDurationFactor(1);
-    }
 
     void OpenAbout() {
-        window.Click("moreItem");
-        WaitUntil([&] { return window.Find("popupMenu")->property("progress").toDouble() == 1; });
+        OpenMoreMenu();
         window.Click("about");
         WaitUntil([&] { return window.IsShown("username"); });
     }
@@ -140,11 +92,7 @@ protected:
         window.WaitUntilGone("HtmlViewer");
     }
 
-    QTemporaryDir folder;
-    ComponentRepository repository;
-    std::shared_ptr<DashboardProvider> dashboard = std::make_shared<DashboardProvider>(repository);
     ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
-    std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
     ScopedService platform{Service::PlatformServices,
                            std::make_shared<PlatformServiceProvider>(launcher, folder.path())};
     std::shared_ptr<ApplicationInfoProvider> about = std::make_shared<ApplicationInfoProvider>(repository, [] {
@@ -152,20 +100,6 @@ protected:
                                                 .VersionInfo = u"1.0.0"_s,
                                                 .PrivacyPolicy = Texts::Licence(u"PrivacyPolicy_Text"_s)};
     });
-    std::shared_ptr<PreserveViewStateService> preserved = [this] {
-        auto service = std::make_shared<PreserveViewStateService>(std::make_shared<FakeSignIn>(),
-                                                                  std::make_shared<FileManager>(folder.path()), clock);
-        CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
-        service->NotifyApplicationInitialized(arguments, QDir());
-        return service;
-    }();
-    std::shared_ptr<NavigationManager> navigation = std::make_shared<NavigationManager>(
-        preserved, std::make_shared<PlatformServiceProvider>(launcher, folder.path()));
-    ScopedService navigationService{Service::Navigation, navigation};
-    TestWindow window;
-    std::shared_ptr<MainMenu> menu;
-    std::shared_ptr<MainViewModel> shell;
-    std::unique_ptr<MainComponent> component;
 };
 
 class AboutPageOnPhoneTest : public AboutPageTest {
@@ -194,6 +128,14 @@ TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard
     // A popup entry: neither highlighted nor kept for the next start.
     EXPECT_EQ(activeEntries(), active);
     EXPECT_EQ(preserved->RestoreMainMenuItem(), std::nullopt);
+    // Tab reaches every control of the page. The walk goes on past the names that the shell's pages share.
+    QStringList reached;
+    for (int step = 0; step < 40; ++step) {
+        window.PressKey(Qt::Key_Tab);
+        if (const QQuickItem* focused = window.Window().activeFocusItem())
+            reached.append(focused->objectName());
+    }
+    EXPECT_THAT(reached, testing::IsSupersetOf({"backButton", "Logout", "openPrivacyPolicy", "open3rdPartyLibraries"}));
     SaveScreenshots("desktop");
 
     // Each selection builds the page anew.
