@@ -23,8 +23,9 @@ auto DataManager::Run(Work work) {
         [services = services_.get(), work = std::move(work)] { return work(*services); });
 }
 
-template <template <class...> class Kind, class... Arguments>
-void DataManager::Forward(const Kind<Arguments...>& from, const Kind<Arguments...>& to) {
+template <HandlerFailure OnFailure, class... Arguments>
+void DataManager::Forward(const BasicEvent<OnFailure, Arguments...>& from,
+                          const BasicEvent<OnFailure, Arguments...>& to) {
     subscriptions_ += from.Subscribe([&to](const Arguments&... arguments) { to.Raise(arguments...); });
 }
 

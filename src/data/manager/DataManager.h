@@ -52,8 +52,8 @@ private:
     auto Run(Work work);
     /// For `Event` and `QueryEvent`; a failure of a handler of `to` reaches the raiser of `from` as far as that lets
     /// it.
-    template <template <class...> class Kind, class... Arguments>
-    void Forward(const Kind<Arguments...>& from, const Kind<Arguments...>& to);
+    template <HandlerFailure OnFailure, class... Arguments>
+    void Forward(const BasicEvent<OnFailure, Arguments...>& from, const BasicEvent<OnFailure, Arguments...>& to);
     void OnEngineReset();
 
     std::shared_ptr<IDatabaseManagerLocal> database_;

@@ -7,15 +7,23 @@
 
 namespace Quillmark {
 
+/// What a raise does with a handler that throws.
+enum class HandlerFailure {
+    /// Logs the failure and goes on with the other handlers.
+    Logged,
+    /// Stops, and throws the failure to the raiser.
+    Thrown,
+};
+
 /// Calls its handlers in subscription order, on the thread that raises it. Any thread may subscribe and raise; a
 /// subscriber on another thread than the raiser must not capture anything that dies with its subscription, since ending
 /// one does not wait for a running handler.
 ///
-/// A handler that throws is logged and the others go on. One that subscribes during a raise is called from the next
-/// raise on; after its subscription has ended, or the event was destroyed, none is called, even by a running raise.
-/// An argument that handlers fill in is declared as a reference: `Event<CloseRequest&>`.
-template <class... Arguments>
-class Event {
+/// One that subscribes during a raise is called from the next raise on; after its subscription has ended, or the
+/// event was destroyed, none is called, even by a running raise. An argument that handlers fill in is declared as a
+/// reference: `Event<CloseRequest&>`.
+template <HandlerFailure OnFailure, class... Arguments>
+class BasicEvent {
 public:
     /// `handler` takes the event's arguments, or none.
     template <class Handler>
@@ -28,7 +36,10 @@ public:
     /// Takes copies, so that a handler may change or destroy what the caller passed.
     void Raise(Arguments... arguments) const {
         Packed packed(arguments...);
-        handlers_.CallAll(&packed);
+        if constexpr (OnFailure == HandlerFailure::Logged)
+            handlers_.CallAll(&packed);
+        else
+            handlers_.CallUntilFailure(&packed);
     }
 
     bool HasSubscribers() const { return !handlers_.IsEmpty(); }
@@ -38,5 +49,9 @@ private:
 
     mutable HandlerList handlers_;
 };
+
+/// The event of most uses: a handler that throws is logged, and the others go on.
+template <class... Arguments>
+using Event = BasicEvent<HandlerFailure::Logged, Arguments...>;
 
 } // namespace Quillmark

@@ -61,4 +61,10 @@ void HandlerList::CallAll(void* arguments) const {
     }
 }
 
+void HandlerList::CallUntilFailure(void* arguments) const {
+    const Snapshot snapshot = TakeSnapshot();
+    for (std::size_t index = 0; index < snapshot.Count(); ++index)
+        snapshot.Call(index, arguments);
+}
+
 } // namespace Quillmark

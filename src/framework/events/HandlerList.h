@@ -39,6 +39,8 @@ public:
     Snapshot TakeSnapshot() const;
     /// Calls every handler; one that throws is logged and the others go on.
     void CallAll(void* arguments) const;
+    /// Calls every handler until one throws, and throws that.
+    void CallUntilFailure(void* arguments) const;
 
 private:
     mutable QMutex mutex_;
