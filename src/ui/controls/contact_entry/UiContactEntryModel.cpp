@@ -9,6 +9,7 @@
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/action_buttons/ButtonFactory.h"
 #include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 #include "ui/theme/text/AvatarExtension.h"
 
 #include <QScopedValueRollback>
@@ -62,14 +63,7 @@ Task<> UiContactEntryModel::RunActionAsync(std::shared_ptr<IJsObject> action) {
     if (isRunning_)
         co_return;
     const QScopedValueRollback running(isRunning_, true);
-    std::exception_ptr error;
-    try {
-        co_await action->CallAsyncThisAsync();
-        co_return;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error);
+    co_await JsActionsUtil::CallActionAsync(std::move(action));
 }
 
 void UiContactEntryModel::SetAvatarFrom(const QString& text) {

@@ -7,24 +7,19 @@
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 
 #include <QQuickItem>
 
 namespace Korvid {
 namespace {
 
-/// A failure of the script goes to the error page; the button stays usable.
-Task<> RunFunctionAsync(JsObjectPtr function) {
-    if (const std::exception_ptr error = co_await ErrorOf(function->CallAsyncThisAsync()))
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(
-            error, u"ButtonElementModel.ActionAsync threw an Exception"_s);
-}
-
 /// Takes what a tap should do when it comes, since a later definition may change it meanwhile.
 Task<> RunAsync(std::shared_ptr<ButtonElementModel::Action> latest, QQuickItem* anchor) {
     const ButtonElementModel::Action action = *latest;
+    // A failure of the script goes to the error page; the button stays usable.
     if (action.Function)
-        return RunFunctionAsync(action.Function);
+        return JsActionsUtil::CallActionAsync(action.Function, u"ButtonElementModel.ActionAsync threw an Exception"_s);
     return Service::ViewServices->DisplayPopupMenuFromJsArray(action.MenuItems, anchor, {});
 }
 

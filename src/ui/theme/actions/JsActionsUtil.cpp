@@ -8,10 +8,14 @@
 
 namespace Korvid::JsActionsUtil {
 
+Task<> CallActionAsync(std::shared_ptr<IJsObject> action, QString message) {
+    if (const std::exception_ptr error = co_await ErrorOf(action->CallAsyncThisAsync()))
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error, message);
+}
+
 Task<> CallActionAndBlockInputAsync(std::shared_ptr<IJsObject> action, QString location) {
     const Subscription block = Service::Navigation->BlockInput();
-    if (const std::exception_ptr error = co_await ErrorOf(action->CallAsyncThisAsync()))
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error, location + u" thrown an Exception."_s);
+    co_await CallActionAsync(std::move(action), location + u" thrown an Exception."_s);
 }
 
 } // namespace Korvid::JsActionsUtil

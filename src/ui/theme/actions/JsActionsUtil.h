@@ -8,8 +8,10 @@ class IJsObject;
 
 namespace JsActionsUtil {
 
-/// Runs a control's script action while input is blocked. A failure goes to the error page, under the name of
-/// `location`, and not to the caller. For the UI thread.
+/// Runs a control's script action. A failure goes to the error page, with `message` as its details, and not to the
+/// caller. For the UI thread.
+Task<> CallActionAsync(std::shared_ptr<IJsObject> action, QString message = {});
+/// The same while input is blocked, with the name of `location` in the failure's details.
 Task<> CallActionAndBlockInputAsync(std::shared_ptr<IJsObject> action, QString location);
 
 } // namespace JsActionsUtil

@@ -7,6 +7,7 @@
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 #include "ui/theme/icons/IconUtils.h"
 
 namespace Korvid {
@@ -14,12 +15,6 @@ namespace {
 
 Task<> ShowMenuAsync(JsObjectPtr items, QQuickItem* anchor) {
     return Service::ViewServices->DisplayPopupMenuFromJsObject(std::move(items), anchor, {});
-}
-
-/// Input stays free; a failure goes to the error page, and the button can be tapped again.
-Task<> RunScriptAsync(JsObjectPtr function, QString failureMessage) {
-    if (const std::exception_ptr error = co_await ErrorOf(function->CallAsyncThisAsync()))
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error, failureMessage);
 }
 
 } // namespace
@@ -47,8 +42,9 @@ FooterSideButtons::Action FooterSideButtons::ReadAction(const IJsObject& object)
 Task<> FooterSideButtons::RunAsync(Action action, QString failureMessage, QQuickItem* anchor) {
     if (action.MenuItems)
         return ShowMenuAsync(std::move(action.MenuItems), anchor);
+    // Input stays free; a failure goes to the error page, and the button can be tapped again.
     if (action.ActionAsync)
-        return RunScriptAsync(std::move(action.ActionAsync), std::move(failureMessage));
+        return JsActionsUtil::CallActionAsync(std::move(action.ActionAsync), std::move(failureMessage));
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include "ui/elements/base/ElementModelBase.h"
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 #include "ui/theme/icons/Icon.h"
 
 namespace Korvid {
@@ -182,9 +183,9 @@ Task<> EditPageModel::RunActionAsync(Action action) {
 Task<> EditPageModel::PrimaryActionAsync() {
     if (!co_await validation_.SaveOrKeepValidatingAsync())
         co_return;
-    // The script's function navigates if it wants to.
+    // The script's function navigates if it wants to; its failure ends on the error page.
     if (closeActionAsync_)
-        co_return co_await ReportingFailureAsync(CallAsync(closeActionAsync_));
+        co_return co_await JsActionsUtil::CallActionAsync(closeActionAsync_);
     co_await Service::Navigation->GoBackAsync(false, true);
     if (isOpenedFromSearchPage_)
         co_await Service::Navigation->GoBackAsync(false, true);
@@ -208,23 +209,17 @@ Task<> EditPageModel::AddAndNewActionAsync() {
 }
 
 Task<> EditPageModel::DeleteActionAsync() {
-    co_await ReportingFailureAsync(DeleteAndLeaveAsync());
+    // Its failure ends on the error page, and the page stays.
+    if (const std::exception_ptr failure = co_await ErrorOf(DeleteAndLeaveAsync()))
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
 }
 
 Task<> EditPageModel::DeleteAndLeaveAsync() {
     validation_.EndAutoValidation();
     InvokeNotifyGetHidden();
-    co_await CallAsync(deleteAsync_);
+    const JsObjectPtr remove = deleteAsync_;
+    co_await remove->CallAsyncThisAsync();
     co_await Service::Navigation->GoBackAsync(false, true);
-}
-
-Task<> EditPageModel::ReportingFailureAsync(Task<> work) {
-    if (const std::exception_ptr failure = co_await ErrorOf(work))
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
-}
-
-Task<> EditPageModel::CallAsync(JsObjectPtr function) {
-    co_await function->CallAsyncThisAsync();
 }
 
 // Data

@@ -73,9 +73,6 @@ private:
     Task<> AddAndNewActionAsync();
     Task<> DeleteActionAsync();
     Task<> DeleteAndLeaveAsync();
-    /// Shows the failure of `work` on the error page; the action then ends.
-    static Task<> ReportingFailureAsync(Task<> work);
-    static Task<> CallAsync(JsObjectPtr function);
 
     /// Every slot of every tab, in order, observably.
     ObjectList<ICustomElementModel> Slots() const;
