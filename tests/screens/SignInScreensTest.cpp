@@ -1,5 +1,6 @@
 #include "screens/SignInTest.h"
 #include "support/core/Await.h"
+#include "support/ui/WindowForm.h"
 
 #include <gmock/gmock.h>
 
@@ -36,16 +37,11 @@ bool IsInside(WindowDriver& window, QQuickItem* item) {
     return bounds.left() >= 0 && bounds.right() <= window.Window().width() + 0.5 && bounds.width() > 0;
 }
 
-struct FormFactorCase {
-    const char* Name;
-    TestWindowOptions Options;
-};
-
-class SignInScreens : public testing::TestWithParam<FormFactorCase> {};
+class SignInScreens : public testing::TestWithParam<WindowForm> {};
 
 TEST_P(SignInScreens, EveryScreenFitsTheWindowAndReadsInBothThemes) {
-    SignInWindow signIn(GetParam().Options);
-    const QString name = QString::fromUtf8(GetParam().Name);
+    SignInWindow signIn(GetParam().Window);
+    const QString name = GetParam().Name;
     CancellationSource leave;
 
     Detach(signIn.screens->ShowProviderSelectionAsync(
@@ -93,9 +89,9 @@ TEST_P(SignInScreens, EveryScreenFitsTheWindowAndReadsInBothThemes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FormFactors, SignInScreens,
-                         testing::Values(FormFactorCase{"desktop", {.Size = {1024, 700}}},
-                                         FormFactorCase{"phone", {.Size = {390, 780}, .Idiom = FormFactor::Phone}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testing::Values(WindowForm{"desktop", {.Size = {1024, 700}}},
+                                         WindowForm{"phone", {.Size = {390, 780}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 TEST(SignInScreensInput, TheKeyboardReachesAndPressesEveryButton) {
     SignInWindow signIn;

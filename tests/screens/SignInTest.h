@@ -33,13 +33,7 @@ public:
         return window.Find(id);
     }
 
-    void SaveInBothThemes(const QString& name) {
-        window.Device().SetTheme(Theme::Light);
-        window.SaveScreenshot("screens/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("screens/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
+    void SaveInBothThemes(const QString& name) { window.SaveInBothThemes("screens/" + name); }
 
     TestWindow window;
     const std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();

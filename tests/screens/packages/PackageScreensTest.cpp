@@ -5,6 +5,7 @@
 #include "screens/packages/notices/PackageNoticeViewModel.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
+#include "support/ui/WindowForm.h"
 #include "ui/theme/label_models/LabelFaderViewModel.h"
 
 #include <gmock/gmock.h>
@@ -22,18 +23,13 @@ bool IsInside(WindowDriver& window, QQuickItem* item) {
            bounds.bottom() <= size.height() + 0.5;
 }
 
-struct FormFactorCase {
-    const char* Name;
-    TestWindowOptions Options;
-};
-
-class PackageScreens : public testing::TestWithParam<FormFactorCase> {
+class PackageScreens : public testing::TestWithParam<WindowForm> {
 protected:
     void Show(std::shared_ptr<ObservableObject> screen) { Await(signIn.host->ShowLoginUiAsync(std::move(screen))); }
     void Save(const char* name) { signIn.SaveInBothThemes(u"packages/%1-%2"_s.arg(name, GetParam().Name)); }
 
     ManualTimers timers;
-    SignInWindow signIn{GetParam().Options};
+    SignInWindow signIn{GetParam().Window};
     TestWindow& window = signIn.window;
     PackageViews views;
 };
@@ -141,9 +137,9 @@ TEST_P(PackageScreens, TheNoticesAskForARestart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FormFactors, PackageScreens,
-                         testing::Values(FormFactorCase{"desktop", {.Size = {1024, 700}}},
-                                         FormFactorCase{"phone", {.Size = {390, 780}, .Idiom = FormFactor::Phone}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         testing::Values(WindowForm{"desktop", {.Size = {1024, 700}}},
+                                         WindowForm{"phone", {.Size = {390, 780}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
     SignInWindow signIn;

@@ -65,4 +65,14 @@ QQuickItem* TestWindow::ShowQml(const QByteArray& qml, const QVariantMap& proper
     return root;
 }
 
+void TestWindow::SaveInBothThemes(const QString& name, const std::function<void()>& beforeEach) {
+    for (const Theme theme : {Theme::Light, Theme::Dark}) {
+        Device().SetTheme(theme);
+        if (beforeEach)
+            beforeEach();
+        SaveScreenshot(name + (theme == Theme::Light ? u"-light"_s : u"-dark"_s));
+    }
+    Device().SetTheme(Theme::Light);
+}
+
 } // namespace Korvid

@@ -67,6 +67,10 @@ public:
     /// Shows a piece of QML that fills the window. QtQuick and Tambrel.Theme are imported already. `properties` are
     /// set on its root item; the caller keeps the objects among them alive, by declaring them before the window.
     QQuickItem* ShowQml(const QByteArray& qml, const QVariantMap& properties = {});
+
+    /// Saves the screenshot `name` as "<name>-light" and, in the dark theme, "<name>-dark", and leaves the light
+    /// theme on. `beforeEach` runs before each shot, once its theme is on.
+    void SaveInBothThemes(const QString& name, const std::function<void()>& beforeEach = {});
 };
 
 } // namespace Korvid

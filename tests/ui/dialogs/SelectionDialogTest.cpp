@@ -31,11 +31,7 @@ protected:
         return answer;
     }
 
-    void SaveInBothThemes(const QString& name) {
-        window_.SaveScreenshot("dialogs/" + name + "-light");
-        window_.Device().SetTheme(Theme::Dark);
-        window_.SaveScreenshot("dialogs/" + name + "-dark");
-    }
+    void SaveInBothThemes(const QString& name) { window_.SaveInBothThemes("dialogs/" + name); }
 
     /// The close guard's question.
     Task<std::optional<DialogOption>> ShowUnsavedChanges() {

@@ -13,11 +13,7 @@ protected:
         window.ShowView(u"Tambrel.EditSamples"_s, u"NoteEditView"_s, viewModel);
     }
 
-    void SaveInBothThemes(const QString& name) {
-        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
-    }
+    void SaveInBothThemes(const QString& name) { window.SaveInBothThemes(u"edits/"_s + name); }
 
     TestWindow window;
     std::shared_ptr<NoteEditViewModel> viewModel;

@@ -162,7 +162,7 @@ TEST_P(ButtonElementWindowTest, AFailingActionShowsTheErrorPageAndTheButtonStays
     EXPECT_EQ(Runs(), QStringList({"cancel", "cancel"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ButtonElementWindowTest, FieldForms, FieldFormName);
+INSTANTIATE_TEST_SUITE_P(, ButtonElementWindowTest, FieldForms, WindowFormName);
 
 } // namespace
 } // namespace Korvid

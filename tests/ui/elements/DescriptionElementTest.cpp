@@ -71,7 +71,7 @@ TEST_P(DescriptionElementWindowTest, ShowsTheHeadingAboveTheTitleAndTheWholeText
     EXPECT_EQ(In("descriptionElement:notes", "heading"), shownHeading);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DescriptionElementWindowTest, FieldForms, FieldFormName);
+INSTANTIATE_TEST_SUITE_P(, DescriptionElementWindowTest, FieldForms, WindowFormName);
 
 } // namespace
 } // namespace Korvid

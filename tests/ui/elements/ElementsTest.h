@@ -57,11 +57,7 @@ protected:
                        {{"elements", shown}, {"usualKind", int(usualKind)}});
     }
 
-    void SaveInBothThemes(const QString& name) {
-        window.SaveScreenshot("elements/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("elements/" + name + "-dark");
-    }
+    void SaveInBothThemes(const QString& name) { window.SaveInBothThemes("elements/" + name); }
 
     std::vector<std::shared_ptr<ObservableObject>> kept_;
     TestEngine js;

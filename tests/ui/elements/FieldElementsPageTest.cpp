@@ -1,3 +1,4 @@
+#include "support/ui/WindowForm.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
 
@@ -39,12 +40,7 @@ public:
     }
 };
 
-struct Form {
-    QString Name;
-    TestWindowOptions Window;
-};
-
-class FieldElementsPageTest : public PageKindsTest, public testing::WithParamInterface<Form> {
+class FieldElementsPageTest : public PageKindsTest, public testing::WithParamInterface<WindowForm> {
 protected:
     FieldElementsPageTest() : PageKindsTest(GetParam().Window) {
         views->PopupMenus = Make<PopupMenuProvider>();
@@ -146,9 +142,9 @@ TEST_P(FieldElementsPageTest, AWorkOrdersFieldsShowInThePageAndEachTapRunsWhatIt
 }
 
 INSTANTIATE_TEST_SUITE_P(, FieldElementsPageTest,
-                         testing::Values(Form{u"desktop"_s, {.Size = {900, 900}}},
-                                         Form{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),
-                         [](const auto& info) { return info.param.Name.toStdString(); });
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 900}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 } // namespace
 } // namespace Korvid

@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
+#include "support/ui/WindowForm.h"
 #include "ui/elements/ElementsTest.h"
 #include "ui/elements/footer/IUIElementFooterFactory.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
@@ -126,13 +127,8 @@ private:
     std::map<QString, std::shared_ptr<CustomElementModel>> slots_;
 };
 
-struct FieldForm {
-    QString Name;
-    TestWindowOptions Window;
-};
-
 /// The same in a desktop's window and on a phone.
-class FieldElementsWindowTest : public FieldElementsTest, public testing::WithParamInterface<FieldForm> {
+class FieldElementsWindowTest : public FieldElementsTest, public testing::WithParamInterface<WindowForm> {
 protected:
     FieldElementsWindowTest() : FieldElementsTest(GetParam().Window) {}
 
@@ -142,11 +138,8 @@ protected:
     }
 };
 
-inline const auto FieldForms = testing::Values(FieldForm{u"desktop"_s, {.Size = {900, 800}}},
-                                               FieldForm{u"phone"_s, {.Size = {400, 760}, .Idiom = FormFactor::Phone}});
-
-inline std::string FieldFormName(const testing::TestParamInfo<FieldForm>& info) {
-    return info.param.Name.toStdString();
-}
+inline const auto FieldForms =
+    testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 800}}},
+                    WindowForm{u"phone"_s, {.Size = {400, 760}, .Idiom = FormFactor::Phone}});
 
 } // namespace Korvid

@@ -66,12 +66,7 @@ protected:
 
     QString Form() const { return GetParam().Idiom == FormFactor::Phone ? u"phone"_s : u"desktop"_s; }
 
-    void SaveInBothThemes(const QString& name) {
-        window.SaveScreenshot("elements/" + name + "-" + Form() + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("elements/" + name + "-" + Form() + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
+    void SaveInBothThemes(const QString& name) { window.SaveInBothThemes("elements/" + name + "-" + Form()); }
 
     TestEngine js;
     /// What the window shows outside ShowView.

@@ -126,7 +126,7 @@ TEST_P(PropertyListElementWindowTest, ATapOnATableFollowsItsTargetAndNeverRunsIt
     EXPECT_FALSE(ModelOf<PropertyListElementModel>("site")->ActionUri());
 }
 
-INSTANTIATE_TEST_SUITE_P(, PropertyListElementWindowTest, FieldForms, FieldFormName);
+INSTANTIATE_TEST_SUITE_P(, PropertyListElementWindowTest, FieldForms, WindowFormName);
 
 } // namespace
 } // namespace Korvid

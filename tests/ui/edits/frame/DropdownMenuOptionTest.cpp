@@ -70,12 +70,7 @@ protected:
     }
 
     void SaveInBothThemes(const QString& name) {
-        WaitForBackgrounds();
-        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
-        window.Device().SetTheme(Theme::Dark);
-        WaitForBackgrounds();
-        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
-        window.Device().SetTheme(Theme::Light);
+        window.SaveInBothThemes(u"edits/"_s + name, [this] { WaitForBackgrounds(); });
     }
 
     const std::vector<std::shared_ptr<SampleOption>> options{

@@ -56,12 +56,7 @@ protected:
     }
 
     void SaveInBothThemes(const QString& name) {
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
-        window.Device().SetTheme(Theme::Dark);
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
-        window.Device().SetTheme(Theme::Light);
+        window.SaveInBothThemes(u"edits/"_s + name, [this] { window.Settle(); });
     }
 
     ScopedService edits{Service::EditService, Make<EditService>()};

@@ -30,12 +30,7 @@ protected:
 
     void SaveInBothThemes(const QString& name) {
         WaitForCaptionsAtRest(Input());
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-light"_s);
-        window.Device().SetTheme(Theme::Dark);
-        window.Settle();
-        window.SaveScreenshot(u"edits/"_s + name + u"-dark"_s);
-        window.Device().SetTheme(Theme::Light);
+        window.SaveInBothThemes(u"edits/"_s + name, [this] { window.Settle(); });
     }
 
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();

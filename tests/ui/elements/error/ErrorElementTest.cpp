@@ -86,11 +86,7 @@ protected:
     }
 
     void SaveInBothThemes(const QString& name) {
-        const QString form = GetParam() == FormFactor::Phone ? u"-phone"_s : u"-desktop"_s;
-        window.SaveScreenshot("elements/" + name + form + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("elements/" + name + form + "-dark");
-        window.Device().SetTheme(Theme::Light);
+        window.SaveInBothThemes("elements/" + name + (GetParam() == FormFactor::Phone ? u"-phone"_s : u"-desktop"_s));
     }
 
     TestEngine js;

@@ -1,3 +1,4 @@
+#include "support/ui/WindowForm.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
@@ -48,12 +49,7 @@ public:
     }
 };
 
-struct Form {
-    QString Name;
-    TestWindowOptions Window;
-};
-
-class ItemPageTest : public PageKindsTest, public testing::WithParamInterface<Form> {
+class ItemPageTest : public PageKindsTest, public testing::WithParamInterface<WindowForm> {
 protected:
     ItemPageTest() : PageKindsTest(GetParam().Window) {
         views->PopupMenus = Make<PopupMenuProvider>();
@@ -228,9 +224,9 @@ TEST_P(ItemPageTest, AnItemThatAsksForTwoRightHandSidesIsAnErrorCardUntilTheScri
 }
 
 INSTANTIATE_TEST_SUITE_P(, ItemPageTest,
-                         testing::Values(Form{u"desktop"_s, {.Size = {900, 900}}},
-                                         Form{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),
-                         [](const auto& info) { return info.param.Name.toStdString(); });
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 900}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 } // namespace
 } // namespace Korvid

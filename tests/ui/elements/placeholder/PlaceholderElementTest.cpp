@@ -55,7 +55,7 @@ TEST_F(PlaceholderElementTest, TheStyleSizesThePictureAndTheTitleWinsOverTheDesc
 }
 
 /// Placeholders on a desktop and on a phone.
-class PlaceholderElementWindowTest : public PlaceholderElementTest, public testing::WithParamInterface<FieldForm> {
+class PlaceholderElementWindowTest : public PlaceholderElementTest, public testing::WithParamInterface<WindowForm> {
 protected:
     PlaceholderElementWindowTest() : PlaceholderElementTest(GetParam().Window) {}
 };
@@ -105,7 +105,7 @@ TEST_F(PlaceholderElementTest, CodeShowsAHintAsTextOnly) {
     EXPECT_EQ(viewModel->Description(), "Search orders");
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlaceholderElementWindowTest, FieldForms, FieldFormName);
+INSTANTIATE_TEST_SUITE_P(, PlaceholderElementWindowTest, FieldForms, WindowFormName);
 
 } // namespace
 } // namespace Korvid

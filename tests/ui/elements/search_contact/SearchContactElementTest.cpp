@@ -31,7 +31,7 @@ protected:
 };
 
 /// The card on a desktop and on a phone.
-class SearchContactElementWindowTest : public SearchContactElementTest, public testing::WithParamInterface<FieldForm> {
+class SearchContactElementWindowTest : public SearchContactElementTest, public testing::WithParamInterface<WindowForm> {
 protected:
     SearchContactElementWindowTest() : SearchContactElementTest(GetParam().Window) {}
 };
@@ -79,7 +79,7 @@ TEST_F(SearchContactElementTest, KeepsTheLastIdAndMakesANewEntryForEachUpdate) {
     EXPECT_FALSE(viewModel->NoPadding());
 }
 
-INSTANTIATE_TEST_SUITE_P(, SearchContactElementWindowTest, FieldForms, FieldFormName);
+INSTANTIATE_TEST_SUITE_P(, SearchContactElementWindowTest, FieldForms, WindowFormName);
 
 } // namespace
 } // namespace Korvid

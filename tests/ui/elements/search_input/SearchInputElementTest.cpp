@@ -132,7 +132,7 @@ TEST_F(SearchInputElementTest, OptionsThatTheScriptDropsAreGoneAndAScannerKeepsI
 }
 
 /// The box on a desktop and on a phone.
-class SearchInputElementWindowTest : public SearchInputElementTest, public testing::WithParamInterface<FieldForm> {
+class SearchInputElementWindowTest : public SearchInputElementTest, public testing::WithParamInterface<WindowForm> {
 protected:
     SearchInputElementWindowTest() : SearchInputElementTest(GetParam().Window) {}
 };
@@ -209,7 +209,7 @@ TEST_F(SearchInputElementTest, AScriptStartsASearchWithoutAnElement) {
                     .contains(u"needs both a caption and a summaryText"_s));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SearchInputElementWindowTest, FieldForms, FieldFormName);
+INSTANTIATE_TEST_SUITE_P(, SearchInputElementWindowTest, FieldForms, WindowFormName);
 
 } // namespace
 } // namespace Korvid

@@ -1,16 +1,12 @@
 #include "support/logging/LogCapture.h"
+#include "support/ui/WindowForm.h"
 #include "ui/pages/footers/FooterViewsTest.h"
 #include "ui/theme/tracking/IUsageTracker.h"
 
 namespace Korvid {
 namespace {
 
-struct Form {
-    QString Name;
-    TestWindowOptions Window;
-};
-
-const Form Forms[] = {
+const WindowForm Forms[] = {
     {"desktop", {.Size = {1024, 600}}},
     {"phone-portrait", {.Size = {390, 760}, .Idiom = FormFactor::Phone}},
     {"phone-landscape", {.Size = {760, 390}, .Idiom = FormFactor::Phone}},
@@ -26,9 +22,9 @@ const Kind Kinds[] = {
     {"actionFooterSmall", "leftOuterAction", "rightOuterAction", "leftOuterAction", "rightOuterAction"},
 };
 
-class ActionFooterViewsTest : public FooterViewsTest, public testing::WithParamInterface<std::tuple<Kind, Form>> {
+class ActionFooterViewsTest : public FooterViewsTest, public testing::WithParamInterface<std::tuple<Kind, WindowForm>> {
 protected:
-    ActionFooterViewsTest() : FooterViewsTest(std::get<Form>(GetParam()).Window) { js.Load("var taps = [];"); }
+    ActionFooterViewsTest() : FooterViewsTest(std::get<WindowForm>(GetParam()).Window) { js.Load("var taps = [];"); }
 
     QString Footer() const {
         const Kind& kind = std::get<Kind>(GetParam());
@@ -42,7 +38,7 @@ protected:
     }
 
     QString Name(const QString& what) const {
-        return std::get<Kind>(GetParam()).Type + "-" + what + std::get<Form>(GetParam()).Name;
+        return std::get<Kind>(GetParam()).Type + "-" + what + std::get<WindowForm>(GetParam()).Name;
     }
 
     /// Taps the entry of the open menu and waits until its script has run.
@@ -96,7 +92,8 @@ TEST_P(ActionFooterViewsTest, ShowsTheCaptionsOfTheSideButtonsThatALaterUpdateGi
 
 INSTANTIATE_TEST_SUITE_P(, ActionFooterViewsTest, testing::Combine(testing::ValuesIn(Kinds), testing::ValuesIn(Forms)),
                          [](const auto& info) {
-                             QString name = std::get<Kind>(info.param).Type + "_" + std::get<Form>(info.param).Name;
+                             QString name =
+                                 std::get<Kind>(info.param).Type + "_" + std::get<WindowForm>(info.param).Name;
                              return name.replace('-', '_').toStdString();
                          });
 
@@ -127,7 +124,7 @@ TEST_F(FooterTrackingTest, ReportsTheTapsOfTheMenuAndThePrimaryActionButNotOfThe
     EXPECT_TRUE(reports[0].contains("primaryAction")) << reports[0].toStdString();
 }
 
-class SimpleFooterViewTest : public FooterViewsTest, public testing::WithParamInterface<Form> {
+class SimpleFooterViewTest : public FooterViewsTest, public testing::WithParamInterface<WindowForm> {
 protected:
     SimpleFooterViewTest() : FooterViewsTest(GetParam().Window) {}
 };
@@ -146,8 +143,7 @@ TEST_P(SimpleFooterViewTest, ShowsItsPrimaryActionAndAnEmptyFooterShowsNothing) 
     EXPECT_EQ(window.Find("pageFooter")->height(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SimpleFooterViewTest, testing::ValuesIn(Forms),
-                         [](const auto& info) { return QString(info.param.Name).replace('-', '_').toStdString(); });
+INSTANTIATE_TEST_SUITE_P(, SimpleFooterViewTest, testing::ValuesIn(Forms), WindowFormName);
 
 } // namespace
 } // namespace Korvid

@@ -83,12 +83,7 @@ protected:
         });
     }
 
-    void SaveInBothThemes(const QString& name) {
-        window.SaveScreenshot("pages/footers/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("pages/footers/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
+    void SaveInBothThemes(const QString& name) { window.SaveInBothThemes("pages/footers/" + name); }
 
     std::shared_ptr<ToolbarEdit> edit = std::make_shared<ToolbarEdit>();
     /// What the page inherits from its place, such as the side bar.

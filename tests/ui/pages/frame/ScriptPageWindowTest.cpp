@@ -43,12 +43,7 @@ protected:
         return window.IsShown(card) ? window.TextOf(window.Find(u"text"_s, window.Find(card))) : QString();
     }
 
-    void SaveInBothThemes(const QString& name) {
-        window.SaveScreenshot("pages/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("pages/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
+    void SaveInBothThemes(const QString& name) { window.SaveInBothThemes("pages/" + name); }
 
     ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
     ScopedService edits{Service::EditService, Make<EditService>()};

@@ -80,12 +80,7 @@ protected:
 
     QColor Color(ApplicationStyle style) const { return window->Styles().Colors()[style]; }
 
-    void SaveInBothThemes(const QString& name) {
-        window->SaveScreenshot("pages/headers/" + name + "-light");
-        window->Device().SetTheme(Theme::Dark);
-        window->SaveScreenshot("pages/headers/" + name + "-dark");
-        window->Device().SetTheme(Theme::Light);
-    }
+    void SaveInBothThemes(const QString& name) { window->SaveInBothThemes("pages/headers/" + name); }
 
     TestEngine js;
     std::shared_ptr<GatedNavigation> navigation = std::make_shared<GatedNavigation>();

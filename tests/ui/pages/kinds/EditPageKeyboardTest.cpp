@@ -1,3 +1,4 @@
+#include "support/ui/WindowForm.h"
 #include "ui/pages/kinds/EditPageTest.h"
 #include "ui/theme/hosting/PageContext.h"
 
@@ -14,12 +15,7 @@ constexpr auto LogTime = R"(() => ({ type: 'editPage',
                                                         minValue: 15, isNullAllowed: false } },
         { type: 'textEdit', id: 'note', props: { caption: 'Note' } }] }] }))";
 
-struct Form {
-    QString Name;
-    TestWindowOptions Window;
-};
-
-class EditPageKeyboardTest : public EditPageTest, public testing::WithParamInterface<Form> {
+class EditPageKeyboardTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
 protected:
     EditPageKeyboardTest() : EditPageTest(GetParam().Window) {
         host = OpenPage(QString::fromUtf8(LogTime));
@@ -68,9 +64,9 @@ TEST_P(EditPageKeyboardTest, OnePressOfAddWhileTheNoteIsTypedInCommitsItAndSaves
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditPageKeyboardTest,
-                         testing::Values(Form{u"desktop"_s, {.Size = {900, 700}}},
-                                         Form{u"phone"_s, {.Size = {390, 760}, .Idiom = FormFactor::Phone}}),
-                         [](const auto& info) { return info.param.Name.toStdString(); });
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 700}}},
+                                         WindowForm{u"phone"_s, {.Size = {390, 760}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 } // namespace
 } // namespace Korvid

@@ -1,3 +1,4 @@
+#include "support/ui/WindowForm.h"
 #include "ui/pages/kinds/EditPageTest.h"
 #include "ui/services/views/SnackbarPlacement.h"
 
@@ -15,12 +16,7 @@ public:
     }
 };
 
-struct Form {
-    QString Name;
-    TestWindowOptions Window;
-};
-
-class EditPageWindowTest : public EditPageTest, public testing::WithParamInterface<Form> {
+class EditPageWindowTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
 protected:
     EditPageWindowTest() : EditPageTest(GetParam().Window) {
         Service::ViewServices.Reset();
@@ -138,9 +134,9 @@ TEST_P(EditPageWindowTest, TheTrashButtonOfTheHeaderDeletesAndGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditPageWindowTest,
-                         testing::Values(Form{u"desktop"_s, {.Size = {900, 640}}},
-                                         Form{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
-                         [](const auto& info) { return info.param.Name.toStdString(); });
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 } // namespace
 } // namespace Korvid

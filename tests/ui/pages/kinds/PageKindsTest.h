@@ -64,12 +64,7 @@ protected:
     }
 
     /// Screenshots in build/screenshots/pages/.
-    void SaveInBothThemes(const QString& name) {
-        window.SaveScreenshot("pages/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("pages/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
+    void SaveInBothThemes(const QString& name) { window.SaveInBothThemes("pages/" + name); }
 
     template <class Model>
     static std::shared_ptr<Model> ModelOf(const std::shared_ptr<CustomPageModel>& host) {

@@ -3,6 +3,7 @@
 #include "navigation/uris/NavigationUtils.h"
 #include "platform/files/FileManager.h"
 #include "support/time/ManualClock.h"
+#include "support/ui/WindowForm.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
@@ -50,12 +51,7 @@ constexpr auto LongOrderList = R"((props, options) => {
             ({ type: 'noteCard', id: 'o' + i, props: { title: 'Order ' + i, text: status } })) };
 })";
 
-struct Form {
-    QString Name;
-    TestWindowOptions Window;
-};
-
-class PageKindsWindowTest : public PageKindsTest, public testing::WithParamInterface<Form> {
+class PageKindsWindowTest : public PageKindsTest, public testing::WithParamInterface<WindowForm> {
 protected:
     PageKindsWindowTest() : PageKindsTest(GetParam().Window) { menuViews->PopupMenus = popupMenus; }
 
@@ -218,9 +214,9 @@ TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PageKindsWindowTest,
-                         testing::Values(Form{u"desktop"_s, {.Size = {900, 640}}},
-                                         Form{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
-                         [](const auto& info) { return info.param.Name.toStdString(); });
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 } // namespace
 } // namespace Korvid

@@ -4,6 +4,7 @@
 #include "script_api/search_manager/SearchManager.h"
 #include "support/core/ManualTimers.h"
 #include "support/database/SampleModel.h"
+#include "support/ui/WindowForm.h"
 #include "ui/elements/search_input/NavigationUriSearchPage.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/search/SearchPageProvider.h"
@@ -36,12 +37,7 @@ constexpr auto Handlers = R"(
             description: 'Customer' } }) }]);
 )";
 
-struct Form {
-    QString Name;
-    TestWindowOptions Window;
-};
-
-class SearchFromScriptPageTest : public PageKindsTest, public testing::WithParamInterface<Form> {
+class SearchFromScriptPageTest : public PageKindsTest, public testing::WithParamInterface<WindowForm> {
 protected:
     SearchFromScriptPageTest() : PageKindsTest(GetParam().Window) {
         data.Insert({SampleRecord("Customer", "c1", {{"Name", "Pump House"}}),
@@ -139,9 +135,9 @@ TEST_P(SearchFromScriptPageTest, TheSearchBoxOpensTheSearchPageWhoseResultsAreCa
 }
 
 INSTANTIATE_TEST_SUITE_P(, SearchFromScriptPageTest,
-                         testing::Values(Form{u"desktop"_s, {.Size = {900, 640}}},
-                                         Form{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
-                         [](const auto& info) { return info.param.Name.toStdString(); });
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 } // namespace
 } // namespace Korvid

@@ -66,11 +66,8 @@ protected:
     }
 
     void SaveInBothThemes(const QString& name) {
-        const QString form = GetParam() == FormFactor::Phone ? u"-phone"_s : u"-desktop"_s;
-        window.SaveScreenshot("pages/search-" + name + form + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("pages/search-" + name + form + "-dark");
-        window.Device().SetTheme(Theme::Light);
+        window.SaveInBothThemes("pages/search-" + name +
+                                (GetParam() == FormFactor::Phone ? u"-phone"_s : u"-desktop"_s));
     }
 
     ManualTimers timers;

@@ -26,10 +26,7 @@ inline std::shared_ptr<FakeApplicationConfiguration> WithBothActionPresenters() 
 /// With the pointer out of the way, in the light theme and then in the dark one.
 inline void SaveInBothThemes(TestWindow& window, const QString& name) {
     window.MoveTo({1, 1});
-    window.SaveScreenshot("pages/" + name + "-light");
-    window.Device().SetTheme(Theme::Dark);
-    window.SaveScreenshot("pages/" + name + "-dark");
-    window.Device().SetTheme(Theme::Light);
+    window.SaveInBothThemes("pages/" + name);
 }
 
 /// A real engine and window, with navigation and view services that record what they are asked.

@@ -56,12 +56,7 @@ protected:
 
     QString Form() const { return GetParam().Idiom == FormFactor::Phone ? u"phone"_s : u"desktop"_s; }
 
-    void SaveInBothThemes(const QString& name) {
-        window.SaveScreenshot("pages/segments/" + name + "-" + Form() + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("pages/segments/" + name + "-" + Form() + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
+    void SaveInBothThemes(const QString& name) { window.SaveInBothThemes("pages/segments/" + name + "-" + Form()); }
 
     QRectF BoundsOf(const QString& id) {
         QQuickItem* const item = window.Find(id);
