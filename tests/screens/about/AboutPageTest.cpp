@@ -20,13 +20,16 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The package's content version, as the package manager lists it.
-class ContentVersion final : public IApplicationInfoDetailsProvider {
+/// The package's content version, as the package manager lists it, and a group of facts under a heading.
+class PackageDetails final : public IApplicationInfoDetailsProvider {
 public:
     QList<VersionInfo> VersionInformation() const override {
         return {{.Id = u"content"_s, .Name = u"Content Version:"_s, .Version = u"2.4.1"_s}};
     }
-    QList<ApplicationInfoItemGroup> Groups() const override { return {}; }
+    QList<ApplicationInfoItemGroup> Groups() const override {
+        return {{.Description = u"Device"_s,
+                 .InfoItems = {std::make_shared<ApplicationInfoKeyValueItem>(u"Model"_s, u"T-800"_s)}}};
+    }
 };
 
 /// The information page with its contributors, registered as start-up registers them, over the dashboard in the
@@ -41,7 +44,7 @@ protected:
                                           .Username = u"jane.doe@example.com"_s,
                                           .DescriptionOfSelectedAuthenticationEnvironment = u"Production"_s};
         repository.AddInstance<IMainMenuProvider, IApplicationInfoDetailsProvider>(about);
-        repository.AddInstance<IApplicationInfoDetailsProvider>(std::make_shared<ContentVersion>());
+        repository.AddInstance<IApplicationInfoDetailsProvider>(std::make_shared<PackageDetails>());
         repository.AddComponent<LoggedInUserInfoViewProvider, IApplicationInfoDetailsProvider>();
         repository.AddComponent<HtmlViewerDialogProvider, IHtmlViewerDialogProvider>();
         repository.AddComponent<ApplicationInfoViewModel>();
@@ -122,12 +125,18 @@ TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard
     EXPECT_EQ(window.TextOf("copyright"), "© 2026 The Tambrel authors. All rights reserved.");
     EXPECT_EQ(window.TextOf("version"), "1.0.0");
     EXPECT_EQ(window.TextsIn("versionInfo.content"), QStringList({"Content Version:", "2.4.1"}));
+    // The card's group has no heading; the other shows its key above its value.
+    EXPECT_EQ(window.FindAll("groupHeading").size(), 1);
+    EXPECT_EQ(window.TextsIn("Device"), QStringList({"Device", "Model", "T-800"}));
+    EXPECT_LT(window.BoundsOf(window.Find("key", window.Find("Model"))).bottom(),
+              window.BoundsOf(window.Find("value", window.Find("Model"))).top() + 1);
     EXPECT_EQ(window.TextOf("username"), "jane.doe@example.com");
     EXPECT_EQ(window.TextOf("environment"), "Production");
     EXPECT_LT(window.BoundsOf("username").bottom(), window.BoundsOf("openPrivacyPolicy").top());
     // A popup entry: neither highlighted nor kept for the next start.
     EXPECT_EQ(activeEntries(), active);
     EXPECT_EQ(preserved->RestoreMainMenuItem(), std::nullopt);
+    SaveScreenshots("desktop");
     // Tab reaches every control of the page. The walk goes on past the names that the shell's pages share.
     QStringList reached;
     for (int step = 0; step < 40; ++step) {
@@ -136,7 +145,6 @@ TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard
             reached.append(focused->objectName());
     }
     EXPECT_THAT(reached, testing::IsSupersetOf({"backButton", "Logout", "openPrivacyPolicy", "open3rdPartyLibraries"}));
-    SaveScreenshots("desktop");
 
     // Each selection builds the page anew.
     window.Click(window.Find("backButton", window.Find("AppInfo")));
