@@ -64,13 +64,6 @@ protected:
         WaitUntil([&] { return window.IsShown("username"); });
     }
 
-    void SaveScreenshots(const QString& name) {
-        window.SaveScreenshot("about/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("about/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
-
     /// The web view's content once it shows its text on the texts' black.
     QString ShownHtml() {
         auto* view = qobject_cast<HybridWebView*>(window.Find("HtmlWebView"));
@@ -136,7 +129,7 @@ TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard
     // A popup entry: neither highlighted nor kept for the next start.
     EXPECT_EQ(activeEntries(), active);
     EXPECT_EQ(preserved->RestoreMainMenuItem(), std::nullopt);
-    SaveScreenshots("desktop");
+    window.SaveInBothThemes(u"about/desktop"_s);
     // Tab reaches every control of the page. The walk goes on past the names that the shell's pages share.
     QStringList reached;
     for (int step = 0; step < 40; ++step) {
@@ -161,7 +154,7 @@ TEST_F(AboutPageTest, ThePrivacyPolicyOpensInTheViewerWhoseCloseButtonReturns) {
     EXPECT_THAT(html.toStdString(), HasSubstr(HtmlViewerViewModel::HtmlHead().toStdString()));
     EXPECT_THAT(html.toStdString(), testing::Not(HasSubstr("#htmlHeadContent#")));
     EXPECT_THAT(html.toStdString(), HasSubstr("mailto:"));
-    SaveScreenshots("privacy-policy");
+    window.SaveInBothThemes(u"about/privacy-policy"_s);
     CloseViewer();
     EXPECT_TRUE(window.IsShown("AppInfo"));
 }
@@ -175,7 +168,7 @@ TEST_F(AboutPageTest, TheCreditsNameTheShippedLibrariesAndOpenTheirPagesAndLicen
     EXPECT_TRUE(window.IsShown("Qt WebEngine"));
     EXPECT_TRUE(window.IsShown("Moment.js"));
     EXPECT_FALSE(window.IsShown("ShowNavigatePopup"));
-    SaveScreenshots("credits-desktop");
+    window.SaveInBothThemes(u"about/credits-desktop"_s);
 
     window.Click(window.Find("projectPage", sqlite));
     WaitUntil([&] { return !launcher->Opened.isEmpty(); });
@@ -185,7 +178,7 @@ TEST_F(AboutPageTest, TheCreditsNameTheShippedLibrariesAndOpenTheirPagesAndLicen
     WaitUntil([&] { return window.IsShown("HtmlViewer"); });
     EXPECT_EQ(window.TextOf(window.Find("title", window.Find("HtmlViewer"))), "SQLite");
     EXPECT_THAT(ShownHtml().toStdString(), HasSubstr("public-domain"));
-    SaveScreenshots("licence");
+    window.SaveInBothThemes(u"about/licence"_s);
     CloseViewer();
     EXPECT_TRUE(window.IsShown("ThirdPartyLibraries"));
     window.Click(window.Find("backButton", window.Find("ThirdPartyLibraries")));
@@ -195,12 +188,12 @@ TEST_F(AboutPageTest, TheCreditsNameTheShippedLibrariesAndOpenTheirPagesAndLicen
 
 TEST_F(AboutPageOnPhoneTest, EachCreditAsksWhichPageToOpen) {
     OpenAbout();
-    SaveScreenshots("phone");
+    window.SaveInBothThemes(u"about/phone"_s);
     window.ScrollIntoView("open3rdPartyLibraries");
     window.Click("open3rdPartyLibraries");
     WaitUntil([&] { return window.IsShown("Zint"); });
     EXPECT_FALSE(window.IsShown("projectPage"));
-    SaveScreenshots("credits-phone");
+    window.SaveInBothThemes(u"about/credits-phone"_s);
 
     QQuickItem* zint = window.Find("Zint");
     viewServices->Choice = u"cancel"_s;

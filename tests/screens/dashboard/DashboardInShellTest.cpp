@@ -23,9 +23,7 @@ protected:
         WaitUntil([&] { return window.IsShown("numberPendingChanges"); });
         EXPECT_EQ(window.TextOf("numberPendingChanges"), "2");
         EXPECT_EQ(window.TextOf("greeting"), "Good Morning, Jane");
-        window.SaveScreenshot("dashboard/" + form + "-in-shell-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("dashboard/" + form + "-in-shell-dark");
+        window.SaveInBothThemes("dashboard/" + form + "-in-shell");
     }
 };
 

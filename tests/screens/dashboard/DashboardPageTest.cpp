@@ -33,15 +33,6 @@ protected:
         WaitUntil([&] { return window.TextOf("greeting") == greeting; });
     }
 
-    /// Both at the current theme.
-    void SaveScreenshots(const QString& name) {
-        window.Device().SetTheme(Theme::Light);
-        window.SaveScreenshot("dashboard/" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("dashboard/" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
-
     QString ButtonCaption() { return window.TextOf(window.Find("caption", window.Find("button_sync"))); }
     QColor ButtonCaptionColor() {
         return window.Find("caption", window.Find("button_sync"))->property("color").value<QColor>();
@@ -77,7 +68,7 @@ TEST_F(DashboardPageTest, ShowsTheDayTheGreetingAndTheSynchronizationInOneRow) {
     EXPECT_EQ(upload.right(), 1000 - 16);
     EXPECT_DOUBLE_EQ(download.width(), (1000 - 32 - 3 * 16) / 4.0);
     EXPECT_DOUBLE_EQ(sync.width(), 2 * download.width() + 16);
-    SaveScreenshots("desktop");
+    window.SaveInBothThemes(u"dashboard/desktop"_s);
 }
 
 TEST_F(DashboardPageTest, StacksTheCardsUpToSevenHundredTwentyWide) {
@@ -146,7 +137,7 @@ TEST_F(DashboardOnPhoneTest, StacksTheSyncCardOverTheTransfers) {
     Show();
     EXPECT_EQ(window.TextOf("textLastSync"), "Last Successful\r\nSun, 9:05 AM");
     EXPECT_EQ(window.BoundsOf("download").top(), window.BoundsOf("sync").bottom() + 32);
-    SaveScreenshots("phone");
+    window.SaveInBothThemes(u"dashboard/phone"_s);
 }
 
 TEST_F(DashboardOnPhoneTest, KeepsLongTranslationsWithinTheirCards) {
@@ -160,7 +151,7 @@ TEST_F(DashboardOnPhoneTest, KeepsLongTranslationsWithinTheirCards) {
         EXPECT_FALSE(label->property("truncated").toBool()) << id;
         EXPECT_LE(window.BoundsOf(QString::fromLatin1(id)).right(), window.BoundsOf("sync").right() - 16) << id;
     }
-    SaveScreenshots("phone-german");
+    window.SaveInBothThemes(u"dashboard/phone-german"_s);
 }
 
 } // namespace

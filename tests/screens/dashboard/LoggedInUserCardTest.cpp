@@ -34,13 +34,6 @@ protected:
         return card;
     }
 
-    void SaveScreenshots(const QString& name) {
-        window.SaveScreenshot("dashboard/user-card-" + name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.SaveScreenshot("dashboard/user-card-" + name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
-
     ScopedCulture culture{u"en-US"_s};
     std::shared_ptr<FakeAuthentication> signIn = std::make_shared<FakeAuthentication>();
     TestWindow window;
@@ -60,7 +53,7 @@ TEST_F(LoggedInUserCardTest, ShowsTheProviderTheUserTheEnvironmentAndTheAddress)
     EXPECT_EQ(window.TextOf("serverUrl"), "https://field.example.com");
     EXPECT_GT(window.BoundsOf("Logout").left(), window.BoundsOf("service").left());
     EXPECT_FALSE(window.IsShown("notLoggedIn"));
-    SaveScreenshots("desktop");
+    window.SaveInBothThemes(u"dashboard/user-card-desktop"_s);
 }
 
 TEST_F(LoggedInUserCardTest, NamesTheOtherProviderAndHidesAnEnvironmentWithoutDescription) {
@@ -89,7 +82,7 @@ TEST_F(LoggedInUserCardTest, FollowsSignInAndLogoutWhileShown) {
         EXPECT_GT(text.lightnessF() - panel.lightnessF(), 0.5) << "theme " << int(theme);
     }
     window.Device().SetTheme(Theme::Light);
-    SaveScreenshots("nobody");
+    window.SaveInBothThemes(u"dashboard/user-card-nobody"_s);
 
     signIn->User = user;
     signIn->LoggedIn.Raise();
@@ -142,7 +135,7 @@ TEST_F(LoggedInUserCardOnPhoneTest, FitsAPhone) {
     ShowCard();
     WaitUntil([&] { return window.IsShown("username"); });
     EXPECT_LE(window.BoundsOf("Logout").right(), 390);
-    SaveScreenshots("phone");
+    window.SaveInBothThemes(u"dashboard/user-card-phone"_s);
 }
 
 } // namespace
