@@ -73,7 +73,7 @@ void BasePage::SetTabView(PageTabView* tabView) {
 void BasePage::SetTargetElementId(const QString& id) {
     if (id == target_.Id())
         return;
-    target_.Id() = id;
+    target_.SetId(id);
     Q_EMIT targetElementIdChanged();
 }
 

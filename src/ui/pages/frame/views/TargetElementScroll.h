@@ -23,8 +23,8 @@ public:
         : current_(std::move(current)) {}
 
     /// Empty once the element has been brought into view, or for none.
-    QString& Id() { return id_; }
     const QString& Id() const { return id_; }
+    void SetId(QString id) { id_ = std::move(id); }
 
     /// A list has become the current one.
     void NotifyListShown();
