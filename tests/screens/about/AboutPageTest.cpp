@@ -153,8 +153,23 @@ TEST_F(AboutPageTest, ThePrivacyPolicyOpensInTheViewerWhoseCloseButtonReturns) {
     const QString html = ShownHtml();
     EXPECT_THAT(html.toStdString(), HasSubstr(HtmlViewerViewModel::HtmlHead().toStdString()));
     EXPECT_THAT(html.toStdString(), testing::Not(HasSubstr("#htmlHeadContent#")));
-    EXPECT_THAT(html.toStdString(), HasSubstr("mailto:"));
     window.SaveInBothThemes(u"about/privacy-policy"_s);
+
+    // Its mail address goes to the desktop's mail program, and the viewer stays.
+    auto* view = window.Find("HtmlWebView");
+    const QImage shown = window.Grab(view);
+    std::optional<QPoint> link;
+    for (int y = 0; y < shown.height() && !link; ++y) {
+        for (int x = 0; x < shown.width() && !link; ++x) {
+            if (shown.pixelColor(x, y) == QColor(u"#616AD3"_s))
+                link = QPoint(x, y);
+        }
+    }
+    ASSERT_TRUE(link) << "no link on show";
+    window.ClickAt(window.BoundsOf(view).topLeft() + QPointF(*link) / window.Window().devicePixelRatio());
+    WaitUntil([&] { return !launcher->Opened.isEmpty(); });
+    EXPECT_THAT(launcher->Opened, ElementsAre(QUrl("mailto:privacy@tambrel.example")));
+    EXPECT_TRUE(window.IsShown("HtmlViewer"));
     CloseViewer();
     EXPECT_TRUE(window.IsShown("AppInfo"));
 }
