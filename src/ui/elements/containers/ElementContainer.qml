@@ -5,7 +5,8 @@ import Tambrel.Theme
 
 // An element of a list in the frame that it gets: the list's usual one, or the one that the element asks for, which a
 // list with lines keeps for elements that want a frame. A tap on the frame, or Enter or Space while the keyboard is on
-// it, follows the element's link or runs its action, and the frame gives way while it does.
+// it, follows the element's link or runs its action, and the frame gives way while it does. The frame of such an element
+// is the button that a screen reader announces, by its element's name.
 Item {
     id: root
 
@@ -18,11 +19,17 @@ Item {
     readonly property int kind: keepsUsualKind ? usualKind
                               : viewModel.WrapInContainer ? ElementContainerKind.Card : ElementContainerKind.Plain
     readonly property real padding: !keepsUsualKind && viewModel.NoPadding ? 0 : 16
+    // The element's own view, which names the button.
+    property Item shownView
 
     objectName: "container_" + viewModel.Id
     implicitHeight: frame.implicitHeight
     height: implicitHeight
     activeFocusOnTab: viewModel.IsTappable
+    Accessible.role: Accessible.Button
+    Accessible.name: shownView?.Accessible.name || objectName
+    Accessible.ignored: !viewModel.IsTappable
+    Accessible.onPressAction: root.tap()
     Keys.onReturnPressed: root.tap()
     Keys.onEnterPressed: root.tap()
     Keys.onSpacePressed: root.tap()
@@ -62,7 +69,7 @@ Item {
                                                                          : ApplicationStyle.General_IntensityOutline
             borderWidth: root.viewModel.HasBorderColorStyle ? 1 : 0
 
-            ViewHost { width: parent.width; viewModel: root.viewModel }
+            ViewHost { width: parent.width; viewModel: root.viewModel; onViewChanged: root.shownView = view }
             TapHandler { enabled: root.viewModel.IsTappable; onTapped: root.tap() }
         }
     }
@@ -73,7 +80,7 @@ Item {
         ElementWithLineContainerView {
             padding: root.padding
 
-            ViewHost { width: parent.width; viewModel: root.viewModel }
+            ViewHost { width: parent.width; viewModel: root.viewModel; onViewChanged: root.shownView = view }
             TapHandler { enabled: root.viewModel.IsTappable; onTapped: root.tap() }
         }
     }
@@ -84,7 +91,7 @@ Item {
         ElementContainerView {
             padding: root.padding
 
-            ViewHost { width: parent.width; viewModel: root.viewModel }
+            ViewHost { width: parent.width; viewModel: root.viewModel; onViewChanged: root.shownView = view }
             TapHandler { enabled: root.viewModel.IsTappable; onTapped: root.tap() }
         }
     }

@@ -12,7 +12,8 @@ Item {
 
     objectName: viewModel.Id
     implicitHeight: Math.max(texts.implicitHeight, badge.visible ? badge.implicitHeight : 0) + details.implicitHeight
-    Accessible.role: viewModel.IsTappable ? Accessible.Button : Accessible.Grouping
+    // When it can be tapped, the frame around it is the button, named after it.
+    Accessible.role: Accessible.Grouping
     Accessible.name: viewModel.TextNextToIcon.Caption.Text
 
     Column {

@@ -9,6 +9,8 @@ MouseArea {
     signal backClicked
 
     anchors.fill: parent
+    // Nothing here to press: a screen reader passes it by.
+    Accessible.ignored: true
     acceptedButtons: Qt.AllButtons
     hoverEnabled: true
     preventStealing: true

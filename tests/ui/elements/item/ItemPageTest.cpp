@@ -3,6 +3,8 @@
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 namespace {
 
@@ -101,6 +103,20 @@ protected:
     std::shared_ptr<CustomPageModel> host;
     std::shared_ptr<CustomPage> shown;
 };
+
+TEST_P(ItemPageTest, AScreenReaderMeetsATappableCardAsTheButtonThatTheKeyboardReaches) {
+    Show(QString::fromUtf8(WorkOrders));
+    WaitForCards({u"itemElement:order"_s, u"itemElement:part"_s});
+    // The frame takes the focus and the tap, so it is the button, named by its heading; the card inside is no second
+    // one, and the frame of a card that does nothing is passed by.
+    const QAccessibleInterface* order = QAccessible::queryAccessibleInterface(Card(u"itemElement:order"_s));
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->role(), QAccessible::Button);
+    EXPECT_EQ(order->text(QAccessible::Name), "08:30  Replace the pump seal");
+    EXPECT_TRUE(window.Property(Card(u"itemElement:order"_s), "activeFocusOnTab").toBool());
+    EXPECT_EQ(window.Property(u"itemElement:order"_s, "Accessible.role").toInt(), int(QAccessible::Grouping));
+    EXPECT_TRUE(window.Property(Card(u"itemElement:part"_s), "Accessible.ignored").toBool());
+}
 
 TEST_P(ItemPageTest, ShowsWorkOrdersAndRunsWhatTheTappedPartAsksFor) {
     Show(QString::fromUtf8(WorkOrders));

@@ -127,6 +127,15 @@ TEST_P(PageKindsWindowTest, ADetailsPageShowsHeaderTabsAndFooterAndUpdatesInPlac
     WaitUntil([&] { return CardText(u"created"_s) == "Monday"; });
 }
 
+TEST_P(PageKindsWindowTest, TheKeyboardOpensTheFilterMenu) {
+    Show(OpenPage(QString::fromUtf8(OrderList)));
+    WaitUntil([&] { return CardText(u"first"_s) == "all"; });
+    EXPECT_THAT(window.TabOrder(), testing::Contains(u"filter"_s));
+    window.Find("filter")->forceActiveFocus();
+    window.PressKey(Qt::Key_Return);
+    WaitForMenu();
+}
+
 TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesARestart) {
     // What the pages keep across restarts goes to a file of the application's data.
     const auto files = std::make_shared<FileManager>(window.DataPath());

@@ -2,8 +2,8 @@ import QtQuick
 import Tambrel.Pages
 import Tambrel.Theme
 
-// The list page's title with the filter menu's arrow after it; a tap opens the menu below it. A long title is cut
-// short before the arrow.
+// The list page's title with the filter menu's arrow after it; a tap, or Enter or Space while the keyboard is on it,
+// opens the menu below it. A long title is cut short before the arrow.
 Item {
     id: root
 
@@ -17,6 +17,15 @@ Item {
     implicitHeight: Math.max(title.implicitHeight, arrow.implicitHeight)
     Accessible.role: root.viewModel.HasFilter ? Accessible.Button : Accessible.Heading
     Accessible.name: objectName
+    activeFocusOnTab: root.viewModel.HasFilter
+    Keys.onReturnPressed: root.viewModel.openMenu(root)
+    Keys.onEnterPressed: root.viewModel.openMenu(root)
+    Keys.onSpacePressed: root.viewModel.openMenu(root)
+
+    FocusRing {
+        anchors.margins: -3
+        visible: root.activeFocus
+    }
 
     AppLabel {
         id: title
