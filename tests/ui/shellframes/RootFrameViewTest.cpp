@@ -193,16 +193,21 @@ TEST_F(RootFrameViewTest, ShowsTheQuickActionBarOnceThePackageIsInjectedIfTheCon
 TEST_F(RootFrameViewTest, CoversTheMenuAndThePagesButNotTheTitleBarWithAFullScreenPage) {
     Start start(folder, window);
     start.shell->OnCustomizingInjectionFinished(true);
+    const QPointF entry = window.BoundsOf("item2").center();
     const auto edit = std::make_shared<PageProbe>(u"Edit order"_s, std::make_shared<PageLog>());
     edit->Cancelable = true;
     Await(start.shell->ShowViewAsync(edit, 0));
-    WaitUntil([&] { return window.FindAll("title").size() == 2 && window.FindAll("title").last()->isVisible(); });
-    const QRectF page = window.BoundsOf(window.FindAll("title").last()->parentItem()->parentItem());
+    WaitUntil([&] { return window.FindAll("title").size() == 1 && window.TextOf("title") == u"Edit order"_s; });
+    const QRectF page = window.BoundsOf(window.Find("title")->parentItem()->parentItem());
     EXPECT_EQ(page, QRectF(0, 32, 1280, 768));
-    // A click where the menu's entries are reaches the page instead.
-    window.ClickAt(window.BoundsOf("item2").center());
+    // A click where the menu's entries are reaches the page instead, and so does the keyboard.
+    window.ClickAt(entry);
     EXPECT_EQ(start.items[2]->Runs, 0);
+    EXPECT_THAT(window.TabOrder(), testing::Not(testing::Contains(u"item2"_s)));
     window.SaveScreenshot("shellframes/large-full-screen");
+
+    Await(std::dynamic_pointer_cast<RootFrameBase>(start.component->Frame())->PopPageAsync(true));
+    EXPECT_THAT(window.TabOrder(), testing::Contains(u"item2"_s));
 }
 
 TEST_F(RootFrameViewTest, OpensTheSideBarFromTheActiveEntry) {
@@ -247,6 +252,7 @@ TEST_F(MobileRootFrameViewTest, KeepsAMinimizedPageAboveTheStripAndTheOverlayAbo
     EXPECT_EQ(minimized.bottom(), window.BoundsOf("permanentNotification").top());
     EXPECT_EQ(window.BoundsOf("permanentNotification").bottom(), window.BoundsOf("menuBar").top());
 
+    const QPointF entry = window.BoundsOf("item0").center();
     const auto edit = std::make_shared<PageProbe>(u"Edit order"_s, std::make_shared<PageLog>());
     Await(start.shell->ShowViewAsync(edit, 0));
     start.shell->SetOverlayView(Make<DisclaimerViewModel>(u"Synchronizing"_s, [] {}));
@@ -254,7 +260,7 @@ TEST_F(MobileRootFrameViewTest, KeepsAMinimizedPageAboveTheStripAndTheOverlayAbo
     // The overlay lies above the page, which covers the menu bar: a tap there runs no entry.
     QQuickItem* overlay = window.FindText(u"Synchronizing"_s);
     EXPECT_TRUE(overlay->isVisible());
-    window.ClickAt(window.BoundsOf("item0").center());
+    window.ClickAt(entry);
     EXPECT_EQ(start.items[0]->Runs, 1);
     window.SaveScreenshot("shellframes/mobile-overlay");
 }

@@ -15,6 +15,8 @@ RootFrameView {
     readonly property real menuWidth: Device.MenuBarWidth || 68
     readonly property real titleHeight: titleBar.height
     readonly property real quickActionsWidth: quickActions.visible ? quickActions.implicitWidth : 0
+    // A full-screen page at rest hides what it covers, so that Tab stays on the page.
+    readonly property bool isCovered: root.viewModel.PageContainerMasterFullScreen.CoversFrame
 
     objectName: "rootFrame"
 
@@ -45,6 +47,7 @@ RootFrameView {
 
         Rectangle {
             objectName: "menuBar"
+            visible: !root.isCovered
             y: root.titleHeight
             width: root.menuWidth
             height: parent.height - y
@@ -55,6 +58,7 @@ RootFrameView {
             id: notification
 
             objectName: "permanentNotification"
+            visible: !root.isCovered
             x: root.menuWidth
             y: root.titleHeight
             width: parent.width - x - root.quickActionsWidth
@@ -63,6 +67,7 @@ RootFrameView {
 
         PageContainerMasterView {
             objectName: "PageContainerMaster"
+            visible: !root.isCovered
             x: root.menuWidth
             y: notification.y + notification.height
             width: notification.width
@@ -75,6 +80,7 @@ RootFrameView {
 
         Column {
             objectName: "mainMenu"
+            visible: !root.isCovered
             y: root.titleHeight + 16
             width: root.menuWidth + 16
 
@@ -90,7 +96,7 @@ RootFrameView {
             anchors { left: parent.left; bottom: parent.bottom }
             anchors.leftMargin: root.shell.TambrelEmblemOffset.left
             anchors.bottomMargin: root.shell.TambrelEmblemOffset.bottom
-            visible: root.shell.LogoConfig.IsLogoConfigDefined
+            visible: root.shell.LogoConfig.IsLogoConfigDefined && !root.isCovered
             source: Icon.TambrelEmblem
             color: Theme.Neutral_Intensity800
         }

@@ -12,6 +12,8 @@ RootFrameView {
     id: root
 
     readonly property MainViewModel shell: root.viewModel.Model
+    // A full-screen page at rest hides what it covers, so that Tab stays on the page.
+    readonly property bool isCovered: root.viewModel.PageContainerMasterFullScreen.CoversFrame
 
     objectName: "rootFrame"
 
@@ -35,12 +37,14 @@ RootFrameView {
         PageContainerMasterView {
             objectName: "PageContainerMaster"
             width: parent.width
+            visible: !root.isCovered
             height: notification.y
             viewModel: root.viewModel.PageContainerMaster
         }
 
         ViewHost {
             objectName: "minimizedView"
+            visible: !root.isCovered
             x: Device.SafeInsets.left
             width: parent.width - Device.SafeInsets.left - Device.SafeInsets.right
             y: notification.y - height
@@ -51,6 +55,7 @@ RootFrameView {
             id: notification
 
             objectName: "permanentNotification"
+            visible: !root.isCovered
             width: parent.width
             y: menuBar.y - height
             viewModel: root.shell.PermanentNotification
@@ -60,6 +65,7 @@ RootFrameView {
             id: menuBar
 
             objectName: "menuBar"
+            visible: !root.isCovered
             width: parent.width
             height: entries.height + Device.SafeInsets.bottom
             y: parent.height - height

@@ -36,6 +36,11 @@ public:
     AnimatedElement();
     ~AnimatedElement() override;
 
+    /// Where its transitions end: opaque, in place, unturned and at its size.
+    bool IsAtRest() const {
+        return Opacity() == 1 && TranslationX() == 0 && TranslationY() == 0 && Rotation() == 0 && Scale() == 1;
+    }
+
     /// Runs `step` from `start` to `end` in frames of 16 ms. A second animation of the same name takes the place of
     /// the first, whose task then gives false; one that runs to its end gives true.
     Task<bool> Animate(const QString& name, double start, double end, std::chrono::milliseconds length,

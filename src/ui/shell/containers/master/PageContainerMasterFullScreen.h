@@ -12,6 +12,9 @@ class PageContainerMasterFullScreen : public SmoothAnimationContentView {
     QML_UNCREATABLE("")
     STORED_PROPERTY(bool, IsVisible)
     DERIVED_OBJECT(ShellPage, CurrentPage, Stack() ? Stack()->Top() : nullptr)
+    /// Its page lies at rest over everything that it covers, which is then neither drawn nor reached by the keyboard.
+    DERIVED_PROPERTY(bool, CoversFrame,
+                     IsVisible() && Content()->IsAtRest() && CurrentPage() && CurrentPage()->IsAtRest())
 
 public:
     PageContainerMasterFullScreen();

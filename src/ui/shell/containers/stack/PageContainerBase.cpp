@@ -71,9 +71,7 @@ PageContainerBase::PageContainerBase() {
 QList<bool> PageContainerBase::Coverings() const {
     // Only a page at rest covers: one that moves or fades lets the pages beneath show through.
     const auto covers = [](const ShellPage& above, const ShellPage& below) {
-        return above.Opacity() == 1 && above.TranslationX() == 0 && above.TranslationY() == 0 &&
-               above.Rotation() == 0 && above.Scale() == 1 && !above.Bounds().isEmpty() &&
-               above.Bounds().contains(below.Bounds());
+        return above.IsAtRest() && !above.Bounds().isEmpty() && above.Bounds().contains(below.Bounds());
     };
     const ObjectList<ShellPage> pages = ChildPages();
     QList<bool> covered(pages.size(), false);
