@@ -1,7 +1,20 @@
-// The client as the tour walks it: the product's own start-up, except that a desktop in dark mode gets the dark theme.
+// The client as the tour walks it: the product's own start-up, except that a desktop in dark mode gets the dark
+// theme, with an audit of its controls at the local socket that TOUR_AUDIT names.
+#include "accessibility/AuditServer.h"
 #include "app/ClientProgram.h"
+#include "framework/errors/Exception.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     Korvid::ClientProgram program(argc, argv, {.SupportDarkTheme = true});
+    std::optional<Korvid::AuditServer> audit;
+    try {
+        if (const QString path = qEnvironmentVariable("TOUR_AUDIT"); !path.isEmpty())
+            audit.emplace(path);
+    } catch (...) {
+        std::fprintf(stderr, "tour_client: %s\n", qPrintable(Korvid::MessageOf(std::current_exception())));
+        return EXIT_FAILURE;
+    }
     return program.Run();
 }

@@ -14,8 +14,9 @@ E2E_WIDTH=1280
 [[ $E2E_FORM == phone ]] && E2E_WIDTH=390
 E2E_HEIGHT=800
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
-# The program in $E2E_BIN to start.
+# The program in $E2E_BIN to start. With E2E_AUDIT, a socket's path, it audits each screenshot's controls there.
 E2E_CLIENT=${E2E_CLIENT:-tambrel}
+E2E_AUDIT=${E2E_AUDIT:-}
 
 # The brand colour of the sign-in screens' buttons, and the white of a card.
 readonly Brand=61A3D3 Card=FFFFFF
@@ -149,7 +150,7 @@ start_client() {
     CLIENT_LOG=$home/data/tambrel/logs/log.txt
     CLIENT_DATA=$home/data/tambrel
     XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime \
-        QT_QPA_PLATFORM=xcb "$E2E_BIN/$E2E_CLIENT" "$@" >>"$E2E_OUT/client.out" 2>&1 &
+        TOUR_AUDIT=$E2E_AUDIT QT_QPA_PLATFORM=xcb "$E2E_BIN/$E2E_CLIENT" "$@" >>"$E2E_OUT/client.out" 2>&1 &
     CLIENT_PID=$!
     e2e_pids+=("$CLIENT_PID")
 }
@@ -176,6 +177,22 @@ shot() {
     sleep "${SETTLE:-1.2}"
     grab "$E2E_OUT/$1.png" || fail "no screenshot $1"
     echo "   $E2E_OUT/$1.png"
+    [[ -z $E2E_AUDIT ]] || audit "$1"
+}
+
+# audit NAME: what the screen offers the keyboard and a screen reader, in NAME.controls.txt; its faults gather in
+# faults.txt, so that the walk goes on to the screens after it.
+audit() {
+    python3 - "$E2E_AUDIT" "$1" >"$E2E_OUT/$1.controls.txt" <<'PYTHON' || fail "no audit of $1"
+import socket, sys
+connection = socket.socket(socket.AF_UNIX)
+connection.settimeout(30)
+connection.connect(sys.argv[1])
+connection.sendall(sys.argv[2].encode() + b"\n")
+while chunk := connection.recv(65536):
+    sys.stdout.buffer.write(chunk)
+PYTHON
+    sed -n "s/^FAULT /$1: /p" "$E2E_OUT/$1.controls.txt" >>"$E2E_OUT/faults.txt"
 }
 
 # column X FROM TO: the colours down the screen at X from row FROM up to TO, one RRGGBB a line.

@@ -1,0 +1,133 @@
+#include "accessibility/ControlAudit.h"
+
+#include "accessibility/AuditServer.h"
+#include "support/ui/TestWindow.h"
+
+#include <QLocalSocket>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+// One of each kind of item that the audit tells apart, in a column of 20-pixel rows.
+constexpr char Screen[] = R"(
+Column {
+    component Row: Rectangle { width: 100; height: 20 }
+    Row { objectName: "save"; activeFocusOnTab: true; Accessible.role: Accessible.Button; Accessible.name: "Save" }
+    Row { objectName: "nameless"; activeFocusOnTab: true; Accessible.role: Accessible.CheckBox }
+    Row { objectName: "pointerOnly"; Accessible.role: Accessible.Button; Accessible.name: "Send"
+          MouseArea { anchors.fill: parent } }
+    Row { objectName: "disabled"; enabled: false; Accessible.role: Accessible.Button; Accessible.name: "Off" }
+    Row { objectName: "roleless"; MouseArea { anchors.fill: parent } }
+    Row { objectName: "editFrame"; TapHandler {}
+          Rectangle { objectName: "edit"; width: 50; height: 20; activeFocusOnTab: true
+                      Accessible.role: Accessible.EditableText; Accessible.name: "Note" }
+          Rectangle { anchors.fill: parent; color: "transparent"; border.width: 1 } }
+    Row { objectName: "tapped"; TapHandler {} }
+    Row { objectName: "hoverOnly"; MouseArea { anchors.fill: parent; acceptedButtons: Qt.NoButton } }
+    Row { objectName: "tag"; activeFocusOnTab: true; Accessible.role: Accessible.StaticText; Accessible.name: "Open" }
+    Row { objectName: "bareStop"; activeFocusOnTab: true }
+    Row { objectName: "row"; Accessible.role: Accessible.ListItem; Accessible.name: "Pump" }
+    Row { objectName: "hidden"; visible: false; activeFocusOnTab: true; Accessible.role: Accessible.Button }
+    Row { objectName: "card"; activeFocusOnTab: true; Accessible.role: Accessible.Button; Accessible.name: "Order"
+          Rectangle { objectName: "cardTap"; width: 10; height: 10; TapHandler {} } }
+    Row { objectName: "barrier"; MouseArea { anchors.fill: parent; Accessible.ignored: true } }
+    Row { objectName: "tabs"; activeFocusOnTab: true; Accessible.role: Accessible.PageTabList; Accessible.name: "Tabs"
+          TapHandler {}
+          Rectangle { objectName: "tab"; width: 50; height: 20; Accessible.role: Accessible.PageTab
+                      Accessible.name: "Parts" } }
+    Item { width: 100; height: 20
+           Row { objectName: "covered"; activeFocusOnTab: true; Accessible.role: Accessible.Button
+                 Accessible.name: "Below" }
+           MouseArea { anchors.fill: parent; Accessible.ignored: true } }
+}
+)";
+
+MATCHER_P(Says, text, "") {
+    return arg.contains(QString::fromUtf8(text));
+}
+
+QStringList ItemsOf(const QList<AuditedControl>& controls) {
+    QStringList items;
+    for (const AuditedControl& control : controls)
+        items << control.Item;
+    return items;
+}
+
+class ControlAuditTest : public testing::Test {
+protected:
+    ControlAuditTest() { window.ShowQml(Screen); }
+
+    TestWindow window;
+};
+
+TEST_F(ControlAuditTest, FindsTheControlsThatAScreenReaderOrTheKeyboardCannotUse) {
+    const ControlAudit audit = ControlAudit::Of(window.Window());
+
+    EXPECT_THAT(ItemsOf(audit.Controls),
+                ElementsAre("save", "nameless", "pointerOnly", "disabled", "edit", "card", "tab", "covered"));
+    EXPECT_THAT(audit.Faults, UnorderedElementsAre(Says("no name: CheckBox nameless at 0,20 100x20"),
+                                                   Says("not reached by Tab: Button 'pointerOnly'"),
+                                                   Says("takes clicks but is no control: MouseArea in roleless"),
+                                                   Says("takes clicks but is no control: tapped"),
+                                                   Says("without a role and a name: bareStop"),
+                                                   Says("reached by Tab under other items: covered at 0,280")));
+    EXPECT_THAT(audit.Notes, ElementsAre(Says("a Tab stop that does nothing: StaticText 'tag'")));
+}
+
+TEST_F(ControlAuditTest, FollowsTabAsTheKeyboardDoesAndLeavesTheFocusWhereItWas) {
+    window.Find("tag")->forceActiveFocus();
+    const ControlAudit audit = ControlAudit::Of(window.Window());
+    ASSERT_EQ(window.Window().activeFocusItem()->objectName(), "tag");
+
+    QStringList reached;
+    for (const AuditedControl& control : audit.Controls) {
+        if (control.Reachable)
+            reached << control.Item;
+    }
+    EXPECT_THAT(reached, ElementsAre("save", "nameless", "edit", "card", "tab", "covered"));
+    EXPECT_THAT(window.TabOrder(),
+                ElementsAre("bareStop", "card", "tabs", "covered", "save", "nameless", "edit", "tag"));
+}
+
+TEST(ControlAuditOverlayTest, AuditsOnlyTheOverlayThatHoldsTheKeyboard) {
+    TestWindow window;
+    window.ShowQml(R"(
+        Item {
+            Rectangle { objectName: "under"; width: 50; height: 20; activeFocusOnTab: true }
+            OverlayView {
+                anchors.fill: parent
+                Rectangle { objectName: "retry"; width: 50; height: 20; activeFocusOnTab: true
+                            Accessible.role: Accessible.Button; Accessible.name: "Retry" }
+            }
+        })");
+    window.Find("retry")->forceActiveFocus();
+
+    const ControlAudit audit = ControlAudit::Of(window.Window());
+    EXPECT_THAT(ItemsOf(audit.Controls), ElementsAre("retry"));
+    EXPECT_THAT(audit.Faults, testing::IsEmpty());
+}
+
+TEST_F(ControlAuditTest, AnswersEachConnectionWithTheAuditOfTheShownWindows) {
+    const QTemporaryDir folder;
+    const AuditServer server(folder.filePath(u"audit"_s));
+    QLocalSocket client;
+    client.connectToServer(folder.filePath(u"audit"_s));
+    client.write("05-order\n");
+    WaitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; });
+
+    const QString report = QString::fromUtf8(client.readAll());
+    EXPECT_TRUE(
+        report.startsWith(u"screen 05-order\ncontrol Button 'save' named 'Save' at 0,0 100x20, reached by Tab\n"))
+        << report.toStdString();
+    EXPECT_THAT(report.toStdString(), HasSubstr("\nFAULT no name: CheckBox nameless"));
+}
+
+} // namespace
+} // namespace Korvid
