@@ -5,6 +5,8 @@
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/controls/tags/TagViewModel.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 namespace {
 
@@ -81,6 +83,32 @@ TEST_F(TagTest, ATagWithAnActionDarkensAndRunsItOnceAtATime) {
     (void)viewModel->HoverColor();
     model->Update(*js.Snapshot(props));
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(TagTest, AScreenReaderMeetsATagThatRunsNothingAsItsTextAndOneWithAnActionAsAButton) {
+    const auto plain = Make<TagViewModel>(TagOf("{ id: 'status', caption: 'In progress' }"));
+    const auto late = Make<TagViewModel>(TagOf("{ id: 'late', caption: 'Late', actionAsync: () => {} }"));
+    Show(R"(Row {
+        id: root
+        property TagViewModel plain
+        property TagViewModel late
+        Tag { viewModel: root.plain }
+        Tag { viewModel: root.late }
+    })",
+         {{"plain", Kept(plain)}, {"late", Kept(late)}});
+    // Each node as a screen reader reads it, under the window.
+    QStringList read;
+    const std::function<void(QAccessibleInterface*, QString)> walk = [&](QAccessibleInterface* node, QString under) {
+        const QString reading = node->role() == QAccessible::Button       ? u"button "_s + node->text(QAccessible::Name)
+                                : node->role() == QAccessible::StaticText ? node->text(QAccessible::Description)
+                                                                          : QString();
+        if (!reading.isEmpty())
+            read << under + reading;
+        for (int index = 0; index < node->childCount(); ++index)
+            walk(node->child(index), reading.isEmpty() ? under : under + reading + u" > "_s);
+    };
+    walk(QAccessible::queryAccessibleInterface(&window.Window()), {});
+    EXPECT_THAT(read, testing::ElementsAre("In progress", "button late", "button late > Late"));
 }
 
 TEST_F(TagTest, ShowsEveryStyleInEachOfItsViews) {

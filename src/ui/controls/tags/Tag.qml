@@ -29,5 +29,7 @@ ImageButtonEx {
     svgFillColor: Theme.Color(viewModel.ForegroundColor)
     tapCommand: viewModel.Command
     focusPolicy: viewModel.HasAction ? Qt.TabFocus : Qt.NoFocus
-    Accessible.role: viewModel.HasAction ? Accessible.Button : Accessible.StaticText
+    // Qt 6.4 tells a screen reader that every button is one, whatever role it is given: a tag that runs nothing
+    // leaves the button out, and its caption's label stands in its place.
+    Accessible.ignored: !viewModel.HasAction
 }
