@@ -189,10 +189,19 @@ bool IsPaintedOver(const QQuickItem* upper, const QQuickItem* lower) {
     return painted.indexOf(upperPath[common + 1]) > painted.indexOf(lowerPath[common + 1]);
 }
 
+/// Whether the item is drawn at the point: no item that clips it, itself included, cuts the point away.
+bool IsDrawnAt(const QQuickItem* item, QPointF scenePoint) {
+    for (; item; item = item->parentItem()) {
+        if (item->clip() && !item->contains(item->mapFromScene(scenePoint)))
+            return false;
+    }
+    return true;
+}
+
 /// Whether other items hide all of the item that lies within the window, such as a page above the one it is on: at
 /// each point the pointer stops at something painted over it. Its centre and four points near its corners are looked
-/// at, so that a list's row half under a bar still shows. Only what takes the pointer counts, as a page's barrier
-/// does: a painted border over an input hides nothing.
+/// at, so that a list's row half under a bar still shows, and a part scrolled out of its list is not. Only what takes
+/// the pointer counts, as a page's barrier does: a painted border over an input hides nothing.
 bool IsHidden(QQuickWindow& window, const QQuickItem* item) {
     const QRectF bounds = BoundsOf(item);
     const qreal dx = bounds.width() / 10, dy = bounds.height() / 10;
@@ -201,7 +210,7 @@ bool IsHidden(QQuickWindow& window, const QQuickItem* item) {
     const QRectF screen({0, 0}, window.size());
     bool looked = false;
     for (const QPointF point : points) {
-        if (!screen.contains(point))
+        if (!screen.contains(point) || !IsDrawnAt(item, point))
             continue;
         looked = true;
         const QQuickItem* target = PointerTargetAt(window.contentItem(), point);

@@ -46,6 +46,11 @@ Column {
            Row { objectName: "covered"; activeFocusOnTab: true; Accessible.role: Accessible.Button
                  Accessible.name: "Below" }
            MouseArea { anchors.fill: parent; Accessible.ignored: true } }
+    Item { width: 100; height: 20
+           Item { width: 100; height: 10; clip: true
+                  Row { objectName: "scrolledAway"; y: 10; activeFocusOnTab: true; Accessible.role: Accessible.Button
+                        Accessible.name: "Far" } }
+           MouseArea { y: 10; width: 100; height: 30; Accessible.ignored: true } }
 }
 )";
 
@@ -70,8 +75,8 @@ protected:
 TEST_F(ControlAuditTest, FindsTheControlsThatAScreenReaderOrTheKeyboardCannotUse) {
     const ControlAudit audit = ControlAudit::Of(window.Window());
 
-    EXPECT_THAT(ItemsOf(audit.Controls),
-                ElementsAre("save", "nameless", "pointerOnly", "disabled", "edit", "card", "tab", "covered"));
+    EXPECT_THAT(ItemsOf(audit.Controls), ElementsAre("save", "nameless", "pointerOnly", "disabled", "edit", "card",
+                                                     "tab", "covered", "scrolledAway"));
     EXPECT_THAT(audit.Faults, UnorderedElementsAre(Says("no name: CheckBox nameless at 0,20 100x20"),
                                                    Says("not reached by Tab: Button 'pointerOnly'"),
                                                    Says("takes clicks but is no control: MouseArea in roleless"),
@@ -91,9 +96,9 @@ TEST_F(ControlAuditTest, FollowsTabAsTheKeyboardDoesAndLeavesTheFocusWhereItWas)
         if (control.Reachable)
             reached << control.Item;
     }
-    EXPECT_THAT(reached, ElementsAre("save", "nameless", "edit", "card", "tab", "covered"));
+    EXPECT_THAT(reached, ElementsAre("save", "nameless", "edit", "card", "tab", "covered", "scrolledAway"));
     EXPECT_THAT(window.TabOrder(),
-                ElementsAre("bareStop", "card", "tabs", "covered", "save", "nameless", "edit", "tag"));
+                ElementsAre("bareStop", "card", "tabs", "covered", "scrolledAway", "save", "nameless", "edit", "tag"));
 }
 
 TEST(ControlAuditOverlayTest, AuditsOnlyTheOverlayThatHoldsTheKeyboard) {
