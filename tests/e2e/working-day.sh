@@ -8,8 +8,10 @@ source "$(dirname "$0")/lib.sh"
 readonly Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
 # The word of the office's subject that no other record holds.
 readonly Term=refill
-# The package theme's colour of an entry's icon in the more menu.
-readonly MenuEntry=0F7C74
+# The package theme's colour of an entry's icon in the more menu, which the dark theme lightens.
+MenuEntry=0F7C74
+[[ ${E2E_THEME:-} == dark ]] && MenuEntry=13867D
+readonly MenuEntry
 
 # Where the day's controls are, or a point of their colour, on a desktop's screen and on a phone's.
 declare -A At
