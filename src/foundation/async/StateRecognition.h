@@ -17,7 +17,6 @@ public:
     }
 
     bool HasChanged() const { return hasChanged_; }
-    void SetHasChanged(bool hasChanged) { hasChanged_ = hasChanged; }
 
 private:
     T value_;

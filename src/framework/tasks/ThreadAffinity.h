@@ -6,14 +6,11 @@
 
 namespace Quillmark {
 
-/// Remembers the thread that owns an object, which is at first the one that constructs it.
+/// Remembers the thread that owns an object: the one that constructs it.
 class ThreadAffinity {
 public:
     bool IsCurrent() const { return owner_ == std::this_thread::get_id(); }
     void Check() const { Q_ASSERT_X(IsCurrent(), "ThreadAffinity", "an object was used outside its own thread"); }
-
-    /// Hands the object over to the calling thread.
-    void Rebind() { owner_ = std::this_thread::get_id(); }
 
 private:
     std::thread::id owner_ = std::this_thread::get_id();

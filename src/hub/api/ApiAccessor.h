@@ -16,7 +16,6 @@ public:
     ApiAccessor(AsynchronousApiClient client, const Configuration& configuration,
                 ExceptionFactory exceptionFactory = DefaultExceptionFactory);
 
-    const Configuration& GetConfiguration() const { return configuration_; }
     const QString& GetBasePath() const { return configuration_.BasePath; }
 
 protected:

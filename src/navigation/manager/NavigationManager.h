@@ -58,7 +58,6 @@ public:
     bool CanGoBack() const;
 
     std::chrono::milliseconds TimeoutTillRejection() const { return timeoutTillRejection_; }
-    void SetTimeoutTillRejection(std::chrono::milliseconds timeout) { timeoutTillRejection_ = timeout; }
 
     static void UpdatePageWithNewNavigationParameters(const NavigationStackEntry& entry, const NavigationUri& uri);
 

@@ -45,7 +45,6 @@ public:
     Task<WebServiceResponse> SendRequestAsync(CancellationToken token);
 
     const QUrl& Url() const { return url_; }
-    bool SendsToken() const { return withSecurity_; }
 
 private:
     Task<> HandleSecurityAsync(bool forceRefresh);

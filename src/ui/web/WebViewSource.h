@@ -14,7 +14,6 @@ struct WebViewSource {
 
 public:
     static WebViewSource FromHtml(QString html) { return {.Html = std::move(html)}; }
-    static WebViewSource FromUrl(QUrl url) { return {.Url = std::move(url)}; }
 
     bool operator==(const WebViewSource&) const = default;
 

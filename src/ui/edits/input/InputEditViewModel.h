@@ -13,8 +13,6 @@ public:
     InputEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<InputEditModel<T>> model)
         : EditViewModel<T>(std::move(slot), model), inputEditModel_(std::move(model)) {}
 
-    const std::shared_ptr<InputEditModel<T>>& InputModel() const { return inputEditModel_; }
-
     /// The input got the focus.
     Task<> OnFocusedAsync() { return inputEditModel_->OnFocusedAsync(); }
     /// The input lost the focus: the edit commits.

@@ -25,7 +25,6 @@ struct MenuAnchor {
     /// The anchor's `anchorRect`, or else its whole box, in window coordinates. The default anchor is none.
     static MenuAnchor Of(const QQuickItem* item);
 
-    bool IsNone() const { return *this == MenuAnchor(); }
     bool operator==(const MenuAnchor&) const = default;
 
     QRectF Bounds;
