@@ -3,10 +3,10 @@
 #include "foundation/culture/CultureService.h"
 #include "navigation/manager/NavigationManager.h"
 #include "navigation/views/INavigationMainComponent.h"
-#include "platform/desktop/IPlatformServices.h"
 #include "script_api/views/CustomizingViewAndMenuServices.h"
 #include "script_api/views/ISnackbarButtonFactory.h"
 #include "script_api/views/IUiFactory.h"
+#include "support/desktop/QuietPlatform.h"
 #include "support/navigation/FakeNavigationView.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/scripting/TestEngine.h"
@@ -69,26 +69,13 @@ public:
 };
 
 /// A desktop, or a phone; records the addresses given to the browser.
-class FakeScreenPlatform final : public IPlatformServices {
+class FakeScreenPlatform final : public QuietPlatform {
 public:
-    void SetHost(std::weak_ptr<IPlatformHost>) override {}
-    std::shared_ptr<IDevicePermissions> Permissions() const override { return nullptr; }
     bool ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const override { return IsDesktop; }
     Task<> NavigateToAsync(QUrl address) override {
         Browsed.append(std::move(address));
         co_return;
     }
-    Task<> LaunchAsync(QString, QString) override { co_return; }
-    Task<bool> LaunchByUri(QUrl) override { co_return false; }
-    Task<> StartDownloadAsync(QString, QUrl, QString) override { co_return; }
-    Task<> BringToFrontAsync() override { co_return; }
-    bool IsSpecialUrlScheme(const QUrl&) const override { return false; }
-    Task<> CallPhoneAsync(QString) override { co_return; }
-    Task<> SendEmailAsync(MailDraft) override { co_return; }
-    Task<bool> ShareContentAsync(QString, QString) override { co_return false; }
-    Task<std::optional<FileInfo>> SelectFile(std::optional<QString>, QString) override { co_return std::nullopt; }
-    MemoryConsumption GetMemoryConsumption() override { return {}; }
-    void CloseApplication() override {}
 
     bool IsDesktop = true;
     QList<QUrl> Browsed;

@@ -4,9 +4,9 @@
 #include "foundation/services/Service.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/views/NavigationStackEntry.h"
-#include "platform/desktop/IPlatformServices.h"
 #include "platform/files/FileManager.h"
 #include "support/core/ExpectThrows.h"
+#include "support/desktop/QuietPlatform.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeNavigationView.h"
@@ -45,28 +45,15 @@ public:
 };
 
 /// Only the permissions and the file picker.
-class FakePlatform : public IPlatformServices {
+class FakePlatform : public QuietPlatform {
 public:
-    void SetHost(std::weak_ptr<IPlatformHost>) override {}
     std::shared_ptr<IDevicePermissions> Permissions() const override { return permissions; }
-    bool ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const override { return true; }
-    Task<> NavigateToAsync(QUrl) override { co_return; }
-    Task<> LaunchAsync(QString, QString) override { co_return; }
-    Task<bool> LaunchByUri(QUrl) override { co_return false; }
-    Task<> StartDownloadAsync(QString, QUrl, QString) override { co_return; }
-    Task<> BringToFrontAsync() override { co_return; }
-    bool IsSpecialUrlScheme(const QUrl&) const override { return false; }
-    Task<> CallPhoneAsync(QString) override { co_return; }
-    Task<> SendEmailAsync(MailDraft) override { co_return; }
-    Task<bool> ShareContentAsync(QString, QString) override { co_return false; }
     Task<std::optional<FileInfo>> SelectFile(std::optional<QString> formatCategory, QString) override {
         Picked << formatCategory.value_or(u"any"_s);
         if (PickerFails)
             throw IOException(u"picker broke"_s);
         co_return Picked.size() > 0 ? std::optional<FileInfo>(FileInfo(u"/tmp/picked.pdf"_s)) : std::nullopt;
     }
-    MemoryConsumption GetMemoryConsumption() override { return {}; }
-    void CloseApplication() override {}
 
     std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
     QStringList Picked;
