@@ -1,6 +1,4 @@
-#include "support/ui/WindowForm.h"
-#include "ui/pages/kinds/PageKindsTest.h"
-#include "ui/pages/segments/footers/ElementFooterFactory.h"
+#include "ui/elements/ElementsPageTest.h"
 
 namespace Korvid {
 namespace {
@@ -40,31 +38,14 @@ public:
     }
 };
 
-class FieldElementsPageTest : public PageKindsTest, public testing::WithParamInterface<WindowForm> {
+class FieldElementsPageTest : public ElementsPageTest {
 protected:
-    FieldElementsPageTest() : PageKindsTest(GetParam().Window) {
-        views->PopupMenus = Make<PopupMenuProvider>();
-        Service::ViewServices.Reset();
-        Service::ViewServices.Set(views);
-        data.Js.Load(u"var taps = [];"_s);
-    }
+    FieldElementsPageTest() : ElementsPageTest(std::make_shared<FieldPageViews>()) {}
 
     void Show(const QString& page) {
-        host = OpenPage(page);
-        shown = ShowInWindow(host);
-        Settle(host);
-        // A card grows once its rows are laid out, and those below it glide down.
-        WaitUntil([&] {
-            const QStringList cards = {u"propertyListElement:site"_s, u"propertyTableElement:meter"_s,
-                                       u"descriptionElement:notes"_s, u"buttonElement:start"_s};
-            for (qsizetype index = 1; index < cards.size(); ++index) {
-                if (!window.IsShown(u"container_"_s + cards[index]) ||
-                    window.BoundsOf(u"container_"_s + cards[index]).top() !=
-                        window.BoundsOf(u"container_"_s + cards[index - 1]).bottom() + 16)
-                    return false;
-            }
-            return true;
-        });
+        ElementsPageTest::Show(page);
+        WaitForCards({u"propertyListElement:site"_s, u"propertyTableElement:meter"_s, u"descriptionElement:notes"_s,
+                      u"buttonElement:start"_s});
     }
 
     QString Taps() {
@@ -73,20 +54,6 @@ protected:
     }
 
     QQuickItem* In(const QString& element, const QString& id) { return window.Find(id, window.Find(element)); }
-
-    void SaveForm(const QString& name) {
-        window.Settle();
-        window.SaveScreenshot("elements/" + name + "-" + GetParam().Name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.Settle();
-        window.SaveScreenshot("elements/" + name + "-" + GetParam().Name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
-
-    std::shared_ptr<FieldPageViews> views = std::make_shared<FieldPageViews>();
-    ScopedService elementFooters{Service::UiElementFooterFactory, std::make_shared<ElementFooterFactory>()};
-    std::shared_ptr<CustomPageModel> host;
-    std::shared_ptr<CustomPage> shown;
 };
 
 TEST_P(FieldElementsPageTest, AWorkOrdersFieldsShowInThePageAndEachTapRunsWhatItsPartAsksFor) {

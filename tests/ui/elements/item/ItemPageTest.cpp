@@ -1,6 +1,4 @@
-#include "support/ui/WindowForm.h"
-#include "ui/pages/kinds/PageKindsTest.h"
-#include "ui/pages/segments/footers/ElementFooterFactory.h"
+#include "ui/elements/ElementsPageTest.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 
 #include <QAccessible>
@@ -51,57 +49,19 @@ public:
     }
 };
 
-class ItemPageTest : public PageKindsTest, public testing::WithParamInterface<WindowForm> {
+class ItemPageTest : public ElementsPageTest {
 protected:
-    ItemPageTest() : PageKindsTest(GetParam().Window) {
-        views->PopupMenus = Make<PopupMenuProvider>();
-        Service::ViewServices.Reset();
-        Service::ViewServices.Set(views);
-        data.Js.Load(u"var taps = [];"_s);
-    }
-
-    void Show(const QString& page) {
-        host = OpenPage(page);
-        shown = ShowInWindow(host);
-        Settle(host);
-    }
+    ItemPageTest() : ElementsPageTest(std::make_shared<ItemPageViews>()) {}
 
     QString Taps() {
         RunQueuedWork();
         return data.Js.Eval(u"taps.join()"_s).AsString();
     }
 
-    /// Until the cards stand one below the other, each at its full height: a card grows once its tags are laid out,
-    /// and those below it glide down.
-    void WaitForCards(const QStringList& ids) {
-        WaitUntil([&] {
-            for (qsizetype index = 1; index < ids.size(); ++index) {
-                if (!window.IsShown(u"container_"_s + ids[index]) ||
-                    window.BoundsOf(Card(ids[index])).top() != window.BoundsOf(Card(ids[index - 1])).bottom() + 16)
-                    return false;
-            }
-            return true;
-        });
-    }
-
     QQuickItem* Card(const QString& id) { return window.Find(u"container_"_s + id); }
     QString TextIn(const QString& element, const QString& id) {
         return window.TextOf(window.Find(id, window.Find(element)));
     }
-
-    void SaveForm(const QString& name) {
-        window.Settle();
-        window.SaveScreenshot("elements/" + name + "-" + GetParam().Name + "-light");
-        window.Device().SetTheme(Theme::Dark);
-        window.Settle();
-        window.SaveScreenshot("elements/" + name + "-" + GetParam().Name + "-dark");
-        window.Device().SetTheme(Theme::Light);
-    }
-
-    std::shared_ptr<ItemPageViews> views = std::make_shared<ItemPageViews>();
-    ScopedService elementFooters{Service::UiElementFooterFactory, std::make_shared<ElementFooterFactory>()};
-    std::shared_ptr<CustomPageModel> host;
-    std::shared_ptr<CustomPage> shown;
 };
 
 TEST_P(ItemPageTest, AScreenReaderMeetsATappableCardAsTheButtonThatTheKeyboardReaches) {
