@@ -9,6 +9,7 @@ ImageButtonEx {
     id: root
 
     padding: 16
+    leftPadding: 18
     rightPadding: 16 + Device.Icon24.width
     size: Qt.size(0, 0)
     layout: LayoutMode.CaptionRight

@@ -208,6 +208,11 @@ TEST_F(AboutPageOnPhoneTest, EachCreditAsksWhichPageToOpen) {
     window.Click("open3rdPartyLibraries");
     WaitUntil([&] { return window.IsShown("Zint"); });
     EXPECT_FALSE(window.IsShown("projectPage"));
+    // Rights holders are named in full, left of the card's button.
+    QQuickItem* webEngine = window.Find("Qt WebEngine");
+    QQuickItem* holders = window.Find("Description", webEngine);
+    EXPECT_FALSE(window.Property(holders, "truncated").toBool());
+    EXPECT_LT(window.BoundsOf(holders).right(), window.BoundsOf(window.Find("ShowNavigatePopup", webEngine)).left());
     window.SaveInBothThemes(u"about/credits-phone"_s);
 
     QQuickItem* zint = window.Find("Zint");

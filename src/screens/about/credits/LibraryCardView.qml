@@ -33,6 +33,8 @@ Rectangle {
         AppLabel {
             objectName: "Description"
             width: parent.width
+            // The rights holders are named in full, on a phone over more than one line.
+            maximumLineCount: 3
             text: root.viewModel.Description
             color: Theme.Neutral_Intensity600
             font.pixelSize: Device.SmallText
@@ -82,6 +84,6 @@ Rectangle {
         svgHoverColor: Theme.Primary_Intensity700
         svgTappedColor: Theme.Primary_Intensity600
         tapCommand: root.viewModel.ShowNavigatePopupCommand
-        Accessible.name: Texts.general("InfoItem_BrowseTo", root.viewModel.Title)
+        Accessible.description: Texts.general("InfoItem_BrowseTo", root.viewModel.Title)
     }
 }
