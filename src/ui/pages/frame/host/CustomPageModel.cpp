@@ -12,9 +12,6 @@
 #include "framework/tasks/Timers.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
-#include "navigation/pages/NavigationUriCustomizingPage.h"
-#include "navigation/preserved/IPreserveViewService.h"
-#include "navigation/uris/NavigationUtils.h"
 #include "packages/CustomizationPackageManager.h"
 #include "packages/hotreload/HotReloadClient.h"
 #include "scripting/modules/NativeFunction.h"
@@ -44,10 +41,6 @@ const Event<>* HotReloadOf(const PageServices& services) {
     return &services.Packages->HotReload()->HotReloadOccurred;
 }
 
-ValueMap OptionsOf(const NavigationUri& uri) {
-    return PageOptions::ConvertJsDictionary(NavigationUriCustomizingPage::GetOptions(uri));
-}
-
 } // namespace
 
 Task<std::shared_ptr<CustomPageModel>> CustomPageModel::CreateAsync(JsPageDescription page, PageServices services,
@@ -62,10 +55,8 @@ CustomPageModel::CustomPageModel(Korvid::NavigationUri navigationUri, JsPageDesc
       services_(std::move(services)),
       generator_(std::move(page.CustomPageGenerator), std::move(page.Preprocessing), PageFunctions()),
       closeGuard_(services_.Data),
-      navigationUri_(PropertyIdentity(this, "NavigationUri"), std::move(navigationUri)) {
+      address_(this, std::move(navigationUri)) {
     pageInitialized_.TrySetCompleted();
-    props_ = NavigationUriCustomizingPage::GetProps(NavigationUri());
-    SetOptionsValue(OptionsOf(NavigationUri()));
     updateEventsHelper_ = UiUpdateEventsHelper::ForManagers(
         HotReloadOf(services_), *services_.Data, services_.Synchronization.get(),
         OwnerThread(*this).Handler([this] { UpdatePage(u"UiUpdateEventsHelper"_s); }));
@@ -304,35 +295,12 @@ Task<> CustomPageModel::NotifyGetHiddenAsync(bool isClose) {
 // Props and options
 
 ValueMap CustomPageModel::Props() const {
-    return generator_.Props(props_);
-}
-
-void CustomPageModel::SetOptionsValue(ValueMap options) {
-    const QString tabId = PageOptions::GetTargetTabId(options);
-    const QString elementId = PageOptions::GetTargetElementId(options);
-    options_.Set(std::move(options));
-    SetTargetTabId(tabId);
-    SetTargetElementId(elementId);
-}
-
-void CustomPageModel::ChangeNavigationUri(Korvid::NavigationUri newUri) {
-    const Korvid::NavigationUri old = NavigationUri();
-    navigationUri_.Set(newUri);
-    if (Service::Navigation.IsSet())
-        Service::Navigation->UpdateNavigationUri(old, std::move(newUri));
+    return generator_.Props(address_.Props());
 }
 
 void CustomPageModel::SetOptions(ValueMap options, bool merge) {
-    const ValueMap next = merge ? DictionaryUtils::Merge(Options(), options) : std::move(options);
-    NavigationUriBuilder builder(NavigationUri());
-    NavigationUriCustomizingPage::SetOptions(builder, next);
-    const Korvid::NavigationUri newUri = builder.Create();
-    SetOptionsValue(OptionsOf(newUri));
-    ChangeNavigationUri(newUri);
+    address_.SetOptions(std::move(options), merge);
     PageTargets::HandleTargetNavigation(Options(), Model());
-    if (Service::PreserveViewService.IsSet()) {
-        Detach(Service::PreserveViewService->StoreViewState(NavigationUtils::GetIdentity(newUri), newUri, {}, {}));
-    }
 }
 
 void CustomPageModel::SetProps(ValueMap props, bool merge) {
@@ -341,24 +309,12 @@ void CustomPageModel::SetProps(ValueMap props, bool merge) {
 }
 
 void CustomPageModel::SetPropsValue(ValueMap props, bool merge) {
-    const ValueMap next = merge ? DictionaryUtils::Merge(Props(), props) : std::move(props);
-    NavigationUriBuilder builder(NavigationUri());
-    NavigationUriCustomizingPage::SetProps(builder, next);
-    const Korvid::NavigationUri newUri = builder.Create();
-    props_ = NavigationUriCustomizingPage::GetProps(newUri);
-    ChangeNavigationUri(newUri);
+    address_.SetProps(merge ? DictionaryUtils::Merge(Props(), props) : std::move(props));
 }
 
 void CustomPageModel::SetSelectedTabIndex(const QString& tabId) {
     try {
-        // What the page kept of its options when it was last left wins over what its address holds.
-        ValueMap options = Options();
-        if (Service::PreserveViewService.IsSet()) {
-            if (const auto preserved =
-                    Service::PreserveViewService->RestoreViewState(NavigationUtils::GetIdentity(NavigationUri())))
-                options = DictionaryUtils::Merge(options, *preserved);
-        }
-        SetOptions(PageTargets::WithTargetTab(options, tabId), false);
+        SetOptions(address_.OptionsWithTargetTab(tabId), false);
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"Exception setting new tab index into page options"_s);
     }

@@ -6,6 +6,7 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "script_api/views/JsPageDescription.h"
 #include "ui/pages/frame/ICustomPageModel.h"
+#include "ui/pages/frame/host/PageAddress.h"
 #include "ui/pages/frame/host/PageCloseGuard.h"
 #include "ui/pages/frame/host/PageGenerator.h"
 #include "ui/pages/frame/host/PageUpdateScheduler.h"
@@ -19,8 +20,6 @@ class UiUpdateEventsHelper;
 /// the generator read, keeps the page's props and options in its navigation URI, offers the script its page functions,
 /// runs the page in its editing session when it asks for one, and guards leaving the page. UI thread.
 class CustomPageModel : public ObservableObject, public ICustomPageModel {
-    STORED_VALUE(QString, TargetTabId)
-    STORED_VALUE(QString, TargetElementId)
     STORED_VALUE(bool, RunsInTransientSession, false)
     STORED_VALUE(bool, IsUpdatingLayoutData, false)
 
@@ -48,10 +47,12 @@ public:
     void SetOptions(ValueMap options, bool merge) override;
     void SetProps(ValueMap props, bool merge) override;
     ValueMap Props() const override;
-    ValueMap Options() const override { return options_.Get(); }
+    ValueMap Options() const override { return address_.Options(); }
+    QString TargetTabId() const override { return address_.TargetTabId(); }
+    QString TargetElementId() const override { return address_.TargetElementId(); }
     std::shared_ptr<IBasePageModel> Model() const override { return model_.Get(); }
     void UpdatePage(const QString& caller) override;
-    Korvid::NavigationUri NavigationUri() const override { return navigationUri_.Get(); }
+    Korvid::NavigationUri NavigationUri() const override { return address_.Uri(); }
     const PageServices& Services() const override { return services_; }
     void SetSelectedTabIndex(const QString& tabId) override;
     Korvid::ActionBeforeClose ActionBeforeClose() override;
@@ -79,11 +80,8 @@ private:
     void RefreshElements();
     Task<> SettleWhenIdleAsync(TaskCompletionSource<> initialized);
     void SetModel(std::shared_ptr<IBasePageModel> model);
-    /// Reads the targets first, so that options with an unreadable target change nothing.
-    void SetOptionsValue(ValueMap options);
     /// SetProps without the request for a run.
     void SetPropsValue(ValueMap props, bool merge);
-    void ChangeNavigationUri(Korvid::NavigationUri newUri);
     void OnNavigationEntryChanged();
     Task<bool> CanLeaveAsync();
     bool IsHeldBack() const;
@@ -93,10 +91,8 @@ private:
     const PageServices services_;
     PageGenerator generator_;
     PageCloseGuard closeGuard_;
-    Observable<Korvid::NavigationUri> navigationUri_;
-    Observable<ValueMap> options_{PropertyIdentity(this, "Options")};
+    PageAddress address_;
     Observable<std::shared_ptr<IBasePageModel>> model_{PropertyIdentity(this, "Model")};
-    ValueMap props_;
     std::shared_ptr<UiUpdateEventsHelper> updateEventsHelper_;
     PageUpdateScheduler scheduler_;
     /// Orders the script's data calls; never held while the generator runs.
