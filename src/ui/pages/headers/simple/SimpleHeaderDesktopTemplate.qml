@@ -9,6 +9,8 @@ GridLayout {
     id: root
 
     required property SimpleHeaderViewModel viewModel
+    // Above and below the buttons of the first row.
+    property int verticalPadding: 12
 
     columns: 4
     rowSpacing: 0
@@ -19,7 +21,7 @@ GridLayout {
         Layout.column: 0
         Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
         Layout.rightMargin: -16
-        leftPadding: 16; topPadding: 12; rightPadding: 16; bottomPadding: 12
+        leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
         backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
         svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
     }
@@ -40,7 +42,7 @@ GridLayout {
     SimpleHeaderActionButton {
         Layout.row: 0
         Layout.column: 2
-        leftPadding: 16; topPadding: 12; rightPadding: 8; bottomPadding: 12
+        leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 8; bottomPadding: root.verticalPadding
         button: root.viewModel.ImageButtonViewModel
     }
 
@@ -48,7 +50,7 @@ GridLayout {
         Layout.row: 0
         Layout.column: 3
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-        leftPadding: 8; topPadding: 12; rightPadding: 16; bottomPadding: 12
+        leftPadding: 8; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
         svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
     }
 

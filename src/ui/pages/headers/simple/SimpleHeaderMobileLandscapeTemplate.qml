@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Tambrel.Controls
 import Tambrel.Pages
 import Tambrel.Theme
 
@@ -10,64 +8,14 @@ Item {
 
     required property SimpleHeaderViewModel viewModel
 
-    implicitHeight: Device.SafeInsets.top + grid.implicitHeight
+    implicitHeight: Device.SafeInsets.top + row.implicitHeight
 
-    GridLayout {
-        id: grid
+    SimpleHeaderDesktopTemplate {
+        id: row
 
         y: Device.SafeInsets.top
         width: root.width
-        columns: 4
-        rowSpacing: 0
-        columnSpacing: 0
-
-        BackButton {
-            Layout.row: 0
-            Layout.column: 0
-            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-            Layout.rightMargin: -16
-            leftPadding: 16; topPadding: 8; rightPadding: 16; bottomPadding: 8
-            backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
-            svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
-        }
-
-        AppLabel {
-            objectName: "title"
-            Layout.row: 0
-            Layout.column: 1
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-            leftPadding: 16
-            text: root.viewModel.Title.Text
-            color: Theme.Color(root.viewModel.TitleApplicationStyle)
-            font.pixelSize: Device.Body2
-            Accessible.role: Accessible.Heading
-        }
-
-        SimpleHeaderActionButton {
-            Layout.row: 0
-            Layout.column: 2
-            leftPadding: 16; topPadding: 8; rightPadding: 8; bottomPadding: 8
-            button: root.viewModel.ImageButtonViewModel
-        }
-
-        AssistantButton {
-            Layout.row: 0
-            Layout.column: 3
-            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-            leftPadding: 8; topPadding: 8; rightPadding: 16; bottomPadding: 8
-            svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
-        }
-
-        HeaderTabStrip {
-            Layout.row: 1
-            Layout.column: 0
-            Layout.columnSpan: 4
-            Layout.alignment: Qt.AlignLeft
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.maximumWidth: Math.max(0, root.width - 32)
-            viewModel: root.viewModel
-        }
+        viewModel: root.viewModel
+        verticalPadding: 8
     }
 }
