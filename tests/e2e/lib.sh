@@ -14,6 +14,7 @@ E2E_WIDTH=1280
 [[ $E2E_FORM == phone ]] && E2E_WIDTH=390
 E2E_HEIGHT=800
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
+E2E_GL_DRIVER=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
 # The program in $E2E_BIN to start. With E2E_AUDIT, a socket's path, it audits each screenshot's controls there.
 E2E_CLIENT=${E2E_CLIENT:-tambrel}
 E2E_AUDIT=${E2E_AUDIT:-}
@@ -149,8 +150,15 @@ start_client() {
         >"$home/config/tambrel/installation.json"
     CLIENT_LOG=$home/data/tambrel/logs/log.txt
     CLIENT_DATA=$home/data/tambrel
-    XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime \
-        TOUR_AUDIT=$E2E_AUDIT QT_QPA_PLATFORM=xcb "$E2E_BIN/$E2E_CLIENT" "$@" >>"$E2E_OUT/client.out" 2>&1 &
+    # Without a session bus of the scenario's own, an address that leads nowhere: the bus library would otherwise try
+    # to launch one through the X server.
+    local environment=(XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+        XDG_RUNTIME_DIR="$home/runtime" TOUR_AUDIT="$E2E_AUDIT" QT_QPA_PLATFORM=xcb
+        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=$home/runtime/no-bus}")
+    # The software GL driver is unloaded with the display connection at the end, after which the leak check can no
+    # longer see the globals that hold its memory; loaded from the start, it stays.
+    [[ -n ${E2E_SANITIZED:-} && -f $E2E_GL_DRIVER ]] && environment+=(LD_PRELOAD="$E2E_GL_DRIVER")
+    env "${environment[@]}" "$E2E_BIN/$E2E_CLIENT" "$@" >>"$E2E_OUT/client.out" 2>&1 &
     CLIENT_PID=$!
     e2e_pids+=("$CLIENT_PID")
 }

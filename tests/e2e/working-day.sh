@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A technician's day with the sample package: sign in and pick the environment, download the day, open an order, lose
 # the network, log time on it, get killed, start offline and find the time still there, get the network back, see the
-# time arrive at the hub and the office's change of the order arrive on the open page, and log out from the
-# information page.
+# time arrive at the hub and the office's change of the order arrive on the open page, find the order by the change's
+# new word in the search, and log out from the information page.
 source "$(dirname "$0")/lib.sh"
 
 readonly Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
@@ -149,9 +149,9 @@ curl -fsS --max-time 10 -H 'Content-Type: application/json' -d "{\"Subject\": \"
     "$BACKEND_URL/devhub/change?type=Order&uid=$order" >/dev/null || fail "the backend refused the change"
 updated=$(next_in_log "'orderDetails': Page update done")
 # An offline start tries the sign-in's refresh again after a minute, and then synchronizes.
-E2E_TIMEOUT=150 wait_unsent 0
+E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
 wait_backend "200 POST /hub/api/v1/modification"
-E2E_TIMEOUT=150 wait_log "'orderDetails': Page update done" "$updated"
+E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_log "'orderDetails': Page update done" "$updated"
 [[ $(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'") == "$Subject" ]] || fail "the hub's change is not stored"
 shot 10-hub-change-on-the-page
 
