@@ -34,13 +34,14 @@ Rectangle {
         bottomPadding: Device.SafeInsets.bottom + 20
 
         Column {
+            width: root.width
             spacing: 20
 
+            // Centred between its paddings of 16 and 8; a text that is wider than a phone breaks into lines.
             Column {
                 objectName: "identity"
-                anchors.horizontalCenter: parent.horizontalCenter
-                leftPadding: 16
-                rightPadding: 8
+                x: 16
+                width: parent.width - 24
 
                 AppImage {
                     objectName: "productLogo"
@@ -54,7 +55,9 @@ Rectangle {
 
                 AppLabel {
                     objectName: "copyright"
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 3
                     text: root.viewModel.CopyrightInfo
                     color: Theme.Neutral_Intensity600
                     font.pixelSize: Device.Label
@@ -62,7 +65,9 @@ Rectangle {
 
                 AppLabel {
                     objectName: "version"
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 3
                     text: root.viewModel.VersionInfo
                     color: Theme.Neutral_Intensity600
                     font.pixelSize: Device.Label

@@ -201,6 +201,24 @@ TEST_F(AboutPageTest, TheCreditsNameTheShippedLibrariesAndOpenTheirPagesAndLicen
     EXPECT_TRUE(window.IsShown("AppInfo"));
 }
 
+class AboutPageOnSmallPhoneTest : public AboutPageTest {
+protected:
+    AboutPageOnSmallPhoneTest() : AboutPageTest({.Size = {320, 640}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(AboutPageOnSmallPhoneTest, ACopyrightWiderThanThePhoneBreaksIntoLines) {
+    const Culture language = Texts::Language();
+    Texts::SetLanguage(Culture::Find(u"es-ES"_s).value());
+    OpenAbout();
+    Texts::SetLanguage(language);
+    const QRectF copyright = window.BoundsOf("copyright");
+    EXPECT_GE(copyright.left(), 16);
+    EXPECT_LE(copyright.right(), 320 - 8);
+    EXPECT_FALSE(window.Property("copyright", "truncated").toBool());
+    EXPECT_EQ(window.TextOf("copyright"), "© 2026 Los autores de Tambrel. Todos los derechos reservados.");
+    window.SaveInBothThemes(u"about/small-phone"_s);
+}
+
 TEST_F(AboutPageOnPhoneTest, EachCreditAsksWhichPageToOpen) {
     OpenAbout();
     window.SaveInBothThemes(u"about/phone"_s);
