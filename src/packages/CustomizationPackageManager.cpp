@@ -70,7 +70,7 @@ CustomizationPackageManager::CustomizationPackageManager(
       removal_(record_, files_, synchronization_),
       notices_(record_, [this] { return initialization_; }),
       errorButtons_({.Continue = [this](bool rollBackDatabase) { return ContinueAsync(rollBackDatabase); },
-                     .Retry = [this] { return RunAfterLoginAsync(); },
+                     .Retry = [this] { return RunForModeAsync(); },
                      .Relogin = [this] { CallCompleteCallback(false); }}) {
     subscriptions_ += injector_.InjectionStarted.Subscribe([this] { CustomizingInjectionStarted.Raise(); });
     subscriptions_ += notices_.Changed.Subscribe([this] { NoticeChanged.Raise(); });
@@ -122,18 +122,15 @@ Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser 
     show_ = std::move(show);
     unauthenticatedDone_ = {};
     const auto keepScreenOn = viewServices_ ? viewServices_->KeepScreenOn(u"RunAfterLogin"_s) : nullptr;
-    if (Folders().IsDevelopmentServer())
-        co_await RunFromDevelopmentServerAsync();
-    else
-        co_await RunAfterLoginAsync();
+    co_await RunForModeAsync();
     if (deviceConfiguration_)
         deviceConfiguration_->NotifyToReloadTheme();
 }
 
-Task<> CustomizationPackageManager::RunFromDevelopmentServerAsync() {
-    const Task<> start = InjectAndReportAsync();
-    if (const std::exception_ptr error = co_await ErrorOf(start))
-        co_await ShowErrorAsync({.Failure = error, .Retry = true});
+Task<> CustomizationPackageManager::RunForModeAsync() {
+    if (Folders().IsDevelopmentServer())
+        return StartPackageAsync();
+    return RunAfterLoginAsync();
 }
 
 Task<> CustomizationPackageManager::RunAfterLoginAsync() {
@@ -148,7 +145,7 @@ Task<> CustomizationPackageManager::RunAfterLoginAsync() {
         co_await files_.DeleteInstalledAsync();
     }
     if (co_await files_.IsInstalledAsync() && !record_.Current().NewVersionAvailable)
-        co_return co_await StartInstalledAsync();
+        co_return co_await StartPackageAsync();
     co_await ShowAsync(views_->DownloadView(user_));
     co_await DownloadAsync();
 }
@@ -204,7 +201,7 @@ Task<> CustomizationPackageManager::HandleCheckFailureAsync(std::exception_ptr e
                      "is not available or an underlying certificate check fails: {}",
                      Log::ToStringIncludingInnerExceptions(error));
         if (isInstalled)
-            co_return co_await StartInstalledAsync();
+            co_return co_await StartPackageAsync();
         co_return co_await ShowErrorAsync({.Status = 403, .Failure = error, .Retry = true});
     }
     Log::LogErrorException(error, u"Exception during contacting Hub Server to check/download Customizing"_s);
@@ -218,7 +215,7 @@ Task<> CustomizationPackageManager::UpdateAsync(QUrl address) {
     if (response.StatusCode == 304) {
         if (record.IsUpdateRunning)
             Log::LogError("The hub server offers no newer package, although the last update did not finish.");
-        co_return co_await StartInstalledAsync();
+        co_return co_await StartPackageAsync();
     }
     if (response.StatusCode != 200) {
         const QString body = co_await response.Content->ReadTextAsync();
@@ -267,9 +264,9 @@ Task<> CustomizationPackageManager::CommitUpdateAsync() {
     notices_.HideDataModelMismatch();
 }
 
-// Starting a package that is on the device
+// Starting the package on the device, or the scripts of the development server
 
-Task<> CustomizationPackageManager::StartInstalledAsync() {
+Task<> CustomizationPackageManager::StartPackageAsync() {
     const Task<> start = InjectAndReportAsync();
     if (const std::exception_ptr error = co_await ErrorOf(start))
         co_await ShowErrorAsync({.Failure = error, .Retry = true});
@@ -287,7 +284,7 @@ Task<> CustomizationPackageManager::ContinueOfflineAsync(int status) {
     }
     if (co_await files_.HasBackupAsync()) {
         co_await files_.UseBackupAsync();
-        co_return co_await StartInstalledAsync();
+        co_return co_await StartPackageAsync();
     }
     co_await ShowErrorAsync({.Status = status, .Retry = true});
 }
@@ -300,7 +297,7 @@ Task<> CustomizationPackageManager::ContinueAsync(bool rollBackDatabase) {
             co_return co_await ShowErrorAsync({.Status = 200, .Failure = error, .Retry = true});
         }
     }
-    co_await StartInstalledAsync();
+    co_await StartPackageAsync();
 }
 
 void CustomizationPackageManager::CallCompleteCallback(bool success) {

@@ -96,8 +96,9 @@ public:
 private:
     Task<> InitializeAsync(std::optional<QString> developmentServer);
 
+    /// The development server's scripts, or the package of the device or of the hub; Retry runs it again.
+    Task<> RunForModeAsync();
     Task<> RunAfterLoginAsync();
-    Task<> RunFromDevelopmentServerAsync();
     Task<> DownloadAsync();
     Task<> CheckForUpdateAsync(QUrl address);
     Task<> DownloadAfterPromptAsync(QUrl address);
@@ -107,7 +108,8 @@ private:
     Task<> CompleteUpdateAsync();
     Task<> CommitUpdateAsync();
 
-    Task<> StartInstalledAsync();
+    /// A failure shows the error view with Retry.
+    Task<> StartPackageAsync();
     /// Injects the package and tells the sign-in that it runs.
     Task<> InjectAndReportAsync();
     Task<> ContinueOfflineAsync(int status);

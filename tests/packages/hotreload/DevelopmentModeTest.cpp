@@ -2,6 +2,7 @@
 #include "packages/hotreload/DevelopmentServer.h"
 #include "packages/hotreload/HotReloadClient.h"
 #include "packages/hotreload/HotReloadStatusModel.h"
+#include "support/core/Await.h"
 
 namespace Korvid {
 namespace {
@@ -25,6 +26,24 @@ TEST(DevelopmentMode, TheServersUpdatesReachTheRunningPackage) {
     EXPECT_EQ(device.Data.Js.Eval("packageModules.greeting()"), "second");
     EXPECT_EQ(hotReload->Status()->Status(), HotReloadStatus::Idle);
     EXPECT_TRUE(device.Views->Kinds().isEmpty()) << device.Views->Kinds().join(u' ').toStdString();
+}
+
+TEST(DevelopmentMode, RetryLoadsTheServersScriptsAgainAndNeverAsksTheHub) {
+    TestBackend backend;
+    QTemporaryDir folder;
+    DevelopmentServer server;
+    server.Serve("/app/index.js", "throw new Error('the bundle is still being built');");
+    PackageDevice device(folder.path(), backend, {u"-devServer"_s, server.Url().toString()});
+    device.Login();
+    ASSERT_EQ(device.Views->Kinds(), QStringList{u"error"_s});
+    ASSERT_TRUE(device.Outcomes.isEmpty());
+
+    server.ServePackage();
+    Await(device.Views->LastError().Actions.Retry());
+    EXPECT_EQ(device.Outcomes, QList<bool>{true});
+    EXPECT_EQ(device.Data.Js.Eval("packageModules.greeting()"), "first");
+    // A development server's scripts are never replaced by the hub's package.
+    EXPECT_EQ(device.Views->Kinds(), QStringList{u"error"_s});
 }
 
 } // namespace
