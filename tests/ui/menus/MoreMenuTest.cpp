@@ -1,5 +1,7 @@
+#include "accessibility/ControlAudit.h"
 #include "support/logging/LogCapture.h"
 #include "ui/menus/MenusTest.h"
+#include "ui/menus/items/MenuHelper.h"
 #include "ui/menus/views/MoreMenuLogo.h"
 #include "ui/theme/icons/Icon.h"
 
@@ -150,6 +152,20 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
         Await(request);
     }
     EXPECT_EQ(taps, QStringList{"info"});
+}
+
+TEST_F(MoreMenuTest, AScreenReaderNamesTheWayBackByItsIdAndEveryOtherEntryByItsCaption) {
+    request = provider->OpenMoreMenu(
+        {MenuHelper::CreateBackButtonEntry(),
+         Make<NativePopupMenuItemModel>(NativePopupItem{
+             .Id = u"info"_s, .Caption = u"Information"_s, .ActionAsync = []() -> Task<> { co_return; }})});
+    WaitForMenu();
+    const ControlAudit audit = ControlAudit::Of(window.Window());
+    EXPECT_THAT(audit.Faults, testing::IsEmpty());
+    QStringList named;
+    for (const AuditedControl& control : audit.Controls)
+        named << control.Role + u' ' + control.Name;
+    EXPECT_THAT(named, testing::ElementsAre("Button BackItem", "Button Information"));
 }
 
 class CompactMoreMenuTest : public MoreMenuTest {

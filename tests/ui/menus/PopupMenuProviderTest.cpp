@@ -1,3 +1,4 @@
+#include "accessibility/ControlAudit.h"
 #include "support/logging/LogCapture.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/menus/MenusTest.h"
@@ -120,8 +121,9 @@ TEST_F(ContextMenuTest, EscapeTheMouseBackButtonAPressBesideItAndANavigationClos
     EXPECT_TRUE(taps.isEmpty());
 }
 
-TEST_F(ContextMenuTest, TheKeyboardReachesTheEntries) {
+TEST_F(ContextMenuTest, TheKeyboardReachesTheEntriesAndAScreenReaderNamesThem) {
     OpenMenu();
+    EXPECT_THAT(ControlAudit::Of(window.Window()).Faults, testing::IsEmpty());
     window.PressKey(Qt::Key_Tab);
     window.PressKey(Qt::Key_Return);
     window.WaitUntilGone("popupMenu");
@@ -198,6 +200,7 @@ protected:
 
 TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAct) {
     OpenMenu();
+    EXPECT_THAT(ControlAudit::Of(window.Window()).Faults, testing::IsEmpty());
     const QRectF sheet = window.BoundsOf("closeButton").united(window.BoundsOf("call"));
     EXPECT_NEAR(window.BoundsOf("closeButton").bottom(), 800 - 8, 1) << "at the bottom edge";
     EXPECT_NEAR(window.BoundsOf("closeButton").width(), 390 - 32, 1);
@@ -279,6 +282,11 @@ TEST_F(ContextMenuTest, APlaceToGoToShowsItsNumberAndDetailsAndIsMarkedWhenSelec
                                       MenuAnchor::Of(window.Find("openMenu")), {});
     WaitForMenu();
     EXPECT_EQ(window.TextOf(window.FindAll("index").value(1)), "2");
+    // Each row is one button to a screen reader, named by its caption.
+    QStringList named;
+    for (const AuditedControl& control : ControlAudit::Of(window.Window()).Controls)
+        named << control.Name;
+    EXPECT_THAT(named, testing::ElementsAre("Arrival", "Repair", "Sign-off"));
     EXPECT_TRUE(window.IsShown("details"));
     EXPECT_EQ(window.Property("step1", "viewModel.IsSelected"), true);
     window.SaveScreenshot("menus/steps-light");

@@ -24,8 +24,9 @@ Item {
                                                    texts.implicitHeight + 2 * textVerticalPadding)
 
     objectName: viewModel.Id
-    Accessible.role: Accessible.MenuItem
-    Accessible.name: objectName
+    // The row's button takes the focus and the tap, so it is what a screen reader meets: Qt 6.4 calls it a button
+    // whatever role it is given, and the row itself stands aside.
+    Accessible.ignored: true
     implicitWidth: texts.x + Math.ceil(Math.max(caption.implicitWidth, details.implicitWidth)) + textLeftPadding + icon.width
                    + iconRightMargin
     implicitHeight: divider.height + contentHeight
@@ -51,6 +52,7 @@ Item {
         rightPadding: root.buttonHorizontalPadding
         // An empty line of the caption's font gives the row its least height.
         caption: " "
+        Accessible.name: root.viewModel.Caption.Text || root.objectName
         captionFontSize: Device.Body1
         layout: LayoutMode.CaptionRight
         backgroundColor: root.viewModel.IsSelected ? Theme.ContextMenu_BrandItemSelected : "transparent"

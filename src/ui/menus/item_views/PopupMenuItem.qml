@@ -13,8 +13,9 @@ Item {
     readonly property int menuAnchorKind: MenuAnchorKind.ListItem
 
     objectName: viewModel.Id
-    Accessible.role: Accessible.MenuItem
-    Accessible.name: objectName
+    // The row's button takes the focus and the tap, so it is what a screen reader meets: Qt 6.4 calls it a button
+    // whatever role it is given, and the row itself stands aside.
+    Accessible.ignored: true
     implicitWidth: button.implicitWidth
     implicitHeight: divider.height + button.implicitHeight
 
@@ -37,6 +38,8 @@ Item {
         layout: LayoutMode.CaptionRight
         horizontalAlignment: Qt.AlignLeft
         caption: root.viewModel.Caption.Text
+        // A row of an icon alone, such as the way back, is named by its id.
+        Accessible.name: caption || root.objectName
         captionFontSize: Device.Body1
         captionFontFamily: Fonts.Medium
         primaryImageSource: root.viewModel.IconLeft
