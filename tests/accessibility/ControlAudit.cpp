@@ -134,16 +134,17 @@ bool HasTapHandler(const QQuickItem* item) {
     });
 }
 
-/// Whether a click on the item does something of its own: an enabled mouse area for a button, or a tap handler.
+/// Whether a tap on the item does something of its own: a mouse area that takes the primary button, or a tap handler.
 bool TakesClicks(const QQuickItem* item) {
     if (item->inherits("QQuickMouseArea"))
-        return item->acceptedMouseButtons() != Qt::NoButton;
+        return item->acceptedMouseButtons().testFlag(Qt::LeftButton);
     return HasTapHandler(item);
 }
 
-/// Whether the pointer stops at the item: it takes mouse buttons, or a tap handler of it does.
+/// Whether a tap stops at the item: it takes the primary button, or a tap handler of it does. One that takes only the
+/// mouse's back button lets taps through.
 bool TakesPointer(const QQuickItem* item) {
-    return item->acceptedMouseButtons() != Qt::NoButton || HasTapHandler(item);
+    return item->acceptedMouseButtons().testFlag(Qt::LeftButton) || HasTapHandler(item);
 }
 
 /// The children in the order in which they are painted, the topmost last: by z, and at the same z as they stand.
@@ -202,22 +203,23 @@ bool IsDrawnAt(const QQuickItem* item, QPointF scenePoint) {
 /// each point the pointer stops at something painted over it. Its centre and four points near its corners are looked
 /// at, so that a list's row half under a bar still shows, and a part scrolled out of its list is not. Only what takes
 /// the pointer counts, as a page's barrier does: a painted border over an input hides nothing.
-bool IsHidden(QQuickWindow& window, const QQuickItem* item) {
+/// Returns what hides it, or null.
+const QQuickItem* HiddenBy(QQuickWindow& window, const QQuickItem* item) {
     const QRectF bounds = BoundsOf(item);
     const qreal dx = bounds.width() / 10, dy = bounds.height() / 10;
     const QPointF points[] = {bounds.center(), bounds.topLeft() + QPointF(dx, dy), bounds.topRight() + QPointF(-dx, dy),
                               bounds.bottomLeft() + QPointF(dx, -dy), bounds.bottomRight() + QPointF(-dx, -dy)};
     const QRectF screen({0, 0}, window.size());
-    bool looked = false;
+    const QQuickItem* cover = nullptr;
     for (const QPointF point : points) {
         if (!screen.contains(point) || !IsDrawnAt(item, point))
             continue;
-        looked = true;
         const QQuickItem* target = PointerTargetAt(window.contentItem(), point);
         if (!target || IsWithin(target, item) || IsWithin(item, target) || !IsPaintedOver(target, item))
-            return false;
+            return nullptr;
+        cover = target;
     }
-    return looked;
+    return cover;
 }
 
 class Auditor {
@@ -316,9 +318,9 @@ private:
             return;
         const bool stop = stops_.contains(item);
         const bool clicks = item->isEnabled() && TakesClicks(item) && !IsIgnored(item);
-        if (stop && IsHidden(window_, item))
-            audit_.Faults << Format("reached by Tab under other items: {} at {}", Describe(item),
-                                    Where(BoundsOf(item)));
+        if (const QQuickItem* cover = stop ? HiddenBy(window_, item) : nullptr)
+            audit_.Faults << Format("reached by Tab under other items: {} at {}, under {}", Describe(item),
+                                    Where(BoundsOf(item)), Describe(cover));
         if (stop || clicks) {
             if (const QQuickItem* owner = OwnerOf(item)) {
                 if (stop && controls_.contains(owner))

@@ -47,6 +47,10 @@ Column {
                  Accessible.name: "Below" }
            MouseArea { anchors.fill: parent; Accessible.ignored: true } }
     Item { width: 100; height: 20
+           Row { objectName: "underBackButton"; activeFocusOnTab: true; Accessible.role: Accessible.Button
+                 Accessible.name: "Above" }
+           MouseArea { anchors.fill: parent; acceptedButtons: Qt.BackButton } }
+    Item { width: 100; height: 20
            Item { width: 100; height: 10; clip: true
                   Row { objectName: "scrolledAway"; y: 10; activeFocusOnTab: true; Accessible.role: Accessible.Button
                         Accessible.name: "Far" } }
@@ -76,13 +80,13 @@ TEST_F(ControlAuditTest, FindsTheControlsThatAScreenReaderOrTheKeyboardCannotUse
     const ControlAudit audit = ControlAudit::Of(window.Window());
 
     EXPECT_THAT(ItemsOf(audit.Controls), ElementsAre("save", "nameless", "pointerOnly", "disabled", "edit", "card",
-                                                     "tab", "covered", "scrolledAway"));
-    EXPECT_THAT(audit.Faults, UnorderedElementsAre(Says("no name: CheckBox nameless at 0,20 100x20"),
-                                                   Says("not reached by Tab: Button 'pointerOnly'"),
-                                                   Says("takes clicks but is no control: MouseArea in roleless"),
-                                                   Says("takes clicks but is no control: tapped"),
-                                                   Says("without a role and a name: bareStop"),
-                                                   Says("reached by Tab under other items: covered at 0,280")));
+                                                     "tab", "covered", "underBackButton", "scrolledAway"));
+    EXPECT_THAT(audit.Faults,
+                UnorderedElementsAre(
+                    Says("no name: CheckBox nameless at 0,20 100x20"), Says("not reached by Tab: Button 'pointerOnly'"),
+                    Says("takes clicks but is no control: MouseArea in roleless"),
+                    Says("takes clicks but is no control: tapped"), Says("without a role and a name: bareStop"),
+                    Says("reached by Tab under other items: covered at 0,280 100x20, under MouseArea")));
     EXPECT_THAT(audit.Notes, ElementsAre(Says("a Tab stop that does nothing: StaticText 'tag'")));
 }
 
@@ -96,9 +100,10 @@ TEST_F(ControlAuditTest, FollowsTabAsTheKeyboardDoesAndLeavesTheFocusWhereItWas)
         if (control.Reachable)
             reached << control.Item;
     }
-    EXPECT_THAT(reached, ElementsAre("save", "nameless", "edit", "card", "tab", "covered", "scrolledAway"));
-    EXPECT_THAT(window.TabOrder(),
-                ElementsAre("bareStop", "card", "tabs", "covered", "scrolledAway", "save", "nameless", "edit", "tag"));
+    EXPECT_THAT(reached,
+                ElementsAre("save", "nameless", "edit", "card", "tab", "covered", "underBackButton", "scrolledAway"));
+    EXPECT_THAT(window.TabOrder(), ElementsAre("bareStop", "card", "tabs", "covered", "underBackButton", "scrolledAway",
+                                               "save", "nameless", "edit", "tag"));
 }
 
 TEST(ControlAuditOverlayTest, AuditsOnlyTheOverlayThatHoldsTheKeyboard) {

@@ -185,12 +185,14 @@ shot() {
     sleep "${SETTLE:-1.2}"
     grab "$E2E_OUT/$1.png" || fail "no screenshot $1"
     echo "   $E2E_OUT/$1.png"
-    [[ -z $E2E_AUDIT ]] || audit "$1"
+    audit "$1"
 }
 
-# audit NAME: what the screen offers the keyboard and a screen reader, in NAME.controls.txt; its faults gather in
-# faults.txt, so that the walk goes on to the screens after it.
+# audit NAME: with E2E_AUDIT, what the screen offers the keyboard and a screen reader, in NAME.controls.txt; its
+# faults gather in faults.txt, so that the walk goes on to the screens after it. A popup that leaves no screenshot,
+# such as a menu, is audited by name while it is open.
 audit() {
+    [[ -n $E2E_AUDIT ]] || return 0
     python3 - "$E2E_AUDIT" "$1" >"$E2E_OUT/$1.controls.txt" <<'PYTHON' || fail "no audit of $1"
 import socket, sys
 connection = socket.socket(socket.AF_UNIX)

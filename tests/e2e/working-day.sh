@@ -100,6 +100,7 @@ log_work() {
     for tries in 1 2 3 4 5; do
         click $(at time-kinds)
         sleep 1
+        audit time-kinds-menu
         click $(at work)
         wait_for_a_while test_count "$CLIENT_LOG" "'logTime': Page is visible" "$opened" && return 0
     done
@@ -178,6 +179,7 @@ for tries in 1 2 3 4 5; do
     wait_for_a_while pixel_is $(at about) "$MenuEntry" && break
     ((tries < 5)) || fail "the more menu never showed its entry About"
 done
+audit more-menu
 click_until $(at about) "applicationInfoPage"
 shot 15-about
 # Everything has reached the hub over a network that is there, so the sign-in logs out without asking.
