@@ -87,6 +87,13 @@ protected:
         }
     }
 
+    /// Waits for the generator's run `count`, and checks that no further one follows.
+    void ExpectRuns(const std::shared_ptr<CustomPageModel>& page, int count) {
+        WaitUntil([&] { return Runs() >= count; });
+        Drain(page);
+        EXPECT_EQ(Runs(), count);
+    }
+
     void Rename(const QString& uid, const QString& subject) {
         data.Save(u"await api.updateAsync(await load('Order', '%1'), { Subject: '%2' })"_s.arg(uid, subject));
     }
@@ -104,26 +111,20 @@ TEST_F(CustomPageModelTest, RunsAgainOnAChangeOfWhatItReadOnlyAndWhileHiddenOnce
     EXPECT_EQ(page->Id(), "order");
 
     Rename(u"o2"_s, u"Dripping"_s);
-    Drain(page);
-    EXPECT_EQ(Runs(), 1);
+    ExpectRuns(page, 1);
 
     Rename(u"o1"_s, u"Leaking"_s);
-    WaitUntil([&] { return Runs() == 2; });
-    Drain(page);
-    EXPECT_EQ(Runs(), 2);
+    ExpectRuns(page, 2);
     // The same kind: the model is updated in place.
     EXPECT_EQ(page->Model(), model);
 
     Await(page->NotifyGetHiddenAsync(false));
     Rename(u"o1"_s, u"Flooding"_s);
     Rename(u"o1"_s, u"Dry"_s);
-    Drain(page);
-    EXPECT_EQ(Runs(), 2);
+    ExpectRuns(page, 2);
 
     page->NotifyGetVisible();
-    WaitUntil([&] { return Runs() == 3; });
-    Drain(page);
-    EXPECT_EQ(Runs(), 3);
+    ExpectRuns(page, 3);
 }
 
 TEST_F(CustomPageModelTest, ARequestDuringARunOfAPageThatIsThenHiddenRunsWhenItIsShownAgain) {
@@ -136,13 +137,10 @@ TEST_F(CustomPageModelTest, ARequestDuringARunOfAPageThatIsThenHiddenRunsWhenItI
     page->UpdatePage(u"test"_s);
     Await(page->NotifyGetHiddenAsync(false));
     data.Js.Eval(u"release()"_s);
-    Drain(page);
-    EXPECT_EQ(Runs(), 2);
+    ExpectRuns(page, 2);
 
     page->NotifyGetVisible();
-    WaitUntil([&] { return Runs() == 3; });
-    Drain(page);
-    EXPECT_EQ(Runs(), 3);
+    ExpectRuns(page, 3);
 }
 
 // The script's `update` changes props and options first and then runs once, with both.
