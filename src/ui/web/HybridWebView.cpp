@@ -89,6 +89,9 @@ void HybridWebView::componentComplete() {
         Log::LogErrorException(std::current_exception(), "The web view could not be started.");
         return;
     }
+    // A view that its owner keeps longer than the QML engine must not hear the browser's answers to its scripts,
+    // which are handed to that engine.
+    connect(qmlEngine(this), &QObject::destroyed, this, [this] { renderer_.reset(); });
     if (!uri_.isEmpty())
         renderer_->Load(uri_);
     else

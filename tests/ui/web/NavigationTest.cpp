@@ -4,6 +4,8 @@
 #include "support/services/ScopedService.h"
 #include "ui/web/WebTest.h"
 
+#include <QQmlComponent>
+
 #include <csignal>
 
 namespace Korvid {
@@ -148,6 +150,32 @@ TEST_F(WebNavigation, ACrashedPageIsReportedAndCanBeLoadedAgain) {
     EXPECT_THAT(Events, ElementsAre("error -1 Unknown"));
     Load([&] { View->Reload(); });
     EXPECT_EQ(Eval("document.body.innerText"), "Pump 7");
+}
+
+TEST(WebViewLifetime, AViewThatOutlivesItsEngineLetsGoOfItsBrowserBeforeItsAnswersArrive) {
+    StubHttpServer server;
+    server.On("/", StubHttpServer::Answer(200, "<title>Pump 7</title>", {"Content-Type: text/html"}));
+    auto engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath("qrc:/qt/qml");
+    QQmlComponent component(engine.get());
+    component.setData("import Tambrel.Web\nHybridWebView {}", {});
+    // Kept by C++, as a page's owner may keep it.
+    const std::unique_ptr<QObject> object(component.createWithInitialProperties({{"uri", server.Url("/")}}));
+    auto* const view = qobject_cast<HybridWebView*>(object.get());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    bool isLoaded = false;
+    QObject::connect(view, &HybridWebView::loadFinished, [&] { isLoaded = true; });
+    WaitUntil([&] { return isLoaded; });
+    const QPointer<QQuickItem> browser = view->childItems().value(0);
+    ASSERT_TRUE(browser);
+
+    // A link to another application makes the browser ask the page whether it was used. The engine goes before the
+    // answer, which would be handed to it, comes back.
+    QObject::connect(view, &HybridWebView::shouldOverrideUrlLoading,
+                     [&] { QMetaObject::invokeMethod(qApp, [&] { engine.reset(); }, Qt::QueuedConnection); });
+    view->InjectJavaScript("location.href = 'mailto:office@example.test';");
+
+    WaitUntil([&] { return !engine && !browser; });
 }
 
 } // namespace
