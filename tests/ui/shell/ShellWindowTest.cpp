@@ -104,6 +104,21 @@ TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
     EXPECT_EQ(covered->Taps(), 0);
 }
 
+// Typing on a page opened from a search must not reach the search box beneath, which has the focus again once the page
+// is popped.
+TEST_F(ShellWindowTest, APageKeepsTheKeysFromThePageThatItCoversUntilItIsPopped) {
+    Await(frame->ClearPagesAndSetRootView(Named(u"Search"_s, QColor(0x22c55e))));
+    window.Click("entry");
+    window.Type(u"pump"_s);
+    Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
+    window.Settle();
+    window.Type(u"xyz"_s);
+    Await(frame->PopPageAsync(true));
+    window.Settle();
+    window.Type(u"s"_s);
+    EXPECT_EQ(window.TextOf("entry"), u"pumps"_s);
+}
+
 TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {
     OpenSplitView();
     Await(frame->PushPageAsync(Named(u"Edit order"_s, QColor(0xf97316), true), 0));

@@ -61,4 +61,15 @@ Rectangle {
             onClicked: root.viewModel.Taps = root.viewModel.Taps + 1
         }
     }
+
+    // A line to type into, as a search box or an edit of a real page would be.
+    TextInput {
+        objectName: "entry"
+        x: 32
+        y: header.height + 32
+        width: 200
+        height: 24
+        color: Theme.Neutral_Intensity900
+        font.pixelSize: Device.Body1
+    }
 }

@@ -13,8 +13,10 @@ Item {
     y: root.viewModel.Bounds.y
     width: root.viewModel.Bounds.width
     height: root.viewModel.Bounds.height
-    // A page that is pushed out of sight or covered is not drawn and takes no input.
+    // A page that is pushed out of sight or covered is not drawn and takes no input. Hiding alone leaves a covered
+    // page's focused input the keys; disabling takes its focus until the page shows again.
     visible: width > 0 && height > 0 && root.viewModel.Opacity > 0 && !root.viewModel.IsCovered
+    enabled: !root.viewModel.IsCovered
     opacity: root.viewModel.Opacity
     clip: true
     transform: [
