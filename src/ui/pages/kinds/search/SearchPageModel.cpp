@@ -289,7 +289,8 @@ Task<> SearchPageModel::ResetTabsAsync(bool tooFewCharacters, CancellationToken 
 }
 
 std::shared_ptr<ICustomPageModel> SearchPageModel::CustomPageModel() const {
-    throw NotSupportedException(u"The search page has no host."_s);
+    // No script builds the search page, so no host holds it; its view asks all the same, as of every page.
+    return nullptr;
 }
 
 void SearchPageModel::SetCustomPageModel(const std::shared_ptr<ICustomPageModel>&) {

@@ -91,6 +91,8 @@ TEST_P(SearchPageWindowTest, ThreeQuickKeysStartOneSearchOnceTypingHasPaused) {
     const auto viewModel = Open();
     EXPECT_EQ(window.TextOf("description"), element->PageHint());
     EXPECT_TRUE(window.IsShown("TabSelector"));
+    // No script builds the search page, so no host updates its layout.
+    EXPECT_FALSE(viewModel->IsUpdatingLayoutData());
     SaveInBothThemes(u"empty"_s);
 
     window.Click("searchInput");
