@@ -59,6 +59,15 @@ logged_time() {
     sql "SELECT group_concat(Minutes) FROM TimeEntry WHERE Note = '$Note'"
 }
 
+# hub_time: the minutes and the order of each time with the note that the hub has taken, as its state file keeps them.
+hub_time() {
+    python3 -c 'import json, sys
+changes = json.load(open(sys.argv[1]))["hub"]["records"]["changes"]
+print(" ".join("%s@%s" % (change["fields"]["Minutes"], change["lookups"].get("Order", "")) for change in changes
+               if change["type"] == "TimeEntry" and change["fields"].get("Note") == sys.argv[2]))' \
+        "$E2E_OUT/devhub.json" "$Note" 2>/dev/null || true
+}
+
 readonly Scopes=metro,harbour
 start_display
 start_backend --scopes "$Scopes"
@@ -152,6 +161,7 @@ updated=$(next_in_log "'orderDetails': Page update done")
 # An offline start tries the sign-in's refresh again after a minute, and then synchronizes.
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
 wait_backend "200 POST /hub/api/v1/modification"
+[[ $(hub_time) == "75@$order" ]] || fail "the hub did not take the time on the order: '$(hub_time)'"
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_log "'orderDetails': Page update done" "$updated"
 [[ $(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'") == "$Subject" ]] || fail "the hub's change is not stored"
 shot 10-hub-change-on-the-page
