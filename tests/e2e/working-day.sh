@@ -97,6 +97,7 @@ shot 04-today
 
 step "Open an order"
 open_second_order
+grep -qF "OrderDetails?uid=\"$order\"" "$CLIENT_LOG" || fail "the list opened another order than its second"
 shot 05-order
 
 step "Lose the network, log time on the order and save it"
