@@ -121,6 +121,18 @@ TEST_P(EditPageWindowTest, TwoButtonsShareTheFooter) {
     Save(u"add-multiple"_s);
 }
 
+TEST_P(EditPageWindowTest, TheHeaderTitleKeepsItsInsetAboveTheTabs) {
+    OpenOrder(u"{ title: 'New order' }"_s);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"tabSelector"_s) && window.TextOf(u"title"_s) == "New order"; });
+    const QRectF title = window.BoundsOf(u"title"_s);
+    if (GetParam().Window.Idiom == FormFactor::Phone)
+        EXPECT_NEAR(title.center().x(), window.Window().width() / 2.0, 3) << "centred between the buttons";
+    else
+        EXPECT_NEAR(title.left() + window.Property(u"title"_s, "leftPadding").toReal(), 16, 0.5)
+            << "no back button, so at the header's own inset";
+}
+
 TEST_P(EditPageWindowTest, TheTrashButtonOfTheHeaderDeletesAndGoesBack) {
     OpenOrder(u"{ mode: 'edit', title: 'Order 7', deleteAsync: async () => deletes++ }"_s);
     Show();

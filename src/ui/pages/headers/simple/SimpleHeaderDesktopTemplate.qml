@@ -4,60 +4,54 @@ import Tambrel.Controls
 import Tambrel.Pages
 import Tambrel.Theme
 
-// The simple header on a desktop: back button, title, action and assistant in one row, the tabs below.
-GridLayout {
+// The simple header on a desktop: back button, title, action and assistant in one row, the tabs below. The tabs stay
+// out of the row: a grid shares a spanning item's width out among the columns it spans, which would open the
+// empty back button's column and move the title off its inset.
+ColumnLayout {
     id: root
 
     required property SimpleHeaderViewModel viewModel
     // Above and below the buttons of the first row.
     property int verticalPadding: 12
 
-    columns: 4
-    rowSpacing: 0
-    columnSpacing: 0
+    spacing: 0
 
-    BackButton {
-        Layout.row: 0
-        Layout.column: 0
-        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-        Layout.rightMargin: -16
-        leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
-        backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
-        svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
-    }
-
-    AppLabel {
-        objectName: "title"
-        Layout.row: 0
-        Layout.column: 1
+    RowLayout {
         Layout.fillWidth: true
-        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-        leftPadding: 16
-        text: root.viewModel.Title.Text
-        color: Theme.Color(root.viewModel.TitleApplicationStyle)
-        font.pixelSize: Device.Body2
-        Accessible.role: Accessible.Heading
-    }
+        spacing: 0
 
-    SimpleHeaderActionButton {
-        Layout.row: 0
-        Layout.column: 2
-        leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 8; bottomPadding: root.verticalPadding
-        button: root.viewModel.ImageButtonViewModel
-    }
+        BackButton {
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            Layout.rightMargin: -16
+            leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
+            backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
+            svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
+        }
 
-    AssistantButton {
-        Layout.row: 0
-        Layout.column: 3
-        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-        leftPadding: 8; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
-        svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
+        AppLabel {
+            objectName: "title"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            leftPadding: 16
+            text: root.viewModel.Title.Text
+            color: Theme.Color(root.viewModel.TitleApplicationStyle)
+            font.pixelSize: Device.Body2
+            Accessible.role: Accessible.Heading
+        }
+
+        SimpleHeaderActionButton {
+            leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 8; bottomPadding: root.verticalPadding
+            button: root.viewModel.ImageButtonViewModel
+        }
+
+        AssistantButton {
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            leftPadding: 8; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
+            svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
+        }
     }
 
     HeaderTabStrip {
-        Layout.row: 1
-        Layout.column: 0
-        Layout.columnSpan: 4
         Layout.alignment: Qt.AlignLeft
         Layout.leftMargin: 16
         Layout.rightMargin: 16
