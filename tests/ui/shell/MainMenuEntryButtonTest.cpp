@@ -45,6 +45,8 @@ protected:
             })",
                        {{"entry", QVariant::fromValue(entry.get())}});
         button = window.Find(u"orders"_s);
+        // The pointer may still rest on the entry of the window before, and a move to where it is moves nothing.
+        window.MoveTo({1, 1});
         window.Hover(u"orders"_s);
         // The highlight fades in.
         WaitUntil([&] { return Color("currentBackgroundColor") == Color("svgHoverColor"); });
