@@ -30,13 +30,14 @@ protected:
         const auto item = std::dynamic_pointer_cast<ApplicationInfoCustomViewItem>(groups.front().InfoItems.value(0));
         const auto card = std::dynamic_pointer_cast<LoggedInUserViewModel>(item ? item->View : nullptr);
         EXPECT_TRUE(card);
-        window.ShowView("Tambrel.Screens", "LoggedInUserInfoView", card);
+        shown = window.ShowView("Tambrel.Screens", "LoggedInUserInfoView", card);
         return card;
     }
 
     ScopedCulture culture{u"en-US"_s};
     std::shared_ptr<FakeAuthentication> signIn = std::make_shared<FakeAuthentication>();
     TestWindow window;
+    QQuickItem* shown = nullptr;
 };
 
 class LoggedInUserCardOnPhoneTest : public LoggedInUserCardTest {
@@ -54,6 +55,19 @@ TEST_F(LoggedInUserCardTest, ShowsTheProviderTheUserTheEnvironmentAndTheAddress)
     EXPECT_GT(window.BoundsOf("Logout").left(), window.BoundsOf("service").left());
     EXPECT_FALSE(window.IsShown("notLoggedIn"));
     window.SaveInBothThemes(u"dashboard/user-card-desktop"_s);
+}
+
+// The button's padding of 15 is a touch target beyond the card's padding (16, 12, 12, 16); the round button itself
+// sits in the card's top-right corner at that padding, with the title centred beside it.
+TEST_F(LoggedInUserCardTest, TheRoundLogoutButtonLiesAtTheCardsPadding) {
+    ShowCard();
+    WaitUntil([&] { return window.IsShown("Logout"); });
+    const QRectF card = window.BoundsOf(shown);
+    const QRectF round = window.BoundsOf("Logout").marginsRemoved(QMarginsF(15, 15, 15, 15));
+    EXPECT_EQ(round.top() - card.top(), 12);
+    EXPECT_EQ(card.right() - round.right(), 12);
+    EXPECT_NEAR(window.BoundsOf("service").center().y(), round.center().y(), 1);
+    EXPECT_GE(window.BoundsOf("username").top(), round.bottom() + 8);
 }
 
 TEST_F(LoggedInUserCardTest, NamesTheOtherProviderAndHidesAnEnvironmentWithoutDescription) {

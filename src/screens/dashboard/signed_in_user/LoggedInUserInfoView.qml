@@ -23,12 +23,19 @@ ShadowContentView {
         width: root.width - 16 - 12
 
         Item {
+            id: signedIn
+
+            // The button's padding of 15 reaches past the card's padding as a larger target; the round button itself
+            // sets the title row's height and lies at the card's padding, the title centred beside it.
+            readonly property real titleRowHeight: Math.max(title.implicitHeight, logout.height - 30)
+
             ConditionalContentView.condition: root.viewModel.IsSignedIn
-            implicitHeight: Math.max(title.implicitHeight, logout.height - 30) + 8 + details.implicitHeight
+            implicitHeight: titleRowHeight + 8 + details.implicitHeight
 
             Row {
                 id: title
 
+                y: (signedIn.titleRowHeight - implicitHeight) / 2
                 width: parent.width - logout.width + 30
                 spacing: 9
 
@@ -56,7 +63,7 @@ ShadowContentView {
                 objectName: "Logout"
                 anchors.right: parent.right
                 anchors.rightMargin: -15
-                y: (title.implicitHeight - height) / 2
+                y: (signedIn.titleRowHeight - height) / 2
                 padding: 15
                 tapCommand: root.viewModel.LogoutDialog
                 primaryImageSource: Icon.Logout
@@ -73,7 +80,7 @@ ShadowContentView {
             Column {
                 id: details
 
-                y: Math.max(title.implicitHeight, logout.height - 30) + 8
+                y: signedIn.titleRowHeight + 8
                 width: parent.width
 
                 AppLabel {
