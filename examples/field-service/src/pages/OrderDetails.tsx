@@ -43,11 +43,6 @@ function EquipmentCard({ equipment }) {
     );
 }
 
-/** A closed order takes no more work. */
-function isOpen(order): boolean {
-    return order.Status === "scheduled" || order.Status === "inProgress";
-}
-
 /** The catalogue as a menu, one submenu for each kind of part; a pick opens the page for its quantity. */
 function partsMenu(uid: string, catalogue: any[]) {
     const kinds = [...new Set(catalogue.map(part => partKind(part)))].sort();
@@ -73,7 +68,8 @@ function timeMenu(uid: string, minutesPerTimeStep: number) {
     }));
 }
 
-function PartsTab({ order, addPartItems }) {
+// Adding parts and logging time are the footer's, on every tab of an open order; the tabs only list what is there.
+function PartsTab({ order }) {
     const parts = order.Parts ?? [];
     return (
         <tab id="parts" caption={t("order.parts")}>
@@ -82,13 +78,11 @@ function PartsTab({ order, addPartItems }) {
                                       <itemElement id={line.$uid} title={line.Part?.Name} subTitle={line.Note}
                                                    quantity={String(line.Quantity)} unit={line.Part?.Code} />
                                   ))}
-            {isOpen(order) ? <buttonElement id="addPart" caption={t("order.addPart")} menuItems={addPartItems} />
-                           : null}
         </tab>
     );
 }
 
-function TimeTab({ order, logTimeItems }) {
+function TimeTab({ order }) {
     const entries = order.TimeEntries ?? [];
     return (
         <tab id="time" caption={t("order.time")}>
@@ -99,8 +93,6 @@ function TimeTab({ order, logTimeItems }) {
                                    subTitle={[timeOfDay(entry.Start), entry.Note].filter(Boolean).join(" · ")}
                                    quantity={minutesText(entry.Minutes)} />
                   ))}
-            {isOpen(order) ? <buttonElement id="logTime" caption={t("order.logTime")} menuItems={logTimeItems} />
-                           : null}
         </tab>
     );
 }
@@ -122,6 +114,7 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
             ? { caption: t("order.complete"), icon: "stock-Check",
                 actionAsync: () => showPageAsync(CompleteOrder, { uid }) }
             : undefined;
+    // A closed order takes no more work, and has no footer.
     const footer = primaryAction && {
         type: "actionFooterSmall",
         primaryAction,
@@ -151,8 +144,8 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
                 <CustomerCard id="customer" customer={order.Customer} />
                 <EquipmentCard id="equipment" equipment={order.Equipment} />
             </tab>
-            <PartsTab id="partsTab" order={order} addPartItems={addPartItems} />
-            <TimeTab id="timeTab" order={order} logTimeItems={logTimeItems} />
+            <PartsTab id="partsTab" order={order} />
+            <TimeTab id="timeTab" order={order} />
         </detailsPage>
     );
 }
