@@ -90,9 +90,13 @@ protected:
         data.Js.Load(u"var runs = 0;"_s);
     }
 
-    ~PageHostTest() override {
-        // The slots' updates go on after a page's update; they end before the services do.
+    ~PageHostTest() override { WaitForCards(); }
+
+    /// Until every card that a page has queued is built. A page builds its cards only once it has settled, a moment
+    /// after its update, and they must end before the services do.
+    static void WaitForCards() {
         Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+        WaitUntil([] { return ContentParser::SlotUpdatesInFlight() == 0; });
     }
 
     struct Registration {

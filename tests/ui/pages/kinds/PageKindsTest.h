@@ -36,7 +36,7 @@ protected:
 
     ~PageKindsTest() override {
         // The slots' updates hop to the window's thread; they end while the window is still there.
-        Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(5)));
+        WaitForCards();
     }
 
     /// Opens the page that `page` describes.

@@ -11,6 +11,8 @@
 #include "ui/pages/segments/sections/GeneralSectionModel.h"
 #include "ui/pages/segments/sections/SectionFooterModel.h"
 
+#include <atomic>
+
 namespace Korvid {
 
 namespace {
@@ -18,8 +20,18 @@ namespace {
 /// Where an element without a usable layout goes: first column in S, left to the grid in M and L.
 const Layout DefaultLayout{{1, -1}, LayoutPosition::Undefined(), LayoutPosition::Undefined()};
 
+std::atomic<int> slotUpdatesInFlight{0};
+
+/// Counts a slot's update from its queuing until it has ended, however it ends.
+struct SlotUpdateInFlight {
+    SlotUpdateInFlight() = default;
+    SlotUpdateInFlight(const SlotUpdateInFlight&) = delete;
+    ~SlotUpdateInFlight() { --slotUpdatesInFlight; }
+};
+
 Task<> UpdateSlotAsync(std::shared_ptr<CustomElementModel> slot, Task<> pageInitialized, JsObjectPtr element,
                        double sortOrder, JsObjectPtr layout) {
+    const SlotUpdateInFlight inFlight;
     co_await pageInitialized;
     co_await slot->UpdateAsync(std::move(element), sortOrder, std::move(layout));
 }
@@ -66,6 +78,7 @@ public:
     Content Finish() {
         for (const PendingUpdate& update : pendingUpdates_) {
             update.Slot->SetSortOrder(update.SortOrder);
+            ++slotUpdatesInFlight;
             (void)EnqueueBackgroundTask([update, pageInitialized = pageInitialized_] {
                 // Started in order, not one after the other: a slot that waits must not hold up the others.
                 Detach(UpdateSlotAsync(update.Slot, pageInitialized, update.Element, update.SortOrder, update.Layout));
@@ -203,6 +216,10 @@ Quillmark::OrderedQueue& ContentParser::ModelUpdateQueue() {
     // Never destroyed: pages may still queue work while the program ends.
     static auto* const queue = new Quillmark::OrderedQueue(Quillmark::Executor::Ui());
     return *queue;
+}
+
+int ContentParser::SlotUpdatesInFlight() {
+    return slotUpdatesInFlight;
 }
 
 Task<> ContentParser::WaitForBackgroundQueueAsync(std::chrono::milliseconds timeout) {

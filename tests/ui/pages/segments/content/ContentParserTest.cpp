@@ -156,16 +156,20 @@ TEST_F(ContentParserTest, ASectionsChildLayoutWinsOverTheElementsOwnAndTheDefaul
     EXPECT_EQ(ranks[1], 0);
 }
 
-TEST_F(ContentParserTest, TheElementsAreBuiltOnceThePageHasInitialized) {
+TEST_F(ContentParserTest, TheElementsAreBuiltOnceThePageHasInitializedAndCountAsBusyUntilThen) {
+    const int busy = ContentParser::SlotUpdatesInFlight();
     const TaskCompletionSource<> initialized;
     const auto tab = Make<TabModel>();
     tab->Update(js.Snapshot(u"[%1]"_s.arg(Cards("a", 2))), initialized.GetTask(), nullptr);
+    EXPECT_EQ(ContentParser::SlotUpdatesInFlight(), busy + 2) << "queued";
     Await(ContentParser::WaitForBackgroundQueueAsync(std::chrono::seconds(30)));
     ASSERT_EQ(tab->CustomModels().size(), 2);
     EXPECT_EQ(tab->CustomModels()[0]->Model(), nullptr);
+    EXPECT_EQ(ContentParser::SlotUpdatesInFlight(), busy + 2) << "started, and waiting for the page";
 
     initialized.TrySetCompleted();
     Settle(*tab);
+    WaitUntil([&] { return ContentParser::SlotUpdatesInFlight() == busy; });
     const auto card = std::dynamic_pointer_cast<NoteCardModel>(tab->CustomModels()[1]->Model());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Title(), "Card 1");

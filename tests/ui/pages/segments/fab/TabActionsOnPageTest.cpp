@@ -4,6 +4,7 @@
 #include "ui/pages/segments/actions/SegmentExtrasTest.h"
 #include "ui/pages/segments/fab/FloatingActionButtonViewModel.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
+#include "ui/services/edits/EditService.h"
 
 #include <QQuickItem>
 
@@ -58,6 +59,8 @@ protected:
 
     std::shared_ptr<FakeApplicationConfiguration> configuration = WithBothActionPresenters();
     ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    // The footer's buttons ask it whether an edit is being typed in.
+    ScopedService edits{Service::EditService, Make<EditService>()};
     std::shared_ptr<NotePageModel> page;
     std::shared_ptr<BaseFooterViewModel> footer;
     std::shared_ptr<FloatingActionButtonViewModel> fab;
