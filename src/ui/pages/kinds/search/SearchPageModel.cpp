@@ -144,7 +144,7 @@ Task<> SearchPageModel::RunAsync(QString term, CancellationToken token) {
         Log::LogDebug("'SearchPage': Search was cancelled.");
         co_return;
     }
-    Log::LogErrorException(failure, "The search failed");
+    // The error page logs it, at Error.
     co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/texts/Texts.h"
 #include "foundation/utilities/BoxingExtension.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 #include "ui/elements/placeholder/PlaceholderElementModel.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
 #include "ui/pages/kinds/search/SearchPageTest.h"
@@ -182,6 +183,7 @@ TEST_F(SearchPageModelTest, StaysBusyUntilEveryRunHasEndedAndThenIdles) {
     // A stop while nothing runs changes nothing; a failing run still ends its count.
     model->StopSearch();
     EXPECT_FALSE(model->IsInProgress());
+    const LogCapture log(LogLevel::Warn);
     model->StartSearch(u"boom"_s);
     WaitUntil([&] { return manager->searches.size() == 3; });
     manager->searches[2].Done.SetException(std::make_exception_ptr(Exception(u"disk gone"_s)));
@@ -189,6 +191,7 @@ TEST_F(SearchPageModelTest, StaysBusyUntilEveryRunHasEndedAndThenIdles) {
     EXPECT_FALSE(model->IsInProgress());
     const auto fake = std::dynamic_pointer_cast<FakeViewServices>(Service::ViewServices.Get());
     EXPECT_EQ(fake->ErrorPages, QStringList{u"|disk gone"_s});
+    EXPECT_EQ(log.Text(), "") << "the error page logs the failure, once";
 }
 
 TEST_F(SearchPageModelTest, AResetAfterACancelledRunIsNotOverwrittenByItsLateAnswer) {
