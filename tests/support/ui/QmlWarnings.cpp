@@ -17,6 +17,9 @@ bool IsAboutViews(const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(u"No suitable graphics backend found") ||
         (message.startsWith(u"QWebEngine") && message.endsWith(u"You should not use it as a QML type.")))
         return false;
+    // Qt's animation timer stops its own driver while all its animations pause; a queued stop then finds it stopped.
+    if (message == u"QUnifiedTimer::stopAnimationDriver: driver is not running")
+        return false;
     const QByteArray category = context.category ? context.category : "default";
     return category == "default" || category == "qml" || category == "js" || category.startsWith("qt.qml") ||
            category.startsWith("qt.quick") || category.startsWith("qt.svg");
