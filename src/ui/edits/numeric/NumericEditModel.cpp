@@ -8,6 +8,17 @@
 #include <cmath>
 
 namespace Korvid {
+namespace {
+
+/// The script's count of places within what a double can round to, halves to even; 0 for an absent count or NaN.
+int DecimalPlaces(std::optional<double> places) {
+    // Clamped while still a double: a number beyond an int, an infinity or NaN has no integer to clamp.
+    if (!places || std::isnan(*places))
+        return 0;
+    return int(std::nearbyint(std::clamp(*places, 0.0, double(NumericEditModel::MaxDecimalDigits))));
+}
+
+} // namespace
 
 void NumericEditModel::Update(const IJsObject& props, const IJsObject&) {
     std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized;
@@ -23,8 +34,7 @@ void NumericEditModel::Update(const IJsObject& props, const IJsObject&) {
     CompareValueAndIsNullAllowed(value, isNullAllowed.value_or(false));
     SetIsNullAllowed(isNullAllowed.value_or(false));
     // The places come first: the initial value and the step are rounded to them.
-    const int places = maxNumberOfDecimalDigits ? int(std::nearbyint(*maxNumberOfDecimalDigits)) : 0;
-    SetMaxNumberOfDecimalDigits(std::clamp(places, 0, MaxDecimalDigits));
+    SetMaxNumberOfDecimalDigits(DecimalPlaces(maxNumberOfDecimalDigits));
     FirstUpdateInitialValueHandling(value);
     RoundAndSetValues(readOnly.value_or(false), caption, assistiveText, stepValue, maxValue, minValue, isNullAllowed);
     formatInput_ = std::move(formatInput);

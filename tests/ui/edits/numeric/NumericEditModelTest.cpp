@@ -94,6 +94,8 @@ TEST_F(NumericEditModelTest, TheDefinitionRoundsStepAndValueToItsPlacesAndClamps
     const Case cases[] = {
         {"maxNumberOfDecimalDigits: 2.5", 2, "1", "0", "-999999999999999", "999999999999999"},
         {"maxNumberOfDecimalDigits: 3.5", 4, "1", "0", "-999999999999999", "999999999999999"},
+        // More places than an int holds: as many as a double has.
+        {"maxNumberOfDecimalDigits: 1e10", 15, "1", "0", "-999999999999999", "999999999999999"},
         {"stepValue: 0.25, maxNumberOfDecimalDigits: 1", 1, "0.2", "0", "-999999999999999", "999999999999999"},
         {"stepValue: 0.25", 0, "1", "0", "-999999999999999", "999999999999999"},
         {"value: 1.005, maxNumberOfDecimalDigits: 2", 2, "1", "1", "-999999999999999", "999999999999999"},
