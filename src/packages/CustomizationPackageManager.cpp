@@ -66,7 +66,7 @@ CustomizationPackageManager::CustomizationPackageManager(
                 }),
       record_(std::move(settings)),
       files_(fileManager_),
-      installation_(record_, files_, injector_, synchronization_, std::move(options.Version)),
+      installation_(record_, files_, injector_, synchronization_, std::move(options.Version), options.Limits),
       removal_(record_, files_, synchronization_),
       notices_(record_, [this] { return initialization_; }),
       errorButtons_({.Continue = [this](bool rollBackDatabase) { return ContinueAsync(rollBackDatabase); },

@@ -43,6 +43,7 @@ public:
     struct Options {
         /// This client's version, which a package's minimum client version must not exceed.
         QVersionNumber Version;
+        PackageLimits Limits;
     };
 
     using Notice = PackageNotices::Notice;

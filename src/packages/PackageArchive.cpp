@@ -1,10 +1,25 @@
 #include "packages/PackageArchive.h"
 
+#include "foundation/settings/InstallationSettings.h"
 #include "foundation/values/Json.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/FileSystem.h"
 
 namespace Korvid {
+
+namespace {
+
+QString Megabytes(qint64 bytes) {
+    return QLocale::c().toString(double(bytes) / 1e6, 'f', 1) + u" MB"_s;
+}
+
+} // namespace
+
+PackageLimits PackageLimits::FromInstallation(const InstallationSettings& settings) {
+    const PackageLimits defaults;
+    return {.UnpackedBytes = settings.PositiveCount(u"packages.maximumUnpackedBytes"_s, defaults.UnpackedBytes),
+            .JsonFileBytes = settings.PositiveCount(u"packages.maximumJsonFileBytes"_s, defaults.JsonFileBytes)};
+}
 
 std::optional<QVersionNumber> ParseClientVersion(const QString& text) {
     static const QRegularExpression form(u"^\\d+(\\.\\d+){1,3}$"_s);
@@ -22,8 +37,9 @@ std::optional<QVersionNumber> ParseClientVersion(const QString& text) {
 
 PackageArchive::PackageArchive(ZipArchive archive) : archive_(std::move(archive)) {}
 
-PackageArchive PackageArchive::Open(QByteArray bytes) {
+PackageArchive PackageArchive::Open(QByteArray bytes, const PackageLimits& limits) {
     PackageArchive package(ZipArchive::FromBytes(std::move(bytes)));
+    package.CheckSizes(limits);
     const std::optional<QByteArray> metadata = package.archive_.ReadEntry(u"metadata.json"_s);
     if (!metadata)
         return package;
@@ -40,6 +56,24 @@ PackageArchive PackageArchive::Open(QByteArray bytes) {
         minimum.IsString() ? minimum.StringOr() : (minimum.IsNullOrUndefined() ? QString() : ToJsonString(minimum));
     package.minimumClientVersion_ = ParseClientVersion(package.minimumClientVersionText_);
     return package;
+}
+
+void PackageArchive::CheckSizes(const PackageLimits& limits) const {
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    const QStringList names = archive_.EntryNames();
+    const QList<qint64> sizes = archive_.EntrySizes();
+    qint64 total = 0;
+    for (qsizetype index = 0; index < names.size(); ++index) {
+        if (names[index].endsWith(u".json"_s, Qt::CaseInsensitive) && sizes[index] > limits.JsonFileBytes) {
+            throw IOException(Format("The package's '{}' unpacks to {}, more than the {} allowed for a JSON file.",
+                                     names[index], Megabytes(sizes[index]), Megabytes(limits.JsonFileBytes)));
+        }
+        total = sizes[index] > most - total ? most : total + sizes[index];
+    }
+    if (total > limits.UnpackedBytes) {
+        throw IOException(Format("The package unpacks to {}, more than the {} allowed.", Megabytes(total),
+                                 Megabytes(limits.UnpackedBytes)));
+    }
 }
 
 bool PackageArchive::RequiresNewerClientThan(const QVersionNumber& client) const {

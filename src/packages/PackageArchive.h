@@ -6,13 +6,25 @@
 
 namespace Korvid {
 
+class InstallationSettings;
+
+/// What a package may unpack to, so that a small download can fill neither the disk nor the memory. A plain value.
+struct PackageLimits {
+    /// From "packages.maximumUnpackedBytes" and "packages.maximumJsonFileBytes"; the defaults where they are missing.
+    static PackageLimits FromInstallation(const InstallationSettings& settings);
+
+    qint64 UnpackedBytes = qint64(1) << 30;
+    /// The client reads each JSON file whole into memory.
+    qint64 JsonFileBytes = qint64(64) << 20;
+};
+
 /// A downloaded customization package: a ZIP archive with "index.js", "configuration.json", the generated business
 /// model, optionally "metadata.json" and themes. Opening it reads only the metadata. One thread at a time.
 class PackageArchive {
 public:
-    /// Fails with IOException for what is no complete ZIP archive, and for a "metadata.json" that is no JSON object
-    /// or lacks "version".
-    static PackageArchive Open(QByteArray bytes);
+    /// Fails with IOException for what is no complete ZIP archive, for entries that would unpack to more than
+    /// `limits` allow, and for a "metadata.json" that is no JSON object or lacks "version".
+    static PackageArchive Open(QByteArray bytes, const PackageLimits& limits = {});
 
     bool HasMetadata() const { return hasMetadata_; }
     /// The text of "version": a string without its quotes, a number as written.
@@ -30,6 +42,8 @@ public:
 
 private:
     explicit PackageArchive(ZipArchive archive);
+
+    void CheckSizes(const PackageLimits& limits) const;
 
     ZipArchive archive_;
     bool hasMetadata_ = false;

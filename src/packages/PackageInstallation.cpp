@@ -14,12 +14,13 @@ namespace Korvid {
 
 PackageInstallation::PackageInstallation(PackageStateRecord& record, PackageFiles& files, PackageInjector& injector,
                                          std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization,
-                                         QVersionNumber clientVersion)
+                                         QVersionNumber clientVersion, PackageLimits limits)
     : record_(record),
       files_(files),
       injector_(injector),
       synchronization_(std::move(synchronization)),
-      clientVersion_(std::move(clientVersion)) {}
+      clientVersion_(std::move(clientVersion)),
+      limits_(limits) {}
 
 Task<> PackageInstallation::RecoverAsync() {
     co_await RestoreInterruptedAsync();
@@ -50,7 +51,7 @@ Task<PackageInstallation::Result> PackageInstallation::InstallAsync(HttpResponse
     // Nothing is moved before the archive is known to be complete, readable and meant for this client.
     const QByteArray bytes = co_await PackageHubClient::ReadPackageAsync(response);
     const auto archive = co_await Executor::Pool()->RunAsync(
-        [bytes] { return std::make_shared<PackageArchive>(PackageArchive::Open(bytes)); });
+        [bytes, limits = limits_] { return std::make_shared<PackageArchive>(PackageArchive::Open(bytes, limits)); });
     if (archive->HasMetadata() && !archive->MinimumClientVersion()) {
         Log::LogError("Invalid Version Number for minimum client version received from hub server: '{}'. Will set it "
                       "null instead. No check against the client version is possible.",

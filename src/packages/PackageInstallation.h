@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "hub/client/CurrentCustomizing.h"
+#include "packages/PackageArchive.h"
 #include "platform/http/IHttpClient.h"
 
 #include <QVersionNumber>
@@ -36,7 +37,8 @@ public:
     };
 
     PackageInstallation(PackageStateRecord& record, PackageFiles& files, PackageInjector& injector,
-                        std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization, QVersionNumber clientVersion);
+                        std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization, QVersionNumber clientVersion,
+                        PackageLimits limits);
 
     /// Before a sign-in decides what to start: removes a half unpacked package, deletes the backup of an update that
     /// was handed over, and puts back package and database from before one that was not. An update that did not get
@@ -64,6 +66,7 @@ private:
     PackageInjector& injector_;
     const std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization_;
     const QVersionNumber clientVersion_;
+    const PackageLimits limits_;
     /// The last update did not finish; the synchronization is told so.
     bool isRepeatedUpdate_ = false;
     /// What the record names once the handed-over package counts.

@@ -1,6 +1,7 @@
 #include "packages/PackageArchive.h"
 
 #include "foundation/values/Json.h"
+#include "packages/ZerosArchive.h"
 #include "platform/files/ZipWriter.h"
 #include "support/core/ExpectThrows.h"
 
@@ -47,6 +48,40 @@ TEST(PackageArchive, RefusesWhatIsNoPackage) {
     EXPECT_THROWS(PackageArchive::Open(Archive({{"metadata.json", "{}"}})), IOException, "has no version");
     const QByteArray archive = Archive({{"index.js", QByteArray(5000, 'x')}});
     EXPECT_THROWS(PackageArchive::Open(archive.left(archive.size() - 30)), IOException, "cannot be read");
+}
+
+TEST(PackageArchive, RefusesEntriesBeyondTheLimitsBeforeReadingAny) {
+    constexpr qint64 GiB = qint64(1) << 30;
+    const struct {
+        const char* Name;
+        QList<ZerosEntry> Entries;
+        const char* Refusal;
+    } cases[] = {
+        {"3 GiB in all",
+         {{u"index.js"_s, 2 * GiB}, {u"lib.js"_s, GiB}},
+         "unpacks to 3221.2 MB, more than the 1073.7 MB"},
+        {"one JSON file of 1 GiB",
+         {{u"metadata.json"_s, GiB}},
+         "'metadata.json' unpacks to 1073.7 MB, more than the 67.1 MB"},
+    };
+    for (const auto& [name, entries, refusal] : cases) {
+        const QByteArray archive = ZerosArchive(entries);
+        EXPECT_LT(archive.size(), 4'000'000) << name;
+        EXPECT_THROWS(PackageArchive::Open(archive), IOException, refusal);
+    }
+}
+
+TEST(PackageArchive, StopsAnEntryThatHoldsMoreThanItDeclares) {
+    QTemporaryDir folder;
+    constexpr qint64 MiB = 1 << 20;
+    // Within the limits, what is declared unpacks whole: the archives above are what they claim.
+    PackageArchive honest = PackageArchive::Open(ZerosArchive({{u"index.js"_s, 3 * MiB}}), {.UnpackedBytes = 4 * MiB});
+    honest.ExtractTo(folder.filePath(u"honest"_s));
+    EXPECT_EQ(QFileInfo(folder.filePath(u"honest/index.js"_s)).size(), 3 * MiB);
+
+    PackageArchive lying = PackageArchive::Open(ZerosArchive({{u"index.js"_s, 3 * MiB, 1000}}), {.UnpackedBytes = MiB});
+    EXPECT_THROWS(lying.ExtractTo(folder.filePath(u"lying"_s)), IOException, "more than it declares");
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(u"lying/index.js"_s)));
 }
 
 TEST(PackageArchive, ComparesTheClientVersionPartByPart) {

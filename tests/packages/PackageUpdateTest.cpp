@@ -1,5 +1,6 @@
 #include "packages/IJsObjectRegistryImplementer.h"
 #include "packages/PackageDevice.h"
+#include "packages/ZerosArchive.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/modules/ScriptModule.h"
@@ -303,6 +304,8 @@ struct RefusedUpdate {
     std::function<void(TestBackend&)> Arrange;
     std::optional<int> Status;
     QString TitleKey;
+    /// What the error view's failure says.
+    QString Cause;
 };
 
 void PrintTo(const RefusedUpdate& update, std::ostream* stream) {
@@ -324,6 +327,8 @@ TEST_P(RefusedUpdateTest, ShowsItsErrorViewAndKeepsTheInstalledPackage) {
     const PackageError& error = device->Views->LastError().Error;
     EXPECT_EQ(error.Status, GetParam().Status);
     EXPECT_EQ(error.CustomTitleKey, GetParam().TitleKey);
+    EXPECT_THAT(Log::ToStringIncludingInnerExceptions(error.Failure).toStdString(),
+                testing::HasSubstr(GetParam().Cause.toStdString()));
     EXPECT_TRUE(error.BackupAvailable);
     EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
     EXPECT_FALSE(HasBackup());
@@ -344,6 +349,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedUpdate{
             "CutShort", [](TestBackend& hub) { hub.Faults().Next({Package}, Fault::Truncated(300)); }, 500, {}},
         RefusedUpdate{"Damaged", [](TestBackend& hub) { hub.Faults().Next({Package}, Fault::Garbled(200)); }, 500, {}},
+        // 3 MB that would fill the disk with 3 GiB.
+        RefusedUpdate{"Bomb",
+                      [](TestBackend& hub) {
+                          hub.Faults().Next({Package}, Fault::Rewritten([](QByteArray) {
+                                                return ZerosArchive({{u"index.js"_s, qint64(3) << 30}});
+                                            }));
+                      },
+                      500,
+                      {},
+                      "unpacks to 3221.2 MB, more than the 1073.7 MB allowed"},
         RefusedUpdate{"HubBusy", [](TestBackend& hub) { hub.Faults().Next({Package}, Fault::Status(503)); }, 503, {}}),
     [](const testing::TestParamInfo<RefusedUpdate>& info) { return info.param.Name; });
 

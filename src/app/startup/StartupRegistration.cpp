@@ -211,7 +211,8 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<SignInHost, ISignInHost>();
     repository.AddComponent<CustomizationPackageManager, CustomizationPackageManager,
                             IAuthenticationAfterLoginTaskProvider, IApplicationEventReceiver>(
-        CustomizationPackageManager::Options{.Version = QVersionNumber::fromString(BuildInfo::Version())});
+        CustomizationPackageManager::Options{.Version = QVersionNumber::fromString(BuildInfo::Version()),
+                                             .Limits = PackageLimits::FromInstallation(installation)});
     repository.AddComponent<PackageViews, IPackageViews>();
     repository.AddComponent<PackageNotification, IPermanentNotificationProvider>();
     repository.AddInstance<ISecureStorage>(std::make_shared<SecureStorage>(installation, dataFolder_));

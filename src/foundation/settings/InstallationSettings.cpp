@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 
+#include <cmath>
+
 namespace Korvid {
 
 InstallationSettings InstallationSettings::Load() {
@@ -133,6 +135,17 @@ bool InstallationSettings::Flag(const QString& key, bool defaultValue) const {
     if (!setting->Value.isBool())
         setting->Reject("true or false");
     return setting->Value.toBool();
+}
+
+qint64 InstallationSettings::PositiveCount(const QString& key, qint64 defaultValue) const {
+    const auto setting = Find(key);
+    if (!setting)
+        return defaultValue;
+    const double number = setting->Value.toDouble(-1);
+    // Exact as a double up to 2^53, far beyond any count that is meant.
+    if (!setting->Value.isDouble() || number < 1 || number > 9e15 || number != std::floor(number))
+        setting->Reject("a whole number above 0");
+    return qint64(number);
 }
 
 QString InstallationSettings::Choice(const QString& key, const QStringList& choices) const {

@@ -38,6 +38,8 @@ public:
     /// Empty if the key is missing.
     QStringList TextList(const QString& key) const;
     bool Flag(const QString& key, bool defaultValue = false) const;
+    /// A whole number above 0; `defaultValue` if the key is missing.
+    qint64 PositiveCount(const QString& key, qint64 defaultValue) const;
     /// One of `choices`; the first of them if the key is missing.
     QString Choice(const QString& key, const QStringList& choices) const;
 

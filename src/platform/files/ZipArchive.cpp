@@ -50,6 +50,20 @@ QStringList ZipArchive::EntryNames() const {
     return names;
 }
 
+QList<qint64> ZipArchive::EntrySizes() const {
+    QList<qint64> sizes;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive_.get(), 0); ++index)
+        sizes.append(EntrySize(index));
+    return sizes;
+}
+
+qint64 ZipArchive::EntrySize(qsizetype index) const {
+    zip_stat_t stat;
+    if (zip_stat_index(archive_.get(), zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        ThrowDamaged(zip_strerror(archive_.get()));
+    return qint64(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max()));
+}
+
 std::optional<QByteArray> ZipArchive::ReadEntry(const QString& name) {
     const qsizetype index = EntryNames().indexOf(name);
     if (index < 0)
@@ -88,11 +102,17 @@ void ZipArchive::CopyEntry(qsizetype index, QIODevice& target) {
         zip_fopen_index(archive_.get(), zip_uint64_t(index), 0), zip_fclose);
     if (!entry)
         ThrowDamaged(zip_strerror(archive_.get()));
+    // The library checks the declared size only at the end, so an entry that understates it could fill the disk.
+    const qint64 declared = EntrySize(index);
+    qint64 copied = 0;
     QByteArray chunk(ChunkSize, Qt::Uninitialized);
     // The checksum is verified by the read that finds the end.
     while (const zip_int64_t count = zip_fread(entry.get(), chunk.data(), ChunkSize)) {
         if (count < 0)
             ThrowDamaged(zip_file_strerror(entry.get()));
+        copied += count;
+        if (copied > declared)
+            ThrowDamaged("an entry holds more than it declares");
         WriteAll(target, QByteArray::fromRawData(chunk.constData(), count));
     }
 }

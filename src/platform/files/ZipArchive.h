@@ -19,6 +19,8 @@ public:
 
     /// In the archive's order, with "/" as separator. A folder's name ends in one.
     QStringList EntryNames() const;
+    /// What each entry says it unpacks to, in the archive's order. Reading an entry fails where it would give more.
+    QList<qint64> EntrySizes() const;
     /// Nothing when there is no such entry.
     std::optional<QByteArray> ReadEntry(const QString& name);
 
@@ -30,6 +32,7 @@ public:
 private:
     ZipArchive(QByteArray bytes, ZipHandle archive);
 
+    qint64 EntrySize(qsizetype index) const;
     void CopyEntry(qsizetype index, QIODevice& target);
     void ExtractFile(qsizetype index, const QString& path);
 

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Installation, TheUsersFileComesBeforeTheSystems) {
     Write("XDG_CONFIG_DIRS", R"({"auth": {"url": "https://id.example", "id": "system"}, "hosts": ["a", "b"]})");
-    Write("XDG_CONFIG_HOME", R"({"auth": {"id": "user"}, "formFactor": "phone", "on": true})");
+    Write("XDG_CONFIG_HOME", R"({"auth": {"id": "user"}, "formFactor": "phone", "on": true, "size": 4096})");
     const auto settings = InstallationSettings::Load();
 
     EXPECT_EQ(settings.RequireText("auth.id"), "user");
@@ -47,6 +47,8 @@ TEST_F(Installation, TheUsersFileComesBeforeTheSystems) {
     EXPECT_EQ(settings.Choice("formFactor", {"desktop", "phone"}), "phone");
     EXPECT_EQ(settings.Choice("store", {"keyring", "file"}), "keyring");
     EXPECT_TRUE(settings.Flag("on"));
+    EXPECT_EQ(settings.PositiveCount("size", 1), 4096);
+    EXPECT_EQ(settings.PositiveCount("other.size", 7), 7);
     EXPECT_FALSE(settings.Text("other.id"));
 }
 
@@ -55,7 +57,8 @@ TEST_F(Installation, ErrorsNameTheFileAndTheKey) {
     const QString path = root_.filePath("XDG_CONFIG_HOME/tambrel/installation.json");
     EXPECT_THROWS(InstallationSettings::Load().RequireText("a.b"), Error, "\"a.b\" is missing in " + path);
 
-    Write("XDG_CONFIG_HOME", R"({"n": 1, "empty": "", "list": ["a", 2], "url": "file:///etc"})");
+    Write("XDG_CONFIG_HOME",
+          R"({"n": 1, "empty": "", "list": ["a", 2], "url": "file:///etc", "half": 1.5, "none": 0})");
     const auto settings = InstallationSettings::Load();
     EXPECT_THROWS(settings.Text("n"), Error, "\"n\" in " + path + " must be a text");
     EXPECT_THROWS(settings.Text("n.x"), Error, "\"n.x\" in " + path);
@@ -64,6 +67,8 @@ TEST_F(Installation, ErrorsNameTheFileAndTheKey) {
     EXPECT_THROWS(settings.Address("url"), Error, "an http or https address");
     EXPECT_THROWS(settings.Flag("n"), Error, "true or false");
     EXPECT_THROWS(settings.Choice("url", {"a", "b"}), Error, R"(one of "a", "b")");
+    for (const char* count : {"half", "none", "url"})
+        EXPECT_THROWS(settings.PositiveCount(count, 1), Error, "a whole number above 0");
 
     Write("XDG_CONFIG_HOME", "{\n\"a\": oops}");
     EXPECT_THROWS(InstallationSettings::Load().Flag("a"), Error, "\"a\" cannot be read from " + path);
