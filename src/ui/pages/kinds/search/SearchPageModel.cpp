@@ -89,7 +89,8 @@ void SearchPageModel::BuildCategoryTabs(const std::shared_ptr<IContextActionsMod
             Make<SearchResultSectionModel>(definition.Caption, WithCount(definition.SummaryText, 0), definition.Id);
         const bool isDefault = IsDefaultCategory(definition.Id);
         category.Tab = Make<SearchCategoryTabModel>(definition.Id, isDefault ? nullptr : actions);
-        category.Tab->SetCaption(definition.Caption);
+        // A tab names its count as the section header does; before any search that is 0.
+        category.Tab->SetCaption(WithCount(definition.Caption, 0));
         category.Tab->SetSections({category.Section});
         if (!isDefault) {
             category.PageHint = MakeHint(definition.Id, element_->PageHint(), QString());
@@ -208,6 +209,7 @@ Task<> SearchPageModel::ApplyCategoryAsync(const Category& category,
                                            QList<std::shared_ptr<CustomElementSearchResult>> found,
                                            CancellationToken token) {
     const bool isDefault = IsDefaultCategory(category.Definition.Id);
+    category.Tab->SetCaption(WithCount(category.Definition.Caption, found.size()));
     if (!found.isEmpty()) {
         const ChangeBatch batch;
         category.Section->SetCaption(WithCount(category.Definition.Caption, found.size()));
@@ -278,6 +280,7 @@ Task<> SearchPageModel::ResetTabsAsync(bool tooFewCharacters, CancellationToken 
             ShowDefaultTab(false);
             continue;
         }
+        category.Tab->SetCaption(WithCount(category.Definition.Caption, 0));
         category.Section->SetCaption(WithCount(category.Definition.Caption, 0));
         category.Section->SetSummaryText(WithCount(category.Definition.SummaryText, 0));
         category.Section->SetIsVisible(false);

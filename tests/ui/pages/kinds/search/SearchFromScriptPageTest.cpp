@@ -23,8 +23,8 @@ constexpr auto StartPage = R"(() => ({ type: 'detailsPage',
         { type: 'searchInputElement', id: 'search', props: {
             boxHint: 'Search parts and customers', pageHint: 'Type at least three letters',
             pageNothingFoundHint: 'Nothing found',
-            categories: [{ id: 'parts', caption: 'Parts', summaryText: '{0} parts' },
-                         { id: 'customers', caption: 'Customers', summaryText: '{0} customers' }] } }] }] }))";
+            categories: [{ id: 'parts', caption: 'Parts ({0})', summaryText: '{0} parts' },
+                         { id: 'customers', caption: 'Customers [{0}]', summaryText: '{0} customers' }] } }] }] }))";
 
 /// Each hit of a part is a search result card, each customer a contact.
 constexpr auto Handlers = R"(
@@ -75,6 +75,7 @@ TEST_P(SearchFromScriptPageTest, TheSearchBoxOpensTheSearchPageWhoseResultsAreCa
     searchPage->NotifyGetVisible();
     window.ShowPage(u"Tambrel.Pages"_s, u"SearchPageView"_s, viewModel);
     EXPECT_EQ(window.TextOf("description"), "Type at least three letters");
+    EXPECT_EQ(window.TextOf("tab:parts"), u"Parts "_s + ToBoxing(0));
 
     window.Click("searchInput");
     for (const QString& key : {u"p"_s, u"u"_s, u"m"_s}) {
@@ -91,6 +92,9 @@ TEST_P(SearchFromScriptPageTest, TheSearchBoxOpensTheSearchPageWhoseResultsAreCa
         return window.FindAll(u"heading"_s).size() == 2;
     });
     EXPECT_EQ(window.TextOf("summaryText"), ToBoxing(2) + u" parts"_s);
+    // Each tab counts its results as its section header does.
+    EXPECT_EQ(window.TextOf("tab:parts"), u"Parts "_s + ToBoxing(2));
+    EXPECT_EQ(window.TextOf("tab:customers"), u"Customers "_s + ToBoxing(1));
     QStringList headings;
     for (QQuickItem* heading : window.FindAll(u"heading"_s)) {
         headings.append(heading->property("text").toString());
@@ -113,7 +117,7 @@ TEST_P(SearchFromScriptPageTest, TheSearchBoxOpensTheSearchPageWhoseResultsAreCa
     // The strip's line glides under the tab that is now selected.
     WaitUntil([&] {
         window.Settle();
-        QQuickItem* const tab = window.FindText(u"Customers"_s, window.Find(u"TabSelector"_s));
+        QQuickItem* const tab = window.Find(u"tab:customers"_s);
         return std::abs(window.BoundsOf("Selector").center().x() - window.BoundsOf(tab).center().x()) < 1;
     });
     EXPECT_EQ(window.TextOf("summaryText"), ToBoxing(1) + u" customers"_s);
@@ -128,6 +132,8 @@ TEST_P(SearchFromScriptPageTest, TheSearchBoxOpensTheSearchPageWhoseResultsAreCa
         window.Settle();
         return window.FindAll(u"heading"_s).size() == 1 && window.TextOf("heading") == "Pump valve <b>DN 50</b>";
     });
+    EXPECT_EQ(window.TextOf("tab:parts"), u"Parts "_s + ToBoxing(1));
+    EXPECT_EQ(window.TextOf("tab:customers"), u"Customers "_s + ToBoxing(0));
     EXPECT_EQ(window.Find(u"heading"_s), firstCard);
     EXPECT_EQ(window.Property("heading", u"searchText"_s).toString(), "valve");
 

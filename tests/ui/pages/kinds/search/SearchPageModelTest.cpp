@@ -72,7 +72,7 @@ protected:
 TEST_F(SearchPageModelTest, OpensWithTheHintInEveryNamedTabAndNoDefaultTab) {
     EXPECT_EQ(TabIds(), (QStringList{u"A"_s, u"B"_s}));
     EXPECT_EQ(Shown(Tab(u"A"_s)), QStringList{element->PageHint()});
-    EXPECT_EQ(Tab(u"A"_s)->Caption(), u"Orders"_s);
+    EXPECT_EQ(Tab(u"A"_s)->Caption(), u"Orders "_s + ToBoxing(0));
     EXPECT_FALSE(Section(Tab(u"A"_s))->IsVisible());
     EXPECT_EQ(Section(Tab(u"B"_s))->SummaryText(), ToBoxing(0) + u" customers"_s);
     EXPECT_TRUE(model->AutoFocusSearchEntry());
@@ -85,8 +85,11 @@ TEST_F(SearchPageModelTest, ShowsResultsPerCategoryWithBoxedCountsInTheirOrder) 
 
     EXPECT_EQ(Shown(Tab(u"A"_s)), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
     EXPECT_TRUE(Section(Tab(u"A"_s))->IsVisible());
-    EXPECT_EQ(Section(Tab(u"A"_s))->Caption(), u"Orders"_s);
+    EXPECT_EQ(Section(Tab(u"A"_s))->Caption(), u"Orders "_s + ToBoxing(3));
     EXPECT_EQ(Section(Tab(u"A"_s))->SummaryText(), ToBoxing(3) + u" orders"_s);
+    // The tab counts as its section header does, also where nothing was found.
+    EXPECT_EQ(Tab(u"A"_s)->Caption(), u"Orders "_s + ToBoxing(3));
+    EXPECT_EQ(Tab(u"B"_s)->Caption(), u"Customers "_s + ToBoxing(0));
     // A category without results says so and hides its section.
     EXPECT_EQ(Shown(Tab(u"B"_s)), (QStringList{element->PageNothingFoundHint(), element->PageHint()}));
     EXPECT_FALSE(Section(Tab(u"B"_s))->IsVisible());
@@ -138,6 +141,7 @@ TEST_F(SearchPageModelTest, ResetsForEmptyAndShortTerms) {
         EXPECT_EQ(Slot(Tab(u"B"_s), 0)->Id(), u"charactersTooFew"_s);
         EXPECT_FALSE(Section(Tab(u"A"_s))->IsVisible());
         EXPECT_EQ(Section(Tab(u"A"_s))->SummaryText(), ToBoxing(0) + u" orders"_s);
+        EXPECT_EQ(Tab(u"A"_s)->Caption(), u"Orders "_s + ToBoxing(0));
         EXPECT_EQ(TabIds(), (QStringList{u"A"_s, u"B"_s}));
     }
     EXPECT_EQ(manager->searches.size(), 1u);

@@ -20,8 +20,8 @@ public:
     bool BoxSupportForBarcode() const override { return boxSupportForBarcode; }
     std::optional<BarcodeScannerConfiguration> BarcodeConfig() const override { return std::nullopt; }
 
-    QList<SearchInputElementCategory> categories{{u"A"_s, u"Orders"_s, u"{0} orders"_s},
-                                                 {u"B"_s, u"Customers"_s, u"{0} customers"_s},
+    QList<SearchInputElementCategory> categories{{u"A"_s, u"Orders {0}"_s, u"{0} orders"_s},
+                                                 {u"B"_s, u"Customers {0}"_s, u"{0} customers"_s},
                                                  {u"Default"_s, u"Other"_s, u"Found {0} items"_s}};
     std::optional<SearchInputElementOptions> options;
     bool boxSupportForBarcode = true;
