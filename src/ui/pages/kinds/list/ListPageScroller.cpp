@@ -4,11 +4,11 @@
 
 namespace Korvid {
 
-void ListPageScroller::backToStart() {
+void ListPageScroller::backToStart(bool animated, int count) {
     if (!page_)
         return;
-    Detach(page_->ScrollToAsync(false, 0));
-    page_->ResetToInitial();
+    Detach(page_->ScrollToAsync(animated, 0));
+    page_->ResetToInitial(count < 0 ? std::nullopt : std::optional(count));
 }
 
 } // namespace Korvid

@@ -8,8 +8,8 @@ namespace Korvid {
 
 class BasePage;
 
-/// Brings a list page back to its first entries once its filter changed: the list to the top, and the loading to its
-/// first budget. UI thread.
+/// Brings a page back to its first entries once what it lists changed (a list page's filter, a search page's text):
+/// the list to the top, and the loading to its first budget or to `count` entries. UI thread.
 class ListPageScroller : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +18,8 @@ class ListPageScroller : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE void backToStart();
+    /// A negative `count` gives the first budget.
+    Q_INVOKABLE void backToStart(bool animated = false, int count = -1);
 
 Q_SIGNALS:
     void pageChanged();

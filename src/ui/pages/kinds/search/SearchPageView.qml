@@ -11,8 +11,8 @@ Rectangle {
 
     objectName: "SearchPageView"
     color: Theme.General_IntensityWhiteX1
-    // Each new text shows its results from the top.
-    onSearchTextChanged: scroller.backToStart()
+    // Each new text glides back to the top of its results and shows the first 20 of them.
+    onSearchTextChanged: scroller.backToStart(true, 20)
 
     BasePageView {
         id: page

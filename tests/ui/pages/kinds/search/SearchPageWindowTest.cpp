@@ -20,6 +20,7 @@
 #include "ui/pages/kinds/search/SearchPageTest.h"
 #include "ui/pages/kinds/search/SearchPageViewModel.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
+#include "ui/pages/segments/tabs/ITabViewModel.h"
 #include "ui/services/edits/EditService.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -126,6 +127,32 @@ TEST_P(SearchPageWindowTest, ThreeQuickKeysStartOneSearchOnceTypingHasPaused) {
     EXPECT_EQ(manager->searches.size(), 1u);
     EXPECT_TRUE(window.TextOf("description").startsWith(u"Please enter at least 3 characters"_s));
     SaveInBothThemes(u"too-short"_s);
+}
+
+TEST_P(SearchPageWindowTest, ANewTextGlidesBackToTheTopAndShowsTheFirstTwentyResults) {
+    const auto viewModel = Open(u"fil"_s);
+    timers.Advance(700ms);
+    ASSERT_EQ(manager->searches.size(), 1u);
+    QList<std::tuple<QString, QString, double>> thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty.append({u"A"_s, u"o%1"_s.arg(i, 2, 10, QChar(u'0')), double(i)});
+    manager->Answer(0, thirty);
+    WaitUntil([&] { return !viewModel->IsActivityIndicatorVisible(); });
+    window.Settle();
+    const auto tab = std::dynamic_pointer_cast<ITabViewModel>(viewModel->ListSource().at(0));
+    QQuickItem* const list = window.Find(u"ScrollView"_s);
+    window.WheelUntil(list, 10, [&] { return tab->VisibleCount() > 20 && list->property("contentY").toReal() > 300; });
+    const qreal scrolled = list->property("contentY").toReal();
+
+    viewModel->SetSearchText(u"film"_s);
+    EXPECT_EQ(tab->VisibleCount(), 20);
+    QList<qreal> positions;
+    WaitUntil([&] {
+        positions.append(list->property("contentY").toReal());
+        return positions.last() == 0;
+    });
+    EXPECT_TRUE(std::ranges::any_of(positions, [&](qreal y) { return y > 0 && y < scrolled; }))
+        << "the list jumped to the top rather than gliding there";
 }
 
 TEST_P(SearchPageWindowTest, TheButtonBesideTheInputScansOnlyWhereTheElementOffersIt) {
