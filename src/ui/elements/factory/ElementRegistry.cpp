@@ -10,7 +10,7 @@ namespace Korvid {
 
 namespace {
 
-std::unordered_map<QString, ElementRegistry::CreateModel>& Keywords() {
+std::unordered_map<QString, ElementRegistry::CreateModel>& KeywordRows() {
     static std::unordered_map<QString, ElementRegistry::CreateModel> keywords;
     return keywords;
 }
@@ -23,7 +23,7 @@ std::unordered_map<std::type_index, ElementRegistry::CreateViewModel>& ViewModel
 } // namespace
 
 void ElementRegistry::AddKeyword(const QString& keyword, CreateModel create) {
-    if (!Keywords().try_emplace(keyword, std::move(create)).second)
+    if (!KeywordRows().try_emplace(keyword, std::move(create)).second)
         throw ArgumentException(Format("The element keyword '{}' has a model already.", keyword));
 }
 
@@ -33,8 +33,16 @@ void ElementRegistry::AddViewModel(std::type_index model, CreateViewModel create
 }
 
 const ElementRegistry::CreateModel* ElementRegistry::ModelFor(const QString& keyword) {
-    const auto row = Keywords().find(keyword);
-    return row == Keywords().end() ? nullptr : &row->second;
+    const auto row = KeywordRows().find(keyword);
+    return row == KeywordRows().end() ? nullptr : &row->second;
+}
+
+QStringList ElementRegistry::Keywords() {
+    QStringList keywords;
+    for (const auto& row : KeywordRows())
+        keywords.append(row.first);
+    keywords.sort();
+    return keywords;
 }
 
 const ElementRegistry::CreateViewModel* ElementRegistry::ViewModelFor(const ElementModelBase& model) {

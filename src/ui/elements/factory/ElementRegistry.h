@@ -27,6 +27,8 @@ public:
 
     /// Null for a keyword without a row. The match is exact.
     static const CreateModel* ModelFor(const QString& keyword);
+    /// Every keyword with a row, sorted.
+    static QStringList Keywords();
     /// Null for a model whose own class has no row; a base class's row does not count.
     static const CreateViewModel* ViewModelFor(const ElementModelBase& model);
 };

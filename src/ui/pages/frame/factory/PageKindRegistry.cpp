@@ -37,6 +37,14 @@ const PageKindRegistry::Kind* PageKindRegistry::KindFor(const QString& pageType)
     return row == Kinds().end() ? nullptr : &row->second;
 }
 
+QStringList PageKindRegistry::PageTypes() {
+    QStringList pageTypes;
+    for (const auto& row : Kinds())
+        pageTypes.append(row.first);
+    pageTypes.sort();
+    return pageTypes;
+}
+
 const PageKindRegistry::CreateViewModel* PageKindRegistry::ViewModelFor(const IBasePageModel& model) {
     const auto row = ViewModels().find(typeid(model));
     return row == ViewModels().end() ? nullptr : &row->second;

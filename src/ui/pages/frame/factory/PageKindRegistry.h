@@ -39,6 +39,8 @@ public:
 
     /// Null for a page type without a row; the match is exact.
     static const Kind* KindFor(const QString& pageType);
+    /// Every page type with a row, sorted.
+    static QStringList PageTypes();
     /// Null for a model whose own class has no row.
     static const CreateViewModel* ViewModelFor(const IBasePageModel& model);
 };

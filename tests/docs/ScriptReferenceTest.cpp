@@ -1,0 +1,99 @@
+#include "ReferenceDocument.h"
+#include "app/lifecycle/MainApplication.h"
+#include "app/startup/StartupRegistration.h"
+#include "framework/components/ComponentContainer.h"
+#include "framework/support/Format.h"
+#include "scripting/modules/ICustomizationInterfaceProvider.h"
+#include "scripting/modules/ScriptModule.h"
+#include "support/core/TestPaths.h"
+#include "support/scripting/TestEngine.h"
+#include "ui/elements/factory/ElementRegistry.h"
+#include "ui/pages/frame/factory/PageKindRegistry.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+const QStringList KeywordSections = {u"Page kinds"_s, u"Elements"_s, u"Edits"_s};
+
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+/// The reference against the client as start-up puts it together, over folders of its own.
+class ScriptReference : public testing::Test {
+protected:
+    ScriptReference() {
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            qputenv(variable, home_.filePath(QString::fromLatin1(variable)).toUtf8());
+        QDir().mkpath(home_.filePath(u"data"_s));
+        startup_.emplace(home_.filePath(u"data"_s));
+        container_.emplace(startup_->GetRepository());
+    }
+    ~ScriptReference() override {
+        container_.reset();
+        MainApplication::FinishPostedWork();
+        startup_.reset();
+        MainApplication::FinishPostedWork();
+    }
+
+    /// Each "name/version" that a script may require, with what it sees of the module: its members but those that
+    /// the client keeps for itself, whose names begin with two underscores.
+    QMap<QString, QStringList> RegisteredModules() {
+        QStringList ids;
+        for (const auto& provider : container_->ResolveInstances<ICustomizationInterfaceProvider>()) {
+            for (const ScriptModule& module : provider->ProvidedInterfaces()) {
+                for (const QString& version : module.Versions)
+                    ids.append(module.Name + u'/' + version);
+            }
+            engine_.Register(provider);
+        }
+        QMap<QString, QStringList> modules;
+        for (const QString& id : ids) {
+            const Value keys = engine_.Run(
+                Format("return Object.keys(require('{}')).filter(key => !key.startsWith('__')).sort()", id));
+            for (const Value& key : keys.AsList())
+                modules[id].append(key.AsString());
+        }
+        return modules;
+    }
+
+    const ReferenceDocument reference_{{SourcePath(u"docs/script-api.md"_s), SourcePath(u"docs/script-pages.md"_s)}};
+
+private:
+    QTemporaryDir home_;
+    std::optional<StartupRegistration> startup_;
+    std::optional<ComponentContainer> container_;
+    TestEngine engine_;
+};
+
+TEST_F(ScriptReference, DocumentsEveryModuleWithAllItsVersionsAndExactlyTheMembersThatScriptsSee) {
+    const QMap<QString, QStringList> registered = RegisteredModules();
+    ASSERT_GE(registered.size(), 14);
+    EXPECT_EQ(reference_.Modules().keys(), registered.keys());
+    for (const auto& [id, members] : registered.asKeyValueRange()) {
+        if (!reference_.Modules().contains(id))
+            continue;
+        QStringList documented = Sorted(reference_.Modules()[id]);
+        EXPECT_EQ(documented.removeDuplicates(), 0) << id.toStdString() << " documents a member twice";
+        EXPECT_EQ(documented, members) << id.toStdString();
+    }
+}
+
+TEST_F(ScriptReference, DocumentsEveryKeywordOfAPageElementOrEditWithItsProps) {
+    const QMap<QString, QStringList> documented = reference_.Keywords(KeywordSections);
+    QStringList registered = ElementRegistry::Keywords() + PageKindRegistry::PageTypes();
+    ASSERT_GE(registered.size(), 20);
+    EXPECT_EQ(documented.keys(), Sorted(registered));
+    for (const auto& [keyword, lines] : documented.asKeyValueRange()) {
+        EXPECT_TRUE(lines.contains(u"| Prop | Type | Default | Meaning |"_s))
+            << keyword.toStdString() << " has no props table";
+    }
+}
+
+} // namespace
+} // namespace Korvid
