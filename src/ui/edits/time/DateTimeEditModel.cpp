@@ -64,7 +64,7 @@ void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool
 }
 
 void DateTimeEditModel::HandleInitialValue(const Korvid::Value& value) {
-    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt, true);
+    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt);
     AssignInitialValue(value);
 }
 
@@ -73,21 +73,17 @@ Task<> DateTimeEditModel::UpdateValueAsync(Korvid::Value value) {
     if (!value.IsNullOrUndefined() && !value.IsDateTime())
         co_return; // not a date-time: nothing changes
     const auto self = Shared(this);
-    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt, true);
+    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt);
     co_await EditModel::UpdateValueAsync(std::move(value));
 }
 
-void DateTimeEditModel::HandleIncomingValueForChildEdits(const std::optional<DateTime>& value, bool asCommitted) {
+void DateTimeEditModel::HandleIncomingValueForChildEdits(const std::optional<DateTime>& value) {
     // No value empties both halves, rather than showing the time of day of the earliest instant.
     if (value)
         time_->HandleIncomingValue(*value);
     else
         time_->AssignNewValueWithoutValidation(std::nullopt, false, false);
     date_->AssignNewValueWithoutValidation(value, false, false);
-    if (!asCommitted)
-        return;
-    time_->AssignLastCommittedValue(time_->Value());
-    date_->AssignLastCommittedValue(date_->Value());
 }
 
 Task<> DateTimeEditModel::OnChildValueChangedAsync(EditModelBase* sender) {

@@ -50,9 +50,8 @@ public:
 protected:
     void HandleInitialValue(const Korvid::Value& value) override;
     bool IgnoreValueComparison() const override { return !Value(); }
-    /// Hands a value to the children silently. `asCommitted` makes what they then hold count as committed, so that
-    /// typing the earlier value again is a change; a parent that only echoes what the user is typing leaves it out.
-    void HandleIncomingValueForChildEdits(const std::optional<DateTime>& value, bool asCommitted);
+    /// Hands a value to the children silently.
+    void HandleIncomingValueForChildEdits(const std::optional<DateTime>& value);
 
 private:
     Task<> OnChildValueChangedAsync(EditModelBase* sender);
@@ -74,6 +73,9 @@ public:
     EditModelBase* ParentEdit() const override { return parent_; }
     bool IsValid() const override { return this->Value().has_value() || (parent_ && parent_->IsValidlyEmpty()); }
     bool IsCurrentValueEqualsInitialValue() const override;
+    /// Every commit of a half goes to the whole edit, whose own last commit decides: a half's would also have to follow
+    /// every value that the whole hands down.
+    bool CurrentValueDiffersLastCommittedValue() override { return true; }
     void ForgetParent() { parent_ = nullptr; }
 
 protected:

@@ -30,6 +30,13 @@ void SingleTimeEditViewModel::pickTime(int minutes) {
     AssignValueFromPicker(TimeSpan(std::chrono::minutes(minutes)));
 }
 
+void SingleTimeEditViewModel::AssignValueText(const QString& text) {
+    // The box hands back the text of every value that it is given. A time with seconds, as a script may give it, shows
+    // without them, and that echo is no change of the user's.
+    if (text != TextOf(TypedModel()->Value()))
+        AssignValue(TimeOf(text));
+}
+
 QString SingleTimeEditViewModel::TextOf(const std::optional<TimeSpan>& value) {
     if (!value)
         return {};

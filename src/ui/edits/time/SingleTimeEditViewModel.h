@@ -14,10 +14,10 @@ class SingleTimeEditViewModel : public CUSTOM_INPUT_EDIT_VIEW_MODEL(std::optiona
     QML_ELEMENT
     QML_UNCREATABLE("")
     /// "09:30", empty for none. Written by the time box: validated, committed on leaving.
-    TWO_WAY_PROPERTY(QString, Value, TextOf(TypedModel()->Value()), AssignValue(TimeOf(value)))
-    /// The short time pattern of the format culture, shown while the empty box has the focus.
+    TWO_WAY_PROPERTY(QString, Value, TextOf(TypedModel()->Value()), AssignValueText(value))
     /// The button at the end of the frame: the view opens its picker.
     COMMAND_IF(OpenPicker, !ReadOnly(), Q_EMIT openPickerRequested())
+    /// The short time pattern of the format culture, shown while the empty box has the focus.
     DERIVED_PROPERTY(QString, FormatHintTime, DateAndTimeTextInput::TimeHint(Service::CultureService->FormatCulture()))
     /// The minutes that the clock offers are its multiples.
     DERIVED_PROPERTY(int, Interval, timeModel_->Interval())
@@ -41,6 +41,7 @@ protected:
     bool TrailingViewVisible() override { return !ReadOnly(); }
 
 private:
+    void AssignValueText(const QString& text);
     static QString TextOf(const std::optional<TimeSpan>& value);
     static std::optional<TimeSpan> TimeOf(const QString& text);
 

@@ -21,6 +21,13 @@ Value MemberOf(const Value& object, QAnyStringView key) {
     return object[key];
 }
 
+/// A moment comes as a date-time; a Date, which a page's structure holds as its JSON form, and ISO text come as text.
+std::optional<DateTime> DateTimeOf(const Value& part) {
+    if (part.IsDateTime())
+        return part.AsDateTime();
+    return part.IsString() ? DateTime::TryParse(part.AsString()) : std::nullopt;
+}
+
 QString CaptionOr(const IJsObject& captions, QAnyStringView key, const char* fallbackId) {
     const QString caption = captions.GetOr(key, QString());
     return caption.isEmpty() ? Texts::General(fallbackId) : caption;
@@ -113,18 +120,17 @@ Task<> TimeDurationEditModel::UpdateValueAsync(Korvid::Value value) {
 
 void TimeDurationEditModel::HandleValueFromCustomizing(const Korvid::Value& value) {
     const auto dateTimeOrNow = [&](QAnyStringView key) {
-        const Korvid::Value part = MemberOf(value, key);
-        return part.IsDateTime() ? part.AsDateTime() : Clock().Now();
+        return DateTimeOf(MemberOf(value, key)).value_or(Clock().Now());
     };
     const DateTime start = dateTimeOrNow(u"startTime");
     const DateTime end = dateTimeOrNow(u"endTime");
-    start_->AssignNewValueFromParent(start, true);
-    end_->AssignNewValueFromParent(end, true);
+    start_->AssignNewValueFromParent(start);
+    end_->AssignNewValueFromParent(end);
     // Minutes between the instants, as everywhere else in this edit, so that the end is always the start plus the
     // duration, also across a change of daylight saving time.
     const Decimal minutes = DateTimeUtils::ComputeDuration(start, end);
     invalidDuration_ = end < start || minutes > DurationEditModel::MinutesPerDay;
-    duration_->AssignNewValueInternal(invalidDuration_ ? std::nullopt : std::optional(minutes), true);
+    duration_->AssignNewValueInternal(invalidDuration_ ? std::nullopt : std::optional(minutes));
 }
 
 Task<> TimeDurationEditModel::OnChildValueChangedAsync(EditModelBase* sender) {
@@ -150,11 +156,11 @@ void TimeDurationEditModel::StartChanged() {
         return;
     if (const std::optional<Decimal> duration = duration_->Value()) {
         const Decimal minutes = DateTimeUtils::RoundDurationToStep(settings_.Step, duration);
-        duration_->AssignNewValueInternal(minutes, true);
-        end_->AssignNewValueFromParent(DateTimeUtils::GetEndTime(*start, minutes), true);
+        duration_->AssignNewValueInternal(minutes);
+        end_->AssignNewValueFromParent(DateTimeUtils::GetEndTime(*start, minutes));
     } else if (end_->Value()) {
         Detach(end_->RoundTimeIfNeeded());
-        duration_->AssignNewValueInternal(DateTimeUtils::ComputeDuration(start, end_->Value()), true);
+        duration_->AssignNewValueInternal(DateTimeUtils::ComputeDuration(start, end_->Value()));
     }
 }
 
@@ -163,15 +169,14 @@ void TimeDurationEditModel::EndChanged() {
         return;
     const auto [end, minutes] =
         DateTimeUtils::ComputeNewEndDateTimeAndDuration(start_->Value(), end_->Value(), Clock());
-    // The user's own change: it is committed when the user leaves the end.
-    end_->AssignNewValueFromParent(*end, false);
-    duration_->AssignNewValueInternal(minutes, true);
+    end_->AssignNewValueFromParent(*end);
+    duration_->AssignNewValueInternal(minutes);
 }
 
 void TimeDurationEditModel::DurationChanged() {
     if (duration_->ValidationResult() != ValidationResultOption::Valid || !start_->IsValid())
         return;
-    end_->AssignNewValueFromParent(DateTimeUtils::GetEndTime(start_->Value(), duration_->Value(), Clock()), true);
+    end_->AssignNewValueFromParent(DateTimeUtils::GetEndTime(start_->Value(), duration_->Value(), Clock()));
 }
 
 Task<> TimeDurationEditModel::OnChildCommittedAsync() {
@@ -207,11 +212,9 @@ void TimeDurationEditModel::EmbeddedDateTimeEditModel::SetValuesInternal(const Q
     SetValues(dateCaption, timeCaption, readOnly, readOnly || dateReadOnly, step, isCaptionEmphasized);
 }
 
-void TimeDurationEditModel::EmbeddedDateTimeEditModel::AssignNewValueFromParent(DateTime value, bool asCommitted) {
-    HandleIncomingValueForChildEdits(value, asCommitted);
+void TimeDurationEditModel::EmbeddedDateTimeEditModel::AssignNewValueFromParent(DateTime value) {
+    HandleIncomingValueForChildEdits(value);
     AssignNewValueWithoutValidation(value.ToUtc(), false, false);
-    if (asCommitted)
-        AssignLastCommittedValue(Value());
 }
 
 Task<> TimeDurationEditModel::EmbeddedDateTimeEditModel::RoundTimeIfNeeded() {
@@ -232,12 +235,9 @@ void TimeDurationEditModel::EmbeddedDurationEditModel::SetValues(bool readOnly, 
     SetStepValueInt(step);
 }
 
-void TimeDurationEditModel::EmbeddedDurationEditModel::AssignNewValueInternal(std::optional<Decimal> minutes,
-                                                                              bool asCommitted) {
+void TimeDurationEditModel::EmbeddedDurationEditModel::AssignNewValueInternal(std::optional<Decimal> minutes) {
     SetValidationResult(ValidationResultOption::Valid);
     AssignNewValueWithoutValidation(minutes, false, false);
-    if (asCommitted)
-        AssignLastCommittedValue(Value());
     // Only for the plus and minus buttons, which follow the new value.
     PreValidation(Value());
 }

@@ -56,7 +56,7 @@ private:
     /// Comes after the composite's own read-only flag, whose hand-down reaches every child and would unlock the dates:
     /// the start's may stay read-only, and the end's always does.
     void ApplyChildSettings(bool readOnly);
-    /// Splits a script object into the children, silently; what they then hold counts as committed.
+    /// Splits a script object into the children, silently.
     void HandleValueFromCustomizing(const Korvid::Value& value);
 
     Task<> OnChildValueChangedAsync(EditModelBase* sender);
@@ -84,9 +84,8 @@ public:
 
     void SetValuesInternal(const QString& timeCaption, const QString& dateCaption, bool readOnly, bool dateReadOnly,
                            int step, std::optional<bool> isCaptionEmphasized);
-    /// Takes a date-time of the parent silently, as its own value and its halves'. `asCommitted` makes it count as
-    /// committed; the parent leaves it out where it only echoes a change that the user has yet to commit.
-    void AssignNewValueFromParent(DateTime value, bool asCommitted);
+    /// Takes a date-time of the parent silently, as its own value and its halves'.
+    void AssignNewValueFromParent(DateTime value);
     /// Moves its time onto the step, telling the user.
     Task<> RoundTimeIfNeeded();
 
@@ -94,6 +93,8 @@ public:
     EditModelBase* ParentEdit() const override { return parent_; }
     bool IsValid() const override { return Value().has_value(); }
     bool IsCurrentValueEqualsInitialValue() const override;
+    /// Its commits go to the span, whose own last commit decides.
+    bool CurrentValueDiffersLastCommittedValue() override { return true; }
     void ForgetParent() { parent_ = nullptr; }
 
 private:
@@ -107,14 +108,15 @@ public:
 
     void SetValues(bool readOnly, const QString& caption, const QString& assistiveText, int step,
                    std::optional<bool> isCaptionEmphasized);
-    /// Takes minutes of the parent silently, forgetting the verdict on what was typed before; `asCommitted` as for the
-    /// date-times.
-    void AssignNewValueInternal(std::optional<Decimal> minutes, bool asCommitted);
+    /// Takes minutes of the parent silently, forgetting the verdict on what was typed before.
+    void AssignNewValueInternal(std::optional<Decimal> minutes);
 
     bool IsEditAChildEdit() const override { return true; }
     EditModelBase* ParentEdit() const override { return parent_; }
     bool IsValid() const override { return ValidationResult() == ValidationResultOption::Valid; }
     bool IsCurrentValueEqualsInitialValue() const override;
+    /// Its commits go to the span, whose own last commit decides.
+    bool CurrentValueDiffersLastCommittedValue() override { return true; }
     void ForgetParent() { parent_ = nullptr; }
 
 protected:

@@ -219,8 +219,12 @@ TEST_F(TimeDurationEditModelTest, TakesTheScriptsSpanUpToADay) {
         // Across the change to summer time: the minutes between the instants.
         {u"{ startTime: moment('2024-03-31T01:00:00+01:00'), endTime: moment('2024-03-31T04:00:00+02:00') }"_s,
          u"120"_s, false},
-        // A missing part is now.
+        // A missing part is now, and so is a text that is no date-time.
         {u"{ startTime: moment('2024-05-10T05:00:00Z') }"_s, u"60"_s, false},
+        {u"{ startTime: moment('2024-05-10T05:00:00Z'), endTime: 'soon' }"_s, u"60"_s, false},
+        // ISO text and a Date, as well as a moment; the same instant twice lasts no time.
+        {u"{ startTime: '2024-05-10T08:00:00.000Z', endTime: new Date('2024-05-10T09:30:00Z') }"_s, u"90"_s, false},
+        {u"{ startTime: '2024-05-10T10:00:00+02:00', endTime: new Date('2024-05-10T08:00:00Z') }"_s, u"0"_s, false},
     };
     for (const Case& c : cases) {
         const auto edit = EditOf(u"({ value: %1, stepValue: 5 })"_s.arg(c.Value));

@@ -21,6 +21,18 @@ constexpr char WorkGenerator[] = R"((async (props) => ({
     ]
 })))";
 
+/// The same work as a script may give it: the start as ISO text, the end as a Date, both with seconds; or both the
+/// same instant.
+constexpr char PlainValuesGenerator[] = R"((async (props) => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'timeDurationEdit', id: 'work', props: { stepValue: 15, valueCommitted: recordSpan,
+          value: { startTime: '2024-05-10T20:07:23.456Z',
+                   endTime: props.equal ? '2024-05-10T20:07:23.456Z' : new Date('2024-05-10T21:37:23.456Z') } } },
+        { type: 'textEdit', id: 'note', props: { caption: 'Note', value: '' } },
+    ]
+})))";
+
 /// The time-span edit on a script page in the real window, in Berlin with German formats. Scripts record each committed
 /// span in `committed` as "start..end minutes/source", the instants in UTC.
 class TimeDurationEditPageTest : public EditPageTest {
@@ -138,6 +150,36 @@ TEST_F(TimeDurationEditPageTest, AReadOnlySpanShowsItsPartsInBoxes) {
     SaveSpan(u"time_span_edit_read_only"_s);
 }
 
+TEST_F(TimeDurationEditPageTest, ShowsTheScriptsTextAndDateAsTheyAreUntilTheUserChangesThem) {
+    ShowPage(PlainValuesGenerator, {}, u"textEdit"_s);
+    WaitUntil([&] { return window.IsShown(u"timeDurationEdit:work"_s); });
+    EXPECT_EQ(TextOf(u"start"_s, u"timeEditor"_s), "22:07");
+    EXPECT_EQ(TextOf(u"end"_s, u"timeEditor"_s), "23:37");
+    EXPECT_EQ(TextOf(u"duration"_s, u"durationEdit"_s), "01:30");
+    RunQueuedWork();
+    EXPECT_EQ(views->Snackbars, QStringList()) << "nothing was aligned";
+    EXPECT_EQ(Committed(), QStringList());
+    SaveSpan(u"time_span_edit_script_values"_s);
+
+    // What the user changes is aligned, and so is the other time, once.
+    TypeInto(u"end"_s, u"timeEditor"_s, u"2350"_s);
+    window.PressKey(Qt::Key_Tab);
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(TextOf(u"start"_s, u"timeEditor"_s), "22:15");
+    EXPECT_EQ(TextOf(u"end"_s, u"timeEditor"_s), "23:45");
+    EXPECT_EQ(Committed(), QStringList({u"2024-05-10T20:15:00.000Z..2024-05-10T21:45:00.000Z 90/user"_s}));
+}
+
+TEST_F(TimeDurationEditPageTest, AScriptSpanThatEndsAsItStartsLastsNoTime) {
+    ShowPage(PlainValuesGenerator, {{u"equal"_s, true}}, u"textEdit"_s);
+    WaitUntil([&] { return window.IsShown(u"timeDurationEdit:work"_s); });
+    EXPECT_EQ(TextOf(u"end"_s, u"timeEditor"_s), "22:07");
+    EXPECT_EQ(TextOf(u"end"_s, u"dateEditor"_s), "10.05.2024");
+    EXPECT_EQ(TextOf(u"duration"_s, u"durationEdit"_s), "00:00");
+    RunQueuedWork();
+    EXPECT_EQ(views->Snackbars, QStringList());
+}
+
 class TimeDurationEditPageOnAPhoneTest : public TimeDurationEditPageTest {
 protected:
     TimeDurationEditPageOnAPhoneTest() : TimeDurationEditPageTest({.Size = {390, 760}, .Idiom = FormFactor::Phone}) {}
@@ -153,6 +195,22 @@ TEST_F(TimeDurationEditPageOnAPhoneTest, FitsTheNarrowScreen) {
               window.BoundsOf(Part(u"start"_s, u"timeEditor"_s)).left());
     WaitUntil([&] { return window.BoundsOf("cancel").bottom() <= window.Window().height(); });
     SaveSpan(u"time_span_edit_phone"_s);
+}
+
+TEST_F(TimeDurationEditPageOnAPhoneTest, ShowsAndSavesTheScriptsTextAndDate) {
+    ShowPage(PlainValuesGenerator, {}, u"textEdit"_s);
+    WaitUntil([&] { return window.IsShown(u"timeDurationEdit:work"_s); });
+    EXPECT_EQ(TextOf(u"start"_s, u"timeEditor"_s), "22:07");
+    EXPECT_EQ(TextOf(u"end"_s, u"timeEditor"_s), "23:37");
+    EXPECT_EQ(TextOf(u"duration"_s, u"durationEdit"_s), "01:30");
+    SaveSpan(u"time_span_edit_script_values_phone"_s);
+
+    TypeInto(u"duration"_s, u"durationEdit"_s, u"0200"_s);
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(TextOf(u"start"_s, u"timeEditor"_s), "22:15") << "the first change aligns the start";
+    EXPECT_EQ(TextOf(u"end"_s, u"timeEditor"_s), "00:15");
+    EXPECT_EQ(Committed(), QStringList({u"2024-05-10T20:15:00.000Z..2024-05-10T22:15:00.000Z 120/user"_s}));
 }
 
 } // namespace
