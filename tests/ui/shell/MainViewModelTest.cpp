@@ -7,6 +7,9 @@
 #include "ui/shell/spine/MainComponent.h"
 #include "ui/shell/spine/RootFrameLarge.h"
 #include "ui/shell/spine/RootFrameMobile.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
+
+#include <QTemporaryDir>
 
 namespace Korvid {
 namespace {
@@ -115,6 +118,26 @@ TEST_P(MainViewModelTest, MinimizesAPageLeftFromTheSecondLevel) {
     ASSERT_NE(viewModel_->CurrentMinimizedView(), nullptr);
     viewModel_->OnUnauthenticated();
     EXPECT_EQ(viewModel_->CurrentMinimizedView(), nullptr);
+}
+
+TEST_P(MainViewModelTest, ASignOutReturnsToTheDefaultColoursAtOnce) {
+    // The next sign-in must not show the last user's package in its colours.
+    const QTemporaryDir data;
+    const QString themeFolder = data.path() + u"/customizing/package/theme"_s;
+    QDir().mkpath(themeFolder);
+    QFile theme(themeFolder + u"/lightTheme.json"_s);
+    ASSERT_TRUE(theme.open(QIODevice::WriteOnly));
+    theme.write(R"({"Primary": {"Intensity500": "#F00"}})");
+    theme.close();
+    const auto styles = Make<ApplicationStyleManager>(
+        ApplicationStyleManager::Options{.ApplicationDataPath = data.path()}, Shared(&Device()));
+    const ScopedService styleService(Service::ApplicationStyleManager, styles);
+    ASSERT_EQ(styles->GetColor(ApplicationStyle::Primary_Intensity500), QColor(Qt::red));
+
+    viewModel_->OnUnauthenticated();
+
+    EXPECT_EQ(styles->GetColor(ApplicationStyle::Primary_Intensity500), QColor("#4C91BF"));
+    EXPECT_FALSE(QFileInfo::exists(themeFolder));
 }
 
 class SidebarItem final : public IMainMenuItem {

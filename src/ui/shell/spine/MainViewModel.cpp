@@ -159,6 +159,9 @@ std::shared_ptr<ObservableObject> MainViewModel::CreateQuickActionBar() {
 
 void MainViewModel::OnUnauthenticated() {
     SetCurrentMinimizedView(nullptr);
+    // The sign-in that follows is no longer the package's: it shows in the default colours.
+    if (Service::ApplicationStyleManager.IsSet())
+        Service::ApplicationStyleManager->NotifyLoggedOut();
 }
 
 } // namespace Korvid

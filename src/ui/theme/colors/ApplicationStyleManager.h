@@ -25,9 +25,7 @@ public:
     ColorTable Colors() const override { return colors_.Get(); }
     std::optional<LogoConfig> GetLogoConfig(const QString& key) const override;
 
-    /// Deletes the package's theme and returns to the default colours. Call it once a logout is confirmed, not when it
-    /// is requested: the user may still cancel.
-    void NotifyLoggedOut();
+    void NotifyLoggedOut() override;
 
 private:
     /// Sets the theme and its logos, and returns its colours.

@@ -19,6 +19,9 @@ public:
     virtual ColorTable Colors() const = 0;
     /// `key` is one of LogoConfigConstants.
     virtual std::optional<LogoConfig> GetLogoConfig(const QString& key) const = 0;
+    /// Deletes the package's theme and returns to the default colours at once. Call it once a logout is confirmed,
+    /// not when it is requested: the user may still cancel.
+    virtual void NotifyLoggedOut() = 0;
 
     /// A colour that the theme lacks is reported and is black.
     QColor GetColor(ApplicationStyle style) const;
