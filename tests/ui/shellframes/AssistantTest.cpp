@@ -64,6 +64,23 @@ TEST_F(AssistantTest, GrowsOutOfTheNewestEmblemAndClosesOverIt) {
     window.WaitUntilGone("assistant.popup");
 }
 
+TEST_F(AssistantTest, ATapOnItsTextClosesItAndADragScrollsIt) {
+    // The text is taller than the window here, so that it scrolls.
+    window.Resize({800, 300});
+    window.Click("second");
+    QQuickItem* popup = window.Find("assistant.popup");
+    WaitUntil([&] { return popup->property("progress").toDouble() == 1; });
+
+    QQuickItem* text = window.Find("label1");
+    const qreal top = window.BoundsOf(text).top();
+    window.Drag({400, 150}, {400, 50}, 20);
+    WaitUntil([&] { return window.BoundsOf(text).top() < top - 30; });
+    EXPECT_TRUE(window.IsShown("assistant.popup")) << "a drag only scrolls";
+
+    window.Click("label2");
+    window.WaitUntilGone("assistant.popup");
+}
+
 TEST_F(AssistantTest, AnchorsAtAnOlderEmblemOnceTheNewestHasGoneAndAtTheCornerWithoutAny) {
     ShowSecond(false);
     EXPECT_EQ(assistant->GetTopButton(), window.Find("first"));

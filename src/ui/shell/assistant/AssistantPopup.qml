@@ -80,6 +80,9 @@ PopupView {
             Item {
                 implicitHeight: introduction.implicitHeight + 72 + 24
 
+                // The scroll view takes the presses on it, for its drags; a tap closes all the same.
+                TapHandler { onTapped: root.viewModel.OnBackgroundClicked() }
+
                 Column {
                     id: introduction
 
