@@ -251,25 +251,52 @@ Task<> CustomizationPackageManager::InstallAsync(HttpResponse response, QString 
 }
 
 Task<> CustomizationPackageManager::CompleteUpdateAsync() {
+    // The new package must start before it counts: one that does not would keep the device out of service.
+    if (const std::exception_ptr failure = co_await ErrorOf(injector_.InjectAsync(Folders(), additionalStartupCode_)))
+        co_return co_await RefuseUpdateAsync(failure);
     if (const std::exception_ptr error = co_await ErrorOf(CommitUpdateAsync()))
         co_await ShowErrorAsync({.Failure = error, .Retry = true});
 }
 
 Task<> CustomizationPackageManager::CommitUpdateAsync() {
     co_await installation_.CommitAsync();
-    co_await injector_.InjectAsync(Folders(), additionalStartupCode_);
     versionInformation_.Publish(record_.Current());
     CallCompleteCallback(true);
     co_await files_.DeleteBackupAsync();
-    notices_.HideDataModelMismatch();
+    notices_.OnUpdated();
+}
+
+Task<> CustomizationPackageManager::RefuseUpdateAsync(std::exception_ptr failure) {
+    // The record still says that an update runs, so the next check asks the hub again and takes a fixed release.
+    if (!co_await files_.HasBackupAsync()) {
+        co_await installation_.RevertAsync();
+        co_return co_await ShowErrorAsync({.Failure = failure, .Retry = true});
+    }
+    if (const std::exception_ptr error = co_await ErrorOf(synchronization_->RollbackInitialSyncAsync())) {
+        // The package before the update must not run on a database that is not its own.
+        Log::LogErrorException(error, u"The database could not be rolled back."_s);
+        co_return co_await ShowErrorAsync({.Status = 200, .Failure = failure, .Retry = true});
+    }
+    co_await installation_.RevertAsync();
+    Log::LogWarn("The update of the customizing did not start; the package before it runs on.");
+    notices_.OnUpdateRefused(MessageOf(failure).simplified());
+    co_await StartPackageAsync();
 }
 
 // Starting the package on the device, or the scripts of the development server
 
 Task<> CustomizationPackageManager::StartPackageAsync() {
     const Task<> start = InjectAndReportAsync();
-    if (const std::exception_ptr error = co_await ErrorOf(start))
-        co_await ShowErrorAsync({.Failure = error, .Retry = true});
+    const std::exception_ptr error = co_await ErrorOf(start);
+    if (!error)
+        co_return;
+    if (!Folders().IsDevelopmentServer() && !record_.Current().NewVersionAvailable) {
+        // Retry and the next start then ask the hub, which may have published a release that starts.
+        record_.Current().NewVersionAvailable = true;
+        if (const std::exception_ptr saving = co_await ErrorOf(record_.SaveAsync()))
+            Log::LogErrorException(saving, u"The package record could not be saved."_s);
+    }
+    co_await ShowErrorAsync({.Failure = error, .Retry = true});
 }
 
 Task<> CustomizationPackageManager::InjectAndReportAsync() {
@@ -318,7 +345,7 @@ Task<> CustomizationPackageManager::ResetAtLogoutAsync() {
     co_await removal_.RemoveAllAsync();
     installation_.Forget();
     versionInformation_.Clear();
-    notices_.ForgetDataModelMismatch();
+    notices_.Forget();
     if (resetFailure)
         std::rethrow_exception(resetFailure);
     unauthenticatedDone_.TrySetResult(true);

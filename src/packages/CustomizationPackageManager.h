@@ -87,6 +87,8 @@ public:
 
     /// The one-line notice that the shell shows.
     Notice CurrentNotice() const { return notices_.Current(); }
+    /// Why the last update did not start, while that is the notice.
+    const QString& UpdateRefusal() const { return notices_.UpdateRefusal(); }
     Event<> NoticeChanged;
     void HideDataModelMismatchNotice() { notices_.HideDataModelMismatch(); }
 
@@ -108,6 +110,8 @@ private:
     Task<> InstallAsync(HttpResponse response, QString entityTag);
     Task<> CompleteUpdateAsync();
     Task<> CommitUpdateAsync();
+    /// The new package did not start for `failure`: package and database from before return and run on.
+    Task<> RefuseUpdateAsync(std::exception_ptr failure);
 
     /// A failure shows the error view with Retry.
     Task<> StartPackageAsync();

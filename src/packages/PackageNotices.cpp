@@ -9,9 +9,16 @@ PackageNotices::PackageNotices(PackageStateRecord& record, std::function<Task<>(
     : record_(record), recordLoaded_(std::move(recordLoaded)) {}
 
 PackageNotices::Notice PackageNotices::Current() const {
-    return hasVersionErrorActive_     ? Notice::DataModelMismatch
+    // The refusal comes first: it says why the update that a mismatch asks for has not come.
+    return !updateRefusal_.isEmpty()  ? Notice::UpdateRefused
+           : hasVersionErrorActive_   ? Notice::DataModelMismatch
            : hasSyncDelayIssueActive_ ? Notice::SyncDelayed
                                       : Notice::None;
+}
+
+void PackageNotices::OnUpdateRefused(QString cause) {
+    updateRefusal_ = cause.isEmpty() ? u"?"_s : std::move(cause);
+    Changed.Raise();
 }
 
 void PackageNotices::OnDataModelMismatch() {
@@ -39,8 +46,14 @@ void PackageNotices::HideDataModelMismatch() {
     Changed.Raise();
 }
 
-void PackageNotices::ForgetDataModelMismatch() {
+void PackageNotices::OnUpdated() {
+    updateRefusal_.clear();
+    HideDataModelMismatch();
+}
+
+void PackageNotices::Forget() {
     hasVersionErrorActive_ = false;
+    updateRefusal_.clear();
     Changed.Raise();
 }
 

@@ -204,6 +204,94 @@ TEST_F(FailedUpdateSyncTest, RetryThatFailsAgainStillKeepsTheChange) {
     ExpectOldPackageWithTheChange();
 }
 
+/// How an update's scripts fail to start.
+struct BrokenStart {
+    const char* Name;
+    std::function<void(DevHub::PackageFiles&)> Break;
+    const char* Cause;
+};
+
+void PrintTo(const BrokenStart& start, std::ostream* stream) {
+    *stream << start.Name;
+}
+
+class BrokenUpdateTest : public PackageUpdateTest, public testing::WithParamInterface<BrokenStart> {};
+
+TEST_P(BrokenUpdateTest, LeavesTheOldPackageRunningSaysWhyAndTakesTheFixedReleaseNextTime) {
+    DevHub::PackageFiles update = PackageWithModel(u"2.0.0"_s, CountingIndex(u"new"_s));
+    GetParam().Break(update);
+    FlagUpdate(update);
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    device->Login();
+
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s));
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+    EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
+    EXPECT_FALSE(HasBackup());
+    EXPECT_EQ(device->ModelVersion(), "1.0.0");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_EQ(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::UpdateRefused);
+    EXPECT_THAT(device->Packages->UpdateRefusal().toStdString(), testing::HasSubstr(GetParam().Cause));
+    EXPECT_TRUE(StoredRecord()->IsUpdateRunning);
+    EXPECT_EQ(StoredRecord()->Version, installedVersion);
+
+    backend.Hub().Publish(PackageWithModel(u"2.0.0"_s, CountingIndex(u"fixed"_s)));
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "fixed");
+    EXPECT_EQ(device->ModelVersion(), "2.0.0");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_FALSE(StoredRecord()->IsUpdateRunning);
+    EXPECT_EQ(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BrokenUpdateTest,
+    testing::Values(
+        BrokenStart{"Throws",
+                    [](DevHub::PackageFiles& files) { files["index.js"] = "throw new Error('No pages today.');"; },
+                    "No pages today."},
+        BrokenStart{"DoesNotCompile", [](DevHub::PackageFiles& files) { files["index.js"] = "function ("; },
+                    "must have a name"},
+        BrokenStart{"HasNoIndex", [](DevHub::PackageFiles& files) { files.remove("index.js"); }, "index.js"}),
+    [](const testing::TestParamInfo<BrokenStart>& info) { return info.param.Name; });
+
+TEST_F(PackageUpdateTest, RetryAfterAnInstalledPackageFailsToStartTakesTheHubsFixedRelease) {
+    // As a release that an earlier client installed although it could not start.
+    QFile index(JoinPath(device->Packages->Folders().Package, u"index.js"_s));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    index.write("throw new Error('No pages today.');");
+    index.close();
+    Restart();
+    device->Login();
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_THAT(MessageOf(device->Views->LastError().Error.Failure).toStdString(),
+                testing::HasSubstr("No pages today."));
+
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, CountingIndex(u"fixed"_s)));
+    Press(&PackageErrorActions::Retry);
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "fixed");
+    EXPECT_FALSE(StoredRecord()->NewVersionAvailable);
+}
+
+TEST_F(PackageUpdateTest, AFirstPackageThatDoesNotStartSaysWhyAndRetryTakesTheFixedRelease) {
+    device->LogOut();
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, u"throw new Error('No pages today.');"_s));
+    device->Login();
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_THAT(MessageOf(device->Views->LastError().Error.Failure).toStdString(),
+                testing::HasSubstr("No pages today."));
+    EXPECT_FALSE(QDir(device->Packages->Folders().Package).exists());
+
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, CountingIndex(u"fixed"_s)));
+    Press(&PackageErrorActions::Retry);
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "fixed");
+}
+
 /// The update's download is stuck until the process is killed.
 TEST(PackageCrashChild, DISABLED_UpdatesUntilKilled) {
     const Value task = ParseJson(qgetenv("TAMBREL_PACKAGE_TASK"));

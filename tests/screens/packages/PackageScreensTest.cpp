@@ -125,10 +125,20 @@ TEST_P(PackageScreens, TheHotReloadBarFollowsTheServer) {
 }
 
 TEST_P(PackageScreens, TheNoticesAskForARestart) {
-    for (const auto& [key, text] :
-         {std::pair{"DatamodelMismatchError", "App restart required. Update available."},
-          std::pair{"SyncDelayedIssue", "Sync not successful for last 2 hrs. Consider restart."}}) {
-        window.ShowView("Tambrel.Screens", "PackageNoticeView", Make<PackageNoticeViewModel>(QString::fromLatin1(key)));
+    const struct {
+        const char* Key;
+        QString Detail;
+        const char* Text;
+    } notices[] = {
+        {"DatamodelMismatchError", {}, "App restart required. Update available."},
+        {"SyncDelayedIssue", {}, "Sync not successful for last 2 hrs. Consider restart."},
+        {"PackageUpdateNotStarted", u"Cannot read property 'x' of undefined"_s,
+         "Update not started: Cannot read property 'x' of undefined. You are working with the previous configuration; "
+         "restart to try again."},
+    };
+    for (const auto& [key, detail, text] : notices) {
+        window.ShowView("Tambrel.Screens", "PackageNoticeView",
+                        Make<PackageNoticeViewModel>(QString::fromLatin1(key), detail));
         EXPECT_EQ(window.TextOf("packageNotice.text"), text);
         for (const char* id : {"packageNotice.text", "button_closeApp"})
             EXPECT_TRUE(IsInside(window, window.Find(id))) << id;

@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(Toto je experimentální funkce. Pokud se stane něco podivného, možná to není vaší chybou, ale naší. V takovém případě aplikaci restartujte.)</translation></message>
     <message id="DatamodelMismatchError"><translation>Je nutný restart aplikace. Je k dispozici aktualizace.</translation></message>
     <message id="SyncDelayedIssue"><translation>Synchronizace se 2 h nezdařila. Zvažte restart.</translation></message>
+    <message id="PackageUpdateNotStarted"><translation>Aktualizace se nespustila: {0}. Pracujete s předchozí konfigurací; restartujte pro nový pokus.</translation></message>
+    <message id="DownloadFailed_Cause"><translation>Příčina: {0}</translation></message>
 </context>
 </TS>

@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(Dies ist eine experimentelle Funktion. Wenn etwas Seltsames passiert, liegt es vielleicht nicht an Ihnen, sondern an uns. Starten Sie dann neu.)</translation></message>
     <message id="DatamodelMismatchError"><translation>Neustart erforderlich. Aktualisierung verfügbar. </translation></message>
     <message id="SyncDelayedIssue"><translation>Synchronisierung seit 2 Std. nicht erfolgreich. Bitte neu starten. </translation></message>
+    <message id="PackageUpdateNotStarted"><translation>Update nicht gestartet: {0}. Sie arbeiten mit der bisherigen Konfiguration; starten Sie neu, um es erneut zu versuchen.</translation></message>
+    <message id="DownloadFailed_Cause"><translation>Ursache: {0}</translation></message>
 </context>
 </TS>

@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(This is an experimental feature. If anything strange happens, it may not be you, it may be us. Restart in this case.)</translation></message>
     <message id="DatamodelMismatchError"><translation>App restart required. Update available. </translation></message>
     <message id="SyncDelayedIssue"><translation>Sync not successful for last 2 hrs. Consider restart. </translation></message>
+    <message id="PackageUpdateNotStarted"><translation>Update not started: {0}. You are working with the previous configuration; restart to try again.</translation></message>
+    <message id="DownloadFailed_Cause"><translation>Cause: {0}</translation></message>
 </context>
 </TS>

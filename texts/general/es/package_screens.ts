@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(Esta es una función experimental. Si ocurre algo extraño, puede que no sea culpa suya, sino nuestra. En ese caso, reinicie.)</translation></message>
     <message id="DatamodelMismatchError"><translation>Es necesario reiniciar la aplicación. Hay una actualización disponible.</translation></message>
     <message id="SyncDelayedIssue"><translation>La sincronización falla desde hace 2 h. Considere reiniciar.</translation></message>
+    <message id="PackageUpdateNotStarted"><translation>La actualización no se inició: {0}. Trabaja con la configuración anterior; reinicie para volver a intentarlo.</translation></message>
+    <message id="DownloadFailed_Cause"><translation>Causa: {0}</translation></message>
 </context>
 </TS>

@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(Cette fonction est expérimentale. Si quelque chose d&apos;étrange se produit, ce n&apos;est peut-être pas vous, c&apos;est peut-être nous. Redémarrez dans ce cas.)</translation></message>
     <message id="DatamodelMismatchError"><translation>Redémarrage de l&apos;application requis. Mise à jour disponible.</translation></message>
     <message id="SyncDelayedIssue"><translation>Synchronisation en échec depuis 2 h. Pensez à redémarrer.</translation></message>
+    <message id="PackageUpdateNotStarted"><translation>La mise à jour n&apos;a pas démarré : {0}. Vous travaillez avec la configuration précédente ; redémarrez pour réessayer.</translation></message>
+    <message id="DownloadFailed_Cause"><translation>Cause : {0}</translation></message>
 </context>
 </TS>

@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(Questa è una funzione sperimentale. Se succede qualcosa di strano, forse non dipende da te ma da noi. In tal caso riavvia.)</translation></message>
     <message id="DatamodelMismatchError"><translation>Riavvio dell&apos;app necessario. Aggiornamento disponibile.</translation></message>
     <message id="SyncDelayedIssue"><translation>Sincronizzazione non riuscita da 2 ore. Valuta un riavvio.</translation></message>
+    <message id="PackageUpdateNotStarted"><translation>L&apos;aggiornamento non è partito: {0}. Lavori con la configurazione precedente; riavvia per riprovare.</translation></message>
+    <message id="DownloadFailed_Cause"><translation>Causa: {0}</translation></message>
 </context>
 </TS>

@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(これは試験的な機能です。おかしな動作があっても、原因はお客様ではなく当社側にあるかもしれません。その場合は再起動してください。)</translation></message>
     <message id="DatamodelMismatchError"><translation>アプリの再起動が必要です。更新があります。</translation></message>
     <message id="SyncDelayedIssue"><translation>2 時間同期できていません。再起動をご検討ください。</translation></message>
+    <message id="PackageUpdateNotStarted"><translation>更新を開始できませんでした: {0}。以前の構成で作業しています。再起動すると再試行します。</translation></message>
+    <message id="DownloadFailed_Cause"><translation>原因: {0}</translation></message>
 </context>
 </TS>

@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(Dit is een experimentele functie. Als er iets vreemds gebeurt, ligt het misschien niet aan u, maar aan ons. Start in dat geval opnieuw.)</translation></message>
     <message id="DatamodelMismatchError"><translation>Herstart van de app vereist. Update beschikbaar.</translation></message>
     <message id="SyncDelayedIssue"><translation>Synchronisatie al 2 uur niet gelukt. Overweeg een herstart.</translation></message>
+    <message id="PackageUpdateNotStarted"><translation>De update is niet gestart: {0}. U werkt met de vorige configuratie; herstart om het opnieuw te proberen.</translation></message>
+    <message id="DownloadFailed_Cause"><translation>Oorzaak: {0}</translation></message>
 </context>
 </TS>

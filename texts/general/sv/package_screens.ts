@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>(Det här är en experimentell funktion. Om något konstigt händer är det kanske inte ditt fel utan vårt. Starta i så fall om.)</translation></message>
     <message id="DatamodelMismatchError"><translation>Appen behöver startas om. En uppdatering finns.</translation></message>
     <message id="SyncDelayedIssue"><translation>Synkroniseringen har misslyckats i 2 timmar. Överväg en omstart.</translation></message>
+    <message id="PackageUpdateNotStarted"><translation>Uppdateringen startade inte: {0}. Du arbetar med den tidigare konfigurationen; starta om för att försöka igen.</translation></message>
+    <message id="DownloadFailed_Cause"><translation>Orsak: {0}</translation></message>
 </context>
 </TS>

@@ -25,5 +25,7 @@
     <message id="HotReloadStatusModel_Disclaimer__experimental_feature_MESSAGE"><translation>（这是一项实验性功能。如果出现异常，问题可能不在您，而在我们。遇到这种情况请重新启动。）</translation></message>
     <message id="DatamodelMismatchError"><translation>需要重新启动应用。有可用更新。</translation></message>
     <message id="SyncDelayedIssue"><translation>已有 2 小时同步未成功。建议重新启动。</translation></message>
+    <message id="PackageUpdateNotStarted"><translation>更新未能启动：{0}。您正在使用先前的配置；重新启动即可重试。</translation></message>
+    <message id="DownloadFailed_Cause"><translation>原因：{0}</translation></message>
 </context>
 </TS>

@@ -9,7 +9,8 @@ namespace Korvid {
 
 REGISTER_VIEW(PackageNoticeViewModel, "Tambrel.Screens", "PackageNoticeView");
 
-PackageNoticeViewModel::PackageNoticeViewModel(const QString& textKey) : text_(Texts::General(textKey).trimmed()) {}
+PackageNoticeViewModel::PackageNoticeViewModel(const QString& textKey, const QString& detail)
+    : text_(Texts::General(textKey, detail).trimmed()) {}
 
 void PackageNoticeViewModel::CloseApp() {
     Service::PlatformServices->CloseApplication();

@@ -17,8 +17,8 @@ class PackageNoticeViewModel : public ObservableObject {
     COMMAND(CloseCommand, CloseApp())
 
 public:
-    /// `textKey` names the notice in the general text table.
-    explicit PackageNoticeViewModel(const QString& textKey);
+    /// `textKey` names the notice in the general text table; `detail` fills its "{0}".
+    explicit PackageNoticeViewModel(const QString& textKey, const QString& detail = {});
 
     const QString& Text() const { return text_; }
 

@@ -22,6 +22,8 @@ PackageNotification::PackageNotification(std::shared_ptr<CustomizationPackageMan
 std::shared_ptr<ObservableObject> PackageNotification::ViewFor(CustomizationPackageManager::Notice notice) {
     using enum CustomizationPackageManager::Notice;
     switch (notice) {
+    case UpdateRefused:
+        return Make<PackageNoticeViewModel>(u"PackageUpdateNotStarted"_s, packages_->UpdateRefusal());
     case DataModelMismatch:
         return Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s);
     case SyncDelayed:
