@@ -2,6 +2,7 @@
 #include "navigation/preserved/IPreserveViewService.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "ui/elements/error/ErrorElementModel.h"
 #include "ui/elements/factory/ElementRegistry.h"
 #include "ui/pages/frame/PageHostTest.h"
@@ -169,6 +170,41 @@ TEST_F(CustomPageModelTest, AnUpdateFromTheScriptRunsOnceWithWhatItGave) {
         runs.append(QString::fromUtf8(each.Run));
         EXPECT_EQ(data.Js.Eval(u"seen.join(' ')"_s), runs.join(u' '));
     }
+}
+
+TEST_F(CustomPageModelTest, TheScriptSeesOnlyAFilterOfTextsAndAMalformedOneAsNullWithAnError) {
+    const struct {
+        Value Filter;
+        const char* Seen;
+        const char* Logged;
+    } cases[] = {
+        {ValueMap{{u"id"_s, u"owner"_s}, {u"value"_s, u"mine"_s}, {u"extra"_s, 1}}, R"({"id":"owner","value":"mine"})",
+         nullptr},
+        {Value(u"open"_s), "null", "Is: open"},
+        {ValueMap{{u"id"_s, 7}, {u"value"_s, u"mine"_s}}, "null", R"(Is: {"id":7,"value":"mine"})"},
+        {ValueMap{{u"id"_s, u"owner"_s}}, "null", R"(Is: {"id":"owner"})"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Seen);
+        const LogCapture log(LogLevel::Error);
+        const auto page = Open({.Generator = OrderPage, .PageOptions = {{u"filter"_s, each.Filter}}});
+        EXPECT_EQ(data.Js.Eval(u"JSON.stringify(opts.filter)"_s), QString::fromUtf8(each.Seen));
+        if (each.Logged)
+            EXPECT_TRUE(log.Contains(LogLevel::Error, u"Filter values malformed. Filter must consist of a json with "
+                                                      u"string properties 'id' and 'value'. "_s +
+                                                          QString::fromUtf8(each.Logged)))
+                << log.Text();
+        else
+            EXPECT_EQ(log.Text(), "");
+    }
+
+    // A filter that the script gives its own page is read alike.
+    const auto page = Open({.Generator = OrderPage});
+    const LogCapture log(LogLevel::Error);
+    data.Js.Eval(u"await opts.update(undefined, { filter: { id: 'owner', value: 3 } })"_s);
+    Drain(page);
+    EXPECT_EQ(data.Js.Eval(u"JSON.stringify(opts.filter)"_s), "null");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Filter values malformed"_s));
 }
 
 TEST_F(CustomPageModelTest, AGeneratorThatFailsOrGivesNoStructureLeavesTheErrorPage) {

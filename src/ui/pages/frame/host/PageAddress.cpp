@@ -14,7 +14,7 @@ namespace Korvid {
 namespace {
 
 ValueMap OptionsOf(const NavigationUri& uri) {
-    return PageOptions::ConvertJsDictionary(NavigationUriCustomizingPage::GetOptions(uri));
+    return PageOptions::WithPageFilter(PageOptions::ConvertJsDictionary(NavigationUriCustomizingPage::GetOptions(uri)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/utilities/DictionaryUtils.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/pages/kinds/list/JsPageFilter.h"
 
 namespace Korvid::PageOptions {
 
@@ -29,6 +30,17 @@ ValueMap ConvertJsDictionary(const ValueMap& dictionary) {
         converted.Append(key, keptAsItIs ? value : ConvertValue(value));
     }
     return converted;
+}
+
+ValueMap WithPageFilter(ValueMap options) {
+    const Value* filter = options.Find("filter");
+    if (!filter)
+        return options;
+    auto parsed = filter->IsHandle() ? filter->AsHandle<JsPageFilter>() : nullptr;
+    if (!parsed)
+        parsed = JsPageFilter::Parse(*filter);
+    options.Set(u"filter"_s, parsed ? parsed->Serialize() : Value::Null());
+    return options;
 }
 
 QString GetTargetTabId(const ValueMap& options) {

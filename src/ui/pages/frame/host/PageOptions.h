@@ -11,6 +11,10 @@ namespace PageOptions {
 /// and its "length"); "sharedContextWorkaround" and everything else stay as they are. Values must be snapshots.
 ValueMap ConvertJsDictionary(const ValueMap& dictionary);
 
+/// `options` with its "filter" as the stored form of a page filter, `{"id", "value"}` and nothing else; a filter
+/// that is not one becomes null, with an Error line, so that the script never sees it. Without "filter" they stay.
+ValueMap WithPageFilter(ValueMap options);
+
 /// The tab to select: `target.tabId`, or the top-level `tabId` when there is no `target`; empty for none.
 QString GetTargetTabId(const ValueMap& options);
 /// The top-level `elementId`; empty for none and null. Throws InvalidCastException for any other kind of value.
