@@ -70,10 +70,14 @@ QString PlatformServiceProvider::DefaultTemporaryFolder() {
     return JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), u"tambrel"_s);
 }
 
+QString PlatformServiceProvider::PickedCopiesFolder(const QString& temporaryFolder) {
+    return JoinPath(temporaryFolder, u"attachmentsTemp"_s);
+}
+
 PlatformServiceProvider::PlatformServiceProvider(std::shared_ptr<ILauncher> launcher, const QString& temporaryFolder)
     : launcher_(std::move(launcher)),
       permissions_(std::make_shared<DevicePermissions>()),
-      pickedCopiesFolder_(JoinPath(temporaryFolder, u"attachmentsTemp"_s)),
+      pickedCopiesFolder_(PickedCopiesFolder(temporaryFolder)),
       mailDraftsFolder_(JoinPath(temporaryFolder, u"mailDrafts"_s)) {
     DeleteLeftovers(pickedCopiesFolder_);
     DeleteLeftovers(mailDraftsFolder_);

@@ -14,6 +14,8 @@ class PlatformServiceProvider final : public IPlatformServices, public LifetimeB
 public:
     /// "tambrel" in the user's cache folder.
     static QString DefaultTemporaryFolder();
+    /// Where a picked file that is not on this machine is copied to.
+    static QString PickedCopiesFolder(const QString& temporaryFolder = DefaultTemporaryFolder());
 
     /// Deletes the picked copies and the mail drafts that the last run left in `temporaryFolder`.
     explicit PlatformServiceProvider(std::shared_ptr<ILauncher> launcher,

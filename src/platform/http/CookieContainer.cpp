@@ -13,13 +13,17 @@ public:
     using QNetworkCookieJar::setAllCookies;
 };
 
-CookieContainer::CookieContainer() : jar_(std::make_unique<Jar>()) {}
+CookieContainer::CookieContainer() : jar_(std::make_unique<Jar>()), scriptsJar_(std::make_unique<Jar>()) {}
 
 CookieContainer::~CookieContainer() = default;
 
-QList<QNetworkCookie> CookieContainer::CookiesFor(const QUrl& uri) const {
+CookieContainer::Jar& CookieContainer::JarOf(CookieScope scope) const {
+    return scope == CookieScope::Scripts ? *scriptsJar_ : *jar_;
+}
+
+QList<QNetworkCookie> CookieContainer::CookiesFor(const QUrl& uri, CookieScope scope) const {
     const std::scoped_lock lock(mutex_);
-    return jar_->cookiesForUrl(uri);
+    return JarOf(scope).cookiesForUrl(uri);
 }
 
 QList<QNetworkCookie> CookieContainer::AllCookies() const {
@@ -40,6 +44,7 @@ void CookieContainer::Remove(const QNetworkCookie& cookie) {
 void CookieContainer::Clear() {
     const std::scoped_lock lock(mutex_);
     jar_->setAllCookies({});
+    scriptsJar_->setAllCookies({});
     ++generation_;
 }
 
@@ -48,10 +53,11 @@ CookieContainer::Generation CookieContainer::CurrentGeneration() const {
     return generation_;
 }
 
-void CookieContainer::StoreFromAnswer(const QList<QNetworkCookie>& cookies, const QUrl& uri, Generation requestedIn) {
+void CookieContainer::StoreFromAnswer(const QList<QNetworkCookie>& cookies, const QUrl& uri, Generation requestedIn,
+                                      CookieScope scope) {
     const std::scoped_lock lock(mutex_);
     if (requestedIn == generation_)
-        jar_->setCookiesFromUrl(cookies, uri);
+        JarOf(scope).setCookiesFromUrl(cookies, uri);
 }
 
 } // namespace Korvid

@@ -41,6 +41,11 @@ void HttpClient::SetDefaultRequestHeaders(const HttpHeaders& headers) {
     settings_.DefaultHeaders = headers;
 }
 
+void HttpClient::SetCookieScope(CookieScope scope) {
+    const std::scoped_lock lock(mutex_);
+    settings_.Cookies = scope;
+}
+
 HttpClientSettings HttpClient::Settings() const {
     const std::scoped_lock lock(mutex_);
     return settings_;

@@ -26,6 +26,7 @@ public:
     void SetBaseAddress(const QUrl& address) override;
     HttpHeaders DefaultRequestHeaders() const override { return Settings().DefaultHeaders; }
     void SetDefaultRequestHeaders(const HttpHeaders& headers) override;
+    void SetCookieScope(CookieScope scope) override;
 
 private:
     HttpClientSettings Settings() const;

@@ -114,7 +114,8 @@ Task<HttpResponse> HttpSession::SendAsync(HttpRequest origin, HttpClientSettings
                           Masked(current.Uri), Masked(origin.Uri));
             co_return co_await transport_.SendAsync(origin, settings, completion, token);
         }
-        if (co_await IsOnlineLoginUrlAsync(*target, token)) {
+        const bool isLogin = co_await IsOnlineLoginUrlAsync(*target, token);
+        if (isLogin) {
             Log::LogDebug("Redirect to CAS detected. Converting bearer token to cookie. Redirect: {}", Masked(*target));
             const HttpResponse exchange = co_await Token2CookieAsync(settings, token);
             if (!exchange.IsSuccessStatusCode())
@@ -127,7 +128,11 @@ Task<HttpResponse> HttpSession::SendAsync(HttpRequest origin, HttpClientSettings
         const bool isForeign = !IsSameOrigin(*target, origin.Uri);
         if (isForeign)
             RemoveCredentials(current.Headers);
-        response = co_await transport_.SendAsync(current, isForeign ? foreignSettings : settings, completion, token);
+        HttpClientSettings hop = isForeign ? foreignSettings : settings;
+        // The login page is to recognise the session that the exchange has just made in the application's jar.
+        if (isLogin)
+            hop.Cookies = CookieScope::Application;
+        response = co_await transport_.SendAsync(current, hop, completion, token);
     }
 }
 
@@ -144,7 +149,8 @@ Task<HttpResponse> HttpSession::ExchangeTokenAsync(QString path, HttpClientSetti
         return TokenRequestAsync(authentication.lock(), path);
     };
     const HttpRequest request = co_await WithCancellation(Executor::Ui()->RunAsync(build), token);
-    RemoveCredentials(settings.DefaultHeaders); // They are meant for the client's own service.
+    RemoveCredentials(settings.DefaultHeaders);  // They are meant for the client's own service.
+    settings.Cookies = CookieScope::Application; // The session belongs to the sign-in, whoever asked for it.
     co_return co_await transport_.SendAsync(request, settings, HttpCompletionOption::ResponseHeadersRead, token);
 }
 

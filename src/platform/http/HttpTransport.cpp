@@ -140,7 +140,7 @@ Task<HttpResponse> HttpTransport::SendAsync(HttpRequest request, HttpClientSetti
 Task<HttpResponse> HttpTransport::ExchangeAsync(HttpRequest request, HttpClientSettings settings,
                                                 CancellationToken token) {
     const CookieContainer::Generation cookieGeneration = cookies_->CurrentGeneration();
-    const HttpHeaders headers = AllHeaders(request, settings, cookies_->CookiesFor(request.Uri));
+    const HttpHeaders headers = AllHeaders(request, settings, cookies_->CookiesFor(request.Uri, settings.Cookies));
     while (true) {
         token.ThrowIfCancellationRequested();
         const int revision = certificates_->Revision();
@@ -151,7 +151,8 @@ Task<HttpResponse> HttpTransport::ExchangeAsync(HttpRequest request, HttpClientS
         try {
             HttpResponse response = co_await exchange->ReadHeadAsync(token);
             const QVariant setCookies = reply->header(QNetworkRequest::SetCookieHeader);
-            cookies_->StoreFromAnswer(setCookies.value<QList<QNetworkCookie>>(), request.Uri, cookieGeneration);
+            cookies_->StoreFromAnswer(setCookies.value<QList<QNetworkCookie>>(), request.Uri, cookieGeneration,
+                                      settings.Cookies);
             response.RequestMethod = request.Method;
             response.Content = body;
             co_return response;

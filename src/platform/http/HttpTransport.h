@@ -18,6 +18,7 @@ struct HttpClientSettings {
     std::chrono::milliseconds Timeout = 2h;
     QUrl BaseAddress = {};
     HttpHeaders DefaultHeaders = {};
+    CookieScope Cookies = CookieScope::Application;
 };
 
 /// Sends single requests over the shared connections, with the cookies and under the certificate policy. It follows

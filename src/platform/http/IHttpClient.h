@@ -16,6 +16,14 @@ enum class HttpCompletionOption {
     ResponseHeadersRead,
 };
 
+/// Which of the two cookie jars a client's requests read and fill.
+enum class CookieScope {
+    /// The application's own sessions: the sign-in, the hub server and the web views.
+    Application,
+    /// The web-service calls of scripts, which never carry a session of the application's own.
+    Scripts,
+};
+
 /// Sends requests under the application's cookie, certificate and redirect rules. Any thread may use it, also for
 /// several requests at once; a running request and its body outlive the client. The work happens on the "http"
 /// thread, so a worker thread may also block on the tasks of SendAsync, GetAsync and HttpBody::ReadAsync.
@@ -48,6 +56,8 @@ public:
     /// Sent with every request that has no header of the same name.
     virtual HttpHeaders DefaultRequestHeaders() const = 0;
     virtual void SetDefaultRequestHeaders(const HttpHeaders& headers) = 0;
+    /// `Application` at first. The token exchanges and the login page that a redirect leads to always use that one.
+    virtual void SetCookieScope(CookieScope scope) = 0;
 };
 
 } // namespace Korvid

@@ -32,7 +32,8 @@ CustomizingFilesService::CustomizingFilesService(std::shared_ptr<IFileManager> f
     : files_(std::move(files)),
       attachments_(std::move(attachments)),
       views_(std::move(views)),
-      guard_(ScriptPathGuard::ApplicationFolders(files_->ApplicationDataPath()) + options.ProtectedFolders) {}
+      guard_(ScriptPathGuard::ApplicationFolders(files_->ApplicationDataPath()) + options.ProtectedFolders,
+             options.PickedCopyFolders) {}
 
 std::vector<ScriptModule> CustomizingFilesService::ProvidedInterfaces() {
     using Self = CustomizingFilesService;

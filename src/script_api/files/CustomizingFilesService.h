@@ -2,6 +2,7 @@
 
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
+#include "platform/desktop/PlatformServiceProvider.h"
 #include "script_api/files/ScriptPathGuard.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/FromScript.h"
@@ -19,6 +20,9 @@ public:
     struct Options {
         /// Besides the data folder, what scripts must not reach; ScriptPathGuard::ApplicationFolders gives the rest.
         QStringList ProtectedFolders;
+        /// Where the platform keeps copies of the files that the user picks: inside the client's cache, yet the
+        /// scripts' to read.
+        QStringList PickedCopyFolders{PlatformServiceProvider::PickedCopiesFolder()};
     };
 
     CustomizingFilesService(std::shared_ptr<IFileManager> files, std::shared_ptr<IAttachmentManager> attachments,

@@ -37,6 +37,20 @@ QString ResolveWithin(const QString& absolutePath, int depth) {
     return current;
 }
 
+/// Whether the path leads into the entry of this process in /proc, whose environment, memory and open files are the
+/// application's own. The kernel also serves every thread there under its own id, unlisted, so a thread's id counts
+/// as well.
+bool IsOwnProcessEntry(const QString& resolved) {
+    const QStringList parts = resolved.split(u'/', Qt::SkipEmptyParts);
+    if (parts.size() < 2 || parts[0] != u"proc")
+        return false;
+    const QString& entry = parts[1];
+    if (entry == u"self" || entry == u"thread-self")
+        return true;
+    const bool isNumber = !entry.isEmpty() && std::ranges::all_of(entry, [](QChar c) { return c.isDigit(); });
+    return isNumber && QFileInfo::exists(u"/proc/self/task/"_s + entry);
+}
+
 } // namespace
 
 ScriptPathGuard::ScriptPathGuard(QStringList forbidden, QStringList allowed) {
@@ -48,6 +62,9 @@ ScriptPathGuard::ScriptPathGuard(QStringList forbidden, QStringList allowed) {
 
 QStringList ScriptPathGuard::ApplicationFolders(const QString& dataFolder) {
     QStringList folders{dataFolder};
+    // The compiled views that the window loads at start, the pictures and the copies of picked files.
+    folders.append(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u"/tambrel"_s);
+    folders.append(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     for (const QString& config : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
         folders.append(config + u"/tambrel"_s);
     // The Secret Service keeps the signed-in user's tokens there.
@@ -64,7 +81,7 @@ QString ScriptPathGuard::Check(const QString& path) const {
         std::ranges::any_of(forbidden_, [&](const QString& folder) { return resolved.startsWith(folder); });
     const bool allowed =
         std::ranges::any_of(allowed_, [&](const QString& folder) { return IsWithin(resolved, folder); });
-    if (forbidden && !allowed)
+    if ((forbidden && !allowed) || IsOwnProcessEntry(resolved))
         throw JsApiInvalidUsageException(u"access to app internal files is forbidden"_s);
     return resolved;
 }

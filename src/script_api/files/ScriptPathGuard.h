@@ -15,7 +15,8 @@ public:
     /// too, which errs on the safe side.
     explicit ScriptPathGuard(QStringList forbidden, QStringList allowed = {});
 
-    /// The data folder, the folders of the installation's configuration and the desktop's secret store.
+    /// The data folder, the client's cache, the folders of the installation's configuration and the desktop's secret
+    /// store. Whatever the folders, the guard also refuses this process's own entries in /proc.
     static QStringList ApplicationFolders(const QString& dataFolder);
 
     /// The path as it really leads; throws JsApiInvalidUsageException "path must be a root path" for a relative one

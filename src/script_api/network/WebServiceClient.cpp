@@ -51,6 +51,7 @@ WebServiceClient::WebServiceClient(std::shared_ptr<IAuthenticationManager> authe
         throw ArgumentException(u"The HTTP method must not be empty."_s);
 
     http_ = http->GetHttpClient(DecompressionMethods::None);
+    http_->SetCookieScope(CookieScope::Scripts);
     using Seconds = std::chrono::duration<double>;
     http_->SetTimeout(std::chrono::duration_cast<std::chrono::milliseconds>(options.Timeout ? Seconds(*options.Timeout)
                                                                                             : Seconds(DefaultTimeout)));

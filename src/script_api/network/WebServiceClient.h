@@ -29,8 +29,9 @@ struct WebServiceRequestOptions {
 
 /// Sends one JSON request to a web service. A relative address goes to the signed-in user's backend with the user's
 /// token, and an answer 401 to it refreshes the token once and sends the request again. An absolute address, or one
-/// that resolves to another origin than the backend's, goes out unchanged and without a token. Used once, by one
-/// caller; any thread.
+/// that resolves to another origin than the backend's, goes out unchanged and without a token. Either way it carries
+/// the cookies of scripts' calls only, never a session of the sign-in or the hub server. Used once, by one caller; any
+/// thread.
 class WebServiceClient {
 public:
     static constexpr std::chrono::seconds DefaultTimeout{300};

@@ -9,6 +9,7 @@
 #include "foundation/values/Json.h"
 #include "navigation/IViewServices.h"
 #include "platform/desktop/IPlatformServices.h"
+#include "platform/files/IFileManager.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/objects/CachedJsObject.h"
 
@@ -52,11 +53,13 @@ QList<MailRecipient> RecipientsOf(const QStringList& addresses) {
 
 CustomizingPlatformService::CustomizingPlatformService(std::shared_ptr<IPlatformServices> platform,
                                                        std::shared_ptr<IAuthenticationManager> authentication,
-                                                       std::shared_ptr<IViewServices> views, Options options)
+                                                       std::shared_ptr<IViewServices> views,
+                                                       std::shared_ptr<IFileManager> files, Options options)
     : platform_(std::move(platform)),
       authentication_(std::move(authentication)),
       views_(std::move(views)),
-      options_(std::move(options)) {}
+      options_(std::move(options)),
+      guard_(ScriptPathGuard::ApplicationFolders(files->ApplicationDataPath())) {}
 
 std::vector<ScriptModule> CustomizingPlatformService::ProvidedInterfaces() {
     using Self = CustomizingPlatformService;
@@ -120,8 +123,13 @@ Task<> CustomizingPlatformService::NavigateToAddressAsync(QString address) {
 }
 
 Task<bool> CustomizingPlatformService::OpenAppByUriAsync(QString uri) {
+    QUrl address(uri);
+    // The application that opens a file reads it with all of this program's rights. The desktop opens the path of a
+    // file address on this machine whatever host it names.
+    if (address.isLocalFile())
+        address = QUrl::fromLocalFile(guard_.Check(address.path()));
     try {
-        co_return co_await platform_->LaunchByUri(QUrl(uri));
+        co_return co_await platform_->LaunchByUri(address);
     } catch (...) {
         Log::LogFatalException(std::current_exception());
         co_return false;

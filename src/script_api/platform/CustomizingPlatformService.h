@@ -3,6 +3,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
 #include "packages/CustomizationPackageManager.h"
+#include "script_api/files/ScriptPathGuard.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/FromScript.h"
 
@@ -11,6 +12,7 @@
 namespace Korvid {
 
 class IAuthenticationManager;
+class IFileManager;
 class IPlatformServices;
 class IViewServices;
 
@@ -29,7 +31,8 @@ public:
 
     CustomizingPlatformService(std::shared_ptr<IPlatformServices> platform,
                                std::shared_ptr<IAuthenticationManager> authentication,
-                               std::shared_ptr<IViewServices> views, Options options);
+                               std::shared_ptr<IViewServices> views, std::shared_ptr<IFileManager> files,
+                               Options options);
 
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
@@ -41,7 +44,7 @@ public:
                           std::optional<QStringList> ccAddress);
     /// Logs its failures.
     Task<> NavigateToAddressAsync(QString address);
-    /// False when no application took it.
+    /// False when no application took it. A file's address passes the scripts' path guard first.
     Task<bool> OpenAppByUriAsync(QString uri);
     Task<ValueMap> GetDeviceInfoAsync();
     Task<Value> GetVersionInfoAsync();
@@ -53,6 +56,7 @@ private:
     const std::shared_ptr<IAuthenticationManager> authentication_;
     const std::shared_ptr<IViewServices> views_;
     const Options options_;
+    const ScriptPathGuard guard_;
 };
 
 } // namespace Korvid

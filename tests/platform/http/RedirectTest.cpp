@@ -141,6 +141,58 @@ TEST_F(RedirectTest, ALoginPageIsPassedWithACookieForTheToken) {
     EXPECT_EQ(Summary(server.Requests.last()), "POST /data own body");
 }
 
+TEST_F(RedirectTest, ScriptsCallsCarryNoSessionOfTheApplication) {
+    StubHttpServer& auth = signIn->Server;
+    auth.On("/auth/token2cookie", Answer(200, "", {"Set-Cookie: session=1; Path=/"}));
+    auth.On("/other", Answer(200, "", {"Set-Cookie: own=2; Path=/"}));
+    server.On("/any", Answer(200));
+    Await(client->Token2CookieAsync());
+    const std::shared_ptr<IHttpClient> scripts = provider.GetHttpClient();
+    scripts->SetCookieScope(CookieScope::Scripts);
+    const auto cookieOf = [](const StubHttpServer& to) { return to.Requests.last().Headers.value("cookie"); };
+
+    // A cookie knows no port, so the application's session goes to every port of its host.
+    Get("/any");
+    EXPECT_EQ(cookieOf(server), "session=1");
+    Await(scripts->GetAsync(server.Url("/any")));
+    EXPECT_EQ(cookieOf(server), "");
+    Await(scripts->GetAsync(auth.Url("/other")));
+    EXPECT_EQ(cookieOf(auth), "");
+
+    // The scripts keep sessions of their own, which the application does not send.
+    Await(scripts->GetAsync(auth.Url("/other")));
+    EXPECT_EQ(cookieOf(auth), "own=2");
+    Await(client->GetAsync(auth.Url("/any")));
+    EXPECT_EQ(cookieOf(auth), "session=1");
+    // A script that asks for the exchange gets the session into the application's jar, not its own.
+    Await(scripts->Token2CookieAsync());
+    Await(scripts->GetAsync(server.Url("/any")));
+    EXPECT_EQ(cookieOf(server), "own=2");
+
+    provider.ClearCookies();
+    Await(scripts->GetAsync(server.Url("/any")));
+    EXPECT_EQ(cookieOf(server), "");
+}
+
+TEST_F(RedirectTest, AScriptsCallStillPassesTheLoginPage) {
+    StubHttpServer& auth = signIn->Server;
+    auth.On("/auth/token2cookie", Answer(200, "", {"Set-Cookie: session=1; Path=/"}));
+    auth.On("/login", [&](const Request& request, QTcpSocket& connection) {
+        connection.write(request.Headers["cookie"] == "session=1" ? Redirect(302, server.Url("/ticket")) : Answer(403));
+    });
+    server.On("/ticket", Answer(302, "", {"Location: " + server.Url("/data").toEncoded(), "Set-Cookie: backend=1"}));
+    server.On("/data", [&](const Request& request, QTcpSocket& connection) {
+        connection.write(request.Headers["cookie"] == "backend=1" ? Answer(200) : Redirect(302, auth.Url("/login")));
+    });
+    client->SetCookieScope(CookieScope::Scripts);
+
+    EXPECT_EQ(Post("/data").StatusCode, 200);
+    ASSERT_EQ(server.Requests.size(), 3);
+    for (const Request& request : server.Requests)
+        EXPECT_FALSE(request.Headers.value("cookie").contains("session")) << request.Target.toStdString();
+    EXPECT_EQ(Summary(server.Requests.last()), "POST /data own body");
+}
+
 TEST_F(RedirectTest, TradesTheTokenForACode) {
     signIn->Server.On("/auth/token2code", Answer(200, R"({"code": "c0de"})"));
 

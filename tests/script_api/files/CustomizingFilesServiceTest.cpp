@@ -1,6 +1,7 @@
 #include "script_api/files/CustomizingFilesService.h"
 
 #include "platform/files/FileManager.h"
+#include "script_api/ScopedEnvironment.h"
 #include "script_api/files/FakeAttachmentStore.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/scripting/TestEngine.h"
@@ -45,13 +46,19 @@ protected:
                                                               CustomizingFilesService::Options{}));
         js.SetGlobal(u"outside"_s, Outside());
         js.SetGlobal(u"data"_s, Data());
+        js.SetGlobal(u"cache"_s, Cache());
         js.Load(u"var files = require('files/v1');"_s);
     }
 
     QString Data() const { return root.filePath(u"data"_s); }
     QString Outside() const { return root.filePath(u"outside"_s); }
+    QString Cache() const { return root.filePath(u"cache"_s); }
+    QString Keyrings() const { return root.filePath(u"share/keyrings"_s); }
 
     QTemporaryDir root;
+    // Read when the service is made.
+    ScopedEnvironment cacheHome{"XDG_CACHE_HOME", Cache().toUtf8()};
+    ScopedEnvironment dataHome{"XDG_DATA_HOME", root.filePath(u"share"_s).toUtf8()};
     std::shared_ptr<FakeAttachmentStore> attachments =
         std::make_shared<FakeAttachmentStore>(root.filePath(u"attachments"_s));
     std::shared_ptr<PickingViewServices> views = std::make_shared<PickingViewServices>();
@@ -84,6 +91,60 @@ TEST_F(FilesModule, RefusesEveryWayIntoTheDataFolder) {
 
     EXPECT_EQ(ReadBytes(Data() + u"/data.db"_s), "secret");
     EXPECT_FALSE(QFile::exists(Data() + u"/new.txt"_s));
+}
+
+TEST_F(FilesModule, RefusesTheClientsCacheAndTheSecretStore) {
+    const QString compiled = Cache() + u"/tambrel/qmlcache/ShellView.qmlc"_s;
+    QDir().mkpath(QFileInfo(compiled).path());
+    WriteBytes(compiled, "compiled");
+    QDir().mkpath(Keyrings());
+    WriteBytes(Keyrings() + u"/login.keyring"_s, "tokens");
+    ASSERT_TRUE(QFile::link(Cache(), Outside() + u"/cache-link"_s));
+
+    for (const QString& path : {u"cache + '/tambrel/qmlcache/ShellView.qmlc'"_s, u"cache + '/tambrel/new.qmlc'"_s,
+                                u"outside + '/cache-link/tambrel/qmlcache/ShellView.qmlc'"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(js.ErrorOf(u"await files.writeTextFileAsync("_s + path + u", 'planted')"_s), Forbidden);
+        EXPECT_EQ(js.ErrorOf(u"await files.deleteFileAsync("_s + path + u")"_s), Forbidden);
+    }
+    EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync(outside + '/../share/keyrings/login.keyring')"_s), Forbidden);
+    EXPECT_EQ(js.ErrorOf(u"await files.getDirectoryContentAsync(outside + '/../share/keyrings')"_s), Forbidden);
+    EXPECT_EQ(ReadBytes(compiled), "compiled");
+    EXPECT_FALSE(QFile::exists(Cache() + u"/tambrel/new.qmlc"_s));
+
+    // A file that the user picks on another machine is copied into the cache, and the script reads that copy.
+    const QString copy = Cache() + u"/tambrel/attachmentsTemp/remote.csv"_s;
+    QDir().mkpath(QFileInfo(copy).path());
+    WriteBytes(copy, "a;b");
+    views->Picked = FileInfo(copy);
+    EXPECT_EQ(js.Eval(u"(await files.selectAndReadTextFileAsync()).content"_s), Value("a;b"));
+}
+
+TEST_F(FilesModule, RefusesTheEntriesOfItsOwnProcess) {
+    // The kernel serves each thread under its own id too; the script thread is one of them.
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    QString thread;
+    for (const QString& task : QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (task != pid)
+            thread = task;
+    ASSERT_FALSE(thread.isEmpty());
+    ASSERT_TRUE(QFile::link(u"/proc/self"_s, Outside() + u"/me"_s));
+    js.SetGlobal(u"pid"_s, pid);
+    js.SetGlobal(u"thread"_s, thread);
+
+    for (const QString& path :
+         {u"'/proc/self/environ'"_s, u"'/proc/' + pid + '/environ'"_s, u"'/proc/' + thread + '/environ'"_s,
+          u"'/proc/thread-self/environ'"_s, u"'/proc/self/task/' + thread + '/environ'"_s,
+          u"'/proc/self/../self/cmdline'"_s, u"'/proc/./' + pid + '/cmdline'"_s, u"outside + '/me/environ'"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync("_s + path + u")"_s), Forbidden);
+        EXPECT_EQ(js.ErrorOf(u"await files.writeTextFileAsync("_s + path + u", 'x')"_s), Forbidden);
+    }
+    EXPECT_EQ(js.ErrorOf(u"await files.getDirectoryContentAsync('/proc/self/fd')"_s), Forbidden);
+    // Through the process's own root, the data folder is still the data folder.
+    EXPECT_EQ(js.ErrorOf(u"await files.readTextFileAsync('/proc/self/root' + data + '/data.db')"_s), Forbidden);
+    // What the system says of itself stays readable.
+    EXPECT_EQ(js.Eval(u"await files.doesFileExistAsync('/proc/cpuinfo')"_s), Value(true));
 }
 
 TEST_F(FilesModule, ProtectsFurtherFoldersThatStartUpNames) {

@@ -1,6 +1,7 @@
 #include "script_api/platform/CustomizingPlatformService.h"
 
 #include "platform/desktop/PlatformServiceProvider.h"
+#include "platform/files/FileManager.h"
 #include "script_api/UiThreadViewServices.h"
 #include "script_api/network/FakeSignIn.h"
 #include "support/desktop/FakeLauncher.h"
@@ -21,12 +22,16 @@ protected:
     PlatformModule() {
         js.Register(std::make_shared<CustomizingPlatformService>(
             std::make_shared<PlatformServiceProvider>(launcher, temporary.path()), std::make_shared<FakeSignIn>(),
-            std::make_shared<UiThreadViewServices>(),
+            std::make_shared<UiThreadViewServices>(), std::make_shared<FileManager>(Data()),
             CustomizingPlatformService::Options{.Version = u"3.2.1.0"_s,
                                                 .VersionName = u"3.2.1"_s,
                                                 .VersionInformation = [this] { return versions; }}));
+        js.SetGlobal(u"data"_s, Data());
+        js.SetGlobal(u"outside"_s, temporary.path());
         js.Load(u"var platform = require('platform/v1');"_s);
     }
+
+    QString Data() const { return temporary.filePath(u"data"_s); }
 
     QStringList Opened() const {
         QStringList opened;
@@ -65,6 +70,23 @@ TEST_F(PlatformModule, WritesAMailToTheGivenAddressesAndShowsAnAddressOnTheMap) 
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(true));
     launcher->HasApplication = false;
     EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('other-app:open')"_s), Value(false));
+}
+
+TEST_F(PlatformModule, HandsNoFileOfTheApplicationToAnotherOne) {
+    ASSERT_TRUE(QDir().mkpath(Data()));
+    ASSERT_TRUE(QFile::link(Data(), temporary.filePath(u"link"_s)));
+    for (const QString& uri : {u"'file://' + data + '/secrets.json'"_s, u"'FILE://' + data + '/data.db'"_s,
+                               u"'file://localhost' + data + '/data.db'"_s, u"'file://elsewhere' + data + '/data.db'"_s,
+                               u"'file://' + outside + '/link/secrets.json'"_s,
+                               u"'file://' + outside + '/link/%73ecrets.json'"_s, u"'file:///proc/self/environ'"_s}) {
+        SCOPED_TRACE(uri.toStdString());
+        EXPECT_EQ(js.ErrorOf(u"await platform.openAppByUriAsync("_s + uri + u")"_s),
+                  "access to app internal files is forbidden");
+    }
+    EXPECT_TRUE(launcher->Opened.isEmpty());
+
+    EXPECT_EQ(js.Eval(u"await platform.openAppByUriAsync('file://' + outside + '/report.pdf')"_s), Value(true));
+    EXPECT_EQ(Opened(), QStringList{QUrl::fromLocalFile(temporary.filePath(u"report.pdf"_s)).toString()});
 }
 
 TEST_F(PlatformModule, DescribesTheDeviceWithoutItsPlainInstallationId) {

@@ -68,6 +68,15 @@ TEST_F(ReportModule, ReadsTemplatesFromThePackageAndTheWebButNotFromTheDataFolde
               "access to app internal files is forbidden");
     EXPECT_EQ(js.ErrorOf(u"await report.readTemplateSourceAsync(data + '/customizing/package/../../settings.json')"_s),
               "access to app internal files is forbidden");
+    // The package's folder is open as a whole path segment only: a sibling that starts with its name is not.
+    QDir().mkpath(Package() + u"X"_s);
+    {
+        QFile file(Package() + u"X/template.html"_s);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<h1>other</h1>");
+    }
+    EXPECT_EQ(js.ErrorOf(u"await report.readTemplateSourceAsync(data + '/customizing/packageX/template.html')"_s),
+              "access to app internal files is forbidden");
 
     StubHttpServer server;
     server.On("/template", StubHttpServer::Answer(200, "<b>web</b>", {"Content-Type: text/html"}));
