@@ -1,5 +1,6 @@
 #include "packages/PackageArchive.h"
 
+#include "database/model/BusinessModel.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "foundation/values/Json.h"
 #include "framework/errors/Exception.h"
@@ -73,6 +74,22 @@ void PackageArchive::CheckSizes(const PackageLimits& limits) const {
     if (total > limits.UnpackedBytes) {
         throw IOException(Format("The package unpacks to {}, more than the {} allowed.", Megabytes(total),
                                  Megabytes(limits.UnpackedBytes)));
+    }
+}
+
+void PackageArchive::CheckBusinessModel() {
+    QByteArray documents[2];
+    const QString names[2] = {u"generated/businessmodel.json"_s, u"generated/businessmodel_flat.json"_s};
+    for (int index = 0; index < 2; ++index) {
+        std::optional<QByteArray> document = archive_.ReadEntry(names[index]);
+        if (!document)
+            throw IOException(Format("The package has no '{}'.", names[index]));
+        documents[index] = std::move(*document);
+    }
+    try {
+        BusinessModel::Parse(documents[0], documents[1]);
+    } catch (const Exception& error) {
+        throw IOException(Format("The package's business model cannot be used: {}", error.Message()));
     }
 }
 

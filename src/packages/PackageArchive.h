@@ -37,6 +37,10 @@ public:
     /// Compared part by part; a missing part ranks below 0, so 1.2 is below 1.2.0.0.
     bool RequiresNewerClientThan(const QVersionNumber& client) const;
 
+    /// Fails with IOException, naming the cause, for a business model that is missing or cannot be used: the initial
+    /// synchronization would fail on it only after the installed package has been moved aside.
+    void CheckBusinessModel();
+
     /// Writes every entry below `folder`, which must not exist yet.
     void ExtractTo(const QString& folder);
 

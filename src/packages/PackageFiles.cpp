@@ -25,7 +25,9 @@ Task<> PackageFiles::UnpackAsync(std::shared_ptr<PackageArchive> archive) const 
         try {
             archive->ExtractTo(JoinPath(incoming, u"package"_s));
         } catch (...) {
-            FileSystem::DeleteDirectory(incoming, true);
+            // The archive may have refused before it created the folder; its reason is what counts.
+            if (FileSystem::IsDirectory(incoming))
+                FileSystem::DeleteDirectory(incoming, true);
             throw;
         }
     });

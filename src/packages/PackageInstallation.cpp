@@ -50,8 +50,11 @@ Task<> PackageInstallation::RestoreInterruptedAsync() {
 Task<PackageInstallation::Result> PackageInstallation::InstallAsync(HttpResponse response, QString entityTag) {
     // Nothing is moved before the archive is known to be complete, readable and meant for this client.
     const QByteArray bytes = co_await PackageHubClient::ReadPackageAsync(response);
-    const auto archive = co_await Executor::Pool()->RunAsync(
-        [bytes, limits = limits_] { return std::make_shared<PackageArchive>(PackageArchive::Open(bytes, limits)); });
+    const auto archive = co_await Executor::Pool()->RunAsync([bytes, limits = limits_] {
+        auto archive = std::make_shared<PackageArchive>(PackageArchive::Open(bytes, limits));
+        archive->CheckBusinessModel();
+        return archive;
+    });
     if (archive->HasMetadata() && !archive->MinimumClientVersion()) {
         Log::LogError("Invalid Version Number for minimum client version received from hub server: '{}'. Will set it "
                       "null instead. No check against the client version is possible.",

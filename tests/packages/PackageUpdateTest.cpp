@@ -447,6 +447,24 @@ INSTANTIATE_TEST_SUITE_P(
                       500,
                       {},
                       "unpacks to 3221.2 MB, more than the 1073.7 MB allowed"},
+        RefusedUpdate{"EntryOutside",
+                      [](TestBackend& hub) {
+                          DevHub::PackageFiles escaping = PackageWithModel(u"3.0.0"_s);
+                          escaping["../../index.js"] = "globalThis.escaped = true;";
+                          hub.Hub().Publish(escaping);
+                      },
+                      500,
+                      {},
+                      "'../../index.js' would be written outside"},
+        RefusedUpdate{"BrokenBusinessModel",
+                      [](TestBackend& hub) {
+                          DevHub::PackageFiles broken = PackageWithModel(u"3.0.0"_s);
+                          broken["generated/businessmodel_flat.json"] = "{\"BusinessObjects\": 7}";
+                          hub.Hub().Publish(broken);
+                      },
+                      500,
+                      {},
+                      "business model cannot be used: Invalid business model at businessmodel_flat.json"},
         RefusedUpdate{"HubBusy", [](TestBackend& hub) { hub.Faults().Next({Package}, Fault::Status(503)); }, 503, {}}),
     [](const testing::TestParamInfo<RefusedUpdate>& info) { return info.param.Name; });
 

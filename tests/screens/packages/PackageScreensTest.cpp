@@ -39,6 +39,7 @@ TEST_P(PackageScreens, TheErrorPageShowsWhatTheFailureLeaves) {
         const char* Name;
         PackageError Error;
         QStringList Buttons;
+        QString Cause;
     } cases[] = {
         {"error-update-required",
          {.BackupAvailable = true,
@@ -46,7 +47,13 @@ TEST_P(PackageScreens, TheErrorPageShowsWhatTheFailureLeaves) {
           .CustomTextKey = "DownloadFailed_Error_UpdateNeeded_WithBackup",
           .CloseApp = true},
          {"button_closeApp", "button_continue"}},
-        {"error-corrupt-package", {.Status = 500, .BackupAvailable = true}, {"button_retry", "button_continue"}},
+        {"error-corrupt-package",
+         {.Status = 500,
+          .BackupAvailable = true,
+          .Failure = std::make_exception_ptr(
+              IOException(u"The package unpacks to 3221.2 MB,\nmore than the 1073.7 MB allowed."_s))},
+         {"button_retry", "button_continue"},
+         "Cause: The package unpacks to 3221.2 MB, more than the 1073.7 MB allowed."},
         {"error-hub-busy", {.Status = 503}, {"button_retry"}},
     };
     for (const auto& each : cases) {
@@ -54,6 +61,9 @@ TEST_P(PackageScreens, TheErrorPageShowsWhatTheFailureLeaves) {
         Show(views.ErrorView(each.Error, {}));
         signIn.Screen("errorHeader");
         EXPECT_EQ(window.TextOf("errorHeader"), DownloadErrorViewModel::ContentFor(each.Error).Header);
+        EXPECT_EQ(window.IsShown("errorCause"), !each.Cause.isEmpty());
+        if (!each.Cause.isEmpty())
+            EXPECT_EQ(window.TextOf("errorCause"), each.Cause);
         for (const char* id : {"button_closeApp", "button_retry", "button_continue", "button_relogin"})
             EXPECT_EQ(window.IsShown(id), each.Buttons.contains(QString::fromLatin1(id))) << id;
         for (const QString& id : each.Buttons + QStringList{"button_report", "errorImage"}) {

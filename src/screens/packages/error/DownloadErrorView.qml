@@ -50,6 +50,21 @@ LoginBaseView {
         font.pixelSize: Device.Caption
     }
 
+    FullTextLabel {
+        objectName: "errorCause"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.textWidth
+        leftPadding: 10
+        rightPadding: 10
+        topPadding: 8
+        visible: text !== ""
+        text: root.viewModel.ErrorCause
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.General_IntensityWhite
+        font.family: Fonts.Regular
+        font.pixelSize: Device.Caption
+    }
+
     VerticalLine { anchors.horizontalCenter: parent.horizontalCenter }
 
     Column {

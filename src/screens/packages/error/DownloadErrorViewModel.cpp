@@ -13,8 +13,20 @@ REGISTER_VIEW(DownloadErrorViewModel, "Tambrel.Screens", "DownloadErrorView");
 
 namespace {
 
+/// Enough to name what failed; the whole of it goes to the log and the report.
+constexpr qsizetype CauseLength = 400;
+
 QString Pick(bool withBackup, const char* without, const char* with) {
     return Texts::General(QString::fromLatin1(withBackup ? with : without));
+}
+
+QString CauseOf(const std::exception_ptr& failure) {
+    QString message = MessageOf(failure).simplified();
+    if (message.isEmpty())
+        return {};
+    if (message.size() > CauseLength)
+        message = message.left(CauseLength - 1) + u'…';
+    return Texts::General(u"DownloadFailed_Cause"_s, message);
 }
 
 } // namespace
@@ -42,7 +54,7 @@ DownloadErrorViewModel::Content DownloadErrorViewModel::ContentFor(const Package
     const int status = error.IsCustom() ? 0 : error.Status.value_or(0);
     const bool isBusy = status == 204 || status == 503;
     const bool isRefused = status == 401 || status == 403;
-    Content content{.Continue = backup};
+    Content content{.Cause = CauseOf(error.Failure), .Continue = backup};
     if (isBusy) {
         content.Header = Texts::General(u"DownloadFailed_Title_HubBusy"_s);
         content.Description =

@@ -15,6 +15,8 @@ class DownloadErrorViewModel : public ObservableObject {
     QML_UNCREATABLE("")
     DERIVED_PROPERTY(QString, ErrorHeader, texts_.Header)
     DERIVED_PROPERTY(QString, ErrorDescription, texts_.Description)
+    /// What failed, in one line; empty when the page was shown without a failure.
+    DERIVED_PROPERTY(QString, ErrorCause, texts_.Cause)
     DERIVED_PROPERTY(bool, EnableRetry, texts_.Retry)
     /// Exactly when an installed package can run.
     DERIVED_PROPERTY(bool, EnableContinue, texts_.Continue)
@@ -32,6 +34,7 @@ public:
     struct Content {
         QString Header;
         QString Description;
+        QString Cause;
         bool Retry = false;
         bool Continue = false;
         bool Relogin = false;
