@@ -1,0 +1,133 @@
+// A package written from docs/ alone: the open orders, an order's page, and a form that logs time on it.
+"use strict";
+
+const views = require("views/v1");
+const data = require("data/v1");
+const localization = require("localization/v1");
+const mainMenu = require("mainMenu/v1");
+const registry = require("registry/v1");
+
+const t = localization.t;
+
+localization.registerTranslation([{
+    language: "en",
+    translations: {
+        menu: { orders: "Open orders" },
+        orders: { scheduled: "Scheduled", inProgress: "In progress", summary: "%{count} of them" },
+        order: { title: "Order %{number}", start: "Start work", started: "Order %{number} is under way" },
+        time: { title: "Log time", minutes: "Minutes", note: "Note", none: "Log at least one step", span: "Length of the visit" },
+    },
+}]);
+
+// The badge of an order, as one part of a package offers it to another.
+registry.register("orderBadge", { of: order => order.Status === "inProgress" ? "busy" : "waiting" }, "badge");
+
+async function OpenOrders(props, pageOptions) {
+    const status = pageOptions.filter?.value ?? "scheduled";
+    const orders = await data.queryBusinessObjectByFilterAsync("Order")
+        .where({ operator: "and", filter: [
+            { operator: "==", field: "Status", value: status },
+            { operator: "not", filter: { operator: "in", field: "Number", value: ["0000"] } }] })
+        .sort("Number", "ascending")
+        .limit(props.pageSize)
+        .executeAsync();
+    const badge = registry.useAddOn("orderBadge");
+    return {
+        type: "listPage",
+        props: {
+            id: "openOrders",
+            title: t("menu.orders"),
+            summaryText: t("orders.summary", { count: orders.length }),
+            filters: [{ type: "simpleFilter", id: "status", options: [
+                { id: "scheduled", caption: t("orders.scheduled") },
+                { id: "inProgress", caption: t("orders.inProgress") }] }],
+            currentFilter: { value: status },
+        },
+        children: orders.map(order => ({
+            type: "itemElement",
+            props: {
+                id: order.$uid,
+                heading: order.Number,
+                description: order.Subject,
+                tags: [{ id: "badge", caption: badge.of(order), colorStyle: "attention" }],
+                quantity: String(order.EstimatedHours),
+                unit: "h",
+                actionUri: views.getNavigationUri(OrderDetails, { uid: order.$uid }).href,
+            },
+        })),
+    };
+}
+
+async function OrderDetails({ uid }) {
+    const [order] = await data.queryBusinessObjectsByTypeAndUidsAsync("Order", [uid]);
+    const startWorkAsync = async () => {
+        await data.saveAsync(async writer => {
+            await writer.updateAsync(order, { Status: "inProgress" });
+        });
+        views.showSnackbar(t("order.started", { number: order.Number }));
+    };
+    return {
+        type: "detailsPage",
+        props: {
+            id: "order",
+            header: { type: "detailed", titles: [t("order.title", { number: order.Number }), order.Subject] },
+            footer: { type: "simpleFooter", primaryAction: { caption: t("order.start"), actionAsync: startWorkAsync } },
+        },
+        children: [{
+            type: "tab",
+            props: { id: "overview", caption: "Overview" },
+            children: [{
+                type: "section",
+                props: { id: "work", title: "Work", titleStyle: "medium" },
+                children: [
+                    { type: "descriptionElement", props: { id: "description", title: "Description",
+                                                          description: order.Description } },
+                    { type: "propertyListElement", props: { id: "facts", title: "Facts", properties: [
+                        { id: "status", caption: "Status", value: order.Status },
+                        { id: "hours", caption: "Hours", value: String(order.EstimatedHours) }] } },
+                ],
+            }],
+        }],
+    };
+}
+
+async function LogTime({ uid, visitStart, visitEnd }) {
+    const [order] = await data.queryBusinessObjectsByTypeAndUidsAsync("Order", [uid]);
+    return {
+        type: "editPage",
+        props: {
+            id: "logTime",
+            title: t("time.title"),
+            mode: "add",
+            validate: values => values.minutes > 0
+                ? { result: "valid" }
+                : { result: "invalid", editMessages: [{ id: "minutes", message: t("time.none") }] },
+            saveAsync: async values => {
+                await data.saveAsync(async writer => {
+                    await writer.addAsync(order, "TimeEntries", {
+                        $type: "TimeEntry", Kind: "work", Start: values.visit.startTime.toISOString(),
+                        Minutes: values.minutes, Note: values.note ?? "", IsVoided: false,
+                    });
+                });
+            },
+        },
+        children: [
+            { type: "durationEdit", props: { id: "minutes", caption: t("time.minutes"), value: 30, stepValue: 15 } },
+            { type: "textEdit", props: { id: "note", caption: t("time.note"), maximumNumberOfChars: 200 } },
+            { type: "timeDurationEdit", props: { id: "visit", captions: { duration: t("time.span") }, stepValue: 15,
+                                                 value: { startTime: visitStart, endTime: visitEnd } } },
+        ],
+    };
+}
+
+views.registerPage(OpenOrders);
+views.registerPage(OrderDetails);
+views.registerPage(LogTime);
+
+mainMenu.registerMainMenuItem({
+    id: "orders",
+    caption: "menu.orders",
+    icon: "list",
+    isSidebarCapable: false,
+    onPressedUri: views.getNavigationUri(OpenOrders).href,
+});
