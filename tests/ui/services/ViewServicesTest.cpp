@@ -124,6 +124,11 @@ public:
             NavigationUriBuilder(NavigationPageType::Page).Create()));
     }
 
+    Task<> NavigateToAsync(NavigationUri uri) override {
+        NavigatedOnUiThread.append(Executor::Ui()->IsCurrent());
+        return FakeNavigation::NavigateToAsync(std::move(uri));
+    }
+
     QStringList ErrorPages() const {
         QStringList pages;
         for (const NavigationUri& uri : Navigations) {
@@ -134,6 +139,7 @@ public:
     }
 
     QList<std::shared_ptr<NavigationStackEntry>> Stack;
+    QList<bool> NavigatedOnUiThread;
 };
 
 class ViewServicesTest : public testing::Test {
@@ -202,6 +208,28 @@ TEST_F(VerifyingViewServicesTest, ASelectionDialogWithDuplicatedIdsShowsTheError
     EXPECT_EQ(ErrorPages().size(), 1);
 }
 
+// A script's texts are entries without ids, which are no duplicates of one another.
+TEST_F(VerifyingViewServicesTest, ASelectionDialogOfEntriesWithoutIdsOpens) {
+    const QList<DialogOption> options{
+        {.Caption = u"One"_s}, {.Caption = u"Two"_s}, {.Caption = u"Cancel"_s, .IsCancel = true}};
+    const Task<std::optional<DialogOption>> chosen = views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options);
+    RunQueuedWork();
+    EXPECT_EQ(dialogs_->Shown, QStringList{u"Pick||One,Two,Cancel"_s});
+    dialogs_->Answer(options[1]);
+    EXPECT_EQ(Await(chosen), options[1]);
+    EXPECT_TRUE(ErrorPages().isEmpty());
+}
+
+// A script calls from its own thread; the navigation to the error page must still start on the UI thread.
+TEST_F(VerifyingViewServicesTest, AFailureOfACallFromAnotherThreadReachesTheErrorPageFromTheUiThread) {
+    const QList<DialogOption> options{{.Caption = u"One"_s, .Id = u"a"_s}, {.Caption = u"Two"_s, .Id = u"a"_s}};
+    const auto chosen = Await(Executor::Pool()->RunAsync(
+        [views = views_, options] { return views->ShowSelectionDialogAsync(u"Pick"_s, {}, options); }));
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(navigation_->NavigatedOnUiThread, QList<bool>{true});
+    EXPECT_EQ(ErrorPages().size(), 1);
+}
+
 TEST_F(ViewServicesTest, ASelectionDialogGivesTheChoiceAndTurnsAFailureIntoTheErrorPage) {
     const QList<DialogOption> options{{.Caption = u"One"_s, .Id = u"a"_s}, {.Caption = u"Two"_s, .Id = u"a"_s}};
     const Task<std::optional<DialogOption>> chosen = views_->ShowSelectionDialogAsync(u"Pick"_s, {}, options);
@@ -245,15 +273,17 @@ TEST_F(ViewServicesTest, ASnackbarStandsOnTheCurrentPageAndOnThePagesUnderIt) {
     EXPECT_EQ(current->Current()->Action()->Text(), "Undo");
 }
 
-TEST_F(ViewServicesTest, APageWhoseContentHasNoRoomShowsNoSnackbarNorGivesItToThePagesUnderIt) {
+TEST_F(ViewServicesTest, APageWhoseContentHasNoRoomShowsNoSnackbarNorGivesItToThePagesUnderItAndSaysSo) {
     const auto under = Make<SnackbarContainer>();
     const auto passing = Make<PassingPage>();
     navigation_->Push(under);
     navigation_->Push(passing);
+    const LogCapture log;
     views_->ShowSnackbar(u"Saved."_s, false);
     RunQueuedWork();
     EXPECT_EQ(passing->Prepared, 0);
     EXPECT_EQ(under->Current(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "Saved."));
 }
 
 TEST_F(ViewServicesTest, APictureIsTakenOnceAtATimeAtHalfQualityAndResizedOnlyWhenAsked) {

@@ -1,5 +1,6 @@
 #include "ui/services/views/SnackbarPlacement.h"
 
+#include "foundation/logging/Log.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/NavigationStackEntry.h"
@@ -34,8 +35,10 @@ Task<> ShowSnackbarOnPagesAsync(std::shared_ptr<ObservableObject> modalPage,
     ISnackbarContainerView* container = ContainerOf(modalPage);
     if (!container && navigation)
         container = ContainerOf(navigation->GetCurrentNavigationStackEntry());
-    if (!container)
+    if (!container) {
+        Log::LogWarn("No page has room for the snackbar '{}'", message);
         co_return;
+    }
 
     const auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
     container->PrepareSnackbar(snackbar);

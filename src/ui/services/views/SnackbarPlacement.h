@@ -17,7 +17,8 @@ class TextButtonModel;
 
 /// Shows a new snackbar on the topmost page that has room for one: the modal page, or else the page of the current
 /// navigation entry. The pages of the other entries get the same snackbar, so that it still stands there when the
-/// user goes back. Ends when the message has left; nothing is shown when no page has room. For the UI thread.
+/// user goes back. Ends when the message has left; when no page has room, nothing is shown and a warning is logged. For
+/// the UI thread.
 Task<> ShowSnackbarOnPagesAsync(std::shared_ptr<ObservableObject> modalPage,
                                 std::shared_ptr<INavigationManager> navigation, QString message, bool smallSize,
                                 std::shared_ptr<TextButtonModel> action);

@@ -145,6 +145,9 @@ void ViewServices::VerifyDuplicateIds(const QList<DialogOption>& options) {
     QSet<QString> seen;
     QStringList duplicates;
     for (const DialogOption& option : options) {
+        // Entries without an id, such as a script's texts, name nothing that could be confused.
+        if (option.Id.isEmpty())
+            continue;
         if (seen.contains(option.Id) && !duplicates.contains(option.Id))
             duplicates.append(option.Id);
         seen.insert(option.Id);
@@ -182,7 +185,9 @@ Task<> ViewServices::ShowErrorOnErrorPageAsync(std::exception_ptr error, QString
     NavigationUriCustomizingError::SetException(builder, error);
     if (!message.isEmpty())
         NavigationUriCustomizingError::SetMessageDetails(builder, message);
-    co_await Service::Navigation->NavigateToAsync(builder.Create());
+    // Callers fail on any thread, and the navigation belongs to the UI thread.
+    co_await RunOnMainThreadIfNeededAsync(
+        [target = builder.Create()] { return Service::Navigation->NavigateToAsync(target); });
 }
 
 Task<std::optional<FileInfo>> ViewServices::TakePictureAsync(std::optional<PictureOption> options) {
