@@ -36,6 +36,19 @@ std::shared_ptr<ObservableObject> BasePageViewModel::ComputeFooterModel() {
     return Service::UiPageFooterFactory->GetViewModel(model_->FooterModel());
 }
 
+void BasePageViewModel::PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) {
+    const auto footer = std::dynamic_pointer_cast<IPageFooterViewModel>(FooterModel());
+    if (!footer) {
+        Log::LogWarn("The page '{}' has no footer to show the snackbar '{}'", Id(), snackbar->Text());
+        return;
+    }
+    footer->SnackbarViewModel()->PrepareSnackbar(std::move(snackbar));
+}
+
+bool BasePageViewModel::HasSnackbarRoom() const {
+    return dynamic_cast<IPageFooterViewModel*>(FooterModel().get()) != nullptr;
+}
+
 Korvid::ElementContainerKind BasePageViewModel::ComputeElementContainerKind() {
     return model_->ElementStyle() == Korvid::ElementStyle::Plain ? ElementContainerKind::Plain
                                                                  : ElementContainerKind::Card;

@@ -4,6 +4,8 @@
 #include "platform/files/FileManager.h"
 #include "support/time/ManualClock.h"
 #include "support/ui/WindowForm.h"
+#include "ui/controls/snackbar/SnackbarViewModel.h"
+#include "ui/controls/text_buttons/TextButtonModel.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/kinds/details/DetailsPageModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
@@ -220,6 +222,45 @@ TEST_P(PageKindsWindowTest, TheThemesLogoShowsInTheListHeaderOfTheFirstPage) {
     EXPECT_GT(window.Property("logo", "color").value<QColor>().lightnessF(), 0.5) << "light on the dark header";
     window.Device().SetTheme(Theme::Light);
     SaveForm(u"list-logo"_s);
+}
+
+// The view services give a snackbar to the page on top; every kind shows it in its footer, with or without footer
+// buttons, and its action runs.
+TEST_P(PageKindsWindowTest, ASnackbarWithAnActionStandsOnAListAndOnADetailsPage) {
+    const struct {
+        const char* Page;
+        const char* Name;
+    } pages[] = {{OrderList, "list"}, {OrderDetails, "details"}};
+    for (const auto& [description, name] : pages) {
+        SCOPED_TRACE(name);
+        const auto host = OpenPage(QString::fromUtf8(description));
+        Show(host);
+        WaitUntil([&] { return !CardText(name == std::string("list") ? u"first"_s : u"subject"_s).isEmpty(); });
+        ASSERT_TRUE(shown->HasSnackbarRoom());
+
+        int undone = 0;
+        const auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
+        shown->PrepareSnackbar(snackbar);
+        const Task<> showing = snackbar->ShowMessageAsync(u"Order 4711 is completed"_s,
+                                                          std::make_shared<TextButtonModel>(u"Undo"_s, [&undone] {
+                                                              ++undone;
+                                                              return Task<>();
+                                                          }));
+        WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
+        EXPECT_EQ(window.TextOf("pairMessage.text"), "Order 4711 is completed");
+        // Within the message's visible time, which runs on the real clock here.
+        window.SaveScreenshot(u"pages/snackbar-%1-%2"_s.arg(QLatin1StringView(name), GetParam().Name));
+        window.Click("pairMessage.action");
+        WaitUntil([&] { return undone == 1 && !snackbar->IsVisible(); });
+    }
+}
+
+// The error page has no footer, and so no room for a snackbar.
+TEST_P(PageKindsWindowTest, AnErrorPageHasNoRoomForASnackbar) {
+    const auto host = OpenPage(u"() => { throw new Error('No order'); }"_s);
+    Show(host);
+    WaitUntil([&] { return window.IsShown("errorPage"); });
+    EXPECT_FALSE(shown->HasSnackbarRoom());
 }
 
 INSTANTIATE_TEST_SUITE_P(, PageKindsWindowTest,

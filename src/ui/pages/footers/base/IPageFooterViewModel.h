@@ -19,8 +19,9 @@ class IPageFooterViewModel : public ObservableObject {
     /// Shown by whichever view the registry names for it.
     DERIVED_OBJECT(ObservableObject, InfoBarViewModel, CreateInfoBarViewModel())
     DERIVED_OBJECT(ObservableObject, FloatingActionButtonViewModel, GetFloatingActionButtonViewModel())
-    /// The page view sets it (PrepareSnackbar); the footer shows its `Current`.
-    STORED_OBJECT(SnackbarContainer, SnackbarViewModel)
+    /// The page gives it the snackbars that the view services show on it (PrepareSnackbar); the footer shows its
+    /// `Current`.
+    STORED_OBJECT(SnackbarContainer, SnackbarViewModel, Make<SnackbarContainer>())
     /// The footer gives way to the edit toolbar while an edit with the focus asks for it.
     DERIVED_PROPERTY(bool, ShouldShowToolbar, Service::EditService->ShouldShowToolbar())
     DERIVED_OBJECT(EditToolbarViewModel, EditToolbar, Make<EditToolbarViewModel>())

@@ -27,6 +27,10 @@ public:
     bool IsDebug() const { return false; }
     QVariantMap ErrorDict() const;
 
+protected:
+    /// The page has no footer, and so no room for a snackbar.
+    std::shared_ptr<ObservableObject> ComputeFooterModel() override { return nullptr; }
+
 Q_SIGNALS:
     /// Never raised: the model does not change once the page shows.
     void ErrorDictChanged();

@@ -86,7 +86,8 @@ void CustomPage::PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) {
 }
 
 bool CustomPage::HasSnackbarRoom() const {
-    return dynamic_cast<const ISnackbarContainerView*>(PageContent().get()) != nullptr;
+    const auto* container = dynamic_cast<const ISnackbarContainerView*>(PageContent().get());
+    return container && container->HasSnackbarRoom();
 }
 
 void CustomPage::NotifyGetVisible() {

@@ -13,7 +13,6 @@ EditPageFooterViewModel::EditPageFooterViewModel(std::shared_ptr<EditPageModel> 
       secondary_(Make<TextButtonViewModel>(model_->SecondaryButtonModel())),
       primaryButtonColumn_(secondary_->IsVisible() ? 1 : 0),
       primaryButtonColumnSpan_(secondary_->IsVisible() ? 1 : 2) {
-    SetSnackbarViewModel(Make<SnackbarContainer>());
     // Kept for views that want it; the footer's buttons stay pressable, so that a press shows what is wrong.
     subscriptions_ += Follow([model = model_.get()] { return model->IsValid(); },
                              [this](bool isValid) {

@@ -21,10 +21,6 @@ EditPageViewModel::EditPageViewModel(const std::shared_ptr<ObservableObject>&, s
       footer_(Make<EditPageFooterViewModel>(model_)),
       trashButton_(TrashButtonOf(*model_)) {}
 
-void EditPageViewModel::PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) {
-    footer_->SnackbarViewModel()->PrepareSnackbar(std::move(snackbar));
-}
-
 Task<> EditPageViewModel::NotifyGetHiddenAsync(bool isClose) {
     if (isClose)
         model_->Dispose();

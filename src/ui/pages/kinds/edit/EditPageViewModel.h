@@ -3,19 +3,15 @@
 #include "navigation/views/ICancelableView.h"
 #include "navigation/views/IViewEvents.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
-#include "ui/controls/snackbar/ISnackbarContainerView.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/kinds/edit/EditPageFooterViewModel.h"
 
 namespace Korvid {
 
-/// What the edit page shows beyond every page: its own footer with the mode's buttons, the trash button of its
-/// header, and the page's snackbar. The user closes the page rather than leaves it. Closing the page releases its
-/// edits. UI thread.
-class EditPageViewModel : public BasePageViewModel,
-                          public ISnackbarContainerView,
-                          public ICancelableView,
-                          public IViewEvents {
+/// What the edit page shows beyond every page: its own footer with the mode's buttons, which also shows the page's
+/// snackbar, and the trash button of its header. The user closes the page rather than leaves it. Closing the page
+/// releases its edits. UI thread.
+class EditPageViewModel : public BasePageViewModel, public ICancelableView, public IViewEvents {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -29,7 +25,6 @@ public:
 
     const std::shared_ptr<EditPageModel>& EditModel() const { return model_; }
 
-    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override;
     void NotifyGetVisible() override {}
     Task<> NotifyGetHiddenAsync(bool isClose) override;
 
