@@ -4,6 +4,7 @@
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/services/views/ViewServices.h"
+#include "ui/theme/hosting/PageContext.h"
 
 namespace Korvid {
 namespace {
@@ -57,6 +58,22 @@ TEST_F(ErrorPageTest, AFailureReportedWithItsErrorOnlyShowsTheTitleAndTheErrorsM
     Await(realViews->ShowErrorOnErrorPageAsync(failure));
     EXPECT_EQ(ShownErrorPage()->Title(), "An Error Occurred");
     EXPECT_EQ(ShownErrorPage()->Code(), "order.close is not a function");
+}
+
+// The shell gives a pushed page its back button; the error page that stands in the place of one keeps it.
+TEST_F(ErrorPageTest, AnErrorPageInThePlaceOfAPushedPageLeadsBack) {
+    Await(realViews->ShowErrorOnErrorPageAsync(std::make_exception_ptr(Exception(u"No order 4711"_s))));
+    QQuickItem* const root = window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, ShownErrorPage());
+    const auto place = Make<PageContext>();
+    place->ProvideTo(*root);
+    EXPECT_FALSE(window.IsShown("backButton")) << "a root page has no way back";
+
+    place->SetBackButtonType(BackButtonType::Back);
+    ASSERT_TRUE(window.IsShown("backButton"));
+    SaveInBothThemes(u"error-page-pushed"_s);
+    const int before = navigation->BackNavigations;
+    window.Click("backButton");
+    WaitUntil([&] { return navigation->BackNavigations == before + 1; });
 }
 
 TEST_F(ErrorPageTest, ShowsItsTextsAndTheReportButtonButNotTheCallStack) {

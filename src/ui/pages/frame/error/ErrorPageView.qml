@@ -3,8 +3,9 @@ import Tambrel.Controls
 import Tambrel.Pages
 import Tambrel.Theme
 
-// The page in place of a script page or a view that failed: over the background picture, an illustration, the title,
-// what went wrong, the error's code and a button that sends a diagnostic report with the error's details.
+// The page in place of a script page or a view that failed: over the background picture, the header with the way back
+// of the page's place, an illustration, the title, what went wrong, the error's code and a button that sends a
+// diagnostic report with the error's details.
 Item {
     id: root
 
@@ -20,12 +21,21 @@ Item {
         fillMode: Image.PreserveAspectCrop
     }
 
+    // Its back button is the one of the page it replaces, or of the place where it was opened.
+    BaseHeader {
+        id: header
+
+        width: root.width
+        headerStyle: HeaderColorStyle.Transparent
+    }
+
     AppScrollView {
         anchors.fill: parent
+        anchors.topMargin: header.height
 
         Column {
             width: root.width
-            topPadding: 48
+            topPadding: 8
             bottomPadding: 24
             spacing: 0
 
