@@ -1,10 +1,16 @@
 #include "ui/shell/menu/MainMenu.h"
 
+#include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/views/NavigationStackEntry.h"
 #include "support/core/Await.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeNavigationView.h"
+#include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "sync/cleanup/ModificationCleanup.h"
 #include "ui/menus/items/NativePopupMenuItemModel.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
+#include "ui/pages/frame/error/ErrorPageViewModel.h"
 #include "ui/shell/menu/ModificationCleanupMenuItem.h"
 #include "ui/shellframes/MenuFixtures.h"
 
@@ -138,6 +144,44 @@ TEST_F(MainMenuTest, RunsAnEntryOnceAndRemembersOnlyEntriesWithPages) {
     EXPECT_FALSE(aboutEntry->IsActive());
     Await(preservedViews->FlushAsync());
     EXPECT_EQ(preserved.Start()->RestoreMainMenuItem().value()[u"target"], Value(u"orders"_s));
+}
+
+/// A navigation whose page on top the test chooses.
+class OnTopNavigation final : public FakeNavigation {
+public:
+    std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override { return Top; }
+
+    void Show(NavigationPageType kind, std::shared_ptr<ObservableObject> content = nullptr) {
+        Top = std::make_shared<NavigationStackEntry>(
+            [content] { return std::make_shared<FakeNavigationView>(QString(), content); },
+            NavigationUriBuilder(kind).Create());
+    }
+
+    std::shared_ptr<NavigationStackEntry> Top;
+};
+
+// The active entry is the way out of a failure on top of its page, whichever way the failure came.
+TEST_F(MainMenuTest, TappingTheActiveEntryUnderAnErrorPageOpensItAgain) {
+    const auto navigation = std::make_shared<OnTopNavigation>();
+    const ScopedService navigationService{Service::Navigation, navigation};
+    const auto orders = scripts->Add(u"orders"_s, 0);
+    const auto menu = Create();
+    const auto entry = Entry(*menu, u"orders"_s);
+    Await(entry->ActivateAsync());
+
+    navigation->Show(NavigationPageType::ErrorPage);
+    Await(entry->ActivateAsync());
+    EXPECT_EQ(orders->Runs, 2);
+
+    // A page that could not be built stands under its own target.
+    navigation->Show(NavigationPageType::Page, Make<ErrorPageViewModel>(nullptr, Make<ErrorPageModel>("", "", "", "")));
+    Await(entry->ActivateAsync());
+    EXPECT_EQ(orders->Runs, 3);
+
+    navigation->Show(NavigationPageType::Page);
+    Await(entry->ActivateAsync());
+    EXPECT_EQ(orders->Runs, 3);
+    EXPECT_TRUE(entry->IsActive());
 }
 
 TEST_F(MainMenuTest, OpensTheLastEntryOnceInjectedAlsoFromTheMoreMenu) {

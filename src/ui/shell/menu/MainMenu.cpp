@@ -6,14 +6,35 @@
 #include "framework/contracts/DbC.h"
 #include "framework/observables/Observe.h"
 #include "framework/tasks/TaskCombinators.h"
+#include "navigation/INavigationManager.h"
 #include "navigation/preserved/IPreserveViewService.h"
+#include "navigation/views/INavigationView.h"
+#include "navigation/views/NavigationStackEntry.h"
 #include "ui/menus/items/MenuHelper.h"
 #include "ui/menus/provider/PopupMenuProvider.h"
+#include "ui/pages/frame/error/ErrorPageViewModel.h"
+#include "ui/pages/frame/views/CustomPage.h"
 #include "ui/shell/menu/MainMenuItem.h"
 #include "ui/theme/icons/Icon.h"
 
 namespace Korvid {
+
 namespace {
+
+/// The page on top is the error page, shown for a failure or in place of a page that could not be built.
+bool ShowsAnErrorPage() {
+    if (!Service::Navigation.IsSet())
+        return false;
+    const auto entry = Service::Navigation->GetCurrentNavigationStackEntry();
+    if (!entry)
+        return false;
+    if (entry->NavigationUri().Action() == NavigationPageType::ErrorPage)
+        return true;
+    std::shared_ptr<ObservableObject> content = entry->View()->Content();
+    if (const auto* page = dynamic_cast<CustomPage*>(content.get()))
+        content = page->PageContent();
+    return dynamic_cast<ErrorPageViewModel*>(content.get()) != nullptr;
+}
 
 /// Positions come from 32-bit values, so this admits exactly those of 0 and more.
 constexpr qint64 FirstPositionFromTheEnd = (qint64(1) << 62) - 1;
@@ -156,7 +177,8 @@ Task<> MainMenu::RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry) {
 
 Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, bool saveState) {
     SetCurrentSelectedMainMenuEntryId(entry->Id());
-    if (entry == currentEntry_)
+    // The active entry's page stays, unless a failure has taken its place: then the entry is the way out of it.
+    if (entry == currentEntry_ && !ShowsAnErrorPage())
         co_return;
     if (!entry->IsPopup()) {
         if (moreEntry_)

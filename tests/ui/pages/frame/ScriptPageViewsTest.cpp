@@ -1,5 +1,6 @@
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 
+#include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/views/INavigationView.h"
 #include "ui/pages/frame/PageHostTest.h"
 #include "ui/pages/frame/error/ErrorPageViewModel.h"
@@ -75,6 +76,31 @@ TEST_F(ScriptPageViewsTest, TheErrorPageOfANavigationTakesItsTextsAndTheGeneralO
     EXPECT_EQ(shown->Title(), "An Error Occurred");
     EXPECT_EQ(shown->Description(), "We're sorry, but this didn't work");
     EXPECT_EQ(shown->Callstack(), "<stack trace unavailable>");
+}
+
+// The navigation hands a failure to the error page on show when it shows one already; each failure shows its own text.
+TEST_F(ScriptPageViewsTest, AnErrorPageOnShowTakesTheTextsOfTheNextFailureAndOnlyOfOne) {
+    const auto failure = [](const QString& message) {
+        NavigationUriBuilder builder(NavigationPageType::ErrorPage);
+        NavigationUriCustomizingError::SetException(builder, std::make_exception_ptr(Exception(message)));
+        return builder.Create();
+    };
+    const auto view = Await(views.GetErrorPageAsync({}, std::nullopt, std::nullopt,
+                                                    NavigationUriCustomizingError::GetException(failure("First."))));
+    const auto shown = ErrorPageOf(view);
+    ASSERT_EQ(shown->Code(), "First.");
+    int reported = 0;
+    QObject::connect(shown.get(), &ErrorPageViewModel::ErrorDictChanged, [&] { ++reported; });
+
+    view->SetNavigationParameter(failure("Second."));
+    EXPECT_EQ(shown->Code(), "Second.");
+    EXPECT_EQ(shown->ErrorDict().value(u"Code"_s), "Second.");
+    EXPECT_TRUE(shown->Callstack().contains("Second.")) << shown->Callstack();
+    EXPECT_EQ(reported, 1);
+
+    // The target of a page names no failure.
+    view->SetNavigationParameter(PageUri({}));
+    EXPECT_EQ(shown->Code(), "Second.");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/pages/frame/error/ErrorPageModel.h"
 
+#include "framework/observables/ChangeBatch.h"
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "scripting/objects/CachedJsObject.h"
 
@@ -11,6 +12,15 @@ ErrorPageModel::ErrorPageModel(QString title, QString description, QString code,
     SetDescription(std::move(description));
     SetCode(std::move(code));
     SetCallstack(std::move(callstack));
+}
+
+void ErrorPageModel::ShowInsteadOf(const ErrorPageModel& failure) {
+    // One change for the page, whose report follows all four texts.
+    const ChangeBatch batch;
+    SetTitle(failure.Title());
+    SetDescription(failure.Description());
+    SetCode(failure.Code());
+    SetCallstack(failure.Callstack());
 }
 
 } // namespace Korvid

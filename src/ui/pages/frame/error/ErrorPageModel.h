@@ -16,6 +16,8 @@ public:
     ErrorPageModel(QString title, QString description, QString code, QString callstack);
 
     QString PageType() const override { return u"errorPage"_s; }
+    /// Takes the texts of another failure, which the page then shows.
+    void ShowInsteadOf(const ErrorPageModel& failure);
 
 protected:
     Task<> DoUpdateAsync(JsObjectPtr, Task<>) override { co_return; }

@@ -32,11 +32,12 @@ protected:
     std::shared_ptr<ObservableObject> ComputeFooterModel() override { return nullptr; }
 
 Q_SIGNALS:
-    /// Never raised: the model does not change once the page shows.
+    /// Raised when a later failure takes the place of the one shown.
     void ErrorDictChanged();
 
 private:
     const std::shared_ptr<ErrorPageModel> model_;
+    Subscriptions subscriptions_;
 };
 
 } // namespace Korvid

@@ -5,10 +5,10 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "navigation/IViewServices.h"
-#include "navigation/views/ViewModelNavigationView.h"
+#include "navigation/pages/NavigationUriCustomizingError.h"
 #include "packages/CustomizationPackageManager.h"
 #include "sync/facades/ISynchronizationManager.h"
-#include "ui/pages/frame/error/ErrorPageViewModel.h"
+#include "ui/pages/frame/error/ErrorPageNavigationView.h"
 #include "ui/pages/frame/factory/UiPageFactory.h"
 #include "ui/pages/frame/host/CustomPageModel.h"
 #include "ui/pages/frame/views/CustomPage.h"
@@ -18,9 +18,27 @@ namespace Korvid {
 
 namespace {
 
+/// The general texts where none are given. A failure that only brought its error, as from
+/// IViewServices::ShowErrorOnErrorPageAsync, shows its message as the code, so that the page says what went wrong.
+std::shared_ptr<ErrorPageModel> ErrorPageModelOf(QString title, std::optional<QString> description,
+                                                 std::optional<QString> code, std::exception_ptr error) {
+    QString shownCode = code.value_or(QString());
+    if (shownCode.isEmpty() && error)
+        shownCode = MessageOf(error);
+    return UiPageFactory::CreateErrorPageModel(title.isEmpty() ? Texts::General(u"ErrorTitle"_s) : std::move(title),
+                                               description.value_or(Texts::General(u"ErrorDescription"_s)),
+                                               std::move(shownCode), error);
+}
+
+std::shared_ptr<ErrorPageModel> ErrorPageModelForTarget(const NavigationUri& uri) {
+    const auto details = NavigationUriCustomizingError::GetMessageDetails(uri);
+    return ErrorPageModelOf(details.Message, details.Description, details.Code,
+                            NavigationUriCustomizingError::GetException(uri));
+}
+
 std::shared_ptr<INavigationView> ErrorPageOf(const std::shared_ptr<ErrorPageModel>& model) {
-    const auto viewModel = Make<ErrorPageViewModel>(nullptr, model);
-    return std::make_shared<ViewModelNavigationView>(viewModel->Id(), viewModel);
+    return std::make_shared<ErrorPageNavigationView>(Make<ErrorPageViewModel>(nullptr, model),
+                                                     &ErrorPageModelForTarget);
 }
 
 } // namespace
@@ -56,14 +74,8 @@ Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetErrorPageAsync(QStrin
                                                                           std::optional<QString> description,
                                                                           std::optional<QString> code,
                                                                           std::exception_ptr error) {
-    // A failure that only brought its error, as from IViewServices::ShowErrorOnErrorPageAsync, shows its message as
-    // the code, so that the page says what went wrong.
-    QString shownCode = code.value_or(QString());
-    if (shownCode.isEmpty() && error)
-        shownCode = MessageOf(error);
-    co_return ErrorPageOf(UiPageFactory::CreateErrorPageModel(
-        title.isEmpty() ? Texts::General(u"ErrorTitle"_s) : std::move(title),
-        description.value_or(Texts::General(u"ErrorDescription"_s)), std::move(shownCode), error));
+    co_return ErrorPageOf(
+        ErrorPageModelOf(std::move(title), std::move(description), std::move(code), std::move(error)));
 }
 
 } // namespace Korvid
