@@ -9,7 +9,8 @@
 namespace Korvid {
 namespace {
 
-/// The members that a bullet names before its first colon outside backticks.
+/// The members that a bullet names before its first colon outside backticks: "name()" for one written as a call,
+/// with its arguments, and "name" for the others.
 QStringList MembersOf(const QString& bullet) {
     QStringList members;
     bool quoted = false;
@@ -17,9 +18,9 @@ QStringList MembersOf(const QString& bullet) {
     for (const QChar c : bullet) {
         if (c == u'`') {
             if (quoted) {
-                static const QRegularExpression Name(u"^[A-Za-z_$][A-Za-z0-9_$]*"_s);
+                static const QRegularExpression Name(u"^[A-Za-z_$][A-Za-z0-9_$]*(\\()?"_s);
                 if (const auto match = Name.match(span); match.hasMatch())
-                    members.append(match.captured());
+                    members.append(match.captured(1).isEmpty() ? match.captured() : match.captured() + u')');
             }
             quoted = !quoted;
             span.clear();

@@ -14,7 +14,8 @@ public:
     /// Reads the Markdown files; a file that cannot be read throws.
     explicit ReferenceDocument(const QStringList& paths);
 
-    /// Every "name/version" that a module heading names, and the members of that module.
+    /// Every "name/version" that a module heading names, and the members of that module: "saveAsync()" for a function,
+    /// documented with its arguments, and "isAvailable" or "MainMenuItemBase" for a property or a class.
     const QMap<QString, QStringList>& Modules() const { return modules_; }
     /// The keywords of the sections whose heading is one of `sections`, each with the lines of its text.
     QMap<QString, QStringList> Keywords(const QStringList& sections) const;

@@ -42,7 +42,7 @@ protected:
     }
 
     /// Each "name/version" that a script may require, with what it sees of the module: its members but those that
-    /// the client keeps for itself, whose names begin with two underscores.
+    /// the client keeps for itself, whose names begin with two underscores, a function as "name()".
     QMap<QString, QStringList> RegisteredModules() {
         QStringList ids;
         for (const auto& provider : container_->ResolveInstances<ICustomizationInterfaceProvider>()) {
@@ -54,8 +54,15 @@ protected:
         }
         QMap<QString, QStringList> modules;
         for (const QString& id : ids) {
-            const Value keys = engine_.Run(
-                Format("return Object.keys(require('{}')).filter(key => !key.startsWith('__')).sort()", id));
+            const Value keys = engine_.Run(Format(R"(
+                const module = require('{}');
+                const isFunction = value => typeof value === 'function' &&
+                                            !/^class\b/.test(Function.prototype.toString.call(value));
+                return Object.keys(module).filter(key => !key.startsWith('__')).map(key => {{
+                    const member = Object.getOwnPropertyDescriptor(module, key);
+                    return !member.get && isFunction(member.value) ? key + '()' : key;
+                }}).sort();)",
+                                                  id));
             for (const Value& key : keys.AsList())
                 modules[id].append(key.AsString());
         }
