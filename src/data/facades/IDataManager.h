@@ -55,6 +55,9 @@ public:
 
     QueryEvent<QueryStartingEventArgs&> QueryStarting;
     QueryEvent<QueryPerformedEventArgs> QueryPerformed;
+    /// After a committed save or a discarded session, just before `DataChanged`. A handler that throws stops the
+    /// others, is logged, and keeps `DataChanged` from being raised for that change.
+    BasicEvent<HandlerFailure::Thrown, DataChangedEventArgs> DataChanging;
     /// After a committed save or a discarded session. The caches have already forgotten the old objects.
     Event<DataChangedEventArgs> DataChanged;
     /// Before the outermost session opens.

@@ -37,6 +37,7 @@ DataManager::DataManager(std::shared_ptr<IDatabaseManagerLocal> database, std::s
                                                options.CacheLimits)) {
     Forward(services_->Queries.QueryStarting, QueryStarting);
     Forward(services_->Queries.QueryPerformed, QueryPerformed);
+    Forward(services_->Notifier.DataChanging, DataChanging);
     Forward(services_->Notifier.DataChanged, DataChanged);
     Forward(services_->Notifier.SynchronizationRequested, SynchronizationRequested);
     Forward(services_->States.TransientSessionStarted, TransientSessionStarted);

@@ -34,7 +34,14 @@ void ChangeNotifier::TriggerSync() {
 Task<> ChangeNotifier::RaiseDataChangedAsync(BusinessObjectMap changed) {
     co_await Yield();
     Log::LogTrace("[DataManager] OnDataChanged");
-    DataChanged.Raise({changed});
+    const DataChangedEventArgs change{changed};
+    try {
+        DataChanging.Raise(change);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Failed to notify about the changed data."_s);
+        co_return;
+    }
+    DataChanged.Raise(change);
 }
 
 } // namespace Korvid

@@ -22,10 +22,12 @@ public:
 
     void ClearCache(const std::vector<AffectedBusinessObject>& objects);
     void ClearWholeCache();
-    /// Clears the cache at once and raises `DataChanged` in a later turn, unless there are no objects.
+    /// Clears the cache at once and raises `DataChanging` and `DataChanged` in a later turn, unless there are no
+    /// objects.
     void TriggerDataChangedEvent(const std::vector<AffectedBusinessObject>& objects);
     void TriggerSync();
 
+    BasicEvent<HandlerFailure::Thrown, DataChangedEventArgs> DataChanging;
     Event<DataChangedEventArgs> DataChanged;
     Event<> SynchronizationRequested;
 

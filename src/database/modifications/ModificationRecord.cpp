@@ -7,14 +7,23 @@
 namespace Korvid {
 namespace {
 
-/// Photos and signatures would flood the log.
+/// A pasted text can be larger than the log file at which the log rolls; its start tells enough.
+constexpr qsizetype ShownCharacters = 1000;
+
+/// Photos, signatures and long texts would flood the log.
 QString ShownValue(const Value& value) {
     if (value.IsNullOrUndefined())
         return u"null"_s;
     if (value.IsBytes())
         return Format("({} BYTES)", value.AsBytes().size());
     const QString text = value.ToString();
-    return text.startsWith(u"data:") ? u"(A BASE64 STRING)"_s : text;
+    if (text.startsWith(u"data:"))
+        return u"(A BASE64 STRING)"_s;
+    if (text.size() <= ShownCharacters)
+        return text;
+    // Never half a surrogate pair.
+    const qsizetype cut = text.at(ShownCharacters - 1).isHighSurrogate() ? ShownCharacters - 1 : ShownCharacters;
+    return Format("{}… ({} CHARACTERS)", text.left(cut), text.size());
 }
 
 } // namespace

@@ -16,8 +16,9 @@ public:
 
     /// Inside the adoption's transaction.
     Event<> AdoptingData;
-    /// After an adoption, one after the other. The data manager's caches are already cleared.
-    Event<DataChangedEventArgs> DataChanging;
+    /// After an adoption, one after the other. The data manager's caches are already cleared. A `DataChanging`
+    /// handler that throws stops the others, is logged, and keeps `DataChanged` from being raised for that adoption.
+    BasicEvent<HandlerFailure::Thrown, DataChangedEventArgs> DataChanging;
     Event<DataChangedEventArgs> DataChanged;
 };
 

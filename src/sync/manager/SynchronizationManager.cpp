@@ -127,7 +127,12 @@ void SynchronizationManager::ConnectApplication() {
 void SynchronizationManager::OnDataChanged(const DataChangedEventArgs& change) {
     Log::LogTrace("[SynchronizationManager] OnDataChanged");
     dependencies_.Data->OnDataChanging(change);
-    DataChanging.Raise(change);
+    try {
+        DataChanging.Raise(change);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Failed to notify about the changed data."_s);
+        return;
+    }
     DataChanged.Raise(change);
 }
 

@@ -1,4 +1,5 @@
 #include "support/data/EditingTest.h"
+#include "support/logging/LogCapture.h"
 
 namespace Korvid {
 namespace {
@@ -15,6 +16,28 @@ TEST_F(SaveTest, ACommitQueuesALockedBlockForEachRootAndIsSeenByTheVeryNextQuery
     BusinessObjectMap changed = orderChanged;
     changed["Part"] = QStringList{"p1"};
     EXPECT_EQ(data.TakeChanges(), std::vector{changed});
+}
+
+TEST_F(SaveTest, AThrowingChangingHandlerIsLoggedAndWithholdsThatChangedEvent) {
+    const LogCapture log;
+    std::vector<BusinessObjectMap> changing;
+    bool fails = true;
+    const Subscription subscription = data->DataChanging.Subscribe([&](const DataChangedEventArgs& change) {
+        changing.push_back(change.BusinessObjectMap);
+        if (fails)
+            throw Exception(u"handler broke"_s);
+    });
+
+    data.Save(SetSubject("Drip"));
+    EXPECT_EQ(data.TakeChanges(), std::vector<BusinessObjectMap>{});
+    EXPECT_EQ(changing, std::vector{orderChanged});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Failed to notify about the changed data."_s));
+    EXPECT_TRUE(log.Contains(u"handler broke"_s));
+
+    fails = false;
+    data.Save(SetSubject("Leak"));
+    EXPECT_EQ(changing.size(), 2);
+    EXPECT_EQ(data.TakeChanges(), std::vector{orderChanged});
 }
 
 TEST_F(SaveTest, FiveSavesWithinASecondAskForOneSynchronization) {

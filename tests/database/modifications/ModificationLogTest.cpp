@@ -89,12 +89,22 @@ TEST_F(ModificationLogTest, QueriesKeepTheOrderOfRecordingAcrossChunks) {
                                      testing::Field(&ModificationRecord::BlockId, "block-249")));
 }
 
-TEST_F(ModificationLogTest, TheLogLineLeavesOutEmbeddedFiles) {
+TEST_F(ModificationLogTest, TheLogLineLeavesOutEmbeddedFilesAndCutsLongTexts) {
     const LogCapture log;
     Update("data:image/png;base64,AAAA");
     EXPECT_TRUE(log.Contains(LogLevel::Info, R"(Block='block'; Field: \'Subject\'; Value: \'(A BASE64 STRING)\';)"))
         << log.Text();
     EXPECT_EQ(All().front().GetValueObject(), "data:image/png;base64,AAAA");
+
+    // A pasted text of 6 MB is larger than the log file at which the log rolls.
+    const QString pasted = QString(999, u'a') + QString::fromUtf16(u"\U0001F600") + QString(6'000'000, u'b');
+    const QString exact = QString(1000, u'c');
+    Update(pasted, "pasted");
+    Update(exact, "exact");
+    const auto lineOf = [&](const QString& block) { return log.Messages(LogLevel::Info).filter(block).value(0); };
+    EXPECT_TRUE(lineOf("'pasted'").endsWith(Format(R"(Value: \'{}… (6001001 CHARACTERS)\';)", QString(999, u'a'))));
+    EXPECT_TRUE(lineOf("'exact'").endsWith(Format(R"(Value: \'{}\';)", exact)));
+    EXPECT_EQ(All()[1].GetValueObject(), pasted);
 }
 
 } // namespace

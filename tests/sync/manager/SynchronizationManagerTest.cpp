@@ -1,5 +1,6 @@
 #include "framework/tasks/Executor.h"
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "sync/SyncFixture.h"
 
 namespace Korvid {
@@ -147,6 +148,33 @@ TEST_F(SynchronizationManagerTest, AnnouncesEachRunOffTheUiThreadButNotTheInitia
     EXPECT_THAT(events, ElementsAre("started", "finished"));
     EXPECT_THAT(backend.Requests(), IsEmpty());
     EXPECT_EQ(device->Telemetry->Take("Database Size", "Size in byte").size(), 1);
+}
+
+TEST_F(SynchronizationManagerTest, AThrowingChangingHandlerIsLoggedAndWithholdsThatAdoptionsChangedEvent) {
+    ASSERT_TRUE(Await(InitialSyncAsync(true)));
+    const LogCapture log;
+    int changing = 0;
+    int changed = 0;
+    bool fails = true;
+    Subscriptions listening;
+    listening += device->Manager->DataChanging.Subscribe([&] {
+        ++changing;
+        if (fails)
+            throw Exception(u"handler broke"_s);
+    });
+    listening += device->Manager->DataChanged.Subscribe([&] { ++changed; });
+
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "First"}});
+    EXPECT_TRUE(device->Sync().Succeeded);
+    EXPECT_EQ(std::pair(changing, changed), std::pair(1, 0));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Failed to notify about the changed data."_s));
+    EXPECT_TRUE(log.Contains(u"handler broke"_s));
+    EXPECT_EQ(SubjectOf("Order-1"), "First");
+
+    fails = false;
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Second"}});
+    device->Sync();
+    EXPECT_EQ(std::pair(changing, changed), std::pair(2, 1));
 }
 
 TEST_F(SynchronizationManagerTest, OnlyASuccessClearsTheWarningThatSynchronizationIsOverdue) {
