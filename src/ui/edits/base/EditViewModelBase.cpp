@@ -8,8 +8,15 @@ EditViewModelBase::EditViewModelBase(std::shared_ptr<ICustomElementModel> slot, 
     : ElementViewModelBase(std::move(slot), model),
       editModel_(std::move(model)),
       isEditAChildEdit_(editModel_->IsEditAChildEdit()) {
-    subscriptions_.push_back(editModel_->FocusRequested.Subscribe([this] { Q_EMIT focusRequested(); }));
-    subscriptions_.push_back(editModel_->UnfocusRequested.Subscribe([this] { Q_EMIT unfocusRequested(); }));
+    Hold(editModel_->FocusRequested.Subscribe([this] { Q_EMIT focusRequested(); }));
+    Hold(editModel_->UnfocusRequested.Subscribe([this] { Q_EMIT unfocusRequested(); }));
+}
+
+void EditViewModelBase::Dispose() {
+    if (std::exchange(isDisposed_, true))
+        return;
+    OnDispose();
+    subscriptions_.clear();
 }
 
 std::pair<QString, VisualState> EditViewModelBase::FrameState(std::optional<bool> isHovered) {

@@ -40,8 +40,8 @@ public:
 
     const std::shared_ptr<EditModelBase>& Edit() const { return editModel_; }
 
-    /// Input edits hide the keyboard and release their model.
-    virtual void Dispose() {}
+    void Dispose() final;
+    bool IsDisposed() const { return isDisposed_; }
 
     EditInfo GetInfo(const QString& subId) const override { return GetEditById(subId)->GetInfoInternal(); }
     EditInfo GetInfoInternal() const { return {.ReadOnly = ReadOnly()}; }
@@ -57,6 +57,10 @@ protected:
     virtual void AssignText(QString text) { plainText_.Set(std::move(text)); }
     virtual bool TrailingViewVisible() { return true; }
     virtual QString CharCounterText() { return {}; }
+    /// What a kind of edit releases of its own at the disposal, before the subscriptions end.
+    virtual void OnDispose() {}
+    /// Ends at the disposal.
+    void Hold(Subscription subscription) { subscriptions_.push_back(std::move(subscription)); }
 
     /// The view-model of a composite edit's child, made once for this slot; null if it is no ViewModel.
     template <class ViewModel>
@@ -70,6 +74,7 @@ private:
     std::pair<QString, VisualState> FrameState(std::optional<bool> isHovered);
 
     const bool isEditAChildEdit_;
+    bool isDisposed_ = false;
     Observable<QString> plainText_;
     std::vector<Subscription> subscriptions_;
 };

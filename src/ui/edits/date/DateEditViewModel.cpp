@@ -9,8 +9,9 @@ namespace Korvid {
 REGISTER_ELEMENT("dateEdit", DateEditModel, DateEditViewModel, "Tambrel.Edits", "DateEditView");
 
 DateEditViewModel::DateEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<DateEditModel> model)
-    : CustomInputEditViewModel(std::move(slot), std::move(model)),
-      clearRequested_(CustomModel()->ClearRequested.Subscribe([this](auto*) { Q_EMIT clearRequested(); })) {}
+    : CustomInputEditViewModel(std::move(slot), std::move(model)) {
+    Hold(CustomModel()->ClearRequested.Subscribe([this](auto*) { Q_EMIT clearRequested(); }));
+}
 
 void DateEditViewModel::inputFocused() {
     Detach(OnFocusedAsync());

@@ -45,8 +45,6 @@ private:
     static std::optional<DateTime> DateOf(const QString& isoDay);
     static QString FormatCulturePattern();
     void AssignIsoDay(const QString& isoDay) { AssignValue(DateOf(isoDay)); }
-
-    Subscription clearRequested_;
 };
 
 } // namespace Korvid

@@ -72,9 +72,14 @@ public:
         this->TriggerFocusRequested();
     }
 
+    /// Whether the edit service follows this edit now.
+    bool IsCurrentEdit() const {
+        return Service::EditService->CurrentEdit().get() == static_cast<const IEditWithToolbarSupport*>(this);
+    }
+
     /// A page going away with this edit focused commits what the user typed.
     virtual void Dispose() {
-        if (Service::EditService->CurrentEdit().get() == static_cast<IEditWithToolbarSupport*>(this))
+        if (IsCurrentEdit())
             OnUnfocused(true, false);
     }
 

@@ -18,13 +18,14 @@ public:
     /// The input lost the focus: the edit commits.
     void OnUnfocused() { inputEditModel_->OnUnfocused(true, false); }
 
-    /// The view is going: the keyboard goes, and a focused edit commits.
-    void Dispose() override {
-        Service::EditService->HideKeyboard();
+protected:
+    /// The keyboard belongs to the focused edit, which may be on a page that stays; a focused edit commits.
+    void OnDispose() override {
+        if (inputEditModel_->IsCurrentEdit())
+            Service::EditService->HideKeyboard();
         inputEditModel_->Dispose();
     }
 
-protected:
     QString CurrentText() override { return inputEditModel_->Text(); }
     void AssignText(QString text) override { inputEditModel_->SetText(std::move(text)); }
 

@@ -29,20 +29,18 @@ void AbstractNumericEditViewModel::AssignValueText(const QString& text) {
 NumericEditViewModel::NumericEditViewModel(std::shared_ptr<ICustomElementModel> slot,
                                            std::shared_ptr<NumericEditModel> model)
     : AbstractNumericEditViewModel(std::move(slot), model), numericEditModel_(std::move(model)) {
-    subscriptions_.push_back(
-        numericEditModel_->ToggleSignRequested.Subscribe([this] { Q_EMIT toggleSignRequested(); }));
-    subscriptions_.push_back(
-        Follow([this] { return numericEditModel_->HasFormatInput() ? TypedModel()->Value() : std::nullopt; },
-               [this](const std::optional<Decimal>& value) {
-                   if (!value)
-                       return;
-                   // Until the script answers, the box shows the number as it would without a format, rather than an
-                   // empty text that would also draw the caption into the frame.
-                   SetFormattedInput(numericEditModel_->GetFormattedInput(*value));
-                   // Queued, so that the view-model is owned before the script is asked.
-                   QMetaObject::invokeMethod(
-                       this, [this, value] { Detach(RefreshFormattedInputAsync(value)); }, Qt::QueuedConnection);
-               }));
+    Hold(numericEditModel_->ToggleSignRequested.Subscribe([this] { Q_EMIT toggleSignRequested(); }));
+    Hold(Follow([this] { return numericEditModel_->HasFormatInput() ? TypedModel()->Value() : std::nullopt; },
+                [this](const std::optional<Decimal>& value) {
+                    if (!value)
+                        return;
+                    // Until the script answers, the box shows the number as it would without a format, rather than an
+                    // empty text that would also draw the caption into the frame.
+                    SetFormattedInput(numericEditModel_->GetFormattedInput(*value));
+                    // Queued, so that the view-model is owned before the script is asked.
+                    QMetaObject::invokeMethod(
+                        this, [this, value] { Detach(RefreshFormattedInputAsync(value)); }, Qt::QueuedConnection);
+                }));
 }
 
 Task<> NumericEditViewModel::RefreshFormattedInputAsync(std::optional<Decimal> value) {

@@ -63,7 +63,6 @@ private:
     Task<> RefreshFormattedInputAsync(std::optional<Decimal> value);
 
     const std::shared_ptr<NumericEditModel> numericEditModel_;
-    std::vector<Subscription> subscriptions_;
 };
 
 /// The duration edit's view-model: its step, and the text of a duration.

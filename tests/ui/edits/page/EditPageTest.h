@@ -27,6 +27,12 @@ public:
         : BasePageViewModel(std::move(model)) {}
 };
 
+/// The on-screen keyboard of a device that has one: it counts how often it is hidden.
+struct CountingKeyboard : IKeyboardHelper {
+    void HideKeyboard() override { ++Hidden; }
+    int Hidden = 0;
+};
+
 /// Edits on a script page in the real window: the generator, the host, the page view and real key and mouse events.
 /// Scripts record what `valueCommitted` heard in `committed`, with their function `record`, as "value/source" texts;
 /// `recordedValue` is the script's expression for the value's part.
@@ -59,7 +65,8 @@ protected:
         window.SaveInBothThemes(u"edits/"_s + name, [this] { window.Settle(); });
     }
 
-    ScopedService edits{Service::EditService, Make<EditService>()};
+    const std::shared_ptr<CountingKeyboard> keyboard = std::make_shared<CountingKeyboard>();
+    ScopedService edits{Service::EditService, Make<EditService>(keyboard)};
     ScopedService headers{Service::UiPageHeaderFactory, std::make_shared<HeaderFactory>()};
     ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
     TestWindow window;

@@ -7,6 +7,7 @@
 #include "navigation/views/IViewEvents.h"
 #include "ui/pages/footers/base/IVisibleHeightProvider.h"
 #include "ui/pages/frame/views/CustomContentListController.h"
+#include "ui/pages/frame/views/EditDisposal.h"
 #include "ui/pages/frame/views/PageTabView.h"
 #include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
 #include "ui/pages/frame/views/TabViewController.h"
@@ -322,11 +323,14 @@ void BasePage::OnListShown(IListControllerBase& list) {
 }
 
 Task<> BasePage::NotifyGetHiddenAsync(bool isClose) {
+    const bool closing = isClose && !std::exchange(isClosed_, true);
+    // The focused edit commits while the page's view-model still hears it.
+    if (closing)
+        EditDisposal::DisposeEditsBelow(*this);
     if (auto* events = dynamic_cast<IViewEvents*>(pageViewModel_))
         co_await events->NotifyGetHiddenAsync(isClose);
-    if (!isClose || std::exchange(isClosed_, true))
-        co_return;
-    QTimer::singleShot(0, this, [this] { tabLists_.Release(); });
+    if (closing)
+        QTimer::singleShot(0, this, [this] { tabLists_.Release(); });
 }
 
 Task<> BasePage::ScrollToElementByIdAsync(QString id) {

@@ -100,7 +100,7 @@ public:
     Task<> ScrollToAsync(bool animated, qreal y);
     /// Gives the selected tab its first budget again, or `count`.
     void ResetToInitial(std::optional<int> count = std::nullopt) { tabLists_.Loading().ResetToInitial(count); }
-    /// Closing for good releases the lists; being covered keeps them.
+    /// Closing for good disposes the edits that the page shows and releases the lists; being covered keeps both.
     Task<> NotifyGetHiddenAsync(bool isClose);
 
     // On the current tab's list; nothing when the current tab has none.
