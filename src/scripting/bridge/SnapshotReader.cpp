@@ -73,9 +73,23 @@ unsigned SnapshotReader::NextIndex() {
     return ToIndex(Next());
 }
 
+unsigned SnapshotReader::NextCount(unsigned entryWidth) {
+    // Checked before anything is reserved for the entries.
+    const unsigned count = NextIndex();
+    if (count > tape_.size() / entryWidth)
+        ThrowDamaged();
+    return count;
+}
+
+const QString& SnapshotReader::TextAt(unsigned index) const {
+    if (index >= texts_.size())
+        ThrowDamaged();
+    return texts_[index];
+}
+
 Value SnapshotReader::ReadArray() {
     const unsigned original = NextIndex();
-    const unsigned count = NextIndex();
+    const unsigned count = NextCount(2); // A tag and its number.
     ValueList items;
     items.reserve(count);
     for (unsigned index = 0; index < count; ++index)
@@ -85,7 +99,7 @@ Value SnapshotReader::ReadArray() {
 
 Value SnapshotReader::ReadObject() {
     const unsigned original = NextIndex();
-    const unsigned count = NextIndex();
+    const unsigned count = NextCount(3); // A name, a tag and its number.
     ValueMap members;
     members.Reserve(count);
     for (unsigned index = 0; index < count; ++index) {

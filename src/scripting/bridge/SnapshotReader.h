@@ -9,6 +9,9 @@ namespace Korvid {
 class EngineLink;
 
 /// Builds a tree of snapshots from what `serializeObject` of values.js wrote. Script thread.
+///
+/// The writer runs among the package's scripts, so every length, count and index is checked against what was
+/// written, and a damaged copy fails as such.
 class SnapshotReader {
 public:
     SnapshotReader(ScriptRuntime& runtime, const std::shared_ptr<EngineLink>& link, JSValueRef serialized);
@@ -18,7 +21,9 @@ public:
 private:
     double Next();
     unsigned NextIndex();
-    const QString& TextAt(unsigned index) const { return texts_.at(index); }
+    /// A count of entries, each of which takes at least `entryWidth` numbers of what is left of the tape.
+    unsigned NextCount(unsigned entryWidth);
+    const QString& TextAt(unsigned index) const;
     Value ReadArray();
     Value ReadObject();
 

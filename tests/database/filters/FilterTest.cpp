@@ -228,6 +228,8 @@ TEST_F(FilterTest, AMalformedFilterIsRefusedWithTheReason) {
         {Is("Priority", "<", "'1 OR 1'"), "Not a number"},
         {Is("Priority", "<", Attribute("name"), "number"), "Not a number"},
         {Is("DueDate", "<", "'soon'"), "Not a valid date: soon"},
+        // A day without a time would leave open whose midnight is meant.
+        {Is("DueDate", "<", "'2024-03-31'"), "Not a valid date: 2024-03-31"},
         {Is("DueDate", "<", "{'days': 1.5}"), "Unexpected filter : "},
         {Is("Subject", "<", Attribute("name"), "dateTime"), "Unit is NONE for DatetimeAttribute"},
         {Is("Subject", "==", "{'type': 'parameter', 'name': 'x'}"), "Unsupported type in GetValueObject:"},

@@ -116,6 +116,31 @@ Value RandomTree(std::mt19937& random, int depth) {
     }
 }
 
+TEST(ValueConversion, ACopyThatAPackagesBuiltInsDamagedIsRefused) {
+    // The copy is written by script code, which calls built-ins that a package can replace.
+    const char* tampering[] = {
+        "Array.prototype.join = () => ''",
+        "const map = Array.prototype.map; Array.prototype.map = function(f) { return map.call(this, () => 1e9); }",
+        "const map = Array.prototype.map; Array.prototype.map = function(f) { return map.call(this, () => -1); }",
+        // An array's count that is larger than what follows it on the tape.
+        "const push = Array.prototype.push; Array.prototype.push = function(...a) {"
+        "  if (a.length === 3 && a[0] === 8) a[2] = 2e9; return push.apply(this, a); }",
+        // An object's count, and a text that was never written.
+        "const push = Array.prototype.push; Array.prototype.push = function(...a) {"
+        "  if (a.length === 3 && a[0] === 9) a[2] = 1e6; return push.apply(this, a); }",
+        "const push = Array.prototype.push; Array.prototype.push = function(...a) {"
+        "  if (a.length === 2 && a[0] === 4) a[1] = 1e6; return push.apply(this, a); }",
+    };
+    for (const char* change : tampering) {
+        TestEngine js;
+        js.Load(QString::fromUtf8(change));
+        const JsObjectPtr object = js.Live("({list: ['a', 'b'], name: 'c'})");
+        EXPECT_THROWS(Await(object->GetAsCachedObjectAsync()), InvalidOperationException,
+                      "The copy of the script object is damaged.")
+            << change;
+    }
+}
+
 TEST(ValueConversion, RandomTreesSurviveTheRoundTrip) {
     TestEngine js;
     std::mt19937 random(7);

@@ -122,6 +122,27 @@ TEST_F(AdoptionTest, SettlesBlocksAsTheHubReports) {
     EXPECT_EQ(device->Data.Modifications(), QStringList{});
 }
 
+TEST(BlockVerdicts, ALaterWordOfAnotherTypeNeverUndoesACompletion) {
+    using enum StatusUpdate::StatusEnum;
+    const auto update = [](std::optional<StatusUpdate::StatusEnum> status) {
+        StatusUpdate verdict;
+        verdict.BlockId = u"b1"_s;
+        verdict.Status = status;
+        verdict.Message = u"M"_s;
+        return verdict;
+    };
+    for (const StatusUpdate::StatusEnum later : {Unknown, Error}) {
+        SCOPED_TRACE(int(later));
+        BlockVerdicts verdicts;
+        verdicts.Add(u"Order"_s, {u"b1"_s}, {update(Completed)});
+        // An answer of a type that the block was not sent for, such as one preserved from before.
+        verdicts.Add(u"Part"_s, {}, {update(later)});
+        EXPECT_EQ(verdicts.Completed(), QStringList{u"b1"_s});
+        EXPECT_TRUE(verdicts.Rejected().isEmpty());
+        EXPECT_TRUE(verdicts.Failed().empty());
+    }
+}
+
 TEST_F(AdoptionTest, ReplaysEveryKindOfChangeAndSkipsThoseWithoutAPlace) {
     Record("create", "Customer", "new");
     Record("update", "Customer", "new", "Name", "Newcomer");
