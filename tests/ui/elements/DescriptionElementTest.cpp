@@ -1,5 +1,6 @@
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/description/DescriptionElementViewModel.h"
+#include "ui/theme/text/TextPortions.h"
 
 namespace Korvid {
 namespace {
@@ -46,9 +47,11 @@ TEST_P(DescriptionElementWindowTest, ShowsTheHeadingAboveTheTitleAndTheWholeText
     QQuickItem* const description = In("descriptionElement:notes", "description");
     EXPECT_EQ(window.TextOf(description),
               "Ring twice.\nThe dog in the yard is friendly.\n<b>x</b> stays as it was typed.");
-    EXPECT_EQ(window.Property(description, "textFormat").toInt(), Qt::PlainText);
-    EXPECT_EQ(window.Property(description, "lineCount").toInt(), 3);
-    EXPECT_FALSE(window.Property(description, "truncated").toBool());
+    QQuickItem* const lines = window.Find("portion0", description);
+    EXPECT_EQ(window.Property(lines, "textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(window.Property(lines, "lineCount").toInt(), 3);
+    EXPECT_FALSE(window.Property(lines, "truncated").toBool());
+    EXPECT_FALSE(window.IsShown("showMore", description)) << "a short text shows whole";
 
     const QRectF heading = window.BoundsOf(In("descriptionElement:notes", "heading"));
     const QRectF title = window.BoundsOf(In("descriptionElement:notes", "TitleWithIcon"));
@@ -69,6 +72,13 @@ TEST_P(DescriptionElementWindowTest, ShowsTheHeadingAboveTheTitleAndTheWholeText
     EXPECT_FALSE(window.IsShown("description", window.Find("descriptionElement:notes")));
     Redefine("notes", "({ type: 'descriptionElement', id: 'notes', props: { heading: 'Customer notes' } })");
     EXPECT_EQ(In("descriptionElement:notes", "heading"), shownHeading);
+
+    // Notes of a megabyte show their beginning, and the rest when asked.
+    Redefine("notes",
+             "({ type: 'descriptionElement', id: 'notes', props: { description: 'Check the seal. '.repeat(65536) } })");
+    window.Settle();
+    EXPECT_LE(window.TextOf(In("descriptionElement:notes", "portion0")).size(), TextPortions::PortionLength);
+    EXPECT_TRUE(window.IsShown("showMore", window.Find("descriptionElement:notes")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DescriptionElementWindowTest, FieldForms, WindowFormName);

@@ -5,6 +5,7 @@
 #include "ui/theme/text/AvatarExtension.h"
 #include "ui/theme/text/Fonts.h"
 #include "ui/theme/text/HighlightBehaviorUtility.h"
+#include "ui/theme/text/TextPortions.h"
 
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -119,6 +120,61 @@ TEST(Labels, ShowTextsInTheApplicationsLanguage) {
         AppLabel { text: Texts.general("ApiDurationFormat", 0, 1.5, "05") }
     })qml");
     EXPECT_THAT(window.TextsIn(), ElementsAre("Abbrechen", "1,5:05"));
+}
+
+TEST(Labels, ALongTextIsCutIntoPortionsAtLineBreaksOrBlanks) {
+    const QString pair = u"\U0001F527"_s; // a wrench, two UTF-16 units
+    const struct {
+        QString Text;
+        qsizetype Length, End;
+    } cases[] = {
+        {u"short"_s, 10, 5},
+        {u"one two three\nfour five"_s, 18, 14},     // the line break, which stays with the portion
+        {u"one\ntwo three four five six"_s, 16, 14}, // a line break this early would leave a stub: the blank
+        {u"abcdefghijklmnopqrstuvwxyz"_s, 10, 10},   // neither: the limit
+        {u"abcdefghi"_s + pair + u"jklmn"_s, 10, 9}, // the limit inside a pair moves before it
+    };
+    for (const auto& [text, length, end] : cases)
+        EXPECT_EQ(TextPortions::PortionEnd(text, 0, length), end) << text.toStdString();
+    EXPECT_EQ(TextPortions::PortionEnd(u"one two three four"_s, 4, 6), 8) << "from a later start";
+}
+
+TEST(Labels, ALongTextShowsItsFirstPortionAndOneMoreEachTimeTheUserAsks) {
+    TestWindow window({.Size = {640, 520}});
+    QString text;
+    for (int sentence = 0; text.size() < 2 * TextPortions::PortionLength + 100; ++sentence)
+        text += u"Sentence %1 of the order's notes, about the pump and its seals. "_s.arg(sentence) +
+                (sentence % 9 == 8 ? u"\n"_s : QString());
+    QQuickItem* const view = window.ShowQml(R"(Flickable {
+        property alias text: label.text
+        anchors.fill: parent
+        contentHeight: label.height
+        LongTextLabel { id: label; objectName: "notes"; x: 16; width: 608 }
+    })",
+                                            {{"text", text}});
+    const auto shown = [&] {
+        QString joined;
+        for (int index = 0; window.IsShown(u"portion%1"_s.arg(index)); ++index)
+            joined += window.TextOf(window.Find(u"portion%1"_s.arg(index)));
+        return joined;
+    };
+    EXPECT_LE(shown().size(), TextPortions::PortionLength);
+    EXPECT_TRUE(text.startsWith(shown()));
+    ASSERT_TRUE(window.IsShown("showMore"));
+    // The end of the first portion, with the button under it.
+    view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
+    window.SaveScreenshot("theme/long_text");
+
+    for (int press = 1; press <= 2; ++press) {
+        window.Click("showMore");
+        window.Settle();
+    }
+    EXPECT_EQ(shown(), text) << "the third portion ends the text";
+    EXPECT_FALSE(window.IsShown("showMore"));
+
+    window.Find("notes")->setProperty("text", u"Another order"_s);
+    window.Settle();
+    EXPECT_EQ(shown(), "Another order");
 }
 
 } // namespace

@@ -6,5 +6,6 @@
     <message id="Cancel"><translation>Cancel</translation></message>
     <message id="ErrorDescription"><translation>We're sorry, but this didn't work</translation></message>
     <message id="ErrorTitle"><translation>An Error Occurred</translation></message>
+    <message id="LongTextShowMore"><translation>Show more</translation></message>
 </context>
 </TS>

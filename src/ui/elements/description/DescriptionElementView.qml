@@ -3,8 +3,8 @@ import Tambrel.Controls
 import Tambrel.Elements
 import Tambrel.Theme
 
-// A heading above the title with its icon, the text under them with all its lines, and the footer at the card's end.
-// Both texts are plain, as the script gives them.
+// A heading above the title with its icon, the text under them with all its lines (a long one a portion at a time),
+// and the footer at the card's end. Both texts are plain, as the script gives them.
 Column {
     id: root
 
@@ -25,7 +25,7 @@ Column {
         width: root.width
         viewModel: root.viewModel.Title
     }
-    FullTextLabel {
+    LongTextLabel {
         objectName: "description"
         width: root.width
         visible: root.viewModel.HasDescription

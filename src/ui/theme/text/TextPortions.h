@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// Splits a text that may be as long as a record's field allows into portions that a label lays out in a few
+/// milliseconds each, and hands out the first of them and then one more each time the user asks. A label of the
+/// whole text would shape all of it at once, which for megabytes of text holds the UI thread for seconds and takes
+/// gigabytes. Views use it through `LongTextLabel`. Belongs to the UI thread.
+class TextPortions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    Q_PROPERTY(QStringList shown READ Shown NOTIFY shownChanged)
+    Q_PROPERTY(bool hasMore READ HasMore NOTIFY shownChanged)
+
+public:
+    /// Some forty lines of a card on the desktop, which a label lays out in about 10 ms.
+    static constexpr qsizetype PortionLength = 4000;
+
+    using QObject::QObject;
+
+    const QString& Text() const { return text_; }
+    /// A new text starts again with its first portion; the same text keeps what is shown.
+    void SetText(const QString& text);
+    const QStringList& Shown() const { return shown_; }
+    bool HasMore() const { return end_ < text_.size(); }
+
+    /// Adds the next portion.
+    Q_INVOKABLE void showMore();
+
+    /// Where the portion that starts at `from` ends: after the last line break within `length` characters, else after
+    /// the last blank, else at the limit, but never between the two halves of a surrogate pair.
+    static qsizetype PortionEnd(QStringView text, qsizetype from, qsizetype length = PortionLength);
+
+Q_SIGNALS:
+    void textChanged();
+    void shownChanged();
+
+private:
+    QString text_;
+    QStringList shown_;
+    qsizetype end_ = 0;
+};
+
+} // namespace Korvid
