@@ -23,6 +23,22 @@ struct LockedStorage final : ISecureStorage {
     Task<bool> RemoveAsync(QString) override { throw SecureStorageException(u"locked"_s); }
 };
 
+/// The rig's own store, whose writes fail once told to, as a keyring that gets locked meanwhile.
+struct WritesFailing final : ISecureStorage {
+    explicit WritesFailing(std::shared_ptr<ISecureStorage> inner) : Inner(std::move(inner)) {}
+
+    Task<std::optional<QString>> GetAsync(QString key) override { return Inner->GetAsync(key); }
+    Task<> SetAsync(QString key, QString value) override {
+        if (Fails)
+            throw SecureStorageException(u"locked"_s);
+        return Inner->SetAsync(key, value);
+    }
+    Task<bool> RemoveAsync(QString key) override { return Inner->RemoveAsync(key); }
+
+    std::shared_ptr<ISecureStorage> Inner;
+    std::atomic<bool> Fails = false;
+};
+
 class AuthenticationManagerTest : public testing::Test, public SignInRig {
 protected:
     void TearDown() override {
@@ -257,6 +273,29 @@ TEST_F(AuthenticationManagerTest, ALogoutWithUnsentChangesWarnsAndOnlyAConfirmed
     EXPECT_EQ(StateName(), u"NotLoggedInOnlineState"_s);
 }
 
+TEST_F(AuthenticationManagerTest, OfflineALogoutAsksFirstAndAWarningClosedWithoutAChoiceKeepsEverything) {
+    SignIn();
+    // Without a network, signing in again would not be possible, so the user is asked even with nothing unsent.
+    connectivity->Force(NetworkAccess::None);
+    host->Choice = u"cancelLogout"_s;
+    Await(manager->PerformLogoutAsync());
+    EXPECT_EQ(host->Trace.last(),
+              u"dialog:"_s + Texts::General("Logout") + u'|' + Texts::General("LoggedInUserInfo_Offline_Dialog_Text"));
+    EXPECT_TRUE(StoredUser());
+    EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
+
+    connectivity->Force(NetworkAccess::Internet);
+    database.Save(Order);
+    host->Choice.reset();
+    const qsizetype dialogs = host->Trace.filter(u"dialog:"_s).size();
+    Await(manager->PerformLogoutAsync());
+    EXPECT_EQ(host->Trace.filter(u"dialog:"_s).size(), dialogs + 1);
+    EXPECT_TRUE(StoredUser());
+    EXPECT_TRUE(DatabaseExists());
+    EXPECT_NE(Await(database->OnLogoutRequestedAsync()), std::nullopt);
+    EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
+}
+
 TEST_F(AuthenticationManagerTest, TheNextSignInWaitsUntilTheLogoutHasDeletedEverything) {
     SignIn();
     const TaskCompletionSource<> packageDeleted;
@@ -308,6 +347,19 @@ TEST_F(AuthenticationManagerTest, AStoreThatCannotBeOpenedShowsTheErrorAndDelete
     EXPECT_EQ(events, QStringList());
     EXPECT_TRUE(DatabaseExists());
     EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
+}
+
+TEST_F(AuthenticationManagerTest, AStoreThatCannotKeepTheRenewedUserEndsInTheErrorStateNotOffline) {
+    const auto store = std::make_shared<WritesFailing>(FileSecrets());
+    Start(store);
+    WaitUntil([&] { return StateName() == u"LoggedInState"_s && host->Trace.contains(u"hide"_s); });
+    clock->Advance(TimeSpan(std::chrono::minutes(10)));
+    store->Fails = true;
+
+    EXPECT_EQ(Await(manager->RefreshTokenAsync()), RefreshStatus::CannotLogIn);
+    WaitForState(u"FatalErrorState"_s);
+    EXPECT_EQ(Refreshes(), 1);
+    EXPECT_FALSE(events.contains(u"Unauthenticated"_s));
 }
 
 TEST_F(AuthenticationManagerTest, WithoutANetworkAFirstStartWaitsForItOrForRetry) {

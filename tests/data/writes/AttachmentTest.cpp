@@ -45,6 +45,15 @@ TEST_F(AttachmentTest, ARollbackOfTheSaveOrOfItsSessionWithdrawsTheUpload) {
     Await(data->RollbackTransientContext(session));
     EXPECT_EQ(data.Attachments->Withdrawn, (QStringList{"u1", "u2"}));
     EXPECT_EQ(data.Database.Column("SELECT `$uid` FROM _attachment"), ValueList());
+
+    // A session whose commit fails is over, and its changes are gone, as after a rollback.
+    const QString failing = Await(data->StartTransientContextAsync("photos"));
+    data.Save(addPhoto);
+    disk.SetFull(true);
+    EXPECT_THROW(Await(data->CommitTransientContext(failing)), Exception);
+    disk.SetFull(false);
+    EXPECT_EQ(data.Attachments->Withdrawn, (QStringList{"u1", "u2", "u3"}));
+    EXPECT_EQ(data.Database.Column("SELECT `$uid` FROM _attachment"), ValueList());
 }
 
 TEST_F(AttachmentTest, BadArgumentsAreRefusedBeforeAnyUpload) {
