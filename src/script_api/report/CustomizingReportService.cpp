@@ -4,7 +4,10 @@
 #include "foundation/guid/IGuidService.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "platform/files/FileDictionaries.h"
+#include "platform/files/FileStream.h"
 #include "platform/files/IFileManager.h"
+#include "platform/http/IHttpClientProvider.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "script_api/files/ScriptAttachment.h"
 #include "scripting/modules/ScriptModule.h"
@@ -12,9 +15,11 @@
 namespace Korvid {
 
 CustomizingReportService::CustomizingReportService(std::shared_ptr<IFileManager> files,
-                                                   std::shared_ptr<IAttachmentManager> attachments, Options options)
+                                                   std::shared_ptr<IAttachmentManager> attachments,
+                                                   std::shared_ptr<IHttpClientProvider> http, Options options)
     : files_(std::move(files)),
       attachments_(std::move(attachments)),
+      http_(std::move(http)),
       temporaryFolder_(std::move(options.TemporaryFolder)),
       guard_(ScriptPathGuard::ApplicationFolders(files_->ApplicationDataPath()),
              options.PackageFolder.isEmpty() ? QStringList() : QStringList{options.PackageFolder}) {}
@@ -50,8 +55,11 @@ Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(QString con
 Task<QString> CustomizingReportService::ReadTemplateSourceAsync(QString path) {
     Log::LogInfo("Reading template source from path: '{}'", path);
     const QUrl address(path, QUrl::StrictMode);
-    const bool isWebAddress = address.scheme() == u"http" || address.scheme() == u"https";
-    co_return co_await files_->ReadAllTextFromFileAsync(isWebAddress ? path : guard_.Check(path));
+    if (address.scheme() != u"http" && address.scheme() != u"https")
+        co_return co_await files_->ReadAllTextFromFileAsync(guard_.Check(path));
+    const std::shared_ptr<IHttpClient> client = http_->GetHttpClient();
+    client->SetCookieScope(CookieScope::Scripts);
+    co_return DecodeText(co_await DownloadAsync(client, address));
 }
 
 } // namespace Korvid

@@ -9,6 +9,7 @@ namespace Korvid {
 
 class IAttachmentManager;
 class IFileManager;
+class IHttpClientProvider;
 
 /// The script module `report`, as `report/internal` and `report/vExperimental`: report templates in, finished reports
 /// out as attachments. Stateless; any thread.
@@ -22,19 +23,20 @@ public:
     };
 
     CustomizingReportService(std::shared_ptr<IFileManager> files, std::shared_ptr<IAttachmentManager> attachments,
-                             Options options);
+                             std::shared_ptr<IHttpClientProvider> http, Options options);
 
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
     /// `fileExtension` comes without its dot. The description has no "Title".
     Task<ValueMap> CreateReportAttachmentAsync(QString content, QString fileExtension);
-    /// An http or https address is fetched; a path must pass the guard of the file module, which lets the package's
-    /// own folder through.
+    /// An http or https address is fetched, with the cookies of scripts' calls only; a path must pass the guard of the
+    /// file module, which lets the package's own folder through.
     Task<QString> ReadTemplateSourceAsync(QString path);
 
 private:
     const std::shared_ptr<IFileManager> files_;
     const std::shared_ptr<IAttachmentManager> attachments_;
+    const std::shared_ptr<IHttpClientProvider> http_;
     const QString temporaryFolder_;
     const ScriptPathGuard guard_;
 };

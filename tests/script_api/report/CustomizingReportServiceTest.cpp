@@ -20,7 +20,7 @@ protected:
     ReportModule() {
         QDir().mkpath(Package());
         js.Register(std::make_shared<CustomizingReportService>(
-            std::make_shared<FileManager>(Data(), std::make_shared<HttpClientProvider>()), attachments,
+            std::make_shared<FileManager>(Data(), http), attachments, http,
             CustomizingReportService::Options{.TemporaryFolder = Temporary(), .PackageFolder = Package()}));
         js.SetGlobal(u"data"_s, Data());
         js.SetGlobal(u"outside"_s, root.path());
@@ -32,6 +32,7 @@ protected:
     QString Temporary() const { return root.filePath(u"temp"_s); }
 
     QTemporaryDir root;
+    std::shared_ptr<HttpClientProvider> http = std::make_shared<HttpClientProvider>();
     ScopedService guids{Service::GuidService, std::make_shared<GuidService>()};
     std::shared_ptr<FakeAttachmentStore> attachments =
         std::make_shared<FakeAttachmentStore>(root.filePath(u"attachments"_s));
@@ -78,10 +79,14 @@ TEST_F(ReportModule, ReadsTemplatesFromThePackageAndTheWebButNotFromTheDataFolde
     EXPECT_EQ(js.ErrorOf(u"await report.readTemplateSourceAsync(data + '/customizing/packageX/template.html')"_s),
               "access to app internal files is forbidden");
 
+    // A session of the application's own on that host stays behind.
     StubHttpServer server;
+    server.On("/session", StubHttpServer::Answer(200, "", {"Set-Cookie: session=secret; Path=/"}));
+    Await(http->GetHttpClient()->GetAsync(server.Url(u"/session"_s)));
     server.On("/template", StubHttpServer::Answer(200, "<b>web</b>", {"Content-Type: text/html"}));
     js.SetGlobal(u"address"_s, server.Url(u"/template"_s).toString());
     EXPECT_EQ(js.Eval(u"await report.readTemplateSourceAsync(address)"_s), Value("<b>web</b>"));
+    EXPECT_FALSE(server.Requests.last().Headers.contains("cookie"));
 }
 
 } // namespace
