@@ -7,6 +7,7 @@
 
 namespace Korvid {
 
+class IBackKeyHandler;
 class IMainViewContentProvider;
 class INavigationMainComponent;
 class IOverlay;
@@ -42,6 +43,8 @@ public:
     virtual void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider> provider) = 0;
     /// The shell that shows the pages; it is held weakly.
     virtual void RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent> shell) = 0;
+    /// What hears the back key before the stack goes back; it is held weakly.
+    virtual void RegisterBackKeyHandler(std::shared_ptr<IBackKeyHandler> handler) = 0;
 
     virtual std::optional<NavigationUri> GetCurrentNavigationUri() const = 0;
     /// The top page whose view exists, or null.

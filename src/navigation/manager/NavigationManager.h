@@ -44,7 +44,7 @@ public:
     void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider> provider) override;
     void RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent> shell) override;
     /// The shell's popups and close guards, which hear of the back key first; held weakly.
-    void RegisterBackKeyHandler(std::shared_ptr<IBackKeyHandler> handler);
+    void RegisterBackKeyHandler(std::shared_ptr<IBackKeyHandler> handler) override;
 
     std::optional<NavigationUri> GetCurrentNavigationUri() const override;
     std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override;

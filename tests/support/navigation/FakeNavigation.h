@@ -53,6 +53,7 @@ public:
 
     void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider>) override {}
     void RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent>) override {}
+    void RegisterBackKeyHandler(std::shared_ptr<IBackKeyHandler>) override {}
 
     std::optional<NavigationUri> GetCurrentNavigationUri() const override {
         return Navigations.isEmpty() ? std::nullopt : std::optional(Navigations.last());

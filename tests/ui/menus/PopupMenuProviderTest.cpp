@@ -131,6 +131,29 @@ TEST_F(ContextMenuTest, TheKeyboardReachesTheEntriesAndAScreenReaderNamesThem) {
     EXPECT_EQ(taps, QStringList{"call"});
 }
 
+/// The entry whose row holds the focus.
+QString FocusedEntry(TestWindow& window) {
+    const QQuickItem* focused = window.Window().activeFocusItem();
+    return focused && focused->parentItem() ? focused->parentItem()->objectName() : QString();
+}
+
+TEST_F(ContextMenuTest, TheArrowKeysMoveFromEntryToEntryRoundAtTheEnds) {
+    OpenMenu();
+    const std::pair<Qt::Key, const char*> steps[] = {{Qt::Key_Down, "call"},
+                                                     {Qt::Key_Down, "move"},
+                                                     {Qt::Key_Up, "call"},
+                                                     {Qt::Key_Up, "archive"},
+                                                     {Qt::Key_Down, "call"}};
+    for (const auto& [key, entry] : steps) {
+        window.PressKey(key);
+        EXPECT_EQ(FocusedEntry(window), entry);
+    }
+    window.SaveScreenshot("menus/context-keyboard");
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] { return !taps.isEmpty(); });
+    EXPECT_EQ(taps, QStringList{"call"});
+}
+
 /// Shows nothing: its popup host refuses it.
 class BrokenView : public PopupMenuContextView {
 public:
@@ -221,6 +244,15 @@ TEST_F(BottomSheetTest, ThePhoneShowsABottomSheetWhoseEntriesCloseItBeforeTheyAc
     WaitUntil([&] { return !taps.isEmpty(); });
     EXPECT_EQ(taps, QStringList{"south"});
     Await(request);
+}
+
+TEST_F(BottomSheetTest, TheArrowKeysMoveFromEntryToEntry) {
+    OpenMenu();
+    window.PressKey(Qt::Key_Down);
+    window.PressKey(Qt::Key_Down);
+    EXPECT_EQ(FocusedEntry(window), "move");
+    window.PressKey(Qt::Key_Up);
+    EXPECT_EQ(FocusedEntry(window), "call");
 }
 
 TEST_F(BottomSheetTest, CloseTheDimmedPageAndTheBackButtonCloseItAndAnotherButtonIsDropped) {

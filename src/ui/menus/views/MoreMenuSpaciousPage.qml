@@ -14,6 +14,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
+    arrowsMoveFocus: true
     animation: PopupAnimation.MoveFromLeft
 
     Rectangle {

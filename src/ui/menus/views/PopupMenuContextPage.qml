@@ -12,6 +12,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
+    arrowsMoveFocus: true
     animation: PopupAnimation.None
     backgroundInputTransparent: true
 

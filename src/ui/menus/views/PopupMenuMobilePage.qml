@@ -16,6 +16,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
+    arrowsMoveFocus: true
     animation: PopupAnimation.MoveFromBottom
 
     Rectangle {

@@ -5,6 +5,7 @@
 #include "foundation/services/Service.h"
 #include "navigation/INavigationManager.h"
 #include "ui/shell/spine/MainViewModel.h"
+#include "ui/shell/spine/ShellBackKeys.h"
 
 namespace Korvid {
 
@@ -19,6 +20,8 @@ MainComponent::MainComponent(std::shared_ptr<MainViewModel> viewModel, Deferred<
     view_->SetModel(viewModel_);
     subscriptions_ += view_->ApplicationStartupFinished.Subscribe([this] { NotifyStartupFinished(); });
     Service::Navigation->RegisterNavigationExtension(viewModel_);
+    backKeys_ = std::make_shared<ShellBackKeys>(view_);
+    Service::Navigation->RegisterBackKeyHandler(backKeys_);
 }
 
 MainComponent::~MainComponent() = default;

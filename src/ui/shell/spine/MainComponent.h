@@ -8,14 +8,15 @@
 namespace Korvid {
 
 class MainViewModel;
+class ShellBackKeys;
 
 /// The application's main page: the root frame that suits the device, chosen once, joined to the main view-model.
 /// The frame's first appearance is told to every application event receiver as the end of start-up. Belongs to the
 /// UI thread.
 class MainComponent final : public IMainComponent {
 public:
-    /// Creates only the frame that the device configuration asks for, and registers the view-model with the
-    /// navigation. Throws InvalidOperationException while either service is missing from the locator.
+    /// Creates only the frame that the device configuration asks for, and registers the view-model and the back keys
+    /// with the navigation. Throws InvalidOperationException while either service is missing from the locator.
     MainComponent(std::shared_ptr<MainViewModel> viewModel, Deferred<IMainViewLarge> large,
                   Deferred<IMainViewMobile> mobile, DeferredAll<IApplicationEventReceiver> receivers);
     ~MainComponent() override;
@@ -29,6 +30,8 @@ private:
     const std::shared_ptr<MainViewModel> viewModel_;
     const DeferredAll<IApplicationEventReceiver> receivers_;
     std::shared_ptr<IMainView> view_;
+    /// The navigation holds it weakly.
+    std::shared_ptr<ShellBackKeys> backKeys_;
     Subscriptions subscriptions_;
 };
 

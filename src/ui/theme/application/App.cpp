@@ -3,6 +3,8 @@
 #include "foundation/services/Service.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
+#include "navigation/INavigationManager.h"
+#include "ui/theme/application/AppWindow.h"
 #include "ui/theme/application/ViewEngine.h"
 #include "ui/theme/colors/ThemeColors.h"
 #include "ui/theme/device/Device.h"
@@ -30,12 +32,18 @@ QSize InitialWindowSize(FormFactor idiom) {
     return {1280, 800};
 }
 
+/// The navigation offers the key to an open popup or modal page first, and asks the page before it goes back.
+Task<> HandleBackKeyAsync() {
+    if (Service::Navigation.IsSet())
+        co_await Service::Navigation->HandleHardwareBack();
+}
+
 } // namespace
 
 App::App(std::shared_ptr<DeviceConfiguration> device, std::shared_ptr<IApplicationStyleManager> styles)
     : device_(std::move(device)),
       engine_(std::make_unique<ViewEngine>()),
-      window_(std::make_unique<QQuickWindow>()),
+      window_(std::make_unique<AppWindow>()),
       navigationHelper_(std::make_shared<NavigationHelper>()) {
     Fonts::Install();
     // The desktop's own style would otherwise win, and ignore how our controls draw themselves.
@@ -49,6 +57,8 @@ App::App(std::shared_ptr<DeviceConfiguration> device, std::shared_ptr<IApplicati
     QObject::connect(window_.get(), &QWindow::heightChanged, window_.get(), [this] { ReportWindowSize(); });
     QObject::connect(window_.get(), &QWindow::windowStateChanged, window_.get(),
                      [this](Qt::WindowState state) { device_->SetIsFullScreen(state == Qt::WindowFullScreen); });
+    QObject::connect(static_cast<AppWindow*>(window_.get()), &AppWindow::backRequested, window_.get(),
+                     [] { Detach(HandleBackKeyAsync()); });
     window_->resize(InitialWindowSize(device_->Idiom()));
     ReportWindowSize();
     Service::NavigationHelper.Set(navigationHelper_);

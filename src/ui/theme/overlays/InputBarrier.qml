@@ -5,13 +5,15 @@ import Tambrel.Theme
 MouseArea {
     id: root
 
-    // The mouse's back button.
+    // Whether the mouse's back button ends here, as backClicked; else the window takes it as the back key.
+    property bool takesBackButton: false
+
     signal backClicked
 
     anchors.fill: parent
     // Nothing here to press: a screen reader passes it by.
     Accessible.ignored: true
-    acceptedButtons: Qt.AllButtons
+    acceptedButtons: takesBackButton ? Qt.AllButtons : Qt.AllButtons & ~Qt.BackButton
     hoverEnabled: true
     preventStealing: true
     onWheel: wheel => { wheel.accepted = true; }

@@ -11,7 +11,7 @@ OverlayView {
     opacity: 1 - remaining
     Keys.onEscapePressed: event => { event.accepted = root.viewModel.HandleBackButton(); }
 
-    InputBarrier { onBackClicked: root.viewModel.HandleBackButton() }
+    InputBarrier { takesBackButton: true; onBackClicked: root.viewModel.HandleBackButton() }
 
     Rectangle {
         y: Math.round(48 * root.remaining)

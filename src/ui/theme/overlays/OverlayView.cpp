@@ -1,5 +1,7 @@
 #include "ui/theme/overlays/OverlayView.h"
 
+#include <QQuickWindow>
+
 namespace Korvid {
 
 OverlayView::OverlayView(QQuickItem* parent) : QQuickItem(parent) {
@@ -9,6 +11,22 @@ OverlayView::OverlayView(QQuickItem* parent) : QQuickItem(parent) {
             SetProgress(value.toReal());
     });
     connect(&animation_, &QVariantAnimation::finished, this, &OverlayView::EndRun);
+}
+
+bool OverlayView::moveFocus(bool forward) {
+    QQuickItem* const current = window() ? window()->activeFocusItem() : nullptr;
+    if (!current)
+        return false;
+    QSet<QQuickItem*> seen;
+    for (QQuickItem* next = current->nextItemInFocusChain(forward); next && !seen.contains(next);
+         next = next->nextItemInFocusChain(forward)) {
+        seen.insert(next);
+        if (isAncestorOf(next)) {
+            next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 Task<> OverlayView::EnterAsync(bool animate) {

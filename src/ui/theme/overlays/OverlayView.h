@@ -29,6 +29,10 @@ public:
     qreal Progress() const { return progress_; }
     bool IsLeaving() const { return isLeaving_; }
 
+    /// Gives the focus to the next or the previous Tab stop inside the view, round at the ends, as the arrow keys of a
+    /// menu do. False when it has none.
+    Q_INVOKABLE bool moveFocus(bool forward);
+
     /// Also ends when the view starts to leave.
     Task<> EnterAsync(bool animate);
     Task<> LeaveAsync(bool animate);

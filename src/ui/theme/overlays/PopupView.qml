@@ -20,6 +20,8 @@ OverlayView {
     property color backgroundColor: "#80000000"
     // Input beside the content goes to what lies underneath.
     property bool backgroundInputTransparent
+    // Down and Up go from one Tab stop to the next, as in a menu.
+    property bool arrowsMoveFocus
 
     readonly property bool moves: animation >= PopupAnimation.MoveFromLeft
     readonly property real remaining: 1 - (moves ? Math.sin(progress * Math.PI / 2) : progress)
@@ -29,6 +31,8 @@ OverlayView {
     Accessible.role: Accessible.Dialog
     Accessible.name: objectName
     Keys.onEscapePressed: event => { event.accepted = root.popup.HandleBackButton(); }
+    Keys.onDownPressed: event => { event.accepted = root.arrowsMoveFocus && root.moveFocus(true); }
+    Keys.onUpPressed: event => { event.accepted = root.arrowsMoveFocus && root.moveFocus(false); }
 
     Rectangle {
         anchors.fill: parent
@@ -41,6 +45,7 @@ OverlayView {
         id: barrier
 
         visible: !root.backgroundInputTransparent
+        takesBackButton: true
         onBackClicked: root.popup.HandleBackButton()
         onClicked: mouse => {
             const point = barrier.mapToItem(stage, mouse.x, mouse.y);
