@@ -69,10 +69,14 @@ CustomizationPackageManager::CustomizationPackageManager(
       installation_(record_, files_, injector_, synchronization_, std::move(options.Version), options.Limits),
       removal_(record_, files_, synchronization_),
       notices_(record_, [this] { return initialization_; }),
-      errorButtons_({.Continue = [this](bool rollBackDatabase) { return ContinueAsync(rollBackDatabase); },
+      errorButtons_({.Continue = [this](ContinueWith how) { return ContinueAsync(how); },
                      .Retry = [this] { return RunForModeAsync(); },
                      .Relogin = [this] { CallCompleteCallback(false); }}) {
     subscriptions_ += injector_.InjectionStarted.Subscribe([this] { CustomizingInjectionStarted.Raise(); });
+    subscriptions_ += injector_.EngineFailed.Subscribe([this](const std::exception_ptr& error) {
+        if (viewServices_)
+            Detach(viewServices_->ShowAlertAsync(u"Customizing initialization error"_s, MessageOf(error), u"OK"_s));
+    });
     subscriptions_ += notices_.Changed.Subscribe([this] { NoticeChanged.Raise(); });
     subscriptions_ += versionInformation_.Changed.Subscribe([this] { VersionInformationChanged.Raise(); });
     if (signIn)
@@ -239,13 +243,15 @@ Task<> CustomizationPackageManager::InstallAsync(HttpResponse response, QString 
                                            .CustomTextKey = isInstalled
                                                                 ? u"DownloadFailed_Error_UpdateNeeded_WithBackup"_s
                                                                 : u"DownloadFailed_Error_UpdateNeeded"_s,
-                                           .CloseApp = true});
+                                           .CloseApp = true},
+                                          ContinueWith::Start);
     }
     case PackageInstallation::Result::Synchronized:
         co_return co_await CompleteUpdateAsync();
     case PackageInstallation::Result::SyncFailed: {
         const bool hasBackup = co_await installation_.RevertAsync();
-        co_return co_await ShowErrorAsync({.Status = 200, .BackupAvailable = hasBackup, .Retry = true}, hasBackup);
+        co_return co_await ShowErrorAsync({.Status = 200, .BackupAvailable = hasBackup, .Retry = true},
+                                          ContinueWith::RollBack);
     }
     }
 }
@@ -305,25 +311,42 @@ Task<> CustomizationPackageManager::InjectAndReportAsync() {
 }
 
 Task<> CustomizationPackageManager::ContinueOfflineAsync(int status) {
-    if (co_await files_.IsInstalledAsync()) {
-        // Asked only for an update; the user decides whether to work on with the package that is installed.
-        co_return co_await ShowErrorAsync({.Status = status, .BackupAvailable = true, .Retry = true});
-    }
+    // What is on the disk runs; the update that the record flags is asked for again at the next check.
+    if (co_await files_.IsInstalledAsync())
+        co_return co_await StartPackageAsync();
     if (co_await files_.HasBackupAsync()) {
-        co_await files_.UseBackupAsync();
+        if (const std::exception_ptr error = co_await ErrorOf(files_.UseBackupAsync()))
+            co_return co_await ShowErrorAsync({.Failure = error, .Retry = true});
         co_return co_await StartPackageAsync();
     }
     co_await ShowErrorAsync({.Status = status, .Retry = true});
 }
 
-Task<> CustomizationPackageManager::ContinueAsync(bool rollBackDatabase) {
-    if (rollBackDatabase) {
+Task<> CustomizationPackageManager::ContinueAsync(ContinueWith how) {
+    if (how == ContinueWith::Synchronize)
+        co_return co_await SynchronizeAndStartAsync();
+    if (how == ContinueWith::RollBack) {
         if (const std::exception_ptr error = co_await ErrorOf(synchronization_->RollbackInitialSyncAsync())) {
             // The package before the update must not run on a database that is not its own.
             Log::LogErrorException(error, u"The database could not be rolled back."_s);
             co_return co_await ShowErrorAsync({.Status = 200, .Failure = error, .Retry = true});
         }
     }
+    co_await StartPackageAsync();
+}
+
+Task<> CustomizationPackageManager::SynchronizeAndStartAsync() {
+    const Task<PackageInstallation::Result> synchronizing = installation_.ResynchronizeAsync();
+    if (const std::exception_ptr error = co_await ErrorOf(synchronizing))
+        co_return co_await ShowErrorAsync({.BackupAvailable = true, .Failure = error, .Retry = true});
+    if (synchronizing.Result() != PackageInstallation::Result::Synchronized) {
+        // The synchronization has restored its database, which goes with the installed package.
+        co_return co_await ShowErrorAsync({.Status = 200, .BackupAvailable = true, .Retry = true}, ContinueWith::Start);
+    }
+    if (const std::exception_ptr error = co_await ErrorOf(installation_.CommitAsync()))
+        co_return co_await ShowErrorAsync({.BackupAvailable = true, .Failure = error, .Retry = true});
+    versionInformation_.Publish(record_.Current());
+    notices_.OnUpdated();
     co_await StartPackageAsync();
 }
 
@@ -358,8 +381,8 @@ Task<> CustomizationPackageManager::ShowAsync(std::shared_ptr<ObservableObject> 
         co_await show_(std::move(content));
 }
 
-Task<> CustomizationPackageManager::ShowErrorAsync(PackageError error, bool rollBackOnContinue) {
-    co_await ShowAsync(views_->ErrorView(std::move(error), errorButtons_.For(rollBackOnContinue)));
+Task<> CustomizationPackageManager::ShowErrorAsync(PackageError error, ContinueWith onContinue) {
+    co_await ShowAsync(views_->ErrorView(std::move(error), errorButtons_.For(onContinue)));
 }
 
 } // namespace Korvid

@@ -118,11 +118,12 @@ private:
     /// Injects the package and tells the sign-in that it runs.
     Task<> InjectAndReportAsync();
     Task<> ContinueOfflineAsync(int status);
-    Task<> ContinueAsync(bool rollBackDatabase);
+    Task<> ContinueAsync(ContinueWith how);
+    Task<> SynchronizeAndStartAsync();
     void CallCompleteCallback(bool success);
 
     Task<> ShowAsync(std::shared_ptr<ObservableObject> content);
-    Task<> ShowErrorAsync(PackageError error, bool rollBackOnContinue = false);
+    Task<> ShowErrorAsync(PackageError error, ContinueWith onContinue = ContinueWith::Synchronize);
 
     const std::shared_ptr<ICustomizingEngine> engine_;
     const std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization_;

@@ -5,12 +5,12 @@
 
 namespace Korvid {
 
-PackageErrorActions PackageErrorButtons::For(bool rollBackOnContinue) {
+PackageErrorActions PackageErrorButtons::For(ContinueWith how) {
     return {
-        .Continue = [this, alive = Lifetime(), rollBackOnContinue]() -> Task<> {
+        .Continue = [this, alive = Lifetime(), how]() -> Task<> {
             if (alive.expired())
                 return {};
-            return PressAsync([this, rollBackOnContinue] { return handlers_.Continue(rollBackOnContinue); });
+            return PressAsync([this, how] { return handlers_.Continue(how); });
         },
         .Retry = [this, alive = Lifetime()]() -> Task<> {
             if (alive.expired())

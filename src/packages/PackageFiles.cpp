@@ -1,6 +1,7 @@
 #include "packages/PackageFiles.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
 #include "framework/tasks/Executor.h"
 #include "packages/PackageArchive.h"
 #include "platform/files/FileSystem.h"
@@ -44,6 +45,12 @@ Task<> PackageFiles::TakeIncomingAsync() const {
 Task<> PackageFiles::UseBackupAsync() const {
     Log::LogInfo("Will try to continue with Backup Customizing...");
     return Executor::Pool()->RunAsync([folders = folders_] {
+        if (!FileSystem::IsDirectory(folders.Backup)) {
+            // Checked first: the installed package must not go for a backup that is not there.
+            Log::LogFatal("Client has to use Backup of customizing after an Error occurred but there was none.");
+            throw InvalidOperationException(u"UseBackUpCustomizing() started but no Backup available"_s);
+        }
+        Log::LogDebug("Backup customizing data found!");
         if (FileSystem::IsDirectory(folders.Customizing)) {
             FileSystem::DeleteDirectory(folders.Customizing, true);
             Log::LogDebug("Customizing folder cleaned to make space for backup.");

@@ -27,7 +27,7 @@ public:
     Task<> UnpackAsync(std::shared_ptr<PackageArchive> archive) const;
     /// The installed package becomes the backup, and the unpacked one takes its place.
     Task<> TakeIncomingAsync() const;
-    /// Puts the backup in the place of the installed package.
+    /// Puts the backup in the place of the installed package. Without a backup it fails and leaves the installed one.
     Task<> UseBackupAsync() const;
 
     Task<> DeleteInstalledAsync() const;

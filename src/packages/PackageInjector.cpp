@@ -28,7 +28,11 @@ Task<> PackageInjector::ResetAsync() {
         if (const auto registry = std::dynamic_pointer_cast<IJsObjectRegistryImplementer>(provider))
             co_await registry->ResetAsync();
     }
-    co_await engine_->ResetEngineAsync();
+    if (const std::exception_ptr error = co_await ErrorOf(engine_->ResetEngineAsync())) {
+        // Stopping here would leave an engine without modules, which no later reset or injection would mend.
+        Log::LogErrorException(error, u"Customizing initialization error"_s);
+        EngineFailed.Raise(error);
+    }
     hasInjected_ = false;
     co_await RegisterModulesAsync();
 }

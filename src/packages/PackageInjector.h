@@ -45,6 +45,9 @@ public:
     static QString EncodeScriptString(const QString& text);
 
     Event<> InjectionStarted;
+    /// The engine's own scripts failed in a reset. The engine goes on without what they define, and the modules are
+    /// registered again all the same.
+    Event<std::exception_ptr> EngineFailed;
 
 private:
     Task<> RunPackageCodeAsync(PackageFolders folders, std::optional<QString> additionalStartupCode);

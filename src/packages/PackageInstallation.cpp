@@ -98,6 +98,13 @@ Task<PackageInstallation::Result> PackageInstallation::HandOverAsync(QString ent
     co_return Result::Synchronized;
 }
 
+Task<PackageInstallation::Result> PackageInstallation::ResynchronizeAsync() {
+    if (injector_.HasInjected())
+        co_await injector_.ResetAsync();
+    const CurrentCustomizing& record = record_.Current();
+    co_return co_await HandOverAsync(record.Version, record.CustomizingVersion);
+}
+
 Task<> PackageInstallation::CommitAsync() {
     // From this save on the new package counts, also after a crash; the backup is only left to delete.
     co_await record_.ReplaceAsync(handedOver_);

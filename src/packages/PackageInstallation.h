@@ -48,6 +48,8 @@ public:
     /// Steps 1 to 4 for a 200 answer of the hub server. Fails, before anything is moved, for an archive that is
     /// incomplete or unreadable.
     Task<Result> InstallAsync(HttpResponse response, QString entityTag);
+    /// Step 4 again for the installed package, when the user continues with it after a failure.
+    Task<Result> ResynchronizeAsync();
     /// Step 5 after Synchronized.
     Task<> CommitAsync();
     /// After SyncFailed: true when the backup is the installed package again, false when there was none and nothing

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# An update that cannot be installed, because it asks for a newer client, is no ZIP or does not come, shows its error
-# view and keeps the installed package, which Continue Working starts again.
+# An update that cannot be installed, because it asks for a newer client or is no ZIP, shows its error view with its
+# cause and keeps the installed package, which Continue Working starts again; one that the hub cannot give now leaves
+# the installed package to start at once.
 source "$(dirname "$0")/lib.sh"
 
 installed_version() {
@@ -13,8 +14,9 @@ start_backend
 start_client
 sign_in
 
-# refused_update NAME PUBLICATION FAILURE: publishes, and restarts the client into the error view. The update stays
-# due after Continue Working, so only the first needs to be noticed.
+# refused_update NAME PUBLICATION FAILURE [SHIFT]: publishes, and restarts the client into the error view, whose
+# buttons move down by SHIFT pixels when it names a cause. The update stays due until a Continue Working that
+# synchronizes, so only the first needs to be noticed.
 refused_update() {
     step "$1"
     control "publish$2"
@@ -28,20 +30,31 @@ refused_update() {
     errors=$(next_in_log "an error screen  is shown")
     start_client
     wait_log "an error screen  is shown" "$errors"
-    wait_pixel 550 608 "$Brand"
+    local shift=${4:-0}
+    wait_pixel 550 $((608 + shift)) "$Brand"
     shot "$1"
     [[ $(installed_version) == 1.0.0 ]] || fail "the installed package is gone"
     control heal
     local signedIn
     signedIn=$(next_in_log "Switch to state LoggedInState")
-    click 640 616
+    click 640 $((616 + shift))
     wait_log "Switch to state LoggedInState" "$signedIn"
     shot "$1-continued"
     [[ $(installed_version) == 1.0.0 ]] || fail "Continue Working did not start the installed package"
 }
 
 refused_update too-new "?minimumClientVersion=99.0" ""
-refused_update corrupt-zip "" "kind=truncated&bytes=200" # without its directory
-refused_update unavailable "" "status=503"
+
+step "unavailable"
+stop_client
+control "fail?path=/hub/api/v1/customizing&times=0&status=503"
+signedIn=$(next_in_log "Switch to state LoggedInState")
+start_client
+wait_log "Switch to state LoggedInState" "$signedIn"
+shot unavailable-started-installed
+[[ $(installed_version) == 1.0.0 ]] || fail "a busy hub did not leave the installed package running"
+control heal
+
+refused_update corrupt-zip "" "kind=truncated&bytes=200" 11 # without its directory
 stop_client
 echo "PASSED"

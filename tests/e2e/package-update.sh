@@ -9,9 +9,10 @@ installed_version() {
         "$CLIENT_DATA/customizing/package/metadata.json"
 }
 
-# publish_and_notice: a new package at the hub, which the client learns of with the next change that it sends.
+# publish_and_notice N: a new package at the hub, whose business model needs a migration, which the client learns of
+# with the next change that it sends.
 publish_and_notice() {
-    control publish
+    control "publish?modelVersion=$((1 + $1)).0.0"
     next_order
     wait_log "datamodel version mismatch" "$1"
 }
@@ -35,7 +36,7 @@ shot change-made-update-noticed
 stop_client
 
 step "The update's synchronization fails; Continue Working starts the old package on the same data"
-control "fail?path=/hub/api/v1/hubdata&times=0"
+control "fail?path=/hub/api/v1/hubdata&type=Order&times=0" # the synchronization, not the check before it
 start_client
 wait_update_error 1
 shot update-sync-failed

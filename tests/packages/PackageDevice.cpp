@@ -3,6 +3,7 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "hub/adapter/HubServerUriHandler.h"
 #include "platform/http/HttpClientProvider.h"
+#include "scripting/errors/JavaScriptException.h"
 
 namespace Korvid {
 namespace {
@@ -50,6 +51,8 @@ Task<> BreakableFirstTimeSetup::RollbackInitialSyncAsync() {
 Task<> BreakableFirstTimeSetup::CommitInitialSyncAsync() {
     if (HoldCommit) {
         IsCommitHeld = true;
+        if (!HeldMarker.isEmpty())
+            QFile(HeldMarker).open(QIODevice::WriteOnly);
         co_await *HoldCommit;
     }
     co_await real_->CommitInitialSyncAsync();
@@ -62,6 +65,12 @@ Task<> BreakableFirstTimeSetup::CleanUpAsync() {
     co_await real_->CleanUpAsync();
 }
 
+Task<> ResetBreakingEngine::ResetEngineAsync() {
+    co_await real_->ResetEngineAsync();
+    if (FailNextReset.exchange(false))
+        throw JavaScriptException(u"Uiv1 is not defined"_s, u"@jsx.js:12:5"_s);
+}
+
 PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStringList arguments)
     : SyncingDevice(folder, FakeSignIn::At(backend)) {
     User.CustomHash = backend.UserInfoHash();
@@ -72,11 +81,12 @@ PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStrin
                                  DateTime::FromQDateTime(QDateTime::currentDateTimeUtc().addSecs(3600)), now);
     // The package manager publishes the modules itself, as it does at start-up.
     Await(Data.Js->ResetEngineAsync());
+    Engine = std::make_shared<ResetBreakingEngine>(Data.Js.Engine());
     Packages = std::make_shared<CustomizationPackageManager>(
-        Data.Js.Engine(), FirstTimeSetup, Database.Manager(), std::make_shared<HubServerUriHandler>(SignIn),
+        Engine, FirstTimeSetup, Database.Manager(), std::make_shared<HubServerUriHandler>(SignIn),
         [data = Data.Manager()] { return std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>{data}; }, SignIn,
         std::make_shared<HttpClientProvider>(), Files, Settings, Views,
-        CustomizationPackageManager::Options{.Version = QVersionNumber(1, 2, 3)}, Shell);
+        CustomizationPackageManager::Options{.Version = QVersionNumber(1, 2, 3)}, Shell, Alerts);
     CommandLineArguments switches = CommandLineArguments::GetCommandLineArguments(arguments);
     Packages->NotifyApplicationInitialized(switches, QDir());
     Await(Packages->Initialized());

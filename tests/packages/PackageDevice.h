@@ -1,7 +1,9 @@
 #pragma once
 
 #include "packages/CustomizationPackageManager.h"
+#include "scripting/engine/ICustomizingEngine.h"
 #include "support/devhub/TestBackend.h"
+#include "support/navigation/FakeViewServices.h"
 #include "support/sync/SyncingDevice.h"
 
 #include <optional>
@@ -57,12 +59,51 @@ public:
     /// While set, a commit waits for it before it begins; Committed counts the commits that ended.
     std::optional<Task<>> HoldCommit;
     bool IsCommitHeld = false;
+    /// A file that the held commit creates, for another process to see.
+    QString HeldMarker;
     int Committed = 0;
     /// What the synchronization tells when it has been failing for long, or works again.
     std::function<void(bool)> SyncWorks;
 
 private:
     const std::shared_ptr<ISynchronizationFirstTimeSetup> real_;
+};
+
+/// The real engine, whose next reset can be made to fail as one does when the engine's own scripts throw: the fresh
+/// context is there, without what they define. Any thread.
+class ResetBreakingEngine final : public ICustomizingEngine {
+public:
+    explicit ResetBreakingEngine(std::shared_ptr<ICustomizingEngine> real) : real_(std::move(real)) {}
+
+    const std::shared_ptr<Executor>& ScriptThread() const override { return real_->ScriptThread(); }
+    Task<> Started() const override { return real_->Started(); }
+    Task<> LoadCodeAsync(QString code) override { return real_->LoadCodeAsync(std::move(code)); }
+    Task<> LoadCodeFromFileAsync(QString path) override { return real_->LoadCodeFromFileAsync(std::move(path)); }
+    Task<Value> EvaluateAsync(QString code) override { return real_->EvaluateAsync(std::move(code)); }
+    Task<> RegisterInterfacesAsync(std::shared_ptr<ICustomizationInterfaceProvider> provider) override {
+        return real_->RegisterInterfacesAsync(std::move(provider));
+    }
+    std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>
+    GetRegisteredInterfacesImplementations() const override {
+        return real_->GetRegisteredInterfacesImplementations();
+    }
+    Task<std::vector<JsObjectPtr>> CreateJsObjectsAsync(std::vector<ValueMap> records) override {
+        return real_->CreateJsObjectsAsync(std::move(records));
+    }
+    Task<JsObjectPtr> CreateJsObjectAsync(ValueMap values) override {
+        return real_->CreateJsObjectAsync(std::move(values));
+    }
+    Task<JsObjectPtr> CreateJsArrayAsync(ValueList values) override {
+        return real_->CreateJsArrayAsync(std::move(values));
+    }
+    Task<> ResetEngineAsync() override;
+    bool AllowVerboseLogging() const override { return real_->AllowVerboseLogging(); }
+    void SetAllowVerboseLogging(bool allow) override { real_->SetAllowVerboseLogging(allow); }
+
+    std::atomic<bool> FailNextReset = false;
+
+private:
+    const std::shared_ptr<ICustomizingEngine> real_;
 };
 
 /// A `SyncingDevice` with the package manager on top, signed in to the backend as its first user.
@@ -87,6 +128,8 @@ public:
     QString ModelVersion();
 
     const std::shared_ptr<FakePackageViews> Views = std::make_shared<FakePackageViews>();
+    const std::shared_ptr<FakeViewServices> Alerts = std::make_shared<FakeViewServices>();
+    std::shared_ptr<ResetBreakingEngine> Engine;
     const std::shared_ptr<BreakableFirstTimeSetup> FirstTimeSetup = std::make_shared<BreakableFirstTimeSetup>(Manager);
     std::shared_ptr<CustomizationPackageManager> Packages;
     AuthenticationUser User;

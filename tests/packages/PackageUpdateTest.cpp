@@ -1,5 +1,6 @@
 #include "packages/IJsObjectRegistryImplementer.h"
 #include "packages/PackageDevice.h"
+#include "packages/PackageFiles.h"
 #include "packages/ZerosArchive.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
@@ -62,6 +63,15 @@ protected:
     static QString ReadText(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    /// Runs the disabled PackageCrashChild on this device's folder, signed in to this backend.
+    void StartCrashChild(QProcess& child, ValueMap task) {
+        task.Set(u"folder"_s, folder.path());
+        task.Set(u"token"_s, backend.AccessToken());
+        qputenv("TAMBREL_PACKAGE_TASK", ToJson(task));
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=PackageCrashChild.*", "--gtest_also_run_disabled_tests"});
     }
     /// Runs a button of the error view shown last.
     void Press(std::function<Task<>()> PackageErrorActions::* button) {
@@ -292,7 +302,8 @@ TEST_F(PackageUpdateTest, AFirstPackageThatDoesNotStartSaysWhyAndRetryTakesTheFi
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "fixed");
 }
 
-/// The update's download is stuck until the process is killed.
+/// The update is stuck until the process is killed: in its download, or with a "marker" at the commit of the database,
+/// which the marker's file then announces.
 TEST(PackageCrashChild, DISABLED_UpdatesUntilKilled) {
     const Value task = ParseJson(qgetenv("TAMBREL_PACKAGE_TASK"));
     // Only the address and the token of the parent's backend are used.
@@ -303,6 +314,11 @@ TEST(PackageCrashChild, DISABLED_UpdatesUntilKilled) {
     device.User.Tokens = Tokens::Create(u"refresh"_s, task["token"].AsString(),
                                         DateTime::FromQDateTime(QDateTime::currentDateTimeUtc().addSecs(3600)),
                                         DateTime::FromQDateTime(QDateTime::currentDateTimeUtc()));
+    const TaskCompletionSource<> never;
+    if (task["marker"].IsString()) {
+        device.FirstTimeSetup->HoldCommit = never.GetTask();
+        device.FirstTimeSetup->HeldMarker = task["marker"].AsString();
+    }
     device.Login();
 }
 
@@ -314,12 +330,8 @@ TEST_F(PackageUpdateTest, AnUpdateKilledDuringItsSynchronizationLeavesTheOldPack
 
     DevHub::Gate stuck;
     backend.Faults().Always({DevHub::Paths::HubData, "Order"}, Fault::HeldAfter(100, stuck));
-    qputenv("TAMBREL_PACKAGE_TASK",
-            ToJson(ValueMap{{"folder", folder.path()}, {"hub", hubUrl}, {"token", backend.AccessToken()}}));
     QProcess child;
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=PackageCrashChild.*", "--gtest_also_run_disabled_tests"});
+    StartCrashChild(child, {{"hub", hubUrl}});
     WaitUntil([&] { return stuck.IsReached() || child.state() == QProcess::NotRunning; });
     ASSERT_TRUE(stuck.IsReached()) << child.readAll().toStdString();
     // The new package is in place, the old one is its backup, and the database is being migrated.
@@ -329,19 +341,16 @@ TEST_F(PackageUpdateTest, AnUpdateKilledDuringItsSynchronizationLeavesTheOldPack
     backend.Faults().Clear();
     stuck.Open();
 
-    // The next start brings back package and database before it tries again, offline first.
+    // The next start brings back package and database before it tries again, and runs them while the hub is busy.
     backend.Hub().Publish(PackageWithModel(u"2.0.0"_s, CountingIndex(u"new"_s)));
     device = std::make_unique<PackageDevice>(folder.path(), backend);
     backend.Faults().Always({Package}, Fault::Status(503));
     device->Login();
-    ASSERT_TRUE(device->Outcomes.isEmpty()) << log.Text().toStdString();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
     EXPECT_TRUE(log.Contains("update of the customizing was interrupted"));
-    EXPECT_EQ(device->Views->LastError().Error.Status, 503);
     EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
     EXPECT_FALSE(HasBackup());
     EXPECT_EQ(device->ModelVersion(), "1.0.0");
-    Press(&PackageErrorActions::Continue);
-    EXPECT_EQ(device->Outcomes, QList<bool>{true});
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
 
     backend.Faults().Clear();
@@ -351,6 +360,33 @@ TEST_F(PackageUpdateTest, AnUpdateKilledDuringItsSynchronizationLeavesTheOldPack
     ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
     EXPECT_EQ(device->ModelVersion(), "2.0.0");
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
+TEST_F(PackageUpdateTest, AnUpdateKilledOnceItsRecordNamesItLosesNothing) {
+    FlagUpdate();
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    const QString hubUrl = backend.HubUrl();
+    device.reset();
+
+    const QString marker = JoinPath(folder.path(), u"commit-held"_s);
+    QProcess child;
+    StartCrashChild(child, {{"hub", hubUrl}, {"marker", marker}});
+    WaitUntil([&] { return QFile::exists(marker) || child.state() == QProcess::NotRunning; });
+    ASSERT_TRUE(QFile::exists(marker)) << child.readAll().toStdString();
+    // Killed between the record that names the new package and the deletion of the database's backup.
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_TRUE(QDir(JoinPath(folder.path(), u"customizingBackup"_s)).exists());
+
+    device = std::make_unique<PackageDevice>(folder.path(), backend);
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "new");
+    EXPECT_EQ(device->ModelVersion(), "2.0.0");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_EQ(device->Data.Modifications(), QStringList{"update Order Order-1 Subject"});
+    EXPECT_FALSE(HasBackup());
+    EXPECT_FALSE(StoredRecord()->IsUpdateRunning);
 }
 
 TEST_F(PackageUpdateTest, AManagerThatGoesWhileAnUpdateIsCommittedIsNotResumed) {
@@ -424,8 +460,11 @@ TEST_P(RefusedUpdateTest, ShowsItsErrorViewAndKeepsTheInstalledPackage) {
     EXPECT_EQ(StoredRecord()->Version, installedVersion);
     EXPECT_EQ(device->ModelVersion(), "1.0.0");
 
+    // Continue Working brings the database in line with the installed package first, unless it needs no change.
+    const qsizetype synchronizations = log.Text().count(u"Started Initial sync."_s);
     Press(&PackageErrorActions::Continue);
     EXPECT_EQ(device->Outcomes, QList<bool>{true});
+    EXPECT_EQ(log.Text().count(u"Started Initial sync."_s) - synchronizations, GetParam().TitleKey.isEmpty() ? 1 : 0);
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
 }
@@ -464,9 +503,69 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       500,
                       {},
-                      "business model cannot be used: Invalid business model at businessmodel_flat.json"},
-        RefusedUpdate{"HubBusy", [](TestBackend& hub) { hub.Faults().Next({Package}, Fault::Status(503)); }, 503, {}}),
+                      "business model cannot be used: Invalid business model at businessmodel_flat.json"}),
     [](const testing::TestParamInfo<RefusedUpdate>& info) { return info.param.Name; });
+
+/// Why the hub does not give the flagged update now.
+struct UnservedUpdate {
+    const char* Name;
+    std::function<void(TestBackend&)> Arrange;
+};
+
+void PrintTo(const UnservedUpdate& update, std::ostream* stream) {
+    *stream << update.Name;
+}
+
+class UnservedUpdateTest : public PackageUpdateTest, public testing::WithParamInterface<UnservedUpdate> {};
+
+TEST_P(UnservedUpdateTest, StartsTheInstalledPackageAndAsksAgainNextTime) {
+    FlagUpdate();
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    GetParam().Arrange(backend);
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s));
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+    EXPECT_TRUE(StoredRecord()->NewVersionAvailable);
+
+    backend.Faults().Clear();
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "new");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnservedUpdateTest,
+    testing::Values(
+        UnservedUpdate{"HubBusy", [](TestBackend& hub) { hub.Faults().Always({Package}, Fault::Status(503)); }},
+        UnservedUpdate{"HubFails", [](TestBackend& hub) { hub.Faults().Always({Package}, Fault::Status(500)); }},
+        UnservedUpdate{"SynchronizationCannotStart",
+                       [](TestBackend& hub) { hub.Faults().Next({DevHub::Paths::HubData}, Fault::Status(503)); }}),
+    [](const testing::TestParamInfo<UnservedUpdate>& info) { return info.param.Name; });
+
+TEST_F(PackageUpdateTest, AnEngineWhoseOwnScriptFailsInAResetIsReportedAndStillStartsThePackage) {
+    // The second start of this run resets the engine first.
+    device->Engine->FailNextReset = true;
+    device->LogOut();
+    EXPECT_TRUE(Await(device->Packages->GetUnauthenticatedDone()));
+    EXPECT_TRUE(log.Contains("Customizing initialization error"));
+    EXPECT_EQ(device->Alerts->Alerts, QStringList{"Customizing initialization error|Uiv1 is not defined"});
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+}
+
+TEST_F(PackageUpdateTest, UsingABackupThatIsNotThereKeepsTheInstalledPackage) {
+    PackageFiles files(device->Files);
+    files.SetFolders(device->Packages->Folders());
+    EXPECT_THROWS(Await(files.UseBackupAsync()), InvalidOperationException,
+                  "UseBackUpCustomizing() started but no Backup available");
+    EXPECT_TRUE(log.Contains("Client has to use Backup of customizing after an Error occurred but there was none."));
+    EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
+}
 
 TEST_F(PackageUpdateTest, AConfirmedLogoutLeavesNoPackageBackupRecordOrDatabase) {
     QList<bool> finished;

@@ -1,6 +1,7 @@
 #include "devhub/Control.h"
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace DevHub {
 namespace {
@@ -72,6 +73,13 @@ Response Control::Publish(const Request& request) {
     if (request.Query.contains("minimumClientVersion"))
         metadata["minimumClientVersion"] = request.Query["minimumClientVersion"];
     files.insert("metadata.json", QJsonDocument(metadata).toJson());
+    if (request.Query.contains("modelVersion")) {
+        // In the text: the model numbers its nodes in document order, which a JSON object would not keep.
+        static const QRegularExpression version(uR"("metadata"\s*:\s*\{\s*"version"\s*:\s*"[^"]*"\s*\})"_s);
+        QString model = QString::fromUtf8(files.value("generated/businessmodel.json"));
+        model.replace(version, uR"("metadata": {"version": "%1"})"_s.arg(request.Query["modelVersion"]));
+        files.insert("generated/businessmodel.json", model.toUtf8());
+    }
     backend_.Hub().Publish(files);
     return Response::Json(QJsonObject{{"dataModelVersion", backend_.Hub().PackageVersion()}, {"metadata", metadata}});
 }

@@ -45,7 +45,8 @@ Switches ReadSwitches(const QCoreApplication& application) {
          "scope,..."},
         {"control",
          "Stages updates, failures and token expiry through POST requests: /devhub/publish "
-         "[?version=&minimumClientVersion=] serves the package folder again as a new version; /devhub/fail"
+         "[?version=&minimumClientVersion=&modelVersion=] serves the package folder again as a new version, with a "
+         "business model of that version (one that needs a migration) if given; /devhub/fail"
          "?path=[&kind=status|hub|garbled|truncated|disconnect|slow&status=&code=&offset=&bytes=&body=&type=&times=] "
          "lets the next "
          "requests to that path fail (times=0: all of them); /devhub/heal ends the failures; /devhub/blocks"

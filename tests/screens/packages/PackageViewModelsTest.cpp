@@ -3,6 +3,7 @@
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Timers.h"
 #include "packages/hotreload/HotReloadStatusModel.h"
+#include "platform/http/HttpExceptions.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/download/DownloadViewModel.h"
 #include "screens/packages/error/DownloadErrorViewModel.h"
@@ -82,6 +83,22 @@ TEST(DownloadErrorViewModel, ChoosesTextsAndButtonsByStatusAndBackup) {
         EXPECT_TRUE(content.Description.startsWith(each.DescriptionStart)) << content.Description.toStdString();
         EXPECT_EQ(buttons(content), each.Buttons);
     }
+}
+
+TEST(DownloadErrorViewModel, NamesTheCauseAndAnUntrustedRootAsTheSignInDoes) {
+    const auto refused = std::make_exception_ptr(HttpRequestException(
+        u"The request failed."_s, std::make_exception_ptr(SslCertificateException(u"Tambrel Test Root"_s))));
+    const DownloadErrorViewModel::Content certificate =
+        DownloadErrorViewModel::ContentFor({.Status = 403, .Failure = refused});
+    EXPECT_EQ(certificate.Header, "Initialisation Failed");
+    EXPECT_EQ(certificate.Description, Texts::General("SslPolicyErrors", u"Tambrel Test Root"_s));
+    EXPECT_TRUE(certificate.Description.endsWith("Name of the untrusted root certificate: Tambrel Test Root"));
+    EXPECT_TRUE(certificate.Cause.isEmpty());
+
+    const DownloadErrorViewModel::Content other = DownloadErrorViewModel::ContentFor(
+        {.Status = 500, .Failure = std::make_exception_ptr(IOException(u"The disk is full."_s))});
+    EXPECT_EQ(other.Cause, "Cause: The disk is full.");
+    EXPECT_TRUE(DownloadErrorViewModel::ContentFor({.Status = 500}).Cause.isEmpty());
 }
 
 TEST(DownloadErrorViewModel, RunsItsActionsOneAtATime) {

@@ -4,6 +4,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "platform/desktop/IPlatformServices.h"
+#include "platform/http/HttpExceptions.h"
 #include "platform/http/HttpResponse.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 
@@ -18,6 +19,17 @@ constexpr qsizetype CauseLength = 400;
 
 QString Pick(bool withBackup, const char* without, const char* with) {
     return Texts::General(QString::fromLatin1(withBackup ? with : without));
+}
+
+/// The untrusted root that refused the connection, at any depth of the failure.
+const SslCertificateException* RefusedCertificateOf(std::exception_ptr failure) {
+    while (failure) {
+        if (const auto* refusal = ExceptionAs<SslCertificateException>(failure))
+            return refusal;
+        const auto* error = ExceptionAs<Exception>(failure);
+        failure = error ? error->InnerException() : nullptr;
+    }
+    return nullptr;
 }
 
 QString CauseOf(const std::exception_ptr& failure) {
@@ -65,6 +77,11 @@ DownloadErrorViewModel::Content DownloadErrorViewModel::ContentFor(const Package
             isRefused
                 ? Pick(backup, "DownloadFailed_Error_Auth", "DownloadFailed_Error_Auth_WithBackup")
                 : Pick(backup, "DownloadFailed_Error_DefaultError", "DownloadFailed_Error_DefaultError_WithBackup");
+    }
+    if (const SslCertificateException* refusal = RefusedCertificateOf(error.Failure)) {
+        // As the sign-in says it: what the user or the support can do about it needs the root's name.
+        content.Description = Texts::General(u"SslPolicyErrors"_s, refusal->Certificate());
+        content.Cause.clear();
     }
     if (error.IsCustom()) {
         if (!error.CustomTitleKey.isEmpty())
