@@ -41,12 +41,12 @@ void TabModel::Update(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<>
         if (const JsObjectPtr own = AsJsObject(tabProperties->GetProperty("actions")))
             actions = own;
     }
-    // Everything is read first, so that wrong input leaves the tab as it was.
+    // Everything is read first, so that wrong input leaves the tab as it was. Views, and each section's layout of
+    // its cards, see the new tab once it is all in place: once per update, not once per card that moved.
+    const ChangeBatch batch;
     auto infoBarModel = InfoBarFactory::CreateOrUpdateInfoBarModel(infoBar, InfoBarModel());
     auto tabActions = ContextActionsUtils::CreateOrUpdateContextActionsModel(actionsOwner, actions, TabActions());
     Content content = UpdateSectionsAndElements(tabChildren, std::move(pageInitialized));
-    // Views see the new tab at once; the sections hand their state to the slots meanwhile.
-    const ChangeBatch batch;
     SetCaption(caption);
     SetInfoBarModel(std::move(infoBarModel));
     SetTabActions(std::move(tabActions));

@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "framework/observables/Observe.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/ExpectThrows.h"
 #include "support/services/FakeApplicationConfiguration.h"
@@ -85,6 +86,42 @@ TEST_F(ContentParserTest, AnUnchangedUpdateCreatesAndAnnouncesNothing) {
     Update(*tab, children);
     EXPECT_EQ(changes, QStringList());
     EXPECT_EQ(viewModel->Elements(), shown);
+}
+
+TEST_F(ContentParserTest, ACardInsertedAtTheTopLaysItsSectionOutAndListsTheTabOnce) {
+    const auto tab = TabOf(u"[%1]"_s.arg(Section("p", Cards("c", 50))));
+    const auto section = tab->Sections().at(0);
+    const auto viewModel = TabViewModel::Create(tab);
+    viewModel->LoadView();
+    // Each evaluation of an observer is one more layout of the whole section, or one more list of what the tab shows.
+    int layouts = -1;
+    int lists = -1;
+    Quillmark::Subscriptions counted;
+    counted += Observe(
+        [&] {
+            ++layouts;
+            return section->LayoutDataList();
+        },
+        [] {});
+    counted += Observe(
+        [&] {
+            ++lists;
+            return viewModel->Elements();
+        },
+        [] {});
+
+    Update(*tab, u"[%1]"_s.arg(Section("p", Cards("new", 1) + u", "_s + Cards("c", 50))));
+    EXPECT_EQ(layouts, 1);
+    // Once for the new structure, and once more when the new card's model is there to be shown.
+    EXPECT_EQ(lists, 2);
+    // Every card moved down by one, and took its new place in the grid.
+    const auto slots = tab->CustomModels();
+    ASSERT_EQ(slots.size(), 51);
+    EXPECT_EQ(slots[1]->Id(), "c0");
+    EXPECT_EQ(SortOrderOf(slots[1]), 2);
+    for (const qsizetype index : {0, 1, 50})
+        EXPECT_EQ(std::dynamic_pointer_cast<CustomElementModel>(slots[index])->LayoutData(),
+                  section->LayoutDataList().at(index));
 }
 
 // A script section may be named like the implicit section, or like the footer of another section; neither may be
