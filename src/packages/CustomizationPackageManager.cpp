@@ -250,7 +250,10 @@ Task<> CustomizationPackageManager::InstallAsync(HttpResponse response, QString 
         co_return co_await CompleteUpdateAsync();
     case PackageInstallation::Result::SyncFailed: {
         const bool hasBackup = co_await installation_.RevertAsync();
-        co_return co_await ShowErrorAsync({.Status = 200, .BackupAvailable = hasBackup, .Retry = true},
+        co_return co_await ShowErrorAsync({.Status = 200,
+                                           .BackupAvailable = hasBackup,
+                                           .Failure = synchronization_->InitialSyncFailure(),
+                                           .Retry = true},
                                           ContinueWith::RollBack);
     }
     }
@@ -341,7 +344,9 @@ Task<> CustomizationPackageManager::SynchronizeAndStartAsync() {
         co_return co_await ShowErrorAsync({.BackupAvailable = true, .Failure = error, .Retry = true});
     if (synchronizing.Result() != PackageInstallation::Result::Synchronized) {
         // The synchronization has restored its database, which goes with the installed package.
-        co_return co_await ShowErrorAsync({.Status = 200, .BackupAvailable = true, .Retry = true}, ContinueWith::Start);
+        co_return co_await ShowErrorAsync(
+            {.Status = 200, .BackupAvailable = true, .Failure = synchronization_->InitialSyncFailure(), .Retry = true},
+            ContinueWith::Start);
     }
     if (const std::exception_ptr error = co_await ErrorOf(installation_.CommitAsync()))
         co_return co_await ShowErrorAsync({.BackupAvailable = true, .Failure = error, .Retry = true});

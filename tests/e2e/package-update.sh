@@ -17,10 +17,11 @@ publish_and_notice() {
     wait_log "datamodel version mismatch" "$1"
 }
 
-# wait_update_error N: the N-th error view of a failed update, with its buttons Retry and Continue Working.
+# wait_update_error N: the N-th error view of a failed update, with its buttons Retry and Continue Working below the
+# line that names the cause.
 wait_update_error() {
     wait_log "an error screen  is shown" "$1"
-    wait_pixel 550 608 "$Brand"
+    wait_pixel 550 619 "$Brand"
 }
 
 start_display
@@ -41,7 +42,7 @@ start_client
 wait_update_error 1
 shot update-sync-failed
 signedIn=$(next_in_log "Switch to state LoggedInState")
-click 640 616
+click 640 627
 wait_log "Switch to state LoggedInState" "$signedIn"
 shot continued-with-old-package
 [[ $(installed_version) == 1.0.0 && $(unsent_changes) == 1 ]] || fail "Continue Working lost the package or the change"
@@ -51,13 +52,13 @@ step "Retry downloads the update again; once the hub answers, the new package ru
 start_client
 wait_update_error 2
 downloads=$(count_in "$BACKEND_LOG" "200 GET /hub/api/v1/customizing")
-click 640 566
+click 640 577
 wait_update_error 3
 (($(count_in "$BACKEND_LOG" "200 GET /hub/api/v1/customizing") > downloads)) || fail "Retry did not download again"
 [[ $(installed_version) == 1.0.0 && $(unsent_changes) == 1 ]] || fail "a failed Retry lost the package or the change"
 control heal
 signedIn=$(next_in_log "Switch to state LoggedInState")
-click 640 566
+click 640 577
 wait_log "Switch to state LoggedInState" "$signedIn"
 shot retried-with-new-package
 [[ $(installed_version) == 1.0.1 && $(unsent_changes) == 1 ]] || fail "the update lost the change"

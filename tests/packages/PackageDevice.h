@@ -46,6 +46,7 @@ public:
                                  CancellationToken token, bool fullSync) override {
         return real_->StartInitialSyncAsync(version, folder, std::move(finished), token, fullSync);
     }
+    std::exception_ptr InitialSyncFailure() const override { return real_->InitialSyncFailure(); }
     Task<> CommitInitialSyncAsync() override;
     Task<> RollbackInitialSyncAsync() override;
     Task<> CleanUpAsync() override;

@@ -173,6 +173,8 @@ TEST_F(FailedUpdateSyncTest, ShowsTheErrorViewWithTheOldPackageAndDatabaseInPlac
     const ShownPackageView& error = device->Views->LastError();
     EXPECT_EQ(error.Error.Status, 200);
     EXPECT_TRUE(error.Error.BackupAvailable);
+    // The synchronization's own failure is the cause.
+    EXPECT_THAT(Describe(error.Error.Failure).toStdString(), testing::HasSubstr("Error calling QueryHubData"));
     ExpectOldPackageWithTheChange();
     // Until an update gets through, every sign-in asks for it again.
     EXPECT_TRUE(StoredRecord()->IsUpdateRunning);

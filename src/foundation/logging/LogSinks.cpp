@@ -1,6 +1,7 @@
 #include "foundation/logging/LogSinks.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -50,6 +51,8 @@ void LogSinks::Write(const QString& line) {
 }
 
 void LogSinks::WriteToFile(const QByteArray& line) {
+    const QString path = file_.AbsoluteName();
+    const qint64 before = QFileInfo(path).size();
     try {
         if (!fileSink_)
             fileSink_ = OpenFileSink(file_);
@@ -57,6 +60,9 @@ void LogSinks::WriteToFile(const QByteArray& line) {
         fileSink_->flush();
     } catch (const spdlog::spdlog_ex&) {
         fileSink_.reset(); // Perhaps the disk is full. The next line tries again.
+        // What reached the file of this line would run into the next one. Past a roll the file holds only this line.
+        if (const qint64 after = QFileInfo(path).size(); after != before)
+            QFile::resize(path, after > before ? before : 0);
     }
 }
 

@@ -21,6 +21,8 @@ public:
     virtual Task<> StartInitialSyncAsync(QString customizingPackageVersion, QString packageBaseDirectory,
                                          std::function<void(bool)> finishedCallback, CancellationToken token,
                                          bool fullSync) = 0;
+    /// Why the last initial synchronization told its callback false; null after one that succeeded.
+    virtual std::exception_ptr InitialSyncFailure() const = 0;
     /// Deletes the backup of the database.
     virtual Task<> CommitInitialSyncAsync() = 0;
     /// Brings back the database from before a migration. Fails when there was none.

@@ -46,11 +46,13 @@ Task<> InitialSynchronization::StartAsync(Request request, std::function<void(bo
 
     if (const std::exception_ptr error = co_await ErrorOf(SynchronizeAsync(request, cancellation))) {
         Log::LogErrorException(error, u"Initial sync failed."_s);
+        lastFailure_ = error;
         co_await UndoAsync();
         finishedCallback(false);
         co_return;
     }
     // Before the callback, which may close the gate again. No run gets its turn until this has ended.
+    lastFailure_ = nullptr;
     scheduler_.OnInitialSyncSucceeded();
     finishedCallback(true);
     if (change_ != Change::Kept)

@@ -33,6 +33,9 @@ public:
     /// stays unfinished keeps runs waiting for the next initial synchronization.
     Task<> RecoverAsync();
 
+    /// Why the last one failed; null after a success.
+    std::exception_ptr LastFailure() const { return lastFailure_; }
+
     /// Makes those that have been started fail.
     void Cancel();
 
@@ -65,6 +68,7 @@ private:
     SyncThread& scheduler_;
     CancellationSource cancellation_;
     Change change_ = Change::Unknown;
+    std::exception_ptr lastFailure_;
 };
 
 } // namespace Korvid

@@ -58,6 +58,7 @@ public:
                                  bool fullSync) override;
     Task<> CommitInitialSyncAsync() override { return initial_.CommitAsync(); }
     Task<> RollbackInitialSyncAsync() override { return initial_.RollbackAsync(); }
+    std::exception_ptr InitialSyncFailure() const override { return initial_.LastFailure(); }
     Task<> CleanUpAsync() override;
     void SetSyncIssuesCallback(std::function<void()> versionError, std::function<void(bool)> syncIssue) override;
 

@@ -2,6 +2,7 @@
 
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
+#include "foundation/logging/LogSinks.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/Observe.h"
 #include "support/core/Await.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <thread>
@@ -194,6 +196,37 @@ TEST_F(LoggerTest, TheRecentLinesReachBackIntoThePreviousRun) {
 
     Await(logger_->ClearLogsAsync());
     EXPECT_TRUE(Await(Log::GetLastLinesAsync()).isEmpty());
+}
+
+TEST(LogSinks, AFullDiskCutsNoLineInTwo) {
+    QTemporaryDir folder;
+    const LogFile file{folder.path()};
+    LogSinks sinks(file, false);
+    const auto line = [](int number) { return Format("line {} {}", number, QString(300, u'x')); };
+    {
+        // No file may grow beyond this, as on a disk that is full.
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = saved;
+        full.rlim_cur = 5000;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+        for (int number = 0; number < 40; ++number)
+            sinks.Write(line(number));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    sinks.Write(u"room again"_s);
+
+    QFile written(file.AbsoluteName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split(u"\r\n"_s);
+    ASSERT_GT(lines.size(), 3);
+    EXPECT_LT(lines.size(), 40);
+    EXPECT_EQ(lines.last(), "");
+    EXPECT_EQ(lines[lines.size() - 2], "room again");
+    for (qsizetype index = 0; index < lines.size() - 2; ++index)
+        EXPECT_EQ(lines[index], line(int(index))) << index;
 }
 
 TEST_F(LoggerTest, GoesOnWithoutItsFileAndPicksItUpAgain) {

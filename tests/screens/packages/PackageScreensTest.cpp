@@ -54,6 +54,12 @@ TEST_P(PackageScreens, TheErrorPageShowsWhatTheFailureLeaves) {
               IOException(u"The package unpacks to 3221.2 MB,\nmore than the 1073.7 MB allowed."_s))},
          {"button_retry", "button_continue"},
          "Cause: The package unpacks to 3221.2 MB, more than the 1073.7 MB allowed."},
+        {"error-disk-full",
+         {.Status = 200,
+          .Failure = std::make_exception_ptr(IOException(
+              u"Failed to set up database."_s, std::make_exception_ptr(IOException(u"database or disk is full"_s))))},
+         {"button_retry"},
+         "Cause: Failed to set up database: database or disk is full"},
         {"error-hub-busy", {.Status = 503}, {"button_retry"}},
     };
     for (const auto& each : cases) {

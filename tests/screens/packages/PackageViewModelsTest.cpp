@@ -98,6 +98,11 @@ TEST(DownloadErrorViewModel, NamesTheCauseAndAnUntrustedRootAsTheSignInDoes) {
     const DownloadErrorViewModel::Content other = DownloadErrorViewModel::ContentFor(
         {.Status = 500, .Failure = std::make_exception_ptr(IOException(u"The disk is full."_s))});
     EXPECT_EQ(other.Cause, "Cause: The disk is full.");
+    const DownloadErrorViewModel::Content nested = DownloadErrorViewModel::ContentFor(
+        {.Status = 200,
+         .Failure = std::make_exception_ptr(IOException(
+             u"Failed to set up database."_s, std::make_exception_ptr(IOException(u"database or disk is full"_s))))});
+    EXPECT_EQ(nested.Cause, "Cause: Failed to set up database: database or disk is full");
     EXPECT_TRUE(DownloadErrorViewModel::ContentFor({.Status = 500}).Cause.isEmpty());
 }
 

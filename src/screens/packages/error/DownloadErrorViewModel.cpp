@@ -32,8 +32,25 @@ const SslCertificateException* RefusedCertificateOf(std::exception_ptr failure) 
     return nullptr;
 }
 
-QString CauseOf(const std::exception_ptr& failure) {
-    QString message = MessageOf(failure).simplified();
+/// The failure's message with those of its inner errors, which often say what the outer one only sums up (a full
+/// disk under a failed database set-up).
+QString CauseOf(std::exception_ptr failure) {
+    QStringList messages;
+    while (failure) {
+        QString each = MessageOf(failure).simplified();
+        if (!each.isEmpty() && !messages.contains(each))
+            messages.append(std::move(each));
+        const auto* error = ExceptionAs<Exception>(failure);
+        failure = error ? error->InnerException() : nullptr;
+    }
+    for (qsizetype index = 0; index + 1 < messages.size(); ++index) {
+        if (messages[index].endsWith(u'.'))
+            messages[index].chop(1);
+    }
+    QString message = messages.join(u": "_s);
+    // Some messages only lead in to a detail that is missing.
+    while (message.endsWith(u':'))
+        message.chop(1);
     if (message.isEmpty())
         return {};
     if (message.size() > CauseLength)
