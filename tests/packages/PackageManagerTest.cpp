@@ -1,7 +1,10 @@
 #include "hub/adapter/IHubServerUriHandler.h"
 #include "packages/PackageDevice.h"
 #include "platform/http/HttpClientProvider.h"
+#include "platform/http/HttpExceptions.h"
 #include "support/core/ExpectThrows.h"
+#include "support/http/StubHttpServer.h"
+#include "support/http/TestAuthority.h"
 #include "support/logging/LogCapture.h"
 
 namespace Korvid {
@@ -68,6 +71,23 @@ TEST_F(PackageManagerTest, WithoutServerOrPackageTheErrorViewOffersReloginWhichR
     error.Actions.Relogin();
     EXPECT_EQ(device.Outcomes, QList<bool>{false});
     EXPECT_EQ(finished, QList<bool>{false});
+}
+
+TEST_F(PackageManagerTest, AHubWhoseRootIsNotTrustedGivesTheErrorViewThatRootsName) {
+    const TestAuthority authority;
+    StubHttpServer hub(authority.Issue());
+    PackageDevice device(folder.path(), backend);
+    device.SignIn->HubUrl = hub.Url().toString();
+    device.Login();
+    const PackageError& error = device.Views->LastError().Error;
+    EXPECT_EQ(error.Status, 403);
+    // The error view says it as the sign-in does, from the name in the refusal.
+    const auto* request = ExceptionAs<Exception>(error.Failure);
+    ASSERT_TRUE(request);
+    const auto* refusal = ExceptionAs<SslCertificateException>(request->InnerException());
+    ASSERT_TRUE(refusal) << Describe(error.Failure).toStdString();
+    EXPECT_EQ(refusal->Certificate(), "Test Root");
+    EXPECT_TRUE(hub.Requests.empty());
 }
 
 TEST_F(PackageManagerTest, AFailureAfterThePromptsContinueShowsTheErrorView) {
