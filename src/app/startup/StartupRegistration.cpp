@@ -54,7 +54,9 @@
 #include "platform/files/FileManager.h"
 #include "platform/http/HttpClientProvider.h"
 #include "platform/http/IBackgroundDownloadProvider.h"
+#include "platform/location/DevicePositionSource.h"
 #include "platform/location/GeolocationService.h"
+#include "platform/location/PositionPermissions.h"
 #include "platform/secrets/SecureStorage.h"
 #include "screens/about/credits/LibraryCredits.h"
 #include "screens/dashboard/DashboardModel.h"
@@ -266,8 +268,12 @@ void StartupRegistration::RegisterComponents() {
     repository.AddInstance<IConnectivity>(connectivity);
     Service::Connectivity.Set(connectivity);
 
+    // Without a location service, scripts hear "NotSupported".
+    const auto positions = DevicePositionSource::Create({.Plugin = DevicePositionSource::DesktopPlugin.toString()});
+    const std::shared_ptr<IDevicePermissions> permissions =
+        positions ? std::make_shared<PositionPermissions>(platform->Permissions(), positions) : platform->Permissions();
     const auto geolocation = std::make_shared<GeolocationService>(
-        nullptr, platform->Permissions(), settings, clock, [](QString title, QString message, QString button) {
+        positions, permissions, settings, clock, [](QString title, QString message, QString button) {
             return Service::ViewServices->ShowAlertAsync(std::move(title), std::move(message), std::move(button));
         });
     repository.AddInstance<IGeolocationService, IGeolocationServiceInternal>(geolocation);

@@ -1,0 +1,202 @@
+#include "platform/location/DevicePositionSource.h"
+
+#include "foundation/logging/Log.h"
+#include "platform/location/GeolocationException.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QGeoPositionInfo>
+
+#include <cmath>
+
+namespace Korvid {
+namespace {
+
+std::optional<double> Attribute(const QGeoPositionInfo& info, QGeoPositionInfo::Attribute attribute) {
+    return info.hasAttribute(attribute) ? std::optional(info.attribute(attribute)) : std::nullopt;
+}
+
+Location LocationOf(const QGeoPositionInfo& info) {
+    const QGeoCoordinate coordinate = info.coordinate();
+    const double altitude = coordinate.altitude();
+    return {.Timestamp = DateTime::FromQDateTime(info.timestamp()),
+            .Coordinates = {.Latitude = coordinate.latitude(),
+                            .Longitude = coordinate.longitude(),
+                            .Altitude = std::isnan(altitude) ? std::nullopt : std::optional(altitude),
+                            .Accuracy = Attribute(info, QGeoPositionInfo::HorizontalAccuracy),
+                            .AltitudeAccuracy = Attribute(info, QGeoPositionInfo::VerticalAccuracy),
+                            .Speed = Attribute(info, QGeoPositionInfo::GroundSpeed),
+                            .Heading = Attribute(info, QGeoPositionInfo::Direction)}};
+}
+
+GeolocationServiceErrorCode CodeOf(QGeoPositionInfoSource::Error error) {
+    switch (error) {
+    case QGeoPositionInfoSource::AccessError:
+        return GeolocationServiceErrorCode::MissingPermission;
+    case QGeoPositionInfoSource::ClosedError:
+        return GeolocationServiceErrorCode::LocationSettingDisabled;
+    default:
+        return GeolocationServiceErrorCode::Unknown;
+    }
+}
+
+/// GeoClue starts when it is first asked for, so a desktop that has it may not run it yet.
+bool HasLocationService() {
+    const QString name = u"org.freedesktop.GeoClue2"_s;
+    const QDBusConnectionInterface* const bus = QDBusConnection::systemBus().interface();
+    return bus && (bus->isServiceRegistered(name).value() || bus->activatableServiceNames().value().contains(name));
+}
+
+template <class Work>
+void Tell(const char* what, Work work) {
+    try {
+        Detach(work());
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), QString::fromLatin1(what));
+    }
+}
+
+} // namespace
+
+std::shared_ptr<DevicePositionSource> DevicePositionSource::Create(const Options& options) {
+    if (options.Plugin == DesktopPlugin && !HasLocationService()) {
+        Log::LogInfo("The desktop has no location service.");
+        return nullptr;
+    }
+    QGeoPositionInfoSource* const source =
+        options.Plugin.isEmpty() ? QGeoPositionInfoSource::createDefaultSource(options.Parameters, nullptr)
+                                 : QGeoPositionInfoSource::createSource(options.Plugin, options.Parameters, nullptr);
+    if (!source) {
+        Log::LogInfo("No source of positions{}.", options.Plugin.isEmpty() ? QString() : " named " + options.Plugin);
+        return nullptr;
+    }
+    Log::LogInfo("Positions come from {}.", source->sourceName());
+    return std::shared_ptr<DevicePositionSource>(new DevicePositionSource(source));
+}
+
+DevicePositionSource::DevicePositionSource(QGeoPositionInfoSource* source) : source_(source) {
+    source_->setParent(this);
+    connect(source_, &QGeoPositionInfoSource::positionUpdated, this, &DevicePositionSource::OnPosition);
+    connect(source_, &QGeoPositionInfoSource::errorOccurred, this, &DevicePositionSource::OnError);
+}
+
+DevicePositionSource::~DevicePositionSource() {
+    source_->disconnect(this);
+    for (const auto& request : std::exchange(requests_, {}))
+        request.TrySetCanceled();
+}
+
+Task<Location> DevicePositionSource::GetLocationAsync(GeolocationOptions options) {
+    if (!tracking_)
+        UsePriority(options.Priority);
+    const TaskCompletionSource<Location> request;
+    requests_.push_back(request);
+    source_->requestUpdate(int(std::chrono::milliseconds(GetLocationTimeout).count()));
+    return request.GetTask();
+}
+
+Task<> DevicePositionSource::StartTrackingAsync(GeolocationOptions options) {
+    lastTracked_ = {};
+    AdaptOptions(options);
+    FollowNeeds();
+    co_return;
+}
+
+void DevicePositionSource::AdaptOptions(const GeolocationOptions& options) {
+    tracking_ = options;
+    UsePriority(options.Priority);
+}
+
+void DevicePositionSource::StopTracking() {
+    tracking_.reset();
+    FollowNeeds();
+}
+
+Task<> DevicePositionSource::StartMonitoringAsync() {
+    isMonitoring_ = true;
+    FollowNeeds();
+    co_return;
+}
+
+Task<> DevicePositionSource::AddRegionsToMonitoring(QList<MonitoringRegion> regions) {
+    regions_.Add(regions);
+    // The device may be inside already.
+    const QGeoPositionInfo last = source_->lastKnownPosition();
+    if (last.isValid())
+        Watch(last);
+    co_return;
+}
+
+void DevicePositionSource::RemoveRegions(const QStringList& uniqueIds) {
+    regions_.Remove(uniqueIds);
+}
+
+void DevicePositionSource::StopMonitoring() {
+    isMonitoring_ = false;
+    regions_.Clear();
+    FollowNeeds();
+}
+
+void DevicePositionSource::OnPosition(const QGeoPositionInfo& info) {
+    if (!info.isValid())
+        return;
+    isAccessRefused_ = isServiceOff_ = false;
+    const Location location = LocationOf(info);
+    for (const auto& request : std::exchange(requests_, {}))
+        request.TrySetResult(location);
+    Track(info);
+    Watch(info);
+}
+
+void DevicePositionSource::OnError(QGeoPositionInfoSource::Error error) {
+    Log::LogWarn("The source of positions failed: {}.", int(error));
+    // A tracking that waits a while for its next position goes on; only an answer that is due fails.
+    if (error == QGeoPositionInfoSource::UpdateTimeoutError && requests_.empty())
+        return;
+    isAccessRefused_ = isAccessRefused_ || error == QGeoPositionInfoSource::AccessError;
+    isServiceOff_ = isServiceOff_ || error == QGeoPositionInfoSource::ClosedError;
+    for (const auto& request : std::exchange(requests_, {}))
+        request.TrySetException(std::make_exception_ptr(GeolocationException(CodeOf(error))));
+    if (listener_ && (tracking_ || isMonitoring_) && error != QGeoPositionInfoSource::UpdateTimeoutError)
+        Tell("The failure of the positions could not be told.",
+             [this] { return listener_->CheckAndNotifyIfFailedAsync(); });
+}
+
+void DevicePositionSource::Track(const QGeoPositionInfo& info) {
+    if (!tracking_ || !listener_)
+        return;
+    const QGeoCoordinate position = info.coordinate();
+    if (lastTracked_.isValid() && position.distanceTo(lastTracked_) < tracking_->DistanceInMeter)
+        return;
+    lastTracked_ = position;
+    Tell("A position could not be told.",
+         [this, location = LocationOf(info)] { return listener_->TrackingNotifyLocationChangedAsync(location); });
+}
+
+void DevicePositionSource::Watch(const QGeoPositionInfo& info) {
+    if (!isMonitoring_ || !listener_)
+        return;
+    for (const RegionCrossings::Crossing& crossing : regions_.Move(info.coordinate()))
+        Tell("A geofence transition could not be told.", [this, crossing] {
+            return listener_->MonitoringNotifyTransitionChangedAsync(crossing.UniqueId, crossing.Transition);
+        });
+}
+
+void DevicePositionSource::UsePriority(GeolocationServicePriority priority) {
+    source_->setPreferredPositioningMethods(priority == GeolocationServicePriority::LowPower
+                                                ? QGeoPositionInfoSource::NonSatellitePositioningMethods
+                                                : QGeoPositionInfoSource::AllPositioningMethods);
+}
+
+void DevicePositionSource::FollowNeeds() {
+    const bool needed = tracking_ || isMonitoring_;
+    if (needed == isUpdating_)
+        return;
+    isUpdating_ = needed;
+    if (needed)
+        source_->startUpdates();
+    else
+        source_->stopUpdates();
+}
+
+} // namespace Korvid

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "framework/tasks/TaskCompletionSource.h"
+#include "platform/location/IPositionSource.h"
+#include "platform/location/RegionCrossings.h"
+
+#include <QGeoPositionInfoSource>
+#include <QObject>
+#include <QVariantMap>
+
+namespace Korvid {
+
+/// The positions of the device from Qt Positioning: the desktop's location service (GeoClue on Linux, which also asks
+/// the user), or the plugin that the options name, such as "nmea" replaying a log. A tracking and the geofences share
+/// one stream of updates, which runs while either needs it. Belongs to the UI thread.
+class DevicePositionSource final : public QObject, public IPositionSource {
+public:
+    /// The desktop's location service, where it has one.
+    static constexpr QStringView DesktopPlugin = u"geoclue2";
+
+    struct Options {
+        /// Empty for the system's default.
+        QString Plugin;
+        QVariantMap Parameters;
+    };
+
+    /// Null where the device has no source of positions, as a desktop without GeoClue.
+    static std::shared_ptr<DevicePositionSource> Create(const Options& options);
+    ~DevicePositionSource() override;
+
+    /// False once the location service has refused this application, until a position comes again or access is
+    /// asked for.
+    bool IsAccessGranted() const { return !isAccessRefused_; }
+    /// The service's last answer; the next use asks the service itself again, which may ask the user.
+    bool AskForAccess() { return !std::exchange(isAccessRefused_, false); }
+
+    void SetListener(IGeolocationServiceInternal* listener) override { listener_ = listener; }
+    /// False once the location service has been switched off, until a position comes again.
+    bool IsLocationSettingEnabled() const override { return !isServiceOff_; }
+    Task<Location> GetLocationAsync(GeolocationOptions options) override;
+
+    Task<> StartTrackingAsync(GeolocationOptions options) override;
+    void AdaptOptions(const GeolocationOptions& options) override;
+    void StopTracking() override;
+
+    Task<> StartMonitoringAsync() override;
+    Task<> AddRegionsToMonitoring(QList<MonitoringRegion> regions) override;
+    void RemoveRegions(const QStringList& uniqueIds) override;
+    void StopMonitoring() override;
+
+private:
+    explicit DevicePositionSource(QGeoPositionInfoSource* source);
+
+    void OnPosition(const QGeoPositionInfo& info);
+    void OnError(QGeoPositionInfoSource::Error error);
+    void Track(const QGeoPositionInfo& info);
+    void Watch(const QGeoPositionInfo& info);
+    void UsePriority(GeolocationServicePriority priority);
+    /// Runs the updates while a tracking or the geofences need them.
+    void FollowNeeds();
+
+    QGeoPositionInfoSource* const source_;
+    IGeolocationServiceInternal* listener_ = nullptr;
+    bool isAccessRefused_ = false;
+    bool isServiceOff_ = false;
+    std::vector<TaskCompletionSource<Location>> requests_;
+    std::optional<GeolocationOptions> tracking_;
+    /// Where the tracking last told of, for its least distance.
+    QGeoCoordinate lastTracked_;
+    bool isMonitoring_ = false;
+    RegionCrossings regions_;
+    bool isUpdating_ = false;
+};
+
+} // namespace Korvid
