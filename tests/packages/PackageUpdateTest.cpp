@@ -10,6 +10,9 @@
 #include "support/logging/LogCapture.h"
 
 #include <QProcess>
+#include <QScopeGuard>
+
+#include <sqlite3.h>
 
 namespace Korvid {
 namespace {
@@ -179,6 +182,37 @@ TEST_F(FailedUpdateSyncTest, ShowsTheErrorViewWithTheOldPackageAndDatabaseInPlac
     // Until an update gets through, every sign-in asks for it again.
     EXPECT_TRUE(StoredRecord()->IsUpdateRunning);
     EXPECT_EQ(StoredRecord()->Version, installedVersion);
+}
+
+TEST_F(PackageUpdateTest, AFailedMigrationRestoresTheDatabaseWithoutTheReplacedOnesLog) {
+    FlagUpdate();
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    // The migration's download waits at the gate, and then fails.
+    const DevHub::Gate migrating;
+    backend.Faults().Always({DevHub::Paths::HubData, "Order"},
+                            Fault([migrating](const Fault::Process& process, const std::stop_token& closing) {
+                                migrating.Pass(closing);
+                                return Fault::Status(500).Apply(process, closing);
+                            }));
+    const Task<> login = device->Packages->RunAfterLoginActionAsync(
+        device->User, [&](bool success) { device->Outcomes.append(success); },
+        [](std::shared_ptr<ObservableObject>) -> Task<> { co_return; });
+    WaitUntil([&] { return migrating.IsReached(); });
+    // A second reader of the database being replaced keeps its log and shared memory beside it, as a crash would.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(
+        sqlite3_open_v2(QFile::encodeName(device->Database.Path()).constData(), &reader, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
+    const auto closeReader = qScopeGuard([&] { sqlite3_close(reader); });
+    ASSERT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+    migrating.Open();
+    Await(login);
+
+    EXPECT_EQ(device->Views->LastError().Error.Status, 200);
+    EXPECT_EQ(device->ModelVersion(), "1.0.0");
+    EXPECT_EQ(device->Database.Rows(u"PRAGMA integrity_check"_s), (std::vector<ValueList>{{u"ok"_s}}));
+    Press(&PackageErrorActions::Continue);
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
 }
 
 TEST_F(FailedUpdateSyncTest, ContinueWorkingStartsTheOldPackageOnItsDatabase) {
