@@ -12,8 +12,10 @@
 namespace Korvid {
 namespace {
 
+/// A receiver that cannot tell a figure, such as the accuracy without its range error, may still give it as NaN.
 std::optional<double> Attribute(const QGeoPositionInfo& info, QGeoPositionInfo::Attribute attribute) {
-    return info.hasAttribute(attribute) ? std::optional(info.attribute(attribute)) : std::nullopt;
+    const double value = info.hasAttribute(attribute) ? info.attribute(attribute) : NAN;
+    return std::isnan(value) ? std::nullopt : std::optional(value);
 }
 
 Location LocationOf(const QGeoPositionInfo& info) {

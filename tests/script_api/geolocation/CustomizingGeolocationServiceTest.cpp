@@ -142,6 +142,9 @@ TEST_F(GeolocationModuleOverNmea, ReportsTheCurrentPositionAndTracksItByTheLeast
     EXPECT_DOUBLE_EQ(here["coordinates"]["altitude"].AsDouble(), 34.5);
     EXPECT_NEAR(here["coordinates"]["speed"].AsDouble(), 1.5 * 1852 / 3600, 1e-3);
     EXPECT_DOUBLE_EQ(here["coordinates"]["heading"].AsDouble(), 87);
+    // The receiver gives a dilution but no range error, so the accuracy is not known.
+    EXPECT_TRUE(here["coordinates"]["accuracy"].IsNullOrUndefined()) << here["coordinates"]["accuracy"].ToString();
+    EXPECT_EQ(here["timestamp"].AsDateTime(), DateTime::FromClockTime(QDate(2024, 3, 2), QTime(9, 0)));
     EXPECT_EQ(here["isFromMockProvider"], Value(false));
 
     // The tracking goes on from the next fix; the step of 11 m to the fountain is below the least distance.
