@@ -93,9 +93,13 @@ PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStrin
 }
 
 void PackageDevice::Login() {
-    Await(Packages->RunAfterLoginActionAsync(
+    Await(LoginAsync());
+}
+
+Task<> PackageDevice::LoginAsync() {
+    return Packages->RunAfterLoginActionAsync(
         User, [this](bool success) { Outcomes.append(success); },
-        [](std::shared_ptr<ObservableObject>) -> Task<> { co_return; }));
+        [](std::shared_ptr<ObservableObject>) -> Task<> { co_return; });
 }
 
 void PackageDevice::LogOut() {

@@ -118,6 +118,7 @@ public:
 
     /// Runs the after-login task to its end.
     void Login();
+    Task<> LoginAsync();
     /// Raises the sign-in's Unauthenticated, as a confirmed logout does, and waits for it.
     void LogOut();
     /// Saves a change that nobody sends.

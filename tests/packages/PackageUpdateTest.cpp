@@ -194,9 +194,7 @@ TEST_F(PackageUpdateTest, AFailedMigrationRestoresTheDatabaseWithoutTheReplacedO
                                 migrating.Pass(closing);
                                 return Fault::Status(500).Apply(process, closing);
                             }));
-    const Task<> login = device->Packages->RunAfterLoginActionAsync(
-        device->User, [&](bool success) { device->Outcomes.append(success); },
-        [](std::shared_ptr<ObservableObject>) -> Task<> { co_return; });
+    const Task<> login = device->LoginAsync();
     WaitUntil([&] { return migrating.IsReached(); });
     // A second reader of the database being replaced keeps its log and shared memory beside it, as a crash would.
     sqlite3* reader = nullptr;
@@ -429,9 +427,7 @@ TEST_F(PackageUpdateTest, AManagerThatGoesWhileAnUpdateIsCommittedIsNotResumed) 
     FlagUpdate();
     const TaskCompletionSource<> commit;
     device->FirstTimeSetup->HoldCommit = commit.GetTask();
-    const Task<> login = device->Packages->RunAfterLoginActionAsync(
-        device->User, [&](bool success) { device->Outcomes.append(success); },
-        [](std::shared_ptr<ObservableObject>) -> Task<> { co_return; });
+    const Task<> login = device->LoginAsync();
     WaitUntil([&] { return device->FirstTimeSetup->IsCommitHeld; });
 
     device->Packages.reset();
