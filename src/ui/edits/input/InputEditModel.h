@@ -78,7 +78,7 @@ public:
     }
 
     /// A page going away with this edit focused commits what the user typed.
-    virtual void Dispose() {
+    void Dispose() {
         if (IsCurrentEdit())
             OnUnfocused(true, false);
     }
