@@ -8,6 +8,17 @@ namespace Korvid {
 
 class IPageTab;
 
+/// A page's view-model that lets its tabs be chosen. UI thread.
+class IPageViewModelWithTabs {
+public:
+    virtual ~IPageViewModelWithTabs() = default;
+
+    /// The tabs in order, as the view-models that the page shows them with.
+    virtual QList<std::shared_ptr<IPageTab>> PageTabs() const = 0;
+    /// Shows the tab at that position.
+    virtual void SelectTab(int index) = 0;
+};
+
 /// A page's view that shows tabs. UI thread.
 class IPageWithTabsView {
 public:
@@ -16,17 +27,8 @@ public:
     virtual int TabCount() const = 0;
     /// The tab that is shown, or null.
     virtual std::shared_ptr<IPageTab> CurrentTab() const = 0;
-};
-
-/// A page's model that lets its tabs be chosen. UI thread.
-class IPageViewModelWithTabs {
-public:
-    virtual ~IPageViewModelWithTabs() = default;
-
-    /// The tabs in order.
-    virtual QList<std::shared_ptr<IPageTab>> ListSource() const = 0;
-    /// Shows the tab at that position; tells whether that changed anything.
-    virtual bool SetSelectedTabIndex(int index) = 0;
+    /// The view-model of the page that it shows now, through which a tab is chosen; null when that has no tabs.
+    virtual std::shared_ptr<IPageViewModelWithTabs> TabsViewModel() const = 0;
 };
 
 } // namespace Korvid

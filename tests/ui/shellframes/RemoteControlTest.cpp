@@ -94,11 +94,10 @@ public:
     }
 
     QString Id() const override { return id_; }
-    QList<std::shared_ptr<IPageTab>> ListSource() const override { return tabs_; }
-    bool SetSelectedTabIndex(int index) override {
+    QList<std::shared_ptr<IPageTab>> PageTabs() const override { return tabs_; }
+    void SelectTab(int index) override {
         OnUiThread = QThread::currentThread() == qApp->thread();
         SelectedTab = index;
-        return true;
     }
 
     int SelectedTab = 0;
@@ -120,10 +119,11 @@ public:
     explicit FakePage(std::shared_ptr<FakePageModel> model) : model_(std::move(model)) {}
 
     std::shared_ptr<IIdentifiable> Model() const override { return model_; }
-    int TabCount() const override { return int(model_->ListSource().size()); }
+    int TabCount() const override { return int(model_->PageTabs().size()); }
     std::shared_ptr<IPageTab> CurrentTab() const override {
-        return TabCount() ? model_->ListSource()[model_->SelectedTab] : nullptr;
+        return TabCount() ? model_->PageTabs()[model_->SelectedTab] : nullptr;
     }
+    std::shared_ptr<IPageViewModelWithTabs> TabsViewModel() const override { return model_; }
 
     Task<> ScrollToElementByIdAsync(QString id) override {
         Note(u"to "_s + id);

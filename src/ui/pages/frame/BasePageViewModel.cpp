@@ -5,6 +5,7 @@
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "framework/tasks/Timers.h"
+#include "navigation/views/IPageTab.h"
 #include "ui/pages/footers/IUiPageFooterFactory.h"
 #include "ui/pages/footers/base/IBaseFooterModel.h"
 #include "ui/pages/footers/base/IPageFooterViewModel.h"
@@ -52,6 +53,13 @@ bool BasePageViewModel::HasSnackbarRoom() const {
 Korvid::ElementContainerKind BasePageViewModel::ComputeElementContainerKind() {
     return model_->ElementStyle() == Korvid::ElementStyle::Plain ? ElementContainerKind::Plain
                                                                  : ElementContainerKind::Card;
+}
+
+QList<std::shared_ptr<IPageTab>> BasePageViewModel::PageTabs() const {
+    QList<std::shared_ptr<IPageTab>> tabs;
+    for (const auto& tab : ListSource())
+        tabs.append(std::dynamic_pointer_cast<IPageTab>(tab));
+    return tabs;
 }
 
 std::shared_ptr<ObservableObject> BasePageViewModel::ComputeCurrentTab() {

@@ -4,6 +4,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/tasks/Cancellation.h"
+#include "navigation/views/IPageWithTabsView.h"
 #include "ui/controls/snackbar/ISnackbarContainerView.h"
 #include "ui/pages/frame/IBasePageModel.h"
 #include "ui/pages/frame/IBasePageViewModel.h"
@@ -15,7 +16,10 @@ namespace Korvid {
 /// The base of the view-models of every kind of script page: the page's id, its header, footer and tabs, the selected
 /// tab, the frame of its elements, the blocker that keeps input away while something runs that must not be
 /// disturbed, with an apology once that takes long, and the page's snackbar, which its footer shows. UI thread.
-class BasePageViewModel : public ObservableObject, public IBasePageViewModel, public ISnackbarContainerView {
+class BasePageViewModel : public ObservableObject,
+                          public IBasePageViewModel,
+                          public ISnackbarContainerView,
+                          public IPageViewModelWithTabs {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -50,6 +54,9 @@ public:
 
     /// Keeps input away from the page until the result ends; blocks nest.
     Subscription BlockInput();
+
+    QList<std::shared_ptr<IPageTab>> PageTabs() const override;
+    void SelectTab(int index) override { SetSelectedTabIndex(index); }
 
     /// Into the snackbar of the footer that the page shows now. A page without a footer view has no room.
     void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override;

@@ -129,18 +129,18 @@ HostResponse ActionSelectTab(const HostRequest& request) {
         return PageDoesNotSupportTabsError(HostResponse::For(request), pageId);
     if (tabs->TabCount() == 0)
         return PageHasNoTabsError(HostResponse::For(request), pageId);
-    const auto model = std::dynamic_pointer_cast<IPageViewModelWithTabs>(found.Model);
+    const auto model = tabs->TabsViewModel();
     if (!model) {
         Log::LogDebug("AppRemoteControl -> Page model, is not a IPageViewModelWithTabs");
         return PageDoesNotSupportTabsError(HostResponse::For(request), pageId);
     }
-    const QList<std::shared_ptr<IPageTab>> list = model->ListSource();
+    const QList<std::shared_ptr<IPageTab>> list = model->PageTabs();
     const QString& tabId = request.Path.TabId;
     for (int index = 0; index < list.size(); ++index) {
         if (IdOf(list[index]) != tabId || tabId.isNull())
             continue;
         Log::LogDebug("AppRemoteControl -> Selected a Tab with Id : '{}'", tabId);
-        model->SetSelectedTabIndex(index);
+        model->SelectTab(index);
         Log::LogDebug("AppRemoteControl -> Tab Selection successful");
         return HostResponse::For(request).Succeed(Format("Selected a Tab with Id : '{}'", tabId));
     }

@@ -121,6 +121,10 @@ std::shared_ptr<IPageTab> CustomPage::CurrentTab() const {
     return page ? std::dynamic_pointer_cast<IPageTab>(page->CurrentTab()) : nullptr;
 }
 
+std::shared_ptr<IPageViewModelWithTabs> CustomPage::TabsViewModel() const {
+    return std::dynamic_pointer_cast<IPageViewModelWithTabs>(PageContent());
+}
+
 std::shared_ptr<IPageWithTabsView> CustomPage::BasePage() const {
     if (!dynamic_cast<const BasePageViewModel*>(PageContent().get()))
         return nullptr;

@@ -66,6 +66,7 @@ public:
     std::shared_ptr<IIdentifiable> Model() const override;
     int TabCount() const override;
     std::shared_ptr<IPageTab> CurrentTab() const override;
+    std::shared_ptr<IPageViewModelWithTabs> TabsViewModel() const override;
     /// Itself, for as long as it shows a page with tabs.
     std::shared_ptr<IPageWithTabsView> BasePage() const override;
     Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;

@@ -16,6 +16,7 @@ public:
 
     int TabCount() const override { return int(page_->Tabs().size()); }
     std::shared_ptr<IPageTab> CurrentTab() const override { return Tab; }
+    std::shared_ptr<IPageViewModelWithTabs> TabsViewModel() const override { return nullptr; }
     std::shared_ptr<IIdentifiable> Model() const override { return page_; }
 
     std::shared_ptr<ITabViewModel> Tab;
