@@ -1,4 +1,5 @@
 #include "packages/hotreload/HotReloadStatusModel.h"
+#include "platform/http/HttpExceptions.h"
 #include "screens/SignInTest.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/error/DownloadErrorViewModel.h"
@@ -61,6 +62,11 @@ TEST_P(PackageScreens, TheErrorPageShowsWhatTheFailureLeaves) {
          {"button_retry"},
          "Cause: Failed to set up database: database or disk is full"},
         {"error-hub-busy", {.Status = 503}, {"button_retry"}},
+        {"error-untrusted-root",
+         {.Status = 403,
+          .Failure = std::make_exception_ptr(HttpRequestException(
+              u"The request failed."_s, std::make_exception_ptr(SslCertificateException(u"Test Root"_s))))},
+         {"button_relogin"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Name);
