@@ -299,7 +299,13 @@ protected:
     /// After every store of a result, also one that equals the last.
     virtual void OnLastValidationResultChanged(const std::optional<ValidationResult>& /*result*/) {}
 
-    static bool Equal(const T& a, const T& b) { return EditUtils::EqualValues(Boxing::Box(a), Boxing::Box(b)); }
+    /// By the boxed forms, unless the boxing has an equality of its own.
+    static bool Equal(const T& a, const T& b) {
+        if constexpr (requires { Boxing::Equal(a, b); })
+            return Boxing::Equal(a, b);
+        else
+            return EditUtils::EqualValues(Boxing::Box(a), Boxing::Box(b));
+    }
 
 private:
     Task<ValidationResult> GetJsValidationResultAsync(Korvid::Value value) {

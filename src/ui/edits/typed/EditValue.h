@@ -26,11 +26,13 @@ struct EditValue<QString> {
     }
 };
 
-/// A value of any kind, such as a selected option's, where undefined stays apart from null.
+/// A value of any kind, such as a selected option's, where undefined stays apart from null: a selection that goes
+/// from "none chosen" to "chosen to be empty" is a change.
 template <>
 struct EditValue<Value> {
     static Value Box(const Value& value) { return value; }
     static std::optional<Value> Unbox(const Value& value) { return value; }
+    static bool Equal(const Value& a, const Value& b) { return a == b; }
 };
 
 /// A number, date or other value that may be missing: missing is null.

@@ -7,6 +7,7 @@
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
+#include "ui/controls/dropdown/DropdownMenuProvider.h"
 #include "ui/elements/factory/UiFactory.h"
 #include "ui/pages/frame/BasePageModel.h"
 #include "ui/pages/frame/IEditablePageModel.h"
@@ -60,6 +61,13 @@ public:
 
     Task<> WaitForUiIdle() override { return UiIdle.GetTask(); }
 
+    /// Opens for real, as an overlay of the navigation, which a test may show.
+    Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject> content,
+                                                           QQuickItem* anchor,
+                                                           DropdownClosingCallback closingCallback) override {
+        return dropdowns_.ShowMenuItemsAsync(std::move(content), anchor, std::move(closingCallback));
+    }
+
     Task<> ShowErrorOnErrorPageAsync(std::exception_ptr error, QString message) override {
         co_await FakeViewServices::ShowErrorOnErrorPageAsync(std::move(error), std::move(message));
         co_await ErrorPageClosed.GetTask();
@@ -73,6 +81,8 @@ public:
     TaskCompletionSource<> ErrorPageClosed = Completed();
 
 private:
+    DropdownMenuProvider dropdowns_;
+
     static TaskCompletionSource<> Completed() {
         TaskCompletionSource<> completed;
         completed.SetCompleted();

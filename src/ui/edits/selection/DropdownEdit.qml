@@ -1,0 +1,95 @@
+import QtQuick
+import Tambrel.Edits
+import Tambrel.Theme
+
+// A dropdown in the edit's frame: the selected option's caption, or the watermark, and a chevron. A tap, Space or
+// Enter opens the option list under the frame, scrolled to the choice; the arrows move through it, Enter chooses,
+// and Escape, a second tap or a press beside it closes it. Also each level of a multi-level edit.
+KorvidEditBorder {
+    id: root
+
+    required property SelectionDropdownViewModel viewModel
+
+    objectName: "dropdownEdit"
+    editViewModel: viewModel
+    trailingView: Item {
+        implicitWidth: Device.Icon16.width + 28
+        implicitHeight: Device.Icon24.height + 32
+
+        AppIcon {
+            anchors.centerIn: parent
+            source: Icon.ChevronDown
+            size: Device.Icon16
+            color: Theme.Neutral_Intensity600
+            Accessible.ignored: true
+        }
+    }
+
+    Item {
+        id: input
+
+        objectName: "dropdownInput"
+        implicitHeight: Math.max(caption.implicitHeight, waterMark.implicitHeight)
+        activeFocusOnTab: !root.viewModel.ReadOnly
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized || root.viewModel.Id
+        Accessible.description: root.viewModel.SelectedCaption
+        Keys.onSpacePressed: controller.toggle()
+        Keys.onReturnPressed: controller.isOpen ? controller.chooseHighlighted() : controller.open()
+        Keys.onEnterPressed: controller.isOpen ? controller.chooseHighlighted() : controller.open()
+        Keys.onEscapePressed: event => {
+            event.accepted = controller.isOpen;
+            controller.close();
+        }
+        Keys.onUpPressed: controller.moveHighlight(-1)
+        Keys.onDownPressed: controller.isOpen ? controller.moveHighlight(1) : controller.open()
+
+        InvisibleLabelForTest {
+            objectName: "selectedOptionId"
+            text: root.viewModel.SelectedOptionId
+        }
+
+        AppLabel {
+            id: caption
+
+            objectName: "selectedOptionCaption"
+            width: input.width
+            visible: root.viewModel.HasSelection
+            text: root.viewModel.SelectedCaption
+            font.family: Fonts.Regular
+        }
+
+        AppLabel {
+            id: waterMark
+
+            objectName: "waterMarkText"
+            width: input.width
+            visible: !root.viewModel.HasSelection
+            text: root.viewModel.WaterMarkText
+            color: Theme.Neutral_Intensity700
+            font.family: Fonts.Regular
+        }
+
+        FocusRing {
+            anchors.margins: -6
+            radius: 4
+            visible: input.activeFocus && !controller.isOpen
+        }
+    }
+
+    DropdownEditController {
+        id: controller
+
+        viewModel: root.viewModel
+        edit: root
+    }
+
+    Connections {
+        target: root.viewModel
+
+        function onFocusRequested() {
+            input.forceActiveFocus(Qt.MouseFocusReason);
+            controller.toggle();
+        }
+    }
+}

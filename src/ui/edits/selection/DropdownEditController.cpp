@@ -1,0 +1,147 @@
+#include "ui/edits/selection/DropdownEditController.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "navigation/IViewServices.h"
+
+namespace Korvid {
+
+namespace {
+
+/// The bordered box of the edit's frame, which the list lies under; the edit itself while it has none.
+QQuickItem* FindFrameBox(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == u"editBorder"_s)
+            return child;
+        if (QQuickItem* found = FindFrameBox(child))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+DropdownEditController::DropdownEditController(QObject* parent) : QObject(parent) {}
+
+DropdownEditController::~DropdownEditController() {
+    if (menu_)
+        Detach(menu_->CloseAsync());
+    if (viewModel_)
+        viewModel_->OnFocusChanged(false);
+}
+
+void DropdownEditController::SetViewModel(SelectionDropdownViewModel* viewModel) {
+    if (viewModel_.get() == viewModel)
+        return;
+    close();
+    viewModel_ = viewModel ? Shared(viewModel) : nullptr;
+    Q_EMIT viewModelChanged();
+}
+
+void DropdownEditController::toggle() {
+    if (menu_)
+        close();
+    else
+        open();
+}
+
+void DropdownEditController::open() {
+    if (settingInProgress_ || menu_ || !viewModel_ || viewModel_->ReadOnly())
+        return;
+    Detach(OpenAsync());
+}
+
+void DropdownEditController::close() {
+    if (settingInProgress_ || !menu_)
+        return;
+    Detach(CloseAsync());
+}
+
+Task<> DropdownEditController::OpenAsync() {
+    // Set before anything is awaited, and cleared on every way out, so that a failed opening does not lock the list.
+    settingInProgress_ = true;
+    const QPointer<DropdownEditController> self = this;
+    const auto viewModel = viewModel_;
+    auto list = Make<DropdownOptionsViewModel>(viewModel);
+    std::shared_ptr<IDropdownMenu> menu;
+    try {
+        menu = co_await Service::ViewServices->ShowDropdownAsync(list, Anchor(), [self](QPointF point) {
+            if (self)
+                self->OnPressBeside(point);
+        });
+    } catch (const std::exception& error) {
+        Log::LogError("The option list of the edit '{}' could not be opened: {}", viewModel->Edit()->Caption(),
+                      error.what());
+    }
+    if (!self) {
+        if (menu)
+            Detach(menu->CloseAsync());
+        co_return;
+    }
+    settingInProgress_ = false;
+    if (!menu)
+        co_return;
+    menu_ = std::move(menu);
+    list_ = std::move(list);
+    chosen_ = list_->Chosen.Subscribe([this](const SelectionOptionPtr& option) { OnChosen(option); });
+    viewModel->OnFocusChanged(true);
+    Q_EMIT isOpenChanged();
+}
+
+Task<> DropdownEditController::CloseAsync() {
+    settingInProgress_ = true;
+    const QPointer<DropdownEditController> self = this;
+    const auto viewModel = viewModel_;
+    const auto menu = std::exchange(menu_, nullptr);
+    chosen_ = {};
+    try {
+        co_await menu->CloseAsync();
+    } catch (const std::exception& error) {
+        Log::LogError("The option list of the edit '{}' could not be closed: {}", viewModel->Edit()->Caption(),
+                      error.what());
+    }
+    if (viewModel)
+        viewModel->OnFocusChanged(false);
+    if (!self)
+        co_return;
+    list_ = nullptr;
+    settingInProgress_ = false;
+    Q_EMIT isOpenChanged();
+}
+
+void DropdownEditController::moveHighlight(int step) {
+    if (list_)
+        list_->MoveHighlight(step);
+}
+
+void DropdownEditController::chooseHighlighted() {
+    if (list_)
+        list_->ChooseHighlighted();
+}
+
+void DropdownEditController::OnPressBeside(QPointF point) {
+    if (edit_) {
+        // The right and bottom edges lie outside, as for any rectangle of pixels.
+        const QRectF bounds = edit_->mapRectToScene(QRectF(0, 0, edit_->width(), edit_->height()));
+        if (point.x() >= bounds.left() && point.x() < bounds.right() && point.y() >= bounds.top() &&
+            point.y() < bounds.bottom())
+            return;
+    }
+    close();
+}
+
+void DropdownEditController::OnChosen(const SelectionOptionPtr& option) {
+    const auto viewModel = viewModel_;
+    close();
+    if (viewModel)
+        viewModel->SelectionModel()->AssignNewSelectionAndTriggerEvents(option, ValueChangedSource::User);
+}
+
+QQuickItem* DropdownEditController::Anchor() const {
+    if (!edit_)
+        return nullptr;
+    QQuickItem* box = FindFrameBox(edit_);
+    return box ? box : edit_.data();
+}
+
+} // namespace Korvid

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "navigation/IDropdownMenuProvider.h"
+#include "ui/edits/selection/DropdownOptionsViewModel.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace Korvid {
+
+/// Opens a dropdown edit's option list under the edit's frame and closes it again: on a second request, on a choice,
+/// on Escape, or on a press beside both the list and the edit. Only one opening or closing runs at a time; whatever
+/// way it ends, the next request is heard. Belongs to the UI thread.
+class DropdownEditController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Korvid::SelectionDropdownViewModel* viewModel READ ViewModel WRITE SetViewModel NOTIFY viewModelChanged)
+    /// The edit's view: the list opens under the frame inside it, and presses on it keep the list open.
+    Q_PROPERTY(QQuickItem* edit MEMBER edit_ NOTIFY editChanged)
+    Q_PROPERTY(bool isOpen READ IsOpen NOTIFY isOpenChanged)
+    Q_PROPERTY(Korvid::DropdownOptionsViewModel* list READ List NOTIFY isOpenChanged)
+
+public:
+    explicit DropdownEditController(QObject* parent = nullptr);
+    ~DropdownEditController() override;
+
+    SelectionDropdownViewModel* ViewModel() const { return viewModel_.get(); }
+    void SetViewModel(SelectionDropdownViewModel* viewModel);
+    bool IsOpen() const { return menu_ != nullptr; }
+    DropdownOptionsViewModel* List() const { return list_.get(); }
+    bool IsSettingInProgress() const { return settingInProgress_; }
+
+    /// Opens a closed list, closes an open one.
+    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void close();
+    /// The arrow keys in the open list.
+    Q_INVOKABLE void moveHighlight(int step);
+    /// Enter in the open list.
+    Q_INVOKABLE void chooseHighlighted();
+
+    /// A press at `point`, in window coordinates, beside the list: closes it unless it lies on the edit.
+    void OnPressBeside(QPointF point);
+
+Q_SIGNALS:
+    void viewModelChanged();
+    void editChanged();
+    void isOpenChanged();
+
+private:
+    Task<> OpenAsync();
+    Task<> CloseAsync();
+    void OnChosen(const SelectionOptionPtr& option);
+    QQuickItem* Anchor() const;
+
+    std::shared_ptr<SelectionDropdownViewModel> viewModel_;
+    QPointer<QQuickItem> edit_;
+    std::shared_ptr<DropdownOptionsViewModel> list_;
+    std::shared_ptr<IDropdownMenu> menu_;
+    bool settingInProgress_ = false;
+    Subscription chosen_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/edits/selection/SelectionStyleViewModels.h"
+
+namespace Korvid {
+
+/// The option list that a dropdown edit opens under its frame: the edit's options, the row that the arrow keys
+/// highlight, and the choice of a row. Belongs to the UI thread.
+class DropdownOptionsViewModel : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_LIST(SingleSelectionEditOption, Options, dropdown_->Options())
+    /// The row that Enter chooses; -1 for none.
+    STORED_PROPERTY(int, HighlightedIndex, -1)
+    DERIVED_PROPERTY(int, SelectedIndex, IndexOfSelection())
+
+public:
+    explicit DropdownOptionsViewModel(std::shared_ptr<SelectionDropdownViewModel> dropdown);
+
+    /// A row was tapped, or Enter pressed on the highlighted one.
+    Event<SelectionOptionPtr> Chosen;
+
+    Q_INVOKABLE void choose(Korvid::SingleSelectionEditOption* option);
+    /// Moves the highlight by `step` rows, starting from the selection, and keeps it within the list.
+    void MoveHighlight(int step);
+    void ChooseHighlighted();
+
+private:
+    int IndexOfSelection();
+
+    const std::shared_ptr<SelectionDropdownViewModel> dropdown_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,205 @@
+#include "ui/edits/selection/SingleSelectionEditModel.h"
+
+#include "support/navigation/FakeViewServices.h"
+#include "ui/edits/EditsTest.h"
+#include "ui/edits/selection/DropdownEditController.h"
+#include "ui/edits/selection/SelectionStyleViewModels.h"
+
+namespace Korvid {
+namespace {
+
+/// View services whose dropdown fails to open as often as a test asks.
+struct FailingDropdownViews : FakeViewServices {
+    Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject>, QQuickItem*,
+                                                           DropdownClosingCallback) override {
+        if (Failures-- > 0)
+            throw InvalidOperationException(u"No room for the list"_s);
+        co_return std::make_shared<Menu>();
+    }
+    struct Menu : IDropdownMenu {
+        Task<> CloseAsync() override { co_return; }
+    };
+    int Failures = 0;
+};
+
+class SingleSelectionEditModelTest : public EditsTest {
+protected:
+    std::shared_ptr<SingleSelectionEditModel> EditOf(const QString& props, bool isDropdown = false,
+                                                     bool isCheckbox = false) {
+        auto edit = Make<SingleSelectionEditModel>(isDropdown, isCheckbox);
+        Update(*edit, props);
+        return edit;
+    }
+
+    static QStringList IdsOf(const SelectionOptions& options) {
+        QStringList ids;
+        for (const auto& option : options)
+            ids.append(option->Id());
+        return ids;
+    }
+
+    static QString SelectedId(const SingleSelectionEditModel& edit) {
+        return edit.Selection() ? edit.Selection()->Id() : u"none"_s;
+    }
+
+    std::shared_ptr<FailingDropdownViews> views = std::make_shared<FailingDropdownViews>();
+    ScopedService viewServices{Service::ViewServices, views};
+};
+
+TEST_F(SingleSelectionEditModelTest, TheStyleFollowsTheOptionsTheirCaptionsAndTheScriptsWish) {
+    struct Case {
+        const char* props;
+        SingleSelectionStyle style;
+    };
+    const Case cases[] = {
+        {"options: [1,2,3,4,5,6,7,8,9].map(n => ({ caption: 'O' + n, value: n }))", SingleSelectionStyle::Dropdown},
+        {"options: [1,2,3,4,5,6,7,8].map(n => ({ caption: 'x'.repeat(24), value: n }))", SingleSelectionStyle::Chips},
+        {"options: [{ caption: 'x'.repeat(25), value: 1 }, { caption: 'b', value: 2 }, { value: 3 }]",
+         SingleSelectionStyle::Dropdown},
+        {"style: 'chips', options: [1,2,3,4,5,6,7,8,9].map(n => ({ caption: 'O', value: n }))",
+         SingleSelectionStyle::Dropdown},
+        {"style: 'DROPDOWN', options: [{ caption: 'a', value: 1 }, { caption: 'b', value: 2 }]",
+         SingleSelectionStyle::Dropdown},
+        {"options: [{ caption: 'Yes', value: true }, { caption: '', value: false }]", SingleSelectionStyle::Checkbox},
+        {"options: [{ caption: 'Yes', value: true }, { caption: 'No', value: false }]", SingleSelectionStyle::Chips},
+        {"options: [{ caption: 'Yes', value: true }, { caption: ' ', value: null }]", SingleSelectionStyle::Checkbox},
+        {"isEmptySelectionAllowed: true, options: [{ caption: 'Yes', value: true }, { caption: '', value: false }]",
+         SingleSelectionStyle::Chips},
+        {"isEmptySelectionAllowed: true, options: [{ caption: 'Yes', value: true }]", SingleSelectionStyle::Checkbox},
+        {"options: [{ caption: 'Yes', value: true }]", SingleSelectionStyle::Chips},
+        {"style: 'chips', options: [{ caption: 'Yes', value: true }, { caption: '', value: false }]",
+         SingleSelectionStyle::Chips},
+        {"options: [{ caption: 'Yes', value: 'true' }, { caption: '', value: 'false' }]", SingleSelectionStyle::Chips},
+        {"style: 'tiles', options: [{ caption: 'Yes', value: true }, { caption: '', value: false }]",
+         SingleSelectionStyle::Checkbox},
+    };
+    for (const auto& [props, style] : cases)
+        EXPECT_EQ(EditOf(u"({ %1 })"_s.arg(QLatin1String(props)))->Style(), style) << props;
+}
+
+TEST_F(SingleSelectionEditModelTest, AnInitialValueWithoutOptionIsShownAndAPushedOneIsSelectedAndCommitted) {
+    const auto edit = EditOf(uR"(({ caption: 'Priority', value: 7, valueCommitted: record,
+        options: [1, 2, 3].map(n => ({ id: 'p' + n, caption: 'P' + n, value: n })) }))"_s,
+                             true);
+    EXPECT_EQ(IdsOf(edit->Options()), QStringList({u"p1"_s, u"p2"_s, u"p3"_s, u"[-]"_s}));
+    EXPECT_EQ(SelectedId(*edit), u"[-]"_s);
+    EXPECT_EQ(edit->Selection()->Caption(), u"7"_s);
+    EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue());
+
+    // The general variant takes any value; the dropdown variant, texts and null only.
+    const auto general = EditOf(uR"(({ caption: 'Priority', style: 'dropdown', valueCommitted: record,
+        options: [1, 2, 3].map(n => ({ id: 'p' + n, caption: 'P' + n, value: n })) }))"_s);
+    Await(general->UpdateValueAsync(Value(4.0)));
+    EXPECT_EQ(SelectedId(*general), u"[-]"_s);
+    EXPECT_EQ(general->AdditionalOption(), general->Selection());
+    EXPECT_EQ(IdsOf(general->Options()), QStringList({u"p1"_s, u"p2"_s, u"p3"_s})) << "not among the options";
+    Update(*general, uR"(({ caption: 'Priority', style: 'dropdown', valueCommitted: record,
+        options: [1, 2, 3].map(n => ({ id: 'p' + n, caption: 'P' + n, value: n })) }))"_s);
+    EXPECT_EQ(SelectedId(*general), u"[-]"_s) << "a pushed value stays across a re-render";
+    Await(general->UpdateValueAsync(Value(2.0)));
+    EXPECT_EQ(SelectedId(*general), u"p2"_s);
+    EXPECT_EQ(general->AdditionalOption(), nullptr);
+    Await(edit->UpdateValueAsync(Value(3.0)));
+    EXPECT_EQ(SelectedId(*edit), u"[-]"_s) << "ignored";
+    EXPECT_EQ(Committed(), QStringList({u"4/updateData"_s, u"2/updateData"_s}));
+}
+
+TEST_F(SingleSelectionEditModelTest, AReRenderThatDropsTheUsersChoiceResetsItAndSaysSo) {
+    const QString props = uR"(({ caption: '%1', value: 1, valueCommitted: record,
+        options: [1, 2, 3].filter(n => n !== %2).map(n => ({ caption: 'P' + n, value: n })) }))"_s;
+    const auto edit = EditOf(props.arg(u"Priority"_s).arg(0));
+    ASSERT_EQ(edit->Style(), SingleSelectionStyle::Chips);
+    edit->AssignNewSelectionAndTriggerEvents(edit->Options()[2], ValueChangedSource::User);
+    Update(*edit, props.arg(u"Priority"_s).arg(1));
+    EXPECT_EQ(edit->Selection()->Caption(), u"P3"_s) << "an option of equal value takes the selection over";
+    EXPECT_TRUE(views->Snackbars.isEmpty());
+    Update(*edit, props.arg(u"Priority"_s).arg(3));
+    EXPECT_EQ(SelectedId(*edit), u"none"_s);
+    EXPECT_EQ(views->Snackbars, QStringList({u"The selection of \"Priority\" was reset because it is no longer in "
+                                             "the list of valid options"_s}));
+    EXPECT_EQ(Committed(), QStringList({u"3/user"_s})) << "an undefined value is not committed";
+
+    // The initial value always stays among the options.
+    Update(*edit, props.arg(QString()).arg(1));
+    EXPECT_EQ(edit->Options().last()->Caption(), u"P1"_s);
+    edit->AssignNewSelectionAndTriggerEvents(edit->Options()[0], ValueChangedSource::User);
+    Update(*edit, props.arg(QString()).arg(2));
+    EXPECT_EQ(views->Snackbars.last(),
+              u"The selection was reset because it is no longer in the list of valid options"_s);
+}
+
+TEST_F(SingleSelectionEditModelTest, ACheckboxClearedSelectsTheOptionThatIsNotTrueAndObeysTheReadOnlyFlagLive) {
+    const QString props = uR"(({ caption: 'Customer present', readOnly: %1, valueCommitted: record,
+        options: [{ caption: 'Yes', value: true }, { caption: ' ', value: null }] }))"_s;
+    const auto edit = EditOf(props.arg(u"false"_s));
+    ASSERT_EQ(edit->Style(), SingleSelectionStyle::Checkbox);
+    EXPECT_TRUE(edit->Value().IsNull()) << "an initial value that is not true selects the other option";
+    edit->HandleCheckboxChange(true);
+    edit->HandleCheckboxChange(false);
+    EXPECT_TRUE(edit->Value().IsNull());
+    EXPECT_EQ(Committed(), QStringList({u"True/user"_s, u"/user"_s}));
+
+    Update(*edit, props.arg(u"true"_s));
+    edit->HandleCheckboxChange(true);
+    EXPECT_TRUE(edit->Value().IsNull()) << "read-only";
+    Update(*edit, props.arg(u"false"_s));
+    edit->HandleCheckboxChange(true);
+    EXPECT_EQ(Committed().size(), 3);
+
+    // The checkbox keyword makes its own two options.
+    const auto checkbox =
+        EditOf(u"({ caption: 'Done', label: 'Work finished', value: true, valueCommitted: record })"_s, false, true);
+    EXPECT_EQ(SelectedId(*checkbox), u"true"_s);
+    EXPECT_EQ(Make<SelectionCheckboxViewModel>(checkbox)->CaptionOfTrueOption(), u"Work finished"_s);
+    checkbox->HandleCheckboxChange(false);
+    EXPECT_EQ(SelectedId(*checkbox), u"false"_s);
+    EXPECT_EQ(Committed().last(), u"False/user"_s);
+}
+
+TEST_F(SingleSelectionEditModelTest, TappingTheChosenChipClearsItOnlyWhereAnEmptySelectionIsAllowed) {
+    for (const bool allowed : {true, false}) {
+        js.Eval(u"committed = []"_s);
+        const auto edit = EditOf(uR"(({ isEmptySelectionAllowed: %1, value: 'a', valueCommitted: record,
+            options: [{ caption: 'A', value: 'a' }, { caption: 'B', value: 'b' }] }))"_s.arg(allowed ? u"true"_s
+                                                                                                     : u"false"_s));
+        edit->Options()[0]->Clicked()->Execute({});
+        EXPECT_EQ(SelectedId(*edit), allowed ? u"none"_s : edit->Options()[0]->Id());
+        EXPECT_EQ(Committed(), allowed ? QStringList({u"/user"_s}) : QStringList()) << allowed;
+    }
+}
+
+TEST_F(SingleSelectionEditModelTest, ADropdownWithAnEmptySelectionStartsWithNotSelectedAndAWatermarkOnlyWithoutIt) {
+    const auto empty =
+        EditOf(u"({ style: 'dropdown', isEmptySelectionAllowed: true, options: [{ caption: 'A', value: 1 }] })"_s);
+    EXPECT_EQ(IdsOf(empty->Options()).first(), u"nothingSelectedOption"_s);
+    EXPECT_EQ(SelectedId(*empty), u"nothingSelectedOption"_s);
+    EXPECT_TRUE(empty->WaterMarkText().isNull());
+    const auto plain =
+        EditOf(u"({ style: 'dropdown', options: [{ caption: 'A', value: null }, { caption: 'B', value: 1 }] })"_s);
+    EXPECT_EQ(plain->WaterMarkText(), u"Please select…"_s);
+    EXPECT_EQ(plain->Options().size(), 2);
+    EXPECT_TRUE(EditOf(u"({ caption: 'P', options: [] })"_s, true)->WaterMarkText().isNull());
+}
+
+TEST_F(SingleSelectionEditModelTest, AListThatFailedToOpenOpensAtTheNextRequest) {
+    views->Failures = 1;
+    const auto edit = EditOf(u"({ caption: 'P', options: [{ caption: 'A', value: 'a' }] })"_s, true);
+    const auto viewModel = Make<SelectionDropdownViewModel>(edit);
+    DropdownEditController controller;
+    controller.SetViewModel(viewModel.get());
+    controller.open();
+    RunQueuedWork();
+    EXPECT_FALSE(controller.IsOpen());
+    EXPECT_FALSE(controller.IsSettingInProgress());
+    controller.open();
+    RunQueuedWork();
+    EXPECT_TRUE(controller.IsOpen());
+    EXPECT_TRUE(edit->IsFocused());
+    controller.close();
+    RunQueuedWork();
+    EXPECT_FALSE(controller.IsOpen());
+    EXPECT_FALSE(edit->IsFocused());
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,138 @@
+#include "support/ui/WindowForm.h"
+#include "ui/edits/page/EditPageTest.h"
+
+namespace Korvid {
+namespace {
+
+/// The visit's outcome as radio buttons, its follow-ups as chips that may be cleared, whether the customer was there
+/// as a checkbox, and the fault in a dropdown of nine.
+constexpr char FormGenerator[] = R"((async () => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'singleSelectionEdit', id: 'outcome', props: { caption: 'Outcome', value: 'done',
+          valueCommitted: record, options: [{ id: 'done', caption: 'Done', value: 'done' },
+            { id: 'partly', caption: 'Partly done', value: 'partly' }, { id: 'no', caption: 'Not done', value: 'no' }] } },
+        { type: 'singleSelectionEdit', id: 'followUp', props: { caption: 'Follow-up', isEmptySelectionAllowed: true,
+          valueCommitted: record, options: ['Call', 'Visit', 'Quote', 'Parts', 'Invoice', 'Training', 'Check',
+            'Nothing'].map(c => ({ id: c.toLowerCase(), caption: c, value: c.toLowerCase() })) } },
+        { type: 'singleSelectionEdit', id: 'present', props: { caption: 'Customer', valueCommitted: record,
+          options: [{ caption: 'Customer present', value: true }, { caption: '', value: false }] } },
+        { type: 'singleSelectionEdit', id: 'fault', props: { caption: 'Fault', value: 7, valueCommitted: record,
+          options: [1, 2, 3, 4, 5, 6, 7, 8, 9].map(n => ({ id: 'f' + n, caption: 'Fault ' + n, value: n })) } },
+    ]
+})))";
+
+class SingleSelectionEditPageTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
+protected:
+    SingleSelectionEditPageTest() : EditPageTest(GetParam().Window) {}
+
+    /// The page, and above it the dropdown lists that its edits open.
+    void Show() {
+        host = Open({.Generator = QString::fromUtf8(FormGenerator), .Props = {}});
+        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        QQuickItem* root = window.ShowQml(R"(Item {
+            id: root
+            property QtObject page
+            property QtObject overlay
+            ViewHost { anchors.fill: parent; viewModel: root.page }
+            ViewHost { anchors.fill: parent; viewModel: root.overlay }
+        })",
+                                          {{u"page"_s, QVariant::fromValue<QObject*>(page.get())}});
+        overlays = navigation->OverlayChanged.Subscribe([root](const std::shared_ptr<ObservableObject>& view) {
+            root->setProperty("overlay", QVariant::fromValue<QObject*>(view.get()));
+        });
+        WaitUntil([&] { return window.IsShown(u"singleSelectionEdit:fault"_s); });
+    }
+
+    QQuickItem* Part(const QString& edit, const QString& id) {
+        return window.Find(id, window.Find(u"singleSelectionEdit:"_s + edit));
+    }
+    QString Name() const { return GetParam().Name; }
+
+    /// Until the pointer is away and every chip shows the colour of its state at rest.
+    void WaitForRestingChips() {
+        window.MoveTo({1, 1});
+        WaitUntil([&] {
+            for (QQuickItem* options : window.FindAll(u"options"_s))
+                for (QQuickItem* chip : options->childItems())
+                    if (chip->property("currentBackgroundColor") != chip->property("backgroundColor"))
+                        return false;
+            return true;
+        });
+    }
+
+    Subscription overlays;
+};
+
+TEST_P(SingleSelectionEditPageTest, RadioButtonsChipsAndTheCheckboxChooseWithTheMouseAndCommitOnce) {
+    Show();
+    EXPECT_TRUE(window.IsShown(u"radioButtons"_s, window.Find(u"singleSelectionEdit:outcome"_s)));
+    EXPECT_TRUE(window.IsShown(u"chips"_s, window.Find(u"singleSelectionEdit:followUp"_s)));
+    EXPECT_EQ(window.TextOf(Part(u"outcome"_s, u"selectedOptionId"_s)), u"done"_s);
+    window.Click(Part(u"outcome"_s, u"partly"_s));
+    window.Click(Part(u"outcome"_s, u"partly"_s));
+    window.Click(Part(u"followUp"_s, u"quote"_s));
+    window.Click(Part(u"followUp"_s, u"quote"_s)); // a second tap clears a chip
+    window.Click(Part(u"present"_s, u"checkbox"_s));
+    window.Click(Part(u"present"_s, u"checkbox"_s));
+    WaitUntil([&] { return Committed().size() == 5; });
+    EXPECT_EQ(Committed(),
+              QStringList({u"partly/user"_s, u"quote/user"_s, u"null/user"_s, u"true/user"_s, u"false/user"_s}));
+    EXPECT_EQ(window.TextOf(Part(u"followUp"_s, u"selectedOptionId"_s)), u""_s);
+
+    // The keyboard: Space on the focused radio button chooses it.
+    Part(u"outcome"_s, u"no"_s)->forceActiveFocus(Qt::TabFocusReason);
+    window.PressKey(Qt::Key_Space);
+    WaitUntil([&] { return Committed().size() == 6; });
+    EXPECT_EQ(Committed().last(), u"no/user"_s);
+    window.Click(Part(u"followUp"_s, u"visit"_s));
+
+    // However many rows the chips take, the next card starts below them.
+    EXPECT_LE(window.BoundsOf(u"container_singleSelectionEdit:followUp"_s).bottom(),
+              window.BoundsOf(u"container_singleSelectionEdit:present"_s).top());
+    WaitForRestingChips();
+    EXPECT_EQ(Part(u"followUp"_s, u"visit"_s)->property("state").toString(), u"Selected"_s);
+    EXPECT_EQ(Part(u"outcome"_s, u"done"_s)->property("state").toString(), u"NotSelected"_s);
+    window.SaveInBothThemes(u"edits/selection_chips_"_s + Name(), [&] { WaitForRestingChips(); });
+}
+
+TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndClosesOnEscapeOrABesidePress) {
+    Show();
+    EXPECT_EQ(window.TextOf(Part(u"fault"_s, u"selectedOptionCaption"_s)), u"Fault 7"_s);
+    window.Click(Part(u"fault"_s, u"selectedOptionCaption"_s));
+    QQuickItem* list = window.Find(u"dropdownMenuItems"_s);
+    const QRectF frame = window.BoundsOf(Part(u"fault"_s, u"editBorder"_s));
+    EXPECT_NEAR(window.BoundsOf(window.Find(u"dropdownPanel"_s)).top(), frame.bottom(), 12) << "under its frame";
+    EXPECT_TRUE(window.BoundsOf(window.Find(u"f7"_s, list)).intersects(window.BoundsOf(list))) << "at the choice";
+    SaveInBothThemes(u"selection_dropdown_open_"_s + Name());
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+
+    // A press beside it closes it and chooses nothing; a press on a row chooses.
+    window.Click(Part(u"fault"_s, u"selectedOptionCaption"_s));
+    window.Find(u"dropdownMenuItems"_s);
+    window.Click(Part(u"outcome"_s, u"caption"_s));
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    window.Click(Part(u"fault"_s, u"selectedOptionCaption"_s));
+    window.Click(window.Find(u"f8"_s, window.Find(u"dropdownMenuItems"_s)));
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+
+    // The keyboard: Space opens, the arrows move, Enter chooses.
+    window.PressKey(Qt::Key_Space);
+    window.Find(u"dropdownMenuItems"_s);
+    window.PressKey(Qt::Key_Down);
+    window.PressKey(Qt::Key_Return);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    WaitUntil([&] { return Committed().size() == 2; });
+    EXPECT_EQ(Committed(), QStringList({u"8/user"_s, u"9/user"_s}));
+    EXPECT_EQ(window.TextOf(Part(u"fault"_s, u"selectedOptionCaption"_s)), u"Fault 9"_s);
+    SaveInBothThemes(u"selection_dropdown_"_s + Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SingleSelectionEditPageTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 900}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
