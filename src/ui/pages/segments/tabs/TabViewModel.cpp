@@ -172,17 +172,23 @@ Quillmark::ObjectList<ObservableObject> TabViewModel::ComputeElements() {
                 entries.append(entry);
         }
     } else {
-        for (const auto& slot : VisibleInOrder(model_->CustomModels())) {
-            if (slot->ShouldRender())
-                entries.append(slot);
-        }
+        QList<Entry> candidates;
+        for (const auto& slot : VisibleInOrder(model_->CustomModels()))
+            candidates.append(slot);
         for (const auto& section : VisibleInOrder(model_->Sections())) {
             if (!IsImplicit(*section))
-                entries.append(section);
+                candidates.append(section);
         }
-        SortStably(entries, SortOrderOf);
-        if (entries.size() > budget)
-            entries.resize(budget);
+        SortStably(candidates, SortOrderOf);
+        // Whether a slot renders is asked only until the budget is full: a card further down cannot change what
+        // is shown, and a long list is not read whole on every change.
+        for (const Entry& entry : candidates) {
+            if (entries.size() == budget)
+                break;
+            const auto* slot = std::get_if<std::shared_ptr<ICustomElementModel>>(&entry);
+            if (!slot || (*slot)->ShouldRender())
+                entries.append(entry);
+        }
     }
 
     Quillmark::ObjectList<ObservableObject> viewModels;
