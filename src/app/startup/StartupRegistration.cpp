@@ -269,7 +269,9 @@ void StartupRegistration::RegisterComponents() {
     Service::Connectivity.Set(connectivity);
 
     // Without a location service, scripts hear "NotSupported".
-    const auto positions = DevicePositionSource::Create({.Plugin = DevicePositionSource::DesktopPlugin.toString()});
+    const auto positions =
+        DevicePositionSource::Create({.Plugin = DevicePositionSource::DesktopPlugin.toString(),
+                                      .BusService = DevicePositionSource::DesktopService.toString()});
     const std::shared_ptr<IDevicePermissions> permissions =
         positions ? std::make_shared<PositionPermissions>(platform->Permissions(), positions) : platform->Permissions();
     const auto geolocation = std::make_shared<GeolocationService>(

@@ -4,7 +4,8 @@
 #include "platform/location/GeolocationException.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QGeoPositionInfo>
 
 #include <cmath>
@@ -42,13 +43,6 @@ GeolocationServiceErrorCode CodeOf(QGeoPositionInfoSource::Error error) {
     }
 }
 
-/// GeoClue starts when it is first asked for, so a desktop that has it may not run it yet.
-bool HasLocationService() {
-    const QString name = u"org.freedesktop.GeoClue2"_s;
-    const QDBusConnectionInterface* const bus = QDBusConnection::systemBus().interface();
-    return bus && (bus->isServiceRegistered(name).value() || bus->activatableServiceNames().value().contains(name));
-}
-
 template <class Work>
 void Tell(const char* what, Work work) {
     try {
@@ -61,10 +55,6 @@ void Tell(const char* what, Work work) {
 } // namespace
 
 std::shared_ptr<DevicePositionSource> DevicePositionSource::Create(const Options& options) {
-    if (options.Plugin == DesktopPlugin && !HasLocationService()) {
-        Log::LogInfo("The desktop has no location service.");
-        return nullptr;
-    }
     QGeoPositionInfoSource* const source =
         options.Plugin.isEmpty() ? QGeoPositionInfoSource::createDefaultSource(options.Parameters, nullptr)
                                  : QGeoPositionInfoSource::createSource(options.Plugin, options.Parameters, nullptr);
@@ -73,7 +63,38 @@ std::shared_ptr<DevicePositionSource> DevicePositionSource::Create(const Options
         return nullptr;
     }
     Log::LogInfo("Positions come from {}.", source->sourceName());
-    return std::shared_ptr<DevicePositionSource>(new DevicePositionSource(source));
+    std::shared_ptr<DevicePositionSource> positions(new DevicePositionSource(source));
+    if (!options.BusService.isEmpty())
+        positions->LookForBusService(options.BusService);
+    return positions;
+}
+
+void DevicePositionSource::LookForBusService(const QString& name) {
+    if (!QDBusConnection::systemBus().isConnected()) {
+        isServiceMissing_ = true;
+        Log::LogInfo("There is no system bus, so no location service.");
+        return;
+    }
+    unansweredBusQuestions_ = 2;
+    AskBus(u"NameHasOwner"_s, {name}, [](const QDBusMessage& reply) { return reply.arguments().value(0).toBool(); });
+    AskBus(u"ListActivatableNames"_s, {},
+           [name](const QDBusMessage& reply) { return reply.arguments().value(0).toStringList().contains(name); });
+}
+
+void DevicePositionSource::AskBus(const QString& method, const QVariantList& arguments,
+                                  std::function<bool(const QDBusMessage&)> finds) {
+    QDBusMessage call = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                                       u"org.freedesktop.DBus"_s, method);
+    call.setArguments(arguments);
+    auto* const watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, finds = std::move(finds)] {
+        watcher->deleteLater();
+        isServiceFound_ = isServiceFound_ || (!watcher->isError() && finds(watcher->reply()));
+        if (--unansweredBusQuestions_ == 0 && !isServiceFound_) {
+            isServiceMissing_ = true;
+            Log::LogInfo("The desktop has no location service.");
+        }
+    });
 }
 
 DevicePositionSource::DevicePositionSource(QGeoPositionInfoSource* source) : source_(source) {

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QVariantMap>
 
+class QDBusMessage;
+
 namespace Korvid {
 
 /// The positions of the device from Qt Positioning: the desktop's location service (GeoClue on Linux, which also asks
@@ -15,16 +17,20 @@ namespace Korvid {
 /// one stream of updates, which runs while either needs it. Belongs to the UI thread.
 class DevicePositionSource final : public QObject, public IPositionSource {
 public:
-    /// The desktop's location service, where it has one.
+    /// The desktop's location service, where it has one, and its name on the system bus.
     static constexpr QStringView DesktopPlugin = u"geoclue2";
+    static constexpr QStringView DesktopService = u"org.freedesktop.GeoClue2";
 
     struct Options {
         /// Empty for the system's default.
         QString Plugin;
         QVariantMap Parameters;
+        /// The system bus service that the plugin needs, if any: running or startable, or the source is unsupported.
+        QString BusService;
     };
 
-    /// Null where the device has no source of positions, as a desktop without GeoClue.
+    /// Null where the device has no source of positions. Whether the bus service is there is asked without waiting
+    /// for the answer, which comes long before a script asks for a position.
     static std::shared_ptr<DevicePositionSource> Create(const Options& options);
     ~DevicePositionSource() override;
 
@@ -34,6 +40,8 @@ public:
     /// The service's last answer; the next use asks the service itself again, which may ask the user.
     bool AskForAccess() { return !std::exchange(isAccessRefused_, false); }
 
+    /// False once the bus service that the plugin needs has turned out to be missing, as on a desktop without GeoClue.
+    bool IsSupported() const override { return !isServiceMissing_; }
     void SetListener(IGeolocationServiceInternal* listener) override { listener_ = listener; }
     /// False once the location service has been switched off, until a position comes again.
     bool IsLocationSettingEnabled() const override { return !isServiceOff_; }
@@ -51,6 +59,9 @@ public:
 private:
     explicit DevicePositionSource(QGeoPositionInfoSource* source);
 
+    /// A service may start only when it is first used, so one that is startable counts as there.
+    void LookForBusService(const QString& name);
+    void AskBus(const QString& method, const QVariantList& arguments, std::function<bool(const QDBusMessage&)> finds);
     void OnPosition(const QGeoPositionInfo& info);
     void OnError(QGeoPositionInfoSource::Error error);
     void Track(const QGeoPositionInfo& info);
@@ -61,6 +72,9 @@ private:
 
     QGeoPositionInfoSource* const source_;
     IGeolocationServiceInternal* listener_ = nullptr;
+    int unansweredBusQuestions_ = 0;
+    bool isServiceFound_ = false;
+    bool isServiceMissing_ = false;
     bool isAccessRefused_ = false;
     bool isServiceOff_ = false;
     std::vector<TaskCompletionSource<Location>> requests_;

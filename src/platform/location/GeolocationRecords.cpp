@@ -44,7 +44,7 @@ Value GeolocationStatus::ToValue() const {
 }
 
 Value MonitoringRegionTransition::ToValue() const {
-    return ValueMap{{"regionId", RegionId}, {"timestamp", Timestamp}, {"transition", int(Transition)}};
+    return ValueMap{{"regionId", RegionId}, {"timestamp", Timestamp}, {"transition", NameOf(Transition)}};
 }
 
 } // namespace Korvid

@@ -135,7 +135,7 @@ Task<Location> GeolocationService::FindLocationAsync(Value options) {
 
 Task<GeolocationStatus> GeolocationService::ReadStatusAsync() {
     const PermissionStatus permission = co_await permissionHandler_.GetPermissionStatusAsync();
-    co_return GeolocationStatus{source_ != nullptr, tracker_.IsRunning(), monitor_.IsRunning(), permission,
+    co_return GeolocationStatus{IsSupported(), tracker_.IsRunning(), monitor_.IsRunning(), permission,
                                 source_ && source_->IsLocationSettingEnabled()};
 }
 
@@ -212,8 +212,12 @@ Task<> GeolocationService::DeliverFailureAsync(ErrorCode code, QString message) 
     co_await tracker_.NotifyFailedAsync(code, message, ReadStatusAsync());
 }
 
+bool GeolocationService::IsSupported() const {
+    return source_ && source_->IsSupported();
+}
+
 void GeolocationService::RequireSupported() const {
-    if (!source_)
+    if (!IsSupported())
         throw GeolocationException(ErrorCode::NotSupported);
 }
 

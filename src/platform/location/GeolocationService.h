@@ -56,6 +56,7 @@ private:
     Task<> DeliverTransitionAsync(QString geofenceRequestId, RegionTransition transition, DateTime timestamp);
     Task<> DeliverFailuresAsync();
     Task<> DeliverFailureAsync(ErrorCode code, QString message);
+    bool IsSupported() const;
     void RequireSupported() const;
     void StopEverything();
 

@@ -28,6 +28,8 @@ public:
 
     virtual ~IPositionSource() = default;
 
+    /// False where the device turns out to have no means of finding its position after all.
+    virtual bool IsSupported() const { return true; }
     /// Null before the listener is destroyed.
     virtual void SetListener(IGeolocationServiceInternal* listener) = 0;
     virtual bool IsLocationSettingEnabled() const = 0;

@@ -17,7 +17,7 @@ public:
     Task<bool> GetIsStorageReadAllowedAsync() override { return device_->GetIsStorageReadAllowedAsync(); }
     Task<bool> GetIsGpsTrackingAllowedAsync(bool request) override { return GetIsLocationAllowedAsync(request); }
     Task<bool> GetIsLocationAllowedAsync(bool request) override {
-        co_return request ? source_->AskForAccess() : source_->IsAccessGranted();
+        co_return source_->IsSupported() && (request ? source_->AskForAccess() : source_->IsAccessGranted());
     }
     Task<bool> IsNotificationAllowedAsync() override { return device_->IsNotificationAllowedAsync(); }
 

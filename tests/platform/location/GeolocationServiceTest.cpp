@@ -236,7 +236,8 @@ TEST_F(GeolocationServiceTest, WatchedRegionsFollowTheLists) {
 
     EXPECT_THAT(device->Calls, ElementsAre("monitor", "add 2", "remove 2", "add 1", "add 3", "remove 1", "remove 3",
                                            "stop monitoring"));
-    EXPECT_THAT(heard, ElementsAre(R"(b {"regionId":"x","timestamp":"2024-03-02T09:05:07+00:00","transition":1})"));
+    EXPECT_THAT(heard,
+                ElementsAre(R"(b {"regionId":"x","timestamp":"2024-03-02T09:05:07+00:00","transition":"enter"})"));
     EXPECT_TRUE(log.Contains("transition changed callback threw exception."));
 }
 

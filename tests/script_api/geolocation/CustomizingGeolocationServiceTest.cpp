@@ -94,7 +94,8 @@ QByteArray NmeaFix(double seconds, double latitude, double longitude) {
 class GeolocationModuleOverNmea : public testing::Test {
 protected:
     /// A silent receiver gives no fix at all.
-    explicit GeolocationModuleOverNmea(bool walking = true) : walking(walking) {
+    explicit GeolocationModuleOverNmea(bool walking = true, QString busService = {})
+        : walking(walking), busService(std::move(busService)) {
         service->OnCustomizingInjectionFinished(true);
         js.Register(std::make_shared<CustomizingGeolocationService>(service));
         js.Load(u"var geolocation = require('geolocation/v1'); var heard = [];"_s);
@@ -118,10 +119,13 @@ protected:
     }
 
     const bool walking;
+    const QString busService;
     const TestWindow window; // Permissions are asked in it.
     QTemporaryDir folder;
-    const std::shared_ptr<DevicePositionSource> source = DevicePositionSource::Create(
-        {.Plugin = u"nmea"_s, .Parameters = {{u"nmea.source"_s, WriteWalk(folder, walking)}}});
+    const std::shared_ptr<DevicePositionSource> source =
+        DevicePositionSource::Create({.Plugin = u"nmea"_s,
+                                      .Parameters = {{u"nmea.source"_s, WriteWalk(folder, walking)}},
+                                      .BusService = busService});
     const std::shared_ptr<GeolocationService> service = std::make_shared<GeolocationService>(
         source, std::make_shared<PositionPermissions>(std::make_shared<DevicePermissions>(), source),
         std::make_shared<SettingsStorageProvider>(folder.path()), std::make_shared<DateTimeService>(),
@@ -163,8 +167,7 @@ TEST_F(GeolocationModuleOverNmea, TellsAGeofenceThatTheDeviceEntersAndLeavesIt) 
            u"async t => heard.push(t.regionId + ' ' + t.transition), null, {})"_s);
     EXPECT_EQ(js.Eval(u"(await geolocation.getGeolocationStatusAsync()).isMonitoringRunning"_s), Value(true));
     WaitUntil([&] { return Heard().size() == 2; });
-    // 1 for entering, 0 for leaving.
-    EXPECT_EQ(Heard(), QStringList({u"alexanderplatz 1"_s, u"alexanderplatz 0"_s}));
+    EXPECT_EQ(Heard(), QStringList({u"alexanderplatz enter"_s, u"alexanderplatz exit"_s}));
     js.Run(u"geolocation.stopMonitoring('fountains')"_s);
 }
 
@@ -206,6 +209,20 @@ TEST_F(GeolocationModuleOverASilentReceiver, ARefusalASwitchedOffServiceAndATime
     EXPECT_EQ(Status(), "always false");
     EXPECT_EQ(js.Eval(u"await geolocation.startTrackingAsync(async () => {}, null, { distance: 5 })"_s),
               Value("LocationSettingDisabled"));
+}
+
+class GeolocationModuleWithoutItsBusService : public GeolocationModuleOverNmea {
+protected:
+    GeolocationModuleWithoutItsBusService() : GeolocationModuleOverNmea(true, u"org.example.NoLocationServiceHere"_s) {}
+};
+
+TEST_F(GeolocationModuleWithoutItsBusService, ReportsNoSupportOnceTheBusHasAnswered) {
+    ASSERT_NE(source, nullptr);
+    WaitUntil([&] { return !source->IsSupported(); });
+    const Value status = js.Eval(u"await geolocation.getGeolocationStatusAsync()"_s);
+    EXPECT_EQ(status["isSupported"], Value(false));
+    EXPECT_EQ(status["permissionStatus"], Value("deniedOrUnknown"));
+    EXPECT_EQ(js.ErrorOf(u"await geolocation.getCurrentLocationAsync({})"_s), "NotSupported");
 }
 
 TEST(GeolocationModule, AnUnknownPluginIsNoSourceOfPositions) {
