@@ -28,6 +28,9 @@ KorvidEditBorder {
     Item {
         id: input
 
+        // A click opens the list and gives the focus, which then shows no ring: that is for the keyboard's focus.
+        property bool isFocusedByPointer
+
         objectName: "dropdownInput"
         implicitHeight: Math.max(caption.implicitHeight, waterMark.implicitHeight)
         activeFocusOnTab: !root.viewModel.ReadOnly
@@ -42,6 +45,10 @@ KorvidEditBorder {
             controller.close();
         }
         Keys.onUpPressed: controller.moveHighlight(-1)
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                isFocusedByPointer = false;
+        }
         Keys.onDownPressed: controller.isOpen ? controller.moveHighlight(1) : controller.open()
 
         InvisibleLabelForTest {
@@ -73,7 +80,7 @@ KorvidEditBorder {
         FocusRing {
             anchors.margins: -6
             radius: 4
-            visible: input.activeFocus && !controller.isOpen
+            visible: input.activeFocus && !input.isFocusedByPointer && !controller.isOpen
         }
     }
 
@@ -88,6 +95,7 @@ KorvidEditBorder {
         target: root.viewModel
 
         function onFocusRequested() {
+            input.isFocusedByPointer = true;
             input.forceActiveFocus(Qt.MouseFocusReason);
             controller.toggle();
         }

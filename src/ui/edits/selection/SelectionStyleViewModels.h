@@ -61,6 +61,10 @@ public:
 
     /// The list opened or closed.
     void OnFocusChanged(bool hasFocus) { model_->OnFocusChanged(hasFocus); }
+
+protected:
+    /// A read-only dropdown opens no list, so it shows no chevron.
+    bool TrailingViewVisible() override { return !ReadOnly(); }
 };
 
 /// The checkbox: ticked while the true option is selected.

@@ -52,6 +52,24 @@ protected:
         WaitUntil([&] { return window.IsShown(shownId); });
     }
 
+    /// The same, with the dropdown lists that its edits open shown above the page.
+    void ShowPageWithMenus(const char* generator, ValueMap props, const QString& shownId) {
+        host = Open({.Generator = QString::fromUtf8(generator), .Props = std::move(props)});
+        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        QQuickItem* root = window.ShowQml(R"(Item {
+            id: root
+            property QtObject page
+            property QtObject overlay
+            ViewHost { anchors.fill: parent; viewModel: root.page }
+            ViewHost { anchors.fill: parent; viewModel: root.overlay }
+        })",
+                                          {{u"page"_s, QVariant::fromValue<QObject*>(page.get())}});
+        overlays = navigation->OverlayChanged.Subscribe([root](const std::shared_ptr<ObservableObject>& view) {
+            root->setProperty("overlay", QVariant::fromValue<QObject*>(view.get()));
+        });
+        WaitUntil([&] { return window.IsShown(shownId); });
+    }
+
     /// What `valueCommitted` received, as "value/source" texts.
     QStringList Committed() {
         RunQueuedWork();
@@ -72,6 +90,7 @@ protected:
     TestWindow window;
     std::shared_ptr<CustomPageModel> host;
     std::shared_ptr<CustomPage> page;
+    Subscription overlays;
 };
 
 } // namespace Korvid

@@ -26,23 +26,7 @@ class SingleSelectionEditPageTest : public EditPageTest, public testing::WithPar
 protected:
     SingleSelectionEditPageTest() : EditPageTest(GetParam().Window) {}
 
-    /// The page, and above it the dropdown lists that its edits open.
-    void Show() {
-        host = Open({.Generator = QString::fromUtf8(FormGenerator), .Props = {}});
-        page = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        QQuickItem* root = window.ShowQml(R"(Item {
-            id: root
-            property QtObject page
-            property QtObject overlay
-            ViewHost { anchors.fill: parent; viewModel: root.page }
-            ViewHost { anchors.fill: parent; viewModel: root.overlay }
-        })",
-                                          {{u"page"_s, QVariant::fromValue<QObject*>(page.get())}});
-        overlays = navigation->OverlayChanged.Subscribe([root](const std::shared_ptr<ObservableObject>& view) {
-            root->setProperty("overlay", QVariant::fromValue<QObject*>(view.get()));
-        });
-        WaitUntil([&] { return window.IsShown(u"singleSelectionEdit:fault"_s); });
-    }
+    void Show() { ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s); }
 
     QQuickItem* Part(const QString& edit, const QString& id) {
         return window.Find(id, window.Find(u"singleSelectionEdit:"_s + edit));
@@ -60,8 +44,6 @@ protected:
             return true;
         });
     }
-
-    Subscription overlays;
 };
 
 TEST_P(SingleSelectionEditPageTest, RadioButtonsChipsAndTheCheckboxChooseWithTheMouseAndCommitOnce) {

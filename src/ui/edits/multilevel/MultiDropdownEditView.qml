@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Edits
+import Tambrel.Theme
+
+// A chain of dropdowns, one per level, each named after its level's id.
+Column {
+    id: root
+
+    required property MultiDropdownEditViewModel viewModel
+
+    objectName: viewModel.Id
+    spacing: 10
+
+    Repeater {
+        model: root.viewModel.Dropdowns
+
+        Item {
+            id: level
+
+            required property EmbeddedDropdownViewModel viewModel
+
+            objectName: level.viewModel.DropdownAutomationId
+            width: root.width
+            implicitHeight: dropdown.implicitHeight
+
+            DropdownEdit {
+                id: dropdown
+
+                width: level.width
+                viewModel: level.viewModel
+            }
+        }
+    }
+}

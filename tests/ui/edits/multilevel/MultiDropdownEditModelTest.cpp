@@ -1,0 +1,164 @@
+#include "ui/edits/multilevel/MultiDropdownEditModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "support/navigation/FakeViewServices.h"
+#include "ui/edits/EditsTest.h"
+#include "ui/edits/multilevel/MultiDropdownEditViewModels.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+
+namespace Korvid {
+namespace {
+
+/// A fault by its kind, part and cause. Both kinds have a fuse, each with causes of its own; "Other" has no parts.
+constexpr char Faults[] = R"([
+    { caption: 'Electrical', value: 'elec', options: [
+        { caption: 'Fuse', value: 'fuse', options: [{ caption: 'Blown', value: 'blown' }, { caption: 'Loose', value: 'loose' }] },
+        { caption: 'Cable', value: 'cable', options: [{ caption: 'Cut', value: 'cut' }] }] },
+    { caption: 'Mechanical', value: 'mech', options: [
+        { caption: 'Fuse', value: 'fuse', options: [{ caption: 'Worn', value: 'worn' }] },
+        { caption: 'Belt', value: 'belt', options: [] }] },
+    { caption: 'Other', value: 'other' },
+])";
+
+class MultiDropdownEditModelTest : public EditsTest {
+protected:
+    MultiDropdownEditModelTest() {
+        js.Load(R"(
+            var heard = [];
+            const text = values => values.map(v => v === undefined ? '-' : v === null ? 'null' : v).join(',');
+            function input(values, source) { heard.push('input ' + text(values) + ' ' + source); }
+            function commit(values, source) { heard.push('commit ' + text(values) + ' ' + source); })");
+    }
+
+    std::shared_ptr<MultiDropdownEditModel> EditOf(const QString& values, const QString& more = {}) {
+        auto edit = Make<MultiDropdownEditModel>();
+        Update(*edit, Definition(values, more));
+        return edit;
+    }
+
+    static QString Definition(const QString& values, const QString& more = {}) {
+        return uR"(({ options: %1, values: %2, inputChanged: input, valueCommitted: commit, %3
+            dropDowns: [{ id: 'kind', caption: 'Kind' }, { id: 'part', caption: 'Part' },
+                        { id: 'cause', caption: 'Cause' }] }))"_s.arg(QString::fromUtf8(Faults), values, more);
+    }
+
+    /// Each level's value, "-" for undefined.
+    static QString ValuesOf(const MultiDropdownEditModel& edit) {
+        QStringList values;
+        for (const Value& value : edit.Value().AsList())
+            values.append(value.IsUndefined() ? u"-"_s : value.IsNull() ? u"null"_s : value.ToString());
+        return values.join(u',');
+    }
+
+    static QStringList CaptionsAt(const MultiDropdownEditModel& edit, qsizetype level) {
+        QStringList captions;
+        for (const auto& option : edit.DropdownModels()[level]->Options())
+            captions.append(option->Caption());
+        return captions;
+    }
+
+    void Choose(const MultiDropdownEditModel& edit, qsizetype level, const QString& caption) {
+        const auto dropdown = edit.DropdownModels()[level];
+        for (const auto& option : dropdown->Options())
+            if (option->Caption() == caption)
+                return dropdown->AssignNewSelectionAndTriggerEvents(option, ValueChangedSource::User);
+        FAIL() << caption.toStdString();
+    }
+
+    /// What the script heard since the last call, once it has heard `count` calls.
+    QStringList Heard(int count) {
+        WaitUntil([&] { return js.Eval(u"heard.length"_s).AsInt32() >= count; });
+        RunQueuedWork();
+        QStringList texts;
+        for (const Value& text : js.Eval(u"heard.splice(0)"_s).AsList())
+            texts.append(text.AsString());
+        return texts;
+    }
+
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewServices{Service::ViewServices, views};
+};
+
+TEST_F(MultiDropdownEditModelTest, ASiblingKeepsADeeperChoiceOnlyWhereItsOwnBranchHoldsIt) {
+    const auto edit = EditOf(u"['elec', 'fuse', 'blown']"_s);
+    EXPECT_EQ(ValuesOf(*edit), u"elec,fuse,blown"_s);
+    EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue());
+    EXPECT_EQ(CaptionsAt(*edit, 2), QStringList({u"Blown"_s, u"Loose"_s}));
+
+    // The fuse stays, but under the mechanical fuse the causes are its own, and "Blown" is none of them.
+    Choose(*edit, 0, u"Mechanical"_s);
+    EXPECT_EQ(ValuesOf(*edit), u"mech,fuse,-"_s);
+    EXPECT_EQ(CaptionsAt(*edit, 2), QStringList({u"Worn"_s}));
+    EXPECT_EQ(Heard(1), QStringList({u"input mech,fuse,- user"_s})) << "nothing is committed while a cause is missing";
+    Choose(*edit, 2, u"Worn"_s);
+    EXPECT_EQ(Heard(2), QStringList({u"input mech,fuse,worn user"_s, u"commit mech,fuse,worn user"_s}));
+
+    // An option without children resets the later levels, which say so.
+    Choose(*edit, 0, u"Other"_s);
+    EXPECT_EQ(ValuesOf(*edit), u"other,-,-"_s);
+    for (const qsizetype level : {1, 2}) {
+        EXPECT_TRUE(edit->DropdownModels()[level]->ReadOnly());
+        EXPECT_EQ(edit->DropdownModels()[level]->LastValidationResult()->AssistiveText, u"No options available"_s);
+    }
+    EXPECT_EQ(Heard(2), QStringList({u"input other,-,- user"_s, u"commit other,-,- user"_s}));
+}
+
+TEST_F(MultiDropdownEditModelTest, APushedArrayIsWalkedLevelByLevelAndCommittedOnceWithUpdateData) {
+    const auto edit = EditOf(u"['elec', 'fuse', 'blown']"_s);
+    Await(edit->UpdateValueAsync(js.Snapshot(u"['elec', 'cable', 'cut']"_s)));
+    EXPECT_EQ(ValuesOf(*edit), u"elec,cable,cut"_s);
+    EXPECT_EQ(Heard(3), QStringList({u"input elec,cable,blown updateData"_s, u"input elec,cable,cut updateData"_s,
+                                     u"commit elec,cable,cut updateData"_s}));
+
+    // An entry that the script leaves undefined clears that level and the later ones, and commits nothing.
+    Await(edit->UpdateValueAsync(js.Snapshot(u"['mech', undefined]"_s)));
+    EXPECT_EQ(ValuesOf(*edit), u"mech,-,-"_s);
+    EXPECT_EQ(Heard(1), QStringList({u"input mech,cable,cut updateData"_s}));
+
+    // A value that the level has no option for becomes its additional option.
+    Await(edit->UpdateValueAsync(js.Snapshot(u"['elec', 'gearbox']"_s)));
+    EXPECT_EQ(ValuesOf(*edit), u"elec,gearbox,-"_s);
+    EXPECT_EQ(edit->DropdownModels()[1]->AdditionalOption()->Id(), u"[-]"_s);
+}
+
+TEST_F(MultiDropdownEditModelTest, AReRenderHandsItsOptionsToTheFirstLevelAndKeepsWhatTheyStillHold) {
+    const auto edit = EditOf(u"['mech', 'fuse', 'worn']"_s);
+    Update(*edit, Definition(u"[]"_s).replace(u"caption: 'Mechanical'"_s, u"caption: 'Mechanics'"_s));
+    EXPECT_EQ(CaptionsAt(*edit, 0), QStringList({u"Electrical"_s, u"Mechanics"_s, u"Other"_s}));
+    EXPECT_EQ(ValuesOf(*edit), u"mech,fuse,worn"_s);
+    EXPECT_EQ(edit->DropdownModels()[0]->Selection()->Caption(), u"Mechanics"_s);
+    Update(*edit, Definition(u"[]"_s).replace(u"{ caption: 'Worn', value: 'worn' }"_s, QString()));
+    EXPECT_EQ(ValuesOf(*edit), u"mech,fuse,-"_s);
+    EXPECT_TRUE(edit->DropdownModels()[2]->ReadOnly()) << "the fuse has no causes any more";
+}
+
+TEST_F(MultiDropdownEditModelTest, AStoredValueWithoutOptionsIsShownAndMisuseIsRefusedWithItsMessage) {
+    const auto edit = EditOf(u"['other', 'gearbox']"_s);
+    EXPECT_EQ(ValuesOf(*edit), u"other,gearbox,-"_s);
+    EXPECT_EQ(edit->DropdownModels()[1]->Selection()->Id(), u"[-]"_s);
+    EXPECT_EQ(edit->DropdownModels()[1]->Selection()->Caption(), u"gearbox"_s);
+
+    const auto noOptions = Make<MultiDropdownEditModel>();
+    EXPECT_THROWS(Update(*noOptions, u"({ dropDowns: [{}] })"_s), JsApiInvalidUsageException,
+                  "Options of a multi-dropdown must be defined.");
+    EXPECT_THROWS(Update(*noOptions, u"({ options: [], dropDowns: [] })"_s), JsApiInvalidUsageException,
+                  "Dropdowns of a multi-dropdown must be defined.");
+    EXPECT_THROWS(EditOf(u"['elec', 3]"_s), JsApiInvalidUsageException,
+                  "A new or selected value for a multi dropdown edit must be an array with string/null/undefined "
+                  "values.");
+}
+
+TEST_F(MultiDropdownEditModelTest, ALevelIsFoundByItsIdAndALevelWithoutOneIsNamedAsMissing) {
+    const auto edit = Make<MultiDropdownEditModel>();
+    Update(*edit, uR"(({ options: [], dropDowns: [{ id: 'kind' }, {}] }))"_s);
+    const auto viewModel =
+        Make<MultiDropdownEditViewModel>(std::make_shared<VirtualCustomElementModel>(u"fault"_s, edit), edit);
+    EXPECT_EQ(viewModel->GetEditById({}), viewModel.get());
+    EXPECT_EQ(viewModel->GetEditById(u"[-]"_s), viewModel->Dropdowns()[1].get());
+    EXPECT_THROWS(viewModel->GetEditById(u"cause"_s), InvalidOperationException,
+                  "Id 'cause' does not match the Id's of the Edits, Refer to the documentation for assistance.");
+}
+
+} // namespace
+} // namespace Korvid
