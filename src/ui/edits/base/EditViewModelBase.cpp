@@ -25,4 +25,9 @@ std::pair<QString, VisualState> EditViewModelBase::FrameState(std::optional<bool
         editModel_->PageValidationResult(), editModel_->LastValidationResult());
 }
 
+bool EditViewModelBase::IsBlank(const QString& text) {
+    // From the front, which for a typed text ends at once.
+    return std::ranges::all_of(text, [](QChar character) { return character.isSpace(); });
+}
+
 } // namespace Korvid

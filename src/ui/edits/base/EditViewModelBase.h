@@ -31,6 +31,8 @@ class EditViewModelBase : public ElementViewModelBase, public IEditViewModelBase
     DERIVED_PROPERTY(bool, IsEditAChildEdit, isEditAChildEdit_)
     /// The text of the input; input edits take it from their model.
     TWO_WAY_PROPERTY(QString, Text, CurrentText(), AssignText(value))
+    /// The text holds more than white space. The frame asks this rather than the text, which can be long.
+    DERIVED_PROPERTY(bool, HasText, !IsBlank(Text()))
     DERIVED_PROPERTY(bool, IsTrailingViewVisible, TrailingViewVisible())
     DERIVED_PROPERTY(QString, CurrentCharCounterText, CharCounterText())
     COMMAND(FocusRequestedCommand, editModel_->TriggerFocusRequested())
@@ -72,6 +74,7 @@ protected:
 
 private:
     std::pair<QString, VisualState> FrameState(std::optional<bool> isHovered);
+    static bool IsBlank(const QString& text);
 
     const bool isEditAChildEdit_;
     bool isDisposed_ = false;

@@ -17,7 +17,8 @@ Item {
     property bool isTrailingViewVisible
     property color contentBackgroundColor: "transparent"
 
-    property string text
+    // The input holds more than white space.
+    property bool hasText
     property string caption
     property string captionEmphasized
     property bool hasFocus
@@ -121,7 +122,7 @@ Item {
             borderPadding: root.inputViewPadding
             borderMargin.top: frameGrid.borderMarginTop
             textOnBorderHorizontalPadding: 4
-            isTextOnBorder: root.hasFocus || !root.isBlank(root.text)
+            isTextOnBorder: root.hasFocus || root.hasText
             // In the order of VisualState. A hovered frame is black in the light theme and white in the dark one,
             // where black would vanish.
             borderColor: [Theme.Primary_Intensity400, Theme.Neutral_Intensity300, Theme.General_IntensityBlackX1,

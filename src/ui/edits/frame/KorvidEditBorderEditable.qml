@@ -10,7 +10,7 @@ EditFrameLayout {
 
     editViewModel: viewModel
     isTrailingViewVisible: viewModel.IsTrailingViewVisible
-    text: viewModel.Text
+    hasText: viewModel.HasText
     caption: viewModel.Caption
     captionEmphasized: viewModel.CaptionEmphasized
     hasFocus: viewModel.IsFocused

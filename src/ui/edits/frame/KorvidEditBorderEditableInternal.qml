@@ -7,6 +7,9 @@ import Tambrel.Edits
 EditFrameLayout {
     id: root
 
+    property string text
+
+    hasText: !isBlank(text)
     onFrameTapped: root.hasFocus = true
     // No validation stands behind this frame: the focus alone chooses its look.
     onHasFocusChanged: root.currentVisualState = root.hasFocus ? VisualState.ValidFocused : VisualState.ValidUnfocused

@@ -12,7 +12,7 @@ Item {
     property Item content
     property Item trailingView
 
-    readonly property bool hasText: !isBlank(viewModel.Text)
+    readonly property bool hasText: viewModel.HasText
     readonly property bool hasCaption: !isBlank(viewModel.Caption)
 
     function isBlank(value) {

@@ -15,15 +15,16 @@ KorvidEditBorder {
         id: editor
 
         objectName: "longTextEdit"
-        text: root.viewModel.Text
         readOnly: root.viewModel.ReadOnly
-        // A binding that writes back would break, so the view-model hears of each change of the user's.
-        onTextChanged: if (text !== root.viewModel.Text) root.viewModel.Text = text
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
         EditFocusRequests {
             viewModel: root.viewModel
             input: editor
+        }
+        EditorTextLink {
+            editor: editor
+            viewModel: root.viewModel
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "ui/edits/page/EditPageTest.h"
+#include "ui/edits/text/EditorTextLink.h"
 #include "ui/edits/text/TextEditViewModels.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace Korvid {
 namespace {
@@ -131,6 +135,64 @@ TEST_F(TextEditPageTest, TheNoteGrowsWithItsLinesFromItsLeastHeight) {
     WaitUntil([&] { return note->height() == 100; });
     Service::EditService->DoneButtonClicked();
     WaitUntil([&] { return Committed() == QStringList({u"/user"_s}); });
+}
+
+TEST_F(TextEditPageTest, EveryKeyInTheNoteReachesTheEditWhereverItIsTyped) {
+    Show();
+    QQuickItem* note = window.Find(u"longTextEdit"_s);
+    window.Click(note);
+    window.PressKey(Qt::Key_End, Qt::ControlModifier);
+    for (int line = 0; line < 30; ++line) {
+        window.PressKey(Qt::Key_Return);
+        window.Type(u"Line %1"_s.arg(line));
+    }
+    window.PressKey(Qt::Key_Home, Qt::ControlModifier);
+    window.Type(u"Note: "_s);
+    // Joins the first two lines.
+    window.PressKey(Qt::Key_Down);
+    window.PressKey(Qt::Key_Home);
+    window.PressKey(Qt::Key_Backspace);
+    Service::EditService->DoneButtonClicked();
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    QString typed = u"Note: Leaks under the sink.Bring a bucket."_s;
+    for (int line = 0; line < 30; ++line)
+        typed += u"\nLine %1"_s.arg(line);
+    EXPECT_EQ(Committed(), QStringList({typed + u"/user"_s}));
+}
+
+TEST(EditorTextLink, AppliesEachChangeOfTheDocumentAsItsPlainTextWouldShowIt) {
+    const std::function<void(QTextCursor&)> edits[] = {
+        [](QTextCursor& at) { at.insertText(u"new\nline"_s); },
+        [](QTextCursor& at) { at.insertText(QString(QChar::Nbsp)); },
+        [](QTextCursor& at) {
+            at.setPosition(2);
+            at.setPosition(9, QTextCursor::KeepAnchor);
+            at.insertText(u"X"_s);
+        },
+        [](QTextCursor& at) {
+            at.movePosition(QTextCursor::Start);
+            at.deleteChar();
+        },
+        [](QTextCursor& at) { at.insertBlock(); },
+    };
+    for (const auto& edit : edits) {
+        QTextDocument document(u"Leaks under\nthe sink"_s);
+        const QString before = document.toPlainText();
+        // A document tells its changes only once it has a layout, as an editor's has.
+        document.documentLayout();
+        int position = -1, removed = 0, added = 0;
+        QObject::connect(&document, &QTextDocument::contentsChange, [&](int from, int out, int in) {
+            std::tie(position, removed, added) = std::tuple(from, out, in);
+        });
+        QTextCursor cursor(&document);
+        cursor.setPosition(6);
+        edit(cursor);
+        ASSERT_GE(position, 0);
+        EXPECT_EQ(EditorTextLink::ApplyChange(before, document, position, removed, added), document.toPlainText());
+        EXPECT_EQ(EditorTextLink::ApplyChange(u"another text"_s, document, position, removed, added),
+                  document.toPlainText())
+            << "a text that the change does not fit is read whole";
+    }
 }
 
 TEST_F(TextEditPageTest, ClosingThePageCommitsTheFocusedEdit) {

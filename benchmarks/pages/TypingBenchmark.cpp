@@ -1,0 +1,94 @@
+#include "ui/pages/kinds/EditPageTest.h"
+#include "ui/theme/hosting/PageContext.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace Korvid {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The completion of an order: a summary that must not be empty, which the page checks at every change.
+constexpr auto CompleteOrder = R"(() => ({ type: 'editPage',
+    props: { id: 'completeOrder', title: 'Complete order', mode: 'add',
+             validate: values => String(values.summary ?? '').trim()
+                 ? { result: 'valid' } : { result: 'invalid', editMessages: [{ id: 'summary', message: 'Say what was done' }] },
+             saveAsync: async values => {} },
+    children: [{ type: 'tab', props: { id: 'summary', caption: '4711' }, children: [
+        { type: 'longTextEdit', id: 'summary', props: { caption: 'Summary', isNullAllowed: false } }] }] }))";
+
+/// Typing the summary in the real window, key by key, as the shell shows an edit page.
+class SummaryTyping : public EditPageTest {
+public:
+    SummaryTyping() : EditPageTest({.Size = {1280, 800}}) {
+        host = OpenPage(QString::fromUtf8(CompleteOrder));
+        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        stack->Top = shown;
+        QQuickItem* view = window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
+        context->SetBackButtonType(BackButtonType::Close);
+        context->ProvideTo(*view);
+        shown->NotifyGetVisible();
+        WaitUntil([&] { return window.IsShown(u"longTextEdit"_s); });
+        editor_ = window.Find(u"longTextEdit"_s);
+        window.Click(editor_);
+    }
+    void TestBody() override {}
+
+    /// Types keys until the summary holds `length` characters: lines of 60, as a technician writes them.
+    void TypeUntil(qsizetype length) {
+        static const QString line = u"Replaced the seal of the main pump and tested the pressure.\n"_s;
+        while (Length() < length)
+            Key(line[Length() % line.size()]);
+    }
+
+    /// The time that the UI thread spends on one key: its press, and the work that it queued there.
+    double MillisecondsOfKey() {
+        const auto start = Clock::now();
+        Key(u'x');
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    /// The median of `count` keys, which other processes on the machine disturb the least.
+    double MedianMillisecondsOfKeys(int count) {
+        std::vector<double> times;
+        for (int key = 0; key < count; ++key)
+            times.push_back(MillisecondsOfKey());
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    }
+
+private:
+    qsizetype Length() const { return editor_->property("length").toLongLong(); }
+
+    void Key(QChar character) {
+        const auto key = character == u'\n' ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, &window.Window(), key, QString(character), {});
+        RunQueuedWork();
+    }
+
+    std::shared_ptr<PageContext> context = Make<PageContext>();
+    std::shared_ptr<CustomPage> shown;
+    QQuickItem* editor_ = nullptr;
+};
+
+void TypingALongSummary(benchmark::State& state) {
+    for (auto _ : state) {
+        SummaryTyping typing;
+        // The keys from the 10th to the 70th of the note, and as many at the same place of a line 20,000 characters
+        // on: what a line costs to lay out depends on its length, which is the same for both.
+        typing.TypeUntil(10);
+        const double early = typing.MedianMillisecondsOfKeys(60);
+        typing.TypeUntil(19'990);
+        const double late = typing.MedianMillisecondsOfKeys(60);
+        state.counters["typing_20_key_ms"] = early;
+        state.counters["typing_20000_key_ms"] = late;
+        state.counters["typing_20000_vs_20"] = late / early;
+    }
+}
+BENCHMARK(TypingALongSummary)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace Korvid
