@@ -22,23 +22,31 @@
         return typeof value === "string" ? `'${value}'` : `<unsupported type: ${typeName(value)}>`;
     }
 
-    /** Gives [one line for each own property of a thrown value, its stack or null]. */
+    /**
+     * Gives [one line for each own property of a thrown value, its stack or null, what it says to the user or null,
+     * the lines of its other properties, such as where it was thrown]. A thrown value that is no object says its own
+     * text.
+     */
     return function describeThrown(thrown) {
         if (Object(thrown) !== thrown)
-            return ["", null];
-        let text = "", stack = null;
+            return ["", null, String(thrown), ""];
+        let text = "", stack = null, message = null, where = "";
         try {
             stack = thrown.stack;
+            message = thrown.message;
         } catch {
             // A throwing getter must not hide the error that is being reported.
         }
         for (const name of Object.getOwnPropertyNames(thrown)) {
             try {
-                text += `${name}:${propertyText(thrown[name])}\r\n`;
+                const line = `${name}:${propertyText(thrown[name])}\r\n`;
+                text += line;
+                if (name !== "message" && name !== "stack")
+                    where += line;
             } catch {
                 // As above.
             }
         }
-        return [text, typeof stack === "string" ? stack : null];
+        return [text, typeof stack === "string" ? stack : null, typeof message === "string" ? message : null, where];
     };
 })()

@@ -79,7 +79,7 @@ JSValueRef ScriptRuntime::RunScript(const QString& script, const QString& source
 
     // A running script can throw a SyntaxError too, so the kind of error does not tell the two apart.
     if (thrown && !JSCheckScriptSyntax(Context(), text, name, 1, nullptr)) {
-        const auto [properties, stack] = Describe(thrown);
+        const auto [properties, stack, message, where] = Describe(thrown);
         throw InvalidOperationException(Format("Script exception Compile error.:\n{}\n{}", properties, stack));
     }
     ThrowIfSet(thrown);
@@ -189,9 +189,12 @@ ScriptRuntime::ThrownTexts ScriptRuntime::Describe(JSValueRef thrown) {
     const JSValueRef texts =
         describeThrown_ ? JSObjectCallAsFunction(Context(), describeThrown_, nullptr, 1, &thrown, nullptr) : nullptr;
     if (!texts)
-        return {u"The script failed with an error that could not be read."_s, {}};
-    const JSValueRef stack = GetElement(texts, 1);
-    return {AsText(GetElement(texts, 0)), JSValueIsString(Context(), stack) ? AsText(stack) : QString()};
+        return {u"The script failed with an error that could not be read."_s, {}, {}, {}};
+    const auto textOrNull = [this](JSValueRef value) {
+        return JSValueIsString(Context(), value) ? AsText(value) : QString();
+    };
+    return {AsText(GetElement(texts, 0)), textOrNull(GetElement(texts, 1)), textOrNull(GetElement(texts, 2)),
+            textOrNull(GetElement(texts, 3))};
 }
 
 void ScriptRuntime::ThrowIfInterruptedSince(int interruptions) {
@@ -205,8 +208,11 @@ void ScriptRuntime::ThrowIfInterruptedSince(int interruptions) {
 void ScriptRuntime::ThrowIfSet(JSValueRef thrown) {
     if (!thrown)
         return;
-    auto [properties, stack] = Describe(thrown);
-    throw JavaScriptException(std::move(properties), std::move(stack));
+    auto [properties, stack, message, where] = Describe(thrown);
+    // The user reads what the script said; where it threw goes to the log with the stack.
+    if (message.isNull())
+        throw JavaScriptException(std::move(properties), std::move(stack));
+    throw JavaScriptException(std::move(message), std::move(stack), nullptr, std::move(where));
 }
 
 } // namespace Korvid

@@ -60,6 +60,10 @@ private:
     struct ThrownTexts {
         QString Properties;
         QString Stack;
+        /// What the thrown value says to the user, such as an Error's message; null when it says nothing.
+        QString Message;
+        /// The lines of its properties but the message and the stack, such as its line and column.
+        QString Where;
     };
 
     ThrownTexts Describe(JSValueRef thrown);

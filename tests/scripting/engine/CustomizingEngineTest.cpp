@@ -39,19 +39,23 @@ TEST(CustomizingEngine, OffersTheLibrariesAndGlobals) {
     EXPECT_EQ(js.ErrorOf("require('toString')"), "API 'toString' is not supported");
 }
 
-TEST(CustomizingEngine, ReportsWhatAScriptThrows) {
+// The user reads what the script said; where it threw is for the log, in the stack trace.
+TEST(CustomizingEngine, ReportsWhatAScriptThrowsAndWhereItThrewApart) {
     TestEngine js;
-    const JavaScriptException error = ThrownBy(js, "function explode() { throw new Error('boom'); } explode();");
-    EXPECT_TRUE(error.Message().startsWith("message:'boom'\r\n")) << error.Message();
+    const JavaScriptException error = ThrownBy(js, "function explode() {\n throw new Error('boom'); } explode();");
+    EXPECT_EQ(error.Message(), "boom");
     EXPECT_TRUE(error.Stack().startsWith("explode")) << error.Stack();
-    EXPECT_EQ(error.ToString(), error.Message() + "\n" + error.Stack() + "\n--- JS to native transition ---\n");
+    EXPECT_TRUE(error.StackTrace().startsWith("line:2\r\ncolumn:")) << error.StackTrace();
+    EXPECT_TRUE(error.StackTrace().endsWith(error.Stack() + "\n--- JS to native transition ---\n"));
+    EXPECT_EQ(error.ToString(), error.Message() + "\n" + error.StackTrace());
 
     const JavaScriptException object =
         ThrownBy(js, "throw { n: 42.9, flag: true, none: null, get bad() { throw 1; }, stack: [] }");
     EXPECT_EQ(object.Message(),
               "n:42\r\nflag:<unsupported type: Boolean>\r\nnone:null\r\nstack:<unsupported type: Array>\r\n");
     EXPECT_TRUE(object.Stack().isNull());
-    EXPECT_EQ(ThrownBy(js, "throw 'text'").Message(), "");
+    EXPECT_EQ(ThrownBy(js, "throw 'text'").Message(), "text");
+    EXPECT_EQ(ThrownBy(js, "throw 42").Message(), "42");
 
     EXPECT_THROWS(js.Load("let = = 1"), InvalidOperationException, "Script exception Compile error.:\nmessage:");
     EXPECT_THROWS(js.Load("JSON.parse('{')"), JavaScriptException, "JSON Parse error");

@@ -56,7 +56,7 @@ TEST(JsObject, WritesAndCalls) {
     EXPECT_FALSE(Await(counter->RemovePropertyAsync("add")));
     EXPECT_THROWS(Await(counter->CallAsyncPropertyAsync("add")), ArgumentException,
                   "property add is null or undefined");
-    EXPECT_THROWS(Await(counter->CallAsyncPropertyAsync("fail")), JavaScriptException, "message:'boom'");
+    EXPECT_THROWS(Await(counter->CallAsyncPropertyAsync("fail")), JavaScriptException, "boom");
     EXPECT_THROWS(Await(js.Live("Object.freeze({ a: 1 })")->SetPropertyAsync("a", 2)), JavaScriptException, "readonly");
 }
 
