@@ -1,0 +1,83 @@
+// A small package, written as an outside author would from docs/script-api.md and docs/script-pages.md alone, that
+// the tests open in the real window. README.md says what each page is for; add pages for new cases, keep its ids.
+const views = require("views/v1");
+const mainMenu = require("mainMenu/v1");
+const platform = require("platform/v1");
+
+platform.setAppConfig({ verifyDuplicatedIds: true });
+
+// What the tests read back through the engine.
+var reached = { undone: 0, picked: undefined };
+
+function undoAction() {
+    return { text: "Undo", actionAsync: async () => { reached.undone++; } };
+}
+
+function button(id, caption, actionAsync) {
+    return { type: "buttonElement", id, props: { caption, actionAsync } };
+}
+
+function Orders() {
+    return {
+        type: "listPage",
+        props: { id: "orders", title: "Orders" },
+        children: [
+            button("remind", "Remind", async () => views.showSnackbar("Order 4711 is due", {}, undoAction())),
+            button("pick", "Pick a part", async () => {
+                reached.picked = await views.showSelectionDialogAsync("Part", ["Pump", "Valve"], "Cancel");
+            }),
+            button("open", "Open order", () => views.showPageAsync(Order, { uid: "4711" })),
+            button("openBroken", "Open a broken page", () => views.showPageAsync(Broken)),
+            // The same failure, thrown at once and as a rejection.
+            button("throw", "Throw", () => { throw new Error("The pump is gone"); }),
+            button("reject", "Reject", async () => { throw new Error("The valve is gone"); }),
+            // Two failures in a row: the second error page comes while the first is on show.
+            button("failTwice", "Fail twice", async () => {
+                await views.showDialogAsync("Once", "", [{ id: "a", name: "One" }, { id: "a", name: "Two" }]);
+                await views.showDialogAsync("Twice", "", [{ id: "b", name: "One" }, { id: "b", name: "Two" }]);
+            }),
+        ],
+    };
+}
+
+function Order({ uid }) {
+    return {
+        type: "detailsPage",
+        props: {
+            id: "order",
+            header: { type: "simple", title: "Order " + uid },
+            footer: {
+                type: "simpleFooter",
+                primaryAction: { caption: "Complete", actionAsync: () => views.showPageAsync(Complete, { uid }) },
+            },
+        },
+        children: [button("remindHere", "Remind", async () => views.showSnackbar("Order " + uid + " is due", {}, undoAction()))],
+    };
+}
+
+function Complete({ uid }) {
+    return {
+        type: "editPage",
+        props: {
+            id: "complete",
+            title: "Complete order",
+            mode: "edit",
+            validate: () => ({ result: "valid" }),
+            // As the sample does: the message stands on the page that the save goes back to.
+            saveAsync: async () => views.showSnackbar("Order " + uid + " is completed", {}, undoAction()),
+        },
+        children: [
+            { type: "textEdit", id: "note", props: { caption: "Note" } },
+            button("remindEdit", "Remind", async () => views.showSnackbar("Order " + uid + " is still open", {}, undoAction())),
+        ],
+    };
+}
+
+function Broken() {
+    throw new Error("This page cannot be built");
+}
+
+[Orders, Order, Complete, Broken].forEach(page => views.registerPage(page));
+mainMenu.registerMainMenuItem({
+    id: "orders", caption: "Orders", icon: "stock-ClipboardList", onPressedUri: views.getNavigationUri(Orders).href,
+});
