@@ -40,7 +40,7 @@ std::shared_ptr<ObservableObject> BasePageViewModel::ComputeFooterModel() {
 void BasePageViewModel::PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) {
     const auto footer = std::dynamic_pointer_cast<IPageFooterViewModel>(FooterModel());
     if (!footer) {
-        Log::LogWarn("The page '{}' has no footer to show the snackbar '{}'", Id(), snackbar->Text());
+        Log::LogWarn("The page '{}' has no footer to show a snackbar", Id());
         return;
     }
     footer->SnackbarViewModel()->PrepareSnackbar(std::move(snackbar));
