@@ -7,6 +7,7 @@
 #include "ui/theme/text/HighlightBehaviorUtility.h"
 #include "ui/theme/text/TextPortions.h"
 
+#include <QAccessible>
 #include <QGlyphRun>
 #include <QTextLayout>
 
@@ -161,6 +162,7 @@ TEST(Labels, ALongTextShowsItsFirstPortionAndOneMoreEachTimeTheUserAsks) {
     EXPECT_LE(shown().size(), TextPortions::PortionLength);
     EXPECT_TRUE(text.startsWith(shown()));
     ASSERT_TRUE(window.IsShown("showMore"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find("showMore"))->text(QAccessible::Name), "Show more");
     // The end of the first portion, with the button under it.
     view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
     window.SaveScreenshot("theme/long_text");

@@ -41,6 +41,7 @@ Column {
         font.family: Fonts.Bold
         color: Theme.Primary_Intensity500
         horizontalAlignment: Text.AlignLeft
+        Accessible.name: text
         onClicked: portions.showMore()
     }
 }
