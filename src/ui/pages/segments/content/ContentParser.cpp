@@ -11,6 +11,8 @@
 #include "ui/pages/segments/sections/GeneralSectionModel.h"
 #include "ui/pages/segments/sections/SectionFooterModel.h"
 
+#include <QHash>
+
 #include <atomic>
 
 namespace Korvid {
@@ -43,9 +45,13 @@ Task<> UpdateSlotAsync(std::shared_ptr<CustomElementModel> slot, Task<> pageInit
 class ContentParser::Run {
 public:
     Run(const ContentParser& parser, Task<> pageInitialized)
-        : oldSections_(parser.Sections()),
-          oldSlots_(parser.CustomModels()),
-          pageInitialized_(std::move(pageInitialized)) {}
+        : oldSections_(parser.Sections()), pageInitialized_(std::move(pageInitialized)) {
+        // Indexed by id, so that matching a long list costs one look-up per element, in whatever order it comes.
+        for (const auto& candidate : parser.CustomModels()) {
+            if (auto slot = std::dynamic_pointer_cast<CustomElementModel>(candidate))
+                oldSlots_[slot->Id()].append(std::move(slot));
+        }
+    }
 
     void Walk(const JsObjectPtr& viewStructure) {
         if (!viewStructure || !viewStructure->IsArray())
@@ -164,23 +170,28 @@ private:
                                                       : DefaultLayout;
         Log::LogTrace("'{}': {}", id, [&] { return layout.ToString(); });
 
-        std::shared_ptr<CustomElementModel> slot;
-        const auto old = std::ranges::find_if(oldSlots_, [&](const auto& candidate) {
-            return candidate && candidate->Id() == id && std::dynamic_pointer_cast<CustomElementModel>(candidate);
-        });
-        if (old != oldSlots_.end()) {
-            slot = std::dynamic_pointer_cast<CustomElementModel>(*old);
-            oldSlots_.erase(old);
-        } else {
+        std::shared_ptr<CustomElementModel> slot = TakeOldSlot(id);
+        if (!slot)
             slot = Make<CustomElementModel>(element, id, sortOrder, ownLayout);
-        }
         content_.CustomModels.append(slot);
         pendingUpdates_.append({slot, element, sortOrder, ownLayout});
         return {slot, layout};
     }
 
+    /// The first slot of the old list with that id that no child has taken yet, or null.
+    std::shared_ptr<CustomElementModel> TakeOldSlot(const QString& id) {
+        const auto found = oldSlots_.find(id);
+        if (found == oldSlots_.end())
+            return nullptr;
+        auto slot = found->takeFirst();
+        if (found->isEmpty())
+            oldSlots_.erase(found);
+        return slot;
+    }
+
     Quillmark::ObjectList<ISectionModel> oldSections_;
-    Quillmark::ObjectList<ICustomElementModel> oldSlots_;
+    /// The old slots by id, in their old order where ids repeat.
+    QHash<QString, QList<std::shared_ptr<CustomElementModel>>> oldSlots_;
     const Task<> pageInitialized_;
     double sortOrder_ = 0;
     Content content_;

@@ -53,6 +53,36 @@ TEST_F(ContentParserTest, NumbersEverythingWithOneCounterAndReusesWhatKeepsItsId
     EXPECT_EQ(tab->Sections()[0]->ChildElementsList(), slots.mid(0, 1));
 }
 
+TEST_F(ContentParserTest, EveryCardKeepsItsSlotInAnyOrderAndCardsThatShareAnIdKeepTheirsInTurn) {
+    const auto tab = TabOf(u"[%1]"_s.arg(Section("p", Cards("c", 4))));
+    const auto slots = tab->CustomModels();
+
+    const auto card = [](const char* id) {
+        return u"{ type: 'noteCard', id: '%1', props: { title: 'Card', text: 'Line' } }"_s.arg(QLatin1StringView(id));
+    };
+    QStringList order;
+    for (const char* id : {"c2", "c3", "new", "c0", "c1"})
+        order.append(card(id));
+    Update(*tab, u"[%1]"_s.arg(Section("p", order.join(u", "_s))));
+    const auto moved = tab->CustomModels();
+    ASSERT_EQ(moved.size(), 5);
+    EXPECT_EQ(moved[0], slots[2]);
+    EXPECT_EQ(moved[1], slots[3]);
+    EXPECT_FALSE(slots.contains(moved[2]));
+    EXPECT_EQ(moved[3], slots[0]);
+    EXPECT_EQ(moved[4], slots[1]);
+
+    // Without the check for repeated ids, the cards that share one take the old slots of that id in their order.
+    Update(*tab, u"[%1, %1]"_s.arg(Cards("a", 1)));
+    const auto twice = tab->CustomModels();
+    ASSERT_EQ(twice.size(), 2);
+    Update(*tab, u"[%1, %1, %1]"_s.arg(Cards("a", 1)));
+    const auto thrice = tab->CustomModels();
+    ASSERT_EQ(thrice.size(), 3);
+    EXPECT_EQ(thrice.mid(0, 2), twice);
+    EXPECT_FALSE(twice.contains(thrice[2]));
+}
+
 TEST_F(ContentParserTest, AnUnchangedUpdateCreatesAndAnnouncesNothing) {
     const QString children = u"[%1, %2]"_s.arg(
         Cards("a", 2),
