@@ -12,4 +12,8 @@ void EditFocus::unfocus(QQuickItem* input) const {
     EditUtils::HandleUnfocusRequested(input);
 }
 
+void EditFocus::selectAll(QQuickItem* entry) const {
+    EditUtils::SelectAll(entry);
+}
+
 } // namespace Korvid

@@ -18,6 +18,8 @@ public:
     /// A read-only edit takes no focus.
     Q_INVOKABLE void focus(QQuickItem* input, bool readOnly) const;
     Q_INVOKABLE void unfocus(QQuickItem* input) const;
+    /// Selects an entry's whole text, so that typing replaces it.
+    Q_INVOKABLE void selectAll(QQuickItem* entry) const;
 };
 
 } // namespace Korvid

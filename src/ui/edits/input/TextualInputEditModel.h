@@ -42,7 +42,7 @@ public:
     void SetText(QString text) override { Detach(AssignNewTextAsync(std::move(text))); }
 
     /// Shows the text and takes its value, with validation but no commit. A text that is shown already does nothing.
-    Task<> AssignNewTextAsync(QString text) {
+    virtual Task<> AssignNewTextAsync(QString text) {
         const auto self = Shared(this);
         if (text == this->Text())
             co_return;

@@ -29,4 +29,11 @@ protected:
     const std::shared_ptr<TextualInputEditModel<T>> textualModel_;
 };
 
+/// moc and QML see the base of the textual edits' view-models as EditViewModelBase, which it is to Qt as well.
+#ifdef Q_MOC_RUN
+#define TEXTUAL_INPUT_EDIT_VIEW_MODEL(T) EditViewModelBase
+#else
+#define TEXTUAL_INPUT_EDIT_VIEW_MODEL(T) TextualInputEditViewModel<T>
+#endif
+
 } // namespace Korvid

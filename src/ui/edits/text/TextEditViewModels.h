@@ -5,13 +5,6 @@
 
 namespace Korvid {
 
-/// moc and QML see the base of the text edits' view-models as EditViewModelBase, which it is to Qt as well.
-#ifdef Q_MOC_RUN
-#define TEXTUAL_INPUT_EDIT_VIEW_MODEL(T) EditViewModelBase
-#else
-#define TEXTUAL_INPUT_EDIT_VIEW_MODEL(T) TextualInputEditViewModel<T>
-#endif
-
 /// What the text and long-text views bind to. The view reports its input's focus through inputFocused() and
 /// inputUnfocused(), and binds `Text` two-way. Belongs to the UI thread.
 class AbstractTextEditViewModel : public TEXTUAL_INPUT_EDIT_VIEW_MODEL(QString) {

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -42,8 +43,9 @@ void HighlightedText::Restyle() {
 
     QList<QTextLayout::FormatRange> ranges;
     if (!searchText_.isEmpty()) {
-        const QString pattern =
-            pattern_.isEmpty() ? HighlightBehaviorUtility::PhraseOrWordsPattern(searchText_) : pattern_;
+        const QString pattern = !pattern_.isEmpty() ? pattern_
+                                : isLiteralSearch_  ? QRegularExpression::escape(searchText_)
+                                                    : HighlightBehaviorUtility::PhraseOrWordsPattern(searchText_);
         for (const auto& span : HighlightBehaviorUtility::Highlight(text_, pattern))
             ranges.append({int(span.Start), int(span.Length), format});
     }

@@ -16,6 +16,8 @@ class HighlightedText : public QQuickPaintedItem {
     Q_PROPERTY(QString text MEMBER text_ NOTIFY contentChanged)
     Q_PROPERTY(QString searchText MEMBER searchText_ NOTIFY contentChanged)
     Q_PROPERTY(QString pattern MEMBER pattern_ NOTIFY contentChanged)
+    /// Emphasises every occurrence of the whole search text, taken literally, instead of its words.
+    Q_PROPERTY(bool isLiteralSearch MEMBER isLiteralSearch_ NOTIFY contentChanged)
     Q_PROPERTY(int maximumLineCount MEMBER maximumLineCount_ NOTIFY styleChanged)
     Q_PROPERTY(QFont font MEMBER font_ NOTIFY fontChanged)
     Q_PROPERTY(QColor color MEMBER color_ NOTIFY styleChanged)
@@ -45,6 +47,7 @@ private:
     QString text_;
     QString searchText_;
     QString pattern_;
+    bool isLiteralSearch_ = false;
     int maximumLineCount_ = 1;
     QFont font_;
     QColor color_;

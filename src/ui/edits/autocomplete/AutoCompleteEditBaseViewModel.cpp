@@ -1,0 +1,25 @@
+#include "ui/edits/autocomplete/AutoCompleteEditBaseViewModel.h"
+
+namespace Korvid {
+
+AutoCompleteEditBaseViewModel::AutoCompleteEditBaseViewModel(std::shared_ptr<ICustomElementModel> slot,
+                                                             std::shared_ptr<Korvid::AutoCompleteEditModel> model)
+    : TextualInputEditViewModel(std::move(slot), model), model_(std::move(model)) {}
+
+bool AutoCompleteEditBaseViewModel::UseOptionPresent() const {
+    if (!model_->SupportsFreeTextInput() || model_->Text().isEmpty() || model_->SelectedOption())
+        return false;
+    const std::optional<ValidationResult> last = model_->LastValidationResult();
+    return !last || last->Status == ValidationResultOption::Valid;
+}
+
+ObjectList<AutoCompleteEditOption>
+AutoCompleteEditBaseViewModel::GetNonEmptyMatches(const ObjectList<AutoCompleteEditOption>& matches) {
+    ObjectList<AutoCompleteEditOption> shown;
+    for (const auto& option : matches)
+        if (!option->Caption().isEmpty())
+            shown.append(option);
+    return shown;
+}
+
+} // namespace Korvid

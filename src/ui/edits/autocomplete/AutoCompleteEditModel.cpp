@@ -1,0 +1,370 @@
+#include "ui/edits/autocomplete/AutoCompleteEditModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "navigation/IViewServices.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+
+namespace Korvid {
+
+AutoCompleteEditModel::Definition AutoCompleteEditModel::ApplyDefinition(const IJsObject& props, bool takesTextRules) {
+    std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized, supportShowDetails;
+    QString caption, assistiveText, keyboardType;
+    JsObjectPtr valueCommitted, validateInput, barcodeScanner, getOptionsAsync, inputChanged;
+    std::optional<double> charMaxLength, maximumNumberOfChars;
+    Korvid::Value dependsOn;
+    props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",
+                        valueCommitted, "isNullAllowed", isNullAllowed, "validateInput", validateInput,
+                        "isCaptionEmphasized", isCaptionEmphasized, "keyboardType", keyboardType, "barcodeScanner",
+                        barcodeScanner, "charMaxLength", charMaxLength, "maximumNumberOfChars", maximumNumberOfChars,
+                        "getOptionsAsync", getOptionsAsync, "supportShowDetails", supportShowDetails, "dependsOn",
+                        dependsOn, "inputChanged", inputChanged);
+    if (!takesTextRules) {
+        charMaxLength.reset();
+        maximumNumberOfChars.reset();
+    }
+    SetValues(readOnly.value_or(false), caption, assistiveText, charMaxLength, maximumNumberOfChars, keyboardType,
+              std::move(barcodeScanner), isNullAllowed);
+    if (takesTextRules)
+        SetValidateInput(std::move(validateInput));
+    SetValueCommitted(std::move(valueCommitted));
+    SetIsCaptionEmphasized(isCaptionEmphasized);
+    return {.GetOptionsAsync = std::move(getOptionsAsync),
+            .SupportShowDetails = supportShowDetails.value_or(false),
+            .DependsOn = std::move(dependsOn),
+            .ReadOnly = readOnly.value_or(false),
+            .InputChanged = std::move(inputChanged)};
+}
+
+void AutoCompleteEditModel::BaseInit(JsObjectPtr getOptionsAsync, bool supportShowDetails,
+                                     const Korvid::Value& dependsOn) {
+    if (!getOptionsAsync)
+        throw JsApiInvalidUsageException(u"Options can not be null"_s);
+    getOptionsFunction_ = std::move(getOptionsAsync);
+    InitOptionsFromJs();
+    supportShowDetails_ = supportShowDetails;
+    InitDependsOnArray(dependsOn);
+}
+
+void AutoCompleteEditModel::InitDependsOnArray(const Korvid::Value& dependsOn) {
+    const JsObjectPtr array = AsJsObject(dependsOn);
+    if (!array || !array->IsArray())
+        return;
+    QStringList ids;
+    for (const Korvid::Value& entry : array->ToArray())
+        if (entry.IsString())
+            ids.append(entry.AsString());
+    dependsOn_ = std::move(ids);
+}
+
+void AutoCompleteEditModel::NotifyAboutChangedValueOfEdit(const QString& editId) {
+    if (!editId.isNull() && dependsOn_ && dependsOn_->contains(editId))
+        InitOptionsFromJs();
+}
+
+void AutoCompleteEditModel::InitOptionsFromJs() {
+    // Reached before anything starts, so that a missing service fails the caller.
+    (void)Service::ViewServices.operator->();
+    const quint64 generation = ++loadGeneration_;
+    // Set before the load starts: a load that ends at once must find it set, to clear it.
+    SetIsLoadingOptionsInProgress(true);
+    initializeOptionsTask_ = LoadOptionsAsync(generation);
+    if (generation == loadGeneration_ && initializeOptionsTask_->IsCompleted())
+        initializeOptionsTask_.reset();
+}
+
+Task<> AutoCompleteEditModel::WaitForOptionsLoadingAsync() {
+    const auto self = Shared(this);
+    while (initializeOptionsTask_)
+        co_await Task<>(*initializeOptionsTask_);
+}
+
+Task<> AutoCompleteEditModel::LoadOptionsAsync(quint64 generation) {
+    const auto self = Shared(this);
+    std::exception_ptr failure;
+    try {
+        ResetLastComputationForSearchString();
+        Log::LogTrace("'{}': Initialize Options from JS", [&] { return Caption(); });
+        const JsObjectPtr function = getOptionsFunction_;
+        const JsObjectPtr result = AsJsObject(co_await function->CallAsyncThisAsync());
+        if (!result || result->IsFunction())
+            throw JsApiInvalidUsageException(u"Options can not be null!"_s);
+        const JsObjectPtr snapshot = co_await result->GetAsCachedObjectAsync();
+        ObjectList<AutoCompleteEditOption> options;
+        for (const Korvid::Value& element : snapshot->ToArray())
+            if (const JsObjectPtr object = AsJsObject(element); object && !object->IsFunction())
+                options.append(AutoCompleteEditOption::FromScript(*object));
+        // A later load overtook this one: its list is the one that counts.
+        if (generation != loadGeneration_)
+            co_return;
+        SetOptions(std::move(options));
+        AdditionalOptionHandling();
+        // Taken before the variant resolves its initial value, which forgets what is pending.
+        const std::optional<QString> pushed = std::exchange(pushedValuePending_, false) ? TempValue() : std::nullopt;
+        co_await OnOptionsInitialized();
+        if (pushed && generation == loadGeneration_)
+            co_await ResolvePushedValueAsync(*pushed);
+        JsListUtils::VerifyDuplicateIds(*Options());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (generation != loadGeneration_)
+        co_return;
+    if (failure) {
+        SetOptions(std::nullopt);
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, u"Error occurred while loading options."_s);
+    }
+    if (generation == loadGeneration_) {
+        initializeOptionsTask_.reset();
+        SetIsLoadingOptionsInProgress(false);
+    }
+}
+
+void AutoCompleteEditModel::AdditionalOptionHandling() {
+    if (!Options() || !additionalOption_ || FindOption(additionalOption_->Value(), false, false))
+        return;
+    ObjectList<AutoCompleteEditOption> options = *Options();
+    options.append(additionalOption_);
+    SetOptions(std::move(options));
+}
+
+AutoCompleteEditModel::OptionPtr AutoCompleteEditModel::FindOption(const QString& value, bool createIfMissing,
+                                                                   bool useInitialOptionContent) {
+    if (!Options())
+        return nullptr;
+    const ObjectList<AutoCompleteEditOption> options = *Options();
+    for (const OptionPtr& option : options)
+        if (SameText(option->Value(), value))
+            return option;
+    if (!createIfMissing)
+        return nullptr;
+    const QString fallbackCaption = !value.isNull() ? value : Texts::General(u"NothingSelected"_s);
+    QString id = u"[-]"_s;
+    QString caption = fallbackCaption;
+    if (useInitialOptionContent) {
+        if (!InitialOption.first.isEmpty())
+            id = InitialOption.first;
+        if (!InitialOption.second.isEmpty())
+            caption = InitialOption.second;
+    }
+    auto option = Make<AutoCompleteEditOption>(id, value, caption, QString(), std::nullopt, false);
+    SetOptions(options + ObjectList<AutoCompleteEditOption>{option});
+    ResetLastComputationForSearchString();
+    return option;
+}
+
+Task<> AutoCompleteEditModel::UpdateValueForOptionsBasedVariantsAsync(Korvid::Value value) {
+    const auto self = Shared(this);
+    if (!value.IsNull() && !value.IsString())
+        co_return;
+    const QString text = value.IsString() ? value.AsString() : QString();
+    if (IsValueEqualsCurrentSelection(text))
+        co_return;
+    SetTempValue(text);
+    co_await WaitForOptionsLoadingAsync();
+    if (!Options()) {
+        // Nothing to resolve against: the value waits for the next load that succeeds.
+        pushedValuePending_ = true;
+        co_return;
+    }
+    co_await ResolvePushedValueAsync(text);
+}
+
+Task<> AutoCompleteEditModel::ResolvePushedValueAsync(QString value) {
+    const auto self = Shared(this);
+    if (Options() && additionalOption_) {
+        ObjectList<AutoCompleteEditOption> options = *Options();
+        options.removeOne(additionalOption_);
+        SetOptions(std::move(options));
+        additionalOption_.reset();
+    }
+    const OptionPtr option = FindOption(value, true, false);
+    co_await AssignSelectedOptionAndAssignNewText(option);
+    if (!option->IsNativeOption() && Options())
+        additionalOption_ = option;
+    SetTempValue(std::nullopt);
+    CommitValidValue(ValueChangedSource::UpdateData);
+}
+
+// Text, matches and selection.
+
+void AutoCompleteEditModel::ComputeMatchesInListIfNeededAndHandleResult(const QString& searchString,
+                                                                        bool resetIfNoFullMatch) {
+    if (!Options()) {
+        SetAllMatches({});
+        ResetLastComputationForSearchString();
+        return;
+    }
+    if (lastComputationForSearchString_ == searchString)
+        return;
+    // A longer text is found only in options that held the shorter one, so the last matches suffice.
+    const bool narrowing = lastComputationForSearchString_ && !lastComputationForSearchString_->isEmpty() &&
+                           !searchString.isEmpty() && searchString.contains(*lastComputationForSearchString_);
+    lastComputationForSearchString_ = searchString;
+    if (searchString.isEmpty()) {
+        AssignOptionOrReset(nullptr);
+        const ObjectList<AutoCompleteEditOption> options = *Options();
+        for (const OptionPtr& option : options)
+            option->ResetSearchString();
+        SetAllMatches(*Options());
+        return;
+    }
+    auto [full, matches] = ComputeMatchesInList(narrowing ? AllMatches() : *Options(), searchString);
+    SetAllMatches(std::move(matches));
+    if (full)
+        AssignSelectedOption(full);
+    else if (resetIfNoFullMatch)
+        AssignOptionOrReset(nullptr);
+}
+
+std::pair<AutoCompleteEditModel::OptionPtr, ObjectList<AutoCompleteEditOption>>
+AutoCompleteEditModel::ComputeMatchesInList(const ObjectList<AutoCompleteEditOption>& options,
+                                            const QString& searchString) {
+    ObjectList<AutoCompleteEditOption> matches;
+    OptionPtr full;
+    int fullCount = 0;
+    for (const OptionPtr& option : options) {
+        option->ApplySearchString(searchString);
+        if (!IsPartialMatch(option->MatchType()))
+            continue;
+        matches.append(option);
+        if (IsFullMatch(option->MatchType())) {
+            full = option;
+            ++fullCount;
+        }
+    }
+    return {fullCount == 1 ? full : nullptr, std::move(matches)};
+}
+
+AutoCompleteEditModel::OptionPtr
+AutoCompleteEditModel::FindFullMatchOptionByCaption(const QString& caption,
+                                                    const std::optional<ObjectList<AutoCompleteEditOption>>& options) {
+    if (!options)
+        return nullptr;
+    OptionPtr found;
+    for (const OptionPtr& option : *options) {
+        if (option->Caption() != caption)
+            continue;
+        if (found)
+            return nullptr;
+        found = option;
+    }
+    return found;
+}
+
+void AutoCompleteEditModel::AssignOptionOrReset(const OptionPtr& option) {
+    const OptionPtr current = SelectedOption();
+    if (option && option == current)
+        return;
+    if (current)
+        current->SetIsSelected(false);
+    SetSelectedOption(option);
+    if (option)
+        option->SetIsSelected(true);
+}
+
+void AutoCompleteEditModel::AssignSelectedOption(const OptionPtr& option) {
+    AssignOptionOrReset(option);
+    AssignNewTextWithoutValidation(option->Caption());
+}
+
+Task<> AutoCompleteEditModel::AssignSelectedOptionAndAssignNewText(OptionPtr option) {
+    const auto self = Shared(this);
+    AssignSelectedOption(option);
+    if (SupportsFreeTextInput())
+        co_await ValidateCurrentValueAsync(false);
+    else
+        ValidateCurrentValueNative(false);
+}
+
+Task<> AutoCompleteEditModel::AssignNewTextAsync(QString text) {
+    const auto self = Shared(this);
+    if (text == Text())
+        co_return;
+    AssignTextDirectly(text);
+    ComputeMatchesInListIfNeededAndHandleResult(text, true);
+    co_await AssignNewValueAsync(GetValueFromText(text), true, true, false, true);
+}
+
+Task<> AutoCompleteEditModel::AssignNewValueAsync(Korvid::Value value, bool validate, bool triggerValueChanged,
+                                                  bool executeValueCommitted, bool) {
+    const auto self = Shared(this);
+    // Without free text the same value may stand for another text, which must be judged again.
+    const bool needsExtraValidation = !SupportsFreeTextInput() && Equal(Value(), value);
+    co_await TextualInputEditModel::AssignNewValueAsync(std::move(value), validate, triggerValueChanged,
+                                                        executeValueCommitted, false);
+    if (needsExtraValidation)
+        ValidateCurrentValueNative(false);
+}
+
+void AutoCompleteEditModel::AssignNewValueWithoutValidation(Korvid::Value value, bool triggerValueChanged,
+                                                            bool executeValueCommitted) {
+    if (Equal(Value(), value))
+        return;
+    SetValue(value);
+    if (triggerValueChanged)
+        ValueChanged.Raise(this, Value());
+    if (executeValueCommitted)
+        CommitValidValue(ValueChangedSource::User);
+}
+
+Korvid::Value AutoCompleteEditModel::GetValueFromText(const QString&) {
+    return GetValueInternal(Korvid::Value());
+}
+
+Task<> AutoCompleteEditModel::OnFocusedPostProcessing() {
+    ComputeMatchesInListIfNeededAndHandleResult(Text(), false);
+    return TextualInputEditModel::OnFocusedPostProcessing();
+}
+
+Task<> AutoCompleteEditModel::TryRestoreCurrentSelectionAsync() {
+    const auto self = Shared(this);
+    const OptionPtr selected = SelectedOption();
+    Log::LogTrace("'{}': Try restore current selection. Is a selection present? {}.", Caption(), selected != nullptr);
+    OptionPtr found;
+    if (selected) {
+        Log::LogTrace("'{}': Current selected option: {}.", Caption(), [&] { return selected->ToString(); });
+        found = FindOption(selected->Value(), false, false);
+        Log::LogTrace("'{}': Was the current selection found in the new options list? {}.", Caption(),
+                      found != nullptr);
+    } else if (!Text().isEmpty()) {
+        found = FindFullMatchOptionByCaption(Text(), Options());
+        Log::LogTrace("'{}': Could we find an option which matches to the current input text ('{}')? {}.", Caption(),
+                      Text(), found != nullptr);
+    }
+    if (found) {
+        Log::LogTrace("'{}': Use the found/matched option as new selection.", Caption());
+        co_await AssignSelectedOptionAndAssignNewText(found);
+    } else if (selected) {
+        co_await AssignNewTextAsync(u""_s);
+        // The option may have left the list while the text stayed empty.
+        AssignOptionOrReset(nullptr);
+        Service::ViewServices->ShowSnackbar(
+            Caption().isEmpty() ? Texts::General(u"SingleSelectionEdit_MissingValueInOptionsShort"_s)
+                                : Texts::General(u"SingleSelectionEdit_MissingValueInOptions"_s, Caption()));
+    }
+}
+
+Task<> AutoCompleteEditModel::HandleResultFromSearchPageAsync(OptionPtr option) {
+    const auto self = Shared(this);
+    if (option)
+        co_await AssignSelectedOptionAndAssignNewText(option);
+    CommitValidValue(ValueChangedSource::User);
+}
+
+// Validation: a selected option is valid as it stands.
+
+ValidationResult AutoCompleteEditModel::SelectedOptionResult() const {
+    return {.Status = ValidationResultOption::Valid, .AssistiveText = InitialAssistiveText()};
+}
+
+ValidationResult AutoCompleteEditModel::PreValidation(const Korvid::Value&) {
+    return SelectedOption() ? SelectedOptionResult() : PreValidationForCharCount();
+}
+
+Task<ValidationResult> AutoCompleteEditModel::GetValidationResultAsync(Korvid::Value value) {
+    if (SelectedOption())
+        return Task<ValidationResult>::FromResult(SelectedOptionResult());
+    return TextualInputEditModel::GetValidationResultAsync(std::move(value));
+}
+
+} // namespace Korvid

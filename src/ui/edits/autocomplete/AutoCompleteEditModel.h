@@ -1,0 +1,128 @@
+#pragma once
+
+#include "framework/collections/ObjectList.h"
+#include "ui/edits/autocomplete/options/AutoCompleteEditOption.h"
+#include "ui/edits/input/TextualInputEditModel.h"
+
+namespace Korvid {
+
+/// What the three auto-complete edits share: options that a function of the page script delivers, the matches of the
+/// typed text among them, the selected option, and the search list page. The variants decide what the value is.
+/// Belongs to the UI thread; loads await the script thread and read one snapshot of the options.
+///
+/// Loads may overlap. Only the latest one replaces the list and ends the loading state, so a slow answer that a
+/// later load overtook never stands in for it.
+class AutoCompleteEditModel : public TextualInputEditModel<Korvid::Value> {
+    /// Null until a load has delivered, and after a failed one.
+    STORED_VALUE(std::optional<ObjectList<AutoCompleteEditOption>>, Options)
+    /// The matches of the last search text, in the list's order; the whole list while the text is empty.
+    STORED_VALUE(ObjectList<AutoCompleteEditOption>, AllMatches)
+    STORED_VALUE(std::shared_ptr<AutoCompleteEditOption>, SelectedOption)
+    /// True from the start of a load until the latest load has ended.
+    STORED_VALUE(bool, IsLoadingOptionsInProgress, false)
+    /// A value that the script set (or the initial one) that the options have not resolved yet; a null text inside
+    /// stands for null.
+    STORED_VALUE(std::optional<QString>, TempValue)
+
+public:
+    using OptionPtr = std::shared_ptr<AutoCompleteEditOption>;
+
+    /// Whether typed text that no option has is a value.
+    virtual bool SupportsFreeTextInput() const { return false; }
+    /// Whether a value the script sets is resolved against the options.
+    virtual bool IsOptionsBased() const { return false; }
+    bool SupportShowDetails() const { return supportShowDetails_; }
+
+    /// The load in progress, if any.
+    const std::optional<Task<>>& InitializeOptionsTask() const { return initializeOptionsTask_; }
+    /// Ends when no load runs any more.
+    Task<> WaitForOptionsLoadingAsync();
+
+    /// Starts a load of the options from the script's function.
+    void InitOptionsFromJs();
+
+    /// The option of the list with this value (null equals null); with `createIfMissing` one made up and appended.
+    /// `useInitialOptionContent` makes it up with the id and caption of the option that the initial value had.
+    OptionPtr FindOption(const QString& value, bool createIfMissing, bool useInitialOptionContent);
+
+    /// A listed edit committed: the options may depend on its value.
+    void NotifyAboutChangedValueOfEdit(const QString& editId) override;
+
+    /// The option becomes the selection and the text its caption; validated, not committed.
+    Task<> AssignSelectedOptionAndAssignNewText(OptionPtr option);
+    /// A choice on the search list page, or the typed text without an option: committed at once.
+    Task<> HandleResultFromSearchPageAsync(OptionPtr option);
+
+    Task<> AssignNewTextAsync(QString text) override;
+    Task<> AssignNewValueAsync(Korvid::Value value, bool validate, bool triggerValueChanged, bool executeValueCommitted,
+                               bool assignNewText) override;
+    /// Text and selection are this model's: a value never rewrites the text.
+    void AssignNewValueWithoutValidation(Korvid::Value value, bool triggerValueChanged,
+                                         bool executeValueCommitted) override;
+
+    /// The matches of a text in a list, and the option that the text uniquely names, ignoring case.
+    static std::pair<OptionPtr, ObjectList<AutoCompleteEditOption>>
+    ComputeMatchesInList(const ObjectList<AutoCompleteEditOption>& options, const QString& searchString);
+    /// The only option whose caption is exactly this text.
+    static OptionPtr FindFullMatchOptionByCaption(const QString& caption,
+                                                  const std::optional<ObjectList<AutoCompleteEditOption>>& options);
+
+protected:
+    /// What a definition gives beyond the keys that ApplyDefinition applies.
+    struct Definition {
+        JsObjectPtr GetOptionsAsync;
+        bool SupportShowDetails = false;
+        Korvid::Value DependsOn;
+        bool ReadOnly = false;
+        JsObjectPtr InputChanged;
+    };
+
+    /// Reads the variant's keys in one request and applies those of every textual edit; only `takesTextRules`
+    /// variants take `validateInput` and the character limits.
+    Definition ApplyDefinition(const IJsObject& props, bool takesTextRules);
+    /// The keys of every auto-complete edit, read on each definition: each starts a load.
+    void BaseInit(JsObjectPtr getOptionsAsync, bool supportShowDetails, const Korvid::Value& dependsOn);
+
+    /// Runs in each load once the new list is in place.
+    virtual Task<> OnOptionsInitialized() = 0;
+    /// Whether the edit holds this value already.
+    virtual bool IsValueEqualsCurrentSelection(const QString& value) = 0;
+
+    /// What the combo and dropdown edits do with a value that the script sets.
+    Task<> UpdateValueForOptionsBasedVariantsAsync(Korvid::Value value);
+    /// After a reload: the option of the same value, else the one the text names, becomes the selection.
+    Task<> TryRestoreCurrentSelectionAsync();
+
+    void ComputeMatchesInListIfNeededAndHandleResult(const QString& searchString, bool resetIfNoFullMatch);
+    void ResetLastComputationForSearchString() { lastComputationForSearchString_.reset(); }
+    void AssignOptionOrReset(const OptionPtr& option);
+    void AssignSelectedOption(const OptionPtr& option);
+
+    Korvid::Value GetValueFromText(const QString& text) override;
+    Task<> OnFocusedPostProcessing() override;
+    ValidationResult PreValidation(const Korvid::Value& value) override;
+    Task<ValidationResult> GetValidationResultAsync(Korvid::Value value) override;
+
+    /// Id and caption of the option that the initial value found.
+    std::pair<QString, QString> InitialOption;
+
+private:
+    Task<> LoadOptionsAsync(quint64 generation);
+    Task<> ResolvePushedValueAsync(QString value);
+    void AdditionalOptionHandling();
+    void InitDependsOnArray(const Korvid::Value& dependsOn);
+    ValidationResult SelectedOptionResult() const;
+
+    JsObjectPtr getOptionsFunction_;
+    std::optional<QStringList> dependsOn_;
+    bool supportShowDetails_ = false;
+    /// The search text of the last computation; none when the next one must compute anew.
+    std::optional<QString> lastComputationForSearchString_;
+    OptionPtr additionalOption_;
+    std::optional<Task<>> initializeOptionsTask_;
+    quint64 loadGeneration_ = 0;
+    /// A value that the script set while there was no list, for the next load that succeeds.
+    bool pushedValuePending_ = false;
+};
+
+} // namespace Korvid

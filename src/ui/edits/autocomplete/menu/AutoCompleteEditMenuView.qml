@@ -1,0 +1,149 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Edits
+import Tambrel.Theme
+
+// The suggestions under an auto-complete edit: its validation feedback, the typed text as a value of its own, the
+// best matches with the typed text emphasised, and the button to the search list. The entry keeps the focus.
+Rectangle {
+    id: menu
+
+    required property AutoCompleteEditMenuViewModel viewModel
+    readonly property AutoCompleteEditViewModel edit: viewModel.Edit
+
+    objectName: "dropdownMenuItems"
+    implicitHeight: column.implicitHeight
+    color: "transparent"
+    Accessible.role: Accessible.List
+
+    Column {
+        id: column
+
+        width: menu.width
+        topPadding: 4
+
+        Item {
+            objectName: "assistiveRow"
+            width: parent.width
+            visible: menu.edit.AssistiveTextInMenu !== ""
+            implicitHeight: Math.max(assistive.implicitHeight, counter.implicitHeight) + 8
+
+            FullTextLabel {
+                id: assistive
+
+                objectName: "assistiveTextAsOption"
+                x: 14
+                width: parent.width - 28 - counter.width - 5
+                anchors.verticalCenter: parent.verticalCenter
+                text: menu.edit.AssistiveTextInMenu
+                color: Theme.Color(menu.edit.AssistiveTextInMenuApplicationStyle)
+                maximumLineCount: 2
+                font.family: Fonts.Medium
+                font.pixelSize: Device.Label
+            }
+            AppLabel {
+                id: counter
+
+                objectName: "charCounterInMenu"
+                anchors.right: parent.right
+                anchors.rightMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                text: menu.edit.CurrentCharCounterText
+                font.pixelSize: Device.Label
+                color: Theme.Neutral_Intensity600
+            }
+        }
+
+        // The typed text as a value of its own: "Use", then the text in quotation marks.
+        DropdownMenuOptionBase {
+            id: useRow
+
+            objectName: "useInputOption"
+            width: parent.width
+            visible: menu.edit.IsUseOptionPresent
+            text: ""
+            Accessible.role: Accessible.ListItem
+            Accessible.name: Texts.general("AutoCompleteEdit_Use") + "\"" + menu.edit.Text + "\""
+
+            Row {
+                x: useRow.leftPadding
+                width: useRow.width - useRow.leftPadding - useRow.rightPadding
+                anchors.verticalCenter: parent.verticalCenter
+
+                AppLabel {
+                    text: Texts.general("AutoCompleteEdit_Use")
+                    color: Theme.Neutral_Intensity600
+                    font.pixelSize: Device.Body1
+                }
+                AppLabel {
+                    text: "\""
+                    color: Theme.Primary_Intensity400
+                    font.pixelSize: Device.Body1
+                }
+                AppLabel {
+                    objectName: "useInputText"
+                    width: Math.min(implicitWidth, parent.width - x - 10)
+                    text: menu.edit.Text
+                    color: Theme.Primary_Intensity400
+                    font.pixelSize: Device.Body1
+                    elide: Text.ElideRight
+
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        color: Theme.Primary_Intensity10
+                    }
+                }
+                AppLabel {
+                    text: "\""
+                    color: Theme.Primary_Intensity400
+                    font.pixelSize: Device.Body1
+                }
+            }
+            TapHandler {
+                onTapped: menu.edit.chooseTypedText()
+            }
+        }
+
+        Repeater {
+            model: menu.edit.OptionsForMenu
+
+            Item {
+                id: entry
+
+                required property var modelData
+                required property int index
+
+                width: menu.width
+                implicitHeight: row.implicitHeight
+
+                DropdownMenuOption {
+                    id: row
+
+                    width: parent.width
+                    option: entry.modelData
+                    text: ""
+                    restColor: entry.index === menu.edit.HighlightedIndex ? Theme.Neutral_Intensity200
+                               : isSelected ? Theme.Primary_Intensity10 : "transparent"
+                    Accessible.name: entry.modelData.Caption
+
+                    HighlightLabel {
+                        objectName: "text"
+                        x: row.leftPadding
+                        width: row.width - row.leftPadding - row.rightPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.Caption
+                        searchText: entry.modelData.SearchTerm
+                        isLiteralSearch: true
+                        font.family: Fonts.Regular
+                    }
+                    TapHandler {
+                        onTapped: menu.edit.chooseOption(entry.modelData)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,180 @@
+#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+
+#include "navigation/IViewServices.h"
+#include "ui/edits/autocomplete/variants/AutoCompleteComboEditModel.h"
+#include "ui/edits/autocomplete/variants/AutoCompleteDropdownEditModel.h"
+#include "ui/edits/autocomplete/variants/AutoCompleteTextEditModel.h"
+#include "ui/elements/factory/ElementRegistry.h"
+
+namespace Korvid {
+
+REGISTER_ELEMENT("autoCompleteTextEdit", AutoCompleteTextEditModel, AutoCompleteTextEditViewModel, "Tambrel.Edits",
+                 "AutoCompleteEditView");
+REGISTER_ELEMENT("autoCompleteComboEdit", AutoCompleteComboEditModel, AutoCompleteComboEditViewModel, "Tambrel.Edits",
+                 "AutoCompleteEditView");
+REGISTER_ELEMENT("autoCompleteDropdownEdit", AutoCompleteDropdownEditModel, AutoCompleteDropdownEditViewModel,
+                 "Tambrel.Edits", "AutoCompleteEditView");
+REGISTER_VIEW(AutoCompleteEditMenuViewModel, "Tambrel.Edits", "AutoCompleteEditMenuView");
+
+namespace {
+
+/// Suggestions the menu shows at most; the search list page shows the rest.
+constexpr int MenuRows = 4;
+
+} // namespace
+
+AutoCompleteEditViewModel::AutoCompleteEditViewModel(std::shared_ptr<ICustomElementModel> slot,
+                                                     std::shared_ptr<Korvid::AutoCompleteEditModel> model)
+    : AutoCompleteEditBaseViewModel(std::move(slot), model), isOptionsBased_(model->IsOptionsBased()) {}
+
+// What the menu shows.
+
+ObjectList<AutoCompleteEditOption>
+AutoCompleteEditViewModel::GetOptionsForMenu(bool isUseOptionPresent, const QString& assistiveText,
+                                             const ObjectList<AutoCompleteEditOption>& matches) {
+    // The row of the typed text and the assistive text each take the room of one suggestion, both together one.
+    const int rows = isUseOptionPresent || !assistiveText.isEmpty() ? MenuRows - 1 : MenuRows;
+    return GetNonEmptyMatches(matches).mid(0, rows);
+}
+
+QString AutoCompleteEditViewModel::GetButtonCaption(const ObjectList<AutoCompleteEditOption>& matches,
+                                                    const QString& text, int shownCount) {
+    const qsizetype count = GetNonEmptyMatches(matches).size();
+    if (count == 0)
+        return Texts::General(u"AutoCompleteEdit_NoResults"_s);
+    const QString label = text.isEmpty()       ? Texts::General(u"AutoCompleteEdit_ShowAll"_s)
+                          : count > shownCount ? Texts::General(u"AutoCompleteEdit_ShowMore"_s)
+                                               : Texts::General(u"AutoCompleteEdit_View"_s);
+    return u"%1 (%2)"_s.arg(label).arg(count);
+}
+
+std::pair<QString, ApplicationStyle>
+AutoCompleteEditViewModel::GetAssistiveTextInMenu(bool supportsFreeTextInput,
+                                                  const std::optional<ValidationResult>& result) {
+    const std::pair<QString, ApplicationStyle> empty{QString(), ApplicationStyle::Neutral_Intensity400};
+    if (!result || result->Status == ValidationResultOption::Valid)
+        return empty;
+    // A dropdown that waits for a choice says so only when it is left.
+    if (result->Status == ValidationResultOption::NotYetValid && !supportsFreeTextInput)
+        return empty;
+    return {result->AssistiveText, GetApplicationStyle(*result)};
+}
+
+ApplicationStyle AutoCompleteEditViewModel::GetApplicationStyle(const ValidationResult& result) {
+    if (result.Status == ValidationResultOption::NotYetValid)
+        return ApplicationStyle::Primary_Intensity400;
+    return result.CurrentValueEqualsInitialValue ? ApplicationStyle::Attention_Intensity400
+                                                 : ApplicationStyle::Danger_Intensity400;
+}
+
+// What the menu does.
+
+Task<> AutoCompleteEditViewModel::HandleSelectionFromMenuAsync(std::shared_ptr<AutoCompleteEditOption> option) {
+    return AutoCompleteEditModel()->AssignSelectedOptionAndAssignNewText(std::move(option));
+}
+
+void AutoCompleteEditViewModel::chooseOption(AutoCompleteEditOption* option) {
+    // The selection is in place before the task first waits, so leaving the entry next commits it.
+    if (option)
+        Detach(HandleSelectionFromMenuAsync(Shared(option)));
+    Q_EMIT chosenInMenu();
+}
+
+bool AutoCompleteEditViewModel::moveHighlight(int step) {
+    const int count = int(OptionsForMenu().size());
+    if (!IsMenuOpen() || count == 0)
+        return false;
+    const int current = HighlightedIndex();
+    SetHighlightedIndex(current < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(current + step, 0, count - 1));
+    return true;
+}
+
+bool AutoCompleteEditViewModel::chooseHighlighted() {
+    const ObjectList<AutoCompleteEditOption> options = OptionsForMenu();
+    const int index = HighlightedIndex();
+    if (!IsMenuOpen() || index < 0 || index >= options.size())
+        return false;
+    chooseOption(options[index].get());
+    return true;
+}
+
+// Opening and closing the menu.
+
+void AutoCompleteEditViewModel::inputFocused(QQuickItem* anchor) {
+    if (IsLoadingOptionsInProgress() || ReadOnly())
+        return;
+    anchor_ = anchor;
+    if (settingDropdownViewInProgress_ || dropdownView_)
+        return;
+    Detach(OpenDropdownAsync());
+}
+
+void AutoCompleteEditViewModel::inputUnfocused() {
+    OnUnfocused();
+    CloseDropdown(std::nullopt);
+}
+
+bool AutoCompleteEditViewModel::closeMenu() {
+    if (!dropdownView_)
+        return false;
+    CloseDropdown(std::nullopt);
+    return true;
+}
+
+Task<> AutoCompleteEditViewModel::OpenDropdownAsync() {
+    const auto self = Shared(this);
+    settingDropdownViewInProgress_ = true;
+    try {
+        co_await OnFocusedAsync();
+        if (isOptionsBased_)
+            Q_EMIT selectAllRequested();
+        menu_ = Make<AutoCompleteEditMenuViewModel>(self);
+        std::weak_ptr<AutoCompleteEditViewModel> weak = self;
+        dropdownView_ = co_await Service::ViewServices->ShowDropdownAsync(menu_, anchor_, [weak](QPointF point) {
+            if (const auto viewModel = weak.lock())
+                viewModel->CloseDropdown(point);
+        });
+        SetHighlightedIndex(-1);
+        SetIsMenuOpen(dropdownView_ != nullptr);
+    } catch (...) {
+        Log::LogError("The suggestions of '{}' could not be shown: {}", Caption(), MessageOf(std::current_exception()));
+        menu_.reset();
+    }
+    settingDropdownViewInProgress_ = false;
+    // The entry may have lost the focus while the menu opened.
+    if (dropdownView_ && !AutoCompleteEditModel()->IsFocused())
+        CloseDropdown(std::nullopt);
+}
+
+void AutoCompleteEditViewModel::CloseDropdown(std::optional<QPointF> point) {
+    if (settingDropdownViewInProgress_ || !dropdownView_ || (point && IsPointContainedInAnchor(*point)))
+        return;
+    Detach(CloseDropdownAsync());
+}
+
+Task<> AutoCompleteEditViewModel::CloseDropdownAsync() {
+    const auto self = Shared(this);
+    settingDropdownViewInProgress_ = true;
+    const std::shared_ptr<IDropdownMenu> dropdown = std::exchange(dropdownView_, nullptr);
+    try {
+        co_await dropdown->CloseAsync();
+    } catch (...) {
+        Log::LogError("The suggestions of '{}' could not be closed: {}", Caption(),
+                      MessageOf(std::current_exception()));
+    }
+    menu_.reset();
+    SetIsMenuOpen(false);
+    settingDropdownViewInProgress_ = false;
+}
+
+bool AutoCompleteEditViewModel::IsPointContainedInAnchor(QPointF windowPoint) const {
+    // The menu reports the press in window coordinates, and the anchor's bounds are taken in the same.
+    return anchor_ && anchor_->mapRectToScene(anchor_->boundingRect()).contains(windowPoint);
+}
+
+void AutoCompleteEditViewModel::OnDispose() {
+    AutoCompleteEditBaseViewModel::OnDispose();
+    CloseDropdown(std::nullopt);
+}
+
+} // namespace Korvid

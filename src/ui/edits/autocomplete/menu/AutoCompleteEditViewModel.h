@@ -1,0 +1,136 @@
+#pragma once
+
+#include "framework/collections/ListProperties.h"
+#include "framework/commands/Commands.h"
+#include "navigation/IDropdownMenuProvider.h"
+#include "ui/edits/autocomplete/AutoCompleteEditBaseViewModel.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+namespace Korvid {
+
+class AutoCompleteEditMenuViewModel;
+
+/// What the view of the three auto-complete edits shows: the entry, and the suggestion menu under it while the entry
+/// has the focus: validation feedback, at most four suggestions and a button that opens the search list page.
+/// Belongs to the UI thread.
+class AutoCompleteEditViewModel : public AutoCompleteEditBaseViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    DERIVED_PROPERTY(bool, IsLoadingOptionsInProgress, AutoCompleteEditModel()->IsLoadingOptionsInProgress())
+    DERIVED_PROPERTY(QString, AssistiveTextInMenu, AssistiveText().first)
+    DERIVED_PROPERTY(Korvid::ApplicationStyle, AssistiveTextInMenuApplicationStyle, AssistiveText().second)
+    DERIVED_LIST(AutoCompleteEditOption, OptionsForMenu,
+                 GetOptionsForMenu(IsUseOptionPresent(), AssistiveTextInMenu(), AutoCompleteEditModel()->AllMatches()))
+    DERIVED_PROPERTY(QString, MenuFooterButtonCaption,
+                     GetButtonCaption(AutoCompleteEditModel()->AllMatches(), Text(), int(OptionsForMenu().size())))
+    DERIVED_PROPERTY(QString, SelectedOptionId,
+                     AutoCompleteEditModel()->SelectedOption() ? AutoCompleteEditModel()->SelectedOption()->Id()
+                                                               : QString())
+    DERIVED_PROPERTY(bool, IsOptionsBased, isOptionsBased_)
+    /// Whether the suggestion menu is shown.
+    STORED_PROPERTY(bool, IsMenuOpen)
+    /// The suggestion that the arrow keys reached, -1 for none.
+    STORED_PROPERTY(int, HighlightedIndex, -1)
+    COMMAND_IF(BarcodeScannerCommand, AutoCompleteEditModel()->CanExecuteBarcodeScanner(),
+               AutoCompleteEditModel()->BarcodeScannerFunctionAsync())
+
+public:
+    AutoCompleteEditViewModel(std::shared_ptr<ICustomElementModel> slot,
+                              std::shared_ptr<Korvid::AutoCompleteEditModel> model);
+
+    /// The entry got the focus: the menu opens under `anchor`, unless the options load or the edit is read-only.
+    Q_INVOKABLE void inputFocused(QQuickItem* anchor);
+    /// The entry lost the focus: the edit commits and the menu closes.
+    Q_INVOKABLE void inputUnfocused();
+    /// A suggestion was chosen: it becomes the selection; leaving the entry commits it.
+    Q_INVOKABLE void chooseOption(Korvid::AutoCompleteEditOption* option);
+    /// The row of the typed text was taken: leaving the entry commits the text.
+    Q_INVOKABLE void chooseTypedText() { Q_EMIT chosenInMenu(); }
+    /// Escape: true when it closed the menu.
+    Q_INVOKABLE bool closeMenu();
+    /// The arrow keys move through the suggestions; true while the menu took the key.
+    Q_INVOKABLE bool moveHighlight(int step);
+    /// Enter: chooses the highlighted suggestion, if any.
+    Q_INVOKABLE bool chooseHighlighted();
+
+    Task<> HandleSelectionFromMenuAsync(std::shared_ptr<AutoCompleteEditOption> option);
+
+    static ObjectList<AutoCompleteEditOption> GetOptionsForMenu(bool isUseOptionPresent, const QString& assistiveText,
+                                                                const ObjectList<AutoCompleteEditOption>& matches);
+    static QString GetButtonCaption(const ObjectList<AutoCompleteEditOption>& matches, const QString& text,
+                                    int shownCount);
+    static std::pair<QString, ApplicationStyle> GetAssistiveTextInMenu(bool supportsFreeTextInput,
+                                                                       const std::optional<ValidationResult>& result);
+    static ApplicationStyle GetApplicationStyle(const ValidationResult& result);
+
+Q_SIGNALS:
+    /// Options-based edits select the whole text when the menu opens, so that typing replaces it.
+    void selectAllRequested();
+    /// The view leaves the entry, which commits.
+    void chosenInMenu();
+
+protected:
+    void OnDispose() override;
+
+private:
+    std::pair<QString, ApplicationStyle> AssistiveText() {
+        return GetAssistiveTextInMenu(AutoCompleteEditModel()->SupportsFreeTextInput(),
+                                      AutoCompleteEditModel()->LastValidationResult());
+    }
+    void CloseDropdown(std::optional<QPointF> point);
+    Task<> OpenDropdownAsync();
+    Task<> CloseDropdownAsync();
+    bool IsPointContainedInAnchor(QPointF windowPoint) const;
+
+    const bool isOptionsBased_;
+    QPointer<QQuickItem> anchor_;
+    std::shared_ptr<AutoCompleteEditMenuViewModel> menu_;
+    std::shared_ptr<IDropdownMenu> dropdownView_;
+    /// One opening or closing at a time.
+    bool settingDropdownViewInProgress_ = false;
+};
+
+class AutoCompleteTextEditViewModel : public AutoCompleteEditViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+public:
+    using AutoCompleteEditViewModel::AutoCompleteEditViewModel;
+};
+
+class AutoCompleteComboEditViewModel : public AutoCompleteEditViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+public:
+    using AutoCompleteEditViewModel::AutoCompleteEditViewModel;
+};
+
+class AutoCompleteDropdownEditViewModel : public AutoCompleteEditViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+public:
+    using AutoCompleteEditViewModel::AutoCompleteEditViewModel;
+};
+
+/// The content of the dropdown that shows an edit's suggestions. Belongs to the UI thread.
+class AutoCompleteEditMenuViewModel : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(Korvid::AutoCompleteEditViewModel* Edit READ Edit CONSTANT)
+
+public:
+    explicit AutoCompleteEditMenuViewModel(std::shared_ptr<AutoCompleteEditViewModel> edit) : edit_(std::move(edit)) {}
+
+    AutoCompleteEditViewModel* Edit() const { return edit_.get(); }
+
+private:
+    const std::shared_ptr<AutoCompleteEditViewModel> edit_;
+};
+
+} // namespace Korvid

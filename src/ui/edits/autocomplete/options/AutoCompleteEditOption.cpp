@@ -1,0 +1,98 @@
+#include "ui/edits/autocomplete/options/AutoCompleteEditOption.h"
+
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+
+AutoCompleteEditOption::AutoCompleteEditOption(QString id, QString value, QString caption, QString description,
+                                               std::optional<QStringList> additionalSearchValues, bool isNativeOption)
+    : id_(std::move(id)),
+      value_(std::move(value)),
+      caption_(std::move(caption)),
+      description_(std::move(description)),
+      additionalSearchValues_(std::move(additionalSearchValues)),
+      isNativeOption_(isNativeOption) {}
+
+std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const IJsObject& option) {
+    QString id, caption, value, description;
+    Korvid::Value additional;
+    option.GetProperties("id", id, "caption", caption, "value", value, "description", description,
+                         "additionalSearchValues", additional);
+    if (caption.isNull() && value.isNull())
+        Log::LogError("Caption and Value can not be both null! Id of the option: {}", id);
+    std::optional<QStringList> searchValues;
+    if (const JsObjectPtr list = AsJsObject(additional); list && list->IsArray()) {
+        searchValues.emplace();
+        for (const Korvid::Value& entry : list->ToArray())
+            if (entry.IsString())
+                searchValues->append(entry.AsString());
+    } else if (additional.IsList()) {
+        searchValues.emplace();
+        for (const Korvid::Value& entry : additional.AsList())
+            if (entry.IsString())
+                searchValues->append(entry.AsString());
+    }
+    QString shown = !caption.isNull() ? caption : !value.isNull() ? value : !id.isNull() ? id : u"[-]"_s;
+    return Make<AutoCompleteEditOption>(std::move(id), std::move(value), std::move(shown), std::move(description),
+                                        std::move(searchValues), true);
+}
+
+Korvid::MatchType AutoCompleteEditOption::MatchOf(const QString& searchString) const {
+    if (caption_.contains(searchString.trimmed(), Qt::CaseInsensitive))
+        return caption_.compare(searchString, Qt::CaseInsensitive) == 0 ? MatchType::FullMatch
+                                                                        : MatchType::PartialMatch;
+    if (!description_.isNull() && description_.contains(searchString, Qt::CaseInsensitive))
+        return MatchType::PartialMatch;
+    if (additionalSearchValues_)
+        for (const QString& entry : *additionalSearchValues_)
+            if (entry.contains(searchString, Qt::CaseInsensitive))
+                return MatchType::PartialMatch;
+    return MatchType::NoMatch;
+}
+
+void AutoCompleteEditOption::ApplySearchString(const QString& searchString) {
+    const Korvid::MatchType match = MatchOf(searchString);
+    SetMatchType(match);
+    SetSearchTerm(match == MatchType::NoMatch ? u""_s : searchString);
+}
+
+void AutoCompleteEditOption::ResetSearchString() {
+    SetSearchTerm(u""_s);
+    SetMatchType(MatchType::NoMatch);
+}
+
+namespace {
+
+Value TextOrNull(const QString& text) {
+    return text.isNull() ? Value::Null() : Value(text);
+}
+
+} // namespace
+
+Korvid::Value AutoCompleteEditOption::ToScriptValue() const {
+    Korvid::Value searchValues = Korvid::Value::Null();
+    if (additionalSearchValues_)
+        searchValues = Korvid::Value(*additionalSearchValues_);
+    return ValueMap{{"id", TextOrNull(id_)},
+                    {"caption", TextOrNull(caption_)},
+                    {"value", TextOrNull(value_)},
+                    {"description", TextOrNull(description_)},
+                    {"additionalSearchValues", searchValues}};
+}
+
+QString AutoCompleteEditOption::ToString() const {
+    return u"AutoCompleteEditOption: ID=%1, CAPTION=%2, VALUE=%3"_s.arg(id_, caption_, value_);
+}
+
+Korvid::Value UserInputValue(const QString& value) {
+    return ValueMap{{"value", TextOrNull(value)}};
+}
+
+QString OptionValueOf(const Korvid::Value& value) {
+    if (!value.IsMap())
+        return {};
+    const Korvid::Value& inner = value.AsMap()["value"];
+    return inner.IsString() ? inner.AsString() : QString();
+}
+
+} // namespace Korvid

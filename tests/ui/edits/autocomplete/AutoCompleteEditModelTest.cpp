@@ -1,0 +1,230 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
+#include "ui/edits/autocomplete/AutoCompleteEditTest.h"
+
+namespace Korvid {
+namespace {
+
+using AutoCompleteEditModelTest = AutoCompleteEditTest;
+
+const QString Combo = u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s;
+
+TEST_F(AutoCompleteEditModelTest, TypingNarrowsTheMatchesAndSelectsTheOptionThatTheTextNames) {
+    const auto edit = EditOf<AutoCompleteComboEditModel>(Combo);
+    EXPECT_EQ(Loads(), 1);
+    Await(edit->OnFocusedAsync());
+    EXPECT_EQ(Captions(edit->AllMatches()), (QStringList{u"Screw M4"_s, u"Screw M5"_s, u"Nut M4"_s}));
+
+    Type(*edit, u"S"_s);
+    EXPECT_EQ(Captions(edit->AllMatches()), (QStringList{u"Screw M4"_s, u"Screw M5"_s}));
+    // Found only by its description: the longer text is looked for among the last matches alone.
+    Type(*edit, u"Sz"_s);
+    EXPECT_EQ(Captions(edit->AllMatches()), QStringList{});
+    Type(*edit, u"screw m4"_s);
+    ASSERT_TRUE(edit->SelectedOption());
+    EXPECT_EQ(edit->SelectedOption()->Id(), u"p1"_s);
+    EXPECT_TRUE(edit->SelectedOption()->IsSelected());
+    EXPECT_EQ(edit->Text(), u"Screw M4"_s) << "takes the caption's case";
+
+    Type(*edit, u"Screw M"_s);
+    EXPECT_EQ(edit->SelectedOption(), nullptr);
+    EXPECT_FALSE(edit->Options()->at(0)->IsSelected());
+    Type(*edit, u""_s);
+    EXPECT_EQ(edit->AllMatches(), *edit->Options());
+    EXPECT_EQ(edit->Options()->at(0)->SearchTerm(), u""_s);
+    EXPECT_EQ(Loads(), 1) << "typing never asks the script";
+}
+
+TEST_F(AutoCompleteEditModelTest, LeavingCommitsTheChoiceOnceAndAnUntouchedEditNothing) {
+    const auto edit = EditOf<AutoCompleteComboEditModel>(
+        u"({ caption: 'Part', value: 'S5', getOptionsAsync: getParts, valueCommitted: record })"_s);
+    EXPECT_EQ(edit->Text(), u"Screw M5"_s);
+    EXPECT_EQ(edit->SelectedOption()->Id(), u"p2"_s);
+    TypeAndLeave(*edit, u"Screw M5"_s);
+    EXPECT_EQ(Committed(), QStringList{}) << "the initial choice counts as committed";
+
+    TypeAndLeave(*edit, u"nut m4"_s);
+    TypeAndLeave(*edit, u"Nut M4"_s);
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(js.Eval(u"JSON.stringify(committed)"_s).AsString(),
+              uR"([[{"id":"p3","caption":"Nut M4","value":"N4","description":null,"additionalSearchValues":null},)"
+              uR"("user"]])"_s);
+    TypeAndLeave(*edit, u"Washer"_s);
+    WaitUntil([&] { return Committed().size() == 2; });
+    EXPECT_EQ(js.Eval(u"JSON.stringify(committed[1][0])"_s).AsString(), uR"({"value":"Washer"})"_s);
+}
+
+TEST_F(AutoCompleteEditModelTest, AFailedLoadShowsTheErrorPageAndLeavesNoOptions) {
+    for (const QString& answer : {u"null"_s, u"undefined"_s, u"7"_s, u"Promise.reject(new Error('offline'))"_s}) {
+        SCOPED_TRACE(answer.toStdString());
+        views->ErrorPages.clear();
+        const auto edit = EditOf<AutoCompleteDropdownEditModel>(u"({ getOptionsAsync: () => "_s + answer + u" })"_s);
+        EXPECT_FALSE(edit->Options());
+        EXPECT_FALSE(edit->IsLoadingOptionsInProgress());
+        EXPECT_FALSE(edit->CanExecuteBarcodeScanner());
+        ASSERT_EQ(views->ErrorPages.size(), 1);
+        EXPECT_TRUE(views->ErrorPages[0].startsWith(u"Error occurred while loading options.|"_s));
+        Type(*edit, u"Screw"_s);
+        EXPECT_TRUE(edit->AllMatches().isEmpty());
+    }
+    EXPECT_THROWS(EditOf<AutoCompleteComboEditModel>(u"({ caption: 'Part' })"_s), JsApiInvalidUsageException,
+                  "Options can not be null");
+}
+
+TEST_F(AutoCompleteEditModelTest, OnlyTheLatestOfOverlappingLoadsReplacesTheListAndEndsTheLoading) {
+    auto edit = Make<AutoCompleteDropdownEditModel>();
+    js.Run(u"hold = true"_s);
+    Update(*edit, u"({ getOptionsAsync: getParts })"_s);
+    EXPECT_TRUE(edit->IsLoadingOptionsInProgress());
+    EXPECT_TRUE(edit->InitializeOptionsTask());
+    Update(*edit, u"({ getOptionsAsync: getParts })"_s);
+    WaitUntil([&] { return js.Eval(u"held.length"_s).AsInt32() == 2; });
+
+    js.Run(u"release(1)"_s);
+    WaitUntil([&] { return !edit->IsLoadingOptionsInProgress(); });
+    EXPECT_FALSE(edit->InitializeOptionsTask());
+    js.Run(u"parts = [{ id: 'old', caption: 'Old' }]; release(0)"_s);
+    RunQueuedWork();
+    EXPECT_EQ(Captions(*edit->Options()), (QStringList{u"Screw M4"_s, u"Screw M5"_s, u"Nut M4"_s}));
+    EXPECT_FALSE(edit->IsLoadingOptionsInProgress());
+}
+
+TEST_F(AutoCompleteEditModelTest, AListedEditsCommitReloadsTheOptionsOnce) {
+    const auto edit =
+        EditOf<AutoCompleteComboEditModel>(u"({ getOptionsAsync: getParts, dependsOn: ['customer', 7, 'site'] })"_s);
+    for (const QString& id : {u"Site"_s, u"other"_s, QString()})
+        edit->NotifyAboutChangedValueOfEdit(id);
+    EXPECT_EQ(Loads(), 1);
+    edit->NotifyAboutChangedValueOfEdit(u"site"_s);
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_EQ(Loads(), 2);
+    // A definition without the key keeps the list, and reloads once of its own.
+    Update(*edit, u"({ getOptionsAsync: getParts })"_s);
+    edit->NotifyAboutChangedValueOfEdit(u"customer"_s);
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_EQ(Loads(), 4);
+}
+
+TEST_F(AutoCompleteEditModelTest, AReloadKeepsTheSelectionByValueOrResetsItAndSaysSo) {
+    const auto edit = EditOf<AutoCompleteComboEditModel>(Combo);
+    TypeAndLeave(*edit, u"Screw M4"_s);
+    js.Run(
+        u"parts = [{ id: 'p1', caption: 'Screw M4 zinc', value: 'S4' }, { id: 'p3', caption: 'Nut', value: 'N4' }]"_s);
+    edit->InitOptionsFromJs();
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_EQ(edit->SelectedOption(), edit->Options()->at(0)) << "the new list's object";
+    EXPECT_EQ(edit->Text(), u"Screw M4 zinc"_s);
+
+    js.Run(u"parts = [{ id: 'p3', caption: 'Nut', value: 'N4' }]"_s);
+    edit->InitOptionsFromJs();
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_EQ(edit->SelectedOption(), nullptr);
+    EXPECT_EQ(edit->Text(), u""_s);
+    EXPECT_EQ(
+        views->Snackbars,
+        QStringList{u"The selection of \"Part\" was reset because it is no longer in the list of valid options"_s});
+}
+
+TEST_F(AutoCompleteEditModelTest, APushedValueIsResolvedAgainstTheListOrMadeUpAndCommittedAsUpdateData) {
+    const auto edit = EditOf<AutoCompleteDropdownEditModel>(
+        u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s);
+    Await(edit->UpdateValueAsync(u"A7"_s));
+    ASSERT_TRUE(edit->SelectedOption());
+    EXPECT_EQ(edit->SelectedOption()->Id(), u"[-]"_s);
+    EXPECT_EQ(edit->Text(), u"A7"_s);
+    EXPECT_EQ(Committed().size(), 1);
+    EXPECT_EQ(js.Eval(u"committed[0][0].value + '/' + committed[0][1]"_s), Value(u"A7/updateData"_s));
+
+    // The made-up option comes back with every list that lacks it, and gives way to one that has it.
+    edit->InitOptionsFromJs();
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_EQ(Captions(*edit->Options()).last(), u"A7"_s);
+    js.Run(u"parts.push({ id: 'a7', caption: 'Anchor', value: 'A7' })"_s);
+    edit->InitOptionsFromJs();
+    Await(edit->WaitForOptionsLoadingAsync());
+    EXPECT_EQ(edit->SelectedOption()->Id(), u"a7"_s);
+
+    for (const Value& ignored : {Value(7), Value(u"A7"_s)})
+        Await(edit->UpdateValueAsync(ignored));
+    EXPECT_EQ(Committed().size(), 1) << "a number and the held value change nothing";
+}
+
+TEST_F(AutoCompleteEditModelTest, AValuePushedWhileThereIsNoListWaitsForTheNextLoadThatSucceeds) {
+    js.Run(u"var fail = true"_s);
+    const auto edit = EditOf<AutoCompleteDropdownEditModel>(
+        u"({ getOptionsAsync: () => fail ? null : getParts(), valueCommitted: record })"_s);
+    Await(edit->UpdateValueAsync(u"N4"_s));
+    EXPECT_EQ(edit->SelectedOption(), nullptr);
+    EXPECT_EQ(Committed(), QStringList{});
+    EXPECT_EQ(OptionValueOf(edit->Value()), u"N4"_s) << "the value stays pending";
+
+    js.Run(u"fail = false"_s);
+    edit->InitOptionsFromJs();
+    Await(edit->WaitForOptionsLoadingAsync());
+    ASSERT_TRUE(edit->SelectedOption());
+    EXPECT_EQ(edit->SelectedOption()->Id(), u"p3"_s);
+    EXPECT_EQ(Committed().size(), 1);
+    EXPECT_EQ(js.Eval(u"committed[0][0].id + '/' + committed[0][1]"_s), Value(u"p3/updateData"_s));
+}
+
+TEST_F(AutoCompleteEditModelTest, ADropdownAsksForAnOptionAndKnowsNoValueFromNull) {
+    const auto edit = EditOf<AutoCompleteDropdownEditModel>(
+        u"({ getOptionsAsync: getParts, validateInput: () => ({ result: 'invalid' }), maximumNumberOfChars: 2 })"_s);
+    EXPECT_TRUE(edit->Value().IsUndefined());
+    Await(edit->OnFocusedAsync());
+    Type(*edit, u"Screw"_s);
+    EXPECT_EQ(edit->LastValidationResult()->Status, ValidationResultOption::NotYetValid);
+    EXPECT_EQ(edit->LastValidationResult()->LeaveEditText, u"Please choose an option"_s);
+    Type(*edit, u"Washer"_s);
+    EXPECT_EQ(edit->LastValidationResult()->Status, ValidationResultOption::Invalid);
+    EXPECT_EQ(edit->LastValidationResult()->AssistiveText, u"No option found"_s);
+    Type(*edit, u"Nut M4"_s);
+    EXPECT_EQ(edit->LastValidationResult()->Status, ValidationResultOption::Valid)
+        << "neither the script nor the limit judges a dropdown";
+
+    const auto nullable =
+        EditOf<AutoCompleteDropdownEditModel>(u"({ getOptionsAsync: getParts, isNullAllowed: true })"_s);
+    EXPECT_EQ(nullable->Value(), UserInputValue(QString()));
+    const auto empty = EditOf<AutoCompleteDropdownEditModel>(u"({ getOptionsAsync: () => [] })"_s);
+    Await(empty->OnFocusedAsync());
+    Type(*empty, u"Washer"_s);
+    EXPECT_EQ(empty->LastValidationResult()->Status, ValidationResultOption::Valid);
+}
+
+TEST_F(AutoCompleteEditModelTest, AnInitialValueOutsideTheListIsMadeUpByTheDropdownAndTypedTextForTheCombo) {
+    const auto dropdown = EditOf<AutoCompleteDropdownEditModel>(
+        u"({ value: 'X9', getOptionsAsync: getParts, valueCommitted: record })"_s);
+    ASSERT_TRUE(dropdown->SelectedOption());
+    EXPECT_EQ(dropdown->SelectedOption()->Id(), u"[-]"_s);
+    EXPECT_EQ(dropdown->Text(), u"X9"_s);
+    const auto combo =
+        EditOf<AutoCompleteComboEditModel>(u"({ value: 'X9', getOptionsAsync: getParts, valueCommitted: record })"_s);
+    EXPECT_EQ(combo->SelectedOption(), nullptr);
+    EXPECT_EQ(combo->Text(), u"X9"_s);
+    for (const auto& edit : {std::static_pointer_cast<AutoCompleteEditModel>(dropdown),
+                             std::static_pointer_cast<AutoCompleteEditModel>(combo)})
+        TypeAndLeave(*edit, edit->Text());
+    EXPECT_EQ(Committed(), QStringList{});
+}
+
+TEST_F(AutoCompleteEditModelTest, ATextEditTakesAnyTextAndAReadOnlyOneLoadsNothing) {
+    const auto readOnly = EditOf<AutoCompleteTextEditModel>(u"({ readOnly: true, value: 'Elm' })"_s);
+    EXPECT_EQ(Loads(), 0);
+    EXPECT_EQ(readOnly->Value(), Value(u"Elm"_s));
+
+    const auto edit = EditOf<AutoCompleteTextEditModel>(
+        u"({ getOptionsAsync: getParts, valueCommitted: record, validateInput: atLeast(3) })"_s);
+    EXPECT_THROWS(Await(edit->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException,
+                  "You can not use null as value when isNullAllowed=false");
+    Await(edit->UpdateValueAsync(u"Screw M5"_s));
+    EXPECT_EQ(edit->SelectedOption()->Id(), u"p2"_s);
+    TypeAndLeave(*edit, u"ab"_s);
+    EXPECT_EQ(edit->IsValid(), false);
+    Await(edit->UpdateValueAsync(7));
+    EXPECT_EQ(edit->Text(), u"ab"_s);
+    EXPECT_EQ(Committed(), QStringList{u"Screw M5/updateData"_s});
+    EXPECT_EQ(TimesAsked(), 1) << "a selected option is valid as it stands";
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,96 @@
+#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+
+#include "ui/edits/autocomplete/AutoCompleteEditTest.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+
+namespace Korvid {
+namespace {
+
+using Menu = AutoCompleteEditViewModel;
+
+ObjectList<AutoCompleteEditOption> OptionsCaptioned(const QStringList& captions) {
+    ObjectList<AutoCompleteEditOption> options;
+    for (const QString& caption : captions)
+        options.append(Make<AutoCompleteEditOption>(caption, caption, caption, QString(), std::nullopt, true));
+    return options;
+}
+
+ObjectList<AutoCompleteEditOption> Options(int count) {
+    QStringList captions;
+    for (int i = 1; i <= count; ++i)
+        captions.append(u"Part %1"_s.arg(i));
+    return OptionsCaptioned(captions);
+}
+
+TEST(AutoCompleteEditMenuTest, ShowsAtMostFourSuggestionsAndCountsTheRestInTheFooter) {
+    struct Case {
+        int matches;
+        QString text;
+        bool useRow;
+        QString assistive;
+        int rows;
+        QString footer;
+    };
+    const QList<Case> cases{
+        {0, u"x"_s, false, u""_s, 0, u"No Results"_s},
+        {10, u""_s, false, u""_s, 4, u"View All (10)"_s},
+        {7, u"Pa"_s, false, u""_s, 4, u"View More (7)"_s},
+        {2, u"Pa"_s, false, u""_s, 2, u"View (2)"_s},
+        {4, u"Pa"_s, false, u"Too short"_s, 3, u"View More (4)"_s},
+        {4, u"Pa"_s, false, u""_s, 4, u"View (4)"_s},
+        {4, u"Pa"_s, true, u""_s, 3, u"View More (4)"_s},
+        {4, u"Pa"_s, true, u"Too short"_s, 3, u"View More (4)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.footer.toStdString());
+        const ObjectList<AutoCompleteEditOption> matches = Options(c.matches);
+        const auto rows = Menu::GetOptionsForMenu(c.useRow, c.assistive, matches);
+        EXPECT_EQ(rows.size(), c.rows);
+        EXPECT_EQ(Menu::GetButtonCaption(matches, c.text, int(rows.size())), c.footer);
+    }
+    // Options without a caption are neither shown nor counted.
+    const auto blank = OptionsCaptioned({u""_s, u""_s});
+    EXPECT_TRUE(Menu::GetOptionsForMenu(false, u""_s, blank).isEmpty());
+    EXPECT_EQ(Menu::GetButtonCaption(blank, u"x"_s, 0), u"No Results"_s);
+}
+
+TEST(AutoCompleteEditMenuTest, ColoursTheFeedbackByItsStatusAndSilencesADropdownThatWaits) {
+    const ValidationResult notYet{.Status = ValidationResultOption::NotYetValid, .AssistiveText = u"Choose"_s};
+    const ValidationResult invalid{.Status = ValidationResultOption::Invalid, .AssistiveText = u"No option found"_s};
+    ValidationResult invalidInitial = invalid;
+    invalidInitial.CurrentValueEqualsInitialValue = true;
+    using Result = std::pair<QString, ApplicationStyle>;
+    EXPECT_EQ(Menu::GetAssistiveTextInMenu(true, std::nullopt),
+              Result(QString(), ApplicationStyle::Neutral_Intensity400));
+    EXPECT_EQ(Menu::GetAssistiveTextInMenu(true, ValidationResult{}).first, QString());
+    EXPECT_EQ(Menu::GetAssistiveTextInMenu(true, notYet), Result(u"Choose"_s, ApplicationStyle::Primary_Intensity400));
+    EXPECT_EQ(Menu::GetAssistiveTextInMenu(false, notYet).first, QString());
+    EXPECT_EQ(Menu::GetAssistiveTextInMenu(false, invalid),
+              Result(u"No option found"_s, ApplicationStyle::Danger_Intensity400));
+    EXPECT_EQ(Menu::GetAssistiveTextInMenu(true, invalidInitial).second, ApplicationStyle::Attention_Intensity400);
+}
+
+using AutoCompleteEditViewModelTest = AutoCompleteEditTest;
+
+TEST_F(AutoCompleteEditViewModelTest, OffersTheTypedTextOnlyWhereFreeTextIsAValue) {
+    const auto combo = EditOf<AutoCompleteComboEditModel>(u"({ getOptionsAsync: getParts })"_s);
+    const auto dropdown = EditOf<AutoCompleteDropdownEditModel>(u"({ getOptionsAsync: getParts })"_s);
+    const auto comboMenu = Make<Menu>(Make<VirtualCustomElementModel>(u"combo"_s), combo);
+    const auto dropdownMenu = Make<Menu>(Make<VirtualCustomElementModel>(u"dropdown"_s), dropdown);
+    EXPECT_FALSE(comboMenu->IsUseOptionPresent());
+    for (const auto& edit : {std::static_pointer_cast<AutoCompleteEditModel>(combo),
+                             std::static_pointer_cast<AutoCompleteEditModel>(dropdown)}) {
+        Await(edit->OnFocusedAsync());
+        Type(*edit, u"Bolt"_s);
+    }
+    EXPECT_TRUE(comboMenu->IsUseOptionPresent());
+    EXPECT_FALSE(dropdownMenu->IsUseOptionPresent());
+    EXPECT_EQ(comboMenu->OptionsForMenu().size(), 1) << "found by an additional search value";
+    EXPECT_EQ(comboMenu->MenuFooterButtonCaption(), u"View (1)"_s);
+    Type(*combo, u"Screw M5"_s);
+    EXPECT_FALSE(comboMenu->IsUseOptionPresent()) << "an option is selected";
+    EXPECT_EQ(comboMenu->SelectedOptionId(), u"p2"_s);
+}
+
+} // namespace
+} // namespace Korvid

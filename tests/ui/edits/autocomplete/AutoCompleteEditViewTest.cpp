@@ -1,0 +1,128 @@
+#include "support/navigation/FakeNavigation.h"
+#include "support/ui/TestWindow.h"
+#include "ui/edits/autocomplete/AutoCompleteEditTest.h"
+#include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+
+namespace Korvid {
+namespace {
+
+/// An auto-complete edit above a text edit, in the real window, with its menu as an overlay.
+class AutoCompleteEditViewTest : public AutoCompleteEditTest {
+protected:
+    void Show(const std::shared_ptr<AutoCompleteEditModel>& model) {
+        edit = Make<AutoCompleteComboEditViewModel>(Make<VirtualCustomElementModel>(u"part"_s), model);
+        root = window.ShowQml(R"(import Tambrel.Edits
+            Rectangle {
+                id: root
+                property QtObject edit
+                property QtObject overlay
+                color: Theme.General_IntensityWhiteX1
+                ViewHost { x: 16; y: 16; width: root.width - 32; viewModel: root.edit }
+                KorvidEntry { objectName: "other"; x: 16; y: root.height - 60; width: root.width - 32 }
+                ViewHost { anchors.fill: parent; viewModel: root.overlay }
+            })",
+                              {{u"edit"_s, QVariant::fromValue<QObject*>(edit.get())}});
+        overlays_ = navigation->OverlayChanged.Subscribe([this](const std::shared_ptr<ObservableObject>& view) {
+            root->setProperty("overlay", QVariant::fromValue<QObject*>(view.get()));
+        });
+    }
+
+    QStringList Rows() {
+        QStringList ids;
+        for (QQuickItem* row : window.FindAll(u"text"_s, window.Find(u"dropdownMenuItems"_s)))
+            ids.append(row->parentItem()->objectName());
+        return ids;
+    }
+
+    /// Once the frame's caption has moved onto its line.
+    bool CaptionIsOnTheLine() {
+        for (QQuickItem* item : window.Find(u"editBorder"_s)->childItems())
+            if (const QVariant progress = item->property("labelAnimationProgress"); progress.isValid())
+                return progress.toReal() == 0;
+        return false;
+    }
+
+    void Focus() {
+        window.Click(u"autoCompleteEdit"_s);
+        window.Find(u"dropdownMenuItems"_s);
+    }
+
+    TestWindow window;
+    std::shared_ptr<AutoCompleteEditViewModel> edit;
+    QQuickItem* root = nullptr;
+
+private:
+    Subscription overlays_;
+};
+
+const QString Combo = u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s;
+
+TEST_F(AutoCompleteEditViewTest, TheMenuFollowsTheTextAndTakesAChoiceByMouseOrKeyboard) {
+    Show(EditOf<AutoCompleteComboEditModel>(Combo));
+    Focus();
+    EXPECT_EQ(Rows(), (QStringList{u"p1"_s, u"p2"_s, u"p3"_s}));
+    window.Type(u"scr"_s);
+    WaitUntil([&] { return Rows() == QStringList{u"p1"_s, u"p2"_s}; });
+    EXPECT_EQ(window.Property(window.FindAll(u"text"_s, window.Find(u"dropdownMenuItems"_s))[0], u"searchText"_s),
+              u"scr"_s);
+    EXPECT_TRUE(window.IsShown(u"useInputOption"_s));
+    WaitUntil([&] { return CaptionIsOnTheLine(); });
+    window.SaveInBothThemes(u"edits/autocomplete-menu"_s, [&] { window.Settle(); });
+
+    window.PressKey(Qt::Key_Down);
+    window.PressKey(Qt::Key_Down);
+    window.PressKey(Qt::Key_Return);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(js.Eval(u"committed[0][0].id + '/' + committed[0][1]"_s), Value(u"p2/user"_s));
+    EXPECT_EQ(window.TextOf(u"selectedOptionId"_s), u"p2"_s);
+
+    Focus();
+    window.Type(u"nut"_s);
+    window.Click(u"p3"_s);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    WaitUntil([&] { return Committed().size() == 2; });
+    EXPECT_EQ(js.Eval(u"committed[1][0].id"_s), Value(u"p3"_s));
+    EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Nut M4"_s);
+}
+
+TEST_F(AutoCompleteEditViewTest, EscapeOrAClickBesideClosesTheMenuAndAClickOnTheFrameKeepsIt) {
+    Show(EditOf<AutoCompleteComboEditModel>(Combo));
+    Focus();
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    EXPECT_TRUE(edit->IsFocused()) << "the entry keeps the focus";
+
+    window.Click(u"other"_s);
+    Focus();
+    window.Click(u"caption"_s);
+    EXPECT_TRUE(window.IsShown(u"dropdownMenuItems"_s));
+    window.Click(u"other"_s);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    EXPECT_EQ(Committed(), QStringList{});
+}
+
+TEST_F(AutoCompleteEditViewTest, WhileTheOptionsLoadTheEntryIsGreyAndTakesNoInput) {
+    js.Run(u"hold = true"_s);
+    auto model = Make<AutoCompleteComboEditModel>();
+    Update(*model, Combo);
+    Show(model);
+    window.Click(u"autoCompleteEdit"_s);
+    window.Type(u"x"_s);
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s));
+    EXPECT_EQ(model->Text(), u""_s);
+    window.Settle();
+    window.SaveScreenshot(u"edits/autocomplete-loading"_s);
+
+    js.Run(u"release(0)"_s);
+    WaitUntil([&] { return !model->IsLoadingOptionsInProgress(); });
+    window.Click(u"other"_s);
+    Focus();
+    window.Type(u"x"_s);
+    WaitUntil([&] { return model->Text() == u"x"_s; });
+}
+
+} // namespace
+} // namespace Korvid
