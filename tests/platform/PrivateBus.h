@@ -13,9 +13,9 @@ public:
     PrivateBus() {
         daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
         EXPECT_TRUE(daemon_.waitForReadyRead(10000)) << "dbus-daemon did not start";
-        const QString address = QString::fromUtf8(daemon_.readLine()).trimmed();
-        Server = QDBusConnection::connectToBus(address, "server");
-        Client = QDBusConnection::connectToBus(address, "client");
+        Address = QString::fromUtf8(daemon_.readLine()).trimmed();
+        Server = QDBusConnection::connectToBus(Address, "server");
+        Client = QDBusConnection::connectToBus(Address, "client");
     }
 
     ~PrivateBus() {
@@ -31,6 +31,7 @@ public:
         EXPECT_TRUE(Server.registerService(service));
     }
 
+    QString Address;
     QDBusConnection Server{"none"};
     QDBusConnection Client{"none"};
 
