@@ -1,31 +1,9 @@
 #include "packages/PackageDevice.h"
+#include "support/core/SmallDisk.h"
 #include "support/logging/LogCapture.h"
-
-#include <sys/mount.h>
 
 namespace Korvid {
 namespace {
-
-/// A folder on a file system of its own, small enough to fill. Mounting needs the right to; without it the folder is
-/// an ordinary one and IsMounted() false.
-class SmallDisk {
-public:
-    explicit SmallDisk(const char* size) {
-        isMounted_ = ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0,
-                             Format("size={},mode=0700", size).toUtf8().constData()) == 0;
-    }
-    ~SmallDisk() {
-        if (isMounted_)
-            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
-    }
-
-    bool IsMounted() const { return isMounted_; }
-    QString Path() const { return folder_.path(); }
-
-private:
-    QTemporaryDir folder_;
-    bool isMounted_ = false;
-};
 
 TEST(PackageFullDisk, AFirstSynchronizationThatFillsTheDiskSaysSo) {
     SmallDisk disk("320k");

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/DatabaseExceptions.h"
 #include "foundation/logging/Log.h"
+#include "platform/files/DiskFullException.h"
 
 #include <QSet>
 
@@ -19,6 +20,15 @@ bool IsPassingFailure(const std::exception_ptr& error) {
         return passing.contains(reported->ResultCode());
     const auto* wrapper = ExceptionAs<Exception>(error);
     return wrapper && IsPassingFailure(wrapper->InnerException());
+}
+
+bool IsDiskFull(const std::exception_ptr& error) {
+    if (const auto* reported = ExceptionAs<SqliteException>(error))
+        return reported->ResultCode() == SQLITE_FULL;
+    if (ExceptionAs<DiskFullException>(error))
+        return true;
+    const auto* wrapper = ExceptionAs<Exception>(error);
+    return wrapper && IsDiskFull(wrapper->InnerException());
 }
 
 void HandleSqLiteException(const SqliteException& error) {

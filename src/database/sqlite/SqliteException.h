@@ -22,6 +22,9 @@ private:
 /// Whether the error or one of its causes lies with the device, such as a full disk, and says nothing about the file.
 bool IsPassingFailure(const std::exception_ptr& error);
 
+/// Whether the error or one of its causes is a full disk, as SQLite or the file system reports it.
+bool IsDiskFull(const std::exception_ptr& error);
+
 /// Logs the failed statement and throws `InvalidSchemaException`, `ConstraintViolationException` or
 /// `DatabaseException`, depending on the result code.
 [[noreturn]] void HandleSqLiteException(const SqliteException& error);

@@ -1,6 +1,7 @@
 #include "platform/files/FileStream.h"
 
 #include "framework/errors/Exception.h"
+#include "platform/files/DiskFullException.h"
 
 #include <QBuffer>
 #include <QScopeGuard>
@@ -9,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace Korvid {
 namespace {
@@ -47,6 +50,17 @@ void ClaimShare(int descriptor, const QString& path, FileAccess access, FileShar
     // Any other failure is a file system without locks, which is no reason to refuse the file.
     if (::flock(descriptor, (admitsReaders ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw IOException(Format("Could not open '{}': the file is in use.", path));
+}
+
+/// A full disk is told apart, so that the user can be told what to do about it.
+[[noreturn]] void ThrowForError(int error, const QString& message) {
+    if (error == ENOSPC || error == EDQUOT)
+        throw DiskFullException(message);
+    throw IOException(message);
+}
+
+[[noreturn]] void ThrowWriteError(const QIODevice& target) {
+    ThrowForError(errno, u"Could not write: "_s + target.errorString());
 }
 
 } // namespace
@@ -89,12 +103,12 @@ QByteArray ReadFileBytes(const QString& path) {
 
 void WriteAll(QIODevice& target, const QByteArray& bytes) {
     if (target.write(bytes) != bytes.size())
-        throw IOException(u"Could not write: "_s + target.errorString());
+        ThrowWriteError(target);
 }
 
 void Flush(QIODevice& target) {
     if (auto* file = qobject_cast<QFileDevice*>(&target); file && !file->flush())
-        throw IOException(u"Could not write: "_s + target.errorString());
+        ThrowWriteError(target);
 }
 
 QString DecodeText(const QByteArray& bytes) {
@@ -102,8 +116,8 @@ QString DecodeText(const QByteArray& bytes) {
 }
 
 void ThrowFileError(const char* action, const QString& path) {
-    const QString reason = qt_error_string(errno);
-    throw IOException(Format("Could not {} '{}': {}", action, path, reason));
+    const int error = errno;
+    ThrowForError(error, Format("Could not {} '{}': {}", action, path, qt_error_string(error)));
 }
 
 } // namespace Korvid

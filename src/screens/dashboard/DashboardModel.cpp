@@ -119,6 +119,8 @@ std::shared_ptr<const DashboardSyncCardModel> DashboardModel::MakeSyncCard() con
     card->Command = syncState_->ManualSyncCommand();
     card->CommandCaption = Texts::General(running ? u"Dashboard_Syncing"_s : u"Dashboard_Sync"_s);
     card->Enabled = !running;
+    if (syncState_->IsStorageFull())
+        card->Notice = Texts::General(u"Dashboard_StorageFull"_s);
     return card;
 }
 

@@ -6,7 +6,7 @@
 
 namespace Korvid {
 
-/// The synchronization as the user sees it. UI thread; the two getters are observable.
+/// The synchronization as the user sees it. UI thread; the getters are observable.
 class ISyncInfo {
 public:
     virtual ~ISyncInfo() = default;
@@ -15,6 +15,8 @@ public:
     virtual std::optional<LastSyncInfo> LastSuccessfulSync() const = 0;
     /// None until the first run of this start has ended.
     virtual std::optional<DateTime> NextScheduledSync() const = 0;
+    /// Whether the last run failed because the device's storage is full; until a run succeeds.
+    virtual bool IsStorageFull() const = 0;
 
     /// Has a run start now, or right after the one in progress. Does not wait for it.
     virtual Task<> StartManualSyncAsync() = 0;

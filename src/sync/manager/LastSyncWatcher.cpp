@@ -1,5 +1,6 @@
 #include "sync/manager/LastSyncWatcher.h"
 
+#include "database/sqlite/SqliteException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
 #include "foundation/time/IDateTimeService.h"
@@ -23,12 +24,14 @@ LastSyncWatcher::~LastSyncWatcher() {
 Task<> LastSyncWatcher::RecordSuccessAsync() {
     const DateTime now = clock_->Now();
     co_await loaded_;
+    storageFull_.Set(false);
     const Task<> stored = UpdateLastSyncAsync({.LastSuccessfulSync = now});
     SynchronizationWorks.Raise(true);
     co_await stored;
 }
 
-Task<> LastSyncWatcher::RecordFailureAsync() {
+Task<> LastSyncWatcher::RecordFailureAsync(std::exception_ptr failure) {
+    storageFull_.Set(IsDiskFull(failure));
     co_await loaded_;
     if (const std::optional<LastSyncInfo> last = lastSync_.Get(); last && !last->LastSyncFailed)
         co_await UpdateLastSyncAsync({.LastSuccessfulSync = last->LastSuccessfulSync, .LastSyncFailed = true});

@@ -20,9 +20,12 @@ public:
     /// Observable.
     std::optional<LastSyncInfo> LastSuccessfulSync() const { return lastSync_.Get(); }
 
+    /// Observable. Not kept across restarts: the next run finds out again.
+    bool IsStorageFull() const { return storageFull_.Get(); }
+
     Task<> RecordSuccessAsync();
-    /// Does nothing before the first success.
-    Task<> RecordFailureAsync();
+    /// Marks the last run failed, though not before the first success, and notes whether the storage was full.
+    Task<> RecordFailureAsync(std::exception_ptr failure);
 
     /// False at each check that finds the last success too old, true at each success.
     Event<bool> SynchronizationWorks;
@@ -35,6 +38,7 @@ private:
     const std::shared_ptr<ISettingsStorageProvider> settings_;
     const std::shared_ptr<IDateTimeService> clock_;
     Observable<std::optional<LastSyncInfo>> lastSync_;
+    Observable<bool> storageFull_{false};
     const CancellationSource watching_;
     /// Awaited by every update, so that a late load cannot overwrite it.
     Task<> loaded_;

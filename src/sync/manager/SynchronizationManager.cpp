@@ -108,7 +108,9 @@ void SynchronizationManager::ConnectRuns() {
     subscriptions_ +=
         runs.Succeeded.Subscribe(OwnerThread(*this).Handler([this] { return lastSync_.RecordSuccessAsync(); }));
 
-    subscriptions_ += scheduler_.WorkFailed.Subscribe([this] { Detach(lastSync_.RecordFailureAsync()); });
+    subscriptions_ += scheduler_.WorkFailed.Subscribe([this, owner = OwnerThread(*this)](std::exception_ptr error) {
+        Detach(owner.RunAsync([this, error] { return lastSync_.RecordFailureAsync(error); }));
+    });
     subscriptions_ += scheduler_.VersionError.Subscribe([this] { RunVersionErrorCallback(); });
     subscriptions_ += lastSync_.SynchronizationWorks.Subscribe([this](bool works) { RunSyncIssueCallback(works); });
 }

@@ -47,6 +47,7 @@ public:
 
     std::optional<LastSyncInfo> LastSuccessfulSync() const override { return lastSync_.LastSuccessfulSync(); }
     std::optional<DateTime> NextScheduledSync() const override { return timer_.NextScheduledSync(); }
+    bool IsStorageFull() const override { return lastSync_.IsStorageFull(); }
     Task<> StartManualSyncAsync() override;
     void RunVersionErrorCallback() override;
     void RunSyncIssueCallback(bool synchronizationWorks) override;

@@ -168,7 +168,7 @@ Task<> SyncThread::RunSyncAsync(CancellationToken token) {
         const std::exception_ptr error = co_await ErrorOf(work_);
         if (!error)
             co_return;
-        WorkFailed.Raise();
+        WorkFailed.Raise(error);
         ++failures[nextSyncAction_];
         nextSyncAction_ = MapSynchronizationError(error, nextSyncAction_, *dependencies_.Telemetry);
         if (nextSyncAction_ == SynchronizationAction::SendModifications)

@@ -36,8 +36,8 @@ public:
     /// Aborts the run in progress and keeps further ones, and other callers, waiting while the guard lives.
     Task<AsyncLockGuard> PreemptAsync();
 
-    /// Work has failed, even if another action is going to cure that.
-    Event<> WorkFailed;
+    /// Work has failed, even if another action is going to cure that; with the failure as the work gave it.
+    Event<std::exception_ptr> WorkFailed;
     /// The hub server wants a newer package.
     Event<> VersionError;
 

@@ -4,6 +4,7 @@
 #include "screens/dashboard/SyncStateFakes.h"
 #include "screens/dashboard/state/SyncStateService.h"
 #include "support/core/Await.h"
+#include "support/core/SmallDisk.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/devhub/TestBackend.h"
 #include "support/logging/LogCapture.h"
@@ -11,8 +12,6 @@
 #include "support/services/ScopedService.h"
 #include "support/sync/SyncingDevice.h"
 #include "support/ui/TestWindow.h"
-
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -33,14 +32,18 @@ protected:
             Format("await api.updateAsync(await load('Order', '{}'), {{ Subject: '{}' }})", order, subject));
     }
 
-    /// Three edits while the backend cannot be reached, then the button, pressed once it can.
-    void SendThreeOfflineEdits(const QString& form) {
+    void ShowDashboard() {
         device.StartApplication();
         WaitUntil([&] { return device.Manager->LastSuccessfulSync().has_value(); });
         const auto syncState = Make<SyncStateService>(device.Database.Manager(), attachments, device.Manager);
         const auto viewModel = Make<DashboardViewModel>(Make<DashboardModel>(signIn, syncState));
         window.ShowPage("Tambrel.Screens", "DashboardPage", viewModel);
         WaitUntil([&] { return Pending() == "0"; });
+    }
+
+    /// Three edits while the backend cannot be reached, then the button, pressed once it can.
+    void SendThreeOfflineEdits(const QString& form) {
+        ShowDashboard();
 
         backend.Faults().Always({}, DevHub::Fault::Disconnect());
         SaveSubject("Order-1", "Drip at the valve");
@@ -60,13 +63,37 @@ protected:
         window.SaveScreenshot("dashboard/" + form + "-offline-edits-sent");
     }
 
+    /// A run that finds no room on the disk, then one after the user has made some.
+    void FillTheDiskAndFreeIt(const QString& form) {
+        ShowDashboard();
+        EXPECT_FALSE(window.IsShown("textSyncNotice"));
+
+        // Something to download, on a disk without room for it.
+        for (const char* order : {"Order-1", "Order-2", "Order-3"})
+            backend.Hub().Update("Order", order, {{"Subject", QString(3'000'000, u'x')}});
+        disk.Fill();
+        window.Click("button_sync");
+        WaitUntil([&] { return window.IsShown("textSyncNotice"); });
+        EXPECT_EQ(window.TextOf("textSyncNotice"),
+                  "The device's storage is full. Free some space so that synchronization can go on.");
+        EXPECT_TRUE(device.Manager->LastSuccessfulSync()->LastSyncFailed);
+        window.SaveScreenshot("dashboard/" + form + "-storage-full");
+
+        disk.Free();
+        WaitUntil([&] { return ButtonCaption() == "Sync Now"; });
+        window.Click("button_sync");
+        WaitUntil([&] { return !window.IsShown("textSyncNotice"); });
+        EXPECT_FALSE(device.Manager->LastSuccessfulSync()->LastSyncFailed);
+    }
+
     QString Pending() { return window.TextOf("numberPendingChanges"); }
     QString ButtonCaption() { return window.TextOf(window.Find("caption", window.Find("button_sync"))); }
 
     ScopedCulture culture{u"en-US"_s};
     TestBackend backend;
-    QTemporaryDir folder;
-    SyncingDevice device{folder.path(), FakeSignIn::At(backend)};
+    /// An ordinary folder where no file system can be mounted.
+    SmallDisk disk{"64m"};
+    SyncingDevice device{disk.Path(), FakeSignIn::At(backend)};
     ScopedService clock{Service::DateTimeService, device.Database.Clock()};
     ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
     std::shared_ptr<FakeAuthentication> signIn = std::make_shared<FakeAuthentication>();
@@ -85,6 +112,18 @@ TEST_F(DashboardSyncTest, ThreeEditsMadeOfflineArePendingUntilSyncNowSendsThem) 
 
 TEST_F(DashboardSyncOnPhoneTest, ThreeEditsMadeOfflineArePendingUntilSyncNowSendsThem) {
     SendThreeOfflineEdits(u"phone"_s);
+}
+
+TEST_F(DashboardSyncTest, ASynchronizationThatFindsTheDiskFullSaysSoUntilOneSucceeds) {
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "No file system can be mounted here.";
+    FillTheDiskAndFreeIt(u"desktop"_s);
+}
+
+TEST_F(DashboardSyncOnPhoneTest, ASynchronizationThatFindsTheDiskFullSaysSoUntilOneSucceeds) {
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "No file system can be mounted here.";
+    FillTheDiskAndFreeIt(u"phone"_s);
 }
 
 } // namespace

@@ -63,6 +63,7 @@ struct FakeAttachmentQueues final : IAttachmentManager {
 struct FakeSyncInfo final : ISyncInfo {
     std::optional<LastSyncInfo> LastSuccessfulSync() const override { return Last.Get(); }
     std::optional<DateTime> NextScheduledSync() const override { return Next.Get(); }
+    bool IsStorageFull() const override { return StorageFull.Get(); }
     Task<> StartManualSyncAsync() override {
         ++ManualStarts;
         return Starting;
@@ -70,6 +71,7 @@ struct FakeSyncInfo final : ISyncInfo {
 
     Observable<std::optional<LastSyncInfo>> Last;
     Observable<std::optional<DateTime>> Next;
+    Observable<bool> StorageFull{false};
     int ManualStarts = 0;
     /// What a manual start waits for; none by default.
     Task<> Starting;

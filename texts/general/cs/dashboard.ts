@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>Nahrávání</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Čeká</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Zbývá přenést&#13;&#10;{0}</translation></message>
+    <message id="Dashboard_StorageFull"><translation>Úložiště zařízení je plné. Uvolněte místo, aby mohla synchronizace pokračovat.</translation></message>
 </context>
 </TS>

@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>Uploads</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Ausstehend</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Noch {0}&#13;&#10;zu übertragen</translation></message>
+    <message id="Dashboard_StorageFull"><translation>Der Speicher des Geräts ist voll. Geben Sie Speicherplatz frei, damit die Synchronisierung fortfahren kann.</translation></message>
 </context>
 </TS>

@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>Uploads</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Pending</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} left&#13;&#10;to transfer</translation></message>
+    <message id="Dashboard_StorageFull"><translation>The device's storage is full. Free some space so that synchronization can go on.</translation></message>
 </context>
 </TS>

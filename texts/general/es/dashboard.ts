@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>Cargas</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Pendiente</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Quedan {0}&#13;&#10;por transferir</translation></message>
+    <message id="Dashboard_StorageFull"><translation>El almacenamiento del dispositivo está lleno. Libere espacio para que la sincronización pueda continuar.</translation></message>
 </context>
 </TS>

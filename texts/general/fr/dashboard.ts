@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>Envois</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>En attente</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} restant&#13;&#10;à transférer</translation></message>
+    <message id="Dashboard_StorageFull"><translation>Le stockage de l'appareil est plein. Libérez de l'espace pour que la synchronisation puisse continuer.</translation></message>
 </context>
 </TS>

@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>Caricamenti</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>In sospeso</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} ancora&#13;&#10;da trasferire</translation></message>
+    <message id="Dashboard_StorageFull"><translation>La memoria del dispositivo è piena. Libera spazio perché la sincronizzazione possa continuare.</translation></message>
 </context>
 </TS>

@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>Uploads</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>In behandeling</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>Nog {0}&#13;&#10;over te dragen</translation></message>
+    <message id="Dashboard_StorageFull"><translation>De opslag van het apparaat is vol. Maak ruimte vrij zodat de synchronisatie kan doorgaan.</translation></message>
 </context>
 </TS>

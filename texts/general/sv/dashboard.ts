@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>Uppladdningar</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>Väntar</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>{0} kvar&#13;&#10;att överföra</translation></message>
+    <message id="Dashboard_StorageFull"><translation>Enhetens lagring är full. Frigör utrymme så att synkroniseringen kan fortsätta.</translation></message>
 </context>
 </TS>

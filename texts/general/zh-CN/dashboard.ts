@@ -18,5 +18,6 @@
     <message id="DashboardModel_Uploads"><translation>上传</translation></message>
     <message id="Dashboard_Pending_Attachments"><translation>待处理</translation></message>
     <message id="DashboardModel_Transfer_Message"><translation>剩余 {0}&#13;&#10;待传输</translation></message>
+    <message id="Dashboard_StorageFull"><translation>设备存储空间已满。请释放一些空间，以便同步继续进行。</translation></message>
 </context>
 </TS>

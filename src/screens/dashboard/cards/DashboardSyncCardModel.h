@@ -12,6 +12,8 @@ struct DashboardSyncCardModel : DashboardCardModel {
     std::shared_ptr<ICommand> Command;
     QString CommandCaption;
     bool Enabled = true;
+    /// Why the last run failed, where the user can do something about it; empty otherwise.
+    QString Notice;
 
     friend bool operator==(const DashboardSyncCardModel&, const DashboardSyncCardModel&) = default;
 };

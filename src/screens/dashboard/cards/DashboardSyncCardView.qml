@@ -3,8 +3,8 @@ import Tambrel.Controls
 import Tambrel.Screens
 import Tambrel.Theme
 
-// The synchronization's card: when the next run comes, the pending changes, the last success, and the button that
-// starts a run at once across the card's foot.
+// The synchronization's card: when the next run comes, the pending changes, the last success, why the last run failed
+// where the user can help, and the button that starts a run at once across the card's foot.
 ShadowContentView {
     id: root
 
@@ -42,6 +42,17 @@ ShadowContentView {
             numberObjectName: "numberPendingChanges"
             textObjectName: "textPendingChanges"
             rightTextObjectName: "textLastSync"
+        }
+
+        AppLabel {
+            objectName: "textSyncNotice"
+            width: parent.width
+            visible: root.viewModel.Notice !== ""
+            text: root.viewModel.Notice
+            color: root.cardColor
+            font.family: Fonts.Medium
+            font.pixelSize: Device.Caption
+            maximumLineCount: 4
         }
 
         // Reaches both edges of the card.

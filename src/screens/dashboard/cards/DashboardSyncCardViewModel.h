@@ -13,6 +13,7 @@ class DashboardSyncCardViewModel final : public DashboardCardViewModel {
     DERIVED_OBJECT(ICommand, Command, syncCard_.Command)
     DERIVED_PROPERTY(QString, CommandCaption, syncCard_.CommandCaption)
     DERIVED_PROPERTY(bool, Enabled, syncCard_.Enabled)
+    DERIVED_PROPERTY(QString, Notice, syncCard_.Notice)
 
 public:
     explicit DashboardSyncCardViewModel(DashboardSyncCardModel card)

@@ -22,6 +22,8 @@ public:
     virtual std::optional<DateTime> NextScheduledSync() const = 0;
     virtual std::shared_ptr<ICommand> ManualSyncCommand() const = 0;
     virtual bool IsSyncRunning() const = 0;
+    /// Whether the last run failed on a full storage.
+    virtual bool IsStorageFull() const = 0;
 };
 
 } // namespace Korvid
