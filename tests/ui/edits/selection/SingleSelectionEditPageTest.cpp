@@ -1,6 +1,8 @@
 #include "support/ui/WindowForm.h"
 #include "ui/edits/page/EditPageTest.h"
 
+#include <QTest>
+
 namespace Korvid {
 namespace {
 
@@ -22,6 +24,19 @@ constexpr char FormGenerator[] = R"((async () => ({
     ]
 })))";
 
+/// A priority whose initial value is no option, and whether the customer was there; a second run (`round` 1) drops
+/// the third priority and makes the checkbox read-only.
+constexpr char RerenderGenerator[] = R"((async () => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'singleSelectionEdit', id: 'priority', props: { caption: 'Priority', value: 7, style: 'dropdown',
+          valueCommitted: record, options: (round === 0 ? [1, 2, 3] : [1, 2]).map(n => ({ id: 'p' + n,
+            caption: 'Priority ' + n, value: n })) } },
+        { type: 'singleSelectionEdit', id: 'present', props: { caption: 'Customer', readOnly: round > 0,
+          valueCommitted: record, options: [{ caption: 'Customer present', value: true }, { caption: ' ', value: null }] } },
+    ]
+})))";
+
 class SingleSelectionEditPageTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
 protected:
     SingleSelectionEditPageTest() : EditPageTest(GetParam().Window) {}
@@ -32,6 +47,16 @@ protected:
         return window.Find(id, window.Find(u"singleSelectionEdit:"_s + edit));
     }
     QString Name() const { return GetParam().Name; }
+
+    /// A finger's tap at the item's centre.
+    void Touch(QQuickItem* item) {
+        const QPoint point = window.BoundsOf(item).center().toPoint();
+        QTest::touchEvent(&window.Window(), touchscreen.get()).press(0, point);
+        QTest::touchEvent(&window.Window(), touchscreen.get()).release(0, point);
+        window.Settle();
+    }
+
+    const std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
 
     /// Until the pointer is away and every chip shows the colour of its state at rest.
     void WaitForRestingChips() {
@@ -109,6 +134,33 @@ TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndC
     EXPECT_EQ(Committed(), QStringList({u"8/user"_s, u"9/user"_s}));
     EXPECT_EQ(window.TextOf(Part(u"fault"_s, u"selectedOptionCaption"_s)), u"Fault 9"_s);
     SaveInBothThemes(u"selection_dropdown_"_s + Name());
+}
+
+TEST_P(SingleSelectionEditPageTest, AFingerChoosesAndARunThatDropsTheChoiceOrLocksTheCheckboxIsHeard) {
+    data.Js.Load(u"var round = 0;"_s);
+    ShowPageWithMenus(RerenderGenerator, {}, u"singleSelectionEdit:present"_s);
+    EXPECT_EQ(window.TextOf(Part(u"priority"_s, u"selectedOptionCaption"_s)), u"7"_s);
+    EXPECT_EQ(window.TextOf(Part(u"priority"_s, u"selectedOptionId"_s)), u"[-]"_s);
+    Touch(Part(u"priority"_s, u"selectedOptionCaption"_s));
+    Touch(window.Find(u"p3"_s, window.Find(u"dropdownMenuItems"_s)));
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    Touch(Part(u"present"_s, u"checkboxControl"_s));
+    Touch(Part(u"present"_s, u"checkboxControl"_s));
+    WaitUntil([&] { return Committed().size() == 3; });
+    EXPECT_EQ(Committed(), QStringList({u"3/user"_s, u"true/user"_s, u"null/user"_s}));
+
+    data.Js.Load(u"round = 1;"_s);
+    host->UpdatePage(u"test"_s);
+    WaitUntil([&] { return !views->Snackbars.isEmpty(); });
+    EXPECT_EQ(views->Snackbars, QStringList({u"The selection of \"Priority\" was reset because it is no longer in the "
+                                             "list of valid options"_s}));
+    WaitUntil([&] { return !window.Property(Part(u"present"_s, u"checkbox"_s), u"enabled"_s).toBool(); });
+    Touch(Part(u"present"_s, u"checkboxControl"_s));
+    window.Click(Part(u"present"_s, u"checkboxControl"_s));
+    RunQueuedWork();
+    EXPECT_EQ(Committed().size(), 3) << "a read-only checkbox ignores taps";
+    EXPECT_FALSE(window.Property(Part(u"present"_s, u"checkbox"_s), u"checked"_s).toBool());
+    SaveInBothThemes(u"selection_rerendered_"_s + Name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SingleSelectionEditPageTest,
