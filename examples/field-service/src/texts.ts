@@ -37,6 +37,16 @@ const english = {
         title: "Complete the order", summary: "Summary for the customer",
         noSummary: "Tell the customer what was done.", done: "Order %{number} is completed.",
     },
+    checklist: {
+        title: "Checklist", outcome: "Outcome of the visit", customer: "Customer", customerPresent: "Customer present",
+        faultKind: "Fault", faultCause: "Cause",
+        outcomes: { done: "Done", partly: "Partly done", notDone: "Not done" },
+        faults: { electrical: "Electrical", hydraulic: "Hydraulic", refrigeration: "Refrigeration", other: "Other" },
+        causes: {
+            fuse: "Blown fuse", connection: "Loose connection", cable: "Worn cable", leak: "Leak",
+            pressure: "Low pressure", refrigerant: "Low refrigerant", ice: "Iced coil",
+        },
+    },
     search: {
         box: "Search orders, customers and equipment", hint: "Type at least three letters.",
         nothingFound: "Nothing matches this search.",
@@ -82,6 +92,16 @@ const german = {
         title: "Auftrag abschließen", summary: "Zusammenfassung für den Kunden",
         noSummary: "Sagen Sie dem Kunden, was getan wurde.",
         done: "Auftrag %{number} ist abgeschlossen.",
+    },
+    checklist: {
+        title: "Checkliste", outcome: "Ergebnis des Einsatzes", customer: "Kunde", customerPresent: "Kunde anwesend",
+        faultKind: "Störung", faultCause: "Ursache",
+        outcomes: { done: "Erledigt", partly: "Teilweise erledigt", notDone: "Nicht erledigt" },
+        faults: { electrical: "Elektrik", hydraulic: "Hydraulik", refrigeration: "Kältetechnik", other: "Sonstiges" },
+        causes: {
+            fuse: "Sicherung durchgebrannt", connection: "Lockere Verbindung", cable: "Verschlissenes Kabel",
+            leak: "Undichtigkeit", pressure: "Zu wenig Druck", refrigerant: "Zu wenig Kältemittel", ice: "Vereiste Spule",
+        },
     },
     search: {
         box: "Aufträge, Kunden und Anlagen suchen", hint: "Mindestens drei Buchstaben eingeben.",

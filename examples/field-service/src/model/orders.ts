@@ -79,3 +79,8 @@ export function completeAsync(order: any, summary: string): Promise<void> {
         await writer.updateAsync(order, { Status: "completed", Description: summary });
     });
 }
+
+/** Keeps one answer of the order's checklist, as soon as the technician gives it. */
+export function saveChecklistAsync(order: any, answers: Record<string, unknown>): Promise<void> {
+    return saveAsync(async writer => writer.updateAsync(order, answers));
+}

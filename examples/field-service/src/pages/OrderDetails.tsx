@@ -1,7 +1,7 @@
 import { t } from "localization/v1";
 import { showPageAsync, showSnackbar } from "views/v1";
 import { address, dateText, hoursText, minutesText, priorityText, statusText, timeOfDay } from "../model/format";
-import { orderAsync, partKind, partsCatalogueAsync, startWorkAsync } from "../model/orders";
+import { orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync } from "../model/orders";
 import { AddPart } from "./AddPart";
 import { CompleteOrder } from "./CompleteOrder";
 import { LogTime } from "./LogTime";
@@ -97,6 +97,48 @@ function TimeTab({ order }) {
     );
 }
 
+// A fault by its kind and then its cause; "other" has no causes to tell.
+const faults = { electrical: ["fuse", "connection", "cable"], hydraulic: ["leak", "pressure"],
+                 refrigeration: ["refrigerant", "ice"], other: [] };
+
+/** What the technician found and did, kept on the order answer by answer while the work is in progress; the overview
+ * ends with it. */
+function Checklist({ order }) {
+    const readOnly = order.Status !== "inProgress";
+    const save = answers => saveChecklistAsync(order, answers);
+    return [
+        <singleSelectionEdit
+            id="outcome"
+            caption={t("checklist.outcome")}
+            readOnly={readOnly}
+            value={order.VisitOutcome ?? undefined}
+            options={["done", "partly", "notDone"].map(id => ({ id, caption: t(`checklist.outcomes.${id}`),
+                                                                value: id }))}
+            valueCommitted={value => save({ VisitOutcome: value ?? null })}
+        />,
+        <checkboxEdit
+            id="customerPresent"
+            caption={t("checklist.customer")}
+            label={t("checklist.customerPresent")}
+            readOnly={readOnly}
+            value={order.CustomerPresent === true}
+            valueCommitted={value => save({ CustomerPresent: value === true })}
+        />,
+        <multiDropdownEdit
+            id="fault"
+            readOnly={readOnly}
+            dropDowns={[{ id: "kind", caption: t("checklist.faultKind") },
+                        { id: "cause", caption: t("checklist.faultCause") }]}
+            options={Object.entries(faults).map(([kind, causes]) => ({
+                id: kind, caption: t(`checklist.faults.${kind}`), value: kind,
+                options: causes.map(cause => ({ id: cause, caption: t(`checklist.causes.${cause}`), value: cause })),
+            }))}
+            values={[order.FaultKind ?? undefined, order.FaultCause ?? undefined]}
+            valueCommitted={values => save({ FaultKind: values[0] ?? null, FaultCause: values[1] ?? null })}
+        />,
+    ];
+}
+
 /** One order with its customer and equipment, the parts used and the time spent, and what to do next. */
 export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
     const [order, catalogue] = await Promise.all([orderAsync(uid), partsCatalogueAsync()]);
@@ -143,6 +185,7 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
                 />
                 <CustomerCard id="customer" customer={order.Customer} />
                 <EquipmentCard id="equipment" equipment={order.Equipment} />
+                {Checklist({ order })}
             </tab>
             <PartsTab id="partsTab" order={order} />
             <TimeTab id="timeTab" order={order} />

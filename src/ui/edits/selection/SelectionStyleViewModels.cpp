@@ -13,11 +13,6 @@ SelectionStyleViewModelBase::SelectionStyleViewModelBase(const QString& slotId,
                                                          std::shared_ptr<SingleSelectionEditModel> model)
     : EditViewModel(std::make_shared<VirtualCustomElementModel>(slotId, model), model), model_(std::move(model)) {}
 
-void SelectionStyleViewModelBase::select(SingleSelectionEditOption* option) {
-    if (option)
-        model_->AssignNewSelectionAndTriggerEvents(Shared(option), ValueChangedSource::User);
-}
-
 SelectionOptions SelectionStyleViewModelBase::OptionsWithAdditional(SelectionOptions options,
                                                                     const SelectionOptionPtr& additional) {
     if (additional)

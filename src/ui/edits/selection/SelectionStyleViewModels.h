@@ -22,9 +22,6 @@ public:
 
     const std::shared_ptr<SingleSelectionEditModel>& SelectionModel() const { return model_; }
 
-    /// Selects and commits, as a tap does.
-    Q_INVOKABLE void select(Korvid::SingleSelectionEditOption* option);
-
     static SelectionOptions OptionsWithAdditional(SelectionOptions options, const SelectionOptionPtr& additional);
 
 protected:
