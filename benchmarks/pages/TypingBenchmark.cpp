@@ -51,8 +51,14 @@ public:
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
-    /// The median of `count` keys, which other processes on the machine disturb the least.
+    /// The median of `count` keys, which other processes on the machine disturb the least. As many keys typed and
+    /// taken back before bring the caches of what they touch to their size, so that the first keys of the note pay
+    /// for no first use.
     double MedianMillisecondsOfKeys(int count) {
+        for (int key = 0; key < count; ++key)
+            Key(u'x');
+        for (int key = 0; key < count; ++key)
+            Key(u'\b');
         std::vector<double> times;
         for (int key = 0; key < count; ++key)
             times.push_back(MillisecondsOfKey());
@@ -64,8 +70,11 @@ private:
     qsizetype Length() const { return editor_->property("length").toLongLong(); }
 
     void Key(QChar character) {
-        const auto key = character == u'\n' ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, &window.Window(), key, QString(character), {});
+        const auto key = character == u'\n'   ? Qt::Key_Return
+                         : character == u'\b' ? Qt::Key_Backspace
+                                              : Qt::Key(character.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, &window.Window(), key, character == u'\b' ? QString() : QString(character),
+                            {});
         RunQueuedWork();
     }
 
