@@ -276,7 +276,10 @@ TEST_P(BrokenUpdateTest, LeavesTheOldPackageRunningSaysWhyAndTakesTheFixedReleas
     EXPECT_EQ(device->ModelVersion(), "1.0.0");
     EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
     EXPECT_EQ(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::UpdateRefused);
-    EXPECT_THAT(device->Packages->UpdateRefusal().toStdString(), testing::HasSubstr(GetParam().Cause));
+    // What the script said, without where it said it: that is for the log.
+    const std::string refusal = device->Packages->UpdateRefusal().toStdString();
+    EXPECT_THAT(refusal, testing::HasSubstr(GetParam().Cause));
+    EXPECT_THAT(refusal, testing::Not(testing::AnyOf(testing::HasSubstr("line:"), testing::HasSubstr("sourceURL"))));
     EXPECT_TRUE(StoredRecord()->IsUpdateRunning);
     EXPECT_EQ(StoredRecord()->Version, installedVersion);
 

@@ -1,6 +1,7 @@
 #include "scripting/runtime/ScriptRuntime.h"
 
 #include "scripting/errors/JavaScriptException.h"
+#include "scripting/errors/ScriptCompileException.h"
 #include "scripting/runtime/ScriptSource.h"
 #include "scripting/runtime/ScriptString.h"
 
@@ -80,7 +81,9 @@ JSValueRef ScriptRuntime::RunScript(const QString& script, const QString& source
     // A running script can throw a SyntaxError too, so the kind of error does not tell the two apart.
     if (thrown && !JSCheckScriptSyntax(Context(), text, name, 1, nullptr)) {
         const auto [properties, stack, message, where] = Describe(thrown);
-        throw InvalidOperationException(Format("Script exception Compile error.:\n{}\n{}", properties, stack));
+        if (message.isNull())
+            throw InvalidOperationException(Format("Script exception Compile error.:\n{}\n{}", properties, stack));
+        throw ScriptCompileException(u"Script exception Compile error.: "_s + message, where + stack);
     }
     ThrowIfSet(thrown);
     return result;

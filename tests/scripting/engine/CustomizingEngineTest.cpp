@@ -1,6 +1,7 @@
 #include "platform/http/HttpClientProvider.h"
 #include "platform/http/HttpExceptions.h"
 #include "scripting/errors/JavaScriptException.h"
+#include "scripting/errors/ScriptCompileException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
@@ -57,7 +58,14 @@ TEST(CustomizingEngine, ReportsWhatAScriptThrowsAndWhereItThrewApart) {
     EXPECT_EQ(ThrownBy(js, "throw 'text'").Message(), "text");
     EXPECT_EQ(ThrownBy(js, "throw 42").Message(), "42");
 
-    EXPECT_THROWS(js.Load("let = = 1"), InvalidOperationException, "Script exception Compile error.:\nmessage:");
+    try {
+        js.Load("let a = 1;\nlet = = 1");
+        ADD_FAILURE() << "Compiled.";
+    } catch (const ScriptCompileException& error) {
+        EXPECT_TRUE(error.Message().startsWith("Script exception Compile error.: ")) << error.Message();
+        EXPECT_FALSE(error.Message().contains("line:")) << error.Message();
+        EXPECT_TRUE(error.StackTrace().startsWith("line:2")) << error.StackTrace();
+    }
     EXPECT_THROWS(js.Load("JSON.parse('{')"), JavaScriptException, "JSON Parse error");
     EXPECT_THROWS(js.Load("(function f() { f(); f(); })()"), JavaScriptException, "Maximum call stack size");
 }
