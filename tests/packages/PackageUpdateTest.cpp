@@ -415,7 +415,9 @@ TEST_F(PackageUpdateTest, AnUpdateKilledOnceItsRecordNamesItLosesNothing) {
     ASSERT_TRUE(child.waitForFinished());
     EXPECT_TRUE(QDir(JoinPath(folder.path(), u"customizingBackup"_s)).exists());
 
+    // The new package counts from its record on: it runs even while the hub cannot hand it over again.
     device = std::make_unique<PackageDevice>(folder.path(), backend);
+    backend.Faults().Always({Package}, Fault::Status(503));
     device->Login();
     ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "new");
