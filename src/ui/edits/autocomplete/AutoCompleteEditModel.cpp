@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "navigation/IViewServices.h"
 #include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/edits/autocomplete/pages/AutoCompleteEditPageProvider.h"
 
 namespace Korvid {
 
@@ -349,6 +350,12 @@ Task<> AutoCompleteEditModel::HandleResultFromSearchPageAsync(OptionPtr option) 
     if (option)
         co_await AssignSelectedOptionAndAssignNewText(option);
     CommitValidValue(ValueChangedSource::User);
+}
+
+Task<> AutoCompleteEditModel::OpenSearchPageAsync() {
+    const auto self = Shared(this);
+    OnUnfocused(false, true);
+    co_await AutoCompleteEditPageProvider::OpenSearchListAsync(self);
 }
 
 // Validation: a selected option is valid as it stands.

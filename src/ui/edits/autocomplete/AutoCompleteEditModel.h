@@ -52,6 +52,8 @@ public:
     Task<> AssignSelectedOptionAndAssignNewText(OptionPtr option);
     /// A choice on the search list page, or the typed text without an option: committed at once.
     Task<> HandleResultFromSearchPageAsync(OptionPtr option);
+    /// Leaves the edit without a commit and shows the search list page; ends when the page has closed.
+    Task<> OpenSearchPageAsync();
 
     Task<> AssignNewTextAsync(QString text) override;
     Task<> AssignNewValueAsync(Korvid::Value value, bool validate, bool triggerValueChanged, bool executeValueCommitted,

@@ -10,6 +10,8 @@ namespace {
 /// An auto-complete edit above a text edit, in the real window, with its menu as an overlay.
 class AutoCompleteEditViewTest : public AutoCompleteEditTest {
 protected:
+    explicit AutoCompleteEditViewTest(const TestWindowOptions& options = {}) : window(options) {}
+
     void Show(const std::shared_ptr<AutoCompleteEditModel>& model) {
         edit = Make<AutoCompleteComboEditViewModel>(Make<VirtualCustomElementModel>(u"part"_s), model);
         root = window.ShowQml(R"(import Tambrel.Edits
@@ -122,6 +124,100 @@ TEST_F(AutoCompleteEditViewTest, WhileTheOptionsLoadTheEntryIsGreyAndTakesNoInpu
     Focus();
     window.Type(u"x"_s);
     WaitUntil([&] { return model->Text() == u"x"_s; });
+}
+
+/// The search list page and the details of its options, over 250 parts.
+class AutoCompleteSearchPageTest : public AutoCompleteEditViewTest {
+protected:
+    explicit AutoCompleteSearchPageTest(const TestWindowOptions& options = {}) : AutoCompleteEditViewTest(options) {
+        js.Run(uR"(parts = [];
+            for (let i = 1; i <= 250; ++i)
+                parts.push({ id: 'part' + i, caption: 'Part ' + i, value: 'P' + i, description: 'Shelf ' + (i % 7),
+                             additionalSearchValues: ['Bin ' + i, 'Row ' + (i % 3)] });)"_s);
+    }
+
+    void OpenSearchPage(const QString& props = u""_s) {
+        Show(EditOf<AutoCompleteComboEditModel>(
+            u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record"_s + props + u" })"_s));
+        Focus();
+        EXPECT_EQ(Rows().size(), 4);
+        EXPECT_TRUE(window.TextsIn(u"showAll"_s).contains(u"View All (250)"_s))
+            << window.TextsIn(u"showAll"_s).join(u'|').toStdString();
+        window.Click(u"showAll"_s);
+        window.Find(u"nativePage:autoCompleteSearchPage"_s);
+        window.Settle();
+    }
+};
+
+TEST_F(AutoCompleteSearchPageTest, ListsAHundredOfTheMatchesAndTakesOneWithACommit) {
+    OpenSearchPage();
+    EXPECT_EQ(window.TextOf(u"section"_s), u"Part (100 of 250)"_s);
+    EXPECT_EQ(window.FindAll(u"listResultItem"_s).size(), 100);
+    window.Type(u"art 24"_s);
+    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
+    EXPECT_TRUE(window.IsShown(u"useInputOption"_s));
+    window.SaveInBothThemes(u"edits/autocomplete-search-page"_s, [&] { window.Settle(); });
+
+    window.Click(u"part240"_s);
+    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(js.Eval(u"committed[0][0].id + '/' + committed[0][1]"_s), Value(u"part240/user"_s));
+    EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Part 240"_s);
+    RunQueuedWork();
+    EXPECT_FALSE(edit->IsFocused()) << "a choice does not refocus the edit";
+}
+
+TEST_F(AutoCompleteSearchPageTest, GoingBackWithoutAChoiceKeepsTheTextAndFocusesTheEdit) {
+    OpenSearchPage();
+    window.Type(u"Bin 13"_s);
+    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
+    window.Click(u"backButton"_s);
+    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+    WaitUntil([&] { return edit->IsFocused(); });
+    EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Bin 13"_s);
+    EXPECT_EQ(Committed(), QStringList{});
+}
+
+TEST_F(AutoCompleteSearchPageTest, DetailsShowAnOptionBackReturnsToTheListAndSelectClosesBoth) {
+    OpenSearchPage(u", supportShowDetails: true"_s);
+    window.Type(u"Part 250"_s);
+    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
+    window.Click(u"part250"_s);
+    window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+    WaitUntil([&] { return window.BoundsOf(u"primaryAction"_s).bottom() <= 600; });
+    EXPECT_EQ(window.TextOf(u"description"_s), u"Shelf 5"_s);
+    EXPECT_EQ(window.TextOf(u"additionalValues"_s), u"Bin 250, \uFEFFRow 1"_s);
+    window.SaveInBothThemes(u"edits/autocomplete-details"_s, [&] { window.Settle(); });
+    window.Click(u"secondaryAction"_s);
+    window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
+    EXPECT_TRUE(window.IsShown(u"nativePage:autoCompleteSearchPage"_s));
+    EXPECT_EQ(Committed(), QStringList{});
+
+    window.Click(u"part250"_s);
+    window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+    WaitUntil([&] { return window.BoundsOf(u"primaryAction"_s).bottom() <= 600; });
+    window.Click(u"primaryAction"_s);
+    window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
+    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(js.Eval(u"committed[0][0].id + '/' + committed[0][1]"_s), Value(u"part250/user"_s));
+}
+
+/// The same pages on a phone.
+class AutoCompleteSearchPagePhoneTest : public AutoCompleteSearchPageTest {
+protected:
+    AutoCompleteSearchPagePhoneTest() : AutoCompleteSearchPageTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
+    OpenSearchPage(u", supportShowDetails: true"_s);
+    window.Type(u"art 12"_s);
+    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
+    window.SaveInBothThemes(u"edits/autocomplete-search-page-phone"_s, [&] { window.Settle(); });
+    window.Click(window.Find(u"select"_s, window.Find(u"part12"_s)));
+    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"part12"_s));
 }
 
 } // namespace

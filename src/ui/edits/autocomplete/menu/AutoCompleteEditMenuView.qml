@@ -145,5 +145,25 @@ Rectangle {
                 }
             }
         }
+
+        ImageButtonEx {
+            objectName: "showAll"
+            width: parent.width
+            height: Device.Icon24.height + 28
+            tapCommand: menu.edit.MenuFooterButtonCommand
+            primaryImageSource: Icon.ChevronRight
+            size: Device.Icon24
+            svgFillColor: Theme.Primary_Intensity400
+            svgDisabledFillColor: Theme.Neutral_Intensity300
+            caption: menu.edit.MenuFooterButtonCaption
+            captionFontFamily: Fonts.Bold
+            captionFontSize: Device.ButtonText
+            layout: LayoutMode.CaptionLeft
+            leftPadding: 14
+            svgLeftPadding: 8
+            svgTopPadding: 14
+            svgRightPadding: 12
+            svgBottomPadding: 14
+        }
     }
 }

@@ -34,6 +34,9 @@ class AutoCompleteEditViewModel : public AutoCompleteEditBaseViewModel {
     STORED_PROPERTY(bool, IsMenuOpen)
     /// The suggestion that the arrow keys reached, -1 for none.
     STORED_PROPERTY(int, HighlightedIndex, -1)
+    /// Opens the search list page, while there are matches.
+    COMMAND_IF(MenuFooterButtonCommand, !AutoCompleteEditModel()->AllMatches().isEmpty(),
+               AutoCompleteEditModel()->OpenSearchPageAsync())
     COMMAND_IF(BarcodeScannerCommand, AutoCompleteEditModel()->CanExecuteBarcodeScanner(),
                AutoCompleteEditModel()->BarcodeScannerFunctionAsync())
 

@@ -1,0 +1,90 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Edits
+import Tambrel.Theme
+
+// The details of one option over the search list page: its caption, description and search tags, with Back and
+// Select at the bottom.
+Rectangle {
+    id: page
+
+    required property AutoCompleteEditPageListDetailsViewModel viewModel
+
+    objectName: "nativePage:autoCompleteOptionDetails"
+    color: Theme.General_IntensityWhiteX1
+
+    BaseHeader {
+        id: header
+
+        width: page.width
+        titleText: page.viewModel.Title
+        isNativeNavigation: true
+        backButtonType: BackButtonType.Back
+    }
+
+    Column {
+        x: Device.SafeInsets.left + 30
+        y: header.height + 12
+        width: page.width - Device.SafeInsets.left - Device.SafeInsets.right - 60
+        spacing: 5
+
+        FullTextLabel {
+            objectName: "value"
+            width: parent.width
+            bottomPadding: 10
+            text: page.viewModel.Caption
+            font.pixelSize: Device.Headline4
+            color: Theme.Neutral_Intensity900
+        }
+        AppLabel {
+            objectName: "descriptionCaption"
+            visible: page.viewModel.HasDescription
+            text: Texts.general("AutoCompleteListDetail__Description")
+            font.pixelSize: Device.Label
+            color: Theme.Neutral_Intensity600
+        }
+        FullTextLabel {
+            objectName: "description"
+            width: parent.width
+            text: page.viewModel.Description
+            color: Theme.Neutral_Intensity900
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.Neutral_Intensity300 }
+        AppLabel {
+            objectName: "additionalValuesCaption"
+            visible: page.viewModel.HasAdditionalValues
+            text: Texts.general("AutoCompleteListDetail__Search_Tags")
+            font.pixelSize: Device.Label
+            color: Theme.Neutral_Intensity600
+        }
+        FullTextLabel {
+            objectName: "additionalValues"
+            width: parent.width
+            text: page.viewModel.AdditionalValues
+            color: Theme.Neutral_Intensity900
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.Neutral_Intensity300 }
+    }
+
+    Row {
+        x: Device.SafeInsets.left + 16
+        y: page.height - height - 8 - Device.SafeInsets.bottom
+        width: page.width - Device.SafeInsets.left - Device.SafeInsets.right - 32
+        spacing: 10
+
+        TextButtonPositive {
+            objectName: "secondaryAction"
+            width: (parent.width - parent.spacing) / 2
+            text: Texts.general("Back")
+            buttonStyle: ButtonStyle.ButtonContainedNeutral
+            command: page.viewModel.BackButtonCommand
+        }
+        TextButtonPositive {
+            objectName: "primaryAction"
+            width: (parent.width - parent.spacing) / 2
+            text: Texts.general("AutoCompleteListDetail__Select")
+            buttonStyle: ButtonStyle.ButtonContainedPrimary
+            command: page.viewModel.SelectButtonCommand
+        }
+    }
+}

@@ -1,0 +1,188 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Edits
+import Tambrel.Theme
+
+// The search list page of an auto-complete edit: a header with the back button, the search entry and the assistant's
+// button; the caption with the number of matches; then the typed text as a row of its own where it may be the value,
+// and the matching options, each with the typed text marked. Large screens give the header a band of its own.
+Rectangle {
+    id: page
+
+    required property AutoCompleteEditPageListViewModel viewModel
+    readonly property bool isDesktop: Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
+
+    objectName: "nativePage:autoCompleteSearchPage"
+    color: Theme.General_IntensityWhiteX1
+
+    Rectangle {
+        id: header
+
+        objectName: "header"
+        x: Device.SafeInsets.left
+        y: page.isDesktop ? 0 : Device.SafeInsets.top
+        width: page.width - Device.SafeInsets.left - Device.SafeInsets.right
+        height: Math.max(back.height, search.height) + (page.isDesktop ? 12 : 2)
+        color: page.isDesktop ? Theme.General_IntensityWhite : "transparent"
+
+        BackButton {
+            id: back
+
+            x: 1
+            y: page.isDesktop ? 12 : 2
+            padding: 15
+            isNativeNavigation: true
+            buttonType: BackButtonType.Back
+            backgroundColor: page.isDesktop ? "transparent" : Theme.Neutral_Intensity100
+            svgFillColor: Theme.Neutral_Intensity600
+        }
+        KorvidEditBorder {
+            id: search
+
+            x: back.x + back.width - 9
+            y: page.isDesktop ? 10 : 0
+            width: assistant.x + 9 - x
+            editViewModel: page.viewModel
+            trailingView: TrailingViewBaseButton {
+                objectName: "secondaryButton"
+                visible: page.viewModel.IsTrailingViewVisible
+                primaryImageSource: page.viewModel.IsClearButton ? Icon.CloseInv : Icon.ScannerBarcode
+                tapCommand: page.viewModel.SearchRightButtonCommand
+            }
+
+            KorvidEntry {
+                id: entry
+
+                objectName: "autoCompleteEditSearchPageInput"
+                focus: true
+                text: page.viewModel.Text
+                inputMethodHints: page.viewModel.KeyboardType
+                onTextEdited: page.viewModel.Text = text
+                onActiveFocusChanged: activeFocus ? page.viewModel.inputFocused() : page.viewModel.inputUnfocused()
+                Component.onCompleted: forceActiveFocus()
+            }
+        }
+        AssistantButton {
+            id: assistant
+
+            x: parent.width - width - 1
+            y: back.y
+            padding: 15
+        }
+    }
+
+    AppLabel {
+        id: caption
+
+        objectName: "section"
+        x: Device.SafeInsets.left
+        y: header.y + header.height
+        width: header.width
+        leftPadding: 16
+        rightPadding: 16
+        topPadding: 5
+        bottomPadding: 6
+        text: page.viewModel.CaptionFormatted
+        font.pixelSize: Device.Label
+        color: Theme.Neutral_Intensity600
+    }
+
+    AppScrollView {
+        objectName: "listResultsScroll"
+        x: Device.SafeInsets.left
+        y: caption.y + caption.height
+        width: header.width
+        height: page.height - y - Device.SafeInsets.bottom
+
+        Column {
+            id: results
+
+            objectName: "listResults"
+            width: header.width
+
+            Column {
+                objectName: "listResultItem"
+                width: parent.width
+                visible: page.viewModel.IsUseOptionPresent
+                leftPadding: 16
+                rightPadding: 16
+
+                AppLabel {
+                    objectName: "useInputOption"
+                    width: parent.width - 32
+                    topPadding: 10
+                    bottomPadding: 10
+                    elide: Text.ElideRight
+                    text: Texts.general("AutoCompleteEdit_Use") + "\"" + page.viewModel.Text + "\""
+                    color: Theme.Primary_Intensity400
+                    Accessible.role: Accessible.Button
+
+                    TapHandler {
+                        onTapped: page.viewModel.MenuItemTapAction.Execute(null)
+                    }
+                }
+                Rectangle { width: parent.width - 32; height: 1; color: Theme.Neutral_Intensity300 }
+            }
+
+            Repeater {
+                model: page.viewModel.ItemSource
+
+                Column {
+                    id: row
+
+                    required property AutoCompleteEditListResultOptionViewModel modelData
+
+                    objectName: "listResultItem"
+                    width: results.width
+                    leftPadding: 16
+                    rightPadding: 16
+                    topPadding: 5
+                    bottomPadding: 5
+
+                    Item {
+                        objectName: row.modelData.Id
+                        width: row.width - 32
+                        implicitHeight: Math.max(text.implicitHeight, select.height) + 20
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: row.modelData.Caption
+
+                        HighlightLabel {
+                            id: text
+
+                            objectName: "text"
+                            width: parent.width - (select.visible ? select.width + 5 : 0)
+                            anchors.verticalCenter: parent.verticalCenter
+                            maximumLineCount: 100
+                            text: row.modelData.Caption
+                            searchText: row.modelData.SearchTerm
+                            isLiteralSearch: true
+                            font.family: Fonts.Regular
+                        }
+                        TapHandler {
+                            onTapped: page.viewModel.MenuItemTapAction.Execute(row.modelData)
+                        }
+                        ImageButtonEx {
+                            id: select
+
+                            objectName: "select"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: row.modelData.HasSelectButton
+                            tapCommand: row.modelData.ButtonCommand
+                            primaryImageSource: Icon.Plus
+                            size: Device.Icon24
+                            svgPadding: 4
+                            isBackgroundCircular: true
+                            backgroundColor: Theme.Primary_Intensity400
+                            svgFillColor: Theme.General_IntensityWhite
+                            Accessible.name: Texts.general("AutoCompleteListDetail__Select")
+                        }
+                    }
+                    Rectangle { width: row.width - 32; height: 1; color: Theme.Neutral_Intensity300 }
+                }
+            }
+        }
+    }
+}
