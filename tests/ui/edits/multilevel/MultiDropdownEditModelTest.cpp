@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/navigation/FakeViewServices.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/edits/EditsTest.h"
 #include "ui/edits/multilevel/MultiDropdownEditViewModels.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
@@ -144,6 +145,13 @@ TEST_F(MultiDropdownEditModelTest, AStoredValueWithoutOptionsIsShownAndMisuseIsR
                   "Options of a multi-dropdown must be defined.");
     EXPECT_THROWS(Update(*noOptions, u"({ options: [], dropDowns: [] })"_s), JsApiInvalidUsageException,
                   "Dropdowns of a multi-dropdown must be defined.");
+    EXPECT_EQ(ValuesOf(*EditOf(u"['elec', 'fuse', 'blown', 'extra']"_s)), u"elec,fuse,blown"_s)
+        << "the surplus is left";
+    const auto verifying = std::make_shared<FakeApplicationConfiguration>();
+    verifying->VerifiesDuplicatedIds = true;
+    const ScopedService configuration{Service::ApplicationConfiguration, verifying};
+    EXPECT_THROWS(EditOf(u"['elec', 'fuse', 'blown', 'extra']"_s), JsApiInvalidUsageException,
+                  "More default values are given than dropdowns available.");
     EXPECT_THROWS(EditOf(u"['elec', 3]"_s), JsApiInvalidUsageException,
                   "A new or selected value for a multi dropdown edit must be an array with string/null/undefined "
                   "values.");

@@ -12,14 +12,22 @@ namespace {
 struct FailingDropdownViews : FakeViewServices {
     Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject>, QQuickItem*,
                                                            DropdownClosingCallback) override {
+        ++Shown;
         if (Failures-- > 0)
             throw InvalidOperationException(u"No room for the list"_s);
-        co_return std::make_shared<Menu>();
+        co_return std::make_shared<Menu>(Closed);
     }
     struct Menu : IDropdownMenu {
-        Task<> CloseAsync() override { co_return; }
+        explicit Menu(int& closed) : Closed(closed) {}
+        Task<> CloseAsync() override {
+            ++Closed;
+            co_return;
+        }
+        int& Closed;
     };
     int Failures = 0;
+    int Shown = 0;
+    int Closed = 0;
 };
 
 class SingleSelectionEditModelTest : public EditsTest {
@@ -199,6 +207,25 @@ TEST_F(SingleSelectionEditModelTest, AListThatFailedToOpenOpensAtTheNextRequest)
     RunQueuedWork();
     EXPECT_FALSE(controller.IsOpen());
     EXPECT_FALSE(edit->IsFocused());
+    EXPECT_EQ(views->Shown, 2);
+    EXPECT_EQ(views->Closed, 1);
+
+    // A second request while open closes rather than opening another list; a view that goes closes its list.
+    {
+        DropdownEditController other;
+        other.SetViewModel(viewModel.get());
+        other.toggle();
+        other.open();
+        RunQueuedWork();
+        EXPECT_EQ(views->Shown, 3);
+        other.toggle();
+        RunQueuedWork();
+        EXPECT_FALSE(other.IsOpen());
+        other.toggle();
+        RunQueuedWork();
+    }
+    EXPECT_EQ(views->Shown, 4);
+    EXPECT_EQ(views->Closed, 3);
 }
 
 } // namespace

@@ -111,7 +111,11 @@ TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndC
     const QRectF frame = window.BoundsOf(Part(u"fault"_s, u"editBorder"_s));
     EXPECT_NEAR(window.BoundsOf(window.Find(u"dropdownPanel"_s)).top(), frame.bottom(), 12) << "under its frame";
     EXPECT_TRUE(window.BoundsOf(window.Find(u"f7"_s, list)).intersects(window.BoundsOf(list))) << "at the choice";
-    SaveInBothThemes(u"selection_dropdown_open_"_s + Name());
+    // The rows fade to the colours of a new theme.
+    window.SaveInBothThemes(u"edits/selection_dropdown_open_"_s + Name(), [&] {
+        QQuickItem* chosen = window.Find(u"f7"_s, window.Find(u"dropdownMenuItems"_s));
+        WaitUntil([&] { return chosen->property("currentBackgroundColor") == chosen->property("restColor"); });
+    });
     window.PressKey(Qt::Key_Escape);
     window.WaitUntilGone(u"dropdownMenuItems"_s);
 
