@@ -10,6 +10,8 @@
 #include "ui/pages/segments/sections/SectionViewModels.h"
 #include "ui/pages/segments/tabs/HtmlTabViewModel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 namespace Korvid {
@@ -22,10 +24,6 @@ bool IsImplicit(const ISectionModel& section) {
     return section.SectionType() == EmptySectionModel::EmptySectionModelId;
 }
 
-double SortOrderOf(const Entry& entry) {
-    return std::visit([](const auto& object) { return object->SortOrder(); }, entry);
-}
-
 /// Ordered by sort order; ties keep their order.
 template <class T, class SortOrder>
 void SortStably(QList<T>& objects, SortOrder sortOrder) {
@@ -33,6 +31,9 @@ void SortStably(QList<T>& objects, SortOrder sortOrder) {
     keys.reserve(objects.size());
     for (qsizetype index = 0; index < objects.size(); ++index)
         keys.append({sortOrder(objects[index]), index});
+    // The content parser hands the lists over in order, so this is the common case.
+    if (std::ranges::is_sorted(keys))
+        return;
     std::ranges::sort(keys);
     QList<T> sorted;
     sorted.reserve(objects.size());
@@ -172,14 +173,14 @@ Quillmark::ObjectList<ObservableObject> TabViewModel::ComputeElements() {
                 entries.append(entry);
         }
     } else {
+        const auto slots = VisibleInOrder(model_->CustomModels());
+        auto headed = VisibleInOrder(model_->Sections());
+        headed.removeIf([](const auto& section) { return IsImplicit(*section); });
+        // Both are in order already; on a tie the slot comes first.
         QList<Entry> candidates;
-        for (const auto& slot : VisibleInOrder(model_->CustomModels()))
-            candidates.append(slot);
-        for (const auto& section : VisibleInOrder(model_->Sections())) {
-            if (!IsImplicit(*section))
-                candidates.append(section);
-        }
-        SortStably(candidates, SortOrderOf);
+        candidates.reserve(slots.size() + headed.size());
+        const auto sortOrder = [](const auto& object) { return object->SortOrder(); };
+        std::ranges::merge(slots, headed, std::back_inserter(candidates), std::ranges::less{}, sortOrder, sortOrder);
         // Whether a slot renders is asked only until the budget is full: a card further down cannot change what
         // is shown, and a long list is not read whole on every change.
         for (const Entry& entry : candidates) {
