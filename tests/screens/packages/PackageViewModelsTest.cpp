@@ -2,6 +2,7 @@
 #include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Timers.h"
+#include "hub/client/ApiException.h"
 #include "packages/hotreload/HotReloadStatusModel.h"
 #include "platform/http/HttpExceptions.h"
 #include "screens/packages/PackageViews.h"
@@ -104,6 +105,13 @@ TEST(DownloadErrorViewModel, NamesTheCauseAndAnUntrustedRootAsTheSignInDoes) {
              u"Failed to set up database."_s, std::make_exception_ptr(IOException(u"database or disk is full"_s))))});
     EXPECT_EQ(nested.Cause, "Cause: Failed to set up database: database or disk is full");
     EXPECT_TRUE(DownloadErrorViewModel::ContentFor({.Status = 500}).Cause.isEmpty());
+
+    const auto unanswered = std::make_exception_ptr(ApiException(500, u"Error calling QueryHubData: "_s));
+    EXPECT_EQ(DownloadErrorViewModel::ContentFor({.Status = 200, .Failure = unanswered}).Cause,
+              "Cause: Error calling QueryHubData: 500 Internal Server Error");
+    const auto answered = std::make_exception_ptr(ApiException(502, u"Error calling QueryHubData: <html>"_s));
+    EXPECT_EQ(DownloadErrorViewModel::ContentFor({.Status = 200, .Failure = answered}).Cause,
+              "Cause: Error calling QueryHubData: <html>");
 }
 
 TEST(DownloadErrorViewModel, RunsItsActionsOneAtATime) {

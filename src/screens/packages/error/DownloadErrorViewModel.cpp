@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
+#include "hub/client/ApiException.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/http/HttpExceptions.h"
 #include "platform/http/HttpResponse.h"
@@ -38,6 +39,9 @@ QString CauseOf(std::exception_ptr failure) {
     QStringList messages;
     while (failure) {
         QString each = MessageOf(failure).simplified();
+        // A hub answer without a body names only the call; its status says how it failed.
+        if (const auto* answer = ExceptionAs<ApiException>(failure); answer && each.endsWith(u':'))
+            each += Format(" {} {}", answer->ErrorCode(), HttpStatusPhrase(answer->ErrorCode()));
         if (!each.isEmpty() && !messages.contains(each))
             messages.append(std::move(each));
         const auto* error = ExceptionAs<Exception>(failure);
