@@ -231,7 +231,15 @@ Task<> CustomizationPackageManager::UpdateAsync(QUrl address) {
     const HubServerAvailability availability = co_await synchronization_->CanStartSyncAsync(entityTag);
     if (!availability.IsAvailable)
         co_return co_await ContinueOfflineAsync(availability.StatusCode.value_or(503));
-    co_await InstallAsync(response, entityTag);
+    const std::exception_ptr error = co_await ErrorOf(InstallAsync(response, entityTag));
+    if (!error)
+        co_return;
+    if (IsCancellation(error))
+        std::rethrow_exception(error);
+    // The hub has done its part; what failed is the package or its installation.
+    Log::LogFatalException(error, u"Customizing Update was downloaded but could not be used:"_s);
+    const bool isInstalled = co_await files_.IsInstalledAsync();
+    co_await ShowErrorAsync({.Status = 500, .BackupAvailable = isInstalled, .Failure = error, .Retry = true});
 }
 
 Task<> CustomizationPackageManager::InstallAsync(HttpResponse response, QString entityTag) {

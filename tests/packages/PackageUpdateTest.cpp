@@ -490,6 +490,10 @@ TEST_P(RefusedUpdateTest, ShowsItsErrorViewAndKeepsTheInstalledPackage) {
     EXPECT_EQ(error.CustomTitleKey, GetParam().TitleKey);
     EXPECT_THAT(Log::ToStringIncludingInnerExceptions(error.Failure).toStdString(),
                 testing::HasSubstr(GetParam().Cause.toStdString()));
+    // A package that arrived and cannot be used is no failure of the hub.
+    EXPECT_EQ(log.Contains(LogLevel::Fatal, "Customizing Update was downloaded but could not be used"),
+              GetParam().Status == 500);
+    EXPECT_FALSE(log.Contains("Exception during contacting Hub Server"));
     EXPECT_TRUE(error.BackupAvailable);
     EXPECT_EQ(InstalledIndex(), CountingIndex(u"old"_s));
     EXPECT_FALSE(HasBackup());
