@@ -76,6 +76,9 @@ TEST_P(SingleSelectionEditPageTest, RadioButtonsChipsAndTheCheckboxChooseWithThe
     EXPECT_TRUE(window.IsShown(u"radioButtons"_s, window.Find(u"singleSelectionEdit:outcome"_s)));
     EXPECT_TRUE(window.IsShown(u"chips"_s, window.Find(u"singleSelectionEdit:followUp"_s)));
     EXPECT_EQ(window.TextOf(Part(u"outcome"_s, u"selectedOptionId"_s)), u"done"_s);
+    const QStringList tabOrder = window.TabOrder(40);
+    for (const char* id : {"done", "partly", "no", "call", "nothing", "checkbox", "dropdownInput"})
+        EXPECT_TRUE(tabOrder.contains(QString::fromLatin1(id))) << id << " is not reached by Tab";
     window.Click(Part(u"outcome"_s, u"partly"_s));
     window.Click(Part(u"outcome"_s, u"partly"_s));
     window.Click(Part(u"followUp"_s, u"quote"_s));
