@@ -25,7 +25,7 @@ const english = {
     units: { hours: "%{hours} h" },
     status: { scheduled: "Scheduled", inProgress: "In progress", completed: "Completed", cancelled: "Cancelled" },
     part: {
-        title: "Add a part", code: "Code", stock: "Stock", quantity: "Quantity", note: "Note",
+        title: "Add a part", code: "Code", stock: "Stock", quantity: "Quantity", note: "Note", part: "Part",
         inStock: "%{count} in stock", tooMany: "Only %{count} are in stock.",
         kind: { AIR: "Air handling", ELE: "Electrical", HYD: "Hydraulics", REF: "Refrigeration" },
     },
@@ -79,7 +79,7 @@ const german = {
     units: { hours: "%{hours} h" },
     status: { scheduled: "Geplant", inProgress: "In Arbeit", completed: "Erledigt", cancelled: "Storniert" },
     part: {
-        title: "Teil hinzufügen", code: "Nummer", stock: "Bestand", quantity: "Menge", note: "Notiz",
+        title: "Teil hinzufügen", code: "Nummer", stock: "Bestand", quantity: "Menge", note: "Notiz", part: "Teil",
         inStock: "%{count} auf Lager", tooMany: "Nur %{count} sind auf Lager.",
         kind: { AIR: "Lüftung", ELE: "Elektrik", HYD: "Hydraulik", REF: "Kältetechnik" },
     },

@@ -1,5 +1,5 @@
 import { t } from "localization/v1";
-import { addPartAsync, orderAsync, partsCatalogueAsync } from "../model/orders";
+import { addPartAsync, orderAsync, partKind, partsCatalogueAsync } from "../model/orders";
 
 /** How many of a part, picked on the order's page, went into the order. */
 export async function AddPart({ uid, partId }) {
@@ -7,17 +7,23 @@ export async function AddPart({ uid, partId }) {
     const part = catalogue.find(candidate => candidate.Id === partId);
     if (!order || !part)
         throw new Error(`There is no part ${partId} for the work order ${uid} on this device.`);
+    // The technician may change the part here, finding it by its name, code or kind.
+    const chosen = values => catalogue.find(candidate => candidate.Id === values.part?.value) ?? part;
+    const options = () => catalogue.map(candidate => ({
+        id: candidate.Id, caption: candidate.Name, value: candidate.Id, description: candidate.Code,
+        additionalSearchValues: [partKind(candidate)],
+    }));
     return (
         <editPage
             id="addPart"
             title={t("part.title")}
             mode="add"
-            validate={values => Number(values.quantity) <= part.Stock
+            validate={values => Number(values.quantity) <= chosen(values).Stock
                 ? { result: "valid" }
                 : { result: "invalid",
-                    editMessages: [{ id: "quantity", message: t("part.tooMany", { count: part.Stock }) }] }}
+                    editMessages: [{ id: "quantity", message: t("part.tooMany", { count: chosen(values).Stock }) }] }}
             saveAsync={async values => {
-                await addPartAsync(order, part, Number(values.quantity), values.note ?? "");
+                await addPartAsync(order, chosen(values), Number(values.quantity), values.note ?? "");
             }}
         >
             <tab id="part" caption={t("part.title")}>
@@ -30,6 +36,8 @@ export async function AddPart({ uid, partId }) {
                         { id: "stock", caption: t("part.stock"), value: t("part.inStock", { count: part.Stock }) },
                     ]}
                 />
+                <autoCompleteDropdownEdit id="part" caption={t("part.part")} value={part.Id}
+                                          getOptionsAsync={options} />
                 <numericEdit id="quantity" caption={t("part.quantity")} value={1} minValue={1}
                              maxValue={Math.max(part.Stock ?? 1, 1)} stepValue={1} isNullAllowed={false} />
                 <longTextEdit id="note" caption={t("part.note")} />

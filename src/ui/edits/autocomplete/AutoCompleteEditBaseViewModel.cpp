@@ -14,12 +14,19 @@ bool AutoCompleteEditBaseViewModel::UseOptionPresent() const {
 }
 
 ObjectList<AutoCompleteEditOption>
-AutoCompleteEditBaseViewModel::GetNonEmptyMatches(const ObjectList<AutoCompleteEditOption>& matches) {
+AutoCompleteEditBaseViewModel::GetNonEmptyMatches(const ObjectList<AutoCompleteEditOption>& matches, qsizetype limit) {
     ObjectList<AutoCompleteEditOption> shown;
-    for (const auto& option : matches)
+    for (const auto& option : matches) {
+        if (shown.size() >= limit)
+            break;
         if (!option->Caption().isEmpty())
             shown.append(option);
+    }
     return shown;
+}
+
+qsizetype AutoCompleteEditBaseViewModel::CountNonEmptyMatches(const ObjectList<AutoCompleteEditOption>& matches) {
+    return std::ranges::count_if(matches, [](const auto& option) { return !option->Caption().isEmpty(); });
 }
 
 } // namespace Korvid

@@ -21,8 +21,12 @@ public:
 
     const std::shared_ptr<Korvid::AutoCompleteEditModel>& AutoCompleteEditModel() const { return model_; }
 
-    /// The matches with a caption, in their order.
-    static ObjectList<AutoCompleteEditOption> GetNonEmptyMatches(const ObjectList<AutoCompleteEditOption>& matches);
+    /// The first `limit` matches with a caption, in their order. Lists of thousands are cut at every key, so this stops
+    /// at the limit.
+    static ObjectList<AutoCompleteEditOption>
+    GetNonEmptyMatches(const ObjectList<AutoCompleteEditOption>& matches,
+                       qsizetype limit = std::numeric_limits<qsizetype>::max());
+    static qsizetype CountNonEmptyMatches(const ObjectList<AutoCompleteEditOption>& matches);
 
 private:
     bool UseOptionPresent() const;

@@ -223,8 +223,9 @@ AutoCompleteEditModel::ComputeMatchesInList(const ObjectList<AutoCompleteEditOpt
     ObjectList<AutoCompleteEditOption> matches;
     OptionPtr full;
     int fullCount = 0;
+    const QString trimmed = searchString.trimmed();
     for (const OptionPtr& option : options) {
-        option->ApplySearchString(searchString);
+        option->ApplySearchString(searchString, trimmed);
         if (!IsPartialMatch(option->MatchType()))
             continue;
         matches.append(option);

@@ -107,40 +107,43 @@ Rectangle {
             }
         }
 
+        // A fixed set of rows that take the suggestions of the moment: typing changes their texts, and creates none.
         Repeater {
-            model: menu.edit.OptionsForMenu
+            model: 4
 
             Item {
                 id: entry
 
-                required property var modelData
                 required property int index
+                readonly property AutoCompleteEditOption rowOption:
+                    (menu.edit.MenuRows[index] ?? null) as AutoCompleteEditOption
 
                 width: menu.width
-                implicitHeight: row.implicitHeight
+                visible: rowOption !== null
+                implicitHeight: visible ? row.implicitHeight : 0
 
                 DropdownMenuOption {
                     id: row
 
                     width: parent.width
-                    option: entry.modelData
+                    option: entry.rowOption
                     text: ""
                     restColor: entry.index === menu.edit.HighlightedIndex ? Theme.Neutral_Intensity200
                                : isSelected ? Theme.Primary_Intensity10 : "transparent"
-                    Accessible.name: entry.modelData.Caption
+                    Accessible.name: entry.rowOption?.Caption ?? ""
 
                     HighlightLabel {
                         objectName: "text"
                         x: row.leftPadding
                         width: row.width - row.leftPadding - row.rightPadding
                         anchors.verticalCenter: parent.verticalCenter
-                        text: entry.modelData.Caption
-                        searchText: entry.modelData.SearchTerm
+                        text: entry.rowOption?.Caption ?? ""
+                        searchText: entry.rowOption?.SearchTerm ?? ""
                         isLiteralSearch: true
                         font.family: Fonts.Regular
                     }
                     TapHandler {
-                        onTapped: menu.edit.chooseOption(entry.modelData)
+                        onTapped: menu.edit.chooseOption(entry.rowOption)
                     }
                 }
             }

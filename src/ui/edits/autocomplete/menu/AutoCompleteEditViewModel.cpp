@@ -16,13 +16,6 @@ REGISTER_ELEMENT("autoCompleteDropdownEdit", AutoCompleteDropdownEditModel, Auto
                  "Tambrel.Edits", "AutoCompleteEditView");
 REGISTER_VIEW(AutoCompleteEditMenuViewModel, "Tambrel.Edits", "AutoCompleteEditMenuView");
 
-namespace {
-
-/// Suggestions the menu shows at most; the search list page shows the rest.
-constexpr int MenuRows = 4;
-
-} // namespace
-
 AutoCompleteEditViewModel::AutoCompleteEditViewModel(std::shared_ptr<ICustomElementModel> slot,
                                                      std::shared_ptr<Korvid::AutoCompleteEditModel> model)
     : AutoCompleteEditBaseViewModel(std::move(slot), model), isOptionsBased_(model->IsOptionsBased()) {}
@@ -33,13 +26,13 @@ ObjectList<AutoCompleteEditOption>
 AutoCompleteEditViewModel::GetOptionsForMenu(bool isUseOptionPresent, const QString& assistiveText,
                                              const ObjectList<AutoCompleteEditOption>& matches) {
     // The row of the typed text and the assistive text each take the room of one suggestion, both together one.
-    const int rows = isUseOptionPresent || !assistiveText.isEmpty() ? MenuRows - 1 : MenuRows;
-    return GetNonEmptyMatches(matches).mid(0, rows);
+    const int rows = isUseOptionPresent || !assistiveText.isEmpty() ? MenuRowCount - 1 : MenuRowCount;
+    return GetNonEmptyMatches(matches, rows);
 }
 
 QString AutoCompleteEditViewModel::GetButtonCaption(const ObjectList<AutoCompleteEditOption>& matches,
                                                     const QString& text, int shownCount) {
-    const qsizetype count = GetNonEmptyMatches(matches).size();
+    const qsizetype count = CountNonEmptyMatches(matches);
     if (count == 0)
         return Texts::General(u"AutoCompleteEdit_NoResults"_s);
     const QString label = text.isEmpty()       ? Texts::General(u"AutoCompleteEdit_ShowAll"_s)
@@ -78,6 +71,13 @@ void AutoCompleteEditViewModel::chooseOption(AutoCompleteEditOption* option) {
     if (option)
         Detach(HandleSelectionFromMenuAsync(Shared(option)));
     Q_EMIT chosenInMenu();
+}
+
+QVariantList AutoCompleteEditViewModel::RowsOf(const ObjectList<AutoCompleteEditOption>& options) {
+    QVariantList rows;
+    for (const auto& option : options)
+        rows.append(QVariant::fromValue<QObject*>(option.get()));
+    return rows;
 }
 
 bool AutoCompleteEditViewModel::moveHighlight(int step) {

@@ -24,6 +24,8 @@ class AutoCompleteEditViewModel : public AutoCompleteEditBaseViewModel {
     DERIVED_PROPERTY(Korvid::ApplicationStyle, AssistiveTextInMenuApplicationStyle, AssistiveText().second)
     DERIVED_LIST(AutoCompleteEditOption, OptionsForMenu,
                  GetOptionsForMenu(IsUseOptionPresent(), AssistiveTextInMenu(), AutoCompleteEditModel()->AllMatches()))
+    /// The suggestions for the menu's rows, which stay in place while the suggestions change beneath them.
+    DERIVED_PROPERTY(QVariantList, MenuRows, RowsOf(OptionsForMenu()))
     DERIVED_PROPERTY(QString, MenuFooterButtonCaption,
                      GetButtonCaption(AutoCompleteEditModel()->AllMatches(), Text(), int(OptionsForMenu().size())))
     DERIVED_PROPERTY(QString, SelectedOptionId,
@@ -68,6 +70,8 @@ public:
     static std::pair<QString, ApplicationStyle> GetAssistiveTextInMenu(bool supportsFreeTextInput,
                                                                        const std::optional<ValidationResult>& result);
     static ApplicationStyle GetApplicationStyle(const ValidationResult& result);
+    /// Suggestions the menu shows at most; the search list page shows the rest.
+    static constexpr int MenuRowCount = 4;
 
 Q_SIGNALS:
     /// Options-based edits select the whole text when the menu opens, so that typing replaces it.
@@ -83,6 +87,7 @@ private:
         return GetAssistiveTextInMenu(AutoCompleteEditModel()->SupportsFreeTextInput(),
                                       AutoCompleteEditModel()->LastValidationResult());
     }
+    static QVariantList RowsOf(const ObjectList<AutoCompleteEditOption>& options);
     void CloseDropdown(std::optional<QPointF> point);
     Task<> OpenDropdownAsync();
     Task<> CloseDropdownAsync();

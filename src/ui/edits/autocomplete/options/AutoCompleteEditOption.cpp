@@ -37,8 +37,8 @@ std::shared_ptr<AutoCompleteEditOption> AutoCompleteEditOption::FromScript(const
                                         std::move(searchValues), true);
 }
 
-Korvid::MatchType AutoCompleteEditOption::MatchOf(const QString& searchString) const {
-    if (caption_.contains(searchString.trimmed(), Qt::CaseInsensitive))
+Korvid::MatchType AutoCompleteEditOption::MatchOf(const QString& searchString, const QString& trimmed) const {
+    if (caption_.contains(trimmed, Qt::CaseInsensitive))
         return caption_.compare(searchString, Qt::CaseInsensitive) == 0 ? MatchType::FullMatch
                                                                         : MatchType::PartialMatch;
     if (!description_.isNull() && description_.contains(searchString, Qt::CaseInsensitive))
@@ -50,8 +50,8 @@ Korvid::MatchType AutoCompleteEditOption::MatchOf(const QString& searchString) c
     return MatchType::NoMatch;
 }
 
-void AutoCompleteEditOption::ApplySearchString(const QString& searchString) {
-    const Korvid::MatchType match = MatchOf(searchString);
+void AutoCompleteEditOption::ApplySearchString(const QString& searchString, const QString& trimmed) {
+    const Korvid::MatchType match = MatchOf(searchString, trimmed);
     SetMatchType(match);
     SetSearchTerm(match == MatchType::NoMatch ? u""_s : searchString);
 }

@@ -44,7 +44,9 @@ public:
 
     /// Marks the option for a search text, ignoring case: a full match when the caption is the text, a partial one
     /// when the caption holds the trimmed text, or the description or an additional search value holds the text.
-    void ApplySearchString(const QString& searchString);
+    void ApplySearchString(const QString& searchString) { ApplySearchString(searchString, searchString.trimmed()); }
+    /// The same, for a caller that has trimmed the text once for a whole list.
+    void ApplySearchString(const QString& searchString, const QString& trimmed);
     void ResetSearchString();
 
     /// What the page script gets for this option when it is selected: its id, caption, value, description and
@@ -57,7 +59,7 @@ protected:
     QString OptionCaption() const override { return caption_; }
 
 private:
-    Korvid::MatchType MatchOf(const QString& searchString) const;
+    Korvid::MatchType MatchOf(const QString& searchString, const QString& trimmed) const;
 
     const QString id_;
     const QString value_;

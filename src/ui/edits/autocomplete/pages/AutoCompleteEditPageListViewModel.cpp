@@ -35,7 +35,7 @@ AutoCompleteEditPageListViewModel::AutoCompleteEditPageListViewModel(
 
 QString AutoCompleteEditPageListViewModel::GetPageCaption(const QString& caption,
                                                           const ObjectList<AutoCompleteEditOption>& matches) {
-    const qsizetype count = GetNonEmptyMatches(matches).size();
+    const qsizetype count = CountNonEmptyMatches(matches);
     if (count <= OptionsUiLimit)
         return u"%1 (%2)"_s.arg(caption).arg(count);
     return u"%1 (%2 %3 %4)"_s.arg(caption).arg(OptionsUiLimit).arg(Texts::General(u"Of"_s)).arg(count);
@@ -44,7 +44,7 @@ QString AutoCompleteEditPageListViewModel::GetPageCaption(const QString& caption
 ObjectList<AutoCompleteEditOption> AutoCompleteEditPageListViewModel::Rows() {
     // The row of the typed text counts against the limit.
     const int limit = IsUseOptionPresent() ? OptionsUiLimit - 1 : OptionsUiLimit;
-    return GetNonEmptyMatches(AutoCompleteEditModel()->AllMatches()).mid(0, limit);
+    return GetNonEmptyMatches(AutoCompleteEditModel()->AllMatches(), limit);
 }
 
 Task<> AutoCompleteEditPageListViewModel::HandleListResultClickAsync(QObject* row) {
