@@ -158,6 +158,8 @@ Rectangle {
             size: Device.Icon24
             svgFillColor: Theme.Primary_Intensity400
             svgDisabledFillColor: Theme.Neutral_Intensity300
+            backgroundColor: "transparent"
+            svgDisabledBackgroundColor: "transparent"
             caption: menu.edit.MenuFooterButtonCaption
             captionFontFamily: Fonts.Bold
             captionFontSize: Device.ButtonText
