@@ -290,9 +290,10 @@ Task<> CustomizationPackageManager::RefuseUpdateAsync(std::exception_ptr failure
         co_return co_await ShowErrorAsync({.Failure = failure, .Retry = true});
     }
     if (const std::exception_ptr error = co_await ErrorOf(synchronization_->RollbackInitialSyncAsync())) {
-        // The package before the update must not run on a database that is not its own.
+        // The package before the update must not run on a database that is not its own. The start's failure is in
+        // the log; what now holds the device up is the database.
         Log::LogErrorException(error, u"The database could not be rolled back."_s);
-        co_return co_await ShowErrorAsync({.Status = 200, .Failure = failure, .Retry = true});
+        co_return co_await ShowErrorAsync({.Status = 200, .Failure = error, .Retry = true});
     }
     co_await installation_.RevertAsync();
     Log::LogWarn("The update of the customizing did not start; the package before it runs on.");

@@ -305,6 +305,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenStart{"HasNoIndex", [](DevHub::PackageFiles& files) { files.remove("index.js"); }, "index.js"}),
     [](const testing::TestParamInfo<BrokenStart>& info) { return info.param.Name; });
 
+TEST_F(PackageUpdateTest, AnUpdateThatDoesNotStartOverADatabaseThatCannotBeRolledBackStartsNoPackage) {
+    DevHub::PackageFiles update = PackageWithModel(u"2.0.0"_s, CountingIndex(u"new"_s));
+    update["index.js"] = "throw new Error('No pages today.');";
+    FlagUpdate(update);
+    device->FirstTimeSetup->FailRollback = true;
+    device->Login();
+
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    const PackageError& error = device->Views->LastError().Error;
+    EXPECT_EQ(error.Status, 200);
+    EXPECT_TRUE(error.Retry);
+    EXPECT_THAT(Describe(error.Failure).toStdString(), testing::HasSubstr("The disk is full."));
+    EXPECT_FALSE(device->HasGlobal(u"started"_s));
+}
+
 TEST_F(PackageUpdateTest, RetryAfterAnInstalledPackageFailsToStartTakesTheHubsFixedRelease) {
     // As a release that an earlier client installed although it could not start.
     QFile index(JoinPath(device->Packages->Folders().Package, u"index.js"_s));
