@@ -13,7 +13,8 @@ constexpr auto LogTime = R"(() => ({ type: 'editPage',
     children: [{ type: 'tab', props: { id: 'time', caption: 'Work' }, children: [
         { type: 'durationEdit', id: 'minutes', props: { caption: 'Duration', value: 60, stepValue: 15,
                                                         minValue: 15, isNullAllowed: false } },
-        { type: 'textEdit', id: 'note', props: { caption: 'Note' } }] }] }))";
+        { type: 'textEdit', id: 'note', props: { caption: 'Note', valueCommitted: () => slow
+            ? new Promise(resolve => held.push(resolve)) : undefined } }] }] }))";
 
 class EditPageKeyboardTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
 protected:
@@ -61,6 +62,21 @@ TEST_P(EditPageKeyboardTest, OnePressOfAddWhileTheNoteIsTypedInCommitsItAndSaves
     WaitUntil([&] { return !Saves().isEmpty(); });
     EXPECT_EQ(Saves(), QStringList{uR"({"minutes":60,"note":"Replaced the water filter"})"_s});
     WaitUntil([&] { return stack->BackNavigations == 1; });
+}
+
+TEST_P(EditPageKeyboardTest, AClickWhileALeftFieldStillCommitsReachesThePageOnceItHasCommitted) {
+    // The script takes its time over the note, and keeps the page from input meanwhile.
+    data.Js.Eval(u"slow = true"_s);
+    window.Click(Note());
+    window.Type(u"Replaced the water filter"_s);
+    window.PressKey(Qt::Key_Tab);
+    WaitUntil([&] { return window.IsShown(u"InputBlocker"_s); });
+    window.Click(u"primaryButton"_s);
+    EXPECT_TRUE(Saves().isEmpty());
+
+    data.Js.Eval(u"release()"_s);
+    WaitUntil([&] { return !Saves().isEmpty(); });
+    EXPECT_EQ(Saves(), QStringList{uR"({"minutes":60,"note":"Replaced the water filter"})"_s});
 }
 
 INSTANTIATE_TEST_SUITE_P(, EditPageKeyboardTest,

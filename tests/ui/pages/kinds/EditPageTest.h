@@ -28,6 +28,13 @@ public:
         return entries;
     }
 
+    /// As the real one does, the shown page's layer keeps input away meanwhile.
+    Subscription BlockInput() override {
+        auto blocks = std::make_shared<std::pair<Subscription, Subscription>>(FakeNavigation::BlockInput(),
+                                                                              Top ? Top->BlockInput() : Subscription());
+        return Subscription([blocks] { *blocks = {}; });
+    }
+
     QList<NavigationUri> Stack;
     std::shared_ptr<INavigationView> Top;
 };

@@ -88,12 +88,11 @@ PageLayoutInfoProvider {
             z: 2
             visible: root.viewModel.IsBlockingInput
 
-            MouseArea {
+            // A click while the page is briefly busy reaches it afterwards.
+            InputBlockerArea {
                 anchors.fill: parent
-                acceptedButtons: Qt.AllButtons
-                hoverEnabled: true
-                preventStealing: true
-                onWheel: wheel => wheel.accepted = true
+                scope: root
+                holdsClicks: !root.viewModel.IsShowingBlockingInputMessage
             }
 
             Rectangle {

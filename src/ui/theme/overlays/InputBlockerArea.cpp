@@ -1,0 +1,111 @@
+#include "ui/theme/overlays/InputBlockerArea.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickWindow>
+#include <QStyleHints>
+#include <QTimer>
+
+namespace Korvid {
+namespace {
+
+/// The topmost item that is drawn at the point.
+QQuickItem* TargetAt(QQuickItem* item, QPointF scenePosition) {
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF local = item->mapFromScene(scenePosition);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    // Painted by z, and at the same z as they stand: the topmost is the last.
+    const QList<QQuickItem*> children = item->childItems();
+    std::vector<std::pair<qreal, qsizetype>> order;
+    for (qsizetype index = 0; index < children.size(); ++index)
+        order.emplace_back(children[index]->z(), index);
+    std::ranges::sort(order);
+    for (auto entry = order.crbegin(); entry != order.crend(); ++entry) {
+        if (QQuickItem* found = TargetAt(children[entry->second], scenePosition))
+            return found;
+    }
+    return item->contains(local) ? item : nullptr;
+}
+
+} // namespace
+
+InputBlockerArea::InputBlockerArea(QQuickItem* parent) : QQuickItem(parent) {
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptHoverEvents(true);
+    setKeepMouseGrab(true);
+}
+
+void InputBlockerArea::SetHoldsClicks(bool holds) {
+    if (holdsClicks_ == holds)
+        return;
+    holdsClicks_ = holds;
+    if (!holds) {
+        pressed_.reset();
+        held_.reset();
+    }
+    Q_EMIT holdsClicksChanged();
+}
+
+void InputBlockerArea::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    pressed_.reset();
+    if (holdsClicks_ && event->button() == Qt::LeftButton)
+        pressed_ = event->scenePosition();
+}
+
+void InputBlockerArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The first click of the two started what keeps the page busy.
+    event->accept();
+    pressed_.reset();
+    held_.reset();
+}
+
+void InputBlockerArea::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    // A press that moved away is a drag, which is no click to hand on.
+    const bool stayed = pressed_ && (event->scenePosition() - *pressed_).manhattanLength() <
+                                        QGuiApplication::styleHints()->startDragDistance();
+    if (stayed && event->button() == Qt::LeftButton)
+        held_ = pressed_;
+    pressed_.reset();
+}
+
+void InputBlockerArea::wheelEvent(QWheelEvent* event) {
+    event->accept();
+}
+
+void InputBlockerArea::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change != ItemVisibleHasChanged || value.boolValue)
+        return;
+    pressed_.reset();
+    if (const std::optional<QPointF> held = std::exchange(held_, std::nullopt)) {
+        // Once the change is over: the page may still be laying itself out.
+        QTimer::singleShot(0, this, [this, position = *held] { Replay(position); });
+    }
+}
+
+void InputBlockerArea::Replay(QPointF scenePosition) {
+    QQuickWindow* const shown = window();
+    if (!shown || isVisible() || !LandsInScope(scenePosition))
+        return;
+    const QPointF global = shown->mapToGlobal(scenePosition);
+    QMouseEvent press(QEvent::MouseButtonPress, scenePosition, scenePosition, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(shown, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scenePosition, scenePosition, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(shown, &release);
+}
+
+bool InputBlockerArea::LandsInScope(QPointF scenePosition) const {
+    // What the page became meanwhile, such as a page pushed over it, must not get a click meant for the page.
+    if (!scope_ || !scope_->isVisible() || !scope_->isEnabled() || !window())
+        return false;
+    const QQuickItem* target = TargetAt(window()->contentItem(), scenePosition);
+    return target && scope_->isAncestorOf(target);
+}
+
+} // namespace Korvid

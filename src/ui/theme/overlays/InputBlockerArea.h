@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <optional>
+
+namespace Korvid {
+
+/// Keeps the pointer and the wheel from a page while the page is briefly busy, as while a field commits its value or
+/// the page is built. A click on it is not lost: it reaches the page once the area hides, if it lands inside `scope`
+/// then and the page is still shown. The second click of a double click stays swallowed, so that the action that
+/// made the page busy does not run twice; so does a click while `holdsClicks` is false, as while the page apologizes
+/// for a long wait. Belongs to the UI thread.
+class InputBlockerArea : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* scope MEMBER scope_ NOTIFY scopeChanged)
+    Q_PROPERTY(bool holdsClicks READ HoldsClicks WRITE SetHoldsClicks NOTIFY holdsClicksChanged)
+
+public:
+    explicit InputBlockerArea(QQuickItem* parent = nullptr);
+
+    bool HoldsClicks() const { return holdsClicks_; }
+    void SetHoldsClicks(bool holds);
+
+Q_SIGNALS:
+    void scopeChanged();
+    void holdsClicksChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    void Replay(QPointF scenePosition);
+    bool LandsInScope(QPointF scenePosition) const;
+
+    QPointer<QQuickItem> scope_;
+    bool holdsClicks_ = true;
+    /// Of the press that may become a held click, and of the click that is held; in window coordinates.
+    std::optional<QPointF> pressed_;
+    std::optional<QPointF> held_;
+};
+
+} // namespace Korvid
