@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <numeric>
 
@@ -67,6 +68,15 @@ QString Describe(const QQuickItem* item) {
             return Format("{} in {}", TypeOf(item), ancestor->objectName());
     }
     return TypeOf(item);
+}
+
+/// Whether a name reads as an automation id rather than as words: the item's own id, or one word in camel case or
+/// with a separator inside, such as "primaryAction", "tab:overview" or "assistant.popup".
+bool IsNamedById(const QString& name, const QQuickItem* item) {
+    static const QRegularExpression Id(uR"(^[a-z][a-z0-9]*([A-Z][A-Za-z0-9]*|[:._-][A-Za-z0-9]+)+$)"_s);
+    if (name.isEmpty() || name.contains(QRegularExpression(u"\\s"_s)))
+        return false;
+    return name == item->objectName() || Id.match(name).hasMatch();
 }
 
 QRectF BoundsOf(const QQuickItem* item) {
@@ -240,6 +250,9 @@ public:
             control.Reachable = control.Reachable || IsInReachedComposite(controlItems_[index]);
             if (control.Name.trimmed().isEmpty())
                 audit_.Faults << Format("no name: {} {} at {}", control.Role, control.Item, Where(control.Bounds));
+            else if (IsNamedById(control.Name, controlItems_[index]))
+                audit_.Faults << Format("named by an id: {} '{}' named '{}' at {}", control.Role, control.Item,
+                                        control.Name, Where(control.Bounds));
             if (control.Enabled && !control.Reachable)
                 audit_.Faults << Format("not reached by Tab: {} '{}' at {}", control.Role, control.Item,
                                         Where(control.Bounds));

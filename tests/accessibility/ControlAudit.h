@@ -27,7 +27,8 @@ struct AuditedControl {
 /// faults that keep someone without a pointer or without sight from using one.
 ///
 /// A control is an item whose accessible role is one that acts (button, check box, tab, edit, menu item, link, a list
-/// item that can be pressed). Faults: a control without a name; an enabled control that Tab cannot reach; a Tab stop
+/// item that can be pressed). Faults: a control without a name, or named by an automation id where a person would
+/// read its caption or a description; an enabled control that Tab cannot reach; a Tab stop
 /// that other items hide, such as one on a page under another; an item that takes clicks or Tab stops outside any
 /// control, which a screen reader then cannot name or tell what it is. A Tab stop inside no control that has a role of
 /// its own is only noted: it costs the keyboard a step and hides nothing.

@@ -106,6 +106,29 @@ TEST_F(ControlAuditTest, FollowsTabAsTheKeyboardDoesAndLeavesTheFocusWhereItWas)
                                                "save", "nameless", "edit", "tag"));
 }
 
+TEST(ControlAuditNamesTest, AControlThatAScreenReaderWouldCallByAnIdIsAFault) {
+    TestWindow window;
+    window.ShowQml(R"(
+        Column {
+            component Control: Rectangle {
+                width: 100; height: 20; activeFocusOnTab: true; Accessible.role: Accessible.Button }
+            Control { objectName: "primaryAction"; Accessible.name: "primaryAction" }
+            Control { objectName: "overview"; Accessible.name: "tab:overview" }
+            Control { objectName: "popup"; Accessible.name: "assistant.popup" }
+            Control { objectName: "back"; Accessible.name: "back" }
+            Control { objectName: "save"; Accessible.name: "Complete order" }
+            Control { objectName: "closeButton"; Accessible.name: "Close" }
+            Control { objectName: "time"; Accessible.name: "Time" }
+            Control { objectName: "due"; Accessible.name: "09:30" }
+        })");
+
+    const ControlAudit audit = ControlAudit::Of(window.Window());
+    EXPECT_THAT(audit.Faults,
+                UnorderedElementsAre(Says("named by an id: Button 'primaryAction'"),
+                                     Says("named by an id: Button 'overview' named 'tab:overview'"),
+                                     Says("named by an id: Button 'popup'"), Says("named by an id: Button 'back'")));
+}
+
 TEST(ControlAuditOverlayTest, AuditsOnlyTheOverlayThatHoldsTheKeyboard) {
     TestWindow window;
     window.ShowQml(R"(

@@ -250,17 +250,16 @@ click() {
     xdotool mousemove "$1" "$2" click 1
 }
 
-# click_until X Y TEXT: clicks until TEXT comes to the client's log once more; a tap during a transition is lost.
+# click_until X Y TEXT: clicks once and waits until TEXT comes to the client's log once more. A click while a page is
+# busy committing a field or building itself reaches it afterwards, so one is enough.
 click_until() {
-    local before tries
+    local before
     before=$(count_in "$CLIENT_LOG" "$3")
-    for tries in 1 2 3 4 5; do
-        click "$1" "$2"
-        local deadline=$((SECONDS + 5))
-        while ((SECONDS < deadline)); do
-            (($(count_in "$CLIENT_LOG" "$3") > before)) && return 0
-            sleep 0.2
-        done
+    click "$1" "$2"
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    while ((SECONDS < deadline)); do
+        (($(count_in "$CLIENT_LOG" "$3") > before)) && return 0
+        sleep 0.2
     done
     fail "clicking $1,$2 never led to '$3'"
 }
@@ -284,6 +283,14 @@ next_order() {
 
 key() {
     xdotool key "$@"
+}
+
+# key_until KEY TEXT: presses the key once and waits until TEXT comes to the client's log once more.
+key_until() {
+    local expected
+    expected=$(next_in_log "$2")
+    key "$1"
+    wait_log "$2" "$expected"
 }
 
 # stored_user FIELD: a member of the signed-in user in the client's secret file, or nothing without a user.

@@ -18,12 +18,12 @@ declare -A At
 if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
-        [add]="195 771" [time-tab]="263 105" [close]="32 36" [search-box]="195 146" [first-hit]="195 200"
+        [add]="195 771" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
         [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 390" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
-        [add]="1167 774" [time-tab]="247 111" [close]="106 60" [search-box]="640 129" [first-hit]="640 235"
+        [add]="1167 774" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
         [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
 
@@ -168,10 +168,13 @@ E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_log "'orderDetails': Page update done" "$
 shot 10-hub-change-on-the-page
 
 step "Search: the office's new word finds its order, which opens"
-click_until $(at close) "'todaysOrders': Page is visible"
+# Escape and Alt+Left are the back key of a desktop.
+key_until Escape "'todaysOrders': Page is visible"
 shot 11-today-with-search
 click_until $(at search-box) "Opening the search page for"
 shot 12-search-page
+key_until alt+Left "'todaysOrders': Page is visible"
+click_until $(at search-box) "Opening the search page for"
 searched=$(next_in_log "Db cache filled")
 xdotool type --delay 80 "$Term"
 wait_log "Search for '$Term' on BOs: All started"
@@ -183,7 +186,7 @@ wait_log "OrderDetails?uid=\"$order\"" "$opened"
 shot 14-search-hit-opened
 
 step "Log out while signed in: from the information page, and nothing of the user stays"
-click_until $(at close) "'todaysOrders': Page is visible"
+key_until alt+Left "'todaysOrders': Page is visible"
 # The more menu leaves no line in the log: it is opened until its entry "About" shows.
 for tries in 1 2 3 4 5; do
     click $(at more)

@@ -107,10 +107,9 @@ TEST(SignInScreensInput, TheKeyboardReachesAndPressesEveryButton) {
             reached << focused->objectName();
     }
     EXPECT_THAT(reached, testing::IsSupersetOf({"assistant", "azureAd", "salesforce", "button_report"}));
-    // Named for a screen reader: the id, and what the button says.
+    // Named for a screen reader by what the button says, never by its id.
     QQuickItem* button = signIn.window.Find("salesforce");
-    EXPECT_EQ(signIn.window.Property(button, "Accessible.name"), "salesforce");
-    EXPECT_EQ(signIn.window.Property(button, "Accessible.description"),
+    EXPECT_EQ(signIn.window.Property(button, "Accessible.name"),
               "Sign In With, Field Partner Network with a long name");
 
     while (signIn.window.Window().activeFocusItem() != button)

@@ -113,7 +113,7 @@ TEST_F(DashboardPageTest, FollowsTheSynchronizationAndLocksTheButtonWhileItRuns)
 TEST_F(DashboardPageTest, TheKeyboardReachesTheAssistantAndTheSyncButtonByName) {
     Show();
     EXPECT_THAT(window.TabOrder(), testing::ElementsAre("assistant", "button_sync"));
-    EXPECT_EQ(window.Property("button_sync", "Accessible.name"), "button_sync");
+    EXPECT_EQ(window.Property("button_sync", "Accessible.name"), "Sync Now");
     EXPECT_EQ(window.Property("button_sync", "Accessible.role").toInt(), int(QAccessible::Button));
 
     // Round again to the button, and press it.

@@ -188,8 +188,11 @@ TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
     signIn.Screen("errorHeader");
     EXPECT_THAT(signIn.window.TabOrder(),
                 testing::IsSupersetOf({"assistant", "button_continue", "button_relogin", "button_report"}));
-    for (const char* id : {"button_continue", "button_relogin", "button_report"})
-        EXPECT_EQ(signIn.window.Property(id, "Accessible.name"), id);
+    // A screen reader says what the buttons say, never their ids.
+    const std::pair<const char*, const char*> names[] = {
+        {"button_continue", "Continue Working"}, {"button_relogin", "Relogin"}, {"button_report", "Send Report"}};
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(signIn.window.Property(id, "Accessible.name"), name);
     while (signIn.window.Window().activeFocusItem() != signIn.window.Find("button_relogin"))
         signIn.window.PressKey(Qt::Key_Tab);
     signIn.window.PressKey(Qt::Key_Space);
@@ -214,14 +217,14 @@ TEST(PackageScreensInput, TheKeyboardReachesAndPressesEveryButton) {
     const auto status = Make<HotReloadStatusModel>();
     signIn.window.ShowView("Tambrel.Screens", "HotReloadStatusView", PackageViews::HotReloadStatusBar(status));
     EXPECT_THAT(signIn.window.TabOrder(), testing::Contains("closeHotReloadBar"));
-    EXPECT_EQ(signIn.window.Property("hotReloadBar", "Accessible.name"), "hotReloadBar");
+    EXPECT_EQ(signIn.window.Property("closeHotReloadBar", "Accessible.name"), "Close");
     signIn.window.PressKey(Qt::Key_Space);
     EXPECT_FALSE(status->IsVisible());
 
     signIn.window.ShowView("Tambrel.Screens", "PackageNoticeView",
                            Make<PackageNoticeViewModel>(u"DatamodelMismatchError"_s));
     EXPECT_THAT(signIn.window.TabOrder(), testing::Contains("button_closeApp"));
-    EXPECT_EQ(signIn.window.Property("button_closeApp", "Accessible.name"), "button_closeApp");
+    EXPECT_EQ(signIn.window.Property("button_closeApp", "Accessible.name"), "Close");
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(TagTest, AScreenReaderMeetsATagThatRunsNothingAsItsTextAndOneWithAnAction
             walk(node->child(index), reading.isEmpty() ? under : under + reading + u" > "_s);
     };
     walk(QAccessible::queryAccessibleInterface(&window.Window()), {});
-    EXPECT_THAT(read, testing::ElementsAre("In progress", "button late", "button late > Late"));
+    EXPECT_THAT(read, testing::ElementsAre("In progress", "button Late", "button Late > Late"));
 }
 
 TEST_F(TagTest, ShowsEveryStyleInEachOfItsViews) {

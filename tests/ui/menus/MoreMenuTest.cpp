@@ -154,7 +154,7 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
     EXPECT_EQ(taps, QStringList{"info"});
 }
 
-TEST_F(MoreMenuTest, AScreenReaderNamesTheWayBackByItsIdAndEveryOtherEntryByItsCaption) {
+TEST_F(MoreMenuTest, AScreenReaderNamesTheWayBackAndEveryOtherEntryByWhatItShows) {
     request = provider->OpenMoreMenu(
         {MenuHelper::CreateBackButtonEntry(),
          Make<NativePopupMenuItemModel>(NativePopupItem{
@@ -165,7 +165,7 @@ TEST_F(MoreMenuTest, AScreenReaderNamesTheWayBackByItsIdAndEveryOtherEntryByItsC
     QStringList named;
     for (const AuditedControl& control : audit.Controls)
         named << control.Role + u' ' + control.Name;
-    EXPECT_THAT(named, testing::ElementsAre("Button BackItem", "Button Information"));
+    EXPECT_THAT(named, testing::ElementsAre("Button Back", "Button Information"));
 }
 
 class CompactMoreMenuTest : public MoreMenuTest {

@@ -71,6 +71,7 @@ Rectangle {
         id: more
 
         objectName: "ShowNavigatePopup"
+        Accessible.name: Texts.general("More")
         x: root.width - width + 3
         anchors.verticalCenter: parent.verticalCenter
         visible: Device.IsOrientationPortrait

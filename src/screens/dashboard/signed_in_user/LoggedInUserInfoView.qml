@@ -61,6 +61,7 @@ ShadowContentView {
                 id: logout
 
                 objectName: "Logout"
+                Accessible.name: Texts.general("Logout")
                 anchors.right: parent.right
                 anchors.rightMargin: -15
                 y: (signedIn.titleRowHeight - height) / 2

@@ -15,7 +15,6 @@ Rectangle {
     implicitHeight: Math.max(texts.implicitHeight, close.implicitHeight)
     color: Theme.Attention_Intensity100
     Accessible.role: Accessible.StatusBar
-    Accessible.name: objectName
 
     Column {
         id: texts
@@ -60,7 +59,6 @@ Rectangle {
                 height: 4
                 value: root.viewModel.Progress
                 visible: root.viewModel.HasProgress
-                Accessible.name: objectName
 
                 background: Rectangle { radius: 2; color: Theme.Attention_Intensity200 }
                 contentItem: Item {
@@ -88,6 +86,7 @@ Rectangle {
         id: close
 
         objectName: "closeHotReloadBar"
+        Accessible.name: Texts.general("ButtonClose")
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         padding: 8
         primaryImageSource: Icon.Close

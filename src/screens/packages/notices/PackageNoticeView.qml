@@ -13,7 +13,6 @@ Rectangle {
     implicitHeight: Math.max(text.implicitHeight, close.implicitHeight) + 8
     color: Theme.Attention_Intensity100
     Accessible.role: Accessible.StatusBar
-    Accessible.name: objectName
 
     Row {
         anchors.centerIn: parent

@@ -21,7 +21,6 @@ Item {
 
     objectName: "LoginView"
     Accessible.role: Accessible.Pane
-    Accessible.name: objectName
 
     AppScrollView {
         id: scroll

@@ -19,8 +19,7 @@ T.AbstractButton {
     implicitHeight: Math.max(tile.height, texts.implicitHeight) + 2 * 12
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
-    Accessible.name: objectName
-    Accessible.description: subtitle ? heading + ", " + subtitle : heading
+    Accessible.name: subtitle ? heading + ", " + subtitle : heading
     Tracking.track: true
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()

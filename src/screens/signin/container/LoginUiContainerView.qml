@@ -11,7 +11,6 @@ Item {
 
     objectName: "LoginWizard"
     Accessible.role: Accessible.Pane
-    Accessible.name: objectName
 
     AppImage {
         anchors.fill: parent

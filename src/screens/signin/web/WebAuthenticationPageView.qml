@@ -43,6 +43,7 @@ PopupView {
 
             ImageButtonEx {
                 objectName: "header.close"
+                Accessible.name: Texts.general("ButtonClose")
                 anchors.right: parent.right
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
@@ -71,6 +72,7 @@ PopupView {
 
             ImageButtonEx {
                 objectName: "footer.openin"
+                Accessible.name: Texts.general("Accessible_OpenInBrowser")
                 anchors.left: parent.left
                 anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter

@@ -14,8 +14,7 @@ Rectangle {
     implicitHeight: 32 + Math.max(icon.visible ? icon.height : 0, text.implicitHeight, button.visible ? button.implicitHeight : 0)
     color: Theme.General_IntensityWhiteX1
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: objectName
-    Accessible.description: viewModel.Title.Text
+    Accessible.name: viewModel.Title.Text
 
     AppIcon {
         id: icon

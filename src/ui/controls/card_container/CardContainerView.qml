@@ -26,7 +26,6 @@ ShadowContentView {
 
     objectName: "card"
     Accessible.role: Accessible.Grouping
-    Accessible.name: objectName
     implicitWidth: holder.implicitWidth + 2 * padding
     implicitHeight: holder.implicitHeight + 2 * padding
     color: Theme.General_IntensityWhiteX1

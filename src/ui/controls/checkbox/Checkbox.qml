@@ -21,7 +21,7 @@ T.CheckBox {
     enabled: !isReadOnly
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.CheckBox
-    Accessible.name: objectName || caption || label
+    Accessible.name: caption || label
 
     // Covers the row and reaches beyond it; its circle lies around the box.
     ImageButtonEx {

@@ -15,7 +15,7 @@ Item {
     implicitWidth: 67 + texts.implicitWidth + actionSlot.width
     implicitHeight: Math.max(avatar.height, texts.implicitHeight, actionSlot.height)
     Accessible.role: viewModel.ActionAsync ? Accessible.Button : Accessible.ListItem
-    Accessible.name: objectName || viewModel.Caption
+    Accessible.name: viewModel.Caption
     Accessible.description: viewModel.Caption
 
     TapHandler {

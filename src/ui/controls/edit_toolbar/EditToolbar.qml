@@ -27,7 +27,6 @@ Item {
     objectName: "editToolbar"
     implicitHeight: viewModel.IsToolbarVisible ? bar.height : 0
     Accessible.role: Accessible.ToolBar
-    Accessible.name: objectName
 
     Rectangle {
         id: bar

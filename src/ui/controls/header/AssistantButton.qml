@@ -7,6 +7,7 @@ ImageButtonEx {
     id: root
 
     objectName: "assistant"
+    description: Texts.general("Accessible_Assistant")
     primaryImageSource: Icon.OrbekEmblem
     isBackgroundCircular: true
     size: Device.Icon24

@@ -10,6 +10,9 @@ ImageButtonEx {
     property alias isNativeNavigation: back.isNativeNavigation
 
     objectName: "backButton"
+    // By BackButtonType: None, Back, Minimize, Menu, Close.
+    description: ["", Texts.general("Back"), Texts.general("Accessible_Minimize"), Texts.general("Accessible_Menu"),
+                  Texts.general("ButtonClose")][buttonType] ?? ""
     visible: primaryImageSource !== ""
     primaryImageSource: back.iconOf(buttonType)
     isBackgroundCircular: true

@@ -11,6 +11,7 @@ ImageButtonEx {
     property int minimizeBackgroundColor: ApplicationStyle.General_IntensityWhite
 
     objectName: isMaximizeButtonActive ? "maximizeButton" : "minimizeButton"
+    description: Texts.general(isMaximizeButtonActive ? "Accessible_Maximize" : "Accessible_Minimize")
     isPrimaryState: isMaximizeButtonActive
     primaryImageSource: Icon.ChevronDoubleRight
     secondaryImageSource: Icon.ChevronDoubleLeft

@@ -32,6 +32,8 @@ T.AbstractButton {
     property bool isPrimaryState: true
 
     property string caption
+    // What a screen reader says for a button that shows no caption, translated: `Texts.general("ButtonClose")`.
+    property string description
     // Wins over `caption`.
     property FormattedText formattedCaption
     // Unset, they are those of an AppLabel.
@@ -76,7 +78,7 @@ T.AbstractButton {
     hoverEnabled: false
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
-    Accessible.name: objectName || caption
+    Accessible.name: caption || (formattedCaption?.Text ?? "") || description
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
     // Qt reports the second of two quick taps only as a double click.

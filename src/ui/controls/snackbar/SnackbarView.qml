@@ -27,8 +27,7 @@ Item {
         opacity: 0
         scale: 0.000001
         Accessible.role: Accessible.AlertMessage
-        Accessible.name: objectName
-        Accessible.description: root.viewModel?.Text ?? ""
+        Accessible.name: root.viewModel?.Text ?? ""
 
         FullTextLabel {
             id: singleText

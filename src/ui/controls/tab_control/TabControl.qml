@@ -29,7 +29,6 @@ PanArea {
     clip: true
     activeFocusOnTab: true
     Accessible.role: Accessible.PageTabList
-    Accessible.name: objectName
     Keys.onLeftPressed: strip.selectBy(-1)
     Keys.onRightPressed: strip.selectBy(1)
     onPanStarted: strip.notifyPanStarted()

@@ -23,7 +23,6 @@ Column {
 
     objectName: viewModel.Id
     Accessible.role: Accessible.Table
-    Accessible.name: objectName
     // The view-model decides from this which columns show.
     onWidthChanged: if (viewModel) viewModel.Width = width
     onViewModelChanged: if (viewModel) viewModel.Width = width

@@ -14,8 +14,7 @@ Rectangle {
     radius: 4
     color: Theme.Color(viewModel.BackgroundColor)
     Accessible.role: Accessible.StaticText
-    Accessible.name: objectName
-    Accessible.description: viewModel.Caption
+    Accessible.name: viewModel.Caption
 
     AppLabel {
         id: caption

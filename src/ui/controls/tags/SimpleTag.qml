@@ -11,8 +11,7 @@ Row {
     objectName: viewModel.Id
     spacing: 4
     Accessible.role: Accessible.StaticText
-    Accessible.name: objectName
-    Accessible.description: viewModel.Caption
+    Accessible.name: viewModel.Caption
 
     AppIcon {
         objectName: "icon"

@@ -13,6 +13,7 @@ KorvidEditBorder {
     editViewModel: viewModel
     trailingView: TrailingViewBaseButton {
         objectName: "openDatePicker"
+        Accessible.name: Texts.general("Accessible_OpenDatePicker")
         primaryImageSource: Icon.Calendar
         tapCommand: root.viewModel.OpenPicker
 
@@ -33,6 +34,7 @@ KorvidEditBorder {
         id: input
 
         objectName: "dateEditor"
+        Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         placeholderText: root.viewModel.IsFocused ? root.viewModel.FormatHint : ""
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()

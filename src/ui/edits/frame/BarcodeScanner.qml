@@ -9,6 +9,7 @@ TrailingViewBaseButton {
     property EditViewModelBase editViewModel
 
     objectName: "barcodeButton"
+    Accessible.name: Texts.general("Accessible_ScanBarcode")
     visible: editViewModel?.IsTrailingViewVisible ?? false
     primaryImageSource: Icon.ScannerBarcode
 }

@@ -24,6 +24,7 @@ KorvidEditBorder {
         id: input
 
         objectName: "durationEdit"
+        Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         onTextChanged: root.viewModel.Text = text
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()

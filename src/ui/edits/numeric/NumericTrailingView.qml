@@ -35,6 +35,7 @@ Row {
         id: minus
 
         objectName: "minus"
+        Accessible.name: Texts.general("Accessible_Decrease")
         tapCommand: root.viewModel?.MinusCommand ?? null
         primaryImageSource: Icon.Indent
     }
@@ -45,6 +46,7 @@ Row {
 
     StepButton {
         objectName: "plus"
+        Accessible.name: Texts.general("Accessible_Increase")
         tapCommand: root.viewModel?.PlusCommand ?? null
         primaryImageSource: Icon.Plus
     }

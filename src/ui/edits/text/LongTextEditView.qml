@@ -15,6 +15,7 @@ KorvidEditBorder {
         id: editor
 
         objectName: "longTextEdit"
+        Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 

@@ -19,6 +19,7 @@ KorvidEditBorder {
         id: entry
 
         objectName: "textEdit"
+        Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         text: root.viewModel.Text
         readOnly: root.viewModel.ReadOnly
         inputMethodHints: root.viewModel.KeyboardType

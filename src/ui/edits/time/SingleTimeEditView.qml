@@ -13,6 +13,7 @@ KorvidEditBorder {
     editViewModel: viewModel
     trailingView: TrailingViewBaseButton {
         objectName: "openTimePicker"
+        Accessible.name: Texts.general("Accessible_OpenTimePicker")
         primaryImageSource: Icon.Clock
         tapCommand: root.viewModel.OpenPicker
 
@@ -31,6 +32,7 @@ KorvidEditBorder {
         id: input
 
         objectName: "timeEditor"
+        Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         placeholderText: root.viewModel.IsFocused ? root.viewModel.FormatHintTime : ""
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()

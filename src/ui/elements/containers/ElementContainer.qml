@@ -27,7 +27,7 @@ Item {
     height: implicitHeight
     activeFocusOnTab: viewModel.IsTappable
     Accessible.role: Accessible.Button
-    Accessible.name: shownView?.Accessible.name || objectName
+    Accessible.name: shownView?.Accessible.name ?? ""
     Accessible.ignored: !viewModel.IsTappable
     Accessible.onPressAction: root.tap()
     Keys.onReturnPressed: root.tap()

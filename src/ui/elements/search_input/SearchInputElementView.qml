@@ -53,6 +53,7 @@ Item {
         id: scanner
 
         objectName: "barcodeScanner"
+        Accessible.name: Texts.general("Accessible_ScanBarcode")
         x: root.width - width
         height: root.height
         visible: root.viewModel.UseBarcodeScanner

@@ -52,7 +52,7 @@ Item {
         rightPadding: root.buttonHorizontalPadding
         // An empty line of the caption's font gives the row its least height.
         caption: " "
-        Accessible.name: root.viewModel.Caption.Text || root.objectName
+        Accessible.name: root.viewModel.Caption.Text
         captionFontSize: Device.Body1
         layout: LayoutMode.CaptionRight
         backgroundColor: root.viewModel.IsSelected ? Theme.ContextMenu_BrandItemSelected : "transparent"

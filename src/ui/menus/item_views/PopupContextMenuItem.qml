@@ -39,8 +39,8 @@ Item {
         layout: LayoutMode.CaptionRight
         horizontalAlignment: Qt.AlignLeft
         caption: root.viewModel.Caption.Text
-        // A row of an icon alone, such as the way back, is named by its id.
-        Accessible.name: caption || root.objectName
+        // The way back is an arrow alone.
+        Accessible.name: caption || (root.objectName === "BackItem" ? Texts.general("Back") : "")
         captionFontSize: Device.Body1
         captionFontFamily: Fonts.Regular
         primaryImageSource: root.viewModel.IconLeft

@@ -39,7 +39,8 @@ Item {
         horizontalAlignment: Qt.AlignLeft
         caption: root.viewModel.Caption.Text
         // A row of an icon alone, such as the way back, is named by its id.
-        Accessible.name: caption || root.objectName
+        // The way back is an arrow alone.
+        Accessible.name: caption || (root.objectName === "BackItem" ? Texts.general("Back") : "")
         captionFontSize: Device.Body1
         captionFontFamily: Fonts.Medium
         primaryImageSource: root.viewModel.IconLeft

@@ -163,6 +163,7 @@ PopupView {
     // Lies over the emblem that was tapped, at its size.
     ImageButtonEx {
         objectName: "closeIcon"
+        description: Texts.general("ButtonClose")
         anchors { top: parent.top; right: parent.right }
         anchors.topMargin: root.viewModel.IconMargin.top
         anchors.rightMargin: root.viewModel.IconMargin.right

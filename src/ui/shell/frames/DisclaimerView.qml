@@ -32,6 +32,7 @@ Rectangle {
         id: close
 
         objectName: "closeDisclaimer"
+        description: Texts.general("ButtonClose")
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
         padding: 8
         primaryImageSource: Icon.Close

@@ -19,7 +19,7 @@ T.AbstractButton {
     hoverEnabled: false
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
-    Accessible.name: objectName || text
+    Accessible.name: text
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 

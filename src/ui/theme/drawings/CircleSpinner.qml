@@ -21,7 +21,6 @@ SpinnerArc {
     ringColor: Qt.alpha(Theme.Neutral_Intensity10, 0.2)
     arcColor: Theme.Primary_Intensity400
     Accessible.role: Accessible.Indicator
-    Accessible.name: objectName
 
     SequentialAnimation {
         running: root.running && root.visible

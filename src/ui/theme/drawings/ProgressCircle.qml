@@ -38,7 +38,6 @@ SpinnerArc {
     arcColor: Theme.Color(spinnerColor)
     ringColor: Qt.alpha(Theme.Color(trackColor), trackOpacity)
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: objectName
     onProgressChanged: animate()
     onVisibleChanged: animate()
     Component.onCompleted: animate()

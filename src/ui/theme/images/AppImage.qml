@@ -42,7 +42,6 @@ Item {
     implicitWidth: naturalSize.width
     implicitHeight: naturalSize.height
     Accessible.role: Accessible.Graphic
-    Accessible.name: objectName
 
     Image {
         id: image

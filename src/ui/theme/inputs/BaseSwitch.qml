@@ -14,7 +14,7 @@ T.Switch {
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : 0.5
     Accessible.role: Accessible.CheckBox
-    Accessible.name: objectName
+    Accessible.name: text
 
     indicator: Rectangle {
         anchors.centerIn: parent

@@ -19,7 +19,7 @@ T.TextArea {
     wrapMode: TextEdit.Wrap
     selectByMouse: true
     Accessible.role: Accessible.EditableText
-    Accessible.name: objectName
+    Accessible.name: placeholderText
     // In a form, Tab goes to the next field.
     Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
 

@@ -23,7 +23,7 @@ T.TextField {
     selectByMouse: true
     inputMethodHints: isNumeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
     Accessible.role: Accessible.EditableText
-    Accessible.name: objectName
+    Accessible.name: placeholderText
 
     AppLabel {
         id: placeholder

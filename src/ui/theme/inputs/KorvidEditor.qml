@@ -27,7 +27,7 @@ FocusScope {
             id: editor
 
             focus: true
-            Accessible.name: root.objectName
+            Accessible.name: root.placeholderText
         }
     }
 }

@@ -29,7 +29,6 @@ OverlayView {
     enterDuration: animation === PopupAnimation.None ? 0 : moves ? 300 : 150
     exitDuration: animation === PopupAnimation.None ? 0 : moves ? 300 : 200
     Accessible.role: Accessible.Dialog
-    Accessible.name: objectName
     Keys.onEscapePressed: event => { event.accepted = root.popup.HandleBackButton(); }
     Keys.onDownPressed: event => { event.accepted = root.arrowsMoveFocus && root.moveFocus(true); }
     Keys.onUpPressed: event => { event.accepted = root.arrowsMoveFocus && root.moveFocus(false); }

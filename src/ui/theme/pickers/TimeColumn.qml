@@ -8,6 +8,8 @@ ListView {
     id: root
 
     required property int rowHeight
+    // What a screen reader calls the wheel, translated.
+    property string description
 
     function show(index: int) {
         currentIndex = index;
@@ -24,7 +26,7 @@ ListView {
     preferredHighlightEnd: 4 * rowHeight
     highlightMoveDuration: 120
     Accessible.role: Accessible.List
-    Accessible.name: objectName
+    Accessible.name: description
 
     delegate: PickerButton {
         required property int index

@@ -47,6 +47,7 @@ PickerFlyout {
             id: hours
 
             objectName: "hours"
+            description: Texts.general("Accessible_Hours")
             width: wheels.columnWidth
             rowHeight: root.rowHeight
             model: root.is24HourClock ? Array.from({length: 24}, (_, hour) => root.twoDigits(hour))
@@ -57,6 +58,7 @@ PickerFlyout {
             id: minutes
 
             objectName: "minutes"
+            description: Texts.general("Accessible_Minutes")
             width: wheels.columnWidth
             rowHeight: root.rowHeight
             model: Array.from({length: Math.ceil(60 / root.interval)},
@@ -67,6 +69,7 @@ PickerFlyout {
             id: periods
 
             objectName: "periods"
+            description: Texts.general("Accessible_DayPeriod")
             width: wheels.columnWidth
             rowHeight: root.rowHeight
             visible: !root.is24HourClock

@@ -17,7 +17,6 @@ ListView {
     pixelAligned: true
     clip: true
     Accessible.role: Accessible.List
-    Accessible.name: objectName
     T.ScrollBar.vertical: AppScrollBar {}
 
     FlickFinisher { view: root }

@@ -53,7 +53,6 @@ Flickable {
     pixelAligned: true
     clip: true
     Accessible.role: Accessible.Pane
-    Accessible.name: objectName
     onContentXChanged: rest.begin()
     onContentYChanged: rest.begin()
     onMovementStarted: scroller.stop()

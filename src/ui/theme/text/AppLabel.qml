@@ -11,6 +11,6 @@ Text {
     maximumLineCount: 1
     wrapMode: maximumLineCount === 1 ? Text.NoWrap : Text.Wrap
     Accessible.role: Accessible.StaticText
-    Accessible.name: objectName || text
+    Accessible.name: text
     Accessible.description: objectName ? text : ""
 }

@@ -9,7 +9,7 @@ FullTextLabel {
 
     text: content?.Markup(color, Device.SmallText) ?? ""
     textFormat: Text.RichText
-    Accessible.name: objectName || (content?.Text ?? "")
+    Accessible.name: content?.Text ?? ""
     Accessible.description: objectName ? content?.Text ?? "" : ""
     onLinkActivated: link => root.content.Activate(link)
 

@@ -11,6 +11,6 @@ HighlightedText {
     highlightFont.family: Fonts.Bold
     highlightFont.pixelSize: font.pixelSize
     Accessible.role: Accessible.StaticText
-    Accessible.name: objectName || text
+    Accessible.name: text
     Accessible.description: objectName ? text : ""
 }

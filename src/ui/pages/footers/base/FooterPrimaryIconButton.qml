@@ -8,6 +8,7 @@ ImageButtonEx {
     property ImageButtonExViewModel button
 
     objectName: "primaryAction"
+    Accessible.name: button?.Caption ?? ""
     size: Device.Icon24
     isBackgroundCircular: true
     isPrimaryFillColor: true

@@ -17,7 +17,7 @@ Item {
     implicitWidth: firstLabel.implicitWidth + secondLabel.implicitWidth
     implicitHeight: Math.max(firstLabel.implicitHeight, secondLabel.implicitHeight)
     Accessible.role: Accessible.StaticText
-    Accessible.name: objectName
+    Accessible.name: firstLabel.text + secondLabel.text
     Accessible.description: firstLabel.text + secondLabel.text
 
     AppLabel {

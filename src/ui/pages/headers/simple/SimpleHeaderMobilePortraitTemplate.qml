@@ -68,6 +68,7 @@ Item {
             readonly property ImageButtonExViewModel button: root.viewModel.ImageButtonViewModel
 
             objectName: "action"
+            Accessible.name: button?.Caption ?? ""
             Layout.row: 0
             Layout.column: 3
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter

@@ -16,7 +16,7 @@ Item {
     implicitWidth: title.implicitWidth + arrow.implicitWidth
     implicitHeight: Math.max(title.implicitHeight, arrow.implicitHeight)
     Accessible.role: root.viewModel.HasFilter ? Accessible.Button : Accessible.Heading
-    Accessible.name: objectName
+    Accessible.name: title.text
     activeFocusOnTab: root.viewModel.HasFilter
     Keys.onReturnPressed: root.viewModel.openMenu(root)
     Keys.onEnterPressed: root.viewModel.openMenu(root)

@@ -38,6 +38,7 @@ ExtendedEntry {
 
         ImageButtonEx {
             objectName: "secondaryButton"
+            Accessible.name: Texts.general(root.viewModel.IsClearButton ? "Accessible_ClearSearch" : "Accessible_ScanBarcode")
             anchors.centerIn: parent
             size: Device.Icon24
             isBackgroundCircular: true

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context>
+    <message id="Accessible_Assistant"><translation>Asistent</translation></message>
+    <message id="Accessible_Maximize"><translation>Maximalizovat</translation></message>
+    <message id="Accessible_Minimize"><translation>Minimalizovat</translation></message>
+    <message id="Accessible_Menu"><translation>Nabídka</translation></message>
+    <message id="Accessible_Hours"><translation>Hodiny</translation></message>
+    <message id="Accessible_Minutes"><translation>Minuty</translation></message>
+    <message id="Accessible_DayPeriod"><translation>Dopoledne nebo odpoledne</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>Naskenovat čárový kód</translation></message>
+    <message id="Accessible_ClearSearch"><translation>Vymazat hledání</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>Otevřít v prohlížeči</translation></message>
+    <message id="Accessible_Increase"><translation>Zvýšit</translation></message>
+    <message id="Accessible_Decrease"><translation>Snížit</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>Vybrat datum</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>Vybrat čas</translation></message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context>
+    <message id="Accessible_Assistant"><translation>Assistent</translation></message>
+    <message id="Accessible_Maximize"><translation>Maximieren</translation></message>
+    <message id="Accessible_Minimize"><translation>Minimieren</translation></message>
+    <message id="Accessible_Menu"><translation>Menü</translation></message>
+    <message id="Accessible_Hours"><translation>Stunden</translation></message>
+    <message id="Accessible_Minutes"><translation>Minuten</translation></message>
+    <message id="Accessible_DayPeriod"><translation>Vormittag oder Nachmittag</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>Barcode scannen</translation></message>
+    <message id="Accessible_ClearSearch"><translation>Suche löschen</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>Im Browser öffnen</translation></message>
+    <message id="Accessible_Increase"><translation>Erhöhen</translation></message>
+    <message id="Accessible_Decrease"><translation>Verringern</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>Datum wählen</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>Uhrzeit wählen</translation></message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context>
+    <message id="Accessible_Assistant"><translation>Assistant</translation></message>
+    <message id="Accessible_Maximize"><translation>Maximize</translation></message>
+    <message id="Accessible_Minimize"><translation>Minimize</translation></message>
+    <message id="Accessible_Menu"><translation>Menu</translation></message>
+    <message id="Accessible_Hours"><translation>Hours</translation></message>
+    <message id="Accessible_Minutes"><translation>Minutes</translation></message>
+    <message id="Accessible_DayPeriod"><translation>AM or PM</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>Scan barcode</translation></message>
+    <message id="Accessible_ClearSearch"><translation>Clear search</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>Open in browser</translation></message>
+    <message id="Accessible_Increase"><translation>Increase</translation></message>
+    <message id="Accessible_Decrease"><translation>Decrease</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>Choose a date</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>Choose a time</translation></message>
+</context>
+</TS>

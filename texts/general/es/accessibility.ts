@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="Accessible_Assistant"><translation>Asistente</translation></message>
+    <message id="Accessible_Maximize"><translation>Maximizar</translation></message>
+    <message id="Accessible_Minimize"><translation>Minimizar</translation></message>
+    <message id="Accessible_Menu"><translation>Menú</translation></message>
+    <message id="Accessible_Hours"><translation>Horas</translation></message>
+    <message id="Accessible_Minutes"><translation>Minutos</translation></message>
+    <message id="Accessible_DayPeriod"><translation>a. m. o p. m.</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>Escanear código de barras</translation></message>
+    <message id="Accessible_ClearSearch"><translation>Borrar la búsqueda</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>Abrir en el navegador</translation></message>
+    <message id="Accessible_Increase"><translation>Aumentar</translation></message>
+    <message id="Accessible_Decrease"><translation>Disminuir</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>Elegir una fecha</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>Elegir una hora</translation></message>
+</context>
+</TS>

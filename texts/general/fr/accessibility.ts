@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="Accessible_Assistant"><translation>Assistant</translation></message>
+    <message id="Accessible_Maximize"><translation>Agrandir</translation></message>
+    <message id="Accessible_Minimize"><translation>Réduire</translation></message>
+    <message id="Accessible_Menu"><translation>Menu</translation></message>
+    <message id="Accessible_Hours"><translation>Heures</translation></message>
+    <message id="Accessible_Minutes"><translation>Minutes</translation></message>
+    <message id="Accessible_DayPeriod"><translation>Matin ou après-midi</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>Scanner un code-barres</translation></message>
+    <message id="Accessible_ClearSearch"><translation>Effacer la recherche</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>Ouvrir dans le navigateur</translation></message>
+    <message id="Accessible_Increase"><translation>Augmenter</translation></message>
+    <message id="Accessible_Decrease"><translation>Diminuer</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>Choisir une date</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>Choisir une heure</translation></message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="it">
+<context>
+    <message id="Accessible_Assistant"><translation>Assistente</translation></message>
+    <message id="Accessible_Maximize"><translation>Ingrandisci</translation></message>
+    <message id="Accessible_Minimize"><translation>Riduci</translation></message>
+    <message id="Accessible_Menu"><translation>Menu</translation></message>
+    <message id="Accessible_Hours"><translation>Ore</translation></message>
+    <message id="Accessible_Minutes"><translation>Minuti</translation></message>
+    <message id="Accessible_DayPeriod"><translation>AM o PM</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>Scansiona codice a barre</translation></message>
+    <message id="Accessible_ClearSearch"><translation>Cancella la ricerca</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>Apri nel browser</translation></message>
+    <message id="Accessible_Increase"><translation>Aumenta</translation></message>
+    <message id="Accessible_Decrease"><translation>Diminuisci</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>Scegli una data</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>Scegli un orario</translation></message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context>
+    <message id="Accessible_Assistant"><translation>アシスタント</translation></message>
+    <message id="Accessible_Maximize"><translation>最大化</translation></message>
+    <message id="Accessible_Minimize"><translation>最小化</translation></message>
+    <message id="Accessible_Menu"><translation>メニュー</translation></message>
+    <message id="Accessible_Hours"><translation>時</translation></message>
+    <message id="Accessible_Minutes"><translation>分</translation></message>
+    <message id="Accessible_DayPeriod"><translation>午前または午後</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>バーコードをスキャン</translation></message>
+    <message id="Accessible_ClearSearch"><translation>検索をクリア</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>ブラウザーで開く</translation></message>
+    <message id="Accessible_Increase"><translation>増やす</translation></message>
+    <message id="Accessible_Decrease"><translation>減らす</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>日付を選択</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>時刻を選択</translation></message>
+</context>
+</TS>

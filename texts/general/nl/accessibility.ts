@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="nl">
+<context>
+    <message id="Accessible_Assistant"><translation>Assistent</translation></message>
+    <message id="Accessible_Maximize"><translation>Maximaliseren</translation></message>
+    <message id="Accessible_Minimize"><translation>Minimaliseren</translation></message>
+    <message id="Accessible_Menu"><translation>Menu</translation></message>
+    <message id="Accessible_Hours"><translation>Uren</translation></message>
+    <message id="Accessible_Minutes"><translation>Minuten</translation></message>
+    <message id="Accessible_DayPeriod"><translation>AM of PM</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>Barcode scannen</translation></message>
+    <message id="Accessible_ClearSearch"><translation>Zoekopdracht wissen</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>Openen in browser</translation></message>
+    <message id="Accessible_Increase"><translation>Verhogen</translation></message>
+    <message id="Accessible_Decrease"><translation>Verlagen</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>Datum kiezen</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>Tijd kiezen</translation></message>
+</context>
+</TS>

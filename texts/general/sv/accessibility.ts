@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sv">
+<context>
+    <message id="Accessible_Assistant"><translation>Assistent</translation></message>
+    <message id="Accessible_Maximize"><translation>Maximera</translation></message>
+    <message id="Accessible_Minimize"><translation>Minimera</translation></message>
+    <message id="Accessible_Menu"><translation>Meny</translation></message>
+    <message id="Accessible_Hours"><translation>Timmar</translation></message>
+    <message id="Accessible_Minutes"><translation>Minuter</translation></message>
+    <message id="Accessible_DayPeriod"><translation>FM eller EM</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>Skanna streckkod</translation></message>
+    <message id="Accessible_ClearSearch"><translation>Rensa sökningen</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>Öppna i webbläsaren</translation></message>
+    <message id="Accessible_Increase"><translation>Öka</translation></message>
+    <message id="Accessible_Decrease"><translation>Minska</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>Välj ett datum</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>Välj en tid</translation></message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="zh_CN">
+<context>
+    <message id="Accessible_Assistant"><translation>助手</translation></message>
+    <message id="Accessible_Maximize"><translation>最大化</translation></message>
+    <message id="Accessible_Minimize"><translation>最小化</translation></message>
+    <message id="Accessible_Menu"><translation>菜单</translation></message>
+    <message id="Accessible_Hours"><translation>小时</translation></message>
+    <message id="Accessible_Minutes"><translation>分钟</translation></message>
+    <message id="Accessible_DayPeriod"><translation>上午或下午</translation></message>
+    <message id="Accessible_ScanBarcode"><translation>扫描条形码</translation></message>
+    <message id="Accessible_ClearSearch"><translation>清除搜索</translation></message>
+    <message id="Accessible_OpenInBrowser"><translation>在浏览器中打开</translation></message>
+    <message id="Accessible_Increase"><translation>增加</translation></message>
+    <message id="Accessible_Decrease"><translation>减少</translation></message>
+    <message id="Accessible_OpenDatePicker"><translation>选择日期</translation></message>
+    <message id="Accessible_OpenTimePicker"><translation>选择时间</translation></message>
+</context>
+</TS>
