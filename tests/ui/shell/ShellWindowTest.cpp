@@ -94,6 +94,26 @@ TEST_F(ShellWindowTest, APushedPageRisesIntoPlaceWhileItFadesIn) {
     EXPECT_EQ(window.BoundsOf("order 4711"), QRectF(0, 0, 1200, 800));
 }
 
+TEST_F(ShellWindowTest, AClickWhileAPageRisesIntoPlaceReachesItWhereItComesToRest) {
+    const auto root = Named(u"Orders"_s, QColor(0x22c55e));
+    const auto covered = std::static_pointer_cast<SamplePage>(root->Page());
+    covered->SetIsTappable(true);
+    Await(frame->ClearPagesAndSetRootView(root));
+    AnimatedElement::SetDurationFactor(1);
+    const std::shared_ptr<ShellPage> page = Named(u"Order 4711"_s, QColor(0x3b82f6));
+    const auto pushed = std::static_pointer_cast<SamplePage>(page->Page());
+    pushed->SetIsTappable(true);
+    const Task<> pushing = frame->PushPageAsync(page, 0);
+    WaitUntil([&] { return page->TranslationY() > 20; });
+    // Just below the header of the page at rest, where the page has not yet arrived.
+    window.ClickAt({600, 100});
+    EXPECT_EQ(pushed->Taps(), 0);
+    Await(pushing);
+    window.Settle();
+    EXPECT_EQ(pushed->Taps(), 1);
+    EXPECT_EQ(covered->Taps(), 0);
+}
+
 TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
     const auto root = Named(u"Orders"_s, QColor(0x22c55e));
     const auto covered = std::static_pointer_cast<SamplePage>(root->Page());

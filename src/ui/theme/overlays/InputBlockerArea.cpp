@@ -9,9 +9,17 @@
 namespace Korvid {
 namespace {
 
-/// The topmost item that is drawn at the point.
+bool TakesPress(const QQuickItem* item) {
+    if (item->acceptedMouseButtons().testFlag(Qt::LeftButton))
+        return true;
+    return std::ranges::any_of(item->children(), [](const QObject* child) {
+        return child->inherits("QQuickPointerHandler") && child->property("enabled").toBool();
+    });
+}
+
+/// The topmost item at the point that would take a press, as the window looks for it.
 QQuickItem* TargetAt(QQuickItem* item, QPointF scenePosition) {
-    if (!item->isVisible() || !item->isEnabled())
+    if (!item->isVisible() || !item->isEnabled() || qFuzzyIsNull(item->opacity()))
         return nullptr;
     const QPointF local = item->mapFromScene(scenePosition);
     if (item->clip() && !item->contains(local))
@@ -26,7 +34,7 @@ QQuickItem* TargetAt(QQuickItem* item, QPointF scenePosition) {
         if (QQuickItem* found = TargetAt(children[entry->second], scenePosition))
             return found;
     }
-    return item->contains(local) ? item : nullptr;
+    return TakesPress(item) && item->contains(local) ? item : nullptr;
 }
 
 } // namespace

@@ -45,6 +45,20 @@ TEST_F(BaseFooterViewTest, AFooterInASideBarThatIsNotMaximizedKeepsItsButtonsWhi
     WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
 }
 
+TEST_F(BaseFooterViewTest, AClickRightAfterLeavingAnEditReachesTheButtonThatTheToolbarGivesBack) {
+    js.Load("var taps = 0;");
+    ShowFooter(Apply("({ type: 'simpleFooter', primaryAction: { caption: 'Save', actionAsync: () => { taps++; } } })"));
+    const QPointF save = window.BoundsOf("primaryAction").center();
+    window.Click("edit");
+    WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
+
+    // Leaving the edit gives the buttons back while the toolbar is still on its way out.
+    window.Click("cancel");
+    ASSERT_FALSE(edits->ShouldShowToolbar());
+    window.ClickAt(save);
+    WaitUntil([&] { return js.Eval("String(taps)") == "1"; });
+}
+
 TEST_F(BaseFooterViewTest, TheSnackbarShowsAboveTheFooterWithoutTakingRoomOfThePage) {
     const auto footer = Apply(SimpleFooter);
     ShowFooter(footer);

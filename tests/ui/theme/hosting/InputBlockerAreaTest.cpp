@@ -73,7 +73,8 @@ TEST_P(InputBlockerAreaTest, AClickWhileThePageIsBusyReachesItAfterwardsUnlessIt
     page->setProperty("busy", false);
     window.Settle();
     EXPECT_EQ(Clicks(), GetParam().Clicks);
-    EXPECT_EQ(page->property("coverClicks").toInt(), 0) << "a page that came meanwhile gets no click meant for this one";
+    EXPECT_EQ(page->property("coverClicks").toInt(), 0)
+        << "a page that came meanwhile gets no click meant for this one";
 }
 
 } // namespace

@@ -6,7 +6,8 @@ import Tambrel.Theme
 // The frame of every page footer: the footer's own buttons (its children) in a raised strip along the page's bottom
 // with the info bar above them, or beside them on a wide desktop; the snackbar and the floating action button above
 // the strip, drawn over the page; and the edit toolbar, which slides up over the strip while an edit with the focus
-// asks for it. The footer is only as high as the strip or the toolbar: what lies above it takes no room of the page.
+// asks for it. The strip only fades, so that its buttons take a click in their place as soon as they come back. The
+// footer is only as high as the strip or the toolbar: what lies above it takes no room of the page.
 BaseFooterItem {
     id: root
 
@@ -62,6 +63,8 @@ BaseFooterItem {
         anchors.bottom: parent.bottom
         width: root.width
         visible: false
+        // On its way out it takes no more input: a click meant for the buttons that come back must reach them.
+        enabled: root.showsToolbar
         opacity: 1
         viewModel: root.footerViewModel?.EditToolbar ?? null
         transform: Translate { id: toolbarShift; y: 40 }
@@ -81,7 +84,6 @@ BaseFooterItem {
         elevation: footerContent.height > 0 ? 8 : 0
         borderWidth: footerContent.height > 0 ? 1 : 0
         defaultBorderColorStyle: ApplicationStyle.Neutral_Intensity200
-        transform: Translate { id: frameShift }
 
         Item {
             id: footerContent
@@ -128,7 +130,6 @@ BaseFooterItem {
                     NumberAnimation { target: toolbar; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: toolbarShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: frame; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
-                    NumberAnimation { target: frameShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: fab; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: fabShift; property: "y"; to: 40; duration: 250; easing.type: Easing.InOutSine }
                 }
@@ -148,7 +149,6 @@ BaseFooterItem {
                     NumberAnimation { target: fab; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: fabShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                     NumberAnimation { target: frame; property: "opacity"; to: 1; duration: 250; easing.type: Easing.InOutSine }
-                    NumberAnimation { target: frameShift; property: "y"; to: 0; duration: 250; easing.type: Easing.InOutSine }
                 }
                 PropertyAction { target: toolbar; property: "visible"; value: false }
             }

@@ -14,7 +14,7 @@ Item {
     Repeater {
         model: root.viewModel.Children
 
-        ShellPageView {}
+        ShellPageSlot {}
     }
 
     Rectangle {

@@ -12,6 +12,6 @@ Item {
     Repeater {
         model: root.viewModel.Children
 
-        ShellPageView {}
+        ShellPageSlot {}
     }
 }
