@@ -70,11 +70,12 @@ QString Describe(const QQuickItem* item) {
     return TypeOf(item);
 }
 
-/// Whether a name reads as an automation id rather than as words: the item's own id, or one word in camel case or
-/// with a separator inside, such as "primaryAction", "tab:overview" or "assistant.popup".
+/// Whether a name reads as an automation id rather than as words: one word that starts in lower case and is the item's
+/// own id or has a capital or a separator inside, such as "back", "primaryAction", "tab:overview" or "assistant.popup".
+/// A caption that happens to be the id, such as "Logout", reads as a word.
 bool IsNamedById(const QString& name, const QQuickItem* item) {
     static const QRegularExpression Id(uR"(^[a-z][a-z0-9]*([A-Z][A-Za-z0-9]*|[:._-][A-Za-z0-9]+)+$)"_s);
-    if (name.isEmpty() || name.contains(QRegularExpression(u"\\s"_s)))
+    if (name.isEmpty() || !name.front().isLower() || name.contains(QRegularExpression(u"\\s"_s)))
         return false;
     return name == item->objectName() || Id.match(name).hasMatch();
 }

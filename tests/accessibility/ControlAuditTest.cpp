@@ -119,6 +119,7 @@ TEST(ControlAuditNamesTest, AControlThatAScreenReaderWouldCallByAnIdIsAFault) {
             Control { objectName: "save"; Accessible.name: "Complete order" }
             Control { objectName: "closeButton"; Accessible.name: "Close" }
             Control { objectName: "time"; Accessible.name: "Time" }
+            Control { objectName: "Logout"; Accessible.name: "Logout" }
             Control { objectName: "due"; Accessible.name: "09:30" }
         })");
 

@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>Snížit</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>Vybrat datum</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>Vybrat čas</translation></message>
+    <message id="Accessible_PageContent"><translation>Obsah stránky</translation></message>
+    <message id="Accessible_Search"><translation>Hledat</translation></message>
 </context>
 </TS>

@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>Verringern</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>Datum wählen</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>Uhrzeit wählen</translation></message>
+    <message id="Accessible_PageContent"><translation>Seiteninhalt</translation></message>
+    <message id="Accessible_Search"><translation>Suchen</translation></message>
 </context>
 </TS>

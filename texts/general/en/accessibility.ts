@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>Decrease</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>Choose a date</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>Choose a time</translation></message>
+    <message id="Accessible_PageContent"><translation>Page content</translation></message>
+    <message id="Accessible_Search"><translation>Search</translation></message>
 </context>
 </TS>

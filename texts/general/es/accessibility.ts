@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>Disminuir</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>Elegir una fecha</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>Elegir una hora</translation></message>
+    <message id="Accessible_PageContent"><translation>Contenido de la página</translation></message>
+    <message id="Accessible_Search"><translation>Buscar</translation></message>
 </context>
 </TS>

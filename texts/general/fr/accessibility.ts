@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>Diminuer</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>Choisir une date</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>Choisir une heure</translation></message>
+    <message id="Accessible_PageContent"><translation>Contenu de la page</translation></message>
+    <message id="Accessible_Search"><translation>Rechercher</translation></message>
 </context>
 </TS>

@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>Diminuisci</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>Scegli una data</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>Scegli un orario</translation></message>
+    <message id="Accessible_PageContent"><translation>Contenuto della pagina</translation></message>
+    <message id="Accessible_Search"><translation>Cerca</translation></message>
 </context>
 </TS>

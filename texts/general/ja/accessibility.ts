@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>減らす</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>日付を選択</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>時刻を選択</translation></message>
+    <message id="Accessible_PageContent"><translation>ページの内容</translation></message>
+    <message id="Accessible_Search"><translation>検索</translation></message>
 </context>
 </TS>

@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>Verlagen</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>Datum kiezen</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>Tijd kiezen</translation></message>
+    <message id="Accessible_PageContent"><translation>Pagina-inhoud</translation></message>
+    <message id="Accessible_Search"><translation>Zoeken</translation></message>
 </context>
 </TS>

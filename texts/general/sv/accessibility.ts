@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>Minska</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>Välj ett datum</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>Välj en tid</translation></message>
+    <message id="Accessible_PageContent"><translation>Sidans innehåll</translation></message>
+    <message id="Accessible_Search"><translation>Sök</translation></message>
 </context>
 </TS>

@@ -15,5 +15,7 @@
     <message id="Accessible_Decrease"><translation>减少</translation></message>
     <message id="Accessible_OpenDatePicker"><translation>选择日期</translation></message>
     <message id="Accessible_OpenTimePicker"><translation>选择时间</translation></message>
+    <message id="Accessible_PageContent"><translation>页面内容</translation></message>
+    <message id="Accessible_Search"><translation>搜索</translation></message>
 </context>
 </TS>

@@ -11,6 +11,7 @@ SearchResultLayout {
     required property SearchResultElementViewModel viewModel
 
     objectName: viewModel.Id
+    Accessible.name: root.viewModel.Heading
     cornerBox: box
     icon: icon
     heading: heading

@@ -20,6 +20,7 @@ Item {
         id: scroll
 
         objectName: "ScrollView"
+        Accessible.name: root.tabViewModel.Caption || Texts.general("Accessible_PageContent")
         anchors.fill: parent
         leftPadding: 16
         rightPadding: 16

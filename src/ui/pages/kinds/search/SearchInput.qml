@@ -11,6 +11,7 @@ ExtendedEntry {
     required property SearchPageViewModel viewModel
 
     objectName: "searchInput"
+    Accessible.name: Texts.general("Accessible_Search")
     padding: 13
     rightPadding: trailing.width + 4
     text: viewModel.SearchText

@@ -29,6 +29,7 @@ Rectangle {
             id: back
 
             objectName: "backButton"
+            Accessible.name: Texts.general("Back")
             x: 15
             anchors.verticalCenter: parent.verticalCenter
             primaryImageSource: Icon.ArrowLeft
