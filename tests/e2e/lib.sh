@@ -39,7 +39,7 @@ trap e2e_cleanup EXIT
 fail() {
     echo "FAILED: $*" >&2
     [[ -n ${DISPLAY:-} ]] && grab "$E2E_OUT/failure.png" && echo "   $E2E_OUT/failure.png" >&2
-    [[ -f ${CLIENT_LOG:-} ]] && tail -n 30 "$CLIENT_LOG" | cut -c1-240 >&2
+    [[ -f ${CLIENT_LOG:-} ]] && cp "$CLIENT_LOG" "$E2E_OUT/client-log.txt" && tail -n 30 "$CLIENT_LOG" | cut -c1-240 >&2
     exit 1
 }
 

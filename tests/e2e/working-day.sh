@@ -2,10 +2,11 @@
 # A technician's day with the sample package: sign in and pick the environment, download the day, open an order, lose
 # the network, log time on it, get killed, start offline and find the time still there, get the network back, see the
 # time arrive at the hub and the office's change of the order arrive on the open page, find the order by the change's
-# new word in the search, and log out from the information page.
+# new word in the search, complete it with a summary, and log out from the information page.
 source "$(dirname "$0")/lib.sh"
 
 readonly Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
+readonly Summary="Descaled, sanitized and refilled"
 # The word of the office's subject that no other record holds.
 readonly Term=refill
 # The package theme's colour of an entry's icon in the more menu, which the dark theme lightens.
@@ -19,12 +20,12 @@ if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
-        [more]="351 770" [about]="47 642" [logout]="341 225")
+        [complete]="195 765" [summary]="195 190" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 390" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
-        [more]="34 328" [about]="115 146" [logout]="1231 257")
+        [complete]="1236 776" [summary]="600 190" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
 
 # at NAME: the point of that name, as two words.
@@ -47,6 +48,11 @@ todays_order() {
 
 open_second_order() {
     click_until $(at second-order) "'orderDetails': Page is visible"
+}
+
+# order_is STATUS: whether the device holds the open order in that status.
+order_is() {
+    [[ $(sql "SELECT Status FROM \"Order\" WHERE Id = '$order'") == "$1" ]]
 }
 
 # unsent_saves: the saves that the hub has not confirmed, each one block of modifications.
@@ -185,8 +191,27 @@ click_until $(at first-hit) "'orderDetails': Page is visible"
 wait_log "OrderDetails?uid=\"$order\"" "$opened"
 shot 14-search-hit-opened
 
+step "Complete the order with a summary: the order's page says so"
+click_until $(at complete) "'completeOrder': Page is visible"
+# The keys go to the summary once it has the focus, which the click gives it when the page is ready.
+focused=$(next_in_log "EditService.NotifyGotFocus called")
+click $(at summary)
+wait_log "EditService.NotifyGotFocus called" "$focused"
+xdotool type --delay 20 "$Summary"
+# Tab leaves the summary, and its toolbar gives the page's button back at once.
+key Tab
+completed=$(next_in_log "'orderDetails': Page update done")
+click_until $(at add) "Commit transaction."
+wait_log "'orderDetails': Page update done" "$completed"
+wait_for "the order completed on the device" order_is completed
+shot 15-order-completed
+# The completion reaches the hub, so that the logout finds nothing unsent.
+E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
+
 step "Log out while signed in: from the information page, and nothing of the user stays"
-key_until alt+Left "'todaysOrders': Page is visible"
+# Back to the search page that opened the order, and on to the day.
+key alt+Left
+key_until Escape "'todaysOrders': Page is visible"
 # The more menu leaves no line in the log: it is opened until its entry "About" shows.
 for tries in 1 2 3 4 5; do
     click $(at more)
@@ -195,12 +220,12 @@ for tries in 1 2 3 4 5; do
 done
 audit more-menu
 click_until $(at about) "applicationInfoPage"
-shot 15-about
+shot 16-about
 # Everything has reached the hub over a network that is there, so the sign-in logs out without asking.
 click_until $(at logout) "No Problems detected"
 wait_log "Switch to state NotLoggedInOnlineState"
 wait_pixel $(at welcome) "$Brand"
-shot 16-logged-out
+shot 17-logged-out
 for left in data.db customizing PreservedStates; do
     [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"
 done
