@@ -88,6 +88,7 @@
 #include "sync/cleanup/ModificationCleanup.h"
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "ui/dialogs/signature/SignaturePadDialogModule.h"
 #include "ui/elements/factory/UiFactory.h"
 #include "ui/elements/search_input/ScriptSearchStarter.h"
 #include "ui/pages/footers/FooterFactory.h"
@@ -194,6 +195,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<ApplicationInfrastructureModule, IModule>();
     repository.AddComponent<PopUpDialogModule, IModule>();
     repository.AddComponent<PopupMenuModule, IModule>();
+    repository.AddComponent<SignaturePadDialogModule, IModule>(SignatureInk{});
     repository.AddComponent<UriSchemeProvider, IUriSchemeProvider>();
     repository.AddComponent<UriSchemeProtocolTambrel, IUriSchemeProtocol>();
     repository.AddComponent<UriSchemeProtocolTambrelAuth, IUriSchemeProtocol>();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/components/IModule.h"
+#include "framework/support/Prelude.h"
+#include "ui/dialogs/signature/SignaturePadPage.h"
+
+namespace Korvid {
+
+/// The signature dialog: its provider, and a page and view-model for each dialog.
+class SignaturePadDialogModule : public IModule {
+public:
+    explicit SignaturePadDialogModule(SignatureInk ink) : ink_(ink) {}
+
+    void AddSubcomponents(ComponentRepository& repository) override;
+
+private:
+    const SignatureInk ink_;
+};
+
+} // namespace Korvid

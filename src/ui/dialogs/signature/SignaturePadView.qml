@@ -1,0 +1,138 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Dialogs
+import Tambrel.Theme
+
+// The signature pad: the surface covers the whole page, over the prompt, the line and the signer's name, and under the
+// buttons and the legal notice. Large displays frame the prompt in a card.
+Rectangle {
+    id: root
+
+    required property SignaturePadPage viewModel
+    readonly property SignaturePadViewModel pad: viewModel.Model
+    readonly property bool isLarge: pad.PadStyle === "Large"
+
+    objectName: "SignaturePad"
+    color: Theme.General_IntensityWhiteX1
+
+    Rectangle {
+        id: card
+
+        objectName: "signatureCard"
+        readonly property real areaTop: buttons.y + buttons.height + 16
+        readonly property real areaBottom: legalNotice.y - 16
+
+        x: Math.round((root.width - width) / 2)
+        y: Math.round(areaTop + Math.max(0, (areaBottom - areaTop - height) / 2))
+        width: Math.min(467, root.width - 32)
+        height: 250
+        radius: root.isLarge ? 4 : 0
+        color: root.isLarge ? Theme.Neutral_Intensity10 : "transparent"
+        border.color: root.isLarge ? Theme.Neutral_Intensity300 : "transparent"
+        border.width: root.isLarge ? 1 : 0
+
+        Column {
+            x: 32
+            width: card.width - 64
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+
+            AppLabel {
+                objectName: "signHere"
+                width: parent.width
+                text: Texts.general("SignaturePad_SignHere")
+                font.pixelSize: Device.Headline1
+                color: Theme.Neutral_Intensity400
+                horizontalAlignment: Text.AlignHCenter
+                opacity: root.viewModel.SignHereVisible ? 1 : 0
+            }
+
+            Item { width: 1; height: 29 }
+            Rectangle { width: parent.width; height: 1; color: Theme.Neutral_Intensity300 }
+            Item { width: 1; height: 8 }
+
+            FullTextLabel {
+                objectName: "signerName"
+                width: parent.width
+                height: Math.max(implicitHeight, 43)
+                text: root.viewModel.Name
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: Device.Label
+                color: Theme.Neutral_Intensity600
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    SignatureCanvas {
+        objectName: "signatureSurface"
+        anchors.fill: parent
+        strokes: root.viewModel.Strokes
+        strokeWidth: root.viewModel.StrokeWidth
+        strokeColor: Theme.General_IntensityBlackX2
+        Accessible.role: Accessible.Canvas
+        Accessible.name: Texts.general("SignaturePad_SignHere")
+    }
+
+    FullTextLabel {
+        id: legalNotice
+
+        objectName: "legalNotice"
+        x: 16
+        y: root.height - 32 - height
+        width: root.width - 32
+        text: root.viewModel.LegalNotice
+        font.pixelSize: Device.Label
+        color: Theme.Neutral_Intensity600
+    }
+
+    Item {
+        id: buttons
+
+        x: 16
+        y: 16
+        width: root.width - 32
+        height: Math.max(close.height, done.height)
+
+        ImageButtonEx {
+            id: close
+
+            objectName: "backButton"
+            anchors.verticalCenter: parent.verticalCenter
+            primaryImageSource: Icon.Close
+            size: Device.Icon24
+            padding: 4
+            isBackgroundCircular: true
+            backgroundColor: "transparent"
+            svgFillColor: Theme.Neutral_Intensity600
+            svgHoverColor: Theme.Neutral_Intensity100
+            svgTappedColor: Theme.Neutral_Intensity200
+            tapCommand: root.pad.CloseCommand
+            Accessible.name: Texts.general("ButtonClose")
+        }
+
+        TextButtonPositive {
+            objectName: "clear"
+            anchors.right: done.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: Texts.general("SignaturePad_Clear")
+            command: root.pad.ClearCommand
+            enabled: command.CanExecute
+            buttonStyle: root.pad.EnabledButtonsVisible ? ButtonStyle.ButtonOutlinePrimary : ButtonStyle.ButtonOutlineNeutral
+        }
+
+        TextButtonPositive {
+            id: done
+
+            objectName: "done"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: Texts.general("SignaturePad_Accept")
+            command: root.pad.SendCommand
+            enabled: command.CanExecute
+            buttonStyle: root.pad.EnabledButtonsVisible ? ButtonStyle.ButtonContainedPositive : ButtonStyle.ButtonContainedNeutral
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#include "ui/dialogs/signature/SignaturePadViewModel.h"
+
+#include "framework/errors/Exception.h"
+
+namespace Korvid {
+
+std::shared_ptr<ISignaturePadView> SignaturePadViewModel::View() const {
+    auto view = view_.lock();
+    if (!view)
+        throw InvalidOperationException(u"The signature pad has no page."_s);
+    return view;
+}
+
+void SignaturePadViewModel::Clear() {
+    if (!ButtonsActive())
+        return;
+    View()->Clear();
+    SetButtonsActive(false);
+}
+
+Task<> SignaturePadViewModel::SendAsync() {
+    if (!ButtonsActive())
+        co_return;
+    const auto self = Shared(this);
+    const auto view = View();
+    IsCancelled = false;
+    Signature = co_await view->GetData();
+    co_await view->CloseDialog();
+}
+
+Task<> SignaturePadViewModel::Cancel() {
+    IsCancelled = true;
+    return View()->CloseDialog();
+}
+
+} // namespace Korvid

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/commands/Commands.h"
+#include "framework/observables/ObservableObject.h"
+#include "ui/dialogs/signature/ISignaturePadView.h"
+
+#include <qqmlregistration.h>
+
+namespace Korvid {
+
+enum class SignaturePadStyle { Small, Large };
+
+/// What a signature dialog shows of its state, and how it ends: with the drawing (Done), cancelled (the close
+/// button), or with neither (the back button). Belongs to the UI thread.
+class SignaturePadViewModel : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// The surface holds a stroke since it was opened or last cleared.
+    STORED_PROPERTY(bool, ButtonsActive, false)
+    DERIVED_PROPERTY(bool, EnabledButtonsVisible, ButtonsActive())
+    DERIVED_PROPERTY(bool, DisabledButtonsVisible, !ButtonsActive())
+    STORED_VALUE(SignaturePadStyle, Style, SignaturePadStyle::Small)
+    /// "Small" or "Large", which the page's look follows.
+    DERIVED_PROPERTY(QString, PadStyle, Style() == SignaturePadStyle::Large ? u"Large"_s : u"Small"_s)
+    COMMAND_IF(ClearCommand, ButtonsActive(), Clear())
+    COMMAND_IF(SendCommand, ButtonsActive(), SendAsync())
+    COMMAND(CloseCommand, Cancel())
+
+public:
+    void SetPadStyle(SignaturePadStyle style) { SetStyle(style); }
+    void SetView(std::weak_ptr<ISignaturePadView> view) { view_ = std::move(view); }
+
+    /// Handed to the dialog; the page does not show it.
+    QString Caption;
+    bool IsCancelled = false;
+    /// The PNG data URL taken by Done.
+    QString Signature;
+
+    void Clear();
+    Task<> SendAsync();
+    Task<> Cancel();
+
+private:
+    std::shared_ptr<ISignaturePadView> View() const;
+
+    std::weak_ptr<ISignaturePadView> view_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,186 @@
+#include "foundation/services/Service.h"
+#include "framework/components/ComponentContainer.h"
+#include "framework/components/ComponentRepository.h"
+#include "navigation/signature/ISignaturePadProvider.h"
+#include "navigation/signature/SignatureDataUrl.h"
+#include "platform/display/KeepScreenOn.h"
+#include "support/core/Await.h"
+#include "support/services/ScopedService.h"
+#include "support/ui/TestWindow.h"
+#include "support/ui/WindowForm.h"
+#include "ui/dialogs/signature/SignaturePadDialogModule.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/overlays/NavigationHelper.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// A phone's display, so that the pad takes its small style there.
+constexpr DisplayInfo PhoneDisplay{.Width = 390, .Height = 844, .Density = 1, .RefreshRate = 60};
+
+class SignaturePadTest : public testing::TestWithParam<WindowForm> {
+protected:
+    SignaturePadTest() : window_(GetParam().Window) {
+        window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite
+                                       AppLabel { x: 16; y: 16; text: "The page underneath" } })");
+        if (IsPhone()) {
+            Service::DeviceConfiguration.Reset();
+            phone_.emplace(Service::DeviceConfiguration,
+                           Make<DeviceConfiguration>(DeviceConfiguration::Options{FormFactor::Phone, PhoneDisplay}));
+        }
+        SignaturePadDialogModule(SignatureInk{}).AddSubcomponents(repository_);
+        provider_ = ComponentContainer(repository_).ResolveInstance<ISignaturePadProvider>();
+    }
+
+    bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
+
+    Task<std::optional<Signature>> Open(QString name = u"Dana Whitfield"_s, QString legalNotice = {},
+                                        bool autoRotate = true) {
+        window_.WaitUntilGone("SignaturePad");
+        auto signature = provider_->GetSignatureAsync({}, std::move(name), std::move(legalNotice), autoRotate);
+        // Strokes wait until the page has risen into place.
+        WaitUntil([&] { return window_.BoundsOf("signatureSurface").y() == 0; });
+        return signature;
+    }
+
+    /// A slanting line across the middle of the surface, with the mouse or, on the phone, a finger.
+    void DrawStroke(double dy = 0) {
+        const QRectF surface = window_.BoundsOf("signatureSurface");
+        const QPointF start = surface.center() + QPointF(-120, dy);
+        if (!IsPhone()) {
+            window_.Drag(start, start + QPointF(240, 30), 12);
+            return;
+        }
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        QTest::touchEvent(&window_.Window(), screen.get()).press(0, start.toPoint());
+        for (int step = 1; step <= 12; ++step)
+            QTest::touchEvent(&window_.Window(), screen.get())
+                .move(0, (start + QPointF(20 * step, 2.5 * step)).toPoint());
+        QTest::touchEvent(&window_.Window(), screen.get()).release(0, (start + QPointF(240, 30)).toPoint());
+        window_.Settle();
+    }
+
+    bool IsEnabled(const QString& id) { return window_.Property(id, "enabled").toBool(); }
+
+    static QImage Decode(const QString& dataUrl) {
+        return QImage::fromData(SignatureDataUrl::ToBytes(dataUrl)).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    TestWindow window_;
+    std::optional<ScopedService> phone_;
+    ComponentRepository repository_;
+    std::shared_ptr<ISignaturePadProvider> provider_;
+};
+
+TEST_P(SignaturePadTest, DoneAfterAStrokeGivesThePngOfTheStrokesInBlackInkAndClosesThePad) {
+    auto signature = Open();
+    EXPECT_EQ(window_.TextOf("signerName"), "Dana Whitfield");
+    EXPECT_FALSE(IsEnabled("done"));
+    EXPECT_FALSE(IsEnabled("clear"));
+    window_.Click("done");
+    window_.Click("clear");
+    EXPECT_FALSE(signature.IsCompleted());
+    EXPECT_EQ(window_.Property("signHere", "opacity").toDouble(), 1);
+
+    DrawStroke();
+    EXPECT_TRUE(IsEnabled("done"));
+    EXPECT_EQ(window_.Property("signHere", "opacity").toDouble(), 0);
+    window_.SaveInBothThemes("dialogs/signature-pad-signed-" + GetParam().Name);
+
+    window_.Click("done");
+    const std::optional<Signature> result = Await(signature);
+    ASSERT_TRUE(result);
+    EXPECT_FALSE(result->WasCancelled);
+    ASSERT_TRUE(result->ImageDataUrl.startsWith(u"data:image/png;base64,"));
+    const QImage image = Decode(result->ImageDataUrl);
+    // 240 by 30 units of stroke, the pen, and 5 units on every side.
+    EXPECT_NEAR(image.width(), 240 + 3 + 10, 3);
+    EXPECT_NEAR(image.height(), 30 + 3 + 10, 3);
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); pixel.alpha() > 128 && pixel.lightness() < 16)
+                ++ink;
+    EXPECT_GT(ink, 240);
+    window_.WaitUntilGone("SignaturePad");
+}
+
+TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmptiesTheSurface) {
+    auto closed = Open();
+    DrawStroke();
+    window_.Click("backButton");
+    const auto cancelled = Await(closed);
+    ASSERT_TRUE(cancelled);
+    EXPECT_TRUE(cancelled->WasCancelled);
+    EXPECT_TRUE(cancelled->ImageDataUrl.isNull());
+    window_.WaitUntilGone("SignaturePad");
+
+    auto escaped = Open();
+    DrawStroke();
+    window_.Click("clear");
+    EXPECT_FALSE(IsEnabled("done"));
+    EXPECT_EQ(window_.Property("signHere", "opacity").toDouble(), 1);
+    window_.Click("done");
+    EXPECT_FALSE(escaped.IsCompleted());
+    window_.PressKey(Qt::Key_Escape);
+    const auto neither = Await(escaped);
+    ASSERT_TRUE(neither);
+    EXPECT_FALSE(neither->WasCancelled);
+    EXPECT_TRUE(neither->ImageDataUrl.isNull());
+}
+
+TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandscapeOnSmallOnes) {
+    auto first = Open(QString(), u"By signing I confirm that the work was done."_s);
+    EXPECT_FALSE(Await(provider_->GetSignatureAsync({}, {}, {}, true)));
+    EXPECT_EQ(window_.TextOf("signerName"), "Signature");
+    EXPECT_EQ(window_.TextOf("legalNotice"), "By signing I confirm that the work was done.");
+    EXPECT_TRUE(KeepScreenOn::IsRunning());
+    const NavigationHelper& helper = *Service::NavigationHelper.Get();
+    EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, IsPhone() ? Orientation::Landscape : Orientation::None);
+    EXPECT_EQ(window_.Property("signatureCard", "radius").toDouble(), IsPhone() ? 0 : 4);
+    EXPECT_EQ(window_.Property("signatureCard", "color").value<QColor>().alpha(), IsPhone() ? 0 : 255);
+    window_.SaveInBothThemes("dialogs/signature-pad-empty-" + GetParam().Name);
+    window_.PressKey(Qt::Key_Escape);
+    Await(first);
+
+    auto unlocked = Open({}, {}, false);
+    EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, Orientation::None);
+    window_.PressKey(Qt::Key_Escape);
+    Await(unlocked);
+}
+
+TEST_P(SignaturePadTest, StrokesShowInTheThemesColourWhileThePngKeepsBlackInk) {
+    window_.Device().SetTheme(Theme::Dark);
+    auto signature = Open();
+    DrawStroke();
+    const QRectF surface = window_.BoundsOf("signatureSurface");
+    const QPointF start = surface.center() + QPointF(-120, 0);
+    // Somewhere near the start of the stroke the pad is light.
+    float lightest = 0;
+    for (int dx = 0; dx < 6; ++dx)
+        for (int dy = -3; dy <= 3; ++dy)
+            lightest = std::max(lightest, window_.ColorAt(start + QPointF(dx, dy)).lightnessF());
+    EXPECT_GT(lightest, 0.6);
+    window_.Click("done");
+    const QImage image = Decode(Await(signature)->ImageDataUrl);
+    float darkestInk = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() == 255)
+                darkestInk = std::min(darkestInk, 1 - image.pixelColor(x, y).lightnessF());
+    EXPECT_GT(darkestInk, 0.9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SignaturePadTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context>
+    <message id="SignaturePad_SignHere"><translation>Hier unterschreiben</translation></message>
+    <message id="SignaturePad_Clear"><translation>Unterschrift löschen</translation></message>
+    <message id="SignaturePad_Accept"><translation>Fertig</translation></message>
+    <message id="SignaturePad_Signature"><translation>Unterschrift</translation></message>
+</context>
+</TS>

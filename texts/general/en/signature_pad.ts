@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context>
+    <message id="SignaturePad_SignHere"><translation>Sign Here</translation></message>
+    <message id="SignaturePad_Clear"><translation>Clear Signature</translation></message>
+    <message id="SignaturePad_Accept"><translation>Done</translation></message>
+    <message id="SignaturePad_Signature"><translation>Signature</translation></message>
+</context>
+</TS>

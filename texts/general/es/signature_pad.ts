@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="SignaturePad_SignHere"><translation>Firme aquí</translation></message>
+    <message id="SignaturePad_Clear"><translation>Borrar firma</translation></message>
+    <message id="SignaturePad_Accept"><translation>Listo</translation></message>
+    <message id="SignaturePad_Signature"><translation>Firma</translation></message>
+</context>
+</TS>

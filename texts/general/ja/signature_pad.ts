@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context>
+    <message id="SignaturePad_SignHere"><translation>ここに署名してください</translation></message>
+    <message id="SignaturePad_Clear"><translation>署名を消去</translation></message>
+    <message id="SignaturePad_Accept"><translation>完了</translation></message>
+    <message id="SignaturePad_Signature"><translation>署名</translation></message>
+</context>
+</TS>

@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="nl">
+<context>
+    <message id="SignaturePad_SignHere"><translation>Hier ondertekenen</translation></message>
+    <message id="SignaturePad_Clear"><translation>Handtekening wissen</translation></message>
+    <message id="SignaturePad_Accept"><translation>Gereed</translation></message>
+    <message id="SignaturePad_Signature"><translation>Handtekening</translation></message>
+</context>
+</TS>

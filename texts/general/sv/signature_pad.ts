@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sv">
+<context>
+    <message id="SignaturePad_SignHere"><translation>Signera här</translation></message>
+    <message id="SignaturePad_Clear"><translation>Rensa signatur</translation></message>
+    <message id="SignaturePad_Accept"><translation>Klar</translation></message>
+    <message id="SignaturePad_Signature"><translation>Signatur</translation></message>
+</context>
+</TS>

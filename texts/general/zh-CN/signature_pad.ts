@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="zh-CN">
+<context>
+    <message id="SignaturePad_SignHere"><translation>请在此签名</translation></message>
+    <message id="SignaturePad_Clear"><translation>清除签名</translation></message>
+    <message id="SignaturePad_Accept"><translation>完成</translation></message>
+    <message id="SignaturePad_Signature"><translation>签名</translation></message>
+</context>
+</TS>
