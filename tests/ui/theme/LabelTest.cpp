@@ -80,6 +80,20 @@ TEST(Labels, CutOrWrapAndNeverShowMarkup) {
     EXPECT_LT(InkIn(window.Grab("highlighted")), emphasised - 300);
 }
 
+TEST(Labels, ALiteralSearchEmphasisesOnlyTheWholeTextInAnyCase) {
+    TestWindow window;
+    window.ShowQml(R"(Column {
+        HighlightLabel { objectName: "plain"; text: "Fuel filter" }
+        HighlightLabel { objectName: "words"; text: "Fuel filter"; searchText: "fuel er" }
+        HighlightLabel { objectName: "literal"; text: "Fuel filter"; searchText: "fuel er"; isLiteralSearch: true }
+        HighlightLabel { objectName: "found"; text: "Fuel filter"; searchText: "L FIL"; isLiteralSearch: true }
+    })");
+    const int plain = InkIn(window.Grab("plain"));
+    EXPECT_GT(InkIn(window.Grab("words")), plain + 300) << "each word on its own";
+    EXPECT_EQ(InkIn(window.Grab("literal")), plain);
+    EXPECT_GT(InkIn(window.Grab("found")), plain + 100);
+}
+
 TEST(Avatars, HaveInitialsInAnyScriptAndAStableColour) {
     using namespace AvatarExtension;
     EXPECT_EQ(ToAvatar("mary-ann o'neil smith"), "MO");

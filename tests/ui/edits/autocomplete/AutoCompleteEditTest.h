@@ -17,8 +17,15 @@ public:
     Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject> content,
                                                            QQuickItem* anchor,
                                                            DropdownClosingCallback closingCallback) override {
+        if (FailNextDropdown) {
+            FailNextDropdown = false;
+            throw InvalidOperationException(u"No room for a dropdown"_s);
+        }
         return provider_.ShowMenuItemsAsync(std::move(content), anchor, std::move(closingCallback));
     }
+
+    /// Makes the next showing fail, as an overlay that cannot be shown would.
+    bool FailNextDropdown = false;
 
 private:
     DropdownMenuProvider provider_;

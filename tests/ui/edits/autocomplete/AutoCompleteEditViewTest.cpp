@@ -1,3 +1,4 @@
+#include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/ui/TestWindow.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
@@ -103,6 +104,17 @@ TEST_F(AutoCompleteEditViewTest, EscapeOrAClickBesideClosesTheMenuAndAClickOnThe
     window.Click(u"other"_s);
     window.WaitUntilGone(u"dropdownMenuItems"_s);
     EXPECT_EQ(Committed(), QStringList{});
+}
+
+TEST_F(AutoCompleteEditViewTest, AMenuThatFailedToOpenOpensOnTheNextFocus) {
+    const LogCapture log;
+    Show(EditOf<AutoCompleteComboEditModel>(Combo));
+    views->FailNextDropdown = true;
+    window.Click(u"autoCompleteEdit"_s);
+    WaitUntil([&] { return log.Contains(u"The suggestions of 'Part' could not be shown"_s); });
+    EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s));
+    window.Click(u"other"_s);
+    Focus();
 }
 
 TEST_F(AutoCompleteEditViewTest, WhileTheOptionsLoadTheEntryIsGreyAndTakesNoInput) {
