@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QGlyphRun>
+#include <QPointer>
 #include <QTextLayout>
 
 #include <gmock/gmock.h>
@@ -181,11 +182,13 @@ TEST(Labels, ALongTextShowsItsFirstPortionAndOneMoreEachTimeTheUserAsks) {
     view->setProperty("contentY", view->property("contentHeight").toReal() - view->height());
     window.SaveScreenshot("theme/long_text");
 
+    const QPointer<QQuickItem> first = window.Find("portion0");
     for (int press = 1; press <= 2; ++press) {
         window.Click("showMore");
         window.Settle();
     }
     EXPECT_EQ(shown(), text) << "the third portion ends the text";
+    EXPECT_EQ(window.Find("portion0"), first.data()) << "a further portion leaves those shown as they are laid out";
     EXPECT_FALSE(window.IsShown("showMore"));
 
     window.Find("notes")->setProperty("text", u"Another order"_s);

@@ -16,20 +16,20 @@ Column {
     TextPortions { id: portions }
 
     Repeater {
-        model: portions.shown
+        model: portions
 
         FullTextLabel {
-            id: portion
+            id: label
 
-            required property string modelData
+            required property string portion
             required property int index
 
-            objectName: "portion" + portion.index
+            objectName: "portion" + label.index
             width: root.width
-            text: portion.modelData
+            text: label.portion
             font: root.font
             color: root.color
-            Accessible.name: portion.modelData
+            Accessible.name: label.portion
             Accessible.description: ""
         }
     }

@@ -2,23 +2,48 @@
 
 namespace Korvid {
 
+int TextPortions::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(shown_.size());
+}
+
+QVariant TextPortions::data(const QModelIndex& index, int role) const {
+    if (role != PortionRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    return shown_[index.row()];
+}
+
+QHash<int, QByteArray> TextPortions::roleNames() const {
+    return {{PortionRole, "portion"}};
+}
+
 void TextPortions::SetText(const QString& text) {
     if (text == text_)
         return;
+    beginResetModel();
     text_ = text;
     shown_.clear();
     end_ = 0;
+    shown_.append(NextPortion());
+    endResetModel();
     Q_EMIT textChanged();
-    showMore();
+    Q_EMIT shownChanged();
 }
 
 void TextPortions::showMore() {
-    if (!HasMore() && !shown_.isEmpty())
+    if (!HasMore())
         return;
-    const qsizetype end = PortionEnd(text_, end_);
-    shown_.append(text_.sliced(end_, end - end_));
-    end_ = end;
+    const int row = int(shown_.size());
+    beginInsertRows({}, row, row);
+    shown_.append(NextPortion());
+    endInsertRows();
     Q_EMIT shownChanged();
+}
+
+QString TextPortions::NextPortion() {
+    const qsizetype end = PortionEnd(text_, end_);
+    QString portion = text_.sliced(end_, end - end_);
+    end_ = end;
+    return portion;
 }
 
 qsizetype TextPortions::PortionEnd(QStringView text, qsizetype from, qsizetype length) {
