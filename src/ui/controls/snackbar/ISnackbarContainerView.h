@@ -6,14 +6,16 @@ namespace Korvid {
 
 class SnackbarViewModel;
 
-/// A page, or another view, that has room for a snackbar. SnackbarContainer implements it for a page's view-model.
+/// A page, or another view, that can show a snackbar. A page's view-model shows it in its footer's SnackbarContainer;
+/// a script page passes it on to the page it shows.
 class ISnackbarContainerView {
 public:
     virtual ~ISnackbarContainerView() = default;
 
     /// Shows `snackbar` in place of the one shown before. For the UI thread.
     virtual void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) = 0;
-    /// False for a view that passes snackbars on to what it shows, while that has no room for one.
+    /// False while the view has nowhere to show one: a page without a footer view-model, such as the error page, or a
+    /// script page whose page has none. The view services then log the snackbar at Warn and drop it.
     virtual bool HasSnackbarRoom() const { return true; }
 };
 
