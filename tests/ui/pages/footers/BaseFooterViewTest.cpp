@@ -80,6 +80,26 @@ TEST_F(BaseFooterViewTest, TheSnackbarShowsAboveTheFooterWithoutTakingRoomOfTheP
     SaveInBothThemes("snackbar-desktop");
 }
 
+TEST_F(BaseFooterViewTest, AFooterInASideBarThatIsNotMaximizedShowsNoSnackbarUntilItIsMaximized) {
+    context->SetIsEmbeddedInSideBar(true);
+    context->SetIsMaximizeButtonActive(true);
+    const auto footer = Apply(SimpleFooter);
+    ShowFooter(footer);
+    const auto snackbars = Make<SnackbarContainer>();
+    snackbars->PrepareSnackbar(Make<SnackbarViewModel>(Make<SnackbarModel>()));
+    std::dynamic_pointer_cast<IPageFooterViewModel>(factory.GetViewModel(footer))->SetSnackbarViewModel(snackbars);
+    const Task<> shown = snackbars->Current()->ShowMessageAsync(u"Order 4711 saved"_s, false);
+    // The bar is hidden until it has a message to show, so it is looked up among the overlay's items.
+    const QList<QQuickItem*> overlay = window.Find("footerOverlay")->childItems();
+    const auto bar = std::ranges::find(overlay, u"footerSnackbar"_s, &QQuickItem::objectName);
+    ASSERT_NE(bar, overlay.end());
+    EXPECT_FALSE((*bar)->property("viewModel").value<QObject*>());
+
+    context->SetIsMaximizeButtonActive(false);
+    WaitUntil([&] { return window.Property("Snackbar", "opacity").toDouble() == 1; });
+    snackbars->Current()->HideMessage();
+}
+
 // Full above 600, narrow at 599 and below; between the two the row keeps to the side that it came from.
 TEST_F(BaseFooterViewTest, ADesktopRowShowsCaptionsAbove600AndKeepsItsSideBetween599And600) {
     QQuickItem* root = window.ShowQml(

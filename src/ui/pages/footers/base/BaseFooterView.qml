@@ -40,8 +40,12 @@ BaseFooterItem {
         SnackbarView {
             id: snackbar
 
+            objectName: "footerSnackbar"
+
             anchors { left: parent.left; right: fab.left; bottom: parent.bottom }
-            viewModel: root.footerViewModel?.SnackbarViewModel?.Current ?? null
+            // A page in the side bar shows no snackbar until the side bar is maximized.
+            viewModel: PageContext.current.IsEmbeddedInNonMaximizedSideBar
+                       ? null : root.footerViewModel?.SnackbarViewModel?.Current ?? null
         }
 
         ViewHost {
