@@ -113,14 +113,15 @@ protected:
     /// Waits for the snackbar and presses its action.
     void UndoInSnackbar(const QString& text, const QString& screenshot) {
         WaitUntil([&] { return ShownSnackbar(text) != nullptr; });
-        window.SaveScreenshot(u"package/%1-%2"_s.arg(screenshot, GetParam().Name));
+        window.SaveInBothThemes(u"package/%1-%2"_s.arg(screenshot, GetParam().Name));
         const int undone = data.Js.Eval(u"reached.undone"_s).AsInt32();
         window.Click(window.Find(u"pairMessage.action"_s, ShownSnackbar(text)));
         WaitUntil([&] { return data.Js.Eval(u"reached.undone"_s).AsInt32() == undone + 1; });
     }
 
+    /// The code line of the error page, once it has come in with its way back.
     QString ErrorText() {
-        WaitUntil([&] { return window.IsShown(u"errorPage"_s); });
+        WaitUntil([&] { return window.IsShown(u"errorPage"_s) && window.IsShown(u"backButton"_s); });
         return window.TextOf("errorPageCode");
     }
     void GoBack() {
@@ -190,7 +191,7 @@ TEST_P(PackageWindowTest, ASelectionDialogOfTextsOpensWhileDuplicatedIdsAreCheck
         return window.IsShown(u"popUpDialog.popup"_s) &&
                window.Property("popUpDialog.popup", "progress").toDouble() == 1;
     });
-    window.SaveScreenshot(u"package/selection-dialog-"_s + GetParam().Name);
+    window.SaveInBothThemes(u"package/selection-dialog-"_s + GetParam().Name);
     window.Click(window.FindText(u"Valve"_s));
     WaitUntil([&] { return data.Js.Eval(u"reached.picked"_s) == Value(u"Valve"_s); });
     EXPECT_FALSE(window.IsShown(u"errorPage"_s));
@@ -199,7 +200,7 @@ TEST_P(PackageWindowTest, ASelectionDialogOfTextsOpensWhileDuplicatedIdsAreCheck
 TEST_P(PackageWindowTest, AThrownAndARejectedErrorReadAlikeAndTwoFailuresInARowShowTwoTexts) {
     Press(u"throw"_s);
     EXPECT_EQ(ErrorText(), "The pump is gone");
-    window.SaveScreenshot(u"package/error-thrown-"_s + GetParam().Name);
+    window.SaveInBothThemes(u"package/error-thrown-"_s + GetParam().Name);
     GoBack();
 
     Press(u"reject"_s);
@@ -214,8 +215,19 @@ TEST_P(PackageWindowTest, AThrownAndARejectedErrorReadAlikeAndTwoFailuresInARowS
 TEST_P(PackageWindowTest, TheErrorPageInThePlaceOfAPushedPageLeadsBack) {
     Press(u"openBroken"_s);
     EXPECT_EQ(ErrorText(), "This page cannot be built");
-    window.SaveScreenshot(u"package/error-pushed-"_s + GetParam().Name);
+    window.SaveInBothThemes(u"package/error-pushed-"_s + GetParam().Name);
     GoBack();
+    WaitForButton(u"remind"_s);
+}
+
+// On a phone the error page covers the bottom bar, and its back button is the way out.
+TEST_P(PackageWindowTest, TheActiveMenuEntryOpensItsPageAgainOverAnErrorPage) {
+    if (GetParam().Window.Idiom != FormFactor::Desktop)
+        GTEST_SKIP() << "The phone's menu is under the error page";
+    Press(u"throw"_s);
+    EXPECT_EQ(ErrorText(), "The pump is gone");
+    window.Click(window.Find(u"orders"_s, window.Find(u"mainMenu"_s)));
+    window.WaitUntilGone(u"errorPage"_s);
     WaitForButton(u"remind"_s);
 }
 

@@ -30,7 +30,10 @@ bool ShowsAnErrorPage() {
         return false;
     if (entry->NavigationUri().Action() == NavigationPageType::ErrorPage)
         return true;
-    std::shared_ptr<ObservableObject> content = entry->View()->Content();
+    const auto view = entry->View();
+    if (!view)
+        return false;
+    std::shared_ptr<ObservableObject> content = view->Content();
     if (const auto* page = dynamic_cast<CustomPage*>(content.get()))
         content = page->PageContent();
     return dynamic_cast<ErrorPageViewModel*>(content.get()) != nullptr;
