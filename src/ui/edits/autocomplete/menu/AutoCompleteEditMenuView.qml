@@ -116,7 +116,7 @@ Rectangle {
 
                 required property int index
                 readonly property AutoCompleteEditOption rowOption:
-                    (menu.edit.MenuRows[index] ?? null) as AutoCompleteEditOption
+                    (menu?.edit?.MenuRows[index] ?? null) as AutoCompleteEditOption
 
                 width: menu.width
                 visible: rowOption !== null
@@ -128,7 +128,7 @@ Rectangle {
                     width: parent.width
                     option: entry.rowOption
                     text: ""
-                    restColor: entry.index === menu.edit.HighlightedIndex ? Theme.Neutral_Intensity200
+                    restColor: entry.index === (menu?.edit?.HighlightedIndex ?? -1) ? Theme.Neutral_Intensity200
                                : isSelected ? Theme.Primary_Intensity10 : "transparent"
                     Accessible.name: entry.rowOption?.Caption ?? ""
 
@@ -143,7 +143,7 @@ Rectangle {
                         font.family: Fonts.Regular
                     }
                     TapHandler {
-                        onTapped: menu.edit.chooseOption(entry.rowOption)
+                        onTapped: menu?.edit?.chooseOption(entry.rowOption)
                     }
                 }
             }

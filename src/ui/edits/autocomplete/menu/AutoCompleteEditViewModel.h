@@ -133,12 +133,13 @@ class AutoCompleteEditMenuViewModel : public ObservableObject {
     Q_PROPERTY(Korvid::AutoCompleteEditViewModel* Edit READ Edit CONSTANT)
 
 public:
-    explicit AutoCompleteEditMenuViewModel(std::shared_ptr<AutoCompleteEditViewModel> edit) : edit_(std::move(edit)) {}
+    explicit AutoCompleteEditMenuViewModel(const std::shared_ptr<AutoCompleteEditViewModel>& edit) : edit_(edit) {}
 
-    AutoCompleteEditViewModel* Edit() const { return edit_.get(); }
+    AutoCompleteEditViewModel* Edit() const { return edit_.lock().get(); }
 
 private:
-    const std::shared_ptr<AutoCompleteEditViewModel> edit_;
+    /// The edit holds the menu while it is open, and closes it before it goes.
+    const std::weak_ptr<AutoCompleteEditViewModel> edit_;
 };
 
 } // namespace Korvid
