@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/tasks/Task.h"
 
 #include <QPointF>
@@ -16,6 +17,9 @@ namespace Korvid {
 class IDropdownMenu {
 public:
     virtual ~IDropdownMenu() = default;
+
+    /// Raised once, however the menu closes: by its owner, or by a navigation that starts while it is open.
+    Event<> Closed;
 
     /// Closing twice is harmless.
     virtual Task<> CloseAsync() = 0;

@@ -62,10 +62,15 @@ TEST_F(DropdownMenuTest, ClosesFromItsCallbackOrWhenANavigationStarts) {
     window.Click("field");
     window.WaitUntilGone("dropdownMenu");
 
-    provider.ShowMenuItems(options, window.Find("field"), {});
+    // Its owner hears of either way, once.
+    const auto shown = provider.ShowMenuItems(options, window.Find("field"), {});
+    int closed = 0;
+    const Subscription closing = shown->Closed.Subscribe([&] { ++closed; });
     window.Find("dropdownPanel");
     navigation->NavigationStarted.Raise();
     window.WaitUntilGone("dropdownMenu");
+    Await(shown->CloseAsync());
+    EXPECT_EQ(closed, 1);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ Task<> DropdownMenuViewModel::CloseAsync() {
     navigationStarted_ = {};
     closingCallback_ = nullptr; // It often holds this menu.
     RequestClose.Raise();
+    Closed.Raise();
 }
 
 void DropdownMenuViewModel::OnTransparentAreaClicked(QPointF point) {

@@ -84,6 +84,7 @@ Task<> DropdownEditController::OpenAsync() {
     menu_ = std::move(menu);
     list_ = std::move(list);
     chosen_ = list_->Chosen.Subscribe([this](const SelectionOptionPtr& option) { OnChosen(option); });
+    menuClosed_ = menu_->Closed.Subscribe([this, closed = menu_.get()] { OnMenuClosed(closed); });
     viewModel->OnFocusChanged(true);
     Q_EMIT isOpenChanged();
 }
@@ -94,6 +95,7 @@ Task<> DropdownEditController::CloseAsync() {
     const auto viewModel = viewModel_;
     const auto menu = std::exchange(menu_, nullptr);
     chosen_ = {};
+    menuClosed_ = {};
     try {
         co_await menu->CloseAsync();
     } catch (const std::exception& error) {
@@ -106,6 +108,18 @@ Task<> DropdownEditController::CloseAsync() {
         co_return;
     list_ = nullptr;
     settingInProgress_ = false;
+    Q_EMIT isOpenChanged();
+}
+
+void DropdownEditController::OnMenuClosed(const IDropdownMenu* menu) {
+    if (menu_.get() != menu)
+        return;
+    menu_ = nullptr;
+    list_ = nullptr;
+    chosen_ = {};
+    menuClosed_ = {};
+    if (viewModel_)
+        viewModel_->OnFocusChanged(false);
     Q_EMIT isOpenChanged();
 }
 

@@ -51,6 +51,8 @@ private:
     Task<> OpenAsync();
     Task<> CloseAsync();
     void OnChosen(const SelectionOptionPtr& option);
+    /// Forgets a list that closed without this controller asking, as a navigation closes it.
+    void OnMenuClosed(const IDropdownMenu* menu);
     QQuickItem* Anchor() const;
 
     std::shared_ptr<SelectionDropdownViewModel> viewModel_;
@@ -59,6 +61,7 @@ private:
     std::shared_ptr<IDropdownMenu> menu_;
     bool settingInProgress_ = false;
     Subscription chosen_;
+    Subscription menuClosed_;
 };
 
 } // namespace Korvid

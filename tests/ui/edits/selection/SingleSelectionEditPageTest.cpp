@@ -24,8 +24,8 @@ constexpr char FormGenerator[] = R"((async () => ({
     ]
 })))";
 
-/// A priority whose initial value is no option, and whether the customer was there; a second run (`round` 1) drops
-/// the third priority and makes the checkbox read-only.
+/// A priority whose initial value is no option, whether the customer was there, and a cause with one caption too long
+/// for radio buttons; a second run (`round` 1) drops the third priority and makes the checkbox read-only.
 constexpr char RerenderGenerator[] = R"((async () => ({
     type: 'editForm', props: { id: 'form' },
     children: [
@@ -34,6 +34,8 @@ constexpr char RerenderGenerator[] = R"((async () => ({
             caption: 'Priority ' + n, value: n })) } },
         { type: 'singleSelectionEdit', id: 'present', props: { caption: 'Customer', readOnly: round > 0,
           valueCommitted: record, options: [{ caption: 'Customer present', value: true }, { caption: ' ', value: null }] } },
+        { type: 'singleSelectionEdit', id: 'cause', props: { caption: 'Cause', options: [
+          { id: 'seal', caption: 'Seal worn at the pump end', value: 'seal' }, { id: 'dirt', caption: 'Dirt', value: 'dirt' }] } },
     ]
 })))";
 
@@ -108,6 +110,7 @@ TEST_P(SingleSelectionEditPageTest, RadioButtonsChipsAndTheCheckboxChooseWithThe
 
 TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndClosesOnEscapeOrABesidePress) {
     Show();
+    EXPECT_TRUE(window.IsShown(u"dropdownInput"_s, window.Find(u"singleSelectionEdit:fault"_s))) << "nine options";
     EXPECT_EQ(window.TextOf(Part(u"fault"_s, u"selectedOptionCaption"_s)), u"Fault 7"_s);
     window.Click(Part(u"fault"_s, u"selectedOptionCaption"_s));
     QQuickItem* list = window.Find(u"dropdownMenuItems"_s);
@@ -140,6 +143,16 @@ TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndC
     WaitUntil([&] { return Committed().size() == 2; });
     EXPECT_EQ(Committed(), QStringList({u"8/user"_s, u"9/user"_s}));
     EXPECT_EQ(window.TextOf(Part(u"fault"_s, u"selectedOptionCaption"_s)), u"Fault 9"_s);
+
+    // A navigation closes the list without the edit asking; the next tap opens it all the same.
+    window.Click(Part(u"fault"_s, u"selectedOptionCaption"_s));
+    window.Find(u"dropdownMenuItems"_s);
+    navigation->NavigationStarted.Raise();
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    window.Click(Part(u"fault"_s, u"selectedOptionCaption"_s));
+    window.Find(u"dropdownMenuItems"_s);
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
     SaveInBothThemes(u"selection_dropdown_"_s + Name());
 }
 
@@ -148,6 +161,9 @@ TEST_P(SingleSelectionEditPageTest, AFingerChoosesAndARunThatDropsTheChoiceOrLoc
     ShowPageWithMenus(RerenderGenerator, {}, u"singleSelectionEdit:present"_s);
     EXPECT_EQ(window.TextOf(Part(u"priority"_s, u"selectedOptionCaption"_s)), u"7"_s);
     EXPECT_EQ(window.TextOf(Part(u"priority"_s, u"selectedOptionId"_s)), u"[-]"_s);
+    EXPECT_TRUE(window.IsShown(u"dropdownInput"_s, window.Find(u"singleSelectionEdit:cause"_s))) << "25 characters";
+    EXPECT_TRUE(Committed().isEmpty()) << "an initial value that no option has";
+
     Touch(Part(u"priority"_s, u"selectedOptionCaption"_s));
     Touch(window.Find(u"p3"_s, window.Find(u"dropdownMenuItems"_s)));
     window.WaitUntilGone(u"dropdownMenuItems"_s);
