@@ -1,10 +1,15 @@
 #include "ui/pages/kinds/EditPageTest.h"
 #include "ui/theme/hosting/PageContext.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace Korvid {
 namespace {
@@ -51,22 +56,52 @@ public:
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
-    /// The median of `count` keys, which other processes on the machine disturb the least. As many keys typed and
-    /// taken back before bring the caches of what they touch to their size, so that the first keys of the note pay
-    /// for no first use.
-    double MedianMillisecondsOfKeys(int count) {
+    /// The processor time that the UI thread spends on one key and on the frame that shows it. The software renderer
+    /// draws on the UI thread; its own time is counted, not the wait for the window's next frame.
+    double MillisecondsOfKeyAndFrame() {
+        bool drawn = false;
+        const QMetaObject::Connection swapped =
+            QObject::connect(&window.Window(), &QQuickWindow::frameSwapped, [&] { drawn = true; });
+        const double start = ThreadMilliseconds();
+        Key(u'x');
+        const QDeadlineTimer deadline(std::chrono::seconds(5));
+        while (!drawn && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        QObject::disconnect(swapped);
+        if (!drawn)
+            throw std::runtime_error("the key's frame was never drawn");
+        return ThreadMilliseconds() - start;
+    }
+
+    /// The median of `count` keys measured by `measure`, which other processes on the machine disturb the least. As
+    /// many keys typed and taken back before bring the caches of what they touch to their size, so that the first keys
+    /// of the note pay for no first use.
+    template <class Measure>
+    double MedianMillisecondsOfKeys(int count, Measure measure) {
         for (int key = 0; key < count; ++key)
             Key(u'x');
         for (int key = 0; key < count; ++key)
             Key(u'\b');
         std::vector<double> times;
         for (int key = 0; key < count; ++key)
-            times.push_back(MillisecondsOfKey());
+            times.push_back(measure());
         std::ranges::sort(times);
         return times[times.size() / 2];
     }
+    double MedianMillisecondsOfKeys(int count) {
+        return MedianMillisecondsOfKeys(count, [this] { return MillisecondsOfKey(); });
+    }
+    double MedianMillisecondsOfKeysAndFrames(int count) {
+        return MedianMillisecondsOfKeys(count, [this] { return MillisecondsOfKeyAndFrame(); });
+    }
 
 private:
+    static double ThreadMilliseconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+
     qsizetype Length() const { return editor_->property("length").toLongLong(); }
 
     void Key(QChar character) {
@@ -90,11 +125,17 @@ void TypingALongSummary(benchmark::State& state) {
         // on: what a line costs to lay out depends on its length, which is the same for both.
         typing.TypeUntil(10);
         const double early = typing.MedianMillisecondsOfKeys(60);
+        const double earlyFramed = typing.MedianMillisecondsOfKeysAndFrames(60);
         typing.TypeUntil(19'990);
         const double late = typing.MedianMillisecondsOfKeys(60);
+        const double lateFramed = typing.MedianMillisecondsOfKeysAndFrames(60);
         state.counters["typing_20_key_ms"] = early;
         state.counters["typing_20000_key_ms"] = late;
         state.counters["typing_20000_vs_20"] = late / early;
+        // With the frame that shows the key, as the software renderer draws it.
+        state.counters["typing_20_key_and_frame_ms"] = earlyFramed;
+        state.counters["typing_20000_key_and_frame_ms"] = lateFramed;
+        state.counters["typing_20000_vs_20_with_frame"] = lateFramed / earlyFramed;
     }
 }
 BENCHMARK(TypingALongSummary)->Iterations(1)->Unit(benchmark::kSecond);
