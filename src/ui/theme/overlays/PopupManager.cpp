@@ -57,8 +57,11 @@ Task<> PopupManager::CloseAsync(std::shared_ptr<PopupViewModel> popup) {
             co_await entry->Shown->LeaveAsync(true);
         std::erase(leaving_, entry);
         entry->Closed.SetCompleted();
-    } else if (const auto leaving = Find(leaving_, *popup)) {
-        co_await leaving->Closed.GetTask();
+    } else if (auto leaving = Find(leaving_, *popup)) {
+        const Task<> closed = leaving->Closed.GetTask();
+        // Held through the wait, the entry would keep its own completion alive once the first close stops short.
+        leaving.reset();
+        co_await closed;
     }
 }
 
