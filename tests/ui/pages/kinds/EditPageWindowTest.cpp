@@ -145,6 +145,30 @@ TEST_P(EditPageWindowTest, TheTrashButtonOfTheHeaderDeletesAndGoesBack) {
     EXPECT_TRUE(Saves().isEmpty());
 }
 
+TEST_P(EditPageWindowTest, AValueThatNoOptionHasIsShownByItsTextAndAPushedOneIsCommittedFromUpdateData) {
+    data.Js.Load(uR"(var committed = [], opts;
+        function priorities() {
+            return { type: 'editPage', props: { id: 'job', title: 'Job', mode: 'edit', saveAsync: async () => {} },
+                children: [{ type: 'tab', props: { id: 'general', caption: 'General' }, children: [
+                    { type: 'singleSelectionEdit', id: 'priority', props: { caption: 'Priority', value: 7,
+                      style: 'dropdown', valueCommitted: (value, source) => committed.push(value + '/' + source),
+                      options: [1, 2, 3].map(n => ({ id: 'p' + n, caption: 'Priority ' + n, value: n })) } }] }] };
+        })"_s);
+    host = OpenPage(u"(props, options) => { opts = options; return priorities(); }"_s);
+    Show();
+    QQuickItem* edit = window.Find(u"singleSelectionEdit:priority"_s);
+    EXPECT_EQ(window.TextOf(window.Find(u"selectedOptionCaption"_s, edit)), u"7"_s);
+    EXPECT_EQ(window.TextOf(window.Find(u"selectedOptionId"_s, edit)), u"[-]"_s);
+    Save(u"selection-initial"_s);
+
+    data.Js.Load(u"opts.updateData({ priority: 4 });"_s);
+    WaitForScript(u"committed.length > 0"_s);
+    EXPECT_EQ(data.Js.Eval(u"committed.join()"_s), Value(u"4/updateData"_s)) << "an initial value commits nothing";
+    WaitUntil([&] { return window.TextOf(window.Find(u"selectedOptionCaption"_s, edit)) == u"4"_s; });
+    EXPECT_EQ(window.TextOf(window.Find(u"selectedOptionId"_s, edit)), u"[-]"_s);
+    Save(u"selection-pushed"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EditPageWindowTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
                                          WindowForm{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
