@@ -225,6 +225,8 @@ TEST_F(TimeDurationEditModelTest, TakesTheScriptsSpanUpToADay) {
         // ISO text and a Date, as well as a moment; the same instant twice lasts no time.
         {u"{ startTime: '2024-05-10T08:00:00.000Z', endTime: new Date('2024-05-10T09:30:00Z') }"_s, u"90"_s, false},
         {u"{ startTime: '2024-05-10T10:00:00+02:00', endTime: new Date('2024-05-10T08:00:00Z') }"_s, u"0"_s, false},
+        // A time without an offset is Berlin's, as the script's own Date reads it.
+        {u"{ startTime: '2024-05-10T08:00', endTime: '2024-05-10T09:30:00+02:00' }"_s, u"90"_s, false},
     };
     for (const Case& c : cases) {
         const auto edit = EditOf(u"({ value: %1, stepValue: 5 })"_s.arg(c.Value));
