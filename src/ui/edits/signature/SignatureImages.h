@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/tasks/Task.h"
+
+#include <QString>
+
+namespace Korvid {
+
+class IImageService;
+
+/// Turns the image that a signature pad returns into the value that a signature edit stores.
+namespace SignatureImages {
+
+/// The longest data URL that an edit stores and hands to the page script.
+inline constexpr qsizetype MaximumLength = 130000;
+
+/// The pad's PNG on an 800 by 600 canvas; while its data URL is longer than MaximumLength, again from the pad's image
+/// at two thirds of the previous width and height. Without an image service the input comes back unchanged. Fails
+/// with FormatException for text that is not Base64, and with the image service's error.
+Task<QString> ResizeAsync(QString imageDataUrl, std::shared_ptr<IImageService> imageService);
+
+/// One attempt: the data URL of the pad's image on a canvas of `width` by `height`.
+Task<QString> ResizedAsync(QString imageDataUrl, quint32 width, quint32 height,
+                           std::shared_ptr<IImageService> imageService);
+
+/// Rounds half to even, as the sizes of the attempts are rounded.
+quint32 Rounded(float size);
+
+} // namespace SignatureImages
+} // namespace Korvid

@@ -1,0 +1,89 @@
+#include "ui/edits/signature/single/SingleSignatureEditModel.h"
+
+#include "foundation/services/IComponentProvider.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "navigation/IViewServices.h"
+#include "navigation/signature/ISignaturePadProvider.h"
+#include "platform/images/IImageService.h"
+#include "ui/edits/signature/SignatureImages.h"
+
+namespace Korvid {
+
+SingleSignatureEditModel::SingleSignatureEditModel() {
+    SetShallEditAdaptAppearance(false);
+}
+
+void SingleSignatureEditModel::Update(const IJsObject& props, const IJsObject& /*children*/) {
+    QString caption, assistiveText, legalNotice;
+    std::optional<bool> isCaptionEmphasized, autoRotate;
+    props.GetProperties("caption", caption, "assistiveText", assistiveText, "isCaptionEmphasized", isCaptionEmphasized,
+                        "legalNotice", legalNotice, "autoRotate", autoRotate);
+    SetValues(caption, assistiveText, legalNotice, true, {}, autoRotate.value_or(true));
+    SetIsCaptionEmphasized(isCaptionEmphasized);
+}
+
+void SingleSignatureEditModel::SetValues(const QString& caption, const QString& assistiveText,
+                                         const QString& legalNotice, bool signatureRequired,
+                                         OpenCheck isOpenSignaturePadAllowed, bool autoRotate) {
+    legalNotice_ = legalNotice;
+    signatureRequired_ = signatureRequired;
+    isOpenSignaturePadAllowed_ = std::move(isOpenSignaturePadAllowed);
+    autoRotate_ = autoRotate;
+    EditModel::SetValues(false, caption, assistiveText, false);
+    ValidateCurrentValueNative(false);
+}
+
+Task<> SingleSignatureEditModel::OpenSignatureAsync() {
+    if (ReadOnly())
+        co_return;
+    const auto self = Shared(this);
+    QString name;
+    if (isOpenSignaturePadAllowed_) {
+        const auto [allowed, signer] = co_await isOpenSignaturePadAllowed_();
+        if (!allowed)
+            co_return;
+        name = signer;
+    }
+    const auto pad = Service::ComponentProvider->ResolveInstance<ISignaturePadProvider>();
+    const std::optional<Signature> signature = co_await pad->GetSignatureAsync({}, name, legalNotice_, autoRotate_);
+    if (!signature || signature->ImageDataUrl.isNull() || signature->WasCancelled) {
+        ValidateCurrentValueNative(true);
+        co_return;
+    }
+    QString reduced;
+    std::exception_ptr failure;
+    try {
+        reduced = co_await SignatureImages::ResizeAsync(signature->ImageDataUrl,
+                                                        Service::ComponentProvider->ResolveInstance<IImageService>());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Neither the image nor the value changes, so what the page saves is still what it shows.
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
+        co_return;
+    }
+    SetSignatureImageAsString(signature->ImageDataUrl);
+    AssignNewValueWithoutValidation(reduced, true, false);
+    ValidateCurrentValueNative(true);
+    CommitValidValue(ValueChangedSource::User);
+}
+
+void SingleSignatureEditModel::ClearSignature() {
+    if (ReadOnly())
+        return;
+    SetSignatureImageAsString({});
+    AssignNewValueWithoutValidation({}, false, false);
+    ValidateCurrentValueNative(true);
+    CommitValidValue(ValueChangedSource::User);
+}
+
+Korvid::ValidationResult SingleSignatureEditModel::PreValidation(const QString& /*value*/) {
+    if (ReadOnly() || !signatureRequired_ || !SignatureImageAsString().isEmpty())
+        return {};
+    return {.Status = ValidationResultOption::Invalid,
+            .AssistiveText = Texts::General(u"SignatureEdit_SignatureMandatory"_s)};
+}
+
+} // namespace Korvid

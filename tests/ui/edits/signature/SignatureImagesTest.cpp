@@ -1,0 +1,85 @@
+#include "ui/edits/signature/SignatureImages.h"
+
+#include "framework/errors/Exception.h"
+#include "navigation/signature/SignatureDataUrl.h"
+#include "platform/images/IImageService.h"
+#include "support/core/Await.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// Answers each resize with as many bytes as its table gives for the size, and notes what it was asked.
+class SizedImageService final : public IImageService {
+public:
+    explicit SizedImageService(std::function<int(int width, int height)> bytes) : bytes_(std::move(bytes)) {}
+
+    Task<QByteArray> ResizeToPngAsync(QByteArray picture, int width, int height) override {
+        Sizes.append(QSize(width, height));
+        Inputs.append(picture);
+        co_return QByteArray(bytes_(width, height), 'x');
+    }
+
+    Task<QByteArray> GetBarcodeImageAsByteArray(QString, CodeFormat, double, double) override { co_return {}; }
+    Task<QImage> GetBarcodeImage(QString, CodeFormat, double, double) override { co_return {}; }
+    Task<QByteArray> ResizeToPngAsync(QByteArray, int) override { co_return {}; }
+    Task<QByteArray> ResizeToJpegAsync(QByteArray, int, int) override { co_return {}; }
+    Task<> ResizeFileToJpegAsync(QString, QString, int, int) override { co_return; }
+    Task<QByteArray> ResizeToJpegAsync(QByteArray, int, int, int) override { co_return {}; }
+
+    QList<QSize> Sizes;
+    QList<QByteArray> Inputs;
+
+private:
+    std::function<int(int, int)> bytes_;
+};
+
+/// The bytes whose data URL is `length` characters long; lengths step by four.
+int BytesForLength(int length) {
+    return (length - 22) / 4 * 3;
+}
+
+TEST(SignatureImagesTest, ShrinksByTwoThirdsFromThePadsImageUntilTheDataUrlFits) {
+    const QString pad = SignatureDataUrl::FromPng("the pad's picture");
+    struct Case {
+        const char* Name;
+        std::function<int(int, int)> Bytes;
+        QList<QSize> Expected;
+    };
+    const QList<Case> cases{
+        {"fits at once", [](int, int) { return 1000; }, {{800, 600}}},
+        {"the longest that fits", [](int, int) { return BytesForLength(129998); }, {{800, 600}}},
+        {"one step too long",
+         [](int width, int) { return BytesForLength(width == 800 ? 130002 : 129998); },
+         {{800, 600}, {533, 400}}},
+        {"until it fits",
+         [](int width, int) { return BytesForLength(width > 160 ? 200000 : 1000); },
+         {{800, 600}, {533, 400}, {356, 267}, {237, 178}, {158, 119}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const auto service = std::make_shared<SizedImageService>(test.Bytes);
+        const QString reduced = Await(SignatureImages::ResizeAsync(pad, service));
+        EXPECT_EQ(service->Sizes, test.Expected);
+        EXPECT_LE(reduced.size(), SignatureImages::MaximumLength);
+        EXPECT_TRUE(reduced.startsWith(SignatureDataUrl::Prefix));
+        for (const QByteArray& input : service->Inputs)
+            EXPECT_EQ(input, "the pad's picture");
+    }
+}
+
+TEST(SignatureImagesTest, WithoutAnImageServiceKeepsTheTextAndFailsOnTextThatIsNoBase64) {
+    EXPECT_EQ(Await(SignatureImages::ResizeAsync(u"not even an image"_s, nullptr)), "not even an image");
+    const auto service = std::make_shared<SizedImageService>([](int, int) { return 10; });
+    EXPECT_THROW(Await(SignatureImages::ResizeAsync(u"data:image/png;base64,***"_s, service)), FormatException);
+    EXPECT_TRUE(service->Sizes.isEmpty());
+
+    // Halves go to the even neighbour.
+    EXPECT_EQ(SignatureImages::Rounded(532.5f), 532u);
+    EXPECT_EQ(SignatureImages::Rounded(533.5f), 534u);
+    EXPECT_EQ(SignatureImages::Rounded(533.33f), 533u);
+}
+
+} // namespace
+} // namespace Korvid

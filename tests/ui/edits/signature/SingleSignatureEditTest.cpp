@@ -1,0 +1,154 @@
+#include "foundation/services/ComponentProvider.h"
+#include "framework/components/ComponentRepository.h"
+#include "navigation/signature/SignatureDataUrl.h"
+#include "platform/images/ImageService.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/ui/TestWindow.h"
+#include "ui/dialogs/signature/SignaturePadDialogModule.h"
+#include "ui/edits/EditsTest.h"
+#include "ui/edits/signature/single/SingleSignatureEditViewModel.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
+
+#include <QImage>
+
+namespace Korvid {
+namespace {
+
+/// The real image service, unless a test makes it fail.
+class FailingImageService final : public IImageService {
+public:
+    Task<QByteArray> ResizeToPngAsync(QByteArray picture, int width, int height) override {
+        if (Fail)
+            throw IOException(u"The image could not be scaled."_s);
+        return real_.ResizeToPngAsync(std::move(picture), width, height);
+    }
+    Task<QByteArray> GetBarcodeImageAsByteArray(QString, CodeFormat, double, double) override { co_return {}; }
+    Task<QImage> GetBarcodeImage(QString, CodeFormat, double, double) override { co_return {}; }
+    Task<QByteArray> ResizeToPngAsync(QByteArray, int) override { co_return {}; }
+    Task<QByteArray> ResizeToJpegAsync(QByteArray, int, int) override { co_return {}; }
+    Task<> ResizeFileToJpegAsync(QString, QString, int, int) override { co_return; }
+    Task<QByteArray> ResizeToJpegAsync(QByteArray, int, int, int) override { co_return {}; }
+
+    bool Fail = false;
+
+private:
+    ImageService real_;
+};
+
+class SingleSignatureEditTest : public EditsTest {
+protected:
+    SingleSignatureEditTest() {
+        SignaturePadDialogModule(SignatureInk{}).AddSubcomponents(repository_);
+        repository_.AddInstance<IImageService>(images_);
+        edit_ = Make<SingleSignatureEditModel>();
+        Update(*edit_, u"({ caption: 'Customer signature', legalNotice: 'I accept the work.' })"_s);
+        commits_ = edit_->ValueCommittedEvent.Subscribe([this](auto&&...) { ++commits; });
+        viewModel_ = Make<SingleSignatureEditViewModel>(Make<VirtualCustomElementModel>(u"signature"_s), edit_);
+        window_.ShowView(u"Tambrel.Edits"_s, u"SingleSignatureEditView"_s, viewModel_);
+    }
+
+    /// Opens the pad from the edit, and draws one line on it, which slants more with each `slant`.
+    void Sign(int slant = 1) {
+        window_.Click("signatureArea");
+        WaitUntil([&] { return window_.IsShown("signatureSurface") && window_.BoundsOf("signatureSurface").y() == 0; });
+        EXPECT_FALSE(window_.Property("done", "enabled").toBool());
+        const QPointF centre = window_.BoundsOf("signatureSurface").center();
+        window_.Drag(centre - QPointF(150, 20 * slant), centre + QPointF(150, 20 * slant), 12);
+    }
+
+    void Done() {
+        window_.Click("done");
+        window_.WaitUntilGone("SignaturePad");
+    }
+
+    std::shared_ptr<FakeViewServices> views_ = std::make_shared<FakeViewServices>();
+    ScopedService viewServices_{Service::ViewServices, views_};
+    std::shared_ptr<FailingImageService> images_ = std::make_shared<FailingImageService>();
+    ComponentRepository repository_;
+    ScopedService components_{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository_)};
+    TestWindow window_;
+    std::shared_ptr<SingleSignatureEditModel> edit_;
+    std::shared_ptr<SingleSignatureEditViewModel> viewModel_;
+    Subscription commits_;
+    int commits = 0;
+};
+
+TEST_F(SingleSignatureEditTest, SigningShowsTheImageAndCommitsItsReducedPngTogether) {
+    EXPECT_EQ(window_.TextOf("tapHereToSignLabel"), "Tap here to sign");
+    EXPECT_FALSE(edit_->IsValid());
+    Sign();
+    Done();
+    WaitUntil([&] { return !edit_->Value().isNull(); });
+    EXPECT_EQ(edit_->SignatureImageAsString().isEmpty(), false);
+    EXPECT_TRUE(edit_->IsValid());
+    EXPECT_EQ(commits, 1);
+
+    const QString value = edit_->Value();
+    EXPECT_LE(value.size(), 130000);
+    const QImage stored = QImage::fromData(SignatureDataUrl::ToBytes(value));
+    EXPECT_EQ(stored.size(), QSize(800, 600));
+    EXPECT_TRUE(stored.hasAlphaChannel());
+    WaitUntil([&] { return window_.Property("signatureImage", "status").toInt() == 1; }); // Image.Ready
+    EXPECT_FALSE(window_.IsShown("tapHereToSignLabel"));
+    window_.SaveInBothThemes(u"edits/single-signature"_s);
+}
+
+TEST_F(SingleSignatureEditTest, CloseKeepsTheSignatureAndClearingASignatureThatIsRequiredCommitsNothing) {
+    Sign();
+    Done();
+    WaitUntil([&] { return !edit_->Value().isNull(); });
+    const QString first = edit_->Value();
+
+    Sign();
+    window_.Click("backButton");
+    window_.WaitUntilGone("SignaturePad");
+    RunQueuedWork();
+    EXPECT_EQ(edit_->Value(), first);
+    EXPECT_EQ(commits, 1);
+
+    window_.Click("clearSignature");
+    EXPECT_TRUE(edit_->Value().isNull());
+    EXPECT_FALSE(edit_->IsValid());
+    WaitUntil([&] { return window_.TextOf("assistiveText") == "The signature is mandatory"; });
+    EXPECT_TRUE(window_.IsShown("tapHereToSignLabel"));
+    EXPECT_EQ(commits, 1);
+}
+
+TEST_F(SingleSignatureEditTest, AFailedReductionChangesNeitherImageNorValueAndShowsTheError) {
+    Sign();
+    Done();
+    WaitUntil([&] { return !edit_->Value().isNull(); });
+    const QString image = edit_->SignatureImageAsString(), value = edit_->Value();
+
+    images_->Fail = true;
+    Sign(3);
+    Done();
+    WaitUntil([&] { return !views_->ErrorPages.isEmpty(); });
+    EXPECT_TRUE(views_->ErrorPages.front().contains(u"The image could not be scaled."_s));
+    EXPECT_EQ(edit_->SignatureImageAsString(), image);
+    EXPECT_EQ(edit_->Value(), value);
+    EXPECT_EQ(commits, 1);
+}
+
+TEST_F(SingleSignatureEditTest, ReadOnlyThroughItsPageNeitherOpensThePadNorClears) {
+    Sign();
+    Done();
+    WaitUntil([&] { return !edit_->Value().isNull(); });
+    const QString value = edit_->Value();
+
+    edit_->SetParentReadOnly(true);
+    window_.Settle();
+    window_.Click("signatureArea");
+    window_.Settle();
+    RunQueuedWork();
+    EXPECT_FALSE(window_.IsShown("SignaturePad"));
+    Await(edit_->OpenSignatureAsync());
+    EXPECT_FALSE(window_.IsShown("SignaturePad"));
+    edit_->ClearSignature();
+    EXPECT_EQ(edit_->Value(), value);
+    EXPECT_FALSE(edit_->SignatureImageAsString().isEmpty());
+    EXPECT_TRUE(edit_->IsValid());
+}
+
+} // namespace
+} // namespace Korvid
