@@ -177,6 +177,43 @@ TEST_P(SignaturePadTest, StrokesShowInTheThemesColourWhileThePngKeepsBlackInk) {
     EXPECT_GT(darkestInk, 0.9);
 }
 
+TEST(TightSignaturePadTest, DrawsWithTheBroaderPenAndCutsThePngTightToTheStrokes) {
+    TestWindow window;
+    window.ShowQml("Item {}");
+    ComponentRepository repository;
+    TightSignaturePadDialogModule().AddSubcomponents(repository);
+    const auto provider = ComponentContainer(repository).ResolveInstance<ISignaturePadProvider>();
+    auto signature = provider->GetSignatureAsync({}, {}, {}, true);
+    WaitUntil([&] { return window.IsShown("signatureSurface") && window.BoundsOf("signatureSurface").y() == 0; });
+    EXPECT_EQ(window.Property("signatureSurface", "strokeWidth").toDouble(), 5);
+    const QPointF start = window.BoundsOf("signatureSurface").center() - QPointF(100, 0);
+    window.Drag(start, start + QPointF(200, 0), 10);
+    window.Click("done");
+    const QImage image = QImage::fromData(SignatureDataUrl::ToBytes(Await(signature)->ImageDataUrl))
+                             .convertToFormat(QImage::Format_ARGB32);
+
+    // A level line of a 5-unit pen with round caps: 205 by 5, give or take the antialiased edge.
+    EXPECT_NEAR(image.width(), 205, 2);
+    EXPECT_GE(image.height(), 5);
+    EXPECT_LE(image.height(), 7);
+    const auto inkInRow = [&](int y) {
+        int ink = 0;
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y).alpha() > 0;
+        return ink;
+    };
+    const auto inkInColumn = [&](int x) {
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            ink += image.pixelColor(x, y).alpha() > 0;
+        return ink;
+    };
+    EXPECT_GT(inkInRow(0), 0);
+    EXPECT_GT(inkInRow(image.height() - 1), 0);
+    EXPECT_GT(inkInColumn(0), 0);
+    EXPECT_GT(inkInColumn(image.width() - 1), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, SignaturePadTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
                                          WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),

@@ -17,4 +17,10 @@ private:
     const SignatureInk ink_;
 };
 
+/// The same dialog with a broader pen, whose PNG is cut tight to the strokes. Start-up does not register it.
+class TightSignaturePadDialogModule final : public SignaturePadDialogModule {
+public:
+    TightSignaturePadDialogModule() : SignaturePadDialogModule({.StrokeWidth = 5, .Margin = 0}) {}
+};
+
 } // namespace Korvid
