@@ -59,9 +59,10 @@ TEST_P(EditPageKeyboardTest, OnePressOfAddWhileTheNoteIsTypedInCommitsItAndSaves
     window.Type(u"Replaced the water filter"_s);
     ASSERT_TRUE(Note()->hasActiveFocus());
     window.Click(u"primaryButton"_s);
-    WaitUntil([&] { return !Saves().isEmpty(); });
-    EXPECT_EQ(Saves(), QStringList{uR"({"minutes":60,"note":"Replaced the water filter"})"_s});
     WaitUntil([&] { return stack->BackNavigations == 1; });
+    // The field's commit must not run the save a second time.
+    window.Settle();
+    EXPECT_EQ(Saves(), QStringList{uR"({"minutes":60,"note":"Replaced the water filter"})"_s});
 }
 
 TEST_P(EditPageKeyboardTest, AClickWhileALeftFieldStillCommitsReachesThePageOnceItHasCommitted) {
