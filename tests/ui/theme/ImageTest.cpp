@@ -8,6 +8,7 @@
 #include "ui/theme/images/ImageConverter.h"
 #include "ui/theme/images/ImageExViewModel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <gmock/gmock.h>
@@ -120,11 +121,16 @@ TEST(ImageButton, RunsItsCommandOnlyWhileItCan) {
     TestWindow window;
     window.ShowQml(R"(Row {
         property alias command: button.command
-        ImageButtonKorvid { id: button; objectName: "button"; source: Icon.Plus; imageSize: 24; padding: 4; verticalPadding: 2 }
+        ImageButtonKorvid {
+            id: button; objectName: "button"; description: "Add"
+            source: Icon.Plus; imageSize: 24; padding: 4; verticalPadding: 2
+        }
         ImagePreview { width: 80; height: 40 }
     })",
                    {{"command", QVariant::fromValue(command.get())}});
     EXPECT_EQ(window.BoundsOf("button").size(), QSizeF(32, 28));
+    // A screen reader hears the description, not the automation id.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find("button"))->text(QAccessible::Name), "Add");
     EXPECT_EQ(window.Property("ImagePreviewName", "source"), "Korvid.svg.Thumbnail_placeholder.png");
 
     window.Click("button");

@@ -11,6 +11,8 @@ T.AbstractButton {
     property bool isActive: true
     property real imageSize
     property ICommand command
+    // What a screen reader says for the image, translated.
+    property string description
 
     implicitWidth: imageSize + leftPadding + rightPadding
     implicitHeight: imageSize + topPadding + bottomPadding
@@ -18,7 +20,7 @@ T.AbstractButton {
     opacity: enabled ? 1 : 0.5
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
-    Accessible.name: objectName
+    Accessible.name: description
     onClicked: command?.Execute()
 
     contentItem: AppImage {
