@@ -9,6 +9,7 @@
 #include "support/ui/TestWindow.h"
 #include "support/ui/WindowForm.h"
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
+#include "ui/dialogs/signature/SignaturePadPage.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
@@ -153,6 +154,33 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, Orientation::None);
     window_.PressKey(Qt::Key_Escape);
     Await(unlocked);
+}
+
+TEST_P(SignaturePadTest, TheDialogUsesTheDrawingAndOffersClearAndDoneWithTheStyleOfTheTheme) {
+    auto signature = Open();
+    const auto page = std::dynamic_pointer_cast<SignaturePadPage>(Service::NavigationHelper->CurrentPage());
+    ASSERT_TRUE(page);
+    const SignaturePadViewModel& pad = *page->Model();
+    EXPECT_TRUE(pad.UseMode());
+    EXPECT_FALSE(pad.SendMode());
+    const auto bar = pad.TitleBarCommands();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->Icon(), "rubber");
+    EXPECT_EQ(bar[1]->Icon(), "done");
+    EXPECT_FALSE(bar[0]->CanExecute());
+    DrawStroke();
+    EXPECT_TRUE(bar[0]->CanExecute());
+    EXPECT_TRUE(bar[1]->CanExecute());
+
+    const QString light = pad.Css();
+    window_.Device().SetTheme(Theme::Dark);
+    EXPECT_FALSE(light.isEmpty());
+    EXPECT_NE(pad.Css(), light);
+
+    bar[1]->Command()->Execute({});
+    const auto result = Await(signature);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->ImageDataUrl.startsWith(u"data:image/png;base64,"));
 }
 
 TEST_P(SignaturePadTest, StrokesShowInTheThemesColourWhileThePngKeepsBlackInk) {

@@ -31,6 +31,7 @@ Task<Signature> SignaturePadProvider::ShowAsync(QString caption, QString signatu
     const QString fallback = Texts::General(u"SignaturePad_Signature"_s);
     if (signatureLabel.isEmpty())
         signatureLabel = fallback;
+    viewModel->SetAcceptType(SignaturePadAcceptType::Use);
     viewModel->Caption = caption.isEmpty() ? fallback : caption;
     const bool large = IsLarge();
     viewModel->SetPadStyle(large ? SignaturePadStyle::Large : SignaturePadStyle::Small);

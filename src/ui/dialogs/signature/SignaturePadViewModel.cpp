@@ -11,6 +11,14 @@ std::shared_ptr<ISignaturePadView> SignaturePadViewModel::View() const {
     return view;
 }
 
+void SignaturePadViewModel::SetAcceptType(SignaturePadAcceptType type) {
+    const bool send = type == SignaturePadAcceptType::Send;
+    sendMode_ = send;
+    useMode_ = !send;
+    SetTitleBarCommands({Make<TitleBarButton>(u"rubber"_s, ClearCommand()),
+                         Make<TitleBarButton>(send ? u"send"_s : u"done"_s, SendCommand())});
+}
+
 void SignaturePadViewModel::Clear() {
     if (!ButtonsActive())
         return;

@@ -3,12 +3,17 @@
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
 #include "ui/dialogs/signature/ISignaturePadView.h"
+#include "ui/theme/title_bar/TitleBarButton.h"
+#include "ui/web/html/WebUtils.h"
 
 #include <qqmlregistration.h>
 
 namespace Korvid {
 
 enum class SignaturePadStyle { Small, Large };
+
+/// Whether the dialog's accept button sends the drawing or uses it.
+enum class SignaturePadAcceptType { Send, Use };
 
 /// What a signature dialog shows of its state, and how it ends: with the drawing (Done), cancelled (the close
 /// button), or with neither (the back button). Belongs to the UI thread.
@@ -26,10 +31,17 @@ class SignaturePadViewModel : public ObservableObject {
     COMMAND_IF(ClearCommand, ButtonsActive(), Clear())
     COMMAND_IF(SendCommand, ButtonsActive(), SendAsync())
     COMMAND(CloseCommand, Cancel())
+    /// Clear and Send, or Clear and Done, for a title bar; null until the accept type is set.
+    STORED_VALUE(QList<std::shared_ptr<TitleBarButton>>, TitleBarCommands)
+    /// The application's style for web content, which follows the theme and text sizes.
+    DERIVED_PROPERTY(QString, Css, WebUtils::GetApplicationStyleCss())
 
 public:
     void SetPadStyle(SignaturePadStyle style) { SetStyle(style); }
     void SetView(std::weak_ptr<ISignaturePadView> view) { view_ = std::move(view); }
+    void SetAcceptType(SignaturePadAcceptType type);
+    bool SendMode() const { return sendMode_; }
+    bool UseMode() const { return useMode_; }
 
     /// Handed to the dialog; the page does not show it.
     QString Caption;
@@ -45,6 +57,8 @@ private:
     std::shared_ptr<ISignaturePadView> View() const;
 
     std::weak_ptr<ISignaturePadView> view_;
+    bool sendMode_ = false;
+    bool useMode_ = false;
 };
 
 } // namespace Korvid
