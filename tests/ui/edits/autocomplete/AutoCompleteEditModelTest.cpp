@@ -207,6 +207,21 @@ TEST_F(AutoCompleteEditModelTest, AnInitialValueOutsideTheListIsMadeUpByTheDropd
     EXPECT_EQ(Committed(), QStringList{});
 }
 
+TEST_F(AutoCompleteEditModelTest, AComboAsksTheScriptAgainForTheSameTypedText) {
+    // The script's rule may read other edits, so its verdict on typed text is not kept.
+    const auto edit =
+        EditOf<AutoCompleteComboEditModel>(u"({ getOptionsAsync: getParts, validateInput: atLeast(3) })"_s);
+    Await(edit->OnFocusedAsync());
+    Type(*edit, u"ab"_s);
+    const qsizetype asked = TimesAsked();
+    Await(edit->ValidateCurrentValueAsync(false));
+    EXPECT_EQ(TimesAsked(), asked + 1);
+    EXPECT_FALSE(edit->IsValid());
+    Type(*edit, u"Nut M4"_s);
+    Await(edit->ValidateCurrentValueAsync(false));
+    EXPECT_EQ(TimesAsked(), asked + 1) << "a selected option is valid as it stands";
+}
+
 TEST_F(AutoCompleteEditModelTest, ATextEditTakesAnyTextAndAReadOnlyOneLoadsNothing) {
     const auto readOnly = EditOf<AutoCompleteTextEditModel>(u"({ readOnly: true, value: 'Elm' })"_s);
     EXPECT_EQ(Loads(), 0);

@@ -39,6 +39,12 @@ bool AutoCompleteComboEditModel::IsValueEqualsCurrentSelection(const QString& va
     return SameText(OptionValueOf(Value()), value);
 }
 
+bool AutoCompleteComboEditModel::ValueEqualsLastValidationResult(const Korvid::Value& value) const {
+    const bool isOption = value.IsMap() && value.AsMap().Contains("id");
+    return (isOption || OptionValueOf(value).isNull()) &&
+           OptionsBasedAutoCompleteEditModel::ValueEqualsLastValidationResult(value);
+}
+
 bool AutoCompleteComboEditModel::IsCurrentValueEqualsInitialValue() const {
     return SameText(OptionValueOf(Value()), OptionValueOf(InitialValue()));
 }

@@ -19,6 +19,8 @@ protected:
     Korvid::Value NoInitialValue() const override { return UserInputValue(EmptyText()); }
     Korvid::Value GetValueInternal(Korvid::Value value) const override;
     bool IsValueEqualsCurrentSelection(const QString& value) override;
+    /// Typed text is judged afresh each time: only options, or two empty values, share a verdict.
+    bool ValueEqualsLastValidationResult(const Korvid::Value& value) const override;
 
 private:
     QString EmptyText() const { return IsNullAllowed() ? QString() : u""_s; }
