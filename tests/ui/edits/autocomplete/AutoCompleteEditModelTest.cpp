@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/objects/CachedJsObject.h"
 #include "support/core/ExpectThrows.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
 
@@ -69,6 +70,16 @@ TEST_F(AutoCompleteEditModelTest, AFailedLoadShowsTheErrorPageAndLeavesNoOptions
     }
     EXPECT_THROWS(EditOf<AutoCompleteComboEditModel>(u"({ caption: 'Part' })"_s), JsApiInvalidUsageException,
                   "Options can not be null");
+}
+
+TEST_F(AutoCompleteEditModelTest, ALoadThatFailsAtOnceStillEndsTheLoading) {
+    // An object that no script stands behind refuses the call before anything is awaited.
+    const auto edit = Make<AutoCompleteDropdownEditModel>();
+    views->ErrorPages.clear();
+    edit->Update(*CachedJsObject::FromMap({{"getOptionsAsync", ValueMap{}}}), *CachedJsObject::Empty());
+    EXPECT_FALSE(edit->IsLoadingOptionsInProgress()) << "the entry would stay read-only for good";
+    EXPECT_FALSE(edit->InitializeOptionsTask());
+    EXPECT_EQ(views->ErrorPages.size(), 1);
 }
 
 TEST_F(AutoCompleteEditModelTest, OnlyTheLatestOfOverlappingLoadsReplacesTheListAndEndsTheLoading) {
