@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "framework/observables/Observe.h"
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "framework/tasks/Timers.h"
@@ -43,7 +44,22 @@ void BasePageViewModel::PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snack
         Log::LogWarn("The page '{}' has no footer to show a snackbar", Id());
         return;
     }
+    snackbar_ = snackbar;
+    if (!footerChanges_)
+        footerChanges_ = Observe([this] { return FooterModel(); },
+                                 [this](const std::shared_ptr<ObservableObject>& next) { MoveSnackbarTo(next); });
     footer->SnackbarViewModel()->PrepareSnackbar(std::move(snackbar));
+}
+
+void BasePageViewModel::MoveSnackbarTo(const std::shared_ptr<ObservableObject>& footer) {
+    if (!snackbar_ || !snackbar_->IsVisible()) {
+        snackbar_.reset();
+        return;
+    }
+    if (auto* next = dynamic_cast<IPageFooterViewModel*>(footer.get()))
+        next->SnackbarViewModel()->PrepareSnackbar(snackbar_);
+    else
+        Log::LogWarn("The page '{}' lost its footer while a snackbar showed", Id());
 }
 
 bool BasePageViewModel::HasSnackbarRoom() const {

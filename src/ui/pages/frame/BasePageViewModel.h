@@ -58,7 +58,9 @@ public:
     QList<std::shared_ptr<IPageTab>> PageTabs() const override;
     void SelectTab(int index) override { SetSelectedTabIndex(index); }
 
-    /// Into the snackbar of the footer that the page shows now. A page without a footer view has no room.
+    /// Into the snackbar of the footer that the page shows now; while it shows, it moves on to every footer that
+    /// replaces that one, so that a re-render that changes the footer's kind or drops it keeps the message. A page
+    /// without a footer view has no room.
     void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override;
     bool HasSnackbarRoom() const override;
 
@@ -79,10 +81,13 @@ private:
     std::shared_ptr<ObservableObject> ComputeCurrentTab();
     Korvid::StatusBarTextColor ComputeStatusBarTextColor();
     bool ComputeIsUpdatingLayoutData();
+    void MoveSnackbarTo(const std::shared_ptr<ObservableObject>& footer);
 
     const std::shared_ptr<IBasePageModel> model_;
     Observable<int> blockerCount_{0};
     Observable<int> messageCount_{0};
+    std::shared_ptr<SnackbarViewModel> snackbar_;
+    Subscription footerChanges_;
 };
 
 } // namespace Korvid

@@ -255,6 +255,35 @@ TEST_P(PageKindsWindowTest, ASnackbarWithAnActionStandsOnAListAndOnADetailsPage)
     }
 }
 
+// A re-render that takes the footer away, as closing an order does, keeps the message that the footer showed: the
+// empty footer that replaces it shows it on.
+TEST_P(PageKindsWindowTest, ASnackbarStaysWhenARenderTakesThePagesFooterAway) {
+    data.Js.Eval(u"footer = { type: 'simpleFooter', primaryAction: { caption: 'Close' } }"_s);
+    const auto host = OpenPage(uR"(async props => {
+        const order = await load('Order', props.uid);
+        return { type: 'detailsPage', props: { id: 'order', header: { type: 'detailed', titles: ['Order'] },
+                                           footer: globalThis.footer },
+            children: [{ type: 'noteCard', id: 'subject', props: { title: 'Subject', text: order.Subject } }] };
+    })"_s);
+    Show(host);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Leak"; });
+
+    const auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
+    shown->PrepareSnackbar(snackbar);
+    const Task<> showing = snackbar->ShowMessageAsync(
+        u"Order 4711 is completed"_s, std::make_shared<TextButtonModel>(u"Undo"_s, [] { return Task<>(); }));
+    WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
+
+    data.Js.Eval(u"footer = undefined"_s);
+    data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Fixed' })"_s);
+    WaitUntil([&] { return CardText(u"subject"_s) == "Fixed" && window.IsShown("noFooter"); });
+    ASSERT_TRUE(snackbar->IsVisible());
+    WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
+    EXPECT_EQ(window.TextOf("pairMessage.text"), "Order 4711 is completed");
+    window.SaveScreenshot(u"pages/snackbar-footer-gone-%1"_s.arg(GetParam().Name));
+    snackbar->HideMessage();
+}
+
 // The error page has no footer, and so no room for a snackbar.
 TEST_P(PageKindsWindowTest, AnErrorPageHasNoRoomForASnackbar) {
     const auto host = OpenPage(u"() => { throw new Error('No order'); }"_s);
