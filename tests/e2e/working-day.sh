@@ -20,17 +20,22 @@ if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
-        [complete]="195 765" [summary]="195 190" [more]="351 770" [about]="47 642" [logout]="341 225")
+        [complete]="195 765" [summary]="195 190" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 390" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
-        [complete]="1236 776" [summary]="600 190" [more]="34 328" [about]="115 146" [logout]="1231 257")
+        [complete]="1236 776" [summary]="600 190" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
 
 # at NAME: the point of that name, as two words.
 at() {
     echo "${At[$1]}"
+}
+
+# snackbar_shows: whether the bar covers the bottom of the order's page, which shows the page's background above it.
+snackbar_shows() {
+    [[ $(pixel $(at snackbar)) != "$(pixel $(at page-floor))" ]]
 }
 
 # sql QUERY: one answer of the device's database.
@@ -201,9 +206,13 @@ xdotool type --delay 20 "$Summary"
 # Tab leaves the summary, and its toolbar gives the page's button back at once.
 key Tab
 completed=$(next_in_log "'orderDetails': Page update done")
+snackbar=$(next_in_log "identifier: 'SnackbarModel' was registered")
 click_until $(at add) "Commit transaction."
 wait_log "'orderDetails': Page update done" "$completed"
 wait_for "the order completed on the device" order_is completed
+# The save's message stands on the order's page, which has lost its footer by now, over the page's background.
+wait_log "identifier: 'SnackbarModel' was registered" "$snackbar"
+wait_for "the completion's snackbar" snackbar_shows
 shot 15-order-completed
 # The completion reaches the hub, so that the logout finds nothing unsent.
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
