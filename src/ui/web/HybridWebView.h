@@ -38,6 +38,9 @@ class HybridWebView : public QQuickItem, public LifetimeBound {
     /// Makes the jar of the application's HTTP clients this view's `Cookies`.
     Q_PROPERTY(
         bool usesApplicationCookies READ UsesApplicationCookies WRITE UseApplicationCookies NOTIFY cookiesChanged)
+    /// For a document that anyone may have written: its own scripts do not run, and it loads nothing but the view's
+    /// local content. Only read when the browser starts.
+    Q_PROPERTY(bool isContentInert MEMBER isContentInert_ NOTIFY isContentInertChanged)
     Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY historyChanged)
     Q_PROPERTY(bool canGoForward READ CanGoForward NOTIFY historyChanged)
 
@@ -50,6 +53,7 @@ public:
     WebViewSource Source() const { return source_; }
     void SetSource(const WebViewSource& source);
     QString UserAgent() const { return userAgent_; }
+    bool IsContentInert() const { return isContentInert_; }
 
     /// The jar that the page's cookies come from and go to. Without one they end with the view.
     const std::shared_ptr<CookieContainer>& Cookies() const { return cookies_; }
@@ -77,6 +81,7 @@ Q_SIGNALS:
     void userAgentChanged();
     void webViewCustomJavaScriptChanged();
     void cookiesChanged();
+    void isContentInertChanged();
     void historyChanged();
 
     /// Before the view goes to an address, and before any frame hands one to another application.
@@ -108,6 +113,7 @@ private:
     WebViewSource source_;
     QString userAgent_;
     QString customJavaScript_;
+    bool isContentInert_ = false;
     std::shared_ptr<CookieContainer> cookies_;
     WebBridge bridge_;
     std::unique_ptr<IWebViewRenderer> renderer_;

@@ -1,3 +1,4 @@
+#include "framework/support/Format.h"
 #include "platform/desktop/PlatformServiceProvider.h"
 #include "support/desktop/FakeLauncher.h"
 #include "support/http/TestAuthority.h"
@@ -124,6 +125,26 @@ TEST_F(WebNavigation, ShowsAnHtmlTextOfAnySize) {
     Load([&] { View->SetSource(WebViewSource::FromHtml("Second")); });
     EXPECT_EQ(Eval("document.body.innerText"), "Second");
     EXPECT_THAT(titles, ElementsAre());
+}
+
+TEST_F(WebNavigation, AnInertPageRunsNoScriptOfItsOwnAndLoadsNothingFromElsewhere) {
+    Server.On("/picture.png", StubHttpServer::Answer(200, "", {"Content-Type: image/png"}));
+    // The script's title comes first, so that it is the document's title whenever the script runs.
+    const QString page = Format("<script>document.title = 'Script ran'</script><title>As written</title>"
+                                "<img src='{}'><link rel=stylesheet href='{}'>",
+                                Server.Url("/picture.png").toString(), Server.Url("/style.css").toString());
+    for (const bool inert : {false, true}) {
+        SCOPED_TRACE(inert ? "inert" : "trusted");
+        Server.Requests.clear();
+        Show("HybridWebView {}", {{"isContentInert", inert}});
+        QStringList titles;
+        QObject::connect(View, &HybridWebView::titleChanged, [&](const QString& title) { titles += title; });
+        Load([&] { View->SetSource(WebViewSource::FromHtml(page)); });
+        // The title is read by the application's own script, which still runs.
+        WaitUntil([&] { return !titles.isEmpty(); });
+        EXPECT_EQ(titles.last(), inert ? "As written" : "Script ran");
+        EXPECT_EQ(Server.Requests.size(), inert ? 0 : 2);
+    }
 }
 
 TEST_F(WebNavigation, APageCanAskTheUser) {

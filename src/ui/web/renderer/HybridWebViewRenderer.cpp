@@ -40,6 +40,7 @@ HybridWebViewRenderer::HybridWebViewRenderer(HybridWebView& view)
     connect(&view, &HybridWebView::cookiesChanged, this, applyCookies);
     applyUserAgent();
     applyCookies();
+    profile_->SetLocalContentOnly(view.IsContentInert());
     CreateSurface();
     ConnectSurface();
 }
@@ -87,6 +88,7 @@ void HybridWebViewRenderer::CreateSurface() {
         component.createWithInitialProperties({{u"profile"_s, QVariant::fromValue(&profile_->Native())},
                                                {u"webChannelWorld"_s, IsolatedWorld},
                                                {u"isolatedWorld"_s, IsolatedWorld},
+                                               {u"isContentInert"_s, view_.IsContentInert()},
                                                {u"parent"_s, QVariant::fromValue(&view_)}})));
     if (!surface_)
         throw InvalidOperationException(component.errorString());

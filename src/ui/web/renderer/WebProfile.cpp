@@ -18,12 +18,19 @@ void PrepareBrowser() {
 
 } // namespace
 
+void LocalContentOnly::interceptRequest(QWebEngineUrlRequestInfo& info) {
+    static const QStringList local{LocalContent::Scheme, u"data"_s, u"blob"_s, u"about"_s};
+    if (isActive_ && !local.contains(info.requestUrl().scheme()))
+        info.block(true);
+}
+
 WebProfile::WebProfile(LocalContentHandler::FileSource files) : content_(std::move(files)) {
     static std::once_flag prepared;
     std::call_once(prepared, PrepareBrowser);
     // Without a storage name, a profile keeps nothing on the disk.
     native_ = std::make_unique<QQuickWebEngineProfile>();
     native_->installUrlSchemeHandler(LocalContent::Scheme, &content_);
+    native_->setUrlRequestInterceptor(&localOnly_);
 }
 
 WebProfile::~WebProfile() = default;

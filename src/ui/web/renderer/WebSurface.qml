@@ -7,6 +7,7 @@ WebEngineView {
     id: root
 
     required property int isolatedWorld
+    required property bool isContentInert
 
     signal downloadOffered(url address, string mimeType)
     signal windowRequested(url address)
@@ -30,6 +31,8 @@ WebEngineView {
     settings.autoLoadIconsForPage: false
     settings.errorPageEnabled: false
     settings.localContentCanAccessFileUrls: false
+    // Only the page's own: the application's scripts run in worlds of their own.
+    settings.javascriptEnabled: !root.isContentInert
     // Otherwise a sign-in that redirects without a click would never be reported. The renderer rejects them all.
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
