@@ -26,6 +26,26 @@ public:
     /// Nothing is ever transferred.
     AttachmentHandlerList DownloadItems() const override { return {}; }
     AttachmentHandlerList UploadItems() const override { return {}; }
+    AttachmentHandlerList DownloadThumbnailItems() const override { return {}; }
+    std::shared_ptr<IAttachmentHandler> GetAttachmentHandler(const QString&) const override { return nullptr; }
+    AttachmentHandlerList GetAttachmentHandlers(const QStringList& uids) const override {
+        return AttachmentHandlerList(uids.size());
+    }
+    Task<std::shared_ptr<IAttachmentHandler>> GetAttachmentHandlerAsync(QString) override {
+        return TaskFromResult(std::shared_ptr<IAttachmentHandler>());
+    }
+    Task<AttachmentHandlerList> GetAttachmentHandlersAsync(QStringList uids) override {
+        return TaskFromResult(AttachmentHandlerList(uids.size()));
+    }
+    Task<std::vector<std::optional<AttachmentBaseInfo>>> GetAttachmentDataAsync(QStringList uids) override {
+        return TaskFromResult(std::vector<std::optional<AttachmentBaseInfo>>(uids.size()));
+    }
+    Task<std::optional<AttachmentBaseInfo>> PrepareUploadDatabaseAsAttachmentAsync() override {
+        return TaskFromResult(std::optional<AttachmentBaseInfo>());
+    }
+    Task<> StartUploadDatabaseAsAttachmentAsync(AttachmentBaseInfo) override {
+        return Task<>::FromException(std::make_exception_ptr(NotSupportedException(Message)));
+    }
 };
 
 } // namespace Korvid

@@ -3,6 +3,7 @@
 #include "database/facades/IDatabaseManagerModificationStatus.h"
 #include "framework/observables/Observable.h"
 #include "script_api/files/IAttachmentManager.h"
+#include "support/attachments/AttachmentStubs.h"
 #include "sync/facades/ISyncInfo.h"
 
 namespace Korvid {
@@ -38,7 +39,7 @@ struct FakeModifications final : IDatabaseManagerModificationStatus {
     Observable<ModificationQueueList> Queues_;
 };
 
-struct FakeTransfer final : IAttachmentHandler {
+struct FakeTransfer final : AttachmentHandlerStub {
     FakeTransfer(StatusTypes status, std::optional<qint64> total = {}, std::optional<qint64> transferred = {})
         : Status_(status), TotalSize_(total), TransferredSize_(transferred) {}
 
@@ -51,7 +52,7 @@ struct FakeTransfer final : IAttachmentHandler {
     Observable<std::optional<qint64>> TransferredSize_;
 };
 
-struct FakeAttachmentQueues final : IAttachmentManager {
+struct FakeAttachmentQueues final : AttachmentManagerStub {
     Task<AttachmentBaseInfo> SaveFileAsync(FileInfo, bool) override { co_return {}; }
     AttachmentHandlerList DownloadItems() const override { return Downloads.Get(); }
     AttachmentHandlerList UploadItems() const override { return Uploads.Get(); }

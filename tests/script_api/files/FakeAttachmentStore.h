@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/files/FileSystem.h"
-#include "script_api/files/IAttachmentManager.h"
+#include "support/attachments/AttachmentStubs.h"
 
 #include <QDir>
 #include <QUuid>
@@ -9,7 +9,7 @@
 namespace Korvid {
 
 /// Copies each file into a folder under a new uid, as the attachment store does.
-class FakeAttachmentStore : public IAttachmentManager {
+class FakeAttachmentStore : public AttachmentManagerStub {
 public:
     explicit FakeAttachmentStore(QString folder) : folder_(std::move(folder)) { QDir().mkpath(folder_); }
 
@@ -22,8 +22,6 @@ public:
         Saved.append(info.PathOnClient);
         co_return info;
     }
-    AttachmentHandlerList DownloadItems() const override { return {}; }
-    AttachmentHandlerList UploadItems() const override { return {}; }
 
     QStringList Saved;
 

@@ -1,0 +1,136 @@
+#include "attachments/handlers/AttachmentHandler.h"
+
+#include "attachments/handlers/IAttachmentManagerInternal.h"
+#include "foundation/services/Service.h"
+#include "foundation/time/IDateTimeService.h"
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
+#include "platform/files/IFileManager.h"
+#include "script_api/files/AttachmentElementsUtility.h"
+#include "script_api/files/AttachmentFolders.h"
+
+namespace Korvid {
+
+namespace {
+
+constexpr const char* StatusNames[] = {"Pending", "Synchronizing", "Finished", "Remote", "Error", "WithoutData"};
+constexpr const char* DirectionNames[] = {"Download", "Upload"};
+constexpr const char* ErrorTypeNames[] = {"Permanent", "Temporary"};
+
+QString Shown(const std::optional<DateTime>& value) {
+    return value ? value->ToString() : u"-/-"_s;
+}
+
+} // namespace
+
+AttachmentHandler::AttachmentHandler(QString uid, QString originalFileName, StatusTypes status,
+                                     DirectionTypes direction, std::optional<int> queuePosition, QString fileExtension,
+                                     std::weak_ptr<IAttachmentManagerInternal> owner)
+    : uid_(std::move(uid)), owner_(std::move(owner)) {
+    SetStatus(status);
+    SetDirection(direction);
+    SetLastReportedQueuePosition(queuePosition);
+    SetOriginalFileName(std::move(originalFileName));
+    SetFileExtension(std::move(fileExtension));
+}
+
+std::shared_ptr<AttachmentHandler> AttachmentHandler::FromRecord(const AttachmentHandlerRecord& record,
+                                                                 std::weak_ptr<IAttachmentManagerInternal> owner) {
+    auto handler =
+        Quillmark::Make<AttachmentHandler>(record.Uid, record.OriginalFileName, record.Status, record.Direction,
+                                           record.LastReportedQueuePosition, record.FileExtension, std::move(owner));
+    handler->SetFileName(record.File);
+    handler->SetThumbnailName(record.Thumbnail);
+    handler->SetErrorMessage(record.ErrorMessage);
+    handler->SetErrorType(record.ErrorType);
+    handler->SetRetryAt(record.RetryAt);
+    handler->SetViewedAt(record.ViewedAt);
+    handler->SetTotalSize(record.TotalSize);
+    handler->SetDownloadMode(record.DownloadMode.value_or(DownloadModeType::Offline));
+    return handler;
+}
+
+AttachmentHandlerRecord AttachmentHandler::ToRecord() const {
+    return {.Uid = uid_,
+            .Direction = Direction(),
+            .Status = Status(),
+            .File = FileName(),
+            .Thumbnail = ThumbnailName(),
+            .ErrorMessage = ErrorMessage(),
+            .ErrorType = ErrorType(),
+            .LastReportedQueuePosition = LastReportedQueuePosition(),
+            .RetryAt = RetryAt(),
+            .ViewedAt = ViewedAt(),
+            .OriginalFileName = OriginalFileName(),
+            .TotalSize = TotalSize(),
+            .FileExtension = FileExtension(),
+            .DownloadMode = DownloadMode()};
+}
+
+QString AttachmentHandler::File() const {
+    const QString name = FileName();
+    return name.isEmpty()
+               ? QString()
+               : AttachmentFolders::Resolve(AttachmentFolders::Attachments(*Service::FileManager.Get()), name);
+}
+
+QString AttachmentHandler::Thumbnail() const {
+    const QString name = ThumbnailName();
+    return name.isEmpty()
+               ? QString()
+               : AttachmentFolders::Resolve(AttachmentFolders::Thumbnails(*Service::FileManager.Get()), name);
+}
+
+void AttachmentHandler::SetTransferredSize(std::optional<qint64> value) {
+    const bool completes = value == TotalSize();
+    transferredSizeThrottling_.Throttle([&] { TransferredSize_.Set(value); }, completes);
+}
+
+void AttachmentHandler::NotifyViewedAndTriggerDownloadIfNeeded() {
+    const std::shared_ptr<IDateTimeService> clock = Service::DateTimeService.Get();
+    SetViewedAt(clock->Now());
+    const std::shared_ptr<IAttachmentManagerInternal> owner = owner_.lock();
+    if (!owner)
+        return;
+    if (AttachmentElementsUtility::CanStartDownload(*this)) {
+        SetRetryAt(clock->Now());
+        Detach(owner->StartDownload(Shared(this)));
+    } else {
+        Detach(owner->UpdateAttachmentHandlerAsync(Shared(this)));
+    }
+}
+
+void AttachmentHandler::StartDownload() {
+    if (const auto owner = owner_.lock())
+        Detach(owner->StartDownload(Shared(this)));
+}
+
+void AttachmentHandler::StopDownload() {
+    if (const auto owner = owner_.lock())
+        owner->StopDownload(*this);
+}
+
+Quillmark::Subscription AttachmentHandler::SubscribeChanges(std::function<void(const QString& property)> handler) {
+    return PropertyChanged.Subscribe(std::move(handler));
+}
+
+void AttachmentHandler::DeleteLocalFiles() {
+    const QString name = FileName();
+    if (!name.isEmpty())
+        Service::FileManager->DeleteFile(File());
+}
+
+QString AttachmentHandler::ToString() const {
+    const auto position = LastReportedQueuePosition();
+    QString text = Format("Attachment Handler: UID='{}'; Status='{}'; Direction='{}'; Position='{}'; ViewedAt='{}';",
+                          uid_, StatusNames[int(Status())], DirectionNames[int(Direction())],
+                          position ? QString::number(*position) : u"-/-"_s, Shown(ViewedAt()));
+    if (Status() == StatusTypes::Error) {
+        const auto errorType = ErrorType();
+        text += Format("\n Error Type='{}'; Message='{}'; RetryAt='{}';",
+                       errorType ? ErrorTypeNames[int(*errorType)] : "", ErrorMessage(), Shown(RetryAt()));
+    }
+    return text;
+}
+
+} // namespace Korvid

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "framework/observables/ObservableObject.h"
+#include "framework/tasks/ThrottleDispatcher.h"
+#include "script_api/files/IAttachmentHandler.h"
+
+namespace Korvid {
+
+class IAttachmentManagerInternal;
+
+/// The transfer of one attachment in either direction: the record that the queues change, the store keeps as a row of
+/// its own, and views follow. UI thread.
+///
+/// `FileName` and `ThumbnailName` are what is stored: a name inside the attachments and the thumbnail folder, or a full
+/// path. Through `IAttachmentHandler`, `File` and `Thumbnail` give full paths.
+class AttachmentHandler final : public Quillmark::ObservableObject, public IAttachmentHandler {
+    Q_OBJECT
+
+public:
+    /// How often progress may change while a transfer runs.
+    static constexpr std::chrono::milliseconds ProgressInterval{1000};
+
+    AttachmentHandler(QString uid, QString originalFileName, StatusTypes status, DirectionTypes direction,
+                      std::optional<int> queuePosition, QString fileExtension,
+                      std::weak_ptr<IAttachmentManagerInternal> owner);
+
+    /// A handler as it was stored. A stored row without download mode is an offline download.
+    static std::shared_ptr<AttachmentHandler> FromRecord(const AttachmentHandlerRecord& record,
+                                                         std::weak_ptr<IAttachmentManagerInternal> owner);
+    /// Throws for `WithoutData`, which has no stored form.
+    AttachmentHandlerRecord ToRecord() const;
+
+    QString Uid() const override { return uid_; }
+    QString File() const override;
+    QString Thumbnail() const override;
+
+    /// Drops values that come within a second of the last one it took, but for the one that completes the transfer.
+    void SetTransferredSize(std::optional<qint64> value);
+
+    void NotifyViewedAndTriggerDownloadIfNeeded() override;
+    void StartDownload() override;
+    void StopDownload() override;
+    Quillmark::Subscription SubscribeChanges(std::function<void(const QString& property)> handler) override;
+
+    /// Deletes the downloaded or saved file, but not its thumbnail.
+    void DeleteLocalFiles();
+
+    /// The form for logs.
+    QString ToString() const;
+
+    /// The attachment's identifier at the backend, once its record has one.
+    QString Id;
+
+private:
+    STORED_VALUE(StatusTypes, Status)
+    STORED_VALUE(DirectionTypes, Direction)
+    STORED_VALUE(std::optional<ErrorTypes>, ErrorType)
+    STORED_VALUE(QString, ErrorMessage)
+    STORED_VALUE(std::optional<qint64>, TotalSize)
+    STORED_VALUE(std::optional<int>, LastReportedQueuePosition)
+    STORED_VALUE(QString, ThumbnailName)
+    STORED_VALUE(QString, FileName)
+    STORED_VALUE(std::optional<DateTime>, RetryAt)
+    STORED_VALUE(std::optional<DateTime>, ViewedAt)
+    STORED_VALUE(QString, OriginalFileName)
+    STORED_VALUE(QString, FileExtension)
+    STORED_VALUE(std::optional<DownloadModeType>, DownloadMode)
+
+public:
+    std::optional<qint64> TransferredSize() const override { return TransferredSize_.Get(); }
+
+private:
+    Quillmark::Observable<std::optional<qint64>> TransferredSize_{Quillmark::PropertyIdentity(this, "TransferredSize")};
+    Quillmark::ThrottleDispatcher transferredSizeThrottling_{ProgressInterval};
+    const QString uid_;
+    const std::weak_ptr<IAttachmentManagerInternal> owner_;
+};
+
+} // namespace Korvid

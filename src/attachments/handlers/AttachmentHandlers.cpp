@@ -1,0 +1,76 @@
+#include "attachments/handlers/AttachmentHandlers.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/contracts/DbC.h"
+
+#include <QFileInfo>
+
+namespace Korvid {
+
+Task<> AttachmentHandlers::ExecuteSynchronizedAsync(UniqueFunction<Task<>(Map&)> code) {
+    const auto guard = co_await mutex_.LockAsync();
+    co_await code(map_);
+}
+
+Task<> AttachmentHandlers::AddAttachmentHandlerAsync(QString uid, std::shared_ptr<AttachmentHandler> handler) {
+    DbC::AssureArgumentNotNull(uid, "uid");
+    return AddAsync(std::move(uid), std::move(handler));
+}
+
+Task<> AttachmentHandlers::AddAsync(QString uid, std::shared_ptr<AttachmentHandler> handler) {
+    const auto guard = co_await mutex_.LockAsync();
+    if (!map_.contains(uid))
+        map_.insert(uid, std::move(handler));
+}
+
+Task<> AttachmentHandlers::RemoveAttachmentHandlerAsync(QString uid) {
+    const auto guard = co_await mutex_.LockAsync();
+    map_.remove(uid);
+}
+
+Task<QStringList> AttachmentHandlers::GetAttachmentHandlerUIdsAsync() {
+    const auto guard = co_await mutex_.LockAsync();
+    co_return map_.keys();
+}
+
+bool AttachmentHandlers::ContainsAttachmentHandler(const QString& uid) const {
+    return !uid.isEmpty() && map_.contains(uid);
+}
+
+QString AttachmentHandlers::KeyOf(const QString& uidOrFile) {
+    return QFileInfo(uidOrFile).completeBaseName();
+}
+
+std::shared_ptr<AttachmentHandler> AttachmentHandlers::GetAttachmentHandler(const QString& uid) const {
+    if (uid.isEmpty())
+        return nullptr;
+    return map_.value(KeyOf(uid));
+}
+
+std::vector<std::shared_ptr<AttachmentHandler>>
+AttachmentHandlers::GetAttachmentHandlers(const QStringList& uids) const {
+    std::vector<std::shared_ptr<AttachmentHandler>> handlers;
+    handlers.reserve(uids.size());
+    for (const QString& uid : uids) {
+        handlers.push_back(GetAttachmentHandler(uid));
+        if (!handlers.back())
+            Log::LogWarn("Attachment handler for {} was not found.", uid);
+    }
+    return handlers;
+}
+
+Task<std::shared_ptr<AttachmentHandler>> AttachmentHandlers::GetAttachmentHandlerAsync(QString uid) {
+    const auto guard = co_await mutex_.LockAsync();
+    co_return GetAttachmentHandler(uid);
+}
+
+Task<std::vector<std::shared_ptr<AttachmentHandler>>> AttachmentHandlers::GetAttachmentHandlersAsync(QStringList uids) {
+    const auto guard = co_await mutex_.LockAsync();
+    co_return GetAttachmentHandlers(uids);
+}
+
+std::vector<std::shared_ptr<AttachmentHandler>> AttachmentHandlers::All() const {
+    return {map_.cbegin(), map_.cend()};
+}
+
+} // namespace Korvid

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "attachments/handlers/AttachmentHandler.h"
+#include "framework/support/UniqueFunction.h"
+#include "framework/tasks/AsyncMutex.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace Korvid {
+
+/// The one map from attachment uid to handler. A single lookup answers at once; changes, and work that reads and
+/// changes it in several steps, take their turn. UI thread.
+class AttachmentHandlers {
+public:
+    using Map = QHash<QString, std::shared_ptr<AttachmentHandler>>;
+
+    /// Runs `code` on the map while nothing else changes it. `code` must use only the map it is given: the turn is not
+    /// re-entrant.
+    Task<> ExecuteSynchronizedAsync(UniqueFunction<Task<>(Map&)> code);
+
+    /// Keeps an existing entry, and drops `handler` then.
+    Task<> AddAttachmentHandlerAsync(QString uid, std::shared_ptr<AttachmentHandler> handler);
+    Task<> RemoveAttachmentHandlerAsync(QString uid);
+    Task<QStringList> GetAttachmentHandlerUIdsAsync();
+    /// The uid exactly as given.
+    bool ContainsAttachmentHandler(const QString& uid) const;
+
+    /// The handler of a uid, also of a file name made of it and an extension, or of a full path to such a file; null
+    /// when there is none.
+    std::shared_ptr<AttachmentHandler> GetAttachmentHandler(const QString& uid) const;
+    /// As many as given, in their order; an unknown one is null and logged.
+    std::vector<std::shared_ptr<AttachmentHandler>> GetAttachmentHandlers(const QStringList& uids) const;
+    /// The same, after the change that is under way.
+    Task<std::shared_ptr<AttachmentHandler>> GetAttachmentHandlerAsync(QString uid);
+    Task<std::vector<std::shared_ptr<AttachmentHandler>>> GetAttachmentHandlersAsync(QStringList uids);
+
+    /// Every handler, in no particular order.
+    std::vector<std::shared_ptr<AttachmentHandler>> All() const;
+    qsizetype Count() const { return map_.size(); }
+    void Clear() { map_.clear(); }
+
+    /// The uid that a file name or path of an attachment file stands for.
+    static QString KeyOf(const QString& uidOrFile);
+
+private:
+    Task<> AddAsync(QString uid, std::shared_ptr<AttachmentHandler> handler);
+
+    Map map_;
+    Quillmark::AsyncMutex mutex_;
+};
+
+} // namespace Korvid

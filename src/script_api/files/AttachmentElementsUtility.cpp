@@ -1,0 +1,49 @@
+#include "script_api/files/AttachmentElementsUtility.h"
+
+#include "foundation/services/Service.h"
+#include "platform/files/IFileManager.h"
+#include "script_api/files/AttachmentFolders.h"
+
+#include <limits>
+
+namespace Korvid::AttachmentElementsUtility {
+
+bool CanStartDownload(const IAttachmentHandler& handler) {
+    using enum IAttachmentHandler::StatusTypes;
+    const bool isUnsentUpload = handler.Direction() == IAttachmentHandler::DirectionTypes::Upload &&
+                                handler.Status() != Finished && handler.Status() != Remote;
+    // The backend has nothing to give yet, and fetching would put the upload out of its queue.
+    if (isUnsentUpload)
+        return false;
+    switch (handler.Status()) {
+    case Remote:
+    case Error:
+        return true;
+    case Pending:
+        if (handler.Direction() == IAttachmentHandler::DirectionTypes::Download)
+            return true;
+        break;
+    default:
+        break;
+    }
+    return FileIsMissing(handler.File());
+}
+
+bool FileIsMissing(const QString& file) {
+    if (file.isEmpty())
+        return false;
+    const std::shared_ptr<IFileManager> files = Service::FileManager.Get();
+    return !files->FileExists(AttachmentFolders::Resolve(AttachmentFolders::Attachments(*files), file));
+}
+
+double GetPercentage(IAttachmentHandler::StatusTypes status, std::optional<qint64> transferredSize,
+                     std::optional<qint64> totalSize) {
+    using enum IAttachmentHandler::StatusTypes;
+    if (status == Pending || status == Error)
+        return std::numeric_limits<double>::quiet_NaN();
+    if (totalSize && *totalSize > 0)
+        return double(transferredSize.value_or(0)) / double(*totalSize);
+    return 0;
+}
+
+} // namespace Korvid::AttachmentElementsUtility

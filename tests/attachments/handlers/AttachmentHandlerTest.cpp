@@ -1,0 +1,149 @@
+#include "attachments/handlers/HandlerFixture.h"
+#include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
+
+namespace Korvid {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Handler : public HandlerFixture {};
+
+TEST_F(Handler, ProgressChangesAboutOnceASecondAndAlwaysReachesTheTotal) {
+    Quillmark::ManualTimers timers;
+    const auto handler = NewHandler(u"a"_s, Status::Synchronizing);
+    handler->SetTotalSize(3000);
+    int changes = 0;
+    const auto subscription = handler->SubscribeChanges([&](const QString& property) {
+        if (property == u"TransferredSize")
+            ++changes;
+    });
+
+    for (qint64 sent = 10; sent < 3000; sent += 10) {
+        handler->SetTransferredSize(sent);
+        timers.Advance(10ms);
+    }
+    EXPECT_EQ(changes, 3);
+    EXPECT_LT(handler->TransferredSize(), 3000);
+
+    handler->SetTransferredSize(3000);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(handler->TransferredSize(), 3000);
+}
+
+TEST_F(Handler, AnnouncesOnlyRealChangesAndStopsWhenTheSubscriptionEnds) {
+    const auto handler = NewHandler(u"a"_s, Status::Pending);
+    QStringList changed;
+    auto subscription = handler->SubscribeChanges([&](const QString& property) { changed.append(property); });
+
+    handler->SetStatus(Status::Pending);
+    handler->SetStatus(Status::Synchronizing);
+    handler->SetErrorMessage(u"timed out"_s);
+    subscription.Reset();
+    handler->SetStatus(Status::Finished);
+
+    EXPECT_EQ(changed, QStringList({u"Status"_s, u"ErrorMessage"_s}));
+}
+
+TEST_F(Handler, GivesFullPathsAndKeepsAStoredFullPath) {
+    const auto handler = NewHandler(u"a"_s, Status::Finished);
+    EXPECT_TRUE(handler->File().isNull());
+    EXPECT_TRUE(handler->Thumbnail().isNull());
+
+    handler->SetFileName(u"a.jpg"_s);
+    handler->SetThumbnailName(u"a.jpg"_s);
+    EXPECT_EQ(handler->File(), AttachmentPath(u"a.jpg"_s));
+    EXPECT_EQ(handler->Thumbnail(), AttachmentPath(u"thumbnails/a.jpg"_s));
+
+    const QString madeLocally = DataFolder.filePath(u"elsewhere/a.jpg"_s);
+    handler->SetThumbnailName(madeLocally);
+    EXPECT_EQ(handler->Thumbnail(), madeLocally);
+}
+
+TEST_F(Handler, ComesBackFromItsStoredRecordAsItWas) {
+    const auto handler = NewHandler(u"a"_s, Status::Error);
+    handler->SetFileName(u"a.jpg"_s);
+    handler->SetThumbnailName(u"a.jpg"_s);
+    handler->SetErrorType(AttachmentHandler::ErrorTypes::Temporary);
+    handler->SetErrorMessage(u"Server unavailable"_s);
+    handler->SetTotalSize(2048);
+    handler->SetLastReportedQueuePosition(4);
+    handler->SetRetryAt(Clock->Now());
+    handler->SetViewedAt(Clock->Now());
+    handler->SetDownloadMode(AttachmentHandler::DownloadModeType::OnDemand);
+    handler->SetTransferredSize(100);
+
+    const AttachmentHandlerRecord record = handler->ToRecord();
+    EXPECT_EQ(AttachmentHandler::FromRecord(record, Owner)->ToRecord(), record);
+
+    AttachmentHandlerRecord withoutMode = record;
+    withoutMode.DownloadMode.reset();
+    const auto restored = AttachmentHandler::FromRecord(withoutMode, Owner);
+    EXPECT_EQ(restored->DownloadMode(), AttachmentHandler::DownloadModeType::Offline);
+    EXPECT_EQ(restored->TransferredSize(), std::nullopt);
+}
+
+TEST_F(Handler, LogFormShowsTheErrorOnlyForAFailedTransfer) {
+    const auto handler = NewHandler(u"a"_s, Status::Pending);
+    EXPECT_EQ(handler->ToString(),
+              u"Attachment Handler: UID='a'; Status='Pending'; Direction='Download'; Position='-/-'; ViewedAt='-/-';");
+
+    handler->SetStatus(Status::Error);
+    handler->SetErrorType(AttachmentHandler::ErrorTypes::Permanent);
+    handler->SetErrorMessage(u"File not found"_s);
+    EXPECT_TRUE(handler->ToString().endsWith(u"\n Error Type='Permanent'; Message='File not found'; RetryAt='-/-';"_s))
+        << handler->ToString().toStdString();
+}
+
+TEST_F(Handler, ViewingAFileThatIsThereOnlyNotesWhenAndStoresThat) {
+    WriteAttachment(u"a.jpg"_s);
+    const auto handler = NewHandler(u"a"_s, Status::Finished);
+    handler->SetFileName(u"a.jpg"_s);
+
+    handler->NotifyViewedAndTriggerDownloadIfNeeded();
+    RunQueuedWork();
+
+    EXPECT_EQ(handler->ViewedAt(), Clock->Now());
+    EXPECT_EQ(handler->RetryAt(), std::nullopt);
+    EXPECT_TRUE(Owner->Started.isEmpty());
+    ASSERT_EQ(Owner->Saved.size(), 1u);
+    EXPECT_EQ(Owner->Saved[0].ViewedAt, Clock->Now());
+}
+
+TEST_F(Handler, ViewingAFileThatOnlyTheBackendHasFetchesIt) {
+    const auto handler = NewHandler(u"a"_s, Status::Remote);
+
+    handler->NotifyViewedAndTriggerDownloadIfNeeded();
+    RunQueuedWork();
+
+    EXPECT_EQ(handler->RetryAt(), Clock->Now());
+    EXPECT_EQ(Owner->Started, QStringList{u"a"_s});
+}
+
+TEST_F(Handler, ViewingAFailedUploadLeavesItAnUpload) {
+    const auto handler = NewHandler(u"a"_s, Status::Error, Direction::Upload);
+    handler->SetFileName(u"a.jpg"_s);
+
+    handler->NotifyViewedAndTriggerDownloadIfNeeded();
+    RunQueuedWork();
+
+    EXPECT_TRUE(Owner->Started.isEmpty());
+    EXPECT_EQ(handler->Direction(), Direction::Upload);
+}
+
+TEST_F(Handler, DeletesItsFileButNotItsThumbnail) {
+    WriteAttachment(u"a.jpg"_s);
+    WriteAttachment(u"thumbnails/a.jpg"_s);
+    const auto handler = NewHandler(u"a"_s, Status::Finished);
+    handler->DeleteLocalFiles();
+    handler->SetFileName(u"a.jpg"_s);
+    handler->SetThumbnailName(u"a.jpg"_s);
+
+    handler->DeleteLocalFiles();
+
+    EXPECT_FALSE(QFile::exists(AttachmentPath(u"a.jpg"_s)));
+    EXPECT_TRUE(QFile::exists(AttachmentPath(u"thumbnails/a.jpg"_s)));
+}
+
+} // namespace
+} // namespace Korvid
