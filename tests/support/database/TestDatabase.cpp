@@ -94,9 +94,10 @@ QString TestDatabase::Save(const std::vector<AffectedBusinessObject>& roots, con
     return blockId;
 }
 
-QString TestDatabase::RecordSave(const std::vector<AffectedBusinessObject>& roots, const Value& value) {
+QString TestDatabase::RecordSave(const std::vector<AffectedBusinessObject>& roots, const Value& value,
+                                 const QString& field) {
     const QString blockId = Await(manager_->CreateModificationBlockAsync());
-    Await(manager_->CreateUpdateModificationAsync(roots.front().BusinessObjectType, roots.front().RootUid, "Subject",
+    Await(manager_->CreateUpdateModificationAsync(roots.front().BusinessObjectType, roots.front().RootUid, field,
                                                   value, blockId, "Id", "string"));
     for (const AffectedBusinessObject& root : roots)
         Await(manager_->CreateModificationBlockQueueRecordAsync(root.BusinessObjectType, root.RootUid, blockId));

@@ -64,8 +64,9 @@ public:
 
     /// Commits a save as the data manager does: one update of the first root, queued for all. Gives the block's id.
     QString Save(const std::vector<AffectedBusinessObject>& roots, const Value& value = "changed");
-    /// The same inside a transaction that is already open.
-    QString RecordSave(const std::vector<AffectedBusinessObject>& roots, const Value& value = "changed");
+    /// The same inside a transaction that is already open; `field` is the first root's changed field.
+    QString RecordSave(const std::vector<AffectedBusinessObject>& roots, const Value& value = "changed",
+                       const QString& field = "Subject");
     QString StartWrite();
 
 private:

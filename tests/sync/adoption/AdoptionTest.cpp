@@ -21,19 +21,22 @@ protected:
                    operation, type, uid, field, value));
     }
 
-    /// Stops the adoption between its replay and its own transaction, and runs `work` meanwhile.
-    void AdoptAround(const std::function<void()>& work) {
-        const TaskCompletionSource<> hasStopped, mayGoOn;
-        log.When("Modifications applied in", [=] {
-            Executor::Current()->Post([=] {
-                hasStopped.TrySetCompleted();
-                mayGoOn.GetTask().WaitFor(TestPatience);
-            });
+    /// Lets `save` write in a transaction of its own between the adoption's replay and its own transaction. The
+    /// transaction is asked for while the replay's is still open, so the lock goes to it before the adoption's next
+    /// request, however soon the adoption goes on.
+    void AdoptAround(const std::function<void()>& save) {
+        const auto between = std::make_shared<std::optional<Task<QString>>>();
+        const TaskCompletionSource<> asked;
+        log.When("Modifications applied in", [=, this] {
+            *between =
+                Database()->StartTransactionAndBreakSealAsync(TransactionSource::Customizing, TransactionType::Write);
+            asked.TrySetCompleted();
         });
         const Task<> adoption = StartAdoption();
-        Await(hasStopped.GetTask());
-        work();
-        mayGoOn.TrySetCompleted();
+        Await(asked.GetTask());
+        const QString transaction = Await(**between);
+        save();
+        Await(Database()->CommitTransaction(transaction));
         Await(adoption);
     }
 
@@ -70,7 +73,7 @@ TEST_F(AdoptionTest, AHubChangeAndAnUnconfirmedLocalChangeBothShow) {
 TEST_F(AdoptionTest, ASaveThatLandsDuringTheAdoptionShowsToo) {
     backend.Hub().Update("Order", "Order-1", {{"Subject", "From the office"}});
     Download();
-    AdoptAround([&] { UpdateOrder("Order-1", "{ Description: 'Just in time' }"); });
+    AdoptAround([&] { Database().RecordSave({{"Order", "Order-1"}}, "Just in time", "Description"); });
 
     EXPECT_TRUE(log.Contains("the calculations is restarted."));
     EXPECT_EQ(Shown("[order.Subject, order.Description]"), Value(ValueList{"From the office", "Just in time"}));
