@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/tasks/Task.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace Korvid {
+
+/// Moves attachment files between the device and one kind of backend. Any thread: the stops may come while a transfer
+/// runs, and only cancel.
+///
+/// A transfer's task gives its classified outcome, or none when nothing was sent (no backend address, or nothing to do
+/// for that kind of backend). A failure it does not classify, such as a broken connection or a full disk, ends the
+/// task. At most one download and one upload run at a time: the caller starts the next of a direction after the last.
+class IDownloadManagerBackend {
+public:
+    enum class Result { Success, Unauthorized, FileNotFound, Error, Canceled, BadRequest, MemoryException };
+    /// The bytes of this transfer so far, after each block.
+    using ProgressHandler = std::function<void(qint64 transferred)>;
+
+    virtual ~IDownloadManagerBackend() = default;
+
+    /// Sends the file `fileName` of `folder`; the name without its extension is the key under which the backend keeps
+    /// it. `id` is the attachment's uid.
+    virtual Task<std::optional<Result>> StartUploadAsync(QString id, QString fileName, QString folder,
+                                                         ProgressHandler progress) = 0;
+    virtual void StopUpload() = 0;
+    virtual void StopDownload() = 0;
+
+    /// Stores the file as `name` in `folder`, which is created if need be. `id` is the attachment's identifier at the
+    /// backend. A download that fails leaves no file under `name`.
+    virtual Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) = 0;
+    virtual Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                               ProgressHandler progress) = 0;
+};
+
+/// The name of a transfer's outcome, as logs and telemetry give it.
+QString ToString(IDownloadManagerBackend::Result result);
+
+} // namespace Korvid
