@@ -97,8 +97,8 @@ QString TestDatabase::Save(const std::vector<AffectedBusinessObject>& roots, con
 QString TestDatabase::RecordSave(const std::vector<AffectedBusinessObject>& roots, const Value& value,
                                  const QString& field) {
     const QString blockId = Await(manager_->CreateModificationBlockAsync());
-    Await(manager_->CreateUpdateModificationAsync(roots.front().BusinessObjectType, roots.front().RootUid, field,
-                                                  value, blockId, "Id", "string"));
+    Await(manager_->CreateUpdateModificationAsync(roots.front().BusinessObjectType, roots.front().RootUid, field, value,
+                                                  blockId, "Id", "string"));
     for (const AffectedBusinessObject& root : roots)
         Await(manager_->CreateModificationBlockQueueRecordAsync(root.BusinessObjectType, root.RootUid, blockId));
     Await(manager_->LockAllOpenModificationBlocksAsync());
