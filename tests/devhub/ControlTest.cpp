@@ -83,6 +83,30 @@ TEST_F(DevHubControl, AChangeOfARecordKeepsItsOtherFieldsAndRefusesAnUnknownReco
     EXPECT_EQ(backend_.Hub().Find("Order", "Order-2").value().Fields["Subject"].toString(), "Moved by the office");
 }
 
+TEST_F(DevHubControl, AttachmentFailuresAreStagedBelowAPathAndTheCrmSessionsCanEnd) {
+    const std::string document = (Paths::Documents + "(Attachment-1)/content").toStdString();
+    ASSERT_EQ(Post("/devhub/fail?path=/document/*&status=500")->status, 200);
+    EXPECT_EQ(http_.Get(document)->status, 500);
+    EXPECT_EQ(http_.Get(document)->status, 200) << "used up";
+
+    ASSERT_EQ(Post("/devhub/fail?path=/sfc/*&kind=errorpage")->status, 200);
+    const httplib::Result page = http_.Get((Paths::FileDownload + "Attachment-1").toStdString());
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Content-Type"), "application/json; charset=UTF-8");
+    EXPECT_THAT(page->body,
+                testing::AllOf(testing::HasSubstr("top.location"), testing::HasSubstr("errorduringprocessing.jsp")));
+
+    ASSERT_EQ(Post("/devhub/fail?path=/services/*&status=400&body=full&contentType=text/plain")->status, 200);
+    const httplib::Result refused = http_.Post(Paths::ContentVersion.toStdString(), "", "text/plain");
+    EXPECT_EQ(refused->get_header_value("Content-Type"), "text/plain");
+
+    httplib::Client crm(backend_.Url().toStdString());
+    crm.set_bearer_token_auth("session!user-ravi");
+    EXPECT_EQ(crm.Post(Paths::ContentVersion.toStdString(), "{}", "application/json")->status, 400) << "accepted";
+    ASSERT_EQ(Post("/devhub/tokens?what=revoke-backend")->status, 200);
+    EXPECT_EQ(crm.Post(Paths::ContentVersion.toStdString(), "{}", "application/json")->status, 401);
+}
+
 TEST_F(DevHubControl, RefusesWhatItCannotStage) {
     for (const std::string target :
          {"/devhub/fail?path=/hub&kind=late", "/devhub/fail?kind=status", "/devhub/fail?path=/hub&times=many",

@@ -63,6 +63,13 @@ Response Backend::Process(const Request& request) {
     std::optional<Response> response = auth_.Handle(request);
     if (!response)
         response = hub_.Handle(request);
+    if (!response)
+        response = documents_.Handle(request);
+    if (!response)
+        response = crm_.Handle(request);
+    // An uploaded file's record gets the backend's key once both have arrived, in either order.
+    if (request.Path == Paths::Modifications || request.Method != "GET")
+        hub_.ConfirmUploads(files_.Uploads());
     if (request.Path == Paths::Modifications)
         SaveState();
     return response.value_or(Response::Bytes(404, "There is nothing at this address.", "text/plain"));

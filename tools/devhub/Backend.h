@@ -3,6 +3,8 @@
 #include "devhub/Paths.h"
 #include "devhub/auth/AuthService.h"
 #include "devhub/faults/FaultScript.h"
+#include "devhub/files/CrmFiles.h"
+#include "devhub/files/DocumentService.h"
 #include "devhub/http/HttpServer.h"
 #include "devhub/hub/HubError.h"
 #include "devhub/hub/HubService.h"
@@ -23,8 +25,8 @@ struct BackendOptions {
     std::function<void(const Request&, int status)> Log;
 };
 
-/// The authentication service and the hub server on one loopback port. It answers on threads of its own from
-/// construction to destruction, so a test may block while it waits; any thread may call it.
+/// The authentication service, the hub server and the attachment files on one loopback port. It answers on threads of
+/// its own from construction to destruction, so a test may block while it waits; any thread may call it.
 class Backend {
 public:
     explicit Backend(BackendOptions options);
@@ -37,6 +39,8 @@ public:
     AuthService& Auth() { return auth_; }
     HubService& Hub() { return hub_; }
     FaultScript& Faults() { return faults_; }
+    FileStore& Files() { return files_; }
+    CrmFiles& Crm() { return crm_; }
 
     /// The requests so far, oldest first, also those that met a fault or are still being answered.
     QList<Request> Requests(const RequestFilter& filter = {}) const;
@@ -58,6 +62,9 @@ private:
     AuthService auth_;
     HubService hub_;
     FaultScript faults_;
+    FileStore files_;
+    DocumentService documents_{auth_, files_};
+    CrmFiles crm_{auth_, files_};
 
     mutable std::mutex mutex_;
     QList<Request> requests_;

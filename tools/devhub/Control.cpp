@@ -35,7 +35,10 @@ std::function<Response(const Request&)> Post(std::function<Response(const Reques
 
 std::optional<Fault> FaultOf(const QString& kind, const Parameters& query) {
     if (kind == "status")
-        return Fault::Status(NumberIn(query, "status", 503), query.value("body").toUtf8());
+        return Fault::Status(NumberIn(query, "status", 503), query.value("body").toUtf8(),
+                             query.value("contentType", "application/json").toUtf8());
+    if (kind == "errorpage")
+        return Fault([](auto&&...) { return CrmErrorPage(); });
     if (kind == "hub")
         return Fault::HubError(NumberIn(query, "status", 400), NumberIn(query, "code", 0));
     if (kind == "garbled")
@@ -93,7 +96,7 @@ Response Control::Fail(const Request& request) {
     const QString kind = query.value("kind", "status");
     const std::optional<Fault> fault = FaultOf(kind, query);
     if (!fault)
-        throw UsageError("'kind' is one of status, hub, garbled, truncated, disconnect and slow.");
+        throw UsageError("'kind' is one of status, hub, garbled, truncated, disconnect, slow and errorpage.");
     const RequestFilter filter(path, query.value("type"));
     if (times == 0)
         backend_.Faults().Always(filter, *fault);
@@ -145,9 +148,11 @@ Response Control::Tokens(const Request& request) {
         backend_.Auth().RevokeAllTokens();
     else if (what == "refuse-refresh")
         backend_.Auth().RevokeGrants();
+    else if (what == "revoke-backend")
+        backend_.Crm().RevokeSessions();
     else
-        throw UsageError("'what' is expire (the access tokens), refuse-refresh (the refresh and access tokens) or "
-                         "revoke (every token, code and session).");
+        throw UsageError("'what' is expire (the access tokens), refuse-refresh (the refresh and access tokens), "
+                         "revoke (every token, code and session) or revoke-backend (the CRM's sessions).");
     return Response::Json(QJsonObject{{"what", what}});
 }
 

@@ -47,14 +47,15 @@ Switches ReadSwitches(const QCoreApplication& application) {
          "Stages updates, failures and token expiry through POST requests: /devhub/publish "
          "[?version=&minimumClientVersion=&modelVersion=] serves the package folder again as a new version, with a "
          "business model of that version (one that needs a migration) if given; /devhub/fail"
-         "?path=[&kind=status|hub|garbled|truncated|disconnect|slow&status=&code=&offset=&bytes=&body=&type=&times=] "
-         "lets the next "
-         "requests to that path fail (times=0: all of them); /devhub/heal ends the failures; /devhub/blocks"
+         "?path=[&kind=status|hub|garbled|truncated|disconnect|slow|errorpage&status=&code=&offset=&bytes=&body="
+         "&contentType=&type=&times=] lets the next requests to that path (or below it, for a path ending in *) fail "
+         "(times=0: all of them; errorpage: the CRM's error page in place of a file); /devhub/heal ends the failures; "
+         "/devhub/blocks"
          "?what=hold|release takes uploads without applying them, or applies them; /devhub/forge"
          "?what=signature|audience|state|nothing spoils the next sign-ins; /devhub/change?type=&uid= with a JSON "
          "object of fields changes a record as the office would; /devhub/tokens"
-         "?what=expire|refuse-refresh|revoke expires the access tokens, refuses the refresh tokens too, or "
-         "revokes every token and session."},
+         "?what=expire|refuse-refresh|revoke|revoke-backend expires the access tokens, refuses the refresh tokens "
+         "too, revokes every token and session, or ends the CRM's sessions for its files."},
         {"quiet", "Prints no line for a request."},
     });
     parser.process(application);

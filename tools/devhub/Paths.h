@@ -20,4 +20,11 @@ inline const QString Package = QStringLiteral("/hub/api/v1/customizing");
 inline const QString HubData = QStringLiteral("/hub/api/v1/hubdata");
 inline const QString Modifications = QStringLiteral("/hub/api/v1/modification");
 
+// Attachment files at the instance address: the document service, and the CRM's servlet, login and REST paths.
+inline const QString Documents = QStringLiteral("/document/api/odata/document/Document");
+inline const QString FileDownload = QStringLiteral("/sfc/servlet.shepherd/version/download/");
+inline const QString Rendition = QStringLiteral("/sfc/servlet.shepherd/version/renditionDownload");
+inline const QString ContentSession = QStringLiteral("/content/session");
+inline const QString ContentVersion = QStringLiteral("/services/data/v50.0/sobjects/ContentVersion");
+
 } // namespace DevHub::Paths

@@ -235,6 +235,20 @@ std::optional<User> AuthService::Authenticate(const Request& request) const {
     return tokens_.OwnerOf(Access, request.Credentials("Bearer"));
 }
 
+std::optional<User> AuthService::SessionOwner(const Request& request) const {
+    const std::scoped_lock lock(mutex_);
+    return tokens_.OwnerOf(Session, request.Cookie(SessionCookie));
+}
+
+std::optional<User> AuthService::BackendTokenOwner(const QString& token) const {
+    const std::scoped_lock lock(mutex_);
+    const auto owner = std::ranges::find_if(settings_.Users, [&](const User& user) {
+        return user.InstanceType == "0" && !token.isEmpty() &&
+               Jwt::IsSameSecret(token, TokenIssuer::BackendToken(user));
+    });
+    return owner == settings_.Users.end() ? std::nullopt : std::optional(*owner);
+}
+
 AuthSettings AuthService::Settings() const {
     const std::scoped_lock lock(mutex_);
     return settings_;

@@ -20,6 +20,10 @@ public:
     std::optional<Response> Handle(const Request& request);
     /// The owner of the request's bearer token.
     std::optional<User> Authenticate(const Request& request) const;
+    /// The owner of the request's session cookie, which a browser got at the sign-in.
+    std::optional<User> SessionOwner(const Request& request) const;
+    /// The CRM user whose backend token this is.
+    std::optional<User> BackendTokenOwner(const QString& token) const;
 
     AuthSettings Settings() const;
     void Configure(const std::function<void(AuthSettings&)>& change);

@@ -58,7 +58,9 @@ QList<User> SampleUsers() {
     const Environment production{"northwest", "Northwest Service", "prod", {}, {{"region", "Metro"}}, {}};
     const Environment training{"training", "Training", "training", {}, {{"region", "Metro"}}, {}};
     return {{Seed::MainTechnician, "maya.okafor@northwest.example", "Maya", "Okafor", {production, training}},
-            {Seed::OtherTechnician, "jonas.lindqvist@northwest.example", "Jonas", "Lindqvist", {production}}};
+            {Seed::OtherTechnician, "jonas.lindqvist@northwest.example", "Jonas", "Lindqvist", {production}},
+            // Signs in at the CRM, whose files come from its servlet and go to its REST interface.
+            {Seed::CrmTechnician, "ravi.menon@northwest.example", "Ravi", "Menon", {production}, "salesforce", "0"}};
 }
 
 QJsonArray SampleProviders() {

@@ -41,7 +41,8 @@ struct User {
     QJsonObject AllClaims(const QString& backendUrl) const;
 };
 
-/// Maya Okafor, who has most of the seeded orders and two environments, and Jonas Lindqvist, who has one.
+/// Maya Okafor, who has most of the seeded orders and two environments, Jonas Lindqvist, who has one, and Ravi Menon,
+/// whose backend is the CRM.
 QList<User> SampleUsers();
 QJsonArray SampleProviders();
 

@@ -29,7 +29,9 @@ Fault RecoverableFault(QRandomGenerator& random, bool isQuery) {
 } // namespace
 
 bool RequestFilter::Matches(const Request& request) const {
-    return (Path.isEmpty() || Path == request.Path) && (Type.isEmpty() || Type == request.QueriedType());
+    const bool isPrefix = Path.endsWith(u'*');
+    return (Path.isEmpty() || Path == request.Path || (isPrefix && request.Path.startsWith(Path.chopped(1)))) &&
+           (Type.isEmpty() || Type == request.QueriedType());
 }
 
 void FaultScript::Next(RequestFilter filter, Fault fault, int times) {

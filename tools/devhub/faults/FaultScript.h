@@ -8,7 +8,8 @@
 
 namespace DevHub {
 
-/// Picks requests by one of `Paths`, and hub-data queries also by their type. What is empty matches everything.
+/// Picks requests by one of `Paths`, or by the start of a path that ends in "*", and hub-data queries also by their
+/// type. What is empty matches everything.
 struct RequestFilter {
     RequestFilter(QString path = {}, QString type = {}) : Path(std::move(path)), Type(std::move(type)) {}
 

@@ -59,6 +59,11 @@ Request Convert(const httplib::Request& source) {
         request.Query = ParseParameters(request.Target.mid(mark + 1));
     for (const auto& [name, value] : source.headers)
         request.Headers.insert(QString::fromStdString(name).toLower(), QString::fromStdString(value));
+    for (const auto& [name, part] : source.files) {
+        request.Parts << FormPart{QString::fromStdString(part.name), QString::fromStdString(part.filename),
+                                  QByteArray::fromStdString(part.content_type),
+                                  QByteArray::fromStdString(part.content)};
+    }
     return request;
 }
 

@@ -47,4 +47,9 @@ QString Request::QueriedType() const {
     return Json().value("businessObjects")[0]["type"].toString();
 }
 
+std::optional<FormPart> Request::Part(const QString& name) const {
+    const auto part = std::ranges::find(Parts, name, &FormPart::Name);
+    return part == Parts.end() ? std::nullopt : std::optional(*part);
+}
+
 } // namespace DevHub

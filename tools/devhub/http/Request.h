@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 namespace DevHub {
 
 using namespace Qt::StringLiterals;
@@ -14,6 +16,14 @@ using Parameters = QMap<QString, QString>;
 Parameters ParseParameters(const QByteArray& encoded);
 QByteArray EncodeParameters(const Parameters& parameters);
 
+/// A part of a "multipart/form-data" body.
+struct FormPart {
+    QString Name;
+    QString FileName;
+    QByteArray ContentType;
+    QByteArray Body;
+};
+
 /// An HTTP request as it arrived.
 struct Request {
     QString Method;
@@ -23,7 +33,9 @@ struct Request {
     Parameters Query;
     /// By their names in lower case.
     QMap<QString, QString> Headers;
+    /// Empty for a form, which arrives taken apart in `Parts`.
     QByteArray Body;
+    QList<FormPart> Parts;
 
     QString Header(const QString& name) const { return Headers.value(name.toLower()); }
     QString Cookie(const QString& name) const;
@@ -34,6 +46,7 @@ struct Request {
     QJsonObject Json() const;
     /// The business-object type that a hub-data query asks for.
     QString QueriedType() const;
+    std::optional<FormPart> Part(const QString& name) const;
 };
 
 } // namespace DevHub

@@ -153,6 +153,17 @@ void HubService::MoveOutOfScope(const QString& type, const QString& uid) {
     store_.Put(Require(type, uid), RecordStore::Presence::OutOfScope);
 }
 
+void HubService::ConfirmUploads(const QList<FileStore::Upload>& uploads) {
+    const std::scoped_lock lock(mutex_);
+    for (const FileStore::Upload& upload : uploads) {
+        std::optional<Record> record = upload.Uid.isEmpty() ? std::nullopt : store_.Find("_attachment", upload.Uid);
+        if (!record || record->Fields.value("Id").isString())
+            continue;
+        record->Fields["Id"] = upload.Id;
+        store_.Put(std::move(*record));
+    }
+}
+
 void HubService::RequireFullSync() {
     const std::scoped_lock lock(mutex_);
     store_.InvalidateMarks();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devhub/files/FileStore.h"
 #include "devhub/http/Request.h"
 #include "devhub/http/Response.h"
 #include "devhub/hub/BlockLedger.h"
@@ -36,6 +37,8 @@ public:
     void Update(const QString& type, const QString& uid, const QJsonObject& fields, const QJsonObject& lookups = {});
     void Delete(const QString& type, const QString& uid);
     void MoveOutOfScope(const QString& type, const QString& uid);
+    /// Gives each uploaded file's attachment record, once it is there, the backend's key as its "Id".
+    void ConfirmUploads(const QList<FileStore::Upload>& uploads);
     /// Every mark given out so far is answered with `HubErrorCode::FullSyncRequired`.
     void RequireFullSync();
 

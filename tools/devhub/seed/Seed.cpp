@@ -1,5 +1,6 @@
 #include "devhub/seed/Seed.h"
 
+#include "devhub/files/SampleFiles.h"
 #include "devhub/hub/DataModel.h"
 #include "devhub/hub/RecordWriter.h"
 #include "devhub/seed/Vocabulary.h"
@@ -68,15 +69,24 @@ Seed::Seed(SeedSize size, const QDateTime& today)
       today_(std::chrono::days(QDate(1970, 1, 1).daysTo(today.date()))),
       offset_(today.offsetFromUtc() / 60) {
     if ((size.Equipment && !size.Customers) || (size.Orders && !size.Equipment) ||
-        (size.OrderParts && !(size.Orders && size.Parts)) || (size.TimeEntries && !size.Orders))
+        (size.OrderParts && !(size.Orders && size.Parts)) || (size.TimeEntries && !size.Orders) ||
+        (size.Attachments && size.Orders <= std::ranges::max(SampleAttachments(), {}, &SampleAttachment::Order).Order))
         throw std::invalid_argument("The seed has records of a type, but none of a type that they refer to.");
 }
 
 std::string Seed::UidOf(std::string_view type, int index) {
+    // An attachment's uid is the client's: it names the local file.
+    if (type == "_attachment")
+        return SampleAttachments()[index].Uid.toStdString();
     return fmt::format(FMT_COMPILE("{}-{}"), type, index + 1);
 }
 
 std::optional<int> Seed::IndexOf(const QString& type, const QString& uid) const {
+    if (type == "_attachment") {
+        const auto attachments = SampleAttachments().first(Count("_attachment"));
+        const auto found = std::ranges::find(attachments, uid, &SampleAttachment::Uid);
+        return found == attachments.end() ? std::nullopt : std::optional(int(found - attachments.begin()));
+    }
     const int number = uid.section(u'-', -1).toInt();
     const std::string name = type.toStdString();
     const bool isSeeded = number >= 1 && number <= Count(name) && UidOf(name, number - 1) == uid.toStdString();
@@ -90,10 +100,14 @@ int Seed::Count(std::string_view type) const {
            : type == "Order"     ? size_.Orders
            : type == "OrderPart" ? size_.OrderParts
            : type == "TimeEntry" ? size_.TimeEntries
-                                 : 0;
+           : type == "_attachment" || type == "_attachmentLink"
+               ? std::min(size_.Attachments, int(SampleAttachments().size()))
+               : 0;
 }
 
 void Seed::Write(std::string_view type, int index, RecordWriter& writer) const {
+    if (type == "_attachment")
+        return WriteAttachment(index, writer);
     writer.Text("Id", UidOf(type, index));
     if (type == "Customer")
         WriteCustomer(index, writer);
@@ -105,6 +119,8 @@ void Seed::Write(std::string_view type, int index, RecordWriter& writer) const {
         WriteOrder(index, writer);
     else if (type == "OrderPart")
         WriteOrderPart(index, writer);
+    else if (type == "_attachmentLink")
+        WriteAttachmentLink(index, writer);
     else
         WriteTimeEntry(index, writer);
 }
@@ -120,8 +136,9 @@ Record Seed::At(const QString& type, int index) const {
 }
 
 QString Seed::Fingerprint() const {
-    return QString::fromStdString(fmt::format("{} {} {} {} {} {} {}", Instant(0, 0), size_.Customers, size_.Equipment,
-                                              size_.Parts, size_.Orders, size_.OrderParts, size_.TimeEntries));
+    return QString::fromStdString(fmt::format("{} {} {} {} {} {} {} {}", Instant(0, 0), size_.Customers,
+                                              size_.Equipment, size_.Parts, size_.Orders, size_.OrderParts,
+                                              size_.TimeEntries, size_.Attachments));
 }
 
 Seed::Visit Seed::VisitOf(int order) const {
@@ -246,6 +263,24 @@ void Seed::WriteTimeEntry(int index, RecordWriter& writer) const {
     writer.Json("IsVoided", visit.Status == "cancelled" ? "true" : "false");
     writer.BeginLookups();
     writer.Text("Order", UidOf("Order", order));
+}
+
+void Seed::WriteAttachment(int index, RecordWriter& writer) const {
+    const SampleAttachment& attachment = SampleAttachments()[index];
+    writer.Text("Id", attachment.Id.toStdString());
+    writer.Text("Uid", attachment.Uid.toStdString());
+    writer.Text("Title", attachment.Title.toStdString());
+    writer.Text("FileExtension", attachment.Extension.toStdString());
+    writer.Number("ContentSize", double(SampleFileOf(attachment).Size));
+    writer.Text("PathOnClient", (attachment.Title + u'.' + attachment.Extension).toStdString());
+    writer.BeginLookups();
+}
+
+void Seed::WriteAttachmentLink(int index, RecordWriter& writer) const {
+    const SampleAttachment& attachment = SampleAttachments()[index];
+    writer.BeginLookups();
+    writer.Text("Order", UidOf("Order", attachment.Order));
+    writer.Text("_attachment", attachment.Uid.toStdString());
 }
 
 std::string Seed::Date(int daysFromToday) const {

@@ -17,11 +17,12 @@ class RecordWriter;
 /// so a million take no memory. Immutable.
 ///
 /// Orders 1 to 6 are today's: the first is completed, the second in progress. 7 to 18 lie in the next four days, 19 is
-/// overdue, and the rest are history, a few of them cancelled.
+/// overdue, and the rest are history, a few of them cancelled. The second and third have files attached.
 class Seed {
 public:
     static constexpr char MainTechnician[] = "user-maya";
     static constexpr char OtherTechnician[] = "user-jonas";
+    static constexpr char CrmTechnician[] = "user-ravi";
 
     Seed(SeedSize size, const QDateTime& today);
 
@@ -47,6 +48,8 @@ private:
     void WriteOrder(int index, RecordWriter& writer) const;
     void WriteOrderPart(int index, RecordWriter& writer) const;
     void WriteTimeEntry(int index, RecordWriter& writer) const;
+    void WriteAttachment(int index, RecordWriter& writer) const;
+    void WriteAttachmentLink(int index, RecordWriter& writer) const;
     std::string Date(int daysFromToday) const;
     std::string Instant(int daysFromToday, int localMinutes) const;
 
