@@ -1,0 +1,97 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Elements
+import Tambrel.Theme
+
+// A contact in one row under a line: the caption and both texts, and at most two round buttons. Under the mouse the
+// row lights up while a tap on it runs something, but not while the mouse is on a button.
+Item {
+    id: root
+
+    required property ContactElementViewModel viewModel
+    readonly property bool isHighlighted: rowHover.hovered && !primaryHover.hovered && !secondaryHover.hovered
+                                          && viewModel.ContactTapCommand !== null
+
+    objectName: viewModel.Id
+    implicitHeight: 1 + Math.max(texts.implicitHeight, buttons.implicitHeight)
+    Accessible.role: Accessible.Grouping
+    Accessible.name: viewModel.Caption
+
+    MouseHover { id: rowHover }
+
+    Rectangle {
+        objectName: "highlight"
+        anchors.fill: parent
+        color: root.isHighlighted ? Theme.Neutral_Intensity200 : "transparent"
+
+        Behavior on color { ColorAnimation { duration: 150 } }
+    }
+
+    Rectangle {
+        width: root.width
+        height: 1
+        color: Theme.Neutral_Intensity300
+    }
+
+    Column {
+        id: texts
+
+        x: 16
+        y: 1
+        width: buttons.x - x
+        topPadding: 16
+        bottomPadding: 16
+
+        AppLabel {
+            objectName: "caption"
+            width: texts.width
+            text: root.viewModel.Caption
+            visible: text !== ""
+            font.pixelSize: Device.SmallText
+        }
+
+        AppLabel {
+            objectName: "text1"
+            width: texts.width
+            text: root.viewModel.CombinedText
+            visible: text !== ""
+            color: Theme.Neutral_Intensity600
+            font.pixelSize: Device.SmallText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+        }
+    }
+
+    Row {
+        id: buttons
+
+        x: root.width - width - 8
+        y: 1
+        height: root.height - 1
+        spacing: 0
+
+        GrayRoundButton {
+            objectName: root.viewModel.PrimaryAction?.AutomationId ?? "primaryAction"
+            anchors.verticalCenter: parent.verticalCenter
+            padding: 8
+            visible: root.viewModel.PrimaryAction !== null
+            primaryImageSource: root.viewModel.PrimaryAction?.Icon ?? ""
+            description: root.viewModel.PrimaryAction?.Caption ?? ""
+            tapCommand: root.viewModel.PrimaryAction?.Command ?? null
+
+            MouseHover { id: primaryHover }
+        }
+
+        GrayRoundButton {
+            objectName: root.viewModel.SecondaryAction?.AutomationId ?? "secondaryAction"
+            anchors.verticalCenter: parent.verticalCenter
+            padding: 8
+            visible: root.viewModel.SecondaryAction !== null
+            primaryImageSource: root.viewModel.SecondaryAction?.Icon ?? ""
+            description: root.viewModel.SecondaryAction?.Caption ?? ""
+            tapCommand: root.viewModel.SecondaryAction?.Command ?? null
+
+            MouseHover { id: secondaryHover }
+        }
+    }
+}

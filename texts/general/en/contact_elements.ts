@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context>
+    <message id="ContactElementModel_Update_Call"><translation>Call</translation></message>
+    <message id="ContactElementModel_Update_Message"><translation>Message</translation></message>
+    <message id="ContactElementModel_Update_Route"><translation>Route</translation></message>
+</context>
+</TS>
