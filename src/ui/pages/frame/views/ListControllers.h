@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/tasks/Task.h"
 #include "navigation/views/IPageElements.h"
+#include "ui/elements/base/IViewModelScrollTheElement.h"
 #include "ui/theme/scrolling/ScrollOptions.h"
 
 #include <QString>
@@ -78,13 +79,6 @@ public:
     virtual ~IListControllerElements() = default;
     /// Nothing when no edit has that id.
     virtual Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) = 0;
-};
-
-/// An element's view-model that brings a child of its own into view, such as a table's row.
-class IViewModelScrollTheElement {
-public:
-    virtual ~IViewModelScrollTheElement() = default;
-    virtual void OnScrollTheElementEvent(const QString& scrollToChild) = 0;
 };
 
 /// A list with a scroll position of its own.

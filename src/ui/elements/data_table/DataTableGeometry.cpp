@@ -1,0 +1,49 @@
+#include "ui/elements/data_table/DataTableGeometry.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace Korvid::DataTableGeometry {
+
+QList<double> Widths(const QList<ColumnRequest>& columns, double available) {
+    QList<double> widths;
+    double taken = 0;
+    int stretching = 0;
+    for (const ColumnRequest& column : columns) {
+        widths.append(column.Width);
+        if (column.Mode == DataTableColumnSizeMode::Stretch)
+            ++stretching;
+        else
+            taken += column.Width;
+    }
+    if (stretching == 0)
+        return widths;
+    const double share = std::max(0.0, available - taken) / stretching;
+    for (qsizetype index = 0; index < columns.size(); ++index) {
+        if (columns[index].Mode == DataTableColumnSizeMode::Stretch)
+            widths[index] = std::max(share, columns[index].Width);
+    }
+    return widths;
+}
+
+QList<double> Starts(const QList<double>& widths) {
+    QList<double> starts;
+    double start = 0;
+    for (const double width : widths) {
+        starts.append(start);
+        start += width;
+    }
+    return starts;
+}
+
+double ScrollPositionFor(double left, double width, double viewport, double total, double current) {
+    const double furthest = std::max(0.0, total - viewport);
+    double position = current;
+    if (left + width > current + viewport)
+        position = left + width - viewport;
+    if (left < position || width > viewport)
+        position = left;
+    return std::clamp(position, 0.0, furthest);
+}
+
+} // namespace Korvid::DataTableGeometry

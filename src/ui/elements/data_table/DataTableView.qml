@@ -1,0 +1,176 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Elements
+import Tambrel.Theme
+
+// A title over a table of the current page's rows, the paging bar and the footer. The table reaches over the card's
+// side padding; one wider than the card scrolls sideways under the card's fading edge. Only the rows of the current
+// page have views.
+Column {
+    id: root
+
+    required property DataTableElementViewModel viewModel
+
+    objectName: viewModel.Id
+    spacing: 0
+
+    Connections {
+        function onScrollToColumnRequested(column: int) {
+            grid.contentX = root.viewModel.ScrollPositionForColumn(column, grid.contentX);
+        }
+
+        target: root.viewModel
+    }
+
+    TitleWithIconView {
+        width: root.width
+        viewModel: root.viewModel.Title
+    }
+    Item {
+        width: 1
+        height: 20
+    }
+    Item {
+        id: wrapper
+
+        x: -16
+        width: root.width + 32
+        height: grid.height
+        clip: true
+
+        Binding {
+            target: root.viewModel
+            property: "AvailableWidth"
+            value: wrapper.width
+        }
+        Flickable {
+            id: grid
+
+            objectName: "TableGrid"
+            width: parent.width
+            height: table.implicitHeight
+            contentWidth: table.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+
+            Column {
+                id: table
+
+                width: Math.max(root.viewModel.TableWidth, wrapper.width)
+
+                Row {
+                    objectName: "header"
+
+                    Repeater {
+                        model: root.viewModel.Columns
+
+                        AppLabel {
+                            required property DataTableColumnViewModel modelData
+                            required property int index
+
+                            objectName: "header." + modelData.Id
+                            width: root.viewModel.ColumnWidths[index] ?? 0
+                            leftPadding: 16
+                            rightPadding: 16
+                            bottomPadding: 10
+                            text: modelData.Title
+                            font.family: Fonts.Bold
+                            color: Theme.Color(modelData.TitleApplicationStyle)
+                            horizontalAlignment: modelData.Alignment
+                            Accessible.role: Accessible.ColumnHeader
+                        }
+                    }
+                }
+                Repeater {
+                    model: root.viewModel.CurrentRows
+
+                    Column {
+                        id: line
+
+                        required property DataTableRowViewModel modelData
+
+                        objectName: "row." + modelData.Id
+                        width: table.width
+
+                        Rectangle {
+                            width: parent.width
+                            height: 1
+                            color: Theme.Neutral_Intensity200
+                        }
+                        Row {
+                            Repeater {
+                                model: line.modelData.Cells
+
+                                DataTableCellView {
+                                    required property DataTableCellViewModel modelData
+                                    required property int index
+
+                                    cell: modelData
+                                    width: root.viewModel.ColumnWidths[index] ?? 0
+                                    height: Math.max(implicitHeight, 46)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        // The card's fading edge over what lies beyond its right side.
+        Rectangle {
+            objectName: "fadingEdge"
+            x: wrapper.width - width
+            width: 32
+            height: grid.height
+            visible: grid.contentX < grid.contentWidth - grid.width - 1
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#00ffffff" }
+                GradientStop { position: 0.6; color: Theme.PageTransitionGradientColor }
+            }
+        }
+    }
+    Item {
+        width: root.width
+        height: paging.height + 5
+        visible: root.viewModel.ShowPagingButtons
+
+        Row {
+            id: paging
+
+            anchors.right: parent.right
+            y: 5
+            spacing: 4
+
+            AppLabel {
+                objectName: "rowsCaption"
+                anchors.verticalCenter: parent.verticalCenter
+                rightPadding: 12
+                text: root.viewModel.RowText
+                font.pixelSize: Device.Caption
+            }
+            GrayRoundButton {
+                objectName: "pageBack"
+                primaryImageSource: Icon.ChevronLeft
+                tapCommand: root.viewModel.Backward
+                enabled: root.viewModel.IsBackwardPossible
+                description: Texts.general("DataTable_PreviousPage")
+            }
+            GrayRoundButton {
+                objectName: "pageForward"
+                primaryImageSource: Icon.ChevronRight
+                tapCommand: root.viewModel.Forward
+                enabled: root.viewModel.IsForwardPossible
+                description: Texts.general("DataTable_NextPage")
+            }
+        }
+    }
+    ViewHost {
+        objectName: "footer"
+        width: root.width
+        visible: root.viewModel.FooterViewModel !== null
+        viewModel: root.viewModel.FooterViewModel
+    }
+}

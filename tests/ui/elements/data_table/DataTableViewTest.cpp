@@ -1,0 +1,60 @@
+#include "ui/elements/data_table/DataTableTest.h"
+
+namespace Korvid {
+namespace {
+
+class DataTableViewTest : public DataTableTest, public testing::WithParamInterface<WindowForm> {
+protected:
+    DataTableViewTest() : DataTableTest(GetParam().Window) {}
+
+    bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
+};
+
+TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
+    // The second part's name cannot be formatted.
+    TableSlot(uR"({ columns: columns.map((column, index) => index ? column : { ...column,
+        format: part => { if (part.qty === 2) throw new Error("no name"); return part.name; } }) })"_s);
+    ShowElements({ViewModel()});
+    QQuickItem* const table = window.Find("dataTableElement:parts");
+    EXPECT_EQ(window.TextOf("rowsCaption"), "1-5 of 12");
+    EXPECT_EQ(window.TextOf(window.Find("c_kind_r_p1")), "Filter");
+    EXPECT_EQ(window.TextsIn(window.Find("row.p2")).count("Error"), 1);
+    EXPECT_EQ(window.TextsIn(table).count("Error"), 1);
+    // Right-aligned quantities end where their column does, less the padding.
+    const QRectF quantity = window.BoundsOf(window.Find("text", window.Find("c_qty_r_p1")));
+    EXPECT_NEAR(window.BoundsOf("c_qty_r_p1").right(), quantity.right(), 1);
+    SaveInBothThemes(u"data-table-"_s + GetParam().Name);
+
+    window.Click("pageForward");
+    EXPECT_EQ(window.TextOf("rowsCaption"), "6-10 of 12");
+    window.Click("pageForward");
+    EXPECT_EQ(window.TextOf("rowsCaption"), "11-12 of 12");
+    EXPECT_TRUE(window.IsShown("row.p12"));
+    EXPECT_FALSE(window.IsShown("row.p1")) << "only the current page has views";
+    EXPECT_FALSE(window.Property("pageForward", "isActive").toBool());
+    window.Click("pageForward");
+    EXPECT_EQ(window.TextOf("rowsCaption"), "11-12 of 12");
+
+    // The table is wider than a phone: its end fades out until it is scrolled there.
+    QQuickItem* const grid = window.Find("TableGrid");
+    EXPECT_EQ(window.IsShown("fadingEdge", table), IsPhone());
+    EXPECT_EQ(window.Property(grid, "contentX").toDouble(), 0);
+    ViewModel()->OnScrollTheElementEvent(u"c_serial_r_p11"_s);
+    window.Settle();
+    const QRectF shown = window.BoundsOf(grid);
+    const QRectF serial = window.BoundsOf("c_serial_r_p11");
+    EXPECT_GE(serial.left(), shown.left() - 0.5);
+    EXPECT_LE(serial.right(), shown.right() + 0.5);
+    EXPECT_EQ(window.Property(grid, "contentX").toDouble() > 0, IsPhone());
+    EXPECT_FALSE(window.IsShown("fadingEdge", table)) << "scrolled to its end";
+    if (IsPhone())
+        SaveInBothThemes(u"data-table-scrolled-phone"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DataTableViewTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 700}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 760}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
