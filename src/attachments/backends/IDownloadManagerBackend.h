@@ -28,7 +28,10 @@ public:
     virtual Task<std::optional<Result>> StartUploadAsync(QString id, QString fileName, QString folder,
                                                          ProgressHandler progress) = 0;
     virtual void StopUpload() = 0;
+    /// Cancels a download until its answer's headers are in; one that is receiving its file goes on.
     virtual void StopDownload() = 0;
+    /// Also ends a download that is receiving its file, which leaves no file then.
+    virtual void AbortDownload() = 0;
 
     /// Stores the file as `name` in `folder`, which is created if need be. `id` is the attachment's identifier at the
     /// backend. A download that fails leaves no file under `name`.

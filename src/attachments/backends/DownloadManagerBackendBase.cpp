@@ -1,0 +1,92 @@
+#include "attachments/backends/DownloadManagerBackendBase.h"
+
+#include "attachments/backends/DownloadManagerUtil.h"
+#include "attachments/backends/FileNames.h"
+#include "attachments/backends/ResponseBodyDevice.h"
+#include "foundation/logging/Log.h"
+#include "platform/files/IFileManager.h"
+#include "platform/http/IHttpClientProvider.h"
+
+namespace Korvid {
+
+using enum IDownloadManagerBackend::Result;
+
+DownloadManagerBackendBase::DownloadManagerBackendBase(TransferServices services)
+    : services_(std::move(services)), client_(services_.Http->GetHttpClient()) {}
+
+Task<std::optional<IDownloadManagerBackend::Result>>
+DownloadManagerBackendBase::DownloadAsync(Download download, ProgressHandler progress) {
+    const auto self = shared_from_this();
+    if (!IsSingleFileName(download.Name))
+        throw ArgumentException(Format("'{}' is no name of a file in a folder.", download.Name));
+    const TransferCancellation::Tokens tokens = downloads_.Renew(download.Identifier);
+    if (!services_.Files->DirectoryExists(download.Folder))
+        services_.Files->CreateDirectory(download.Folder);
+    if (download.SendsBearerToken)
+        co_await UseBearerTokenAsync();
+
+    std::optional<HttpResponse> response;
+    try {
+        response = co_await client_->GetAsync(download.Url, HttpCompletionOption::ResponseHeadersRead, tokens.Send);
+    } catch (const OperationCanceledException&) {
+        // A time-out of the client is no stop that anybody asked for.
+        if (!tokens.Send.IsCancellationRequested())
+            throw;
+        co_return Canceled;
+    }
+    // The login page that an ended session leads to is a success of its own, but no file.
+    if (!response->IsSuccessStatusCode() || DownloadManagerUtil::EndedAtLoginPage(*response))
+        co_return co_await DownloadManagerUtil::HandleDownloadErrorAsync(download.Id, *response, services_.Telemetry);
+
+    const QString path = JoinPath(download.Folder, download.Name);
+    if (MayBeErrorPage(*response)) {
+        const QByteArray body = co_await response->Content->ReadAllAsync(tokens.Body);
+        if (IsErrorPage(download.Id, body))
+            co_return Error;
+        co_await services_.Files->WriteToFileAsync(path, body, tokens.Body);
+        if (progress)
+            progress(body.size());
+        co_return Success;
+    }
+
+    const auto relay = std::make_shared<ProgressRelay>(std::move(progress));
+    const auto content = std::make_shared<ResponseBodyDevice>(response->Content, tokens.Body,
+                                                              [relay](qint64 total) { relay->Report(total); });
+    std::exception_ptr failure;
+    try {
+        // Written beside the file and put in its place when complete, so that a broken body leaves no file that
+        // looks whole.
+        co_await services_.Files->WriteToFileAsync(path, content, tokens.Body);
+    } catch (...) {
+        failure = content->Failure() ? content->Failure() : std::current_exception();
+    }
+    if (failure) {
+        if (tokens.Body.IsCancellationRequested())
+            co_return Canceled;
+        std::rethrow_exception(failure);
+    }
+    relay->Report(content->BytesRead());
+    co_return Success;
+}
+
+bool DownloadManagerBackendBase::IsErrorPage(const QString&, const QByteArray&) const {
+    return false;
+}
+
+Task<> DownloadManagerBackendBase::UseBearerTokenAsync() {
+    const auto self = shared_from_this();
+    const std::optional<QString> token = co_await services_.Session->AccessTokenAsync();
+    HttpHeaders headers = client_->DefaultRequestHeaders();
+    if (token)
+        headers.SetBearerToken(*token);
+    else
+        headers.Remove(u"Authorization"_s);
+    client_->SetDefaultRequestHeaders(headers);
+}
+
+void DownloadManagerBackendBase::SendErrorToAppCenter(const QString& id, const QString& direction,
+                                                      Result errorType) const {
+    DownloadManagerUtil::SendErrorToAppCenter(*services_.Telemetry, id, direction, errorType);
+}
+
+} // namespace Korvid

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "attachments/backends/IBackendSession.h"
+#include "attachments/backends/IDownloadManagerBackend.h"
+#include "attachments/backends/TransferCancellation.h"
+#include "platform/http/IHttpClient.h"
+
+#include <memory>
+
+namespace Korvid {
+
+class IFileManager;
+class IHttpClientProvider;
+class ITelemetryManager;
+
+/// What a transfer backend works with.
+struct TransferServices {
+    std::shared_ptr<IHttpClientProvider> Http;
+    std::shared_ptr<IFileManager> Files;
+    std::shared_ptr<ITelemetryManager> Telemetry;
+    std::shared_ptr<IBackendSession> Session;
+};
+
+/// What both transfer backends share: one HTTP client, the stops of both directions and the download of a file.
+/// Transfers are started on the UI thread; the body is written on the pool, and progress comes back to the starter.
+class DownloadManagerBackendBase : public IDownloadManagerBackend,
+                                   public std::enable_shared_from_this<DownloadManagerBackendBase> {
+public:
+    void StopUpload() override { uploads_.Stop(); }
+    void StopDownload() override { downloads_.Stop(); }
+    void AbortDownload() override { downloads_.Abort(); }
+
+protected:
+    explicit DownloadManagerBackendBase(TransferServices services);
+
+    /// How a download goes, besides where from.
+    struct Download {
+        QUrl Url;
+        QString Id;
+        QString Name;
+        QString Folder;
+        /// For the diagnostic lines of its cancellation.
+        QString Identifier;
+        bool SendsBearerToken = false;
+    };
+
+    /// Stores the body of a successful answer under the download's name, once it is complete.
+    Task<std::optional<Result>> DownloadAsync(Download download, ProgressHandler progress);
+    /// Whether a successful answer may be a page of the server in place of the file. Such a body is read whole before
+    /// anything is stored, and stored only if IsErrorPage() says no.
+    virtual bool MayBeErrorPage(const HttpResponse&) const { return false; }
+    virtual bool IsErrorPage(const QString& id, const QByteArray& body) const;
+
+    /// Sets the client's bearer token from the session's token of the moment.
+    Task<> UseBearerTokenAsync();
+    void SendErrorToAppCenter(const QString& id, const QString& direction, Result errorType) const;
+
+    const TransferServices services_;
+    const std::shared_ptr<IHttpClient> client_;
+    TransferCancellation downloads_;
+    TransferCancellation uploads_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "attachments/backends/DownloadManagerBackendBase.h"
+
+namespace Korvid {
+
+class IDatabaseManagerLocal;
+
+/// The transfers of a CRM org: files and their thumbnails come from its file servlet with the browser's session
+/// cookie, and an upload inserts a content version through its REST interface with the session's token. Started on
+/// the UI thread.
+class DownloadManagerBackendSalesForce final : public DownloadManagerBackendBase {
+public:
+    DownloadManagerBackendSalesForce(std::shared_ptr<IDatabaseManagerLocal> databaseManager, TransferServices services)
+        : DownloadManagerBackendBase(std::move(services)), databaseManager_(std::move(databaseManager)) {}
+
+    Task<std::optional<Result>> StartUploadAsync(QString id, QString fileName, QString folder,
+                                                 ProgressHandler progress) override;
+    Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
+    Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                       ProgressHandler progress) override;
+
+    /// The JSON part of an upload: the client path, and the uid field's "upload-<key>" where the model names one.
+    static QByteArray EntityContent(const QString& fileName, const std::optional<QString>& uidFieldName);
+
+private:
+    bool MayBeErrorPage(const HttpResponse& response) const override;
+    bool IsErrorPage(const QString& id, const QByteArray& body) const override;
+    /// Nothing where the model has no attachments; an error where it should have them but cannot be read.
+    Task<std::variant<std::monostate, QString, Result>> UidFieldNameAsync();
+
+    const std::shared_ptr<IDatabaseManagerLocal> databaseManager_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,79 @@
+#include "attachments/backends/DownloadManagerBackendTambrel.h"
+
+#include "attachments/backends/DownloadManagerUtil.h"
+#include "foundation/logging/Log.h"
+#include "foundation/uris/UriUtils.h"
+#include "foundation/values/Json.h"
+#include "platform/files/IFileManager.h"
+
+#include <QFileInfo>
+
+namespace Korvid {
+
+using enum IDownloadManagerBackend::Result;
+
+std::optional<QUrl> DownloadManagerBackendTambrel::DocumentServiceUrl(const std::optional<QUrl>& customBaseUrl) {
+    if (!customBaseUrl)
+        return std::nullopt;
+    return UriUtils::GetUri(*customBaseUrl, u"document/api/odata/document/Document"_s);
+}
+
+QUrl DownloadManagerBackendTambrel::ContentUrl(const QUrl& documentServiceUrl, const QString& id) {
+    return QUrl::fromEncoded(documentServiceUrl.toEncoded() + '(' + QUrl::toPercentEncoding(id) + ")/content",
+                             QUrl::StrictMode);
+}
+
+Task<std::optional<IDownloadManagerBackend::Result>>
+DownloadManagerBackendTambrel::StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                      ProgressHandler progress) {
+    const auto self = shared_from_this();
+    if (!co_await services_.Session->BaseUrlAsync())
+        co_return std::nullopt;
+    const std::optional<QUrl> documents = DocumentServiceUrl(co_await services_.Session->CustomBaseUrlAsync());
+    if (!documents)
+        co_return std::nullopt;
+    co_return co_await DownloadAsync({.Url = ContentUrl(*documents, id),
+                                      .Id = id,
+                                      .Name = name,
+                                      .Folder = folder,
+                                      .Identifier = u"DownloadManagerTambrel.download"_s,
+                                      .SendsBearerToken = true},
+                                     std::move(progress));
+}
+
+Task<std::optional<IDownloadManagerBackend::Result>>
+DownloadManagerBackendTambrel::StartUploadAsync(QString id, QString fileName, QString folder,
+                                                ProgressHandler progress) {
+    const auto self = shared_from_this();
+    const CancellationToken token = uploads_.Renew(u"DownloadManagerTambrel.upload"_s).Send;
+    const std::optional<QUrl> documents = DocumentServiceUrl(co_await services_.Session->CustomBaseUrlAsync());
+    if (!documents)
+        throw InvalidOperationException(u"There is no address of the document service to upload to."_s);
+    if (!co_await services_.Files->FileExistsAsync(folder, fileName)) {
+        Log::LogError("File: {} does not exist in {} and therefore cannot be uploaded.", fileName, folder);
+        SendErrorToAppCenter(id, u"Upload"_s, FileNotFound);
+        co_return FileNotFound;
+    }
+
+    // The file's name without its extension is the key under which the service keeps it.
+    const QString documentId = QFileInfo(fileName).completeBaseName();
+    const QString entity =
+        u"{\"ID\" : %1, \"fileName\" : %2}"_s.arg(ToJsonString(Value(documentId)), ToJsonString(Value(fileName)));
+    const HttpRequest create{
+        .Method = "POST", .Uri = *documents, .Content = HttpContent::FromBytes(entity.toUtf8(), u"application/json"_s)};
+    HttpContent file =
+        HttpContent::FromFile(JoinPath(folder, fileName), u"application/octet-stream"_s, std::move(progress));
+    file.Headers.Set(u"Content-Disposition"_s, u"form-data"_s);
+    const HttpRequest store{.Method = "PUT", .Uri = ContentUrl(*documents, documentId), .Content = std::move(file)};
+    co_await UseBearerTokenAsync();
+
+    // A second attempt finds the entity there already, which counts as a success.
+    const Result created = co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(id, true, client_, create,
+                                                                                           token, services_.Telemetry);
+    if (created != Success)
+        co_return created;
+    co_return co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(id, false, client_, store, token,
+                                                                              services_.Telemetry);
+}
+
+} // namespace Korvid

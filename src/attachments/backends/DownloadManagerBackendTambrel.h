@@ -1,0 +1,30 @@
+#pragma once
+
+#include "attachments/backends/DownloadManagerBackendBase.h"
+
+namespace Korvid {
+
+/// The transfers of Tambrel's own backend, through its document service: an upload creates a document entity with
+/// the file's key and name and then stores the content; a download reads the content by the attachment's id. Every
+/// request carries the session's bearer token of the moment. Started on the UI thread.
+class DownloadManagerBackendTambrel final : public DownloadManagerBackendBase {
+public:
+    explicit DownloadManagerBackendTambrel(TransferServices services)
+        : DownloadManagerBackendBase(std::move(services)) {}
+
+    Task<std::optional<Result>> StartUploadAsync(QString id, QString fileName, QString folder,
+                                                 ProgressHandler progress) override;
+    /// The document service makes no thumbnails.
+    Task<std::optional<Result>> StartThumbnailDownloadAsync(QString, QString, QString) override {
+        return TaskFromResult(std::optional<Result>());
+    }
+    Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                       ProgressHandler progress) override;
+
+    /// "<custom base>/document/api/odata/document/Document"; none without a custom base address.
+    static std::optional<QUrl> DocumentServiceUrl(const std::optional<QUrl>& customBaseUrl);
+    /// The content of the document `id`, which is escaped.
+    static QUrl ContentUrl(const QUrl& documentServiceUrl, const QString& id);
+};
+
+} // namespace Korvid

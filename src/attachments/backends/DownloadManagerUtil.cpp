@@ -1,0 +1,109 @@
+#include "attachments/backends/DownloadManagerUtil.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/telemetry/ITelemetryManager.h"
+
+namespace Korvid::DownloadManagerUtil {
+namespace {
+
+using enum IDownloadManagerBackend::Result;
+
+const QString LoginPagePath = u"/content/session"_s;
+const QString ODataJson = u"application/json; odata.metadata=minimal"_s;
+
+/// The media type and its parameters, in lower case but for the values, sorted.
+QStringList MediaTypeParts(const QString& contentType) {
+    QStringList parts;
+    for (const QString& part : contentType.split(u';', Qt::SkipEmptyParts)) {
+        const QString name = part.section(u'=', 0, 0).trimmed().toLower();
+        QString value = part.contains(u'=') ? part.section(u'=', 1).trimmed() : QString();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            value = value.sliced(1, value.size() - 2);
+        // A charset is named without regard to case.
+        parts << (part.contains(u'=') ? name + u'=' + (name == u"charset" ? value.toLower() : value) : name);
+    }
+    if (!parts.isEmpty())
+        std::sort(parts.begin() + 1, parts.end());
+    return parts;
+}
+
+} // namespace
+
+bool IsSameMediaType(const QString& left, const QString& right) {
+    const QStringList parts = MediaTypeParts(left);
+    return !parts.isEmpty() && parts == MediaTypeParts(right);
+}
+
+bool EndedAtLoginPage(const HttpResponse& response) {
+    return response.RequestUri.toString().contains(LoginPagePath);
+}
+
+Task<IDownloadManagerBackend::Result> HandleDownloadErrorAsync(QString id, HttpResponse response,
+                                                               std::shared_ptr<ITelemetryManager> telemetry) {
+    if (response.StatusCode == 401 || EndedAtLoginPage(response)) {
+        SendErrorToAppCenter(*telemetry, id, u"Download"_s, Unauthorized);
+        co_return Unauthorized;
+    }
+    if (response.StatusCode == 404) {
+        SendErrorToAppCenter(*telemetry, id, u"Download"_s, FileNotFound);
+        co_return FileNotFound;
+    }
+    const QString body = co_await response.Content->ReadTextAsync();
+    Log::LogError("{}", body);
+    SendErrorToAppCenter(*telemetry, id, u"Download"_s, Error);
+    co_return Error;
+}
+
+Task<IDownloadManagerBackend::Result> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitContent,
+                                                                        std::shared_ptr<IHttpClient> client,
+                                                                        HttpRequest request, CancellationToken token,
+                                                                        std::shared_ptr<ITelemetryManager> telemetry) {
+    std::optional<HttpResponse> response;
+    std::exception_ptr failure;
+    try {
+        response = co_await client->SendAsync(std::move(request),
+                                              awaitContent ? HttpCompletionOption::ResponseContentRead
+                                                           : HttpCompletionOption::ResponseHeadersRead,
+                                              token);
+    } catch (const std::bad_alloc& error) {
+        Log::LogError("Upload ran out of memory: {}", error.what());
+        SendErrorToAppCenter(*telemetry, id, u"Upload"_s, MemoryException);
+        Log::LogError("Upload failed with MemoryException. Will be handled as generic error and therefore retried.");
+        co_return Error;
+    } catch (const OperationCanceledException& error) {
+        // A time-out of the client is no stop that anybody asked for.
+        if (!token.IsCancellationRequested())
+            throw;
+        Log::LogError("Upload was canceled: {}", error.Message());
+        co_return Canceled;
+    }
+
+    if (response->IsSuccessStatusCode())
+        co_return Success;
+    if (response->StatusCode == 401) {
+        SendErrorToAppCenter(*telemetry, id, u"Upload"_s, Unauthorized);
+        co_return Unauthorized;
+    }
+    const QString body = co_await response->Content->ReadTextAsync();
+    if (response->StatusCode == 400) {
+        const std::optional<QString> contentType = response->Headers.Get(u"Content-Type"_s);
+        if (contentType && IsSameMediaType(*contentType, ODataJson) && body.contains(u"Entity already exists")) {
+            Log::LogInfo("Entity already exists: Considers as success");
+            co_return Success;
+        }
+        Log::LogError("Upload returned Bad Request (400). If the problem persists check if the File Storage on "
+                      "Salesforce is exceeded.");
+        SendErrorToAppCenter(*telemetry, id, u"Upload"_s, BadRequest);
+        co_return BadRequest;
+    }
+    Log::LogError("{}", body.isNull() ? u"Unknown Error"_s : body);
+    SendErrorToAppCenter(*telemetry, id, u"Upload"_s, Error);
+    co_return Error;
+}
+
+void SendErrorToAppCenter(ITelemetryManager& telemetry, const QString& id, const QString& direction,
+                          IDownloadManagerBackend::Result errorType) {
+    telemetry.TrackEvent(u"Attachment Transfer Errors"_s, {{u"id"_s, id}, {direction, ToString(errorType)}});
+}
+
+} // namespace Korvid::DownloadManagerUtil

@@ -1,0 +1,276 @@
+#include "attachments/backends/DownloadManagerBackendSalesForce.h"
+#include "attachments/backends/DownloadManagerBackendTambrel.h"
+#include "attachments/backends/DownloadManagerUtil.h"
+#include "attachments/backends/FileNames.h"
+#include "attachments/backends/TransferRig.h"
+#include "devhub/files/SampleFiles.h"
+#include "platform/http/HttpExceptions.h"
+#include "support/core/Await.h"
+
+#include <QImage>
+#include <QJsonDocument>
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+using DevHub::Fault;
+namespace Paths = DevHub::Paths;
+using DevHub::SampleAttachment;
+using enum IDownloadManagerBackend::Result;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+SampleAttachment Sample(int index) {
+    return DevHub::SampleAttachments()[index];
+}
+
+QByteArray SampleBytes(int index) {
+    return DevHub::SampleFileOf(Sample(index)).ReadAll();
+}
+
+QString DocumentPath(const QString& id) {
+    return Paths::Documents + u'(' + id + u")/content"_s;
+}
+
+class DocumentService : public testing::Test {
+protected:
+    TransferRig rig_;
+    std::shared_ptr<IDownloadManagerBackend> backend_ = rig_.BackendFor(BackendProviderType::Tambrel);
+    std::vector<qint64> progress_;
+    IDownloadManagerBackend::ProgressHandler Progress() {
+        return [this](qint64 transferred) { progress_.push_back(transferred); };
+    }
+    std::optional<IDownloadManagerBackend::Result> Download(int sample, const QString& name) {
+        return Await(backend_->StartFileDownloadAsync(Sample(sample).Id, name, rig_.Folder.path(), Progress()));
+    }
+};
+
+TEST_F(DocumentService, AFileArrivesWholeUnderItsNameWithItsProgress) {
+    EXPECT_EQ(Download(0, u"photo.jpg"_s), Success);
+    EXPECT_EQ(rig_.FileBytes(u"photo.jpg"_s), SampleBytes(0));
+    ASSERT_FALSE(progress_.empty());
+    EXPECT_EQ(progress_.back(), SampleBytes(0).size());
+    EXPECT_TRUE(std::ranges::is_sorted(progress_));
+
+    EXPECT_EQ(Download(6, u"odd.txt"_s), Success) << "an id that the address must escape";
+    EXPECT_EQ(rig_.FileBytes(u"odd.txt"_s), SampleBytes(6));
+    EXPECT_THAT(rig_.Telemetry->Events(), IsEmpty());
+}
+
+TEST_F(DocumentService, AFailedDownloadLeavesNoFileAndIsReported) {
+    rig_.Backend.Faults().Next({DocumentPath(Sample(1).Id)}, Fault::Status(500, "broken"), 1);
+    EXPECT_EQ(Download(1, u"a.jpg"_s), Error);
+    EXPECT_EQ(Await(backend_->StartFileDownloadAsync(u"Attachment-404"_s, u"b.jpg"_s, rig_.Folder.path(), {})),
+              FileNotFound);
+    rig_.SignIn->Token = u"not-a-token"_s;
+    EXPECT_EQ(Download(1, u"c.jpg"_s), Unauthorized);
+
+    EXPECT_THAT(rig_.Folder.path(), testing::Truly([](const QString& folder) { return QDir(folder).isEmpty(); }));
+    EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre("Attachment Transfer Errors " + Sample(1).Id + " Error",
+                                                      u"Attachment Transfer Errors Attachment-404 FileNotFound"_s,
+                                                      "Attachment Transfer Errors " + Sample(1).Id + " Unauthorized"));
+}
+
+TEST_F(DocumentService, ABodyCutOffFailsTheTaskAndKeepsTheFileThatWasThere) {
+    ASSERT_EQ(Download(2, u"report.pdf"_s), Success);
+    rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::CutOff(100'000), 1);
+
+    EXPECT_THROW(Download(2, u"report.pdf"_s), HttpRequestException);
+    EXPECT_EQ(rig_.FileBytes(u"report.pdf"_s), SampleBytes(2));
+    EXPECT_EQ(QDir(rig_.Folder.path()).entryList(QDir::Files), QStringList{u"report.pdf"_s}) << "nothing half-written";
+}
+
+TEST_F(DocumentService, EachRequestTakesTheTokenOfTheMoment) {
+    rig_.SignIn->Token = u"expired"_s;
+    EXPECT_EQ(Download(0, u"a.jpg"_s), Unauthorized);
+    rig_.SignIn->Token = rig_.Backend.AccessToken();
+    EXPECT_EQ(Download(0, u"a.jpg"_s), Success) << "the same backend, after a refresh";
+}
+
+TEST_F(DocumentService, AnUploadCreatesItsEntityThenSendsItsBytesAlsoOnASecondAttempt) {
+    const QString uid = u"a1b2"_s;
+    QFile file(rig_.FilePath(uid + u".jpg"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray photo = DevHub::GeneratedPhoto(5, 320, 240);
+    file.write(photo);
+    file.close();
+
+    EXPECT_EQ(Await(backend_->StartUploadAsync(uid, uid + u".jpg"_s, rig_.Folder.path(), Progress())), Success);
+    EXPECT_EQ(Await(backend_->StartUploadAsync(uid, uid + u".jpg"_s, rig_.Folder.path(), {})), Success)
+        << "the entity exists already";
+
+    const QList<DevHub::Request> creates = rig_.Backend.Requests({Paths::Documents});
+    ASSERT_EQ(creates.size(), 2);
+    EXPECT_EQ(creates[0].Body, R"({"ID" : "a1b2", "fileName" : "a1b2.jpg"})");
+    EXPECT_EQ(creates[0].Header(u"Content-Type"_s), u"application/json"_s);
+    EXPECT_EQ(creates[0].Credentials(u"Bearer"_s), rig_.SignIn->Token);
+    const QList<DevHub::Request> stores = rig_.Backend.Requests({DocumentPath(uid)});
+    ASSERT_EQ(stores.size(), 2);
+    EXPECT_EQ(stores[1].Method, u"PUT"_s);
+    EXPECT_EQ(stores[1].Body, photo);
+    EXPECT_EQ(stores[1].Header(u"Content-Disposition"_s), u"form-data"_s);
+    EXPECT_EQ(rig_.Backend.Files().Find(uid)->ReadAll(), photo);
+    ASSERT_FALSE(progress_.empty());
+    EXPECT_EQ(progress_.back(), photo.size());
+}
+
+TEST_F(DocumentService, AnUploadThatCannotBeginEndsWithoutItsFileRequest) {
+    EXPECT_EQ(Await(backend_->StartUploadAsync(u"gone"_s, u"gone.jpg"_s, rig_.Folder.path(), {})), FileNotFound);
+    QFile file(rig_.FilePath(u"quote\".txt"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+    file.close();
+    rig_.SignIn->Token = u"not-a-token"_s;
+    EXPECT_EQ(Await(backend_->StartUploadAsync(u"q"_s, u"quote\".txt"_s, rig_.Folder.path(), {})), Unauthorized);
+    rig_.SignIn->Token = rig_.Backend.AccessToken();
+    EXPECT_EQ(Await(backend_->StartUploadAsync(u"q"_s, u"quote\".txt"_s, rig_.Folder.path(), {})), Success);
+
+    const QList<DevHub::Request> creates = rig_.Backend.Requests({Paths::Documents});
+    ASSERT_EQ(creates.size(), 2);
+    EXPECT_EQ(QJsonDocument::fromJson(creates[1].Body)["fileName"].toString(), u"quote\".txt"_s)
+        << "a name that JSON must escape";
+    EXPECT_EQ(rig_.Backend.Requests({Paths::Documents + u"*"_s}).size(), 3) << "one file request";
+    EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre(u"Attachment Transfer Errors gone FileNotFound"_s,
+                                                      u"Attachment Transfer Errors q Unauthorized"_s));
+}
+
+TEST_F(DocumentService, AStopBeforeTheAnswerCancelsButAStopDuringTheBodyLetsItFinishUnlessItAborts) {
+    DevHub::Gate beforeAnswer;
+    rig_.Backend.Faults().Next({DocumentPath(Sample(0).Id)}, Fault::Held(beforeAnswer), 1);
+    auto stopped = backend_->StartFileDownloadAsync(Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), {});
+    WaitUntil([&] { return !rig_.Backend.Requests({DocumentPath(Sample(0).Id)}).empty(); });
+    backend_->StopDownload();
+    EXPECT_EQ(Await(stopped), Canceled);
+    beforeAnswer.Open();
+
+    DevHub::Gate duringBody;
+    rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::HeldAfter(500'000, duringBody), 2);
+    auto running = backend_->StartFileDownloadAsync(Sample(2).Id, u"b.pdf"_s, rig_.Folder.path(), Progress());
+    WaitUntil([&] { return !progress_.empty(); });
+    backend_->StopDownload();
+    duringBody.Open();
+    EXPECT_EQ(Await(running), Success);
+    EXPECT_EQ(rig_.FileBytes(u"b.pdf"_s), SampleBytes(2));
+
+    DevHub::Gate held;
+    rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::HeldAfter(500'000, held), 1);
+    progress_.clear();
+    auto aborted = backend_->StartFileDownloadAsync(Sample(2).Id, u"c.pdf"_s, rig_.Folder.path(), Progress());
+    WaitUntil([&] { return !progress_.empty(); });
+    backend_->AbortDownload();
+    EXPECT_EQ(Await(aborted), Canceled);
+    held.Open();
+    EXPECT_FALSE(QFile::exists(rig_.FilePath(u"c.pdf"_s)));
+    EXPECT_THAT(rig_.Telemetry->Events(), IsEmpty());
+}
+
+TEST_F(DocumentService, RefusesANameThatLeavesItsFolderAndMakesNoThumbnails) {
+    EXPECT_THROW(Download(0, u"../outside.jpg"_s), ArgumentException);
+    EXPECT_EQ(Await(backend_->StartThumbnailDownloadAsync(Sample(0).Id, u"t.jpg"_s, rig_.Folder.path())), std::nullopt);
+    EXPECT_TRUE(QDir(rig_.Folder.path()).isEmpty());
+}
+
+class CrmFiles : public testing::Test {
+protected:
+    TransferRig rig_{TransferRig::CrmUser};
+    std::shared_ptr<IDownloadManagerBackend> backend_ = rig_.BackendFor(BackendProviderType::Salesforce);
+    std::optional<IDownloadManagerBackend::Result> Download(int sample, const QString& name) {
+        return Await(backend_->StartFileDownloadAsync(Sample(sample).Id, name, rig_.Folder.path(), {}));
+    }
+};
+
+TEST_F(CrmFiles, WithoutTheBrowsersSessionTheLoginPageIsNoFile) {
+    EXPECT_EQ(Download(0, u"a.jpg"_s), Unauthorized);
+    EXPECT_FALSE(QFile::exists(rig_.FilePath(u"a.jpg"_s)));
+
+    rig_.AddSessionCookie();
+    EXPECT_EQ(Download(0, u"a.jpg"_s), Success);
+    EXPECT_EQ(rig_.FileBytes(u"a.jpg"_s), SampleBytes(0));
+    EXPECT_EQ(Await(backend_->StartThumbnailDownloadAsync(Sample(0).Id, u"t.jpg"_s, rig_.Folder.path())), Success);
+    EXPECT_EQ(QImage(rig_.FilePath(u"t.jpg"_s)).size(), QSize(240, 180));
+
+    rig_.Backend.Crm().RevokeSessions();
+    EXPECT_EQ(Download(1, u"b.jpg"_s), Unauthorized);
+    EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre("Attachment Transfer Errors " + Sample(0).Id + " Unauthorized",
+                                                      "Attachment Transfer Errors " + Sample(1).Id + " Unauthorized"));
+}
+
+TEST_F(CrmFiles, TheErrorPageInPlaceOfAFileIsNeitherStoredNorTakenForIt) {
+    rig_.AddSessionCookie();
+    ASSERT_EQ(Download(0, u"a.jpg"_s), Success);
+    const QString servlet = Paths::FileDownload + Sample(0).Id;
+    rig_.Backend.Faults().Next({servlet}, Fault([](auto&&...) { return DevHub::CrmErrorPage(); }), 1);
+    EXPECT_EQ(Download(0, u"a.jpg"_s), Error);
+    EXPECT_EQ(rig_.FileBytes(u"a.jpg"_s), SampleBytes(0)) << "the file before stays";
+
+    // The same text of another type is a file.
+    const QByteArray text = DevHub::CrmErrorPage().ReadAll();
+    rig_.Backend.Faults().Next({servlet}, Fault::Status(200, text, "text/html"), 1);
+    EXPECT_EQ(Download(0, u"page.html"_s), Success);
+    EXPECT_EQ(rig_.FileBytes(u"page.html"_s), text);
+    EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre("Attachment Transfer Errors " + Sample(0).Id + " Error"));
+}
+
+TEST_F(CrmFiles, AnUploadIsOneFormWithTheUidFieldOfTheModelAndConfirmsItsRecord) {
+    const QString uid = u"a1b2"_s;
+    rig_.Backend.Hub().Put({u"_attachment"_s, uid, {{"Uid", uid}, {"Id", QJsonValue::Null}}, {}});
+    QFile file(rig_.FilePath(uid + u".png"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("png bytes") == 9);
+    file.close();
+
+    EXPECT_EQ(Await(backend_->StartUploadAsync(uid, uid + u".png"_s, rig_.Folder.path(), {})), Success);
+    const QList<DevHub::Request> inserts = rig_.Backend.Requests({Paths::ContentVersion});
+    ASSERT_EQ(inserts.size(), 1);
+    EXPECT_EQ(inserts[0].Part(u"entity_content"_s)->Body, R"({"PathOnClient" : "a1b2.png", "Uid" : "upload-a1b2"})");
+    EXPECT_EQ(inserts[0].Part(u"VersionData"_s)->Body, "png bytes");
+    EXPECT_EQ(inserts[0].Part(u"VersionData"_s)->FileName, u"a1b2.png"_s);
+    const QString id = rig_.Backend.Hub().Find(u"_attachment"_s, uid)->Fields["Id"].toString();
+    EXPECT_EQ(rig_.Backend.Files().Find(id)->ReadAll(), "png bytes");
+
+    rig_.Backend.Faults().Next({Paths::ContentVersion}, Fault::Status(400, "[]"), 1);
+    EXPECT_EQ(Await(backend_->StartUploadAsync(uid, uid + u".png"_s, rig_.Folder.path(), {})), BadRequest);
+    EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre(u"Attachment Transfer Errors a1b2 BadRequest"_s));
+}
+
+TEST(CrmEntityContent, NamesOnlyTheClientPathWithoutAModelAndEscapesWhatJsonMust) {
+    EXPECT_EQ(DownloadManagerBackendSalesForce::EntityContent(u"data.zip"_s, std::nullopt),
+              R"({"PathOnClient" : "data.zip"})");
+    EXPECT_EQ(QJsonDocument::fromJson(DownloadManagerBackendSalesForce::EntityContent(u"a\"b.txt"_s, u"Uid"_s))
+                  .object()
+                  .value("Uid"),
+              u"upload-a\"b"_s);
+}
+
+TEST(TransferSelection, OneBackendServesAUserThroughItsRefreshesAndAnotherKindKeepsNone) {
+    TransferRig rig;
+    const auto first = rig.BackendFor(BackendProviderType::Tambrel);
+    ASSERT_TRUE(std::dynamic_pointer_cast<DownloadManagerBackendTambrel>(first));
+    rig.SignIn->Token = u"refreshed"_s;
+    EXPECT_EQ(rig.BackendFor(BackendProviderType::Tambrel), first);
+
+    rig.SignIn->User->UserId = u"someone-else"_s;
+    const auto second = rig.BackendFor(BackendProviderType::Salesforce);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DownloadManagerBackendSalesForce>(second));
+    EXPECT_EQ(rig.BackendFor(BackendProviderType(7)), nullptr);
+}
+
+TEST(TransferMediaTypes, CompareAsHeaderValues) {
+    using DownloadManagerUtil::IsSameMediaType;
+    EXPECT_TRUE(
+        IsSameMediaType(u"application/json;odata.metadata=minimal"_s, u"Application/JSON; odata.metadata=minimal"_s));
+    EXPECT_TRUE(IsSameMediaType(u"application/json; charset=\"utf-8\""_s, u"application/json; charset=UTF-8"_s));
+    EXPECT_FALSE(IsSameMediaType(u"application/json"_s, u"application/json; odata.metadata=minimal"_s));
+    EXPECT_FALSE(IsSameMediaType({}, {}));
+}
+
+TEST(TransferFileNames, AreSingleSegmentsOfNoForbiddenCharacter) {
+    for (const QString& name : {u"a.jpg"_s, u"5eed-1.pdf"_s, u"no extension"_s})
+        EXPECT_TRUE(IsSingleFileName(name)) << name;
+    for (const QString& name : {u""_s, u"."_s, u".."_s, u"../a"_s, u"a/b"_s, u"a\\b"_s, u"a?.txt"_s, u"a*"_s, u"a:b"_s,
+                                u"<a>"_s, u"a|b"_s, u"a\"b"_s, u"a\nb"_s})
+        EXPECT_FALSE(IsSingleFileName(name)) << name;
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "attachments/backends/DownloadManager.h"
+#include "foundation/telemetry/ITelemetryManager.h"
+#include "platform/files/FileManager.h"
+#include "platform/http/HttpClientProvider.h"
+#include "script_api/network/FakeSignIn.h"
+#include "support/database/TestDatabase.h"
+#include "support/devhub/TestBackend.h"
+
+#include <QTemporaryDir>
+
+#include <mutex>
+
+namespace Korvid {
+
+/// What a backend reports, as the crash and usage service would get it.
+class RecordedTelemetry final : public ITelemetryManager {
+public:
+    void TrackEvent(const QString& name, const QMap<QString, QString>& properties) override {
+        const std::scoped_lock lock(mutex_);
+        events_ << name + u' ' + properties.value(u"id"_s) + u' ' + properties.value(u"Download"_s) +
+                       properties.value(u"Upload"_s);
+    }
+    QStringList Events() const {
+        const std::scoped_lock lock(mutex_);
+        return events_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QStringList events_;
+};
+
+/// The transfer backends of a signed-in user over the local backend, with real HTTP, files and database.
+struct TransferRig {
+    explicit TransferRig(const QString& userId = {}) {
+        SignIn->BaseUrl = QUrl(Backend.Url());
+        SignIn->User = AuthenticationUser{.UserId = userId.isEmpty() ? Backend.FirstUser().Id : userId};
+        SignIn->Token = userId == CrmUser ? u"session!"_s + CrmUser : Backend.Auth().IssueAccessToken(userId);
+    }
+
+    std::shared_ptr<IDownloadManagerBackend> BackendFor(BackendProviderType kind) {
+        Await(Manager.CreateDownloadManagerAsync(kind));
+        return Manager.DownloadManagerBackend();
+    }
+    QString FilePath(const QString& name) const { return Folder.filePath(name); }
+    QByteArray FileBytes(const QString& name) const {
+        QFile file(FilePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    /// The browser's session cookie of the CRM user, as a sign-in in a web page leaves it in the shared jar.
+    void AddSessionCookie();
+
+    static inline const QString CrmUser = u"user-ravi"_s;
+
+    TestBackend Backend{DevHub::SeedSize::Demo()};
+    QTemporaryDir Folder;
+    TestDatabase Database;
+    std::shared_ptr<FakeSignIn> SignIn = std::make_shared<FakeSignIn>();
+    std::shared_ptr<HttpClientProvider> Http = std::make_shared<HttpClientProvider>();
+    std::shared_ptr<RecordedTelemetry> Telemetry = std::make_shared<RecordedTelemetry>();
+    DownloadManager Manager{
+        SignIn,
+        Database.Manager(),
+        {.Http = Http, .Files = std::make_shared<FileManager>(Folder.path()), .Telemetry = Telemetry}};
+};
+
+} // namespace Korvid
