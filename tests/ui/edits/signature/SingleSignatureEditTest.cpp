@@ -1,45 +1,16 @@
-#include "foundation/services/ComponentProvider.h"
-#include "framework/components/ComponentRepository.h"
-#include "navigation/signature/SignatureDataUrl.h"
-#include "platform/images/ImageService.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/ui/TestWindow.h"
-#include "ui/dialogs/signature/SignaturePadDialogModule.h"
 #include "ui/edits/EditsTest.h"
+#include "ui/edits/signature/Signing.h"
 #include "ui/edits/signature/single/SingleSignatureEditViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
-
-#include <QImage>
 
 namespace Korvid {
 namespace {
 
-/// The real image service, unless a test makes it fail.
-class FailingImageService final : public IImageService {
-public:
-    Task<QByteArray> ResizeToPngAsync(QByteArray picture, int width, int height) override {
-        if (Fail)
-            throw IOException(u"The image could not be scaled."_s);
-        return real_.ResizeToPngAsync(std::move(picture), width, height);
-    }
-    Task<QByteArray> GetBarcodeImageAsByteArray(QString, CodeFormat, double, double) override { co_return {}; }
-    Task<QImage> GetBarcodeImage(QString, CodeFormat, double, double) override { co_return {}; }
-    Task<QByteArray> ResizeToPngAsync(QByteArray, int) override { co_return {}; }
-    Task<QByteArray> ResizeToJpegAsync(QByteArray, int, int) override { co_return {}; }
-    Task<> ResizeFileToJpegAsync(QString, QString, int, int) override { co_return; }
-    Task<QByteArray> ResizeToJpegAsync(QByteArray, int, int, int) override { co_return {}; }
-
-    bool Fail = false;
-
-private:
-    ImageService real_;
-};
-
 class SingleSignatureEditTest : public EditsTest {
 protected:
     SingleSignatureEditTest() {
-        SignaturePadDialogModule(SignatureInk{}).AddSubcomponents(repository_);
-        repository_.AddInstance<IImageService>(images_);
         edit_ = Make<SingleSignatureEditModel>();
         Update(*edit_, u"({ caption: 'Customer signature', legalNotice: 'I accept the work.' })"_s);
         commits_ = edit_->ValueCommittedEvent.Subscribe([this](auto&&...) { ++commits; });
@@ -50,23 +21,16 @@ protected:
     /// Opens the pad from the edit, and draws one line on it, which slants more with each `slant`.
     void Sign(int slant = 1) {
         window_.Click("signatureArea");
-        WaitUntil([&] { return window_.IsShown("signatureSurface") && window_.BoundsOf("signatureSurface").y() == 0; });
-        EXPECT_FALSE(window_.Property("done", "enabled").toBool());
-        const QPointF centre = window_.BoundsOf("signatureSurface").center();
-        window_.Drag(centre - QPointF(150, 20 * slant), centre + QPointF(150, 20 * slant), 12);
+        signing_.Draw(slant);
     }
 
-    void Done() {
-        window_.Click("done");
-        window_.WaitUntilGone("SignaturePad");
-    }
+    void Done() { signing_.Done(); }
 
     std::shared_ptr<FakeViewServices> views_ = std::make_shared<FakeViewServices>();
     ScopedService viewServices_{Service::ViewServices, views_};
-    std::shared_ptr<FailingImageService> images_ = std::make_shared<FailingImageService>();
-    ComponentRepository repository_;
-    ScopedService components_{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository_)};
     TestWindow window_;
+    Signing signing_{window_};
+    FailingImageService& images_ = *signing_.Images;
     std::shared_ptr<SingleSignatureEditModel> edit_;
     std::shared_ptr<SingleSignatureEditViewModel> viewModel_;
     Subscription commits_;
@@ -120,7 +84,7 @@ TEST_F(SingleSignatureEditTest, AFailedReductionChangesNeitherImageNorValueAndSh
     WaitUntil([&] { return !edit_->Value().isNull(); });
     const QString image = edit_->SignatureImageAsString(), value = edit_->Value();
 
-    images_->Fail = true;
+    images_.Fail = true;
     Sign(3);
     Done();
     WaitUntil([&] { return !views_->ErrorPages.isEmpty(); });
