@@ -62,9 +62,9 @@ public:
         window_.Settle();
     }
 
-    /// Presses Done and waits until the pad has gone.
+    /// Presses the pad's Done, not the edit toolbar's, and waits until the pad has gone.
     void Done() {
-        window_.Click("done");
+        window_.Click(window_.Find(u"done"_s, window_.Find(u"SignaturePad"_s)));
         window_.WaitUntilGone("SignaturePad");
     }
 

@@ -1,0 +1,146 @@
+#include "foundation/values/Json.h"
+#include "support/ui/WindowForm.h"
+#include "ui/edits/page/EditPageTest.h"
+#include "ui/edits/signature/Signing.h"
+#include "ui/theme/device/DeviceConfiguration.h"
+
+namespace Korvid {
+namespace {
+
+/// A phone's display, so that the pad takes its small style there.
+constexpr DisplayInfo PhoneDisplay{.Width = 390, .Height = 844, .Density = 1, .RefreshRate = 60};
+
+/// An edit page with the one edit that the script's `edit` gives; `saves` holds the JSON of what each `saveAsync` got,
+/// and a read-only page comes with `mode: 'view'`.
+constexpr auto SignaturePage = R"((props) => ({ type: 'editPage',
+    props: { id: 'handover', title: 'Handover', mode: props.mode ?? 'add',
+             validate: () => ({ result: 'valid' }),
+             saveAsync: async values => { saves.push(JSON.stringify(values)); } },
+    children: [{ type: 'tab', props: { id: 'sign', caption: 'Sign' }, children: [edit] }] }))";
+
+/// Signature edits on a script page in the real window, desktop and phone: strokes with the mouse, or with a finger
+/// on the phone, and the value that the page's `saveAsync` gets.
+class SignatureEditPageTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
+protected:
+    SignatureEditPageTest() : EditPageTest(GetParam().Window) {
+        data.Js.Load(u"var saves = [];"_s);
+        if (IsPhone()) {
+            Service::DeviceConfiguration.Reset();
+            phone_.emplace(Service::DeviceConfiguration,
+                           Make<DeviceConfiguration>(DeviceConfiguration::Options{FormFactor::Phone, PhoneDisplay}));
+        }
+    }
+
+    bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
+
+    void Show(const QString& edit, const QString& mode = u"add"_s) {
+        data.Js.Load(u"var edit = "_s + edit + u";"_s);
+        ShowPage(SignaturePage, {{u"mode"_s, mode}}, u"signatureArea"_s);
+    }
+
+    QStringList Saves() {
+        RunQueuedWork();
+        QStringList saved;
+        for (const Value& text : data.Js.Eval(u"saves"_s).AsList())
+            saved.append(text.AsString());
+        return saved;
+    }
+
+    /// Snackbars come from the page script's validation, on its thread.
+    void WaitForSnackbars(qsizetype count) {
+        WaitUntil([&] {
+            RunQueuedWork();
+            return views->Snackbars.size() >= count;
+        });
+        EXPECT_EQ(views->Snackbars.size(), count) << views->Snackbars.join(u" | "_s).toStdString();
+    }
+
+    /// The signature that the last save got.
+    QString SavedSignature(const QString& id) { return ParseJson(Saves().last())[id].StringOr(); }
+
+    std::optional<ScopedService> phone_;
+    Signing signing{window, IsPhone()};
+};
+
+TEST_P(SignatureEditPageTest, ASingleSignatureReachesSaveAsyncAsABoundedPngOfTheStrokes) {
+    Show(u"{ type: 'singleSignatureEdit', id: 'customer', props: { caption: 'Customer signature' } }"_s);
+    EXPECT_EQ(window.TextOf("tapHereToSignLabel"), "Tap here to sign");
+
+    window.Click("signatureArea");
+    WaitUntil([&] { return window.IsShown("signatureSurface"); });
+    EXPECT_EQ(window.Property("signatureCard", "color").value<QColor>().alpha(), IsPhone() ? 0 : 255);
+    EXPECT_FALSE(window.Property("done", "enabled").toBool());
+    EXPECT_FALSE(window.Property("clear", "enabled").toBool());
+    signing.Draw();
+    signing.Done();
+    WaitUntil([&] { return window.IsShown("signatureImage"); });
+
+    window.Click("primaryButton");
+    WaitUntil([&] { return !Saves().isEmpty(); });
+    const QString saved = SavedSignature(u"customer"_s);
+    ASSERT_TRUE(saved.startsWith(u"data:image/png;base64,"_s)) << saved.left(40).toStdString();
+    EXPECT_LE(saved.size(), 130000);
+    EXPECT_EQ(Signing::SizeOf(saved), QSize(800, 600));
+    EXPECT_GT(Signing::InkIn(saved), 300);
+    WaitUntil([&] { return window.Property("signatureImage", "status").toInt() == 1; }); // Image.Ready
+    SaveInBothThemes(u"single-signature-page-"_s + GetParam().Name);
+
+    // Escape ends the pad with neither image nor cancel mark: the signature stays.
+    window.Click("signatureArea");
+    signing.Draw(3);
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone("SignaturePad");
+    window.Click("primaryButton");
+    WaitUntil([&] { return Saves().size() == 2; });
+    EXPECT_EQ(SavedSignature(u"customer"_s), saved);
+
+    window.Click("clearSignature");
+    WaitUntil([&] { return window.IsShown("tapHereToSignLabel"); });
+    EXPECT_EQ(window.TextOf(window.Find(u"assistiveText"_s, window.Find(u"singleSignatureEdit:customer"_s))),
+              "The signature is mandatory");
+}
+
+TEST_P(SignatureEditPageTest, OnAReadOnlyPageATapOpensNoPad) {
+    Show(u"{ type: 'singleSignatureEdit', id: 'customer', props: {} }"_s, u"view"_s);
+    window.Click("signatureArea");
+    window.Settle();
+    RunQueuedWork();
+    EXPECT_FALSE(window.IsShown("SignaturePad"));
+}
+
+TEST_P(SignatureEditPageTest, ANameThatIsMissingOrRejectedKeepsThePadClosedThenSigningCommitsBothOnce) {
+    data.Js.Load(u"var committed = [];"_s);
+    Show(uR"({ type: 'signatureEdit2', id: 'customer', props: { nameCaption: 'Customer name', nameRequired: true,
+        signatureRequired: true, valueCommitted: v => committed.push(v.name + '/' + v.signature.length),
+        validateName: v => /\d/.test(v) ? { result: 'invalid', message: 'No digits' } : { result: 'valid' } } })"_s);
+    window.Click("signatureArea");
+    WaitForSnackbars(1);
+    EXPECT_EQ(views->Snackbars.last(), "Please enter name before signing");
+    window.ReplaceText("textEdit", u"Dana 2"_s);
+    window.Click("signatureArea");
+    WaitForSnackbars(2);
+    EXPECT_EQ(views->Snackbars.last(), "Please correct the name");
+    EXPECT_FALSE(window.IsShown("SignaturePad"));
+
+    window.ReplaceText("textEdit", u"Dana Whitfield"_s);
+    window.Click("signatureArea");
+    signing.Draw();
+    signing.Done();
+    WaitUntil([&] { return data.Js.Eval(u"committed.length"_s).AsInt32() > 0; });
+    RunQueuedWork();
+    EXPECT_EQ(data.Js.Eval(u"committed.length"_s).AsInt32(), 1);
+    window.Click("primaryButton");
+    WaitUntil([&] { return !Saves().isEmpty(); });
+    const Value saved = ParseJson(Saves().last())[u"customer"];
+    EXPECT_EQ(saved[u"name"].StringOr(), "Dana Whitfield");
+    EXPECT_EQ(Signing::SizeOf(saved[u"signature"].StringOr()), QSize(800, 600));
+    SaveInBothThemes(u"signature-with-name-page-"_s + GetParam().Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SignatureEditPageTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 700}}},
+                                         WindowForm{u"phone"_s, {.Size = {390, 760}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
