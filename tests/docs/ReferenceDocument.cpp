@@ -46,7 +46,7 @@ ReferenceDocument::ReferenceDocument(const QStringList& paths) {
 
 void ReferenceDocument::Read(const QString& text) {
     static const QRegularExpression ModuleId(u"\\b[A-Za-z]+/v[A-Za-z0-9]+|\\b[A-Za-z]+/internal\\b"_s);
-    static const QRegularExpression KeywordHeading(u"^### `([A-Za-z]+)`$"_s);
+    static const QRegularExpression KeywordHeading(u"^### `([A-Za-z][A-Za-z0-9]*)`$"_s);
     QStringList moduleIds; // of the module section that we are in, while we are right under its heading
     QString section;       // the current "## " heading
     QStringList* keyword = nullptr;
