@@ -28,10 +28,15 @@ public:
             ::close(ReadEnd);
     }
 
-    /// Whether the last lock is still held by someone.
+    /// Whether the last lock is still held by someone. The bus closes its own copy of a sent descriptor in its own
+    /// time, so a release shows only after a while: wait for it with `WaitUntilLetGo`.
     bool IsHeld() const {
         char byte;
         return ::read(ReadEnd, &byte, 1) < 0 && errno == EAGAIN;
+    }
+
+    void WaitUntilLetGo() const {
+        WaitUntil([this] { return !IsHeld(); });
     }
 
     bool Refuse = false;
@@ -80,7 +85,7 @@ TEST_F(LogindSleepInhibitorTest, HoldsALockAgainstIdleSleepUntilReleased) {
     EXPECT_EQ(manager_.Calls, QStringList{u"idle|Tambrel|Background Task|block"_s});
     EXPECT_TRUE(manager_.IsHeld());
     hold->Reset();
-    EXPECT_FALSE(manager_.IsHeld());
+    manager_.WaitUntilLetGo();
     Sleep(true);
     RunQueuedWork();
     EXPECT_EQ(revocations, 0);
@@ -119,7 +124,7 @@ TEST_F(LogindSleepInhibitorTest, TheSleepWaitsUntilTheApplicationHasHeardOfIt) {
 
     Sleep(true);
     WaitUntil([&] { return !heard.isEmpty(); });
-    EXPECT_FALSE(manager_.IsHeld()) << "Once told, the application lets the sleep go on.";
+    manager_.WaitUntilLetGo(); // Once told, the application lets the sleep go on.
 
     Sleep(false);
     WaitUntil([&] { return manager_.Calls.size() == 2 && manager_.IsHeld(); });
