@@ -1,0 +1,80 @@
+#include "ui/edits/inline/InlineEditElementModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/services/Service.h"
+#include "framework/observables/ChangeBatch.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
+#include "ui/elements/factory/IUiIntrinsicElementFactory.h"
+
+namespace Korvid {
+
+void InlineEditElementModel::Update(const IJsObject& props, const IJsObject& children) {
+    QString title, icon, description;
+    JsObjectPtr action, save;
+    std::optional<bool> readOnlyProp;
+    props.GetProperties("title", title, "action", action, "icon", icon, "description", description, "readOnly",
+                        readOnlyProp, "saveAsync", save);
+    const bool readOnly = readOnlyProp.value_or(false);
+    const ChangeBatch batch;
+    UpdateFooter(props);
+    SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, action));
+    SetDescription(description);
+
+    const ValueList items = children.IsArray() ? children.ToArray() : ValueList();
+    if (const JsObjectPtr child = items.isEmpty() ? nullptr : AsJsObject(items.first())) {
+        const QString type = child->GetOr("type", QString());
+        const JsObjectPtr editProps = child->GetOrEmpty("props");
+        const QString id = editProps->GetOr("id", QString());
+        if (const auto edit = EditModel(); edit && type == editType_ && id == editId_) {
+            // The value first, so that the edit's own update judges the new value.
+            edit->UpdateValueFromParentInlineEditElement(*editProps);
+            edit->Update(*editProps, *child->GetOrEmpty("children"));
+            edit->SetParentReadOnly(readOnly);
+        } else {
+            auto created = std::dynamic_pointer_cast<EditModelBase>(
+                Service::UiIntrinsicElementFactory->GetModel(type, *editProps, *child->GetOrEmpty("children")));
+            if (!created)
+                throw JsApiInvalidUsageException(u"Only edits can be used as child of an inline edit element"_s);
+            editType_ = type;
+            editId_ = id;
+            newEditProps_ = editProps;
+            created->SetParentReadOnly(readOnly);
+            Follow(created);
+            SetEditModel(std::move(created));
+        }
+    }
+    saveFunction_ = save;
+}
+
+Task<> InlineEditElementModel::UpdateAsync(JsObjectPtr) {
+    if (const JsObjectPtr props = std::exchange(newEditProps_, nullptr); props && EditModel())
+        co_await EditModel()->UpdateAsync(props);
+}
+
+void InlineEditElementModel::Follow(const std::shared_ptr<EditModelBase>& edit) {
+    // The edit that this one replaces commits nothing more that is saved here.
+    commits_ =
+        edit->ValueCommittedEvent.Subscribe([this](IEditAsPageElement* sender, const ValueChangedEventArgs& args) {
+            const auto* edit = dynamic_cast<EditModelBase*>(sender);
+            if (!edit || !edit->IsValid() || !saveFunction_)
+                return;
+            Detach(SaveAsync(Shared(this), saveFunction_, args.Value));
+        });
+}
+
+Task<> InlineEditElementModel::SaveAsync(std::shared_ptr<InlineEditElementModel> self, JsObjectPtr save, Value value) {
+    const auto turn = co_await self->saves_.LockAsync();
+    std::exception_ptr failure;
+    try {
+        co_await save->CallAsyncThisAsync({std::move(value)});
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure,
+                                                                  u"EditCard.SaveAsync thrown an Exception."_s);
+}
+
+} // namespace Korvid
