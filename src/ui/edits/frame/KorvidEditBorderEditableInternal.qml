@@ -8,9 +8,18 @@ EditFrameLayout {
     id: root
 
     property string text
+    // Shows the frame in the invalid colour; its owner says what is at fault, as in the assistive text.
+    property bool hasError
+
+    function follow() {
+        root.currentVisualState = root.hasError ? VisualState.Invalid
+                                                : root.hasFocus ? VisualState.ValidFocused : VisualState.ValidUnfocused;
+    }
 
     hasText: !isBlank(text)
     onFrameTapped: root.hasFocus = true
-    // No validation stands behind this frame: the focus alone chooses its look.
-    onHasFocusChanged: root.currentVisualState = root.hasFocus ? VisualState.ValidFocused : VisualState.ValidUnfocused
+    // No validation stands behind this frame: the focus and the owner's fault choose its look.
+    onHasFocusChanged: follow()
+    onHasErrorChanged: follow()
+    Component.onCompleted: if (hasError) follow()
 }

@@ -2,6 +2,7 @@
 #include "support/ui/WindowForm.h"
 #include "ui/edits/page/EditPageTest.h"
 #include "ui/edits/signature/Signing.h"
+#include "ui/pages/frame/BasePageModel.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
 namespace Korvid {
@@ -33,9 +34,9 @@ protected:
 
     bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
 
-    void Show(const QString& edit, const QString& mode = u"add"_s) {
+    void Show(const QString& edit, const QString& mode = u"add"_s, const QString& shownId = u"signatureArea"_s) {
         data.Js.Load(u"var edit = "_s + edit + u";"_s);
-        ShowPage(SignaturePage, {{u"mode"_s, mode}}, u"signatureArea"_s);
+        ShowPage(SignaturePage, {{u"mode"_s, mode}}, shownId);
     }
 
     QStringList Saves() {
@@ -135,6 +136,53 @@ TEST_P(SignatureEditPageTest, ANameThatIsMissingOrRejectedKeepsThePadClosedThenS
     EXPECT_EQ(saved[u"name"].StringOr(), "Dana Whitfield");
     EXPECT_EQ(Signing::SizeOf(saved[u"signature"].StringOr()), QSize(800, 600));
     SaveInBothThemes(u"signature-with-name-page-"_s + GetParam().Name);
+}
+
+TEST_P(SignatureEditPageTest, TheCustomerAndTheEngineerSignAndSaveAsyncGetsBothWhileAnUntouchedPageHoldsNoChange) {
+    Show(uR"({ type: 'signatureEdit', id: 'handover', props: { title: 'Signatures', icon: 'stock-Signature',
+        engineer: { id: 'engineerSignature', name: 'Sam Porter', signature: null },
+        customer: { id: 'customerSignature', signature: '', legalNotice: 'I accept the work.' } } })"_s,
+         u"add"_s, u"customerSignature"_s);
+    const auto editPage = std::dynamic_pointer_cast<BasePageModel>(host->Model());
+    EXPECT_FALSE(Await(editPage->GetDoInputsHaveChangedAsync()));
+    EXPECT_FALSE(window.IsShown("engineer.entryName.entry"));
+
+    window.Click("customerSignature");
+    window.Settle();
+    EXPECT_FALSE(window.IsShown("SignaturePad"));
+    EXPECT_EQ(window.TextOf("customer.entryName.assistiveText"), "Field is required");
+
+    window.ReplaceText("customer.entryName.entry", u"Dana Whitfield"_s);
+    window.Click("customerSignature");
+    signing.Draw();
+    signing.Done();
+    window.Click("engineerSignature");
+    signing.Draw(2);
+    signing.Done();
+    WaitUntil([&] { return window.IsShown("engineer.signaturePad.image"); });
+    EXPECT_TRUE(Await(editPage->GetDoInputsHaveChangedAsync()));
+    window.Click("primaryButton");
+    WaitUntil([&] { return !Saves().isEmpty(); });
+    const Value saved = ParseJson(Saves().last())[u"handover"];
+    EXPECT_EQ(saved[u"engineer"][u"name"].StringOr(), "Sam Porter");
+    EXPECT_EQ(saved[u"customer"][u"name"].StringOr(), "Dana Whitfield");
+    for (const char* signer : {"engineer", "customer"}) {
+        const QString signature = saved[QLatin1StringView(signer)][u"signature"].StringOr();
+        EXPECT_EQ(Signing::SizeOf(signature), QSize(800, 600)) << signer;
+        EXPECT_GT(Signing::InkIn(signature), 300) << signer;
+    }
+    WaitUntil([&] { return window.Property("customer.signaturePad.image", "status").toInt() == 1; }); // Image.Ready
+    SaveInBothThemes(u"customer-and-engineer-signature-page-"_s + GetParam().Name);
+}
+
+TEST_P(SignatureEditPageTest, OnAReadOnlyPageTheCustomerAndEngineerEditTakesNoInputAndIsValid) {
+    Show(u"{ type: 'signatureEdit', id: 'handover', props: { customer: { id: 'customerSignature' } } }"_s, u"view"_s,
+         u"customerSignature"_s);
+    window.Click("customerSignature");
+    window.Settle();
+    RunQueuedWork();
+    EXPECT_FALSE(window.IsShown("SignaturePad"));
+    EXPECT_TRUE(window.Property("customer.entryName.entry", "readOnly").toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(, SignatureEditPageTest,

@@ -1,0 +1,76 @@
+#include "ui/edits/signature/pair/SignatureEditModel.h"
+
+#include "framework/observables/ChangeBatch.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+
+void SignatureEditModel::Update(const IJsObject& props, const IJsObject& /*children*/) {
+    QString icon, title;
+    std::optional<bool> readOnly;
+    props.GetProperties("icon", icon, "title", title, "readOnly", readOnly);
+    const ChangeBatch batch;
+    if (const auto existing = Title()) {
+        existing->SetCaption(title);
+        existing->SetImageSource(icon);
+    } else {
+        SetTitle(Make<TitleWithIconModel>(title, icon));
+    }
+    SetEditReadOnly(readOnly.value_or(false));
+    // A run that leaves a signer out keeps the one of the run before.
+    if (auto engineer = SealOf(props, u"engineer"))
+        SetEngineer(std::move(engineer));
+    if (auto customer = SealOf(props, u"customer"))
+        SetCustomer(std::move(customer));
+    engineer_->Prepare(Engineer(), EditReadOnly());
+    customer_->Prepare(Customer(), EditReadOnly());
+}
+
+std::optional<SignatureSeal> SignatureEditModel::SealOf(const IJsObject& props, QAnyStringView signer) {
+    if (props.GetProperty(signer).IsNullOrUndefined())
+        return std::nullopt;
+    const JsObjectPtr object = props.GetOrEmpty(signer);
+    SignatureSeal seal;
+    std::optional<bool> optional;
+    object->GetProperties("id", seal.Id, "name", seal.Name, "signature", seal.Signature, "legalNotice",
+                          seal.LegalNotice, "optional", optional);
+    seal.IsOptional = optional.value_or(false);
+    return seal;
+}
+
+Value SignatureEditModel::CurrentValue() const {
+    ValueMap value;
+    value.Set(u"engineer"_s, engineer_->CurrentValue(Engineer().has_value()));
+    value.Set(u"customer"_s, customer_->CurrentValue(Customer().has_value()));
+    return value;
+}
+
+Value SignatureEditModel::OriginalValue() const {
+    ValueMap value;
+    value.Set(u"engineer"_s, Engineer() ? SignatureModel::ValueOf(*Engineer()) : Value::Null());
+    value.Set(u"customer"_s, Customer() ? SignatureModel::ValueOf(*Customer()) : Value::Null());
+    return value;
+}
+
+bool SignatureEditModel::IsCurrentValueEqualsInitialValue() const {
+    // A signer that the script does not give has neither name nor signature on either side.
+    const auto unchanged = [](const std::optional<SignatureSeal>& seal, const SignatureModel& state) {
+        const QString name = state.EntryName()->Name().Current();
+        const QString signature = state.EntrySignature()->SourceBase64();
+        return (seal ? seal->Name : QString()) == (name.isNull() ? u""_s : name) &&
+               (seal ? seal->Signature : QString()) == (signature.isNull() ? u""_s : signature);
+    };
+    return unchanged(Engineer(), *engineer_) && unchanged(Customer(), *customer_);
+}
+
+bool SignatureEditModel::IsValid() const {
+    if (IsReadOnly())
+        return true;
+    return engineer_->Validate() && customer_->Validate();
+}
+
+std::shared_ptr<IEditAsPageElement> SignatureEditModel::GetEdit() {
+    return Shared(this);
+}
+
+} // namespace Korvid

@@ -1,0 +1,126 @@
+import QtQuick
+import Tambrel.Edits
+import Tambrel.Theme
+
+// One signer of the customer and engineer signature edit: the name with its line under it, then the signature area,
+// "Tap here to sign" until there is a signature, on a white ground that reads in either theme. `role` is the start of
+// the automation ids, "engineer" or "customer".
+Column {
+    id: root
+
+    required property SignatureViewModel signer
+    required property string role
+    required property string nameHint
+    required property string padHint
+    required property ICommand captureCommand
+    property bool isEnabled: true
+
+    KorvidEditBorderEditableInternal {
+        id: nameFrame
+
+        width: root.width
+        visible: root.signer.EntryName.IsVisible
+        enabled: root.isEnabled
+        caption: root.nameHint
+        text: entry.text
+        hasError: root.signer.EntryName.ShowError
+        showAssistiveTextAndCharCounter: false
+
+        KorvidEntry {
+            id: entry
+
+            objectName: root.role + ".entryName.entry"
+            Accessible.name: root.nameHint
+            text: root.signer.EntryName.Name
+            readOnly: !root.isEnabled
+            onTextEdited: root.signer.EntryName.Name = text
+            onActiveFocusChanged: {
+                nameFrame.hasFocus = activeFocus;
+                if (activeFocus)
+                    root.signer.EntryName.inputFocused();
+                else
+                    root.signer.EntryName.inputUnfocused();
+            }
+
+            Connections {
+                target: nameFrame
+
+                function onHasFocusChanged() {
+                    if (nameFrame.hasFocus && root.isEnabled)
+                        entry.forceActiveFocus();
+                }
+            }
+        }
+    }
+
+    AppLabel {
+        objectName: root.role + ".entryName.assistiveText"
+        width: root.width
+        visible: nameFrame.visible
+        leftPadding: 14
+        topPadding: 4
+        text: root.signer.EntryName.AssistiveText
+        color: root.signer.EntryName.ShowError ? Theme.Danger_Intensity400 : Theme.Neutral_Intensity600
+        font.pixelSize: Device.Label
+    }
+
+    EditFrameLayout {
+        id: padFrame
+
+        width: root.width
+        visible: root.signer.EntrySignature.IsVisible
+        caption: root.padHint
+        hasText: true
+        currentVisualState: root.signer.EntrySignature.HasError ? VisualState.Invalid : VisualState.ValidUnfocused
+        showAssistiveTextAndCharCounter: false
+
+        Item {
+            objectName: root.signer.Id !== "" ? root.signer.Id : root.role + ".signaturePad"
+            implicitHeight: root.signer.EntrySignature.Image !== "" ? 160 : 100
+            Accessible.role: Accessible.Button
+            Accessible.name: root.padHint
+
+            AppLabel {
+                objectName: root.role + ".signaturePad.label"
+                anchors.fill: parent
+                visible: root.signer.EntrySignature.Placeholder !== ""
+                text: root.signer.EntrySignature.Placeholder
+                color: Theme.Neutral_Intensity600
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 5
+                visible: root.signer.EntrySignature.Image !== ""
+                color: Theme.General_IntensityWhite
+
+                Image {
+                    objectName: root.role + ".signaturePad.image"
+                    anchors.fill: parent
+                    source: root.signer.EntrySignature.Image
+                    sourceSize.height: 150
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                }
+            }
+
+            TapHandler {
+                enabled: root.isEnabled
+                onTapped: root.captureCommand.Execute(null)
+            }
+        }
+    }
+
+    AppLabel {
+        objectName: root.role + ".signaturePad.errorText"
+        width: root.width
+        visible: padFrame.visible && root.signer.EntrySignature.HasError
+        leftPadding: 14
+        topPadding: 4
+        text: Texts.general("SignatureErrorText")
+        color: Theme.Danger_Intensity400
+        font.pixelSize: Device.Label
+    }
+}
