@@ -125,6 +125,10 @@ public:
     /// The same for entries that native code made.
     virtual Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
                                     QList<MenuPositioning> preferredPositionings) = 0;
+    /// The same with an element above the entries, which a small screen's bottom sheet shows: an IPopupMenuElement.
+    virtual Task<> DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                                 std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                                 QList<MenuPositioning> preferredPositionings) = 0;
 
     /// These two do not wait for the user interface, and are for the UI thread.
     virtual std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

@@ -67,6 +67,13 @@ public:
         co_return;
     }
 
+    Task<> DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                         std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                         QList<MenuPositioning> preferredPositionings) override {
+        Menus.push_back({nullptr, anchor, std::move(preferredPositionings), std::move(menuItems), std::move(element)});
+        co_return;
+    }
+
     std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject>, QQuickItem*,
                                                 DropdownClosingCallback) override {
         return nullptr;
@@ -86,6 +93,8 @@ public:
         QList<MenuPositioning> Positionings;
         /// The entries of a native menu.
         QList<std::shared_ptr<PopupMenuItemModelBase>> NativeItems = {};
+        /// What a bottom sheet shows above them.
+        std::shared_ptr<ObservableObject> Element = {};
     };
 
     std::vector<Menu> Menus;

@@ -238,6 +238,16 @@ Task<> ViewServices::DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBa
     co_await PopupMenus().ShowMenuItems(std::move(menuItems), at, std::move(preferredPositionings));
 }
 
+Task<> ViewServices::DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                                   std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                                   QList<MenuPositioning> preferredPositionings) {
+    const auto self = shared_from_this();
+    const MenuAnchor at = MenuAnchor::Of(anchor);
+    co_await WaitForUiInitializedAsync();
+    co_await PopupMenus().ShowMenuItemsWithElementUi(std::move(menuItems), std::move(element), at,
+                                                     std::move(preferredPositionings));
+}
+
 std::shared_ptr<IDropdownMenu> ViewServices::ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
                                                           DropdownClosingCallback closingCallback) {
     return dropdownMenus_->ShowMenuItems(std::move(content), anchor, std::move(closingCallback));

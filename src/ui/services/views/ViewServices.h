@@ -57,6 +57,9 @@ public:
                                        QList<MenuPositioning> preferredPositionings) override;
     Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
                             QList<MenuPositioning> preferredPositionings) override;
+    Task<> DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                         std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                         QList<MenuPositioning> preferredPositionings) override;
     std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
                                                 DropdownClosingCallback closingCallback) override;
     Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject> content,
