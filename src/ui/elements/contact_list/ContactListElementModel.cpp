@@ -1,0 +1,42 @@
+#include "ui/elements/contact_list/ContactListElementModel.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/commands/Commands.h"
+#include "framework/observables/ChangeBatch.h"
+#include "framework/tasks/TaskCombinators.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
+
+namespace Korvid {
+namespace {
+
+Task<> RunLoggingFailureAsync(JsObjectPtr action) {
+    if (const std::exception_ptr error = co_await ErrorOf(action->CallAsyncThisAsync()))
+        Log::LogFatalException(error, u"The contact list's action failed"_s);
+}
+
+} // namespace
+
+void ContactListElementModel::Update(const IJsObject& props, const IJsObject&) {
+    QString title, icon;
+    JsObjectPtr action, actionAsync;
+    props.GetProperties("title", title, "icon", icon, "action", action, "actionAsync", actionAsync);
+    auto contacts = JsListUtils::CheckAndReturn<UiContactEntryWithActionsModel>(
+        props.GetProperty("contacts"), Contacts(),
+        [](const IJsObject& contact) { return Make<UiContactEntryWithActionsModel>(contact); });
+    const std::shared_ptr<ICommand> command =
+        actionAsync ? Quillmark::MakeCommand([actionAsync] { return RunLoggingFailureAsync(actionAsync); }) : nullptr;
+    // Each contact's own update has given it its own action; the element's wins.
+    if (command) {
+        for (const auto& contact : contacts)
+            contact->SetActionAsync(command);
+    }
+    const ChangeBatch batch;
+    UpdateFooter(props);
+    SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, action));
+    SetContacts(std::move(contacts));
+    SetActionAsync(command);
+}
+
+} // namespace Korvid

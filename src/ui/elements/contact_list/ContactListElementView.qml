@@ -1,0 +1,89 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Elements
+import Tambrel.Theme
+
+// A title over contacts, each with its round buttons at the end of its row and a line between two, and the footer at
+// the card's end.
+Column {
+    id: root
+
+    required property ContactListElementViewModel viewModel
+
+    objectName: viewModel.Id
+
+    TitleWithIconView {
+        objectName: "titleAndIcon"
+        width: root.width
+        viewModel: root.viewModel.Title
+        visible: root.viewModel.Title.Caption.IsVisible
+    }
+
+    Column {
+        objectName: "contactList"
+        width: root.width
+        topPadding: 16
+        spacing: 20
+
+        Repeater {
+            model: root.viewModel.Contacts
+
+            Column {
+                id: entry
+
+                required property UiContactEntryWithActionsViewModel viewModel
+                required property int index
+
+                width: parent?.width ?? 0
+                spacing: 16
+
+                // Between two contacts: above each but the first.
+                Rectangle {
+                    width: entry.width
+                    height: 1
+                    visible: entry.index > 0
+                    color: Theme.Neutral_Intensity300
+                }
+
+                UiContactEntryView {
+                    width: entry.width
+                    viewModel: entry.viewModel
+                    actions: entry.viewModel.Actions.Count > 0 ? buttons : null
+
+                    // Qt 6.4's Loader refuses the bound components that would let the linter see `entry`.
+                    // qmllint disable unqualified
+                    Component {
+                        id: buttons
+
+                        Row {
+                            leftPadding: 8
+                            spacing: 8
+
+                            Repeater {
+                                model: entry.viewModel.Actions
+
+                                GrayRoundButton {
+                                    required property ImageButtonExViewModel viewModel
+
+                                    objectName: viewModel.AutomationId
+                                    primaryImageSource: viewModel.Source
+                                    description: viewModel.Caption
+                                    tapCommand: viewModel.CommandAsync
+                                }
+                            }
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
+
+            }
+        }
+    }
+
+    ViewHost {
+        objectName: "footer"
+        width: root.width
+        visible: root.viewModel.FooterViewModel !== null
+        viewModel: root.viewModel.FooterViewModel
+    }
+}
