@@ -59,6 +59,7 @@
 #include "platform/location/PositionPermissions.h"
 #include "platform/secrets/SecureStorage.h"
 #include "screens/about/credits/LibraryCredits.h"
+#include "screens/attachment_viewer/ViewerProvider.h"
 #include "screens/dashboard/DashboardModel.h"
 #include "screens/dashboard/DashboardProvider.h"
 #include "screens/dashboard/DashboardViewModel.h"
@@ -319,6 +320,7 @@ void StartupRegistration::RegisterBuiltInPages() {
     repository.AddComponent<LoggedInUserInfoViewProvider, IApplicationInfoDetailsProvider>();
     repository.AddComponent<PackageVersionDetails, IApplicationInfoDetailsProvider>();
     repository.AddComponent<HtmlViewerModule, IModule>();
+    repository.AddComponent<ViewerProvider, IViewerProvider>();
     repository.AddComponent<ApplicationInfoDialogModule, IModule>(ApplicationInfoProvider::GetOptions([] {
         return ApplicationInfoProvider::Options{.ApplicationName = u"Tambrel Mobile Client"_s,
                                                 .Logo = u"AppIcon"_s,
@@ -349,6 +351,7 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
     navigation->RegisterMainViewContentProvider(search);
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<DashboardProvider>());
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<ApplicationInfoProvider>());
+    navigation->RegisterMainViewContentProvider(services.ResolveInstance<ViewerProvider>());
     // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
     repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,
                              IMainViewContentProvider>(

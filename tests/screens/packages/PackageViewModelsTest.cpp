@@ -1,4 +1,5 @@
 #include "foundation/culture/Culture.h"
+#include "foundation/texts/ByteSizeText.h"
 #include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Timers.h"
@@ -145,7 +146,7 @@ TEST(DownloadErrorViewModel, RunsItsActionsOneAtATime) {
     EXPECT_TRUE(failed->ReportDetails().value(u"Exception"_s).toString().contains(u"The archive is cut short."_s));
 }
 
-TEST(PreDownloadPromptViewModel, WritesTheSizeInDecimalUnits) {
+TEST(ByteSizeText, WritesTheSizeInDecimalUnits) {
     for (const auto& [size, text] :
          std::initializer_list<std::pair<std::optional<qint64>, QString>>{{std::nullopt, "0 b"},
                                                                           {999, "999 B"},
@@ -154,10 +155,10 @@ TEST(PreDownloadPromptViewModel, WritesTheSizeInDecimalUnits) {
                                                                           {2500000, "2.5 MB"},
                                                                           {1999999999, "2 GB"},
                                                                           {3 * qint64(1e15), "3 PB"}})
-        EXPECT_EQ(PreDownloadPromptViewModel::SizeText(size), text) << size.value_or(-1);
+        EXPECT_EQ(ByteSizeText(size), text) << size.value_or(-1);
     const Culture english = Texts::Language();
     Texts::SetLanguage(Culture::Find(u"de-DE"_s).value());
-    EXPECT_EQ(PreDownloadPromptViewModel::SizeText(2500000), u"2,5 MB");
+    EXPECT_EQ(ByteSizeText(2500000), u"2,5 MB");
     Texts::SetLanguage(english);
     EXPECT_EQ(Make<PreDownloadPromptViewModel>(1234567, [] { return Task<>(); })->Text(),
               u"To adopt the app to your companies needs, a configuration package 1.23 MB must be downloaded.");

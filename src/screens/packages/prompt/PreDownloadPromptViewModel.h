@@ -20,9 +20,6 @@ public:
     /// `size` in bytes; unknown counts as none.
     PreDownloadPromptViewModel(std::optional<qint64> size, std::function<Task<>()> onContinue);
 
-    /// In decimal units, in the application's language: "2.5 MB", "999 B", and "0 b" for nothing.
-    static QString SizeText(std::optional<qint64> size);
-
 private:
     const QString text_;
     const std::function<Task<>()> onContinue_;
