@@ -88,6 +88,8 @@ TEST_F(DevHubControl, AttachmentFailuresAreStagedBelowAPathAndTheCrmSessionsCanE
     ASSERT_EQ(Post("/devhub/fail?path=/document/*&status=500")->status, 200);
     EXPECT_EQ(http_.Get(document)->status, 500);
     EXPECT_EQ(http_.Get(document)->status, 200) << "used up";
+    ASSERT_EQ(Post("/devhub/fail?path=/document/*&kind=cutoff&bytes=100")->status, 200);
+    EXPECT_FALSE(http_.Get(document)) << "the connection breaks in the body";
 
     ASSERT_EQ(Post("/devhub/fail?path=/sfc/*&kind=errorpage")->status, 200);
     const httplib::Result page = http_.Get((Paths::FileDownload + "Attachment-1").toStdString());

@@ -60,6 +60,10 @@ Response Backend::Process(const Request& request) {
     if (route)
         return route(request);
 
+    // An uploaded file's record gets the backend's key once both have arrived, in either order; a query sees it.
+    const bool mayConfirm = request.Method != "GET";
+    if (mayConfirm)
+        hub_.ConfirmUploads(files_.Uploads());
     std::optional<Response> response = auth_.Handle(request);
     if (!response)
         response = hub_.Handle(request);
@@ -67,8 +71,7 @@ Response Backend::Process(const Request& request) {
         response = documents_.Handle(request);
     if (!response)
         response = crm_.Handle(request);
-    // An uploaded file's record gets the backend's key once both have arrived, in either order.
-    if (request.Path == Paths::Modifications || request.Method != "GET")
+    if (mayConfirm)
         hub_.ConfirmUploads(files_.Uploads());
     if (request.Path == Paths::Modifications)
         SaveState();

@@ -47,6 +47,8 @@ std::optional<Fault> FaultOf(const QString& kind, const Parameters& query) {
         return Fault::Truncated(NumberIn(query, "bytes", 0));
     if (kind == "disconnect")
         return Fault::Disconnect();
+    if (kind == "cutoff")
+        return Fault::CutOff(NumberIn(query, "bytes", 0));
     if (kind == "slow")
         return Fault::Slow(NumberIn(query, "bytes", 256), std::chrono::milliseconds(200));
     return std::nullopt;
@@ -96,7 +98,7 @@ Response Control::Fail(const Request& request) {
     const QString kind = query.value("kind", "status");
     const std::optional<Fault> fault = FaultOf(kind, query);
     if (!fault)
-        throw UsageError("'kind' is one of status, hub, garbled, truncated, disconnect, slow and errorpage.");
+        throw UsageError("'kind' is one of status, hub, garbled, truncated, cutoff, disconnect, slow and errorpage.");
     const RequestFilter filter(path, query.value("type"));
     if (times == 0)
         backend_.Faults().Always(filter, *fault);
