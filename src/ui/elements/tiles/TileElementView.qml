@@ -1,0 +1,40 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Elements
+import Tambrel.Theme
+
+// The title, the tiles in as many columns as fit (one row of them when compact), and the footer.
+Column {
+    id: root
+
+    required property TileElementViewModel viewModel
+
+    objectName: viewModel.Id
+    spacing: 12
+
+    TitleWithIconView {
+        width: root.width
+        viewModel: root.viewModel.Title
+        visible: root.viewModel.Title.Caption.IsVisible
+    }
+
+    TileLayout {
+        objectName: "tiles"
+        width: root.width
+        columnSpacing: 16
+        rowSpacing: 16
+        isCompact: root.viewModel.Compact
+
+        Repeater {
+            model: root.viewModel.Tiles
+            TileView {}
+        }
+    }
+
+    ViewHost {
+        objectName: "footer"
+        width: root.width
+        visible: root.viewModel.FooterViewModel !== null
+        viewModel: root.viewModel.FooterViewModel
+    }
+}

@@ -1,0 +1,50 @@
+#include "ui/elements/tiles/TileModel.h"
+
+#include "foundation/services/IComponentProvider.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "framework/observables/ChangeBatch.h"
+#include "navigation/IViewServices.h"
+#include "script_api/files/IViewerProvider.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/menus/provider/PopupMenuUtility.h"
+
+namespace Korvid {
+
+void TileModel::Update(const IJsObject& props) {
+    QString id, caption, binaryData;
+    JsObjectPtr tag, menuItems;
+    props.GetProperties("id", id, "caption", caption, "binaryData", binaryData, "tag", tag, "menuItems", menuItems);
+    auto properties = PropertiesModel::CreateOrUpdate(
+        nullptr, props.GetProperty("properties"), {.MaxLines = 2, .Type = u"tableInline"_s, .ListStyle = u"medium"_s});
+    const ChangeBatch batch;
+    SetId(id);
+    SetCaption(caption);
+    // Another attachment, or none: what the tile showed of the last one goes at once.
+    if (binaryData != AttachmentUid())
+        SetRecord(nullptr);
+    SetAttachmentUid(binaryData);
+    SetTag(tag ? Make<TagModel>(*tag) : nullptr);
+    SetMenuItems(menuItems && menuItems->IsArray() ? menuItems->ToArray() : ValueList());
+    SetProperties(std::move(properties));
+}
+
+Task<> TileModel::OpenMenuAsync(QQuickItem* anchor) {
+    const auto self = Shared(this);
+    co_await Service::ViewServices->DisplayPopupMenuWithElementUi(PopupMenuUtility::GetPopupMenuItemModels(MenuItems()),
+                                                                  nullptr, anchor, {});
+}
+
+Task<> TileModel::OpenViewerAsync() {
+    const auto self = Shared(this);
+    if (const auto record = Record()) {
+        co_await Service::ComponentProvider->ResolveInstance<IViewerProvider>()->ShowAttachmentAsync(record, Caption(),
+                                                                                                     false);
+        co_return;
+    }
+    co_await Service::ViewServices->ShowAlertAsync(Texts::General("AttachmentNotAvailable_Title"),
+                                                   Texts::General("AttachmentNotAvailable_Message"),
+                                                   Texts::General("Alert_GotIt"), std::nullopt);
+}
+
+} // namespace Korvid
