@@ -1,0 +1,43 @@
+#pragma once
+
+#include "attachments/manager/AttachmentContext.h"
+
+#include <QSet>
+
+namespace Korvid {
+
+class HandlerPersistence;
+class Thumbprints;
+
+/// Turns the outcome of one file download into its handler's status, error, retry time and place in the download
+/// queue: the retry policy of downloads, together with the file phase's skip and stop rules. UI thread; the caller
+/// holds the queue's turn.
+class DownloadResults {
+public:
+    using Result = IDownloadManagerBackend::Result;
+
+    /// After a repeated failure, and after a cancellation.
+    static constexpr int RetryAfterFailureMinutes = 10;
+    static constexpr int RetryAfterCancellationMinutes = 2;
+
+    DownloadResults(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence,
+                    std::shared_ptr<Thumbprints> thumbprints)
+        : context_(std::move(context)), persistence_(std::move(persistence)), thumbprints_(std::move(thumbprints)) {}
+
+    Task<> HandleResultDownloadAsync(HandlerPtr handler, Result result);
+
+private:
+    Task<> SucceededAsync(HandlerPtr handler);
+    Task<> UnauthorizedAsync(HandlerPtr handler);
+    Task<> FailedAsync(HandlerPtr handler, const QString& message);
+    Task<> MakeLocalThumbnailAsync(HandlerPtr handler);
+    void MoveToEnd(const HandlerPtr& handler);
+
+    const std::shared_ptr<AttachmentContext> context_;
+    const std::shared_ptr<HandlerPersistence> persistence_;
+    const std::shared_ptr<Thumbprints> thumbprints_;
+    /// Those whose last answer was `Unauthorized` although the sign-in had refreshed the token.
+    QSet<QString> refreshedInVain_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,236 @@
+#include "attachments/downloads/DownloadWorker.h"
+
+#include "attachments/downloads/DownloadResults.h"
+#include "attachments/downloads/Thumbprints.h"
+#include "attachments/manager/HandlerPersistence.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "foundation/lifecycle/ILongRunningTasks.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/time/IDateTimeService.h"
+#include "framework/tasks/Timers.h"
+#include "platform/files/FileInfo.h"
+#include "platform/files/IFileManager.h"
+
+namespace Korvid {
+
+using Quillmark::CancellationToken;
+
+namespace {
+
+using Status = AttachmentHandler::StatusTypes;
+
+constexpr auto CanceledLine = "Background task was denied by OS or Download was canceled otherwise, skipping.";
+
+QString ShownExpiration(ExpirationActionResult result) {
+    return result == ExpirationActionResult::Revoked ? u"Revoked"_s : u"Denied"_s;
+}
+
+} // namespace
+
+DownloadWorker::DownloadWorker(std::shared_ptr<AttachmentContext> context,
+                               std::shared_ptr<HandlerPersistence> persistence,
+                               std::shared_ptr<DownloadResults> results)
+    : context_(std::move(context)), persistence_(std::move(persistence)), results_(std::move(results)) {}
+
+void DownloadWorker::StartDownloadQueues() {
+    context_->DownloadCancellation.Cancel();
+    context_->DownloadCancellation = Quillmark::CancellationSource();
+    context_->RunningDownloadQueuesTask = RunAsync(shared_from_this(), context_->DownloadCancellation.Token());
+}
+
+Task<> DownloadWorker::RunAsync(std::shared_ptr<DownloadWorker> self, CancellationToken token) {
+    co_await self->ThumbnailPhaseAsync(token);
+    co_await self->FilePhaseAsync(token);
+}
+
+Task<Quillmark::Subscription> DownloadWorker::DeclareLongRunningAsync(const char* what) {
+    if (!context_->LongRunning)
+        co_return Quillmark::Subscription();
+    const QString kind = QString::fromLatin1(what);
+    co_return co_await context_->LongRunning->DeclareLongRunningBackgroundTaskAsync(
+        [kind](ExpirationActionResult result) { Log::LogWarn("{} {} by OS, ignore.", kind, ShownExpiration(result)); });
+}
+
+Task<> DownloadWorker::ThumbnailPhaseAsync(CancellationToken token) {
+    const auto phase = co_await context_->DownloadThumbnailsQueueRunning.LockAsync(token);
+    const std::shared_ptr<HandlerQueue> queue = context_->DownloadThumbnailsQueue;
+    while (!queue->Items().isEmpty()) {
+        std::exception_ptr failure;
+        try {
+            token.ThrowIfCancellationRequested();
+            const Quillmark::Subscription declared = co_await DeclareLongRunningAsync("Thumbnail download");
+            co_await ThumbnailItemAsync(queue->Items().first(), token);
+            queue->DequeueFirstElement();
+        } catch (const Quillmark::OperationCanceledException&) {
+            Log::LogInfo(CanceledLine);
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            queue->MoveFirstToEnd();
+            Log::LogErrorException(failure, u"An unexpected error occurred during the download of a thumbnail."_s);
+            break;
+        }
+    }
+}
+
+Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken token) {
+    const QString extension = handler->FileExtension();
+    const bool isLargeImage = handler->TotalSize() && *handler->TotalSize() > SizeForBinaryAsThumbnail &&
+                              Thumbprints::IsImageExtension(extension);
+    if (!isLargeImage && (Thumbprints::IsImageExtension(extension) || Thumbprints::IsSvgExtension(extension))) {
+        co_await WholeFileAsThumbnailAsync(handler, token);
+        co_return;
+    }
+    Log::LogInfo("Downloading thumbnail. UID: {}", handler->Uid());
+    const QString name = handler->Uid() + u".jpeg"_s;
+    const Result result = co_await StartThumbnailDownloadAsync(handler->Id, name, context_->ThumbnailDirectoryPath);
+    if (result != Result::Success) {
+        Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}",
+                     ToString(result), handler->Uid());
+        co_return;
+    }
+    handler->SetThumbnailName(name);
+    Log::LogInfo("Thumbnail download succeeded. UID: {}", handler->Uid());
+}
+
+Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler, CancellationToken token) {
+    Log::LogInfo("Downloading attachment instead of thumbnail. UID: {}", handler->Uid());
+    const QString fileName = handler->FileName();
+    const Result result =
+        co_await StartFileDownloadAsync(handler->Id, fileName, context_->AttachmentDirectoryPath, [](qint64) {});
+    if (result != Result::Success || !handler->LastReportedQueuePosition())
+        co_return;
+    Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
+    try {
+        Log::LogInfo("Copying attachment to thumbnail directory. UID: {}", handler->Uid());
+        const QString target = JoinPath(context_->ThumbnailDirectoryPath, fileName);
+        if (context_->Files->FileExists(target)) {
+            Log::LogInfo("An Attachment of the given name {} already exists in thumbnails. Will delete before copying.",
+                         fileName);
+            context_->Files->DeleteFile(target);
+        }
+        co_await context_->Files->CopyFileAsync(JoinPath(context_->AttachmentDirectoryPath, fileName), target);
+        handler->SetThumbnailName(fileName);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Error while copying/overriding file "_s + handler->Uid() +
+                                                             u" attachment as thumbnail."_s);
+    }
+    {
+        const auto turn = co_await context_->SyncQueue.LockAsync(token);
+        handler->SetFileName(fileName);
+        handler->SetStatus(Status::Finished);
+        handler->SetErrorMessage({});
+        handler->SetErrorType(std::nullopt);
+        handler->SetTransferredSize(handler->TotalSize());
+        handler->SetViewedAt(Service::DateTimeService->Now());
+        handler->SetRetryAt(std::nullopt);
+        handler->SetLastReportedQueuePosition(std::nullopt);
+        context_->DownloadQueue->Remove(handler);
+    }
+    co_await persistence_->UpdateAttachmentHandlerAsync(handler);
+    co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
+}
+
+Task<> DownloadWorker::FilePhaseAsync(CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    const auto phase = co_await context_->DownloadQueueRunning.LockAsync(token);
+    context_->IsDownloadQueueRunning = true;
+    firstSkipped_ = nullptr;
+    const std::shared_ptr<HandlerQueue> queue = context_->DownloadQueue;
+    std::exception_ptr failure;
+    try {
+        while (!queue->Items().isEmpty() && context_->IsDownloadQueueRunning) {
+            std::exception_ptr itemFailure;
+            try {
+                token.ThrowIfCancellationRequested();
+                const Quillmark::Subscription declared = co_await DeclareLongRunningAsync("Attachment download");
+                if (!co_await FileItemAsync(queue->Items().first(), token))
+                    break;
+            } catch (const Quillmark::OperationCanceledException&) {
+                throw;
+            } catch (...) {
+                itemFailure = std::current_exception();
+            }
+            if (itemFailure) {
+                Log::LogErrorException(itemFailure, u"An unexpected error occurred during the download of a file."_s);
+                Log::LogInfo("Trying the download in {} seconds again.", RetryPause.count());
+                co_await Quillmark::Delay(RetryPause, token);
+            }
+        }
+    } catch (const Quillmark::OperationCanceledException&) {
+        Log::LogInfo(CanceledLine);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Log::LogDebug("Stopping download queue. All downloads finished.");
+    context_->IsDownloadQueueRunning = false;
+    firstSkipped_ = nullptr;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+bool DownloadWorker::IsSkipped(const AttachmentHandler& handler) const {
+    if (handler.Id.isEmpty())
+        return true;
+    const auto retryAt = handler.RetryAt();
+    return handler.ErrorType() == AttachmentHandler::ErrorTypes::Permanent && retryAt &&
+           *retryAt > Service::DateTimeService->Now();
+}
+
+Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken token) {
+    if (handler->Id.isEmpty()) {
+        const std::optional<DatabaseRecord> record =
+            co_await context_->Database->QueryAttachmentRecordsAsync(handler->Uid());
+        if (record)
+            handler->Id = record->DatabaseFields.At(u"Id").StringOr();
+    }
+    const std::shared_ptr<HandlerQueue> queue = context_->DownloadQueue;
+    if (IsSkipped(*handler)) {
+        if (queue->Items().size() > 1 && handler != firstSkipped_) {
+            if (!firstSkipped_)
+                firstSkipped_ = handler;
+            queue->MoveFirstToEnd();
+            co_return true;
+        }
+        const auto retryAt = handler->RetryAt();
+        Log::LogInfo("Download queue is stopped due to faulty downloads. Next attempt for them is postponed to {}",
+                     retryAt ? retryAt->ToString() : QString());
+        context_->IsDownloadQueueRunning = false;
+        co_return false;
+    }
+    handler->SetStatus(Status::Synchronizing);
+    handler->SetTransferredSize(0);
+    const std::weak_ptr<AttachmentHandler> progressOf = handler;
+    const Result result = co_await StartFileDownloadAsync(
+        handler->Id, handler->FileName(), context_->AttachmentDirectoryPath, [progressOf](qint64 transferred) {
+            if (const auto target = progressOf.lock())
+                target->SetTransferredSize(transferred);
+        });
+    const auto turn = co_await context_->SyncQueue.LockAsync(token);
+    co_await results_->HandleResultDownloadAsync(handler, result);
+    co_return true;
+}
+
+Task<DownloadWorker::Result> DownloadWorker::StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                                    IDownloadManagerBackend::ProgressHandler progress) {
+    const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
+    if (!backend)
+        co_return Result::Error;
+    const std::optional<Result> result = co_await backend->StartFileDownloadAsync(
+        std::move(id), std::move(name), std::move(folder), std::move(progress));
+    co_return result.value_or(Result::Error);
+}
+
+Task<DownloadWorker::Result> DownloadWorker::StartThumbnailDownloadAsync(QString id, QString name, QString folder) {
+    const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
+    if (!backend)
+        co_return Result::Error;
+    const std::optional<Result> result =
+        co_await backend->StartThumbnailDownloadAsync(std::move(id), std::move(name), std::move(folder));
+    co_return result.value_or(Result::Error);
+}
+
+} // namespace Korvid

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "attachments/manager/AttachmentContext.h"
+
+namespace Korvid {
+
+class DownloadResults;
+class HandlerPersistence;
+
+/// Brings thumbnails and then files to the device, one at a time, each queue from its front. Each start cancels the
+/// worker before; one worker at a time is in each phase. UI thread.
+class DownloadWorker : public std::enable_shared_from_this<DownloadWorker> {
+public:
+    using Result = IDownloadManagerBackend::Result;
+
+    /// Pictures up to this many bytes serve as their own thumbnail.
+    static constexpr qint64 SizeForBinaryAsThumbnail = 10000;
+    /// How long a download that failed unexpectedly, as on a full disk, waits before it is tried again.
+    static constexpr std::chrono::seconds RetryPause{30};
+
+    DownloadWorker(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence,
+                   std::shared_ptr<DownloadResults> results);
+
+    /// Does not wait for the worker; `RunningDownloadQueuesTask` is its task.
+    void StartDownloadQueues();
+
+private:
+    static Task<> RunAsync(std::shared_ptr<DownloadWorker> self, Quillmark::CancellationToken token);
+    Task<> ThumbnailPhaseAsync(Quillmark::CancellationToken token);
+    Task<> ThumbnailItemAsync(HandlerPtr handler, Quillmark::CancellationToken token);
+    Task<> WholeFileAsThumbnailAsync(HandlerPtr handler, Quillmark::CancellationToken token);
+    Task<> FilePhaseAsync(Quillmark::CancellationToken token);
+    /// False when the phase is to end.
+    Task<bool> FileItemAsync(HandlerPtr handler, Quillmark::CancellationToken token);
+    bool IsSkipped(const AttachmentHandler& handler) const;
+
+    Task<Result> StartFileDownloadAsync(QString id, QString name, QString folder,
+                                        IDownloadManagerBackend::ProgressHandler progress);
+    Task<Result> StartThumbnailDownloadAsync(QString id, QString name, QString folder);
+    Task<Quillmark::Subscription> DeclareLongRunningAsync(const char* what);
+
+    const std::shared_ptr<AttachmentContext> context_;
+    const std::shared_ptr<HandlerPersistence> persistence_;
+    const std::shared_ptr<DownloadResults> results_;
+    /// The first handler that the file phase skipped, so that it stops when it comes round to it again.
+    HandlerPtr firstSkipped_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,37 @@
+#include "attachments/downloads/OnDemandDownloads.h"
+
+#include "attachments/downloads/DownloadWorker.h"
+#include "attachments/manager/HandlerPersistence.h"
+#include "foundation/logging/Log.h"
+#include "script_api/files/AttachmentElementsUtility.h"
+
+namespace Korvid {
+
+Task<> OnDemandDownloads::StartDownloadAsync(HandlerPtr handler) {
+    if (AttachmentElementsUtility::CanStartDownload(*handler))
+        co_await StartDownloadInternalAsync(std::move(handler));
+}
+
+Task<> OnDemandDownloads::StartDownloadInternalAsync(HandlerPtr handler) {
+    const auto turn = co_await context_->SyncQueue.LockAsync();
+    std::exception_ptr failure;
+    try {
+        handler->SetStatus(AttachmentHandler::StatusTypes::Pending);
+        handler->SetDirection(AttachmentHandler::DirectionTypes::Download);
+        const qsizetype position = context_->DownloadQueue->GetPosition(handler);
+        if (position != 0 && position != 1) {
+            context_->DownloadQueue->JumpTheQueue(handler, context_->IsDownloadQueueRunning ? 1 : 0);
+            co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!context_->IsDownloadQueueRunning) {
+        Log::LogDebug("Starting download queue. (manually triggered)");
+        worker_->StartDownloadQueues();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace Korvid

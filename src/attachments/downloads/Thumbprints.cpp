@@ -1,0 +1,45 @@
+#include "attachments/downloads/Thumbprints.h"
+
+#include "platform/files/IFileManager.h"
+#include "platform/images/IImageService.h"
+
+namespace Korvid {
+
+namespace {
+
+QString WithoutLeadingDots(const QString& extension) {
+    qsizetype dots = 0;
+    while (dots < extension.size() && extension[dots] == u'.')
+        ++dots;
+    return extension.mid(dots);
+}
+
+} // namespace
+
+Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file) {
+    const QString extension = file.Extension().toLower();
+    if (extension != u".png" && extension != u".jpg" && extension != u".jpeg" && extension != u".svg")
+        co_return std::nullopt;
+    if (file.Length() < CopyBelowSize || extension == u".svg") {
+        const QString name = file.Name();
+        const QString target = JoinPath(context_->ThumbnailDirectoryPath, name);
+        context_->Files->DeleteFileSafe(target);
+        co_await context_->Files->CopyFileAsync(file.FullName(), target);
+        co_return name;
+    }
+    const QString name = file.DisplayName() + u".jpg"_s;
+    co_await context_->Images->ResizeFileToJpegAsync(file.FullName(), JoinPath(context_->ThumbnailDirectoryPath, name),
+                                                     ThumbnailSize, ThumbnailQuality);
+    co_return name;
+}
+
+bool Thumbprints::IsImageExtension(const QString& extension) {
+    const QString bare = WithoutLeadingDots(extension);
+    return !extension.isNull() && (bare == u"png" || bare == u"jpg" || bare == u"jpeg");
+}
+
+bool Thumbprints::IsSvgExtension(const QString& extension) {
+    return !extension.isNull() && WithoutLeadingDots(extension) == u"svg";
+}
+
+} // namespace Korvid

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "attachments/backends/IDownloadManager.h"
+#include "attachments/handlers/AttachmentHandlers.h"
+#include "foundation/queue/ConcurrentQueue.h"
+#include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/Cancellation.h"
+
+namespace Korvid {
+
+class IAuthenticationManager;
+class IDatabaseManagerLocal;
+class IFileManager;
+class IImageService;
+class ILongRunningTasks;
+class IAttachmentManagerInternal;
+
+using HandlerPtr = std::shared_ptr<AttachmentHandler>;
+using HandlerQueue = ConcurrentQueue<HandlerPtr>;
+
+/// What the attachment manager's collaborators share: its services, queues, handler map, running flags and turns.
+/// UI thread, like the workers, which are coroutines there.
+struct AttachmentContext {
+    std::shared_ptr<IDatabaseManagerLocal> Database;
+    std::shared_ptr<IAuthenticationManager> Authentication;
+    std::shared_ptr<IDownloadManager> Downloads;
+    std::shared_ptr<IImageService> Images;
+    std::shared_ptr<IFileManager> Files;
+    /// Keeps the application running while a transfer does.
+    std::shared_ptr<ILongRunningTasks> LongRunning;
+    /// The manager, for the handlers it creates.
+    std::weak_ptr<IAttachmentManagerInternal> Owner;
+
+    QString AttachmentDirectoryPath;
+    QString ThumbnailDirectoryPath;
+
+    std::shared_ptr<HandlerQueue> UploadQueue = std::make_shared<HandlerQueue>();
+    std::shared_ptr<HandlerQueue> DownloadQueue = std::make_shared<HandlerQueue>();
+    std::shared_ptr<HandlerQueue> DownloadThumbnailsQueue = std::make_shared<HandlerQueue>();
+    AttachmentHandlers Handlers;
+
+    /// Cleared to stop a worker before its next item.
+    bool IsUploadQueueRunning = false;
+    bool IsDownloadQueueRunning = false;
+    /// The folders are checked and the stored handlers loaded.
+    bool IsInitialized = false;
+
+    /// One adoption run at a time, until the workers it started have ended.
+    Quillmark::AsyncMutex SyncFinished;
+    /// One worker in each phase.
+    Quillmark::AsyncMutex DownloadQueueRunning;
+    Quillmark::AsyncMutex DownloadThumbnailsQueueRunning;
+    Quillmark::AsyncMutex UploadQueueRunning;
+    /// Keeps a download's result, an on-demand reordering and the removal of unlinked handlers apart.
+    Quillmark::AsyncMutex SyncQueue;
+
+    /// Of the download worker started last; each start cancels the one before.
+    Quillmark::CancellationSource DownloadCancellation;
+    Task<> RunningUploadQueueTask;
+    Task<> RunningDownloadQueuesTask;
+
+    std::shared_ptr<IDownloadManagerBackend> Backend() const { return Downloads->DownloadManagerBackend(); }
+};
+
+} // namespace Korvid

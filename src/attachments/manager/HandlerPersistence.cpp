@@ -1,0 +1,75 @@
+#include "attachments/manager/HandlerPersistence.h"
+
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "foundation/logging/Log.h"
+#include "framework/errors/Exception.h"
+#include "framework/support/Format.h"
+
+namespace Korvid {
+
+Task<> HandlerPersistence::UpdateAttachmentHandlerAsync(HandlerPtr handler) {
+    const std::shared_ptr<IDatabaseManagerLocal> database = context_->Database;
+    const QString transaction =
+        co_await database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write);
+    std::exception_ptr failure;
+    try {
+        co_await database->UpsertObjectsAsync(std::vector{handler->ToRecord()});
+        Log::LogTrace("Saved {}", handler->ToString());
+        co_await database->CommitTransaction(transaction);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await database->RollbackTransaction(transaction);
+        Log::LogErrorException(failure, u"Failed to save attachment handler."_s);
+        std::rethrow_exception(failure);
+    }
+}
+
+Task<> HandlerPersistence::UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType queueType, bool inTransaction) {
+    const std::shared_ptr<HandlerQueue>* queue = nullptr;
+    const char* itemLine = "";
+    switch (queueType) {
+    case QueueType::Upload:
+        Log::LogTrace("Updating upload queue.");
+        queue = &context_->UploadQueue;
+        itemLine = "Upload queue item: ";
+        break;
+    case QueueType::Download:
+        Log::LogTrace("Updating download queue.");
+        queue = &context_->DownloadQueue;
+        itemLine = "Downloading queue item: ";
+        break;
+    default:
+        throw ArgumentOutOfRangeException(u"queueType"_s, Format("queueType {} names no queue.", int(queueType)));
+    }
+    std::vector<AttachmentHandlerRecord> records;
+    int position = 0;
+    for (const HandlerPtr& handler : (*queue)->Items()) {
+        handler->SetLastReportedQueuePosition(position++);
+        records.push_back(handler->ToRecord());
+        Log::LogTrace("{}{}", itemLine, handler->ToString());
+    }
+
+    const std::shared_ptr<IDatabaseManagerLocal> database = context_->Database;
+    if (!inTransaction) {
+        co_await database->UpsertObjectsAsync(std::move(records));
+        co_return;
+    }
+    const QString transaction =
+        co_await database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write);
+    std::exception_ptr failure;
+    try {
+        co_await database->UpsertObjectsAsync(std::move(records));
+        co_await database->CommitTransaction(transaction);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await database->RollbackTransaction(transaction);
+        Log::LogErrorException(failure, u"Failed to persist attachment queue."_s);
+        std::rethrow_exception(failure);
+    }
+}
+
+} // namespace Korvid

@@ -1,0 +1,101 @@
+#include "attachments/planning/AdoptionRun.h"
+
+#include "attachments/downloads/DownloadWorker.h"
+#include "attachments/manager/AttachmentInitialization.h"
+#include "attachments/manager/AttachmentTransfers.h"
+#include "attachments/planning/DownloadPlanning.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCombinators.h"
+
+namespace Korvid {
+
+AdoptionRun::AdoptionRun(std::shared_ptr<AttachmentContext> context,
+                         std::shared_ptr<AttachmentInitialization> initialization,
+                         std::shared_ptr<DownloadPlanning> planning, std::shared_ptr<IAttachmentCleanUp> cleanUp,
+                         std::shared_ptr<IAttachmentUploads> uploads, std::shared_ptr<DownloadWorker> downloads,
+                         std::function<void()> finished)
+    : context_(std::move(context)),
+      initialization_(std::move(initialization)),
+      planning_(std::move(planning)),
+      cleanUp_(std::move(cleanUp)),
+      uploads_(std::move(uploads)),
+      downloads_(std::move(downloads)),
+      finished_(std::move(finished)) {}
+
+Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit) {
+    co_await afterCommit;
+    if (!co_await self->context_->Database->DoAttachmentTablesExistAsync()) {
+        Log::LogDebug("No attachments defined. Skipping attachment handling.");
+        self->finished_();
+        co_return;
+    }
+    std::exception_ptr failure;
+    {
+        const auto turn = co_await self->context_->SyncFinished.LockAsync();
+        bool prepared = false;
+        try {
+            co_await self->PrepareAsync();
+            prepared = true;
+        } catch (...) {
+            Log::LogFatalException(std::current_exception(), u"Could not initialize the attachment queues."_s);
+        }
+        if (prepared) {
+            try {
+                self->StartIdleWorkers();
+            } catch (...) {
+                Log::LogErrorException(std::current_exception(), u"Failed to start the queues."_s);
+            }
+        }
+        try {
+            co_await self->AwaitWorkersAsync();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    Log::LogDebug("Notify attachment queues processed.");
+    self->finished_();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<> AdoptionRun::PrepareAsync() {
+    if (!context_->IsInitialized) {
+        co_await initialization_->SanityCheckAsync();
+        co_await initialization_->InitAsync();
+        context_->IsInitialized = true;
+    }
+    co_await planning_->UpdateDownloadQueueAsync();
+    if (cleanUp_) {
+        co_await cleanUp_->CleanUpUnlinkedFilesAsync();
+        co_await cleanUp_->CleanUpSpaceAsync();
+    }
+}
+
+void AdoptionRun::StartIdleWorkers() {
+    if (uploads_ && !context_->IsUploadQueueRunning) {
+        Log::LogDebug("Starting upload queue.");
+        uploads_->StartUploadQueue();
+    }
+    if (!context_->IsDownloadQueueRunning) {
+        Log::LogDebug("Starting download queue.");
+        downloads_->StartDownloadQueues();
+    }
+}
+
+Task<> AdoptionRun::AwaitWorkersAsync() {
+    // A worker that was cancelled has ended all the same; one that failed is reported once both have ended.
+    std::exception_ptr failure;
+    for (const Task<>& worker : {context_->RunningUploadQueueTask, context_->RunningDownloadQueuesTask}) {
+        try {
+            co_await worker;
+        } catch (const Quillmark::OperationCanceledException&) {
+        } catch (...) {
+            failure = failure ? failure : std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace Korvid

@@ -1,0 +1,179 @@
+#include "attachments/planning/DownloadPlanning.h"
+
+#include "attachments/manager/AttachmentTransfers.h"
+#include "attachments/manager/HandlerPersistence.h"
+#include "attachments/planning/ICustomizingAttachmentsInternal.h"
+#include "auth/facades/IAuthenticationManager.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "database/model/BusinessModel.h"
+#include "foundation/logging/Log.h"
+
+#include <QSet>
+
+namespace Korvid {
+
+namespace {
+
+using Status = AttachmentHandler::StatusTypes;
+
+const QString AttachmentLink = u"_attachmentLink"_s;
+
+/// The business object that holds the attachment through its link: two places up, or none.
+const BaseObjectDefinition* OwnerOf(const BaseObjectDefinition& attachment) {
+    const RelationField* toLink = attachment.IncomingLink;
+    const BaseObjectDefinition* link = toLink ? toLink->ParentDefinition : nullptr;
+    const RelationField* toOwner = link ? link->IncomingLink : nullptr;
+    return toOwner ? toOwner->ParentDefinition : nullptr;
+}
+
+std::optional<QString> TextField(const DatabaseRecord& record, QStringView name) {
+    const Value& value = record.DatabaseFields.At(name);
+    if (value.IsNullOrUndefined())
+        return std::nullopt;
+    if (!value.IsString())
+        throw ArgumentException(Format("The field {} is no text.", name));
+    return value.StringOr();
+}
+
+QString Shown(const std::optional<QString>& text) {
+    return text.value_or(QString());
+}
+
+} // namespace
+
+DownloadPlanning::DownloadPlanning(std::shared_ptr<AttachmentContext> context,
+                                   std::shared_ptr<HandlerPersistence> persistence,
+                                   std::shared_ptr<IAttachmentCleanUp> cleanUp,
+                                   GetCustomizingAttachments getCustomizingAttachments)
+    : context_(std::move(context)),
+      persistence_(std::move(persistence)),
+      cleanUp_(std::move(cleanUp)),
+      getCustomizingAttachments_(std::move(getCustomizingAttachments)) {}
+
+bool DownloadPlanning::IsFileNameSegment(const QString& text) {
+    static const QString forbidden = u"<>:\"/\\|?*"_s;
+    if (text.isEmpty() || text == u"." || text == u"..")
+        return false;
+    return std::ranges::none_of(text, [](QChar c) { return c.unicode() < 0x20 || forbidden.contains(c); });
+}
+
+Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
+    Log::LogDebug("Updating download queue by new attachment records.");
+    const std::vector<DatabaseRecord> records =
+        co_await context_->Database->QueryAttachmentRecordsWithoutHandlerAsync();
+    bool anyChange = cleanUp_ ? co_await cleanUp_->CleanUpUnlinkedAttachmentHandlersAsync() : false;
+    const std::shared_ptr<const BusinessModel> model = co_await context_->Database->GetBusinessModelDefinitionAsync();
+    const bool isSalesforce =
+        co_await context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce);
+    for (const DatabaseRecord& record : records) {
+        try {
+            anyChange = co_await PlanAsync(record, model, isSalesforce) || anyChange;
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(),
+                                   u"Failed to create an attachment handler for "_s + record.Uid + u'.');
+        }
+    }
+    std::exception_ptr failure;
+    try {
+        if (anyChange)
+            co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, false);
+        Log::LogDebug("Update of download queue finished.");
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Log::LogErrorException(failure, u"Failed to update the download queue."_s);
+        std::rethrow_exception(failure);
+    }
+}
+
+Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model,
+                                       bool isSalesforce) {
+    const QString uid = record.Uid;
+    if (context_->Handlers.ContainsAttachmentHandler(uid))
+        co_return false;
+    const Value& sizeValue = record.DatabaseFields.At(u"ContentSize");
+    if (!sizeValue.IsNullOrUndefined() && !sizeValue.IsInteger())
+        throw ArgumentException(u"The field ContentSize is no whole number."_s);
+    const std::optional<qint64> size =
+        sizeValue.IsInteger() ? std::optional(sizeValue.AsInt64()) : std::optional<qint64>();
+    const std::optional<QString> extension = TextField(record, u"FileExtension");
+    const std::optional<QString> id = TextField(record, u"Id");
+    if (!size || !extension || !id) {
+        Log::LogError("Failed to create an attachment handler for {} Missing Metadata. Attachment will be ignored. "
+                      "ContentSize={} Extension={} Id={}",
+                      uid, size ? QString::number(*size) : QString(), Shown(extension), Shown(id));
+        co_return false;
+    }
+    const QString bareExtension = extension->startsWith(u'.') ? extension->mid(1) : *extension;
+    if (*extension == u"???" || (!bareExtension.isEmpty() && !IsFileNameSegment(bareExtension))) {
+        Log::LogError("Failed to create an attachment handler for {}.{}. Extension contains invalid chars and is not "
+                      "supported by the platform.",
+                      uid, *extension);
+        co_return false;
+    }
+    // The uid names the file on the device, so it must not lead anywhere else.
+    if (!IsFileNameSegment(uid)) {
+        Log::LogError("Failed to create an attachment handler for {}. Its uid cannot name a file.", uid);
+        co_return false;
+    }
+    const QString fileName = bareExtension.isEmpty() ? uid : uid + u'.' + bareExtension;
+    const HandlerPtr handler =
+        Quillmark::Make<AttachmentHandler>(uid, fileName, Status::Pending, AttachmentHandler::DirectionTypes::Download,
+                                           std::nullopt, *extension, context_->Owner);
+    handler->Id = *id;
+    handler->SetTotalSize(size);
+    handler->SetFileName(fileName);
+    Log::LogDebug("Creating new {}", handler->ToString());
+    co_await context_->Handlers.AddAttachmentHandlerAsync(uid, handler);
+
+    const BaseObjectDefinition& definition = model->HashIds().GetDataModelDefinitionFromHashNumber(record.HashNumber);
+    const BaseObjectDefinition* owner = OwnerOf(definition);
+    const std::optional<Attachment> settings = owner ? owner->Attachments : std::nullopt;
+    bool isAllowedBySize = *size > 1;
+    if (settings && settings->DownloadMaxSize > 0)
+        isAllowedBySize = settings->DownloadMaxSize > 1 && *size <= settings->DownloadMaxSize;
+
+    const bool isOnDemand = co_await IsOnDemandAsync(record, model);
+    handler->SetDownloadMode(isOnDemand ? AttachmentHandler::DownloadModeType::OnDemand
+                                        : AttachmentHandler::DownloadModeType::Offline);
+    bool queued = false;
+    if (isAllowedBySize && !isOnDemand) {
+        handler->SetLastReportedQueuePosition(int(context_->DownloadQueue->Items().size()));
+        context_->DownloadQueue->Enqueue(handler);
+        queued = true;
+    } else {
+        if (isOnDemand)
+            handler->SetStatus(Status::Remote);
+        co_await persistence_->UpdateAttachmentHandlerAsync(handler);
+    }
+    if (isAllowedBySize && isSalesforce)
+        context_->DownloadThumbnailsQueue->Enqueue(handler);
+    co_return queued;
+}
+
+Task<bool> DownloadPlanning::IsOnDemandAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model) {
+    const std::shared_ptr<ICustomizingAttachmentsInternal> scripts =
+        getCustomizingAttachments_ ? getCustomizingAttachments_() : nullptr;
+    if (!scripts)
+        co_return false;
+    const HashIdOptimizer& hashIds = model->HashIds();
+    const BaseObjectDefinition& definition = hashIds.GetDataModelDefinitionFromHashNumber(record.HashNumber);
+    QSet<int> linkNumbers;
+    for (const DatabaseRecord& link :
+         co_await context_->Database->QueryAsync(AttachmentLink, {record.Uid}, u"_attachment"_s))
+        linkNumbers.insert(link.HashNumber);
+    std::vector<const BaseObjectDefinition*> owners;
+    for (const BaseObjectDefinition* place : hashIds.GetDataModelDefinitionsFromType(definition.Name)) {
+        const BaseObjectDefinition* owner = OwnerOf(*place);
+        const RelationField* link = owner ? owner->TryGetRelation(AttachmentLink) : nullptr;
+        if (link && link->Definition && linkNumbers.contains(link->Definition->HashNumber) &&
+            std::ranges::find(owners, owner) == owners.end())
+            owners.push_back(owner);
+    }
+    const AttachmentDownloadHandlerResult answer =
+        co_await scripts->QueryAttachmentDownloadHandlersAsync(model, std::move(owners), record.Uid);
+    co_return answer == AttachmentDownloadHandlerResult::OnDemand;
+}
+
+} // namespace Korvid

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "attachments/manager/AttachmentContext.h"
+#include "database/records/DatabaseRecord.h"
+
+#include <functional>
+
+namespace Korvid {
+
+class BusinessModel;
+class HandlerPersistence;
+class IAttachmentCleanUp;
+class ICustomizingAttachmentsInternal;
+
+/// Gives every attachment record that has no handler yet its handler, and decides whether its file comes at once, on
+/// demand or, being too large, only when asked for, and whether its thumbnail is fetched. UI thread.
+class DownloadPlanning {
+public:
+    using GetCustomizingAttachments = std::function<std::shared_ptr<ICustomizingAttachmentsInternal>()>;
+
+    DownloadPlanning(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence,
+                     std::shared_ptr<IAttachmentCleanUp> cleanUp, GetCustomizingAttachments getCustomizingAttachments);
+
+    /// One planning pass; returns once the download queue's new order is saved.
+    Task<> UpdateDownloadQueueAsync();
+
+    /// Whether a text can name a file by itself, in no folder: it cannot hold a path or be "." or "..".
+    static bool IsFileNameSegment(const QString& text);
+
+private:
+    /// Whether it queued a download.
+    Task<bool> PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model, bool isSalesforce);
+    Task<bool> IsOnDemandAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model);
+
+    const std::shared_ptr<AttachmentContext> context_;
+    const std::shared_ptr<HandlerPersistence> persistence_;
+    const std::shared_ptr<IAttachmentCleanUp> cleanUp_;
+    const GetCustomizingAttachments getCustomizingAttachments_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,179 @@
+#include "attachments/AttachmentsFixture.h"
+#include "attachments/manager/HandlerPersistence.h"
+#include "auth/facades/LogoutRequestedArgs.h"
+#include "platform/images/ImageService.h"
+#include "support/core/ExpectThrows.h"
+
+#include <QDir>
+
+namespace Korvid {
+namespace {
+
+class ManagerLifecycle : public AttachmentsFixture {
+protected:
+    static AttachmentHandlerRecord
+    Stored(const QString& uid, Status status, Direction direction, std::optional<int> position,
+           AttachmentHandler::DownloadModeType mode = AttachmentHandler::DownloadModeType::Offline) {
+        return {.Uid = uid,
+                .Direction = direction,
+                .Status = status,
+                .File = uid + u".pdf"_s,
+                .LastReportedQueuePosition = position,
+                .OriginalFileName = uid + u".pdf"_s,
+                .FileExtension = u"pdf"_s,
+                .DownloadMode = mode};
+    }
+
+    QStringList StoredPositions() const {
+        QStringList rows;
+        for (const ValueList& row :
+             Database.Rows("SELECT AttachmentUid, QueuePosition, Status FROM `$AttachmentHandler` ORDER BY 1"))
+            rows.append(row[0].ToString() + u':' + row[1].ToString() + u':' + row[2].ToString());
+        return rows;
+    }
+};
+
+TEST_F(ManagerLifecycle, RestoresTheQueuesInTheirStoredOrderAndLeavesTheRestInTheMapOnly) {
+    // The first download waits, so that the queues can be seen as they were restored.
+    Backend->Answers.push_back(UntilStopped());
+    for (const auto& uid : {u"up-done"_s, u"late"_s, u"early"_s, u"running"_s, u"failed"_s, u"too-large"_s, u"later"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    StoreHandler(Stored(u"up-done"_s, Status::Finished, Direction::Upload, std::nullopt));
+    StoreHandler(Stored(u"late"_s, Status::Pending, Direction::Download, 2));
+    StoreHandler(Stored(u"early"_s, Status::Pending, Direction::Download, 0));
+    // It was being fetched when the application ended, and is still to come.
+    StoreHandler(Stored(u"running"_s, Status::Synchronizing, Direction::Download, 1));
+    StoreHandler(Stored(u"failed"_s, Status::Error, Direction::Download, 3));
+    // The planning kept it out of the queue for its size.
+    StoreHandler(Stored(u"too-large"_s, Status::Pending, Direction::Download, std::nullopt));
+    StoreHandler(Stored(u"later"_s, Status::Remote, Direction::Download, std::nullopt,
+                        AttachmentHandler::DownloadModeType::OnDemand));
+
+    Start(1);
+
+    EXPECT_EQ(Handler(u"running"_s)->Status(), Status::Pending);
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-early"_s});
+    EXPECT_EQ(DownloadQueue(), (QStringList{u"early"_s, u"running"_s, u"late"_s}));
+    for (const auto& uid : {u"up-done"_s, u"failed"_s, u"too-large"_s, u"later"_s})
+        EXPECT_TRUE(Handler(uid)) << uid.toStdString();
+    EXPECT_TRUE(ThumbnailQueue().isEmpty());
+}
+
+TEST_F(ManagerLifecycle, SalesforceUsersGetThumbnailsOfQueuedAndOnDemandFiles) {
+    SignIn->IsSalesforce = true;
+    SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
+    Backend->Answers.push_back(UntilStopped());
+    for (const auto& uid : {u"queued"_s, u"later"_s, u"failed"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    StoreHandler(Stored(u"queued"_s, Status::Pending, Direction::Download, 0));
+    StoreHandler(Stored(u"later"_s, Status::Remote, Direction::Download, std::nullopt,
+                        AttachmentHandler::DownloadModeType::OnDemand));
+    StoreHandler(Stored(u"failed"_s, Status::Error, Direction::Download, 1));
+
+    Start(1);
+
+    // Those that held no place in a queue come first.
+    EXPECT_EQ(Backend->Ids(u"thumbnail"_s), QStringList{u"id-later"_s});
+    EXPECT_EQ(ThumbnailQueue(), (QStringList{u"later"_s, u"queued"_s}));
+}
+
+TEST_F(ManagerLifecycle, ForgetsAFinishedDownloadWhoseFileIsGoneAndFetchesItAgain) {
+    AddRecord(u"kept"_s, u"id-kept"_s, 100);
+    AddRecord(u"lost"_s, u"id-lost"_s, 100);
+    QDir().mkpath(AttachmentPath({}));
+    QFile(AttachmentPath(u"kept.pdf"_s)).open(QIODevice::WriteOnly);
+    StoreHandler(Stored(u"kept"_s, Status::Finished, Direction::Download, std::nullopt));
+    StoreHandler(Stored(u"lost"_s, Status::Finished, Direction::Download, std::nullopt));
+    const LogCapture log;
+
+    Start();
+
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Removing 1 attachment handlers"_s)) << log.Text();
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-lost"_s});
+    EXPECT_EQ(Handler(u"lost"_s)->Status(), Status::Finished);
+    EXPECT_EQ(Handler(u"kept"_s)->Status(), Status::Finished);
+}
+
+TEST_F(ManagerLifecycle, RegistersForAUserKnownAtStartAndKeepsOneBackendAcrossSignIns) {
+    Start();
+    ASSERT_EQ(Downloads->Created, 1);
+
+    SignIn->LoggedIn.Raise();
+    WaitForRuns(2);
+    SignIn->LoggedIn.Raise();
+    WaitForRuns(3);
+    EXPECT_EQ(Downloads->Created, 1);
+
+    Adopt();
+    EXPECT_EQ(Runs, 4) << "one adoption starts one run";
+}
+
+TEST_F(ManagerLifecycle, StaysIdleForABackendWithoutAttachments) {
+    SignIn->User.reset();
+    const LogCapture log;
+    Manager = Quillmark::Make<AttachmentManager>(Database.Manager(), Synchronization, Downloads, SignIn,
+                                                 std::make_shared<ImageService>(), nullptr, Options);
+    WaitUntil([&] { return log.Contains(u"Attachments are not supported with provider ''"_s); });
+    Synchronization->AdoptingData.Raise();
+    RunQueuedWork();
+    EXPECT_EQ(Downloads->Created, 0);
+    EXPECT_EQ(Runs, 0);
+}
+
+TEST_F(ManagerLifecycle, ObjectsToALogoutOnlyWhileUploadsWait) {
+    Start();
+    LogoutRequestedArgs downloadsOnly;
+    SignIn->LogoutRequested.Raise(downloadsOnly);
+    EXPECT_TRUE(Await(downloadsOnly.GetMessagesAsync()).isEmpty());
+
+    AddRecord(u"photo"_s, u"id-photo"_s, 100);
+    StoreHandler(Stored(u"photo"_s, Status::Pending, Direction::Upload, 0));
+    AwaitCompletion(SignIn->Unauthenticated.RaiseAsync());
+    SignIn->LoggedIn.Raise();
+    WaitForRuns(2);
+    LogoutRequestedArgs withUpload;
+    SignIn->LogoutRequested.Raise(withUpload);
+    EXPECT_EQ(Await(withUpload.GetMessagesAsync()),
+              QStringList{u"Attachments are still being transferred to the server. Logging off leads to the loss of "
+                          u"these files."_s});
+}
+
+TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {
+    SignIn->IsSalesforce = true;
+    SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
+    for (const auto& uid : {u"a"_s, u"b"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    // The first thumbnail waits until it is stopped.
+    Backend->Answers.push_back(UntilStopped());
+    Start(1);
+    ASSERT_EQ(ThumbnailQueue(), (QStringList{u"a"_s, u"b"_s}));
+    QFile(AttachmentPath(u"left.pdf"_s)).open(QIODevice::WriteOnly);
+
+    const Task<> logout = SignIn->Unauthenticated.RaiseAsync();
+    AwaitCompletion(logout);
+
+    EXPECT_EQ(Backend->DownloadStops, 1);
+    EXPECT_EQ(Backend->UploadStops, 1);
+    EXPECT_FALSE(Downloads->DownloadManagerBackend());
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+    EXPECT_TRUE(ThumbnailQueue().isEmpty());
+    EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
+    EXPECT_TRUE(QDir(AttachmentPath({})).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList()) << "no file is fetched after the logout";
+}
+
+TEST_F(ManagerLifecycle, NumbersAQueueFromItsFrontAndRefusesAnUnknownOne) {
+    for (const auto& uid : {u"a"_s, u"b"_s, u"c"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    Backend->Answers.push_back(UntilStopped());
+    Start(1);
+    ASSERT_EQ(DownloadQueue(), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+    EXPECT_EQ(StoredPositions(), (QStringList{u"a:0:Pending"_s, u"b:1:Pending"_s, u"c:2:Pending"_s}));
+
+    HandlerPersistence persistence(nullptr);
+    EXPECT_THROWS(Await(persistence.UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType(7), true)),
+                  ArgumentOutOfRangeException, "queueType");
+}
+
+} // namespace
+} // namespace Korvid

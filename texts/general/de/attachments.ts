@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context>
+    <message id="LoggedInUserInfo_UploadQueue_Not_Empty"><translation>Anhänge werden noch an den Server übertragen. Beim Abmelden gehen diese Dateien verloren.</translation></message>
+    <message id="AttachmentHandler_Unauthorized"><translation>Nicht autorisiert.</translation></message>
+    <message id="AttachmentHandler_File_Missing"><translation>Die Datei fehlt auf dem Gerät.</translation></message>
+    <message id="AttachmentHandler_Download_Failed"><translation>Download fehlgeschlagen. Wird später erneut versucht.</translation></message>
+    <message id="AttachmentHandler_Download_Multiple_Fails"><translation>Download mehrfach fehlgeschlagen. Wird später erneut versucht.</translation></message>
+    <message id="AttachmentHandler_Canceled"><translation>Abgebrochen. Wird später erneut versucht.</translation></message>
+</context>
+</TS>

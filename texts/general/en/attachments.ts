@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="en">
+<context>
+    <message id="LoggedInUserInfo_UploadQueue_Not_Empty"><translation>Attachments are still being transferred to the server. Logging off leads to the loss of these files.</translation></message>
+    <message id="AttachmentHandler_Unauthorized"><translation>Unauthorized.</translation></message>
+    <message id="AttachmentHandler_File_Missing"><translation>File is missing locally.</translation></message>
+    <message id="AttachmentHandler_Download_Failed"><translation>Download failed. Will try again later.</translation></message>
+    <message id="AttachmentHandler_Download_Multiple_Fails"><translation>Download failed multiple times. Will try again later.</translation></message>
+    <message id="AttachmentHandler_Canceled"><translation>Canceled. Will try again later.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="LoggedInUserInfo_UploadQueue_Not_Empty"><translation>Todavía se están transfiriendo archivos adjuntos al servidor. Cerrar la sesión provoca la pérdida de estos archivos.</translation></message>
+    <message id="AttachmentHandler_Unauthorized"><translation>No autorizado.</translation></message>
+    <message id="AttachmentHandler_File_Missing"><translation>Falta el archivo en el dispositivo.</translation></message>
+    <message id="AttachmentHandler_Download_Failed"><translation>Error en la descarga. Se volverá a intentar más tarde.</translation></message>
+    <message id="AttachmentHandler_Download_Multiple_Fails"><translation>La descarga ha fallado varias veces. Se volverá a intentar más tarde.</translation></message>
+    <message id="AttachmentHandler_Canceled"><translation>Cancelado. Se volverá a intentar más tarde.</translation></message>
+</context>
+</TS>

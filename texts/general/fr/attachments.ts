@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="LoggedInUserInfo_UploadQueue_Not_Empty"><translation>Des pièces jointes sont encore en cours d'envoi au serveur. Se déconnecter entraîne la perte de ces fichiers.</translation></message>
+    <message id="AttachmentHandler_Unauthorized"><translation>Non autorisé.</translation></message>
+    <message id="AttachmentHandler_File_Missing"><translation>Le fichier est absent de l'appareil.</translation></message>
+    <message id="AttachmentHandler_Download_Failed"><translation>Échec du téléchargement. Nouvel essai plus tard.</translation></message>
+    <message id="AttachmentHandler_Download_Multiple_Fails"><translation>Le téléchargement a échoué plusieurs fois. Nouvel essai plus tard.</translation></message>
+    <message id="AttachmentHandler_Canceled"><translation>Annulé. Nouvel essai plus tard.</translation></message>
+</context>
+</TS>

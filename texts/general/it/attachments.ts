@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="it">
+<context>
+    <message id="LoggedInUserInfo_UploadQueue_Not_Empty"><translation>Gli allegati sono ancora in fase di trasferimento al server. La disconnessione comporta la perdita di questi file.</translation></message>
+    <message id="AttachmentHandler_Unauthorized"><translation>Non autorizzato.</translation></message>
+    <message id="AttachmentHandler_File_Missing"><translation>Il file manca sul dispositivo.</translation></message>
+    <message id="AttachmentHandler_Download_Failed"><translation>Download non riuscito. Verrà ritentato più tardi.</translation></message>
+    <message id="AttachmentHandler_Download_Multiple_Fails"><translation>Il download non è riuscito più volte. Verrà ritentato più tardi.</translation></message>
+    <message id="AttachmentHandler_Canceled"><translation>Annullato. Verrà ritentato più tardi.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sv">
+<context>
+    <message id="LoggedInUserInfo_UploadQueue_Not_Empty"><translation>Bilagor överförs fortfarande till servern. Om du loggar ut förloras dessa filer.</translation></message>
+    <message id="AttachmentHandler_Unauthorized"><translation>Obehörig.</translation></message>
+    <message id="AttachmentHandler_File_Missing"><translation>Filen saknas på enheten.</translation></message>
+    <message id="AttachmentHandler_Download_Failed"><translation>Nedladdningen misslyckades. Försöker igen senare.</translation></message>
+    <message id="AttachmentHandler_Download_Multiple_Fails"><translation>Nedladdningen misslyckades flera gånger. Försöker igen senare.</translation></message>
+    <message id="AttachmentHandler_Canceled"><translation>Avbruten. Försöker igen senare.</translation></message>
+</context>
+</TS>
