@@ -9,7 +9,7 @@
 
 namespace Korvid {
 
-QStringList FakeBackend::Ids(const QString& kind) const {
+QStringList ScriptedBackend::Ids(const QString& kind) const {
     QStringList ids;
     for (const Transfer& transfer : Transfers) {
         if (transfer.Kind == kind)
@@ -18,29 +18,34 @@ QStringList FakeBackend::Ids(const QString& kind) const {
     return ids;
 }
 
-Task<std::optional<FakeBackend::Result>> FakeBackend::StartUploadAsync(QString id, QString fileName, QString folder,
+Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartUploadAsync(QString id, QString fileName, QString folder,
                                                                        ProgressHandler) {
     return TransferAsync({u"upload"_s, std::move(id), std::move(fileName), std::move(folder)});
 }
 
-void FakeBackend::StopDownload() {
+void ScriptedBackend::StopDownload() {
     ++DownloadStops;
     Stopped.TrySetCompleted();
 }
 
-Task<std::optional<FakeBackend::Result>> FakeBackend::StartThumbnailDownloadAsync(QString id, QString name,
+void ScriptedBackend::AbortDownload() {
+    ++DownloadAborts;
+    Stopped.TrySetCompleted();
+}
+
+Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartThumbnailDownloadAsync(QString id, QString name,
                                                                                   QString folder) {
     return TransferAsync({u"thumbnail"_s, std::move(id), std::move(name), std::move(folder)});
 }
 
-Task<std::optional<FakeBackend::Result>> FakeBackend::StartFileDownloadAsync(QString id, QString name, QString folder,
+Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartFileDownloadAsync(QString id, QString name, QString folder,
                                                                              ProgressHandler progress) {
     const QByteArray content = Contents.value(id, "content of " + id.toUtf8());
     progress(content.size());
     return TransferAsync({u"file"_s, std::move(id), std::move(name), std::move(folder)});
 }
 
-Task<std::optional<FakeBackend::Result>> FakeBackend::TransferAsync(Transfer transfer) {
+Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::TransferAsync(Transfer transfer) {
     Transfers.push_back(transfer);
     if (!Answers.empty()) {
         const Answer answer = std::move(Answers.front());
@@ -67,8 +72,7 @@ AttachmentsFixture::~AttachmentsFixture() {
 }
 
 void AttachmentsFixture::Start(std::optional<int> untilTransfers) {
-    Manager = Quillmark::Make<AttachmentManager>(Database.Manager(), Synchronization, Downloads, SignIn,
-                                                 std::make_shared<ImageService>(), nullptr, Options);
+    MakeManager();
     finished_ = Manager->AttachmentsFinished.Subscribe([this] { ++Runs; });
     if (untilTransfers) {
         WaitUntil([&] { return int(Backend->Transfers.size()) >= *untilTransfers; });
@@ -78,12 +82,19 @@ void AttachmentsFixture::Start(std::optional<int> untilTransfers) {
     }
 }
 
-FakeBackend::Answer AttachmentsFixture::UntilStopped() const {
+ScriptedBackend::Answer AttachmentsFixture::UntilStopped() const {
     return [stopped = Backend->Stopped](
-               const FakeBackend::Transfer&) -> Task<std::optional<IDownloadManagerBackend::Result>> {
+               const ScriptedBackend::Transfer&) -> Task<std::optional<IDownloadManagerBackend::Result>> {
         co_await stopped.GetTask();
         co_return IDownloadManagerBackend::Result::Canceled;
     };
+}
+
+void AttachmentsFixture::MakeManager() {
+    const auto images = std::make_shared<ImageService>();
+    Manager = Quillmark::Make<AttachmentManager>(
+        Database.Manager(), Synchronization, Downloads, SignIn, [images] { return images; }, nullptr,
+        [this] { return Scripts; }, Options);
 }
 
 void AttachmentsFixture::WaitForRuns(int runs) {

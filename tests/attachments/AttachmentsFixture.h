@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachments/manager/AttachmentManager.h"
+#include "attachments/planning/ICustomizingAttachmentsInternal.h"
 #include "auth/facades/IAuthenticationManager.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/Await.h"
@@ -18,7 +19,7 @@
 namespace Korvid {
 
 /// A backend that records each transfer and stores each file it is asked for, unless a test scripts the answer.
-class FakeBackend final : public IDownloadManagerBackend {
+class ScriptedBackend final : public IDownloadManagerBackend {
 public:
     struct Transfer {
         QString Kind;
@@ -32,6 +33,7 @@ public:
                                                  ProgressHandler) override;
     void StopUpload() override { ++UploadStops; }
     void StopDownload() override;
+    void AbortDownload() override;
     Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
     Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
                                                        ProgressHandler progress) override;
@@ -42,6 +44,7 @@ public:
     QHash<QString, QByteArray> Contents;
     std::vector<Transfer> Transfers;
     int DownloadStops = 0;
+    int DownloadAborts = 0;
     int UploadStops = 0;
     /// Completed by a stop, for a transfer that waits for one.
     Quillmark::TaskCompletionSource<> Stopped;
@@ -52,8 +55,8 @@ private:
     Task<std::optional<Result>> TransferAsync(Transfer transfer);
 };
 
-/// Holds one `FakeBackend`, which it makes at most as often as it is asked to.
-class FakeDownloadManager final : public IDownloadManager {
+/// Holds one `ScriptedBackend`, which it makes at most as often as it is asked to.
+class ScriptedDownloadManager final : public IDownloadManager {
 public:
     std::shared_ptr<IDownloadManagerBackend> DownloadManagerBackend() const override { return current_; }
     void SetDownloadManagerBackend(std::shared_ptr<IDownloadManagerBackend> backend) override {
@@ -65,14 +68,14 @@ public:
         co_return;
     }
 
-    std::shared_ptr<FakeBackend> Backend = std::make_shared<FakeBackend>();
+    std::shared_ptr<ScriptedBackend> Backend = std::make_shared<ScriptedBackend>();
     int Created = 0;
 
 private:
     std::shared_ptr<IDownloadManagerBackend> current_;
 };
 
-class FakeSignIn final : public IAuthenticationManager {
+class SignInForAttachments final : public IAuthenticationManager {
 public:
     std::optional<AuthenticationUser> User;
     bool IsSalesforce = false;
@@ -101,7 +104,7 @@ public:
     Task<bool> IsOnlineLoginUrlAsync(QUrl) override { co_return false; }
 };
 
-class FakeSynchronization final : public ISynchronizationManager {
+class AdoptingSynchronization final : public ISynchronizationManager {
 public:
     void RunVersionErrorCallback() override {}
     void RunSyncIssueCallback(bool) override {}
@@ -126,8 +129,9 @@ protected:
     /// Creates the manager, which registers for the stored user, and waits for its first adoption run to end, or, with
     /// `untilTransfers`, for that many transfers to have begun.
     void Start(std::optional<int> untilTransfers = std::nullopt);
+    void MakeManager();
     /// An answer that waits until the backend is told to stop, as a transfer does that awaits its response.
-    FakeBackend::Answer UntilStopped() const;
+    ScriptedBackend::Answer UntilStopped() const;
     /// Raises the synchronization's adoption inside a transaction, as the synchronization does, and waits for the run.
     void Adopt();
     void WaitForRuns(int runs);
@@ -146,11 +150,13 @@ protected:
     std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>();
     ScopedService ClockService{Service::DateTimeService, Clock};
     TestDatabase Database;
-    std::shared_ptr<FakeSignIn> SignIn = std::make_shared<FakeSignIn>();
-    std::shared_ptr<FakeSynchronization> Synchronization = std::make_shared<FakeSynchronization>();
-    std::shared_ptr<FakeDownloadManager> Downloads = std::make_shared<FakeDownloadManager>();
-    std::shared_ptr<FakeBackend> Backend = Downloads->Backend;
+    std::shared_ptr<SignInForAttachments> SignIn = std::make_shared<SignInForAttachments>();
+    std::shared_ptr<AdoptingSynchronization> Synchronization = std::make_shared<AdoptingSynchronization>();
+    std::shared_ptr<ScriptedDownloadManager> Downloads = std::make_shared<ScriptedDownloadManager>();
+    std::shared_ptr<ScriptedBackend> Backend = Downloads->Backend;
     AttachmentManager::Options Options;
+    /// The scripts' download handlers; none unless a test adds them.
+    std::vector<std::shared_ptr<ICustomizingAttachmentsInternal>> Scripts;
     std::shared_ptr<AttachmentManager> Manager;
     int Runs = 0;
 

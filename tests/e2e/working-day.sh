@@ -22,7 +22,7 @@ if [[ $E2E_FORM == phone ]]; then
         [add]="195 771" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
         [complete]="195 765" [summary]="195 190" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
-    At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 390" [environments]="700 560"
+    At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
         [complete]="1236 776" [summary]="600 190" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")

@@ -14,10 +14,11 @@
 #include "app/modules/PopupMenuModule.h"
 #include "app/modules/ThirdPartyLibrariesModule.h"
 #include "app/modules/UiServicesModule.h"
-#include "app/unavailable/AttachmentsNotAvailable.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "auth/browser/IBrowserService.h"
 #include "auth/manager/AuthenticationManager.h"
+#include "attachments/backends/DownloadManager.h"
+#include "attachments/manager/AttachmentManager.h"
 #include "auth/manager/SignInConnections.h"
 #include "data/manager/DataManager.h"
 #include "database/manager/DatabaseManager.h"
@@ -252,8 +253,12 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<CustomizingUserProperties, ICustomizationInterfaceProvider>();
     repository.AddComponent<DataManager, IDataManager, ISearchCore, ICustomizationInterfaceProvider,
                             IApplicationEventReceiver>(DataManager::Options{});
-    repository.AddComponent<TelemetryNotAvailable, ITelemetryManager, ISyncTelemetry>();
-    repository.AddComponent<AttachmentsNotAvailable, IDataAttachments, ISyncAttachments, IAttachmentManager>();
+    const auto telemetry = std::make_shared<TelemetryNotAvailable>();
+    repository.AddInstance<ITelemetryManager, ISyncTelemetry>(telemetry);
+    repository.AddComponent<DownloadManager, IDownloadManager>(TransferServices{
+        .Http = serviceContainer_->ResolveInstance<IHttpClientProvider>(), .Files = files, .Telemetry = telemetry});
+    repository.AddComponent<AttachmentManager, IAttachmentManager, IDataAttachments, ISyncAttachments, ILoadOnStartUp>(
+        AttachmentManager::Options{});
     RegisterScriptModules();
     RegisterBuiltInPages();
     repository.AddComponent<CleanupManager, ICleanupManager>();

@@ -45,10 +45,11 @@ Task<> DownloadWorker::RunAsync(std::shared_ptr<DownloadWorker> self, Cancellati
 }
 
 Task<Quillmark::Subscription> DownloadWorker::DeclareLongRunningAsync(const char* what) {
-    if (!context_->LongRunning)
+    const std::shared_ptr<ILongRunningTasks> longRunning = context_->LongRunning ? context_->LongRunning() : nullptr;
+    if (!longRunning)
         co_return Quillmark::Subscription();
     const QString kind = QString::fromLatin1(what);
-    co_return co_await context_->LongRunning->DeclareLongRunningBackgroundTaskAsync(
+    co_return co_await longRunning->DeclareLongRunningBackgroundTaskAsync(
         [kind](ExpirationActionResult result) { Log::LogWarn("{} {} by OS, ignore.", kind, ShownExpiration(result)); });
 }
 

@@ -3,6 +3,7 @@
 #include "attachments/backends/IDownloadManager.h"
 #include "attachments/handlers/AttachmentHandlers.h"
 #include "foundation/queue/ConcurrentQueue.h"
+#include "framework/components/ComponentConstructor.h"
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/Cancellation.h"
 
@@ -24,10 +25,10 @@ struct AttachmentContext {
     std::shared_ptr<IDatabaseManagerLocal> Database;
     std::shared_ptr<IAuthenticationManager> Authentication;
     std::shared_ptr<IDownloadManager> Downloads;
-    std::shared_ptr<IImageService> Images;
+    Quillmark::Deferred<IImageService> Images;
     std::shared_ptr<IFileManager> Files;
     /// Keeps the application running while a transfer does.
-    std::shared_ptr<ILongRunningTasks> LongRunning;
+    Quillmark::Deferred<ILongRunningTasks> LongRunning;
     /// The manager, for the handlers it creates.
     std::weak_ptr<IAttachmentManagerInternal> Owner;
 

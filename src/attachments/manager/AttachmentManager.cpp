@@ -14,7 +14,6 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
-#include "framework/tasks/OwnerThread.h"
 #include "platform/files/IFileManager.h"
 #include "script_api/files/AttachmentFolders.h"
 #include "sync/facades/ISynchronizationManager.h"
@@ -23,7 +22,8 @@ namespace Korvid {
 
 namespace {
 
-constexpr auto NotAvailable = "Attachments cannot be added in this version.";
+// Until the upload side is there, adding a file fails rather than claim a file that would never be sent.
+constexpr auto NotAvailable = "Attachments are not available in this version.";
 
 template <class T>
 Task<T> NotAvailableTask() {
@@ -36,8 +36,10 @@ AttachmentManager::AttachmentManager(std::shared_ptr<IDatabaseManagerLocal> data
                                      std::shared_ptr<ISynchronizationManager> synchronization,
                                      std::shared_ptr<IDownloadManager> downloads,
                                      std::shared_ptr<IAuthenticationManager> authentication,
-                                     std::shared_ptr<IImageService> images,
-                                     std::shared_ptr<ILongRunningTasks> longRunning, Options options)
+                                     Quillmark::Deferred<IImageService> images,
+                                     Quillmark::Deferred<ILongRunningTasks> longRunning,
+                                     Quillmark::DeferredAll<ICustomizingAttachmentsInternal> customizingAttachments,
+                                     Options options)
     : synchronization_(std::move(synchronization)) {
     AttachmentContext& context = *context_;
     context.Database = std::move(database);
@@ -60,13 +62,15 @@ AttachmentManager::AttachmentManager(std::shared_ptr<IDatabaseManagerLocal> data
     const std::shared_ptr<IAttachmentCleanUp> cleanUp =
         options.CreateCleanUp ? options.CreateCleanUp(context_, persistence_) : nullptr;
     const auto planning = std::make_shared<DownloadPlanning>(context_, persistence_, cleanUp,
-                                                             std::move(options.GetCustomizingAttachments));
+                                                             std::move(customizingAttachments));
     adoption_ = std::make_shared<AdoptionRun>(context_, initialization_, planning, cleanUp, uploads_, downloadWorker_,
                                               [this] { AttachmentsFinished.Raise(); });
 
     // Every sign-in, and a user who is known already at start, as after an offline start, which signs in silently.
     subscriptions_ += context.Authentication->LoggedIn.Subscribe([this] { Detach(RegisterAttachmentManagerAsync()); });
-    Detach(Quillmark::OwnerThread(*this).RunAsync([this] { return RegisterAttachmentManagerAsync(); }));
+    Detach(Quillmark::Executor::Ui()->RunAsync([this, lifetime = Lifetime()]() -> Task<> {
+        return lifetime.expired() ? Task<>() : RegisterAttachmentManagerAsync();
+    }));
 }
 
 AttachmentManager::~AttachmentManager() {
@@ -90,16 +94,15 @@ Task<> AttachmentManager::RegisterAttachmentManagerAsync() {
     if (!context_->Backend())
         co_await context_->Downloads->CreateDownloadManagerAsync(user->BackendProviderType);
 
-    const Quillmark::OwnerThread owner(*this);
-    adoptingData_ = synchronization_->AdoptingData.Subscribe([this, owner] {
+    adoptingData_ = synchronization_->AdoptingData.Subscribe([this] {
         // Raised inside the adoption's transaction, on the synchronization's thread: the run waits for the commit.
         Task<> afterCommit = context_->Database->WithSettledRowReaderAsync([](const RowReader&) {});
-        Detach(owner.RunAsync([this, afterCommit] { StartAdoptionRun(afterCommit); }));
+        Detach(OnUiThread([this, afterCommit] { StartAdoptionRun(afterCommit); }));
     });
     if (!isListening_) {
         isListening_ = true;
         subscriptions_ += synchronization_->SynchronizationStarted.Subscribe(
-            owner.Handler([this] { OnDataSynchronizationStarted(); }));
+            [this] { Detach(OnUiThread([this] { OnDataSynchronizationStarted(); })); });
         subscriptions_ += context_->Authentication->LogoutRequested.Subscribe(
             [this](LogoutRequestedArgs& args) { OnLogoutRequested(args); });
         subscriptions_ += context_->Authentication->Unauthenticated.Subscribe(
@@ -137,8 +140,9 @@ Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
     context.IsDownloadQueueRunning = false;
     context.IsUploadQueueRunning = false;
     adoptingData_.Reset();
+    // The running download ends at once, also while its file comes in.
     if (const auto backend = context.Backend()) {
-        backend->StopDownload();
+        backend->AbortDownload();
         backend->StopUpload();
     }
     context.Downloads->SetDownloadManagerBackend(nullptr);
@@ -233,7 +237,7 @@ Task<> AttachmentManager::StartUploadDatabaseAsAttachmentAsync(AttachmentBaseInf
 }
 
 Task<AttachmentFiles> AttachmentManager::GetAttachmentFilesAsync(QStringList uids) {
-    return Quillmark::OwnerThread(*this).RunAsync([this, uids] {
+    return OnUiThread([this, uids] {
         AttachmentFiles files;
         for (const QString& uid : uids) {
             if (const HandlerPtr handler = context_->Handlers.GetAttachmentHandler(uid))
@@ -244,18 +248,18 @@ Task<AttachmentFiles> AttachmentManager::GetAttachmentFilesAsync(QStringList uid
 }
 
 Task<AttachmentUpload> AttachmentManager::AddUploadAsync(QString fileName) {
-    return Quillmark::OwnerThread(*this).RunAsync([this, fileName] { return Uploads().AddUploadAsync(fileName); });
+    return OnUiThread([this, fileName] { return Uploads().AddUploadAsync(fileName); });
 }
 
 void AttachmentManager::WithdrawUpload(const QString& uid) {
-    Detach(Quillmark::OwnerThread(*this).RunAsync([this, uid] {
+    Detach(OnUiThread([this, uid] {
         if (uploads_)
             uploads_->WithdrawUpload(uid);
     }));
 }
 
 Task<bool> AttachmentManager::IdentifiesLinksByTheirEndsAsync() {
-    return Quillmark::OwnerThread(*this).RunAsync(
+    return OnUiThread(
         [this] { return context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce); });
 }
 

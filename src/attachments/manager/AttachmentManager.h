@@ -3,10 +3,16 @@
 #include "attachments/handlers/IAttachmentManagerInternal.h"
 #include "attachments/manager/AttachmentContext.h"
 #include "attachments/manager/AttachmentTransfers.h"
+#include "attachments/planning/ICustomizingAttachmentsInternal.h"
+#include "framework/components/ComponentConstructor.h"
 #include "data/facades/IDataAttachments.h"
 #include "foundation/lifecycle/ILoadOnStartUp.h"
+#include "foundation/lifecycle/ILongRunningTasks.h"
 #include "framework/events/Subscription.h"
+#include "framework/errors/Exception.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/tasks/Executor.h"
+#include "platform/images/IImageService.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "sync/facades/ISyncAttachments.h"
 
@@ -16,7 +22,6 @@ class AdoptionRun;
 class AttachmentInitialization;
 class DownloadWorker;
 class HandlerPersistence;
-class ICustomizingAttachmentsInternal;
 class ISynchronizationManager;
 class LogoutRequestedArgs;
 class OnDemandDownloads;
@@ -47,11 +52,15 @@ public:
             CreateCleanUp;
     };
 
+    /// The script service is asked anew at each planning, since it is made after this one; without it every file
+    /// comes offline. The pictures and the long-running declarations are asked for when first needed.
     AttachmentManager(std::shared_ptr<IDatabaseManagerLocal> database,
                       std::shared_ptr<ISynchronizationManager> synchronization,
                       std::shared_ptr<IDownloadManager> downloads,
-                      std::shared_ptr<IAuthenticationManager> authentication, std::shared_ptr<IImageService> images,
-                      std::shared_ptr<ILongRunningTasks> longRunning, Options options);
+                      std::shared_ptr<IAuthenticationManager> authentication, Quillmark::Deferred<IImageService> images,
+                      Quillmark::Deferred<ILongRunningTasks> longRunning,
+                      Quillmark::DeferredAll<ICustomizingAttachmentsInternal> customizingAttachments,
+                      Options options = {});
     ~AttachmentManager() override;
 
     // IAttachmentManager
@@ -88,6 +97,15 @@ private:
     void OnLogoutRequested(LogoutRequestedArgs& args) const;
     Task<> AuthenticationManagerOnUnauthenticatedAsync();
     IAttachmentUploads& Uploads() const;
+    /// Runs `function` on the UI thread while this lives, for the callers on other threads.
+    template <class Function>
+    auto OnUiThread(Function function) const {
+        return Quillmark::Executor::Ui()->InvokeAsync([lifetime = Lifetime(), function = std::move(function)]() mutable {
+            if (lifetime.expired())
+                throw Quillmark::OperationCanceledException();
+            return function();
+        });
+    }
 
     DERIVED_VALUE(AttachmentHandlerList, DownloadItems, AttachmentHandlerList(Items(*context_->DownloadQueue)))
     DERIVED_VALUE(AttachmentHandlerList, UploadItems, AttachmentHandlerList(Items(*context_->UploadQueue)))

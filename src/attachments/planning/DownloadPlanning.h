@@ -2,6 +2,7 @@
 
 #include "attachments/manager/AttachmentContext.h"
 #include "database/records/DatabaseRecord.h"
+#include "framework/components/ComponentConstructor.h"
 
 #include <functional>
 
@@ -16,7 +17,7 @@ class ICustomizingAttachmentsInternal;
 /// demand or, being too large, only when asked for, and whether its thumbnail is fetched. UI thread.
 class DownloadPlanning {
 public:
-    using GetCustomizingAttachments = std::function<std::shared_ptr<ICustomizingAttachmentsInternal>()>;
+    using GetCustomizingAttachments = Quillmark::DeferredAll<ICustomizingAttachmentsInternal>;
 
     DownloadPlanning(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence,
                      std::shared_ptr<IAttachmentCleanUp> cleanUp, GetCustomizingAttachments getCustomizingAttachments);

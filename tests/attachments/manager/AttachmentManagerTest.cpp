@@ -111,8 +111,7 @@ TEST_F(ManagerLifecycle, RegistersForAUserKnownAtStartAndKeepsOneBackendAcrossSi
 TEST_F(ManagerLifecycle, StaysIdleForABackendWithoutAttachments) {
     SignIn->User.reset();
     const LogCapture log;
-    Manager = Quillmark::Make<AttachmentManager>(Database.Manager(), Synchronization, Downloads, SignIn,
-                                                 std::make_shared<ImageService>(), nullptr, Options);
+    MakeManager();
     WaitUntil([&] { return log.Contains(u"Attachments are not supported with provider ''"_s); });
     Synchronization->AdoptingData.Raise();
     RunQueuedWork();
@@ -152,7 +151,7 @@ TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {
     const Task<> logout = SignIn->Unauthenticated.RaiseAsync();
     AwaitCompletion(logout);
 
-    EXPECT_EQ(Backend->DownloadStops, 1);
+    EXPECT_EQ(Backend->DownloadAborts, 1);
     EXPECT_EQ(Backend->UploadStops, 1);
     EXPECT_FALSE(Downloads->DownloadManagerBackend());
     EXPECT_TRUE(DownloadQueue().isEmpty());

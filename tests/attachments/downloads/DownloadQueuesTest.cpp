@@ -1,0 +1,266 @@
+#include "attachments/AttachmentsFixture.h"
+
+#include "attachments/manager/AttachmentInitialization.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "support/core/ManualTimers.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace Korvid {
+namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray Jpeg(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+ScriptedBackend::Answer Answering(IDownloadManagerBackend::Result result) {
+    return [result](const ScriptedBackend::Transfer&) -> Task<std::optional<IDownloadManagerBackend::Result>> {
+        co_return result;
+    };
+}
+
+class DownloadQueues : public AttachmentsFixture {
+protected:
+    QString StoredRow(const QString& uid) const {
+        const auto rows = Database.Rows(Format(
+            "SELECT Status, ErrorType, QueuePosition FROM `$AttachmentHandler` WHERE AttachmentUid = '{}'", uid));
+        return rows.empty() ? u"<none>"_s
+                            : rows[0][0].ToString() + u'/' + rows[0][1].ToString() + u'/' + rows[0][2].ToString();
+    }
+};
+
+TEST_F(DownloadQueues, AFileArrivesWholeWithALocalThumbnailAndAPictureThatCannotBeReadStillArrives) {
+    const QByteArray photo = Jpeg(1200, 800);
+    AddRecord(u"photo"_s, u"id-photo"_s, photo.size(), u"jpg"_s);
+    AddRecord(u"broken"_s, u"id-broken"_s, 5000, u"jpg"_s);
+    Backend->Contents[u"id-photo"_s] = photo;
+    Backend->Contents[u"id-broken"_s] = QByteArray(5000, 'x');
+    const LogCapture log;
+
+    Start();
+
+    const HandlerPtr done = Handler(u"photo"_s);
+    EXPECT_EQ(done->Status(), Status::Finished);
+    EXPECT_EQ(Read(done->File()), photo);
+    EXPECT_EQ(done->Thumbnail(), AttachmentPath(u"thumbnails/photo.jpg"_s));
+    EXPECT_EQ(QImage(done->Thumbnail()).size().width(), 300);
+    EXPECT_EQ(done->TransferredSize(), photo.size());
+    EXPECT_EQ(StoredRow(u"photo"_s), u"Finished//"_s);
+
+    const HandlerPtr broken = Handler(u"broken"_s);
+    EXPECT_EQ(broken->Status(), Status::Finished);
+    EXPECT_TRUE(broken->Thumbnail().isNull());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Could not make a thumbnail of broken."_s)) << log.Text();
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-photo"_s, u"id-broken"_s}));
+}
+
+TEST_F(DownloadQueues, AFailureIsRetriedInTheSameRunAndASecondOneWaitsTenMinutes) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    // a fails, b arrives, a fails again; then a is all that is left, and it waits.
+    Backend->Answers = {Answering(Result::Error)};
+    const LogCapture log;
+    Backend->Answers.push_back([&](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+        EXPECT_EQ(transfer.Id, u"id-b"_s);
+        EXPECT_EQ(Handler(u"a"_s)->ErrorMessage(), u"Download failed. Will try again later."_s);
+        EXPECT_EQ(Handler(u"a"_s)->ErrorType(), AttachmentHandler::ErrorTypes::Temporary);
+        EXPECT_EQ(Handler(u"a"_s)->RetryAt(), std::nullopt);
+        QFile file(JoinPath(transfer.Folder, transfer.Name));
+        file.open(QIODevice::WriteOnly);
+        co_return Result::Success;
+    });
+    Backend->Answers.push_back(Answering(Result::Error));
+
+    Start();
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-b"_s, u"id-a"_s}));
+    const HandlerPtr a = Handler(u"a"_s);
+    EXPECT_EQ(a->Status(), Status::Error);
+    EXPECT_EQ(a->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+    EXPECT_EQ(a->ErrorMessage(), u"Download failed multiple times. Will try again later."_s);
+    EXPECT_EQ(a->RetryAt(), Clock->Now() + TimeSpan::FromMinutes(10));
+    EXPECT_EQ(Handler(u"b"_s)->Status(), Status::Finished);
+    EXPECT_TRUE(log.Contains(u"Download queue is stopped due to faulty downloads."_s)) << log.Text();
+
+    // While its time lies ahead, a new run leaves it; after it, the run fetches it.
+    Adopt();
+    EXPECT_EQ(Backend->Ids(u"file"_s).size(), 3);
+    Clock->Advance(TimeSpan::FromMinutes(11));
+    Adopt();
+    EXPECT_EQ(Backend->Ids(u"file"_s).size(), 4);
+    EXPECT_EQ(a->Status(), Status::Finished);
+    EXPECT_EQ(a->ErrorType(), std::nullopt);
+}
+
+TEST_F(DownloadQueues, AnUnauthorizedDownloadIsTriedOnceMoreAfterARefreshAndThenWaits) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Backend->Answers = {Answering(Result::Unauthorized), Answering(Result::Unauthorized)};
+
+    Start();
+
+    EXPECT_EQ(SignIn->Refreshes, 1);
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-a"_s}));
+    const HandlerPtr a = Handler(u"a"_s);
+    EXPECT_EQ(a->ErrorMessage(), u"Unauthorized."_s);
+    EXPECT_EQ(a->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+    EXPECT_EQ(a->RetryAt(), Clock->Now() + TimeSpan::FromMinutes(10));
+}
+
+TEST_F(DownloadQueues, AFailedRefreshStopsTheDownloadsWithTheFileFirst) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    SignIn->Refresh = RefreshStatus::NotLoggedIn;
+    Backend->Answers = {Answering(Result::Unauthorized)};
+
+    Start();
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
+    EXPECT_EQ(DownloadQueue(), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Error);
+    EXPECT_EQ(Handler(u"a"_s)->ErrorMessage(), u"Unauthorized."_s);
+}
+
+TEST_F(DownloadQueues, ASynchronizationPutsTheWaitingDownloadBackFirstWithoutAnError) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    Backend->Answers = {UntilStopped()};
+    Start(1);
+
+    Synchronization->SynchronizationStarted.Raise();
+    WaitForRuns(1);
+
+    EXPECT_EQ(Backend->DownloadStops, 1);
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
+    EXPECT_EQ(DownloadQueue(), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Pending);
+    EXPECT_EQ(Handler(u"a"_s)->ErrorType(), std::nullopt);
+    EXPECT_EQ(StoredRow(u"a"_s), u"Pending//0"_s);
+
+    Adopt();
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-a"_s, u"id-b"_s}));
+}
+
+TEST_F(DownloadQueues, AnUnexpectedFailureIsTriedAgainThirtySecondsLater) {
+    Quillmark::ManualTimers timers;
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Backend->Answers = {[](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+        throw IOException(u"No space left on device"_s);
+    }};
+    const LogCapture log;
+    Start(1);
+    WaitUntil([&] { return log.Contains(u"Trying the download in 30 seconds again."_s); });
+    timers.Advance(29s);
+    EXPECT_EQ(Backend->Ids(u"file"_s).size(), 1);
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Synchronizing);
+
+    timers.Advance(1s);
+    WaitForRuns(1);
+    EXPECT_EQ(Backend->Ids(u"file"_s).size(), 2);
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Finished);
+}
+
+TEST_F(DownloadQueues, ThumbnailsComeFirstWholeForSmallPicturesAndAsRenditionsOtherwise) {
+    SignIn->IsSalesforce = true;
+    SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
+    AddRecord(u"small"_s, u"id-small"_s, 10000, u"png"_s);
+    AddRecord(u"large"_s, u"id-large"_s, 10001, u"png"_s);
+    AddRecord(u"shouting"_s, u"id-shouting"_s, 100, u"PNG"_s);
+    AddRecord(u"drawing"_s, u"id-drawing"_s, 50000, u".svg"_s);
+    AddRecord(u"report"_s, u"id-report"_s, 100, u"pdf"_s);
+
+    Start();
+
+    EXPECT_EQ(Backend->Ids(u"thumbnail"_s), (QStringList{u"id-large"_s, u"id-shouting"_s, u"id-report"_s}));
+    // Those that came whole as their own thumbnail are done, and are not fetched a second time.
+    EXPECT_EQ(Backend->Ids(u"file"_s),
+              (QStringList{u"id-small"_s, u"id-drawing"_s, u"id-large"_s, u"id-shouting"_s, u"id-report"_s}));
+    EXPECT_EQ(Handler(u"small"_s)->Thumbnail(), AttachmentPath(u"thumbnails/small.png"_s));
+    EXPECT_EQ(Handler(u"large"_s)->Thumbnail(), AttachmentPath(u"thumbnails/large.jpeg"_s));
+    for (const auto& uid : {u"small"_s, u"large"_s, u"drawing"_s, u"report"_s})
+        EXPECT_EQ(Handler(uid)->Status(), Status::Finished) << uid.toStdString();
+}
+
+/// Removes a handler as the clean-up does when its record is gone: out of the map, the queue and the table.
+struct RemovingCleanUp final : IAttachmentCleanUp {
+    explicit RemovingCleanUp(std::shared_ptr<AttachmentContext> context) : Context(std::move(context)) {}
+    Task<bool> CleanUpUnlinkedAttachmentHandlersAsync() override { co_return false; }
+    Task<> CleanUpUnlinkedFilesAsync() override { co_return; }
+    Task<> CleanUpSpaceAsync() override { co_return; }
+
+    Task<> RemoveAsync(QString uid) {
+        const HandlerPtr handler = Context->Handlers.GetAttachmentHandler(uid);
+        Context->DownloadQueue->Remove(handler);
+        co_await Context->Handlers.RemoveAttachmentHandlerAsync(uid);
+        co_await Context->Database->RemoveAttachmentHandlerAsync({uid});
+    }
+
+    const std::shared_ptr<AttachmentContext> Context;
+};
+
+TEST_F(DownloadQueues, TheResultOfAFileWhoseHandlerWasRemovedMeanwhileIsDropped) {
+    std::shared_ptr<RemovingCleanUp> cleanUp;
+    Options.CreateCleanUp = [&](std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence>) {
+        cleanUp = std::make_shared<RemovingCleanUp>(std::move(context));
+        return cleanUp;
+    };
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    const Quillmark::TaskCompletionSource<> arrived;
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+        co_await arrived.GetTask();
+        co_return Result::Success;
+    }};
+    Start(1);
+
+    Await(cleanUp->RemoveAsync(u"a"_s));
+    arrived.SetCompleted();
+    WaitForRuns(1);
+
+    EXPECT_EQ(StoredRow(u"a"_s), u"<none>"_s);
+    EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
+}
+
+/// Says "on demand" for every attachment.
+struct OnDemandScripts final : ICustomizingAttachmentsInternal {
+    Task<AttachmentDownloadHandlerResult> QueryAttachmentDownloadHandlersAsync(
+        std::shared_ptr<const BusinessModel>, std::vector<const BaseObjectDefinition*> owners, QString uid) override {
+        Asked.append(uid + u':' + QString::number(owners.size()));
+        co_return AttachmentDownloadHandlerResult::OnDemand;
+    }
+    QStringList Asked;
+};
+
+TEST_F(DownloadQueues, AnOnDemandFileComesWhenViewedAheadOfTheQueue) {
+    const auto scripts = std::make_shared<OnDemandScripts>();
+    Scripts = {scripts};
+    AddRecord(u"manual"_s, u"id-manual"_s, 100);
+    Start();
+    EXPECT_EQ(scripts->Asked, QStringList{u"manual:1"_s});
+    const HandlerPtr manual = Handler(u"manual"_s);
+    ASSERT_EQ(manual->Status(), Status::Remote);
+    EXPECT_EQ(StoredRow(u"manual"_s), u"Remote//"_s);
+    EXPECT_TRUE(Backend->Ids(u"file"_s).isEmpty());
+
+    manual->NotifyViewedAndTriggerDownloadIfNeeded();
+    WaitUntil([&] { return manual->Status() == Status::Finished; });
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-manual"_s});
+    EXPECT_EQ(manual->ViewedAt(), Clock->Now());
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,73 @@
+#include "attachments/AttachmentsFixture.h"
+
+namespace Korvid {
+namespace {
+
+class DownloadPlanningTest : public AttachmentsFixture {
+protected:
+    /// The sample model's orders allow attachments of up to 10 MB.
+    static constexpr qint64 MaxSize = 10485760;
+
+    QString StoredRow(const QString& uid) const {
+        const auto rows = Database.Rows(
+            Format("SELECT Status, QueuePosition, File FROM `$AttachmentHandler` WHERE AttachmentUid = '{}'", uid));
+        return rows.empty() ? u"<none>"_s
+                            : rows[0][0].ToString() + u'/' + rows[0][1].ToString() + u'/' + rows[0][2].ToString();
+    }
+};
+
+TEST_F(DownloadPlanningTest, QueuesWhatTheSizeLimitAllowsAndKeepsTheRestPendingAlsoAfterARestart) {
+    AddRecord(u"empty"_s, u"id-empty"_s, 0);
+    AddRecord(u"limit"_s, u"id-limit"_s, MaxSize);
+    AddRecord(u"larger"_s, u"id-larger"_s, MaxSize + 1);
+    Start();
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-empty"_s, u"id-limit"_s}));
+    EXPECT_EQ(Handler(u"larger"_s)->Status(), Status::Pending);
+    EXPECT_EQ(StoredRow(u"larger"_s), u"Pending//larger.pdf"_s);
+
+    Manager.reset();
+    Runs = 0;
+    Start();
+
+    EXPECT_EQ(Backend->Ids(u"file"_s).size(), 2);
+    EXPECT_EQ(Handler(u"larger"_s)->Status(), Status::Pending);
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+}
+
+TEST_F(DownloadPlanningTest, IgnoresRecordsThatCannotNameTheirFileAndLogsThem) {
+    AddRecord(u"no-id"_s, {}, 100);
+    AddRecord(u"unknown"_s, u"id-unknown"_s, 100, u"???"_s);
+    AddRecord(u"sideways"_s, u"id-sideways"_s, 100, u"pdf/../../x"_s);
+    AddRecord(u"../escape"_s, u"id-escape"_s, 100);
+    AddRecord(u"dotted"_s, u"id-dotted"_s, 100, u".pdf"_s);
+    LogCapture log(LogLevel::Error);
+
+    Start();
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-dotted"_s});
+    EXPECT_EQ(Handler(u"dotted"_s)->File(), AttachmentPath(u"dotted.pdf"_s));
+    for (const auto& uid : {u"no-id"_s, u"unknown"_s, u"sideways"_s, u"../escape"_s})
+        EXPECT_FALSE(Handler(uid)) << uid.toStdString();
+    EXPECT_TRUE(log.Contains(u"no-id Missing Metadata"_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(u"unknown.???. Extension contains invalid chars"_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(u"sideways.pdf/../../x. Extension contains invalid chars"_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(u"../escape. Its uid cannot name a file."_s)) << log.Text();
+    EXPECT_FALSE(QFile::exists(DataFolder.filePath(u"escape.pdf"_s)));
+
+    // They are tried again at each adoption, in case their records are mended.
+    log.Clear();
+    Adopt();
+    EXPECT_TRUE(log.Contains(u"no-id Missing Metadata"_s));
+}
+
+TEST_F(DownloadPlanningTest, PlansEachRecordOnceAcrossAdoptions) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Start();
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    Adopt();
+    Adopt();
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-b"_s}));
+}
+
+} // namespace
+} // namespace Korvid
