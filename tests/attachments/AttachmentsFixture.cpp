@@ -18,8 +18,8 @@ QStringList ScriptedBackend::Ids(const QString& kind) const {
     return ids;
 }
 
-Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartUploadAsync(QString id, QString fileName, QString folder,
-                                                                       ProgressHandler) {
+Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartUploadAsync(QString id, QString fileName,
+                                                                               QString folder, ProgressHandler) {
     return TransferAsync({u"upload"_s, std::move(id), std::move(fileName), std::move(folder)});
 }
 
@@ -34,12 +34,12 @@ void ScriptedBackend::AbortDownload() {
 }
 
 Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartThumbnailDownloadAsync(QString id, QString name,
-                                                                                  QString folder) {
+                                                                                          QString folder) {
     return TransferAsync({u"thumbnail"_s, std::move(id), std::move(name), std::move(folder)});
 }
 
-Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                                             ProgressHandler progress) {
+Task<std::optional<ScriptedBackend::Result>>
+ScriptedBackend::StartFileDownloadAsync(QString id, QString name, QString folder, ProgressHandler progress) {
     const QByteArray content = Contents.value(id, "content of " + id.toUtf8());
     progress(content.size());
     return TransferAsync({u"file"_s, std::move(id), std::move(name), std::move(folder)});

@@ -28,8 +28,8 @@ Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file) {
         co_return name;
     }
     const QString name = file.DisplayName() + u".jpg"_s;
-    co_await context_->Images()->ResizeFileToJpegAsync(file.FullName(), JoinPath(context_->ThumbnailDirectoryPath, name),
-                                                     ThumbnailSize, ThumbnailQuality);
+    co_await context_->Images()->ResizeFileToJpegAsync(
+        file.FullName(), JoinPath(context_->ThumbnailDirectoryPath, name), ThumbnailSize, ThumbnailQuality);
     co_return name;
 }
 

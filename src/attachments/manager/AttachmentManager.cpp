@@ -32,14 +32,11 @@ Task<T> NotAvailableTask() {
 
 } // namespace
 
-AttachmentManager::AttachmentManager(std::shared_ptr<IDatabaseManagerLocal> database,
-                                     std::shared_ptr<ISynchronizationManager> synchronization,
-                                     std::shared_ptr<IDownloadManager> downloads,
-                                     std::shared_ptr<IAuthenticationManager> authentication,
-                                     Quillmark::Deferred<IImageService> images,
-                                     Quillmark::Deferred<ILongRunningTasks> longRunning,
-                                     Quillmark::DeferredAll<ICustomizingAttachmentsInternal> customizingAttachments,
-                                     Options options)
+AttachmentManager::AttachmentManager(
+    std::shared_ptr<IDatabaseManagerLocal> database, std::shared_ptr<ISynchronizationManager> synchronization,
+    std::shared_ptr<IDownloadManager> downloads, std::shared_ptr<IAuthenticationManager> authentication,
+    Quillmark::Deferred<IImageService> images, Quillmark::Deferred<ILongRunningTasks> longRunning,
+    Quillmark::DeferredAll<ICustomizingAttachmentsInternal> customizingAttachments, Options options)
     : synchronization_(std::move(synchronization)) {
     AttachmentContext& context = *context_;
     context.Database = std::move(database);
@@ -61,8 +58,8 @@ AttachmentManager::AttachmentManager(std::shared_ptr<IDatabaseManagerLocal> data
         uploads_ = options.CreateUploads(context_, persistence_, initialization_);
     const std::shared_ptr<IAttachmentCleanUp> cleanUp =
         options.CreateCleanUp ? options.CreateCleanUp(context_, persistence_) : nullptr;
-    const auto planning = std::make_shared<DownloadPlanning>(context_, persistence_, cleanUp,
-                                                             std::move(customizingAttachments));
+    const auto planning =
+        std::make_shared<DownloadPlanning>(context_, persistence_, cleanUp, std::move(customizingAttachments));
     adoption_ = std::make_shared<AdoptionRun>(context_, initialization_, planning, cleanUp, uploads_, downloadWorker_,
                                               [this] { AttachmentsFinished.Raise(); });
 

@@ -4,12 +4,12 @@
 #include "attachments/manager/AttachmentContext.h"
 #include "attachments/manager/AttachmentTransfers.h"
 #include "attachments/planning/ICustomizingAttachmentsInternal.h"
-#include "framework/components/ComponentConstructor.h"
 #include "data/facades/IDataAttachments.h"
 #include "foundation/lifecycle/ILoadOnStartUp.h"
 #include "foundation/lifecycle/ILongRunningTasks.h"
-#include "framework/events/Subscription.h"
+#include "framework/components/ComponentConstructor.h"
 #include "framework/errors/Exception.h"
+#include "framework/events/Subscription.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/tasks/Executor.h"
 #include "platform/images/IImageService.h"
@@ -100,11 +100,12 @@ private:
     /// Runs `function` on the UI thread while this lives, for the callers on other threads.
     template <class Function>
     auto OnUiThread(Function function) const {
-        return Quillmark::Executor::Ui()->InvokeAsync([lifetime = Lifetime(), function = std::move(function)]() mutable {
-            if (lifetime.expired())
-                throw Quillmark::OperationCanceledException();
-            return function();
-        });
+        return Quillmark::Executor::Ui()->InvokeAsync(
+            [lifetime = Lifetime(), function = std::move(function)]() mutable {
+                if (lifetime.expired())
+                    throw Quillmark::OperationCanceledException();
+                return function();
+            });
     }
 
     DERIVED_VALUE(AttachmentHandlerList, DownloadItems, AttachmentHandlerList(Items(*context_->DownloadQueue)))

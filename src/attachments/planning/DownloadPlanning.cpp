@@ -154,7 +154,8 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
 
 Task<bool> DownloadPlanning::IsOnDemandAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model) {
     const std::vector<std::shared_ptr<ICustomizingAttachmentsInternal>> services =
-        getCustomizingAttachments_ ? getCustomizingAttachments_() : std::vector<std::shared_ptr<ICustomizingAttachmentsInternal>>();
+        getCustomizingAttachments_ ? getCustomizingAttachments_()
+                                   : std::vector<std::shared_ptr<ICustomizingAttachmentsInternal>>();
     const std::shared_ptr<ICustomizingAttachmentsInternal> scripts = services.empty() ? nullptr : services.front();
     if (!scripts)
         co_return false;

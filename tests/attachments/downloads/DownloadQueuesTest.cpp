@@ -1,5 +1,4 @@
 #include "attachments/AttachmentsFixture.h"
-
 #include "attachments/manager/AttachmentInitialization.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "support/core/ManualTimers.h"
@@ -236,8 +235,9 @@ TEST_F(DownloadQueues, TheResultOfAFileWhoseHandlerWasRemovedMeanwhileIsDropped)
 
 /// Says "on demand" for every attachment.
 struct OnDemandScripts final : ICustomizingAttachmentsInternal {
-    Task<AttachmentDownloadHandlerResult> QueryAttachmentDownloadHandlersAsync(
-        std::shared_ptr<const BusinessModel>, std::vector<const BaseObjectDefinition*> owners, QString uid) override {
+    Task<AttachmentDownloadHandlerResult>
+    QueryAttachmentDownloadHandlersAsync(std::shared_ptr<const BusinessModel>,
+                                         std::vector<const BaseObjectDefinition*> owners, QString uid) override {
         Asked.append(uid + u':' + QString::number(owners.size()));
         co_return AttachmentDownloadHandlerResult::OnDemand;
     }
