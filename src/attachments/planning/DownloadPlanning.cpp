@@ -1,5 +1,6 @@
 #include "attachments/planning/DownloadPlanning.h"
 
+#include "attachments/backends/FileNames.h"
 #include "attachments/manager/AttachmentTransfers.h"
 #include "attachments/manager/HandlerPersistence.h"
 #include "attachments/planning/ICustomizingAttachmentsInternal.h"
@@ -50,13 +51,6 @@ DownloadPlanning::DownloadPlanning(std::shared_ptr<AttachmentContext> context,
       cleanUp_(std::move(cleanUp)),
       getCustomizingAttachments_(std::move(getCustomizingAttachments)) {}
 
-bool DownloadPlanning::IsFileNameSegment(const QString& text) {
-    static const QString forbidden = u"<>:\"/\\|?*"_s;
-    if (text.isEmpty() || text == u"." || text == u"..")
-        return false;
-    return std::ranges::none_of(text, [](QChar c) { return c.unicode() < 0x20 || forbidden.contains(c); });
-}
-
 Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
     Log::LogDebug("Updating download queue by new attachment records.");
     const std::vector<DatabaseRecord> records =
@@ -106,14 +100,14 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
         co_return false;
     }
     const QString bareExtension = extension->startsWith(u'.') ? extension->mid(1) : *extension;
-    if (*extension == u"???" || (!bareExtension.isEmpty() && !IsFileNameSegment(bareExtension))) {
+    if (*extension == u"???" || (!bareExtension.isEmpty() && !IsSingleFileName(bareExtension))) {
         Log::LogError("Failed to create an attachment handler for {}.{}. Extension contains invalid chars and is not "
                       "supported by the platform.",
                       uid, *extension);
         co_return false;
     }
     // The uid names the file on the device, so it must not lead anywhere else.
-    if (!IsFileNameSegment(uid)) {
+    if (!IsSingleFileName(uid)) {
         Log::LogError("Failed to create an attachment handler for {}. Its uid cannot name a file.", uid);
         co_return false;
     }

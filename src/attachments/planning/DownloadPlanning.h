@@ -25,9 +25,6 @@ public:
     /// One planning pass; returns once the download queue's new order is saved.
     Task<> UpdateDownloadQueueAsync();
 
-    /// Whether a text can name a file by itself, in no folder: it cannot hold a path or be "." or "..".
-    static bool IsFileNameSegment(const QString& text);
-
 private:
     /// Whether it queued a download.
     Task<bool> PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model, bool isSalesforce);
