@@ -19,14 +19,14 @@ AutoCompleteEditBaseViewModel::GetNonEmptyMatches(const ObjectList<AutoCompleteE
     for (const auto& option : matches) {
         if (shown.size() >= limit)
             break;
-        if (!option->Caption().isEmpty())
+        if (option->HasCaption())
             shown.append(option);
     }
     return shown;
 }
 
 qsizetype AutoCompleteEditBaseViewModel::CountNonEmptyMatches(const ObjectList<AutoCompleteEditOption>& matches) {
-    return std::ranges::count_if(matches, [](const auto& option) { return !option->Caption().isEmpty(); });
+    return std::ranges::count_if(matches, [](const auto& option) { return option->HasCaption(); });
 }
 
 } // namespace Korvid

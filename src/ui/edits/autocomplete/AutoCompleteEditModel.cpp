@@ -1,6 +1,7 @@
 #include "ui/edits/autocomplete/AutoCompleteEditModel.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/edits/autocomplete/pages/AutoCompleteEditPageProvider.h"
@@ -197,6 +198,8 @@ void AutoCompleteEditModel::ComputeMatchesInListIfNeededAndHandleResult(const QS
     }
     if (lastComputationForSearchString_ == searchString)
         return;
+    // Thousands of options change their marks at a key: the views see them once, with the new matches.
+    const ChangeBatch batch;
     // A longer text is found only in options that held the shorter one, so the last matches suffice.
     const bool narrowing = lastComputationForSearchString_ && !lastComputationForSearchString_->isEmpty() &&
                            !searchString.isEmpty() && searchString.contains(*lastComputationForSearchString_);

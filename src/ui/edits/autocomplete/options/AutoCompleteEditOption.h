@@ -41,6 +41,9 @@ public:
     const std::optional<QStringList>& AdditionalSearchValues() const { return additionalSearchValues_; }
     /// False for an option that the edit made up.
     bool IsNativeOption() const { return isNativeOption_; }
+    /// Whether the option can be listed. Read untracked, for the caption never changes, and lists of thousands are
+    /// counted at every key.
+    bool HasCaption() const { return !caption_.isEmpty(); }
 
     /// Marks the option for a search text, ignoring case: a full match when the caption is the text, a partial one
     /// when the caption holds the trimmed text, or the description or an additional search value holds the text.
