@@ -119,6 +119,21 @@ TEST_F(CustomElementModelTest, ShowsANewModelOnlyOnceItsAsynchronousPartEndsAndA
     EXPECT_EQ(note->updates, 2);
 }
 
+TEST_F(CustomElementModelTest, ANewSlotThatAppliedItsDefinitionWhenAskedDoesNotApplyItAgain) {
+    // As a page makes it: with its first definition, whose update the page queues; a refresh asks for it meanwhile.
+    const JsObjectPtr element = js.Snapshot("({ type: 'noteElement', props: { text: 'a' } })");
+    const auto slot = Make<CustomElementModel>(element, u"e"_s, 0, nullptr);
+    Await(slot->UpdateIfNeededAsync());
+    Await(slot->UpdateAsync(element, 1, nullptr));
+    const auto note = AsNote(slot->Model());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->updates, 1);
+    EXPECT_EQ(slot->SortOrder(), 1);
+
+    Await(slot->UpdateAsync(js.Snapshot("({ type: 'noteElement', props: { text: 'a' } })"), 1, nullptr));
+    EXPECT_EQ(note->updates, 2) << "a new definition applies, however like the last";
+}
+
 TEST_F(CustomElementModelTest, AVirtualSlotHoldsTheModelThatCodeGaveIt) {
     const auto model = Make<ErrorElementModel>();
     const auto slot = std::make_shared<VirtualCustomElementModel>(u"row"_s, model, 3);

@@ -50,10 +50,14 @@ QString CustomElementModel::IdOf(const IJsObject& element) {
 }
 
 Task<> CustomElementModel::UpdateAsync(JsObjectPtr element, double sortOrder, JsObjectPtr layout) {
-    element_ = std::move(element);
     SetSortOrder(sortOrder);
     SetElementLayout(std::move(layout));
-    updateRequired_ = true;
+    // A new slot holds its first definition from the start and may have applied it, when its page asked, before the
+    // page's queued update hands it the same one again: that would set the element up twice.
+    if (element != element_) {
+        element_ = std::move(element);
+        updateRequired_ = true;
+    }
     return UpdateIfNeededAsync();
 }
 
