@@ -94,7 +94,9 @@ private:
 /// the globals of TestData and `runs`, which counts the generator's calls.
 class PageHostTest : public testing::Test {
 protected:
-    PageHostTest() {
+    /// With a folder, the page starts on the device's data there.
+    explicit PageHostTest(const std::optional<QDir>& dataFolder = std::nullopt)
+        : data(dataFolder ? TestData(*dataFolder) : TestData()) {
         data.Insert(u"Order"_s, u"o1"_s, {{u"Subject"_s, u"Leak"_s}});
         data.Insert(u"Order"_s, u"o2"_s, {{u"Subject"_s, u"Drip"_s}});
         data.Js.Load(u"var runs = 0;"_s);

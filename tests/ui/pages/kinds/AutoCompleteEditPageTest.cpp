@@ -1,6 +1,9 @@
-#include "devhub/seed/Vocabulary.h"
+#include "support/devhub/TestBackend.h"
+#include "support/sync/SyncingDevice.h"
 #include "ui/controls/dropdown/DropdownMenuProvider.h"
 #include "ui/pages/kinds/EditPageTest.h"
+
+#include <QTemporaryDir>
 
 namespace Korvid {
 namespace {
@@ -18,33 +21,47 @@ private:
     DropdownMenuProvider dropdowns_;
 };
 
-/// Adding a part to an order: the demo's 24 spare parts in an auto-complete dropdown that depends on the site, on an
-/// edit page in the real window, over its overlay. `loads` counts the calls of `getOptionsAsync`, `committed` holds
-/// "id/source" of each commit of the part.
-class AutoCompleteEditPageTest : public EditPageTest {
+/// A device folder that the real initial synchronization filled with what the local backend served over HTTP.
+class SyncedDeviceFolder {
 protected:
-    explicit AutoCompleteEditPageTest(const TestWindowOptions& options = {}) : EditPageTest(options) {
+    explicit SyncedDeviceFolder(DevHub::SeedSize size) {
+        TestBackend backend(size);
+        SyncingDevice device(folder.path(), FakeSignIn::At(backend));
+        device.Install(backend.DataModelVersion());
+    }
+
+    QTemporaryDir folder;
+};
+
+/// Adding a part to an order on an edit page in the real window, over its overlay: an auto-complete dropdown of the
+/// synchronized parts, which the page script reads with `data/v1`, and that depends on the site. `loads` counts the
+/// calls of `getOptionsAsync`, `committed` holds "id/source" of each commit of the part.
+class AutoCompleteEditPageTest : public SyncedDeviceFolder, public EditPageTest {
+protected:
+    explicit AutoCompleteEditPageTest(const TestWindowOptions& options = {},
+                                      DevHub::SeedSize size = DevHub::SeedSize::Demo(), const QString& props = {})
+        : SyncedDeviceFolder(size), EditPageTest(options, QDir(folder.path())) {
         Service::ViewServices.Reset();
         Service::ViewServices.Set(views);
-        QStringList parts;
-        int number = 0;
-        for (const auto& part : DevHub::Vocabulary::SpareParts)
-            parts.append(u"{ id: 'part%1', caption: '%2', value: 'P%1', description: '%3' }"_s.arg(++number).arg(
-                QString::fromUtf8(part.Name.data(), part.Name.size()),
-                QString::fromUtf8(part.Group.data(), part.Group.size())));
-        data.Js.Load(
-            u"var loads = 0, committed = []; function record(value, source) { committed.push(value.id + '/' + source); }\nvar parts = ["_s +
-            parts.join(u", "_s) + uR"(];
+        data.Js.Load(uR"(
+            var loads = 0, committed = [];
+            function record(value, source) { committed.push(value.id + '/' + source); }
+            async function parts() {
+                loads++;
+                return (await data.queryBusinessObjectsByTypeAsync('Part')).map(part =>
+                    ({ id: part.Id, caption: part.Name, value: part.Id, description: part.Code }));
+            }
             function addPart() {
                 return { type: 'editPage', props: { id: 'addPart', title: 'Add a part', mode: 'add',
                                                      saveAsync: async values => {} },
                     children: [{ type: 'tab', props: { id: 'part', caption: 'Part' }, children: [
                         { type: 'textEdit', id: 'site', props: { caption: 'Site' } },
                         { type: 'autoCompleteDropdownEdit', id: 'part', props: { caption: 'Part', dependsOn: ['site'],
-                          getOptionsAsync: async () => { loads++; return parts; }, valueCommitted: record } }] }] };
-            })"_s);
+                          getOptionsAsync: parts, valueCommitted: record )"_s +
+                     props + u" } }] }] };\n}"_s);
     }
 
+    /// The page, once the part's options have loaded.
     void Show() {
         host = OpenPage(u"addPart"_s);
         const auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
@@ -62,9 +79,11 @@ protected:
         overlays = stack->OverlayChanged.Subscribe([this](const std::shared_ptr<ObservableObject>& view) {
             root->setProperty("overlay", QVariant::fromValue<QObject*>(view.get()));
         });
-        window.Find(u"autoCompleteEdit"_s);
-        WaitUntil([&] { return Count(u"loads"_s) == 1 && !window.IsShown(u"dropdownMenuItems"_s); });
+        // The entry takes input once the load has ended, not when it has begun.
+        WaitUntil([&] { return Count(u"loads"_s) == 1 && !IsLoading(); });
     }
+
+    bool IsLoading() { return window.Property(u"autoCompleteEdit"_s, u"readOnly"_s).toBool(); }
 
     /// Once the part's caption has moved onto its frame's line.
     bool CaptionIsOnTheLine() {
@@ -82,6 +101,13 @@ protected:
         return captions;
     }
 
+    QStringList Committed() {
+        QStringList commits;
+        for (const Value& commit : data.Js.Eval(u"committed"_s).AsList())
+            commits.append(commit.AsString());
+        return commits;
+    }
+
     std::shared_ptr<DropdownPageViews> views = std::make_shared<DropdownPageViews>();
     QQuickItem* root = nullptr;
     std::shared_ptr<CustomPage> shown;
@@ -95,24 +121,26 @@ TEST_F(AutoCompleteEditPageTest, FindsThePartsByTypedTextAndReloadsOnceWhenTheSi
     WaitUntil([&] { return Rows().size() == 4; });
     EXPECT_EQ(Rows(), (QStringList{u"Pleated filter, 20 × 25 in"_s, u"Intake filter"_s, u"Water filter cartridge"_s,
                                    u"Fuel filter"_s}));
+    for (QQuickItem* row : window.FindAll(u"text"_s, window.Find(u"dropdownMenuItems"_s)))
+        EXPECT_EQ(row->property("searchText"), u"filt"_s);
     EXPECT_TRUE(window.TextsIn(u"showAll"_s).contains(u"View More (5)"_s));
     WaitUntil([&] { return CaptionIsOnTheLine(); });
     window.SaveInBothThemes(u"edits/autocomplete-page"_s, [&] { window.Settle(); });
 
     window.ReplaceText(u"autoCompleteEdit"_s, u"fuel FILTER"_s);
-    WaitUntil([&] { return window.TextOf(u"selectedOptionId"_s) == u"part20"_s; });
+    WaitUntil([&] { return window.TextOf(u"selectedOptionId"_s) == u"Part-20"_s; });
     EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Fuel filter"_s);
     EXPECT_EQ(Count(u"loads"_s), 1) << "typing never asks the script";
 
     window.Click(u"textEdit"_s);
-    WaitUntil([&] { return data.Js.Eval(u"committed.length"_s).AsInt32() == 1; });
-    EXPECT_EQ(data.Js.Eval(u"committed.join()"_s), Value(u"part20/user"_s));
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(Committed(), QStringList{u"Part-20/user"_s});
     window.Type(u"North"_s);
     window.PressKey(Qt::Key_Tab);
     WaitUntil([&] { return Count(u"loads"_s) == 2; });
     RunQueuedWork();
     EXPECT_EQ(Count(u"loads"_s), 2);
-    EXPECT_EQ(window.TextOf(u"selectedOptionId"_s), u"part20"_s) << "the reloaded list still has it";
+    EXPECT_EQ(window.TextOf(u"selectedOptionId"_s), u"Part-20"_s) << "the reloaded list still has it";
 }
 
 /// The same page on a phone.
@@ -124,13 +152,109 @@ protected:
 TEST_F(AutoCompleteEditPagePhoneTest, ATapOnASuggestionTakesItAndLeavingCommitsIt) {
     Show();
     window.Click(u"autoCompleteEdit"_s);
-    window.Type(u"belt"_s);
+    window.Type(u"filt"_s);
+    WaitUntil([&] { return Rows().size() == 4; });
+    EXPECT_TRUE(window.TextsIn(u"showAll"_s).contains(u"View More (5)"_s));
+    window.ReplaceText(u"autoCompleteEdit"_s, u"belt"_s);
     WaitUntil([&] { return Rows() == QStringList{u"Fan belt"_s}; });
     WaitUntil([&] { return CaptionIsOnTheLine(); });
     window.SaveInBothThemes(u"edits/autocomplete-page-phone"_s, [&] { window.Settle(); });
-    window.Click(u"part23"_s);
-    WaitUntil([&] { return data.Js.Eval(u"committed.join()"_s) == Value(u"part23/user"_s); });
+    window.Click(u"Part-23"_s);
+    WaitUntil([&] { return Committed() == QStringList{u"Part-23/user"_s}; });
     EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s));
+}
+
+/// A catalogue of 250 synchronized parts, whose details the search list shows.
+class AutoCompleteSearchListPageTest : public AutoCompleteEditPageTest {
+protected:
+    explicit AutoCompleteSearchListPageTest(const TestWindowOptions& options = {})
+        : AutoCompleteEditPageTest(options, {.Parts = 250}, u", supportShowDetails: true"_s) {}
+
+    /// Shows the modal page of this id once it has risen into place.
+    void WaitForModalPage(const QString& id) {
+        QQuickItem* page = window.Find(id);
+        WaitUntil([&] {
+            for (QQuickItem* item = page; item; item = item->parentItem())
+                if (item->opacity() < 1)
+                    return false;
+            return true;
+        });
+        window.Settle();
+    }
+
+    void OpenSearchList() {
+        window.Click(u"autoCompleteEdit"_s);
+        WaitUntil([&] { return Rows().size() == 4; });
+        EXPECT_TRUE(window.TextsIn(u"showAll"_s).contains(u"View All (250)"_s))
+            << window.TextsIn(u"showAll"_s).join(u'|').toStdString();
+        window.Click(u"showAll"_s);
+        WaitForModalPage(u"nativePage:autoCompleteSearchPage"_s);
+    }
+
+    /// Finds the third series' fuel filter on the list and opens its details.
+    void OpenDetailsOfAFuelFilter() {
+        window.Type(u"fuel filter, series 3"_s);
+        WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (1)"_s; });
+        window.Click(u"Part-68"_s);
+        WaitForModalPage(u"nativePage:autoCompleteOptionDetails"_s);
+    }
+
+    /// Chooses on the details page, leaves the list without a choice once, and says where the screenshots go.
+    void ChooseByTheDetailsAndLeaveTheListOnce(const QString& form) {
+        Show();
+        OpenSearchList();
+        EXPECT_EQ(window.TextOf(u"section"_s), u"Part (100 of 250)"_s);
+        EXPECT_EQ(window.FindAll(u"listResultItem"_s).size(), 100);
+        window.SaveInBothThemes(u"edits/autocomplete-synced-list-"_s + form, [&] { window.Settle(); });
+
+        OpenDetailsOfAFuelFilter();
+        EXPECT_EQ(window.TextOf(u"value"_s), u"Fuel filter, series 3"_s);
+        EXPECT_EQ(window.TextOf(u"description"_s), u"ELE-1211"_s);
+        window.SaveInBothThemes(u"edits/autocomplete-synced-details-"_s + form, [&] { window.Settle(); });
+        window.Click(u"secondaryAction"_s);
+        window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
+        EXPECT_TRUE(window.IsShown(u"nativePage:autoCompleteSearchPage"_s)) << "Back returns to the list";
+        EXPECT_EQ(Committed(), QStringList{});
+
+        window.Click(u"Part-68"_s);
+        WaitForModalPage(u"nativePage:autoCompleteOptionDetails"_s);
+        window.Click(u"primaryAction"_s);
+        window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
+        window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+        WaitUntil([&] { return Committed().size() == 1; });
+        EXPECT_EQ(Committed(), QStringList{u"Part-68/user"_s});
+        EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Fuel filter, series 3"_s);
+
+        OpenSearchListWithTheChoice();
+        window.Click(u"backButton"_s);
+        window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+        WaitUntil([&] { return window.Property(u"autoCompleteEdit"_s, u"activeFocus"_s).toBool(); });
+        EXPECT_EQ(Committed(), QStringList{u"Part-68/user"_s}) << "leaving the list commits nothing";
+        EXPECT_EQ(Count(u"loads"_s), 1);
+    }
+
+    /// With the choice made, the menu offers the list of its one match.
+    void OpenSearchListWithTheChoice() {
+        window.Click(u"autoCompleteEdit"_s);
+        WaitUntil([&] { return window.TextsIn(u"showAll"_s).contains(u"View (1)"_s); });
+        window.Click(u"showAll"_s);
+        WaitForModalPage(u"nativePage:autoCompleteSearchPage"_s);
+    }
+};
+
+TEST_F(AutoCompleteSearchListPageTest, ListsAHundredOfThePartsAndChoosesOneByItsDetails) {
+    ChooseByTheDetailsAndLeaveTheListOnce(u"desktop"_s);
+}
+
+/// The same on a phone.
+class AutoCompleteSearchListPagePhoneTest : public AutoCompleteSearchListPageTest {
+protected:
+    AutoCompleteSearchListPagePhoneTest()
+        : AutoCompleteSearchListPageTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(AutoCompleteSearchListPagePhoneTest, ListsAHundredOfThePartsAndChoosesOneByItsDetails) {
+    ChooseByTheDetailsAndLeaveTheListOnce(u"phone"_s);
 }
 
 } // namespace

@@ -45,7 +45,8 @@ public:
 /// gives; while `slow` is set, a save waits for `release()`.
 class EditPageTest : public PageKindsTest {
 protected:
-    explicit EditPageTest(const TestWindowOptions& options = {}) : PageKindsTest(options) {
+    explicit EditPageTest(const TestWindowOptions& options = {}, const std::optional<QDir>& dataFolder = std::nullopt)
+        : PageKindsTest(options, dataFolder) {
         Service::Navigation.Reset();
         Service::Navigation.Set(stack);
         data.Js.Load(uR"(

@@ -28,7 +28,8 @@ public:
 /// generator calls the script's `page(props, options)`, which a test may replace, and counts its runs.
 class PageKindsTest : public PageHostTest {
 protected:
-    explicit PageKindsTest(const TestWindowOptions& options = {}) : window(options) {
+    explicit PageKindsTest(const TestWindowOptions& options = {}, const std::optional<QDir>& dataFolder = std::nullopt)
+        : PageHostTest(dataFolder), window(options) {
         // In place of the base's views, which open no menus.
         Service::ViewServices.Reset();
         Service::ViewServices.Set(menuViews);
