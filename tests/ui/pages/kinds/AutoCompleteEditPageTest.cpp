@@ -210,6 +210,8 @@ protected:
         OpenDetailsOfAFuelFilter();
         EXPECT_EQ(window.TextOf(u"value"_s), u"Fuel filter, series 3"_s);
         EXPECT_EQ(window.TextOf(u"description"_s), u"ELE-1211"_s);
+        EXPECT_FALSE(window.IsShown(u"additionalValuesCaption"_s) || window.IsShown(u"additionalValues"_s))
+            << "a part has no search tags";
         window.SaveInBothThemes(u"edits/autocomplete-synced-details-"_s + form, [&] { window.Settle(); });
         window.Click(u"secondaryAction"_s);
         window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);

@@ -67,40 +67,11 @@ Rectangle {
             Accessible.role: Accessible.ListItem
             Accessible.name: Texts.general("AutoCompleteEdit_Use") + "\"" + menu.edit.Text + "\""
 
-            Row {
+            UseInputLabel {
                 x: useRow.leftPadding
                 width: useRow.width - useRow.leftPadding - useRow.rightPadding
                 anchors.verticalCenter: parent.verticalCenter
-
-                AppLabel {
-                    text: Texts.general("AutoCompleteEdit_Use")
-                    color: Theme.Neutral_Intensity600
-                    font.pixelSize: Device.Body1
-                }
-                AppLabel {
-                    text: "\""
-                    color: Theme.Primary_Intensity400
-                    font.pixelSize: Device.Body1
-                }
-                AppLabel {
-                    objectName: "useInputText"
-                    width: Math.min(implicitWidth, parent.width - x - 10)
-                    text: menu.edit.Text
-                    color: Theme.Primary_Intensity400
-                    font.pixelSize: Device.Body1
-                    elide: Text.ElideRight
-
-                    Rectangle {
-                        z: -1
-                        anchors.fill: parent
-                        color: Theme.Primary_Intensity10
-                    }
-                }
-                AppLabel {
-                    text: "\""
-                    color: Theme.Primary_Intensity400
-                    font.pixelSize: Device.Body1
-                }
+                typedText: menu.edit.Text
             }
             TapHandler {
                 onTapped: menu.edit.chooseTypedText()

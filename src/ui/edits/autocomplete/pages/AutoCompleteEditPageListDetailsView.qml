@@ -60,6 +60,7 @@ Rectangle {
         FullTextLabel {
             objectName: "additionalValues"
             width: parent.width
+            visible: page.viewModel.HasAdditionalValues
             text: page.viewModel.AdditionalValues
             color: Theme.Neutral_Intensity900
         }

@@ -109,16 +109,20 @@ Rectangle {
                 leftPadding: 16
                 rightPadding: 16
 
-                AppLabel {
+                Item {
                     objectName: "useInputOption"
                     width: parent.width - 32
-                    topPadding: 10
-                    bottomPadding: 10
-                    elide: Text.ElideRight
-                    text: Texts.general("AutoCompleteEdit_Use") + "\"" + page.viewModel.Text + "\""
-                    color: Theme.Primary_Intensity400
+                    implicitHeight: use.implicitHeight + 20
                     Accessible.role: Accessible.Button
+                    Accessible.name: Texts.general("AutoCompleteEdit_Use") + "\"" + page.viewModel.Text + "\""
 
+                    UseInputLabel {
+                        id: use
+
+                        width: parent.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        typedText: page.viewModel.Text
+                    }
                     TapHandler {
                         onTapped: page.viewModel.MenuItemTapAction.Execute(null)
                     }
