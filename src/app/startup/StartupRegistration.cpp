@@ -17,6 +17,7 @@
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "attachments/backends/DownloadManager.h"
 #include "attachments/manager/AttachmentManager.h"
+#include "attachments/script/CustomizingAttachments.h"
 #include "auth/browser/IBrowserService.h"
 #include "auth/manager/AuthenticationManager.h"
 #include "auth/manager/SignInConnections.h"
@@ -297,6 +298,7 @@ void StartupRegistration::RegisterScriptModules() {
     repository.AddComponent<CustomizingRegistryService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingFilesService, ICustomizationInterfaceProvider>(
         CustomizingFilesService::Options{});
+    repository.AddComponent<CustomizingAttachments, ICustomizationInterfaceProvider, ICustomizingAttachmentsInternal>();
     repository.AddComponent<CustomizingReportService, ICustomizationInterfaceProvider>(
         CustomizingReportService::Options{.TemporaryFolder = dataFolder_ + u"/temp"_s,
                                           .PackageFolder = PackageFolders::UnderDataFolder(dataFolder_).Package});

@@ -16,6 +16,10 @@ struct AttachmentBaseInfo {
     qint64 ContentSize = 0;
     QString PathOnClient;
 
+    /// The name of the file in the store, and what a record's "$binaryData" holds: the uid, and a dot and the
+    /// extension if there is one.
+    QString FileName() const { return FileExtension.isEmpty() ? Uid : Uid + u'.' + FileExtension; }
+
     friend bool operator==(const AttachmentBaseInfo&, const AttachmentBaseInfo&) = default;
 };
 

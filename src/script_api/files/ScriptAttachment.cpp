@@ -3,7 +3,7 @@
 namespace Korvid::ScriptAttachment {
 
 ValueMap Describe(const AttachmentBaseInfo& info, const QString& title) {
-    ValueMap description{{u"$binaryData"_s, info.Uid + u'.' + info.FileExtension},
+    ValueMap description{{u"$binaryData"_s, info.FileName()},
                          {u"FileExtension"_s, info.FileExtension},
                          {u"ContentSize"_s, info.ContentSize}};
     if (!title.isNull())
