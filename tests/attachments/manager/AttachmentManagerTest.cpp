@@ -174,5 +174,18 @@ TEST_F(ManagerLifecycle, NumbersAQueueFromItsFrontAndRefusesAnUnknownOne) {
                   ArgumentOutOfRangeException, "queueType");
 }
 
+TEST_F(ManagerLifecycle, DescribesAttachmentsByUidInTheOrderAsked) {
+    AddRecord(u"a"_s, u"id-a"_s, 100, u"jpg"_s);
+    AddRecord(u"b"_s, u"id-b"_s, 2048);
+    Start();
+
+    const auto data = Await(Manager->GetAttachmentDataAsync({u"b"_s, u"x"_s, u"a"_s}));
+
+    ASSERT_EQ(data.size(), 3u);
+    EXPECT_EQ(data[0], (AttachmentBaseInfo{.Uid = u"b"_s, .FileExtension = u"pdf"_s, .ContentSize = 2048}));
+    EXPECT_EQ(data[1], std::nullopt);
+    EXPECT_EQ(data[2]->FileExtension, u"jpg"_s);
+}
+
 } // namespace
 } // namespace Korvid
