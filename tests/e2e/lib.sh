@@ -21,6 +21,8 @@ E2E_AUDIT=${E2E_AUDIT:-}
 
 # The brand colour of the sign-in screens' buttons, and the white of a card.
 readonly Brand=61A3D3 Card=FFFFFF
+# The heights of the local backend's accounts on its login page, which centres its card of three.
+readonly MayaRow=351 JonasRow=429
 # The line that the navigation logs when a page has arrived.
 readonly NavigationEnded="LogMemory(NavigationManager.cpp"
 
@@ -275,7 +277,7 @@ sign_in() {
     navigated=$(next_in_log "$NavigationEnded")
     click 640 494
     wait_pixel 640 300 "$Card"
-    click 640 468
+    click 640 "$JonasRow"
     wait_log "Switch to state LoggedInState"
     wait_log "$NavigationEnded" "$navigated"
 }
