@@ -1,24 +1,66 @@
 import { t } from "localization/v1";
 import { showPageAsync, showSnackbar } from "views/v1";
-import { address, dateText, hoursText, minutesText, priorityText, statusText, timeOfDay } from "../model/format";
+import { address, dateText, hoursText, minutesText, priorityText, statusColor, statusText, timeOfDay } from
+    "../model/format";
 import { orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync } from "../model/orders";
 import { AddPart } from "./AddPart";
 import { CompleteOrder } from "./CompleteOrder";
 import { LogTime } from "./LogTime";
 
+/** The customer to call, find or write to; each button offers what the record has. */
 function CustomerCard({ customer }) {
     if (!customer)
         return null;
+    const place = address(customer);
     return (
-        <propertyListElement
+        <contactElement
             title={customer.Name}
             icon="stock-Person"
+            caption={customer.ContactName ?? undefined}
+            text1={place || undefined}
+            text2={customer.Phone ?? undefined}
+            actions={{
+                call: customer.Phone || undefined,
+                route: place || undefined,
+                message: customer.Email || undefined,
+            }}
+        />
+    );
+}
+
+/** The order's documents and pictures, each opening in the viewer once it is on the device. */
+function AttachmentTiles({ order }) {
+    const attachments = order.$attachments ?? [];
+    if (attachments.length === 0)
+        return null;
+    return (
+        <tileElement
+            title={t("order.attachments")}
+            icon="stock-Clipmark"
+            tiles={attachments.map(attachment => ({
+                id: attachment.Uid,
+                caption: attachment.Title ?? attachment.Uid,
+                binaryData: attachment.Uid,
+            }))}
+        />
+    );
+}
+
+/** The order at a glance: its number and subject, when it is due, how urgent it is and where it stands. */
+function OrderSummary({ order }) {
+    const urgent = order.Priority === 1;
+    return (
+        <overviewElement
+            title1={order.Number}
+            title2={order.Subject}
+            subTitle={dateText(order.DueDate)}
+            indicatorLineColor={urgent ? "danger" : undefined}
+            notificationLabel={urgent ? { caption: priorityText(order.Priority), colorStyle: "danger" } : undefined}
             properties={[
-                { id: "contact", caption: t("customer.contact"), value: customer.ContactName ?? "" },
-                { id: "phone", caption: t("customer.phone"), value: customer.Phone ?? "" },
-                { id: "email", caption: t("customer.email"), value: customer.Email ?? "" },
-                { id: "address", caption: t("customer.address"), value: address(customer) },
+                { id: "estimate", caption: t("order.estimate"), value: hoursText(order.EstimatedHours) },
+                { id: "priority", caption: t("order.priority"), value: priorityText(order.Priority) },
             ]}
+            status={{ caption: statusText(order.Status), colorStyle: statusColor(order.Status) }}
         />
     );
 }
@@ -174,17 +216,10 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
         >
             <tab id="overview" caption={t("order.overview")}>
                 <descriptionElement id="description" description={order.Description} />
-                <propertyListElement
-                    id="facts"
-                    title={t("order.details")}
-                    properties={[
-                        { id: "due", caption: t("order.due"), value: dateText(order.DueDate) },
-                        { id: "estimate", caption: t("order.estimate"), value: hoursText(order.EstimatedHours) },
-                        { id: "priority", caption: t("order.priority"), value: priorityText(order.Priority) },
-                    ]}
-                />
+                <OrderSummary id="summary" order={order} />
                 <CustomerCard id="customer" customer={order.Customer} />
                 <EquipmentCard id="equipment" equipment={order.Equipment} />
+                <AttachmentTiles id="attachments" order={order} />
                 {Checklist({ order })}
             </tab>
             <PartsTab id="partsTab" order={order} />
