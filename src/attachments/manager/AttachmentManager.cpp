@@ -144,6 +144,7 @@ Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
     }
     context.Downloads->SetDownloadManagerBackend(nullptr);
     context.DownloadCancellation.Cancel();
+    context.UploadCancellation.Cancel();
     // Until every worker has left its loop.
     const auto downloads = co_await context.DownloadQueueRunning.LockAsync();
     const auto thumbnails = co_await context.DownloadThumbnailsQueueRunning.LockAsync();
