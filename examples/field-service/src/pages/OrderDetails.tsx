@@ -113,13 +113,21 @@ function timeMenu(uid: string, minutesPerTimeStep: number) {
 // Adding parts and logging time are the footer's, on every tab of an open order; the tabs only list what is there.
 function PartsTab({ order }) {
     const parts = order.Parts ?? [];
+    const columns = [
+        { id: "part", title: t("part.part"), size: { mode: "stretch" }, format: line => line.Part?.Name ?? "" },
+        { id: "code", title: t("part.code"), format: line => line.Part?.Code ?? "" },
+        { id: "kind", title: t("part.kindTitle"), format: line => ({ type: "formattedTextCell",
+            props: { text: t(`part.kind.${partKind(line.Part ?? {})}`, partKind(line.Part ?? {})), colorStyle: "neutral" } }) },
+        { id: "qty", title: t("part.quantity"), alignment: "right", size: { mode: "fixed", chars: 5 },
+          format: line => ({ type: "formattedTextCell", props: { text: String(line.Quantity), formatting: "bold" } }) },
+        { id: "note", title: t("part.note"), format: line => line.Note ?? null },
+    ];
     return (
         <tab id="parts" caption={t("order.parts")}>
             {parts.length === 0 ? <placeholderElement id="noParts" description={t("order.noParts")} icon="stock-Tool" />
-                                : parts.map(line => (
-                                      <itemElement id={line.$uid} title={line.Part?.Name} subTitle={line.Note}
-                                                   quantity={String(line.Quantity)} unit={line.Part?.Code} />
-                                  ))}
+                                : <dataTableElement id="partsTable" title={t("order.partsUsed")} icon="stock-Tool"
+                                                    columns={columns} rowsPerPage={5}
+                                                    rows={parts.map(line => ({ id: line.$uid, data: line }))} />}
         </tab>
     );
 }
@@ -144,11 +152,12 @@ const faults = { electrical: ["fuse", "connection", "cable"], hydraulic: ["leak"
                  refrigeration: ["refrigerant", "ice"], other: [] };
 
 /** What the technician found and did, kept on the order answer by answer while the work is in progress; the overview
- * ends with it. */
+ * ends with it, under a divider, and with a note for the office that is saved as the technician leaves it. */
 function Checklist({ order }) {
     const readOnly = order.Status !== "inProgress";
     const save = answers => saveChecklistAsync(order, answers);
     return [
+        <dividerElement id="checklistDivider" type="info" middle={{ caption: t("checklist.title"), icon: "stock-ClipboardList" }} />,
         <singleSelectionEdit
             id="outcome"
             caption={t("checklist.outcome")}
@@ -178,6 +187,11 @@ function Checklist({ order }) {
             values={[order.FaultKind ?? undefined, order.FaultCause ?? undefined]}
             valueCommitted={values => save({ FaultKind: values[0] ?? null, FaultCause: values[1] ?? null })}
         />,
+        <inlineEditElement id="officeNote" title={t("checklist.note")} icon="stock-ClipboardList"
+                           description={t("checklist.noteHint")} readOnly={readOnly}
+                           saveAsync={value => save({ TechnicianNote: value ?? null })}>
+            <longTextEdit id="technicianNote" caption={t("checklist.note")} value={order.TechnicianNote ?? ""} />
+        </inlineEditElement>,
     ];
 }
 
