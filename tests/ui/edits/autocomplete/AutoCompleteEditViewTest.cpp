@@ -256,8 +256,9 @@ TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"part12"_s));
-    RunQueuedWork();
+    window.Settle();
     EXPECT_FALSE(window.IsShown(u"nativePage:autoCompleteOptionDetails"_s)) << "the row under the button stays still";
+    EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s)) << "a choice does not refocus the edit";
 }
 
 } // namespace
