@@ -119,6 +119,26 @@ TEST_F(DownloadQueues, AFailureIsRetriedInTheSameRunAndASecondOneWaitsTenMinutes
     EXPECT_EQ(a->ErrorType(), std::nullopt);
 }
 
+TEST_F(DownloadQueues, AFileThatTheBackendLacksLeavesTheQueueForGood) {
+    AddRecord(u"gone"_s, u"id-gone"_s, 100);
+    AddRecord(u"kept"_s, u"id-kept"_s, 100);
+    Backend->Answers = {Answering(Result::FileNotFound)};
+
+    Start();
+
+    const HandlerPtr gone = Handler(u"gone"_s);
+    EXPECT_EQ(gone->Status(), Status::Error);
+    EXPECT_EQ(gone->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+    EXPECT_EQ(gone->ErrorMessage(), u"File is missing locally."_s);
+    EXPECT_EQ(StoredRow(u"gone"_s), u"Error/Permanent/"_s);
+    EXPECT_EQ(Handler(u"kept"_s)->Status(), Status::Finished);
+
+    Manager.reset();
+    Runs = 0;
+    Start();
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-gone"_s, u"id-kept"_s}));
+}
+
 TEST_F(DownloadQueues, AnUnauthorizedDownloadIsTriedOnceMoreAfterARefreshAndThenWaits) {
     AddRecord(u"a"_s, u"id-a"_s, 100);
     Backend->Answers = {Answering(Result::Unauthorized), Answering(Result::Unauthorized)};
