@@ -24,7 +24,7 @@ struct AttachmentBaseInfo {
 };
 
 /// The local attachment store: its transfer queues, the handler of each known attachment, and the files that scripts
-/// and reports hand to it. UI thread.
+/// and reports hand to it. UI thread, but for its tasks, which may be started on any thread.
 class IAttachmentManager {
 public:
     virtual ~IAttachmentManager() = default;

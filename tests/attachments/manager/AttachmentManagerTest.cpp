@@ -1,6 +1,7 @@
 #include "attachments/AttachmentsFixture.h"
 #include "attachments/manager/HandlerPersistence.h"
 #include "auth/facades/LogoutRequestedArgs.h"
+#include "framework/tasks/Executor.h"
 #include "platform/images/ImageService.h"
 #include "support/core/ExpectThrows.h"
 
@@ -172,6 +173,22 @@ TEST_F(ManagerLifecycle, NumbersAQueueFromItsFrontAndRefusesAnUnknownOne) {
     HandlerPersistence persistence(nullptr);
     EXPECT_THROWS(Await(persistence.UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType(7), true)),
                   ArgumentOutOfRangeException, "queueType");
+}
+
+TEST_F(ManagerLifecycle, AnswersCallersOnOtherThreadsFromTheUiThread) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Start();
+    // As the data manager and the scripts' modules ask, from threads of their own.
+    const auto asked = [&](auto call) { return Await(Quillmark::Executor::Pool()->RunAsync(call)); };
+
+    const AttachmentFiles files = asked([&] { return Manager->GetAttachmentFilesAsync({u"a"_s, u"x"_s}); });
+    EXPECT_EQ(files.keys(), QStringList{u"a"_s});
+    EXPECT_EQ(files[u"a"_s].File, AttachmentPath(u"a.pdf"_s));
+    EXPECT_EQ(files[u"a"_s].TotalSize, 100);
+    EXPECT_EQ(asked([&] { return Manager->GetAttachmentHandlerAsync(u"a.pdf"_s); }),
+              Manager->GetAttachmentHandler(u"a"_s));
+    EXPECT_THROWS(asked([&] { return Manager->SaveFileAsync(FileInfo(AttachmentPath(u"a.pdf"_s)), false); }),
+                  NotSupportedException, "Attachments are not available in this version.");
 }
 
 TEST_F(ManagerLifecycle, DescribesAttachmentsByUidInTheOrderAsked) {
