@@ -191,6 +191,41 @@ TEST_F(ManagerLifecycle, AnswersCallersOnOtherThreadsFromTheUiThread) {
                   NotSupportedException, "Attachments are not available in this version.");
 }
 
+TEST_F(ManagerLifecycle, AHandlerThatCannotBeStoredLeavesItsRowAsItWasAndSaysSo) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Start();
+    const HandlerPtr a = Handler(u"a"_s);
+    a->SetStatus(Status::WithoutData);
+    const LogCapture log(LogLevel::Error);
+
+    EXPECT_THROWS(Await(Manager->UpdateAttachmentHandlerAsync(a)), ArgumentException, "Status");
+
+    EXPECT_EQ(StoredPositions(), QStringList{u"a::Finished"_s});
+    EXPECT_TRUE(log.Contains(u"Failed to save attachment handler."_s)) << log.Text();
+    a->SetStatus(Status::Pending);
+    Await(Manager->UpdateAttachmentHandlerAsync(a));
+    EXPECT_EQ(StoredPositions(), QStringList{u"a::Pending"_s}) << "the transaction was let go";
+}
+
+TEST_F(ManagerLifecycle, AnAdoptionDuringARunWaitsForItsTransfersAndPlansOnlyWhatIsNew) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Backend->Answers.push_back(UntilStopped());
+    Start(1);
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    const QString transaction =
+        Await(Database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write));
+    Synchronization->AdoptingData.Raise();
+    Await(Database->CommitTransaction(transaction));
+    for (int trip = 0; trip < 30; ++trip)
+        Await(Database->DoAttachmentTablesExistAsync());
+    EXPECT_EQ(Runs, 0);
+    EXPECT_FALSE(Handler(u"b"_s)) << "the second run plans only once the first has ended";
+
+    Backend->Stopped.TrySetCompleted();
+    WaitForRuns(2);
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-a"_s, u"id-b"_s}));
+}
+
 TEST_F(ManagerLifecycle, DescribesAttachmentsByUidInTheOrderAsked) {
     AddRecord(u"a"_s, u"id-a"_s, 100, u"jpg"_s);
     AddRecord(u"b"_s, u"id-b"_s, 2048);
