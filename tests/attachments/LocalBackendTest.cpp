@@ -15,8 +15,9 @@ using Status = AttachmentHandler::StatusTypes;
 /// The client's attachment manager over the local backend's document service: real requests, files and database.
 class LocalBackend : public testing::Test {
 protected:
-    LocalBackend() {
+    explicit LocalBackend(const QString& userId = {}) : rig_(userId) {
         rig_.SignIn->User->BackendProviderType = BackendProviderType::Tambrel;
+        signIn_->User = rig_.SignIn->User;
         const auto& hashIds = SampleModel()->HashIds();
         const int attachment = hashIds.GetHashNumber(u"Order._attachmentLink._attachment"_s);
         const int link = hashIds.GetHashNumber(u"Order._attachmentLink"_s);
@@ -36,7 +37,7 @@ protected:
         runs_ = 0;
         manager_ = Quillmark::Make<AttachmentManager>(
             rig_.Database.Manager(), synchronization_,
-            std::shared_ptr<IDownloadManager>(&rig_.Manager, [](IDownloadManager*) {}), rig_.SignIn,
+            std::shared_ptr<IDownloadManager>(&rig_.Manager, [](IDownloadManager*) {}), signIn_,
             [images = images_] { return images; }, nullptr,
             [] { return std::vector<std::shared_ptr<ICustomizingAttachmentsInternal>>(); });
         finished_ = manager_->AttachmentsFinished.Subscribe([this] { ++runs_; });
@@ -55,7 +56,18 @@ protected:
         return ids;
     }
 
+    /// The CRM's file and rendition requests in the order in which they came.
+    QStringList CrmRequests() const {
+        QStringList requests;
+        for (const auto& request : rig_.Backend.Requests({u"/sfc/*"_s}))
+            requests.append((request.Path.startsWith(DevHub::Paths::Rendition) ? u"thumbnail "_s : u"file "_s) +
+                            request.Path.section(u'/', -1));
+        return requests;
+    }
+
     TransferRig rig_;
+    /// What the manager asks of the sign-in; the backends ask the rig's for the address and token.
+    std::shared_ptr<SignInForAttachments> signIn_ = std::make_shared<SignInForAttachments>();
     ScopedService files_{Service::FileManager, std::make_shared<FileManager>(rig_.Folder.path())};
     ScopedService clock_{Service::DateTimeService, std::make_shared<ManualClock>()};
     std::shared_ptr<AdoptingSynchronization> synchronization_ = std::make_shared<AdoptingSynchronization>();
@@ -95,6 +107,38 @@ TEST_F(LocalBackend, AnOrdersFilesArriveOneAfterTheOtherAsTheBackendHasThemAndTh
     EXPECT_EQ(FileRequests().size(), 6);
     EXPECT_EQ(Handler(manual)->Status(), Status::Pending);
     EXPECT_EQ(Handler(samples[0])->Status(), Status::Finished);
+}
+
+class LocalCrm : public LocalBackend {
+protected:
+    LocalCrm() : LocalBackend(TransferRig::CrmUser) {
+        signIn_->User->BackendProviderType = BackendProviderType::Salesforce;
+        signIn_->IsSalesforce = true;
+        rig_.AddSessionCookie();
+    }
+};
+
+TEST_F(LocalCrm, ThumbnailsComeBeforeTheFilesAsRenditionsOrAsTheSmallFilesThemselves) {
+    Start();
+
+    const auto requests = CrmRequests();
+    const auto firstFile =
+        std::ranges::find_if(requests, [](const QString& request) { return request.startsWith(u"file "_s); });
+    EXPECT_EQ(firstFile - requests.begin(), 6) << "a rendition of each but the manual, which is above the limit";
+    ASSERT_NE(firstFile, requests.end()) << requests.join(u", "_s).toStdString();
+    EXPECT_EQ(std::count_if(firstFile, requests.end(), [](const QString& r) { return r.startsWith(u"thumbnail"_s); }),
+              0)
+        << requests.join(u", "_s).toStdString();
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(0, 5)) {
+        const auto handler = Handler(sample);
+        EXPECT_EQ(handler->Status(), Status::Finished) << sample.Id.toStdString();
+        QFile file(handler->File());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << sample.Id.toStdString();
+        EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(sample).ReadAll()) << sample.Id.toStdString();
+    }
+    const auto photo = Handler(DevHub::SampleAttachments()[0]);
+    EXPECT_EQ(photo->Thumbnail(), rig_.FilePath(u"attachments/thumbnails/"_s + photo->Uid() + u".jpeg"_s));
+    EXPECT_EQ(QImage(photo->Thumbnail()).size(), QSize(240, 180));
 }
 
 } // namespace
