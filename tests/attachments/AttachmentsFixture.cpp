@@ -67,15 +67,8 @@ AttachmentsFixture::AttachmentsFixture()
 }
 
 AttachmentsFixture::~AttachmentsFixture() {
-    // A transfer that still waits ends, so that its run lets go of what it holds.
-    Backend->Stopped.TrySetCompleted();
-    if (Manager) {
-        try {
-            AwaitCompletion(Manager->LastAdoptionRun());
-        } catch (...) {
-        }
+    if (Manager)
         RunQueuedWork();
-    }
 }
 
 void AttachmentsFixture::Start(std::optional<int> untilTransfers) {

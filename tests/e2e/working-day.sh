@@ -2,11 +2,12 @@
 # A technician's day with the sample package: sign in and pick the environment, download the day, open an order, lose
 # the network, log time on it, get killed, start offline and find the time still there, get the network back, see the
 # time arrive at the hub and the office's change of the order arrive on the open page, find the order by the change's
-# new word in the search, complete it with a summary, and log out from the information page.
+# new word in the search, complete it with a summary and the customer's and the technician's signatures, and log out
+# from the information page.
 source "$(dirname "$0")/lib.sh"
 
 readonly Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
-readonly Summary="Descaled, sanitized and refilled"
+readonly Summary="Descaled, sanitized and refilled" Signer="Dana Whitfield"
 # The word of the office's subject that no other record holds.
 readonly Term=refill
 # The package theme's colour of an entry's icon in the more menu, which the dark theme lightens.
@@ -20,13 +21,47 @@ if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
-        [complete]="195 765" [summary]="195 190" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
+        [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
+        [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
-        [complete]="1236 776" [summary]="600 190" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
+        [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 470"
+        [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
+
+# draw_signature: a stroke across the pad with the mouse's button held, as a hand signs.
+draw_signature() {
+    local from=($(at stroke-from)) to=($(at stroke-to)) step
+    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
+    for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        xdotool mousemove $((from[0] + (to[0] - from[0]) * step / 12)) \
+            $((from[1] + (to[1] - from[1]) * step / 12 + (step % 3) * 12))
+        sleep 0.02
+    done
+    xdotool mouseup 1
+}
+
+# sign SIGNER [SHOT]: taps the signer's area, signs on the pad that it opens, with SHOT of the signed pad, and presses
+# Done, until the edit has taken the reduced signature.
+sign() {
+    local opened signed tries
+    opened=$(next_in_log "the pad opens for the $1")
+    signed=$(next_in_log "the $1 signed")
+    # A tap while the last pad is still going reaches nothing, so it is tried again until a pad opens.
+    for tries in 1 2 3 4 5; do
+        click $(at $1-signature)
+        wait_for_a_while test_count "$CLIENT_LOG" "the pad opens for the $1" "$opened" && break
+        ((tries < 5)) || fail "the $1's area never opened the pad"
+    done
+    # The pad rises into place before it takes strokes.
+    sleep 1
+    draw_signature
+    [[ -z ${2:-} ]] || shot "$2"
+    click $(at pad-done)
+    wait_log "the $1 signed" "$signed"
+}
 
 # at NAME: the point of that name, as two words.
 at() {
@@ -68,6 +103,17 @@ unsent_saves() {
 # logged_time: the minutes of the time logged with the note, as the device holds them.
 logged_time() {
     sql "SELECT group_concat(Minutes) FROM TimeEntry WHERE Note = '$Note'"
+}
+
+# hub_signature: the size of the PNG that the hub keeps as the open order's signature, as WIDTHxHEIGHT.
+hub_signature() {
+    python3 -c 'import base64, json, struct, sys
+changes = json.load(open(sys.argv[1]))["hub"]["records"]["changes"]
+for change in changes:
+    if change["type"] == "Order" and change.get("uid") == sys.argv[2] and change["fields"].get("Signature"):
+        png = base64.b64decode(change["fields"]["Signature"])
+        if png[:8] == b"\x89PNG\r\n\x1a\n":
+            print("%dx%d" % struct.unpack(">II", png[16:24]))' "$E2E_OUT/devhub.json" "$order" 2>/dev/null || true
 }
 
 # hub_time: the minutes and the order of each time with the note that the hub has taken, as its state file keeps them.
@@ -196,15 +242,27 @@ click_until $(at first-hit) "'orderDetails': Page is visible"
 wait_log "OrderDetails?uid=\"$order\"" "$opened"
 shot 14-search-hit-opened
 
-step "Complete the order with a summary: the order's page says so"
+step "Complete the order with a summary, signed by the customer and the technician: the order's page says so"
+click_until $(at complete) "'completeOrder': Page is visible"
+# Leaving the page untouched asks nothing: Escape is back on the order at once.
+key_until Escape "'orderDetails': Page is visible"
 click_until $(at complete) "'completeOrder': Page is visible"
 # The keys go to the summary once it has the focus, which the click gives it when the page is ready.
 focused=$(next_in_log "EditService.NotifyGotFocus called")
 click $(at summary)
 wait_log "EditService.NotifyGotFocus called" "$focused"
 xdotool type --delay 20 "$Summary"
-# Tab leaves the summary, and its toolbar gives the page's button back at once.
+# Tab leaves the summary, and its toolbar gives the page's button back at once. The engineer signs under the
+# sign-in's name; the customer gives a name first, which the pad prints. The name is typed once its entry has the
+# focus, which Tab may have given it already, since a space typed elsewhere would press a button.
+named=$(next_in_log "A signer's name entry has the focus")
 key Tab
+click $(at customer-name)
+wait_log "A signer's name entry has the focus" "$named"
+xdotool type --delay 20 "$Signer"
+sign customer 15-customer-signs
+sign engineer
+shot 16-completion-signed
 completed=$(next_in_log "'orderDetails': Page update done")
 snackbar=$(next_in_log "identifier: 'SnackbarModel' was registered")
 click_until $(at add) "Commit transaction."
@@ -213,9 +271,10 @@ wait_for "the order completed on the device" order_is completed
 # The save's message stands on the order's page, which has lost its footer by now, over the page's background.
 wait_log "identifier: 'SnackbarModel' was registered" "$snackbar"
 wait_for "the completion's snackbar" snackbar_shows
-shot 15-order-completed
-# The completion reaches the hub, so that the logout finds nothing unsent.
+shot 17-order-completed
+# The completion reaches the hub, so that the logout finds nothing unsent, with the customer's signature as a PNG.
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
+[[ $(hub_signature) == 800x600 ]] || fail "the hub did not take the customer's signature as a PNG: '$(hub_signature)'"
 
 step "Log out while signed in: from the information page, and nothing of the user stays"
 # Back to the search page that opened the order, and on to the day.
@@ -229,12 +288,12 @@ for tries in 1 2 3 4 5; do
 done
 audit more-menu
 click_until $(at about) "applicationInfoPage"
-shot 16-about
+shot 18-about
 # Everything has reached the hub over a network that is there, so the sign-in logs out without asking.
 click_until $(at logout) "No Problems detected"
 wait_log "Switch to state NotLoggedInOnlineState"
 wait_pixel $(at welcome) "$Brand"
-shot 17-logged-out
+shot 19-logged-out
 for left in data.db customizing PreservedStates; do
     [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"
 done

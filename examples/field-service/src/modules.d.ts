@@ -45,6 +45,10 @@ declare module "localization/v1" {
     export function registerTranslation(entries: { language: string; translations: object }[]): void;
 }
 
+declare module "user/v1" {
+    export function getUserPropertiesAsync(): Promise<{ userAttributes?: Record<string, string> }>;
+}
+
 declare module "search/v1" {
     export function registerSearch(type: string, handler: (context: any, hit: any, term: string) => any[]): void;
 }

@@ -16,10 +16,8 @@
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "attachments/backends/DownloadManager.h"
-#include "attachments/cleanup/AttachmentCleanUp.h"
 #include "attachments/manager/AttachmentManager.h"
 #include "attachments/script/CustomizingAttachments.h"
-#include "attachments/uploads/AttachmentUploads.h"
 #include "auth/browser/IBrowserService.h"
 #include "auth/manager/AuthenticationManager.h"
 #include "auth/manager/SignInConnections.h"
@@ -261,8 +259,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<DownloadManager, IDownloadManager>(TransferServices{
         .Http = serviceContainer_->ResolveInstance<IHttpClientProvider>(), .Files = files, .Telemetry = telemetry});
     repository.AddComponent<AttachmentManager, IAttachmentManager, IDataAttachments, ISyncAttachments, ILoadOnStartUp>(
-        AttachmentManager::Options{.CreateUploads = AttachmentUploads::Create,
-                                   .CreateCleanUp = AttachmentCleanUp::Create});
+        AttachmentManager::Options{});
     RegisterScriptModules();
     RegisterBuiltInPages();
     repository.AddComponent<CleanupManager, ICleanupManager>();

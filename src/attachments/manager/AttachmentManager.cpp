@@ -25,6 +25,11 @@ namespace {
 // Until the upload side is there, adding a file fails rather than claim a file that would never be sent.
 constexpr auto NotAvailable = "Attachments are not available in this version.";
 
+template <class T>
+Task<T> NotAvailableTask() {
+    return Task<T>::FromException(std::make_exception_ptr(NotSupportedException(QString::fromLatin1(NotAvailable))));
+}
+
 } // namespace
 
 AttachmentManager::AttachmentManager(
@@ -139,7 +144,6 @@ Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
     }
     context.Downloads->SetDownloadManagerBackend(nullptr);
     context.DownloadCancellation.Cancel();
-    context.UploadCancellation.Cancel();
     // Until every worker has left its loop.
     const auto downloads = co_await context.DownloadQueueRunning.LockAsync();
     const auto thumbnails = co_await context.DownloadThumbnailsQueueRunning.LockAsync();
@@ -173,18 +177,10 @@ AttachmentHandlerList AttachmentManager::GetAttachmentHandlers(const QStringList
 }
 
 Task<std::shared_ptr<IAttachmentHandler>> AttachmentManager::GetAttachmentHandlerAsync(QString uid) {
-    return OnUiThread([this, uid]() -> Task<std::shared_ptr<IAttachmentHandler>> { return HandlerAsync(uid); });
-}
-
-Task<std::shared_ptr<IAttachmentHandler>> AttachmentManager::HandlerAsync(QString uid) {
     co_return co_await context_->Handlers.GetAttachmentHandlerAsync(std::move(uid));
 }
 
 Task<AttachmentHandlerList> AttachmentManager::GetAttachmentHandlersAsync(QStringList uids) {
-    return OnUiThread([this, uids] { return HandlersAsync(uids); });
-}
-
-Task<AttachmentHandlerList> AttachmentManager::HandlersAsync(QStringList uids) {
     const auto handlers = co_await context_->Handlers.GetAttachmentHandlersAsync(std::move(uids));
     co_return AttachmentHandlerList(handlers.cbegin(), handlers.cend());
 }
@@ -225,15 +221,16 @@ IAttachmentUploads& AttachmentManager::Uploads() const {
 }
 
 Task<AttachmentBaseInfo> AttachmentManager::SaveFileAsync(FileInfo file, bool asZip) {
-    return OnUiThread([this, file, asZip] { return Uploads().SaveFileAsync(file, asZip); });
+    return uploads_ ? uploads_->SaveFileAsync(std::move(file), asZip) : NotAvailableTask<AttachmentBaseInfo>();
 }
 
 Task<std::optional<AttachmentBaseInfo>> AttachmentManager::PrepareUploadDatabaseAsAttachmentAsync() {
-    return OnUiThread([this] { return Uploads().PrepareUploadDatabaseAsAttachmentAsync(); });
+    return uploads_ ? uploads_->PrepareUploadDatabaseAsAttachmentAsync()
+                    : NotAvailableTask<std::optional<AttachmentBaseInfo>>();
 }
 
 Task<> AttachmentManager::StartUploadDatabaseAsAttachmentAsync(AttachmentBaseInfo attachment) {
-    return OnUiThread([this, attachment] { return Uploads().StartUploadDatabaseAsAttachmentAsync(attachment); });
+    return uploads_ ? uploads_->StartUploadDatabaseAsAttachmentAsync(std::move(attachment)) : NotAvailableTask<void>();
 }
 
 Task<AttachmentFiles> AttachmentManager::GetAttachmentFilesAsync(QStringList uids) {

@@ -74,9 +74,18 @@ export function logTimeAsync(order: any, kind: "travel" | "work", minutes: numbe
     });
 }
 
-export function completeAsync(order: any, summary: string): Promise<void> {
+/** The PNG of a signature's data URL, as the Base64 text that a binary field takes. */
+function pngOf(signature: string | null | undefined): string | undefined {
+    const prefix = "data:image/png;base64,";
+    return signature?.startsWith(prefix) ? signature.slice(prefix.length) : undefined;
+}
+
+/** Closes the order with the summary for the customer, and keeps the customer's signature on it. */
+export function completeAsync(order: any, summary: string, customerSignature?: string | null): Promise<void> {
     return saveAsync(async writer => {
-        await writer.updateAsync(order, { Status: "completed", Description: summary });
+        const signature = pngOf(customerSignature);
+        await writer.updateAsync(order, Object.assign({ Status: "completed", Description: summary },
+                                                      signature ? { Signature: signature } : {}));
     });
 }
 

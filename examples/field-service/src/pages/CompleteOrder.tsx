@@ -1,12 +1,15 @@
 import { t } from "localization/v1";
+import { getUserPropertiesAsync } from "user/v1";
 import { showSnackbar } from "views/v1";
 import { completeAsync, orderAsync } from "../model/orders";
 
-/** Closes the order with a summary for the customer. */
+/** Closes the order with a summary for the customer, signed by the customer and by the technician. */
 export async function CompleteOrder({ uid }) {
     const order = await orderAsync(uid);
     if (!order)
         throw new Error(`There is no work order ${uid} on this device.`);
+    // The technician signs under the name of the sign-in; the customer's signer gives a name on the device.
+    const technician = (await getUserPropertiesAsync()).userAttributes?.name ?? "";
     return (
         <editPage
             id="completeOrder"
@@ -17,12 +20,19 @@ export async function CompleteOrder({ uid }) {
                 ? { result: "valid" }
                 : { result: "invalid", editMessages: [{ id: "summary", message: t("completion.noSummary") }] }}
             saveAsync={async values => {
-                await completeAsync(order, values.summary ?? "");
+                await completeAsync(order, values.summary ?? "", values.signatures?.customer?.signature);
                 showSnackbar(t("completion.done", { number: order.Number }));
             }}
         >
             <tab id="summary" caption={order.Number}>
                 <longTextEdit id="summary" caption={t("completion.summary")} isNullAllowed={false} />
+                <signatureEdit
+                    id="signatures"
+                    title={t("completion.signatures")}
+                    icon="stock-Signature"
+                    engineer={{ id: "engineerSignature", name: technician, legalNotice: t("completion.engineerNotice") }}
+                    customer={{ id: "customerSignature", legalNotice: t("completion.acceptance") }}
+                />
             </tab>
         </editPage>
     );

@@ -22,11 +22,5 @@ OverlayView {
         ViewHost { anchors.fill: parent; viewModel: root.viewModel.Page }
     }
 
-    // A click while the page leaves is meant for what comes to light, and reaches it once the page has gone.
-    InputBlockerArea {
-        anchors.fill: parent
-        visible: root.isLeaving
-        scope: root.underneath
-        Accessible.ignored: true
-    }
+    InputBarrier { visible: root.isLeaving }
 }

@@ -1,5 +1,6 @@
 #include "ui/edits/signature/pair/EntryNameModel.h"
 
+#include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "navigation/IEditService.h"
 
@@ -20,6 +21,7 @@ bool EntryNameModel::Validate() {
 }
 
 void EntryNameModel::OnFocused() {
+    Log::LogDebug("A signer's name entry has the focus");
     Service::EditService->NotifyLeftFocusObsolete();
 }
 

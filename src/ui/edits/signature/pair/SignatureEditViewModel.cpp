@@ -30,6 +30,8 @@ Task<> SignatureEditViewModel::CaptureAsync(std::shared_ptr<SignatureModel> sign
             name->SetIsVisible(true);
         co_return;
     }
+    const char* const role = isEngineer ? "engineer" : "customer";
+    Log::LogDebug("Signature edit {}: the pad opens for the {}", Id(), role);
     Service::EditService->NotifyLeftFocusObsolete();
     const auto pad = Service::ComponentProvider->ResolveInstance<ISignaturePadProvider>();
     const std::optional<Signature> signature =
@@ -45,6 +47,7 @@ Task<> SignatureEditViewModel::CaptureAsync(std::shared_ptr<SignatureModel> sign
         Log::LogErrorException(std::current_exception(), u"The signature could not be reduced."_s);
     }
     signer->Capture(image);
+    Log::LogDebug("Signature edit {}: the {} signed", Id(), role);
 }
 
 } // namespace Korvid

@@ -15,6 +15,8 @@ Column {
     required property ICommand captureCommand
     property bool isEnabled: true
 
+    spacing: 4
+
     KorvidEditBorderEditableInternal {
         id: nameFrame
 

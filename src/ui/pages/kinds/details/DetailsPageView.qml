@@ -8,8 +8,6 @@ Rectangle {
     id: root
 
     required property DetailsPageViewModel viewModel
-    // What the page frame reaches the lists through, as on the bare base view.
-    readonly property BasePage page: basePage.page
     readonly property color headerColor: Theme.Color(viewModel.HeaderColorStyle === "Primary"
                                                      ? ApplicationStyle.BrandHeader_Background
                                                      : ApplicationStyle.General_IntensityWhiteX1)
@@ -26,8 +24,6 @@ Rectangle {
     }
 
     BasePageView {
-        id: basePage
-
         anchors.fill: parent
         viewModel: root.viewModel
         expandedHeaderBackgroundColor: root.headerColor

@@ -8,13 +8,11 @@ Rectangle {
     id: root
 
     required property ListPageViewModel viewModel
-    // What the page frame reaches the lists through, as on the bare base view.
-    readonly property BasePage page: basePage.page
 
     color: Theme.Neutral_Intensity100
 
     BasePageView {
-        id: basePage
+        id: page
 
         anchors.fill: parent
         viewModel: root.viewModel
@@ -29,7 +27,7 @@ Rectangle {
     ListPageScroller {
         id: scroller
 
-        page: basePage.page
+        page: page.page
     }
 
     Connections {

@@ -7,8 +7,6 @@ Rectangle {
     id: root
 
     required property SearchPageViewModel viewModel
-    // What the page frame reaches the lists through, as on the bare base view.
-    readonly property BasePage page: basePage.page
     readonly property string searchText: viewModel.SearchText
 
     objectName: "SearchPageView"
@@ -17,7 +15,7 @@ Rectangle {
     onSearchTextChanged: scroller.backToStart(true, 20)
 
     BasePageView {
-        id: basePage
+        id: page
 
         anchors.fill: parent
         viewModel: root.viewModel
@@ -32,6 +30,6 @@ Rectangle {
     ListPageScroller {
         id: scroller
 
-        page: basePage.page
+        page: page.page
     }
 }
