@@ -180,14 +180,20 @@ TEST_F(AutoCompleteSearchPageTest, ListsAHundredOfTheMatchesAndTakesOneWithAComm
 }
 
 TEST_F(AutoCompleteSearchPageTest, GoingBackWithoutAChoiceKeepsTheTextAndFocusesTheEdit) {
-    OpenSearchPage();
-    window.Type(u"Bin 13"_s);
-    WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
-    window.Click(u"backButton"_s);
-    window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
-    WaitUntil([&] { return edit->IsFocused(); });
-    EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Bin 13"_s);
-    EXPECT_EQ(Committed(), QStringList{});
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "the back button");
+        OpenSearchPage();
+        window.Type(u"Bin 13"_s);
+        WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (11)"_s; });
+        if (byKey)
+            window.PressKey(Qt::Key_Escape);
+        else
+            window.Click(u"backButton"_s);
+        window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+        WaitUntil([&] { return edit->IsFocused(); });
+        EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Bin 13"_s);
+        EXPECT_EQ(Committed(), QStringList{});
+    }
 }
 
 TEST_F(AutoCompleteSearchPageTest, DetailsShowAnOptionBackReturnsToTheListAndSelectClosesBoth) {
@@ -204,6 +210,12 @@ TEST_F(AutoCompleteSearchPageTest, DetailsShowAnOptionBackReturnsToTheListAndSel
     window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
     EXPECT_TRUE(window.IsShown(u"nativePage:autoCompleteSearchPage"_s));
     EXPECT_EQ(Committed(), QStringList{});
+    // The back key is Back too.
+    window.Click(u"part250"_s);
+    window.Find(u"nativePage:autoCompleteOptionDetails"_s);
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone(u"nativePage:autoCompleteOptionDetails"_s);
+    EXPECT_TRUE(window.IsShown(u"nativePage:autoCompleteSearchPage"_s));
 
     window.Click(u"part250"_s);
     window.Find(u"nativePage:autoCompleteOptionDetails"_s);

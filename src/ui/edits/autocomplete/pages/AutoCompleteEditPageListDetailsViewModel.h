@@ -3,6 +3,7 @@
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/tasks/Task.h"
+#include "ui/theme/overlays/IHardwareButtonHandler.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -12,7 +13,7 @@ namespace Korvid {
 
 /// The details of one option, shown over the search list page: its caption, description and search tags. Select
 /// takes the option through the action that the list gives; Back only closes this page. Belongs to the UI thread.
-class AutoCompleteEditPageListDetailsViewModel : public ObservableObject {
+class AutoCompleteEditPageListDetailsViewModel : public ObservableObject, public IHardwareButtonHandler {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -40,6 +41,12 @@ public:
     bool HasAdditionalValues() const { return additionalValues_.has_value(); }
 
     Task<> GoBackAsync();
+    /// The back key is Back.
+    bool HandleBackButton() override {
+        Detach(GoBackAsync());
+        return true;
+    }
+    bool HandleMenuButton() override { return false; }
 
 private:
     Task<> SelectAsync();
