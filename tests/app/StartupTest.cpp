@@ -126,15 +126,15 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
     WaitUntil([&] { return LogText().contains(u"Supported Languages: en, de"_s); });
 }
 
-TEST_F(Startup, FeaturesThatAreNotThereYetNeverPretendToSucceed) {
+TEST_F(Startup, AttachmentsTakeNoFileThatIsNotThere) {
     ComponentContainer container(startup_->GetRepository());
 
     const auto attachments = container.ResolveInstance<IDataAttachments>();
-    EXPECT_THROWS(Await(attachments->AddUploadAsync(home_.filePath(u"photo.jpg"_s))), NotSupportedException,
-                  "Attachments are not available in this version.");
+    EXPECT_THROWS(Await(attachments->AddUploadAsync(home_.filePath(u"photo.jpg"_s))), IOException,
+                  "Provided file does not exist.");
     EXPECT_THROWS(Await(container.ResolveInstance<IAttachmentManager>()->SaveFileAsync(
                       FileInfo(home_.filePath(u"report.pdf"_s)), false)),
-                  NotSupportedException, "Attachments are not available in this version.");
+                  IOException, "report.pdf");
 }
 
 TEST_F(Startup, AScriptPageThatCannotBeBuiltShowsTheErrorPage) {

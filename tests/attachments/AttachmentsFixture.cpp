@@ -67,8 +67,15 @@ AttachmentsFixture::AttachmentsFixture()
 }
 
 AttachmentsFixture::~AttachmentsFixture() {
-    if (Manager)
+    // A transfer that still waits ends, so that its run lets go of what it holds.
+    Backend->Stopped.TrySetCompleted();
+    if (Manager) {
+        try {
+            AwaitCompletion(Manager->LastAdoptionRun());
+        } catch (...) {
+        }
         RunQueuedWork();
+    }
 }
 
 void AttachmentsFixture::Start(std::optional<int> untilTransfers) {

@@ -21,8 +21,8 @@ E2E_AUDIT=${E2E_AUDIT:-}
 
 # The brand colour of the sign-in screens' buttons, and the white of a card.
 readonly Brand=61A3D3 Card=FFFFFF
-# The line that the navigation logs when a page has arrived.
-readonly NavigationEnded="LogMemory(NavigationManager.cpp"
+# The heights of the local backend's accounts on its login page, which centres its card of three.
+readonly MayaRow=351 JonasRow=429
 
 e2e_pids=()
 rm -rf "$E2E_OUT"
@@ -253,7 +253,8 @@ click() {
 }
 
 # click_until X Y TEXT: clicks once and waits until TEXT comes to the client's log once more. A click while a page is
-# busy committing a field or building itself reaches it afterwards, so one is enough.
+# busy committing a field or building itself, or while the screen over it fades out, reaches it afterwards, so one is
+# enough.
 click_until() {
     local before
     before=$(count_in "$CLIENT_LOG" "$3")
@@ -266,36 +267,20 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
-# sign_in: from the welcome screen through the login page as the account with one environment, until signed in and
-# the first page has arrived; a click before that would meet the sign-in's screens going.
+# sign_in: from the welcome screen through the login page as the account with one environment, until signed in.
 sign_in() {
     wait_log "Switch to state NotLoggedInOnlineState"
     wait_pixel 520 494 "$Brand"
-    local navigated
-    navigated=$(next_in_log "$NavigationEnded")
     click 640 494
     wait_pixel 640 300 "$Card"
-    click 640 468
+    click 640 "$JonasRow"
     wait_log "Switch to state LoggedInState"
-    wait_log "$NavigationEnded" "$navigated"
 }
 
 # next_order: the fixture's "Start next" starts the next scheduled order from today on, a change for the hub. The
 # menu opens its last entry again at the next start, so "Today" is opened after it.
-# The main menu still drops a press of an action entry that comes within a few seconds of the first page's arrival,
-# so that one press is repeated, five seconds apart, until the change is made.
 next_order() {
-    local before tries
-    before=$(count_in "$CLIENT_LOG" "Created Modification")
-    for tries in 1 2 3 4 5; do
-        click 34 230
-        local deadline=$((SECONDS + 5))
-        while ((SECONDS < deadline)); do
-            (($(count_in "$CLIENT_LOG" "Created Modification") > before)) && break 2
-            sleep 0.2
-        done
-    done
-    (($(count_in "$CLIENT_LOG" "Created Modification") > before)) || fail "pressing Start next never made a change"
+    click_until 34 230 "Created Modification"
     click_until 34 75 "Query business objects by filter for 'Order'"
 }
 

@@ -20,7 +20,7 @@ for forgery in signature audience state nothing; do
     click 640 498
     # The browser keeps the backend's session of the first attempt, so later ones go through without the page.
     wait_for "the login page or its session" page_or_session "$refusals"
-    [[ $(pixel 640 300) == "$Card" ]] && click 640 468
+    [[ $(pixel 640 300) == "$Card" ]] && click 640 "$JonasRow"
     [[ $forgery == nothing ]] && break
     wait_log "The sign-in was refused" "$refusals"
     SETTLE=2 shot "refused-$forgery"

@@ -19,7 +19,7 @@ start_backend --scopes metro,harbour
 
 step "Maya: two environments, the first with the scopes harbour and metro"
 start_client
-sign_in_as maya 390
+sign_in_as maya "$MayaRow"
 wait_pixel 700 560 "$Brand"
 shot maya-three-environments
 click 640 472
@@ -32,7 +32,7 @@ stop_client
 step "Jonas: one environment, no choice"
 mv "$E2E_OUT/home" "$E2E_OUT/home-maya"
 start_client
-sign_in_as jonas 468
+sign_in_as jonas "$JonasRow"
 wait_log "Switch to state LoggedInState"
 shot jonas-menu
 [[ $(stored_user EnvironmentId)/$(stored_user Scope) == northwest/default ]] || fail "the wrong environment is stored"

@@ -81,7 +81,7 @@ step "A relogin whose token exchange fails leaves the user signed out of the bac
 control "fail?path=/auth/token&times=0"
 click 640 536
 wait_pixel 640 300 "$Card"
-click 640 468 # The login page gives the browser a session before the exchange fails.
+click 640 "$JonasRow" # The login page gives the browser a session before the exchange fails.
 wait_backend "503 POST /auth/token"
 SETTLE=3 shot relogin-failed
 [[ $(unsent_changes) == 1 ]] || fail "the change is gone after the failed relogin"

@@ -17,7 +17,8 @@ const english = {
         due: "Due", estimate: "Estimate", priority: "Priority",
         addPart: "Add part", logTime: "Log time", complete: "Complete order",
         start: "Start work", started: "Order %{number} is in progress.",
-        noParts: "No parts used yet.", noTime: "No time logged yet.", more: "More",
+        noParts: "No parts used yet.", noTime: "No time logged yet.", more: "More", attachments: "Attachments",
+        partsUsed: "Parts used",
     },
     customer: { contact: "Contact", phone: "Phone", email: "Email", address: "Address" },
     equipment: { serialNumber: "Serial number", location: "Location", operatingHours: "Operating hours" },
@@ -25,7 +26,7 @@ const english = {
     units: { hours: "%{hours} h" },
     status: { scheduled: "Scheduled", inProgress: "In progress", completed: "Completed", cancelled: "Cancelled" },
     part: {
-        title: "Add a part", code: "Code", stock: "Stock", quantity: "Quantity", note: "Note", part: "Part",
+        title: "Add a part", kindTitle: "Kind", code: "Code", stock: "Stock", quantity: "Quantity", note: "Note", part: "Part",
         inStock: "%{count} in stock", tooMany: "Only %{count} are in stock.",
         kind: { AIR: "Air handling", ELE: "Electrical", HYD: "Hydraulics", REF: "Refrigeration" },
     },
@@ -43,6 +44,7 @@ const english = {
     checklist: {
         title: "Checklist", outcome: "Outcome of the visit", customer: "Customer", customerPresent: "Customer present",
         faultKind: "Fault", faultCause: "Cause",
+        note: "Note for the office", noteHint: "Saved as you leave it, and sent with the next synchronization.",
         outcomes: { done: "Done", partly: "Partly done", notDone: "Not done" },
         faults: { electrical: "Electrical", hydraulic: "Hydraulic", refrigeration: "Refrigeration", other: "Other" },
         causes: {
@@ -75,6 +77,8 @@ const german = {
         addPart: "Teil hinzufügen", logTime: "Zeit erfassen", complete: "Auftrag abschließen",
         start: "Arbeit beginnen", started: "Auftrag %{number} ist in Arbeit.",
         noParts: "Noch keine Teile verbraucht.", noTime: "Noch keine Zeit erfasst.", more: "Mehr",
+        attachments: "Anhänge",
+        partsUsed: "Verbrauchte Teile",
     },
     customer: { contact: "Ansprechpartner", phone: "Telefon", email: "E-Mail", address: "Adresse" },
     equipment: { serialNumber: "Seriennummer", location: "Standort", operatingHours: "Betriebsstunden" },
@@ -82,7 +86,7 @@ const german = {
     units: { hours: "%{hours} h" },
     status: { scheduled: "Geplant", inProgress: "In Arbeit", completed: "Erledigt", cancelled: "Storniert" },
     part: {
-        title: "Teil hinzufügen", code: "Nummer", stock: "Bestand", quantity: "Menge", note: "Notiz", part: "Teil",
+        title: "Teil hinzufügen", kindTitle: "Art", code: "Nummer", stock: "Bestand", quantity: "Menge", note: "Notiz", part: "Teil",
         inStock: "%{count} auf Lager", tooMany: "Nur %{count} sind auf Lager.",
         kind: { AIR: "Lüftung", ELE: "Elektrik", HYD: "Hydraulik", REF: "Kältetechnik" },
     },
@@ -103,6 +107,7 @@ const german = {
     checklist: {
         title: "Checkliste", outcome: "Ergebnis des Einsatzes", customer: "Kunde", customerPresent: "Kunde anwesend",
         faultKind: "Störung", faultCause: "Ursache",
+        note: "Notiz für das Büro", noteHint: "Wird beim Verlassen gespeichert und mit der nächsten Synchronisierung gesendet.",
         outcomes: { done: "Erledigt", partly: "Teilweise erledigt", notDone: "Nicht erledigt" },
         faults: { electrical: "Elektrik", hydraulic: "Hydraulik", refrigeration: "Kältetechnik", other: "Sonstiges" },
         causes: {

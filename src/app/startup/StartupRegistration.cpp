@@ -16,8 +16,10 @@
 #include "app/modules/UiServicesModule.h"
 #include "app/unavailable/TelemetryNotAvailable.h"
 #include "attachments/backends/DownloadManager.h"
+#include "attachments/cleanup/AttachmentCleanUp.h"
 #include "attachments/manager/AttachmentManager.h"
 #include "attachments/script/CustomizingAttachments.h"
+#include "attachments/uploads/AttachmentUploads.h"
 #include "auth/browser/IBrowserService.h"
 #include "auth/manager/AuthenticationManager.h"
 #include "auth/manager/SignInConnections.h"
@@ -259,7 +261,8 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<DownloadManager, IDownloadManager>(TransferServices{
         .Http = serviceContainer_->ResolveInstance<IHttpClientProvider>(), .Files = files, .Telemetry = telemetry});
     repository.AddComponent<AttachmentManager, IAttachmentManager, IDataAttachments, ISyncAttachments, ILoadOnStartUp>(
-        AttachmentManager::Options{});
+        AttachmentManager::Options{.CreateUploads = AttachmentUploads::Create,
+                                   .CreateCleanUp = AttachmentCleanUp::Create});
     RegisterScriptModules();
     RegisterBuiltInPages();
     repository.AddComponent<CleanupManager, ICleanupManager>();

@@ -57,6 +57,8 @@ struct AttachmentContext {
 
     /// Of the download worker started last; each start cancels the one before.
     Quillmark::CancellationSource DownloadCancellation;
+    /// Of the upload worker that runs; logout cancels its pause.
+    Quillmark::CancellationSource UploadCancellation;
     Task<> RunningUploadQueueTask;
     Task<> RunningDownloadQueuesTask;
 

@@ -25,11 +25,6 @@ namespace {
 // Until the upload side is there, adding a file fails rather than claim a file that would never be sent.
 constexpr auto NotAvailable = "Attachments are not available in this version.";
 
-template <class T>
-Task<T> NotAvailableTask() {
-    return Task<T>::FromException(std::make_exception_ptr(NotSupportedException(QString::fromLatin1(NotAvailable))));
-}
-
 } // namespace
 
 AttachmentManager::AttachmentManager(
@@ -144,6 +139,7 @@ Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
     }
     context.Downloads->SetDownloadManagerBackend(nullptr);
     context.DownloadCancellation.Cancel();
+    context.UploadCancellation.Cancel();
     // Until every worker has left its loop.
     const auto downloads = co_await context.DownloadQueueRunning.LockAsync();
     const auto thumbnails = co_await context.DownloadThumbnailsQueueRunning.LockAsync();
@@ -177,10 +173,18 @@ AttachmentHandlerList AttachmentManager::GetAttachmentHandlers(const QStringList
 }
 
 Task<std::shared_ptr<IAttachmentHandler>> AttachmentManager::GetAttachmentHandlerAsync(QString uid) {
+    return OnUiThread([this, uid]() -> Task<std::shared_ptr<IAttachmentHandler>> { return HandlerAsync(uid); });
+}
+
+Task<std::shared_ptr<IAttachmentHandler>> AttachmentManager::HandlerAsync(QString uid) {
     co_return co_await context_->Handlers.GetAttachmentHandlerAsync(std::move(uid));
 }
 
 Task<AttachmentHandlerList> AttachmentManager::GetAttachmentHandlersAsync(QStringList uids) {
+    return OnUiThread([this, uids] { return HandlersAsync(uids); });
+}
+
+Task<AttachmentHandlerList> AttachmentManager::HandlersAsync(QStringList uids) {
     const auto handlers = co_await context_->Handlers.GetAttachmentHandlersAsync(std::move(uids));
     co_return AttachmentHandlerList(handlers.cbegin(), handlers.cend());
 }
@@ -221,16 +225,15 @@ IAttachmentUploads& AttachmentManager::Uploads() const {
 }
 
 Task<AttachmentBaseInfo> AttachmentManager::SaveFileAsync(FileInfo file, bool asZip) {
-    return uploads_ ? uploads_->SaveFileAsync(std::move(file), asZip) : NotAvailableTask<AttachmentBaseInfo>();
+    return OnUiThread([this, file, asZip] { return Uploads().SaveFileAsync(file, asZip); });
 }
 
 Task<std::optional<AttachmentBaseInfo>> AttachmentManager::PrepareUploadDatabaseAsAttachmentAsync() {
-    return uploads_ ? uploads_->PrepareUploadDatabaseAsAttachmentAsync()
-                    : NotAvailableTask<std::optional<AttachmentBaseInfo>>();
+    return OnUiThread([this] { return Uploads().PrepareUploadDatabaseAsAttachmentAsync(); });
 }
 
 Task<> AttachmentManager::StartUploadDatabaseAsAttachmentAsync(AttachmentBaseInfo attachment) {
-    return uploads_ ? uploads_->StartUploadDatabaseAsAttachmentAsync(std::move(attachment)) : NotAvailableTask<void>();
+    return OnUiThread([this, attachment] { return Uploads().StartUploadDatabaseAsAttachmentAsync(attachment); });
 }
 
 Task<AttachmentFiles> AttachmentManager::GetAttachmentFilesAsync(QStringList uids) {

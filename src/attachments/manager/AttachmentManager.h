@@ -27,8 +27,8 @@ class LogoutRequestedArgs;
 class OnDemandDownloads;
 
 /// The one attachment service: it keeps the transfer queues of the signed-in user's attachments, plans downloads at
-/// each adoption of synchronized data, runs the workers, and stops and forgets everything at logout. UI thread; the
-/// data manager's calls come from the script thread and are answered here.
+/// each adoption of synchronized data, runs the workers, and stops and forgets everything at logout. UI thread; a task
+/// may be started on another thread, such as the scripts', and is carried out here.
 class AttachmentManager final : public Quillmark::ObservableObject,
                                 public IAttachmentManager,
                                 public IDataAttachments,
@@ -97,6 +97,8 @@ private:
     void OnLogoutRequested(LogoutRequestedArgs& args) const;
     Task<> AuthenticationManagerOnUnauthenticatedAsync();
     IAttachmentUploads& Uploads() const;
+    Task<std::shared_ptr<IAttachmentHandler>> HandlerAsync(QString uid);
+    Task<AttachmentHandlerList> HandlersAsync(QStringList uids);
     /// Runs `function` on the UI thread while this lives, for the callers on other threads.
     template <class Function>
     auto OnUiThread(Function function) const {

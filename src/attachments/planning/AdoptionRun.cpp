@@ -24,8 +24,17 @@ AdoptionRun::AdoptionRun(std::shared_ptr<AttachmentContext> context,
       finished_(std::move(finished)) {}
 
 Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit) {
-    co_await afterCommit;
-    if (!co_await self->context_->Database->DoAttachmentTablesExistAsync()) {
+    // The synchronization waits for the end of the run, whatever becomes of it.
+    bool hasAttachments = false;
+    try {
+        co_await afterCommit;
+        hasAttachments = co_await self->context_->Database->DoAttachmentTablesExistAsync();
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Could not look for the attachment tables."_s);
+        self->finished_();
+        co_return;
+    }
+    if (!hasAttachments) {
         Log::LogDebug("No attachments defined. Skipping attachment handling.");
         self->finished_();
         co_return;

@@ -24,7 +24,7 @@ struct AttachmentBaseInfo {
 };
 
 /// The local attachment store: its transfer queues, the handler of each known attachment, and the files that scripts
-/// and reports hand to it. UI thread.
+/// and reports hand to it. UI thread, but for its tasks, which may be started on any thread.
 class IAttachmentManager {
 public:
     virtual ~IAttachmentManager() = default;
@@ -39,8 +39,7 @@ public:
     virtual std::shared_ptr<IAttachmentHandler> GetAttachmentHandler(const QString& uid) const = 0;
     /// As many as given, in their order, null for the unknown ones.
     virtual AttachmentHandlerList GetAttachmentHandlers(const QStringList& uids) const = 0;
-    /// The same once the handlers have been read from the store after sign-in, so that an early caller is not told
-    /// that a known attachment is unknown.
+    /// The same, after a change of the handlers that is under way.
     virtual Task<std::shared_ptr<IAttachmentHandler>> GetAttachmentHandlerAsync(QString uid) = 0;
     virtual Task<AttachmentHandlerList> GetAttachmentHandlersAsync(QStringList uids) = 0;
 

@@ -32,6 +32,19 @@ ScriptedBackend::Answer Answering(IDownloadManagerBackend::Result result) {
     };
 }
 
+/// Says "on demand" for the attachments it names, or for all.
+struct OnDemandScripts final : ICustomizingAttachmentsInternal {
+    Task<AttachmentDownloadHandlerResult>
+    QueryAttachmentDownloadHandlersAsync(std::shared_ptr<const BusinessModel>,
+                                         std::vector<const BaseObjectDefinition*> owners, QString uid) override {
+        Asked.append(uid + u':' + QString::number(owners.size()));
+        co_return Only.isEmpty() || Only.contains(uid) ? AttachmentDownloadHandlerResult::OnDemand
+                                                       : AttachmentDownloadHandlerResult::Offline;
+    }
+    QStringList Asked;
+    QStringList Only;
+};
+
 class DownloadQueues : public AttachmentsFixture {
 protected:
     QString StoredRow(const QString& uid) const {
@@ -104,6 +117,26 @@ TEST_F(DownloadQueues, AFailureIsRetriedInTheSameRunAndASecondOneWaitsTenMinutes
     EXPECT_EQ(Backend->Ids(u"file"_s).size(), 4);
     EXPECT_EQ(a->Status(), Status::Finished);
     EXPECT_EQ(a->ErrorType(), std::nullopt);
+}
+
+TEST_F(DownloadQueues, AFileThatTheBackendLacksLeavesTheQueueForGood) {
+    AddRecord(u"gone"_s, u"id-gone"_s, 100);
+    AddRecord(u"kept"_s, u"id-kept"_s, 100);
+    Backend->Answers = {Answering(Result::FileNotFound)};
+
+    Start();
+
+    const HandlerPtr gone = Handler(u"gone"_s);
+    EXPECT_EQ(gone->Status(), Status::Error);
+    EXPECT_EQ(gone->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+    EXPECT_EQ(gone->ErrorMessage(), u"File is missing locally."_s);
+    EXPECT_EQ(StoredRow(u"gone"_s), u"Error/Permanent/"_s);
+    EXPECT_EQ(Handler(u"kept"_s)->Status(), Status::Finished);
+
+    Manager.reset();
+    Runs = 0;
+    Start();
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-gone"_s, u"id-kept"_s}));
 }
 
 TEST_F(DownloadQueues, AnUnauthorizedDownloadIsTriedOnceMoreAfterARefreshAndThenWaits) {
@@ -194,6 +227,54 @@ TEST_F(DownloadQueues, ThumbnailsComeFirstWholeForSmallPicturesAndAsRenditionsOt
         EXPECT_EQ(Handler(uid)->Status(), Status::Finished) << uid.toStdString();
 }
 
+TEST_F(DownloadQueues, HandlersThatWaitForTheirRetryGoRoundOnceAndThenStopTheQueue) {
+    for (const auto& uid : {u"a"_s, u"b"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    const DateTime later = Clock->Now() + TimeSpan::FromMinutes(5);
+    for (const auto& uid : {u"a"_s, u"b"_s}) {
+        StoreHandler({.Uid = uid,
+                      .Status = Status::Pending,
+                      .File = uid + u".pdf"_s,
+                      .ErrorType = AttachmentHandler::ErrorTypes::Permanent,
+                      .LastReportedQueuePosition = uid == u"a" ? 0 : 1,
+                      .RetryAt = later,
+                      .OriginalFileName = uid + u".pdf"_s,
+                      .FileExtension = u"pdf"_s});
+    }
+    const LogCapture log;
+
+    Start();
+
+    EXPECT_TRUE(Backend->Ids(u"file"_s).isEmpty());
+    EXPECT_EQ(DownloadQueue(), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_TRUE(log.Contains(u"Next attempt for them is postponed to "_s + later.ToString())) << log.Text();
+}
+
+TEST_F(DownloadQueues, AFileThatAUserOpensComesRightAfterTheRunningDownload) {
+    const auto scripts = std::make_shared<OnDemandScripts>();
+    scripts->Only = {u"later"_s};
+    Scripts = {scripts};
+    for (const auto& uid : {u"a"_s, u"b"_s, u"c"_s, u"later"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    const Quillmark::TaskCompletionSource<> arrived;
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+        co_await arrived.GetTask();
+        QFile file(JoinPath(transfer.Folder, transfer.Name));
+        file.open(QIODevice::WriteOnly);
+        co_return Result::Success;
+    }};
+    Start(1);
+    ASSERT_EQ(Handler(u"later"_s)->Status(), Status::Remote);
+
+    Handler(u"later"_s)->StartDownload();
+    RunQueuedWork();
+    EXPECT_EQ(DownloadQueue(), (QStringList{u"a"_s, u"later"_s, u"b"_s, u"c"_s}));
+    arrived.SetCompleted();
+    WaitForRuns(1);
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-later"_s, u"id-b"_s, u"id-c"_s}));
+}
+
 /// Removes a handler as the clean-up does when its record is gone: out of the map, the queue and the table.
 struct RemovingCleanUp final : IAttachmentCleanUp {
     explicit RemovingCleanUp(std::shared_ptr<AttachmentContext> context) : Context(std::move(context)) {}
@@ -232,17 +313,6 @@ TEST_F(DownloadQueues, TheResultOfAFileWhoseHandlerWasRemovedMeanwhileIsDropped)
     EXPECT_EQ(StoredRow(u"a"_s), u"<none>"_s);
     EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
 }
-
-/// Says "on demand" for every attachment.
-struct OnDemandScripts final : ICustomizingAttachmentsInternal {
-    Task<AttachmentDownloadHandlerResult>
-    QueryAttachmentDownloadHandlersAsync(std::shared_ptr<const BusinessModel>,
-                                         std::vector<const BaseObjectDefinition*> owners, QString uid) override {
-        Asked.append(uid + u':' + QString::number(owners.size()));
-        co_return AttachmentDownloadHandlerResult::OnDemand;
-    }
-    QStringList Asked;
-};
 
 TEST_F(DownloadQueues, AnOnDemandFileComesWhenViewedAheadOfTheQueue) {
     const auto scripts = std::make_shared<OnDemandScripts>();

@@ -1,6 +1,7 @@
 #include "attachments/AttachmentsFixture.h"
 #include "attachments/manager/HandlerPersistence.h"
 #include "auth/facades/LogoutRequestedArgs.h"
+#include "framework/tasks/Executor.h"
 #include "platform/images/ImageService.h"
 #include "support/core/ExpectThrows.h"
 
@@ -172,6 +173,70 @@ TEST_F(ManagerLifecycle, NumbersAQueueFromItsFrontAndRefusesAnUnknownOne) {
     HandlerPersistence persistence(nullptr);
     EXPECT_THROWS(Await(persistence.UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType(7), true)),
                   ArgumentOutOfRangeException, "queueType");
+}
+
+TEST_F(ManagerLifecycle, AnswersCallersOnOtherThreadsFromTheUiThread) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Start();
+    // As the data manager and the scripts' modules ask, from threads of their own.
+    const auto asked = [&](auto call) { return Await(Quillmark::Executor::Pool()->RunAsync(call)); };
+
+    const AttachmentFiles files = asked([&] { return Manager->GetAttachmentFilesAsync({u"a"_s, u"x"_s}); });
+    EXPECT_EQ(files.keys(), QStringList{u"a"_s});
+    EXPECT_EQ(files[u"a"_s].File, AttachmentPath(u"a.pdf"_s));
+    EXPECT_EQ(files[u"a"_s].TotalSize, 100);
+    EXPECT_EQ(asked([&] { return Manager->GetAttachmentHandlerAsync(u"a.pdf"_s); }),
+              Manager->GetAttachmentHandler(u"a"_s));
+    EXPECT_THROWS(asked([&] { return Manager->SaveFileAsync(FileInfo(AttachmentPath(u"a.pdf"_s)), false); }),
+                  NotSupportedException, "Attachments are not available in this version.");
+}
+
+TEST_F(ManagerLifecycle, AHandlerThatCannotBeStoredLeavesItsRowAsItWasAndSaysSo) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Start();
+    const HandlerPtr a = Handler(u"a"_s);
+    a->SetStatus(Status::WithoutData);
+    const LogCapture log(LogLevel::Error);
+
+    EXPECT_THROWS(Await(Manager->UpdateAttachmentHandlerAsync(a)), ArgumentException, "Status");
+
+    EXPECT_EQ(StoredPositions(), QStringList{u"a::Finished"_s});
+    EXPECT_TRUE(log.Contains(u"Failed to save attachment handler."_s)) << log.Text();
+    a->SetStatus(Status::Pending);
+    Await(Manager->UpdateAttachmentHandlerAsync(a));
+    EXPECT_EQ(StoredPositions(), QStringList{u"a::Pending"_s}) << "the transaction was let go";
+}
+
+TEST_F(ManagerLifecycle, AnAdoptionDuringARunWaitsForItsTransfersAndPlansOnlyWhatIsNew) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Backend->Answers.push_back(UntilStopped());
+    Start(1);
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    const QString transaction =
+        Await(Database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write));
+    Synchronization->AdoptingData.Raise();
+    Await(Database->CommitTransaction(transaction));
+    for (int trip = 0; trip < 30; ++trip)
+        Await(Database->DoAttachmentTablesExistAsync());
+    EXPECT_EQ(Runs, 0);
+    EXPECT_FALSE(Handler(u"b"_s)) << "the second run plans only once the first has ended";
+
+    Backend->Stopped.TrySetCompleted();
+    WaitForRuns(2);
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-a"_s, u"id-b"_s}));
+}
+
+TEST_F(ManagerLifecycle, DescribesAttachmentsByUidInTheOrderAsked) {
+    AddRecord(u"a"_s, u"id-a"_s, 100, u"jpg"_s);
+    AddRecord(u"b"_s, u"id-b"_s, 2048);
+    Start();
+
+    const auto data = Await(Manager->GetAttachmentDataAsync({u"b"_s, u"x"_s, u"a"_s}));
+
+    ASSERT_EQ(data.size(), 3u);
+    EXPECT_EQ(data[0], (AttachmentBaseInfo{.Uid = u"b"_s, .FileExtension = u"pdf"_s, .ContentSize = 2048}));
+    EXPECT_EQ(data[1], std::nullopt);
+    EXPECT_EQ(data[2]->FileExtension, u"jpg"_s);
 }
 
 } // namespace

@@ -90,6 +90,24 @@ TEST_F(ViewerPageTest, APdfDocumentGetsItsFirstPagePainted) {
     window.SaveScreenshot("attachment_viewer/pdf");
 }
 
+TEST_F(ViewerPageTest, APdfDocumentThatCannotBeReadSaysSo) {
+    Open(AddAttachment(u"d2"_s, u"pdf"_s, Status::Finished, "%PDF-1.4\ncut short"), u"Manual"_s);
+    WaitUntil([&] { return Eval(WebView(), "document.body.dataset.state") == "failed"; });
+    EXPECT_EQ(Eval(WebView(), "document.getElementById('failure').textContent.split('\\n')[0]"),
+              "There was an error opening this PDF file.");
+    // And the user sees it: light text on the page's dark ground.
+    const QRectF area = window.BoundsOf("pdfViewer");
+    WaitUntil([&] {
+        const QImage shot = window.Grab();
+        for (int x = int(area.center().x()) - 200; x < int(area.center().x()) + 200; ++x)
+            for (int y = int(area.top()) + 40; y < int(area.top()) + 120; y += 2)
+                if (shot.pixelColor(x, y).lightness() > 200)
+                    return true;
+        return false;
+    });
+    window.SaveScreenshot("attachment_viewer/pdf-failed");
+}
+
 TEST_F(ViewerPageTest, AnHtmlFileIsRenderedButNothingOfItRuns) {
     const QByteArray page = "<body style='margin: 0; background: white'>"
                             "<h1 style='color: #4C91BF; font-size: 64px'>Pump 7</h1>"

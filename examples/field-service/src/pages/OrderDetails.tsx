@@ -1,24 +1,66 @@
 import { t } from "localization/v1";
 import { showPageAsync, showSnackbar } from "views/v1";
-import { address, dateText, hoursText, minutesText, priorityText, statusText, timeOfDay } from "../model/format";
+import { address, dateText, hoursText, minutesText, priorityText, statusColor, statusText, timeOfDay } from
+    "../model/format";
 import { orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync } from "../model/orders";
 import { AddPart } from "./AddPart";
 import { CompleteOrder } from "./CompleteOrder";
 import { LogTime } from "./LogTime";
 
+/** The customer to call, find or write to; each button offers what the record has. */
 function CustomerCard({ customer }) {
     if (!customer)
         return null;
+    const place = address(customer);
     return (
-        <propertyListElement
+        <contactElement
             title={customer.Name}
             icon="stock-Person"
+            caption={customer.ContactName ?? undefined}
+            text1={place || undefined}
+            text2={customer.Phone ?? undefined}
+            actions={{
+                call: customer.Phone || undefined,
+                route: place || undefined,
+                message: customer.Email || undefined,
+            }}
+        />
+    );
+}
+
+/** The order's documents and pictures, each opening in the viewer once it is on the device. */
+function AttachmentTiles({ order }) {
+    const attachments = order.$attachments ?? [];
+    if (attachments.length === 0)
+        return null;
+    return (
+        <tileElement
+            title={t("order.attachments")}
+            icon="stock-Clipmark"
+            tiles={attachments.map(attachment => ({
+                id: attachment.Uid,
+                caption: attachment.Title ?? attachment.Uid,
+                binaryData: attachment.Uid,
+            }))}
+        />
+    );
+}
+
+/** The order at a glance: its number and subject, when it is due, how urgent it is and where it stands. */
+function OrderSummary({ order }) {
+    const urgent = order.Priority === 1;
+    return (
+        <overviewElement
+            title1={order.Number}
+            title2={order.Subject}
+            subTitle={dateText(order.DueDate)}
+            indicatorLineColor={urgent ? "danger" : undefined}
+            notificationLabel={urgent ? { caption: priorityText(order.Priority), colorStyle: "danger" } : undefined}
             properties={[
-                { id: "contact", caption: t("customer.contact"), value: customer.ContactName ?? "" },
-                { id: "phone", caption: t("customer.phone"), value: customer.Phone ?? "" },
-                { id: "email", caption: t("customer.email"), value: customer.Email ?? "" },
-                { id: "address", caption: t("customer.address"), value: address(customer) },
+                { id: "estimate", caption: t("order.estimate"), value: hoursText(order.EstimatedHours) },
+                { id: "priority", caption: t("order.priority"), value: priorityText(order.Priority) },
             ]}
+            status={{ caption: statusText(order.Status), colorStyle: statusColor(order.Status) }}
         />
     );
 }
@@ -71,13 +113,21 @@ function timeMenu(uid: string, minutesPerTimeStep: number) {
 // Adding parts and logging time are the footer's, on every tab of an open order; the tabs only list what is there.
 function PartsTab({ order }) {
     const parts = order.Parts ?? [];
+    const columns = [
+        { id: "part", title: t("part.part"), size: { mode: "stretch" }, format: line => line.Part?.Name ?? "" },
+        { id: "code", title: t("part.code"), format: line => line.Part?.Code ?? "" },
+        { id: "kind", title: t("part.kindTitle"), format: line => ({ type: "formattedTextCell",
+            props: { text: t(`part.kind.${partKind(line.Part ?? {})}`, partKind(line.Part ?? {})), colorStyle: "neutral" } }) },
+        { id: "qty", title: t("part.quantity"), alignment: "right", size: { mode: "fixed", chars: 5 },
+          format: line => ({ type: "formattedTextCell", props: { text: String(line.Quantity), formatting: "bold" } }) },
+        { id: "note", title: t("part.note"), format: line => line.Note ?? null },
+    ];
     return (
         <tab id="parts" caption={t("order.parts")}>
             {parts.length === 0 ? <placeholderElement id="noParts" description={t("order.noParts")} icon="stock-Tool" />
-                                : parts.map(line => (
-                                      <itemElement id={line.$uid} title={line.Part?.Name} subTitle={line.Note}
-                                                   quantity={String(line.Quantity)} unit={line.Part?.Code} />
-                                  ))}
+                                : <dataTableElement id="partsTable" title={t("order.partsUsed")} icon="stock-Tool"
+                                                    columns={columns} rowsPerPage={5}
+                                                    rows={parts.map(line => ({ id: line.$uid, data: line }))} />}
         </tab>
     );
 }
@@ -102,11 +152,12 @@ const faults = { electrical: ["fuse", "connection", "cable"], hydraulic: ["leak"
                  refrigeration: ["refrigerant", "ice"], other: [] };
 
 /** What the technician found and did, kept on the order answer by answer while the work is in progress; the overview
- * ends with it. */
+ * ends with it, under a divider, and with a note for the office that is saved as the technician leaves it. */
 function Checklist({ order }) {
     const readOnly = order.Status !== "inProgress";
     const save = answers => saveChecklistAsync(order, answers);
     return [
+        <dividerElement id="checklistDivider" type="info" middle={{ caption: t("checklist.title"), icon: "stock-ClipboardList" }} />,
         <singleSelectionEdit
             id="outcome"
             caption={t("checklist.outcome")}
@@ -136,6 +187,11 @@ function Checklist({ order }) {
             values={[order.FaultKind ?? undefined, order.FaultCause ?? undefined]}
             valueCommitted={values => save({ FaultKind: values[0] ?? null, FaultCause: values[1] ?? null })}
         />,
+        <inlineEditElement id="officeNote" title={t("checklist.note")} icon="stock-ClipboardList"
+                           description={t("checklist.noteHint")} readOnly={readOnly}
+                           saveAsync={value => save({ TechnicianNote: value ?? null })}>
+            <longTextEdit id="technicianNote" caption={t("checklist.note")} value={order.TechnicianNote ?? ""} />
+        </inlineEditElement>,
     ];
 }
 
@@ -174,17 +230,10 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
         >
             <tab id="overview" caption={t("order.overview")}>
                 <descriptionElement id="description" description={order.Description} />
-                <propertyListElement
-                    id="facts"
-                    title={t("order.details")}
-                    properties={[
-                        { id: "due", caption: t("order.due"), value: dateText(order.DueDate) },
-                        { id: "estimate", caption: t("order.estimate"), value: hoursText(order.EstimatedHours) },
-                        { id: "priority", caption: t("order.priority"), value: priorityText(order.Priority) },
-                    ]}
-                />
+                <OrderSummary id="summary" order={order} />
                 <CustomerCard id="customer" customer={order.Customer} />
                 <EquipmentCard id="equipment" equipment={order.Equipment} />
+                <AttachmentTiles id="attachments" order={order} />
                 {Checklist({ order })}
             </tab>
             <PartsTab id="partsTab" order={order} />

@@ -359,6 +359,9 @@ Task<> AutoCompleteEditModel::HandleResultFromSearchPageAsync(OptionPtr option) 
 Task<> AutoCompleteEditModel::OpenSearchPageAsync() {
     const auto self = Shared(this);
     OnUnfocused(false, true);
+    // The input lets go of the focus on the next turn. The page opens after that, so that it never hands the focus
+    // back to the input, and with it the menu, when it closes with a choice.
+    co_await Yield();
     co_await AutoCompleteEditPageProvider::OpenSearchListAsync(self);
 }
 

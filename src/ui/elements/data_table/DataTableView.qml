@@ -12,8 +12,20 @@ Column {
 
     required property DataTableElementViewModel viewModel
 
+    // The frame around the table, whose own colour the table's end fades into: a card's; the page's otherwise.
+    property Item frame
+
     objectName: viewModel.Id
     spacing: 0
+
+    Component.onCompleted: {
+        for (let item = parent; item; item = item.parent) {
+            if (item["tagsAreaOverlay"] !== undefined) {
+                frame = item;
+                return;
+            }
+        }
+    }
 
     Connections {
         function onScrollToColumnRequested(column: int) {
@@ -128,7 +140,10 @@ Column {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: "#00ffffff" }
-                GradientStop { position: 0.6; color: Theme.PageTransitionGradientColor }
+                GradientStop {
+                    position: 0.6
+                    color: root.frame?.["color"] ?? Theme.PageTransitionGradientColor
+                }
             }
         }
     }

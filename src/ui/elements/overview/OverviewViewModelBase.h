@@ -24,13 +24,14 @@ class OverviewViewModelBase : public ElementWithPropertiesViewModel {
     DERIVED_PROPERTY(QString, NotificationText,
                      IsCardForm() && model_->Notification() ? model_->Notification()->Text() : QString())
     DERIVED_PROPERTY(Korvid::ColorStyle, NotificationColorStyle,
-                     model_->Notification() ? model_->Notification()->TextColorStyle() : ColorStyle::General)
+                     Shaded(model_->Notification() ? model_->Notification()->TextColorStyle() : ColorStyle::Neutral))
     DERIVED_PROPERTY(QString, Title1, model_->Title1())
     DERIVED_PROPERTY(QString, Title2, model_->Title2())
     DERIVED_PROPERTY(QString, SubTitle, model_->SubTitle())
     DERIVED_PROPERTY(QString, Description, model_->Description())
     DERIVED_PROPERTY(bool, HasIndicatorLine, model_->IndicatorLineColor().has_value())
-    DERIVED_PROPERTY(Korvid::ColorStyle, IndicatorLineColor, model_->IndicatorLineColor().value_or(ColorStyle::General))
+    DERIVED_PROPERTY(Korvid::ColorStyle, IndicatorLineColor,
+                     Shaded(model_->IndicatorLineColor().value_or(ColorStyle::Neutral)))
     /// Made anew when the model's contact is another one; a contact updated in place keeps it.
     DERIVED_OBJECT(ContactElementViewModel, ContactViewModel, ContactViewModelFor(model_->Contact()))
     MAPPED_LIST(OverviewRemarkViewModel, Remarks, model_->Remarks(), Make<OverviewRemarkViewModel>(item))
@@ -53,6 +54,8 @@ protected:
     virtual Task<> OpenMenuAsync(QQuickItem* /*anchor*/) { co_return; }
 
 private:
+    /// General, which a name of no colour style gives, has no shades; it shows as Neutral.
+    static ColorStyle Shaded(ColorStyle style) { return style == ColorStyle::General ? ColorStyle::Neutral : style; }
     std::shared_ptr<ContactElementViewModel> ContactViewModelFor(const std::shared_ptr<ContactElementModel>& contact);
 
     const std::shared_ptr<OverviewElementModel> model_;

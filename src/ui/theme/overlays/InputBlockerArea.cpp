@@ -89,15 +89,20 @@ void InputBlockerArea::itemChange(ItemChange change, const ItemChangeData& value
     if (change != ItemVisibleHasChanged || value.boolValue)
         return;
     pressed_.reset();
-    if (const std::optional<QPointF> held = std::exchange(held_, std::nullopt)) {
-        // Once the change is over: the page may still be laying itself out.
-        QTimer::singleShot(0, this, [this, position = *held] { Replay(position); });
+    const std::optional<QPointF> held = std::exchange(held_, std::nullopt);
+    if (held && scope_) {
+        // Once the change is over: the page may still be laying itself out. The scope keeps the click, since the area
+        // may go with what hid it, as a leaving overlay's does.
+        QTimer::singleShot(0, scope_, [area = QPointer(this), scope = scope_, position = *held] {
+            if (scope && !(area && area->isVisible()))
+                Replay(*scope, position);
+        });
     }
 }
 
-void InputBlockerArea::Replay(QPointF scenePosition) {
-    QQuickWindow* const shown = window();
-    if (!shown || isVisible() || !LandsInScope(scenePosition))
+void InputBlockerArea::Replay(QQuickItem& scope, QPointF scenePosition) {
+    QQuickWindow* const shown = scope.window();
+    if (!shown || !LandsInScope(scope, scenePosition))
         return;
     const QPointF global = shown->mapToGlobal(scenePosition);
     QMouseEvent press(QEvent::MouseButtonPress, scenePosition, scenePosition, global, Qt::LeftButton, Qt::LeftButton,
@@ -108,12 +113,12 @@ void InputBlockerArea::Replay(QPointF scenePosition) {
     QCoreApplication::sendEvent(shown, &release);
 }
 
-bool InputBlockerArea::LandsInScope(QPointF scenePosition) const {
+bool InputBlockerArea::LandsInScope(const QQuickItem& scope, QPointF scenePosition) {
     // What the page became meanwhile, such as a page pushed over it, must not get a click meant for the page.
-    if (!scope_ || !scope_->isVisible() || !scope_->isEnabled() || !window())
+    if (!scope.isVisible() || !scope.isEnabled() || !scope.window())
         return false;
-    const QQuickItem* target = TargetAt(window()->contentItem(), scenePosition);
-    return target && scope_->isAncestorOf(target);
+    const QQuickItem* target = TargetAt(scope.window()->contentItem(), scenePosition);
+    return target && scope.isAncestorOf(target);
 }
 
 } // namespace Korvid

@@ -22,5 +22,11 @@ OverlayView {
         ViewHost { anchors.fill: parent; viewModel: root.viewModel.Page }
     }
 
-    InputBarrier { visible: root.isLeaving }
+    // A click while the page leaves is meant for what comes to light, and reaches it once the page has gone.
+    InputBlockerArea {
+        anchors.fill: parent
+        visible: root.isLeaving
+        scope: root.underneath
+        Accessible.ignored: true
+    }
 }

@@ -26,7 +26,7 @@ Overlay& Overlay::Create(QQuickItem& root, Layer layer, QObject& viewModel) {
 }
 
 Overlay::Overlay(QQuickItem& root, Layer layer)
-    : ViewHost(root.window()->contentItem()), previousFocus_(window()->activeFocusItem()) {
+    : ViewHost(root.window()->contentItem()), root_(&root), previousFocus_(window()->activeFocusItem()) {
     QQmlEngine::setContextForObject(this, qmlEngine(&root)->rootContext());
     setZ(LayerDistance * static_cast<int>(layer));
     const auto fillWindow = [this] { setSize(window()->size()); };
@@ -43,7 +43,7 @@ Task<> Overlay::EnterAsync(bool animate) {
 
 Task<> Overlay::LeaveAsync(bool animate) {
     ReturnFocus();
-    co_await Content().LeaveAsync(animate);
+    co_await Content().LeaveAsync(animate, Underneath());
     setVisible(false);
     deleteLater();
 }
@@ -81,6 +81,21 @@ QList<Overlay*> Overlay::Others() const {
             others += other;
     }
     return others;
+}
+
+QQuickItem* Overlay::Underneath() const {
+    // Siblings lie by z, and at the same z in their order.
+    const QList<QQuickItem*> siblings = parentItem()->childItems();
+    const auto placeOf = [&](const QQuickItem* item) { return std::pair(item->z(), siblings.indexOf(item)); };
+    const auto own = placeOf(this);
+    Overlay* underneath = nullptr;
+    for (Overlay* other : Others()) {
+        if (!other->isVisible() || other->Content().IsLeaving() || placeOf(other) > own)
+            continue;
+        if (!underneath || placeOf(other) > placeOf(underneath))
+            underneath = other;
+    }
+    return underneath ? underneath : root_.data();
 }
 
 void Overlay::TakeFocus() {

@@ -20,7 +20,7 @@ public:
     static Overlay& Create(QQuickItem& root, Layer layer, QObject& viewModel);
 
     Task<> EnterAsync(bool animate);
-    /// Ends by destroying the overlay and its views.
+    /// Ends by destroying the overlay and its views. A click on it meanwhile reaches what it uncovers once it has gone.
     Task<> LeaveAsync(bool animate);
     void BringToFront();
 
@@ -33,10 +33,13 @@ private:
     OverlayView& Content() const;
     bool HasFocus() const;
     QList<Overlay*> Others() const;
+    /// The topmost overlay below this one that stays, else the root view.
+    QQuickItem* Underneath() const;
     void TakeFocus();
     void ReturnFocus();
     bool WrapFocus(bool forward);
 
+    const QPointer<QQuickItem> root_;
     QPointer<QQuickItem> previousFocus_;
 };
 

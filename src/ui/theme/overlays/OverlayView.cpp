@@ -35,8 +35,9 @@ Task<> OverlayView::EnterAsync(bool animate) {
     return RunToAsync(1, animate ? enterDuration_ : 0);
 }
 
-Task<> OverlayView::LeaveAsync(bool animate) {
+Task<> OverlayView::LeaveAsync(bool animate, QQuickItem* underneath) {
     isLeaving_ = true;
+    underneath_ = underneath;
     Q_EMIT isLeavingChanged();
     return RunToAsync(0, animate ? qRound(exitDuration_ * progress_) : 0);
 }

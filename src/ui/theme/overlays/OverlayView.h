@@ -2,6 +2,7 @@
 
 #include "framework/tasks/TaskCompletionSource.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariantAnimation>
 
@@ -21,6 +22,9 @@ class OverlayView : public QQuickItem {
     Q_PROPERTY(bool takesFocus MEMBER takesFocus_ NOTIFY settingsChanged)
     Q_PROPERTY(qreal progress READ Progress NOTIFY progressChanged)
     Q_PROPERTY(bool isLeaving READ IsLeaving NOTIFY isLeavingChanged)
+    /// What the view uncovers as it leaves: the overlay beneath it or the root view. A click while it leaves is meant
+    /// for that.
+    Q_PROPERTY(QQuickItem* underneath READ Underneath NOTIFY isLeavingChanged)
 
 public:
     explicit OverlayView(QQuickItem* parent = nullptr);
@@ -28,6 +32,7 @@ public:
     bool TakesFocus() const { return takesFocus_; }
     qreal Progress() const { return progress_; }
     bool IsLeaving() const { return isLeaving_; }
+    QQuickItem* Underneath() const { return underneath_; }
 
     /// Gives the focus to the next or the previous Tab stop inside the view, round at the ends, as the arrow keys of a
     /// menu do. False when it has none.
@@ -35,7 +40,7 @@ public:
 
     /// Also ends when the view starts to leave.
     Task<> EnterAsync(bool animate);
-    Task<> LeaveAsync(bool animate);
+    Task<> LeaveAsync(bool animate, QQuickItem* underneath);
 
 Q_SIGNALS:
     void settingsChanged();
@@ -52,6 +57,7 @@ private:
     bool takesFocus_ = true;
     qreal progress_ = 1;
     bool isLeaving_ = false;
+    QPointer<QQuickItem> underneath_;
     QVariantAnimation animation_;
     std::optional<TaskCompletionSource<>> run_;
 };

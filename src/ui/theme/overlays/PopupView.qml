@@ -76,5 +76,11 @@ OverlayView {
         scale: root.animation === PopupAnimation.Scale ? 1 - (1 - root.initialScale) * root.remaining : 1
     }
 
-    InputBarrier { visible: root.isLeaving && !root.backgroundInputTransparent }
+    // As on a modal page: a click while the popup leaves reaches what comes to light, once the popup has gone.
+    InputBlockerArea {
+        anchors.fill: parent
+        visible: root.isLeaving && !root.backgroundInputTransparent
+        scope: root.underneath
+        Accessible.ignored: true
+    }
 }

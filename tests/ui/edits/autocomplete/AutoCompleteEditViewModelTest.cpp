@@ -1,6 +1,9 @@
 #include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
 
+#include "foundation/services/ComponentProvider.h"
+#include "framework/components/ComponentRepository.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
+#include "ui/edits/autocomplete/pages/AutoCompleteEditPageListViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
 namespace Korvid {
@@ -90,6 +93,50 @@ TEST_F(AutoCompleteEditViewModelTest, OffersTheTypedTextOnlyWhereFreeTextIsAValu
     Type(*combo, u"Screw M5"_s);
     EXPECT_FALSE(comboMenu->IsUseOptionPresent()) << "an option is selected";
     EXPECT_EQ(comboMenu->SelectedOptionId(), u"p2"_s);
+}
+
+/// Scans "SN-1", and counts its scans.
+class CountingScanner : public IBarcodeScannerProvider {
+public:
+    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QStringList>, JsObjectPtr, JsObjectPtr) override {
+        ++Scans;
+        co_return Barcode{.Code = u"SN-1"_s, .Format = u"QR_CODE"_s, .Data = u"SN-1"_s};
+    }
+
+    int Scans = 0;
+};
+
+TEST_F(AutoCompleteEditViewModelTest, TheSearchListsButtonClearsTheTextElseScansWhereTheEditMay) {
+    const auto scanner = std::make_shared<CountingScanner>();
+    Quillmark::ComponentRepository repository;
+    repository.AddInstance<IBarcodeScannerProvider>(scanner);
+    const ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+    const QString scanning = u", barcodeScanner: { barcodeFormats: ['QR_CODE'] }"_s;
+    struct Case {
+        QString Props;
+        QString Text;
+        bool Visible;
+        bool Clears;
+        int Scans;
+        QString After;
+    };
+    for (const Case& c :
+         {Case{scanning, u"Bolt"_s, true, true, 0, u""_s}, Case{scanning, u""_s, true, false, 1, u"SN-1"_s},
+          Case{scanning + u", readOnly: true"_s, u""_s, true, false, 0, u""_s},
+          Case{u""_s, u""_s, false, false, 0, u""_s}}) {
+        SCOPED_TRACE((c.Props + u" / "_s + c.Text).toStdString());
+        scanner->Scans = 0;
+        const auto edit = EditOf<AutoCompleteComboEditModel>(u"({ getOptionsAsync: getParts"_s + c.Props + u" })"_s);
+        if (!c.Text.isEmpty())
+            Type(*edit, c.Text);
+        const auto page = Make<AutoCompleteEditPageListViewModel>(edit);
+        EXPECT_EQ(page->IsTrailingViewVisible(), c.Visible);
+        EXPECT_EQ(page->IsClearButton(), c.Clears);
+        Await(page->SearchRightButtonCommand()->ExecuteAsync());
+        EXPECT_EQ(scanner->Scans, c.Scans);
+        EXPECT_EQ(edit->Text(), c.After);
+        page->Dispose();
+    }
 }
 
 } // namespace

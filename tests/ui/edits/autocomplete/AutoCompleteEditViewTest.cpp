@@ -179,6 +179,32 @@ TEST_F(AutoCompleteSearchPageTest, ListsAHundredOfTheMatchesAndTakesOneWithAComm
     EXPECT_FALSE(edit->IsFocused()) << "a choice does not refocus the edit";
 }
 
+TEST_F(AutoCompleteSearchPageTest, TheKeyboardReachesTheRowsAndTakesOneWithSpaceOrTheTypedTextWithEnter) {
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(key);
+        OpenSearchPage();
+        window.Type(u"art 25"_s);
+        WaitUntil([&] { return window.TextOf(u"section"_s) == u"Part (2)"_s; });
+        // After the buttons of the header, the rows in their order.
+        const QStringList order = window.TabOrder(24);
+        const qsizetype use = order.indexOf(u"useInputOption"_s);
+        EXPECT_EQ(order.mid(use, 3), (QStringList{u"useInputOption"_s, u"part25"_s, u"part250"_s}))
+            << order.join(u' ').toStdString();
+
+        const QString target = key == Qt::Key_Space ? u"part250"_s : u"useInputOption"_s;
+        for (int step = 0; step < 24 && window.Window().activeFocusItem()->objectName() != target; ++step)
+            window.PressKey(Qt::Key_Tab);
+        if (key == Qt::Key_Space)
+            window.SaveScreenshot(u"edits/autocomplete-search-page-keyboard"_s);
+        window.PressKey(key);
+        window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
+        WaitUntil([&] { return Committed().size() == 1; });
+        EXPECT_EQ(js.Eval(u"committed[0][0].value + '/' + committed[0][1]"_s),
+                  Value(key == Qt::Key_Space ? u"P250/user"_s : u"art 25/user"_s));
+        js.Run(u"committed = []"_s);
+    }
+}
+
 TEST_F(AutoCompleteSearchPageTest, GoingBackWithoutAChoiceKeepsTheTextAndFocusesTheEdit) {
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "Escape" : "the back button");
@@ -242,6 +268,9 @@ TEST_F(AutoCompleteSearchPagePhoneTest, TheSelectButtonOfARowTakesItAtOnce) {
     window.WaitUntilGone(u"nativePage:autoCompleteSearchPage"_s);
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"part12"_s));
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"nativePage:autoCompleteOptionDetails"_s)) << "the row under the button stays still";
+    EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s)) << "a choice does not refocus the edit";
 }
 
 } // namespace

@@ -209,13 +209,14 @@ TEST_P(TileElementWindowTest, ATapOpensTheViewerOrSaysThatTheAttachmentIsNotOnTh
     photo->SetThumbnail(Thumbnail(u"photo.png"_s, Qt::darkCyan));
     Record(u"manual"_s, Status::Pending);
     Record(u"report"_s, Status::Remote);
-    const auto slot = SlotOf(Definition(uR"({ title: 'Attachments', compact: false, tiles: [
+    const QString tiles = uR"([
         { id: 'photo', caption: 'Pump after the repair', binaryData: 'photo', tag: { caption: 'New', colorStyle: 'positive' },
           menuItems: [{ id: 'share', caption: 'Share', actionAsync: () => {} }] },
         { id: 'manual', caption: 'Manual', binaryData: 'manual' },
         { id: 'report', caption: 'Service report', binaryData: 'report' },
         { id: 'lost', caption: 'Old sketch', binaryData: 'nowhere' },
-    ] })"_s));
+    ])"_s;
+    const auto slot = SlotOf(Definition(u"{ title: 'Attachments', compact: false, tiles: "_s + tiles + u" }"_s));
     ShowElements({factory->GetViewModel(slot)});
     window.Settle();
     SaveInBothThemes(u"tiles-"_s + GetParam().Name);
@@ -237,6 +238,12 @@ TEST_P(TileElementWindowTest, ATapOpensTheViewerOrSaysThatTheAttachmentIsNotOnTh
     ASSERT_EQ(views->Menus[0].NativeItems.size(), 1);
     EXPECT_EQ(views->Menus[0].NativeItems[0]->Caption(), "Share");
     EXPECT_EQ(views->Menus[0].Anchor, window.Find("openMenu", window.Find("photo")));
+
+    // A compact element shows one row of tiles: on a phone the last two wait for a wider card.
+    Redefine(slot, u"{ title: 'Attachments', tiles: "_s + tiles + u" }"_s);
+    window.Settle();
+    EXPECT_EQ(window.BoundsOf("photo").top(), window.BoundsOf("manual").top());
+    EXPECT_EQ(window.IsShown("lost"), GetParam().Name == "desktop");
 }
 
 INSTANTIATE_TEST_SUITE_P(, TileElementWindowTest, FieldForms, WindowFormName);

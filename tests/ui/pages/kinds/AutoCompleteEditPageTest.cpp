@@ -226,6 +226,9 @@ protected:
         WaitUntil([&] { return Committed().size() == 1; });
         EXPECT_EQ(Committed(), QStringList{u"Part-68/user"_s});
         EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Fuel filter, series 3"_s);
+        window.Settle();
+        EXPECT_FALSE(window.Property(u"autoCompleteEdit"_s, u"activeFocus"_s).toBool()) << "a choice is not refocused";
+        EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s));
 
         OpenSearchListWithTheChoice();
         window.Click(u"backButton"_s);

@@ -193,6 +193,53 @@ TEST_F(NavigationHelperTest, TheBackButtonGoesToThePopupAndThenToTheModalPage) {
     EXPECT_EQ(page->BackPresses, 3);
 }
 
+/// How a person meets a modal page or a popup on its way out, and how many clicks the view beneath then gets.
+struct LeavingOverlay {
+    const char* Name;
+    bool IsPopup;
+    std::function<void(TestWindow&)> Meet;
+    int RootClicks;
+    /// Whether another popup comes over everything before the overlay has gone.
+    bool IsCovered = false;
+};
+
+void PrintTo(const LeavingOverlay& overlay, std::ostream* stream) {
+    *stream << overlay.Name;
+}
+
+class LeavingOverlayTest : public NavigationHelperTest, public testing::WithParamInterface<LeavingOverlay> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , LeavingOverlayTest,
+    testing::Values(
+        LeavingOverlay{"AClickOnAModalPage", false, [](TestWindow& window) { window.ClickAt({400, 500}); }, 1},
+        LeavingOverlay{"AClickOnAPopup", true, [](TestWindow& window) { window.ClickAt({10, 500}); }, 1},
+        LeavingOverlay{"ADoubleClick", false, [](TestWindow& window) { window.DoubleClick("first page"); }, 0},
+        LeavingOverlay{"ADrag", false, [](TestWindow& window) { window.Drag({400, 500}, {400, 300}); }, 0},
+        LeavingOverlay{"AClickBeforeAPopupCame", false, [](TestWindow& window) { window.ClickAt({400, 500}); }, 0,
+                       true}),
+    [](const testing::TestParamInfo<LeavingOverlay>& info) { return info.param.Name; });
+
+TEST_P(LeavingOverlayTest, AClickWhileItLeavesReachesWhatItUncoversOnceItHasGone) {
+    ShowRoot();
+    const LeavingOverlay& overlay = GetParam();
+    if (overlay.IsPopup)
+        Await(popup_->ShowAsync());
+    else
+        Await(Helper().PushModalAsync(first_, {.Animate = false}));
+    const Task<> left = overlay.IsPopup ? popup_->CloseAsync() : Helper().CloseModalAsync(first_);
+    ASSERT_FALSE(left.IsCompleted()) << "the overlay fades out";
+    overlay.Meet(window_);
+    EXPECT_EQ(RootClicks(), 0) << "nothing while the overlay is still there";
+
+    const auto cover = Make<QuestionViewModel>("cover");
+    const Task<> covered = overlay.IsCovered ? cover->ShowAsync() : Task<>();
+    Await(left);
+    window_.Settle();
+    EXPECT_EQ(RootClicks(), overlay.RootClicks);
+    EXPECT_EQ(cover->IsShown(), overlay.IsCovered) << "a popup that came meanwhile gets no click meant for beneath";
+}
+
 TEST(NavigationHelperShutdownTest, WaitersAreCancelledWhenTheWindowGoes) {
     auto window = std::make_unique<TestWindow>();
     window->ShowQml("Item {}");

@@ -19,6 +19,8 @@ Item {
             rightMargin: Device.SafeInsets.right
             bottomMargin: Device.SafeInsets.bottom
         }
+        // What the page says when the document cannot be read.
+        webViewCustomJavaScript: "window.openErrorText = " + JSON.stringify(Texts.general("OpenPDFError").trim()) + ";"
         functionName: "openSimpleUrl"
         contentType: "application/pdf"
         uri: root.viewModel.PageUri

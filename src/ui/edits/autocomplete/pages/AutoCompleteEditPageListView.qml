@@ -113,8 +113,12 @@ Rectangle {
                     objectName: "useInputOption"
                     width: parent.width - 32
                     implicitHeight: use.implicitHeight + 20
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: Texts.general("AutoCompleteEdit_Use") + "\"" + page.viewModel.Text + "\""
+                    Keys.onSpacePressed: page.viewModel.MenuItemTapAction.Execute(null)
+                    Keys.onReturnPressed: page.viewModel.MenuItemTapAction.Execute(null)
+                    Keys.onEnterPressed: page.viewModel.MenuItemTapAction.Execute(null)
 
                     UseInputLabel {
                         id: use
@@ -125,6 +129,10 @@ Rectangle {
                     }
                     TapHandler {
                         onTapped: page.viewModel.MenuItemTapAction.Execute(null)
+                    }
+                    FocusRing {
+                        anchors.margins: -2
+                        visible: parent.activeFocus
                     }
                 }
                 Rectangle { width: parent.width - 32; height: 1; color: Theme.Neutral_Intensity300 }
@@ -149,8 +157,12 @@ Rectangle {
                         objectName: row.modelData.Id
                         width: row.width - 32
                         implicitHeight: Math.max(text.implicitHeight, select.height) + 20
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.ListItem
                         Accessible.name: row.modelData.Caption
+                        Keys.onSpacePressed: page.viewModel.MenuItemTapAction.Execute(row.modelData)
+                        Keys.onReturnPressed: page.viewModel.MenuItemTapAction.Execute(row.modelData)
+                        Keys.onEnterPressed: page.viewModel.MenuItemTapAction.Execute(row.modelData)
 
                         HighlightLabel {
                             id: text
@@ -166,6 +178,10 @@ Rectangle {
                         }
                         TapHandler {
                             onTapped: page.viewModel.MenuItemTapAction.Execute(row.modelData)
+                        }
+                        FocusRing {
+                            anchors.margins: -2
+                            visible: parent.activeFocus
                         }
                         ImageButtonEx {
                             id: select

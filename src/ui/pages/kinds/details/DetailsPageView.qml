@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     required property DetailsPageViewModel viewModel
+    // What the page frame reaches the lists through, as on the bare base view.
+    readonly property BasePage page: basePage.page
     readonly property color headerColor: Theme.Color(viewModel.HeaderColorStyle === "Primary"
                                                      ? ApplicationStyle.BrandHeader_Background
                                                      : ApplicationStyle.General_IntensityWhiteX1)
@@ -24,6 +26,8 @@ Rectangle {
     }
 
     BasePageView {
+        id: basePage
+
         anchors.fill: parent
         viewModel: root.viewModel
         expandedHeaderBackgroundColor: root.headerColor

@@ -8,11 +8,15 @@ Rectangle {
     id: root
 
     required property EditPageViewModel viewModel
+    // What the page frame reaches the lists through, as on the bare base view.
+    readonly property BasePage page: basePage.page
 
     objectName: "Page"
     color: Theme.General_IntensityWhiteX1
 
     BasePageView {
+        id: basePage
+
         anchors.fill: parent
         viewModel: root.viewModel
         expandedHeaderBackgroundColor: Theme.General_IntensityWhiteX1

@@ -8,11 +8,13 @@ Rectangle {
     id: root
 
     required property ListPageViewModel viewModel
+    // What the page frame reaches the lists through, as on the bare base view.
+    readonly property BasePage page: basePage.page
 
     color: Theme.Neutral_Intensity100
 
     BasePageView {
-        id: page
+        id: basePage
 
         anchors.fill: parent
         viewModel: root.viewModel
@@ -27,7 +29,7 @@ Rectangle {
     ListPageScroller {
         id: scroller
 
-        page: page.page
+        page: basePage.page
     }
 
     Connections {

@@ -7,6 +7,8 @@ Rectangle {
     id: root
 
     required property SearchPageViewModel viewModel
+    // What the page frame reaches the lists through, as on the bare base view.
+    readonly property BasePage page: basePage.page
     readonly property string searchText: viewModel.SearchText
 
     objectName: "SearchPageView"
@@ -15,7 +17,7 @@ Rectangle {
     onSearchTextChanged: scroller.backToStart(true, 20)
 
     BasePageView {
-        id: page
+        id: basePage
 
         anchors.fill: parent
         viewModel: root.viewModel
@@ -30,6 +32,6 @@ Rectangle {
     ListPageScroller {
         id: scroller
 
-        page: page.page
+        page: basePage.page
     }
 }

@@ -1,0 +1,161 @@
+#include "attachments/cleanup/AttachmentCleanUp.h"
+
+#include "attachments/manager/HandlerPersistence.h"
+#include "database/facades/IDatabaseManagerLocal.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/time/IDateTimeService.h"
+#include "platform/files/IFileManager.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace Korvid {
+namespace {
+
+using Status = AttachmentHandler::StatusTypes;
+using Direction = AttachmentHandler::DirectionTypes;
+using DownloadMode = AttachmentHandler::DownloadModeType;
+
+bool IsRemovable(const AttachmentHandlerRecord& row) {
+    return row.Direction == Direction::Download || row.Status == Status::Finished;
+}
+
+/// Whether a file of the folder belongs to a handler: its name is the uid with any extension. A file that is being
+/// written has a suffix of its own behind that.
+bool IsLinked(const QString& path, const QSet<QString>& uids) {
+    const QFileInfo file(path);
+    return uids.contains(file.completeBaseName()) || uids.contains(file.baseName());
+}
+
+} // namespace
+
+AttachmentCleanUp::AttachmentCleanUp(std::shared_ptr<AttachmentContext> context,
+                                     std::shared_ptr<HandlerPersistence> persistence, std::shared_ptr<DiskSpace> disk)
+    : context_(std::move(context)), persistence_(std::move(persistence)), disk_(std::move(disk)) {}
+
+std::shared_ptr<IAttachmentCleanUp> AttachmentCleanUp::Create(std::shared_ptr<AttachmentContext> context,
+                                                              std::shared_ptr<HandlerPersistence> persistence) {
+    auto disk = std::make_shared<DiskSpace>(context->Files, context->Files->ApplicationDataPath());
+    return std::make_shared<AttachmentCleanUp>(std::move(context), std::move(persistence), std::move(disk));
+}
+
+std::vector<HandlerPtr> AttachmentCleanUp::Candidates(std::vector<HandlerPtr> handlers, const DateTime& now) {
+    std::erase_if(handlers, [](const HandlerPtr& handler) {
+        return handler->Status() != Status::Finished && handler->Status() != Status::Remote;
+    });
+    const auto onDemandFirst = [](const HandlerPtr& handler) {
+        return handler->DownloadMode().value_or(DownloadMode::Offline) == DownloadMode::OnDemand ? 0 : 1;
+    };
+    const auto viewed = [&now](const HandlerPtr& handler) { return handler->ViewedAt().value_or(now); };
+    // The uid only makes the order the same on every run.
+    std::ranges::sort(handlers, [&](const HandlerPtr& left, const HandlerPtr& right) {
+        if (onDemandFirst(left) != onDemandFirst(right))
+            return onDemandFirst(left) < onDemandFirst(right);
+        if (viewed(left) != viewed(right))
+            return viewed(left) < viewed(right);
+        return left->Uid() < right->Uid();
+    });
+    return handlers;
+}
+
+Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
+    const auto self = shared_from_this();
+    if (!co_await disk_->ShouldCleanUpSpaceAsync())
+        co_return;
+    Log::LogWarn("Available disc space is low. Starting clean-up by priority.");
+    std::vector<HandlerPtr> candidates;
+    co_await context_->Handlers.ExecuteSynchronizedAsync([&candidates](AttachmentHandlers::Map& map) {
+        candidates = Candidates({map.cbegin(), map.cend()}, Service::DateTimeService->Now());
+        return Task<>();
+    });
+    QSet<QString> unconfirmed;
+    for (const DatabaseRecord& record : co_await context_->Database->QueryAttachmentRecordsWithoutIdAsync())
+        unconfirmed.insert(record.Uid);
+
+    for (const HandlerPtr& handler : candidates) {
+        // The backend has not confirmed it: the file may be the only copy.
+        if (unconfirmed.contains(handler->Uid()))
+            continue;
+        const std::optional<DateTime> viewedAt = handler->ViewedAt();
+        Log::LogInfo("Deleting file '{}' because it was last viewed on {}.", handler->FileName(),
+                     viewedAt ? viewedAt->ToString() : QString());
+        try {
+            handler->DeleteLocalFiles();
+        } catch (const std::exception& error) {
+            Log::LogWarn("Deleting file '{}' failed. Error message: {}", handler->FileName(), error.what());
+            continue;
+        }
+        co_await disk_->LogDiskInfoAsync(false);
+        handler->SetDirection(Direction::Download);
+        handler->SetStatus(Status::Remote);
+        handler->SetDownloadMode(DownloadMode::OnDemand);
+        co_await persistence_->UpdateAttachmentHandlerAsync(handler);
+        if (!co_await disk_->ShouldCleanUpSpaceAsync()) {
+            Log::LogInfo("Successfully cleaned up files.");
+            co_return;
+        }
+    }
+    Log::LogWarn("Even after cleanup of attachments there is not enough space available!");
+    co_await disk_->LogDiskInfoAsync(true);
+}
+
+Task<> AttachmentCleanUp::CleanUpUnlinkedFilesAsync() {
+    const auto self = shared_from_this();
+    const QStringList uids = co_await context_->Handlers.GetAttachmentHandlerUIdsAsync();
+    co_await CleanUpFolderAsync(context_->AttachmentDirectoryPath, uids, u"attachment"_s);
+    co_await CleanUpFolderAsync(context_->ThumbnailDirectoryPath, uids, u"thumbnail"_s);
+}
+
+Task<> AttachmentCleanUp::CleanUpFolderAsync(QString folder, QStringList uids, QString kind) {
+    const auto self = shared_from_this();
+    const QSet<QString> known(uids.cbegin(), uids.cend());
+    for (const QString& path : context_->Files->GetFileNames(folder)) {
+        if (IsLinked(path, known))
+            continue;
+        const QString name = QFileInfo(path).fileName();
+        Log::LogInfo("Removing {} '{}' due to missing reference.", kind, name);
+        co_await context_->Files->DeleteFileAsync(folder, name);
+    }
+}
+
+Task<bool> AttachmentCleanUp::CleanUpUnlinkedAttachmentHandlersAsync() {
+    const auto self = shared_from_this();
+    std::vector<AttachmentHandlerRecord> rows = co_await context_->Database->QueryAttachmentHandlerWithoutLinkAsync();
+    std::erase_if(rows, [](const AttachmentHandlerRecord& row) { return !IsRemovable(row); });
+    bool hasChangedDownloadQueue = false;
+    QStringList removed;
+    for (const AttachmentHandlerRecord& row : rows) {
+        removed << row.Uid;
+        // The handler that the queues and views hold, not one made afresh from the row.
+        const HandlerPtr handler = context_->Handlers.GetAttachmentHandler(row.Uid);
+        co_await context_->Handlers.RemoveAttachmentHandlerAsync(row.Uid);
+        if (!handler)
+            continue;
+        {
+            const auto turn = co_await context_->SyncQueue.LockAsync();
+            if (context_->DownloadQueue->GetPosition(handler) >= 0) {
+                context_->DownloadQueue->Remove(handler);
+                hasChangedDownloadQueue = true;
+            }
+        }
+        context_->DownloadThumbnailsQueue->Remove(handler);
+        Log::LogDebug("Removing: {}", handler->ToString());
+    }
+    if (removed.isEmpty())
+        co_return false;
+    Log::LogInfo("Removing {} attachment handlers because they are out-of-scope.", removed.size());
+    std::exception_ptr failure;
+    try {
+        co_await context_->Database->RemoveAttachmentHandlerAsync(removed);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        Log::LogErrorException(failure, u"Failed to update the download queue."_s);
+        std::rethrow_exception(failure);
+    }
+    co_return hasChangedDownloadQueue;
+}
+
+} // namespace Korvid

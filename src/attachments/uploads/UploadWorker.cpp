@@ -1,0 +1,255 @@
+#include "attachments/uploads/UploadWorker.h"
+
+#include "attachments/manager/HandlerPersistence.h"
+#include "auth/facades/IAuthenticationManager.h"
+#include "foundation/lifecycle/ILongRunningTasks.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "foundation/time/IDateTimeService.h"
+#include "framework/tasks/Timers.h"
+
+#include <QFileInfo>
+
+namespace Korvid {
+namespace {
+
+using Status = AttachmentHandler::StatusTypes;
+using ErrorTypes = AttachmentHandler::ErrorTypes;
+using Result = IDownloadManagerBackend::Result;
+
+DateTime Now() {
+    return Service::DateTimeService->Now();
+}
+
+QString ShownStatus(RefreshStatus status) {
+    switch (status) {
+    case RefreshStatus::LoggedIn:
+        return u"LoggedIn"_s;
+    case RefreshStatus::NotLoggedIn:
+        return u"NotLoggedIn"_s;
+    case RefreshStatus::CannotLogIn:
+        return u"CannotLogIn"_s;
+    }
+    return QString::number(int(status));
+}
+
+} // namespace
+
+UploadWorker::UploadWorker(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence)
+    : context_(std::move(context)), persistence_(std::move(persistence)) {}
+
+void UploadWorker::Start() {
+    context_->RunningUploadQueueTask = RunAsync();
+    Detach(context_->RunningUploadQueueTask);
+}
+
+Task<> UploadWorker::RunAsync() {
+    const auto self = shared_from_this();
+    const auto running = co_await context_->UploadQueueRunning.LockAsync();
+    context_->IsUploadQueueRunning = true;
+    // Logout cancels it, so that it need not wait for a pause to end.
+    context_->UploadCancellation = Quillmark::CancellationSource();
+    const Quillmark::CancellationToken stopped = context_->UploadCancellation.Token();
+    const std::shared_ptr<HandlerQueue> queue = context_->UploadQueue;
+    // A refreshed token gets one more try of the same file; after that, an unauthorized answer is a failure.
+    QString retriedAfterRefresh;
+    std::exception_ptr failure;
+    try {
+        while (!queue->Items().isEmpty() && context_->IsUploadQueueRunning) {
+            std::optional<Quillmark::Subscription> declared;
+            try {
+                declared = co_await DeclareLongRunningAsync();
+            } catch (const BackgroundExecutionDeniedException&) {
+                Log::LogInfo("Background task was denied by OS, skipping.");
+                break;
+            }
+            if (queue->Items().isEmpty())
+                break;
+            const HandlerPtr handler = queue->Items().first();
+            if (handler->ErrorType() && handler->RetryAt() && *handler->RetryAt() > Now()) {
+                Log::LogInfo("Upload queue is stopped due to faulty uploads. Next attempt for them is postponed to {}",
+                             handler->RetryAt()->ToString());
+                context_->IsUploadQueueRunning = false;
+                break;
+            }
+
+            std::exception_ptr unexpected;
+            Next next = Next::Continue;
+            try {
+                next = co_await UploadAsync(handler, retriedAfterRefresh == handler->Uid());
+            } catch (...) {
+                unexpected = std::current_exception();
+            }
+            retriedAfterRefresh = next == Next::RetryAfterRefresh ? handler->Uid() : QString();
+            if (unexpected) {
+                Log::LogErrorException(unexpected, u"An unexpected error occurred during the upload of a file."_s);
+                Log::LogInfo("Trying the upload in {} seconds again.", UnexpectedErrorPause.count());
+                try {
+                    co_await Quillmark::Delay(UnexpectedErrorPause, stopped);
+                } catch (const OperationCanceledException&) {
+                    Log::LogInfo("The pause after a failed upload was ended.");
+                }
+                continue;
+            }
+            if (next == Next::Stop)
+                break;
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Log::LogDebug("Stopping upload queue. All uploads finished.");
+    context_->IsUploadQueueRunning = false;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Task<Quillmark::Subscription> UploadWorker::DeclareLongRunningAsync() {
+    const std::shared_ptr<ILongRunningTasks> longRunning = context_->LongRunning ? context_->LongRunning() : nullptr;
+    if (!longRunning)
+        co_return Quillmark::Subscription();
+    co_return co_await longRunning->DeclareLongRunningBackgroundTaskAsync([](ExpirationActionResult result) {
+        Log::LogWarn("The background time of an upload was {} by the system; the upload goes on.",
+                     result == ExpirationActionResult::Denied ? "denied" : "revoked");
+    });
+}
+
+Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh) {
+    const auto self = shared_from_this();
+    handler->SetStatus(Status::Synchronizing);
+    handler->SetTransferredSize(0);
+    Log::LogInfo("File upload started for UID: {}", handler->Uid());
+    const Result result = (co_await StartUploadAsync(handler)).value_or(Result::Error);
+    if (result != Result::Unauthorized) {
+        co_await HandleResultAsync(handler, result);
+        co_return Next::Continue;
+    }
+    if (!IsKnown(handler))
+        co_return Next::Continue;
+    Log::LogError("User is unauthorized. Failed to upload a file. UID: {}", handler->Uid());
+    if (isRetryAfterRefresh) {
+        // The new token did not help either: wait as after any repeated failure.
+        co_await FailedAsync(handler, Texts::General("AttachmentHandler_Unauthorized"), ErrorTypes::Temporary,
+                             RetryMinutes);
+        co_return Next::Continue;
+    }
+    handler->SetTransferredSize(0);
+    handler->SetStatus(Status::Error);
+    handler->SetErrorType(ErrorTypes::Temporary);
+    handler->SetErrorMessage(Texts::General("AttachmentHandler_Unauthorized"));
+    co_return co_await ReauthenticateAsync(handler);
+}
+
+Task<UploadWorker::Next> UploadWorker::ReauthenticateAsync(HandlerPtr handler) {
+    const auto self = shared_from_this();
+    const RefreshStatus status = co_await context_->Authentication->RefreshTokenAsync();
+    Log::LogInfo("RefreshStatus is {}", ShownStatus(status));
+    if (status == RefreshStatus::LoggedIn) {
+        Log::LogInfo("Re-authentication succeeded. Continue with file upload. UID: {}", handler->Uid());
+        co_return Next::RetryAfterRefresh;
+    }
+    Log::LogError("Re-authentication failed. All uploads are stopped.");
+    context_->IsUploadQueueRunning = false;
+    co_return Next::Stop;
+}
+
+Task<std::optional<IDownloadManagerBackend::Result>> UploadWorker::StartUploadAsync(HandlerPtr handler) {
+    const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
+    if (!backend)
+        return TaskFromResult(std::optional(Result::Error));
+    const QFileInfo file(handler->File());
+    const std::weak_ptr<AttachmentHandler> progressOf = handler;
+    return backend->StartUploadAsync(handler->Uid(), file.fileName(), file.absolutePath(), [progressOf](qint64 sent) {
+        if (const auto handler = progressOf.lock())
+            handler->SetTransferredSize(sent);
+    });
+}
+
+Task<> UploadWorker::HandleResultAsync(HandlerPtr handler, Result result) {
+    const auto self = shared_from_this();
+    if (!IsKnown(handler)) {
+        Log::LogInfo("Dropping the upload result of a withdrawn attachment. UID: {}", handler->Uid());
+        co_return;
+    }
+    const QString uid = handler->Uid();
+    switch (result) {
+    case Result::Success:
+        Log::LogInfo("File upload succeeded. UID: {}", uid);
+        handler->SetTransferredSize(handler->TotalSize());
+        handler->SetStatus(Status::Finished);
+        handler->SetErrorType(std::nullopt);
+        handler->SetErrorMessage({});
+        handler->SetLastReportedQueuePosition(std::nullopt);
+        handler->SetRetryAt(std::nullopt);
+        handler->SetViewedAt(Now());
+        context_->UploadQueue->Remove(handler);
+        co_await persistence_->UpdateAttachmentHandlerAsync(handler);
+        co_await SaveQueueAsync();
+        co_return;
+    case Result::FileNotFound:
+        Log::LogError("Upload failed. Could not find file locally.");
+        handler->SetTransferredSize(0);
+        handler->SetStatus(Status::Error);
+        handler->SetErrorType(ErrorTypes::Permanent);
+        handler->SetErrorMessage(Texts::General("AttachmentHandler_File_Missing"));
+        handler->SetLastReportedQueuePosition(std::nullopt);
+        context_->UploadQueue->Remove(handler);
+        co_await persistence_->UpdateAttachmentHandlerAsync(handler);
+        co_await SaveQueueAsync();
+        co_return;
+    case Result::Error:
+        if (!handler->ErrorType()) {
+            Log::LogError("Upload failed. Will try again later. UID: {}", uid);
+            co_await FailedAsync(handler, Texts::General("AttachmentHandler_Upload_Failed"), ErrorTypes::Temporary,
+                                 std::nullopt);
+        } else {
+            Log::LogError("Upload failed again. Will try again later. UID: {}", uid);
+            co_await FailedAsync(handler, Texts::General("AttachmentHandler_Upload_Multiple_Fails"),
+                                 ErrorTypes::Temporary, RetryMinutes);
+        }
+        co_return;
+    case Result::BadRequest:
+        Log::LogError("Upload failed with Bad Request. On SF this can be a sign that no space is left. Will try again "
+                      "later. UID: {}",
+                      uid);
+        co_await FailedAsync(handler,
+                             Texts::General("AttachmentManager_StartUploadQueueAsync_Upload_failed_BadRequest"),
+                             ErrorTypes::Temporary, BadRequestRetryMinutes);
+        co_return;
+    case Result::Canceled:
+        Log::LogInfo("Upload was canceled. Will try again later. UID: {}", uid);
+        co_await FailedAsync(handler, Texts::General("AttachmentHandler_Canceled"), ErrorTypes::Permanent,
+                             RetryMinutes);
+        co_return;
+    case Result::Unauthorized:
+    case Result::MemoryException:
+        break;
+    }
+    throw ArgumentOutOfRangeException(u"result"_s,
+                                      Format("An upload cannot end with the result {}.", ToString(result)));
+}
+
+Task<> UploadWorker::FailedAsync(HandlerPtr handler, QString message, AttachmentHandler::ErrorTypes errorType,
+                                 std::optional<int> retryMinutes) {
+    const auto self = shared_from_this();
+    handler->SetTransferredSize(0);
+    handler->SetStatus(Status::Error);
+    handler->SetErrorType(errorType);
+    handler->SetErrorMessage(message);
+    if (retryMinutes)
+        handler->SetRetryAt(Now() + TimeSpan::FromMinutes(*retryMinutes));
+    // By the handler, not by place: a new upload may have gone in front of it meanwhile.
+    context_->UploadQueue->Remove(handler);
+    context_->UploadQueue->Enqueue(handler);
+    co_await SaveQueueAsync();
+}
+
+Task<> UploadWorker::SaveQueueAsync() {
+    return persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Upload, true);
+}
+
+bool UploadWorker::IsKnown(const HandlerPtr& handler) const {
+    return context_->Handlers.GetAttachmentHandler(handler->Uid()) == handler;
+}
+
+} // namespace Korvid

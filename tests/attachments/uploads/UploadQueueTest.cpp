@@ -1,0 +1,264 @@
+#include "attachments/AttachmentsFixture.h"
+#include "attachments/uploads/AttachmentUploads.h"
+#include "foundation/guid/GuidService.h"
+#include "platform/files/IFileManager.h"
+#include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+using testing::ElementsAre;
+using ErrorTypes = AttachmentHandler::ErrorTypes;
+using Result = IDownloadManagerBackend::Result;
+using Status = AttachmentHandler::StatusTypes;
+
+/// The manager with its upload side, over a fake backend: a test scripts the backend's answers.
+class Uploads : public AttachmentsFixture {
+protected:
+    Uploads() {
+        Options.CreateUploads = AttachmentUploads::Create;
+        Start();
+    }
+
+    /// A file that a user picked, outside the data folder.
+    FileInfo Picked(const QString& name, const QByteArray& content = "picked bytes") {
+        QFile file(picked_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        return FileInfo(file.fileName());
+    }
+
+    /// Saved and queued, as a script's new attachment is.
+    QString Upload(const QString& name) {
+        const AttachmentBaseInfo saved = Await(Manager->SaveFileAsync(Picked(name), false));
+        Await(Manager->AddUploadAsync(saved.PathOnClient));
+        return saved.Uid;
+    }
+
+    QStringList StoredStatuses() const {
+        QStringList rows;
+        for (const ValueList& row :
+             Database.Rows(u"SELECT AttachmentUid, Status FROM `$AttachmentHandler` ORDER BY 1"_s))
+            rows.append(row[0].ToString() + u':' + row[1].ToString());
+        return rows;
+    }
+
+    static ScriptedBackend::Answer Answer(Result result) {
+        return [result](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> { co_return result; };
+    }
+
+    QTemporaryDir picked_;
+    ScopedService guids_{Service::GuidService, std::make_shared<GuidService>()};
+};
+
+TEST_F(Uploads, ASavedFileIsStoredUnderItsUidAndUploadedFromThere) {
+    const AttachmentBaseInfo saved = Await(Manager->SaveFileAsync(Picked(u"photo.jpg"_s), false));
+
+    EXPECT_THAT(saved.Uid.toStdString(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_EQ(saved.PathOnClient, saved.Uid + u".jpg"_s);
+    EXPECT_EQ(saved.FileExtension, u"jpg"_s);
+    EXPECT_EQ(saved.ContentSize, 12);
+    const HandlerPtr handler = Handler(saved.Uid);
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->Status(), Status::WithoutData);
+    EXPECT_EQ(handler->OriginalFileName(), saved.Uid + u".jpg"_s);
+    EXPECT_TRUE(Manager->UploadItems().empty()) << "not queued before the record is added";
+
+    const AttachmentUpload queued = Await(Manager->AddUploadAsync(saved.PathOnClient));
+    EXPECT_EQ(queued.Uid, saved.Uid);
+    EXPECT_EQ(queued.FileExtension, u".jpg"_s);
+    WaitUntil([&] { return handler->Status() == Status::Finished; });
+    ASSERT_EQ(Backend->Transfers.size(), 1u);
+    EXPECT_EQ(Backend->Transfers[0].Kind, u"upload"_s);
+    EXPECT_EQ(Backend->Transfers[0].Id, saved.Uid);
+    EXPECT_EQ(Backend->Transfers[0].Name, saved.PathOnClient);
+    EXPECT_EQ(Backend->Transfers[0].Folder, AttachmentPath({}).chopped(1));
+    EXPECT_EQ(handler->ViewedAt(), Clock->Now());
+    EXPECT_TRUE(Manager->UploadItems().empty());
+}
+
+TEST_F(Uploads, TheDatabaseGoesZippedUnderItsOwnName) {
+    const std::optional<AttachmentBaseInfo> saved = Await(Manager->PrepareUploadDatabaseAsAttachmentAsync());
+
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->PathOnClient, saved->Uid + u".zip"_s);
+    EXPECT_EQ(saved->FileExtension, u"zip"_s);
+    EXPECT_EQ(saved->ContentSize, QFileInfo(AttachmentPath(saved->PathOnClient)).size());
+    const HandlerPtr handler = Handler(saved->Uid);
+    EXPECT_EQ(handler->OriginalFileName(), saved->Uid + u".db"_s);
+    EXPECT_EQ(handler->TotalSize(), QFileInfo(Database.Path()).size());
+    EXPECT_FALSE(Await(Database->DoesOpenModificationBlocksExistAsync()));
+    Await(Manager->StartUploadDatabaseAsAttachmentAsync(*saved));
+    WaitUntil([&] { return handler->Status() == Status::Finished; });
+}
+
+TEST_F(Uploads, AFileThatIsMissingOrHasNoHandlerIsNotQueued) {
+    EXPECT_THROWS(Await(Manager->AddUploadAsync(u"nothing.jpg"_s)), IOException,
+                  "Provided file does not exist. File: 'nothing.jpg'");
+    EXPECT_THROWS(Await(Manager->AddUploadAsync(u"../data.db"_s)), IOException,
+                  "Provided file does not exist. File: '../data.db'");
+    QFile(AttachmentPath(u"stray.jpg"_s)).open(QIODevice::WriteOnly);
+    EXPECT_THROWS(Await(Manager->AddUploadAsync(u"stray.jpg"_s)), InvalidOperationException,
+                  "Attachment handler is missing. UID: stray");
+    EXPECT_TRUE(Manager->UploadItems().empty());
+}
+
+struct FailureCase {
+    const char* Name;
+    std::vector<IDownloadManagerBackend::Result> Answers;
+    std::optional<AttachmentHandler::ErrorTypes> Error;
+    QString Message;
+    std::optional<int> RetryMinutes;
+    bool StaysQueued;
+};
+
+void PrintTo(const FailureCase& test, std::ostream* out) {
+    *out << test.Name;
+}
+
+class UploadFailures : public Uploads, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(UploadFailures, SetTheTextRetryTimeAndPlaceOfTheFile) {
+    const FailureCase& test = GetParam();
+    for (const Result answer : test.Answers)
+        Backend->Answers.push_back(Answer(answer));
+
+    const QString uid = Upload(u"file.pdf"_s);
+    WaitUntil([&] { return Backend->Transfers.size() >= test.Answers.size(); });
+    RunQueuedWork();
+
+    const HandlerPtr handler = Handler(uid);
+    EXPECT_EQ(Backend->Transfers.size(), test.Answers.size()) << "the worker stopped";
+    EXPECT_EQ(handler->Status(), Status::Error);
+    EXPECT_EQ(handler->ErrorType(), test.Error);
+    EXPECT_EQ(handler->ErrorMessage(), test.Message);
+    EXPECT_EQ(handler->TransferredSize(), 0);
+    EXPECT_EQ(handler->RetryAt(), test.RetryMinutes
+                                      ? std::optional(Clock->Now() + TimeSpan::FromMinutes(*test.RetryMinutes))
+                                      : std::nullopt);
+    EXPECT_EQ(Uids(Manager->UploadItems()), test.StaysQueued ? QStringList{uid} : QStringList());
+    WaitUntil([&] { return StoredStatuses() == QStringList{uid + u":Error"_s}; });
+    const std::vector<ValueList> stored =
+        Database.Rows(u"SELECT QueuePosition FROM `$AttachmentHandler` WHERE AttachmentUid = '"_s + uid + u"'"_s);
+    EXPECT_EQ(stored.at(0)[0].IsNull(), !test.StaysQueued);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UploadFailures,
+    testing::Values(
+        // The first failure waits for nothing; the second sets a retry time, which stops the queue.
+        FailureCase{"twice",
+                    {Result::Error, Result::Error},
+                    ErrorTypes::Temporary,
+                    u"Upload failed multiple times. Will try again later."_s,
+                    10,
+                    true},
+        FailureCase{"refused",
+                    {Result::BadRequest},
+                    ErrorTypes::Temporary,
+                    u"Upload failed with error message. This can be a sign that the storage is out of space. Will try "
+                    u"again later."_s,
+                    30,
+                    true},
+        FailureCase{
+            "canceled", {Result::Canceled}, ErrorTypes::Permanent, u"Canceled. Will try again later."_s, 10, true},
+        FailureCase{"missing", {Result::FileNotFound}, ErrorTypes::Permanent, u"File is missing locally."_s, {}, false},
+        // A refreshed token gets one more try; then the file waits like any other that failed twice.
+        FailureCase{"unauthorized",
+                    {Result::Unauthorized, Result::Unauthorized},
+                    ErrorTypes::Temporary,
+                    u"Unauthorized."_s,
+                    10,
+                    true}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(Uploads, AFirstFailureIsTriedAgainAtOnceWithItsText) {
+    QString messageAtRetry;
+    Backend->Answers.push_back(Answer(Result::Error));
+    Backend->Answers.push_back([&](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+        messageAtRetry = Handler(transfer.Id)->ErrorMessage();
+        co_return Result::Success;
+    });
+    const QString uid = Upload(u"file.pdf"_s);
+    WaitUntil([&] { return Handler(uid)->Status() == Status::Finished; });
+    EXPECT_EQ(messageAtRetry, u"Upload failed. Will try again later."_s);
+    EXPECT_FALSE(Handler(uid)->ErrorType());
+}
+
+TEST_F(Uploads, AFailedRefreshStopsAllUploadsAndTheRetryTimeHoldsTheQueueBack) {
+    SignIn->Refresh = RefreshStatus::CannotLogIn;
+    Backend->Answers.push_back(Answer(Result::Unauthorized));
+    const QString first = Upload(u"a.pdf"_s);
+    WaitUntil([&] { return SignIn->Refreshes == 1; });
+    RunQueuedWork();
+    EXPECT_EQ(Backend->Transfers.size(), 1u);
+    EXPECT_EQ(Handler(first)->ErrorMessage(), u"Unauthorized."_s);
+
+    // A retry time that lies ahead stops the whole queue at its first file.
+    Handler(first)->SetRetryAt(Clock->Now() + TimeSpan::FromMinutes(1));
+    const LogCapture log;
+    const QString second = Upload(u"b.pdf"_s);
+    WaitUntil([&] { return log.Contains(u"Upload queue is stopped due to faulty uploads"_s); });
+    EXPECT_EQ(Handler(second)->Status(), Status::Finished);
+    EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{first, second})) << "the new one went in front of the failed one";
+    EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{first});
+}
+
+TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
+    Quillmark::TaskCompletionSource<> release;
+    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+        co_await release.GetTask();
+        co_return Result::Success;
+    });
+    const QString withdrawn = Upload(u"a.pdf"_s);
+    WaitUntil([&] { return Backend->Transfers.size() == 1; });
+    const QString next = Upload(u"b.pdf"_s);
+
+    Manager->WithdrawUpload(withdrawn);
+    WaitUntil([&] { return !Handler(withdrawn); });
+    EXPECT_EQ(Backend->UploadStops, 1);
+    EXPECT_EQ(Uids(Manager->UploadItems()), QStringList{next});
+    release.TrySetCompleted();
+    WaitUntil([&] { return Handler(next)->Status() == Status::Finished; });
+    EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{withdrawn, next}));
+    EXPECT_FALSE(Handler(withdrawn)) << "its success did not bring it back";
+    WaitUntil([&] { return StoredStatuses() == QStringList{next + u":Finished"_s}; });
+}
+
+TEST_F(Uploads, AnUnexpectedErrorPausesBeforeTheSameFileIsTriedAgain) {
+    ManualTimers timers;
+    Backend->Answers.push_back([](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+        throw IOException(u"The disk went away."_s);
+    });
+    const QString uid = Upload(u"a.pdf"_s);
+    RunQueuedWork();
+    EXPECT_EQ(Backend->Transfers.size(), 1u);
+    timers.Advance(29s);
+    EXPECT_EQ(Backend->Transfers.size(), 1u);
+    timers.Advance(1s);
+    WaitUntil([&] { return Handler(uid)->Status() == Status::Finished; });
+    EXPECT_EQ(Backend->Transfers.size(), 2u);
+}
+
+TEST(UploadPlace, IsInFrontOfTheFirstFailedUploadThatKnowsItsPlace) {
+    const auto handler = [](Status status, std::optional<int> position) {
+        auto made =
+            std::make_shared<AttachmentHandler>(u"u"_s, QString(), status, AttachmentHandler::DirectionTypes::Upload,
+                                                position, QString(), std::weak_ptr<IAttachmentManagerInternal>());
+        made->SetLastReportedQueuePosition(position);
+        return made;
+    };
+    EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Error, 0), handler(Status::Error, 1)}), 0);
+    EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Error, 1)}), 1);
+    EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Pending, 1)}), 2);
+    EXPECT_EQ(AttachmentUploads::InsertionIndex({handler(Status::Pending, 0), handler(Status::Error, std::nullopt)}),
+              2);
+    EXPECT_EQ(AttachmentUploads::InsertionIndex({}), 0);
+}
+
+} // namespace
+} // namespace Korvid
