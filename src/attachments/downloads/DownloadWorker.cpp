@@ -57,12 +57,14 @@ Task<> DownloadWorker::ThumbnailPhaseAsync(CancellationToken token) {
     const auto phase = co_await context_->DownloadThumbnailsQueueRunning.LockAsync(token);
     const std::shared_ptr<HandlerQueue> queue = context_->DownloadThumbnailsQueue;
     while (!queue->Items().isEmpty()) {
+        // The queue may change while the item runs, so the item is removed or moved by itself.
+        const HandlerPtr handler = queue->Items().first();
         std::exception_ptr failure;
         try {
             token.ThrowIfCancellationRequested();
             const Quillmark::Subscription declared = co_await DeclareLongRunningAsync("Thumbnail download");
-            co_await ThumbnailItemAsync(queue->Items().first(), token);
-            queue->DequeueFirstElement();
+            co_await ThumbnailItemAsync(handler, token);
+            queue->Remove(handler);
         } catch (const Quillmark::OperationCanceledException&) {
             Log::LogInfo(CanceledLine);
             throw;
@@ -70,7 +72,8 @@ Task<> DownloadWorker::ThumbnailPhaseAsync(CancellationToken token) {
             failure = std::current_exception();
         }
         if (failure) {
-            queue->MoveFirstToEnd();
+            if (queue->GetPosition(handler) >= 0)
+                queue->JumpTheQueue(handler, queue->Items().size());
             Log::LogErrorException(failure, u"An unexpected error occurred during the download of a thumbnail."_s);
             break;
         }
@@ -193,7 +196,7 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
         if (queue->Items().size() > 1 && handler != firstSkipped_) {
             if (!firstSkipped_)
                 firstSkipped_ = handler;
-            queue->MoveFirstToEnd();
+            queue->JumpTheQueue(handler, queue->Items().size());
             co_return true;
         }
         const auto retryAt = handler->RetryAt();
