@@ -42,7 +42,7 @@ TEST_F(DataTableModelTest, BuildsColumnsAndCellsOfEveryKind) {
     ASSERT_NE(model, nullptr) << slot_->Model()->metaObject()->className();
     EXPECT_EQ(model->RowsPerPage(), 2) << "halves go to the even neighbour";
     ASSERT_EQ(model->Columns().size(), 3);
-    const DataTableColumn& qty = model->Columns()[1];
+    const DataTableColumn qty = model->Columns()[1];
     EXPECT_EQ(qty.Alignment, DataTableAlignment::Right);
     EXPECT_EQ(qty.SizeMode, DataTableColumnSizeMode::Fixed);
     EXPECT_EQ(qty.Chars, 6);
