@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QGlyphRun>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <gmock/gmock.h>
@@ -122,6 +123,9 @@ TEST(Highlighting, PrefersThePhraseAndTakesItLiterally) {
     EXPECT_THAT(spans("Anna Bergmann", "ann"), ElementsAre(Span{0, 3}, Span{10, 3}));
     EXPECT_THAT(spans("ÄÄ+ ää", "ä+"), ElementsAre(Span{1, 2}));
     EXPECT_THAT(spans("Anna", " "), IsEmpty());
+    // Taken literally, as the auto-complete rows do: adjacent matches stay apart, and a dot is a dot.
+    EXPECT_THAT(Highlight("xABaby", QRegularExpression::escape("ab")), ElementsAre(Span{1, 2}, Span{3, 2}));
+    EXPECT_THAT(Highlight("M4.5 M405", QRegularExpression::escape("4.")), ElementsAre(Span{1, 2}));
 
     const LogCapture log;
     EXPECT_THAT(Highlight("Anna", "[a"), IsEmpty());
