@@ -20,13 +20,13 @@ declare -A At
 if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
-        [add]="195 771" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
+        [add]="195 771" [parts-tab]="208 105" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
         [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
-        [add]="1167 774" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
+        [add]="1167 774" [parts-tab]="192 111" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
         [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 470"
         [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
@@ -156,6 +156,8 @@ step "Open an order"
 open_second_order
 grep -qF "OrderDetails?uid=\"$order\"" "$CLIENT_LOG" || fail "the list opened another order than its second"
 shot 05-order
+click_until $(at parts-tab) '"tabId":"parts"' # the parts used, a page of the table at a time
+shot 05-parts
 
 step "Lose the network, log time on the order and save it"
 stop_backend
