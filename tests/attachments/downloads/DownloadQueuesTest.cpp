@@ -275,6 +275,34 @@ TEST_F(DownloadQueues, AFileThatAUserOpensComesRightAfterTheRunningDownload) {
     EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-later"_s, u"id-b"_s, u"id-c"_s}));
 }
 
+TEST_F(DownloadQueues, ANewWorkerTakesOverAndTheCancelledOnesLateResultIsNotApplied) {
+    const auto scripts = std::make_shared<OnDemandScripts>();
+    scripts->Only = {u"later"_s};
+    Scripts = {scripts};
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    AddRecord(u"later"_s, u"id-later"_s, 100);
+    const Quillmark::TaskCompletionSource<> arrived;
+    // The answer has begun to arrive, so that a stop no longer ends it.
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+        co_await arrived.GetTask();
+        co_return Result::Success;
+    }};
+    Start(1);
+
+    Synchronization->SynchronizationStarted.Raise();
+    RunQueuedWork();
+    // With the file phase stopped, the file that the user opens goes first, and a new worker starts.
+    Handler(u"later"_s)->StartDownload();
+    RunQueuedWork();
+    EXPECT_EQ(DownloadQueue(), (QStringList{u"later"_s, u"a"_s}));
+    arrived.SetCompleted();
+    WaitUntil([&] { return DownloadQueue().isEmpty(); });
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-later"_s, u"id-a"_s}));
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Finished);
+    EXPECT_EQ(Handler(u"later"_s)->Status(), Status::Finished);
+}
+
 /// Removes a handler as the clean-up does when its record is gone: out of the map, the queue and the table.
 struct RemovingCleanUp final : IAttachmentCleanUp {
     explicit RemovingCleanUp(std::shared_ptr<AttachmentContext> context) : Context(std::move(context)) {}
