@@ -1,10 +1,10 @@
 #pragma once
 
 #include "attachments/backends/DownloadManager.h"
-#include "auth/facades/IAuthenticationManager.h"
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "platform/files/FileManager.h"
 #include "platform/http/HttpClientProvider.h"
+#include "script_api/network/FakeSignIn.h"
 #include "support/database/TestDatabase.h"
 #include "support/devhub/TestBackend.h"
 
@@ -32,30 +32,6 @@ private:
     QStringList events_;
 };
 
-/// A signed-in user whose backend address and token a test sets; the transfer backends ask for both at each request.
-class TransferSignIn final : public IAuthenticationManager {
-public:
-    std::optional<QUrl> BaseUrl;
-    std::optional<QString> Token;
-    std::optional<AuthenticationUser> User;
-
-    Task<std::optional<QUrl>> GetBackendWebServiceBaseUrlAsync() override { co_return BaseUrl; }
-    Task<std::optional<QUrl>> GetBackendCustomWebServiceBaseUrlAsync() override { co_return BaseUrl; }
-    Task<std::optional<QString>> GetBackendAccessTokenAsync() override { co_return Token; }
-    Task<std::optional<AuthenticationUser>> GetUserAsync() override { co_return User; }
-    Task<RefreshStatus> RefreshTokenAsync() override { co_return RefreshStatus::LoggedIn; }
-    Task<std::optional<QUrl>> GetBackendWebPageBaseUrlAsync() override { co_return BaseUrl; }
-    Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString) override { co_return std::nullopt; }
-    Task<> PerformLogoutAsync() override { co_return; }
-    Task<> HandleWebSessionExpiredAsync(std::function<void()>) override { co_return; }
-    Task<bool> IsSpecificBackendAsync(BackendProviderType) override { co_return false; }
-    Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override { co_return std::nullopt; }
-    Task<std::optional<QString>> GetAccessTokenAsync() override { co_return Token; }
-    Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
-    QUrl AuthServerBaseUrl() const override { return {}; }
-    Task<bool> IsOnlineLoginUrlAsync(QUrl) override { co_return false; }
-};
-
 /// The transfer backends of a signed-in user over the local backend, with real HTTP, files and database.
 struct TransferRig {
     explicit TransferRig(const QString& userId = {}) {
@@ -81,7 +57,8 @@ struct TransferRig {
     TestBackend Backend{DevHub::SeedSize::Demo()};
     QTemporaryDir Folder;
     TestDatabase Database;
-    std::shared_ptr<TransferSignIn> SignIn = std::make_shared<TransferSignIn>();
+    /// The backends ask it for the address and token at each request.
+    std::shared_ptr<FakeSignIn> SignIn = std::make_shared<FakeSignIn>();
     std::shared_ptr<HttpClientProvider> Http = std::make_shared<HttpClientProvider>();
     std::shared_ptr<RecordedTelemetry> Telemetry = std::make_shared<RecordedTelemetry>();
     DownloadManager Manager{
