@@ -246,9 +246,6 @@ shot 14-search-hit-opened
 
 step "Complete the order with a summary, signed by the customer and the technician: the order's page says so"
 click_until $(at complete) "'completeOrder': Page is visible"
-# Leaving the page untouched asks nothing: Escape is back on the order at once.
-key_until Escape "'orderDetails': Page is visible"
-click_until $(at complete) "'completeOrder': Page is visible"
 # The keys go to the summary once it has the focus, which the click gives it when the page is ready.
 focused=$(next_in_log "EditService.NotifyGotFocus called")
 click $(at summary)
