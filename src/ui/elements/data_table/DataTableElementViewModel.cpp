@@ -88,11 +88,12 @@ QList<DataTableGeometry::ColumnRequest> DataTableElementViewModel::ColumnRequest
 }
 
 void DataTableElementViewModel::OnScrollTheElementEvent(const QString& scrollToChild) {
-    for (const auto& row : CurrentRows()) {
-        const auto& cells = row->CellList();
+    const auto rows = CurrentRows();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const auto& cells = rows[row]->CellList();
         for (qsizetype column = 0; column < cells.size(); ++column) {
             if (cells[column]->Id() == scrollToChild) {
-                Q_EMIT scrollToColumnRequested(int(column));
+                Q_EMIT scrollToCellRequested(int(row), int(column));
                 return;
             }
         }

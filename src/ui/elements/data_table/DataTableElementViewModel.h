@@ -38,8 +38,8 @@ private:
 };
 
 /// A data table for its view: the rows of the current page, the paging, and the columns' widths at the width that
-/// the view reports. A request to scroll to a cell of the current page becomes `scrollToColumnRequested`. Belongs to
-/// the UI thread.
+/// the view reports. A request to scroll to a cell of the current page becomes `scrollToCellRequested`, with the row's
+/// place on the page and the column. Belongs to the UI thread.
 class DataTableElementViewModel : public ElementWithFooterViewModel, public IViewModelScrollTheElement {
     Q_OBJECT
     QML_ELEMENT
@@ -76,7 +76,7 @@ public:
     /// The horizontal scroll position that brings column `column` into a viewport that stands at `current`.
     Q_INVOKABLE double ScrollPositionForColumn(int column, double current) const;
 
-    Q_SIGNAL void scrollToColumnRequested(int column);
+    Q_SIGNAL void scrollToCellRequested(int row, int column);
 
 private:
     static QString RowTextOf(int page, int rowsPerPage, int count);

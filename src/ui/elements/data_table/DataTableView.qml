@@ -28,8 +28,15 @@ Column {
     }
 
     Connections {
-        function onScrollToColumnRequested(column: int) {
+        // Sideways within the table, and the row into the page's view.
+        function onScrollToCellRequested(row: int, column: int) {
             grid.contentX = root.viewModel.ScrollPositionForColumn(column, grid.contentX);
+            const line = rows.itemAt(row);
+            let ancestor = root.parent;
+            while (ancestor && !(ancestor instanceof AppScrollView))
+                ancestor = ancestor.parent;
+            if (line)
+                (ancestor as AppScrollView)?.scrollToItem(line, ScrollToPosition.MakeVisible, false);
         }
 
         target: root.viewModel
@@ -97,6 +104,8 @@ Column {
                     }
                 }
                 Repeater {
+                    id: rows
+
                     model: root.viewModel.CurrentRows
 
                     Column {

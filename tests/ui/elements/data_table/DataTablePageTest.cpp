@@ -3,13 +3,13 @@
 namespace Korvid {
 namespace {
 
-/// An order's parts as a package lists them: a data table of twelve parts at five a page among other cards, wider
-/// than a phone.
+/// An order's parts as a package lists them: a data table of twelve parts at five a page below a long note, out of
+/// sight at first, and wider than a phone.
 constexpr auto OrderParts = R"((props, options) => ({ type: 'detailsPage',
     props: { id: 'order', header: { type: 'simple', title: 'Order 4711' } },
     children: [
         { type: 'descriptionElement', id: 'notes', props: { title: 'Before you start',
-            description: 'Ring twice.' } },
+            description: 'Ring twice.\n'.repeat(40) } },
         Uiv1.create('dataTableElement', { id: 'parts', title: 'Parts', icon: 'stock-Tool', rowsPerPage: 5,
             columns: [
                 { id: 'name', title: 'Part', size: { mode: 'stretch' }, format: part => part.name },
@@ -31,22 +31,17 @@ TEST_P(DataTablePageTest, TheRemoteControlsScrollToACellBringsItIntoViewOnThePag
     Show(QString::fromUtf8(OrderParts));
     WaitUntil([&] { return window.IsShown(u"c_qty_r_p3"_s); });
     QQuickItem* const grid = window.Find(u"TableGrid"_s);
-    const bool phone = GetParam().Window.Idiom == FormFactor::Phone;
-    EXPECT_EQ(window.IsShown(u"fadingEdge"_s), phone);
-    if (phone) {
-        // The table's end fades into its card's white, not into the page's grey around the card.
-        const QRectF edge = window.BoundsOf(u"fadingEdge"_s);
-        const QRectF table = window.BoundsOf(u"dataTableElement:parts"_s);
-        EXPECT_EQ(window.ColorAt({edge.right() - 1, edge.center().y()}),
-                  window.ColorAt({table.right() - 2, table.top() + 2}));
-    }
+    const QRectF screen(QPointF(0, 0), window.Window().size());
+    EXPECT_FALSE(screen.contains(window.BoundsOf(u"c_qty_r_p3"_s))) << "below the note at first";
 
     Await(shown->ScrollTheElementByIdAsync(u"dataTableElement:parts"_s, u"c_qty_r_p3"_s));
     window.Settle();
     const QRectF cell = window.BoundsOf(u"c_qty_r_p3"_s);
     const QRectF view = window.BoundsOf(grid);
+    EXPECT_TRUE(screen.contains(cell)) << "the page scrolled to the row";
     EXPECT_GE(cell.left(), view.left() - 0.5);
     EXPECT_LE(cell.right(), view.right() + 0.5);
+    const bool phone = GetParam().Window.Idiom == FormFactor::Phone;
     EXPECT_EQ(grid->property("contentX").toDouble() > 0, phone);
     SaveForm(u"data-table-page"_s);
 
@@ -55,6 +50,17 @@ TEST_P(DataTablePageTest, TheRemoteControlsScrollToACellBringsItIntoViewOnThePag
     Await(shown->ScrollTheElementByIdAsync(u"dataTableElement:parts"_s, u"c_qty_r_p7"_s));
     window.Settle();
     EXPECT_EQ(grid->property("contentX").toDouble(), scrolled);
+
+    // Back at its start, the table's end fades into its card's white, not into the page's grey around the card.
+    grid->setProperty("contentX", 0);
+    window.Settle();
+    EXPECT_EQ(window.IsShown(u"fadingEdge"_s), phone);
+    if (phone) {
+        const QRectF edge = window.BoundsOf(u"fadingEdge"_s);
+        const QRectF table = window.BoundsOf(u"dataTableElement:parts"_s);
+        EXPECT_EQ(window.ColorAt({edge.right() - 1, edge.center().y()}),
+                  window.ColorAt({table.right() - 2, table.top() + 2}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DataTablePageTest,

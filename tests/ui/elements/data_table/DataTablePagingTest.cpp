@@ -88,13 +88,13 @@ TEST_F(DataTablePagingTest, GivesColumnsTheirWidthsAndScrollsOnlyToCellsOfThePag
     EXPECT_GT(narrow[0], 32) << "a stretch column keeps its text's width";
     EXPECT_GT(viewModel->TableWidth(), 100);
 
-    QList<int> requests;
-    QObject::connect(viewModel.get(), &DataTableElementViewModel::scrollToColumnRequested,
-                     [&](int column) { requests.append(column); });
+    QList<std::pair<int, int>> requests;
+    QObject::connect(viewModel.get(), &DataTableElementViewModel::scrollToCellRequested,
+                     [&](int row, int column) { requests.append({row, column}); });
     viewModel->OnScrollTheElementEvent(u"c_qty_r_p3"_s);
     viewModel->OnScrollTheElementEvent(u"c_qty_r_p7"_s);
     viewModel->OnScrollTheElementEvent(u"c_none_r_p1"_s);
-    EXPECT_EQ(requests, QList<int>({2})) << "cells of other pages and unknown cells are not found";
+    EXPECT_EQ(requests, (QList<std::pair<int, int>>{{2, 2}})) << "cells of other pages and unknown cells are not found";
     EXPECT_DOUBLE_EQ(viewModel->ScrollPositionForColumn(2, 0), viewModel->ColumnStarts()[2]) << "wider than the view";
 }
 

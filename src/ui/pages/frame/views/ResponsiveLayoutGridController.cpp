@@ -155,11 +155,14 @@ Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QSt
         throw InvalidOperationException(u"ViewModel for element with Id : '"_s + id + u"', could not be found!"_s);
     }
     const QString found = viewModel->property("Id").toString();
-    if (!co_await LoadViewAsync(viewModel)) {
+    QQuickItem* view = co_await LoadViewAsync(viewModel);
+    if (!view) {
         Log::LogInfo("ListController -> RunScrollTheElementAsync: View could not found with id {}", found);
         co_return;
     }
     Log::LogInfo("ListController -> RunScrollTheElementAsync: View found with id {}, ready to scroll", found);
+    // The element first, so that its content is in the scene when it brings its child into view.
+    co_await RequestScrollAsync(view, ScrollToPosition::Center, false);
     dynamic_cast<IViewModelScrollTheElement&>(*viewModel).OnScrollTheElementEvent(scrollToChild);
 }
 
