@@ -233,6 +233,19 @@ TEST_F(CrmFiles, AnUploadIsOneFormWithTheUidFieldOfTheModelAndConfirmsItsRecord)
     EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre(u"Attachment Transfer Errors a1b2 BadRequest"_s));
 }
 
+TEST(CrmUpload, ADatabaseWithoutAttachmentTablesStillSendsItsFileWithOnlyItsPath) {
+    TransferRig rig(TransferRig::CrmUser, TestDatabase::NotSetUp);
+    const auto backend = rig.BackendFor(BackendProviderType::Salesforce);
+    QFile file(rig.FilePath(u"report.zip"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("zip") == 3);
+    file.close();
+
+    EXPECT_EQ(Await(backend->StartUploadAsync(u"report"_s, u"report.zip"_s, rig.Folder.path(), {})), Success);
+    const QList<DevHub::Request> inserts = rig.Backend.Requests({Paths::ContentVersion});
+    ASSERT_EQ(inserts.size(), 1);
+    EXPECT_EQ(inserts[0].Part(u"entity_content"_s)->Body, R"({"PathOnClient" : "report.zip"})");
+}
+
 TEST(CrmEntityContent, NamesOnlyTheClientPathWithoutAModelAndEscapesWhatJsonMust) {
     EXPECT_EQ(DownloadManagerBackendSalesForce::EntityContent(u"data.zip"_s, std::nullopt),
               R"({"PathOnClient" : "data.zip"})");

@@ -34,7 +34,8 @@ private:
 
 /// The transfer backends of a signed-in user over the local backend, with real HTTP, files and database.
 struct TransferRig {
-    explicit TransferRig(const QString& userId = {}) {
+    explicit TransferRig(const QString& userId = {}, TestDatabase::Content database = TestDatabase::WithSampleModel)
+        : Database(database) {
         SignIn->BaseUrl = QUrl(Backend.Url());
         SignIn->User = AuthenticationUser{.UserId = userId.isEmpty() ? Backend.FirstUser().Id : userId};
         SignIn->Token = userId == CrmUser ? u"session!"_s + CrmUser : Backend.Auth().IssueAccessToken(userId);
