@@ -117,6 +117,16 @@ TEST_F(InlineEditPageTest, SavesOneAtATimeSoThatTheLaterOfTwoQuickCommitsIsStore
     EXPECT_EQ(data.Js.Eval(u"stored"_s), Value(u"Second"_s));
 }
 
+TEST_F(InlineEditPageTest, ClosingThePageWhileTypingSavesTheNote) {
+    Show();
+    window.Click(Note());
+    window.PressKey(Qt::Key_End);
+    window.Type(u", call the office"_s);
+    Await(page->NotifyGetHiddenAsync(true));
+    WaitUntil([&] { return !Saved().isEmpty(); });
+    EXPECT_EQ(Saved(), QStringList({"Leaks under the sink, call the office"}));
+}
+
 TEST_F(InlineEditPageTest, ShowsAFailingSaveOnTheErrorPageAndSavesNothingWithoutAFunction) {
     data.Js.Run(u"options.failing = true"_s);
     Show();
