@@ -1,0 +1,59 @@
+#include "ui/elements/attachment_info/AttachmentInfoElementModel.h"
+
+#include "foundation/services/IComponentProvider.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "framework/observables/ChangeBatch.h"
+#include "navigation/IViewServices.h"
+#include "script_api/files/IAttachmentManager.h"
+#include "script_api/files/IViewerProvider.h"
+#include "scripting/objects/IJsObject.h"
+
+namespace Korvid {
+
+void AttachmentInfoElementModel::Update(const IJsObject& props, const IJsObject&) {
+    QString binaryData;
+    std::optional<bool> compact;
+    props.GetProperties("binaryData", binaryData, "compact", compact);
+    const ChangeBatch batch;
+    // A bare array of rows is a table: inline rows in the compact card, a list otherwise.
+    UpdateElementWithProperties(
+        props, {.Type = compact.value_or(false) ? u"tableInline"_s : u"tableList"_s, .ListStyle = u"medium"_s});
+    UpdateFooter(props);
+    // Another attachment, or none: nothing of the last one's transfer may stay on the card.
+    if (binaryData != AttachmentUid())
+        SetAttachmentHandler(nullptr);
+    SetAttachmentUid(binaryData);
+}
+
+Task<> AttachmentInfoElementModel::UpdateAsync(JsObjectPtr) {
+    const auto self = Shared(this);
+    const QString uid = AttachmentUid();
+    if (uid.isEmpty() || AttachmentHandler())
+        co_return;
+    const auto manager = Service::ComponentProvider->ResolveInstance<IAttachmentManager>();
+    auto record = co_await manager->GetAttachmentHandlerAsync(uid);
+    // An update while this one waited may have named another attachment.
+    if (AttachmentUid() == uid)
+        SetAttachmentHandler(std::move(record));
+}
+
+QString AttachmentInfoElementModel::Thumbnail() const {
+    const auto record = AttachmentHandler();
+    return record ? record->Thumbnail() : QString();
+}
+
+Task<> AttachmentInfoElementModel::OpenViewerAsync() {
+    const auto self = Shared(this);
+    const QString caption = Title() ? Title()->Caption() : QString();
+    if (const auto record = AttachmentHandler()) {
+        co_await Service::ComponentProvider->ResolveInstance<IViewerProvider>()->ShowAttachmentAsync(record, caption,
+                                                                                                     false);
+        co_return;
+    }
+    co_await Service::ViewServices->ShowAlertAsync(Texts::General("AttachmentNotAvailable_Title"),
+                                                   Texts::General("AttachmentNotAvailable_Message"),
+                                                   Texts::General("Alert_GotIt"), std::nullopt);
+}
+
+} // namespace Korvid

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "script_api/files/IAttachmentHandler.h"
+#include "ui/elements/base/ElementWithPropertiesModel.h"
+
+namespace Korvid {
+
+/// One attachment of a record as a card, the script's "attachmentInfoElement": `{binaryData, title, compact,
+/// properties, footer, actionAsync}`, where `binaryData` is the attachment's uid. It follows the attachment's transfer
+/// record, which it looks up after each update. Belongs to the UI thread.
+class AttachmentInfoElementModel : public ElementWithPropertiesModel {
+    /// Empty without `binaryData`.
+    STORED_VALUE(QString, AttachmentUid)
+    /// The transfer record of AttachmentUid; null while it is not known, also right after the uid has changed.
+    STORED_VALUE(std::shared_ptr<IAttachmentHandler>, AttachmentHandler)
+
+public:
+    /// Rows of each value in the compact form.
+    static constexpr int CompactLines = 2;
+
+    /// Throws ArgumentException for a `binaryData` that is not a text; nothing has changed then.
+    void Update(const IJsObject& props, const IJsObject& children) override;
+    /// Looks up the transfer record. A store that is not there knows none.
+    Task<> UpdateAsync(JsObjectPtr props) override;
+
+    /// The record's thumbnail, as a full path; empty while there is none.
+    QString Thumbnail() const;
+    /// The viewer for the record, or the alert that the attachment is not on this device.
+    Task<> OpenViewerAsync();
+
+protected:
+    int GetNumberOfLinesInCompactMode() const override { return CompactLines; }
+};
+
+} // namespace Korvid

@@ -1,0 +1,75 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Elements
+import Tambrel.Theme
+
+// An attachment's card: its thumbnail, the title with the transfer's state at its end, the rows and the footer. A card
+// without a title shows the state over the thumbnail's lower right corner instead.
+Column {
+    id: root
+
+    required property AttachmentInfoElementViewModel viewModel
+    readonly property bool hasTitle: viewModel.Title !== null && viewModel.Title.Caption.IsVisible
+
+    objectName: viewModel.Id
+    spacing: 12
+
+    ImagePreview {
+        objectName: "thumbnail"
+        width: root.width
+        height: 177
+        source: root.viewModel.Thumbnail
+
+        AttachmentStatusButton {
+            objectName: "overThumbnail"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 8
+            anchors.bottomMargin: 8
+            visible: !root.hasTitle
+            viewModel: root.viewModel
+        }
+    }
+
+    Item {
+        objectName: "titleRow"
+        width: root.width
+        height: Math.max(title.implicitHeight, status.implicitHeight)
+        visible: root.hasTitle
+
+        AppLabel {
+            id: title
+
+            objectName: "title"
+            width: status.x - 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: text.trim() !== ""
+            text: root.viewModel.Title?.Caption.Text ?? ""
+            color: Theme.Neutral_Intensity900
+            font.family: Fonts.Medium
+            font.pixelSize: Device.Body2
+            wrapMode: Text.Wrap
+        }
+
+        AttachmentStatusButton {
+            id: status
+
+            objectName: "besideTitle"
+            x: parent.width - width
+            anchors.verticalCenter: parent.verticalCenter
+            viewModel: root.viewModel
+        }
+    }
+
+    ViewHost {
+        width: root.width
+        visible: root.viewModel.Properties !== null
+        viewModel: root.viewModel.Properties
+    }
+    ViewHost {
+        objectName: "footer"
+        width: root.width
+        visible: root.viewModel.FooterViewModel !== null
+        viewModel: root.viewModel.FooterViewModel
+    }
+}

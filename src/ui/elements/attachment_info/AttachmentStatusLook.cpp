@@ -1,0 +1,135 @@
+#include "ui/elements/attachment_info/AttachmentStatusLook.h"
+
+#include "ui/theme/icons/Icon.h"
+
+#include <functional>
+#include <span>
+
+namespace Korvid {
+namespace {
+
+using Status = IAttachmentHandler::StatusTypes;
+using Direction = IAttachmentHandler::DirectionTypes;
+using enum ApplicationStyle;
+
+/// What the conditions of the tables ask of a transfer. An absent value is none of the states.
+struct TransferState {
+    std::optional<Status> State;
+    std::optional<Direction> Way;
+    bool CanStartDownload = false;
+
+    bool Is(Status status) const { return State == status; }
+    bool Is(Status status, Direction direction) const { return State == status && Way == direction; }
+};
+
+template <class Look>
+struct Row {
+    std::function<bool(const TransferState&)> Holds;
+    Look Value;
+};
+
+template <class Look>
+Look FirstMatch(std::span<const Row<Look>> rows, const TransferState& state, Look fallback) {
+    for (const auto& row : rows) {
+        if (row.Holds(state))
+            return row.Value;
+    }
+    return fallback;
+}
+
+struct IconColours {
+    ApplicationStyle Fill, Background, Hover, Tapped;
+};
+
+struct RingColours {
+    ApplicationStyle Track, Spinner;
+};
+
+const Row<QString> IconRows[] = {
+    {[](auto& s) { return s.Is(Status::Finished); }, Icon::DeviceCheck},
+    {[](auto& s) { return s.Is(Status::Pending, Direction::Download); }, Icon::CloudDownload},
+    {[](auto& s) { return s.Is(Status::Pending, Direction::Upload); }, Icon::CloudUpload},
+    {[](auto& s) { return s.Is(Status::Synchronizing, Direction::Download); }, Icon::DeviceDownload},
+    {[](auto& s) { return s.Is(Status::Synchronizing, Direction::Upload); }, Icon::DeviceUpload},
+    {[](auto& s) { return s.Is(Status::Error); }, Icon::CloudOff},
+    {[](auto& s) { return s.Is(Status::Remote); }, Icon::CloudDownload},
+    // Without data the button is hidden; without a record it says that the device does not know the file.
+    {[](auto& s) { return s.Is(Status::WithoutData); }, QString()},
+    {[](auto& s) { return !s.State; }, Icon::DeviceError},
+};
+
+// In the disabled and finished rows hover and tap keep the background: the button gives no feedback there.
+const Row<IconColours> IconColourRows[] = {
+    {[](auto& s) { return s.Is(Status::Error); },
+     {Attention_Intensity400, Attention_Intensity10, Attention_Intensity300, Attention_Intensity200}},
+    {[](auto& s) { return s.CanStartDownload; },
+     {Neutral_Intensity600, Neutral_Intensity100, Neutral_Intensity200, Neutral_Intensity300}},
+    {[](auto& s) { return !s.Is(Status::Finished); },
+     {Neutral_Intensity600, Neutral_Intensity100, Neutral_Intensity100, Neutral_Intensity100}},
+    {[](auto& s) { return s.Is(Status::Finished); },
+     {Neutral_Intensity400, Neutral_Intensity10, Neutral_Intensity10, Neutral_Intensity10}},
+};
+
+const Row<RingColours> RingColourRows[] = {
+    {[](auto& s) { return !s.Is(Status::Error); }, {Neutral_Intensity300, Primary_Intensity400}},
+    {[](auto& s) { return s.Is(Status::Error); }, {Attention_Intensity100, Attention_Intensity400}},
+};
+
+QString StatusName(Status status) {
+    switch (status) {
+    case Status::Pending:
+        return u"Pending"_s;
+    case Status::Synchronizing:
+        return u"Synchronizing"_s;
+    case Status::Finished:
+        return u"Finished"_s;
+    case Status::Remote:
+        return u"Remote"_s;
+    case Status::Error:
+        return u"Error"_s;
+    case Status::WithoutData:
+        return u"WithoutData"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+AttachmentStatusLook AttachmentStatusLook::Of(std::optional<IAttachmentHandler::StatusTypes> status,
+                                              std::optional<IAttachmentHandler::DirectionTypes> direction,
+                                              bool canStartDownload) {
+    const TransferState state{status, direction, canStartDownload};
+    const auto icon = FirstMatch<IconColours>(IconColourRows, state, IconColourRows[2].Value);
+    const auto ring = FirstMatch<RingColours>(RingColourRows, state, RingColourRows[0].Value);
+    return {
+        .Icon = FirstMatch<QString>(IconRows, state, QString()),
+        .IconFill = icon.Fill,
+        .IconBackground = icon.Background,
+        .IconHover = icon.Hover,
+        .IconTapped = icon.Tapped,
+        .IsRingVisible = state.Is(Status::Error) || state.Is(Status::Pending) || state.Is(Status::Synchronizing),
+        .RingTrack = ring.Track,
+        .RingSpinner = ring.Spinner,
+    };
+}
+
+QString AttachmentStatusCaption(const IAttachmentHandler* record) {
+    if (!record)
+        return u"unknown"_s;
+    QString caption = StatusName(record->Status());
+    switch (record->Status()) {
+    case Status::Pending:
+    case Status::Synchronizing:
+        caption += record->Direction() == Direction::Download ? u"_Download"_s : u"_Upload"_s;
+        break;
+    case Status::Error:
+        if (const auto error = record->ErrorType())
+            caption += *error == IAttachmentHandler::ErrorTypes::Permanent ? u"_Permanent"_s : u"_Temporary"_s;
+        break;
+    default:
+        break;
+    }
+    return caption.toLower();
+}
+
+} // namespace Korvid
