@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/errors/Exception.h"
+#include "platform/bankcard/CardInfo.h"
+
+namespace Korvid {
+
+/// The base of the errors of a bank-card reading.
+class BankCardReaderException : public Exception {
+public:
+    explicit BankCardReaderException(QString message = {}) : Exception(std::move(message)) {}
+};
+
+class NoCardReaderPresentException : public BankCardReaderException {};
+class CouldNotReadCardDataException : public BankCardReaderException {};
+class CouldNotFindAnyApplicationOnTheCardException : public BankCardReaderException {};
+class CouldNotFindTheBlzFileException : public BankCardReaderException {};
+
+/// Names the missing tag.
+class MissingTagException : public BankCardReaderException {
+public:
+    using BankCardReaderException::BankCardReaderException;
+};
+
+/// A card number that yields no account. Its message shows only the first six and last four characters of the card
+/// number, as error logs leave the device with diagnostic reports.
+class InvalidePanTagException : public BankCardReaderException {
+public:
+    InvalidePanTagException(const QString& panTag, const QString& reason);
+};
+
+/// All but the first six and the last four characters as "*".
+QString MaskCardNumber(const QString& cardNumber);
+
+class CardIssuerCountryNotExpectedException : public BankCardReaderException {
+public:
+    explicit CardIssuerCountryNotExpectedException(QString countryCode);
+    const QString CardIssuerCountryCode;
+};
+
+/// Not a bank-card reading error: the country tables raise it for any caller.
+class CardIssuerCountryNotSupportedException : public Exception {
+public:
+    explicit CardIssuerCountryNotSupportedException(QString countryCode);
+    explicit CardIssuerCountryNotSupportedException(CardIssuerCountry country);
+    const QString CardIssuerCountryCode;
+    const std::optional<Korvid::CardIssuerCountry> CardIssuerCountry;
+};
+
+} // namespace Korvid
