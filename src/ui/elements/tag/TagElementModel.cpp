@@ -1,0 +1,23 @@
+#include "ui/elements/tag/TagElementModel.h"
+
+#include "framework/observables/ChangeBatch.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
+
+namespace Korvid {
+
+void TagElementModel::Update(const IJsObject& props, const IJsObject&) {
+    QString title, icon, description;
+    JsObjectPtr action;
+    props.GetProperties("title", title, "icon", icon, "action", action, "description", description);
+    auto tags = JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
+                                                      [](const IJsObject& tag) { return Make<TagModel>(tag); });
+    const ChangeBatch batch;
+    UpdateFooter(props);
+    SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, {}, action));
+    SetDescription(description);
+    SetTags(std::move(tags));
+}
+
+} // namespace Korvid
