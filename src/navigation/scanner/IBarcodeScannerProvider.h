@@ -1,45 +1,20 @@
 #pragma once
 
-#include "framework/tasks/Task.h"
-
-#include <QString>
-#include <QStringList>
-
-#include <memory>
-#include <optional>
+#include "navigation/scanner/ScannerTypes.h"
 
 namespace Korvid {
-
-class IJsObject;
-
-/// One scanned code.
-struct Barcode {
-    QString Code;
-    /// The symbology by its script name, such as "QR_CODE".
-    QString Format;
-    /// What the code holds, as text.
-    QString Data;
-};
-
-/// What a script's "barcodeScanner" object asks of a scan: the allowed formats ("barcodeFormats"), a function that
-/// checks each scanned code ("barcodeProcessing") and one that takes the results ("getResults").
-struct BarcodeScannerConfiguration {
-    /// Nothing allows every format.
-    std::optional<QStringList> BarcodeFormats;
-    std::shared_ptr<IJsObject> BarcodeProcessing;
-    std::shared_ptr<IJsObject> GetResults;
-};
 
 /// Scans codes with the camera in a dialog of its own. Belongs to the UI thread.
 class IBarcodeScannerProvider {
 public:
     virtual ~IBarcodeScannerProvider() = default;
 
-    /// Without a results function the dialog closes after the first code. Nothing when the user cancelled, or the
-    /// camera may not be used; the user has been told why.
-    virtual Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QStringList> barcodeFormats,
-                                                                std::shared_ptr<IJsObject> barcodeProcessing,
-                                                                std::shared_ptr<IJsObject> getResults) = 0;
+    /// `barcodeFormats` null allows every format. Without a lookup function the dialog closes after the first
+    /// accepted code; with one it shows what the lookup found for each code until the user closes it. Nothing when
+    /// the user cancelled, or the camera may not be used; the user has been told why.
+    virtual Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> barcodeFormats,
+                                                                BarcodeProcessingFunction barcodeProcessing,
+                                                                BarcodeLookupFunction getResults) = 0;
 };
 
 } // namespace Korvid

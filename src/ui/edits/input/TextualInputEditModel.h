@@ -8,6 +8,7 @@
 #include "scripting/objects/IJsObject.h"
 #include "ui/edits/input/InputEditModel.h"
 #include "ui/edits/input/KeyboardType.h"
+#include "ui/elements/scanner/BarcodeScannerConfigurationUtility.h"
 
 #include <cfenv>
 #include <cmath>
@@ -76,8 +77,10 @@ public:
             co_return;
         const bool wasFocused = this->IsFocused();
         this->OnUnfocused(false, true);
-        const std::optional<Barcode> barcode = co_await scannerProvider_->ScanSingleBarcodeAsync(
-            barcodeConfig_.BarcodeFormats, barcodeConfig_.BarcodeProcessing, nullptr);
+        const std::optional<Barcode> barcode =
+            barcodeConfig_ ? co_await scannerProvider_->ScanSingleBarcodeAsync(barcodeConfig_->BarcodeFormats(),
+                                                                               barcodeConfig_->BarcodeProcessing(), {})
+                           : co_await scannerProvider_->ScanSingleBarcodeAsync(std::nullopt, {}, {});
         if (barcode)
             SetText(barcode->Data);
         if (wasFocused)
@@ -139,10 +142,7 @@ private:
         SetUseBarcodeScanner(scanner != nullptr);
         if (!scanner)
             return;
-        BarcodeScannerConfiguration config;
-        scanner->GetProperties("barcodeFormats", config.BarcodeFormats, "barcodeProcessing", config.BarcodeProcessing,
-                               "getResults", config.GetResults);
-        barcodeConfig_ = std::move(config);
+        barcodeConfig_ = std::make_shared<const BarcodeScannerConfigurationUtility>(*scanner);
     }
 
     /// Nothing while no scanner is registered.
@@ -162,7 +162,7 @@ private:
     /// What Cancel returns to.
     std::optional<QString> previousTextBeforeChange_;
     bool validateCharMaxLength_ = false;
-    BarcodeScannerConfiguration barcodeConfig_;
+    std::shared_ptr<const BarcodeScannerConfigurationUtility> barcodeConfig_;
     std::shared_ptr<IBarcodeScannerProvider> scannerProvider_;
 };
 

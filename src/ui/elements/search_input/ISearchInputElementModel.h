@@ -3,6 +3,7 @@
 #include "foundation/values/Value.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/elements/scanner/BarcodeScannerConfigurationUtility.h"
 
 #include <optional>
 
@@ -42,7 +43,7 @@ public:
     /// Whether the element offers to scan a barcode into the search.
     virtual bool BoxSupportForBarcode() const = 0;
     /// What a scan accepts; none when the script gives no configuration.
-    virtual std::optional<BarcodeScannerConfiguration> BarcodeConfig() const = 0;
+    virtual std::shared_ptr<const BarcodeScannerConfigurationUtility> BarcodeConfig() const = 0;
 };
 
 } // namespace Korvid

@@ -40,13 +40,6 @@ SearchInputElementOptions OptionsFrom(const IJsObject& options) {
     return read;
 }
 
-BarcodeScannerConfiguration ScannerFrom(const IJsObject& scanner) {
-    BarcodeScannerConfiguration config;
-    scanner.GetProperties("barcodeFormats", config.BarcodeFormats, "barcodeProcessing", config.BarcodeProcessing,
-                          "getResults", config.GetResults);
-    return config;
-}
-
 void VerifyCategoryIds(const QList<SearchInputElementCategory>& categories) {
     std::vector<std::shared_ptr<SearchInputElementCategoryModel>> ids;
     for (const SearchInputElementCategory& category : categories)
@@ -81,9 +74,9 @@ void SearchInputElementModel::Update(const IJsObject& props, const IJsObject&) {
     std::optional<SearchInputElementOptions> readOptions;
     if (options)
         readOptions = OptionsFrom(*options);
-    std::optional<BarcodeScannerConfiguration> config = BarcodeConfig();
+    std::shared_ptr<const BarcodeScannerConfigurationUtility> config = BarcodeConfig();
     if (scanner)
-        config = ScannerFrom(*scanner);
+        config = std::make_shared<const BarcodeScannerConfigurationUtility>(*scanner);
 
     const ChangeBatch batch;
     SetBoxHint(boxHint);
@@ -133,9 +126,9 @@ Task<> SearchInputElementModel::BarcodeScannerFunctionAsync() {
             co_return;
         }
     }
-    const std::optional<BarcodeScannerConfiguration> config = BarcodeConfig();
+    const std::shared_ptr<const BarcodeScannerConfigurationUtility> config = BarcodeConfig();
     const std::optional<Barcode> code = co_await scanner_->ScanSingleBarcodeAsync(
-        config ? config->BarcodeFormats : std::nullopt, config ? config->BarcodeProcessing : nullptr, nullptr);
+        config ? config->BarcodeFormats() : std::nullopt, config ? config->BarcodeProcessing() : nullptr, nullptr);
     if (!code)
         co_return;
     std::exception_ptr failure;
@@ -161,7 +154,12 @@ QString SearchInputElementModel::ToString() const {
     for (const SearchInputElementCategory& category : Categories())
         categories.append(
             u"(Id: %1, Caption: %2, SummaryText: %3)"_s.arg(category.Id, category.Caption, category.SummaryText));
-    const std::optional<BarcodeScannerConfiguration> config = BarcodeConfig();
+    const std::shared_ptr<const BarcodeScannerConfigurationUtility> config = BarcodeConfig();
+    QStringList formats;
+    if (config && config->BarcodeFormats()) {
+        for (const CodeFormat format : *config->BarcodeFormats())
+            formats.append(CodeFormatName(format));
+    }
     const auto listOf = [](const QStringList& items) {
         return items.isEmpty() ? u"null or empty"_s : items.join(u", "_s);
     };
@@ -177,8 +175,7 @@ QString SearchInputElementModel::ToString() const {
                        u"Context: "_s + listOf(contextEntries),
                        u"Options.RestrictToBusinessObjects: "_s + listOf(restriction),
                        u"Categories: "_s + listOf(categories),
-                       u"BarcodeConfig.BarcodeFormats: "_s +
-                           (config && config->BarcodeFormats ? listOf(*config->BarcodeFormats) : QString())}
+                       u"BarcodeConfig.BarcodeFormats: "_s + (formats.isEmpty() ? QString() : listOf(formats))}
         .join(u"\r\n"_s);
 }
 

@@ -19,7 +19,7 @@ class SearchInputElementModel : public ElementModelBase, public ISearchInputElem
     STORED_VALUE(Value, Context, Value::Null())
     STORED_VALUE(QList<SearchInputElementCategory>, Categories)
     /// None until a definition gives a scanner.
-    STORED_VALUE(std::optional<BarcodeScannerConfiguration>, BarcodeConfig)
+    STORED_VALUE(std::shared_ptr<const BarcodeScannerConfigurationUtility>, BarcodeConfig)
 
 public:
     static constexpr auto DefaultCategoryId = "Default";

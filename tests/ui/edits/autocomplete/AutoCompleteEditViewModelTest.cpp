@@ -2,6 +2,7 @@
 
 #include "foundation/services/ComponentProvider.h"
 #include "framework/components/ComponentRepository.h"
+#include "support/navigation/QueuedBarcodeScanner.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
 #include "ui/edits/autocomplete/pages/AutoCompleteEditPageListViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
@@ -95,19 +96,8 @@ TEST_F(AutoCompleteEditViewModelTest, OffersTheTypedTextOnlyWhereFreeTextIsAValu
     EXPECT_EQ(comboMenu->SelectedOptionId(), u"p2"_s);
 }
 
-/// Scans "SN-1", and counts its scans.
-class CountingScanner : public IBarcodeScannerProvider {
-public:
-    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QStringList>, JsObjectPtr, JsObjectPtr) override {
-        ++Scans;
-        co_return Barcode{.Code = u"SN-1"_s, .Format = u"QR_CODE"_s, .Data = u"SN-1"_s};
-    }
-
-    int Scans = 0;
-};
-
 TEST_F(AutoCompleteEditViewModelTest, TheSearchListsButtonClearsTheTextElseScansWhereTheEditMay) {
-    const auto scanner = std::make_shared<CountingScanner>();
+    const auto scanner = std::make_shared<QueuedBarcodeScanner>();
     Quillmark::ComponentRepository repository;
     repository.AddInstance<IBarcodeScannerProvider>(scanner);
     const ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
@@ -126,6 +116,7 @@ TEST_F(AutoCompleteEditViewModelTest, TheSearchListsButtonClearsTheTextElseScans
           Case{u""_s, u""_s, false, false, 0, u""_s}}) {
         SCOPED_TRACE((c.Props + u" / "_s + c.Text).toStdString());
         scanner->Scans = 0;
+        scanner->Codes = {u"SN-1"_s};
         const auto edit = EditOf<AutoCompleteComboEditModel>(u"({ getOptionsAsync: getParts"_s + c.Props + u" })"_s);
         if (!c.Text.isEmpty())
             Type(*edit, c.Text);

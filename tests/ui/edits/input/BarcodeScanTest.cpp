@@ -1,32 +1,16 @@
 #include "foundation/services/ComponentProvider.h"
 #include "framework/components/ComponentRepository.h"
+#include "support/navigation/QueuedBarcodeScanner.h"
 #include "ui/edits/input/TextEditTest.h"
 
 namespace Korvid {
 namespace {
 
-/// Hands out the codes that the test queues; nothing once they are used up, as when the user cancels.
-class QueuedScanner : public IBarcodeScannerProvider {
-public:
-    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QStringList> formats, JsObjectPtr processing,
-                                                        JsObjectPtr) override {
-        Formats = std::move(formats);
-        HadProcessing = processing != nullptr;
-        if (Codes.isEmpty())
-            co_return std::nullopt;
-        co_return Barcode{.Code = Codes.first(), .Format = u"QR_CODE"_s, .Data = Codes.takeFirst()};
-    }
-
-    QStringList Codes;
-    std::optional<QStringList> Formats;
-    bool HadProcessing = false;
-};
-
 class BarcodeScanTest : public TextEditTest {
 protected:
     BarcodeScanTest() { repository.AddInstance<IBarcodeScannerProvider>(scanner); }
 
-    std::shared_ptr<QueuedScanner> scanner = std::make_shared<QueuedScanner>();
+    std::shared_ptr<QueuedBarcodeScanner> scanner = std::make_shared<QueuedBarcodeScanner>();
     Quillmark::ComponentRepository repository;
     ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
 };
@@ -46,7 +30,7 @@ TEST_F(BarcodeScanTest, AScanIntoAFocusedEditKeepsItFocusedAndCancelReturnsToThe
     scanner->Codes = {u"SN-4411"_s};
     Await(edit->BarcodeScannerFunctionAsync());
     EXPECT_EQ(edit->Text(), u"SN-4411"_s);
-    EXPECT_EQ(scanner->Formats, QStringList({u"QR_CODE"_s}));
+    EXPECT_EQ(scanner->Formats, QList<CodeFormat>({CodeFormat::QR_CODE}));
     EXPECT_TRUE(scanner->HadProcessing);
     EXPECT_EQ(focusRequests, 1);
     EXPECT_TRUE(edit->IsFocused());

@@ -5,6 +5,7 @@
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
+#include "support/navigation/QueuedBarcodeScanner.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/error/ErrorElementModel.h"
@@ -14,21 +15,6 @@
 
 namespace Korvid {
 namespace {
-
-/// Hands out the codes that the test queues; nothing once they are used up, as when the user cancels.
-class QueuedScanner : public IBarcodeScannerProvider {
-public:
-    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QStringList> formats, JsObjectPtr,
-                                                        JsObjectPtr) override {
-        Formats = std::move(formats);
-        if (Codes.isEmpty())
-            co_return std::nullopt;
-        co_return Barcode{.Code = Codes.first(), .Format = u"QR_CODE"_s, .Data = Codes.takeFirst()};
-    }
-
-    QStringList Codes;
-    std::optional<QStringList> Formats;
-};
 
 /// Fails every navigation while told to, as when the page cannot be built.
 class RefusingNavigation : public FakeNavigation {
@@ -81,7 +67,7 @@ protected:
     ScopedService navigationService{Service::Navigation, navigation};
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
     ScopedService viewServices{Service::ViewServices, views};
-    std::shared_ptr<QueuedScanner> scanner = std::make_shared<QueuedScanner>();
+    std::shared_ptr<QueuedBarcodeScanner> scanner = std::make_shared<QueuedBarcodeScanner>();
     Quillmark::ComponentRepository repository;
     ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
 };
@@ -124,7 +110,7 @@ TEST_F(SearchInputElementTest, OptionsThatTheScriptDropsAreGoneAndAScannerKeepsI
     EXPECT_FALSE(model->Options());
     EXPECT_FALSE(model->BoxSupportForBarcode());
     ASSERT_TRUE(model->BarcodeConfig());
-    EXPECT_EQ(model->BarcodeConfig()->BarcodeFormats, QStringList({"EAN_13"}));
+    EXPECT_EQ(model->BarcodeConfig()->BarcodeFormats(), QList<CodeFormat>({CodeFormat::EAN_13}));
 
     Update(slot, u"{ options: { autoFocusSearchEntry: false } }"_s);
     EXPECT_FALSE(model->Options()->AutoFocusSearchEntry);
@@ -158,7 +144,7 @@ TEST_P(SearchInputElementWindowTest, TheBoxOpensTheSearchPageAndTheButtonScansIn
     // A cancelled scan goes nowhere; an empty code is still a term.
     window.Click("barcodeScanner");
     WaitUntil([&] { return scanner->Formats.has_value(); });
-    EXPECT_EQ(scanner->Formats, QStringList({"QR_CODE"}));
+    EXPECT_EQ(scanner->Formats, QList<CodeFormat>({CodeFormat::QR_CODE}));
     EXPECT_EQ(navigation->Navigations.size(), 1);
     for (const QString& code : {u"4006381333931"_s, u""_s}) {
         scanner->Codes = {code};

@@ -68,9 +68,9 @@ Task<> SearchPageViewModel::ScanAsync() {
             co_return;
         }
     }
-    const std::optional<BarcodeScannerConfiguration> config = model_->SearchInputElementModel()->BarcodeConfig();
+    const auto config = model_->SearchInputElementModel()->BarcodeConfig();
     const std::optional<Barcode> code = co_await scanner_->ScanSingleBarcodeAsync(
-        config ? config->BarcodeFormats : std::nullopt, config ? config->BarcodeProcessing : nullptr, nullptr);
+        config ? config->BarcodeFormats() : std::nullopt, config ? config->BarcodeProcessing() : nullptr, nullptr);
     if (code)
         SetSearchText(code->Data);
 }

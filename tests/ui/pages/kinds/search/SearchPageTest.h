@@ -18,7 +18,7 @@ public:
     std::optional<SearchInputElementOptions> Options() const override { return options; }
     Value Context() const override { return Value::Null(); }
     bool BoxSupportForBarcode() const override { return boxSupportForBarcode; }
-    std::optional<BarcodeScannerConfiguration> BarcodeConfig() const override { return std::nullopt; }
+    std::shared_ptr<const BarcodeScannerConfigurationUtility> BarcodeConfig() const override { return nullptr; }
 
     QList<SearchInputElementCategory> categories{{u"A"_s, u"Orders {0}"_s, u"{0} orders"_s},
                                                  {u"B"_s, u"Customers {0}"_s, u"{0} customers"_s},

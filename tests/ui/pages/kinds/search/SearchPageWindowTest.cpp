@@ -10,6 +10,7 @@
 #include "support/core/ManualTimers.h"
 #include "support/data/TestData.h"
 #include "support/navigation/FakeNavigation.h"
+#include "support/navigation/QueuedBarcodeScanner.h"
 #include "support/ui/TestWindow.h"
 #include "ui/elements/base/ElementModelBase.h"
 #include "ui/elements/factory/UiFactory.h"
@@ -30,23 +31,6 @@ namespace Korvid {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Hands out the codes that the test queues; nothing once they are used up, as when the user cancels.
-class QueuedScanner : public IBarcodeScannerProvider {
-public:
-    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QStringList> formats, JsObjectPtr,
-                                                        JsObjectPtr) override {
-        ++Scans;
-        Formats = std::move(formats);
-        if (Codes.isEmpty())
-            co_return std::nullopt;
-        co_return Barcode{.Code = Codes.first(), .Format = u"EAN_13"_s, .Data = Codes.takeFirst()};
-    }
-
-    QStringList Codes;
-    std::optional<QStringList> Formats;
-    int Scans = 0;
-};
 
 class SearchPageWindowTest : public ::testing::TestWithParam<FormFactor> {
 protected:
@@ -72,7 +56,7 @@ protected:
     }
 
     ManualTimers timers;
-    const std::shared_ptr<QueuedScanner> scanner = std::make_shared<QueuedScanner>();
+    const std::shared_ptr<QueuedBarcodeScanner> scanner = std::make_shared<QueuedBarcodeScanner>();
     Quillmark::ComponentRepository repository;
     const ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
     const ScopedService views{Service::ViewServices, std::make_shared<FakeViewServices>()};
