@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/images/CodeFormat.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Korvid {
+
+/// The format that a script names, such as "QR_CODE"; the name must match exactly, letter case included.
+std::optional<CodeFormat> CodeFormatByName(QStringView name);
+/// The script's name of a format.
+QString NameOf(CodeFormat format);
+
+} // namespace Korvid
