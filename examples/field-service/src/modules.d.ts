@@ -30,6 +30,7 @@ declare module "data/v1" {
         setAsync(record: object, property: string, value: unknown): Promise<void>;
         addAsync(record: object, property: string, value: object): Promise<object>;
         updateAsync(record: object, values: object): Promise<void>;
+        addAttachmentAsync(record: object, value: object, binaryData?: string): Promise<object>;
     }
     export function queryBusinessObjectsByTypeAsync(type: string): Promise<any[]>;
     export function queryBusinessObjectsByTypeAndUidsAsync(type: string, uids: string[]): Promise<any[]>;
@@ -37,6 +38,14 @@ declare module "data/v1" {
         where(filter: object): { sort(field: string, order: string): any; executeAsync(): Promise<any[]> };
     };
     export function saveAsync(write: (writer: Writer) => Promise<void>): Promise<void>;
+}
+
+declare module "attachments/v1" {
+    export interface NewAttachment { $binaryData: string; FileExtension: string; ContentSize: number; Title?: string }
+    export function takePictureAsync(options?: { maxDimension?: number }): Promise<NewAttachment | undefined>;
+    export function selectFileAsync(options?: { formatCategory?: string }): Promise<NewAttachment | undefined>;
+    export function registerAttachmentDownloadHandler(id: string, priority: number, parentObjectPath: string,
+                                                      handler: (attachment: any) => string | undefined): void;
 }
 
 declare module "localization/v1" {

@@ -93,3 +93,11 @@ export function completeAsync(order: any, summary: string, customerSignature?: s
 export function saveChecklistAsync(order: any, answers: Record<string, unknown>): Promise<void> {
     return saveAsync(async writer => writer.updateAsync(order, answers));
 }
+
+/** Puts a new photo or file, as attachments/v1 described it, on the order under `title`; the file goes to the office
+ * in the background, and the record with the next synchronization. */
+export function attachAsync(order: any, attachment: { $binaryData: string }, title: string): Promise<void> {
+    return saveAsync(async writer => {
+        await writer.addAttachmentAsync(order, { $type: "_attachment", Title: title }, attachment.$binaryData);
+    });
+}

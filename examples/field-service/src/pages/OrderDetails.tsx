@@ -1,8 +1,10 @@
+import { selectFileAsync, takePictureAsync } from "attachments/v1";
 import { t } from "localization/v1";
 import { showPageAsync, showSnackbar } from "views/v1";
 import { address, dateText, hoursText, minutesText, priorityText, statusColor, statusText, timeOfDay } from
     "../model/format";
-import { orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync } from "../model/orders";
+import { attachAsync, orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync }
+    from "../model/orders";
 import { AddPart } from "./AddPart";
 import { CompleteOrder } from "./CompleteOrder";
 import { LogTime } from "./LogTime";
@@ -82,6 +84,43 @@ function EquipmentCard({ equipment }) {
                 value: hoursText(equipment.OperatingHours),
             }}
         />
+    );
+}
+
+/** The order's photos and documents as tiles, each opening in the viewer; an open order takes new ones, a photo
+ * from the camera scaled to 1600 pixels or any file. */
+function AttachmentsTab({ order }) {
+    const attachments = order.$attachments ?? [];
+    const isOpen = order.Status === "scheduled" || order.Status === "inProgress";
+    const attach = pickAsync => async () => {
+        const attachment = await pickAsync();
+        if (!attachment)
+            return;
+        const title = attachment.Title ?? `${t("order.photo")} ${timeOfDay(new Date().toISOString())}`;
+        await attachAsync(order, attachment, title);
+        showSnackbar(t("order.attached", { title }));
+    };
+    const add = isOpen ? {
+        type: "menu", id: "addAttachment", caption: t("order.addAttachment"), icon: "stock-Clipmark",
+        menuItems: [
+            { id: "takePhoto", caption: t("order.takePhoto"), icon: "stock-Camera",
+              actionAsync: attach(() => takePictureAsync({ maxDimension: 1600 })) },
+            { id: "addFile", caption: t("order.addFile"), icon: "stock-File", actionAsync: attach(() => selectFileAsync()) },
+        ],
+    } : undefined;
+    return (
+        <tab id="files" caption={t("order.files")}>
+            {attachments.length === 0 && !isOpen
+                ? <placeholderElement id="noAttachments" description={t("order.noAttachments")} icon="stock-Clipmark" />
+                : <tileElement
+                      id="attachmentTiles"
+                      title={t("order.attachments")}
+                      action={add}
+                      tiles={attachments.map(attachment => ({
+                          id: attachment.$uid, caption: attachment.Title ?? "", binaryData: attachment.$uid,
+                      }))}
+                  />}
+        </tab>
     );
 }
 
@@ -238,6 +277,7 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
             </tab>
             <PartsTab id="partsTab" order={order} />
             <TimeTab id="timeTab" order={order} />
+            <AttachmentsTab id="attachmentsTab" order={order} />
         </detailsPage>
     );
 }

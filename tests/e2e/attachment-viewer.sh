@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# An order's files in the viewer, as the document-service user: the photos, the log and the HTML notes that came with
+# the day, the service report that a download handler leaves on the backend until it is opened, with its progress on a
+# slow line, and a manual that the backend has lost. The HTML notes show as written, with their script inert.
+source "$(dirname "$0")/lib.sh"
+
+readonly UidPrefix=5eed0000-0000-4000-8000-00000000000
+readonly DocumentContent=/document/api/odata/document/Document
+# The day's list, the files tab, the first four tiles and the viewer's back button, on a desktop.
+readonly SecondOrder="640 355" ThirdOrder="640 488" FilesTab="310 111"
+BackButton="32 60"
+readonly Tile1="175 265" Tile2="341 265" Tile3="508 265" Tile4="673 265"
+# A point of the viewer's content, which is black around a picture and white on a page.
+readonly Content="640 500"
+# The line that the navigation logs when a page has arrived.
+readonly PageArrived="LogMemory(NavigationManager.cpp"
+
+sql() {
+    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" "$1"
+}
+
+# status_of N: the transfer status of the seeded attachment N on the device.
+status_of() {
+    sql "SELECT Status FROM \"\$AttachmentHandler\" WHERE AttachmentUid = '$UidPrefix$1'"
+}
+
+status_is() {
+    [[ $(status_of "$1") == "$2" ]]
+}
+
+# open_tile X Y: taps a tile and waits until the viewer has arrived.
+open_tile() {
+    local arrived
+    arrived=$(next_in_log "$PageArrived")
+    click "$1" "$2"
+    wait_log "$PageArrived" "$arrived"
+}
+
+back() {
+    local left
+    left=$(next_in_log "GoBackAsync is executed")
+    click $BackButton
+    wait_log "GoBackAsync is executed" "$left"
+    sleep 0.5
+}
+
+pixel_is_not() {
+    [[ $(pixel "$1" "$2") != "$3" ]]
+}
+
+open_files_of() {
+    click_until $1 $2 "'orderDetails': Page is visible"
+    sleep 1
+    click $FilesTab
+}
+
+start_display
+# The package of every scenario, and the handler that leaves the reports on the backend until they are opened.
+cp -r "$E2E_BIN/../packages/field-service" "$E2E_OUT/package"
+cat "$E2E_ROOT/tests/e2e/fixture/start-next-order.js" "$E2E_ROOT/tests/e2e/fixture/reports-on-demand.js" \
+    >>"$E2E_OUT/package/index.js"
+start_backend
+
+step "Sign in; the day's files come, but the report that is read in the office and the manual beyond the size limit"
+start_client -logLevel Debug
+sign_in
+wait_log "'todaysOrders': Page is visible"
+for attachment in 1 2 4 5; do
+    wait_for "attachment $attachment on the device" status_is "$attachment" Finished
+done
+status_is 3 Remote || fail "the service report came without being opened: $(status_of 3)"
+status_is 6 Pending || fail "the manual above the size limit is not left pending: $(status_of 6)"
+sleep 1
+open_files_of $SecondOrder
+shot 01-files
+
+step "A photo opens as a picture"
+open_tile $Tile1
+wait_for "the photo" pixel_is_not 640 440 000000
+shot 02-photo
+back
+
+step "The report comes when it is opened, its progress shown, and its first page painted"
+control "fail?path=$DocumentContent(Attachment-3)/content&kind=slow&bytes=100000&times=1"
+open_tile $Tile3
+SETTLE=2.5 shot 03-report-progress
+(($(count_in "$CLIENT_LOG" "File download succeeded. UID: ${UidPrefix}3") == 0)) ||
+    fail "the report had come before its progress was seen"
+wait_log "File download succeeded. UID: ${UidPrefix}3"
+wait_pixel $Content FFFFFF
+shot 04-report
+back
+
+step "The log opens in a read-only editor"
+open_tile $Tile4
+wait_pixel $Content FFFFFF
+shot 05-log
+back
+# The order's own button closes it.
+BackButton="106 60" back
+
+step "The HTML notes show as written, and their script does not run"
+open_files_of $ThirdOrder
+open_tile $Tile2
+wait_pixel $Content FFFFFF
+shot 06-html
+back
+
+step "A manual that the backend has lost: the download fails for good"
+control "fail?path=$DocumentContent(Attachment-6)/content&kind=status&status=404&times=0"
+open_tile $Tile3
+wait_log "Download failed. Could not find file."
+wait_for "the manual's failure" status_is 6 Error
+shot 07-manual-lost
+back
+
+stop_client
