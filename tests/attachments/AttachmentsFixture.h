@@ -34,6 +34,11 @@ public:
     void StopUpload() override { ++UploadStops; }
     void StopDownload() override;
     void AbortDownload() override;
+    void PauseDownload() override { StopDownload(); }
+    Task<std::optional<Result>> ResumeDownloadAsync(QUrl, QString id, QString name, QString folder,
+                                                    ProgressHandler progress) override {
+        return StartFileDownloadAsync(std::move(id), std::move(name), std::move(folder), std::move(progress));
+    }
     Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
     Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
                                                        ProgressHandler progress) override;

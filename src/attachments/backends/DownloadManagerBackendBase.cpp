@@ -69,6 +69,16 @@ DownloadManagerBackendBase::DownloadAsync(Download download, ProgressHandler pro
     co_return Success;
 }
 
+Task<std::optional<IDownloadManagerBackend::Result>>
+DownloadManagerBackendBase::ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
+                                                ProgressHandler progress) {
+    const auto self = shared_from_this();
+    if (!url.isValid() || url.isRelative())
+        throw ArgumentException(Format("'{}' is no absolute address to download from.", url.toString()));
+    co_return co_await DownloadAsync(DownloadOf(std::move(url), std::move(id), std::move(name), std::move(folder)),
+                                     std::move(progress));
+}
+
 bool DownloadManagerBackendBase::IsErrorPage(const QString&, const QByteArray&) const {
     return false;
 }

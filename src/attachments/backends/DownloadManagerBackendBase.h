@@ -29,6 +29,9 @@ public:
     void StopUpload() override { uploads_.Stop(); }
     void StopDownload() override { downloads_.Stop(); }
     void AbortDownload() override { downloads_.Abort(); }
+    void PauseDownload() override { downloads_.Stop(); }
+    Task<std::optional<Result>> ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
+                                                    ProgressHandler progress) override;
 
 protected:
     explicit DownloadManagerBackendBase(TransferServices services);
@@ -44,6 +47,8 @@ protected:
         bool SendsBearerToken = false;
     };
 
+    /// A download of this backend from `url`, with the headers and checks that its files get.
+    virtual Download DownloadOf(QUrl url, QString id, QString name, QString folder) const = 0;
     /// Stores the body of a successful answer under the download's name, once it is complete.
     Task<std::optional<Result>> DownloadAsync(Download download, ProgressHandler progress);
     /// Whether a successful answer may be a page of the server in place of the file. Such a body is read whole before

@@ -41,11 +41,8 @@ DownloadManagerBackendSalesForce::StartFileDownloadAsync(QString id, QString nam
     if (!base)
         co_return std::nullopt;
     co_return co_await DownloadAsync(
-        {.Url = UriUtils::GetUri(*base, u"sfc/servlet.shepherd/version/download/"_s + Escaped(id)),
-         .Id = id,
-         .Name = name,
-         .Folder = folder,
-         .Identifier = DownloadIdentifier},
+        DownloadOf(UriUtils::GetUri(*base, u"sfc/servlet.shepherd/version/download/"_s + Escaped(id)), id, name,
+                   folder),
         std::move(progress));
 }
 
@@ -57,12 +54,17 @@ DownloadManagerBackendSalesForce::StartThumbnailDownloadAsync(QString id, QStrin
         co_return std::nullopt;
     const QString path =
         u"sfc/servlet.shepherd/version/renditionDownload?rendition=THUMB240BY180&versionId="_s + Escaped(id);
-    co_return co_await DownloadAsync({.Url = UriUtils::GetUri(*base, path),
-                                      .Id = id,
-                                      .Name = name,
-                                      .Folder = folder,
-                                      .Identifier = DownloadIdentifier},
-                                     {});
+    co_return co_await DownloadAsync(DownloadOf(UriUtils::GetUri(*base, path), id, name, folder), {});
+}
+
+// A download carries only what the client has: its cookies, and the bearer header that an upload may have set.
+DownloadManagerBackendBase::Download DownloadManagerBackendSalesForce::DownloadOf(QUrl url, QString id, QString name,
+                                                                                  QString folder) const {
+    return {.Url = std::move(url),
+            .Id = std::move(id),
+            .Name = std::move(name),
+            .Folder = std::move(folder),
+            .Identifier = DownloadIdentifier};
 }
 
 bool DownloadManagerBackendSalesForce::MayBeErrorPage(const HttpResponse& response) const {

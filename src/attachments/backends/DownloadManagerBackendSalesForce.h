@@ -24,6 +24,7 @@ public:
     static QByteArray EntityContent(const QString& fileName, const std::optional<QString>& uidFieldName);
 
 private:
+    Download DownloadOf(QUrl url, QString id, QString name, QString folder) const override;
     bool MayBeErrorPage(const HttpResponse& response) const override;
     bool IsErrorPage(const QString& id, const QByteArray& body) const override;
     /// Nothing where the model has no attachments; an error where it should have them but cannot be read.

@@ -32,13 +32,17 @@ DownloadManagerBackendTambrel::StartFileDownloadAsync(QString id, QString name, 
     const std::optional<QUrl> documents = DocumentServiceUrl(co_await services_.Session->CustomBaseUrlAsync());
     if (!documents)
         co_return std::nullopt;
-    co_return co_await DownloadAsync({.Url = ContentUrl(*documents, id),
-                                      .Id = id,
-                                      .Name = name,
-                                      .Folder = folder,
-                                      .Identifier = u"DownloadManagerTambrel.download"_s,
-                                      .SendsBearerToken = true},
-                                     std::move(progress));
+    co_return co_await DownloadAsync(DownloadOf(ContentUrl(*documents, id), id, name, folder), std::move(progress));
+}
+
+DownloadManagerBackendBase::Download DownloadManagerBackendTambrel::DownloadOf(QUrl url, QString id, QString name,
+                                                                               QString folder) const {
+    return {.Url = std::move(url),
+            .Id = std::move(id),
+            .Name = std::move(name),
+            .Folder = std::move(folder),
+            .Identifier = u"DownloadManagerTambrel.download"_s,
+            .SendsBearerToken = true};
 }
 
 Task<std::optional<IDownloadManagerBackend::Result>>

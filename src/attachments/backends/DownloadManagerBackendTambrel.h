@@ -25,6 +25,9 @@ public:
     static std::optional<QUrl> DocumentServiceUrl(const std::optional<QUrl>& customBaseUrl);
     /// The content of the document `id`, which is escaped.
     static QUrl ContentUrl(const QUrl& documentServiceUrl, const QString& id);
+
+private:
+    Download DownloadOf(QUrl url, QString id, QString name, QString folder) const override;
 };
 
 } // namespace Korvid

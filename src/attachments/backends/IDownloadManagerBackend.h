@@ -3,6 +3,7 @@
 #include "framework/tasks/Task.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -32,6 +33,12 @@ public:
     virtual void StopDownload() = 0;
     /// Also ends a download that is receiving its file, which leaves no file then.
     virtual void AbortDownload() = 0;
+    /// Does what StopDownload() does.
+    virtual void PauseDownload() = 0;
+    /// Downloads the absolute `url` afresh, from its first byte, as a file download of this backend would, and stores
+    /// it as `name` in `folder`. A download that was paused has kept nothing to continue from.
+    virtual Task<std::optional<Result>> ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
+                                                            ProgressHandler progress) = 0;
 
     /// Stores the file as `name` in `folder`, which is created if need be. `id` is the attachment's identifier at the
     /// backend. A download that fails leaves no file under `name`.

@@ -4,6 +4,7 @@
 #include "attachments/backends/FileNames.h"
 #include "attachments/backends/TransferRig.h"
 #include "devhub/files/SampleFiles.h"
+#include "foundation/uris/UriUtils.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Await.h"
 
@@ -165,6 +166,35 @@ TEST_F(DocumentService, AStopBeforeTheAnswerCancelsButAStopDuringTheBodyLetsItFi
     EXPECT_THAT(rig_.Telemetry->Events(), IsEmpty());
 }
 
+TEST_F(DocumentService, APausedDownloadIsCanceledAndResumesFromItsAddressWrittenAfresh) {
+    DevHub::Gate beforeAnswer;
+    rig_.Backend.Faults().Next({DocumentPath(Sample(0).Id)}, Fault::Held(beforeAnswer), 1);
+    auto paused = backend_->StartFileDownloadAsync(Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), {});
+    WaitUntil([&] { return !rig_.Backend.Requests({DocumentPath(Sample(0).Id)}).empty(); });
+    backend_->PauseDownload();
+    EXPECT_EQ(Await(paused), Canceled);
+    beforeAnswer.Open();
+
+    // What an earlier attempt left is longer than the file: nothing of it may remain.
+    QFile partial(rig_.FilePath(u"a.jpg"_s));
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write(QByteArray(SampleBytes(0).size() + 4096, 'x'));
+    partial.close();
+    const QUrl address = DownloadManagerBackendTambrel::ContentUrl(
+        *DownloadManagerBackendTambrel::DocumentServiceUrl(rig_.SignIn->BaseUrl), Sample(0).Id);
+    EXPECT_EQ(Await(backend_->ResumeDownloadAsync(address, Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), Progress())),
+              Success);
+    EXPECT_EQ(rig_.FileBytes(u"a.jpg"_s), SampleBytes(0));
+    ASSERT_FALSE(progress_.empty());
+    EXPECT_EQ(progress_.back(), SampleBytes(0).size());
+    EXPECT_EQ(rig_.Backend.Requests({DocumentPath(Sample(0).Id)}).last().Credentials(u"Bearer"_s), rig_.SignIn->Token);
+
+    EXPECT_THROW(Await(backend_->ResumeDownloadAsync(QUrl(DocumentPath(Sample(0).Id)), Sample(0).Id, u"b.jpg"_s,
+                                                     rig_.Folder.path(), {})),
+                 ArgumentException)
+        << "no address of its own";
+}
+
 TEST_F(DocumentService, RefusesANameThatLeavesItsFolderAndMakesNoThumbnails) {
     EXPECT_THROW(Download(0, u"../outside.jpg"_s), ArgumentException);
     EXPECT_EQ(Await(backend_->StartThumbnailDownloadAsync(Sample(0).Id, u"t.jpg"_s, rig_.Folder.path())), std::nullopt);
@@ -203,13 +233,19 @@ TEST_F(CrmFiles, TheErrorPageInPlaceOfAFileIsNeitherStoredNorTakenForIt) {
     rig_.Backend.Faults().Next({servlet}, Fault([](auto&&...) { return DevHub::CrmErrorPage(); }), 1);
     EXPECT_EQ(Download(0, u"a.jpg"_s), Error);
     EXPECT_EQ(rig_.FileBytes(u"a.jpg"_s), SampleBytes(0)) << "the file before stays";
+    rig_.Backend.Faults().Next({servlet}, Fault([](auto&&...) { return DevHub::CrmErrorPage(); }), 1);
+    const QUrl address = UriUtils::GetUri(*rig_.SignIn->BaseUrl, servlet.mid(1));
+    EXPECT_EQ(Await(backend_->ResumeDownloadAsync(address, Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), {})), Error)
+        << "a resumed download is checked as any other";
+    EXPECT_EQ(rig_.FileBytes(u"a.jpg"_s), SampleBytes(0));
 
     // The same text of another type is a file.
     const QByteArray text = DevHub::CrmErrorPage().ReadAll();
     rig_.Backend.Faults().Next({servlet}, Fault::Status(200, text, "text/html"), 1);
     EXPECT_EQ(Download(0, u"page.html"_s), Success);
     EXPECT_EQ(rig_.FileBytes(u"page.html"_s), text);
-    EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre("Attachment Transfer Errors " + Sample(0).Id + " Error"));
+    EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre("Attachment Transfer Errors " + Sample(0).Id + " Error",
+                                                      "Attachment Transfer Errors " + Sample(0).Id + " Error"));
 }
 
 TEST_F(CrmFiles, AnUploadIsOneFormWithTheUidFieldOfTheModelAndConfirmsItsRecord) {
