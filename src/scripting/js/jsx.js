@@ -65,7 +65,8 @@ var intrinsicPostProcess = {};
 
     intrinsicPostProcess.dataTableElement = function (props) {
         try {
-            props.rows = props.rows.map(row => ({
+            // Entries that are no rows are dropped, as the table drops them, rather than shown as rows without id.
+            props.rows = props.rows.filter(row => row !== null && typeof row === "object").map(row => ({
                 id: row.id,
                 data: props.columns.map((column, index) => formatCell(column, index, row.data)),
             }));

@@ -2,6 +2,7 @@
 #include "support/navigation/FakeViewServices.h"
 #include "ui/edits/inline/InlineEditElementViewModel.h"
 #include "ui/edits/input/TextEditTest.h"
+#include "ui/elements/error/ErrorElementModel.h"
 #include "ui/elements/factory/UiFactory.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
@@ -99,7 +100,10 @@ TEST_F(InlineEditElementTest, HandsItsReadOnlyFlagToTheEditAndRefusesChildrenTha
     Define(u"{ }"_s, child);
     EXPECT_FALSE(edit->ReadOnly());
 
-    for (const char* type : {"tagElement", "descriptionElement", "noSuchElement"}) {
+    // The signers' signature edit is a page edit, but no edit that a card can hold.
+    const auto signers = factory->GetModel(u"signatureEdit"_s, *js.Snapshot(u"({ id: 'x' })"_s), *js.Snapshot(u"[]"_s));
+    EXPECT_EQ(std::dynamic_pointer_cast<ErrorElementModel>(signers), nullptr) << "the factory knows it";
+    for (const char* type : {"tagElement", "descriptionElement", "signatureEdit", "noSuchElement"}) {
         EXPECT_THROWS(Define(u"{ description: 'Changed' }"_s, Format("{{ type: '{}', props: {{ id: 'x' }} }}", type)),
                       JsApiInvalidUsageException, "Only edits can be used as child of an inline edit element");
         EXPECT_EQ(element->EditModel(), edit) << type;

@@ -37,7 +37,7 @@ TEST_F(DataTableModelTest, BuildsColumnsAndCellsOfEveryKind) {
                   { type: "action", id: "order", icon: "stock-Cart", actionAsync: () => {} },
                   { type: "menu", id: "menu", menuItems: [] }] } }
               : part.qty === 2 ? { type: "buttonCell", props: {} } : { type: "imageCell", props: {} } },
-    ], rows: [...parts(3), { id: "p0", data: { name: "Spare", qty: 0 } }] })"_s);
+    ], rows: [...parts(3), null, 7, "x", { id: "p0", data: { name: "Spare", qty: 0 } }] })"_s);
     const auto model = Model();
     ASSERT_NE(model, nullptr) << slot_->Model()->metaObject()->className();
     EXPECT_EQ(model->RowsPerPage(), 2) << "halves go to the even neighbour";
@@ -55,7 +55,7 @@ TEST_F(DataTableModelTest, BuildsColumnsAndCellsOfEveryKind) {
     QStringList ids;
     for (const auto& row : model->Rows())
         ids.append(row->Id);
-    EXPECT_EQ(ids, QStringList({"p1", "p2", "p3", "p0"}));
+    EXPECT_EQ(ids, QStringList({"p1", "p2", "p3", "p0"})) << "entries that are no rows are dropped";
 
     const auto first = Make<DataTableRowViewModel>(model->Rows()[0], model->Columns());
     EXPECT_EQ(first->CellList()[1]->Id(), "c_qty_r_p1");
