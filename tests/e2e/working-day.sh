@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # A technician's day with the sample package: sign in and pick the environment, download the day, open an order, lose
 # the network, log time on it, get killed, start offline and find the time still there, get the network back, see the
-# time arrive at the hub and the office's change of the order arrive on the open page, find the order by the change's
-# new word in the search, complete it with a summary and the customer's and the technician's signatures, and log out
-# from the information page.
+# time arrive at the hub and the office's change of the order arrive on the open page, call the customer at the number
+# that the office gave it, find the order by the change's new word in the search, complete it with a summary and the
+# customer's and the technician's signatures, and log out from the information page.
 source "$(dirname "$0")/lib.sh"
 
 readonly Subject="Descale, sanitize and refill the ice machine" Note="Replaced the water filter"
 readonly Summary="Descaled, sanitized and refilled" Signer="Dana Whitfield"
+# The customer's number that the office gives instead, and the address that Call hands the dialler for it.
+readonly Phone="+1 503 555 0188" Dialled="tel:+1%20503%20555%200188"
 # The word of the office's subject that no other record holds.
 readonly Term=refill
 # The package theme's colour of an entry's icon in the more menu, which the dark theme lightens.
@@ -21,12 +23,14 @@ if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [parts-tab]="208 105" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
+        [overview-tab]="140 105" [call]="276 455" [call-number]="195 700"
         [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [parts-tab]="192 111" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
+        [overview-tab]="124 111" [call]="1102 470" [call-number]="1150 530"
         [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 470"
         [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
@@ -125,6 +129,19 @@ print(" ".join("%s@%s" % (change["fields"]["Minutes"], change["lookups"].get("Or
         "$E2E_OUT/devhub.json" "$Note" 2>/dev/null || true
 }
 
+# dialled_new_number: whether the client's home's dialler, which writes down the address it is given, got the new one.
+dialled_new_number() {
+    [[ $(cat "$E2E_OUT/dialled" 2>/dev/null) == "$Dialled" ]]
+}
+
+# The desktop's application for "tel:" addresses, in the client's home, where it looks them up.
+mkdir -p "$E2E_OUT/home/data/applications" "$E2E_OUT/home/config"
+rm -f "$E2E_OUT/dialled"
+printf 'printf %%s "$1" > "%s"\n' "$E2E_OUT/dialled" >"$E2E_OUT/dialler.sh"
+printf '[Desktop Entry]\nType=Application\nName=Dialler\nExec=sh %s %%u\n' "$E2E_OUT/dialler.sh" \
+    >"$E2E_OUT/home/data/applications/dialler.desktop"
+printf '[Default Applications]\nx-scheme-handler/tel=dialler.desktop\n' >"$E2E_OUT/home/config/mimeapps.list"
+
 readonly Scopes=metro,harbour
 start_display
 start_backend --scopes "$Scopes"
@@ -217,6 +234,10 @@ step "Regain the network: the time reaches the hub, the office's change reaches 
 start_backend --scopes "$Scopes"
 curl -fsS --max-time 10 -H 'Content-Type: application/json' -d "{\"Subject\": \"$Subject\"}" \
     "$BACKEND_URL/devhub/change?type=Order&uid=$order" >/dev/null || fail "the backend refused the change"
+customer=$(sql "SELECT Customer FROM \"Order\" WHERE Id = '$order'")
+[[ -n $customer ]] || fail "the order has no customer"
+curl -fsS --max-time 10 -H 'Content-Type: application/json' -d "{\"Phone\": \"$Phone\"}" \
+    "$BACKEND_URL/devhub/change?type=Customer&uid=$customer" >/dev/null || fail "the backend refused the new number"
 updated=$(next_in_log "'orderDetails': Page update done")
 # An offline start tries the sign-in's refresh again after a minute, and then synchronizes.
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
@@ -225,6 +246,17 @@ wait_backend "200 POST /hub/api/v1/modification"
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_log "'orderDetails': Page update done" "$updated"
 [[ $(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'") == "$Subject" ]] || fail "the hub's change is not stored"
 shot 10-hub-change-on-the-page
+# Each copy of the customer, its own record and the order's, holds it.
+[[ $(sql "SELECT DISTINCT Phone FROM Customer WHERE Id = '$customer'") == "$Phone" ]] || fail "the new number is not stored"
+
+step "Call the customer from the open order: its Call button dials the office's new number"
+click_until $(at overview-tab) '"tabId":"overview"'
+shot 10-customer-new-number
+click $(at call)
+sleep 1
+shot 10-call-menu
+click $(at call-number)
+wait_for "$Dialled for the dialler" dialled_new_number
 
 step "Search: the office's new word finds its order, which opens"
 # Escape and Alt+Left are the back key of a desktop.
