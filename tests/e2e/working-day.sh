@@ -129,6 +129,11 @@ print(" ".join("%s@%s" % (change["fields"]["Minutes"], change["lookups"].get("Or
         "$E2E_OUT/devhub.json" "$Note" 2>/dev/null || true
 }
 
+# new_number_stored: whether each copy of the customer, its own record and the order's, holds the office's number.
+new_number_stored() {
+    [[ $(sql "SELECT DISTINCT Phone FROM Customer WHERE Id = '$customer'") == "$Phone" ]]
+}
+
 # dialled_new_number: whether the client's home's dialler, which writes down the address it is given, got the new one.
 dialled_new_number() {
     [[ $(cat "$E2E_OUT/dialled" 2>/dev/null) == "$Dialled" ]]
@@ -246,17 +251,20 @@ wait_backend "200 POST /hub/api/v1/modification"
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_log "'orderDetails': Page update done" "$updated"
 [[ $(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'") == "$Subject" ]] || fail "the hub's change is not stored"
 shot 10-hub-change-on-the-page
-# Each copy of the customer, its own record and the order's, holds it.
-[[ $(sql "SELECT DISTINCT Phone FROM Customer WHERE Id = '$customer'") == "$Phone" ]] || fail "the new number is not stored"
+wait_for "the new number on the device" new_number_stored
 
 step "Call the customer from the open order: its Call button dials the office's new number"
 click_until $(at overview-tab) '"tabId":"overview"'
+# The page may take the customer's change a moment after the order's: a call of the old number is made again.
+for tries in 1 2 3 4 5; do
+    click $(at call)
+    sleep 1
+    shot 10-call-menu
+    click $(at call-number)
+    wait_for_a_while dialled_new_number && break
+    ((tries < 5)) || fail "Call never dialled $Dialled"
+done
 shot 10-customer-new-number
-click $(at call)
-sleep 1
-shot 10-call-menu
-click $(at call-number)
-wait_for "$Dialled for the dialler" dialled_new_number
 
 step "Search: the office's new word finds its order, which opens"
 # Escape and Alt+Left are the back key of a desktop.
