@@ -80,19 +80,24 @@ function(tambrel_test_support name)
     _tambrel_begin_test_target(${name}_support)
 endfunction()
 
-# tambrel_tests(<folder> [QUICK] [OWN_MAIN] [LINKS ...]): the program <folder>_tests, its tests labelled <folder>.
-# Without OWN_MAIN they run in a QCoreApplication.
+# tambrel_tests(<folder> [QUICK] [OWN_MAIN] [RESOURCE_LOCK name] [LINKS ...]): the program <folder>_tests, its tests
+# labelled <folder>. Without OWN_MAIN they run in a QCoreApplication. RESOURCE_LOCK runs them one at a time with every
+# other test that takes the same lock, for a service of the machine that they share.
 function(tambrel_tests folder)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "QUICK;OWN_MAIN" "" "LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "QUICK;OWN_MAIN" "RESOURCE_LOCK" "LINKS")
     add_executable(${folder}_tests)
     _tambrel_begin_test_target(${folder}_tests)
     target_link_libraries(${folder}_tests PRIVATE core_support)
     if(NOT arg_OWN_MAIN)
         target_link_libraries(${folder}_tests PRIVATE main_support)
     endif()
+    set(lock)
+    if(arg_RESOURCE_LOCK)
+        set(lock RESOURCE_LOCK ${arg_RESOURCE_LOCK})
+    endif()
     gtest_discover_tests(${folder}_tests
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${folder} TIMEOUT 180)
+        PROPERTIES LABELS ${folder} TIMEOUT 180 ${lock})
 endfunction()
 
 # tambrel_benchmarks(<folder> [QUICK] [LINKS ...]): the program <folder>_benchmarks, which ./dev bench runs.

@@ -1,0 +1,74 @@
+#include "platform/bankcard/EcCardReader.h"
+
+#include "platform/bankcard/BankCardReaderExceptions.h"
+#include "platform/emv/CreditCard.h"
+
+#include <QRegularExpression>
+
+namespace Korvid {
+
+EcCardReader::EcCardReader(std::shared_ptr<IMultiCardReaderInterface> readers,
+                           std::shared_ptr<const IDateTimeService> clock, IbanGenerator ibanGenerator)
+    : readers_(std::move(readers)),
+      clock_(std::move(clock)),
+      transiver_(std::make_shared<SmartCardTransiver>(readers_)),
+      ibanGenerator_(std::move(ibanGenerator)) {}
+
+void EcCardReader::ConnectToCardEvents() {
+    // The handlers run on the readers' thread; the events are thread-safe and outlive no subscription.
+    subscriptions_.push_back(
+        readers_->CardPutInField.Subscribe([this](uint8_t target) { CardInserted.Raise(target); }));
+    subscriptions_.push_back(
+        readers_->CardRemovedFromField.Subscribe([this](uint8_t target) { CardRemoved.Raise(target); }));
+}
+
+Task<> EcCardReader::Start() {
+    if (isStarted_)
+        co_return;
+    ConnectToCardEvents();
+    bool failed = false;
+    try {
+        co_await readers_->Init();
+        if (readers_->ReadersInfo().empty())
+            throw NoCardReaderPresentException();
+        co_await readers_->StartAllCardReaderAsync();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        subscriptions_.clear();
+        throw NoCardReaderPresentException();
+    }
+    isStarted_ = true;
+}
+
+Task<> EcCardReader::Stop() {
+    if (!isStarted_)
+        co_return;
+    subscriptions_.clear();
+    isStarted_ = false;
+    co_await readers_->StopAllCardReaderAsync();
+}
+
+Task<CardInfo> EcCardReader::ReadCardInfo(uint8_t cardReaderTargetId,
+                                          std::vector<CardIssuerCountry> expectedCardIssuerCountries) {
+    SmartCardReaderLib::CreditCard card(transiver_, cardReaderTargetId, 2);
+    co_await card.ReadCreditCardInformation();
+    const EcCardTexts texts = tagsProcessor_.ProcessEcTags(card.Tags);
+    QString iban = co_await ibanGenerator_.GenerateIbanAsync(std::move(expectedCardIssuerCountries),
+                                                             texts.IssuerCountryCode, texts.CardNumber);
+    co_return CardInfo{std::move(iban), ParseExpiryDate(texts.ExpiryDate, *clock_)};
+}
+
+DateTime EcCardReader::ParseExpiryDate(const QString& text, const IDateTimeService& clock) {
+    static const QRegularExpression form(u"^20(\\d\\d)/(\\d\\d)/(\\d\\d)$"_s);
+    const QRegularExpressionMatch match = form.match(text);
+    const QDate date =
+        match.hasMatch() ? QDate(2000 + match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+                         : QDate();
+    if (!date.isValid())
+        throw FormatException(u"The card's expiry date is not a date: "_s + text);
+    return clock.FromLocal(date);
+}
+
+} // namespace Korvid

@@ -1,0 +1,214 @@
+#include "platform/cardreader/PcscCardReaders.h"
+
+#include "foundation/logging/Log.h"
+#include "platform/cardreader/PcscError.h"
+
+#include <PCSC/winscard.h>
+
+namespace Korvid {
+namespace {
+
+std::vector<CardReaderInfo> ListReaders(SCARDCONTEXT context) {
+    DWORD size = 0;
+    LONG result = SCardListReaders(context, nullptr, nullptr, &size);
+    if (result == SCARD_E_NO_READERS_AVAILABLE || result == SCARD_E_NO_SERVICE)
+        return {};
+    CheckPcsc("SCardListReaders", result);
+    std::vector<char> names(size);
+    result = SCardListReaders(context, nullptr, names.data(), &size);
+    if (result == SCARD_E_NO_READERS_AVAILABLE)
+        return {};
+    CheckPcsc("SCardListReaders", result);
+    std::vector<CardReaderInfo> readers;
+    uint8_t targetId = 0;
+    // A list of zero-terminated names that an empty name ends.
+    for (const char* name = names.data(); *name != '\0'; name += std::strlen(name) + 1) {
+        const QString text = QString::fromUtf8(name);
+        readers.push_back({text, text, targetId++});
+    }
+    return readers;
+}
+
+} // namespace
+
+/// Waits for cards to come and go in the opened readers, on a thread of its own, until it is destroyed.
+class PcscCardReaders::Watcher {
+public:
+    Watcher(std::vector<CardReaderInfo> readers, std::function<void(uint8_t, bool)> changed) {
+        CheckPcsc("SCardEstablishContext", SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context_));
+        thread_ = std::thread(
+            [this, readers = std::move(readers), changed = std::move(changed)] { Watch(readers, changed); });
+    }
+    ~Watcher() {
+        SCardCancel(context_);
+        thread_.join();
+        SCardReleaseContext(context_);
+    }
+
+private:
+    void Watch(const std::vector<CardReaderInfo>& readers, const std::function<void(uint8_t, bool)>& changed) {
+        std::vector<QByteArray> names;
+        std::vector<SCARD_READERSTATE> states(readers.size());
+        for (const CardReaderInfo& reader : readers)
+            names.push_back(reader.Id.toUtf8());
+        for (size_t i = 0; i < states.size(); ++i) {
+            states[i].szReader = names[i].constData();
+            states[i].dwCurrentState = SCARD_STATE_UNAWARE;
+        }
+        std::vector<bool> present(readers.size(), false);
+        for (;;) {
+            const LONG result = SCardGetStatusChange(context_, INFINITE, states.data(), DWORD(states.size()));
+            if (result == SCARD_E_CANCELLED)
+                return;
+            if (result != SCARD_S_SUCCESS && result != SCARD_E_TIMEOUT) {
+                Log::LogErrorException(std::make_exception_ptr(PcscException("SCardGetStatusChange", result)),
+                                       u"The card readers are no longer watched."_s);
+                return;
+            }
+            for (size_t i = 0; i < states.size(); ++i) {
+                states[i].dwCurrentState = states[i].dwEventState & ~SCARD_STATE_CHANGED;
+                // A card that is there when watching starts counts as inserted.
+                const bool now = (states[i].dwEventState & SCARD_STATE_PRESENT) != 0;
+                if (now != present[i]) {
+                    present[i] = now;
+                    changed(readers[i].TargetId, now);
+                }
+            }
+        }
+    }
+
+    SCARDCONTEXT context_ = 0;
+    std::thread thread_;
+};
+
+PcscCardReaders::PcscCardReaders() = default;
+
+PcscCardReaders::~PcscCardReaders() {
+    Detach(queue_.EnqueueBackgroundTask([this] {
+        Stop();
+        if (context_)
+            SCardReleaseContext(context_);
+        context_ = 0;
+    }));
+    // Ending the watcher takes as long as the service needs to hear of the cancel.
+    queue_.DisposeAfterTasksCompleted(2s);
+}
+
+std::vector<CardReaderInfo> PcscCardReaders::ReadersInfo() const {
+    const std::scoped_lock lock(readersMutex_);
+    return readers_;
+}
+
+intptr_t PcscCardReaders::Context() {
+    if (!context_) {
+        SCARDCONTEXT context = 0;
+        const LONG result = SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context);
+        if (result == SCARD_E_NO_SERVICE)
+            return 0;
+        CheckPcsc("SCardEstablishContext", result);
+        context_ = context;
+    }
+    return context_;
+}
+
+Task<> PcscCardReaders::Init() {
+    return queue_.EnqueueBackgroundTask([this] {
+        const SCARDCONTEXT context = Context();
+        std::vector<CardReaderInfo> listed = context ? ListReaders(context) : std::vector<CardReaderInfo>{};
+        const std::scoped_lock lock(readersMutex_);
+        readers_ = std::move(listed);
+    });
+}
+
+void PcscCardReaders::OpenReader(const CardReaderInfo& reader) {
+    const QByteArray name = reader.Id.toUtf8();
+    SCARD_READERSTATE state{};
+    state.szReader = name.constData();
+    state.dwCurrentState = SCARD_STATE_UNAWARE;
+    CheckPcsc("SCardGetStatusChange", SCardGetStatusChange(Context(), 0, &state, 1));
+    if (state.dwEventState & (SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE))
+        throw PcscException("SCardGetStatusChange", SCARD_E_UNKNOWN_READER);
+}
+
+Task<> PcscCardReaders::StartAllCardReaderAsync() {
+    return queue_.EnqueueBackgroundTask([this] {
+        Stop();
+        for (const CardReaderInfo& reader : ReadersInfo()) {
+            try {
+                OpenReader(reader);
+                opened_.push_back(reader);
+            } catch (...) {
+                Log::LogErrorException(std::current_exception(),
+                                       u"A card reader could not be opened: "_s + reader.Name);
+            }
+        }
+        if (opened_.empty())
+            throw IOException(u"No card reader could be opened."_s);
+        watcher_ = std::make_unique<Watcher>(opened_, [this](uint8_t targetId, bool present) {
+            Detach(queue_.EnqueueBackgroundTask([this, targetId, present] { OnCardChanged(targetId, present); }));
+        });
+    });
+}
+
+Task<> PcscCardReaders::StopAllCardReaderAsync() {
+    return queue_.EnqueueBackgroundTask([this] { Stop(); });
+}
+
+void PcscCardReaders::Stop() {
+    watcher_.reset();
+    while (!connections_.empty())
+        Disconnect(connections_.begin()->first);
+    opened_.clear();
+}
+
+void PcscCardReaders::OnCardChanged(uint8_t targetId, bool present) {
+    const auto reader = std::ranges::find(opened_, targetId, &CardReaderInfo::TargetId);
+    if (reader == opened_.end())
+        return;
+    Disconnect(targetId);
+    if (!present) {
+        CardRemovedFromField.Raise(targetId);
+        return;
+    }
+    try {
+        Connection connection;
+        SCARDHANDLE handle = 0;
+        DWORD protocol = 0;
+        CheckPcsc("SCardConnect", SCardConnect(Context(), reader->Id.toUtf8().constData(), SCARD_SHARE_SHARED,
+                                               SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &handle, &protocol));
+        connection.Handle = intptr_t(handle);
+        connection.Protocol = protocol;
+        connections_[targetId] = connection;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The card could not be connected in "_s + reader->Name);
+        return;
+    }
+    CardPutInField.Raise(targetId);
+}
+
+void PcscCardReaders::Disconnect(uint8_t targetId) {
+    const auto connection = connections_.find(targetId);
+    if (connection == connections_.end())
+        return;
+    SCardDisconnect(SCARDHANDLE(connection->second.Handle), SCARD_LEAVE_CARD);
+    connections_.erase(connection);
+}
+
+Task<QByteArray> PcscCardReaders::TransmitAsync(uint8_t targetId, QByteArray inputData) {
+    return queue_.EnqueueBackgroundTask([this, targetId, inputData = std::move(inputData)] {
+        const auto connection = connections_.find(targetId);
+        if (connection == connections_.end())
+            throw InvalidOperationException(Format("No card is connected in the reader {}.", targetId));
+        const SCARD_IO_REQUEST* pci = connection->second.Protocol == SCARD_PROTOCOL_T1 ? SCARD_PCI_T1 : SCARD_PCI_T0;
+        QByteArray answer(MAX_BUFFER_SIZE_EXTENDED, '\0');
+        DWORD size = DWORD(answer.size());
+        CheckPcsc("SCardTransmit",
+                  SCardTransmit(SCARDHANDLE(connection->second.Handle), pci,
+                                reinterpret_cast<const BYTE*>(inputData.constData()), DWORD(inputData.size()), nullptr,
+                                reinterpret_cast<BYTE*>(answer.data()), &size));
+        answer.truncate(qsizetype(size));
+        return answer;
+    });
+}
+
+} // namespace Korvid

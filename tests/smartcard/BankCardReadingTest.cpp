@@ -1,0 +1,92 @@
+#include "platform/bankcard/BankCardReaderExceptions.h"
+#include "platform/bankcard/EcCardReader.h"
+#include "platform/cardreader/PcscCardReaders.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "support/core/TestPaths.h"
+#include "support/smartcard/VirtualCard.h"
+#include "support/time/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+using Testing::CardImage;
+using Testing::Hex;
+using Testing::VirtualCard;
+
+CardImage Card(const QString& name) {
+    return CardImage::Load(SourcePath(u"tests/support/smartcard/cards/"_s + name));
+}
+
+class BankCardReadingTest : public testing::Test {
+protected:
+    void SetUp() override { Testing::EnsurePcscService(); }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(u"2026-05-01T10:00:00Z", "Europe/Berlin");
+    std::shared_ptr<PcscCardReaders> readers = std::make_shared<PcscCardReaders>();
+    EcCardReader reader{readers, clock};
+};
+
+TEST_F(BankCardReadingTest, ReadsTheIbanAndExpiryOfTheCardInTheSecondReader) {
+    std::atomic<int> inserted = -1;
+    const Subscription subscription = reader.CardInserted.Subscribe([&](uint8_t target) { inserted = target; });
+    Await(reader.Start());
+    VirtualCard card(Card(u"girocard.card"_s), VirtualCard::SecondReaderPort);
+    card.Insert();
+    WaitUntil([&] { return inserted == 1; });
+
+    const CardInfo info = Await(reader.ReadCardInfo(1, {CardIssuerCountry::Germany}));
+    EXPECT_EQ(info.iban, u"DE23100000001234567890");
+    EXPECT_EQ(info.expirationDate, DateTime::Parse(u"2027-12-31T00:00:00+01:00"));
+
+    const std::vector<QByteArray> expected{Hex(u"00 A4 04 00 0E 32 50 41 59 2E 53 59 53 2E 44 44 46 30 31 00"),
+                                           Hex(u"00 A4 04 00 09 A0 00 00 00 59 45 43 01 00 00"),
+                                           Hex(u"80 CA 9F 36 00"),
+                                           Hex(u"80 CA 9F 13 00"),
+                                           Hex(u"80 CA 9F 4F 00"),
+                                           Hex(u"80 CA 9F 17 00"),
+                                           Hex(u"80 A8 00 00 03 83 01 23 00"),
+                                           Hex(u"00 B2 01 0C 00"),
+                                           Hex(u"00 A4 04 00 07 A0 00 00 00 04 30 60 00"),
+                                           Hex(u"80 CA 9F 36 00"),
+                                           Hex(u"80 CA 9F 13 00"),
+                                           Hex(u"80 CA 9F 4F 00"),
+                                           Hex(u"80 CA 9F 17 00"),
+                                           Hex(u"80 A8 00 00 02 83 00 00"),
+                                           Hex(u"00 B2 01 14 00")};
+    EXPECT_EQ(card.Received(), expected);
+    Await(reader.Stop());
+}
+
+TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsAgain) {
+    Await(reader.Start());
+    Await(reader.Start());
+    VirtualCard card(Card(u"austrian.card"_s), VirtualCard::FirstReaderPort);
+    card.Insert();
+    WaitUntil([&] {
+        try {
+            Await(readers->TransmitAsync(0, Hex(u"00 B2 01 0C 00")));
+            return true;
+        } catch (const InvalidOperationException&) {
+            return false;
+        }
+    });
+    EXPECT_THROWS(Await(reader.ReadCardInfo(0, {CardIssuerCountry::Germany})), CardIssuerCountryNotExpectedException,
+                  "Card issuer country code 0040 is not expected");
+    Await(reader.Stop());
+    Await(reader.Stop());
+    EXPECT_THROW(Await(readers->TransmitAsync(0, Hex(u"00 B2 01 0C 00"))), InvalidOperationException);
+}
+
+TEST(EcCardReaderTest, ParsesTheExpiryExactlyAsMidnightOnTheDevicesClock) {
+    const ManualClock berlin(u"2026-05-01T10:00:00Z", "Europe/Berlin");
+    EXPECT_EQ(EcCardReader::ParseExpiryDate(u"2027/12/31"_s, berlin), DateTime::Parse(u"2027-12-31T00:00:00+01:00"));
+    EXPECT_EQ(EcCardReader::ParseExpiryDate(u"2027/07/31"_s, berlin), DateTime::Parse(u"2027-07-31T00:00:00+02:00"));
+    for (const QString& text : {u"2027/13/01"_s, u"27/12/31"_s, u"2027-12-31"_s, u"2027/02/30"_s, u""_s})
+        EXPECT_THROW(EcCardReader::ParseExpiryDate(text, berlin), FormatException) << text.toStdString();
+}
+
+} // namespace
+} // namespace Korvid

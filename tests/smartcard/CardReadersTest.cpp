@@ -1,0 +1,114 @@
+#include "platform/cardreader/PcscCardReaders.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+#include "support/smartcard/VirtualCard.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Korvid {
+namespace {
+
+using Testing::CardImage;
+using Testing::Hex;
+using Testing::VirtualCard;
+
+/// Records the card events, which come on the readers' thread.
+struct CardEvents {
+    explicit CardEvents(IMultiCardReaderInterface& readers)
+        : inserted(readers.CardPutInField.Subscribe([this](uint8_t id) { Add(u"in "_s, id); })),
+          removed(readers.CardRemovedFromField.Subscribe([this](uint8_t id) { Add(u"out "_s, id); })) {}
+    void Add(const QString& kind, uint8_t id) {
+        const std::scoped_lock lock(mutex);
+        seen << kind + QString::number(id);
+    }
+    QStringList Seen() const {
+        const std::scoped_lock lock(mutex);
+        return seen;
+    }
+    void WaitFor(const QString& event, int times = 1) const {
+        WaitUntil([&] { return Seen().count(event) >= times; });
+    }
+
+    mutable std::mutex mutex;
+    QStringList seen;
+    Subscription inserted, removed;
+};
+
+class CardReadersTest : public testing::Test {
+protected:
+    void SetUp() override { Testing::EnsurePcscService(); }
+};
+
+TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
+    PcscCardReaders readers;
+    Await(readers.Init());
+    const std::vector<CardReaderInfo> listed = readers.ReadersInfo();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0], (CardReaderInfo{u"Virtual PCD 00 00"_s, u"Virtual PCD 00 00"_s, 0}));
+    EXPECT_EQ(listed[1].TargetId, 1);
+
+    CardEvents events(readers);
+    CardImage image;
+    image.On(Hex(u"00 A4 04 00 01 AA 00"), Hex(u"01 02 03 90 00"));
+    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    card.Insert();
+    Await(readers.StartAllCardReaderAsync());
+    // A card that is already there when watching starts counts as inserted.
+    events.WaitFor(u"in 1"_s);
+
+    EXPECT_EQ(Await(readers.TransmitAsync(1, Hex(u"00 A4 04 00 01 AA 00"))), Hex(u"01 02 03 90 00"));
+    EXPECT_EQ(Await(readers.TransmitAsync(1, Hex(u"00 B2 01 0C 00"))), Hex(u"6A 82"));
+    EXPECT_THROW(Await(readers.TransmitAsync(0, Hex(u"00 B2 01 0C 00"))), InvalidOperationException);
+    EXPECT_EQ(card.Received(), (std::vector<QByteArray>{Hex(u"00 A4 04 00 01 AA 00"), Hex(u"00 B2 01 0C 00")}));
+
+    card.Remove();
+    events.WaitFor(u"out 1"_s);
+    EXPECT_THROW(Await(readers.TransmitAsync(1, Hex(u"00 B2 01 0C 00"))), InvalidOperationException);
+    card.Insert();
+    events.WaitFor(u"in 1"_s, 2);
+    EXPECT_EQ(events.Seen(), (QStringList{u"in 1"_s, u"out 1"_s, u"in 1"_s}));
+
+    Await(readers.StopAllCardReaderAsync());
+    EXPECT_THROW(Await(readers.TransmitAsync(1, Hex(u"00 B2 01 0C 00"))), InvalidOperationException);
+    EXPECT_EQ(readers.ReadersInfo().size(), 2u);
+}
+
+/// Readers that the device lists but that cannot be opened, as one unplugged between listing and starting.
+class PartlyBrokenReaders : public PcscCardReaders {
+public:
+    explicit PartlyBrokenReaders(std::set<uint8_t> broken) : broken_(std::move(broken)) {}
+
+protected:
+    void OpenReader(const CardReaderInfo& reader) override {
+        if (broken_.contains(reader.TargetId))
+            throw IOException(u"The reader is gone."_s);
+        PcscCardReaders::OpenReader(reader);
+    }
+
+private:
+    std::set<uint8_t> broken_;
+};
+
+TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
+    PartlyBrokenReaders readers({0});
+    CardEvents events(readers);
+    Await(readers.Init());
+    Await(readers.StartAllCardReaderAsync());
+
+    CardImage image;
+    image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
+    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    card.Insert();
+    events.WaitFor(u"in 1"_s);
+    EXPECT_EQ(Await(readers.TransmitAsync(1, Hex(u"00 84 00 00 00"))), Hex(u"11 22 90 00"));
+
+    PartlyBrokenReaders none({0, 1});
+    Await(none.Init());
+    EXPECT_THROWS(Await(none.StartAllCardReaderAsync()), IOException, "No card reader could be opened.");
+    EXPECT_THROW(Await(none.TransmitAsync(1, Hex(u"00 84 00 00 00"))), InvalidOperationException);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/smartcard/CardImage.h"
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Korvid::Testing {
+
+/// A card of ours in a virtual reader of pcscd's vpcd driver, speaking its socket protocol on a thread of its own:
+/// each message is a two-byte length, then an APDU or one control byte (0 off, 1 on, 2 reset, 4 ATR). Connecting
+/// inserts the card and closing the socket removes it. Answers come from the image, and the commands are kept.
+class VirtualCard {
+public:
+    /// The ports of vpcd's two readers.
+    static constexpr int FirstReaderPort = 35963;
+    static constexpr int SecondReaderPort = 35964;
+
+    VirtualCard(CardImage image, int port);
+    ~VirtualCard();
+
+    void Insert();
+    void Remove();
+
+    std::vector<QByteArray> Received() const;
+
+private:
+    void Serve(int socket);
+
+    const CardImage image_;
+    const int port_;
+    int socket_ = -1;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::vector<QByteArray> received_;
+};
+
+/// Starts pcscd in the foreground unless a service answers, and ends it with the test program.
+void EnsurePcscService();
+
+} // namespace Korvid::Testing
