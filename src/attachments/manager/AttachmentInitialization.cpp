@@ -3,6 +3,7 @@
 #include "auth/facades/IAuthenticationManager.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "foundation/logging/Log.h"
+#include "framework/tasks/Executor.h"
 #include "framework/tasks/Timers.h"
 #include "platform/files/IFileManager.h"
 
@@ -118,11 +119,13 @@ Task<> AttachmentInitialization::RestoreAsync(HandlerPtr handler, bool isSalesfo
 
 Task<> AttachmentInitialization::ClearAttachmentFolderAsync() {
     const std::shared_ptr<IFileManager> files = context_->Files;
-    if (!co_await files->DirectoryExistsAsync(context_->AttachmentDirectoryPath))
+    const QString folder = context_->AttachmentDirectoryPath;
+    if (!co_await files->DirectoryExistsAsync(folder))
         co_return;
     for (int attempt = 1; attempt <= ClearAttempts; ++attempt) {
         try {
-            files->ClearDirectory(context_->AttachmentDirectoryPath);
+            // A user's files can be many and large: the window stays responsive while they go.
+            co_await Quillmark::Executor::Pool()->RunAsync([files, folder] { files->ClearDirectory(folder); });
             co_return;
         } catch (...) {
             Log::LogErrorException(std::current_exception(), u"Deletion of attachment directory failed."_s);

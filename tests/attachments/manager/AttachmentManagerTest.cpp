@@ -2,10 +2,16 @@
 #include "attachments/manager/HandlerPersistence.h"
 #include "auth/facades/LogoutRequestedArgs.h"
 #include "framework/tasks/Executor.h"
+#include "platform/files/FileManager.h"
 #include "platform/images/ImageService.h"
 #include "support/core/ExpectThrows.h"
+#include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 
 #include <QDir>
+#include <QThread>
+
+#include <mutex>
 
 namespace Korvid {
 namespace {
@@ -160,6 +166,68 @@ TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {
     EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
     EXPECT_TRUE(QDir(AttachmentPath({})).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList()) << "no file is fetched after the logout";
+}
+
+/// Clears a folder only once it has failed as often as it is told, and notes the threads it is asked on.
+class FlakyClearing final : public FileManager {
+public:
+    using FileManager::FileManager;
+    void ClearDirectory(const QString& path) override {
+        {
+            const std::scoped_lock lock(mutex_);
+            threads_.push_back(QThread::currentThread());
+            if (Failures-- > 0)
+                throw IOException(u"The folder is busy."_s);
+        }
+        FileManager::ClearDirectory(path);
+    }
+    std::vector<QThread*> Threads() const {
+        const std::scoped_lock lock(mutex_);
+        return threads_;
+    }
+    std::atomic<int> Failures = 0;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<QThread*> threads_;
+};
+
+TEST_F(ManagerLifecycle, LogoutEmptiesTheFolderOffTheUiThreadInFiveTriesASecondApart) {
+    const auto files = std::make_shared<FlakyClearing>(DataFolder.path());
+    // In place of the fixture's, which gives the slot back at the end.
+    Service::FileManager.Reset();
+    Service::FileManager.Set(files);
+    ManualTimers timers;
+    Start();
+    const LogCapture log;
+    const auto clearedAfter = [&](int failures) {
+        files->Failures = failures;
+        QFile(AttachmentPath(u"left.pdf"_s)).open(QIODevice::WriteOnly);
+        const size_t before = files->Threads().size();
+        const Task<> logout = SignIn->Unauthenticated.RaiseAsync();
+        // Each failed try is followed by a second's pause, the last one's too.
+        for (int attempt = 1; attempt <= std::min(failures, 5); ++attempt) {
+            WaitUntil([&] { return files->Threads().size() == size_t(before + attempt); });
+            timers.WaitForDelay(1s);
+            EXPECT_FALSE(logout.IsCompleted()) << "waits a second after try " << attempt;
+            timers.Advance(1s);
+        }
+        AwaitCompletion(logout);
+        return files->Threads().size() - before;
+    };
+
+    EXPECT_EQ(clearedAfter(2), 3u);
+    EXPECT_FALSE(QFile::exists(AttachmentPath(u"left.pdf"_s)));
+    EXPECT_EQ(clearedAfter(5), 5u);
+    EXPECT_TRUE(QFile::exists(AttachmentPath(u"left.pdf"_s))) << "given up";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "All 5 retries to delete the attachments directory failed. Giving up."));
+    EXPECT_EQ(std::ranges::count_if(log.Entries(),
+                                    [](const LogEntry& entry) {
+                                        return entry.Message.contains(u"Deletion of attachment directory failed."_s);
+                                    }),
+              7);
+    for (QThread* thread : files->Threads())
+        EXPECT_NE(thread, QThread::currentThread()) << "the window waits for no file";
 }
 
 TEST_F(ManagerLifecycle, NumbersAQueueFromItsFrontAndRefusesAnUnknownOne) {
