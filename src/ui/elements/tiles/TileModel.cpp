@@ -7,6 +7,8 @@
 #include "navigation/IViewServices.h"
 #include "script_api/files/IViewerProvider.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
+#include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/menus/provider/PopupMenuUtility.h"
 
 namespace Korvid {
@@ -32,7 +34,16 @@ void TileModel::Update(const IJsObject& props) {
 Task<> TileModel::OpenMenuAsync(QQuickItem* anchor) {
     const auto self = Shared(this);
     co_await Service::ViewServices->DisplayPopupMenuWithElementUi(PopupMenuUtility::GetPopupMenuItemModels(MenuItems()),
-                                                                  nullptr, anchor, {});
+                                                                  AttachmentCardForMenu(), anchor, {});
+}
+
+std::shared_ptr<ObservableObject> TileModel::AttachmentCardForMenu() const {
+    auto card = Make<AttachmentInfoElementModel>();
+    card->SetAttachmentUid(AttachmentUid());
+    card->SetAttachmentHandler(Record());
+    card->SetTitle(Make<TitleWithIconModel>(Caption(), QString()));
+    card->SetProperties(Properties());
+    return Make<AttachmentInfoElementViewModel>(Make<VirtualCustomElementModel>(u"attachmentInfo"_s, card), card, true);
 }
 
 Task<> TileModel::OpenViewerAsync() {

@@ -30,10 +30,14 @@ public:
 
     void Update(const IJsObject& props);
 
-    /// The script's menu at the tile's button.
+    /// The script's menu at the tile's button, with the attachment's card above it where the screen shows one.
     Task<> OpenMenuAsync(QQuickItem* anchor);
     /// The viewer, or the alert that the attachment is not on this device.
     Task<> OpenViewerAsync();
+
+private:
+    /// The attachment's caption, rows and transfer, whose "Open" button opens the viewer.
+    std::shared_ptr<ObservableObject> AttachmentCardForMenu() const;
 };
 
 } // namespace Korvid

@@ -5,6 +5,7 @@
 #include "scripting/objects/CachedJsObject.h"
 #include "support/core/ExpectThrows.h"
 #include "ui/elements/FieldElementsTest.h"
+#include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
 #include "ui/elements/tiles/TileElementViewModel.h"
 
 #include <QImage>
@@ -238,6 +239,14 @@ TEST_P(TileElementWindowTest, ATapOpensTheViewerOrSaysThatTheAttachmentIsNotOnTh
     ASSERT_EQ(views->Menus[0].NativeItems.size(), 1);
     EXPECT_EQ(views->Menus[0].NativeItems[0]->Caption(), "Share");
     EXPECT_EQ(views->Menus[0].Anchor, window.Find("openMenu", window.Find("photo")));
+    // Above the entries, where the screen shows it: the attachment's card, which opens the viewer.
+    const auto card = std::dynamic_pointer_cast<AttachmentInfoElementViewModel>(views->Menus[0].Element);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Thumbnail(), photo->Thumbnail());
+    EXPECT_EQ(card->Title()->Caption()->Text(), "Pump after the repair");
+    ASSERT_TRUE(card->ActionButtonTask());
+    Await(card->ActionButtonTask()({}));
+    EXPECT_EQ(viewer->Shown.size(), 2);
 
     // A compact element shows one row of tiles: on a phone the last two wait for a wider card.
     Redefine(slot, u"{ title: 'Attachments', tiles: "_s + tiles + u" }"_s);
