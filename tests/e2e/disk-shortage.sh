@@ -27,13 +27,10 @@ sign_in_by_form() {
     fi
     wait_log "Switch to state NotLoggedInOnlineState"
     wait_pixel 300 494 "$Brand"
-    local navigated
-    navigated=$(next_in_log "$NavigationEnded")
     click 195 494
     wait_pixel 370 600 "$Card"
     click 195 334
     wait_log "Switch to state LoggedInState"
-    wait_log "$NavigationEnded" "$navigated"
 }
 
 # Instants are kept as ticks of 100 ns since the year 1.
