@@ -80,6 +80,40 @@ TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsA
     EXPECT_THROW(Await(readers->TransmitAsync(0, Hex(u"00 B2 01 0C 00"))), InvalidOperationException);
 }
 
+/// A device whose readers are listed as the test says and never open.
+class NoReaders final : public IMultiCardReaderInterface {
+public:
+    std::vector<CardReaderInfo> ReadersInfo() const override { return listed; }
+    Task<> Init() override { return {}; }
+    Task<> StartAllCardReaderAsync() override {
+        return Task<>::FromException(std::make_exception_ptr(IOException(u"No card reader could be opened."_s)));
+    }
+    Task<> StopAllCardReaderAsync() override {
+        ++stops;
+        return {};
+    }
+    Task<QByteArray> TransmitAsync(uint8_t, QByteArray) override { return TaskFromResult(QByteArray()); }
+
+    std::vector<CardReaderInfo> listed;
+    int stops = 0;
+};
+
+TEST(EcCardReaderTest, AStartWithoutUsableReaderFailsAndPassesNoEventOn) {
+    for (const std::vector<CardReaderInfo>& listed :
+         {std::vector<CardReaderInfo>{}, std::vector<CardReaderInfo>{{u"a"_s, u"a"_s, 0}}}) {
+        const auto readers = std::make_shared<NoReaders>();
+        readers->listed = listed;
+        EcCardReader reader(readers, std::make_shared<ManualClock>());
+        int inserted = 0;
+        const Subscription subscription = reader.CardInserted.Subscribe([&](uint8_t) { ++inserted; });
+        EXPECT_THROW(Await(reader.Start()), NoCardReaderPresentException);
+        readers->CardPutInField.Raise(0);
+        EXPECT_EQ(inserted, 0);
+        Await(reader.Stop());
+        EXPECT_EQ(readers->stops, 0);
+    }
+}
+
 TEST(EcCardReaderTest, ParsesTheExpiryExactlyAsMidnightOnTheDevicesClock) {
     const ManualClock berlin(u"2026-05-01T10:00:00Z", "Europe/Berlin");
     EXPECT_EQ(EcCardReader::ParseExpiryDate(u"2027/12/31"_s, berlin), DateTime::Parse(u"2027-12-31T00:00:00+01:00"));
