@@ -38,6 +38,8 @@ struct ScanResult {
     QString Code;
     CodeFormat Format = CodeFormat::QR_CODE;
     QString Data;
+
+    friend bool operator==(const ScanResult&, const ScanResult&) = default;
 };
 
 /// What a script's "barcodeProcessing" said of a code. Null texts where it gave none.

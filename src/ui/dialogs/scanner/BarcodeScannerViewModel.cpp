@@ -1,0 +1,202 @@
+#include "ui/dialogs/scanner/BarcodeScannerViewModel.h"
+
+#include "foundation/async/CancellationExtensions.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/settings/ISettingsStorageProvider.h"
+#include "foundation/texts/Texts.h"
+#include "framework/errors/Exception.h"
+#include "framework/tasks/OwnerThread.h"
+#include "navigation/IViewServices.h"
+#include "platform/media/ISoundPlayer.h"
+#include "ui/dialogs/scanner/BarcodeFormatCheck.h"
+
+namespace Korvid {
+namespace {
+
+void ShowSnackbar(QString message) {
+    if (Service::ViewServices.IsSet())
+        Service::ViewServices->ShowSnackbar(std::move(message));
+}
+
+} // namespace
+
+BarcodeScannerViewModel::BarcodeScannerViewModel(BarcodeScannerServices services) : services_(std::move(services)) {
+    tracker_ = std::make_unique<UiUpdateEventsHelper>(
+        services_.Changes, OwnerThread(*this).Handler([this] { Detach(UpdateScanResultsAsync()); }));
+    if (services_.Sounds) {
+        codeScanned_ = services_.Sounds->GetSoundPlayer(u":/sounds/scannerCodeScanned.mp3"_s);
+        codeExists_ = services_.Sounds->GetSoundPlayer(u":/sounds/scannerCodeExists.mp3"_s);
+    }
+}
+
+Task<> BarcodeScannerViewModel::LoadSettings() {
+    if (!settingsLoaded_)
+        settingsLoaded_ = LoadSettingsAsync();
+    return *settingsLoaded_;
+}
+
+BarcodeScannerViewModel::~BarcodeScannerViewModel() = default;
+
+Task<> BarcodeScannerViewModel::LoadSettingsAsync() {
+    if (!services_.Settings)
+        co_return;
+    const auto self = Shared(this);
+    std::optional<BarcodeScannerSettings> stored;
+    try {
+        stored = co_await services_.Settings->LoadSettingsAsync<BarcodeScannerSettings>();
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The scanner's settings could not be read."_s);
+    }
+    settings_ = stored.value_or(BarcodeScannerSettings{});
+    SetSoundOn(settings_->SoundOn);
+    SetHoldToScan(settings_->HoldToScanModeActive);
+}
+
+void BarcodeScannerViewModel::SetHoldToScan(bool on) {
+    SetStoredHoldToScan(on);
+    SetIsScanning(!on);
+}
+
+void BarcodeScannerViewModel::SwitchScanMode() {
+    SetHoldToScan(!HoldToScanModeActive());
+}
+
+Task<bool> BarcodeScannerViewModel::NotifyResultAsync(QString code, CodeFormat format) {
+    if (!IsScanning() || closing_)
+        co_return true;
+    if (const std::optional<QString> problem = BarcodeFormatProblem(code, format)) {
+        Log::LogDebug("A scanned code was ignored: {}", *problem);
+        co_return true;
+    }
+    const auto self = Shared(this);
+    QString data = code;
+    if (barcodeProcessing_) {
+        const std::optional<BarcodeProcessingResult> verdict = co_await barcodeProcessing_(code);
+        if (verdict && verdict->Result == BarcodeProcessingResultOption::invalid) {
+            if (!verdict->ErrorMessage.isEmpty())
+                ShowSnackbar(verdict->ErrorMessage);
+            co_return true;
+        }
+        if (verdict && !verdict->Data.isEmpty())
+            data = verdict->Data;
+    }
+    switch (ScannerMode()) {
+    case BarcodeScannerMode::ScanMultiple:
+        // Collecting codes has no caller here; such a scan keeps the first code as a single scan would.
+    case BarcodeScannerMode::ScanOneAndClose:
+    case BarcodeScannerMode::NotSet:
+        Detach(ShowAndCloseAsync({.Code = code, .Format = format, .Data = data}));
+        co_return false;
+    case BarcodeScannerMode::ScanAndGetResults:
+        lookupText_ = data;
+        co_await UpdateScanResultsAsync();
+        co_return true;
+    }
+    co_return true;
+}
+
+Task<> BarcodeScannerViewModel::ShowAndCloseAsync(ScanResult result) {
+    const auto self = Shared(this);
+    try {
+        QList<ScanResult> results = Results();
+        results.append(std::move(result));
+        SetResults(std::move(results));
+        co_await PlaySoundAsync(Sounds::CodeScanned);
+        co_await CloseAsync(false);
+    } catch (...) {
+        Log::LogFatalException(std::current_exception(), u"[BarcodeScannerViewModel:2]"_s);
+    }
+}
+
+Task<> BarcodeScannerViewModel::PlaySoundAsync(Sounds sound) {
+    const std::shared_ptr<ISoundPlayer> player = sound == Sounds::CodeScanned ? codeScanned_ : codeExists_;
+    if (!SoundOn() || !player)
+        co_return;
+    co_await player->PlaySoundAsync();
+}
+
+Task<> BarcodeScannerViewModel::CloseAsync(bool cancelled) {
+    // The first close decides: a cancel during the code's sound must not turn into a scanned code afterwards.
+    if (closing_)
+        co_return;
+    closing_ = true;
+    const auto self = Shared(this);
+    const std::shared_ptr<IBarcodeScannerView> view = view_.lock();
+    if (view)
+        view->TurnTorchOff();
+    if (settings_ && services_.Settings) {
+        settings_->SoundOn = SoundOn();
+        settings_->HoldToScanModeActive = StoredHoldToScan();
+        try {
+            co_await services_.Settings->SaveSettingsAsync(*settings_);
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"The scanner's settings could not be stored."_s);
+        }
+    }
+    SetIsCancelled(cancelled);
+    lookupCancellation_.Cancel();
+    if (view)
+        co_await view->CloseDialog();
+}
+
+void BarcodeScannerViewModel::Dispose() {
+    for (const auto& player : {codeScanned_, codeExists_}) {
+        if (player)
+            player->Dispose();
+    }
+}
+
+Task<> BarcodeScannerViewModel::UpdateScanResultsAsync() {
+    Log::LogDebug("'BarcodeScannerViewModel': Unconditional update requested");
+    if (lookupRunning_) {
+        // The running lookup drops its answer and the loop below looks up the latest text once more.
+        lookupAgain_ = true;
+        CancelWithStack(lookupCancellation_);
+        co_return;
+    }
+    const auto self = Shared(this);
+    lookupRunning_ = true;
+    do {
+        lookupAgain_ = false;
+        lookupCancellation_ = CancellationSource();
+        const CancellationToken token = lookupCancellation_.Token();
+        const CancellationRegistration registered = RegisterWithIdentifier(token, u"BarcodeScannerViewModel"_s);
+        std::exception_ptr failure;
+        try {
+            co_await LookUpAsync(lookupText_, token);
+        } catch (const OperationCanceledException&) {
+            Log::LogDebug("'BarcodeScannerViewModel': Update cancelled");
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            Log::LogErrorException(failure, u"'BarcodeScannerViewModel': Update structure failed"_s);
+            if (Service::ViewServices.IsSet())
+                co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, {});
+        }
+    } while (lookupAgain_ && !closing_);
+    lookupRunning_ = false;
+}
+
+Task<> BarcodeScannerViewModel::LookUpAsync(QString text, CancellationToken token) {
+    std::optional<BarcodeSearchResult> answer;
+    {
+        const auto tracking = tracker_->TrackQueries(u"BarcodeScanner"_s);
+        if (getResults_)
+            answer = co_await getResults_(text);
+    }
+    token.ThrowIfCancellationRequested();
+    if (!answer) {
+        ShowSnackbar(Texts::General(u"ScannerGetResultsNoElements"_s));
+        co_return;
+    }
+    if (answer->Result == BarcodeProcessingResultOption::invalid) {
+        ShowSnackbar(answer->ErrorMessage.isEmpty() ? Texts::General(u"ScannerGetResultsErrorMessage"_s)
+                                                    : answer->ErrorMessage);
+        co_return;
+    }
+    SetData(std::move(answer->Data));
+}
+
+} // namespace Korvid

@@ -1,0 +1,299 @@
+#include "ui/dialogs/scanner/BarcodeScannerViewModel.h"
+
+#include "foundation/settings/SettingsStorageProvider.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "platform/media/ISoundPlayer.h"
+#include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/services/ScopedService.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// Records which sounds play; while `Hold` is set a sound lasts until the test ends it.
+class RecordingSounds : public ISoundPlayerProvider {
+public:
+    class Player : public ISoundPlayer {
+    public:
+        Player(RecordingSounds& owner, QString name) : owner_(owner), name_(std::move(name)) {}
+        Task<> PlaySoundAsync() override {
+            owner_.Played.append(name_);
+            if (!owner_.Hold)
+                return {};
+            owner_.playing_ = TaskCompletionSource<>();
+            return owner_.playing_.GetTask();
+        }
+        void Dispose() override { ++owner_.Disposed; }
+
+    private:
+        RecordingSounds& owner_;
+        const QString name_;
+    };
+
+    std::shared_ptr<ISoundPlayer> GetSoundPlayer(QString resource) override {
+        return std::make_shared<Player>(*this, resource.section(u'/', -1).section(u'.', 0, 0));
+    }
+    void EndSound() { playing_.TrySetResult({}); }
+
+    QStringList Played;
+    bool Hold = false;
+    int Disposed = 0;
+
+private:
+    TaskCompletionSource<> playing_;
+};
+
+class RecordingView : public IBarcodeScannerView {
+public:
+    Task<> ShowDialogAsync() override { return {}; }
+    Task<> CloseDialog() override {
+        ++Closes;
+        return {};
+    }
+    void TurnTorchOff() override { ++TorchOffs; }
+
+    int Closes = 0;
+    int TorchOffs = 0;
+};
+
+/// A lookup whose answers the test gives, one call at a time.
+struct PendingLookups {
+    BarcodeLookupFunction Function() {
+        return [this](QString text) {
+            Texts.append(text);
+            if (OnCall)
+                OnCall();
+            Answers.emplace_back();
+            return Answers.back().GetTask();
+        };
+    }
+    void Answer(std::optional<BarcodeSearchResult> answer) { Answers[Answered++].TrySetResult(std::move(answer)); }
+
+    QStringList Texts;
+    std::function<void()> OnCall;
+    std::deque<TaskCompletionSource<std::optional<BarcodeSearchResult>>> Answers;
+    size_t Answered = 0;
+};
+
+class Element : public ObservableObject {};
+
+class BarcodeScannerViewModelTest : public testing::Test {
+protected:
+    std::shared_ptr<BarcodeScannerViewModel> Scanner(BarcodeScannerMode mode) {
+        auto scanner = Make<BarcodeScannerViewModel>(BarcodeScannerServices{
+            .Settings = settings, .Sounds = sounds, .Changes = {.QueryPerformed = &queried, .SavedData = &saved}});
+        scanner->SetScannerMode(mode);
+        scanner->SetView(view);
+        Await(scanner->LoadSettings());
+        return scanner;
+    }
+
+    /// One that scans at once, as after switching to auto-scan.
+    std::shared_ptr<BarcodeScannerViewModel> Scanning(BarcodeScannerMode mode) {
+        auto scanner = Scanner(mode);
+        scanner->SetIsScanning(true);
+        return scanner;
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<ISettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
+    std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
+    std::shared_ptr<RecordingView> view = std::make_shared<RecordingView>();
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewServices{Service::ViewServices, views};
+    QueryEvent<QueryPerformedEventArgs> queried;
+    Event<DataChangedEventArgs> saved;
+    LogCapture log;
+};
+
+TEST_F(BarcodeScannerViewModelTest, ASingleScanTakesTheFirstAcceptedCodeWithItsSoundAndCloses) {
+    for (const bool soundOn : {true, false}) {
+        sounds->Played.clear();
+        view->Closes = 0;
+        const auto scanner = Scanning(BarcodeScannerMode::ScanOneAndClose);
+        scanner->SetSoundOn(soundOn);
+        EXPECT_FALSE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
+        WaitUntil([&] { return view->Closes == 1; });
+        EXPECT_EQ(scanner->Results(), QList<ScanResult>({{u"PUMP-7"_s, CodeFormat::QR_CODE, u"PUMP-7"_s}}));
+        EXPECT_EQ(sounds->Played, soundOn ? QStringList({u"scannerCodeScanned"_s}) : QStringList());
+        EXPECT_FALSE(scanner->IsCancelled());
+        EXPECT_EQ(view->TorchOffs, soundOn ? 1 : 2);
+        // The view stops reporting, but a late code changes nothing either.
+        EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"PUMP-8"_s, CodeFormat::QR_CODE)));
+        EXPECT_EQ(scanner->Results().size(), 1);
+    }
+}
+
+TEST_F(BarcodeScannerViewModelTest, CodesThatTheFormatOrTheScriptRejectsAreSkippedAndScanningGoesOn) {
+    struct Case {
+        const char* Name;
+        QString Code;
+        CodeFormat Format;
+        std::optional<BarcodeProcessingResult> Verdict;
+        QStringList Snackbars;
+    };
+    using enum BarcodeProcessingResultOption;
+    const Case cases[] = {
+        {"wrong check digit", u"4006381333932"_s, CodeFormat::EAN_13, std::nullopt, {}},
+        {"letters in an EAN", u"40063813A3931"_s, CodeFormat::EAN_13, std::nullopt, {}},
+        {"invalid with a message",
+         u"P-1"_s,
+         CodeFormat::QR_CODE,
+         BarcodeProcessingResult{.Result = invalid, .ErrorMessage = u"Not one of our parts"_s},
+         {u"Not one of our parts"_s}},
+        {"invalid without a message", u"P-1"_s, CodeFormat::QR_CODE, BarcodeProcessingResult{.Result = invalid}, {}},
+    };
+    for (const Case& c : cases) {
+        views->Snackbars.clear();
+        const auto scanner = Scanning(BarcodeScannerMode::ScanOneAndClose);
+        QStringList checked;
+        scanner->SetBarcodeProcessing([&](QString code) {
+            checked.append(code);
+            return TaskFromResult(c.Verdict);
+        });
+        EXPECT_TRUE(Await(scanner->NotifyResultAsync(c.Code, c.Format))) << c.Name;
+        EXPECT_EQ(scanner->Results(), QList<ScanResult>()) << c.Name;
+        EXPECT_EQ(views->Snackbars, c.Snackbars) << c.Name;
+        // A code that cannot be right for its format never reaches the script.
+        EXPECT_EQ(checked.isEmpty(), !c.Verdict.has_value()) << c.Name;
+    }
+    EXPECT_EQ(sounds->Played, QStringList());
+    EXPECT_EQ(view->Closes, 0);
+}
+
+TEST_F(BarcodeScannerViewModelTest, TheScriptsDataReplacesTheScannedTextWhileTheCodeStays) {
+    const auto scanner = Scanning(BarcodeScannerMode::ScanOneAndClose);
+    scanner->SetBarcodeProcessing([](QString code) {
+        return TaskFromResult(
+            std::optional<BarcodeProcessingResult>(BarcodeProcessingResult{.Data = u"Part "_s + code}));
+    });
+    EXPECT_FALSE(Await(scanner->NotifyResultAsync(u"4006381333931"_s, CodeFormat::EAN_13)));
+    WaitUntil([&] { return view->Closes == 1; });
+    EXPECT_EQ(scanner->Results(),
+              QList<ScanResult>({{u"4006381333931"_s, CodeFormat::EAN_13, u"Part 4006381333931"_s}}));
+}
+
+TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndSoundOutliveTheDialog) {
+    const auto first = Scanner(BarcodeScannerMode::ScanOneAndClose);
+    EXPECT_TRUE(first->HoldToScanModeActive());
+    EXPECT_TRUE(first->SoundOn());
+    EXPECT_FALSE(first->IsScanning());
+    EXPECT_TRUE(Await(first->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
+    EXPECT_EQ(first->Results(), QList<ScanResult>());
+    // Holding the button scans.
+    first->SetIsScanning(true);
+    EXPECT_EQ(first->ScannerLineColor(), QColor(255, 0, 0));
+    EXPECT_EQ(first->HoldColor(), u"Primary_Intensity600"_s);
+    first->SetIsScanning(false);
+    EXPECT_EQ(first->HoldColor(), u"Primary_Intensity400"_s);
+
+    Await(first->SwitchScanModeCommand()->ExecuteAsync());
+    Await(first->SwitchSoundCommand()->ExecuteAsync());
+    EXPECT_FALSE(first->HoldToScanModeActive());
+    EXPECT_TRUE(first->IsScanning());
+    Await(first->CloseCommand()->ExecuteAsync());
+    EXPECT_TRUE(first->IsCancelled());
+
+    const auto second = Scanner(BarcodeScannerMode::ScanOneAndClose);
+    EXPECT_TRUE(second->IsScanning());
+    EXPECT_FALSE(second->SoundOn());
+    EXPECT_FALSE(second->HoldToScanModeActive());
+
+    // A lookup's results stay on screen: it always scans and offers no mode button, whatever was stored.
+    Await(second->SwitchScanModeCommand()->ExecuteAsync());
+    const auto lookup = Scanner(BarcodeScannerMode::ScanAndGetResults);
+    EXPECT_TRUE(lookup->HoldToScanModeActive());
+    EXPECT_FALSE(lookup->ScanModeButtonVisible());
+}
+
+TEST_F(BarcodeScannerViewModelTest, ACloseDuringTheCodesSoundWinsAndTheDialogClosesOnce) {
+    sounds->Hold = true;
+    const auto scanner = Scanning(BarcodeScannerMode::ScanOneAndClose);
+    EXPECT_FALSE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
+    ASSERT_EQ(sounds->Played, QStringList({u"scannerCodeScanned"_s}));
+    Await(scanner->CloseCommand()->ExecuteAsync());
+    sounds->EndSound();
+    Await(scanner->CloseAsync(false));
+    EXPECT_EQ(view->Closes, 1);
+    EXPECT_TRUE(scanner->IsCancelled());
+    scanner->Dispose();
+    EXPECT_EQ(sounds->Disposed, 2);
+}
+
+TEST_F(BarcodeScannerViewModelTest, ALookupShowsItsElementsOrSaysWhyNotAndKeepsWhatItShowed) {
+    const auto scanner = Scanning(BarcodeScannerMode::ScanAndGetResults);
+    PendingLookups lookups;
+    scanner->SetGetResults(lookups.Function());
+    const auto element = Make<Element>();
+    using enum BarcodeProcessingResultOption;
+    const struct {
+        std::optional<BarcodeSearchResult> Answer;
+        QStringList Snackbars;
+        ElementViewModels Data;
+    } cases[] = {
+        {BarcodeSearchResult{.Data = {element}}, {}, {element}},
+        {std::nullopt, {u"Nothing found for this barcode"_s}, {element}},
+        {BarcodeSearchResult{.Result = invalid}, {u"Barcode could not be processed"_s}, {element}},
+        {BarcodeSearchResult{.Result = invalid, .ErrorMessage = u"Retired part"_s}, {u"Retired part"_s}, {element}},
+        {BarcodeSearchResult{}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        views->Snackbars.clear();
+        const Task<bool> reported = scanner->NotifyResultAsync(u"P-1"_s, CodeFormat::QR_CODE);
+        EXPECT_FALSE(reported.IsCompleted());
+        lookups.Answer(c.Answer);
+        EXPECT_TRUE(Await(reported));
+        EXPECT_EQ(views->Snackbars, c.Snackbars);
+        EXPECT_EQ(scanner->Data(), c.Data);
+        EXPECT_EQ(scanner->DataFirstEntry(), c.Data.isEmpty() ? nullptr : c.Data.first());
+    }
+    EXPECT_EQ(scanner->Results(), QList<ScanResult>());
+    EXPECT_EQ(view->Closes, 0);
+}
+
+TEST_F(BarcodeScannerViewModelTest, CodesDuringALookupEndInOneMoreLookupOfTheLatest) {
+    const auto scanner = Scanning(BarcodeScannerMode::ScanAndGetResults);
+    PendingLookups lookups;
+    scanner->SetGetResults(lookups.Function());
+    const auto first = Make<Element>();
+    const auto latest = Make<Element>();
+
+    const Task<bool> a = scanner->NotifyResultAsync(u"P-1"_s, CodeFormat::QR_CODE);
+    EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"P-2"_s, CodeFormat::QR_CODE)));
+    EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"P-3"_s, CodeFormat::QR_CODE)));
+    lookups.Answer(BarcodeSearchResult{.Data = {first}});
+    WaitUntil([&] { return lookups.Texts.size() == 2; });
+    ASSERT_EQ(lookups.Texts, QStringList({u"P-1"_s, u"P-3"_s}));
+    EXPECT_FALSE(a.IsCompleted());
+    lookups.Answer(BarcodeSearchResult{.Data = {latest}});
+    EXPECT_TRUE(Await(a));
+    EXPECT_EQ(scanner->Data(), ElementViewModels({latest}));
+    EXPECT_TRUE(log.Contains(LogLevel::Debug, u"'BarcodeScannerViewModel': Update cancelled"_s)) << log.Text();
+}
+
+TEST_F(BarcodeScannerViewModelTest, ASaveThatTouchesWhatTheLookupReadLooksUpAgain) {
+    const auto scanner = Scanning(BarcodeScannerMode::ScanAndGetResults);
+    PendingLookups lookups;
+    lookups.OnCall = [&] { queried.Raise({u"Part"_s, QStringList{u"p1"_s}}); };
+    scanner->SetGetResults(lookups.Function());
+    const Task<bool> reported = scanner->NotifyResultAsync(u"P-1"_s, CodeFormat::QR_CODE);
+    lookups.Answer(BarcodeSearchResult{});
+    EXPECT_TRUE(Await(reported));
+
+    saved.Raise({{{u"Part"_s, {u"p2"_s}}}});
+    saved.Raise({{{u"Part"_s, {u"p1"_s}}}});
+    WaitUntil([&] { return lookups.Texts.size() == 2; });
+    EXPECT_EQ(lookups.Texts, QStringList({u"P-1"_s, u"P-1"_s}));
+    const auto found = Make<Element>();
+    lookups.Answer(BarcodeSearchResult{.Data = {found}});
+    WaitUntil([&] { return !scanner->Data().isEmpty(); });
+    EXPECT_EQ(scanner->Data(), ElementViewModels({found}));
+}
+
+} // namespace
+} // namespace Korvid
