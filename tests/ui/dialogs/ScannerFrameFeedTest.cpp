@@ -1,0 +1,107 @@
+#include "ui/dialogs/scanner/ScannerFrameFeed.h"
+
+#include "framework/tasks/TaskCompletionSource.h"
+#include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
+#include "support/ui/TestFrameSource.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// Keeps each report waiting until the test answers it.
+struct HeldReports {
+    ScannerFrameFeed::Report Function() {
+        return [this](QString text, CodeFormat format) {
+            Codes.append(text + u'|' + QString::number(int(format)));
+            Answers.emplace_back();
+            return Answers.back().GetTask();
+        };
+    }
+    void Answer(bool goOn) { Answers[Answered++].TrySetResult(goOn); }
+
+    QStringList Codes;
+    std::deque<TaskCompletionSource<bool>> Answers;
+    size_t Answered = 0;
+};
+
+class ScannerFrameFeedTest : public testing::Test {
+protected:
+    std::unique_ptr<ScannerFrameFeed> Feed(std::optional<QList<CodeFormat>> formats) {
+        return std::make_unique<ScannerFrameFeed>(&sink, FrameDecoding(formats), reports.Function());
+    }
+
+    /// Lets the pool decode whatever it has.
+    void Settle() {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    QVideoSink sink;
+    TestFrameSource camera{&sink};
+    HeldReports reports;
+};
+
+const QString Qr = QString::number(int(CodeFormat::QR_CODE));
+const QString Ean = QString::number(int(CodeFormat::EAN_13));
+
+TEST_F(ScannerFrameFeedTest, ReportsOnlyTheAllowedFormatsAndNothingForAFormatTheLibraryCannotRead) {
+    const struct {
+        const char* Name;
+        std::optional<QList<CodeFormat>> Formats;
+        QStringList Reported;
+    } cases[] = {
+        {"every format", std::nullopt, {"WO-1001|" + Qr, "4006381333931|" + Ean}},
+        {"an empty list", QList<CodeFormat>(), {"WO-1001|" + Qr, "4006381333931|" + Ean}},
+        {"EAN-13 only", QList<CodeFormat>{CodeFormat::EAN_13}, {"4006381333931|" + Ean}},
+        {"MSI only", QList<CodeFormat>{CodeFormat::MSI}, {}},
+    };
+    const QImage qr = TestFrameSource::Scene(u"WO-1001"_s, CodeFormat::QR_CODE);
+    const QImage ean = TestFrameSource::Scene(u"400638133393"_s, CodeFormat::EAN_13);
+    for (const auto& c : cases) {
+        QStringList reported;
+        for (const QImage& scene : {qr, ean}) {
+            reports = {};
+            const auto feed = Feed(c.Formats);
+            camera.Show(scene);
+            WaitUntil([&] { return feed->DecodedFrames() == 1; });
+            reported += reports.Codes;
+        }
+        EXPECT_EQ(reported, c.Reported) << c.Name;
+    }
+}
+
+TEST_F(ScannerFrameFeedTest, OneReportAtATimeThenARestAndNothingOnceTheReportSaysStop) {
+    ManualTimers timers;
+    const auto feed = Feed(std::nullopt);
+    const QImage code = TestFrameSource::Scene(u"WO-1001"_s);
+    camera.Show(TestFrameSource::Scene());
+    camera.Show(code);
+    WaitUntil([&] { return reports.Codes.size() == 1; });
+    // Frames while the code is being checked are dropped but the newest, which waits for the answer.
+    for (int i = 0; i < 3; ++i)
+        camera.Show(code);
+    Settle();
+    EXPECT_EQ(reports.Codes.size(), 1);
+    const int decoded = feed->DecodedFrames();
+
+    reports.Answer(true);
+    timers.WaitForDelay(ScannerFrameFeed::RestAfterReport);
+    camera.Show(code);
+    Settle();
+    EXPECT_EQ(feed->DecodedFrames(), decoded);
+    timers.Advance(ScannerFrameFeed::RestAfterReport);
+    camera.Show(code);
+    WaitUntil([&] { return reports.Codes.size() == 2; });
+
+    reports.Answer(false);
+    WaitUntil([&] { return feed->IsStopped(); });
+    camera.Show(code);
+    Settle();
+    EXPECT_EQ(feed->DecodedFrames(), decoded + 1);
+    EXPECT_EQ(reports.Codes.size(), 2);
+}
+
+} // namespace
+} // namespace Korvid
