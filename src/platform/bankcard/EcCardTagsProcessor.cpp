@@ -28,7 +28,9 @@ EcCardTexts EcCardTagsProcessor::ProcessEcTags(const TagVector& rawEcCardTags) c
         throw CouldNotFindAnyApplicationOnTheCardException();
 
     const auto priority = [](const TagPtr& application) {
-        const QByteArray& value = GetApplicationPriorityIndicatorTag(*application)->Data;
+        // Without an indicator the tag is a default made for this call, so it is held here.
+        const TagPtr indicator = GetApplicationPriorityIndicatorTag(*application);
+        const QByteArray& value = indicator->Data;
         if (value.isEmpty())
             throw ArgumentOutOfRangeException(u"rawEcCardTags"_s, u"An application priority holds no byte."_s);
         return static_cast<uint8_t>(value[0]);
