@@ -1,9 +1,11 @@
 #include "attachments/script/CustomizingAttachments.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/utilities/ConvertExtension.h"
 #include "framework/tasks/Executor.h"
 #include "navigation/IViewServices.h"
 #include "platform/desktop/IPlatformServices.h"
+#include "script_api/files/AttachmentElementsUtility.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "script_api/files/ScriptAttachment.h"
 #include "scripting/modules/ScriptModule.h"
@@ -48,11 +50,9 @@ std::vector<ScriptModule> CustomizingAttachments::ProvidedInterfaces() {
 
 Task<Value> CustomizingAttachments::TakePictureAsync(JsSnapshot options) {
     PictureOption picture;
-    if (options) {
-        const std::optional<double> maxDimension = options->GetOr<std::optional<double>>("maxDimension", {});
-        if (maxDimension)
-            picture.MaxPixelDimension = int(*maxDimension);
-    }
+    // A fraction or a size beyond any picture is refused before the camera opens.
+    if (options)
+        picture.MaxPixelDimension = ToNullableInt(options->GetOr<std::optional<double>>("maxDimension", {}));
     co_return co_await DescribeAsync(co_await views_->TakePictureAsync(picture), true, false);
 }
 
@@ -84,8 +84,9 @@ Task<> CustomizingAttachments::ShareContentAsync(QString id, QString title) {
     const std::shared_ptr<IAttachmentHandler> handler = co_await attachments_->GetAttachmentHandlerAsync(id);
     if (!handler)
         throw JsApiInvalidUsageException(u"Attachment not found."_s);
+    // A planned download has its file name long before its file is there.
     const QString file = handler->File();
-    if (file.isEmpty())
+    if (file.isEmpty() || AttachmentElementsUtility::FileIsMissing(file))
         throw JsApiInvalidUsageException(u"Attachment data is not available."_s);
     co_await platform_->ShareContentAsync(file, title);
 }

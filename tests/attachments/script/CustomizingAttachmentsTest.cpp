@@ -100,6 +100,15 @@ TEST_F(AttachmentsModule, APhotoBecomesAnAttachmentAndTheCamerasFileGoes) {
     Pick(u"camera.jpg"_s);
     data.Js.Eval(u"await attachments.takePictureAsync({ maxDimension: 1600 })"_s);
     EXPECT_THAT(views->Requests, ElementsAre("camera any size", "camera 1600"));
+
+    // A size that is no whole number of pixels never reaches the camera.
+    for (const QString& size : {u"1e12"_s, u"800.5"_s}) {
+        EXPECT_FALSE(
+            data.Js.ErrorOf(u"await attachments.takePictureAsync({ maxDimension: "_s + size + u" })"_s).isEmpty())
+            << size.toStdString();
+    }
+    EXPECT_THAT(views->Requests, ElementsAre("camera any size", "camera 1600"));
+    EXPECT_EQ(store->Saved.size(), 2);
 }
 
 TEST_F(AttachmentsModule, APickedFileKeepsItsPlaceAndGivesItsNameAsTheTitle) {
@@ -136,9 +145,13 @@ TEST_F(AttachmentsModule, SharesOnlyAFileThatIsOnTheDevice) {
     store->Known = NewHandler(u"a1"_s, Status::Remote);
     EXPECT_EQ(data.Js.ErrorOf(u"await attachments.shareContentAsync('a1', 'Manual')"_s),
               "Attachment data is not available.");
+    // Planned: named, but not on the device yet.
+    store->Known->SetFileName(u"a1.jpg"_s);
+    EXPECT_EQ(data.Js.ErrorOf(u"await attachments.shareContentAsync('a1', 'Manual')"_s),
+              "Attachment data is not available.");
+    EXPECT_THAT(platform->Shared, ElementsAre());
 
     WriteAttachment(u"a1.jpg"_s);
-    store->Known->SetFileName(u"a1.jpg"_s);
     store->Known->SetStatus(Status::Finished);
     data.Js.Eval(u"await attachments.shareContentAsync('a1', 'Manual')"_s);
     EXPECT_THAT(platform->Shared, ElementsAre(AttachmentPath(u"a1.jpg"_s) + u" as Manual"_s));
