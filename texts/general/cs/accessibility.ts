@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>Minuty</translation></message>
     <message id="Accessible_DayPeriod"><translation>Dopoledne nebo odpoledne</translation></message>
     <message id="Accessible_ScanBarcode"><translation>Naskenovat čárový kód</translation></message>
+    <message id="Accessible_WizardProgress"><translation>Průběh průvodce</translation></message>
     <message id="Accessible_ClearSearch"><translation>Vymazat hledání</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>Otevřít v prohlížeči</translation></message>
     <message id="Accessible_Increase"><translation>Zvýšit</translation></message>

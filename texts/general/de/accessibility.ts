@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>Minuten</translation></message>
     <message id="Accessible_DayPeriod"><translation>Vormittag oder Nachmittag</translation></message>
     <message id="Accessible_ScanBarcode"><translation>Barcode scannen</translation></message>
+    <message id="Accessible_WizardProgress"><translation>Fortschritt des Assistenten</translation></message>
     <message id="Accessible_ClearSearch"><translation>Suche löschen</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>Im Browser öffnen</translation></message>
     <message id="Accessible_Increase"><translation>Erhöhen</translation></message>

@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>Minutes</translation></message>
     <message id="Accessible_DayPeriod"><translation>AM or PM</translation></message>
     <message id="Accessible_ScanBarcode"><translation>Scan barcode</translation></message>
+    <message id="Accessible_WizardProgress"><translation>Wizard progress</translation></message>
     <message id="Accessible_ClearSearch"><translation>Clear search</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>Open in browser</translation></message>
     <message id="Accessible_Increase"><translation>Increase</translation></message>

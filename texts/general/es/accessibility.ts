@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>Minutos</translation></message>
     <message id="Accessible_DayPeriod"><translation>a. m. o p. m.</translation></message>
     <message id="Accessible_ScanBarcode"><translation>Escanear código de barras</translation></message>
+    <message id="Accessible_WizardProgress"><translation>Progreso del asistente</translation></message>
     <message id="Accessible_ClearSearch"><translation>Borrar la búsqueda</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>Abrir en el navegador</translation></message>
     <message id="Accessible_Increase"><translation>Aumentar</translation></message>

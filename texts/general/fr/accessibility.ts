@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>Minutes</translation></message>
     <message id="Accessible_DayPeriod"><translation>Matin ou après-midi</translation></message>
     <message id="Accessible_ScanBarcode"><translation>Scanner un code-barres</translation></message>
+    <message id="Accessible_WizardProgress"><translation>Progression de l’assistant</translation></message>
     <message id="Accessible_ClearSearch"><translation>Effacer la recherche</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>Ouvrir dans le navigateur</translation></message>
     <message id="Accessible_Increase"><translation>Augmenter</translation></message>

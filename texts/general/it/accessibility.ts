@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>Minuti</translation></message>
     <message id="Accessible_DayPeriod"><translation>AM o PM</translation></message>
     <message id="Accessible_ScanBarcode"><translation>Scansiona codice a barre</translation></message>
+    <message id="Accessible_WizardProgress"><translation>Avanzamento della procedura guidata</translation></message>
     <message id="Accessible_ClearSearch"><translation>Cancella la ricerca</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>Apri nel browser</translation></message>
     <message id="Accessible_Increase"><translation>Aumenta</translation></message>

@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>分</translation></message>
     <message id="Accessible_DayPeriod"><translation>午前または午後</translation></message>
     <message id="Accessible_ScanBarcode"><translation>バーコードをスキャン</translation></message>
+    <message id="Accessible_WizardProgress"><translation>ウィザードの進行状況</translation></message>
     <message id="Accessible_ClearSearch"><translation>検索をクリア</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>ブラウザーで開く</translation></message>
     <message id="Accessible_Increase"><translation>増やす</translation></message>

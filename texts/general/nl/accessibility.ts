@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>Minuten</translation></message>
     <message id="Accessible_DayPeriod"><translation>AM of PM</translation></message>
     <message id="Accessible_ScanBarcode"><translation>Barcode scannen</translation></message>
+    <message id="Accessible_WizardProgress"><translation>Voortgang van de wizard</translation></message>
     <message id="Accessible_ClearSearch"><translation>Zoekopdracht wissen</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>Openen in browser</translation></message>
     <message id="Accessible_Increase"><translation>Verhogen</translation></message>

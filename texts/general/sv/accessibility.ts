@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>Minuter</translation></message>
     <message id="Accessible_DayPeriod"><translation>FM eller EM</translation></message>
     <message id="Accessible_ScanBarcode"><translation>Skanna streckkod</translation></message>
+    <message id="Accessible_WizardProgress"><translation>Guidens förlopp</translation></message>
     <message id="Accessible_ClearSearch"><translation>Rensa sökningen</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>Öppna i webbläsaren</translation></message>
     <message id="Accessible_Increase"><translation>Öka</translation></message>

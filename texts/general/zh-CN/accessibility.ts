@@ -9,6 +9,7 @@
     <message id="Accessible_Minutes"><translation>分钟</translation></message>
     <message id="Accessible_DayPeriod"><translation>上午或下午</translation></message>
     <message id="Accessible_ScanBarcode"><translation>扫描条形码</translation></message>
+    <message id="Accessible_WizardProgress"><translation>向导进度</translation></message>
     <message id="Accessible_ClearSearch"><translation>清除搜索</translation></message>
     <message id="Accessible_OpenInBrowser"><translation>在浏览器中打开</translation></message>
     <message id="Accessible_Increase"><translation>增加</translation></message>

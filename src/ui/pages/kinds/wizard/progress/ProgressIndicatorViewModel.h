@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/pages/kinds/wizard/progress/ProgressIndicatorModel.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// One step's mark as its view sees it. UI thread.
+class ProgressIndicatorViewModel : public ObservableObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString Id READ Id CONSTANT)
+    Q_PROPERTY(Korvid::ApplicationStyle ApplicationStyle READ GetApplicationStyle CONSTANT)
+    DERIVED_PROPERTY(Korvid::ProgressIndicatorState, State, model_->State())
+
+public:
+    explicit ProgressIndicatorViewModel(std::shared_ptr<ProgressIndicatorModel> model)
+        : model_(std::move(model)), id_(model_->Id()) {}
+
+    QString Id() const { return id_; }
+    Korvid::ApplicationStyle GetApplicationStyle() const { return model_->GetApplicationStyle(); }
+
+private:
+    const std::shared_ptr<ProgressIndicatorModel> model_;
+    const QString id_;
+};
+
+} // namespace Korvid
