@@ -78,6 +78,13 @@ protected:
         return *result;
     }
 
+    /// The degrees that the progress circle's arc covers once it has come to rest.
+    double SettledArc() {
+        QQuickItem* const circle = window.Find(u"ProgressCircle"_s);
+        WaitUntil([&] { return !circle->property("isAnimating").toBool(); });
+        return circle->property("sweepAngle").toDouble();
+    }
+
     HybridWebView& WebView() { return *qobject_cast<HybridWebView*>(window.Find(u"WebView"_s)); }
 
     ScopedService files{Service::FileManager, std::make_shared<FileManager>(folder.path())};

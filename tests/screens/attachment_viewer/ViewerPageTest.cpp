@@ -31,6 +31,7 @@ TEST_F(ViewerPageTest, AFileFetchedOnDemandGoesFromItsProgressToItsContentByItse
     EXPECT_EQ(window.TextOf("percentageText"), u"50 %");
     EXPECT_FALSE(window.IsShown("additionalText"));
     EXPECT_EQ(window.Find("progressView"), progress);
+    EXPECT_EQ(SettledArc(), 180);
     window.SaveInBothThemes("attachment_viewer/progress");
 
     const QByteArray text = "2025-03-03 09:05 Pump 7 started\n2025-03-03 09:07 Pressure \"high\" <12 bar>\n";
@@ -161,6 +162,7 @@ TEST_F(ViewerOnAPhoneTest, ShowsTheProgressAndTheFailureOfADownload) {
     photo->SetTransferredSize(1'500'000);
     Open(photo, u"Photo of the nameplate"_s);
     EXPECT_EQ(window.TextOf("progressText"), u"1.5 MB of 3 MB");
+    EXPECT_EQ(SettledArc(), 180);
     window.SaveInBothThemes("attachment_viewer/progress-phone");
 
     photo->SetErrorType(AttachmentHandler::ErrorTypes::Permanent);
