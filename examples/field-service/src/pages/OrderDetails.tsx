@@ -87,8 +87,8 @@ function EquipmentCard({ equipment }) {
     );
 }
 
-/** The order's photos and documents as tiles, each opening in the viewer; an open order takes new ones, a photo
- * from the camera scaled to 1600 pixels or any file. */
+/** The order's photos and documents as tiles, each opening in the viewer, and below them as cards that follow their
+ * transfers; an open order takes new ones, a photo from the camera scaled to 1600 pixels or any file. */
 function AttachmentsTab({ order }) {
     const attachments = order.$attachments ?? [];
     const isOpen = order.Status === "scheduled" || order.Status === "inProgress";
@@ -120,6 +120,14 @@ function AttachmentsTab({ order }) {
                           id: attachment.$uid, caption: attachment.Title ?? "", binaryData: attachment.$uid,
                       }))}
                   />}
+            {isOpen
+                ? null
+                : <notificationElement id="filesClosed" title={t("order.filesClosedTitle")} icon="stock-Lock"
+                                       description={t("order.filesClosed")} />}
+            {attachments.map(attachment => (
+                <attachmentInfoElement id={`file-${attachment.$uid}`} binaryData={attachment.$uid}
+                                       title={attachment.Title ?? ""} />
+            ))}
         </tab>
     );
 }
@@ -272,6 +280,10 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
                 <OrderSummary id="summary" order={order} />
                 <CustomerCard id="customer" customer={order.Customer} />
                 <EquipmentCard id="equipment" equipment={order.Equipment} />
+                {order.Equipment?.SerialNumber
+                    ? <barcodeElement id="serialCode" title={t("equipment.serialCode")} icon="stock-Barcode"
+                                      barcodeType="QR_CODE" barcodeData={order.Equipment.SerialNumber} />
+                    : null}
                 <AttachmentTiles id="attachments" order={order} />
                 {Checklist({ order })}
             </tab>
