@@ -8,6 +8,7 @@
 #include "ui/pages/headers/detailed/DetailedHeaderViewModel.h"
 #include "ui/pages/headers/simple/SimpleHeaderModel.h"
 #include "ui/pages/headers/simple/SimpleHeaderViewModel.h"
+#include "ui/pages/headers/wizard/WizardHeaderViewModel.h"
 
 namespace Korvid {
 namespace {
@@ -28,6 +29,8 @@ std::shared_ptr<HeaderViewModelBase> HeaderFactory::CreateViewModel(const WeakOb
         return Make<SimpleHeaderViewModel>(std::move(simple));
     if (auto detailed = std::dynamic_pointer_cast<IDetailedHeaderModel>(model))
         return Make<DetailedHeaderViewModel>(std::move(detailed));
+    if (auto wizard = std::dynamic_pointer_cast<IWizardHeaderModel>(model))
+        return Make<WizardHeaderViewModel>(std::move(wizard));
     const IPageHeaderModel& unknown = *model;
     Log::LogError("PageHeaderViewModel for the model ({}) is not defined ", FullTypeName(typeid(unknown)));
     return nullptr;

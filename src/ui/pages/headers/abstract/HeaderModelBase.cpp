@@ -1,11 +1,9 @@
 #include "ui/pages/headers/abstract/HeaderModelBase.h"
 
-#include "foundation/colors/ColorStyle.h"
-
 namespace Korvid {
 
 void HeaderModelBase::SetColorStyle(QStringView colorStyle) {
-    SetIsDefaultStyle(ParseColorStyle(colorStyle, ColorStyle::General) == ColorStyle::Primary);
+    SetIsDefaultStyle(ParseColorStyle(colorStyle, ColorStyle::General) == defaultColorStyle_);
 }
 
 } // namespace Korvid

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/colors/ColorStyle.h"
 #include "framework/observables/ObservableObject.h"
 #include "ui/pages/headers/abstract/IPageHeaderModel.h"
 
@@ -12,11 +13,18 @@ class HeaderModelBase : public ObservableObject, public virtual IPageHeaderModel
     STORED_VALUE(bool, IsDefaultStyle)
 
 public:
+    explicit HeaderModelBase(ColorStyle defaultColorStyle = ColorStyle::Primary)
+        : defaultColorStyle_(defaultColorStyle) {}
+
     void Update(const IJsObject&) override {}
     bool Minimizable() const override { return false; }
 
-    /// The script's "colorStyle": "brand" and "primary", in any letter case, select the brand colours.
+    /// The script's "colorStyle", in any letter case, with "brand" for "primary": the header's own default style
+    /// selects its default colours, any other text the neutral ones.
     void SetColorStyle(QStringView colorStyle);
+
+private:
+    const ColorStyle defaultColorStyle_;
 };
 
 } // namespace Korvid

@@ -16,7 +16,7 @@ public:
     virtual void Update(const IJsObject& header) = 0;
     /// Whether the page may stand in the shell as a minimized bar.
     virtual bool Minimizable() const = 0;
-    /// True for the brand colour style ("brand" or "primary"): the header then takes the brand header colours.
+    /// True for the header's default colour style (the brand style for most headers): it then takes its own colours.
     virtual bool IsDefaultStyle() const = 0;
 };
 

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Theme
+
+// A wizard's header on a desktop: back button, title, the steps' progress and the assistant in one row.
+RowLayout {
+    id: root
+
+    required property WizardHeaderViewModel viewModel
+    // Above and below the buttons.
+    property int verticalPadding: 12
+
+    spacing: 0
+
+    BackButton {
+        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+        Layout.rightMargin: -16
+        leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
+        backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
+        svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
+    }
+
+    AppLabel {
+        objectName: "title"
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+        leftPadding: 16
+        text: root.viewModel.Title.Text
+        color: Theme.Color(root.viewModel.TitleApplicationStyle)
+        font.pixelSize: Device.Body2
+        Accessible.role: Accessible.Heading
+    }
+
+    WizardProgressBar {
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        Layout.leftMargin: 16
+        viewModel: root.viewModel.ProgressBar
+    }
+
+    AssistantButton {
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
+        svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
+    }
+}
