@@ -286,6 +286,10 @@ shot 14-search-hit-opened
 
 step "Complete the order with a summary, signed by the customer and the technician: the order's page says so"
 click_until $(at complete) "'completeOrder': Page is visible"
+# Leaving the untouched page asks nothing, and the page opened again at once is whole.
+key_until Escape "'orderDetails': Page is visible"
+click_until $(at complete) "'completeOrder': Page is visible"
+shot 14b-completion-reopened
 # The keys go to the summary once it has the focus, which the click gives it when the page is ready.
 focused=$(next_in_log "EditService.NotifyGotFocus called")
 click $(at summary)
