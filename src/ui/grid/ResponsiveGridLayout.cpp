@@ -192,8 +192,10 @@ void ResponsiveGridLayout::MarkChildrenNearViewport() {
         QRectF frame(child->position(), child->size());
         if (const auto move = moves_.value(child))
             frame = frame.united(QRectF(move->endValue().toPointF(), child->size()));
-        attached->SetIsNearViewport(!viewport || frame.intersects(near) || child == focused ||
-                                    child->isAncestorOf(focused));
+        // A card without a size yet may be waiting for the very content that gives it one, and a viewport without
+        // one tells nothing: neither is far.
+        attached->SetIsNearViewport(!viewport || near.isEmpty() || frame.isEmpty() || frame.intersects(near) ||
+                                    child == focused || child->isAncestorOf(focused));
     }
 }
 

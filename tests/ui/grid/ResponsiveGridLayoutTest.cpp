@@ -209,5 +209,28 @@ Item { AppScrollView {
     EXPECT_EQ(nearCards(), (QList<int>{0, 35, 36, 37, 38, 39}));
 }
 
+TEST_F(ResponsiveGridLayoutTest, ACardWhoseContentLoadsLateIsNearUntilItHasASize) {
+    // The second card's content, which alone gives it a height, comes only while the card is near, and only after
+    // the first layout, as an element's view does when a page opens.
+    window.ShowQml(R"(import Tambrel.Grid
+Item { AppScrollView {
+    objectName: "scroll"; width: 400; height: 300
+    ResponsiveGridLayout {
+        Rectangle { objectName: "first"; implicitHeight: 100 }
+        Rectangle {
+            property real loadedHeight: 0
+            readonly property bool near: ResponsiveGridLayout.isNearViewport
+            objectName: "late"; implicitHeight: near ? loadedHeight : 0
+        }
+    }
+} })");
+    QQuickItem* late = window.Find("late");
+    EXPECT_TRUE(late->property("near").toBool());
+    late->setProperty("loadedHeight", 120);
+    window.Settle();
+    EXPECT_TRUE(late->property("near").toBool());
+    EXPECT_EQ(window.BoundsOf("late").height(), 120);
+}
+
 } // namespace
 } // namespace Korvid
