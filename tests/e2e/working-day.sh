@@ -298,6 +298,12 @@ xdotool type --delay 20 "$Summary"
 # Tab leaves the summary, and its toolbar gives the page's button back at once. The engineer signs under the
 # sign-in's name; the customer gives a name first, which the pad prints. The name is typed once its entry has the
 # focus, which Tab may have given it already, since a space typed elsewhere would press a button.
+# Without the customer's name the area opens no pad, and the name's entry says that it is needed.
+opened=$(next_in_log "the pad opens for the customer")
+click $(at customer-signature)
+sleep 2
+! test_count "$CLIENT_LOG" "the pad opens for the customer" "$opened" || fail "the pad opened without the customer's name"
+shot 15a-customer-name-required
 named=$(next_in_log "A signer's name entry has the focus")
 key Tab
 click $(at customer-name)
