@@ -13,6 +13,9 @@ namespace {
 int& BeforeTheApplication(int& argc) {
     QGuiApplication::setApplicationDisplayName("Tambrel");
     QGuiApplication::setDesktopFileName("tambrel");
+    // The default media backend crashes here without plugins that a desktop may lack; FFmpeg needs none.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     return argc;
 }
 

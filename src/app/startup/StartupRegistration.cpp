@@ -93,6 +93,7 @@
 #include "sync/cleanup/ModificationCleanup.h"
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
 #include "ui/elements/factory/UiFactory.h"
 #include "ui/elements/search_input/ScriptSearchStarter.h"
@@ -200,6 +201,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<ApplicationInfrastructureModule, IModule>();
     repository.AddComponent<PopUpDialogModule, IModule>();
     repository.AddComponent<PopupMenuModule, IModule>();
+    repository.AddComponent<BarcodeScannerDialogModule, IModule>();
     repository.AddComponent<SignaturePadDialogModule, IModule>(SignatureInk{});
     repository.AddComponent<UriSchemeProvider, IUriSchemeProvider>();
     repository.AddComponent<UriSchemeProtocolTambrel, IUriSchemeProtocol>();

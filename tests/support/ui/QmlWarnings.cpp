@@ -17,6 +17,9 @@ bool IsAboutViews(const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(u"No suitable graphics backend found") ||
         (message.startsWith(u"QWebEngine") && message.endsWith(u"You should not use it as a QML type.")))
         return false;
+    // A video output on the software renderer converts its frames on the CPU, and says so.
+    if (message.contains(u"No RHI backend. Using CPU conversion."))
+        return false;
     // Qt's animation timer stops its own driver while all its animations pause; a queued stop then finds it stopped.
     if (message == u"QUnifiedTimer::stopAnimationDriver: driver is not running")
         return false;

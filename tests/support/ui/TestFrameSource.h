@@ -3,6 +3,8 @@
 #include "platform/images/BarcodeRenderer.h"
 
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
@@ -14,7 +16,13 @@ class TestFrameSource {
 public:
     static constexpr QSize SceneSize{1280, 720};
 
-    explicit TestFrameSource(QVideoSink* sink) : sink_(sink) {}
+    explicit TestFrameSource(QVideoSink* sink) : sink_(sink) {
+        // The sink goes with its view when the page closes.
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (sink_)
+                sink_->setVideoFrame(FrameOf(current_));
+        });
+    }
 
     /// A camera's view of a code held up in front of a grey wall; nothing but the wall for an empty code.
     static QImage Scene(const QString& code = {}, CodeFormat format = CodeFormat::QR_CODE) {
@@ -40,10 +48,24 @@ public:
         return frame;
     }
 
-    void Show(const QImage& picture) const { sink_->setVideoFrame(FrameOf(picture)); }
+    /// One frame.
+    void Show(const QImage& picture) const {
+        if (sink_)
+            sink_->setVideoFrame(FrameOf(picture));
+    }
+    /// The same picture again and again, at 30 frames a second, as a camera keeps sending, until `Stop`.
+    void Play(const QImage& picture) {
+        current_ = picture;
+        Show(current_);
+        timer_.start(33);
+    }
+    void Stop() { timer_.stop(); }
 
 private:
-    QVideoSink* const sink_;
+    const QPointer<QVideoSink> sink_;
+    /// A sink ignores the frame it shows already, so each tick sends a new one.
+    QImage current_;
+    QTimer timer_;
 };
 
 } // namespace Korvid

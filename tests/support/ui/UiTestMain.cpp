@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     // QT_QPA_PLATFORM=xcb lets you watch a test.
     SetUnlessGiven("QT_QPA_PLATFORM", "offscreen");
     SetUnlessGiven("QT_QUICK_BACKEND", "software");
+    SetUnlessGiven("QT_MEDIA_BACKEND", "ffmpeg");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     const QGuiApplication application(argc, argv);
     const int failed = RUN_ALL_TESTS();

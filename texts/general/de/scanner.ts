@@ -3,5 +3,9 @@
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Zu diesem Barcode wurde nichts gefunden</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>Der Barcode konnte nicht verarbeitet werden</translation></message>
+    <message id="Scanner_NoCamera"><translation>Zum Scannen ist keine Kamera verfügbar.</translation></message>
+    <message id="Scanner_Sound"><translation>Ton</translation></message>
+    <message id="Scanner_ScanMode"><translation>Scanmodus</translation></message>
+    <message id="Scanner_HoldToScan"><translation>Zum Scannen gedrückt halten</translation></message>
 </context>
 </TS>

@@ -3,5 +3,9 @@
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Nothing found for this barcode</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>Barcode could not be processed</translation></message>
+    <message id="Scanner_NoCamera"><translation>No camera is available for scanning.</translation></message>
+    <message id="Scanner_Sound"><translation>Sound</translation></message>
+    <message id="Scanner_ScanMode"><translation>Scan mode</translation></message>
+    <message id="Scanner_HoldToScan"><translation>Hold to scan</translation></message>
 </context>
 </TS>

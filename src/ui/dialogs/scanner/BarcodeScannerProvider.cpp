@@ -1,0 +1,46 @@
+#include "ui/dialogs/scanner/BarcodeScannerProvider.h"
+
+#include "data/facades/IDataManager.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/settings/ISettingsStorageProvider.h"
+#include "framework/components/ComponentContainer.h"
+#include "navigation/scanner/CodeFormatNames.h"
+#include "platform/media/ISoundPlayer.h"
+#include "sync/facades/ISynchronizationManager.h"
+#include "ui/dialogs/scanner/BarcodeScannerPage.h"
+
+namespace Korvid {
+
+Task<std::optional<Barcode>>
+BarcodeScannerProvider::ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> barcodeFormats,
+                                               BarcodeProcessingFunction barcodeProcessing,
+                                               BarcodeLookupFunction getResults) {
+    const auto self = shared_from_this();
+    // The container, and with it the page, goes once the dialog is over; the managers stay while it is open.
+    ComponentContainer container(repository_);
+    const auto data = container.TryResolveInstance<IDataManager>();
+    const auto synchronization = container.TryResolveInstance<ISynchronizationManager>();
+    const auto page = container.ResolveInstance<BarcodeScannerPage>();
+    const auto viewModel = Make<BarcodeScannerViewModel>(BarcodeScannerServices{
+        .Settings = Service::SettingsStorageProvider.IsSet() ? Service::SettingsStorageProvider.Get() : nullptr,
+        .Sounds = container.TryResolveInstance<ISoundPlayerProvider>(),
+        .Changes = {.QueryPerformed = data ? &data->QueryPerformed : nullptr,
+                    .SavedData = data ? &data->DataChanged : nullptr,
+                    .SynchronizedData = synchronization ? &synchronization->DataChanged : nullptr}});
+    viewModel->SetScannerMode(getResults ? BarcodeScannerMode::ScanAndGetResults : BarcodeScannerMode::ScanOneAndClose);
+    viewModel->SetPossibleFormats(barcodeFormats ? *barcodeFormats : AllCodeFormats());
+    viewModel->SetBarcodeProcessing(std::move(barcodeProcessing));
+    viewModel->SetGetResults(std::move(getResults));
+    page->SetModel(viewModel);
+    viewModel->SetView(page);
+
+    co_await page->ShowDialogAsync();
+    viewModel->Dispose();
+    if (viewModel->IsCancelled() || viewModel->Results().isEmpty())
+        co_return std::nullopt;
+    const ScanResult first = viewModel->Results().first();
+    co_return Barcode{.Code = first.Code, .Format = first.Format, .Data = first.Data};
+}
+
+} // namespace Korvid

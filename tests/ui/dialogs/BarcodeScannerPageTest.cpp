@@ -1,0 +1,145 @@
+#include "ui/dialogs/scanner/BarcodeScannerPage.h"
+
+#include "foundation/services/Service.h"
+#include "foundation/settings/SettingsStorageProvider.h"
+#include "framework/components/ComponentContainer.h"
+#include "framework/components/ComponentRepository.h"
+#include "navigation/scanner/IBarcodeScannerProvider.h"
+#include "support/core/Await.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/services/ScopedService.h"
+#include "support/ui/TestFrameSource.h"
+#include "support/ui/TestWindow.h"
+#include "support/ui/WindowForm.h"
+#include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
+#include "ui/theme/overlays/NavigationHelper.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+class BarcodeScannerPageTest : public testing::TestWithParam<WindowForm> {
+protected:
+    BarcodeScannerPageTest() : window_(GetParam().Window) {
+        window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite
+                                       AppLabel { objectName: "underneath"; x: 16; y: 16
+                                                  text: "The page underneath" } })");
+        BarcodeScannerDialogModule().AddSubcomponents(repository_);
+        provider_ = ComponentContainer(repository_).ResolveInstance<IBarcodeScannerProvider>();
+    }
+
+    Task<std::optional<Barcode>> Open(std::optional<QList<CodeFormat>> formats,
+                                      BarcodeProcessingFunction processing = {}) {
+        window_.WaitUntilGone("BarcodeScanner");
+        auto scan = provider_->ScanSingleBarcodeAsync(std::move(formats), std::move(processing), {});
+        WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
+        camera_.emplace(Page()->VideoSink());
+        camera_->Play(TestFrameSource::Scene());
+        return scan;
+    }
+
+    std::shared_ptr<BarcodeScannerPage> Page() const {
+        return std::dynamic_pointer_cast<BarcodeScannerPage>(Service::NavigationHelper->CurrentPage());
+    }
+
+    /// Shows the code until the page has looked at a frame of it, or has stopped looking.
+    void Show(const QString& code, CodeFormat format) {
+        const auto page = Page();
+        const int decoded = page->DecodedFrames();
+        camera_->Play(TestFrameSource::Scene(code, format));
+        WaitUntil([&] { return page->DecodedFrames() > decoded || !Page(); });
+        window_.Settle();
+    }
+
+    QTemporaryDir folder_;
+    ScopedService settings_{Service::SettingsStorageProvider,
+                            std::make_shared<SettingsStorageProvider>(folder_.path())};
+    std::shared_ptr<FakeViewServices> views_ = std::make_shared<FakeViewServices>();
+    ScopedService viewServices_{Service::ViewServices, views_};
+    TestWindow window_;
+    ComponentRepository repository_;
+    std::shared_ptr<IBarcodeScannerProvider> provider_;
+    std::optional<TestFrameSource> camera_;
+};
+
+TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTheChosenModeStays) {
+    auto scan = Open(QList<CodeFormat>{CodeFormat::QR_CODE, CodeFormat::EAN_13});
+    EXPECT_TRUE(window_.IsShown("noCamera"));
+    ASSERT_TRUE(window_.IsShown("holdToScanGestureView"));
+    Show(u"WO-1001"_s, CodeFormat::QR_CODE);
+    EXPECT_FALSE(scan.IsCompleted());
+    window_.SaveInBothThemes("dialogs/barcode-scanner-hold-" + GetParam().Name);
+
+    const QPointF hold = window_.BoundsOf("holdToScanGestureView").center();
+    window_.PressAt(hold);
+    EXPECT_EQ(window_.Property("scannerLine", "color").value<QColor>(), QColor(255, 0, 0));
+    // A CODE_128 is not among the formats; the QR code after it is taken.
+    Show(u"PART-77"_s, CodeFormat::CODE_128);
+    EXPECT_FALSE(scan.IsCompleted());
+    Show(u"WO-1001"_s, CodeFormat::QR_CODE);
+    const std::optional<Barcode> code = Await(scan);
+    window_.ReleaseAt(hold);
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->Code, u"WO-1001"_s);
+    EXPECT_EQ(code->Format, CodeFormat::QR_CODE);
+    window_.WaitUntilGone("BarcodeScanner");
+
+    // Auto-scan from now on, also for the next dialog.
+    auto second = Open(std::nullopt);
+    window_.Click("scanModeButton");
+    EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
+    window_.Click("backButton");
+    EXPECT_FALSE(Await(second));
+    auto third = Open(std::nullopt);
+    EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
+    Show(u"4006381333931"_s, CodeFormat::EAN_13);
+    const std::optional<Barcode> ean = Await(third);
+    ASSERT_TRUE(ean);
+    EXPECT_EQ(ean->Data, u"4006381333931"_s);
+}
+
+TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWhileBackClosesOnlyTheScanner) {
+    auto scan = Open(std::nullopt, [](QString code) {
+        return TaskFromResult(std::optional<BarcodeProcessingResult>(
+            code == u"WO-0000" ? BarcodeProcessingResult{.Result = BarcodeProcessingResultOption::invalid,
+                                                         .ErrorMessage = u"No such work order"_s}
+                               : BarcodeProcessingResult{}));
+    });
+    window_.Click("scanModeButton");
+    Show(u"WO-0000"_s, CodeFormat::QR_CODE);
+    WaitUntil([&] { return !views_->Snackbars.isEmpty(); });
+    EXPECT_EQ(views_->Snackbars, QStringList({u"No such work order"_s}));
+    EXPECT_FALSE(scan.IsCompleted());
+
+    window_.Click("backButton");
+    EXPECT_FALSE(Await(scan));
+    window_.WaitUntilGone("BarcodeScanner");
+    EXPECT_TRUE(window_.IsShown("underneath"));
+    // A second close of the same dialog leaves the page underneath alone.
+    EXPECT_EQ(Service::NavigationHelper->CurrentPage(), nullptr);
+}
+
+TEST(BarcodeScannerResolutionTest, TakesTheNarrowestModeAbove600ElseTheLargestSoASmallCameraStillScans) {
+    const struct {
+        QList<QSize> Modes;
+        std::optional<QSize> Chosen;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{{1920, 1080}, {640, 480}, {1280, 720}, {1280, 960}}, QSize(1280, 720)},
+        {{{601, 601}, {600, 1000}}, QSize(601, 601)},
+        {{{320, 240}, {640, 480}, {600, 600}, {480, 640}}, QSize(600, 600)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BarcodeScannerPage::SelectResolution(c.Modes), c.Chosen) << c.Modes.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BarcodeScannerPageTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
