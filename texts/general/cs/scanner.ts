@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context>
+    <message id="ScannerGetResultsNoElements"><translation>Pro tento čárový kód nebylo nic nalezeno</translation></message>
+    <message id="ScannerGetResultsErrorMessage"><translation>Čárový kód nelze zpracovat</translation></message>
+    <message id="Scanner_NoCamera"><translation>Pro skenování není k dispozici žádná kamera.</translation></message>
+    <message id="Scanner_Sound"><translation>Zvuk</translation></message>
+    <message id="Scanner_ScanMode"><translation>Režim skenování</translation></message>
+    <message id="Scanner_HoldToScan"><translation>Podržením skenovat</translation></message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="es">
+<context>
+    <message id="ScannerGetResultsNoElements"><translation>No se encontró nada para este código de barras</translation></message>
+    <message id="ScannerGetResultsErrorMessage"><translation>No se pudo procesar el código de barras</translation></message>
+    <message id="Scanner_NoCamera"><translation>No hay ninguna cámara disponible para escanear.</translation></message>
+    <message id="Scanner_Sound"><translation>Sonido</translation></message>
+    <message id="Scanner_ScanMode"><translation>Modo de escaneo</translation></message>
+    <message id="Scanner_HoldToScan"><translation>Mantener pulsado para escanear</translation></message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="it">
+<context>
+    <message id="ScannerGetResultsNoElements"><translation>Nessun risultato per questo codice a barre</translation></message>
+    <message id="ScannerGetResultsErrorMessage"><translation>Impossibile elaborare il codice a barre</translation></message>
+    <message id="Scanner_NoCamera"><translation>Nessuna fotocamera disponibile per la scansione.</translation></message>
+    <message id="Scanner_Sound"><translation>Suono</translation></message>
+    <message id="Scanner_ScanMode"><translation>Modalità di scansione</translation></message>
+    <message id="Scanner_HoldToScan"><translation>Tieni premuto per scansionare</translation></message>
+</context>
+</TS>

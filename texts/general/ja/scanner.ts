@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="ja">
+<context>
+    <message id="ScannerGetResultsNoElements"><translation>このバーコードに該当するものはありません</translation></message>
+    <message id="ScannerGetResultsErrorMessage"><translation>バーコードを処理できませんでした</translation></message>
+    <message id="Scanner_NoCamera"><translation>スキャンに使用できるカメラがありません。</translation></message>
+    <message id="Scanner_Sound"><translation>サウンド</translation></message>
+    <message id="Scanner_ScanMode"><translation>スキャンモード</translation></message>
+    <message id="Scanner_HoldToScan"><translation>長押しでスキャン</translation></message>
+</context>
+</TS>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="sv">
+<context>
+    <message id="ScannerGetResultsNoElements"><translation>Inget hittades för den här streckkoden</translation></message>
+    <message id="ScannerGetResultsErrorMessage"><translation>Streckkoden kunde inte bearbetas</translation></message>
+    <message id="Scanner_NoCamera"><translation>Ingen kamera är tillgänglig för skanning.</translation></message>
+    <message id="Scanner_Sound"><translation>Ljud</translation></message>
+    <message id="Scanner_ScanMode"><translation>Skanningsläge</translation></message>
+    <message id="Scanner_HoldToScan"><translation>Håll ned för att skanna</translation></message>
+</context>
+</TS>
