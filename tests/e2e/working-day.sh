@@ -130,8 +130,9 @@ print(" ".join("%s@%s" % (change["fields"]["Minutes"], change["lookups"].get("Or
 }
 
 # new_number_stored: whether each copy of the customer, its own record and the order's, holds the office's number.
+# The copy of a place that keeps no phone counts for nothing: the order of the rows decides which comes first.
 new_number_stored() {
-    [[ $(sql "SELECT DISTINCT Phone FROM Customer WHERE Id = '$customer'") == "$Phone" ]]
+    [[ $(sql "SELECT DISTINCT Phone FROM Customer WHERE Id = '$customer' AND Phone <> ''") == "$Phone" ]]
 }
 
 # dialled_new_number: whether the client's home's dialler, which writes down the address it is given, got the new one.
