@@ -139,7 +139,7 @@ TEST_F(SignatureEditTest, SigningShowsTheReducedSignatureThatTheValueCarriesAndL
     EXPECT_EQ(edit->CurrentValue()[u"customer"][u"signature"].AsString(), signature);
 }
 
-TEST_F(SignatureEditTest, ARerunKeepsTypedNamesAndTheCapturedSignatureAndThePadTakesTheLegalNoticeOfItsMoment) {
+TEST_F(SignatureEditTest, ARerunKeepsTypedNamesAndTheCapturedSignatureWhileTheAreaAndPadFollowItsIdAndLegalNotice) {
     const auto edit = Show(QString::fromUtf16(Handover));
     window_.ReplaceText("customer.entryName.entry", u"Dana Whitfield"_s);
     window_.Click("customerSignature");
@@ -153,7 +153,7 @@ TEST_F(SignatureEditTest, ARerunKeepsTypedNamesAndTheCapturedSignatureAndThePadT
         QString::fromLatin1(QByteArray(
             "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg=="));
     Update(*edit, uR"(({ engineer: { id: 'engineerSignature', name: 'Sam Porter', signature: '%1' },
-        customer: { id: 'customerSignature', name: 'D. Whitfield', signature: '%1', legalNotice: 'I accept it all.' } }))"_s
+        customer: { id: 'acceptance', name: 'D. Whitfield', signature: '%1', legalNotice: 'I accept it all.' } }))"_s
                       .arg(stored));
     window_.Settle();
     EXPECT_EQ(edit->SignatureCustomer()->EntrySignature()->SourceBase64(), captured);
@@ -163,7 +163,8 @@ TEST_F(SignatureEditTest, ARerunKeepsTypedNamesAndTheCapturedSignatureAndThePadT
     EXPECT_EQ(edit->OriginalValue()[u"customer"][u"name"].AsString(), "D. Whitfield");
     EXPECT_FALSE(edit->IsCurrentValueEqualsInitialValue());
 
-    window_.Click("customerSignature");
+    // The area goes by the id of this run.
+    window_.Click("acceptance");
     signing_.Draw(2);
     EXPECT_EQ(window_.TextOf("legalNotice"), "I accept it all.");
     window_.PressKey(Qt::Key_Escape);
