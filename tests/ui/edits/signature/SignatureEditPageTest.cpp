@@ -122,6 +122,9 @@ TEST_P(SignatureEditPageTest, ANameThatIsMissingOrRejectedKeepsThePadClosedThenS
     WaitForSnackbars(2);
     EXPECT_EQ(views->Snackbars.last(), "Please correct the name");
     EXPECT_FALSE(window.IsShown("SignaturePad"));
+    // A tap on the area ends the typing: were the entry to keep the focus, its toolbar would come back over the page's
+    // buttons when the pad closes, and a press on Add would meet the toolbar.
+    EXPECT_FALSE(window.Property("textEdit", "activeFocus").toBool());
 
     window.ReplaceText("textEdit", u"Dana Whitfield"_s);
     window.Click("signatureArea");
@@ -130,6 +133,7 @@ TEST_P(SignatureEditPageTest, ANameThatIsMissingOrRejectedKeepsThePadClosedThenS
     WaitUntil([&] { return data.Js.Eval(u"committed.length"_s).AsInt32() > 0; });
     RunQueuedWork();
     EXPECT_EQ(data.Js.Eval(u"committed.length"_s).AsInt32(), 1);
+    EXPECT_FALSE(window.IsShown("editToolbar"));
     window.Click("primaryButton");
     WaitUntil([&] { return !Saves().isEmpty(); });
     const Value saved = ParseJson(Saves().last())[u"customer"];

@@ -77,6 +77,8 @@ Column {
         showAssistiveTextAndCharCounter: false
 
         Item {
+            id: padArea
+
             objectName: root.signer.Id !== "" ? root.signer.Id : root.role + ".signaturePad"
             implicitHeight: root.signer.EntrySignature.Image !== "" ? 160 : 100
             Accessible.role: Accessible.Button
@@ -110,7 +112,11 @@ Column {
 
             TapHandler {
                 enabled: root.isEnabled
-                onTapped: root.captureCommand.Execute(null)
+                onTapped: {
+                    // Signing ends the typing of the name: its entry gives up the focus and its toolbar.
+                    padArea.forceActiveFocus(Qt.MouseFocusReason);
+                    root.captureCommand.Execute(null);
+                }
             }
         }
     }

@@ -53,7 +53,12 @@ KorvidEditBorder {
         }
 
         TapHandler {
-            onTapped: root.viewModel.GetSignatureImage.Execute(null)
+            onTapped: {
+                // Signing ends the typing: the name's entry gives up the focus and its toolbar, which would otherwise
+                // come back over the page's buttons when the pad closes.
+                area.forceActiveFocus(Qt.MouseFocusReason);
+                root.viewModel.GetSignatureImage.Execute(null);
+            }
         }
     }
 }
