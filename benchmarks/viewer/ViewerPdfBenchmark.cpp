@@ -3,6 +3,7 @@
 #include "foundation/time/DateTimeService.h"
 #include "platform/files/FileManager.h"
 #include "screens/attachment_viewer/ViewerViewModel.h"
+#include "support/attachments/PdfFile.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 #include "ui/web/HybridWebViewWithFileLoading.h"
@@ -51,19 +52,7 @@ QByteArray ScannedManual(qint64 size) {
         kids += QByteArray::number(first) + " 0 R ";
     }
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>";
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype index = 0; index < objects.size(); ++index) {
-        offsets.append(pdf.size());
-        pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    return PdfFile(objects);
 }
 
 /// A downloaded attachment asks its manager for nothing.
