@@ -29,6 +29,9 @@ Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, Result res
         Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());
         co_return;
     }
+    // Only the attempt right after a refresh counts as refreshed in vain; any other outcome ends that.
+    if (result != Result::Unauthorized)
+        refreshedInVain_.remove(handler->Uid());
     switch (result) {
     case Result::Success:
         co_await SucceededAsync(handler);
@@ -73,7 +76,6 @@ Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, Result res
 
 Task<> DownloadResults::SucceededAsync(HandlerPtr handler) {
     Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
-    refreshedInVain_.remove(handler->Uid());
     handler->SetTransferredSize(handler->TotalSize());
     handler->SetStatus(Status::Finished);
     co_await MakeLocalThumbnailAsync(handler);

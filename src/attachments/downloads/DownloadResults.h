@@ -36,7 +36,7 @@ private:
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<HandlerPersistence> persistence_;
     const std::shared_ptr<Thumbprints> thumbprints_;
-    /// Those whose last answer was `Unauthorized` although the sign-in had refreshed the token.
+    /// Those whose next attempt follows a refresh of the token: an `Unauthorized` then is a failure of its own.
     QSet<QString> refreshedInVain_;
 };
 

@@ -217,6 +217,8 @@ TEST_F(CrmFiles, WithoutTheBrowsersSessionTheLoginPageIsNoFile) {
     rig_.AddSessionCookie();
     EXPECT_EQ(Download(0, u"a.jpg"_s), Success);
     EXPECT_EQ(rig_.FileBytes(u"a.jpg"_s), SampleBytes(0));
+    EXPECT_EQ(Download(6, u"odd.txt"_s), Success) << "an id that the address must escape";
+    EXPECT_EQ(rig_.FileBytes(u"odd.txt"_s), SampleBytes(6));
     EXPECT_EQ(Await(backend_->StartThumbnailDownloadAsync(Sample(0).Id, u"t.jpg"_s, rig_.Folder.path())), Success);
     EXPECT_EQ(QImage(rig_.FilePath(u"t.jpg"_s)).size(), QSize(240, 180));
 

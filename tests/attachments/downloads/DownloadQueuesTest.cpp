@@ -1,5 +1,8 @@
 #include "attachments/AttachmentsFixture.h"
+#include "attachments/downloads/DownloadResults.h"
+#include "attachments/downloads/Thumbprints.h"
 #include "attachments/manager/AttachmentInitialization.h"
+#include "attachments/manager/HandlerPersistence.h"
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "support/core/ManualTimers.h"
 
@@ -151,6 +154,22 @@ TEST_F(DownloadQueues, AnUnauthorizedDownloadIsTriedOnceMoreAfterARefreshAndThen
     EXPECT_EQ(a->ErrorMessage(), u"Unauthorized."_s);
     EXPECT_EQ(a->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
     EXPECT_EQ(a->RetryAt(), Clock->Now() + TimeSpan::FromMinutes(10));
+}
+
+TEST_F(DownloadQueues, AnUnauthorizedAnswerAfterAnotherOutcomeIsRefreshedAgain) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    // The retry after the refresh fails otherwise, and the file waits its ten minutes.
+    Backend->Answers = {Answering(Result::Unauthorized), Answering(Result::Error), Answering(Result::Unauthorized)};
+    Start();
+    ASSERT_EQ(SignIn->Refreshes, 1);
+    ASSERT_EQ(Handler(u"a"_s)->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+
+    Clock->Advance(TimeSpan::FromMinutes(11));
+    Adopt();
+
+    EXPECT_EQ(SignIn->Refreshes, 2) << "the refresh of long ago does not make this one vain";
+    EXPECT_EQ(Backend->Ids(u"file"_s).size(), 4);
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Finished);
 }
 
 TEST_F(DownloadQueues, AFailedRefreshStopsTheDownloadsWithTheFileFirst) {
@@ -340,6 +359,43 @@ TEST_F(DownloadQueues, TheResultOfAFileWhoseHandlerWasRemovedMeanwhileIsDropped)
 
     EXPECT_EQ(StoredRow(u"a"_s), u"<none>"_s);
     EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
+}
+
+TEST_F(DownloadQueues, AnOutcomeTakesOutOrMovesItsOwnHandlerWhereverItStands) {
+    const auto context = std::make_shared<AttachmentContext>();
+    context->Database = Database.Manager();
+    context->Authentication = SignIn;
+    context->IsDownloadQueueRunning = true;
+    DownloadResults results(context, std::make_shared<HandlerPersistence>(context),
+                            std::make_shared<Thumbprints>(context));
+    const auto queued = [&] {
+        QStringList uids;
+        for (const HandlerPtr& handler : context->DownloadQueue->Items())
+            uids << handler->Uid();
+        return uids;
+    };
+    struct Case {
+        Result Outcome;
+        QStringList Queue;
+    };
+    for (const Case& test :
+         {Case{Result::Success, {u"first"_s}}, Case{Result::FileNotFound, {u"first"_s}},
+          Case{Result::Error, {u"first"_s, u"done"_s}}, Case{Result::Canceled, {u"first"_s, u"done"_s}}}) {
+        // Another file went ahead of the one whose outcome comes.
+        context->Handlers.Clear();
+        context->DownloadQueue->Clear();
+        for (const auto& uid : {u"first"_s, u"done"_s}) {
+            const auto handler = std::make_shared<AttachmentHandler>(uid, uid + u".pdf"_s, Status::Synchronizing,
+                                                                     Direction::Download, std::nullopt, u"pdf"_s,
+                                                                     std::weak_ptr<IAttachmentManagerInternal>());
+            Await(context->Handlers.AddAttachmentHandlerAsync(uid, handler));
+            context->DownloadQueue->Enqueue(handler);
+        }
+
+        Await(results.HandleResultDownloadAsync(context->Handlers.GetAttachmentHandler(u"done"_s), test.Outcome));
+
+        EXPECT_EQ(queued(), test.Queue) << ToString(test.Outcome).toStdString();
+    }
 }
 
 TEST_F(DownloadQueues, AnOnDemandFileComesWhenViewedAheadOfTheQueue) {
