@@ -1,12 +1,7 @@
 #include "foundation/values/Json.h"
-#include "support/navigation/FakeViewServices.h"
-#include "support/ui/TestWindow.h"
-#include "ui/edits/EditsTest.h"
-#include "ui/edits/signature/Signing.h"
+#include "ui/edits/signature/ShownSignatureEditTest.h"
 #include "ui/edits/signature/named/SignatureEdit2ViewModel.h"
-#include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/factory/UiFactory.h"
-#include "ui/services/edits/EditService.h"
 
 namespace Korvid {
 namespace {
@@ -16,21 +11,9 @@ constexpr auto CustomerSignature = uR"(({ nameCaption: 'Customer name', nameRequ
     legalNotice: 'I accept the work.', valueCommitted: record,
     validateName: name => name.length <= 20 ? { result: 'valid' } : { result: 'invalid', message: 'Too long' } }))";
 
-class SignatureEdit2Test : public EditsTest {
+class SignatureEdit2Test : public ShownSignatureEditTest<SignatureEdit2Model, SignatureEdit2ViewModel> {
 protected:
-    std::shared_ptr<SignatureEdit2Model> EditOf(const QString& props) {
-        auto edit = Make<SignatureEdit2Model>();
-        Update(*edit, props);
-        return edit;
-    }
-
-    /// Shows the edit in the window.
-    std::shared_ptr<SignatureEdit2Model> Show(const QString& props) {
-        auto edit = EditOf(props);
-        viewModel_ = Make<SignatureEdit2ViewModel>(Make<VirtualCustomElementModel>(u"customer"_s), edit);
-        window_.ShowView(u"Tambrel.Edits"_s, u"SignatureEdit2View"_s, viewModel_);
-        return edit;
-    }
+    SignatureEdit2Test() : ShownSignatureEditTest(u"customer"_s, u"SignatureEdit2View"_s) {}
 
     /// What the page script heard, as JSON texts with the signature's length in place of the signature.
     QStringList Heard() {
@@ -48,12 +31,6 @@ protected:
     }
 
     ScopedService factory_{Service::UiIntrinsicElementFactory, std::make_shared<UiFactory>()};
-    ScopedService editService_{Service::EditService, Make<EditService>()};
-    std::shared_ptr<FakeViewServices> views_ = std::make_shared<FakeViewServices>();
-    ScopedService viewServices_{Service::ViewServices, views_};
-    TestWindow window_;
-    Signing signing_{window_};
-    std::shared_ptr<SignatureEdit2ViewModel> viewModel_;
 };
 
 TEST_F(SignatureEdit2Test, ThePadOpensOnlyForAValidNameWhichItPrintsAndSigningCommitsBothOnce) {

@@ -1,11 +1,6 @@
 #include "foundation/values/Json.h"
-#include "support/navigation/FakeViewServices.h"
-#include "support/ui/TestWindow.h"
-#include "ui/edits/EditsTest.h"
-#include "ui/edits/signature/Signing.h"
+#include "ui/edits/signature/ShownSignatureEditTest.h"
 #include "ui/edits/signature/pair/SignatureEditViewModel.h"
-#include "ui/elements/base/VirtualCustomElementModel.h"
-#include "ui/services/edits/EditService.h"
 
 namespace Korvid {
 namespace {
@@ -15,20 +10,9 @@ constexpr auto Handover = uR"(({ title: 'Handover', icon: 'stock-Signature',
     engineer: { id: 'engineerSignature', name: 'Sam Porter', legalNotice: 'Work done as ordered.' },
     customer: { id: 'customerSignature', legalNotice: 'I accept the work.' } }))";
 
-class SignatureEditTest : public EditsTest {
+class SignatureEditTest : public ShownSignatureEditTest<SignatureEditModel, SignatureEditViewModel> {
 protected:
-    std::shared_ptr<SignatureEditModel> EditOf(const QString& props) {
-        auto edit = Make<SignatureEditModel>();
-        Update(*edit, props);
-        return edit;
-    }
-
-    std::shared_ptr<SignatureEditModel> Show(const QString& props) {
-        auto edit = EditOf(props);
-        viewModel_ = Make<SignatureEditViewModel>(Make<VirtualCustomElementModel>(u"handover"_s), edit);
-        window_.ShowView(u"Tambrel.Edits"_s, u"SignatureEditView"_s, viewModel_);
-        return edit;
-    }
+    SignatureEditTest() : ShownSignatureEditTest(u"handover"_s, u"SignatureEditView"_s) {}
 
     static QString Json(const Value& value) { return ToJsonString(value); }
 
@@ -44,13 +28,6 @@ protected:
         }
         return flags.join(u' ');
     }
-
-    ScopedService editService_{Service::EditService, Make<EditService>()};
-    std::shared_ptr<FakeViewServices> views_ = std::make_shared<FakeViewServices>();
-    ScopedService viewServices_{Service::ViewServices, views_};
-    TestWindow window_;
-    Signing signing_{window_};
-    std::shared_ptr<SignatureEditViewModel> viewModel_;
 };
 
 TEST_F(SignatureEditTest, ASignerWithoutSignatureOrNameIsUnchangedHoweverTheScriptSaysNone) {
