@@ -45,6 +45,7 @@
 #include "hub/adapter/IHubNotices.h"
 #include "navigation/manager/NavigationManager.h"
 #include "navigation/preserved/PreserveViewStateService.h"
+#include "navigation/scanner/ICustomizingBarcode.h"
 #include "packages/CustomizationPackageManager.h"
 #include "packages/localization/CustomizingLocalizationService.h"
 #include "platform/background/BackgroundJobScheduler.h"
@@ -373,7 +374,8 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
                                                 .SnackbarButtons = services.ResolveInstance<ISnackbarButtonFactory>(),
                                                 .Platform = Service::PlatformServices.Get(),
                                                 .Cultures = Service::CultureService.Get(),
-                                                .Search = std::make_shared<ScriptSearchStarter>()}));
+                                                .Search = std::make_shared<ScriptSearchStarter>(),
+                                                .Barcode = services.ResolveInstance<ICustomizingBarcode>()}));
 }
 
 void StartupRegistration::FillServiceLocator() {

@@ -2,7 +2,7 @@
 
 #include "framework/support/Prelude.h"
 #include "framework/tasks/Task.h"
-#include "navigation/scanner/CodeFormatNames.h"
+#include "platform/images/CodeFormatNames.h"
 
 #include <QList>
 #include <QString>

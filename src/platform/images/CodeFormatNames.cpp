@@ -36,6 +36,13 @@ constexpr Named Names[] = {
 
 } // namespace
 
+QList<CodeFormat> AllCodeFormats() {
+    QList<CodeFormat> all;
+    for (const Named& each : Names)
+        all.append(each.Format);
+    return all;
+}
+
 std::optional<CodeFormat> CodeFormatByName(QStringView name) {
     const auto found = std::ranges::find_if(Names, [&](const Named& each) { return name == QStringView(each.Name); });
     return found == std::end(Names) ? std::nullopt : std::optional(found->Format);

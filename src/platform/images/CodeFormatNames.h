@@ -2,12 +2,15 @@
 
 #include "platform/images/CodeFormat.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace Korvid {
 
+/// Every format, in the order of their values.
+QList<CodeFormat> AllCodeFormats();
 /// The format that a script names, such as "QR_CODE"; the name must match exactly, letter case included.
 std::optional<CodeFormat> CodeFormatByName(QStringView name);
 /// The script's name of a format.

@@ -12,6 +12,7 @@
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
 #include "navigation/pages/NavigationUriOnlinePage.h"
+#include "navigation/scanner/ICustomizingBarcode.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "script_api/mainmenu/CustomizingMainMenuItem.h"
 #include "script_api/views/ISearchStarter.h"
@@ -27,7 +28,7 @@ QString NotRegisteredMessage(const QString& pageName) {
     return u"Custom Page '"_s + pageName + u"' is not registered. Please call 'registerPage' before using the Page."_s;
 }
 
-/// What the barcode module and the device dialogs will do, once the client has them.
+/// What a function does whose service the client was built without.
 Task<> RejectUnavailable(QString function) {
     throw JsApiInvalidUsageException(u"'"_s + function + u"' is not available in this version of the client."_s);
     co_return;
@@ -112,8 +113,8 @@ std::vector<ScriptModule> CustomizingViewAndMenuServices::ProvidedInterfaces() {
             {"ShowSelectionDialogAsync", this, &Self::ShowSelectionDialogAsync},
             {"ShowDialogAsync", this, &Self::ShowDialogAsync},
             {"GetDeviceInfoAsync", [] { return RejectWithoutPlatform(u"getDeviceInfoAsync"_s); }},
-            {"ScanBarcodeAsync", [] { return RejectUnavailable(u"scanBarcodeAsync"_s); }},
-            {"ScanBarcodeAndShowResultAsync", [] { return RejectUnavailable(u"scanBarcodeAndShowResultAsync"_s); }},
+            {"ScanBarcodeAsync", this, &Self::ScanBarcodeAsync},
+            {"ScanBarcodeAndShowResultAsync", this, &Self::ScanBarcodeAndShowResultAsync},
             {"StartSearch", this, &Self::StartSearch},
             {"StartSearchWithBarcodeScanner", this, &Self::StartSearchWithBarcodeScanner},
             {"StartSearchWithBarcodeScannerAsync", this, &Self::StartSearchWithBarcodeScanner},
@@ -249,6 +250,18 @@ Task<> CustomizingViewAndMenuServices::StartSearchWithBarcodeScanner(JsSnapshot 
     co_await dependencies_.Views->RunOnUiThreadAsync([search = dependencies_.Search, props = std::move(props)] {
         return search->StartSearchWithBarcodeScannerAsync(props);
     });
+}
+
+Task<Undefinable<QString>> CustomizingViewAndMenuServices::ScanBarcodeAsync(JsSnapshot options) {
+    if (!dependencies_.Barcode)
+        co_await RejectUnavailable(u"scanBarcodeAsync"_s);
+    co_return co_await dependencies_.Barcode->ScanBarcodeAsync(std::move(options));
+}
+
+Task<> CustomizingViewAndMenuServices::ScanBarcodeAndShowResultAsync(JsSnapshot options) {
+    if (!dependencies_.Barcode)
+        co_await RejectUnavailable(u"scanBarcodeAndShowResultAsync"_s);
+    co_await dependencies_.Barcode->ScanBarcodeAndShowResultAsync(std::move(options));
 }
 
 QString CustomizingViewAndMenuServices::CreatePageUri(QString pageName, std::optional<QString> propsJson,

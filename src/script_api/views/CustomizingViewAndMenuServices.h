@@ -18,6 +18,7 @@
 namespace Korvid {
 
 class ICultureService;
+class ICustomizingBarcode;
 class INavigationManager;
 class IPlatformServices;
 class ISearchStarter;
@@ -46,6 +47,8 @@ public:
         std::shared_ptr<ICultureService> Cultures;
         /// Without it the searches that scripts start are refused.
         std::shared_ptr<ISearchStarter> Search = nullptr;
+        /// Without it the scans that scripts start are refused.
+        std::shared_ptr<ICustomizingBarcode> Barcode = nullptr;
     };
 
     /// Registers the service with the navigation as the provider of script and error pages.
@@ -88,6 +91,9 @@ public:
     // Searches without an element
     Task<> StartSearch(JsSnapshot props);
     Task<> StartSearchWithBarcodeScanner(JsSnapshot props);
+    /// Those of "barcode/v1".
+    Task<Undefinable<QString>> ScanBarcodeAsync(JsSnapshot options);
+    Task<> ScanBarcodeAndShowResultAsync(JsSnapshot options);
 
     // Main menu
     Task<> RegisterMainMenuItem(JsObjectPtr item);

@@ -1,5 +1,7 @@
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
+#include "navigation/scanner/ICustomizingBarcode.h"
+#include "packages/localization/CustomizingLocalizationService.h"
 #include "script_api/views/ScriptViewsFixture.h"
 #include "support/core/Await.h"
 
@@ -167,8 +169,6 @@ TEST_F(CustomizingViewServicesTest, BoxesTextIntoTheGlyphsOfTheIconFont) {
 TEST_F(CustomizingViewServicesTest, HandsTheDeviceFunctionsToThePlatformModuleAndRejectsWhatTheClientLacks) {
     EXPECT_EQ(js.ErrorOf("await views.callPhoneNumberAsync('+41 1', {})"),
               "'callPhoneNumberAsync' needs the module platform/v1, which is not registered.");
-    EXPECT_EQ(js.ErrorOf("await views.scanBarcodeAsync({})"),
-              "'scanBarcodeAsync' is not available in this version of the client.");
 
     QStringList called;
     js.Register(
@@ -178,6 +178,48 @@ TEST_F(CustomizingViewServicesTest, HandsTheDeviceFunctionsToThePlatformModuleAn
                                                          }}}});
     js.Run("await views.callPhoneNumberAsync('+41 1', {})");
     EXPECT_EQ(called, QStringList({"+41 1"}));
+}
+
+/// Scans as "barcode/v1" would, always finding the same code, and keeps the formats that each call named.
+class FixedCodeBarcode final : public ICustomizingBarcode {
+public:
+    Task<Undefinable<QString>> ScanBarcodeAsync(JsSnapshot options) override {
+        Calls.append(u"scan "_s + FormatsOf(options));
+        co_return u"WO-7"_s;
+    }
+    Task<> ScanBarcodeAndShowResultAsync(JsSnapshot options) override {
+        Calls.append(u"show "_s + FormatsOf(options));
+        co_return;
+    }
+    Task<QString> GenerateBarcodeAsync(QString, QString, JsSnapshot) override { co_return QString(); }
+
+    QStringList Calls;
+
+private:
+    static QString FormatsOf(const JsSnapshot& options) {
+        return AsJsObject(options->GetProperty("barcodeFormats"))->ToArray().value(0).StringOr();
+    }
+};
+
+TEST_F(CustomizingViewServicesTest, HandsTheScansToTheBarcodeModuleAndRefusesThemWithoutOne) {
+    EXPECT_EQ(js.ErrorOf("await views.scanBarcodeAsync({})"),
+              "'scanBarcodeAsync' is not available in this version of the client.");
+
+    const auto barcode = std::make_shared<FixedCodeBarcode>();
+    TestEngine scanning;
+    scanning.Register(std::make_shared<CustomizingLocalizationService>(cultures));
+    scanning.Register(CustomizingViewAndMenuServices::Create({.Navigation = navigation,
+                                                              .Views = views,
+                                                              .UiFactory = pages,
+                                                              .SnackbarButtons = buttons,
+                                                              .Platform = platform,
+                                                              .Cultures = cultures,
+                                                              .Barcode = barcode}));
+    scanning.Load("var views = require('views/v1');");
+    EXPECT_EQ(scanning.Eval("await views.scanBarcodeAsync({ barcodeFormats: ['EAN_8'] })"), "WO-7");
+    EXPECT_EQ(scanning.Eval("typeof await views.scanBarcodeAndShowResultAsync({ barcodeFormats: ['QR_CODE'] })"),
+              "undefined");
+    EXPECT_EQ(barcode->Calls, QStringList({"scan EAN_8", "show QR_CODE"}));
 }
 
 } // namespace

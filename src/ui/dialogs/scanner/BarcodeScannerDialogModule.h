@@ -5,7 +5,7 @@
 
 namespace Korvid {
 
-/// The barcode scanner dialog: its provider, and a page for each dialog.
+/// The barcode scanner dialog: its provider, a page for each dialog, and the script module "barcode/v1".
 class BarcodeScannerDialogModule final : public IModule {
 public:
     void AddSubcomponents(ComponentRepository& repository) override;

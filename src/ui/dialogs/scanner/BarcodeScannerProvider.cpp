@@ -5,7 +5,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
 #include "framework/components/ComponentContainer.h"
-#include "navigation/scanner/CodeFormatNames.h"
+#include "platform/images/CodeFormatNames.h"
 #include "platform/media/ISoundPlayer.h"
 #include "sync/facades/ISynchronizationManager.h"
 #include "ui/dialogs/scanner/BarcodeScannerPage.h"

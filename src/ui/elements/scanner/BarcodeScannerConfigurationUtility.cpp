@@ -37,7 +37,7 @@ BarcodeScannerConfigurationUtility::BarcodeScannerConfigurationUtility(const IJs
         for (const Value& name : formats->ToArray()) {
             if (!name.IsString())
                 continue;
-            if (const std::optional<CodeFormat> format = CodeFormatFromName(name.AsString()))
+            if (const std::optional<CodeFormat> format = CodeFormatByName(name.AsString()))
                 allowed.append(*format);
         }
         barcodeFormats_ = std::move(allowed);

@@ -158,7 +158,7 @@ QString SearchInputElementModel::ToString() const {
     QStringList formats;
     if (config && config->BarcodeFormats()) {
         for (const CodeFormat format : *config->BarcodeFormats())
-            formats.append(CodeFormatName(format));
+            formats.append(NameOf(format));
     }
     const auto listOf = [](const QStringList& items) {
         return items.isEmpty() ? u"null or empty"_s : items.join(u", "_s);

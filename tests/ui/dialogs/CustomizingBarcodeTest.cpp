@@ -1,0 +1,207 @@
+#include "ui/dialogs/scanner/CustomizingBarcode.h"
+
+#include "foundation/services/ComponentProvider.h"
+#include "foundation/services/Service.h"
+#include "foundation/settings/SettingsStorageProvider.h"
+#include "framework/components/ComponentContainer.h"
+#include "framework/components/ComponentRepository.h"
+#include "navigation/scanner/IBarcodeScannerProvider.h"
+#include "platform/images/ImageService.h"
+#include "script_api/UiThreadViewServices.h"
+#include "support/scripting/TestEngine.h"
+#include "support/services/ScopedService.h"
+#include "support/ui/TestFrameSource.h"
+#include "support/ui/TestWindow.h"
+#include "support/ui/WindowForm.h"
+#include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
+#include "ui/dialogs/scanner/BarcodeScannerPage.h"
+#include "ui/dialogs/scanner/FrameDecoding.h"
+#include "ui/theme/overlays/NavigationHelper.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// Answers each scan with the code that the test chooses, and keeps what the scan was asked for.
+class FakeScanner final : public IBarcodeScannerProvider {
+public:
+    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> barcodeFormats,
+                                                        BarcodeProcessingFunction barcodeProcessing,
+                                                        BarcodeLookupFunction getResults) override {
+        Formats = std::move(barcodeFormats);
+        HadProcessing = bool(barcodeProcessing);
+        HadLookup = bool(getResults);
+        OnUiThread = QThread::currentThread() == qApp->thread();
+        co_return Answer;
+    }
+
+    std::optional<Barcode> Answer;
+    std::optional<QList<CodeFormat>> Formats;
+    bool HadProcessing = false;
+    bool HadLookup = false;
+    bool OnUiThread = false;
+};
+
+class BarcodeModuleTest : public testing::Test {
+protected:
+    BarcodeModuleTest() {
+        repository_.AddInstance<IImageService>(std::make_shared<ImageService>());
+        js.Register(std::make_shared<CustomizingBarcode>(scanner_, std::make_shared<UiThreadViewServices>()));
+        js.Load(u"var barcode = require('barcode/v1');"_s);
+    }
+
+    /// The code in a PNG that the script got as Base64, read on white as a camera would see it on paper.
+    static std::optional<DecodedCode> DecodeBase64(const Value& base64, QSize* size = nullptr) {
+        const QImage png = QImage::fromData(QByteArray::fromBase64(base64.StringOr().toLatin1()), "PNG");
+        if (size)
+            *size = png.size();
+        QImage paper(png.size() + QSize(80, 80), QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        QPainter(&paper).drawImage(40, 40, png);
+        return FrameDecoding(std::nullopt).Decode(paper);
+    }
+
+    Quillmark::ComponentRepository repository_;
+    ScopedService components_{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository_)};
+    std::shared_ptr<FakeScanner> scanner_ = std::make_shared<FakeScanner>();
+    TestEngine js;
+};
+
+TEST_F(BarcodeModuleTest, DrawsTheCodeAsABase64PngOf500By500OrOfTheGivenSize) {
+    QSize size;
+    const std::optional<DecodedCode> qr =
+        DecodeBase64(js.Eval(u"await barcode.generateBarcodeAsync('123', 'QR_CODE')"_s), &size);
+    ASSERT_TRUE(qr);
+    EXPECT_EQ(qr->Text, u"123"_s);
+    EXPECT_EQ(qr->Format, CodeFormat::QR_CODE);
+    EXPECT_EQ(size, QSize(500, 500));
+
+    // A format's number stands for it too.
+    const std::optional<DecodedCode> linear = DecodeBase64(
+        js.Eval(u"await barcode.generateBarcodeAsync('PART-77', '16', {size: {width: 600, height: 120}})"_s), &size);
+    ASSERT_TRUE(linear);
+    EXPECT_EQ(linear->Text, u"PART-77"_s);
+    EXPECT_EQ(linear->Format, CodeFormat::CODE_128);
+    EXPECT_GE(size.width(), 600);
+    EXPECT_EQ(size.height(), 120);
+}
+
+TEST_F(BarcodeModuleTest, RejectsAnUnknownFormatAMissingSizeAndDataThatTheFormatCannotCarry) {
+    const struct {
+        const char* Call;
+        const char* Error;
+    } cases[] = {
+        {"'123', 'qr_code'", "Unknown barcode format : qr_code"},
+        {"'123', '3'", "Unknown barcode format : 3"},
+        {"'123', 'QR_CODE', {}", "generateBarcodeAsync needs barcodeOptions.size as an object."},
+        {"'123', 'QR_CODE', {size: {}}", "generateBarcodeAsync needs barcodeOptions.size.width as a number, not ."},
+        {"'123', 'QR_CODE', {size: {width: 200, height: '90'}}",
+         "generateBarcodeAsync needs barcodeOptions.size.height as a number, not 90."},
+        {"'not digits', 'EAN_13'", "Failed to generate barcode"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(js.ErrorOf(Format("await barcode.generateBarcodeAsync({})", c.Call)), QString::fromUtf8(c.Error))
+            << c.Call;
+    }
+}
+
+TEST_F(BarcodeModuleTest, ScansOnTheUiThreadWithTheNamedFormatsAndGivesTheCodeOrUndefined) {
+    scanner_->Answer = Barcode{.Code = u"WO-1001"_s, .Format = CodeFormat::QR_CODE, .Data = u"order 1001"_s};
+    js.Load(u"var options = {barcodeFormats: ['QR_CODE', 'qr_code', 7, 'EAN_13'], barcodeProcessing: code => null,"
+            "               getResults: code => null};"_s);
+    EXPECT_EQ(js.Eval(u"await barcode.scanBarcodeAsync(options)"_s), Value(u"WO-1001"_s));
+    EXPECT_EQ(scanner_->Formats, (QList<CodeFormat>{CodeFormat::QR_CODE, CodeFormat::EAN_13}));
+    EXPECT_TRUE(scanner_->HadProcessing);
+    // A lookup belongs to the other scan only.
+    EXPECT_FALSE(scanner_->HadLookup);
+    EXPECT_TRUE(scanner_->OnUiThread);
+
+    EXPECT_EQ(js.Eval(u"typeof await barcode.scanBarcodeAndShowResultAsync(options)"_s), Value(u"undefined"_s));
+    EXPECT_TRUE(scanner_->HadLookup);
+
+    scanner_->Answer.reset();
+    EXPECT_EQ(js.Eval(u"typeof await barcode.scanBarcodeAsync()"_s), Value(u"undefined"_s));
+    EXPECT_EQ(scanner_->Formats, std::nullopt);
+    EXPECT_FALSE(scanner_->HadProcessing);
+}
+
+/// A script's scan in the real dialog, fed with the frames that the test shows to its camera.
+class BarcodeModuleWindowTest : public testing::TestWithParam<WindowForm> {
+protected:
+    BarcodeModuleWindowTest() : window_(GetParam().Window) {
+        window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite })");
+        repository_.AddInstance<IViewServices>(views_);
+        BarcodeScannerDialogModule().AddSubcomponents(repository_);
+        js_.Register(ComponentContainer(repository_).ResolveInstance<CustomizingBarcode>());
+    }
+
+    std::shared_ptr<BarcodeScannerPage> Page() const {
+        return std::dynamic_pointer_cast<BarcodeScannerPage>(Service::NavigationHelper->CurrentPage());
+    }
+
+    void OpenCamera() {
+        WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
+        camera_.emplace(Page()->VideoSink());
+    }
+
+    /// Shows the code until the page has looked at a frame of it, or has closed.
+    void Show(const QString& code, CodeFormat format) {
+        const auto page = Page();
+        const int decoded = page->DecodedFrames();
+        camera_->Play(TestFrameSource::Scene(code, format));
+        WaitUntil([&] { return page->DecodedFrames() > decoded || !Page(); });
+        window_.Settle();
+    }
+
+    QTemporaryDir folder_;
+    ScopedService settings_{Service::SettingsStorageProvider,
+                            std::make_shared<SettingsStorageProvider>(folder_.path())};
+    std::shared_ptr<UiThreadViewServices> views_ = std::make_shared<UiThreadViewServices>();
+    ScopedService viewServices_{Service::ViewServices, views_};
+    TestWindow window_;
+    ComponentRepository repository_;
+    TestEngine js_;
+    std::optional<TestFrameSource> camera_;
+};
+
+TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndResolvesWithTheFirstValidOne) {
+    js_.Load(uR"(var scanned = "not yet";
+        require('barcode/v1').scanBarcodeAsync({
+            barcodeFormats: ["QR_CODE", "EAN_13"],
+            barcodeProcessing: code => code === "WO-0000" ? { result: "invalid", errorMessage: "No such work order" }
+                                                         : { result: "valid" },
+        }).then(code => scanned = code);)"_s);
+    OpenCamera();
+    window_.Click("scanModeButton");
+    Show(u"PART-77"_s, CodeFormat::CODE_128);
+    Show(u"WO-0000"_s, CodeFormat::QR_CODE);
+    WaitUntil([&] { return !views_->Snackbars.isEmpty(); });
+    EXPECT_EQ(views_->Snackbars, QStringList({u"No such work order"_s}));
+    EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"not yet"_s));
+    window_.SaveInBothThemes("dialogs/barcode-module-scan-" + GetParam().Name);
+
+    Show(u"WO-1001"_s, CodeFormat::QR_CODE);
+    window_.WaitUntilGone("BarcodeScanner");
+    WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
+    EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"WO-1001"_s));
+
+    // Closing gives undefined.
+    js_.Load(u"scanned = 'not yet'; require('barcode/v1').scanBarcodeAsync({}).then(code => scanned = typeof code);"_s);
+    OpenCamera();
+    window_.Click("backButton");
+    WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
+    EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"undefined"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BarcodeModuleWindowTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
