@@ -95,13 +95,8 @@ Task<> DownloadResults::MakeLocalThumbnailAsync(HandlerPtr handler) {
         co_return;
     if (handler->FileName().isEmpty())
         co_return;
-    std::optional<QString> name;
-    try {
-        name = co_await thumbprints_->CreateThumbprintAsync(FileInfo(handler->File()));
-    } catch (...) {
-        // The file is there all the same: a picture that cannot be decoded only goes without a preview.
-        Log::LogErrorException(std::current_exception(), u"Could not make a thumbnail of "_s + handler->Uid() + u'.');
-    }
+    const std::optional<QString> name =
+        co_await thumbprints_->CreateThumbprintOrNoneAsync(FileInfo(handler->File()), handler->Uid());
     handler->SetThumbnailName(name ? JoinPath(context_->ThumbnailDirectoryPath, *name) : QString());
 }
 

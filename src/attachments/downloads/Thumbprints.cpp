@@ -1,5 +1,6 @@
 #include "attachments/downloads/Thumbprints.h"
 
+#include "foundation/logging/Log.h"
 #include "platform/files/IFileManager.h"
 #include "platform/images/IImageService.h"
 
@@ -31,6 +32,17 @@ Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file) {
     co_await context_->Images()->ResizeFileToJpegAsync(
         file.FullName(), JoinPath(context_->ThumbnailDirectoryPath, name), ThumbnailSize, ThumbnailQuality);
     co_return name;
+}
+
+Task<std::optional<QString>> Thumbprints::CreateThumbprintOrNoneAsync(FileInfo file, QString uid) {
+    std::exception_ptr failure;
+    try {
+        co_return co_await CreateThumbprintAsync(std::move(file));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    Log::LogErrorException(failure, u"Could not make a thumbnail of "_s + uid + u'.');
+    co_return std::nullopt;
 }
 
 bool Thumbprints::IsImageExtension(const QString& extension) {

@@ -20,6 +20,9 @@ public:
     /// The thumbnail's name in the thumbnail folder, or none for a file that is no picture. An older thumbnail of the
     /// same name is replaced whole. Fails for a picture that cannot be read.
     Task<std::optional<QString>> CreateThumbprintAsync(FileInfo file);
+    /// The same, but a picture that cannot be decoded only goes without a preview, which is logged for `uid`: the file
+    /// itself is fine to keep and to send.
+    Task<std::optional<QString>> CreateThumbprintOrNoneAsync(FileInfo file, QString uid);
 
     /// Leading dots do not count; the case does.
     static bool IsImageExtension(const QString& extension);

@@ -54,7 +54,7 @@ Task<> AttachmentUploads::StoreAsync(FileInfo file, bool asZip, QString uid, QSt
         uid, uid + file.Extension(), Status::WithoutData, AttachmentHandler::DirectionTypes::Upload, std::nullopt,
         asZip ? u"zip"_s : file.DisplayExtension(), context_->Owner);
     handler->SetFileName(storedName);
-    handler->SetThumbnailName((co_await thumbprints_->CreateThumbprintAsync(**stored)).value_or(QString()));
+    handler->SetThumbnailName((co_await thumbprints_->CreateThumbprintOrNoneAsync(**stored, uid)).value_or(QString()));
     handler->SetTotalSize(file.Length());
     if (!map.contains(uid))
         map.insert(uid, handler);

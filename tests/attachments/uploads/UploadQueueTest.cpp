@@ -81,6 +81,20 @@ TEST_F(Uploads, ASavedFileIsStoredUnderItsUidAndUploadedFromThere) {
     EXPECT_TRUE(Manager->UploadItems().empty());
 }
 
+TEST_F(Uploads, APictureThatCannotBeDecodedIsSavedAndSentWithoutAThumbnail) {
+    const LogCapture log(LogLevel::Error);
+
+    const AttachmentBaseInfo saved = Await(Manager->SaveFileAsync(Picked(u"scan.png"_s, QByteArray(5000, 'x')), false));
+    Await(Manager->AddUploadAsync(saved.PathOnClient));
+
+    const HandlerPtr handler = Handler(saved.Uid);
+    ASSERT_TRUE(handler);
+    EXPECT_TRUE(handler->Thumbnail().isNull());
+    EXPECT_TRUE(log.Contains(u"Could not make a thumbnail of "_s + saved.Uid)) << log.Text();
+    WaitUntil([&] { return handler->Status() == Status::Finished; });
+    EXPECT_EQ(Backend->Ids(u"upload"_s), QStringList{saved.Uid});
+}
+
 TEST_F(Uploads, TheDatabaseGoesZippedUnderItsOwnName) {
     const std::optional<AttachmentBaseInfo> saved = Await(Manager->PrepareUploadDatabaseAsAttachmentAsync());
 
