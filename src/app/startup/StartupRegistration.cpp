@@ -94,6 +94,7 @@
 #include "sync/cleanup/ModificationCleanup.h"
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "ui/dialogs/bankcard/BankCardReaderDialogModule.h"
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
 #include "ui/elements/factory/UiFactory.h"
@@ -204,6 +205,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<PopupMenuModule, IModule>();
     repository.AddComponent<BarcodeScannerDialogModule, IModule>();
     repository.AddComponent<SignaturePadDialogModule, IModule>(SignatureInk{});
+    repository.AddComponent<BankCardReaderDialogModule, IModule>();
     repository.AddComponent<UriSchemeProvider, IUriSchemeProvider>();
     repository.AddComponent<UriSchemeProtocolTambrel, IUriSchemeProtocol>();
     repository.AddComponent<UriSchemeProtocolTambrelAuth, IUriSchemeProtocol>();

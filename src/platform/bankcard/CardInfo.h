@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/values/DateTime.h"
+#include "foundation/values/Value.h"
 
 #include <QString>
 
@@ -12,6 +12,9 @@ struct CardInfo {
     QString iban;
     /// The expiry day at 00:00 on the device's clock.
     DateTime expirationDate;
+
+    /// What scripts get: `{iban, expirationDate}`.
+    Value ToValue() const { return ValueMap{{"iban", iban}, {"expirationDate", expirationDate}}; }
 };
 
 enum class CardIssuerCountry { Germany = 0, Austria = 1, Switzerland = 2 };

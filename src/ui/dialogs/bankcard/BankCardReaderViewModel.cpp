@@ -1,0 +1,128 @@
+#include "ui/dialogs/bankcard/BankCardReaderViewModel.h"
+
+#include "foundation/logging/Log.h"
+#include "framework/tasks/Timers.h"
+#include "navigation/IViewServices.h"
+
+namespace Korvid {
+
+BankCardReaderViewModel::BankCardReaderViewModel(std::shared_ptr<IViewServices> viewServices,
+                                                 std::shared_ptr<EcCardReader> ecCardReader)
+    : viewServices_(std::move(viewServices)), ecCardReader_(std::move(ecCardReader)) {}
+
+BankCardReaderViewModel::~BankCardReaderViewModel() = default;
+
+void BankCardReaderViewModel::ConnectToEvents() {
+    subscriptions_.clear();
+    // The readers raise their events on a thread of their own; every decision is taken on the UI thread.
+    const std::weak_ptr<BankCardReaderViewModel> weak = Shared(this);
+    const std::shared_ptr<IViewServices> views = viewServices_;
+    subscriptions_.push_back(ecCardReader_->CardInserted.Subscribe([weak, views](uint8_t target) {
+        views->BeginRunOnUiThread([weak, target] {
+            if (const auto self = weak.lock())
+                self->OnCardInserted(target);
+        });
+    }));
+    subscriptions_.push_back(ecCardReader_->CardRemoved.Subscribe([weak, views](uint8_t) {
+        views->BeginRunOnUiThread([weak] {
+            if (const auto self = weak.lock())
+                self->OnCardRemoved();
+        });
+    }));
+}
+
+Task<> BankCardReaderViewModel::OnAppearingHandler() {
+    const auto self = Shared(this);
+    SetBankCardReaderStatus(BankCardReaderStatus::Ready);
+    result_.reset();
+    ConnectToEvents();
+    std::exception_ptr failure;
+    try {
+        co_await ecCardReader_->Start();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // The subscriptions stay: no reader raises anything, and the user closes the dialog.
+        SetBankCardReaderStatus(BankCardReaderStatus::Error);
+        result_.reset();
+        Log::LogErrorException(failure, u"The card readers could not be started."_s);
+    }
+}
+
+Task<> BankCardReaderViewModel::OnDisappearingHandler() {
+    const auto self = Shared(this);
+    subscriptions_.clear();
+    std::exception_ptr failure;
+    try {
+        co_await ecCardReader_->Stop();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        Log::LogErrorException(failure, u"The card readers could not be stopped."_s);
+}
+
+void BankCardReaderViewModel::OnCardInserted(uint8_t cardReaderTargetId) {
+    // Every card that comes while nothing has been read starts a read of its own, also during another one.
+    if (BankCardReaderStatus() == BankCardReaderStatus::Success || uiWasClosed_)
+        return;
+    Detach(ReadEcCardInfoAsync(cardReaderTargetId));
+}
+
+void BankCardReaderViewModel::OnCardRemoved() {
+    if (!uiWasClosed_ && BankCardReaderStatus() == BankCardReaderStatus::Error)
+        SetBankCardReaderStatus(BankCardReaderStatus::Ready);
+}
+
+Task<> BankCardReaderViewModel::ReadEcCardInfoAsync(uint8_t cardReaderTargetId) {
+    const auto self = Shared(this);
+    std::exception_ptr failure;
+    try {
+        CardInfo info = co_await ecCardReader_->ReadCardInfo(cardReaderTargetId, {CardIssuerCountry::Germany});
+        // A read that ends after the dialog began to close leaves what the closing chose.
+        if (uiWasClosed_)
+            co_return;
+        result_ = std::move(info);
+        SetBankCardReaderStatus(BankCardReaderStatus::Success);
+        co_await Delay(closeOnSuccessTime_);
+        CloseDialogueOnlyOnce();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        SetBankCardReaderStatus(BankCardReaderStatus::Error);
+        Log::LogErrorException(failure, u"The bank card could not be read."_s);
+    }
+}
+
+std::function<Task<bool>()> BankCardReaderViewModel::ActionBeforeClose() {
+    const std::weak_ptr<BankCardReaderViewModel> weak = Shared(this);
+    return [weak]() -> Task<bool> {
+        const auto self = weak.lock();
+        return TaskFromResult(self && self->HeaderBeforeClose());
+    };
+}
+
+bool BankCardReaderViewModel::HeaderBeforeClose() {
+    if (uiWasClosed_)
+        return false;
+    uiWasClosed_ = true;
+    result_.reset();
+    return true;
+}
+
+Task<> BankCardReaderViewModel::CloseAsync() {
+    CloseDialogueOnlyOnce();
+    return {};
+}
+
+void BankCardReaderViewModel::CloseDialogueOnlyOnce() {
+    if (uiWasClosed_)
+        return;
+    uiWasClosed_ = true;
+    if (const auto view = view_.lock())
+        Detach(view->CloseDialog());
+}
+
+} // namespace Korvid

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/errors/Exception.h"
+#include "platform/cardreader/IMultiCardReaderInterface.h"
+#include "support/smartcard/CardImage.h"
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace Korvid::Testing {
+
+/// Card readers in the same process whose cards answer from card images. Cards come and go on a thread of their own,
+/// as a device's do, and every command is kept with its reader.
+class ImageCardReaders final : public IMultiCardReaderInterface {
+public:
+    explicit ImageCardReaders(int readers = 2) {
+        for (int target = 0; target < readers; ++target) {
+            const QString name = u"Reader "_s + QString::number(target);
+            listed_.push_back({name, name, uint8_t(target)});
+        }
+    }
+
+    std::vector<CardReaderInfo> ReadersInfo() const override { return listed_; }
+    Task<> Init() override { return {}; }
+    Task<> StartAllCardReaderAsync() override {
+        if (FailToStart)
+            return Task<>::FromException(std::make_exception_ptr(IOException(u"No reader could be opened."_s)));
+        started_ = true;
+        return {};
+    }
+    Task<> StopAllCardReaderAsync() override {
+        started_ = false;
+        ++Stops;
+        return {};
+    }
+
+    Task<QByteArray> TransmitAsync(uint8_t targetId, QByteArray inputData) override {
+        const std::lock_guard lock(mutex_);
+        const auto card = cards_.find(targetId);
+        if (!started_ || card == cards_.end())
+            return Task<QByteArray>::FromException(
+                std::make_exception_ptr(InvalidOperationException(u"No card in that reader."_s)));
+        sent_.emplace_back(targetId, inputData);
+        return TaskFromResult(card->second.Answer(inputData));
+    }
+
+    void Insert(uint8_t targetId, CardImage card) {
+        {
+            const std::lock_guard lock(mutex_);
+            cards_.insert_or_assign(targetId, std::move(card));
+        }
+        std::thread([this, targetId] { CardPutInField.Raise(targetId); }).join();
+    }
+    void Remove(uint8_t targetId) {
+        {
+            const std::lock_guard lock(mutex_);
+            cards_.erase(targetId);
+        }
+        std::thread([this, targetId] { CardRemovedFromField.Raise(targetId); }).join();
+    }
+
+    /// The commands sent so far, each with its reader's target id.
+    std::vector<std::pair<uint8_t, QByteArray>> Sent() const {
+        const std::lock_guard lock(mutex_);
+        return sent_;
+    }
+
+    bool FailToStart = false;
+    int Stops = 0;
+
+private:
+    std::vector<CardReaderInfo> listed_;
+    mutable std::mutex mutex_;
+    std::map<uint8_t, CardImage> cards_;
+    std::vector<std::pair<uint8_t, QByteArray>> sent_;
+    bool started_ = false;
+};
+
+} // namespace Korvid::Testing
