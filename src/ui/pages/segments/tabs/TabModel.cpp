@@ -13,6 +13,10 @@ TabModel::TabModel(std::shared_ptr<IContextActionsModel> actions) {
     SetTabActions(std::move(actions));
 }
 
+TabModel::TabModel(QString id, std::shared_ptr<IContextActionsModel> actions) : id_(std::move(id)) {
+    SetTabActions(std::move(actions));
+}
+
 TabModel::TabModel(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<> pageInitialized)
     : id_(tabProperties ? tabProperties->GetProperty("id").StringOr() : QString()) {
     Update(std::move(tabProperties), std::move(tabChildren), std::move(pageInitialized), nullptr);

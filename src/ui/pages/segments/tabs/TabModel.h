@@ -16,6 +16,8 @@ class TabModel : public ContentParser, public ITabModel {
 public:
     /// A tab without script object, as a page whose children are elements, a wizard step or the search page has.
     explicit TabModel(std::shared_ptr<IContextActionsModel> actions = nullptr);
+    /// The same with an id for good, such as a wizard step's.
+    TabModel(QString id, std::shared_ptr<IContextActionsModel> actions);
     /// A tab from a script tab object; its `Id` is the object's "id" for good.
     TabModel(JsObjectPtr tabProperties, JsObjectPtr tabChildren, Task<> pageInitialized);
 

@@ -6,7 +6,7 @@
 namespace Korvid {
 
 /// The closing step of a wizard that has one: its one button closes. UI thread.
-class IFinalStepModel : public IBaseStepModel, public IStepWithPlaceholder {
+class IFinalStepModel : public virtual IBaseStepModel, public IStepWithPlaceholder {
 public:
     /// The content's `closeCaption`, or "Close".
     virtual QString NextButtonCaption() const = 0;

@@ -8,7 +8,7 @@
 namespace Korvid {
 
 /// The welcome step of a wizard that has one. UI thread.
-class IFirstStepModel : public IBaseStepModel, public IStepWithPlaceholder, public IStepWithSave {
+class IFirstStepModel : public virtual IBaseStepModel, public IStepWithPlaceholder, public IStepWithSave {
 public:
     /// The script's verdict on the step, as a snapshot; null when it gave none. Always asks the script, and fails
     /// when the content has no `validate`.

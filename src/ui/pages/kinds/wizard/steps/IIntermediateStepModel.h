@@ -7,7 +7,7 @@
 namespace Korvid {
 
 /// A step of the script's list, between the welcome and the closing step: a form or a report. UI thread.
-class IIntermediateStepModel : public IBaseStepModel, public IStepWithSave {
+class IIntermediateStepModel : public virtual IBaseStepModel, public IStepWithSave {
 public:
     /// Done by the step factory: decides whether the step is skipped and, unless it is, applies its first content.
     /// The content's elements update once `pageInitialized` ends, which the wizard settles when it has shown or

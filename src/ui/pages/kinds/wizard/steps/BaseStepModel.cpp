@@ -1,0 +1,182 @@
+#include "ui/pages/kinds/wizard/steps/BaseStepModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "framework/errors/Exception.h"
+#include "framework/tasks/Executor.h"
+#include "framework/tasks/OwnerThread.h"
+#include "navigation/IViewServices.h"
+#include "packages/CustomizationPackageManager.h"
+#include "packages/hotreload/HotReloadClient.h"
+#include "scripting/modules/NativeFunction.h"
+#include "ui/elements/tracking/UiUpdateEventsHelper.h"
+#include "ui/pages/segments/content/ContentParser.h"
+#include "ui/pages/segments/tabs/TabModel.h"
+
+namespace Korvid {
+
+namespace {
+
+const Event<>* HotReloadOf(const PageServices& services) {
+    if (!services.Packages || !services.Packages->HotReload())
+        return nullptr;
+    return &services.Packages->HotReload()->HotReloadOccurred;
+}
+
+} // namespace
+
+BaseStepModel::BaseStepModel(const PageServices& services)
+    : update_(NativeFunction::Create(this, &BaseStepModel::UpdateStepAsync, Executor::Ui())) {
+    if (services.Data) {
+        updateEventsHelper_ =
+            UiUpdateEventsHelper::ForManagers(HotReloadOf(services), *services.Data, services.Synchronization.get(),
+                                              OwnerThread(*this).Handler([this] { UpdateStep(); }));
+    }
+}
+
+BaseStepModel::~BaseStepModel() = default;
+
+QString BaseStepModel::LogText(const QString& text) const {
+    return u"'"_s + id_ + u"': "_s + text;
+}
+
+Value BaseStepModel::UpdateOptions() const {
+    return ValueMap{{u"update"_s, Value(update_)}};
+}
+
+const IJsObject& BaseStepModel::PropsOf(const JsObjectPtr& structure, const QString& stepId) {
+    if (!structure)
+        throw JsApiInvalidUsageException(
+            u"The content of the wizard step '%1' must be a UI structure object."_s.arg(stepId));
+    const JsObjectPtr props = AsJsObject(structure->GetProperty("props"));
+    if (!props)
+        throw JsApiInvalidUsageException(u"The content of the wizard step '%1' has no props."_s.arg(stepId));
+    return *props;
+}
+
+void BaseStepModel::NotifyGetVisible() {
+    Log::LogDebug("BaseStep: NotifyGetVisible. {}", id_);
+    isVisible_ = true;
+    if (isScheduledUpdateNeeded_)
+        UpdateStep();
+}
+
+Task<> BaseStepModel::NotifyGetHiddenAsync(bool isClose) {
+    SetHidden();
+    if (isClose)
+        updateEventsHelper_.reset();
+    return Task<>();
+}
+
+void BaseStepModel::NotifyStepGetHidden() {
+    SetHidden();
+}
+
+void BaseStepModel::SetHidden() {
+    Log::LogDebug("BaseStep: NotifyGetHidden. {}", id_);
+    isVisible_ = false;
+}
+
+void BaseStepModel::UpdateStep() {
+    if (isUpdateInProgress_ || !isVisible_) {
+        isScheduledUpdateNeeded_ = true;
+        return;
+    }
+    isUpdateInProgress_ = true;
+    Detach(RunUpdateAsync());
+}
+
+Task<> BaseStepModel::UpdateStepAsync() {
+    UpdateStep();
+    return Task<>();
+}
+
+Task<JsObjectPtr> BaseStepModel::GetIntrinsicStepStructureAsync() {
+    const auto globalLock = co_await ContentParser::GlobalPageDataUpdateLock().LockAsync();
+    const auto tracker = updateEventsHelper_ ? updateEventsHelper_->TrackQueries(id_) : nullptr;
+    std::exception_ptr failure;
+    JsObjectPtr structure;
+    try {
+        structure = co_await GetContentAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // The script's own error goes on to whoever shows it: an empty step would only fail later, for no clear reason.
+        if (!IsCancellation(failure))
+            Log::LogErrorException(failure, LogText(u"the content function failed"_s));
+        std::rethrow_exception(failure);
+    }
+    co_return structure;
+}
+
+// Every path clears isUpdateInProgress_: a step that kept it would take no refresh again, not even after a hot reload.
+Task<> BaseStepModel::RunUpdateAsync() {
+    isScheduledUpdateNeeded_ = false;
+    std::exception_ptr failure;
+    JsObjectPtr structure;
+    try {
+        structure = co_await GetIntrinsicStepStructureAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        isUpdateInProgress_ = false;
+        if (IsCancellation(failure)) {
+            Log::LogDebug(LogText(u"Tab update cancelled"_s));
+            UpdateStep();
+        } else {
+            Log::LogErrorException(failure, LogText(u"Tab get structure failed"_s));
+            co_await ShowErrorAsync(failure);
+        }
+        co_return;
+    }
+    if (isScheduledUpdateNeeded_) {
+        // A newer request came while the script ran: what it gave may already be out of date.
+        isUpdateInProgress_ = false;
+        UpdateStep();
+        co_return;
+    }
+    tabInitialized_ = TaskCompletionSource<>();
+    try {
+        Log::LogDebug(LogText(u"Tab update started"_s));
+        DoUpdate(structure, tabInitialized_.GetTask());
+        tabInitialized_.TrySetCompleted();
+        Log::LogDebug(LogText(u"Tab update done"_s));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    isUpdateInProgress_ = false;
+    if (failure) {
+        tabInitialized_.TrySetCanceled();
+        if (IsCancellation(failure)) {
+            Log::LogError(LogText(u"Tab update cancelled, this should never happen since we don't have a token!"_s));
+            UpdateStep();
+        } else {
+            Log::LogErrorException(failure, LogText(u"Tab update failed"_s));
+            co_await ShowErrorAsync(failure);
+        }
+        co_return;
+    }
+    if (isScheduledUpdateNeeded_)
+        UpdateStep();
+}
+
+Task<> BaseStepModel::ShowErrorAsync(std::exception_ptr failure) {
+    if (Service::ViewServices.IsSet())
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(std::move(failure));
+}
+
+void BaseStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
+    const IJsObject& props = PropsOf(structure, id_);
+    HandleTab(props.GetAsCachedObject(), AsJsObject(structure->GetProperty("children")), std::move(pageInitialized));
+}
+
+void BaseStepModel::HandleTab(const JsObjectPtr& props, const JsObjectPtr& children, Task<> pageInitialized) {
+    if (!tab_)
+        tab_ = Make<Korvid::TabModel>(id_, nullptr);
+    tab_->Update(props, children, std::move(pageInitialized), nullptr);
+}
+
+} // namespace Korvid

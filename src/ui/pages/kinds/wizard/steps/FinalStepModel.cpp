@@ -1,0 +1,54 @@
+#include "ui/pages/kinds/wizard/steps/FinalStepModel.h"
+
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "framework/events/Subscription.h"
+#include "navigation/INavigationManager.h"
+#include "ui/pages/kinds/wizard/placeholder/PlaceholderModel.h"
+#include "ui/pages/kinds/wizard/steps/StepScripts.h"
+#include "ui/pages/segments/tabs/TabModel.h"
+
+namespace Korvid {
+
+FinalStepModel::FinalStepModel(JsObjectPtr getFinalContent, Value context, WizardPageDataList data,
+                               const PageServices& services)
+    : BaseStepModel(services),
+      getFinalContent_(std::move(getFinalContent)),
+      context_(std::move(context)),
+      data_(std::move(data)) {}
+
+Task<> FinalStepModel::InitAsync(Task<> pageInitialized) {
+    const JsObjectPtr structure = co_await GetIntrinsicStepStructureAsync();
+    DoUpdate(structure, std::move(pageInitialized));
+    // Once: later contents change the texts that this placeholder follows.
+    TabModel()->SetPlaceholderModel(Make<PlaceholderModel>(Shared(this), u"FinalStep"_s));
+}
+
+Task<JsObjectPtr> FinalStepModel::GetContentAsync() {
+    return StepScripts::ContentAsync(getFinalContent_, Id(), u"getFinalContent"_s, {context_, ToScriptArray(data_)});
+}
+
+void FinalStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
+    const IJsObject& props = PropsOf(structure, Id());
+    SetId(props.GetOr<QString>("id", u""_s));
+    texts_.Read(props, true);
+    closeCaption_ = props.GetOr<QString>("closeCaption", Texts::General(u"WizardPageFinalButton"_s));
+    closeAction_ = AsJsObject(props.GetProperty("closeActionAsync"));
+    BaseStepModel::DoUpdate(structure, std::move(pageInitialized));
+}
+
+Task<> FinalStepModel::ActionAsync() {
+    // Each press holds its own block until its action has settled, and the block ends with the step when the action
+    // closes the page.
+    const Subscription block = Service::Navigation.IsSet() ? Service::Navigation->BlockInput() : Subscription();
+    std::exception_ptr failure;
+    try {
+        co_await StepScripts::CallAsync(closeAction_, Id(), u"closeActionAsync"_s, {});
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await ShowErrorAsync(failure);
+}
+
+} // namespace Korvid

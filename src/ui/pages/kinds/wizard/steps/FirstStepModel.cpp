@@ -1,0 +1,39 @@
+#include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
+
+#include "ui/pages/kinds/wizard/placeholder/PlaceholderModel.h"
+#include "ui/pages/segments/tabs/TabModel.h"
+
+namespace Korvid {
+
+FirstStepModel::FirstStepModel(JsObjectPtr getFirstContent, Value context, const PageServices& services)
+    : BaseStepModel(services), getFirstContent_(std::move(getFirstContent)), context_(std::move(context)) {}
+
+Task<> FirstStepModel::InitAsync(Task<> pageInitialized) {
+    const JsObjectPtr structure = co_await GetIntrinsicStepStructureAsync();
+    DoUpdate(structure, std::move(pageInitialized));
+}
+
+Task<JsObjectPtr> FirstStepModel::GetContentAsync() {
+    return StepScripts::ContentAsync(getFirstContent_, Id(), u"getFirstContent"_s, {context_, UpdateOptions()});
+}
+
+void FirstStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
+    const IJsObject& props = PropsOf(structure, Id());
+    SetId(props.GetOr<QString>("id", u""_s));
+    SetTitle(props.GetOr<QString>("caption", QString()));
+    texts_.Read(props, false);
+    validate_ = AsJsObject(props.GetProperty("validate"));
+    action_.Read(props);
+    BaseStepModel::DoUpdate(structure, std::move(pageInitialized));
+    TabModel()->SetPlaceholderModel(Make<PlaceholderModel>(Shared(this), u"FirstStep"_s));
+}
+
+Task<JsObjectPtr> FirstStepModel::CustomValidateFunc(WizardPageDataList data) {
+    return StepScripts::ValidateAsync(validate_, Id(), {ToScriptArray(data)});
+}
+
+Task<ActionResult> FirstStepModel::ActionAsyncFuncAsync(Value context, WizardPageDataList data, SaveContext why) {
+    return action_.RunAsync(Id(), {std::move(context), ToScriptArray(data), SaveContextName(why)});
+}
+
+} // namespace Korvid

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/observables/Observable.h"
+#include "framework/observables/ObservableObject.h"
+
+namespace Korvid {
+
+class IJsObject;
+
+/// The texts that a welcome or closing step shows on its placeholder, observable under the owner's property names.
+/// UI thread.
+class PlaceholderTexts {
+public:
+    explicit PlaceholderTexts(Quillmark::ObservableObject* owner);
+
+    /// `icon`, the first two entries of `subTitle` and, when `withWhatsNext`, `nextText`. Throws ArgumentException
+    /// while `subTitle` has no first text; the icon is taken before that.
+    void Read(const IJsObject& props, bool withWhatsNext);
+
+    Quillmark::Observable<QString> Icon;
+    Quillmark::Observable<QString> Subtitle1;
+    Quillmark::Observable<QString> Subtitle2;
+    Quillmark::Observable<QString> WhatsNextText;
+};
+
+} // namespace Korvid

@@ -1,0 +1,34 @@
+#include "ui/pages/kinds/wizard/steps/StepFactory.h"
+
+#include "ui/pages/kinds/wizard/steps/FinalStepModel.h"
+#include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
+#include "ui/pages/kinds/wizard/steps/StepModel.h"
+
+namespace Korvid {
+
+Task<std::shared_ptr<IFirstStepModel>> StepFactory::CreateFirstAsync(JsObjectPtr getFirstContent, Value context,
+                                                                     PageServices services, Task<> pageInitialized) {
+    const auto step = Make<FirstStepModel>(std::move(getFirstContent), std::move(context), services);
+    co_await step->InitAsync(std::move(pageInitialized));
+    co_return step;
+}
+
+Task<std::shared_ptr<IIntermediateStepModel>>
+StepFactory::CreateIntermediateAsync(JsObjectPtr definition, Value context, WizardPageDataList data,
+                                     PageServices services, Task<> pageInitialized) {
+    const JsObjectPtr snapshot = co_await definition->GetAsCachedObjectAsync();
+    const std::shared_ptr<IIntermediateStepModel> step =
+        Make<StepModel>(snapshot, std::move(context), std::move(data), services);
+    co_await step->InitAsync(std::move(pageInitialized));
+    co_return step;
+}
+
+Task<std::shared_ptr<IFinalStepModel>> StepFactory::CreateFinalAsync(JsObjectPtr getFinalContent, Value context,
+                                                                     WizardPageDataList data, PageServices services,
+                                                                     Task<> pageInitialized) {
+    const auto step = Make<FinalStepModel>(std::move(getFinalContent), std::move(context), std::move(data), services);
+    co_await step->InitAsync(std::move(pageInitialized));
+    co_return step;
+}
+
+} // namespace Korvid
