@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cardreader/ICardReaderInterface.h"
 #include "platform/cardreader/IMultiCardReaderInterface.h"
 #include "platform/emv/CardTransceiver.h"
 
@@ -7,14 +8,17 @@
 
 namespace Korvid {
 
-/// The card library's transport over the device's card readers; it keeps nothing between commands, so reads of cards
-/// in several readers may interleave. Any thread.
+/// The card library's transport over the device's card readers, or over one reader, where the target is not used. It
+/// keeps nothing between commands, so reads of cards in several readers may interleave. Any thread.
 class SmartCardTransiver : public SmartCardReaderLib::CardTransceiver {
 public:
     explicit SmartCardTransiver(std::shared_ptr<IMultiCardReaderInterface> readers) : readers_(std::move(readers)) {}
+    explicit SmartCardTransiver(std::shared_ptr<ICardReaderInterface> reader) : reader_(std::move(reader)) {}
 
     Task<QByteArray> Transceive(uint8_t targetNumber, QByteArray dataToSend) override {
-        return readers_->TransmitAsync(targetNumber, std::move(dataToSend));
+        if (readers_)
+            return readers_->TransmitAsync(targetNumber, std::move(dataToSend));
+        return reader_->TransmitAsync(std::move(dataToSend));
     }
     /// Not offered: the card read never reselects.
     Task<bool> ReselectTarget(uint8_t) override {
@@ -23,6 +27,7 @@ public:
 
 private:
     std::shared_ptr<IMultiCardReaderInterface> readers_;
+    std::shared_ptr<ICardReaderInterface> reader_;
 };
 
 } // namespace Korvid

@@ -83,6 +83,8 @@ private:
 
 PcscCardReaders::PcscCardReaders() = default;
 
+PcscCardReaders::PcscCardReaders(QString onlyReader) : onlyReader_(std::move(onlyReader)) {}
+
 PcscCardReaders::~PcscCardReaders() {
     Detach(queue_.EnqueueBackgroundTask([this] {
         Stop();
@@ -115,6 +117,11 @@ Task<> PcscCardReaders::Init() {
     return queue_.EnqueueBackgroundTask([this] {
         const SCARDCONTEXT context = Context();
         std::vector<CardReaderInfo> listed = context ? ListReaders(context) : std::vector<CardReaderInfo>{};
+        if (!onlyReader_.isEmpty()) {
+            std::erase_if(listed, [&](const CardReaderInfo& reader) { return reader.Id != onlyReader_; });
+            for (CardReaderInfo& reader : listed)
+                reader.TargetId = 0;
+        }
         const std::scoped_lock lock(readersMutex_);
         readers_ = std::move(listed);
     });

@@ -24,6 +24,9 @@ public:
     Task<QByteArray> TransmitAsync(uint8_t targetId, QByteArray inputData) override;
 
 protected:
+    /// Lists only the reader with this id, as target 0.
+    explicit PcscCardReaders(QString onlyReader);
+
     /// Checks on "smartcard" that the reader can be used; throws when it cannot.
     virtual void OpenReader(const CardReaderInfo& reader);
 
@@ -40,6 +43,8 @@ private:
     void Disconnect(uint8_t targetId);
     intptr_t Context();
 
+    /// Empty for every reader.
+    const QString onlyReader_;
     mutable std::mutex readersMutex_;
     std::vector<CardReaderInfo> readers_;
 

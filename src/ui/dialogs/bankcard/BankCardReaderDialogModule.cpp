@@ -2,6 +2,7 @@
 
 #include "framework/components/ComponentRepository.h"
 #include "navigation/IViewServices.h"
+#include "platform/cardreader/PcscCardReader.h"
 #include "platform/cardreader/PcscCardReaders.h"
 #include "ui/dialogs/bankcard/BankCardReaderPage.h"
 #include "ui/dialogs/bankcard/BankCardReaderProvider.h"
@@ -14,6 +15,8 @@ void BankCardReaderDialogModule::AddSubcomponents(ComponentRepository& repositor
     repository.AddComponent<BankCardReaderViewModel>();
     repository.AddComponent<EcCardReader>();
     repository.AddComponent<PcscCardReaders, IMultiCardReaderInterface>();
+    // The one reader chosen by id; nothing here asks for it.
+    repository.AddComponent<PcscCardReader, ICardReaderInterface>();
 }
 
 } // namespace Korvid
