@@ -44,6 +44,9 @@ QString AttachmentHandlers::KeyOf(const QString& uidOrFile) {
 std::shared_ptr<AttachmentHandler> AttachmentHandlers::GetAttachmentHandler(const QString& uid) const {
     if (uid.isEmpty())
         return nullptr;
+    // A uid may hold a dot of its own, so it is taken whole before a last extension is cut off.
+    if (const auto exact = map_.find(uid); exact != map_.end())
+        return *exact;
     return map_.value(KeyOf(uid));
 }
 

@@ -84,6 +84,26 @@ TEST_F(DownloadQueues, AFileArrivesWholeWithALocalThumbnailAndAPictureThatCannot
     EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-photo"_s, u"id-broken"_s}));
 }
 
+TEST_F(DownloadQueues, AFileWhoseUidHoldsADotArrivesOnce) {
+    AddRecord(u"v2.1"_s, u"id-v2"_s, 100);
+    Backend->Answers = {[](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+                            QFile file(JoinPath(transfer.Folder, transfer.Name));
+                            file.open(QIODevice::WriteOnly);
+                            co_return Result::Success;
+                        },
+                        [this](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+                            ADD_FAILURE() << "fetched again, as if its outcome had been dropped";
+                            Synchronization->SynchronizationStarted.Raise();
+                            co_return Result::Success;
+                        }};
+
+    Start();
+
+    ASSERT_TRUE(Handler(u"v2.1"_s)) << "found by its uid";
+    EXPECT_EQ(Handler(u"v2.1"_s)->Status(), Status::Finished);
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-v2"_s});
+}
+
 TEST_F(DownloadQueues, AFailureIsRetriedInTheSameRunAndASecondOneWaitsTenMinutes) {
     AddRecord(u"a"_s, u"id-a"_s, 100);
     AddRecord(u"b"_s, u"id-b"_s, 100);

@@ -22,6 +22,11 @@ TEST_F(HandlerMap, FindsAHandlerByItsUidOrByTheNameOrPathOfItsFile) {
         EXPECT_EQ(Await(Map.GetAttachmentHandlerAsync(key)), A1) << key.toStdString();
     EXPECT_EQ(Map.GetAttachmentHandler(u"a1.pdf"_s), A1);
     EXPECT_EQ(Map.GetAttachmentHandler(u"a2"_s), nullptr);
+    const auto dotted = NewHandler(u"v2.1"_s, Status::Pending);
+    Await(Map.AddAttachmentHandlerAsync(u"v2.1"_s, dotted));
+    for (const QString& key : {u"v2.1"_s, u"v2.1.pdf"_s, AttachmentPath(u"v2.1.pdf"_s)})
+        EXPECT_EQ(Map.GetAttachmentHandler(key), dotted) << "a uid with a dot of its own, by " << key.toStdString();
+    Await(Map.RemoveAttachmentHandlerAsync(u"v2.1"_s));
     EXPECT_EQ(Map.GetAttachmentHandler({}), nullptr);
 
     EXPECT_TRUE(Map.ContainsAttachmentHandler(u"a1"_s));
