@@ -18,18 +18,7 @@ protected:
     explicit LocalBackend(const QString& userId = {}) : rig_(userId) {
         rig_.SignIn->User->BackendProviderType = BackendProviderType::Tambrel;
         signIn_->User = rig_.SignIn->User;
-        const auto& hashIds = SampleModel()->HashIds();
-        const int attachment = hashIds.GetHashNumber(u"Order._attachmentLink._attachment"_s);
-        const int link = hashIds.GetHashNumber(u"Order._attachmentLink"_s);
-        for (const SampleAttachment& sample : DevHub::SampleAttachments()) {
-            rig_.Database.Execute(Format(
-                "INSERT INTO _attachment (`$uid`, `$hashNumber`, `$localStatus`, Id, ContentSize, FileExtension) "
-                "VALUES ('{}', {}, 0, '{}', {}, '{}');"
-                "INSERT INTO _attachmentLink (`$uid`, `$hashNumber`, `$localStatus`, _attachment) VALUES "
-                "('link-{}', {}, 0, '{}')",
-                sample.Uid, attachment, sample.Id, DevHub::SampleFileOf(sample).ReadAll().size(), sample.Extension,
-                sample.Id, link, sample.Uid));
-        }
+        rig_.AddSampleAttachments();
     }
 
     void Start() {

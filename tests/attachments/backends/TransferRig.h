@@ -1,10 +1,12 @@
 #pragma once
 
 #include "attachments/backends/DownloadManager.h"
+#include "devhub/files/SampleFiles.h"
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "platform/files/FileManager.h"
 #include "platform/http/HttpClientProvider.h"
 #include "script_api/network/FakeSignIn.h"
+#include "support/database/SampleModel.h"
 #include "support/database/TestDatabase.h"
 #include "support/devhub/TestBackend.h"
 
@@ -52,6 +54,21 @@ struct TransferRig {
     }
     /// The browser's session cookie of the CRM user, as a sign-in in a web page leaves it in the shared jar.
     void AddSessionCookie();
+    /// The records of the backend's sample attachments, each linked to an order, as a synchronization stores them.
+    void AddSampleAttachments() {
+        const auto& hashIds = SampleModel()->HashIds();
+        const int attachment = hashIds.GetHashNumber(u"Order._attachmentLink._attachment"_s);
+        const int link = hashIds.GetHashNumber(u"Order._attachmentLink"_s);
+        for (const DevHub::SampleAttachment& sample : DevHub::SampleAttachments()) {
+            Database.Execute(Format(
+                "INSERT INTO _attachment (`$uid`, `$hashNumber`, `$localStatus`, Id, ContentSize, FileExtension) "
+                "VALUES ('{}', {}, 0, '{}', {}, '{}');"
+                "INSERT INTO _attachmentLink (`$uid`, `$hashNumber`, `$localStatus`, _attachment) VALUES "
+                "('link-{}', {}, 0, '{}')",
+                sample.Uid, attachment, sample.Id, DevHub::SampleFileOf(sample).ReadAll().size(), sample.Extension,
+                sample.Id, link, sample.Uid));
+        }
+    }
 
     static inline const QString CrmUser = u"user-ravi"_s;
 

@@ -10,6 +10,8 @@ const char* const Page[][2] = {
     {"skills", "{ title: 'Skills', description: 'Needed on this site.', tags: [{ id: 'gas', caption: 'Gas', "
                "colorStyle: 'positive' }, { id: 'ladder', caption: 'Ladder' }, { id: 'roof', caption: 'Roof access', "
                "colorStyle: 'attention' }] }"},
+    {"suggested", "{ type: 'markerSuggestion', left: { caption: 'Suggested', icon: 'stock-Star' }, middle: { "
+                  "caption: 'Also check the drain' } }"},
     {"info", "{ type: 'info', left: { caption: 'Readings' } }"},
     {"readings", "{ title: 'Last readings', tables: [{ id: 'r', columns: [{ caption: 'Meter', width: 12 }, { caption: "
                  "'Value', width: 8, "
@@ -19,6 +21,7 @@ const char* const Page[][2] = {
     {"gate", "{ title: 'Gate code', icon: 'stock-Lock', colorStyle: 'attention', description: [{ text: 'Show the "
              "code', actionAsync: () => { runs.push('gate') } }] }"},
     {"line", "{ type: 'line' }"},
+    {"own", "{ type: 'custom', middle: { caption: 'Office notes' } }"},
     {"team", "{ title: 'On site', contacts: [{ id: 'ada', avatar: 'Ada Lovelace', caption: 'Ada Lovelace', "
              "description: 'Site manager' }] }"},
     {"links", "{ title: 'Before you leave', colorStyle: 'brand', fullColor: true, description: [{ text: 'Call the "
