@@ -12,6 +12,7 @@
 #include "support/ui/TestWindow.h"
 #include "support/ui/WindowForm.h"
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
+#include "ui/dialogs/scanner/CameraPreview.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
 #include <QTemporaryDir>
@@ -36,6 +37,8 @@ protected:
         window_.WaitUntilGone("BarcodeScanner");
         auto scan = provider_->ScanSingleBarcodeAsync(std::move(formats), std::move(processing), {});
         WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
+        // The page slides in.
+        WaitUntil([&] { return window_.BoundsOf("bottomRow").bottom() <= window_.Window().height(); });
         camera_.emplace(Page()->VideoSink());
         camera_->Play(TestFrameSource::Scene());
         return scan;
@@ -71,6 +74,10 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     ASSERT_TRUE(window_.IsShown("holdToScanGestureView"));
     Show(u"WO-1001"_s, CodeFormat::QR_CODE);
     EXPECT_FALSE(scan.IsCompleted());
+    // The camera's picture shows, also on the software renderer: the grey wall, at half its light under the veil.
+    EXPECT_NEAR(window_.ColorAt(window_.BoundsOf("veil").topLeft() + QPointF(4, 4)).red(), 100, 8);
+    // Only a phone's camera has a light.
+    EXPECT_EQ(window_.IsShown("torch"), GetParam().Name == u"phone"_s);
     window_.SaveInBothThemes("dialogs/barcode-scanner-hold-" + GetParam().Name);
 
     const QPointF hold = window_.BoundsOf("holdToScanGestureView").center();
@@ -89,9 +96,9 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
 
     // Auto-scan from now on, also for the next dialog.
     auto second = Open(std::nullopt);
-    window_.Click("scanModeButton");
+    window_.Click("scanMode");
     EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
-    window_.Click("backButton");
+    window_.Click("close");
     EXPECT_FALSE(Await(second));
     auto third = Open(std::nullopt);
     EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
@@ -108,13 +115,13 @@ TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWh
                                                          .ErrorMessage = u"No such work order"_s}
                                : BarcodeProcessingResult{}));
     });
-    window_.Click("scanModeButton");
+    window_.Click("scanMode");
     Show(u"WO-0000"_s, CodeFormat::QR_CODE);
     WaitUntil([&] { return !views_->Snackbars.isEmpty(); });
     EXPECT_EQ(views_->Snackbars, QStringList({u"No such work order"_s}));
     EXPECT_FALSE(scan.IsCompleted());
 
-    window_.Click("backButton");
+    window_.Click("close");
     EXPECT_FALSE(Await(scan));
     window_.WaitUntilGone("BarcodeScanner");
     EXPECT_TRUE(window_.IsShown("underneath"));
@@ -134,6 +141,23 @@ TEST(BarcodeScannerResolutionTest, TakesTheNarrowestModeAbove600ElseTheLargestSo
     };
     for (const auto& c : cases)
         EXPECT_EQ(BarcodeScannerPage::SelectResolution(c.Modes), c.Chosen) << c.Modes.size();
+}
+
+TEST(CameraPreviewTest, CropsTheFrameToFillTheItemWithItsAspectKept) {
+    const struct {
+        QSizeF Frame;
+        QSizeF Item;
+        QRectF Shown;
+    } cases[] = {
+        {{1280, 720}, {900, 640}, {133.75, 0, 1012.5, 720}},
+        {{1280, 720}, {390, 800}, {464.5, 0, 351, 720}},
+        {{720, 1280}, {800, 390}, {0, 464.5, 720, 351}},
+        {{640, 480}, {320, 240}, {0, 0, 640, 480}},
+        {{}, {320, 240}, {}},
+        {{640, 480}, {0, 240}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CameraPreview::CropOf(c.Frame, c.Item), c.Shown) << c.Frame.width() << "x" << c.Item.width();
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BarcodeScannerPageTest,

@@ -56,6 +56,7 @@ public:
         return {};
     }
     void TurnTorchOff() override { ++TorchOffs; }
+    void ToggleTorch() override {}
 
     int Closes = 0;
     int TorchOffs = 0;

@@ -16,6 +16,7 @@
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/scanner/BarcodeScannerPage.h"
 #include "ui/dialogs/scanner/FrameDecoding.h"
+#include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
 #include <QPainter>
@@ -130,6 +131,17 @@ TEST_F(BarcodeModuleTest, ScansOnTheUiThreadWithTheNamedFormatsAndGivesTheCodeOr
     EXPECT_FALSE(scanner_->HadProcessing);
 }
 
+/// Runs UI work on the UI thread and puts snackbars on the modal page, as the real view services do.
+class SnackbarViewServices final : public UiThreadViewServices {
+public:
+    void ShowSnackbar(QString message, bool smallSize) override {
+        FakeViewServices::ShowSnackbar(message, smallSize);
+        Detach(
+            ShowSnackbarOnPagesAsync(Service::NavigationHelper->CurrentPage(), nullptr, message, smallSize, nullptr));
+    }
+    using FakeViewServices::ShowSnackbar;
+};
+
 /// A script's scan in the real dialog, fed with the frames that the test shows to its camera.
 class BarcodeModuleWindowTest : public testing::TestWithParam<WindowForm> {
 protected:
@@ -146,6 +158,8 @@ protected:
 
     void OpenCamera() {
         WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
+        // The page slides in.
+        WaitUntil([&] { return window_.BoundsOf("bottomRow").bottom() <= window_.Window().height(); });
         camera_.emplace(Page()->VideoSink());
     }
 
@@ -161,7 +175,7 @@ protected:
     QTemporaryDir folder_;
     ScopedService settings_{Service::SettingsStorageProvider,
                             std::make_shared<SettingsStorageProvider>(folder_.path())};
-    std::shared_ptr<UiThreadViewServices> views_ = std::make_shared<UiThreadViewServices>();
+    std::shared_ptr<SnackbarViewServices> views_ = std::make_shared<SnackbarViewServices>();
     ScopedService viewServices_{Service::ViewServices, views_};
     TestWindow window_;
     ComponentRepository repository_;
@@ -177,12 +191,16 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
                                                          : { result: "valid" },
         }).then(code => scanned = code);)"_s);
     OpenCamera();
-    window_.Click("scanModeButton");
+    window_.Click("scanMode");
     Show(u"PART-77"_s, CodeFormat::CODE_128);
     Show(u"WO-0000"_s, CodeFormat::QR_CODE);
-    WaitUntil([&] { return !views_->Snackbars.isEmpty(); });
+    // The answer shows on the scanner itself, over the camera's picture, and scanning goes on.
+    WaitUntil([&] { return window_.TextsIn("scannerSnackbar").contains(u"No such work order"_s); });
+    WaitUntil(
+        [&] { return window_.Property("Snackbar", "scale") == 1 && window_.Property("Snackbar", "opacity") == 1; });
     EXPECT_EQ(views_->Snackbars, QStringList({u"No such work order"_s}));
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"not yet"_s));
+    window_.Settle();
     window_.SaveInBothThemes("dialogs/barcode-module-scan-" + GetParam().Name);
 
     Show(u"WO-1001"_s, CodeFormat::QR_CODE);
@@ -193,7 +211,7 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     // Closing gives undefined.
     js_.Load(u"scanned = 'not yet'; require('barcode/v1').scanBarcodeAsync({}).then(code => scanned = typeof code);"_s);
     OpenCamera();
-    window_.Click("backButton");
+    window_.Click("close");
     WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"undefined"_s));
 }

@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>Zvuk</translation></message>
     <message id="Scanner_ScanMode"><translation>Režim skenování</translation></message>
     <message id="Scanner_HoldToScan"><translation>Podržením skenovat</translation></message>
+    <message id="Scanner_Title"><translation>Skener</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>Režim automatického skenování</translation></message>
+    <message id="Scanner_Torch"><translation>Svítilna</translation></message>
 </context>
 </TS>

@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>Ton</translation></message>
     <message id="Scanner_ScanMode"><translation>Scanmodus</translation></message>
     <message id="Scanner_HoldToScan"><translation>Zum Scannen gedrückt halten</translation></message>
+    <message id="Scanner_Title"><translation>Scanner</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>Automatisch scannen</translation></message>
+    <message id="Scanner_Torch"><translation>Taschenlampe</translation></message>
 </context>
 </TS>

@@ -6,6 +6,9 @@
     <message id="Scanner_NoCamera"><translation>No camera is available for scanning.</translation></message>
     <message id="Scanner_Sound"><translation>Sound</translation></message>
     <message id="Scanner_ScanMode"><translation>Scan mode</translation></message>
-    <message id="Scanner_HoldToScan"><translation>Hold to scan</translation></message>
+    <message id="Scanner_HoldToScan"><translation>Press To Scan</translation></message>
+    <message id="Scanner_Title"><translation>Scanner</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>Auto-Scan Mode</translation></message>
+    <message id="Scanner_Torch"><translation>Torch</translation></message>
 </context>
 </TS>

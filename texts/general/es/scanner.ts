@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>Sonido</translation></message>
     <message id="Scanner_ScanMode"><translation>Modo de escaneo</translation></message>
     <message id="Scanner_HoldToScan"><translation>Mantener pulsado para escanear</translation></message>
+    <message id="Scanner_Title"><translation>Escáner</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>Modo de escaneo automático</translation></message>
+    <message id="Scanner_Torch"><translation>Linterna</translation></message>
 </context>
 </TS>

@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>Son</translation></message>
     <message id="Scanner_ScanMode"><translation>Mode de numérisation</translation></message>
     <message id="Scanner_HoldToScan"><translation>Maintenir pour numériser</translation></message>
+    <message id="Scanner_Title"><translation>Scanner</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>Mode de numérisation automatique</translation></message>
+    <message id="Scanner_Torch"><translation>Lampe</translation></message>
 </context>
 </TS>

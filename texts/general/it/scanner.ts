@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>Suono</translation></message>
     <message id="Scanner_ScanMode"><translation>Modalità di scansione</translation></message>
     <message id="Scanner_HoldToScan"><translation>Tieni premuto per scansionare</translation></message>
+    <message id="Scanner_Title"><translation>Scanner</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>Scansione automatica</translation></message>
+    <message id="Scanner_Torch"><translation>Torcia</translation></message>
 </context>
 </TS>

@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>サウンド</translation></message>
     <message id="Scanner_ScanMode"><translation>スキャンモード</translation></message>
     <message id="Scanner_HoldToScan"><translation>長押しでスキャン</translation></message>
+    <message id="Scanner_Title"><translation>スキャナー</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>自動スキャンモード</translation></message>
+    <message id="Scanner_Torch"><translation>ライト</translation></message>
 </context>
 </TS>

@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>Geluid</translation></message>
     <message id="Scanner_ScanMode"><translation>Scanmodus</translation></message>
     <message id="Scanner_HoldToScan"><translation>Ingedrukt houden om te scannen</translation></message>
+    <message id="Scanner_Title"><translation>Scanner</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>Automatisch scannen</translation></message>
+    <message id="Scanner_Torch"><translation>Zaklamp</translation></message>
 </context>
 </TS>

@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>Ljud</translation></message>
     <message id="Scanner_ScanMode"><translation>Skanningsläge</translation></message>
     <message id="Scanner_HoldToScan"><translation>Håll ned för att skanna</translation></message>
+    <message id="Scanner_Title"><translation>Skanner</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>Automatisk skanning</translation></message>
+    <message id="Scanner_Torch"><translation>Ficklampa</translation></message>
 </context>
 </TS>

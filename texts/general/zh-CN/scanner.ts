@@ -7,5 +7,8 @@
     <message id="Scanner_Sound"><translation>声音</translation></message>
     <message id="Scanner_ScanMode"><translation>扫描模式</translation></message>
     <message id="Scanner_HoldToScan"><translation>按住以扫描</translation></message>
+    <message id="Scanner_Title"><translation>扫描器</translation></message>
+    <message id="Scanner_AutoScanMode"><translation>自动扫描模式</translation></message>
+    <message id="Scanner_Torch"><translation>手电筒</translation></message>
 </context>
 </TS>

@@ -12,7 +12,9 @@ namespace Korvid {
 
 REGISTER_VIEW(BarcodeScannerPage, "Tambrel.Dialogs", "BarcodeScannerView");
 
-BarcodeScannerPage::BarcodeScannerPage() = default;
+BarcodeScannerPage::BarcodeScannerPage() {
+    SetSnackbar(Make<SnackbarContainer>());
+}
 
 BarcodeScannerPage::~BarcodeScannerPage() {
     feed_.reset();
@@ -94,10 +96,20 @@ Task<> BarcodeScannerPage::CloseDialog() {
 }
 
 void BarcodeScannerPage::TurnTorchOff() {
-    if (camera_ && camera_->isTorchModeSupported(QCamera::TorchOff))
-        camera_->setTorchMode(QCamera::TorchOff);
+    SetTorch(false);
+}
+
+void BarcodeScannerPage::ToggleTorch() {
+    SetTorch(camera_ && camera_->torchMode() != QCamera::TorchOn);
+}
+
+void BarcodeScannerPage::SetTorch(bool on) {
+    const QCamera::TorchMode mode = on ? QCamera::TorchOn : QCamera::TorchOff;
+    const bool switched = camera_ && camera_->isTorchModeSupported(mode);
+    if (switched)
+        camera_->setTorchMode(mode);
     if (Model())
-        Model()->NotifyTorchStatus(false);
+        Model()->NotifyTorchStatus(switched && on);
 }
 
 bool BarcodeScannerPage::HandleBackButton() {

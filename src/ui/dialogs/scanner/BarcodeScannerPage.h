@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/dialogs/scanner/BarcodeScannerViewModel.h"
+#include "ui/dialogs/scanner/CameraPreview.h"
 #include "ui/dialogs/scanner/ScannerFrameFeed.h"
 #include "ui/theme/overlays/IHardwareButtonHandler.h"
 
@@ -10,15 +12,20 @@
 
 namespace Korvid {
 
-/// The modal page of a scanner dialog: the camera's picture with the scanner line, the hold button and the results of
-/// a lookup. The back button closes it with nothing. Belongs to the UI thread.
-class BarcodeScannerPage : public ObservableObject, public IBarcodeScannerView, public IHardwareButtonHandler {
+/// The modal page of a scanner dialog: the camera's picture with the scan window, the hold button, the results of a
+/// lookup and the page's own snackbar. The back button closes it with nothing. Belongs to the UI thread.
+class BarcodeScannerPage : public ObservableObject,
+                           public IBarcodeScannerView,
+                           public IHardwareButtonHandler,
+                           public ISnackbarContainerView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     STORED_OBJECT(BarcodeScannerViewModel, Model)
     /// Without a camera the page stays black and says so.
     STORED_PROPERTY(bool, HasCamera, false)
+    /// What a script's answer says of a code shows here, over the camera's picture.
+    STORED_OBJECT(SnackbarContainer, Snackbar)
 
 public:
     BarcodeScannerPage();
@@ -26,14 +33,24 @@ public:
 
     /// What the page shows; tests feed it in place of a camera.
     QVideoSink* VideoSink() const { return sink_; }
-    /// The view hands over the sink of its video output as it appears.
-    Q_INVOKABLE void AttachVideoSink(QVideoSink* sink);
+    /// The view hands over its picture of the camera as it appears.
+    Q_INVOKABLE void AttachPreview(CameraPreview* preview) {
+        if (preview)
+            AttachVideoSink(preview->VideoSink());
+    }
+    /// Decodes and shows what reaches `sink`.
+    void AttachVideoSink(QVideoSink* sink);
     /// How many frames have been looked at for codes.
     int DecodedFrames() const { return feed_ ? feed_->DecodedFrames() : 0; }
 
     Task<> ShowDialogAsync() override;
     Task<> CloseDialog() override;
     void TurnTorchOff() override;
+    void ToggleTorch() override;
+
+    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
+        Snackbar()->PrepareSnackbar(snackbar);
+    }
 
     bool HandleBackButton() override;
     bool HandleMenuButton() override { return false; }
@@ -44,6 +61,7 @@ public:
 
 private:
     void StartCamera();
+    void SetTorch(bool on);
 
     QPointer<QVideoSink> sink_;
     std::unique_ptr<ScannerFrameFeed> feed_;

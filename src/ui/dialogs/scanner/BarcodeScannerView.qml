@@ -1,37 +1,87 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtMultimedia
 import Tambrel.Controls
 import Tambrel.Dialogs
 import Tambrel.Elements
 import Tambrel.Theme
 
-// The scanner: the camera's picture fills the page under the scanner line, the title buttons and, in hold-to-scan
-// mode, the hold button; a lookup's first result element sits at the bottom.
+// The scanner: the camera's picture fills the page under a white title bar and a half-transparent veil with a clear
+// square window, its cross-hair and the scanner line. Under the window sit a lookup's first result and the page's
+// snackbar; at the foot the scan-mode button, the hold-to-scan button (or the auto-scan caption) and the torch.
 Rectangle {
     id: root
 
     required property BarcodeScannerPage viewModel
     readonly property BarcodeScannerViewModel scanner: viewModel.Model
 
+    // The clear window, the band of the cross-hair around it, and where the two sit: centred in what the title bar
+    // and the bottom row leave free.
+    readonly property int windowSide: 245
+    readonly property int band: 10
+    readonly property real contentHeight: height - Device.SafeInsets.bottom
+    readonly property real freeTop: titleBar.height
+    readonly property real freeHeight: contentHeight - freeTop - bottomRow.height
+    readonly property real windowX: Math.round((width - windowSide) / 2)
+    readonly property real windowY: Math.round(freeTop + (freeHeight - windowSide) / 2)
+
     objectName: "BarcodeScanner"
     color: "black"
 
-    VideoOutput {
-        id: video
+    CameraPreview {
+        id: camera
 
         objectName: "cameraView"
-        anchors.fill: parent
-        fillMode: VideoOutput.PreserveAspectCrop
-        Component.onCompleted: root.viewModel.AttachVideoSink(video.videoSink)
+        width: root.width
+        height: root.contentHeight
+        Component.onCompleted: root.viewModel.AttachPreview(camera)
+    }
+
+    // The veil: everything but the window.
+    Rectangle {
+        objectName: "veil"
+        y: root.freeTop
+        width: root.width
+        height: root.windowY - root.freeTop
+        color: "black"
+        opacity: 0.5
+    }
+    Rectangle {
+        y: root.windowY + root.windowSide
+        width: root.width
+        height: root.contentHeight - y
+        color: "black"
+        opacity: 0.5
+    }
+    Rectangle {
+        y: root.windowY
+        width: root.windowX
+        height: root.windowSide
+        color: "black"
+        opacity: 0.5
+    }
+    Rectangle {
+        x: root.windowX + root.windowSide
+        y: root.windowY
+        width: root.width - x
+        height: root.windowSide
+        color: "black"
+        opacity: 0.5
+    }
+
+    CrossHair {
+        objectName: "crossHair"
+        x: root.windowX - root.band
+        y: root.windowY - root.band
+        width: root.windowSide + 2 * root.band
+        height: width
     }
 
     AppLabel {
         objectName: "noCamera"
         visible: !root.viewModel.HasCamera
-        x: 32
-        y: Math.round(root.height / 2) - height - 24
-        width: root.width - 64
+        x: root.windowX
+        y: root.windowY - root.band - height - 16
+        width: root.windowSide
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: Texts.general("Scanner_NoCamera")
@@ -41,95 +91,87 @@ Rectangle {
 
     Rectangle {
         objectName: "scannerLine"
-        x: 32
-        y: Math.round(root.height / 2)
-        width: root.width - 64
-        height: 2
+        x: root.windowX + Math.round((root.windowSide - width) / 2)
+        y: root.windowY + Math.round(root.windowSide / 2)
+        width: 220
+        height: 1
         color: root.scanner.ScannerLineColor
     }
 
-    Row {
-        x: 16
-        y: 16
-        width: root.width - 32
-        spacing: 8
-        layoutDirection: Qt.RightToLeft
-
-        ImageButtonEx {
-            objectName: "soundButton"
-            primaryImageSource: root.scanner.SoundOn ? Icon.SpeakerOn : Icon.SpeakerOff
-            size: Device.Icon24
-            padding: 4
-            isBackgroundCircular: true
-            backgroundColor: "transparent"
-            svgFillColor: Theme.General_IntensityWhite
-            svgHoverColor: Theme.Neutral_Intensity600
-            svgTappedColor: Theme.Neutral_Intensity500
-            tapCommand: root.scanner.SwitchSoundCommand
-            Accessible.name: Texts.general("Scanner_Sound")
-        }
-
-        ImageButtonEx {
-            objectName: "scanModeButton"
-            visible: root.scanner.ScanModeButtonVisible
-            primaryImageSource: root.scanner.HoldToScanModeActive ? Icon.ScannerTouch : Icon.ScannerAuto
-            size: Device.Icon24
-            padding: 4
-            isBackgroundCircular: true
-            backgroundColor: "transparent"
-            svgFillColor: Theme.General_IntensityWhite
-            svgHoverColor: Theme.Neutral_Intensity600
-            svgTappedColor: Theme.Neutral_Intensity500
-            tapCommand: root.scanner.SwitchScanModeCommand
-            Accessible.name: Texts.general("Scanner_ScanMode")
-        }
-    }
-
-    ImageButtonEx {
-        objectName: "backButton"
-        x: 16
-        y: 16
-        primaryImageSource: Icon.Close
-        size: Device.Icon24
-        padding: 4
-        isBackgroundCircular: true
-        backgroundColor: "transparent"
-        svgFillColor: Theme.General_IntensityWhite
-        svgHoverColor: Theme.Neutral_Intensity600
-        svgTappedColor: Theme.Neutral_Intensity500
-        tapCommand: root.scanner.CloseCommand
-        Accessible.name: Texts.general("ButtonClose")
-    }
-
     Rectangle {
-        id: hold
+        id: titleBar
 
-        objectName: "holdToScanGestureView"
-        visible: root.scanner.HoldToScanModeActive
-        width: 72
-        height: 72
-        radius: 36
-        x: Math.round((root.width - width) / 2)
-        y: root.height - height - 32 - (result.visible ? result.height + 16 : 0)
-        color: root.scanner.PressedHoldButtonVisible ? Theme.Primary_Intensity600 : Theme.Primary_Intensity400
-        Accessible.role: Accessible.Button
-        Accessible.name: Texts.general("Scanner_HoldToScan")
+        objectName: "titleBar"
+        width: root.width
+        height: Device.SafeInsets.top + Device.TitleBarHeight + titleRow.height
+        color: Theme.General_IntensityWhiteX1
 
-        AppIcon {
-            anchors.centerIn: parent
-            source: Icon.ScannerTouch
-            size: Device.Icon24
-            color: Theme.General_IntensityWhite
-        }
+        Item {
+            id: titleRow
 
-        MouseArea {
-            anchors.fill: parent
-            onPressed: root.scanner.IsScanning = true
-            onReleased: root.scanner.IsScanning = false
-            onCanceled: root.scanner.IsScanning = false
+            x: Device.SafeInsets.left
+            y: Device.SafeInsets.top + Device.TitleBarHeight
+            width: parent.width - Device.SafeInsets.left - Device.SafeInsets.right
+            height: Math.max(close.height, title.implicitHeight + 26)
+
+            ImageButtonEx {
+                id: close
+
+                objectName: "close"
+                anchors.verticalCenter: parent.verticalCenter
+                primaryImageSource: Icon.Close
+                size: Device.Icon24
+                svgLeftPadding: 16
+                svgTopPadding: 14
+                svgRightPadding: 12
+                svgBottomPadding: 12
+                isBackgroundCircular: true
+                svgFillColor: Theme.Neutral_Intensity600
+                tapCommand: root.scanner.CloseCommand
+                Accessible.name: Texts.general("ButtonClose")
+            }
+
+            AppLabel {
+                id: title
+
+                objectName: "title"
+                anchors.centerIn: parent
+                text: Texts.general("Scanner_Title")
+                color: Theme.Neutral_Intensity900
+                font.pixelSize: Device.Body2
+            }
+
+            ImageButtonEx {
+                objectName: "sound"
+                anchors.right: assistant.left
+                anchors.verticalCenter: parent.verticalCenter
+                primaryImageSource: Icon.SpeakerOn
+                secondaryImageSource: Icon.SpeakerOff
+                isPrimaryState: root.scanner.SoundOn
+                isPrimaryFillColor: root.scanner.SoundOn
+                size: Device.Icon24
+                svgLeftPadding: 5
+                svgTopPadding: 14
+                svgRightPadding: 16
+                svgBottomPadding: 12
+                isBackgroundCircular: true
+                svgFillColor: Theme.Neutral_Intensity600
+                svgSecondaryFillColor: Theme.Primary_Intensity400
+                tapCommand: root.scanner.SwitchSoundCommand
+                Accessible.name: Texts.general("Scanner_Sound")
+            }
+
+            AssistantButton {
+                id: assistant
+
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
 
+    // A lookup's first result, and over it the snackbar, both just above the bottom row.
     Loader {
         id: result
 
@@ -138,7 +180,7 @@ Rectangle {
         visible: active
         x: 16
         width: root.width - 32
-        y: root.height - height - 16
+        y: bottomRow.y - height
         sourceComponent: resultComponent
     }
 
@@ -148,6 +190,104 @@ Rectangle {
         ElementContainer {
             width: root.width - 32
             viewModel: root.scanner.DataFirstEntry as ElementViewModelBase
+        }
+    }
+
+    SnackbarView {
+        objectName: "scannerSnackbar"
+        x: Device.SafeInsets.left + 8
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right - 16
+        y: bottomRow.y - height
+        viewModel: root.viewModel.Snackbar.Current
+    }
+
+    Item {
+        id: bottomRow
+
+        objectName: "bottomRow"
+        y: root.contentHeight - height
+        width: root.width
+        height: Math.max(scanMode.height, torch.height, hold.implicitHeight + 16)
+
+        ImageButtonEx {
+            id: scanMode
+
+            objectName: "scanMode"
+            visible: root.scanner.ScanModeButtonVisible
+            anchors.verticalCenter: parent.verticalCenter
+            primaryImageSource: Icon.ScannerAuto
+            secondaryImageSource: Icon.ScannerAuto
+            isPrimaryState: root.scanner.HoldToScanModeActive
+            isPrimaryFillColor: root.scanner.HoldToScanModeActive
+            size: Device.Icon30
+            svgPadding: 16
+            isBackgroundCircular: true
+            svgFillColor: Theme.Neutral_Intensity600
+            svgSecondaryFillColor: Theme.Primary_Intensity400
+            tapCommand: root.scanner.SwitchScanModeCommand
+            Accessible.name: Texts.general("Scanner_ScanMode")
+        }
+
+        AppLabel {
+            objectName: "autoScanMode"
+            visible: !root.scanner.HoldToScanModeActive
+            anchors.centerIn: parent
+            text: Texts.general("Scanner_AutoScanMode")
+            color: Theme.Neutral_Intensity100
+            font.pixelSize: Device.ButtonTextLarge
+        }
+
+        SimpleButton {
+            id: hold
+
+            objectName: "holdToScanButton"
+            visible: root.scanner.HoldToScanModeActive
+            x: root.windowX
+            width: root.windowSide
+            anchors.verticalCenter: parent.verticalCenter
+            text: Texts.general("Scanner_HoldToScan")
+            font.family: Fonts.Bold
+            cornerRadius: 10
+            normalTextColor: Theme.General_IntensityWhite
+            normalBackgroundColor: root.scanner.PressedHoldButtonVisible ? Theme.Primary_Intensity600
+                                                                         : Theme.Primary_Intensity400
+            // The gesture area over it does the work.
+            focusPolicy: Qt.NoFocus
+        }
+
+        MouseArea {
+            objectName: "holdToScanGestureView"
+            visible: root.scanner.HoldToScanModeActive
+            x: hold.x
+            y: hold.y
+            width: hold.width
+            height: hold.height
+            Accessible.role: Accessible.Button
+            Accessible.name: Texts.general("Scanner_HoldToScan")
+            onPressed: root.scanner.IsScanning = true
+            onReleased: root.scanner.IsScanning = false
+            onCanceled: root.scanner.IsScanning = false
+        }
+
+        ImageButtonEx {
+            id: torch
+
+            objectName: "torch"
+            // Desktop cameras have no light.
+            visible: !Device.IsDesktop
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            primaryImageSource: Icon.BulbOff
+            secondaryImageSource: Icon.BulbOn
+            isPrimaryState: !root.scanner.IsTorchOn
+            isPrimaryFillColor: !root.scanner.IsTorchOn
+            size: Device.Icon30
+            svgPadding: 16
+            isBackgroundCircular: true
+            svgFillColor: Theme.Neutral_Intensity600
+            svgSecondaryFillColor: Theme.Primary_Intensity400
+            tapCommand: root.scanner.ToggleTorchCommand
+            Accessible.name: Texts.general("Scanner_Torch")
         }
     }
 }

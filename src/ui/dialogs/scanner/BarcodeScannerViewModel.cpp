@@ -62,6 +62,11 @@ void BarcodeScannerViewModel::SwitchScanMode() {
     SetHoldToScan(!HoldToScanModeActive());
 }
 
+void BarcodeScannerViewModel::ToggleTorch() {
+    if (const std::shared_ptr<IBarcodeScannerView> view = view_.lock())
+        view->ToggleTorch();
+}
+
 Task<bool> BarcodeScannerViewModel::NotifyResultAsync(QString code, CodeFormat format) {
     if (!IsScanning() || closing_)
         co_return true;

@@ -61,6 +61,7 @@ class BarcodeScannerViewModel : public ObservableObject {
     COMMAND(CloseCommand, CloseAsync(true))
     COMMAND(SwitchScanModeCommand, SwitchScanMode())
     COMMAND(SwitchSoundCommand, SetSoundOn(!SoundOn()))
+    COMMAND(ToggleTorchCommand, ToggleTorch())
 
 public:
     enum class Sounds { CodeScanned = 0, CodeExists = 1 };
@@ -91,6 +92,7 @@ private:
     Task<> LoadSettingsAsync();
     void SetHoldToScan(bool on);
     void SwitchScanMode();
+    void ToggleTorch();
     Task<> ShowAndCloseAsync(ScanResult result);
     Task<> UpdateScanResultsAsync();
     Task<> LookUpAsync(QString text, CancellationToken token);

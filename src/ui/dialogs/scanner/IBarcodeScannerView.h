@@ -14,6 +14,8 @@ public:
     /// Closes this dialog, once; a later call, or one after the user left it, does nothing.
     virtual Task<> CloseDialog() = 0;
     virtual void TurnTorchOff() = 0;
+    /// Switches the torch on or off, where the camera has one; the view-model hears of it through NotifyTorchStatus.
+    virtual void ToggleTorch() = 0;
 };
 
 } // namespace Korvid
