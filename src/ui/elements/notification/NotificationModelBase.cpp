@@ -2,7 +2,6 @@
 
 #include "foundation/colors/ColorUtils.h"
 #include "foundation/device/IDeviceConfiguration.h"
-#include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/services/Service.h"
 #include "framework/commands/Commands.h"
 #include "framework/errors/Exception.h"
@@ -17,7 +16,8 @@ void NotificationModelBase::SetDescriptionValue(const Value& description) {
     std::shared_ptr<FormattedText> text;
     try {
         text = TextFormatter::FormatCustomizingInput(description);
-    } catch (const JsApiInvalidUsageException&) {
+    } catch (const Exception&) {
+        // A part of a kind or shape that formatting does not know leaves the whole value as it came.
         text = Make<FormattedText>(QList<FormattedText::Part>{{description.ToString()}});
     }
     const ChangeBatch batch;

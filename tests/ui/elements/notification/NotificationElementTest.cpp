@@ -81,6 +81,27 @@ TEST_F(NotificationElementTest, AGeneralNotificationIsShownAsTheScriptsOneAndRef
     EXPECT_EQ(viewModel->BackgroundColorStyle(), Danger_IntensityX10);
 }
 
+TEST_F(NotificationElementTest, ADescriptionThatCannotBeFormattedIsShownAsItCameWithoutAnAction) {
+    const struct {
+        const char* Description;
+        const char* Text;
+    } cases[] = {
+        {"[{ text: 5, actionAsync: () => {} }]", "[script object]"},
+        {"[{ text: 'Call the office', actionAsync: () => {} }, 7]", "[script object]"},
+        {"{ text: 'Call', formatting: 1 }", "[script object]"},
+        {"42", "42"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Description);
+        const auto viewModel =
+            ViewModelOf(Slot(u"{ title: 'Gate code', description: "_s + QString::fromUtf8(each.Description) + u" }"_s));
+        ASSERT_TRUE(viewModel);
+        EXPECT_EQ(viewModel->Description()->Text(), each.Text);
+        EXPECT_FALSE(viewModel->IsChevronVisible());
+        EXPECT_FALSE(viewModel->IsTappable());
+    }
+}
+
 using NotificationElementWindowTest = FieldElementsWindowTest;
 
 TEST_P(NotificationElementWindowTest, OneActionMakesTheCardItsButtonAndTwoAreLinksOfTheirOwn) {
