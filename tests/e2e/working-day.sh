@@ -24,14 +24,14 @@ if [[ $E2E_FORM == phone ]]; then
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [parts-tab]="208 105" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
         [overview-tab]="140 105" [call]="276 455" [call-number]="195 700"
-        [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
+        [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 500"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [parts-tab]="192 111" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
         [overview-tab]="124 111" [call]="1102 470" [call-number]="1150 530"
-        [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 470"
+        [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 500"
         [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
 
@@ -296,17 +296,16 @@ focused=$(next_in_log "EditService.NotifyGotFocus called")
 click $(at summary)
 wait_log "EditService.NotifyGotFocus called" "$focused"
 xdotool type --delay 20 "$Summary"
-# Tab leaves the summary, and its toolbar gives the page's button back at once. The engineer signs under the
-# sign-in's name; the customer gives a name first, which the pad prints. The name is typed once its entry has the
-# focus, which Tab may have given it already, since a space typed elsewhere would press a button.
-# Without the customer's name the area opens no pad, and the name's entry says that it is needed.
+# A tap on the customer's signature area leaves the summary, and its toolbar gives the page's button back. The
+# engineer signs under the sign-in's name; the customer gives a name first, which the pad prints. Without it the area
+# opens no pad, and the name's entry says that it is needed. The name is typed once its entry has the focus, since a
+# space typed elsewhere would press a button.
 opened=$(next_in_log "the pad opens for the customer")
 click $(at customer-signature)
 sleep 2
 ! test_count "$CLIENT_LOG" "the pad opens for the customer" "$opened" || fail "the pad opened without the customer's name"
 shot 15a-customer-name-required
 named=$(next_in_log "A signer's name entry has the focus")
-key Tab
 click $(at customer-name)
 wait_log "A signer's name entry has the focus" "$named"
 xdotool type --delay 20 "$Signer"
