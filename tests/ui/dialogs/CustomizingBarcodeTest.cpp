@@ -7,7 +7,9 @@
 #include "framework/components/ComponentRepository.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "platform/images/ImageService.h"
+#include "platform/media/SoundPlayer.h"
 #include "script_api/UiThreadViewServices.h"
+#include "support/media/NullAudioSink.h"
 #include "support/scripting/TestEngine.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestFrameSource.h"
@@ -19,6 +21,7 @@
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -148,6 +151,7 @@ protected:
     BarcodeModuleWindowTest() : window_(GetParam().Window) {
         window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite })");
         repository_.AddInstance<IViewServices>(views_);
+        repository_.AddInstance<ISoundPlayerProvider>(std::make_shared<SoundPlayerProvider>());
         BarcodeScannerDialogModule().AddSubcomponents(repository_);
         js_.Register(ComponentContainer(repository_).ResolveInstance<CustomizingBarcode>());
     }
@@ -172,6 +176,8 @@ protected:
         window_.Settle();
     }
 
+    // Before anything asks for the audio devices.
+    NullAudioSink speaker_;
     QTemporaryDir folder_;
     ScopedService settings_{Service::SettingsStorageProvider,
                             std::make_shared<SettingsStorageProvider>(folder_.path())};
@@ -203,10 +209,15 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     window_.Settle();
     window_.SaveInBothThemes("dialogs/barcode-module-scan-" + GetParam().Name);
 
+    // The code comes after the code-scanned sound.
+    QElapsedTimer sound;
     Show(u"WO-1001"_s, CodeFormat::QR_CODE);
-    window_.WaitUntilGone("BarcodeScanner");
+    sound.start();
     WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"WO-1001"_s));
+    EXPECT_GE(sound.elapsed(), 1200);
+    EXPECT_LE(sound.elapsed(), 1300 + 1000);
+    window_.WaitUntilGone("BarcodeScanner");
 
     // Closing gives undefined.
     js_.Load(u"scanned = 'not yet'; require('barcode/v1').scanBarcodeAsync({}).then(code => scanned = typeof code);"_s);

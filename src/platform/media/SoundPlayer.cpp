@@ -1,0 +1,108 @@
+#include "platform/media/SoundPlayer.h"
+
+#include "foundation/logging/Log.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QFile>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+
+namespace Korvid {
+
+SoundPlayer::SoundPlayer() = default;
+
+SoundPlayer::SoundPlayer(std::unique_ptr<QMediaPlayer> player, std::unique_ptr<QAudioOutput> output,
+                         std::unique_ptr<QBuffer> sound)
+    : sound_(std::move(sound)), output_(std::move(output)), player_(std::move(player)) {
+    deadline_.setSingleShot(true);
+    QObject::connect(&deadline_, &QTimer::timeout, [this] {
+        Log::LogWarn("A sound did not end in time and was stopped.");
+        player_->stop();
+        Finish();
+    });
+    QObject::connect(player_.get(), &QMediaPlayer::playbackStateChanged, [this](QMediaPlayer::PlaybackState state) {
+        if (state == QMediaPlayer::StoppedState)
+            Finish();
+    });
+    QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
+            Finish();
+    });
+    QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString& message) {
+        Log::LogInfo("A sound cannot be played: {}", message);
+        Finish();
+    });
+    // The length is known once the sound is loaded, which may be after the play began.
+    QObject::connect(player_.get(), &QMediaPlayer::durationChanged, [this] {
+        if (playback_)
+            RestartDeadline(player_->position());
+    });
+}
+
+SoundPlayer::~SoundPlayer() {
+    Dispose();
+}
+
+Task<> SoundPlayer::PlaySoundAsync() {
+    if (!player_ || player_->error() != QMediaPlayer::NoError || player_->mediaStatus() == QMediaPlayer::InvalidMedia)
+        return {};
+    if (playback_) {
+        player_->setPosition(0);
+    } else {
+        playback_.emplace();
+        player_->play();
+    }
+    RestartDeadline(0);
+    // The playback may have ended already, as when the player refused to start.
+    return playback_ ? playback_->GetTask() : Task<>();
+}
+
+void SoundPlayer::RestartDeadline(qint64 position) {
+    const qint64 left = std::max<qint64>(player_->duration() - position, 0);
+    deadline_.start(std::chrono::milliseconds(left) + Slack);
+}
+
+void SoundPlayer::Finish() {
+    deadline_.stop();
+    if (!playback_)
+        return;
+    const TaskCompletionSource<> ended = *playback_;
+    playback_.reset();
+    ended.TrySetCompleted();
+}
+
+void SoundPlayer::Dispose() {
+    if (!player_)
+        return;
+    player_->disconnect();
+    player_->stop();
+    Finish();
+    // A waiter that was just resumed may dispose the player from inside one of its signals.
+    player_.release()->deleteLater();
+    output_.release()->deleteLater();
+    sound_.release()->deleteLater();
+}
+
+std::shared_ptr<ISoundPlayer> SoundPlayerProvider::GetSoundPlayer(QString resource) {
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        Log::LogInfo("There is no audio output for the sound {}.", resource);
+        return std::make_shared<SoundPlayer>();
+    }
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Log::LogWarn("The sound {} cannot be read: {}", resource, file.errorString());
+        return std::make_shared<SoundPlayer>();
+    }
+    auto sound = std::make_unique<QBuffer>();
+    sound->setData(file.readAll());
+    sound->open(QIODevice::ReadOnly);
+    auto output = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
+    auto player = std::make_unique<QMediaPlayer>();
+    player->setAudioOutput(output.get());
+    player->setSourceDevice(sound.get(), QUrl(resource));
+    return std::make_shared<SoundPlayer>(std::move(player), std::move(output), std::move(sound));
+}
+
+} // namespace Korvid

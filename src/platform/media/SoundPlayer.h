@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/tasks/TaskCompletionSource.h"
+#include "platform/media/ISoundPlayer.h"
+
+#include <QTimer>
+
+class QAudioOutput;
+class QBuffer;
+class QMediaPlayer;
+
+namespace Korvid {
+
+/// One sound played through Qt Multimedia on the default audio output. A playback ends when the player stops, reaches
+/// the end or fails, and at the latest a second after the sound's length; a play during a playback starts the sound
+/// again and both wait for that end. Belongs to the thread that made it.
+class SoundPlayer final : public ISoundPlayer {
+public:
+    /// How long after its length a playback is given up for lost.
+    static constexpr std::chrono::milliseconds Slack{1000};
+
+    /// Silent without a player.
+    SoundPlayer(std::unique_ptr<QMediaPlayer> player, std::unique_ptr<QAudioOutput> output,
+                std::unique_ptr<QBuffer> sound);
+    SoundPlayer();
+    ~SoundPlayer() override;
+
+    Task<> PlaySoundAsync() override;
+    void Dispose() override;
+
+private:
+    /// From `position` on, the sound's length and the slack.
+    void RestartDeadline(qint64 position);
+    void Finish();
+
+    std::unique_ptr<QBuffer> sound_;
+    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<QMediaPlayer> player_;
+    /// The playback that callers wait for, while one runs.
+    std::optional<TaskCompletionSource<>> playback_;
+    QTimer deadline_;
+};
+
+/// Players of the sounds in the program's resources. Without an audio output every player is silent: playing into
+/// none fails in the media backends.
+class SoundPlayerProvider final : public ISoundPlayerProvider {
+public:
+    std::shared_ptr<ISoundPlayer> GetSoundPlayer(QString resource) override;
+};
+
+} // namespace Korvid
