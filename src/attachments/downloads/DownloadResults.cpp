@@ -25,7 +25,7 @@ DateTime Now() {
 
 Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, Result result) {
     // The handler may have been removed while its file came: a result for it would bring it back.
-    if (context_->Handlers.GetAttachmentHandler(handler->Uid()) != handler) {
+    if (!context_->Handlers.Keeps(handler)) {
         Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());
         co_return;
     }

@@ -124,6 +124,10 @@ Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler, Cancellatio
     }
     {
         const auto turn = co_await context_->SyncQueue.LockAsync(token);
+        if (!context_->Handlers.Keeps(handler)) {
+            Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());
+            co_return;
+        }
         handler->SetFileName(fileName);
         handler->SetStatus(Status::Finished);
         handler->SetErrorMessage({});

@@ -37,6 +37,10 @@ bool AttachmentHandlers::ContainsAttachmentHandler(const QString& uid) const {
     return !uid.isEmpty() && map_.contains(uid);
 }
 
+bool AttachmentHandlers::Keeps(const std::shared_ptr<AttachmentHandler>& handler) const {
+    return handler && map_.value(handler->Uid()) == handler;
+}
+
 QString AttachmentHandlers::KeyOf(const QString& uidOrFile) {
     return QFileInfo(uidOrFile).completeBaseName();
 }

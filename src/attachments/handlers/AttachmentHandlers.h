@@ -25,6 +25,9 @@ public:
     Task<QStringList> GetAttachmentHandlerUIdsAsync();
     /// The uid exactly as given.
     bool ContainsAttachmentHandler(const QString& uid) const;
+    /// Whether `handler` is the one kept for its uid, and not one removed meanwhile: the outcome of a transfer that
+    /// ended after its handler was removed must not bring it back.
+    bool Keeps(const std::shared_ptr<AttachmentHandler>& handler) const;
 
     /// The handler of a uid, also of a file name made of it and an extension, or of a full path to such a file; null
     /// when there is none.

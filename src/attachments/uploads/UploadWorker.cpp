@@ -124,7 +124,7 @@ Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRe
         co_await HandleResultAsync(handler, result);
         co_return Next::Continue;
     }
-    if (!IsKnown(handler))
+    if (!context_->Handlers.Keeps(handler))
         co_return Next::Continue;
     Log::LogError("User is unauthorized. Failed to upload a file. UID: {}", handler->Uid());
     if (isRetryAfterRefresh) {
@@ -167,7 +167,7 @@ Task<std::optional<IDownloadManagerBackend::Result>> UploadWorker::StartUploadAs
 
 Task<> UploadWorker::HandleResultAsync(HandlerPtr handler, Result result) {
     const auto self = shared_from_this();
-    if (!IsKnown(handler)) {
+    if (!context_->Handlers.Keeps(handler)) {
         Log::LogInfo("Dropping the upload result of a withdrawn attachment. UID: {}", handler->Uid());
         co_return;
     }
@@ -246,10 +246,6 @@ Task<> UploadWorker::FailedAsync(HandlerPtr handler, QString message, Attachment
 
 Task<> UploadWorker::SaveQueueAsync() {
     return persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Upload, true);
-}
-
-bool UploadWorker::IsKnown(const HandlerPtr& handler) const {
-    return context_->Handlers.GetAttachmentHandler(handler->Uid()) == handler;
 }
 
 } // namespace Korvid

@@ -35,8 +35,6 @@ private:
     Task<> FailedAsync(HandlerPtr handler, QString message, AttachmentHandler::ErrorTypes errorType,
                        std::optional<int> retryMinutes);
     Task<> SaveQueueAsync();
-    /// Whether the handler is still the store's: a result for one that was withdrawn would bring it back.
-    bool IsKnown(const HandlerPtr& handler) const;
 
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<HandlerPersistence> persistence_;

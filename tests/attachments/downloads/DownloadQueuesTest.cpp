@@ -381,6 +381,33 @@ TEST_F(DownloadQueues, TheResultOfAFileWhoseHandlerWasRemovedMeanwhileIsDropped)
     EXPECT_FALSE(Manager->GetAttachmentHandler(u"a"_s));
 }
 
+TEST_F(DownloadQueues, ASmallPictureWhoseHandlerWasRemovedWhileItCameAsItsOwnThumbnailIsNotStoredAgain) {
+    std::shared_ptr<RemovingCleanUp> cleanUp;
+    Options.CreateCleanUp = [&](std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence>) {
+        cleanUp = std::make_shared<RemovingCleanUp>(std::move(context));
+        return cleanUp;
+    };
+    SignIn->IsSalesforce = true;
+    SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
+    AddRecord(u"small"_s, u"id-small"_s, 100, u"png"_s);
+    const Quillmark::TaskCompletionSource<> arrived;
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+        co_await arrived.GetTask();
+        QFile file(JoinPath(transfer.Folder, transfer.Name));
+        file.open(QIODevice::WriteOnly);
+        co_return Result::Success;
+    }};
+    Start(1);
+
+    Await(cleanUp->RemoveAsync(u"small"_s));
+    arrived.SetCompleted();
+    WaitForRuns(1);
+
+    EXPECT_EQ(StoredRow(u"small"_s), u"<none>"_s);
+    EXPECT_FALSE(Manager->GetAttachmentHandler(u"small"_s));
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-small"_s});
+}
+
 TEST_F(DownloadQueues, AnOutcomeTakesOutOrMovesItsOwnHandlerWhereverItStands) {
     const auto context = std::make_shared<AttachmentContext>();
     context->Database = Database.Manager();
