@@ -72,6 +72,49 @@ TEST_F(ScannerFrameFeedTest, ReportsOnlyTheAllowedFormatsAndNothingForAFormatThe
     }
 }
 
+/// The scene as a frame of `format`: the RGB formats byte for byte, the YUV ones with the scene's grey as their
+/// luminance and neutral colour (UYVY interleaves the two).
+QVideoFrame FrameIn(const QImage& scene, QVideoFrameFormat::PixelFormat format) {
+    const struct {
+        QVideoFrameFormat::PixelFormat Frame;
+        QImage::Format Picture;
+    } packed[] = {{QVideoFrameFormat::Format_RGBA8888, QImage::Format_RGBA8888},
+                  {QVideoFrameFormat::Format_BGRA8888, QImage::Format_ARGB32}};
+    QVideoFrame frame(QVideoFrameFormat(scene.size(), format));
+    frame.map(QVideoFrame::WriteOnly);
+    const auto* found = std::ranges::find(packed, format, [](const auto& each) { return each.Frame; });
+    const QImage pixels = scene.convertToFormat(found != std::end(packed) ? found->Picture : QImage::Format_Grayscale8);
+    for (int y = 0; y < scene.height(); ++y) {
+        uchar* line = frame.bits(0) + y * frame.bytesPerLine(0);
+        if (format == QVideoFrameFormat::Format_UYVY) {
+            for (int x = 0; x < scene.width(); ++x) {
+                line[2 * x] = 128;
+                line[2 * x + 1] = pixels.constScanLine(y)[x];
+            }
+        } else {
+            memcpy(line, pixels.constScanLine(y),
+                   size_t(found != std::end(packed) ? scene.width() * 4 : scene.width()));
+        }
+    }
+    for (int plane = 1; plane < frame.planeCount(); ++plane)
+        memset(frame.bits(plane), 128, size_t(frame.mappedBytes(plane)));
+    frame.unmap();
+    return frame;
+}
+
+TEST(FrameDecodingTest, ReadsTheCodeInEveryKindOfFrameThatACameraDelivers) {
+    const QImage scene = TestFrameSource::Scene(u"WO-1001"_s, CodeFormat::QR_CODE);
+    const FrameDecoding decoding(QList<CodeFormat>{CodeFormat::QR_CODE});
+    for (const auto format :
+         {QVideoFrameFormat::Format_BGRA8888, QVideoFrameFormat::Format_RGBA8888, QVideoFrameFormat::Format_NV12,
+          QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_UYVY}) {
+        const std::optional<DecodedCode> code = decoding.Decode(FrameIn(scene, format));
+        ASSERT_TRUE(code) << format;
+        EXPECT_EQ(code->Text, u"WO-1001"_s) << format;
+    }
+    EXPECT_FALSE(decoding.Decode(FrameIn(TestFrameSource::Scene(), QVideoFrameFormat::Format_NV12)));
+}
+
 TEST_F(ScannerFrameFeedTest, OneReportAtATimeThenARestAndNothingOnceTheReportSaysStop) {
     ManualTimers timers;
     const auto feed = Feed(std::nullopt);

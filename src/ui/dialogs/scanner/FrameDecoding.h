@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QVideoFrame>
 
 #include <optional>
 
@@ -23,6 +24,9 @@ public:
 
     /// The first code in the picture that is one of the formats; nothing when there is none.
     std::optional<DecodedCode> Decode(const QImage& picture) const;
+    /// The same for a camera's frame, read where it lies: the luminance plane of a YUV frame, the pixels of an RGB
+    /// one; any other frame as a picture.
+    std::optional<DecodedCode> Decode(const QVideoFrame& frame) const;
 
 private:
     /// The library's bit set; 0 for every format.

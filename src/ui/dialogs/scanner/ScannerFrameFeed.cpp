@@ -32,10 +32,8 @@ Task<> ScannerFrameFeed::DecodeAsync() {
     try {
         while (newest_.isValid() && !stopped_) {
             QVideoFrame frame = std::exchange(newest_, QVideoFrame());
-            const std::optional<DecodedCode> code =
-                co_await Executor::Pool()->RunAsync([frame = std::move(frame), decoding = decoding_]() mutable {
-                    return decoding.Decode(frame.toImage());
-                });
+            const std::optional<DecodedCode> code = co_await Executor::Pool()->RunAsync(
+                [frame = std::move(frame), decoding = decoding_]() mutable { return decoding.Decode(frame); });
             if (alive.expired())
                 co_return;
             ++decodedFrames_;
