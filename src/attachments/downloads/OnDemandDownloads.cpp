@@ -8,8 +8,17 @@
 namespace Korvid {
 
 Task<> OnDemandDownloads::StartDownloadAsync(HandlerPtr handler) {
+    if (IsBeingFetched(handler))
+        co_return;
     if (AttachmentElementsUtility::CanStartDownload(*handler))
         co_await StartDownloadInternalAsync(std::move(handler));
+}
+
+bool OnDemandDownloads::IsBeingFetched(const HandlerPtr& handler) const {
+    // Its file is missing only because it is still coming: calling it pending would hide its progress.
+    const QList<HandlerPtr> queue = context_->DownloadQueue->Items();
+    return context_->IsDownloadQueueRunning && handler->Status() == AttachmentHandler::StatusTypes::Synchronizing &&
+           !queue.isEmpty() && queue.first() == handler;
 }
 
 Task<> OnDemandDownloads::StartDownloadInternalAsync(HandlerPtr handler) {

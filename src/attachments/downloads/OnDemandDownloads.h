@@ -15,11 +15,13 @@ public:
                       std::shared_ptr<DownloadWorker> worker)
         : context_(std::move(context)), persistence_(std::move(persistence)), worker_(std::move(worker)) {}
 
-    /// Does nothing for a handler that has nothing to fetch.
+    /// Does nothing for a handler that has nothing to fetch, or whose file is being fetched.
     Task<> StartDownloadAsync(HandlerPtr handler);
 
 private:
     Task<> StartDownloadInternalAsync(HandlerPtr handler);
+    /// The file phase is downloading it now.
+    bool IsBeingFetched(const HandlerPtr& handler) const;
 
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<HandlerPersistence> persistence_;

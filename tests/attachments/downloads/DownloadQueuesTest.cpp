@@ -314,6 +314,29 @@ TEST_F(DownloadQueues, AFileThatAUserOpensComesRightAfterTheRunningDownload) {
     EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-later"_s, u"id-b"_s, u"id-c"_s}));
 }
 
+TEST_F(DownloadQueues, OpeningAFileThatIsBeingFetchedLeavesItsDownloadAsItIs) {
+    AddRecord(u"a"_s, u"id-a"_s, 3000);
+    const Quillmark::TaskCompletionSource<> arrived;
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+        co_await arrived.GetTask();
+        QFile file(JoinPath(transfer.Folder, transfer.Name));
+        file.open(QIODevice::WriteOnly);
+        co_return Result::Success;
+    }};
+    Start(1);
+    const HandlerPtr a = Handler(u"a"_s);
+    ASSERT_EQ(a->Status(), Status::Synchronizing);
+
+    a->NotifyViewedAndTriggerDownloadIfNeeded();
+    RunQueuedWork();
+
+    EXPECT_EQ(a->Status(), Status::Synchronizing) << "its progress still shows";
+    arrived.SetCompleted();
+    WaitForRuns(1);
+    EXPECT_EQ(a->Status(), Status::Finished);
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
+}
+
 TEST_F(DownloadQueues, ANewWorkerTakesOverAndTheCancelledOnesLateResultIsNotApplied) {
     const auto scripts = std::make_shared<OnDemandScripts>();
     scripts->Only = {u"later"_s};
