@@ -153,9 +153,13 @@ Item {
         Item {
             id: contactArea
 
+            // The card's compact row reaches 18 below it, over the card's padding to its edge, unless a footer
+            // follows.
+            readonly property real overhang: root.viewModel.IsCard && !footer.visible ? 18 : 0
+
             objectName: "contact"
             width: content.width
-            height: visible ? 16 + contact.height : 0
+            height: visible ? 16 + contact.height - overhang : 0
             visible: root.viewModel.ContactViewModel !== null
 
             // Below the contact's buttons, so that they take their own taps; it keeps the card from running its
@@ -171,11 +175,15 @@ Item {
                 x: root.viewModel.IsCard ? -16 : 0
                 y: 16
                 width: root.viewModel.IsCard ? contactArea.width + 32 : contactArea.width
+                // Without a contact there is nothing for the views to show.
+                active: contactArea.visible
                 sourceComponent: root.viewModel.IsCard ? compactContact : fullContact
             }
         }
 
         ViewHost {
+            id: footer
+
             objectName: "footer"
             width: content.width
             visible: root.viewModel.IsCard && root.viewModel.FooterViewModel !== null

@@ -165,6 +165,27 @@ TEST_P(OverviewElementWindowTest, ATapOnTheContactRunsOneActionAndTheMoreButtonO
     EXPECT_EQ(line.left(), card.left());
     EXPECT_EQ(line.height(), card.height());
 
+    // The compact row stands on the footer, or reaches the card's edge where it is the card's end.
+    const auto contactRow = [&] { return window.BoundsOf(window.Find("highlight", window.Find("contact"))); };
+    EXPECT_NEAR(contactRow().bottom(), window.BoundsOf("footer").top(), 0.01);
+    Redefine(slot, QString(Order).replace(u"status:"_s, u"oldStatus:"_s).replace(u"footer:"_s, u"oldFooter:"_s));
+    window.Settle();
+    EXPECT_NEAR(contactRow().bottom(), window.BoundsOf("container_overviewElement:o1").bottom() + 2, 0.01);
+    EXPECT_NEAR(contactRow().left(), window.BoundsOf("container_overviewElement:o1").left(), 0.01);
+    SaveInBothThemes(u"overview-contact-last-"_s + GetParam().Name);
+    // A card without a contact, as a first render and after one with it.
+    Redefine(slot, u"{ title1: 'Order 4711' }"_s);
+    window.Settle();
+    EXPECT_FALSE(window.IsShown("contact"));
+    const auto bare = SlotOf(
+        Definition(u"{ title1: 'Scanned pump', subTitle: 'SN 0815' }"_s, u"barcodeScanResultElement"_s), u"scan"_s);
+    ShowElements({factory->GetViewModel(bare)});
+    window.Settle();
+    EXPECT_EQ(window.TextOf("subTitle"), "SN 0815");
+    Redefine(slot, Order);
+    ShowElements({factory->GetViewModel(slot)});
+    window.Settle();
+
     window.Click(window.Find("caption", window.Find("contact")));
     WaitUntil([&] { return !Runs().isEmpty(); });
     window.Settle();
