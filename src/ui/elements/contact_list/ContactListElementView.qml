@@ -23,7 +23,8 @@ Column {
         objectName: "contactList"
         width: root.width
         topPadding: 16
-        spacing: 20
+        // The line ends each contact but the last, 16 below it, and the next contact follows 20 below the line.
+        spacing: 16
 
         Repeater {
             model: root.viewModel.Contacts
@@ -35,10 +36,11 @@ Column {
                 required property int index
 
                 width: parent?.width ?? 0
-                spacing: 16
+                spacing: 20
 
-                // Between two contacts: above each but the first.
+                // Between two contacts, drawn above each but the first.
                 Rectangle {
+                    objectName: "separator"
                     width: entry.width
                     height: 1
                     visible: entry.index > 0

@@ -82,6 +82,13 @@ TEST_P(ContactListElementWindowTest, ATapRunsTheContactsActionOrTheElementsWhose
     const QRectF mail = window.BoundsOf("mail");
     EXPECT_EQ(call.top(), mail.top());
     EXPECT_EQ(mail.left() - call.right(), 8);
+    // A line 16 below each contact but the last, and the next one 20 below it.
+    const QList<QQuickItem*> lines = window.FindAll(u"separator"_s);
+    ASSERT_EQ(lines.size(), 2);
+    const QRectF line = window.BoundsOf(lines[0]);
+    EXPECT_EQ(line.top() - window.BoundsOf("ada").bottom(), 16);
+    EXPECT_EQ(window.BoundsOf("bob").top() - line.bottom(), 20);
+    EXPECT_EQ(window.BoundsOf("cy").top() - window.BoundsOf(lines[1]).bottom(), 20) << "none after the last";
     window.Click("call");
     WaitUntil([&] { return !Runs().isEmpty(); });
     window.Settle();
