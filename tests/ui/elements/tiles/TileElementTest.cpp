@@ -4,6 +4,7 @@
 #include "script_api/files/IViewerProvider.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "support/core/ExpectThrows.h"
+#include "ui/elements/ElementsPageTest.h"
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
 #include "ui/elements/tiles/TileElementViewModel.h"
@@ -85,12 +86,22 @@ public:
     QStringList Shown;
 };
 
-class TileElementTest : public ElementsTest {
-protected:
-    explicit TileElementTest(const TestWindowOptions& options = {}) : ElementsTest(options) {
+/// The attachment store and viewer that tiles resolve, with the records that a test gives them.
+struct TileServices {
+    TileServices() {
         repository.AddInstance<IAttachmentManager>(attachments);
         repository.AddInstance<IViewerProvider>(viewer);
     }
+
+    std::shared_ptr<TestAttachments> attachments = std::make_shared<TestAttachments>();
+    std::shared_ptr<TestViewer> viewer = std::make_shared<TestViewer>();
+    Quillmark::ComponentRepository repository;
+    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+};
+
+class TileElementTest : public ElementsTest, protected TileServices {
+protected:
+    explicit TileElementTest(const TestWindowOptions& options = {}) : ElementsTest(options) {}
 
     static QString Definition(const QString& props) { return "({ type: 'tileElement', props: " + props + " })"; }
     static std::shared_ptr<TileElementModel> ModelOf(const std::shared_ptr<CustomElementModel>& slot) {
@@ -119,10 +130,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::shared_ptr<TestAttachments> attachments = std::make_shared<TestAttachments>();
-    std::shared_ptr<TestViewer> viewer = std::make_shared<TestViewer>();
-    Quillmark::ComponentRepository repository;
-    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
     ScopedService viewsService{Service::ViewServices, views};
 };
@@ -256,6 +263,40 @@ TEST_P(TileElementWindowTest, ATapOpensTheViewerOrSaysThatTheAttachmentIsNotOnTh
 }
 
 INSTANTIATE_TEST_SUITE_P(, TileElementWindowTest, FieldForms, WindowFormName);
+
+class TileElementPageTest : public TileServices, public ElementsPageTest {
+protected:
+    TileElementPageTest() : ElementsPageTest(std::make_shared<MenuPageViews>()) {}
+};
+
+constexpr auto FilesPage =
+    R"(() => ({ type: 'detailsPage', props: { id: 'order', header: { type: 'simple', title: 'Files' } },
+    children: [{ type: 'tab', props: { id: 'files', caption: 'Files' }, children: [
+        { type: 'tileElement', id: 'all', props: { compact: %1,
+            tiles: [{ id: 'a1', caption: 'Pump' }, { id: 'a2', caption: 'Seal' }, { id: 'a3', caption: 'Valve' },
+                    { id: 'a4', caption: 'Filter' }, { id: 'a5', caption: 'Meter' }, { id: 'a6', caption: 'Hose' }] } },
+        { type: 'tileElement', id: 'row', props: { title: 'Latest', compact: %2, tiles: [{ id: 'r1', caption: 'Report' }] } },
+    ] }] }))";
+
+TEST_P(TileElementPageTest, BothFormsStandOnAPageAndTradeTheirFramesWhenTheScriptSwapsThem) {
+    // The full element lies on the page's ground and wraps all its tiles; the compact one is a card.
+    Show(QString::fromUtf8(FilesPage).arg(u"false"_s, u"true"_s));
+    WaitForCards({u"tileElement:all"_s, u"tileElement:row"_s});
+    SaveForm(u"tiles-page"_s);
+    EXPECT_TRUE(window.IsShown(u"a6"_s));
+    EXPECT_TRUE(window.IsShown(u"r1"_s));
+    EXPECT_FALSE(window.IsShown(u"card"_s, window.Find(u"container_tileElement:all"_s)));
+    EXPECT_TRUE(window.IsShown(u"card"_s, window.Find(u"container_tileElement:row"_s)));
+
+    Change(host, QString::fromUtf8(FilesPage).arg(u"true"_s, u"false"_s));
+    WaitUntil([&] { return window.IsShown(u"card"_s, window.Find(u"container_tileElement:all"_s)); });
+    WaitForCards({u"tileElement:all"_s, u"tileElement:row"_s});
+    EXPECT_TRUE(window.IsShown(u"a1"_s));
+    EXPECT_TRUE(window.IsShown(u"r1"_s));
+    EXPECT_FALSE(window.IsShown(u"card"_s, window.Find(u"container_tileElement:row"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TileElementPageTest, FieldForms, WindowFormName);
 
 } // namespace
 } // namespace Korvid
