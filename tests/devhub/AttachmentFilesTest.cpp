@@ -61,6 +61,10 @@ TEST_F(AttachmentFiles, ADocumentIsCreatedOnceThenTakesItsContentAndGivesItBack)
     EXPECT_EQ(again->get_header_value("Content-Type"), "application/json; odata.metadata=minimal");
     EXPECT_THAT(again->body, HasSubstr("Entity already exists"));
     EXPECT_EQ(backend_.Hub().Find("_attachment", uid)->Fields["Id"], QJsonValue::Null) << "no content yet";
+    const httplib::Result entity = http_.Get((Paths::Documents + '(' + uid + ')').toStdString());
+    EXPECT_EQ(entity->status, 200);
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(entity->body)).object(),
+              (QJsonObject{{"ID", uid}, {"fileName", uid + ".jpg"}}));
 
     const std::string photo = GeneratedPhoto(3, 64, 48).toStdString();
     ASSERT_EQ(http_.Put(DocumentPath(uid), photo, "application/octet-stream")->status, 204);

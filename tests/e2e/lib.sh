@@ -94,12 +94,15 @@ start_display() {
     read -r number <"$fifo"
     rm "$fifo"
     export DISPLAY=:$number
-    start_appearance
+    start_portal
 }
 
-# With E2E_THEME light or dark, a session bus of the scenario's own, whose desktop portal prefers that colour scheme.
-start_appearance() {
-    [[ -n ${E2E_THEME:-} ]] || return 0
+# With E2E_THEME light or dark, a session bus of the scenario's own, whose desktop portal prefers that colour scheme;
+# with E2E_PICK, a file's path, its file dialog answers with that file.
+start_portal() {
+    [[ -n ${E2E_THEME:-} || -n ${E2E_PICK:-} ]] || return 0
+    local portal=(${E2E_THEME:-})
+    [[ -z ${E2E_PICK:-} ]] || portal+=(--pick "$E2E_PICK")
     local fifo=$E2E_OUT/bus
     mkfifo "$fifo"
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" >"$E2E_OUT/bus.log" 2>&1 &
@@ -107,7 +110,7 @@ start_appearance() {
     read -r DBUS_SESSION_BUS_ADDRESS <"$fifo"
     rm "$fifo"
     export DBUS_SESSION_BUS_ADDRESS
-    "$E2E_BIN/appearance_portal" "$E2E_THEME" >"$E2E_OUT/portal.log" 2>&1 &
+    "$E2E_BIN/desktop_portal" "${portal[@]}" >"$E2E_OUT/portal.log" 2>&1 &
     e2e_pids+=($!)
     wait_for "the desktop portal" grep -q '^Serving' "$E2E_OUT/portal.log"
 }

@@ -4,13 +4,19 @@
 #include "platform/images/ImageService.h"
 #include "platform/media/MediaProvider.h"
 #include "platform/media/SoundPlayer.h"
+#include "platform/media/StillCamera.h"
 #include "platform/notifications/NotificationProvider.h"
 
 namespace Korvid {
 
 void UiServicesModule::AddSubcomponents(ComponentRepository& repository) {
     repository.AddComponent<NotificationProvider, INotificationProvider, INotificationActionHandler>();
-    repository.AddComponent<MediaProvider, IMediaProvider>();
+    if (options_.StandInPhoto.isEmpty()) {
+        repository.AddComponent<MediaProvider, IMediaProvider>();
+    } else {
+        repository.AddComponent<StillCamera, IMediaProvider>(
+            StillCamera::Options{.Picture = options_.StandInPhoto, .PhotoFolder = MediaProvider::DefaultPhotoFolder()});
+    }
     repository.AddComponent<ImageService, IImageService>();
     repository.AddComponent<SoundPlayerProvider, ISoundPlayerProvider>();
 }

@@ -8,7 +8,17 @@ namespace Korvid {
 /// The desktop's notifications, the camera and the scaling of pictures.
 class UiServicesModule final : public IModule {
 public:
+    struct Options {
+        /// A JPEG that every photo is a copy of, in place of the camera's; empty for the camera.
+        QString StandInPhoto;
+    };
+
+    explicit UiServicesModule(Options options) : options_(std::move(options)) {}
+
     void AddSubcomponents(ComponentRepository& repository) override;
+
+private:
+    Options options_;
 };
 
 } // namespace Korvid

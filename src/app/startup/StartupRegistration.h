@@ -18,6 +18,8 @@ class Logger;
 struct StartupOptions {
     /// Whether a desktop in dark mode gets the dark theme. The product keeps the light one.
     bool SupportDarkTheme = false;
+    /// A JPEG that every photo is a copy of, for test runs on machines without a camera. The product has none.
+    QString StandInPhoto;
 };
 
 /// The application's configuration in code: it starts the log, registers every component with its options, lets the

@@ -3,7 +3,9 @@
 #include "platform/TestFolder.h"
 #include "platform/images/ImageService.h"
 #include "platform/media/MediaProvider.h"
+#include "platform/media/StillCamera.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 
 #include <QBuffer>
@@ -88,6 +90,31 @@ TEST(MediaProvider, WithoutACameraTakesNoPhoto) {
 
     EXPECT_EQ(Await(MediaProvider(std::make_shared<ImageService>(), folder()).TakePhotoAsync(1024, {})), nullptr);
     EXPECT_TRUE(log.Contains(u"no camera"_s)) << log.Text().toStdString();
+}
+
+TEST(StillCamera, EachPhotoIsAFreshCopyOfThePictureThatGoesTheWayOfARealOne) {
+    const TestFolder folder;
+    const QByteArray picture = WithOrientation(Jpeg({40, 20}), 6);
+    StillCamera camera({.Picture = folder.Write(u"picture.jpg"_s, picture), .PhotoFolder = folder(u"photos"_s)},
+                       std::make_shared<ImageService>());
+
+    const auto first = Await(camera.TakePhotoAsync(1600, 50));
+    const auto second = Await(camera.TakePhotoAsync(1600, 50));
+
+    EXPECT_NE(first->Path(), second->Path());
+    EXPECT_EQ(Await(first->GetDataAsArrayAsync()), picture);
+    EXPECT_EQ(first->Rotation(), 90);
+    first->Delete();
+    EXPECT_EQ(folder.Read(u"picture.jpg"_s), picture) << "the picture itself stays";
+    EXPECT_EQ(Await(second->GetDataAsArrayAsync()), picture);
+}
+
+TEST(StillCamera, APictureThatIsNotThereFailsThePhoto) {
+    const TestFolder folder;
+    StillCamera camera({.Picture = folder(u"missing.jpg"_s), .PhotoFolder = folder(u"photos"_s)},
+                       std::make_shared<ImageService>());
+
+    EXPECT_THROWS(Await(camera.TakePhotoAsync({}, {})), IOException, "missing.jpg");
 }
 
 } // namespace

@@ -12,10 +12,9 @@ Response Error(int status, const QString& message, const QByteArray& contentType
         contentType);
 }
 
-/// The key in "Document(<id>)/content", or nothing.
-std::optional<QString> ContentKeyOf(const QString& path) {
+/// The key in "Document(<id>)" followed by `suffix`, or nothing.
+std::optional<QString> KeyOf(const QString& path, const QString& suffix) {
     const QString prefix = Paths::Documents + u'(';
-    const QString suffix = u")/content"_s;
     if (!path.startsWith(prefix) || !path.endsWith(suffix) || path.size() <= prefix.size() + suffix.size())
         return std::nullopt;
     return path.sliced(prefix.size(), path.size() - prefix.size() - suffix.size());
@@ -31,11 +30,14 @@ QByteArray ContentTypeOf(const QString& fileName) {
 }
 
 std::optional<Response> DocumentService::Handle(const Request& request) {
-    const std::optional<QString> key = ContentKeyOf(request.Path);
-    if (request.Path != Paths::Documents && !key)
+    const std::optional<QString> key = KeyOf(request.Path, u")/content"_s);
+    const std::optional<QString> entity = key ? std::nullopt : KeyOf(request.Path, u")"_s);
+    if (request.Path != Paths::Documents && !key && !entity)
         return std::nullopt;
     if (!auth_.Authenticate(request))
         return Error(401, "The access token is missing, expired or not ours.", "application/json");
+    if (entity)
+        return request.Method == "GET" ? ReadEntity(*entity) : Error(405, "Use GET.");
     if (!key)
         return request.Method == "POST" ? Create(request) : Error(405, "Use POST.");
     if (request.Method == "PUT")
@@ -63,6 +65,13 @@ Response DocumentService::Store(const QString& id, const Request& request) {
         return Error(404, "There is no document '" + id + "'.");
     files_.Put(id, id, request.Body, ContentTypeOf(fileNames_.value(id)));
     return Response::Empty(204);
+}
+
+Response DocumentService::ReadEntity(const QString& id) {
+    const std::scoped_lock lock(mutex_);
+    if (!fileNames_.contains(id))
+        return Error(404, "There is no document '" + id + "'.");
+    return Response::Bytes(200, ToJson(QJsonObject{{"ID", id}, {"fileName", fileNames_.value(id)}}), ODataJson);
 }
 
 Response DocumentService::Read(const QString& id) const {

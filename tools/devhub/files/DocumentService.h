@@ -9,7 +9,8 @@ namespace DevHub {
 class AuthService;
 
 /// The document service of Tambrel's own backend: an entity is created with its id and file name, then gets its
-/// content, which is read back by the same id. Every call needs a user's access token. Any thread may call it.
+/// content, which is read back by the same id, as is the entity. Every call needs a user's access token. Any thread
+/// may call it.
 class DocumentService {
 public:
     DocumentService(const AuthService& auth, FileStore& files) : auth_(auth), files_(files) {}
@@ -21,6 +22,8 @@ private:
     Response Create(const Request& request);
     Response Store(const QString& id, const Request& request);
     Response Read(const QString& id) const;
+    /// The ID and file name that a client created the entity with.
+    Response ReadEntity(const QString& id);
 
     const AuthService& auth_;
     FileStore& files_;

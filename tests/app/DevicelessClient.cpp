@@ -1,0 +1,15 @@
+// The product's client for machines without the devices that a scenario needs: its camera hands over a copy of the
+// JPEG that E2E_PHOTO names as each photo. Everything else is the product's own start-up.
+#include "app/ClientProgram.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const QString photo = qEnvironmentVariable("E2E_PHOTO");
+    if (photo.isEmpty()) {
+        std::fputs("deviceless_client: E2E_PHOTO must name the JPEG that the camera hands over.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    Korvid::ClientProgram program(argc, argv, {.StandInPhoto = photo});
+    return program.Run();
+}
