@@ -93,13 +93,17 @@ Task<std::optional<QString>> BasePageModel::AskForPendingDataMessageAsync(JsObje
 
 Task<Value> BasePageModel::ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
                                                                  BusinessObjectMap affectedBusinessObjects) {
-    ValueMap affected;
-    for (auto entry = affectedBusinessObjects.cbegin(); entry != affectedBusinessObjects.cend(); ++entry)
-        affected.Append(entry.key(), Value(entry.value()));
-    ValueList arguments{Value(std::move(affected))};
+    ValueList arguments{AffectedBusinessObjectsValue(affectedBusinessObjects)};
     if (std::optional<Value> values = PendingDataValues())
         arguments.append(std::move(*values));
     co_return co_await onCloseWithPendingData->CallAsyncThisAsync(std::move(arguments));
+}
+
+Value BasePageModel::AffectedBusinessObjectsValue(const BusinessObjectMap& affectedBusinessObjects) {
+    ValueMap affected;
+    for (auto entry = affectedBusinessObjects.cbegin(); entry != affectedBusinessObjects.cend(); ++entry)
+        affected.Append(entry.key(), Value(entry.value()));
+    return Value(std::move(affected));
 }
 
 Task<> BasePageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {

@@ -72,11 +72,14 @@ protected:
     /// Removes the tab if it is one of the page's (the wizard).
     void RemoveTab(const std::shared_ptr<ITabModel>& tab);
 
-private:
     /// Calls the script's `onCloseWithPendingData` with the affected business objects and the kind's values, and
-    /// gives its result.
-    Task<Value> ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
-                                                      BusinessObjectMap affectedBusinessObjects);
+    /// gives its result. A kind that hands the script more than values replaces it.
+    virtual Task<Value> ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
+                                                              BusinessObjectMap affectedBusinessObjects);
+    /// The affected business objects as the script sees them.
+    static Value AffectedBusinessObjectsValue(const BusinessObjectMap& affectedBusinessObjects);
+
+private:
     Task<std::optional<QString>> AskForPendingDataMessageAsync(JsObjectPtr onCloseWithPendingData,
                                                                BusinessObjectMap affectedBusinessObjects);
     void ShowFooterOptionsOfSelectedTab();

@@ -73,10 +73,11 @@ protected:
     virtual std::shared_ptr<ObservableObject> ComputeFooterModel();
     /// The frame of the elements that ask for none: cards on a wrapped page, none on a plain one.
     virtual Korvid::ElementContainerKind ComputeElementContainerKind();
+    /// The page type, ":" (after "WithTabs" for a page of several tabs) and the page's id.
+    virtual QString ComputeId();
 
 private:
     Task<> RunInputBlockAsync(CancellationToken ended);
-    QString ComputeId();
     std::shared_ptr<ObservableObject> ComputeHeaderModel();
     std::shared_ptr<ObservableObject> ComputeCurrentTab();
     Korvid::StatusBarTextColor ComputeStatusBarTextColor();

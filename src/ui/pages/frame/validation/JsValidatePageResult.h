@@ -7,6 +7,8 @@
 
 namespace Korvid {
 
+class IJsObject;
+
 /// What a page's validate function may say: the page is `valid` or `invalid`.
 enum class PageValidationResult { valid, invalid };
 
@@ -23,6 +25,10 @@ struct JsValidatePageResult {
     QString Message;
     /// None when the script gave no `editMessages`, which leaves the messages on show as they are.
     std::optional<QList<JsValidatePageResultItem>> EditMessages;
+
+    /// Reads a snapshot of the script's answer. A missing `result` throws JsApiInvalidUsageException, another word
+    /// than "valid" or "invalid" (letter case counts) ArgumentException.
+    static JsValidatePageResult FromScript(const IJsObject& answer);
 };
 
 } // namespace Korvid

@@ -102,6 +102,23 @@ void PageElementsValidationHandler::SetErrorForElement(bool isError, const QStri
     Log::LogWarn("[PageElementsValidationHandler] Could not find element with id ${}", elementId);
 }
 
+void PageElementsValidationHandler::SetValidationFeedback(
+    const std::optional<QList<JsValidatePageResultItem>>& editMessages) {
+    // A copy: an edit may change the page while it takes its message.
+    const QList<TrackedEdit> edits = edits_;
+    for (const TrackedEdit& tracked : edits) {
+        bool named = false;
+        for (const JsValidatePageResultItem& item : editMessages.value_or(QList<JsValidatePageResultItem>())) {
+            if (item.Id != tracked.Id)
+                continue;
+            tracked.Edit->SetValidationFeedback(true, item.Message);
+            named = true;
+        }
+        if (!named)
+            tracked.Edit->SetValidationFeedback(false, std::nullopt);
+    }
+}
+
 bool PageElementsValidationHandler::IsCurrentValueEqualsInitialValue() const {
     return std::ranges::all_of(
         edits_, [](const TrackedEdit& tracked) { return tracked.Edit->IsCurrentValueEqualsInitialValue(); });

@@ -4,6 +4,7 @@
 #include "framework/collections/ObjectList.h"
 #include "framework/events/Subscription.h"
 #include "framework/observables/ObservableObject.h"
+#include "ui/pages/frame/validation/JsValidatePageResult.h"
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,9 @@ public:
     void GetValues(ValidationElementValidatorHolder& holder) const;
     /// The page's error message on the edit of the id, or none; an id without an edit is logged.
     void SetErrorForElement(bool isError, const QString& elementId, const std::optional<QString>& errorMessage);
+    /// Puts each message of a page verdict on the edit that it names, the last one where several name one edit, and
+    /// takes the page's message off every other edit. Without messages, every edit loses it.
+    void SetValidationFeedback(const std::optional<QList<JsValidatePageResultItem>>& editMessages);
     /// True when no edit's value differs from the one that it started with.
     bool IsCurrentValueEqualsInitialValue() const;
 

@@ -134,47 +134,13 @@ Task<JsValidatePageResult> EditPageValidation::GetValidationResultAsync(Holder h
     const JsObjectPtr object = AsJsObject(answer);
     if (!object)
         throw JsApiInvalidUsageException(u"validate function of the page must return an object."_s);
-    std::optional<QString> result, message;
-    std::optional<ValueList> editMessages;
-    object->GetProperties("result", result, "message", message, "editMessages", editMessages);
-    if (!result)
-        throw JsApiInvalidUsageException(u"Result of the ValidatePageResult must be defined."_s);
-    if (*result != u"valid" && *result != u"invalid")
-        throw ArgumentException(u"'%1' is no result of a page validation"_s.arg(*result));
-    JsValidatePageResult verdict{.Result = *result, .Message = message.value_or(QString())};
-    if (editMessages) {
-        QList<JsValidatePageResultItem> items;
-        for (const Value& entry : *editMessages) {
-            const JsObjectPtr item = AsJsObject(entry);
-            if (!item)
-                throw JsApiInvalidUsageException(u"An entry of editMessages must be an object."_s);
-            QString id, text;
-            item->GetProperties("id", id, "message", text);
-            items.append({id, text});
-        }
-        verdict.EditMessages = std::move(items);
-    }
-    co_return verdict;
+    co_return JsValidatePageResult::FromScript(*object);
 }
 
 void EditPageValidation::SetValidationFeedbackElements(
     const std::optional<QList<JsValidatePageResultItem>>& editMessages) {
-    if (!handler_)
-        return;
-    for (const auto& slot : slots_()) {
-        if (!PageElementsValidationHandler::EditOf(slot->Model()))
-            continue;
-        bool named = false;
-        for (const JsValidatePageResultItem& item : editMessages.value_or(QList<JsValidatePageResultItem>())) {
-            if (item.Id != slot->Id())
-                continue;
-            // The last message for an edit is the one that it shows.
-            handler_->SetErrorForElement(true, item.Id, item.Message);
-            named = true;
-        }
-        if (!named)
-            handler_->SetErrorForElement(false, slot->Id(), std::nullopt);
-    }
+    if (handler_)
+        handler_->SetValidationFeedback(editMessages);
 }
 
 Task<bool> EditPageValidation::SaveAsync(Holder holder) {

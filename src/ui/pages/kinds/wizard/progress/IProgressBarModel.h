@@ -16,6 +16,8 @@ public:
     virtual void SelectActive(const QString& id) = 0;
     virtual void SetSkipped(const QString& id) = 0;
     virtual void SetPassed(const QString& id) = 0;
+    /// Back to not reached, for a step that a failed move had made.
+    virtual void SetNew(const QString& id) = 0;
 };
 
 } // namespace Korvid

@@ -29,6 +29,10 @@ void ProgressBarModel::SetPassed(const QString& id) {
     SetStatus(id, ProgressIndicatorState::Pass);
 }
 
+void ProgressBarModel::SetNew(const QString& id) {
+    SetStatus(id, ProgressIndicatorState::New);
+}
+
 void ProgressBarModel::SetStatus(const QString& id, ProgressIndicatorState state) {
     for (const auto& indicator : indicators_) {
         if (indicator->Id() == id)

@@ -14,6 +14,7 @@ public:
     void SelectActive(const QString& id) override;
     void SetSkipped(const QString& id) override;
     void SetPassed(const QString& id) override;
+    void SetNew(const QString& id) override;
 
 private:
     /// Every mark of `id` (compared exactly); an unknown id changes nothing.

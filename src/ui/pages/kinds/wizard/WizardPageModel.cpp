@@ -1,0 +1,199 @@
+#include "ui/pages/kinds/wizard/WizardPageModel.h"
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "framework/observables/ChangeBatch.h"
+#include "navigation/INavigationManager.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/controls/image_button/ImageButtonExModel.h"
+#include "ui/pages/frame/ICustomPageModel.h"
+#include "ui/pages/headers/wizard/WizardHeaderModel.h"
+#include "ui/pages/kinds/wizard/steps/IFinalStepModel.h"
+#include "ui/pages/kinds/wizard/steps/IIntermediateStepModel.h"
+#include "ui/pages/kinds/wizard/steps/StepFactory.h"
+#include "ui/pages/segments/tabs/TabModel.h"
+
+namespace Korvid {
+
+WizardPageModel::WizardPageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
+    : BasePageModel(intrinsicPageStructure, std::move(navigationUri)) {
+    currentTab_.Set(Make<Korvid::TabModel>());
+    SetElementStyle(ElementStyle::Wrapped);
+    SetAreTabsSwipeable(false);
+    SetActionBeforeClose([page = std::weak_ptr<const void>(Lifetime()), this] {
+        return page.expired() ? TaskFromResult(true) : ActionBeforeCloseAsync();
+    });
+    SetHeaderModel(Make<WizardHeaderModel>());
+    nextButton_ = Make<ImageButtonExModel>();
+    nextButton_->SetId(u"nextButton"_s);
+    nextButton_->SetIsVisible(true);
+    backButton_ = Make<ImageButtonExModel>();
+    backButton_->SetId(u"backButton"_s);
+    backButton_->SetActionAsync(
+        [this, page = Lifetime()](QQuickItem*) { return page.expired() ? Task<>() : BackButtonStepAsync(); });
+    SetNewTab(CurrentTab());
+}
+
+WizardPageModel::~WizardPageModel() = default;
+
+std::shared_ptr<IWizardHeaderModel> WizardPageModel::WizardHeader() const {
+    return std::dynamic_pointer_cast<IWizardHeaderModel>(HeaderModel());
+}
+
+ObjectList<ICustomElementModel> WizardPageModel::ValidationElements() const {
+    ObjectList<ICustomElementModel> edits;
+    if (const auto tab = CurrentTab()) {
+        for (const auto& slot : tab->CustomModels()) {
+            if (PageElementsValidationHandler::EditOf(slot->Model()))
+                edits.append(slot);
+        }
+    }
+    return edits;
+}
+
+// Options and the first update
+
+void WizardPageModel::Init(const IJsObject& props) {
+    Value context;
+    std::optional<QString> colorStyle, finishCaption;
+    std::optional<bool> saveOnBackAndClose;
+    JsObjectPtr saveAsync, getFirstContent, getSteps, getFinalContent;
+    props.GetProperties("context", context, "colorStyle", colorStyle, "finishCaption", finishCaption, "saveAsync",
+                        saveAsync, "saveOnBackAndClose", saveOnBackAndClose, "getFirstContent", getFirstContent,
+                        "getSteps", getSteps, "getFinalContent", getFinalContent);
+    if (bool(getFirstContent) != bool(getFinalContent)) {
+        throw JsApiInvalidUsageException(
+            u"'getFirstContent' and 'getFinalContent' must be either both declared or both undefined!"_s);
+    }
+    // Any other word than "neutral" is the default look; the header parses it the same way.
+    const QString style = colorStyle.value_or(QString());
+    colorStyle_ =
+        style.compare(u"neutral", Qt::CaseInsensitive) == 0 ? WizardColorStyle::Neutral : WizardColorStyle::Positive;
+    context_ = std::move(context);
+    WizardHeader()->SetColorStyle(colorStyle_ == WizardColorStyle::Neutral ? u"neutral" : u"positive");
+    finishCaption_ = finishCaption ? *finishCaption : Texts::General(u"WizardPageFinishButton"_s);
+    doSaveOnBackAndClose_ = saveOnBackAndClose.value_or(false);
+    saveAsync_ = std::move(saveAsync);
+    getSteps_ = std::move(getSteps);
+    getFirstContent_ = std::move(getFirstContent);
+    getFinalContent_ = std::move(getFinalContent);
+    SetIsGeneralMode(bool(getFirstContent_));
+    nextButton_->SetCaption(Texts::General(u"WizardPageNextButton"_s));
+    SetNextButtonHint(QString());
+    nextButton_->SetActionAsync(
+        [this, page = Lifetime()](QQuickItem*) { return page.expired() ? Task<>() : NextButtonCommandAsync(); });
+}
+
+Task<> WizardPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {
+    const auto self = Shared(this);
+    if (CurrentStep())
+        co_return;
+    const auto guard = co_await updateMutex_.LockAsync();
+    // A second update that waited for the first finds the wizard set up.
+    if (CurrentStep())
+        co_return;
+    Init(*intrinsicPageStructure->GetOrEmpty("props"));
+    std::exception_ptr failure;
+    try {
+        if (IsGeneralMode())
+            co_await ShowFirstStepAsync(std::move(pageInitialized));
+        else
+            co_await HandleIntermediateStepsAsync();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await HandleCustomizingExceptionAsync(failure);
+}
+
+Task<> WizardPageModel::ShowFirstStepAsync(Task<> pageInitialized) {
+    auto first =
+        co_await StepFactory::CreateFirstAsync(getFirstContent_, context_, Services(), std::move(pageInitialized));
+    firstStepModel_ = first;
+    const ChangeBatch batch;
+    SetCurrentStep(first);
+    ClearTabs();
+    SetTabs({first->TabModel()});
+    SetSelectedTabId(first->Id());
+    SetNewTab(first->TabModel());
+}
+
+Task<JsObjectPtr> WizardPageModel::GetWizardStepsAsync() {
+    if (!getSteps_)
+        throw JsApiInvalidUsageException(u"The wizard page has no getSteps function."_s);
+    const Value steps = co_await SnapshotAsync(
+        co_await getSteps_->CallSynchronousThisAsync({context_, ToScriptArray(stepData_.AsList())}));
+    co_return AsJsObject(steps);
+}
+
+Task<bool> WizardPageModel::SaveAsync() {
+    if (!saveAsync_)
+        co_return true;
+    std::exception_ptr failure;
+    try {
+        co_await saveAsync_->CallAsyncThisAsync(
+            {context_, ToScriptArray(stepData_.AsList()), SaveContextName(SaveContext::next)});
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_await HandleCustomizingExceptionAsync(failure);
+    co_return false;
+}
+
+PageServices WizardPageModel::Services() const {
+    const auto host = CustomPageModel();
+    return host ? host->Services() : PageServices();
+}
+
+// The step on screen
+
+void WizardPageModel::SetCurrentStep(std::shared_ptr<IStepModel> step) {
+    if (const auto old = CurrentStep())
+        old->NotifyStepGetHidden();
+    step->NotifyGetVisible();
+    SetCurrentWizardStepType(step->StepType());
+    currentStep_.Set(step);
+    WizardHeader()->SetTitle(step->Title());
+}
+
+void WizardPageModel::SetNewTab(std::shared_ptr<Korvid::TabModel> tab) {
+    isAutoValidationOn_ = false;
+    DisposeValidationHandler();
+    currentTab_.Set(std::move(tab));
+    auto handler = Make<PageElementsValidationHandler>([this] { return ValidationElements(); }, *this);
+    validCommit_ = handler->OnValidFinalizeElement.Subscribe([this] { OnValidFinalizeElement(); });
+    validationHandler_.Set(std::move(handler));
+}
+
+void WizardPageModel::DisposeValidationHandler() {
+    validCommit_ = {};
+    validationHandler_.Set(nullptr);
+}
+
+Task<> WizardPageModel::HandleCustomizingExceptionAsync(std::exception_ptr exception) {
+    const auto self = Shared(this);
+    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(std::move(exception));
+    ReleaseInputBlock();
+}
+
+void WizardPageModel::NotifyGetVisible() {
+    if (const auto step = CurrentStep())
+        step->NotifyGetVisible();
+}
+
+Task<> WizardPageModel::NotifyGetHiddenAsync(bool isClose) {
+    const auto self = Shared(this);
+    if (firstStepModel_)
+        co_await firstStepModel_->NotifyGetHiddenAsync(isClose);
+    if (finalStepModel_)
+        co_await finalStepModel_->NotifyGetHiddenAsync(isClose);
+    const auto steps = intermediateSteps_;
+    for (auto step = steps.crbegin(); step != steps.crend(); ++step)
+        co_await (*step)->NotifyGetHiddenAsync(isClose);
+}
+
+} // namespace Korvid

@@ -1,0 +1,110 @@
+// Validating the step on screen before the wizard leaves it, and again after each correction once Next was pressed.
+
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
+#include "navigation/IViewServices.h"
+#include "scripting/objects/IJsObject.h"
+#include "ui/pages/kinds/wizard/WizardPageModel.h"
+#include "ui/pages/kinds/wizard/steps/IFirstStepModel.h"
+#include "ui/pages/kinds/wizard/steps/IIntermediateStepModel.h"
+
+namespace Korvid {
+
+Task<bool>
+WizardPageModel::ValidateStepElementsAsync(std::function<void(const JsValidatePageResult&)> customValidationFailed) {
+    const auto self = Shared(this);
+    // Next, Back and closing do not wait for a background verdict on older values: their newer ticket makes that
+    // verdict change nothing.
+    const quint64 ticket = ++validationTicket_;
+    co_return co_await RunValidationAsync(ticket, std::move(customValidationFailed), false);
+}
+
+void WizardPageModel::OnValidFinalizeElement() {
+    if (!isAutoValidationOn_)
+        return;
+    const auto step = CurrentStep();
+    if (!step || step->StepType() != WizardStepType::IntermediateStep)
+        return;
+    // The commit that raised it has ended; the verdict follows without holding it up.
+    Detach(RevalidateAsync(++validationTicket_));
+}
+
+Task<> WizardPageModel::RevalidateAsync(quint64 ticket) {
+    const auto self = Shared(this);
+    // One background validation at a time; those that newer ones overtook while they waited do not run.
+    const auto guard = co_await validationMutex_.LockAsync();
+    if (ticket != validationTicket_)
+        co_return; // Next, Back, closing or a later correction judges newer values
+    co_await RunValidationAsync(ticket, {}, true);
+}
+
+Task<bool> WizardPageModel::RunValidationAsync(quint64 ticket,
+                                               std::function<void(const JsValidatePageResult&)> customValidationFailed,
+                                               bool isBackground) {
+    const auto self = Shared(this);
+    co_await EnsureEditValidationElementsInitializedAsync();
+    const auto step = CurrentStep();
+    const auto handler = validationHandler_.Get();
+    if (!step)
+        throw JsApiInvalidUsageException(u"The wizard has no step on screen."_s);
+    Holder holder{.Id = step->Id()};
+    if (handler)
+        handler->Validate(holder);
+    // A background run that a newer validation overtook changes nothing.
+    const auto isCurrent = [this, ticket, isBackground] { return !isBackground || ticket == validationTicket_; };
+    const auto first = std::dynamic_pointer_cast<IFirstStepModel>(step);
+    const auto intermediate = std::dynamic_pointer_cast<IIntermediateStepModel>(step);
+    std::exception_ptr failure;
+    try {
+        if (!holder.IsValid) {
+            if (intermediate)
+                co_await intermediate->CustomValidateFunc(context_, stepData_.AsList(), false);
+            if (isCurrent())
+                ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));
+            co_return false;
+        }
+        // The script sees the step's values among the others before the store takes them: a verdict that comes
+        // too late must leave the store as it is.
+        WizardStepDataStore withStep = first ? WizardStepDataStore() : stepData_;
+        withStep.AddOrUpdate(holder);
+        JsObjectPtr answer;
+        if (first)
+            answer = co_await first->CustomValidateFunc(withStep.AsList());
+        else if (intermediate)
+            answer = co_await intermediate->CustomValidateFunc(context_, withStep.AsList(), true);
+        if (!answer)
+            throw JsApiInvalidUsageException(u"Result of the ValidatePageResult must be defined."_s);
+        const JsValidatePageResult verdict = JsValidatePageResult::FromScript(*answer);
+        if (!isCurrent())
+            co_return false;
+        if (first)
+            stepData_.Clear();
+        if (verdict.Result == u"valid") {
+            stepData_.AddOrUpdate(std::move(holder));
+            if (handler)
+                handler->SetValidationFeedback(std::nullopt);
+            co_return true;
+        }
+        stepData_.Remove(step->Id());
+        if (verdict.EditMessages && handler)
+            handler->SetValidationFeedback(verdict.EditMessages);
+        if (customValidationFailed)
+            customValidationFailed(verdict);
+        co_return false;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!isCurrent()) {
+        Log::LogErrorException(failure, u"A wizard validation that a newer one overtook failed"_s);
+        co_return false;
+    }
+    if (first)
+        stepData_.Clear();
+    stepData_.Remove(step->Id());
+    co_await HandleCustomizingExceptionAsync(failure);
+    co_return false;
+}
+
+} // namespace Korvid

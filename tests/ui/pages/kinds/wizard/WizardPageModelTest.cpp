@@ -1,0 +1,354 @@
+#include "ui/edits/base/EditModelBase.h"
+#include "ui/pages/frame/error/ErrorPageModel.h"
+#include "ui/pages/kinds/wizard/WizardPageTest.h"
+#include "ui/pages/kinds/wizard/WizardPageViewModel.h"
+
+namespace Korvid {
+namespace {
+
+/// Answers the close question with the option of `Choice`, or with none.
+class ChoosingViews : public MenuPageViews {
+public:
+    Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
+                                                               QList<DialogOption> options) override {
+        return FakeViewServices::ShowSelectionDialogAsync(std::move(title), std::move(message), std::move(options));
+    }
+};
+
+class WizardPageModelTest : public WizardPageTest {
+protected:
+    WizardPageModelTest() {
+        Service::ViewServices.Reset();
+        Service::ViewServices.Set(views);
+    }
+
+    std::shared_ptr<ChoosingViews> views = std::make_shared<ChoosingViews>();
+};
+
+TEST_F(WizardPageModelTest, ThePropsSetTheLookTheCaptionAndTheMode) {
+    const struct {
+        QString Props;
+        bool General;
+        WizardPageModel::WizardColorStyle Style;
+        bool DefaultHeader;
+        QString Finish;
+    } cases[] = {
+        {u"{}"_s, false, WizardPageModel::WizardColorStyle::Positive, true, u"Finish"_s},
+        {u"{ colorStyle: 'NEUTRAL' }"_s, false, WizardPageModel::WizardColorStyle::Neutral, false, u"Finish"_s},
+        {u"{ colorStyle: 'purple', finishCaption: 'Done' }"_s, true, WizardPageModel::WizardColorStyle::Positive, true,
+         u"Done"_s},
+        {u"{ colorStyle: '' }"_s, false, WizardPageModel::WizardColorStyle::Positive, true, u"Finish"_s},
+    };
+    for (const auto& [props, general, style, defaultHeader, finish] : cases) {
+        const auto page = OpenWizard(props, general);
+        ASSERT_TRUE(page) << props;
+        EXPECT_EQ(page->IsGeneralMode(), general) << props;
+        EXPECT_EQ(page->WColorStyle(), style) << props;
+        EXPECT_EQ(page->WizardHeader()->IsDefaultStyle(), defaultHeader) << props;
+        EXPECT_EQ(StepId(page), general ? u"welcome"_s : u"A"_s) << props;
+        EXPECT_EQ(page->BackButtonModel()->IsVisible(), false) << props;
+        if (!general) {
+            // White dots on the green header, green ones on the white header.
+            EXPECT_EQ(page->WizardHeader()->ProgressBarModel()->ProgressIndicators()[0]->GetApplicationStyle(),
+                      defaultHeader ? ApplicationStyle::General_IntensityWhite
+                                    : ApplicationStyle::Positive_Intensity400)
+                << props;
+        }
+        if (general) {
+            Press(page->NextButtonModel());
+            EXPECT_TRUE(page->BackButtonModel()->IsVisible()) << "a general wizard goes back to its welcome step";
+        }
+        Type(page, u"note"_s, u"good"_s);
+        Press(page->NextButtonModel());
+        EXPECT_EQ(StepId(page), u"C"_s) << props;
+        EXPECT_EQ(page->NextButtonModel()->Caption(), finish) << props;
+    }
+}
+
+TEST_F(WizardPageModelTest, OnlyOneOfTheWelcomeAndClosingContentsShowsTheErrorPage) {
+    for (const QString& props :
+         {u"{ getFinalContent: async () => ({}) }"_s, u"{ getFirstContent: async () => ({}) }"_s}) {
+        OpenWizard(props);
+        const auto error = ModelOf<ErrorPageModel>(host);
+        ASSERT_TRUE(error) << props;
+        EXPECT_EQ(error->Code(), "'getFirstContent' and 'getFinalContent' must be either both declared or both "
+                                 "undefined!");
+    }
+}
+
+TEST_F(WizardPageModelTest, StepIdsThatAreMissingOrRepeatedShowTheErrorPage) {
+    for (const auto& [steps, message] : {std::pair{u"[{ id: 'A' }, { id: 'A' }]"_s, u"WizardStep ID must be unique!"_s},
+                                         std::pair{u"[{ id: 'A' }, {}]"_s, u"WizardStep ID cannot be null!"_s}}) {
+        const auto page = OpenWizard(u"{ getSteps: () => "_s + steps + u" }"_s, true);
+        Press(page->NextButtonModel());
+        EXPECT_EQ(views->ErrorPages.size(), 1);
+        EXPECT_EQ(StepId(page), u"welcome"_s) << "the welcome step stays";
+        EXPECT_EQ(stack->InputBlocks, 0);
+        views->ErrorPages.clear();
+    }
+}
+
+TEST_F(WizardPageModelTest, NextPassesOverASkippedStepAndBackReturnsPastIt) {
+    const auto page = OpenWizard();
+    EXPECT_EQ(page->WizardHeader()->Title(), "Checks");
+    EXPECT_EQ(Marks(page), QStringList({u"A:Active"_s, u"B:New"_s, u"C:New"_s}));
+    EXPECT_EQ(page->NextButtonModel()->Caption(), "Next");
+    EXPECT_EQ(page->NextButtonHint(), "(Parts next)");
+    EXPECT_EQ(Calls(), QStringList({u"getSteps o1"_s}));
+
+    Type(page, u"note"_s, u"Leak"_s);
+    Press(page->NextButtonModel());
+    EXPECT_EQ(StepId(page), u"C"_s);
+    EXPECT_EQ(page->WizardHeader()->Title(), "Time");
+    EXPECT_EQ(IntermediateIds(page), QStringList({u"A"_s, u"B"_s, u"C"_s}));
+    EXPECT_EQ(Marks(page), QStringList({u"A:Pass"_s, u"B:Skipped"_s, u"C:Active"_s}));
+    EXPECT_EQ(page->StepData().Ids(), QStringList({u"A"_s, u"B"_s}));
+    EXPECT_EQ(Calls(), QStringList({u"A validate A{note:Leak}"_s, u"A action next A{note:Leak}"_s}));
+    EXPECT_EQ(page->NextButtonModel()->Caption(), "Finish");
+    EXPECT_TRUE(page->NextButtonHint().isNull());
+    EXPECT_TRUE(page->BackButtonModel()->IsVisible());
+    EXPECT_EQ(page->Tabs().size(), 2);
+
+    Press(page->BackButtonModel());
+    EXPECT_EQ(StepId(page), u"A"_s);
+    EXPECT_EQ(IntermediateIds(page), QStringList({u"A"_s}));
+    EXPECT_EQ(page->StepData().Ids(), QStringList({u"A"_s}));
+    EXPECT_EQ(Marks(page), QStringList({u"A:Active"_s, u"B:Skipped"_s, u"C:Pass"_s}));
+    EXPECT_EQ(page->Tabs().size(), 1);
+    EXPECT_FALSE(page->BackButtonModel()->IsVisible());
+    EXPECT_EQ(page->NextButtonHint(), "(Parts next)");
+    EXPECT_EQ(StepEdit(page, u"note"_s)->CurrentValue(), Value(u"Leak"_s)) << "A keeps what was typed";
+    EXPECT_EQ(stack->InputBlocks, 0);
+}
+
+TEST_F(WizardPageModelTest, FinishHandsTheSaveEveryStepsDataAndClosesTheWizard) {
+    const auto page = OpenWizard();
+    Calls();
+    Press(page->NextButtonModel());
+    Type(page, u"hours"_s, u"3"_s);
+    Press(page->NextButtonModel());
+    EXPECT_EQ(Calls().last(), u"save next A{note:ok} B{} C{hours:3}"_s);
+    EXPECT_EQ(stack->BackNavigations, 1);
+}
+
+TEST_F(WizardPageModelTest, ARejectedSaveKeepsTheLastStepWithItsInputAndTheRetrySavesOnce) {
+    const auto page = OpenWizard();
+    Press(page->NextButtonModel());
+    Type(page, u"hours"_s, u"3"_s);
+    data.Js.Eval(u"saveFails = true"_s);
+    Calls();
+    Press(page->NextButtonModel());
+    EXPECT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_EQ(stack->BackNavigations, 0);
+    EXPECT_EQ(StepId(page), u"C"_s);
+    EXPECT_EQ(page->NextButtonModel()->Caption(), "Finish");
+    EXPECT_EQ(StepEdit(page, u"hours"_s)->CurrentValue(), Value(u"3"_s));
+    EXPECT_EQ(stack->InputBlocks, 0);
+
+    data.Js.Eval(u"saveFails = false"_s);
+    Calls();
+    Press(page->NextButtonModel());
+    QStringList saves = Calls().filter(u"save"_s);
+    EXPECT_EQ(saves, QStringList({u"save next A{note:ok} B{} C{hours:3}"_s}));
+    EXPECT_EQ(stack->BackNavigations, 1);
+}
+
+TEST_F(WizardPageModelTest, AFailedNextTakesBackTheStepsThatItMade) {
+    // C's condition fails once B has been made and skipped.
+    data.Js.Load(u"var failC = true"_s);
+    const auto page = OpenWizard(uR"({ getSteps: () => [
+        formStep('A', 'Checks', []),
+        formStep('B', 'Parts', [], { condition: () => skipB }),
+        formStep('C', 'Time', [], { condition: () => { if (failC) throw new Error('No time sheet'); return false; } })
+    ] })"_s);
+    Press(page->NextButtonModel());
+    EXPECT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_EQ(StepId(page), u"A"_s);
+    EXPECT_EQ(IntermediateIds(page), QStringList({u"A"_s}));
+    EXPECT_EQ(page->StepData().Ids(), QStringList({u"A"_s}));
+    EXPECT_EQ(Marks(page), QStringList({u"A:Active"_s, u"B:New"_s, u"C:New"_s}));
+
+    data.Js.Eval(u"failC = false"_s);
+    Calls();
+    Press(page->NextButtonModel());
+    EXPECT_EQ(StepId(page), u"C"_s);
+    EXPECT_TRUE(Calls().contains(u"A action next A{}"_s)) << "the retry runs the action of the step on screen";
+    Press(page->BackButtonModel());
+    EXPECT_EQ(StepId(page), u"A"_s);
+    EXPECT_EQ(page->Tabs().size(), 1);
+    EXPECT_EQ(page->SelectedTabId(), u"A"_s);
+}
+
+TEST_F(WizardPageModelTest, AStepThatStaysAfterItsActionFollowsItsContentAgain) {
+    // A's caption counts its contents; the script asks for a new one through `options.update`.
+    data.Js.Load(
+        u"var updateA, contents = 0; actionVerdict = () => ({ result: 'invalid', message: 'Call the office' })"_s);
+    const auto page = OpenWizard(uR"({ getSteps: () => [
+        Object.assign(formStep('A', 'Checks', []), { contentAsync: async (context, data, options) => {
+            updateA = options.update;
+            return { props: { caption: 'Checks ' + (++contents),
+                validate: () => ({ result: 'valid' }), actionAsync: async () => actionVerdict('A') }, children: [] };
+        } }),
+        formStep('C', 'Time', [])] })"_s);
+    EXPECT_EQ(page->WizardHeader()->Title(), "Checks 1");
+    Press(page->NextButtonModel());
+    EXPECT_EQ(views->Snackbars.last(), "Call the office");
+    EXPECT_EQ(StepId(page), u"A"_s);
+    data.Js.Eval(u"updateA()"_s);
+    WaitUntil([&] { return data.Js.Eval(u"contents"_s).AsInt32() == 2; });
+    Settle(host);
+    EXPECT_EQ(page->CurrentStep()->Title(), "Checks 2");
+}
+
+TEST_F(WizardPageModelTest, AnInvalidStepStaysAndItsCorrectionIsJudgedWithoutNext) {
+    const auto page = OpenWizard();
+    Calls();
+    Type(page, u"note"_s, u"x"_s);
+    Press(page->NextButtonModel());
+    EXPECT_EQ(views->Snackbars.last(), "Please correct marked fields");
+    EXPECT_EQ(StepId(page), u"A"_s);
+    EXPECT_TRUE(Calls().isEmpty()) << "the script is not asked about invalid edits";
+    EXPECT_TRUE(page->StepData().IsEmpty());
+
+    data.Js.Eval(uR"(verdict = (id, data) => data[0].currentValues.note === 'good' ? { result: 'valid' }
+        : { result: 'invalid', message: 'Describe the fault', editMessages: [{ id: 'note', message: 'Too vague' }] })"_s);
+    const auto note = std::dynamic_pointer_cast<EditModelBase>(StepEdit(page, u"note"_s));
+    Type(page, u"note"_s, u"Leak"_s);
+    WaitUntil([&] { return data.Js.Eval(u"calls.length"_s).AsInt32() == 1; });
+    WaitUntil([&] { return note->PageValidationResult().has_value(); });
+    EXPECT_EQ(Calls(), QStringList({u"A validate A{note:Leak}"_s})) << "the commit asks the script again";
+    EXPECT_EQ(note->PageValidationResult(), u"Too vague"_s);
+    EXPECT_TRUE(page->StepData().IsEmpty());
+
+    Type(page, u"note"_s, u"good"_s);
+    WaitUntil([&] { return page->StepData().Ids() == QStringList({u"A"_s}); });
+    EXPECT_FALSE(note->PageValidationResult().has_value()) << "a valid verdict takes the message away";
+    EXPECT_EQ(StepId(page), u"A"_s) << "no step is left by it";
+}
+
+TEST_F(WizardPageModelTest, NextWhileACorrectionIsJudgedKeepsTheStepsData) {
+    const auto page = OpenWizard();
+    data.Js.Eval(u"verdict = () => ({ result: 'invalid', message: 'Not yet' })"_s);
+    Press(page->NextButtonModel());
+    // The correction asks the script first and hears invalid; Next, pressed before that verdict is back, hears valid.
+    data.Js.Load(uR"(var asked = 0;
+        verdict = () => ++asked === 1 ? { result: 'invalid' } : { result: 'valid' };)"_s);
+    Type(page, u"note"_s, u"good"_s);
+    Press(page->NextButtonModel());
+    EXPECT_EQ(data.Js.Eval(u"asked"_s).AsInt32(), 2);
+    EXPECT_EQ(StepId(page), u"C"_s);
+    Settle(host);
+    Calls();
+    Press(page->NextButtonModel());
+    EXPECT_EQ(Calls().filter(u"save"_s), QStringList({u"save next A{note:good} B{} C{hours:1}"_s}));
+}
+
+TEST_F(WizardPageModelTest, BackWithSavingRunsTheStepsActionUnlessItsChangesAreInvalid) {
+    const auto page = OpenWizard(u"{ saveOnBackAndClose: true }"_s);
+    Press(page->NextButtonModel());
+    Calls();
+    Press(page->BackButtonModel());
+    EXPECT_EQ(StepId(page), u"A"_s);
+    EXPECT_EQ(Calls(), QStringList({u"C action back A{note:ok} B{} C{}"_s}));
+
+    Press(page->NextButtonModel());
+    Type(page, u"hours"_s, u"2"_s);
+    data.Js.Eval(u"verdict = () => ({ result: 'invalid', message: 'Too many hours' })"_s);
+    Calls();
+    Press(page->BackButtonModel());
+    EXPECT_EQ(StepId(page), u"C"_s);
+    EXPECT_EQ(views->Snackbars.last(), "Some changes you made are not valid\nToo many hours");
+    EXPECT_TRUE(Calls().filter(u"action"_s).isEmpty());
+}
+
+TEST_F(WizardPageModelTest, ClosingWithSavingValidatesAndSavesTheStepOrAsks) {
+    const struct {
+        QString Note;
+        QString Choice;
+        bool Closes;
+        QStringList Actions;
+        int Dialogs;
+    } cases[] = {
+        {u""_s, u""_s, true, {u"A action close A{}"_s}, 0},
+        {u"good"_s, u""_s, true, {u"A action close A{note:good}"_s}, 0},
+        {u"x"_s, u""_s, false, {}, 1},
+        {u"x"_s, u"cancelId"_s, false, {}, 1},
+        {u"x"_s, u"leaveId"_s, true, {}, 1},
+    };
+    for (const auto& [note, choice, closes, actions, dialogs] : cases) {
+        const auto page = OpenWizard(u"{ saveOnBackAndClose: true }"_s);
+        if (!note.isEmpty())
+            Type(page, u"note"_s, note);
+        views->Choice = choice;
+        views->SelectionDialogs.clear();
+        Calls();
+        EXPECT_EQ(Await(page->ActionBeforeClose()()), closes) << note << choice;
+        EXPECT_EQ(Calls().filter(u"action"_s), actions) << note << choice;
+        EXPECT_EQ(views->SelectionDialogs.size(), dialogs);
+        if (dialogs) {
+            EXPECT_EQ(views->SelectionDialogs.last(), "Some changes you made are not valid");
+            EXPECT_EQ(views->Snackbars.last(), "Please correct marked fields");
+            ASSERT_EQ(views->OfferedOptions.last().size(), 2);
+            EXPECT_EQ(views->OfferedOptions.last()[0].Caption, "Discard & Close");
+            EXPECT_EQ(views->OfferedOptions.last()[1].Caption, "Stay here");
+            EXPECT_TRUE(views->OfferedOptions.last()[1].IsCancel);
+        }
+    }
+
+    const auto page = OpenWizard();
+    Type(page, u"note"_s, u"x"_s);
+    Calls();
+    EXPECT_TRUE(Await(page->ActionBeforeClose()())) << "without saveOnBackAndClose nothing stops the close";
+    EXPECT_TRUE(Calls().isEmpty());
+}
+
+TEST_F(WizardPageModelTest, TheCloseHookGetsTheDataOfEveryStepAndTheStepOnScreen) {
+    const auto page = OpenWizard(uR"({ onCloseWithPendingData: (affected, data, stepId) => {
+        closes.push(summary(data) + ' on ' + stepId); return { message: 'Keep the order open?' }; } })"_s);
+    Press(page->NextButtonModel());
+    Type(page, u"hours"_s, u"4"_s);
+    EXPECT_EQ(Await(page->ExecuteOnCloseWithPendingData()({})).value_or(QString()), u"Keep the order open?"_s);
+    EXPECT_EQ(data.Js.Eval(u"closes[0]"_s).AsString(), u"A{note:ok} B{} C{hours:4} on C"_s);
+    EXPECT_TRUE(Await(page->GetDoInputsHaveChangedAsync()));
+}
+
+TEST_F(WizardPageModelTest, GetDataAndUpdateDataReachTheEditsOfTheStepOnScreen) {
+    const auto page = OpenWizard();
+    Await(page->UpdateDataAsync({{u"note"_s, u"Drip"_s}, {u"serial"_s, u"SN-9"_s}}));
+    EXPECT_EQ(StepEdit(page, u"note"_s)->CurrentValue(), Value(u"Drip"_s));
+    EXPECT_EQ(Await(page->GetDataAsync()), Value(ValueMap{{u"note"_s, u"Drip"_s}}));
+    EXPECT_TRUE(page->StepData().IsEmpty()) << "the store is not touched";
+}
+
+TEST_F(WizardPageModelTest, TheViewModelPlacesNextAndNamesTheKindOfStep) {
+    const auto page = OpenWizard(u"{}"_s, true);
+    const auto viewModel = Make<WizardPageViewModel>(nullptr, page);
+    const auto footer = viewModel->Footer();
+    EXPECT_EQ(viewModel->FooterModel(), footer);
+    EXPECT_EQ(viewModel->Id(), "wizardPage:completion");
+    EXPECT_TRUE(viewModel->IsGeneralMode());
+    const auto expect = [&](const char* step, int column, int span, Thickness margin, const char* stepType) {
+        EXPECT_EQ(StepId(page), QString::fromLatin1(step));
+        EXPECT_EQ(footer->NextButtonColumn(), column) << step;
+        EXPECT_EQ(footer->NextButtonColumnSpan(), span) << step;
+        EXPECT_EQ(footer->NextButtonMargin(), margin) << step;
+        EXPECT_EQ(viewModel->WizardPageStepType(), stepType) << step;
+        EXPECT_EQ(footer->WizardPageStepType(), stepType) << step;
+    };
+    expect("welcome", 0, 2, Thickness(5, 14, 5, 14), "FirstOrIntermediateStep");
+    Press(page->NextButtonModel());
+    expect("A", 1, 1, Thickness(5, 5, 5, 6), "FirstOrIntermediateStep");
+    EXPECT_EQ(footer->NextButtonHint(), "(Parts next)");
+    Press(page->NextButtonModel());
+    Press(page->NextButtonModel());
+    expect("done", 0, 2, Thickness(5, 14, 5, 14), "FinalStep");
+    EXPECT_EQ(footer->NextButtonViewModel()->Caption(), "Close");
+    EXPECT_TRUE(Marks(page).isEmpty()) << "the closing step shows no bar";
+    Press(page->NextButtonModel());
+    EXPECT_EQ(data.Js.Eval(u"closes.length"_s).AsInt32(), 1);
+    EXPECT_EQ(footer->InfoBarViewModel(), nullptr);
+    EXPECT_EQ(footer->FloatingActionButtonViewModel(), nullptr);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,101 @@
+#include "support/ui/WindowForm.h"
+#include "ui/pages/kinds/wizard/WizardPageTest.h"
+#include "ui/services/views/SnackbarPlacement.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
+
+namespace Korvid {
+namespace {
+
+/// Puts the snackbars on the page on top of the stack, as the view services do.
+class SnackbarPageViews : public MenuPageViews {
+public:
+    void ShowSnackbar(QString message, bool smallSize) override {
+        MenuPageViews::ShowSnackbar(message, smallSize);
+        Detach(ShowSnackbarOnPagesAsync(nullptr, Service::Navigation.Get(), std::move(message), smallSize, nullptr));
+    }
+};
+
+class WizardPageWindowTest : public WizardPageTest, public testing::WithParamInterface<WindowForm> {
+protected:
+    WizardPageWindowTest() : WizardPageTest(GetParam().Window) {
+        Service::ViewServices.Reset();
+        Service::ViewServices.Set(pageViews);
+    }
+
+    void Show() {
+        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
+        stack->Top = shown;
+        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
+        shown->NotifyGetVisible();
+    }
+
+    bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
+    void Save(const QString& name) { SaveInBothThemes(u"wizard-"_s + name + u'-' + GetParam().Name); }
+    QColor ColorOf(const QString& item) { return window.Property(item, "color").value<QColor>(); }
+
+    std::shared_ptr<SnackbarPageViews> pageViews = std::make_shared<SnackbarPageViews>();
+    std::shared_ptr<CustomPage> shown;
+};
+
+TEST_P(WizardPageWindowTest, TheStepsOfAGeneralWizardFromTheWelcomeToTheClosingStep) {
+    OpenWizard(u"{}"_s, true);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"nextButton"_s) && window.IsShown(u"wizardPageFooter"_s); });
+    EXPECT_TRUE(shown->IsCancelableView());
+    EXPECT_FALSE(window.IsShown(u"backButton"_s));
+    EXPECT_EQ(window.TextOf(u"nextButtonCaption"_s), "Next");
+    EXPECT_FALSE(window.IsShown(u"nextButtonHint"_s));
+    // Alone, Next stands at the right on a desktop and spans the footer on a phone.
+    const QRectF next = window.BoundsOf(u"nextButton"_s);
+    EXPECT_NEAR(next.right(), window.Window().width() - (IsPhone() ? 16 : 32), 1);
+    if (IsPhone())
+        EXPECT_NEAR(next.left(), 16, 1);
+    else
+        EXPECT_GE(next.width(), 160);
+    EXPECT_EQ(ColorOf(u"WizardPageView"_s), window.Styles().GetColor(ApplicationStyle::Neutral_Intensity100));
+    Save(u"welcome"_s);
+
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"backButton"_s); });
+    EXPECT_EQ(window.TextOf(u"nextButtonHint"_s), "(Parts next)");
+    EXPECT_EQ(window.TextOf(u"backButton.caption"_s), "Back");
+    // Back and Next share the row.
+    EXPECT_LT(window.BoundsOf(u"backButton"_s).right(), window.BoundsOf(u"nextButton"_s).left());
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:hours"_s); });
+    EXPECT_EQ(window.TextOf(u"nextButtonCaption"_s), "Finish");
+    Save(u"last-step"_s);
+
+    window.Click(u"backButton"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s); });
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"textEdit:hours"_s); });
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.TextOf(u"nextButtonCaption"_s) == u"Close"_s; });
+    EXPECT_FALSE(window.IsShown(u"backButton"_s));
+    EXPECT_EQ(ColorOf(u"WizardPageView"_s), window.Styles().GetColor(ApplicationStyle::Positive_Intensity400));
+    Save(u"closing-step"_s);
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return data.Js.Eval(u"closes.length"_s).AsInt32() == 1; });
+}
+
+TEST_P(WizardPageWindowTest, AnInvalidNoteIsMarkedAndANeutralWizardHasAWhiteHeader) {
+    OpenWizard(u"{ colorStyle: 'neutral' }"_s);
+    Show();
+    WaitUntil([&] { return window.IsShown(u"textEdit:note"_s) && window.IsShown(u"wizardPageIntermediateFooter"_s); });
+    EXPECT_FALSE(window.IsShown(u"backButton"_s)) << "no Back on the first step";
+    EXPECT_EQ(ColorOf(u"wizardHeader"_s), window.Styles().GetColor(ApplicationStyle::General_IntensityWhiteX1));
+    Await(host->UpdateDataAsync(ValueMap{{u"note"_s, u"x"_s}}));
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"singleMessage.text"_s); });
+    EXPECT_EQ(window.TextOf(u"singleMessage.text"_s), "Please correct marked fields");
+    Save(u"neutral-invalid"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WizardPageWindowTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 720}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
