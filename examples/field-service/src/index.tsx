@@ -6,6 +6,7 @@ import { statusText } from "./model/format";
 import { ordersOfDayAsync } from "./model/orders";
 import { AddPart } from "./pages/AddPart";
 import { CompleteOrder } from "./pages/CompleteOrder";
+import { CompletionWizard } from "./pages/CompletionWizard";
 import { LogTime } from "./pages/LogTime";
 import { OrderDetails } from "./pages/OrderDetails";
 import { TodaysOrders } from "./pages/TodaysOrders";
@@ -16,7 +17,7 @@ import { registerTexts } from "./texts";
 // it, its completion, and the search over orders and customers.
 registerTexts();
 
-for (const page of [TodaysOrders, OrderDetails, AddPart, LogTime, CompleteOrder])
+for (const page of [TodaysOrders, OrderDetails, AddPart, LogTime, CompleteOrder, CompletionWizard])
     registerPage(page);
 
 registerMainMenuItem({

@@ -57,6 +57,11 @@ const english = {
             pressure: "Low pressure", refrigerant: "Low refrigerant", ice: "Iced coil",
         },
     },
+    wizard: {
+        menu: "Complete step by step", title: "Completion", welcome: "Complete order %{number}",
+        checks: "Checks", parts: "Parts used", time: "Work time",
+        partsNext: "Parts next", timeNext: "Time next", finishHint: "Completes the order", syncNext: "Sends it to the office",
+    },
     search: {
         box: "Search orders, customers and equipment", hint: "Type at least three letters.",
         nothingFound: "Nothing matches this search.",
@@ -124,6 +129,12 @@ const german = {
             fuse: "Sicherung durchgebrannt", connection: "Lockere Verbindung", cable: "Verschlissenes Kabel",
             leak: "Undichtigkeit", pressure: "Zu wenig Druck", refrigerant: "Zu wenig Kältemittel", ice: "Vereiste Spule",
         },
+    },
+    wizard: {
+        menu: "Schrittweise abschließen", title: "Abschluss", welcome: "Auftrag %{number} abschließen",
+        checks: "Prüfungen", parts: "Verbaute Teile", time: "Arbeitszeit",
+        partsNext: "Als Nächstes: Teile", timeNext: "Als Nächstes: Zeit", finishHint: "Schließt den Auftrag ab",
+        syncNext: "Geht an das Büro",
     },
     search: {
         box: "Aufträge, Kunden und Anlagen suchen", hint: "Mindestens drei Buchstaben eingeben.",

@@ -7,6 +7,7 @@ import { attachAsync, orderAsync, partKind, partsCatalogueAsync, saveChecklistAs
     from "../model/orders";
 import { AddPart } from "./AddPart";
 import { CompleteOrder } from "./CompleteOrder";
+import { CompletionWizard } from "./CompletionWizard";
 import { LogTime } from "./LogTime";
 
 /** The customer to call, find or write to; each button offers what the record has. */
@@ -148,13 +149,18 @@ function partsMenu(uid: string, catalogue: any[]) {
     }));
 }
 
-function timeMenu(uid: string, minutesPerTimeStep: number) {
-    return ["travel", "work"].map(kind => ({
+/** Travel and work of an order, and for one in progress the wizard that logs the rest and completes it. */
+function timeMenu(uid: string, minutesPerTimeStep: number, isInProgress: boolean) {
+    const kinds = ["travel", "work"].map(kind => ({
         id: kind,
         caption: t(`time.${kind}`),
         icon: kind === "travel" ? "stock-ClockForwards" : "stock-Tool",
         actionAsync: () => showPageAsync(LogTime, { uid, kind, minutesPerTimeStep }),
     }));
+    const wizard = { id: "completionWizard", caption: t("wizard.menu"), icon: "stock-Check",
+                     actionAsync: () => showPageAsync(CompletionWizard, { uid }) };
+    // First, so that the menu, which grows upwards from its button, keeps travel and work in their places.
+    return isInProgress ? [wizard, ...kinds] : kinds;
 }
 
 // Adding parts and logging time are the footer's, on every tab of an open order; the tabs only list what is there.
@@ -252,7 +258,7 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
         showSnackbar(t("order.started", { number: order.Number }));
     };
     const addPartItems = partsMenu(uid, catalogue);
-    const logTimeItems = timeMenu(uid, minutesPerTimeStep);
+    const logTimeItems = timeMenu(uid, minutesPerTimeStep, order.Status === "inProgress");
     const primaryAction = order.Status === "scheduled"
         ? { caption: t("order.start"), icon: "stock-Play", actionAsync: start }
         : order.Status === "inProgress"
