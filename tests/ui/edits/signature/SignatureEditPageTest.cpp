@@ -101,6 +101,30 @@ TEST_P(SignatureEditPageTest, ASingleSignatureReachesSaveAsyncAsABoundedPngOfThe
               "The signature is mandatory");
 }
 
+TEST_P(SignatureEditPageTest, TheKeyboardReachesEverySignatureAreaAndSpaceOpensThePadWhileTheTapShowsNoRing) {
+    Show(uR"({ type: 'signatureEdit', id: 'handover', props: {
+        engineer: { id: 'engineerSignature', name: 'Sam Porter' }, customer: { id: 'customerSignature' } } })"_s,
+         u"add"_s, u"customerSignature"_s);
+    const QStringList order = window.TabOrder();
+    EXPECT_TRUE(order.contains(u"engineerSignature"_s)) << order.join(u' ').toStdString();
+    EXPECT_TRUE(order.contains(u"customerSignature"_s)) << order.join(u' ').toStdString();
+
+    for (int step = 0; step < 16 && window.Window().activeFocusItem() != window.Find(u"engineerSignature"_s); ++step)
+        window.PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(window.IsShown(u"focusRing"_s, window.Find(u"engineerSignature"_s)));
+    SaveInBothThemes(u"signature-area-keyboard-focus-"_s + GetParam().Name);
+    window.PressKey(Qt::Key_Space);
+    WaitUntil([&] { return window.IsShown("SignaturePad"); });
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone("SignaturePad");
+
+    window.Click("engineerSignature");
+    WaitUntil([&] { return window.IsShown("SignaturePad"); });
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone("SignaturePad");
+    EXPECT_FALSE(window.IsShown(u"focusRing"_s, window.Find(u"engineerSignature"_s)));
+}
+
 TEST_P(SignatureEditPageTest, OnAReadOnlyPageATapOpensNoPad) {
     Show(u"{ type: 'singleSignatureEdit', id: 'customer', props: {} }"_s, u"view"_s);
     window.Click("signatureArea");

@@ -76,13 +76,14 @@ Column {
         currentVisualState: root.signer.EntrySignature.HasError ? VisualState.Invalid : VisualState.ValidUnfocused
         showAssistiveTextAndCharCounter: false
 
-        Item {
+        SignatureArea {
             id: padArea
 
             objectName: root.signer.Id !== "" ? root.signer.Id : root.role + ".signaturePad"
             implicitHeight: root.signer.EntrySignature.Image !== "" ? 160 : 100
-            Accessible.role: Accessible.Button
+            interactive: root.isEnabled
             Accessible.name: root.padHint
+            onActivated: root.captureCommand.Execute(null)
 
             AppLabel {
                 objectName: root.role + ".signaturePad.label"
@@ -110,14 +111,6 @@ Column {
                 }
             }
 
-            TapHandler {
-                enabled: root.isEnabled
-                onTapped: {
-                    // Signing ends the typing of the name: its entry gives up the focus and its toolbar.
-                    padArea.forceActiveFocus(Qt.MouseFocusReason);
-                    root.captureCommand.Execute(null);
-                }
-            }
         }
     }
 

@@ -18,13 +18,14 @@ KorvidEditBorder {
         tapCommand: root.viewModel.ClearSignatureCommand
     }
 
-    Item {
+    SignatureArea {
         id: area
 
         objectName: "signatureArea"
         implicitHeight: root.viewModel.HasSignature ? 160 : 100
-        Accessible.role: Accessible.Button
         Accessible.name: Texts.general("SignaturePadImagePlaceholder")
+        interactive: !root.viewModel.ReadOnly
+        onActivated: root.viewModel.GetSignatureImage.Execute(null)
 
         AppLabel {
             objectName: "tapHereToSignLabel"
@@ -49,15 +50,6 @@ KorvidEditBorder {
                 sourceSize.height: 150
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
-            }
-        }
-
-        TapHandler {
-            onTapped: {
-                // Signing ends the typing: the name's entry gives up the focus and its toolbar, which would otherwise
-                // come back over the page's buttons when the pad closes.
-                area.forceActiveFocus(Qt.MouseFocusReason);
-                root.viewModel.GetSignatureImage.Execute(null);
             }
         }
     }
