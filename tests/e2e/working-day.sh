@@ -24,7 +24,7 @@ if [[ $E2E_FORM == phone ]]; then
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [parts-tab]="208 105" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
         [overview-tab]="140 105" [call]="276 455" [call-number]="195 700"
-        [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 500"
+        [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
