@@ -3,8 +3,8 @@ import Tambrel.Controls
 import Tambrel.Elements
 import Tambrel.Theme
 
-// One attachment's card: its thumbnail with the file type over it, which opens the viewer; the transfer icon and the
-// caption with the menu button; and the tag.
+// One attachment's card: its thumbnail with the file type over it, which opens the viewer, as Enter or Space on the
+// card do; the transfer icon and the caption with the menu button; and the tag.
 DocumentCardView {
     id: root
 
@@ -13,9 +13,22 @@ DocumentCardView {
     objectName: viewModel.Id
     implicitWidth: 150
     implicitHeight: 109 + captionRow.height + (tag.visible ? 8 + tag.height : 0) + 10
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: viewModel.Caption
     Accessible.onPressAction: viewModel.OpenViewerCommand.Execute(null)
+    Keys.onReturnPressed: viewModel.OpenViewerCommand.Execute(null)
+    Keys.onEnterPressed: viewModel.OpenViewerCommand.Execute(null)
+    Keys.onSpacePressed: viewModel.OpenViewerCommand.Execute(null)
+
+    // A tap takes no focus, so only the keyboard brings the ring.
+    FocusRing {
+        objectName: "focusRing"
+        anchors.margins: -3
+        radius: 9
+        visible: root.activeFocus
+        z: 1
+    }
 
     ImagePreview {
         objectName: "thumbnail"

@@ -241,6 +241,15 @@ TEST_P(TileElementWindowTest, ATapOpensTheViewerOrSaysThatTheAttachmentIsNotOnTh
     EXPECT_EQ(views->Alerts[0],
               uR"(Attachment is not available on this device|Please use "Open online" from the menu)"_s);
 
+    // The keyboard reaches each tile, and Space opens it as a tap does.
+    const QStringList order = window.TabOrder();
+    EXPECT_TRUE(order.contains(u"photo"_s) && order.contains(u"manual"_s)) << order.join(u' ').toStdString();
+    for (int step = 0; step < 16 && window.Window().activeFocusItem() != window.Find(u"photo"_s); ++step)
+        window.PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(window.IsShown("focusRing", window.Find("photo")));
+    window.PressKey(Qt::Key_Space);
+    WaitUntil([&] { return viewer->Shown.size() == 2; });
+
     window.Click(window.Find("openMenu", window.Find("photo")));
     ASSERT_EQ(views->Menus.size(), 1);
     ASSERT_EQ(views->Menus[0].NativeItems.size(), 1);
@@ -253,7 +262,7 @@ TEST_P(TileElementWindowTest, ATapOpensTheViewerOrSaysThatTheAttachmentIsNotOnTh
     EXPECT_EQ(card->Title()->Caption()->Text(), "Pump after the repair");
     ASSERT_TRUE(card->ActionButtonTask());
     Await(card->ActionButtonTask()({}));
-    EXPECT_EQ(viewer->Shown.size(), 2);
+    EXPECT_EQ(viewer->Shown.size(), 3);
 
     // A compact element shows one row of tiles: on a phone the last two wait for a wider card.
     Redefine(slot, u"{ title: 'Attachments', tiles: "_s + tiles + u" }"_s);
