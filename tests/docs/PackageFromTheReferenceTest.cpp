@@ -53,7 +53,7 @@ protected:
         data.Js.SetGlobal(u"_pageConfiguration"_s, ParseJson(Read(u"tests/docs/package/configuration.json"_s)));
         // In a scope of its own, apart from the globals of the fixture; the test reaches its pages through `package`.
         data.Js.Load(u"var package = (() => {\n"_s + QString::fromUtf8(Read(u"tests/docs/package/index.js"_s)) +
-                     u"\nreturn { views, OpenOrders, OrderDetails, LogTime };\n})();"_s);
+                     u"\nreturn { views, OpenOrders, OrderDetails, LogTime, CloseOrder };\n})();"_s);
     }
 
     static ValueMap Order(const QString& number, const QString& subject, const QString& status) {
@@ -164,6 +164,29 @@ TEST_F(PackageFromTheReference, LogsTimeOnAnOrderWithAForm) {
     EXPECT_EQ(data.Js.Eval(u"(await load('Order', 'o1')).TimeEntries.map(entry => "
                            u"[entry.Minutes, entry.Note, entry.Start.toISOString()].join(' '))"_s),
               Value(ValueList{u"30 Seal replaced 2026-03-02T08:00:00.000Z"_s}));
+    EXPECT_THAT(uiViews->ErrorPages, testing::IsEmpty());
+}
+
+// The wizard checks its first step with the script's verdict, passes over the parts of an order without any, and
+// saves the input of every step when its last step is finished; the page then closes.
+TEST_F(PackageFromTheReference, ClosesAnOrderWithAWizard) {
+    ASSERT_NE(Show(UriOf(u"CloseOrder"_s, u"{ uid: 'o1' }"_s)), nullptr);
+    WaitUntil([&] { return window.IsShown(u"textEdit:text"_s); });
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"What was done", "Next", "(Then the time)"}));
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return Texts().contains("Say what was done"); });
+    window.SaveInBothThemes(u"docs/package-close-order"_s);
+
+    window.Click(window.Find(u"textEdit"_s, window.Find(u"textEdit:text"_s)));
+    window.Type(u"Seal replaced"_s);
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return window.IsShown(u"durationEdit:minutes"_s); });
+    EXPECT_THAT(Texts(), testing::Contains("Close the order"));
+    window.Click(u"nextButton"_s);
+    WaitUntil([&] { return navigation->BackNavigations == 1; });
+    EXPECT_EQ(data.Js.Eval(u"[(await load('Order', 'o1')).Status, (await load('Order', 'o1')).Description, "
+                           u"...(await load('Order', 'o1')).TimeEntries.map(entry => entry.Minutes)].join(' ')"_s),
+              Value(u"completed Seal replaced 45"_s));
     EXPECT_THAT(uiViews->ErrorPages, testing::IsEmpty());
 }
 

@@ -1,4 +1,5 @@
-// A package written from docs/ alone: the open orders, an order's page, and a form that logs time on it.
+// A package written from docs/ alone: the open orders, an order's page, a form that logs time on it, and a wizard
+// that closes it.
 "use strict";
 
 const views = require("views/v1");
@@ -16,6 +17,8 @@ localization.registerTranslation([{
         orders: { scheduled: "Scheduled", inProgress: "In progress", summary: "%{count} of them" },
         order: { title: "Order %{number}", start: "Start work", started: "Order %{number} is under way" },
         time: { title: "Log time", minutes: "Minutes", note: "Note", none: "Log at least one step", span: "Length of the visit" },
+        close: { summary: "What was done", noSummary: "Say what was done", parts: "Parts", timeNext: "Then the time",
+                 finish: "Close the order" },
     },
 }]);
 
@@ -120,9 +123,57 @@ async function LogTime({ uid, visitStart, visitEnd }) {
     };
 }
 
+// The input of one step of the wizard, by the ids of its edits.
+function valuesOf(steps, id) {
+    return steps.find(step => step.id === id)?.currentValues ?? {};
+}
+
+// Closes an order in steps: what was done, the parts (skipped while the order has none) and the time.
+async function CloseOrder({ uid }) {
+    const [order] = await data.queryBusinessObjectsByTypeAndUidsAsync("Order", [uid]);
+    return {
+        type: "wizardPage",
+        props: {
+            id: "closeOrder",
+            context: { uid },
+            colorStyle: "neutral",
+            finishCaption: t("close.finish"),
+            getSteps: () => [
+                { id: "summary", contentAsync: async () => ({
+                    props: {
+                        caption: t("close.summary"),
+                        nextHint: t("close.timeNext"),
+                        validate: (context, steps) => valuesOf(steps, "summary").text
+                            ? { result: "valid" }
+                            : { result: "invalid", editMessages: [{ id: "text", message: t("close.noSummary") }] },
+                    },
+                    children: [{ type: "textEdit", props: { id: "text", caption: t("close.summary") } }],
+                }) },
+                { id: "parts", condition: () => (order.Parts ?? []).length === 0, contentAsync: async () => ({
+                    props: { caption: t("close.parts") }, children: [] }) },
+                { id: "time", contentAsync: async () => ({
+                    props: { caption: t("time.title"), validate: () => ({ result: "valid" }) },
+                    children: [{ type: "durationEdit", props: { id: "minutes", caption: t("time.minutes"), value: 45,
+                                                                stepValue: 15 } }],
+                }) },
+            ],
+            saveAsync: async (context, steps) => {
+                await data.saveAsync(async writer => {
+                    await writer.updateAsync(order, { Status: "completed", Description: valuesOf(steps, "summary").text });
+                    await writer.addAsync(order, "TimeEntries", {
+                        $type: "TimeEntry", Kind: "work", Start: new Date("2026-03-02T10:00:00.000Z").toISOString(),
+                        Minutes: valuesOf(steps, "time").minutes, Note: "", IsVoided: false,
+                    });
+                });
+            },
+        },
+    };
+}
+
 views.registerPage(OpenOrders);
 views.registerPage(OrderDetails);
 views.registerPage(LogTime);
+views.registerPage(CloseOrder);
 
 mainMenu.registerMainMenuItem({
     id: "orders",
