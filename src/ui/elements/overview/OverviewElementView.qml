@@ -204,7 +204,8 @@ Item {
 
         Column {
             Rectangle { x: -16; width: parent.width + 32; height: 1; color: Theme.Neutral_Intensity300 }
-            ContactView { width: parent.width; viewModel: root.viewModel.ContactViewModel }
+            // Its buttons reach the edge, through the padding on the right.
+            ContactView { width: parent.width + 16; viewModel: root.viewModel.ContactViewModel }
             Rectangle { x: -16; width: parent.width + 32; height: 1; color: Theme.Neutral_Intensity300 }
         }
     }

@@ -217,6 +217,8 @@ TEST_P(OverviewElementWindowTest, ATapOnTheContactRunsOneActionAndTheMoreButtonO
     EXPECT_FALSE(window.IsShown("notificationLabel.caption"));
     EXPECT_FALSE(window.IsShown("overviewElementMenuButton"));
     EXPECT_FALSE(window.IsShown("In progress"));
+    // The buttons reach the sheet's edge, through its padding.
+    EXPECT_NEAR(window.BoundsOf("actions").right(), window.BoundsOf("overviewElement:o1").right() + 16, 0.01);
     SaveInBothThemes(u"overview-menu-"_s + GetParam().Name);
 }
 
