@@ -23,6 +23,7 @@ if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [parts-tab]="208 105" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
+        [scan]="353 146"
         [overview-tab]="140 105" [call]="276 455" [call-number]="195 700"
         [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
@@ -30,6 +31,7 @@ else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [parts-tab]="192 111" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
+        [scan]="1243 129"
         [overview-tab]="124 111" [call]="1102 470" [call-number]="1150 530"
         [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 500"
         [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
@@ -267,10 +269,14 @@ for tries in 1 2 3 4 5; do
 done
 shot 10-customer-new-number
 
-step "Search: the office's new word finds its order, which opens"
+step "Search: the box's scanner opens and closes, and the office's new word finds its order, which opens"
 # Escape and Alt+Left are the back key of a desktop.
 key_until Escape "'todaysOrders': Page is visible"
 shot 11-today-with-search
+# The box's scanner covers the day; without a camera it says so, and the back key closes it with nothing.
+click_until $(at scan) "The barcode scanner has no camera"
+shot 11a-scanner
+key_until Escape "The barcode scanner closed without a code"
 click_until $(at search-box) "Opening the search page for"
 shot 12-search-page
 key_until alt+Left "'todaysOrders': Page is visible"

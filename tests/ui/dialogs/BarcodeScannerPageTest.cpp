@@ -6,6 +6,7 @@
 #include "framework/components/ComponentRepository.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "support/core/Await.h"
+#include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestFrameSource.h"
@@ -62,6 +63,7 @@ protected:
                             std::make_shared<SettingsStorageProvider>(folder_.path())};
     std::shared_ptr<FakeViewServices> views_ = std::make_shared<FakeViewServices>();
     ScopedService viewServices_{Service::ViewServices, views_};
+    ScopedService navigation_{Service::Navigation, std::make_shared<FakeNavigation>()};
     TestWindow window_;
     ComponentRepository repository_;
     std::shared_ptr<IBarcodeScannerProvider> provider_;
@@ -100,6 +102,10 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
     window_.Click("close");
     EXPECT_FALSE(Await(second));
+    // Any navigation closes it too, with nothing.
+    auto navigated = Open(std::nullopt);
+    Service::Navigation->NavigationStarted.Raise();
+    EXPECT_FALSE(Await(navigated));
     auto third = Open(std::nullopt);
     EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
     Show(u"4006381333931"_s, CodeFormat::EAN_13);

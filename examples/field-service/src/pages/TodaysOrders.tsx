@@ -18,10 +18,13 @@ function OrderItem({ order }) {
     );
 }
 
+/** The labels on the orders' papers (QR codes) and on the equipment's nameplates. */
+const scannedLabels = ["QR_CODE", "CODE_128", "EAN_13"];
+
 /**
  * The technician's day: every order that starts today, filtered by its status. The client hands the filter picked in
  * the menu to the page in its options; `status` only chooses the filter that the page starts with. The search box above
- * the orders looks through everything on the device.
+ * the orders looks through everything on the device, also for a scanned label.
  */
 export async function TodaysOrders({ status = "all", showCompleted = true }, { filter } = {}) {
     const current = filter ?? { id: "status", value: status };
@@ -44,6 +47,7 @@ export async function TodaysOrders({ status = "all", showCompleted = true }, { f
                 pageHint={t("search.hint")}
                 pageNothingFoundHint={t("search.nothingFound")}
                 categories={searchCategories()}
+                barcodeScanner={{ barcodeFormats: scannedLabels }}
             />
             {orders.length === 0 ? <placeholderElement id="empty" text={t("today.empty")} icon="stock-CalendarToday" />
                                  : orders.map(order => <OrderItem id={order.Id} order={order} />)}

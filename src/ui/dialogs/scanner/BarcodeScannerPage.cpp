@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "navigation/INavigationManager.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
@@ -80,8 +81,12 @@ Task<> BarcodeScannerPage::ShowDialogAsync() {
     const auto self = Shared(this);
     if (Model())
         Detach(Model()->LoadSettings());
+    if (Service::Navigation.IsSet())
+        navigationStarted_ = Service::Navigation->NavigationStarted.Subscribe([this] { HandleBackButton(); });
     co_await Service::NavigationHelper->PushModalAsync(
-        self, {.WaitForClose = true, .Animate = true, .Settings = {.ForceAwake = true}});
+        self, {.WaitForClose = true,
+               .Animate = true,
+               .Settings = {.LockToOrientation = Orientation::Portrait, .ForceAwake = true, .RemoveOnNewPage = true}});
 }
 
 Task<> BarcodeScannerPage::CloseDialog() {
@@ -89,6 +94,7 @@ Task<> BarcodeScannerPage::CloseDialog() {
     if (closed_)
         return {};
     closed_ = true;
+    navigationStarted_ = {};
     feed_.reset();
     if (camera_)
         camera_->stop();

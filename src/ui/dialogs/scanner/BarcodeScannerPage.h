@@ -67,6 +67,8 @@ private:
     std::unique_ptr<ScannerFrameFeed> feed_;
     std::unique_ptr<QCamera> camera_;
     std::unique_ptr<QMediaCaptureSession> session_;
+    /// Any navigation closes the scanner, as a cancel.
+    Subscription navigationStarted_;
     bool closed_ = false;
 };
 

@@ -35,9 +35,12 @@ BarcodeScannerProvider::ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> 
     page->SetModel(viewModel);
     viewModel->SetView(page);
 
+    Log::LogDebug("The barcode scanner opens");
     co_await page->ShowDialogAsync();
     viewModel->Dispose();
-    if (viewModel->IsCancelled() || viewModel->Results().isEmpty())
+    const bool scanned = !viewModel->IsCancelled() && !viewModel->Results().isEmpty();
+    Log::LogDebug("The barcode scanner closed {}", scanned ? "with a code" : "without a code");
+    if (!scanned)
         co_return std::nullopt;
     const ScanResult first = viewModel->Results().first();
     co_return Barcode{.Code = first.Code, .Format = first.Format, .Data = first.Data};

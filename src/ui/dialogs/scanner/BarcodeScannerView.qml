@@ -251,22 +251,16 @@ Rectangle {
             normalTextColor: Theme.General_IntensityWhite
             normalBackgroundColor: root.scanner.PressedHoldButtonVisible ? Theme.Primary_Intensity600
                                                                          : Theme.Primary_Intensity400
-            // The gesture area over it does the work.
-            focusPolicy: Qt.NoFocus
-        }
+            // The keyboard holds it with the space bar; a pointer holds the area over it.
+            onPressedChanged: root.scanner.IsScanning = pressed
 
-        MouseArea {
-            objectName: "holdToScanGestureView"
-            visible: root.scanner.HoldToScanModeActive
-            x: hold.x
-            y: hold.y
-            width: hold.width
-            height: hold.height
-            Accessible.role: Accessible.Button
-            Accessible.name: Texts.general("Scanner_HoldToScan")
-            onPressed: root.scanner.IsScanning = true
-            onReleased: root.scanner.IsScanning = false
-            onCanceled: root.scanner.IsScanning = false
+            MouseArea {
+                objectName: "holdToScanGestureView"
+                anchors.fill: parent
+                onPressed: root.scanner.IsScanning = true
+                onReleased: root.scanner.IsScanning = false
+                onCanceled: root.scanner.IsScanning = false
+            }
         }
 
         ImageButtonEx {
