@@ -2,6 +2,7 @@
 
 #include "ui/pages/kinds/wizard/steps/FinalStepModel.h"
 #include "ui/pages/kinds/wizard/steps/FirstStepModel.h"
+#include "ui/pages/kinds/wizard/steps/HtmlStepModel.h"
 #include "ui/pages/kinds/wizard/steps/StepModel.h"
 
 namespace Korvid {
@@ -17,8 +18,12 @@ Task<std::shared_ptr<IIntermediateStepModel>>
 StepFactory::CreateIntermediateAsync(JsObjectPtr definition, Value context, WizardPageDataList data,
                                      PageServices services, Task<> pageInitialized) {
     const JsObjectPtr snapshot = co_await definition->GetAsCachedObjectAsync();
-    const std::shared_ptr<IIntermediateStepModel> step =
-        Make<StepModel>(snapshot, std::move(context), std::move(data), services);
+    std::shared_ptr<IIntermediateStepModel> step;
+    // The kind's name is compared exactly.
+    if (snapshot->GetProperty("type") == Value(u"htmlReport"_s))
+        step = Make<HtmlStepModel>(snapshot, std::move(context), std::move(data), services);
+    else
+        step = Make<StepModel>(snapshot, std::move(context), std::move(data), services);
     co_await step->InitAsync(std::move(pageInitialized));
     co_return step;
 }

@@ -16,17 +16,19 @@ Task<> StepModel::InitAsync(Task<> pageInitialized) {
     definition_ = co_await definition_->GetAsCachedObjectAsync();
     SetId(definition_->GetOr<QString>("id", u""_s));
     if (!TabModel())
-        SetTab(Make<Korvid::TabModel>(Id(), nullptr));
+        SetTab(CreateTab());
     std::exception_ptr failure;
     try {
         shouldSkip_ = co_await InitConditionAsync();
         if (shouldSkip_)
             co_return;
         const JsObjectPtr structure = co_await GetIntrinsicStepStructureAsync();
-        if (structure)
+        if (structure) {
             DoUpdate(structure, std::move(pageInitialized));
-        else
+            OnFirstContentApplied();
+        } else {
             UpdateStep();
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -42,9 +44,14 @@ Task<bool> StepModel::InitConditionAsync() {
     // With both, the asynchronous one decides.
     if (const JsObjectPtr conditionAsync = AsJsObject(definition_->GetProperty("conditionAsync")))
         co_return co_await StepScripts::ConditionAsync(conditionAsync, Id(), u"conditionAsync"_s, arguments, true);
-    if (const JsObjectPtr condition = AsJsObject(definition_->GetProperty("condition")))
+    if (const JsObjectPtr condition = AsJsObject(definition_->GetProperty("condition"));
+        condition && ReadsPlainCondition())
         co_return co_await StepScripts::ConditionAsync(condition, Id(), u"condition"_s, arguments, false);
     co_return false;
+}
+
+std::shared_ptr<Korvid::TabModel> StepModel::CreateTab() {
+    return Make<Korvid::TabModel>(Id(), nullptr);
 }
 
 Task<JsObjectPtr> StepModel::GetContentAsync() {

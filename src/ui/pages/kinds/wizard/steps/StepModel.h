@@ -26,6 +26,16 @@ protected:
     Task<JsObjectPtr> GetContentAsync() override;
     void DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) override;
 
+    // What another kind of form step does differently.
+    virtual std::shared_ptr<Korvid::TabModel> CreateTab();
+    /// Whether the definition's plain `condition` counts, beside `conditionAsync`.
+    virtual bool ReadsPlainCondition() const { return true; }
+    /// After the first content was applied in InitAsync.
+    virtual void OnFirstContentApplied() {}
+
+    const Value& Context() const { return context_; }
+    const WizardPageDataList& EarlierData() const { return data_; }
+
 private:
     Task<bool> InitConditionAsync();
 

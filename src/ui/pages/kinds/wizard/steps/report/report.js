@@ -1,0 +1,20 @@
+// Connects the report's signature areas and scrolling with the application. It is the last element of the page, so
+// every area exists when it runs.
+function openSignature(id) {
+    try {
+        window.Native("openSignature", id);
+    } catch (error) {
+        console.log(JSON.stringify({ message: String(error && error.message || error) }));
+    }
+}
+
+function scrollToId(id) {
+    const element = document.getElementById(id);
+    if (element)
+        element.scrollIntoView({ block: "start" });
+}
+
+for (const area of document.querySelectorAll("[data-signature-pad-area]")) {
+    const id = area.getAttribute("data-signature-pad-area");
+    area.addEventListener("click", () => openSignature(id));
+}
