@@ -18,10 +18,12 @@ void CustomContentListController::SetSpacerHeight(qreal top, qreal bottom) {
 }
 
 Task<> CustomContentListController::ScrollToElementByIdAsync(QString id) {
-    // The content's own view, whatever it is, says whether it can.
+    // The content's own view, whatever it is, says whether it can; a host of views asks the view that it shows.
     for (QQuickItem* content : contentView_->childItems()) {
-        if (content->metaObject()->indexOfMethod("scrollToElementById(QString)") >= 0)
-            QMetaObject::invokeMethod(content, "scrollToElementById", Q_ARG(QString, id));
+        for (QObject* candidate : {static_cast<QObject*>(content), content->property("view").value<QObject*>()}) {
+            if (candidate && candidate->metaObject()->indexOfMethod("scrollToElementById(QString)") >= 0)
+                QMetaObject::invokeMethod(candidate, "scrollToElementById", Q_ARG(QString, id));
+        }
     }
     return {};
 }

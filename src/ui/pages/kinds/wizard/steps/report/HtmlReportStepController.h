@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+#include "framework/tasks/Task.h"
+#include "ui/pages/segments/tabs/HtmlTabViewModel.h"
+#include "ui/web/HybridWebView.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace Korvid {
+
+/// Shows a report step's page in its web view: it loads each new page through the view's local content, keeps the
+/// view on the report (no link in the report navigates, whatever its address), and opens the signature pad of a box
+/// that is tapped, after which the boxes are refreshed. UI thread.
+class HtmlReportStepController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Korvid::HybridWebView* view READ View WRITE SetView NOTIFY viewChanged)
+    Q_PROPERTY(Korvid::HtmlTabViewModel* viewModel READ ViewModel WRITE SetViewModel NOTIFY viewModelChanged)
+
+public:
+    HybridWebView* View() const { return view_; }
+    void SetView(HybridWebView* view);
+    HtmlTabViewModel* ViewModel() const { return viewModel_; }
+    void SetViewModel(HtmlTabViewModel* viewModel);
+
+    /// Brings the element with the id to the top of the view, such as the box of an invalid signature.
+    Q_INVOKABLE void scrollToElementById(const QString& id);
+
+Q_SIGNALS:
+    void viewChanged();
+    void viewModelChanged();
+
+private:
+    void Load();
+    /// For the page's "openSignature"; answers true whatever became of it, once the pad has closed.
+    static Task<ValueList> OpenSignatureAsync(QPointer<HtmlReportStepController> self, QString id);
+
+    QPointer<HybridWebView> view_;
+    QPointer<HtmlTabViewModel> viewModel_;
+    QMetaObject::Connection sourceConnection_;
+};
+
+} // namespace Korvid

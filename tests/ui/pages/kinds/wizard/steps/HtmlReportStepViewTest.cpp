@@ -1,0 +1,164 @@
+#include "foundation/values/Json.h"
+#include "support/ui/TestWindow.h"
+#include "support/ui/WindowForm.h"
+#include "ui/edits/signature/Signing.h"
+#include "ui/edits/signature/named/SignatureEdit2Model.h"
+#include "ui/pages/kinds/wizard/steps/HtmlStepModel.h"
+#include "ui/pages/kinds/wizard/steps/StepTest.h"
+#include "ui/pages/segments/tabs/HtmlTabViewModel.h"
+#include "ui/pages/segments/tabs/TabViewModel.h"
+#include "ui/web/HybridWebView.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+
+namespace Korvid {
+namespace {
+
+/// A report step in the real web view of a real window, signed on the real pad.
+class HtmlReportStepViewTest : public StepTest, public testing::WithParamInterface<WindowForm> {
+protected:
+    HtmlReportStepViewTest() {
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", R"(--no-proxy-server "--host-resolver-rules=MAP * ~NOTFOUND")");
+    }
+
+    /// Makes the step with a report whose body is `body`, and shows it once the report is there.
+    std::shared_ptr<HtmlStepModel> Show(const QString& body, const QString& signer) {
+        data.Js.SetGlobal(u"reportBody"_s, Value(body));
+        data.Js.SetGlobal(u"signer"_s, Value(signer));
+        auto step = std::dynamic_pointer_cast<HtmlStepModel>(Intermediate(uR"({ id: 'report', type: 'htmlReport',
+            contentAsync: async () => ({
+                props: { generateReportAsync: async () => (count('report'), `<html><body>${reportBody}</body></html>`),
+                         validate: () => ({ result: 'valid' }) },
+                children: [{ type: 'signatureEdit2', id: 'customer',
+                             props: { name: signer, signatureRequired: true } }] }) })"_s));
+        WaitUntil([&] { return !step->WebSource().isEmpty(); });
+        viewModel = TabViewModel::Create(step->TabModel());
+        window.ShowQml("import Tambrel.Theme\nItem { id: root; property var shown; "
+                       "ViewHost { anchors.fill: parent; viewModel: root.shown } }",
+                       {{"shown", QVariant::fromValue(viewModel.get())}});
+        view = qobject_cast<HybridWebView*>(window.Find(u"WebView"_s));
+        view->Bridge().RegisterCallback(u"evaluated"_s, [this](const QString& json) {
+            const Value answer = ParseJson(json);
+            if (answer.At(0) == Value(evaluations))
+                evaluated = answer.At(1);
+        });
+        QObject::connect(view, &HybridWebView::shouldOverrideUrlLoading,
+                         [this](ShouldOverrideUrlLoadingEventArgs* request) { asked.append(request->Uri()); });
+        QObject::connect(view, &HybridWebView::loadFinished, [this] { ++loads; });
+        WaitUntil([&] { return loads > 0; });
+        return step;
+    }
+
+    /// The value of an expression in the report's page.
+    Value Eval(const QString& expression) {
+        evaluated.reset();
+        ++evaluations;
+        view->InjectJavaScript(
+            u"(async () => (%1))().catch(String).then(value => Native('evaluated', [%2, value]));"_s.arg(
+                expression, QString::number(evaluations)));
+        WaitUntil([&] { return evaluated.has_value(); });
+        return *evaluated;
+    }
+
+    /// The centre of an element of the page, in the window.
+    QPointF CentreOf(const QString& selector) {
+        const Value box = Eval(u"document.querySelector(\"%1\").getBoundingClientRect().toJSON()"_s.arg(selector));
+        return view->mapToScene(
+            {box["x"].AsDouble() + box["width"].AsDouble() / 2, box["y"].AsDouble() + box["height"].AsDouble() / 2});
+    }
+
+    TestWindow window{GetParam().Window};
+    Signing signing{window, GetParam().Window.Idiom == FormFactor::Phone};
+    std::shared_ptr<ObservableObject> viewModel;
+    HybridWebView* view = nullptr;
+    std::optional<Value> evaluated;
+    int evaluations = 0;
+    int loads = 0;
+    QList<QUrl> asked;
+};
+
+constexpr auto Body = R"(<h1>Service report</h1><p><a id="file" href="file:///etc/hostname">file</a>
+<a id="web" href="https://example.com/">web</a></p><div data-signature-pad-area="customer"></div>)";
+
+TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) {
+    const QString hostile = u"<img src=x onerror=alert(1)>"_s;
+    const auto step = Show(QString::fromLatin1(Body), hostile);
+    EXPECT_EQ(Eval(u"document.querySelector('legend').textContent"_s), Value(hostile));
+    EXPECT_EQ(Eval(u"document.querySelectorAll('img[src=x]').length"_s), Value(0)) << "the name stays text";
+    EXPECT_EQ(Eval(u"getComputedStyle(document.querySelector('legend')).fontFamily"_s), Value(u"fontMedium"_s));
+    EXPECT_EQ(Eval(u"document.fonts.check('12pt fontMedium')"_s), Value(true));
+
+    // Next without the required signature paints its box red.
+    step->SignatureById(u"customer"_s)->NotifyAboutValidation();
+    int before = loads;
+    Await(step->CustomValidateFunc(Value(), {}, false));
+    WaitUntil([&] { return loads > before; });
+    EXPECT_EQ(Eval(u"getComputedStyle(document.querySelector('fieldset')).borderTopColor"_s),
+              Value(u"rgb(226, 66, 66)"_s));
+    window.SaveInBothThemes(u"pages/wizard-report-unsigned-"_s + GetParam().Name);
+
+    // The browser itself refuses the local file; the web address is asked about, and refused.
+    Eval(u"window.stayed = true"_s);
+    window.ClickAt(CentreOf(u"#file"_s));
+    window.ClickAt(CentreOf(u"#web"_s));
+    WaitUntil([&] { return asked.contains(QUrl(u"https://example.com/"_s)); });
+    EXPECT_EQ(Eval(u"window.stayed === true && location.protocol"_s), Value(u"tambrel-content:"_s));
+    EXPECT_EQ(loads, before + 1);
+
+    window.ClickAt(CentreOf(u"fieldset"_s));
+    signing.Draw();
+    before = loads;
+    signing.Done();
+    WaitUntil([&] { return loads > before; });
+    EXPECT_NE(Eval(u"getComputedStyle(document.getElementById('customer.signatureImage')).display"_s),
+              Value(u"none"_s));
+    EXPECT_EQ(Eval(u"getComputedStyle(document.getElementById('customer.tapHereToSignLabel')).display"_s),
+              Value(u"none"_s));
+    EXPECT_EQ(Eval(u"document.getElementById('customer.signatureImage').naturalWidth > 100"_s), Value(true));
+    EXPECT_NE(Eval(u"getComputedStyle(document.querySelector('fieldset')).borderTopColor"_s),
+              Value(u"rgb(226, 66, 66)"_s));
+    EXPECT_GT(Signing::InkIn(step->SignatureById(u"customer"_s)->SingleSignatureEditModel()->Value()), 100);
+    EXPECT_EQ(Calls(u"report"_s), 1) << "signing refreshes the boxes, the script writes the report once";
+    window.SaveInBothThemes(u"pages/wizard-report-signed-"_s + GetParam().Name);
+}
+
+TEST_P(HtmlReportStepViewTest, AReadOnlySignatureOpensNoPad) {
+    const auto step = Show(QString::fromLatin1(Body), u"Ada"_s);
+    step->SignatureById(u"customer"_s)->SetEditReadOnly(true);
+    window.ClickAt(CentreOf(u"fieldset"_s));
+    Eval(u"0"_s);
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"SignaturePad"_s));
+}
+
+TEST_P(HtmlReportStepViewTest, ALargeReportWithPhotosLoads) {
+    QString photos;
+    for (int index = 0; index < 6; ++index) {
+        QImage photo(800, 600, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                photo.setPixel(x, y, QRandomGenerator::global()->generate());
+        QBuffer bytes;
+        bytes.open(QIODevice::WriteOnly);
+        photo.save(&bytes, "JPG", 90);
+        photos += u"<img class='photo' src='data:image/jpeg;base64,"_s + QString::fromLatin1(bytes.data().toBase64()) +
+                  u"'>"_s;
+    }
+    ASSERT_GT(photos.size(), 3'000'000);
+    Show(photos + QString::fromLatin1(Body), u"Ada"_s);
+    WaitUntil([&] {
+        return Eval(u"[...document.querySelectorAll('.photo')].every(photo => photo.complete && photo.naturalWidth "
+                    u"=== 800)"_s) == Value(true);
+    });
+    EXPECT_EQ(Eval(u"document.querySelectorAll('.photo').length"_s), Value(6));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, HtmlReportStepViewTest,
+                         testing::Values(WindowForm{"desktop", {.Size = {900, 700}}},
+                                         WindowForm{"phone", {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
