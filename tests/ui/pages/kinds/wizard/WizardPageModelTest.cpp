@@ -195,9 +195,9 @@ TEST_F(WizardPageModelTest, AStepThatStaysAfterItsActionFollowsItsContentAgain) 
     EXPECT_EQ(views->Snackbars.last(), "Call the office");
     EXPECT_EQ(StepId(page), u"A"_s);
     data.Js.Eval(u"updateA()"_s);
-    WaitUntil([&] { return data.Js.Eval(u"contents"_s).AsInt32() == 2; });
-    Settle(host);
-    EXPECT_EQ(page->CurrentStep()->Title(), "Checks 2");
+    // The step applies the content once its snapshot is back, a moment after the script has run.
+    WaitUntil([&] { return page->CurrentStep()->Title() == "Checks 2"; });
+    EXPECT_EQ(data.Js.Eval(u"contents"_s).AsInt32(), 2);
 }
 
 TEST_F(WizardPageModelTest, AnInvalidStepStaysAndItsCorrectionIsJudgedWithoutNext) {
