@@ -18,6 +18,7 @@
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/scanner/BarcodeScannerPage.h"
 #include "ui/dialogs/scanner/FrameDecoding.h"
+#include "ui/elements/factory/UiFactory.h"
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
@@ -183,6 +184,7 @@ protected:
                             std::make_shared<SettingsStorageProvider>(folder_.path())};
     std::shared_ptr<SnackbarViewServices> views_ = std::make_shared<SnackbarViewServices>();
     ScopedService viewServices_{Service::ViewServices, views_};
+    ScopedService elements_{Service::UiIntrinsicElementFactory, std::make_shared<UiFactory>()};
     TestWindow window_;
     ComponentRepository repository_;
     TestEngine js_;
@@ -225,6 +227,34 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     window_.Click("close");
     WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"undefined"_s));
+}
+
+TEST_P(BarcodeModuleWindowTest, ALookupShowsTheScriptsElementForEachCodeAndSaysWhenItFoundNothing) {
+    js_.Load(uR"(var ended = "not yet";
+        require('barcode/v1').scanBarcodeAndShowResultAsync({
+            getResults: async code => code !== "WO-1001" ? null : {
+                result: "valid",
+                data: [{ type: "itemElement", props: { title: "Descale the ice machine", subTitle: code } }],
+            },
+        }).then(result => ended = typeof result);)"_s);
+    OpenCamera();
+    // A lookup always holds to scan, so that its result stays in view.
+    EXPECT_FALSE(window_.IsShown("scanMode"));
+    const QPointF hold = window_.BoundsOf("holdToScanGestureView").center();
+    window_.PressAt(hold);
+    Show(u"WO-1001"_s, CodeFormat::QR_CODE);
+    WaitUntil([&] { return window_.TextsIn("scanResult").contains(u"Descale the ice machine"_s); });
+    window_.Settle();
+    window_.SaveInBothThemes("dialogs/barcode-module-lookup-" + GetParam().Name);
+
+    Show(u"WO-9999"_s, CodeFormat::QR_CODE);
+    WaitUntil([&] { return window_.TextsIn("scannerSnackbar").contains(u"Nothing found for this barcode"_s); });
+    // What was found before stays.
+    EXPECT_TRUE(window_.TextsIn("scanResult").contains(u"Descale the ice machine"_s));
+    window_.ReleaseAt(hold);
+    window_.Click("close");
+    WaitUntil([&] { return js_.Eval(u"ended"_s) != Value(u"not yet"_s); });
+    EXPECT_EQ(js_.Eval(u"ended"_s), Value(u"undefined"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BarcodeModuleWindowTest,

@@ -172,24 +172,24 @@ Rectangle {
     }
 
     // A lookup's first result, and over it the snackbar, both just above the bottom row.
-    Loader {
+    Column {
         id: result
 
         objectName: "scanResult"
-        active: root.scanner.DataFirstEntry !== null
-        visible: active
         x: 16
         width: root.width - 32
         y: bottomRow.y - height
-        sourceComponent: resultComponent
-    }
 
-    Component {
-        id: resultComponent
+        // The first result only; a Loader would refuse the bound component in this Qt.
+        Repeater {
+            model: root.scanner.DataFirstEntry ? [root.scanner.DataFirstEntry] : []
 
-        ElementContainer {
-            width: root.width - 32
-            viewModel: root.scanner.DataFirstEntry as ElementViewModelBase
+            ElementContainer {
+                required property var modelData
+
+                width: result.width
+                viewModel: modelData as ElementViewModelBase
+            }
         }
     }
 
