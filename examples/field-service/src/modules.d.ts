@@ -54,6 +54,10 @@ declare module "localization/v1" {
     export function registerTranslation(entries: { language: string; translations: object }[]): void;
 }
 
+declare module "payment/v1" {
+    export function readCardInfoAsync(): Promise<{ iban: string; expirationDate: any } | null>;
+}
+
 declare module "user/v1" {
     export function getUserPropertiesAsync(): Promise<{ userAttributes?: Record<string, string> }>;
 }

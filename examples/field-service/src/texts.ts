@@ -45,6 +45,7 @@ const english = {
         signatures: "Signatures",
         acceptance: "By signing I confirm that the work described above was carried out to my satisfaction.",
         engineerNotice: "I confirm that I carried out the work described above.",
+        readBankCard: "Read bank card", bankCardRead: "Account %{iban} is taken from the customer's card.",
     },
     checklist: {
         title: "Checklist", outcome: "Outcome of the visit", customer: "Customer", customerPresent: "Customer present",
@@ -118,6 +119,7 @@ const german = {
         acceptance: "Mit meiner Unterschrift bestätige ich, dass die oben beschriebenen Arbeiten zu meiner Zufriedenheit "
             + "ausgeführt wurden.",
         engineerNotice: "Ich bestätige, dass ich die oben beschriebenen Arbeiten ausgeführt habe.",
+        readBankCard: "Bankkarte lesen", bankCardRead: "Das Konto %{iban} ist von der Karte des Kunden übernommen.",
     },
     checklist: {
         title: "Checkliste", outcome: "Ergebnis des Einsatzes", customer: "Kunde", customerPresent: "Kunde anwesend",

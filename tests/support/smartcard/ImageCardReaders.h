@@ -26,10 +26,20 @@ public:
     Task<> StartAllCardReaderAsync() override {
         if (FailToStart)
             return Task<>::FromException(std::make_exception_ptr(IOException(u"No reader could be opened."_s)));
-        started_ = true;
+        std::vector<uint8_t> present;
+        {
+            const std::lock_guard lock(mutex_);
+            started_ = true;
+            for (const auto& [target, card] : cards_)
+                present.push_back(target);
+        }
+        // A card that lies in a reader when watching starts counts as inserted.
+        for (const uint8_t target : present)
+            std::thread([this, target] { CardPutInField.Raise(target); }).join();
         return {};
     }
     Task<> StopAllCardReaderAsync() override {
+        const std::lock_guard lock(mutex_);
         started_ = false;
         ++Stops;
         return {};
@@ -45,19 +55,26 @@ public:
         return TaskFromResult(card->second.Answer(inputData));
     }
 
+    /// The events come only while the readers are watched.
     void Insert(uint8_t targetId, CardImage card) {
+        bool started = false;
         {
             const std::lock_guard lock(mutex_);
             cards_.insert_or_assign(targetId, std::move(card));
+            started = started_;
         }
-        std::thread([this, targetId] { CardPutInField.Raise(targetId); }).join();
+        if (started)
+            std::thread([this, targetId] { CardPutInField.Raise(targetId); }).join();
     }
     void Remove(uint8_t targetId) {
+        bool started = false;
         {
             const std::lock_guard lock(mutex_);
             cards_.erase(targetId);
+            started = started_;
         }
-        std::thread([this, targetId] { CardRemovedFromField.Raise(targetId); }).join();
+        if (started)
+            std::thread([this, targetId] { CardRemovedFromField.Raise(targetId); }).join();
     }
 
     /// The commands sent so far, each with its reader's target id.

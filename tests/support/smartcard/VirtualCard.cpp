@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
+
 namespace Korvid::Testing {
 namespace {
 
@@ -129,6 +131,12 @@ void EnsurePcscService() {
     if (service || ServiceAnswers())
         return;
     service = new QProcess();
+    // The service must hear the terminate at the end even when the caller waits for signals of its own.
+    service->setChildProcessModifier([] {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_UNBLOCK, &all, nullptr);
+    });
     service->start(u"pcscd"_s, {u"--foreground"_s});
     if (!service->waitForStarted())
         throw IOException(u"pcscd does not start."_s);

@@ -4,6 +4,7 @@
 #include "support/core/ManualTimers.h"
 #include "support/core/TestPaths.h"
 #include "support/logging/LogCapture.h"
+#include "support/scripting/TestEngine.h"
 #include "support/smartcard/ImageCardReaders.h"
 #include "support/time/ManualClock.h"
 #include "support/ui/TestWindow.h"
@@ -118,6 +119,31 @@ TEST_P(BankCardReaderTest, ACardInTheSecondReaderIsReadAndTheDialogClosesTwoSeco
     EXPECT_EQ(readers_->Stops, 1);
 }
 
+TEST_P(BankCardReaderTest, AScriptGetsTheIbanAndTheExpiryAsAMomentOrNull) {
+    TestEngine js;
+    js.Register(provider_);
+    js.Load(u"var payment = require('payment/v1'); var cards = [];"
+            u"function read() { payment.readCardInfoAsync().then(card => cards.push(card)); }"
+            u"read();"_s);
+    WaitUntil([&] { return window_.IsShown("closeButton"); });
+    readers_->Insert(1, Card(u"girocard.card"_s));
+    WaitUntil([&] { return window_.TextOf("statusLabel") == u"Success"; });
+    window_.Click("closeButton");
+    WaitUntil([&] { return js.Eval(u"cards.length"_s) == Value(1); });
+    EXPECT_EQ(js.Eval(u"Object.keys(cards[0]).join()"_s), Value(u"iban,expirationDate"_s));
+    EXPECT_EQ(js.Eval(u"cards[0].iban"_s), Value(u"DE23100000001234567890"_s));
+    EXPECT_EQ(js.Eval(u"moment.isMoment(cards[0].expirationDate) && cards[0].expirationDate.toISOString()"_s),
+              Value(u"2027-12-30T23:00:00.000Z"_s));
+
+    // The card still in its reader is read at once; the header's close returns nothing all the same.
+    window_.WaitUntilGone("BankCardReader");
+    js.Load(u"read();"_s);
+    WaitUntil([&] { return window_.IsShown("closeButton") && window_.TextOf("statusLabel") == u"Success"; });
+    window_.Click("backButton");
+    WaitUntil([&] { return js.Eval(u"cards.length"_s) == Value(2); });
+    EXPECT_EQ(js.Eval(u"cards[1]"_s), Value::Null());
+}
+
 TEST_P(BankCardReaderTest, AfterAReadTheCloseButtonKeepsTheCardAndTheHeaderOrBackKeyReturnNothing) {
     struct Case {
         const char* Closer;
@@ -191,13 +217,13 @@ TEST_P(BankCardReaderTest, OverlappingReadsShowOneDialogAfterTheOther) {
     window_.Click("closeButton");
     EXPECT_TRUE(Await(first));
 
-    // The second dialog starts afresh, with the card still in its reader.
+    // The second dialog starts afresh and reads the card that is still in its reader.
     window_.WaitUntilGone("closeButton");
     WaitUntil([&] { return window_.IsShown("closeButton") && window_.BoundsOf("BankCardReader").y() == 0; });
-    EXPECT_EQ(Texts(), Ready);
     EXPECT_FALSE(second.IsCompleted());
+    WaitUntil([&] { return window_.TextOf("statusLabel") == u"Success"; });
     window_.Click("closeButton");
-    EXPECT_EQ(Await(second), std::nullopt);
+    EXPECT_TRUE(Await(second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BankCardReaderTest,

@@ -1,7 +1,15 @@
 import { t } from "localization/v1";
+import { readCardInfoAsync } from "payment/v1";
 import { getUserPropertiesAsync } from "user/v1";
 import { showSnackbar } from "views/v1";
 import { completeAsync, orderAsync } from "../model/orders";
+
+/** Takes the account that the customer pays from off the customer's bank card, which a card reader reads. */
+async function readBankCardAsync() {
+    const card = await readCardInfoAsync();
+    if (card)
+        showSnackbar(t("completion.bankCardRead", { iban: card.iban }));
+}
 
 /** Closes the order with a summary for the customer, signed by the customer and by the technician. */
 export async function CompleteOrder({ uid }) {
@@ -33,6 +41,8 @@ export async function CompleteOrder({ uid }) {
                     engineer={{ id: "engineerSignature", name: technician, legalNotice: t("completion.engineerNotice") }}
                     customer={{ id: "customerSignature", legalNotice: t("completion.acceptance") }}
                 />
+                <buttonElement id="readBankCard" caption={t("completion.readBankCard")} style="link"
+                    actionAsync={readBankCardAsync} />
             </tab>
         </editPage>
     );

@@ -39,7 +39,9 @@ Task<std::optional<CardInfo>> BankCardReaderProvider::ShowAsync() {
     page->Bind(viewModel);
     viewModel->SetView(page);
     co_await page->ShowDialogAsync();
-    co_return viewModel->Result();
+    const std::optional<CardInfo> result = viewModel->Result();
+    Log::LogInfo(result ? "The bank-card dialog ended with a card." : "The bank-card dialog ended without a card.");
+    co_return result;
 }
 
 } // namespace Korvid

@@ -12,6 +12,12 @@ BankCardReaderViewModel::BankCardReaderViewModel(std::shared_ptr<IViewServices> 
 
 BankCardReaderViewModel::~BankCardReaderViewModel() = default;
 
+void BankCardReaderViewModel::ShowStatus(Korvid::BankCardReaderStatus status) {
+    static constexpr const char* Names[] = {"Ready", "Success", "Error"};
+    SetBankCardReaderStatus(status);
+    Log::LogInfo("The bank-card dialog shows {}.", Names[int(status)]);
+}
+
 void BankCardReaderViewModel::ConnectToEvents() {
     subscriptions_.clear();
     // The readers raise their events on a thread of their own; every decision is taken on the UI thread.
@@ -33,7 +39,7 @@ void BankCardReaderViewModel::ConnectToEvents() {
 
 Task<> BankCardReaderViewModel::OnAppearingHandler() {
     const auto self = Shared(this);
-    SetBankCardReaderStatus(BankCardReaderStatus::Ready);
+    ShowStatus(BankCardReaderStatus::Ready);
     result_.reset();
     ConnectToEvents();
     std::exception_ptr failure;
@@ -44,7 +50,7 @@ Task<> BankCardReaderViewModel::OnAppearingHandler() {
     }
     if (failure) {
         // The subscriptions stay: no reader raises anything, and the user closes the dialog.
-        SetBankCardReaderStatus(BankCardReaderStatus::Error);
+        ShowStatus(BankCardReaderStatus::Error);
         result_.reset();
         Log::LogErrorException(failure, u"The card readers could not be started."_s);
     }
@@ -72,7 +78,7 @@ void BankCardReaderViewModel::OnCardInserted(uint8_t cardReaderTargetId) {
 
 void BankCardReaderViewModel::OnCardRemoved() {
     if (!uiWasClosed_ && BankCardReaderStatus() == BankCardReaderStatus::Error)
-        SetBankCardReaderStatus(BankCardReaderStatus::Ready);
+        ShowStatus(BankCardReaderStatus::Ready);
 }
 
 Task<> BankCardReaderViewModel::ReadEcCardInfoAsync(uint8_t cardReaderTargetId) {
@@ -84,14 +90,14 @@ Task<> BankCardReaderViewModel::ReadEcCardInfoAsync(uint8_t cardReaderTargetId) 
         if (uiWasClosed_)
             co_return;
         result_ = std::move(info);
-        SetBankCardReaderStatus(BankCardReaderStatus::Success);
+        ShowStatus(BankCardReaderStatus::Success);
         co_await Delay(closeOnSuccessTime_);
         CloseDialogueOnlyOnce();
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        SetBankCardReaderStatus(BankCardReaderStatus::Error);
+        ShowStatus(BankCardReaderStatus::Error);
         Log::LogErrorException(failure, u"The bank card could not be read."_s);
     }
 }

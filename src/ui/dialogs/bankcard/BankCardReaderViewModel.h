@@ -55,6 +55,8 @@ public:
     Task<> OnDisappearingHandler();
 
 private:
+    /// Logs each status shown, so that support can follow a reading.
+    void ShowStatus(Korvid::BankCardReaderStatus status);
     void ConnectToEvents();
     void OnCardInserted(uint8_t cardReaderTargetId);
     void OnCardRemoved();
