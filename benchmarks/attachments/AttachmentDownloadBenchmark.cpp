@@ -1,6 +1,6 @@
 #include "attachments/backends/DownloadManagerBackendTambrel.h"
 #include "devhub/files/SampleFiles.h"
-#include "foundation/telemetry/ITelemetryManager.h"
+#include "foundation/telemetry/QuietTelemetryManager.h"
 #include "platform/files/FileManager.h"
 #include "platform/files/FileStream.h"
 #include "platform/http/HttpClientProvider.h"
@@ -21,10 +21,7 @@ namespace {
 constexpr qint64 FileSize = 200'000'000;
 const QString FileId = u"Benchmark-200MB"_s;
 
-class NoTelemetry final : public ITelemetryManager {
-public:
-    void TrackEvent(const QString&, const QMap<QString, QString>&) override {}
-};
+using NoTelemetry = QuietTelemetryManager;
 
 /// The signed-in document-service user of the local backend, as far as the transfers ask.
 class BenchmarkSession final : public IBackendSession {

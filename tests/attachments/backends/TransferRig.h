@@ -2,7 +2,7 @@
 
 #include "attachments/backends/DownloadManager.h"
 #include "devhub/files/SampleFiles.h"
-#include "foundation/telemetry/ITelemetryManager.h"
+#include "foundation/telemetry/QuietTelemetryManager.h"
 #include "platform/files/FileManager.h"
 #include "platform/http/HttpClientProvider.h"
 #include "script_api/network/FakeSignIn.h"
@@ -17,9 +17,10 @@
 namespace Korvid {
 
 /// What a backend reports, as the crash and usage service would get it.
-class RecordedTelemetry final : public ITelemetryManager {
+class RecordedTelemetry final : public QuietTelemetryManager {
 public:
-    void TrackEvent(const QString& name, const QMap<QString, QString>& properties) override {
+    using QuietTelemetryManager::TrackEvent;
+    void TrackEvent(const QString& name, const Properties& properties, const Properties&) override {
         const std::scoped_lock lock(mutex_);
         events_ << name + u' ' + properties.value(u"id"_s) + u' ' + properties.value(u"Download"_s) +
                        properties.value(u"Upload"_s);

@@ -1,13 +1,14 @@
-#include "foundation/telemetry/ITelemetryManager.h"
+#include "foundation/telemetry/QuietTelemetryManager.h"
 #include "ui/pages/frame/PageHostTest.h"
 #include "ui/pages/frame/error/ErrorPageViewModel.h"
 
 namespace Korvid {
 namespace {
 
-class Telemetry : public ITelemetryManager {
+class Telemetry : public QuietTelemetryManager {
 public:
-    void TrackEvent(const QString& name, const QMap<QString, QString>& properties) override {
+    using QuietTelemetryManager::TrackEvent;
+    void TrackEvent(const QString& name, const Properties& properties, const Properties&) override {
         Events.append(name + u'|' + properties.value(u"Exception"_s));
     }
     QStringList Events;
