@@ -62,6 +62,9 @@ const english = {
         menu: "Complete step by step", title: "Completion", welcome: "Complete order %{number}",
         checks: "Checks", parts: "Parts used", time: "Work time",
         partsNext: "Parts next", timeNext: "Time next", finishHint: "Completes the order", syncNext: "Sends it to the office",
+        reportNext: "Report next", report: "Report", reportTitle: "Service report %{number}",
+        reportMinutes: "%{minutes} minutes", reportLanguage: "en", signer: "Customer name",
+        customerSignature: "Customer signature",
     },
     search: {
         box: "Search orders, customers and equipment", hint: "Type at least three letters.",
@@ -137,6 +140,9 @@ const german = {
         checks: "Prüfungen", parts: "Verbaute Teile", time: "Arbeitszeit",
         partsNext: "Als Nächstes: Teile", timeNext: "Als Nächstes: Zeit", finishHint: "Schließt den Auftrag ab",
         syncNext: "Geht an das Büro",
+        reportNext: "Als Nächstes: Bericht", report: "Bericht", reportTitle: "Servicebericht %{number}",
+        reportMinutes: "%{minutes} Minuten", reportLanguage: "de", signer: "Name des Kunden",
+        customerSignature: "Unterschrift des Kunden",
     },
     search: {
         box: "Aufträge, Kunden und Anlagen suchen", hint: "Mindestens drei Buchstaben eingeben.",

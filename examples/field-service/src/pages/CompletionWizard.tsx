@@ -58,7 +58,7 @@ function timeStep() {
         contentAsync: async () => ({
             props: {
                 caption: t("wizard.time"),
-                nextHint: t("wizard.finishHint"),
+                nextHint: t("wizard.reportNext"),
                 validate: () => ({ result: "valid" }),
             },
             children: [
@@ -69,8 +69,64 @@ function timeStep() {
     };
 }
 
-/** Completes an order step by step: what was checked and the summary, the parts used, the time spent. Finish logs
- * the time and closes the order. */
+/** Record data as text of the report's markup. */
+function escaped(value: any): string {
+    const entities = { "&": "&amp;", "<": "&lt;", ">": "&gt;", "\"": "&quot;", "'": "&#39;" };
+    return String(value ?? "").replace(/[&<>"']/g, character => entities[character]);
+}
+
+/** The service report from what the steps before hold, with the place where the customer signs. */
+function reportHtml(order: any, data: any[]): string {
+    const checks = valuesOf(data, "checks");
+    const time = valuesOf(data, "time");
+    const parts = (order.Parts ?? []).map(line =>
+        `<tr><td>${escaped(line.Part?.Name)}</td><td class="quantity">${escaped(line.Quantity)}</td></tr>`).join("");
+    const minutes = Number(time.minutes) || 0;
+    return `<!DOCTYPE html><html lang="${escaped(t("wizard.reportLanguage"))}"><head><meta charset="utf-8">
+<style>
+body { font-family: fontRegular, sans-serif; color: #242526; }
+h1 { font-family: fontMedium, sans-serif; font-size: 18pt; margin: 0 0 4pt; }
+h2 { font-family: fontMedium, sans-serif; font-size: 12pt; margin: 16pt 0 4pt; color: #4E5256; }
+table { width: 100%; border-collapse: collapse; }
+td { border-bottom: 1px solid #E1E6EB; padding: 4pt 0; }
+td.quantity { text-align: right; }
+p.muted { color: #6C6F73; margin: 0; }
+.signature { margin-top: 24pt; }
+</style></head><body>
+<h1>${escaped(t("wizard.reportTitle", { number: order.Number }))}</h1>
+<p class="muted">${escaped(order.Subject)} · ${escaped(order.Customer?.Name)}</p>
+<h2>${escaped(t("wizard.checks"))}</h2>
+<p>${escaped(t(`checklist.outcomes.${checks.outcome ?? "done"}`))}</p>
+<p>${escaped(checks.summary)}</p>
+${parts ? `<h2>${escaped(t("wizard.parts"))}</h2><table>${parts}</table>` : ""}
+<h2>${escaped(t("wizard.time"))}</h2>
+<p>${escaped(t("wizard.reportMinutes", { minutes }))}${time.note ? ` · ${escaped(time.note)}` : ""}</p>
+<div class="signature" data-signature-pad-area="customerSignature"></div>
+</body></html>`;
+}
+
+/** The report that the customer reads and signs on the device; the signature goes with the completion. */
+function reportStep(order: any) {
+    return {
+        id: "report",
+        type: "htmlReport",
+        contentAsync: async () => ({
+            props: {
+                caption: t("wizard.report"),
+                validate: () => ({ result: "valid" }),
+                generateReportAsync: async (context, data) => reportHtml(order, data),
+            },
+            children: [
+                <signatureEdit2 id="customerSignature" name={order.Customer?.ContactName ?? ""} nameRequired
+                                nameCaption={t("wizard.signer")} signatureCaption={t("wizard.customerSignature")}
+                                signatureRequired legalNotice={t("completion.acceptance")} />,
+            ],
+        }),
+    };
+}
+
+/** Completes an order step by step: what was checked and the summary, the parts used, the time spent, and the report
+ * that the customer signs. Finish logs the time and closes the order with the customer's signature. */
 export async function CompletionWizard({ uid }, page) {
     const order = await orderAsync(uid);
     if (!order)
@@ -87,12 +143,13 @@ export async function CompletionWizard({ uid }, page) {
                 },
                 children: [],
             })}
-            getSteps={() => [checksStep(order), partsStep(order), timeStep()]}
+            getSteps={() => [checksStep(order), partsStep(order), timeStep(), reportStep(order)]}
             saveAsync={async (context, data) => {
                 const time = valuesOf(data, "time");
                 if (Number(time.minutes) > 0)
                     await logTimeAsync(order, "work", Number(time.minutes), time.note ?? "");
-                await completeAsync(order, valuesOf(data, "checks").summary ?? "");
+                await completeAsync(order, valuesOf(data, "checks").summary ?? "",
+                                    valuesOf(data, "report").customerSignature?.signature);
             }}
             getFinalContent={async () => ({
                 props: {
