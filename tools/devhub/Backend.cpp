@@ -71,6 +71,8 @@ Response Backend::Process(const Request& request) {
         response = documents_.Handle(request);
     if (!response)
         response = crm_.Handle(request);
+    if (!response)
+        response = reports_.Handle(request);
     if (mayConfirm)
         hub_.ConfirmUploads(files_.Uploads());
     if (request.Path == Paths::Modifications)

@@ -8,6 +8,7 @@
 #include "devhub/http/HttpServer.h"
 #include "devhub/hub/HubError.h"
 #include "devhub/hub/HubService.h"
+#include "devhub/reports/DiagnosticReports.h"
 
 namespace DevHub {
 
@@ -41,6 +42,7 @@ public:
     FaultScript& Faults() { return faults_; }
     FileStore& Files() { return files_; }
     CrmFiles& Crm() { return crm_; }
+    DiagnosticReports& Reports() { return reports_; }
 
     /// The requests so far, oldest first, also those that met a fault or are still being answered.
     QList<Request> Requests(const RequestFilter& filter = {}) const;
@@ -65,6 +67,7 @@ private:
     FileStore files_;
     DocumentService documents_{auth_, files_};
     CrmFiles crm_{auth_, files_};
+    DiagnosticReports reports_{auth_};
 
     mutable std::mutex mutex_;
     QList<Request> requests_;

@@ -27,4 +27,7 @@ inline const QString Rendition = QStringLiteral("/sfc/servlet.shepherd/version/r
 inline const QString ContentSession = QStringLiteral("/content/session");
 inline const QString ContentVersion = QStringLiteral("/services/data/v50.0/sobjects/ContentVersion");
 
+// The diagnostic-report upload service.
+inline const QString Report = QStringLiteral("/report");
+
 } // namespace DevHub::Paths

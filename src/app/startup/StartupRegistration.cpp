@@ -82,6 +82,7 @@
 #include "script_api/network/CustomizingNetworkService.h"
 #include "script_api/platform/CustomizingPlatformService.h"
 #include "script_api/registry/CustomizingRegistryService.h"
+#include "script_api/report/CustomizingDiagnosticReportProvider.h"
 #include "script_api/report/CustomizingReportService.h"
 #include "script_api/search/CustomizingSearchService.h"
 #include "script_api/search_manager/ISearchTelemetry.h"
@@ -130,6 +131,11 @@ namespace {
 
 /// The languages that the application's texts come in.
 constexpr auto ShippedLanguages = "en, de";
+
+/// The diagnostic-report upload service's base address; reports fail with a logged reason without one.
+QUrl DiagnosticReportServiceUrl() {
+    return InstallationSettings::Load().Address(u"diagnosticReport.url"_s).value_or(QUrl());
+}
 
 } // namespace
 
@@ -316,6 +322,9 @@ void StartupRegistration::RegisterScriptModules() {
             .Version = BuildInfo::Version(), .VersionName = BuildInfo::Version(), .VersionInformation = [] {
                 return Service::ComponentProvider->ResolveInstance<CustomizationPackageManager>()->VersionInformation();
             }});
+    repository.AddComponent<CustomizingDiagnosticReportProvider, ICustomizationInterfaceProvider>(
+        CustomizingDiagnosticReportProvider::Options{.VersionString = BuildInfo::Version(),
+                                                     .ServiceUrl = DiagnosticReportServiceUrl()});
     repository.AddComponent<WebServiceProvider, IWebServiceProvider>();
     repository.AddComponent<CustomizingNetworkService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingGeolocationService, ICustomizationInterfaceProvider>();

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "framework/tasks/Task.h"
+#include "script_api/report/DiagnosticsDetails.h"
+
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace Korvid {
+
+class IApplicationInfoDetailsProvider;
+class IAttachmentManager;
+class IAuthenticationManager;
+class IFileManager;
+class IHttpClient;
+class IHttpClientProvider;
+
+/// How sending a diagnostic report ended.
+enum class SendingReportResult { Success = 0, GenericFailure = 1, DbFileFailure = 2 };
+
+/// An HTTP client made on first use, once, whichever thread asks first.
+class LazyHttpClient {
+public:
+    explicit LazyHttpClient(std::shared_ptr<IHttpClientProvider> provider) : provider_(std::move(provider)) {}
+    std::shared_ptr<IHttpClient> Get();
+
+private:
+    const std::shared_ptr<IHttpClientProvider> provider_;
+    std::once_flag made_;
+    std::shared_ptr<IHttpClient> client_;
+};
+
+/// Where a report goes and what it is sent with.
+struct DiagnosticReportServices {
+    std::shared_ptr<IAuthenticationManager> Authentication;
+    std::shared_ptr<IAttachmentManager> Attachments;
+    std::shared_ptr<IFileManager> Files;
+    std::shared_ptr<LazyHttpClient> Http;
+    /// The upload service's base address; "/report" is appended.
+    QUrl ServiceUrl;
+    /// The device's facts for the signed-in user's name, or for none; called on the UI thread.
+    std::function<ValueMap(const QString& userName)> DeviceInfo;
+};
+
+/// What one report says.
+struct DiagnosticReportContent {
+    QList<VersionInfo> Versions;
+    SendReportSource Source = SendReportSource::User;
+    std::optional<QString> UserMessage;
+    bool SendDatabase = false;
+    QMap<QString, QString> ErrorDetails;
+};
+
+/// Sends diagnostic reports: the log files zipped into "logs.zip" and a JSON description, as one multipart form.
+/// Reports of the whole process go one at a time. Any thread may call it; the work runs on the UI thread.
+class DiagnosticReportUtils {
+public:
+    /// What a report's "DatabaseUid" says when no database goes with it.
+    static constexpr auto AttachmentBaseInfoMissingUid = u"Not Provided";
+
+    /// Never throws: every failure is logged and answered as a result.
+    static Task<SendingReportResult> SendReportAsync(DiagnosticReportServices services,
+                                                     DiagnosticReportContent content);
+
+    /// The versions that every report lists: the application's first, then those of `more`, each once.
+    static QList<VersionInfo> VersionsOf(const QString& applicationVersion, const QList<VersionInfo>& more);
+    /// The versions of all `providers`, read on the UI thread.
+    static QList<VersionInfo>
+    VersionsOf(const std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>& providers);
+    /// The facts of this device, with the installation's identifier in clear text too.
+    static std::function<ValueMap(const QString& userName)> DeviceInfoOfThisDevice(QUuid installId);
+
+    /// The outcome of one request.
+    enum class Result { Success = 0, Unauthorized = 1, Error = 2, Canceled = 3, BadRequest = 4 };
+
+private:
+    static Task<SendingReportResult> SendOnUiThreadAsync(DiagnosticReportServices services,
+                                                         DiagnosticReportContent content);
+    static Task<SendingReportResult> SendLockedAsync(DiagnosticReportServices services,
+                                                     DiagnosticReportContent content);
+    static Task<Result> SendReportInternalAsync(bool hasUser, DiagnosticReportServices services, QString archivePath,
+                                                DiagnosticsDetails details);
+    static Task<Result> StartSendingLogAsync(std::optional<QString> token, DiagnosticReportServices services,
+                                             QString archivePath, DiagnosticsDetails details);
+};
+
+} // namespace Korvid
