@@ -24,7 +24,7 @@ if [[ $E2E_FORM == phone ]]; then
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [parts-tab]="208 105" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
         [scan]="353 146"
-        [overview-tab]="140 105" [call]="276 455" [call-number]="195 700"
+        [overview-tab]="140 105" [files-tab]="290 105" [call]="276 455" [call-number]="195 700"
         [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
@@ -32,7 +32,7 @@ else
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [parts-tab]="192 111" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
         [scan]="1243 129"
-        [overview-tab]="124 111" [call]="1102 470" [call-number]="1150 530"
+        [overview-tab]="124 111" [files-tab]="300 111" [call]="1102 470" [call-number]="1150 530"
         [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 500"
         [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
@@ -67,6 +67,13 @@ sign() {
     [[ -z ${2:-} ]] || shot "$2"
     click $(at pad-done)
     wait_log "the $1 signed" "$signed"
+}
+
+# scroll_page NOTCHES: turns the mouse's wheel over the page's content, down for a positive count, up for a negative.
+scroll_page() {
+    local button=5 count=$1
+    ((count > 0)) || { button=4; count=$((-count)); }
+    xdotool mousemove $(at page-floor) click --repeat "$count" --delay 80 "$button"
 }
 
 # at NAME: the point of that name, as two words.
@@ -330,6 +337,14 @@ shot 17-order-completed
 # The completion reaches the hub, so that the logout finds nothing unsent, with the customer's signature as a PNG.
 E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
 [[ $(hub_signature) == 800x600 ]] || fail "the hub did not take the customer's signature as a PNG: '$(hub_signature)'"
+
+step "The completed order's files say that no new ones can be attached, and its overview shows the serial as a code"
+click_until $(at files-tab) '"tabId":"files"'
+shot 17-order-files
+click_until $(at overview-tab) '"tabId":"overview"'
+scroll_page 3
+shot 17-serial-code
+! grep -q "'serialCode': Model update failed" "$CLIENT_LOG" || fail "the serial number could not be drawn as a code"
 
 step "Log out while signed in: from the information page, and nothing of the user stays"
 # Back to the search page that opened the order, and on to the day.
