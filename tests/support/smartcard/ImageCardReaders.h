@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/errors/Exception.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "platform/cardreader/IMultiCardReaderInterface.h"
 #include "support/smartcard/CardImage.h"
 
@@ -46,13 +47,35 @@ public:
     }
 
     Task<QByteArray> TransmitAsync(uint8_t targetId, QByteArray inputData) override {
+        std::optional<Task<>> held;
+        {
+            const std::lock_guard lock(mutex_);
+            if (gate_)
+                held = gate_->GetTask();
+        }
+        if (held)
+            co_await *held;
         const std::lock_guard lock(mutex_);
         const auto card = cards_.find(targetId);
         if (!started_ || card == cards_.end())
-            return Task<QByteArray>::FromException(
-                std::make_exception_ptr(InvalidOperationException(u"No card in that reader."_s)));
+            throw InvalidOperationException(u"No card in that reader."_s);
         sent_.emplace_back(targetId, inputData);
-        return TaskFromResult(card->second.Answer(inputData));
+        co_return card->second.Answer(inputData);
+    }
+
+    /// Commands wait for ReleaseAnswers, as over a slow card.
+    void HoldAnswers() {
+        const std::lock_guard lock(mutex_);
+        gate_.emplace();
+    }
+    void ReleaseAnswers() {
+        std::optional<TaskCompletionSource<>> gate;
+        {
+            const std::lock_guard lock(mutex_);
+            gate.swap(gate_);
+        }
+        if (gate)
+            gate->SetCompleted();
     }
 
     /// The events come only while the readers are watched.
@@ -90,6 +113,7 @@ private:
     std::vector<CardReaderInfo> listed_;
     mutable std::mutex mutex_;
     std::map<uint8_t, CardImage> cards_;
+    std::optional<TaskCompletionSource<>> gate_;
     std::vector<std::pair<uint8_t, QByteArray>> sent_;
     bool started_ = false;
 };

@@ -196,6 +196,24 @@ TEST_P(BankCardReaderTest, AFailedReadShowsTheErrorUntilTheCardIsRemovedAndLogsN
     EXPECT_EQ(Await(result), std::nullopt);
 }
 
+TEST_P(BankCardReaderTest, ACardThatComesAgainDuringItsReadWaitsInsteadOfMixingItsCommandsIn) {
+    auto result = Open();
+    readers_->HoldAnswers();
+    readers_->Insert(1, Card(u"girocard.card"_s));
+    readers_->Insert(1, Card(u"girocard.card"_s));
+    window_.Settle();
+    readers_->ReleaseAnswers();
+    WaitUntil([&] { return window_.TextOf("statusLabel") == u"Success"; });
+    window_.Settle();
+    // One reading's commands, in their order: the read that waited found the card read.
+    const auto sent = readers_->Sent();
+    ASSERT_EQ(sent.size(), 15u);
+    EXPECT_EQ(sent[0].second, Testing::Hex(u"00 A4 04 00 0E 32 50 41 59 2E 53 59 53 2E 44 44 46 30 31 00"));
+    EXPECT_EQ(sent[1].second, Testing::Hex(u"00 A4 04 00 09 A0 00 00 00 59 45 43 01 00 00"));
+    window_.Click("closeButton");
+    EXPECT_TRUE(Await(result));
+}
+
 TEST_P(BankCardReaderTest, WithoutUsableReadersTheDialogFailsAtOnceAndClosesWithNothing) {
     readers_->FailToStart = true;
     LogCapture log;

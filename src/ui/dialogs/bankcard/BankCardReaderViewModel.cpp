@@ -70,10 +70,26 @@ Task<> BankCardReaderViewModel::OnDisappearingHandler() {
 }
 
 void BankCardReaderViewModel::OnCardInserted(uint8_t cardReaderTargetId) {
-    // Every card that comes while nothing has been read starts a read of its own, also during another one.
+    // Every card that comes while nothing has been read starts a read of its own, also during another one. A card
+    // that comes anew into a reader that is being read waits for that read: its commands would take the same
+    // connection and mix with the other's.
     if (BankCardReaderStatus() == BankCardReaderStatus::Success || uiWasClosed_)
         return;
+    if (const auto running = readsRunning_.find(cardReaderTargetId); running != readsRunning_.end()) {
+        running->second = true;
+        return;
+    }
+    readsRunning_[cardReaderTargetId] = false;
     Detach(ReadEcCardInfoAsync(cardReaderTargetId));
+}
+
+void BankCardReaderViewModel::OnReadEnded(uint8_t cardReaderTargetId) {
+    const auto running = readsRunning_.find(cardReaderTargetId);
+    const bool insertedMeanwhile = running != readsRunning_.end() && running->second;
+    if (running != readsRunning_.end())
+        readsRunning_.erase(running);
+    if (insertedMeanwhile)
+        OnCardInserted(cardReaderTargetId);
 }
 
 void BankCardReaderViewModel::OnCardRemoved() {
@@ -87,12 +103,10 @@ Task<> BankCardReaderViewModel::ReadEcCardInfoAsync(uint8_t cardReaderTargetId) 
     try {
         CardInfo info = co_await ecCardReader_->ReadCardInfo(cardReaderTargetId, {CardIssuerCountry::Germany});
         // A read that ends after the dialog began to close leaves what the closing chose.
-        if (uiWasClosed_)
-            co_return;
-        result_ = std::move(info);
-        ShowStatus(BankCardReaderStatus::Success);
-        co_await Delay(closeOnSuccessTime_);
-        CloseDialogueOnlyOnce();
+        if (!uiWasClosed_) {
+            result_ = std::move(info);
+            ShowStatus(BankCardReaderStatus::Success);
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -100,6 +114,11 @@ Task<> BankCardReaderViewModel::ReadEcCardInfoAsync(uint8_t cardReaderTargetId) 
         ShowStatus(BankCardReaderStatus::Error);
         Log::LogErrorException(failure, u"The bank card could not be read."_s);
     }
+    OnReadEnded(cardReaderTargetId);
+    if (failure || uiWasClosed_)
+        co_return;
+    co_await Delay(closeOnSuccessTime_);
+    CloseDialogueOnlyOnce();
 }
 
 std::function<Task<bool>()> BankCardReaderViewModel::ActionBeforeClose() {

@@ -10,6 +10,7 @@
 #include <qqmlregistration.h>
 
 #include <chrono>
+#include <map>
 
 namespace Korvid {
 
@@ -61,6 +62,8 @@ private:
     void OnCardInserted(uint8_t cardReaderTargetId);
     void OnCardRemoved();
     Task<> ReadEcCardInfoAsync(uint8_t cardReaderTargetId);
+    /// Reads once more when the reader had a card come while it was read.
+    void OnReadEnded(uint8_t cardReaderTargetId);
     bool HeaderBeforeClose();
     void CloseDialogueOnlyOnce();
 
@@ -70,6 +73,8 @@ private:
     std::chrono::milliseconds closeOnSuccessTime_{2000};
     std::optional<CardInfo> result_;
     std::vector<Subscription> subscriptions_;
+    /// The readers being read, each with whether a card came into it meanwhile.
+    std::map<uint8_t, bool> readsRunning_;
     /// The dialog has begun to close.
     bool uiWasClosed_ = false;
 };
