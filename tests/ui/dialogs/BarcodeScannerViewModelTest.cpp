@@ -204,6 +204,9 @@ TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndS
     EXPECT_TRUE(second->IsScanning());
     EXPECT_FALSE(second->SoundOn());
     EXPECT_FALSE(second->HoldToScanModeActive());
+    // Also after a restart, which reads what was stored afresh.
+    settings = std::make_shared<SettingsStorageProvider>(folder.path());
+    EXPECT_TRUE(Scanner(BarcodeScannerMode::ScanOneAndClose)->IsScanning());
 
     // A lookup's results stay on screen: it always scans and offers no mode button, whatever was stored.
     Await(second->SwitchScanModeCommand()->ExecuteAsync());
