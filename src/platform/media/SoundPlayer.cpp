@@ -4,8 +4,8 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 
@@ -13,9 +13,8 @@ namespace Korvid {
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::SoundPlayer(std::unique_ptr<QMediaPlayer> player, std::unique_ptr<QAudioOutput> output,
-                         std::unique_ptr<QBuffer> sound)
-    : sound_(std::move(sound)), output_(std::move(output)), player_(std::move(player)) {
+SoundPlayer::SoundPlayer(std::unique_ptr<QMediaPlayer> player, std::unique_ptr<QAudioOutput> output)
+    : output_(std::move(output)), player_(std::move(player)) {
     deadline_.setSingleShot(true);
     QObject::connect(&deadline_, &QTimer::timeout, [this] {
         Log::LogWarn("A sound did not end in time and was stopped.");
@@ -79,10 +78,10 @@ void SoundPlayer::Dispose() {
     player_->disconnect();
     player_->stop();
     Finish();
-    // A waiter that was just resumed may dispose the player from inside one of its signals.
-    player_.release()->deleteLater();
-    output_.release()->deleteLater();
-    sound_.release()->deleteLater();
+    // Now rather than later: a player left to the event loop keeps the decoder's memory when the loop ends first.
+    // Waiters resume through their executor, never inside one of the player's signals.
+    player_.reset();
+    output_.reset();
 }
 
 std::shared_ptr<ISoundPlayer> SoundPlayerProvider::GetSoundPlayer(QString resource) {
@@ -90,19 +89,28 @@ std::shared_ptr<ISoundPlayer> SoundPlayerProvider::GetSoundPlayer(QString resour
         Log::LogInfo("There is no audio output for the sound {}.", resource);
         return std::make_shared<SoundPlayer>();
     }
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Log::LogWarn("The sound {} cannot be read: {}", resource, file.errorString());
+    const std::optional<QString> file = FileOf(resource);
+    if (!file)
         return std::make_shared<SoundPlayer>();
-    }
-    auto sound = std::make_unique<QBuffer>();
-    sound->setData(file.readAll());
-    sound->open(QIODevice::ReadOnly);
     auto output = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
     auto player = std::make_unique<QMediaPlayer>();
     player->setAudioOutput(output.get());
-    player->setSourceDevice(sound.get(), QUrl(resource));
-    return std::make_shared<SoundPlayer>(std::move(player), std::move(output), std::move(sound));
+    player->setSource(QUrl::fromLocalFile(*file));
+    return std::make_shared<SoundPlayer>(std::move(player), std::move(output));
+}
+
+std::optional<QString> SoundPlayerProvider::FileOf(const QString& resource) {
+    if (!resource.startsWith(u':'))
+        return QFileInfo::exists(resource) ? std::optional(resource) : std::nullopt;
+    if (const auto known = copied_.constFind(resource); known != copied_.cend())
+        return *known;
+    const QString copy = copies_.filePath(QString::number(copied_.size()) + u'-' + QFileInfo(resource).fileName());
+    if (!copies_.isValid() || !QFile::copy(resource, copy)) {
+        Log::LogWarn("The sound {} cannot be read.", resource);
+        return std::nullopt;
+    }
+    copied_.insert(resource, copy);
+    return copy;
 }
 
 } // namespace Korvid

@@ -3,10 +3,11 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "platform/media/ISoundPlayer.h"
 
+#include <QHash>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class QAudioOutput;
-class QBuffer;
 class QMediaPlayer;
 
 namespace Korvid {
@@ -20,8 +21,7 @@ public:
     static constexpr std::chrono::milliseconds Slack{1000};
 
     /// Silent without a player.
-    SoundPlayer(std::unique_ptr<QMediaPlayer> player, std::unique_ptr<QAudioOutput> output,
-                std::unique_ptr<QBuffer> sound);
+    SoundPlayer(std::unique_ptr<QMediaPlayer> player, std::unique_ptr<QAudioOutput> output);
     SoundPlayer();
     ~SoundPlayer() override;
 
@@ -33,7 +33,6 @@ private:
     void RestartDeadline(qint64 position);
     void Finish();
 
-    std::unique_ptr<QBuffer> sound_;
     std::unique_ptr<QAudioOutput> output_;
     std::unique_ptr<QMediaPlayer> player_;
     /// The playback that callers wait for, while one runs.
@@ -41,11 +40,19 @@ private:
     QTimer deadline_;
 };
 
-/// Players of the sounds in the program's resources. Without an audio output every player is silent: playing into
-/// none fails in the media backends.
+/// Players of the sounds in the program's resources, or in files. Without an audio output every player is silent:
+/// playing into none fails in the media backends. Belongs to the UI thread.
 class SoundPlayerProvider final : public ISoundPlayerProvider {
 public:
     std::shared_ptr<ISoundPlayer> GetSoundPlayer(QString resource) override;
+
+private:
+    /// The file that holds the sound: a resource is copied to a file once, because the FFmpeg backend of Qt 6.4 never
+    /// frees what it allocates to read a stream.
+    std::optional<QString> FileOf(const QString& resource);
+
+    QTemporaryDir copies_;
+    QHash<QString, QString> copied_;
 };
 
 } // namespace Korvid
