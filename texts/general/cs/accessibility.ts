@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>Vybrat čas</translation></message>
     <message id="Accessible_PageContent"><translation>Obsah stránky</translation></message>
     <message id="Accessible_Search"><translation>Hledat</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>V tomto zařízení</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>Čeká na stažení</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>Čeká na nahrání</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>Stahuje se</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>Nahrává se</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>Přenos se nezdařil</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>Pouze na serveru</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>V tomto zařízení neznámá</translation></message>
 </context>
 </TS>

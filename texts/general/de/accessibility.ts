@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>Uhrzeit wählen</translation></message>
     <message id="Accessible_PageContent"><translation>Seiteninhalt</translation></message>
     <message id="Accessible_Search"><translation>Suchen</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>Auf diesem Gerät</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>Wartet auf den Download</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>Wartet auf den Upload</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>Wird heruntergeladen</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>Wird hochgeladen</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>Übertragung fehlgeschlagen</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>Nur auf dem Server</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>Auf diesem Gerät nicht bekannt</translation></message>
 </context>
 </TS>

@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>Choose a time</translation></message>
     <message id="Accessible_PageContent"><translation>Page content</translation></message>
     <message id="Accessible_Search"><translation>Search</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>On this device</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>Waiting to download</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>Waiting to upload</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>Downloading</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>Uploading</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>Transfer failed</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>Only on the server</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>Not known on this device</translation></message>
 </context>
 </TS>

@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>Elegir una hora</translation></message>
     <message id="Accessible_PageContent"><translation>Contenido de la página</translation></message>
     <message id="Accessible_Search"><translation>Buscar</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>En este dispositivo</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>Esperando la descarga</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>Esperando la subida</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>Descargando</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>Subiendo</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>Error en la transferencia</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>Solo en el servidor</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>Desconocido en este dispositivo</translation></message>
 </context>
 </TS>

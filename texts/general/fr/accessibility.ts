@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>Choisir une heure</translation></message>
     <message id="Accessible_PageContent"><translation>Contenu de la page</translation></message>
     <message id="Accessible_Search"><translation>Rechercher</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>Sur cet appareil</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>En attente de téléchargement</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>En attente d’envoi</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>Téléchargement en cours</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>Envoi en cours</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>Échec du transfert</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>Uniquement sur le serveur</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>Inconnu sur cet appareil</translation></message>
 </context>
 </TS>

@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>Scegli un orario</translation></message>
     <message id="Accessible_PageContent"><translation>Contenuto della pagina</translation></message>
     <message id="Accessible_Search"><translation>Cerca</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>Su questo dispositivo</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>In attesa di download</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>In attesa di caricamento</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>Download in corso</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>Caricamento in corso</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>Trasferimento non riuscito</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>Solo sul server</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>Sconosciuto su questo dispositivo</translation></message>
 </context>
 </TS>

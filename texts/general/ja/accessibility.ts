@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>時刻を選択</translation></message>
     <message id="Accessible_PageContent"><translation>ページの内容</translation></message>
     <message id="Accessible_Search"><translation>検索</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>このデバイス上にあります</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>ダウンロード待ち</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>アップロード待ち</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>ダウンロード中</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>アップロード中</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>転送に失敗しました</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>サーバー上のみ</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>このデバイスでは不明です</translation></message>
 </context>
 </TS>

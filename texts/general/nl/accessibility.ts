@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>Tijd kiezen</translation></message>
     <message id="Accessible_PageContent"><translation>Pagina-inhoud</translation></message>
     <message id="Accessible_Search"><translation>Zoeken</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>Op dit apparaat</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>Wacht op downloaden</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>Wacht op uploaden</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>Bezig met downloaden</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>Bezig met uploaden</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>Overdracht mislukt</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>Alleen op de server</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>Onbekend op dit apparaat</translation></message>
 </context>
 </TS>

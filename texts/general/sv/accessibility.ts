@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>Välj en tid</translation></message>
     <message id="Accessible_PageContent"><translation>Sidans innehåll</translation></message>
     <message id="Accessible_Search"><translation>Sök</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>På den här enheten</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>Väntar på nedladdning</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>Väntar på uppladdning</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>Laddar ned</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>Laddar upp</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>Överföringen misslyckades</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>Bara på servern</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>Okänd på den här enheten</translation></message>
 </context>
 </TS>

@@ -18,5 +18,13 @@
     <message id="Accessible_OpenTimePicker"><translation>选择时间</translation></message>
     <message id="Accessible_PageContent"><translation>页面内容</translation></message>
     <message id="Accessible_Search"><translation>搜索</translation></message>
+    <message id="Accessible_AttachmentOnDevice"><translation>在此设备上</translation></message>
+    <message id="Accessible_AttachmentWaitingForDownload"><translation>等待下载</translation></message>
+    <message id="Accessible_AttachmentWaitingForUpload"><translation>等待上传</translation></message>
+    <message id="Accessible_AttachmentDownloading"><translation>正在下载</translation></message>
+    <message id="Accessible_AttachmentUploading"><translation>正在上传</translation></message>
+    <message id="Accessible_AttachmentFailed"><translation>传输失败</translation></message>
+    <message id="Accessible_AttachmentOnServer"><translation>仅在服务器上</translation></message>
+    <message id="Accessible_AttachmentUnknown"><translation>此设备上未知</translation></message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/texts/Texts.h"
 #include "framework/commands/Commands.h"
 #include "script_api/files/AttachmentElementsUtility.h"
 #include "ui/elements/attachment_info/AttachmentInfoElementModel.h"
@@ -32,6 +33,9 @@ class AttachmentInfoElementViewModel : public ElementWithPropertiesViewModel,
                          : std::numeric_limits<double>::quiet_NaN())
     /// The status button's icon; empty where the button is hidden.
     DERIVED_PROPERTY(QString, StatusIcon, Look().Icon)
+    /// What the icon says, in words: the button's accessible name.
+    DERIVED_PROPERTY(QString, StatusDescription,
+                     Look().DescriptionKey.isEmpty() ? QString() : Texts::General(Look().DescriptionKey))
     DERIVED_PROPERTY(Korvid::ApplicationStyle, IconFill, Look().IconFill)
     DERIVED_PROPERTY(Korvid::ApplicationStyle, IconBackground, Look().IconBackground)
     DERIVED_PROPERTY(Korvid::ApplicationStyle, IconHover, Look().IconHover)

@@ -22,7 +22,8 @@ Item {
         isBackgroundCircular: true
         layout: LayoutMode.CaptionNotShown
         primaryImageSource: root.viewModel.StatusIcon
-        description: root.viewModel.StatusCaption
+        // The caption is a technical name that is never shown; a screen reader says the state in words.
+        description: root.viewModel.StatusDescription
         svgFillColor: Theme.Color(root.viewModel.IconFill)
         backgroundColor: Theme.Color(root.viewModel.IconBackground)
         svgHoverColor: Theme.Color(root.viewModel.IconHover)

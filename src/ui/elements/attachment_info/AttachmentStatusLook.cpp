@@ -45,17 +45,26 @@ struct RingColours {
     ApplicationStyle Track, Spinner;
 };
 
-const Row<QString> IconRows[] = {
-    {[](auto& s) { return s.Is(Status::Finished); }, Icon::DeviceCheck},
-    {[](auto& s) { return s.Is(Status::Pending, Direction::Download); }, Icon::CloudDownload},
-    {[](auto& s) { return s.Is(Status::Pending, Direction::Upload); }, Icon::CloudUpload},
-    {[](auto& s) { return s.Is(Status::Synchronizing, Direction::Download); }, Icon::DeviceDownload},
-    {[](auto& s) { return s.Is(Status::Synchronizing, Direction::Upload); }, Icon::DeviceUpload},
-    {[](auto& s) { return s.Is(Status::Error); }, Icon::CloudOff},
-    {[](auto& s) { return s.Is(Status::Remote); }, Icon::CloudDownload},
+struct IconLook {
+    QString Icon;
+    QString DescriptionKey;
+};
+
+const Row<IconLook> IconRows[] = {
+    {[](auto& s) { return s.Is(Status::Finished); }, {Icon::DeviceCheck, u"Accessible_AttachmentOnDevice"_s}},
+    {[](auto& s) { return s.Is(Status::Pending, Direction::Download); },
+     {Icon::CloudDownload, u"Accessible_AttachmentWaitingForDownload"_s}},
+    {[](auto& s) { return s.Is(Status::Pending, Direction::Upload); },
+     {Icon::CloudUpload, u"Accessible_AttachmentWaitingForUpload"_s}},
+    {[](auto& s) { return s.Is(Status::Synchronizing, Direction::Download); },
+     {Icon::DeviceDownload, u"Accessible_AttachmentDownloading"_s}},
+    {[](auto& s) { return s.Is(Status::Synchronizing, Direction::Upload); },
+     {Icon::DeviceUpload, u"Accessible_AttachmentUploading"_s}},
+    {[](auto& s) { return s.Is(Status::Error); }, {Icon::CloudOff, u"Accessible_AttachmentFailed"_s}},
+    {[](auto& s) { return s.Is(Status::Remote); }, {Icon::CloudDownload, u"Accessible_AttachmentOnServer"_s}},
     // Without data the button is hidden; without a record it says that the device does not know the file.
-    {[](auto& s) { return s.Is(Status::WithoutData); }, QString()},
-    {[](auto& s) { return !s.State; }, Icon::DeviceError},
+    {[](auto& s) { return s.Is(Status::WithoutData); }, {}},
+    {[](auto& s) { return !s.State; }, {Icon::DeviceError, u"Accessible_AttachmentUnknown"_s}},
 };
 
 // In the disabled and finished rows hover and tap keep the background: the button gives no feedback there.
@@ -99,14 +108,16 @@ AttachmentStatusLook AttachmentStatusLook::Of(std::optional<IAttachmentHandler::
                                               std::optional<IAttachmentHandler::DirectionTypes> direction,
                                               bool canStartDownload) {
     const TransferState state{status, direction, canStartDownload};
-    const auto icon = FirstMatch<IconColours>(IconColourRows, state, IconColourRows[2].Value);
+    const auto colours = FirstMatch<IconColours>(IconColourRows, state, IconColourRows[2].Value);
     const auto ring = FirstMatch<RingColours>(RingColourRows, state, RingColourRows[0].Value);
+    const auto icon = FirstMatch<IconLook>(IconRows, state, {});
     return {
-        .Icon = FirstMatch<QString>(IconRows, state, QString()),
-        .IconFill = icon.Fill,
-        .IconBackground = icon.Background,
-        .IconHover = icon.Hover,
-        .IconTapped = icon.Tapped,
+        .Icon = icon.Icon,
+        .DescriptionKey = icon.DescriptionKey,
+        .IconFill = colours.Fill,
+        .IconBackground = colours.Background,
+        .IconHover = colours.Hover,
+        .IconTapped = colours.Tapped,
         .IsRingVisible = state.Is(Status::Error) || state.Is(Status::Pending) || state.Is(Status::Synchronizing),
         .RingTrack = ring.Track,
         .RingSpinner = ring.Spinner,

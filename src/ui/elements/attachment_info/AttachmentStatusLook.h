@@ -13,6 +13,8 @@ namespace Korvid {
 struct AttachmentStatusLook {
     /// Empty where the button is hidden.
     QString Icon;
+    /// The text key of what the icon says, for those who do not see it.
+    QString DescriptionKey;
     ApplicationStyle IconFill;
     ApplicationStyle IconBackground;
     ApplicationStyle IconHover;

@@ -8,6 +8,7 @@
 #include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
 #include "ui/elements/error/ErrorElementModel.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 
@@ -304,6 +305,13 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     EXPECT_TRUE(window.IsShown("overThumbnail", card("lost")));
     EXPECT_FALSE(window.IsShown("titleRow", card("lost")));
     EXPECT_DOUBLE_EQ(photoRing->property("head").toDouble(), 0.25);
+    // Where a sighted user sees only the icon, a screen reader says the state in words.
+    const auto spoken = [&](const char* id, const char* place) {
+        return QAccessible::queryAccessibleInterface(window.Find("status", window.Find(place, card(id))))
+            ->text(QAccessible::Name);
+    };
+    EXPECT_EQ(spoken("photo", "besideTitle"), "Downloading");
+    EXPECT_EQ(spoken("lost", "overThumbnail"), "On this device");
     EXPECT_FALSE(window.IsShown("ring", window.Find("overThumbnail", card("lost"))));
     window.Click(window.Find("status", window.Find("overThumbnail", card("lost"))));
     window.Settle();
@@ -318,6 +326,8 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     window.Settle();
     EXPECT_EQ(upload->Downloads, 0);
     EXPECT_EQ(upload->Status(), Status::Error);
+    EXPECT_EQ(spoken("upload", "besideTitle"), "Transfer failed");
+    EXPECT_EQ(spoken("unknown", "besideTitle"), "Not known on this device");
     EXPECT_TRUE(window.IsShown("ring", window.Find("besideTitle", card("upload"))));
     EXPECT_FALSE(window.IsShown("ring", window.Find("besideTitle", card("unknown"))));
 
