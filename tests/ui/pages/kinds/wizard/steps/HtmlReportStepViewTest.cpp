@@ -1,8 +1,10 @@
 #include "foundation/values/Json.h"
+#include "support/http/StubHttpServer.h"
 #include "support/ui/TestWindow.h"
 #include "support/ui/WindowForm.h"
 #include "ui/edits/signature/Signing.h"
 #include "ui/edits/signature/named/SignatureEdit2Model.h"
+#include "ui/pages/frame/views/CustomContentListController.h"
 #include "ui/pages/kinds/wizard/steps/HtmlStepModel.h"
 #include "ui/pages/kinds/wizard/steps/StepTest.h"
 #include "ui/pages/segments/tabs/HtmlTabViewModel.h"
@@ -20,7 +22,7 @@ namespace {
 class HtmlReportStepViewTest : public StepTest, public testing::WithParamInterface<WindowForm> {
 protected:
     HtmlReportStepViewTest() {
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", R"(--no-proxy-server "--host-resolver-rules=MAP * ~NOTFOUND")");
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", R"(--no-proxy-server "--host-resolver-rules=MAP *.invalid ~NOTFOUND")");
     }
 
     /// Makes the step with a report whose body is `body`, and shows it once the report is there.
@@ -35,9 +37,12 @@ protected:
                              props: { name: signer, signatureRequired: true } }] }) })"_s));
         WaitUntil([&] { return !step->WebSource().isEmpty(); });
         viewModel = TabViewModel::Create(step->TabModel());
-        window.ShowQml("import Tambrel.Theme\nItem { id: root; property var shown; "
-                       "ViewHost { anchors.fill: parent; viewModel: root.shown } }",
+        // As a page shows a tab that is one view of its own.
+        window.ShowQml("import Tambrel.Theme\nItem { id: root; property var shown; Item { objectName: 'page'; "
+                       "anchors.fill: parent; Item { objectName: 'ContentContainer'; anchors.fill: parent; "
+                       "ViewHost { anchors.fill: parent; viewModel: root.shown } } } }",
                        {{"shown", QVariant::fromValue(viewModel.get())}});
+        page = window.Find(u"page"_s);
         view = qobject_cast<HybridWebView*>(window.Find(u"WebView"_s));
         view->Bridge().RegisterCallback(u"evaluated"_s, [this](const QString& json) {
             const Value answer = ParseJson(json);
@@ -72,6 +77,7 @@ protected:
     TestWindow window{GetParam().Window};
     Signing signing{window, GetParam().Window.Idiom == FormFactor::Phone};
     std::shared_ptr<ObservableObject> viewModel;
+    QQuickItem* page = nullptr;
     HybridWebView* view = nullptr;
     std::optional<Value> evaluated;
     int evaluations = 0;
@@ -79,12 +85,15 @@ protected:
     QList<QUrl> asked;
 };
 
+/// A report with a link to a local file, one to the web (`%1`) and the customer's signature area.
 constexpr auto Body = R"(<h1>Service report</h1><p><a id="file" href="file:///etc/hostname">file</a>
-<a id="web" href="https://example.com/">web</a></p><div data-signature-pad-area="customer"></div>)";
+<a id="web" href="%1">web</a></p><div data-signature-pad-area="customer"></div>)";
 
 TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) {
     const QString hostile = u"<img src=x onerror=alert(1)>"_s;
-    const auto step = Show(QString::fromLatin1(Body), hostile);
+    StubHttpServer web;
+    web.On("/elsewhere", StubHttpServer::Answer(200, "<p>elsewhere</p>", {"Content-Type: text/html"}));
+    const auto step = Show(QString::fromLatin1(Body).arg(web.Url(u"/elsewhere"_s).toString()), hostile);
     EXPECT_EQ(Eval(u"document.querySelector('legend').textContent"_s), Value(hostile));
     EXPECT_EQ(Eval(u"document.querySelectorAll('img[src=x]').length"_s), Value(0)) << "the name stays text";
     EXPECT_EQ(Eval(u"getComputedStyle(document.querySelector('legend')).fontFamily"_s), Value(u"fontMedium"_s));
@@ -99,11 +108,15 @@ TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) 
               Value(u"rgb(226, 66, 66)"_s));
     window.SaveInBothThemes(u"pages/wizard-report-unsigned-"_s + GetParam().Name);
 
-    // The browser itself refuses the local file; the web address is asked about, and refused.
+    // The browser itself refuses the local file; the web address is asked about, and refused. A navigation that
+    // went on would fetch the page within a moment.
     Eval(u"window.stayed = true"_s);
     window.ClickAt(CentreOf(u"#file"_s));
     window.ClickAt(CentreOf(u"#web"_s));
-    WaitUntil([&] { return asked.contains(QUrl(u"https://example.com/"_s)); });
+    WaitUntil([&] { return asked.contains(web.Url(u"/elsewhere"_s)); });
+    const auto moment = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    WaitUntil([&] { return !web.Requests.isEmpty() || std::chrono::steady_clock::now() > moment; });
+    EXPECT_TRUE(web.Requests.isEmpty());
     EXPECT_EQ(Eval(u"window.stayed === true && location.protocol"_s), Value(u"tambrel-content:"_s));
     EXPECT_EQ(loads, before + 1);
 
@@ -125,7 +138,7 @@ TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) 
 }
 
 TEST_P(HtmlReportStepViewTest, AReadOnlySignatureOpensNoPad) {
-    const auto step = Show(QString::fromLatin1(Body), u"Ada"_s);
+    const auto step = Show(QString::fromLatin1(Body).arg(u"#"_s), u"Ada"_s);
     step->SignatureById(u"customer"_s)->SetEditReadOnly(true);
     window.ClickAt(CentreOf(u"fieldset"_s));
     Eval(u"0"_s);
@@ -147,12 +160,22 @@ TEST_P(HtmlReportStepViewTest, ALargeReportWithPhotosLoads) {
                   u"'>"_s;
     }
     ASSERT_GT(photos.size(), 3'000'000);
-    Show(photos + QString::fromLatin1(Body), u"Ada"_s);
+    Show(photos + QString::fromLatin1(Body).arg(u"#"_s) + u"<div style='height: 3000px'></div>"_s, u"Ada"_s);
     WaitUntil([&] {
         return Eval(u"[...document.querySelectorAll('.photo')].every(photo => photo.complete && photo.naturalWidth "
                     u"=== 800)"_s) == Value(true);
     });
     EXPECT_EQ(Eval(u"document.querySelectorAll('.photo').length"_s), Value(6));
+
+    // The page brings an element into view, such as an invalid signature, through its tab's view. The tab's
+    // controller ends the view that it was given, last.
+    ASSERT_EQ(Eval(u"scrollY"_s), Value(0));
+    CustomContentListController tab(viewModel, 0, page);
+    Await(tab.ScrollToElementByIdAsync(u"customer"_s));
+    WaitUntil([&] {
+        return Eval(u"Math.abs(document.getElementById('customer').getBoundingClientRect().top) < 2"_s) == Value(true);
+    });
+    EXPECT_GT(Eval(u"scrollY"_s).AsDouble(), 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, HtmlReportStepViewTest,
