@@ -1,5 +1,6 @@
 #include "ui/dialogs/scanner/CustomizingBarcode.h"
 
+#include "data/facades/IDataManager.h"
 #include "foundation/services/ComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/SettingsStorageProvider.h"
@@ -135,6 +136,26 @@ TEST_F(BarcodeModuleTest, ScansOnTheUiThreadWithTheNamedFormatsAndGivesTheCodeOr
     EXPECT_FALSE(scanner_->HadProcessing);
 }
 
+/// Data that is never read: only its events count, which the test raises where the real data raises them.
+class DataEvents final : public IDataManager {
+public:
+    Task<LoadedBusinessObjects> QueryBusinessObjectsByTypeAndUidsAsync(QString, QStringList,
+                                                                       CancellationToken) override {
+        co_return {};
+    }
+    Task<LoadedBusinessObjects> QueryBusinessObjectByDefinitionAndUidsAsync(const BaseObjectDefinition&,
+                                                                            std::optional<QStringList>,
+                                                                            CancellationToken) override {
+        co_return {};
+    }
+    Task<QString> StartTransientContextAsync(QString id) override { co_return id; }
+    Task<> CommitTransientContext(QString) override { co_return; }
+    Task<> RollbackTransientContext(QString) override { co_return; }
+    Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSession(QString) override { co_return {}; }
+    Task<std::optional<QStringList>> GetTransientSessionsArray() override { co_return std::nullopt; }
+    void OnDataChanging(const DataChangedEventArgs&) override {}
+};
+
 /// Runs UI work on the UI thread and puts snackbars on the modal page, as the real view services do.
 class SnackbarViewServices final : public UiThreadViewServices {
 public:
@@ -153,6 +174,7 @@ protected:
         window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite })");
         repository_.AddInstance<IViewServices>(views_);
         repository_.AddInstance<ISoundPlayerProvider>(std::make_shared<SoundPlayerProvider>());
+        repository_.AddInstance<IDataManager>(data_);
         BarcodeScannerDialogModule().AddSubcomponents(repository_);
         js_.Register(ComponentContainer(repository_).ResolveInstance<CustomizingBarcode>());
     }
@@ -183,6 +205,7 @@ protected:
     ScopedService settings_{Service::SettingsStorageProvider,
                             std::make_shared<SettingsStorageProvider>(folder_.path())};
     std::shared_ptr<SnackbarViewServices> views_ = std::make_shared<SnackbarViewServices>();
+    std::shared_ptr<DataEvents> data_ = std::make_shared<DataEvents>();
     ScopedService viewServices_{Service::ViewServices, views_};
     ScopedService elements_{Service::UiIntrinsicElementFactory, std::make_shared<UiFactory>()};
     TestWindow window_;
@@ -230,11 +253,18 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
 }
 
 TEST_P(BarcodeModuleWindowTest, ALookupShowsTheScriptsElementForEachCodeAndSaysWhenItFoundNothing) {
-    js_.Load(uR"(var ended = "not yet";
+    // The lookup reads the order, as a query of data/v1 would; a save of it looks it up again.
+    js_.Register(ScriptModule{
+        .Name = u"orders"_s,
+        .Methods = {{"Read", [data = data_] { data->QueryPerformed.Raise({u"Order"_s, QStringList{u"o1"_s}}); }}}});
+    js_.Load(uR"(var ended = "not yet", status = "Scheduled";
         require('barcode/v1').scanBarcodeAndShowResultAsync({
-            getResults: async code => code !== "WO-1001" ? null : {
-                result: "valid",
-                data: [{ type: "itemElement", props: { title: "Descale the ice machine", subTitle: code } }],
+            getResults: async code => {
+                require('orders/v1').read();
+                return code !== "WO-1001" ? null : {
+                    result: "valid",
+                    data: [{ type: "itemElement", props: { title: "Descale the ice machine", subTitle: status } }],
+                };
             },
         }).then(result => ended = typeof result);)"_s);
     OpenCamera();
@@ -246,6 +276,11 @@ TEST_P(BarcodeModuleWindowTest, ALookupShowsTheScriptsElementForEachCodeAndSaysW
     WaitUntil([&] { return window_.TextsIn("scanResult").contains(u"Descale the ice machine"_s); });
     window_.Settle();
     window_.SaveInBothThemes("dialogs/barcode-module-lookup-" + GetParam().Name);
+
+    js_.Load(u"status = 'In progress';"_s);
+    js_.OnScriptThread([&] { data_->DataChanged.Raise({{{u"Order"_s, {u"o2"_s}}}}); });
+    js_.OnScriptThread([&] { data_->DataChanged.Raise({{{u"Order"_s, {u"o1"_s}}}}); });
+    WaitUntil([&] { return window_.TextsIn("scanResult").contains(u"In progress"_s); });
 
     Show(u"WO-9999"_s, CodeFormat::QR_CODE);
     WaitUntil([&] { return window_.TextsIn("scannerSnackbar").contains(u"Nothing found for this barcode"_s); });
