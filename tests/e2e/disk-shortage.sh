@@ -14,10 +14,10 @@ source "$(dirname "$0")/lib.sh"
 readonly Disk=$E2E_OUT/home/data
 readonly Prefix=5eed0000-0000-4000-8000-00000000000
 readonly Report=${Prefix}3 Manual=${Prefix}6 Upload=0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9
-# The second order of the day, and how far down its page the attachment tiles are.
-SecondOrder="640 355" Page="640 500" Scrolls=15
-[[ $E2E_FORM == phone ]] && SecondOrder="195 390" Page="195 500" Scrolls=11
-readonly SecondOrder Page Scrolls
+# The second order of the day, and its tab of files.
+SecondOrder="640 355" FilesTab="310 111"
+[[ $E2E_FORM == phone ]] && SecondOrder="195 390" FilesTab="290 105"
+readonly SecondOrder FilesTab
 
 # sign_in_by_form: the account with one environment, through the phone's sign-in screens as through the desktop's.
 sign_in_by_form() {
@@ -114,8 +114,7 @@ step "The order shows the deleted report as downloadable again"
 wait_log "'todaysOrders': Page is visible" "$shown"
 shot today-after-clean-up
 click_until $SecondOrder "'orderDetails': Page is visible"
-# The attachment tiles are the page's last cards.
-xdotool mousemove $Page click --repeat $Scrolls --delay 50 5
+click_until $FilesTab '"tabId":"files"'
 shot order-after-clean-up
 stop_client
 echo "PASSED"

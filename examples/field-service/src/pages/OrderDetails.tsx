@@ -31,24 +31,6 @@ function CustomerCard({ customer }) {
     );
 }
 
-/** The order's documents and pictures, each opening in the viewer once it is on the device. */
-function AttachmentTiles({ order }) {
-    const attachments = order.$attachments ?? [];
-    if (attachments.length === 0)
-        return null;
-    return (
-        <tileElement
-            title={t("order.attachments")}
-            icon="stock-Clipmark"
-            tiles={attachments.map(attachment => ({
-                id: attachment.Uid,
-                caption: attachment.Title ?? attachment.Uid,
-                binaryData: attachment.Uid,
-            }))}
-        />
-    );
-}
-
 /** The order at a glance: its number and subject, when it is due, how urgent it is and where it stands. */
 function OrderSummary({ order }) {
     const urgent = order.Priority === 1;
@@ -290,7 +272,6 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
                     ? <barcodeElement id="serialCode" title={t("equipment.serialCode")} icon="stock-Barcode"
                                       barcodeType="QR_CODE" barcodeData={order.Equipment.SerialNumber} />
                     : null}
-                <AttachmentTiles id="attachments" order={order} />
                 {Checklist({ order })}
             </tab>
             <PartsTab id="partsTab" order={order} />
