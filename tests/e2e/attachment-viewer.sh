@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An order's files in the viewer, as the document-service user: the photos, the log and the HTML notes that came with
 # the day, the service report that a download handler leaves on the backend until it is opened, with its progress on a
-# slow line, and a manual that the backend has lost. The HTML notes show as written, with their script inert.
+# slow line, and a manual that the backend has lost. The HTML notes show as written, with their script inert. A photo
+# whose download fails twice says so, while the files after it come.
 source "$(dirname "$0")/lib.sh"
 
 readonly UidPrefix=5eed0000-0000-4000-8000-00000000000
@@ -26,6 +27,15 @@ status_of() {
 
 status_is() {
     [[ $(status_of "$1") == "$2" ]]
+}
+
+error_of() {
+    sql "SELECT ErrorMessage FROM \"\$AttachmentHandler\" WHERE AttachmentUid = '$UidPrefix$1'"
+}
+
+# line_of TEXT: the number of the client log's first line with TEXT, or nothing.
+line_of() {
+    grep -nF -m 1 -- "$1" "$CLIENT_LOG" | cut -d: -f1
 }
 
 # open_tile X Y: taps a tile and waits until the viewer has arrived.
@@ -62,11 +72,23 @@ cat "$E2E_ROOT/tests/e2e/fixture/start-next-order.js" "$E2E_ROOT/tests/e2e/fixtu
 start_backend
 
 step "Sign in; the day's files come, but the report that is read in the office and the manual beyond the size limit"
+# The second photo's server fails twice.
+control "fail?path=$DocumentContent(Attachment-2)/content&kind=status&status=500&times=2"
 start_client -logLevel Debug
 sign_in
 wait_log "'todaysOrders': Page is visible"
-for attachment in 1 2 4 5; do
+for attachment in 1 4 5; do
     wait_for "attachment $attachment on the device" status_is "$attachment" Finished
+done
+wait_log "Download failed again. Will try again later. UID: ${UidPrefix}2"
+status_is 2 Error || fail "the photo that failed twice is $(status_of 2)"
+[[ $(error_of 2) == "Download failed multiple times. Will try again later." ]] || fail "its error is '$(error_of 2)'"
+# The files after it came between its two failures.
+first=$(line_of "Download failed. Will try again later. UID: ${UidPrefix}2")
+second=$(line_of "Download failed again. Will try again later. UID: ${UidPrefix}2")
+for attachment in 4 5; do
+    came=$(line_of "File download succeeded. UID: $UidPrefix$attachment")
+    ((first < came && came < second)) || fail "attachment $attachment waited for the failing photo"
 done
 status_is 3 Remote || fail "the service report came without being opened: $(status_of 3)"
 status_is 6 Pending || fail "the manual above the size limit is not left pending: $(status_of 6)"
@@ -78,6 +100,18 @@ step "A photo opens as a picture"
 open_tile $Tile1
 wait_for "the photo" pixel_is_not 640 440 000000
 shot 02-photo
+back
+
+step "The photo that failed twice says so when it is opened, which tries it again while its server still fails"
+control "fail?path=$DocumentContent(Attachment-2)/content&kind=status&status=500&times=0"
+failed=$(($(count_in "$BACKEND_LOG" "500 GET $DocumentContent(Attachment-2)/content") + 1))
+again=$(next_in_log "Download failed again. Will try again later. UID: ${UidPrefix}2")
+open_tile $Tile2
+wait_backend "500 GET $DocumentContent(Attachment-2)/content" "$failed"
+wait_log "Download failed again. Will try again later. UID: ${UidPrefix}2" "$again"
+SETTLE=2 shot 02-photo-failed-twice
+status_is 2 Error || fail "the photo that failed again is $(status_of 2)"
+control heal
 back
 
 step "The report comes when it is opened, its progress shown, and its first page painted"
