@@ -17,12 +17,6 @@ std::shared_ptr<SignatureEdit2Model> SignatureOf(const std::shared_ptr<ICustomEl
                 : nullptr;
 }
 
-Task<> Completed() {
-    TaskCompletionSource<> done;
-    done.SetCompleted();
-    return done.GetTask();
-}
-
 } // namespace
 
 HtmlStepModel::HtmlStepModel(JsObjectPtr definition, Value context, WizardPageDataList data,
@@ -41,7 +35,7 @@ std::shared_ptr<Korvid::TabModel> HtmlStepModel::CreateTab() {
 
 Task<> HtmlStepModel::InitAsync(Task<>) {
     // The report needs the signature edits, so its elements do not wait for the wizard to show the step.
-    return StepModel::InitAsync(Completed());
+    return StepModel::InitAsync(Task<>());
 }
 
 void HtmlStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {

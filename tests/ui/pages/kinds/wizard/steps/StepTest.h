@@ -16,15 +16,9 @@ protected:
 
     PageServices Services() const { return {.Data = data.Manager()}; }
 
-    static Task<> Settled() {
-        TaskCompletionSource<> done;
-        done.SetCompleted();
-        return done.GetTask();
-    }
-
     std::shared_ptr<IIntermediateStepModel> Intermediate(const QString& definition, WizardPageDataList records = {}) {
         return Await(StepFactory::CreateIntermediateAsync(data.Js.Live(u"("_s + definition + u")"_s), Value(u"ctx"_s),
-                                                          std::move(records), Services(), Settled()));
+                                                          std::move(records), Services(), Task<>()));
     }
 
     static QStringList SlotIds(const std::shared_ptr<TabModel>& tab) {
