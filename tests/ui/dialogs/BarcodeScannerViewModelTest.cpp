@@ -208,7 +208,7 @@ TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndS
     settings = std::make_shared<SettingsStorageProvider>(folder.path());
     EXPECT_TRUE(Scanner(BarcodeScannerMode::ScanOneAndClose)->IsScanning());
 
-    // A lookup's results stay on screen: it always scans and offers no mode button, whatever was stored.
+    // A lookup always holds to scan and offers no mode button, whatever was stored.
     Await(second->SwitchScanModeCommand()->ExecuteAsync());
     const auto lookup = Scanner(BarcodeScannerMode::ScanAndGetResults);
     EXPECT_TRUE(lookup->HoldToScanModeActive());

@@ -46,7 +46,7 @@ class BarcodeScannerViewModel : public ObservableObject {
     STORED_PROPERTY(bool, SoundOn, false)
     STORED_PROPERTY(bool, IsTorchOn, false)
     DERIVED_PROPERTY(bool, IsTorchOff, !IsTorchOn())
-    /// A lookup's results stay on screen, so there the scanner always scans.
+    /// A lookup keeps its result on screen while the user aims at the next code, so there one always holds to scan.
     DERIVED_PROPERTY(bool, HoldToScanModeActive,
                      ScannerMode() == BarcodeScannerMode::ScanAndGetResults || StoredHoldToScan())
     DERIVED_PROPERTY(bool, ScanModeButtonVisible, ScannerMode() != BarcodeScannerMode::ScanAndGetResults)
