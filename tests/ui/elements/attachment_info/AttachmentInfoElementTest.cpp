@@ -126,6 +126,8 @@ protected:
     ScopedService files{Service::FileManager, std::make_shared<FileManager>(window.DataPath())};
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
     ScopedService viewsService{Service::ViewServices, views};
+    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
+    ScopedService navigationService{Service::Navigation, navigation};
 };
 
 TEST(AttachmentStatusLookTest, TakesTheFirstRowThatHoldsForIconColoursAndRing) {
@@ -291,7 +293,10 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     const auto photoCard = SlotOf(Definition(u"{ title: 'Pump after the repair', binaryData: 'photo', "
                                              u"properties: [{ caption: 'Taken', value: 'Today' }] }"_s),
                                   u"photo"_s);
-    const auto lostCard = SlotOf(Definition(u"{ binaryData: 'lost' }"_s), u"lost"_s);
+    const auto lostCard = SlotOf(
+        Definition(
+            u"{ binaryData: 'lost', actionAsync: () => { globalThis.opened = (globalThis.opened ?? 0) + 1 } }"_s),
+        u"lost"_s);
     const auto uploadCard = SlotOf(Definition(u"{ title: 'Signed report', binaryData: 'upload' }"_s), u"upload"_s);
     const auto unknownCard = SlotOf(Definition(u"{ title: 'Old sketch', binaryData: 'nowhere' }"_s), u"unknown"_s);
     const auto card = [&](const char* id) { return window.Find(u"attachmentInfoElement:"_s + id); };
@@ -316,6 +321,10 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     window.Click(window.Find("status", window.Find("overThumbnail", card("lost"))));
     window.Settle();
     EXPECT_EQ(lost->Downloads, 1);
+    // The button takes its own tap: the card's action does not run as well.
+    EXPECT_EQ(FromScript<int>(js.Run(u"return globalThis.opened ?? 0"_s)), 0);
+    window.Click(window.Find("thumbnail", card("lost")));
+    WaitUntil([&] { return FromScript<int>(js.Run(u"return globalThis.opened ?? 0"_s)) == 1; });
     EXPECT_TRUE(window.IsShown("ring", window.Find("overThumbnail", card("lost"))));
 
     ShowElements({factory->GetViewModel(uploadCard), factory->GetViewModel(unknownCard)});
