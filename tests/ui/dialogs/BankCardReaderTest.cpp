@@ -214,6 +214,22 @@ TEST_P(BankCardReaderTest, ACardThatComesAgainDuringItsReadWaitsInsteadOfMixingI
     EXPECT_TRUE(Await(result));
 }
 
+TEST_P(BankCardReaderTest, CardsInTwoReadersAreReadSideBySideAndAFailureAfterASuccessLeavesIt) {
+    auto result = Open();
+    readers_->HoldAnswers();
+    readers_->Insert(1, Card(u"girocard.card"_s));
+    readers_->Insert(0, Card(u"austrian.card"_s));
+    window_.Settle();
+    readers_->ReleaseAnswers();
+    WaitUntil([&] { return SentTo(0) == 15 && SentTo(1) == 15; });
+    window_.Settle();
+    EXPECT_EQ(Texts(), Succeeded);
+    timers_.Advance(2000ms);
+    const std::optional<CardInfo> info = Await(result);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->iban, u"DE23100000001234567890");
+}
+
 TEST_P(BankCardReaderTest, WithoutUsableReadersTheDialogFailsAtOnceAndClosesWithNothing) {
     readers_->FailToStart = true;
     LogCapture log;

@@ -111,7 +111,9 @@ Task<> BankCardReaderViewModel::ReadEcCardInfoAsync(uint8_t cardReaderTargetId) 
         failure = std::current_exception();
     }
     if (failure) {
-        ShowStatus(BankCardReaderStatus::Error);
+        // Success stays until the dialog closes, also when a read in another reader fails after it.
+        if (BankCardReaderStatus() != BankCardReaderStatus::Success)
+            ShowStatus(BankCardReaderStatus::Error);
         Log::LogErrorException(failure, u"The bank card could not be read."_s);
     }
     OnReadEnded(cardReaderTargetId);
