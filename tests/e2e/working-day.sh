@@ -26,6 +26,7 @@ if [[ $E2E_FORM == phone ]]; then
         [scan]="353 146"
         [overview-tab]="140 105" [files-tab]="290 105" [call]="276 455" [call-number]="195 700"
         [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
+        [wizard]="140 577" [next]="292 776" [wizard-summary]="195 400"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 642" [logout]="341 225")
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
@@ -34,6 +35,7 @@ else
         [scan]="1243 129"
         [overview-tab]="124 111" [files-tab]="300 111" [call]="1102 470" [call-number]="1150 530"
         [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 500"
+        [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400"
         [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
 
@@ -297,6 +299,33 @@ opened=$(next_in_log "OrderDetails?uid=\"$order\"")
 click_until $(at first-hit) "'orderDetails': Page is visible"
 wait_log "OrderDetails?uid=\"$order\"" "$opened"
 shot 14-search-hit-opened
+
+step "Walk the completion wizard from the time menu and leave it: its summary is required, and the order stays open"
+click $(at time-kinds)
+sleep 1
+shot 14c-time-menu-with-wizard
+click_until $(at wizard) "'completionWizard': Step 'welcome' is on screen"
+shot 14d-wizard-welcome
+click_until $(at next) "'completionWizard': Step 'checks' is on screen"
+# Next without a summary keeps the step, with the script's message under the summary.
+checked=$(next_in_log "'completionWizard': Step 'time' is on screen")
+click $(at next)
+sleep 1
+shot 14e-wizard-summary-required
+focused=$(next_in_log "EditService.NotifyGotFocus called")
+click $(at wizard-summary)
+wait_log "EditService.NotifyGotFocus called" "$focused"
+xdotool type --delay 20 "$Summary"
+key Tab
+click $(at next)
+for tries in 1 2 3; do
+    wait_for_a_while test_count "$CLIENT_LOG" "'completionWizard': Step 'time' is on screen" "$checked" && break
+    click $(at next)
+done
+wait_log "'completionWizard': Step 'time' is on screen" "$checked"
+shot 14f-wizard-time
+key_until Escape "'orderDetails': Page is visible"
+[[ $(sql "SELECT Status FROM \"Order\" WHERE Id = '$order'") == inProgress ]] || fail "leaving the wizard changed the order"
 
 step "Complete the order with a summary, signed by the customer and the technician: the order's page says so"
 click_until $(at complete) "'completeOrder': Page is visible"

@@ -42,7 +42,7 @@ function partsStep(order: any) {
         id: "parts",
         condition: () => parts.length === 0,
         contentAsync: async () => ({
-            props: { caption: t("wizard.parts"), nextHint: t("wizard.timeNext") },
+            props: { caption: t("wizard.parts"), nextHint: t("wizard.timeNext"), validate: () => ({ result: "valid" }) },
             children: parts.map(line => (
                 <itemElement id={line.$uid} title={line.Part?.Name ?? ""} subTitle={line.Note ?? ""}
                              quantity={String(line.Quantity)} />

@@ -49,8 +49,9 @@ Task<> WizardPageModel::EnsureEditValidationElementsInitializedAsync() {
     const auto tab = CurrentTab();
     if (!tab)
         co_return;
+    // A slot learns its type only when its first model update starts; until then it may be an edit too.
     for (const auto& slot : tab->CustomModels()) {
-        if (IsEditType(slot->ElementType()))
+        if (slot->ElementType().isEmpty() || IsEditType(slot->ElementType()))
             co_await slot->GetModelAsync();
     }
 }

@@ -158,6 +158,7 @@ void WizardPageModel::SetCurrentStep(std::shared_ptr<IStepModel> step) {
     SetCurrentWizardStepType(step->StepType());
     currentStep_.Set(step);
     WizardHeader()->SetTitle(step->Title());
+    Log::LogDebug("'{}': Step '{}' is on screen", Id(), step->Id());
 }
 
 void WizardPageModel::SetNewTab(std::shared_ptr<Korvid::TabModel> tab) {

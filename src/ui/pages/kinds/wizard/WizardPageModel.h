@@ -133,7 +133,7 @@ private:
                                   std::function<void(const JsValidatePageResult&)> customValidationFailed,
                                   bool isBackground);
     void OnValidFinalizeElement();
-    Task<> RevalidateAsync(quint64 ticket);
+    Task<> RevalidateAsync(quint64 ticket, std::shared_ptr<IStepModel> step);
 
     // Inputs
     Task<> EnsureEditValidationElementsInitializedAsync();

@@ -17,7 +17,8 @@ Item {
 
     implicitWidth: Math.max(texts.implicitWidth, spacer.implicitWidth + viewModel.NextButtonMargin.left
                             + viewModel.NextButtonMargin.right)
-    implicitHeight: Math.max(texts.implicitHeight, spacerHeight)
+    // The caption and the hint keep a few pixels from the button's edges.
+    implicitHeight: Math.max(texts.implicitHeight + 8, spacerHeight)
 
     // Sets the height only; it shows nothing.
     AppLabel {

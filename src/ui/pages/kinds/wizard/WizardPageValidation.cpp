@@ -28,14 +28,15 @@ void WizardPageModel::OnValidFinalizeElement() {
     if (!step || step->StepType() != WizardStepType::IntermediateStep)
         return;
     // The commit that raised it has ended; the verdict follows without holding it up.
-    Detach(RevalidateAsync(++validationTicket_));
+    Detach(RevalidateAsync(++validationTicket_, step));
 }
 
-Task<> WizardPageModel::RevalidateAsync(quint64 ticket) {
+Task<> WizardPageModel::RevalidateAsync(quint64 ticket, std::shared_ptr<IStepModel> step) {
     const auto self = Shared(this);
-    // One background validation at a time; those that newer ones overtook while they waited do not run.
+    // One background validation at a time; those that newer ones overtook while they waited do not run, nor one
+    // whose step the wizard has left meanwhile.
     const auto guard = co_await validationMutex_.LockAsync();
-    if (ticket != validationTicket_)
+    if (ticket != validationTicket_ || CurrentStep() != step)
         co_return; // Next, Back, closing or a later correction judges newer values
     co_await RunValidationAsync(ticket, {}, true);
 }
