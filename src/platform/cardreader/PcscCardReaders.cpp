@@ -152,7 +152,11 @@ Task<> PcscCardReaders::StartAllCardReaderAsync() {
         if (opened_.empty())
             throw IOException(u"No card reader could be opened."_s);
         watcher_ = std::make_unique<Watcher>(opened_, [this](uint8_t targetId, bool present) {
-            Detach(queue_.EnqueueBackgroundTask([this, targetId, present] { OnCardChanged(targetId, present); }));
+            try {
+                Detach(queue_.EnqueueBackgroundTask([this, targetId, present] { OnCardChanged(targetId, present); }));
+            } catch (const ObjectDisposedException&) {
+                // The readers are closing, and the service was slow to end the watch: nobody is left to tell.
+            }
         });
     });
 }
