@@ -1,0 +1,125 @@
+#include "telemetry/OtlpLogChannel.h"
+
+#include "foundation/logging/Log.h"
+#include "foundation/settings/ISettingsStorageProvider.h"
+#include "framework/tasks/Executor.h"
+#include "framework/tasks/Timers.h"
+#include "platform/http/IHttpClientProvider.h"
+#include "telemetry/OtlpLogFormat.h"
+#include "telemetry/TelemetryDiskQueue.h"
+
+namespace Korvid {
+namespace {
+
+/// Whether usage events may be sent; off until a consent turns it on.
+struct AnalyticsSwitch {
+    static constexpr auto SettingsName = "Korvid.Components.Telemetry.AnalyticsSwitch";
+    static AnalyticsSwitch FromValue(const Value& stored) { return {stored["Enabled"].BoolOr(false)}; }
+    Value ToValue() const { return ValueMap{{"Enabled", Enabled}}; }
+    bool Enabled = false;
+};
+
+} // namespace
+
+std::shared_ptr<OtlpLogChannel> OtlpLogChannel::Create(Options options, std::shared_ptr<IHttpClientProvider> http,
+                                                       std::shared_ptr<ISettingsStorageProvider> settings) {
+    const std::shared_ptr<OtlpLogChannel> channel(
+        new OtlpLogChannel(std::move(options), std::move(http), std::move(settings)));
+    channel->loaded_ = channel->LoadAsync();
+    Detach(channel->loaded_);
+    if (channel->options_.Url)
+        Detach(channel->FlushAsync());
+    return channel;
+}
+
+OtlpLogChannel::OtlpLogChannel(Options options, std::shared_ptr<IHttpClientProvider> http,
+                               std::shared_ptr<ISettingsStorageProvider> settings)
+    : options_(std::move(options)),
+      http_(std::move(http)),
+      settings_(std::move(settings)),
+      queue_(std::make_shared<TelemetryDiskQueue>(options_.QueueFolder, options_.Capacity)) {}
+
+OtlpLogChannel::~OtlpLogChannel() {
+    disposed_.Cancel();
+}
+
+Task<> OtlpLogChannel::LoadAsync() {
+    const auto self = shared_from_this();
+    const auto guard = co_await switchMutex_.LockAsync();
+    const auto stored = co_await settings_->LoadSettingsAsync<AnalyticsSwitch>();
+    if (!analyticsSet_)
+        analyticsEnabled_ = stored.value_or(AnalyticsSwitch()).Enabled;
+}
+
+Task<> OtlpLogChannel::SetAnalyticsEnabledAsync(bool enabled) {
+    const auto self = shared_from_this();
+    analyticsSet_ = true;
+    analyticsEnabled_ = enabled;
+    const auto guard = co_await switchMutex_.LockAsync();
+    if (!enabled)
+        co_await disk_.EnqueueBackgroundTask([queue = queue_] { queue->DropUsageEvents(); });
+    co_await settings_->SaveSettingsAsync(AnalyticsSwitch{analyticsEnabled_});
+}
+
+void OtlpLogChannel::Enqueue(TelemetryRecord record) {
+    const bool isUsageEvent = record.RecordKind == TelemetryRecord::Kind::Event;
+    if (!options_.Url || (isUsageEvent && !analyticsEnabled_))
+        return;
+    Detach(PushAsync(OtlpLogFormat::Record(record), isUsageEvent));
+}
+
+Task<> OtlpLogChannel::PushAsync(QByteArray record, bool isUsageEvent) {
+    const auto self = shared_from_this();
+    co_await disk_.EnqueueBackgroundTask([queue = queue_, record, isUsageEvent] { queue->Push(record, isUsageEvent); });
+    co_await FlushAsync();
+}
+
+Task<> OtlpLogChannel::FlushAsync() {
+    const auto self = shared_from_this();
+    const auto guard = co_await flushMutex_.LockAsync(disposed_.Token());
+    while (!disposed_.IsCancellationRequested()) {
+        if (!co_await SendBatchAsync())
+            break;
+    }
+}
+
+Task<bool> OtlpLogChannel::SendBatchAsync() {
+    const auto entries = co_await disk_.EnqueueBackgroundTask(
+        [queue = queue_, count = options_.BatchSize] { return queue->Peek(count); });
+    if (entries.empty())
+        co_return false;
+    QByteArrayList records;
+    for (const auto& entry : entries)
+        records.append(entry.Content);
+    HttpRequest request{.Method = "POST",
+                        .Uri = QUrl(options_.Url->toString(QUrl::StripTrailingSlash) + u"/v1/logs"_s)};
+    request.Headers.SetBearerToken(options_.AppSecret);
+    request.Content = HttpContent::FromBytes(OtlpLogFormat::Batch(records, options_.Version), u"application/json"_s);
+    try {
+        const HttpResponse response = co_await http_->GetHttpClient()->SendAsync(std::move(request), disposed_.Token());
+        if (response.IsSuccessStatusCode()) {
+            co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
+            co_return true;
+        }
+        Log::LogWarn("The crash and usage service refused {} records with status {}", entries.size(),
+                     response.StatusCode);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        Log::LogWarn("The crash and usage service could not be reached: {}",
+                     Log::ToStringIncludingInnerExceptions(std::current_exception()));
+    }
+    Detach(RetryLaterAsync());
+    co_return false;
+}
+
+Task<> OtlpLogChannel::RetryLaterAsync() {
+    if (retryScheduled_.exchange(true))
+        co_return;
+    const auto self = shared_from_this();
+    co_await Delay(options_.RetryDelay, disposed_.Token());
+    retryScheduled_ = false;
+    co_await FlushAsync();
+}
+
+} // namespace Korvid

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/BackgroundTaskQueue.h"
+#include "telemetry/ITelemetryChannel.h"
+
+#include <QUrl>
+
+#include <atomic>
+
+namespace Korvid {
+
+class IHttpClientProvider;
+class ISettingsStorageProvider;
+class TelemetryDiskQueue;
+
+/// Sends records as OpenTelemetry logs over HTTP in JSON (`POST <url>/v1/logs`), in batches from a bounded queue on
+/// disk that survives restarts. Without an address nothing is queued. Any thread; the queue's files are read and
+/// written on the thread "telemetry", in the order of the calls.
+class OtlpLogChannel final : public ITelemetryChannel, public std::enable_shared_from_this<OtlpLogChannel> {
+public:
+    struct Options {
+        /// The service's base address; none switches reporting off.
+        std::optional<QUrl> Url;
+        /// The installation's credential for the service, sent to it as a Bearer token and nowhere else.
+        QString AppSecret;
+        QString Version;
+        QString QueueFolder;
+        qsizetype Capacity = 1000;
+        qsizetype BatchSize = 50;
+        /// After a failed send, the next try waits this long.
+        std::chrono::milliseconds RetryDelay = std::chrono::minutes(1);
+    };
+
+    /// Loads the stored analytics switch; until then it counts as off.
+    static std::shared_ptr<OtlpLogChannel> Create(Options options, std::shared_ptr<IHttpClientProvider> http,
+                                                  std::shared_ptr<ISettingsStorageProvider> settings);
+    ~OtlpLogChannel() override;
+
+    bool IsAnalyticsEnabled() const override { return analyticsEnabled_; }
+    Task<> SetAnalyticsEnabledAsync(bool enabled) override;
+    void Enqueue(TelemetryRecord record) override;
+
+    /// Ends when what was queued before has been sent, or a send failed.
+    Task<> FlushAsync();
+    /// Ends when the stored switch has been read.
+    Task<> LoadedAsync() const { return loaded_; }
+
+private:
+    OtlpLogChannel(Options options, std::shared_ptr<IHttpClientProvider> http,
+                   std::shared_ptr<ISettingsStorageProvider> settings);
+
+    Task<> LoadAsync();
+    Task<> PushAsync(QByteArray record, bool isUsageEvent);
+    Task<bool> SendBatchAsync();
+    Task<> RetryLaterAsync();
+
+    const Options options_;
+    const std::shared_ptr<IHttpClientProvider> http_;
+    const std::shared_ptr<ISettingsStorageProvider> settings_;
+    std::shared_ptr<TelemetryDiskQueue> queue_;
+    std::atomic<bool> analyticsEnabled_ = false;
+    std::atomic<bool> analyticsSet_ = false;
+    std::atomic<bool> retryScheduled_ = false;
+    Task<> loaded_;
+    AsyncMutex flushMutex_;
+    AsyncMutex switchMutex_;
+    CancellationSource disposed_;
+    BackgroundTaskQueue disk_{u"telemetry"_s};
+};
+
+} // namespace Korvid

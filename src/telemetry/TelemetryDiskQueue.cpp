@@ -1,0 +1,69 @@
+#include "telemetry/TelemetryDiskQueue.h"
+
+#include "foundation/logging/Log.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace Korvid {
+namespace {
+
+const QString UsageSuffix = u"-usage.json"_s;
+
+} // namespace
+
+TelemetryDiskQueue::TelemetryDiskQueue(QString folder, qsizetype capacity)
+    : folder_(std::move(folder)), capacity_(capacity) {
+    QDir().mkpath(folder_);
+    const QStringList names = FileNames();
+    if (!names.isEmpty())
+        nextNumber_ = names.last().section(u'-', 0, 0).toULongLong() + 1;
+}
+
+QStringList TelemetryDiskQueue::FileNames() const {
+    // Zero-padded numbers, so the names sort in the order of arrival.
+    return QDir(folder_).entryList({u"*.json"_s}, QDir::Files, QDir::Name);
+}
+
+void TelemetryDiskQueue::Push(const QByteArray& record, bool isUsageEvent) {
+    const std::scoped_lock lock(mutex_);
+    QStringList names = FileNames();
+    while (names.size() >= capacity_)
+        QFile::remove(QDir(folder_).filePath(names.takeFirst()));
+    const QString name =
+        u"%1"_s.arg(nextNumber_++, 12, 10, QChar(u'0')) + (isUsageEvent ? UsageSuffix : u"-report.json"_s);
+    QSaveFile file(QDir(folder_).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size() || !file.commit())
+        Log::LogWarn("A record for the crash and usage service could not be queued: {}", file.errorString());
+}
+
+std::vector<TelemetryDiskQueue::Entry> TelemetryDiskQueue::Peek(qsizetype count) const {
+    const std::scoped_lock lock(mutex_);
+    std::vector<Entry> entries;
+    for (const QString& name : FileNames().first(std::min(count, FileNames().size()))) {
+        QFile file(QDir(folder_).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            entries.push_back({name, file.readAll()});
+    }
+    return entries;
+}
+
+void TelemetryDiskQueue::Remove(const std::vector<Entry>& entries) {
+    const std::scoped_lock lock(mutex_);
+    for (const Entry& entry : entries)
+        QFile::remove(QDir(folder_).filePath(entry.FileName));
+}
+
+void TelemetryDiskQueue::DropUsageEvents() {
+    const std::scoped_lock lock(mutex_);
+    for (const QString& name : FileNames())
+        if (name.endsWith(UsageSuffix))
+            QFile::remove(QDir(folder_).filePath(name));
+}
+
+qsizetype TelemetryDiskQueue::Size() const {
+    const std::scoped_lock lock(mutex_);
+    return FileNames().size();
+}
+
+} // namespace Korvid

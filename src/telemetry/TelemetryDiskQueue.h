@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <mutex>
+#include <vector>
+
+namespace Korvid {
+
+/// The records that wait for the crash and usage service, one file each in a folder, oldest first, at most
+/// `capacity`: a new record pushes out the oldest. Any thread; the calls block on the disk, so callers use the pool.
+class TelemetryDiskQueue {
+public:
+    struct Entry {
+        QString FileName;
+        QByteArray Content;
+    };
+
+    TelemetryDiskQueue(QString folder, qsizetype capacity);
+
+    void Push(const QByteArray& record, bool isUsageEvent);
+    /// The oldest `count` records.
+    std::vector<Entry> Peek(qsizetype count) const;
+    void Remove(const std::vector<Entry>& entries);
+    /// Forgets the usage events; errors and crashes stay.
+    void DropUsageEvents();
+    qsizetype Size() const;
+
+private:
+    QStringList FileNames() const;
+
+    const QString folder_;
+    const qsizetype capacity_;
+    mutable std::mutex mutex_;
+    quint64 nextNumber_ = 0;
+};
+
+} // namespace Korvid

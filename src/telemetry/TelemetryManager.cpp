@@ -1,0 +1,370 @@
+#include "telemetry/TelemetryManager.h"
+
+#include "auth/facades/IAuthenticationManager.h"
+#include "foundation/logging/Log.h"
+#include "foundation/settings/ISettingsStorageProvider.h"
+#include "foundation/time/IDateTimeService.h"
+#include "framework/tasks/Executor.h"
+#include "framework/tasks/Timers.h"
+#include "platform/connectivity/IConnectivity.h"
+#include "telemetry/IPendingCrashReports.h"
+#include "telemetry/ITelemetryChannel.h"
+#include "telemetry/LongTermAnalysis.h"
+#include "telemetry/TelemetryAnalyticsWatch.h"
+#include "telemetry/TelemetryNetworkExtension.h"
+#include "telemetry/TelemetrySettings.h"
+
+namespace Korvid {
+namespace {
+
+const QString StartUpWatchName = u"Start Up Time"_s;
+const QString RuntimeWatchName = u"Runtime"_s;
+const QString EnvironmentKey = u"environment"_s;
+
+QString EnvironmentOf(const std::optional<AuthenticationUser>& user) {
+    const QString host = user ? user->InstanceUrl.host() : QString();
+    const QString environment = user ? user->DescriptionOfSelectedAuthenticationEnvironment : QString();
+    return (host.isEmpty() ? u"--"_s : host) + u'|' + (environment.isEmpty() ? u"--"_s : environment);
+}
+
+QString NameOf(UserConfirmation confirmation) {
+    switch (confirmation) {
+    case UserConfirmation::DontSend:
+        return u"DontSend"_s;
+    case UserConfirmation::Send:
+        return u"Send"_s;
+    case UserConfirmation::AlwaysSend:
+        return u"AlwaysSend"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+std::shared_ptr<TelemetryManager> TelemetryManager::Create(Dependencies dependencies) {
+    const std::shared_ptr<TelemetryManager> manager(new TelemetryManager(std::move(dependencies)));
+    const std::weak_ptr<TelemetryManager> weak = manager;
+    const auto send = [weak](const QString& name, const Properties& properties) {
+        if (const auto self = weak.lock())
+            self->TrackEvent(name, properties, {});
+    };
+    const auto isTracking = [weak] {
+        const auto self = weak.lock();
+        return self && self->IsTrackingEnabled();
+    };
+    manager->metrics_ =
+        std::make_shared<LongTermAnalysis>(LongTermAnalysis::Dependencies{.Settings = manager->dependencies_.Settings,
+                                                                          .Clock = manager->dependencies_.Clock,
+                                                                          .IsTrackingEnabled = isTracking,
+                                                                          .Send = send});
+    manager->network_ = std::make_shared<TelemetryNetworkExtension>(TelemetryNetworkExtension::Dependencies{
+        .Settings = manager->dependencies_.Settings,
+        .Clock = manager->dependencies_.Clock,
+        .IsTrackingEnabled = isTracking,
+        .Send = send,
+        .GetWatch = [metrics = std::weak_ptr(manager->metrics_)](const QString& name) {
+            return std::make_unique<TelemetryAnalyticsWatch>(name, metrics);
+        }});
+    manager->ReplaceRuntimeWatch(true);
+    manager->startUpWatch_ = std::make_unique<TelemetryAnalyticsWatch>(StartUpWatchName, manager->metrics_);
+    manager->startUpWatch_->Start();
+    manager->loaded_ = manager->LoadSettingsAsync();
+    Detach(manager->loaded_);
+    Detach(SendLoopAsync(weak, manager->sendLoop_.Token()));
+    return manager;
+}
+
+TelemetryManager::TelemetryManager(Dependencies dependencies) : dependencies_(std::move(dependencies)) {}
+
+TelemetryManager::~TelemetryManager() {
+    sendLoop_.Cancel();
+}
+
+ITelemetryNetworkExtension& TelemetryManager::NetworkExtension() {
+    return *network_;
+}
+
+Task<> TelemetryManager::LoadSettingsAsync() {
+    const auto self = shared_from_this();
+    const auto guard = co_await settingsMutex_.LockAsync();
+    const auto stored = co_await dependencies_.Settings->LoadSettingsAsync<TelemetrySettings>();
+    const TelemetrySettings settings = stored.value_or(TelemetrySettings());
+    // A choice made while the file was read is newer than what the file says.
+    if (!crashConsentSet_)
+        automaticallySendCrashReports_ = settings.AutomaticallySendCrashReports;
+    if (!trackingConsentSet_)
+        isTrackingEnabled_ = settings.IsTrackingEnabled;
+    if (!stored || crashConsentSet_ || trackingConsentSet_)
+        co_await dependencies_.Settings->SaveSettingsAsync(
+            TelemetrySettings{automaticallySendCrashReports_, isTrackingEnabled_});
+    ConsentsChanged.Raise();
+}
+
+Task<> TelemetryManager::SaveSettingsAsync() {
+    const auto self = shared_from_this();
+    const auto guard = co_await settingsMutex_.LockAsync();
+    co_await dependencies_.Settings->SaveSettingsAsync(
+        TelemetrySettings{automaticallySendCrashReports_, isTrackingEnabled_});
+}
+
+void TelemetryManager::SetAutomaticallySendCrashReports(bool value) {
+    crashConsentSet_ = true;
+    const bool changed = automaticallySendCrashReports_.exchange(value) != value;
+    Detach(SaveSettingsAsync());
+    if (changed)
+        ConsentsChanged.Raise();
+}
+
+void TelemetryManager::SetIsTrackingEnabled(bool value) {
+    trackingConsentSet_ = true;
+    const bool changed = isTrackingEnabled_.exchange(value) != value;
+    Detach(SaveSettingsAsync());
+    if (changed)
+        ConsentsChanged.Raise();
+}
+
+void TelemetryManager::TrackEvent(const QString& name, const Properties& properties,
+                                  const Properties& privacyRelatedProperties) {
+    if (!IsTrackingEnabled())
+        return;
+    Detach(SendEventAsync(name, properties));
+    Log::LogInfo("{}", [&] { return CreateLog(name, properties, privacyRelatedProperties); });
+}
+
+Task<> TelemetryManager::SendEventAsync(QString name, Properties properties) {
+    const auto self = shared_from_this();
+    const auto user = co_await Executor::Ui()->InvokeAsync([self] {
+        const auto authentication =
+            self->dependencies_.GetAuthenticationManager ? self->dependencies_.GetAuthenticationManager() : nullptr;
+        return authentication ? authentication->GetUserAsync() : TaskFromResult(std::optional<AuthenticationUser>());
+    });
+    if (properties.contains(EnvironmentKey))
+        throw ArgumentException(u"An event's properties must not hold \"environment\": %1"_s.arg(name));
+    properties.insert(EnvironmentKey, EnvironmentOf(user));
+    if (!IsTrackingEnabled() || !dependencies_.Channel->IsAnalyticsEnabled())
+        co_return;
+    dependencies_.Channel->Enqueue(TelemetryRecord{.RecordKind = TelemetryRecord::Kind::Event,
+                                                   .Time = dependencies_.Clock->Now(),
+                                                   .Name = name,
+                                                   .Attributes = std::move(properties)});
+}
+
+QString TelemetryManager::CreateLog(const QString& eventName, const Properties& properties,
+                                    const Properties& privacyRelatedProperties) {
+    QStringList parts{u"Tracking Event: "_s + eventName};
+    for (const Properties* map : {&properties, &privacyRelatedProperties})
+        for (auto entry = map->begin(); entry != map->end(); ++entry)
+            parts.append(entry.key() + u": "_s + entry.value());
+    return parts.join(u"\\n"_s);
+}
+
+QString TelemetryManager::CrashAttachment(const QStringList& lines) {
+    QStringList kept;
+    for (const QString& line : lines)
+        if (!line.contains(u"Tracking Event: "_s))
+            kept.append(line);
+    return kept.join(u"\r\n"_s);
+}
+
+void TelemetryManager::TrackError(const std::exception_ptr& error, const Properties& properties) {
+    if (!AutomaticallySendCrashReports()) {
+        Log::LogErrorException(error, u"Not reported: crash reports are not sent automatically"_s);
+        return;
+    }
+    TelemetryRecord record{
+        .RecordKind = TelemetryRecord::Kind::Error, .Time = dependencies_.Clock->Now(), .Attributes = properties};
+    record.ExceptionMessage = Log::ToStringIncludingInnerExceptions(error);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        record.ExceptionType = QString::fromUtf8(typeid(exception).name());
+        record.ExceptionMessage = QString::fromUtf8(exception.what());
+    } catch (...) {
+        record.ExceptionType = u"unknown"_s;
+    }
+    record.StackTrace = Log::ToStringIncludingInnerExceptions(error);
+    record.Name = record.ExceptionMessage;
+    dependencies_.Channel->Enqueue(std::move(record));
+}
+
+void TelemetryManager::NotifyUserCrashConfirmation(UserConfirmation confirmation) {
+    Log::LogInfo("Crash reporting ended with user choice {}", NameOf(confirmation));
+    if (confirmation == UserConfirmation::DontSend) {
+        if (dependencies_.Crashes)
+            dependencies_.Crashes->DeletePending();
+        return;
+    }
+    Detach(SendPendingCrashesAsync());
+    if (confirmation == UserConfirmation::AlwaysSend)
+        SetAutomaticallySendCrashReports(true);
+}
+
+Task<> TelemetryManager::SendPendingCrashesAsync() {
+    const auto self = shared_from_this();
+    if (!dependencies_.Crashes)
+        co_return;
+    auto reports = co_await dependencies_.Crashes->TakePendingAsync();
+    QString attachment;
+    try {
+        attachment = CrashAttachment(co_await dependencies_.LastLogLines());
+    } catch (const std::exception& error) {
+        attachment = u"could not retrieve logs last 1000 lines: "_s + QString::fromUtf8(error.what());
+    }
+    for (auto& report : reports) {
+        if (report.LogText.isEmpty())
+            report.LogText = attachment;
+        dependencies_.Channel->Enqueue(std::move(report));
+    }
+}
+
+Task<> TelemetryManager::NotifyUserAnalyticsConfirmationAsync(bool choice) {
+    SetIsTrackingEnabled(choice);
+    return dependencies_.Channel->SetAnalyticsEnabledAsync(choice);
+}
+
+void TelemetryManager::TestShowCrashReport() {
+    Detach(Executor::Ui()->InvokeAsync(dependencies_.ShowCrashReport));
+}
+
+void TelemetryManager::TrackButton(const QString& id, const QString& obfuscatedId) {
+    if (IsTrackingEnabled())
+        TrackEvent(u"Buttons"_s, {{u"Button Name"_s, obfuscatedId}}, {{u"Button Name"_s, id}});
+}
+
+void TelemetryManager::TrackCard(const QString& id, const QString& obfuscatedId) {
+    if (IsTrackingEnabled())
+        TrackEvent(u"Cards"_s, {{u"Card Name"_s, obfuscatedId}}, {{u"Card Name"_s, id}});
+}
+
+void TelemetryManager::TrackTab(const QString& id, const QString& obfuscatedId, const QString& tabName) {
+    if (IsTrackingEnabled())
+        TrackEvent(u"Tabs"_s, {{u"Tab Menu"_s, obfuscatedId}, {u"Tab"_s, tabName}}, {{u"Tab Menu"_s, id}});
+}
+
+void TelemetryManager::TrackCheckBox(const QString& id, const QString& obfuscatedId, const QString& checkedStatus) {
+    if (IsTrackingEnabled())
+        TrackEvent(u"Checkboxes"_s, {{u"Checkbox Name"_s, obfuscatedId}, {u"Checked Status"_s, checkedStatus}},
+                   {{u"Checkbox Name"_s, id}});
+}
+
+void TelemetryManager::TrackSwitch(const QString& id, const QString& obfuscatedId, const QString& toggled) {
+    if (IsTrackingEnabled())
+        TrackEvent(u"Switches"_s, {{u"Switch Name"_s, obfuscatedId}, {u"Status"_s, toggled}}, {{u"Switch Name"_s, id}});
+}
+
+void TelemetryManager::TrackExternalApp(const QString& name) {
+    if (IsTrackingEnabled())
+        TrackEvent(u"External App"_s, {{u"Name"_s, name}}, {});
+}
+
+std::unique_ptr<ITelemetryAnalyticsWatch> TelemetryManager::GetWatch(const QString& eventName) {
+    return std::make_unique<TelemetryAnalyticsWatch>(eventName, metrics_);
+}
+
+void TelemetryManager::SendStartUpData() {
+    SetIsTrackingEnabled(true);
+    // Once per run: the start-up time ends at the first sign-in that knows the consent.
+    std::unique_ptr<TelemetryAnalyticsWatch> watch;
+    const std::scoped_lock lock(watchMutex_);
+    watch = std::move(startUpWatch_);
+}
+
+void TelemetryManager::ReplaceRuntimeWatch(bool start) {
+    std::unique_ptr<TelemetryAnalyticsWatch> previous;
+    const std::scoped_lock lock(watchMutex_);
+    previous = std::move(runtimeWatch_);
+    if (start) {
+        runtimeWatch_ = std::make_unique<TelemetryAnalyticsWatch>(RuntimeWatchName, metrics_);
+        runtimeWatch_->Start();
+    }
+}
+
+Task<> TelemetryManager::StopTrackingAsync() {
+    return ApplyTrackingChoiceAsync(false);
+}
+
+Task<> TelemetryManager::ResumeTrackingAsync() {
+    return ApplyTrackingChoiceAsync(true);
+}
+
+Task<> TelemetryManager::ApplyTrackingChoiceAsync(bool enabled) {
+    const auto self = shared_from_this();
+    const quint64 choice = ++latestTrackingChoice_;
+    const auto guard = co_await trackingChoiceMutex_.LockAsync();
+    if (choice != latestTrackingChoice_)
+        co_return; // a later choice overtook this one
+    co_await dependencies_.Channel->SetAnalyticsEnabledAsync(enabled);
+    SetIsTrackingEnabled(enabled);
+    if (enabled) {
+        ReplaceRuntimeWatch(true);
+    } else {
+        // Tracking is off, so the watch hands nothing on.
+        std::unique_ptr<TelemetryAnalyticsWatch> previous;
+        const std::scoped_lock lock(watchMutex_);
+        previous = std::move(runtimeWatch_);
+    }
+    co_await dependencies_.Settings->SaveSettingsAsync(
+        TelemetryFlag{enabled ? TelemetryFlag::TelemetryStates::Accepted : TelemetryFlag::TelemetryStates::Disabled});
+    co_await SaveSettingsAsync();
+}
+
+void TelemetryManager::StartReceiving() {
+    network_->StartReceiving();
+}
+
+Task<> TelemetryManager::StopReceivingAsync() {
+    return network_->StopReceivingAsync();
+}
+
+void TelemetryManager::NotifyApplicationInitialized(CommandLineArguments&, const QDir&) {
+    if (!dependencies_.Crashes || !dependencies_.Crashes->HasPending())
+        return;
+    if (AutomaticallySendCrashReports())
+        NotifyUserCrashConfirmation(UserConfirmation::Send);
+    else if (dependencies_.ShowCrashReport)
+        TestShowCrashReport();
+}
+
+Task<> TelemetryManager::NotifyApplicationStartupFinishedAsync() {
+    if (dependencies_.NetworkAccess)
+        network_->SetIsOffline(dependencies_.NetworkAccess() == NetworkAccess::None);
+    co_return;
+}
+
+void TelemetryManager::NotifyApplicationPaused() {
+    std::unique_ptr<TelemetryAnalyticsWatch> previous;
+    const std::scoped_lock lock(watchMutex_);
+    previous = std::move(runtimeWatch_);
+}
+
+void TelemetryManager::NotifyApplicationResumed() {
+    {
+        // A period that ends without a pause is dropped unreported.
+        const std::scoped_lock lock(watchMutex_);
+        if (runtimeWatch_)
+            runtimeWatch_->Discard();
+    }
+    ReplaceRuntimeWatch(true);
+    Detach([](std::shared_ptr<TelemetryManager> self) -> Task<> {
+        co_await self->metrics_->ProcessAsync();
+        co_await self->network_->SendFiguresAsync();
+    }(shared_from_this()));
+}
+
+Task<> TelemetryManager::SendLoopAsync(std::weak_ptr<TelemetryManager> weak, CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        try {
+            if (const auto self = weak.lock()) {
+                co_await self->loaded_;
+                co_await self->metrics_->ProcessAsync();
+                co_await self->network_->SendFiguresAsync();
+            }
+            co_await Delay(AggregationInterval, token);
+        } catch (...) {
+            Log::LogFatalException(std::current_exception(),
+                                   u"Error occured in the send loop of the long-term metrics"_s);
+        }
+    }
+}
+
+} // namespace Korvid

@@ -1,0 +1,134 @@
+#include "telemetry/OtlpLogChannel.h"
+
+#include "foundation/settings/SettingsStorageProvider.h"
+#include "foundation/values/Json.h"
+#include "platform/http/HttpClientProvider.h"
+#include "support/core/Await.h"
+#include "support/http/StubHttpServer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// The records of one resource, as the service parses a request.
+ValueList Records(const StubHttpServer::Request& request) {
+    return ParseJson(request.Body)["resourceLogs"]
+        .AsList()
+        .first()["scopeLogs"]
+        .AsList()
+        .first()["logRecords"]
+        .AsList();
+}
+
+class OtlpLogChannelTest : public testing::Test {
+protected:
+    std::shared_ptr<OtlpLogChannel> Channel(std::optional<QUrl> url) {
+        auto channel = OtlpLogChannel::Create({.Url = std::move(url),
+                                               .AppSecret = u"0b6a3f1e-8c2d-4e5f-9a7b-1c2d3e4f5a6b"_s,
+                                               .Version = u"3.1.0"_s,
+                                               .QueueFolder = QueueFolder(),
+                                               .Capacity = 3},
+                                              http, settings);
+        Await(channel->LoadedAsync());
+        return channel;
+    }
+    QString QueueFolder() const { return folder.filePath(u"telemetry"_s); }
+    qsizetype Queued() const { return QDir(QueueFolder()).entryList({u"*.json"_s}, QDir::Files).size(); }
+
+    static TelemetryRecord Event(const QString& name) {
+        return {.Time = DateTime::Parse(u"2025-04-13T10:31:10Z"), .Name = name, .Attributes = {{u"Tab"_s, u"Parts"_s}}};
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<SettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
+    std::shared_ptr<HttpClientProvider> http = std::make_shared<HttpClientProvider>();
+    StubHttpServer service;
+};
+
+TEST_F(OtlpLogChannelTest, SendsEventsAndCrashesAsOpenTelemetryLogsWithTheAppSecret) {
+    service.On("/v1/logs", StubHttpServer::Answer(200, "{}", {"Content-Type: application/json"}));
+    const auto channel = Channel(service.Url());
+    Await(channel->SetAnalyticsEnabledAsync(true));
+    channel->Enqueue(Event(u"Tabs"_s));
+    WaitUntil([&] { return !service.Requests.isEmpty(); });
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Crash,
+                      .Name = u"SIGSEGV"_s,
+                      .ExceptionType = u"SIGSEGV"_s,
+                      .ExceptionMessage = u"Segmentation fault"_s,
+                      .StackTrace = u"#0 main"_s,
+                      .LogText = u"last line"_s});
+    WaitUntil([&] { return service.Requests.size() == 2 && Queued() == 0; });
+
+    const auto& request = service.Requests[0];
+    EXPECT_EQ(request.Method, "POST");
+    EXPECT_EQ(request.Headers.value("authorization"), "Bearer 0b6a3f1e-8c2d-4e5f-9a7b-1c2d3e4f5a6b");
+    EXPECT_TRUE(request.Headers.value("content-type").startsWith("application/json"));
+    const Value resource = ParseJson(request.Body)["resourceLogs"].AsList().first()["resource"];
+    EXPECT_EQ(ToJson(resource["attributes"]), R"([{"key":"service.name","value":{"stringValue":"Tambrel"}},)"
+                                              R"({"key":"service.version","value":{"stringValue":"3.1.0"}}])");
+    const Value event = Records(request).first();
+    EXPECT_EQ(event["severityText"].AsString(), u"INFO"_s);
+    EXPECT_EQ(event["timeUnixNano"].AsString(), u"1744540270000000000"_s);
+    EXPECT_EQ(ToJson(event["attributes"]), R"([{"key":"event.name","value":{"stringValue":"Tabs"}},)"
+                                           R"({"key":"Tab","value":{"stringValue":"Parts"}}])");
+
+    const Value crash = Records(service.Requests[1]).first();
+    EXPECT_EQ(crash["severityText"].AsString(), u"FATAL"_s);
+    EXPECT_EQ(crash["severityNumber"].AsInt64(), 21);
+    QStringList keys;
+    for (const Value& attribute : crash["attributes"].AsList())
+        keys.append(attribute["key"].AsString());
+    EXPECT_EQ(keys,
+              (QStringList{u"exception.type"_s, u"exception.message"_s, u"exception.stacktrace"_s, u"log.txt"_s}));
+}
+
+TEST_F(OtlpLogChannelTest, KeepsRefusedRecordsOnDiskForTheNextRunAndBoundsTheQueue) {
+    service.On("/v1/logs", StubHttpServer::Answer(401));
+    {
+        const auto channel = Channel(service.Url());
+        Await(channel->SetAnalyticsEnabledAsync(true));
+        for (int event = 0; event < 5; ++event)
+            channel->Enqueue(Event(u"E%1"_s.arg(event)));
+        WaitUntil([&] { return service.Requests.size() >= 5; });
+    }
+    EXPECT_EQ(Queued(), 3);
+
+    service.Requests.clear();
+    service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
+    const auto channel = Channel(service.Url());
+    WaitUntil([&] { return Queued() == 0; });
+    QStringList names;
+    for (const auto& request : service.Requests)
+        for (const Value& record : Records(request))
+            names.append(record["body"]["stringValue"].AsString());
+    EXPECT_EQ(names, (QStringList{u"E2"_s, u"E3"_s, u"E4"_s}));
+}
+
+TEST_F(OtlpLogChannelTest, UsageEventsPassOnlyWhileAnalyticsIsOnAndNothingWithoutAnAddress) {
+    const auto channel = Channel(service.Url());
+    EXPECT_FALSE(channel->IsAnalyticsEnabled());
+    channel->Enqueue(Event(u"Early"_s));
+    Await(channel->FlushAsync());
+    EXPECT_EQ(Queued(), 0);
+
+    // Queued while the service does not answer, then dropped by the switch; an error stays.
+    service.On("/v1/logs", [](const StubHttpServer::Request&, QTcpSocket&) {});
+    Await(channel->SetAnalyticsEnabledAsync(true));
+    channel->Enqueue(Event(u"Queued"_s));
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"failed"_s});
+    WaitUntil([&] { return Queued() == 2; });
+    Await(channel->SetAnalyticsEnabledAsync(false));
+    EXPECT_EQ(Queued(), 1);
+
+    const auto unconfigured = Channel(std::nullopt);
+    Await(unconfigured->SetAnalyticsEnabledAsync(true));
+    unconfigured->Enqueue(Event(u"Nowhere"_s));
+    EXPECT_EQ(Queued(), 1);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,178 @@
+#include "support/logging/LogCapture.h"
+#include "telemetry/LongTermAnalysisData.h"
+#include "telemetry/TelemetryRig.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+using Properties = ITelemetryManager::Properties;
+
+class TelemetryManagerTest : public testing::Test {
+protected:
+    void Consent() {
+        Await(rig.Manager->NotifyUserAnalyticsConfirmationAsync(true));
+        rig.Settle();
+    }
+
+    TelemetryRig rig;
+};
+
+TEST_F(TelemetryManagerTest, AFirstLoadStoresBothConsentsAsOff) {
+    rig.Settle();
+    const auto stored = rig.Stored<TelemetrySettings>();
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->AutomaticallySendCrashReports);
+    EXPECT_FALSE(stored->IsTrackingEnabled);
+}
+
+TEST_F(TelemetryManagerTest, AConsentGivenBeforeTheLoadHasFinishedIsKeptAndStored) {
+    Await(rig.Settings->SaveSettingsAsync(TelemetrySettings{.AutomaticallySendCrashReports = true}));
+    rig.Restart();
+    // The load is still on its way: both choices are newer than the file.
+    rig.Manager->SetAutomaticallySendCrashReports(false);
+    Await(rig.Manager->NotifyUserAnalyticsConfirmationAsync(true));
+    rig.Settle();
+    EXPECT_FALSE(rig.Manager->AutomaticallySendCrashReports());
+    EXPECT_TRUE(rig.Manager->IsTrackingEnabled());
+    const auto stored = rig.Stored<TelemetrySettings>();
+    EXPECT_FALSE(stored->AutomaticallySendCrashReports);
+    EXPECT_TRUE(stored->IsTrackingEnabled);
+
+    rig.Restart();
+    rig.Settle();
+    EXPECT_FALSE(rig.Manager->AutomaticallySendCrashReports());
+    EXPECT_TRUE(rig.Manager->IsTrackingEnabled());
+}
+
+TEST_F(TelemetryManagerTest, AnEventIsSentWithTheEnvironmentAndLoggedWithItsPrivateProperties) {
+    Consent();
+    const LogCapture log(LogLevel::Info);
+    rig.Manager->TrackButton(u"orders.row.Pump 4711"_s, u"orders.row.a1f3"_s);
+    WaitUntil([&] { return !rig.Channel->Events(u"Buttons"_s).empty(); });
+    EXPECT_EQ(rig.Channel->Events(u"Buttons"_s)[0].Attributes,
+              (Properties{{u"Button Name"_s, u"orders.row.a1f3"_s}, {u"environment"_s, u"--|--"_s}}));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Info, "Tracking Event: Buttons\\nButton Name: orders.row.a1f3\\nButton Name: orders.row.Pump 4711"))
+        << log.Text();
+
+    rig.Manager->TrackEvent(u"Plain"_s, {});
+    EXPECT_TRUE(log.Messages().contains(u"Tracking Event: Plain"_s)) << log.Text();
+}
+
+TEST_F(TelemetryManagerTest, NothingIsSentOrLoggedWhileTrackingIsOffOrWhenACallerSetsTheEnvironment) {
+    rig.Settle();
+    const LogCapture log(LogLevel::Info);
+    rig.Manager->TrackSwitch(u"id"_s, u"hash"_s, u"on"_s);
+    rig.Manager->TrackExternalApp(u"Phone"_s);
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Tracking Event")) << log.Text();
+
+    Consent();
+    rig.Manager->TrackEvent(u"Sneaky"_s, {{u"environment"_s, u"x"_s}});
+    rig.Manager->TrackExternalApp(u"Phone"_s);
+    WaitUntil([&] { return !rig.Channel->Events(u"External App"_s).empty(); });
+    RunQueuedWork();
+    EXPECT_TRUE(rig.Channel->Events(u"Sneaky"_s).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Tracking Event: Sneaky")) << log.Text();
+}
+
+TEST_F(TelemetryManagerTest, AQuickOffAndOnEndsWithTrackingOnEverywhere) {
+    Consent();
+    const Task<> off = rig.Manager->StopTrackingAsync();
+    const Task<> on = rig.Manager->ResumeTrackingAsync();
+    Await(off);
+    Await(on);
+    rig.Settle();
+    EXPECT_TRUE(rig.Manager->IsTrackingEnabled());
+    EXPECT_TRUE(rig.Channel->IsAnalyticsEnabled());
+    EXPECT_TRUE(rig.Stored<TelemetrySettings>()->IsTrackingEnabled);
+    EXPECT_EQ(rig.Stored<TelemetryFlag>()->TelemetryState, TelemetryFlag::TelemetryStates::Accepted);
+
+    Await(rig.Manager->StopTrackingAsync());
+    rig.Settle();
+    EXPECT_FALSE(rig.Manager->IsTrackingEnabled());
+    EXPECT_FALSE(rig.Channel->IsAnalyticsEnabled());
+    EXPECT_EQ(rig.Stored<TelemetryFlag>()->TelemetryState, TelemetryFlag::TelemetryStates::Disabled);
+}
+
+TEST_F(TelemetryManagerTest, TheStartUpTimeIsHandedOnOncePerRun) {
+    rig.Timers.Advance(800ms);
+    Consent();
+    rig.Manager->SendStartUpData();
+    rig.Manager->SendStartUpData();
+    rig.Settle();
+    WaitUntil([&] {
+        const auto data = rig.Stored<LongTermAnalysisData>();
+        return data && !data->CurrentWatchData.empty();
+    });
+    const auto data = rig.Stored<LongTermAnalysisData>();
+    ASSERT_EQ(data->CurrentWatchData.size(), 1u);
+    EXPECT_EQ(data->CurrentWatchData[0].first, u"Start Up Time"_s);
+    EXPECT_EQ(data->CurrentWatchData[0].second, (QList<LongTermAnalysisData::Measurement>{{800}}));
+}
+
+TEST_F(TelemetryManagerTest, HandledErrorsGoOutOnlyWhileCrashReportsAreSentAutomatically) {
+    rig.Settle();
+    const LogCapture log;
+    const auto error = std::make_exception_ptr(InvalidOperationException(u"sync failed"_s));
+    rig.Manager->TrackError(error, {});
+    EXPECT_TRUE(rig.Channel->Records().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "sync failed")) << log.Text();
+
+    rig.Manager->SetAutomaticallySendCrashReports(true);
+    rig.Manager->TrackError(error, {{u"stage"_s, u"upload"_s}});
+    ASSERT_EQ(rig.Channel->Records().size(), 1u);
+    const auto record = rig.Channel->Records()[0];
+    EXPECT_EQ(record.RecordKind, TelemetryRecord::Kind::Error);
+    EXPECT_EQ(record.ExceptionMessage, u"sync failed"_s);
+    EXPECT_EQ(record.Attributes.value(u"stage"_s), u"upload"_s);
+}
+
+TEST_F(TelemetryManagerTest, ACrashReportLeavesOutTheLinesOfUsageEvents) {
+    EXPECT_EQ(TelemetryManager::CrashAttachment({u"12:00 Info Sync started"_s,
+                                                 u"12:01 Info Tracking Event: Buttons\\nButton Name: Pump 4711"_s,
+                                                 u"12:02 Fatal Segmentation fault"_s}),
+              u"12:00 Info Sync started\r\n12:02 Fatal Segmentation fault"_s);
+}
+
+TEST_F(TelemetryManagerTest, AnOfflineStartIsMeasuredUntilTheNetworkReturns) {
+    Consent();
+    auto& network = rig.Manager->NetworkExtension();
+    network.SetIsOffline(true);
+    rig.Timers.Advance(5000ms);
+    Await(rig.Manager->NotifyApplicationStartupFinishedAsync()); // without a network source nothing changes
+    network.SetIsOffline(false);
+    EXPECT_FALSE(network.IsOffline());
+    WaitUntil([&] {
+        const auto data = rig.Stored<LongTermAnalysisData>();
+        return data && !data->CurrentWatchData.empty();
+    });
+    const auto data = rig.Stored<LongTermAnalysisData>();
+    EXPECT_EQ(data->CurrentWatchData[0].first, u"Offline Time"_s);
+    EXPECT_EQ(data->CurrentWatchData[0].second, (QList<LongTermAnalysisData::Measurement>{{5000}}));
+}
+
+TEST_F(TelemetryManagerTest, TheDownloadRatesOfSynchronizationsGoOutOncePerWindow) {
+    Consent();
+    auto& network = rig.Manager->NetworkExtension();
+    for (const auto& calls : {QList<std::pair<qint64, qint64>>{{100, 50'000}, {200, 50'000}}, {{40, 1000}}}) {
+        network.StartReceiving();
+        for (const auto& [milliseconds, bytes] : calls)
+            network.CompletedDownload(milliseconds, bytes);
+        network.CompletedDownload(0, 1000); // no rate
+        Await(network.StopReceivingAsync());
+    }
+    network.CompletedDownload(10, 1000); // outside a measurement
+    Await(network.SendFiguresAsync());
+    Await(network.SendFiguresAsync());
+    WaitUntil([&] { return !rig.Channel->Events(u"Network Weather"_s).empty(); });
+    RunQueuedWork();
+    const auto events = rig.Channel->Events(u"Network Weather"_s);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].Attributes.value(u"Values"_s), u"25|375|200|2"_s);
+    EXPECT_EQ(events[0].Attributes.value(u"Timestamp"_s), u"0001-01-01T00:00:00Z"_s);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "foundation/settings/SettingsStorageProvider.h"
+#include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
+#include "support/time/ManualClock.h"
+#include "telemetry/ITelemetryChannel.h"
+#include "telemetry/TelemetryManager.h"
+#include "telemetry/TelemetrySettings.h"
+
+#include <QTemporaryDir>
+
+#include <mutex>
+
+namespace Korvid {
+
+/// Keeps what would go to the crash and usage service, with the analytics switch of a real channel.
+class RecordingChannel final : public ITelemetryChannel {
+public:
+    bool IsAnalyticsEnabled() const override { return enabled_; }
+    Task<> SetAnalyticsEnabledAsync(bool enabled) override {
+        enabled_ = enabled;
+        return {};
+    }
+    void Enqueue(TelemetryRecord record) override {
+        const std::scoped_lock lock(mutex_);
+        records_.push_back(std::move(record));
+    }
+    std::vector<TelemetryRecord> Records() const {
+        const std::scoped_lock lock(mutex_);
+        return records_;
+    }
+    std::vector<TelemetryRecord> Events(const QString& name) const {
+        std::vector<TelemetryRecord> found;
+        for (const auto& record : Records())
+            if (record.RecordKind == TelemetryRecord::Kind::Event && record.Name == name)
+                found.push_back(record);
+        return found;
+    }
+
+private:
+    std::atomic<bool> enabled_ = false;
+    mutable std::mutex mutex_;
+    std::vector<TelemetryRecord> records_;
+};
+
+/// A telemetry manager over real settings files, a manual clock and manual timers.
+struct TelemetryRig {
+    TelemetryRig() { Restart(); }
+
+    void Restart() {
+        Manager.reset();
+        Manager = TelemetryManager::Create({.Settings = Settings,
+                                            .Clock = Clock,
+                                            .Channel = Channel,
+                                            .ShowCrashReport =
+                                                [this] {
+                                                    ++CrashQuestions;
+                                                    return Task<>();
+                                                },
+                                            .LastLogLines = [] { return TaskFromResult(QStringList()); }});
+    }
+
+    /// Lets the background work that the last calls started finish.
+    void Settle() {
+        for (int round = 0; round < 3; ++round) {
+            Await(Manager->LoadedAsync());
+            Await(Settings->LoadSettingsAsync<TelemetrySettings>());
+            RunQueuedWork();
+        }
+    }
+
+    template <class T>
+    std::optional<T> Stored() {
+        return Await(Settings->LoadSettingsAsync<T>());
+    }
+
+    ManualTimers Timers;
+    QTemporaryDir Folder;
+    std::shared_ptr<SettingsStorageProvider> Settings = std::make_shared<SettingsStorageProvider>(Folder.path());
+    std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>(u"2025-04-13T10:31:10Z");
+    std::shared_ptr<RecordingChannel> Channel = std::make_shared<RecordingChannel>();
+    int CrashQuestions = 0;
+    std::shared_ptr<TelemetryManager> Manager;
+};
+
+} // namespace Korvid
