@@ -109,17 +109,19 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
         Log::LogWarn("The crash and usage service could not be reached: {}",
                      Log::ToStringIncludingInnerExceptions(std::current_exception()));
     }
-    Detach(RetryLaterAsync());
+    if (!retryScheduled_.exchange(true))
+        Detach(RetryLaterAsync(weak_from_this(), options_.RetryDelay, disposed_.Token()));
     co_return false;
 }
 
-Task<> OtlpLogChannel::RetryLaterAsync() {
-    if (retryScheduled_.exchange(true))
-        co_return;
-    const auto self = shared_from_this();
-    co_await Delay(options_.RetryDelay, disposed_.Token());
-    retryScheduled_ = false;
-    co_await FlushAsync();
+Task<> OtlpLogChannel::RetryLaterAsync(std::weak_ptr<OtlpLogChannel> weak, std::chrono::milliseconds delay,
+                                       CancellationToken disposed) {
+    // The wait does not keep the channel alive; its end cancels the wait.
+    co_await Delay(delay, disposed);
+    if (const auto self = weak.lock()) {
+        self->retryScheduled_ = false;
+        co_await self->FlushAsync();
+    }
 }
 
 } // namespace Korvid

@@ -53,7 +53,8 @@ private:
     Task<> LoadAsync();
     Task<> PushAsync(QByteArray record, bool isUsageEvent);
     Task<bool> SendBatchAsync();
-    Task<> RetryLaterAsync();
+    static Task<> RetryLaterAsync(std::weak_ptr<OtlpLogChannel> weak, std::chrono::milliseconds delay,
+                                  CancellationToken disposed);
 
     const Options options_;
     const std::shared_ptr<IHttpClientProvider> http_;

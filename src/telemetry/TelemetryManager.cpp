@@ -65,6 +65,12 @@ std::shared_ptr<TelemetryManager> TelemetryManager::Create(Dependencies dependen
         .GetWatch = [metrics = std::weak_ptr(manager->metrics_)](const QString& name) {
             return std::make_unique<TelemetryAnalyticsWatch>(name, metrics);
         }});
+    if (manager->dependencies_.Connectivity)
+        manager->connectivityChanged_ = manager->dependencies_.Connectivity->ConnectivityChanged.Subscribe(
+            [network = std::weak_ptr(manager->network_)](const ConnectivityChangedEventArgs& change) {
+                if (const auto extension = network.lock())
+                    extension->OnConnectivityChanged(change.NetworkAccess);
+            });
     manager->ReplaceRuntimeWatch(true);
     manager->startUpWatch_ = std::make_unique<TelemetryAnalyticsWatch>(StartUpWatchName, manager->metrics_);
     manager->startUpWatch_->Start();
@@ -326,8 +332,8 @@ void TelemetryManager::NotifyApplicationInitialized(CommandLineArguments&, const
 }
 
 Task<> TelemetryManager::NotifyApplicationStartupFinishedAsync() {
-    if (dependencies_.NetworkAccess)
-        network_->SetIsOffline(dependencies_.NetworkAccess() == NetworkAccess::None);
+    if (dependencies_.Connectivity)
+        network_->SetIsOffline(dependencies_.Connectivity->NetworkAccess() == NetworkAccess::None);
     co_return;
 }
 

@@ -15,6 +15,7 @@
 namespace Korvid {
 
 class IAuthenticationManager;
+class IConnectivity;
 class IDateTimeService;
 class IPendingCrashReports;
 class ISettingsStorageProvider;
@@ -22,7 +23,6 @@ class ITelemetryChannel;
 class LongTermAnalysis;
 class TelemetryAnalyticsWatch;
 class TelemetryNetworkExtension;
-enum class NetworkAccess;
 
 /// The one way to the crash and usage service: keeps the user's consents, completes usage events with the
 /// environment, runs the long-term metrics' send loop, and asks before a crash of an earlier run goes out. Any thread;
@@ -43,7 +43,8 @@ public:
         std::function<std::shared_ptr<IAuthenticationManager>()> GetAuthenticationManager;
         /// Shows the crash-report question on the UI thread.
         std::function<Task<>()> ShowCrashReport;
-        std::function<Korvid::NetworkAccess()> NetworkAccess;
+        /// Its changes become "Network Connectivity" events; start-up asks whether the device is offline.
+        std::shared_ptr<IConnectivity> Connectivity;
         /// The recent log lines, oldest first.
         std::function<Task<QStringList>()> LastLogLines;
     };
@@ -125,6 +126,7 @@ private:
     std::unique_ptr<TelemetryAnalyticsWatch> runtimeWatch_;
     std::unique_ptr<TelemetryAnalyticsWatch> startUpWatch_;
     CancellationSource sendLoop_;
+    Subscription connectivityChanged_;
 };
 
 } // namespace Korvid

@@ -4,6 +4,7 @@
 #include "foundation/values/Json.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/core/Await.h"
+#include "support/devhub/TestBackend.h"
 #include "support/http/StubHttpServer.h"
 
 #include <QDir>
@@ -128,6 +129,30 @@ TEST_F(OtlpLogChannelTest, UsageEventsPassOnlyWhileAnalyticsIsOnAndNothingWithou
     Await(unconfigured->SetAnalyticsEnabledAsync(true));
     unconfigured->Enqueue(Event(u"Nowhere"_s));
     EXPECT_EQ(Queued(), 1);
+}
+
+TEST_F(OtlpLogChannelTest, TheLocalBackendKeepsTheRecordsOfAClientWithTheAppSecretOnly) {
+    TestBackend backend;
+    const auto channelWith = [&](const QString& secret) {
+        return OtlpLogChannel::Create(
+            {.Url = QUrl(backend.Url()), .AppSecret = secret, .Version = u"3.1.0"_s, .QueueFolder = QueueFolder()},
+            http, settings);
+    };
+    {
+        const auto stranger = channelWith(u"00000000-0000-0000-0000-000000000000"_s);
+        stranger->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"refused"_s});
+        WaitUntil([&] { return !backend.Requests().isEmpty(); });
+        Await(stranger->FlushAsync());
+    }
+    EXPECT_TRUE(backend.Telemetry().Records().isEmpty());
+    EXPECT_EQ(Queued(), 1);
+
+    const auto client = channelWith(DevHub::TelemetryReceiver::DefaultAppSecret);
+    Await(client->SetAnalyticsEnabledAsync(true));
+    client->Enqueue(Event(u"Tabs"_s));
+    WaitUntil([&] { return backend.Telemetry().Records().size() == 2; });
+    EXPECT_EQ(backend.Telemetry().Records()[0].value(u"severityText"_s), u"ERROR"_s);
+    EXPECT_EQ(backend.Telemetry().Events(u"Tabs"_s).value(0).value(u"Tab"_s), u"Parts"_s);
 }
 
 } // namespace

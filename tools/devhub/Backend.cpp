@@ -73,6 +73,8 @@ Response Backend::Process(const Request& request) {
         response = crm_.Handle(request);
     if (!response)
         response = reports_.Handle(request);
+    if (!response)
+        response = telemetry_.Handle(request);
     if (mayConfirm)
         hub_.ConfirmUploads(files_.Uploads());
     if (request.Path == Paths::Modifications)

@@ -9,6 +9,7 @@
 #include "devhub/hub/HubError.h"
 #include "devhub/hub/HubService.h"
 #include "devhub/reports/DiagnosticReports.h"
+#include "devhub/telemetry/TelemetryReceiver.h"
 
 namespace DevHub {
 
@@ -43,6 +44,7 @@ public:
     FileStore& Files() { return files_; }
     CrmFiles& Crm() { return crm_; }
     DiagnosticReports& Reports() { return reports_; }
+    TelemetryReceiver& Telemetry() { return telemetry_; }
 
     /// The requests so far, oldest first, also those that met a fault or are still being answered.
     QList<Request> Requests(const RequestFilter& filter = {}) const;
@@ -68,6 +70,7 @@ private:
     DocumentService documents_{auth_, files_};
     CrmFiles crm_{auth_, files_};
     DiagnosticReports reports_{auth_};
+    TelemetryReceiver telemetry_;
 
     mutable std::mutex mutex_;
     QList<Request> requests_;

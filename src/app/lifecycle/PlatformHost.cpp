@@ -1,6 +1,7 @@
 #include "app/lifecycle/PlatformHost.h"
 
 #include "foundation/services/Service.h"
+#include "foundation/telemetry/ITelemetryManager.h"
 #include "framework/errors/Exception.h"
 #include "navigation/IViewServices.h"
 
@@ -17,6 +18,11 @@ Task<std::optional<QUrl>> PlatformHost::PickFileAsync(FilePickerOptions options)
 Task<std::optional<QUrl>> PlatformHost::CreateSafeAuthenticatedRedirectUrlAsync(QString) {
     return Task<std::optional<QUrl>>::FromException(
         std::make_exception_ptr(NotSupportedException(u"Signing the browser in is not available."_s)));
+}
+
+void PlatformHost::TrackExternalApp(const QString& name) {
+    if (Service::Telemetry.IsSet())
+        Service::Telemetry->TrackExternalApp(name);
 }
 
 } // namespace Korvid

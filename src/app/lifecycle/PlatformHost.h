@@ -13,8 +13,8 @@ public:
     Task<std::optional<QUrl>> PickFileAsync(FilePickerOptions options) override;
     /// Fails: without a sign-in there is no session to hand to the browser.
     Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString url) override;
-    /// Nothing is reported without telemetry.
-    void TrackExternalApp(const QString&) override {}
+    /// Reported to the usage statistics.
+    void TrackExternalApp(const QString& name) override;
 
 private:
     PortalFilePicker filePicker_;

@@ -14,7 +14,7 @@
 #include "app/modules/PopupMenuModule.h"
 #include "app/modules/ThirdPartyLibrariesModule.h"
 #include "app/modules/UiServicesModule.h"
-#include "app/unavailable/TelemetryNotAvailable.h"
+#include "app/startup/TelemetryRegistration.h"
 #include "attachments/backends/DownloadManager.h"
 #include "attachments/cleanup/AttachmentCleanUp.h"
 #include "attachments/manager/AttachmentManager.h"
@@ -95,6 +95,7 @@
 #include "sync/cleanup/ModificationCleanup.h"
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "telemetry/TelemetryManager.h"
 #include "ui/dialogs/bankcard/BankCardReaderDialogModule.h"
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
@@ -122,6 +123,7 @@
 #include "ui/shell/spine/MainViewModel.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/tracking/IUsageTracker.h"
 
 #include <QLocale>
 #include <QVersionNumber>
@@ -268,8 +270,23 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<CustomizingUserProperties, ICustomizationInterfaceProvider>();
     repository.AddComponent<DataManager, IDataManager, ISearchCore, ICustomizationInterfaceProvider,
                             IApplicationEventReceiver>(DataManager::Options{});
-    const auto telemetry = std::make_shared<TelemetryNotAvailable>();
-    repository.AddInstance<ITelemetryManager, ISyncTelemetry>(telemetry);
+    const auto settings = std::make_shared<SettingsStorageProvider>(dataFolder_);
+    repository.AddInstance<ISettingsStorageProvider>(settings);
+    Service::SettingsStorageProvider.Set(settings);
+    const auto connectivity = std::make_shared<Connectivity>();
+    repository.AddInstance<IConnectivity>(connectivity);
+    Service::Connectivity.Set(connectivity);
+    const auto telemetry =
+        CreateTelemetry(installation, {.Settings = settings,
+                                       .Clock = clock,
+                                       .Connectivity = connectivity,
+                                       .Http = serviceContainer_->ResolveInstance<IHttpClientProvider>(),
+                                       .Logger = logger_,
+                                       .DataFolder = dataFolder_});
+    repository
+        .AddInstance<ITelemetryManager, ISyncTelemetry, ISearchTelemetry, IUsageTracker, IApplicationEventReceiver>(
+            telemetry);
+    Service::UsageTracker.Set(telemetry);
     repository.AddComponent<DownloadManager, IDownloadManager>(TransferServices{
         .Http = serviceContainer_->ResolveInstance<IHttpClientProvider>(), .Files = files, .Telemetry = telemetry});
     repository.AddComponent<AttachmentManager, IAttachmentManager, IDataAttachments, ISyncAttachments, ILoadOnStartUp>(
@@ -284,13 +301,6 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<PreserveViewStateService, IPreserveViewService, IApplicationEventReceiver>();
     repository.AddComponent<NavigationForSync, ISyncNavigation>();
     repository.AddComponent<ShowArguments, IApplicationEventReceiver>();
-
-    const auto settings = std::make_shared<SettingsStorageProvider>(dataFolder_);
-    repository.AddInstance<ISettingsStorageProvider>(settings);
-    Service::SettingsStorageProvider.Set(settings);
-    const auto connectivity = std::make_shared<Connectivity>();
-    repository.AddInstance<IConnectivity>(connectivity);
-    Service::Connectivity.Set(connectivity);
 
     // Without a location service, scripts hear "NotSupported".
     const auto positions =
