@@ -1,4 +1,3 @@
-#include "foundation/values/Json.h"
 #include "support/http/StubHttpServer.h"
 #include "support/ui/TestWindow.h"
 #include "support/ui/WindowForm.h"
@@ -6,6 +5,7 @@
 #include "ui/edits/signature/named/SignatureEdit2Model.h"
 #include "ui/pages/frame/views/CustomContentListController.h"
 #include "ui/pages/kinds/wizard/steps/HtmlStepModel.h"
+#include "ui/pages/kinds/wizard/steps/ReportPage.h"
 #include "ui/pages/kinds/wizard/steps/StepTest.h"
 #include "ui/pages/segments/tabs/HtmlTabViewModel.h"
 #include "ui/pages/segments/tabs/TabViewModel.h"
@@ -43,46 +43,19 @@ protected:
                        "ViewHost { anchors.fill: parent; viewModel: root.shown } } } }",
                        {{"shown", QVariant::fromValue(viewModel.get())}});
         page = window.Find(u"page"_s);
-        view = qobject_cast<HybridWebView*>(window.Find(u"WebView"_s));
-        view->Bridge().RegisterCallback(u"evaluated"_s, [this](const QString& json) {
-            const Value answer = ParseJson(json);
-            if (answer.At(0) == Value(evaluations))
-                evaluated = answer.At(1);
-        });
-        QObject::connect(view, &HybridWebView::shouldOverrideUrlLoading,
-                         [this](ShouldOverrideUrlLoadingEventArgs* request) { asked.append(request->Uri()); });
-        QObject::connect(view, &HybridWebView::loadFinished, [this] { ++loads; });
-        WaitUntil([&] { return loads > 0; });
+        report.Follow(qobject_cast<HybridWebView*>(window.Find(u"WebView"_s)));
+        report.WaitForLoad(0);
         return step;
     }
 
-    /// The value of an expression in the report's page.
-    Value Eval(const QString& expression) {
-        evaluated.reset();
-        ++evaluations;
-        view->InjectJavaScript(
-            u"(async () => (%1))().catch(String).then(value => Native('evaluated', [%2, value]));"_s.arg(
-                expression, QString::number(evaluations)));
-        WaitUntil([&] { return evaluated.has_value(); });
-        return *evaluated;
-    }
-
-    /// The centre of an element of the page, in the window.
-    QPointF CentreOf(const QString& selector) {
-        const Value box = Eval(u"document.querySelector(\"%1\").getBoundingClientRect().toJSON()"_s.arg(selector));
-        return view->mapToScene(
-            {box["x"].AsDouble() + box["width"].AsDouble() / 2, box["y"].AsDouble() + box["height"].AsDouble() / 2});
-    }
+    Value Eval(const QString& expression) { return report.Eval(expression); }
+    QPointF CentreOf(const QString& selector) { return report.CentreOf(selector); }
 
     TestWindow window{GetParam().Window};
     Signing signing{window, GetParam().Window.Idiom == FormFactor::Phone};
     std::shared_ptr<ObservableObject> viewModel;
     QQuickItem* page = nullptr;
-    HybridWebView* view = nullptr;
-    std::optional<Value> evaluated;
-    int evaluations = 0;
-    int loads = 0;
-    QList<QUrl> asked;
+    ReportPage report;
 };
 
 /// A report with a link to a local file, one to the web (`%1`) and the customer's signature area.
@@ -101,11 +74,10 @@ TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) 
 
     // Next without the required signature paints its box red.
     step->SignatureById(u"customer"_s)->NotifyAboutValidation();
-    int before = loads;
+    int before = report.Loads;
     Await(step->CustomValidateFunc(Value(), {}, false));
-    WaitUntil([&] { return loads > before; });
-    EXPECT_EQ(Eval(u"getComputedStyle(document.querySelector('fieldset')).borderTopColor"_s),
-              Value(u"rgb(226, 66, 66)"_s));
+    report.WaitForLoad(before);
+    EXPECT_EQ(report.FrameColour(), "rgb(226, 66, 66)");
     window.SaveInBothThemes(u"pages/wizard-report-unsigned-"_s + GetParam().Name);
 
     // The browser itself refuses the local file; the web address is asked about, and refused. A navigation that
@@ -113,25 +85,24 @@ TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) 
     Eval(u"window.stayed = true"_s);
     window.ClickAt(CentreOf(u"#file"_s));
     window.ClickAt(CentreOf(u"#web"_s));
-    WaitUntil([&] { return asked.contains(web.Url(u"/elsewhere"_s)); });
+    WaitUntil([&] { return report.Asked.contains(web.Url(u"/elsewhere"_s)); });
     const auto moment = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     WaitUntil([&] { return !web.Requests.isEmpty() || std::chrono::steady_clock::now() > moment; });
     EXPECT_TRUE(web.Requests.isEmpty());
     EXPECT_EQ(Eval(u"window.stayed === true && location.protocol"_s), Value(u"tambrel-content:"_s));
-    EXPECT_EQ(loads, before + 1);
+    EXPECT_EQ(report.Loads, before + 1);
 
     window.ClickAt(CentreOf(u"fieldset"_s));
     signing.Draw();
-    before = loads;
+    before = report.Loads;
     signing.Done();
-    WaitUntil([&] { return loads > before; });
+    report.WaitForLoad(before);
     EXPECT_NE(Eval(u"getComputedStyle(document.getElementById('customer.signatureImage')).display"_s),
               Value(u"none"_s));
     EXPECT_EQ(Eval(u"getComputedStyle(document.getElementById('customer.tapHereToSignLabel')).display"_s),
               Value(u"none"_s));
     EXPECT_EQ(Eval(u"document.getElementById('customer.signatureImage').naturalWidth > 100"_s), Value(true));
-    EXPECT_NE(Eval(u"getComputedStyle(document.querySelector('fieldset')).borderTopColor"_s),
-              Value(u"rgb(226, 66, 66)"_s));
+    EXPECT_NE(report.FrameColour(), "rgb(226, 66, 66)");
     EXPECT_GT(Signing::InkIn(step->SignatureById(u"customer"_s)->SingleSignatureEditModel()->Value()), 100);
     EXPECT_EQ(Calls(u"report"_s), 1) << "signing refreshes the boxes, the script writes the report once";
     window.SaveInBothThemes(u"pages/wizard-report-signed-"_s + GetParam().Name);
