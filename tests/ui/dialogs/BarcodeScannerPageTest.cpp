@@ -5,7 +5,9 @@
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
+#include "navigation/signature/ISignaturePadProvider.h"
 #include "support/core/Await.h"
+#include "support/desktop/QuietPlatform.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
@@ -14,6 +16,7 @@
 #include "support/ui/WindowForm.h"
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
 #include "ui/dialogs/scanner/CameraPreview.h"
+#include "ui/dialogs/signature/SignaturePadDialogModule.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
 #include <QTemporaryDir>
@@ -115,6 +118,13 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
 }
 
 TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWhileBackClosesOnlyTheScanner) {
+    // The scanner opens over a modal page, here a signature pad, which must outlive any close of the scanner.
+    SignaturePadDialogModule(SignatureInk{}).AddSubcomponents(repository_);
+    auto signing = ComponentContainer(repository_)
+                       .ResolveInstance<ISignaturePadProvider>()
+                       ->GetSignatureAsync({}, u"Dana Whitfield"_s, {}, false);
+    WaitUntil([&] { return Service::NavigationHelper->CurrentPage() != nullptr; });
+    const auto underneath = Service::NavigationHelper->CurrentPage();
     auto scan = Open(std::nullopt, [](QString code) {
         return TaskFromResult(std::optional<BarcodeProcessingResult>(
             code == u"WO-0000" ? BarcodeProcessingResult{.Result = BarcodeProcessingResultOption::invalid,
@@ -127,12 +137,40 @@ TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWh
     EXPECT_EQ(views_->Snackbars, QStringList({u"No such work order"_s}));
     EXPECT_FALSE(scan.IsCompleted());
 
-    window_.Click("close");
+    const auto page = Page();
+    EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
     EXPECT_FALSE(Await(scan));
     window_.WaitUntilGone("BarcodeScanner");
-    EXPECT_TRUE(window_.IsShown("underneath"));
-    // A second close of the same dialog leaves the page underneath alone.
-    EXPECT_EQ(Service::NavigationHelper->CurrentPage(), nullptr);
+    // A second close of the same dialog, as a code's sound ends after back, leaves the page underneath alone.
+    Await(page->CloseDialog());
+    window_.Settle();
+    EXPECT_EQ(Service::NavigationHelper->CurrentPage(), underneath);
+    EXPECT_FALSE(signing.IsCompleted());
+    EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
+    Await(signing);
+}
+
+TEST(BarcodeScannerPermissionTest, ADeniedCameraSaysHowToAllowItAndOpensNoScanner) {
+    class CameraDenied : public IDevicePermissions {
+        Task<bool> GetIsCameraAllowedAsync() override { co_return false; }
+        Task<bool> GetIsStorageReadAllowedAsync() override { co_return true; }
+        Task<bool> GetIsGpsTrackingAllowedAsync(bool) override { co_return true; }
+        Task<bool> GetIsLocationAllowedAsync(bool) override { co_return true; }
+        Task<bool> IsNotificationAllowedAsync() override { co_return true; }
+    };
+    class Platform : public QuietPlatform {
+        std::shared_ptr<IDevicePermissions> Permissions() const override { return std::make_shared<CameraDenied>(); }
+    };
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices{Service::ViewServices, views};
+    const ScopedService platform{Service::PlatformServices, std::make_shared<Platform>()};
+    ComponentRepository repository;
+    BarcodeScannerDialogModule().AddSubcomponents(repository);
+    const auto provider = ComponentContainer(repository).ResolveInstance<IBarcodeScannerProvider>();
+
+    EXPECT_EQ(Await(provider->ScanSingleBarcodeAsync(std::nullopt, {}, {})), std::nullopt);
+    EXPECT_EQ(views->Alerts, QStringList({u"Camera permission required|To use this function, you have to allow access "
+                                          "to the camera for this application in the application settings"_s}));
 }
 
 TEST(BarcodeScannerResolutionTest, TakesTheNarrowestModeAbove600ElseTheLargestSoASmallCameraStillScans) {

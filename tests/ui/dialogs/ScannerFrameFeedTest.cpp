@@ -1,8 +1,10 @@
 #include "ui/dialogs/scanner/ScannerFrameFeed.h"
 
+#include "framework/errors/Exception.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 #include "support/ui/TestFrameSource.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,7 @@ TEST(FrameDecodingTest, ReadsTheCodeInEveryKindOfFrameThatACameraDelivers) {
 
 TEST_F(ScannerFrameFeedTest, OneReportAtATimeThenARestAndNothingOnceTheReportSaysStop) {
     ManualTimers timers;
+    LogCapture log;
     const auto feed = Feed(std::nullopt);
     const QImage code = TestFrameSource::Scene(u"WO-1001"_s);
     camera.Show(TestFrameSource::Scene());
@@ -138,12 +141,21 @@ TEST_F(ScannerFrameFeedTest, OneReportAtATimeThenARestAndNothingOnceTheReportSay
     camera.Show(code);
     WaitUntil([&] { return reports.Codes.size() == 2; });
 
+    // A failed report is logged and the next code is reported all the same.
+    reports.Answers[reports.Answered++].TrySetException(
+        std::make_exception_ptr(InvalidOperationException(u"check broke"_s)));
+    timers.WaitForDelay(ScannerFrameFeed::RestAfterReport);
+    EXPECT_TRUE(log.Contains(LogLevel::Fatal, u"[BarcodeScannerView:1]"_s)) << log.Text();
+    timers.Advance(ScannerFrameFeed::RestAfterReport);
+    camera.Show(code);
+    WaitUntil([&] { return reports.Codes.size() == 3; });
+
     reports.Answer(false);
     WaitUntil([&] { return feed->IsStopped(); });
     camera.Show(code);
     Settle();
-    EXPECT_EQ(feed->DecodedFrames(), decoded + 1);
-    EXPECT_EQ(reports.Codes.size(), 2);
+    EXPECT_EQ(feed->DecodedFrames(), decoded + 2);
+    EXPECT_EQ(reports.Codes.size(), 3);
 }
 
 } // namespace

@@ -4,19 +4,40 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
+#include "foundation/texts/Texts.h"
 #include "framework/components/ComponentContainer.h"
+#include "navigation/IViewServices.h"
+#include "platform/desktop/IPlatformServices.h"
 #include "platform/images/CodeFormatNames.h"
 #include "platform/media/ISoundPlayer.h"
 #include "sync/facades/ISynchronizationManager.h"
 #include "ui/dialogs/scanner/BarcodeScannerPage.h"
 
 namespace Korvid {
+namespace {
+
+/// Whether the camera may be used; where it may not, the user is told how to allow it. A platform without permissions
+/// allows it.
+Task<bool> CameraAllowedAsync() {
+    const auto permissions = Service::PlatformServices.IsSet() ? Service::PlatformServices->Permissions() : nullptr;
+    if (!permissions || co_await permissions->GetIsCameraAllowedAsync())
+        co_return true;
+    Log::LogInfo("The barcode scanner may not use the camera.");
+    co_await Service::ViewServices->ShowAlertAsync(
+        Texts::General(u"TakePhotoProvider_Alert_CameraPermissionRequired"_s),
+        Texts::General(u"TakePhotoProvider_Alert_CameraPermissionInstructions"_s), Texts::General(u"Alert_GotIt"_s));
+    co_return false;
+}
+
+} // namespace
 
 Task<std::optional<Barcode>>
 BarcodeScannerProvider::ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> barcodeFormats,
                                                BarcodeProcessingFunction barcodeProcessing,
                                                BarcodeLookupFunction getResults) {
     const auto self = shared_from_this();
+    if (!co_await CameraAllowedAsync())
+        co_return std::nullopt;
     // The container, and with it the page, goes once the dialog is over; the managers stay while it is open.
     ComponentContainer container(repository_);
     const auto data = container.TryResolveInstance<IDataManager>();

@@ -39,7 +39,13 @@ Task<> ScannerFrameFeed::DecodeAsync() {
             ++decodedFrames_;
             if (!code)
                 continue;
-            const bool goOn = co_await report_(code->Text, code->Format);
+            bool goOn = true;
+            try {
+                goOn = co_await report_(code->Text, code->Format);
+            } catch (...) {
+                // A failed report stops nothing: the next code is reported again.
+                Log::LogFatalException(std::current_exception(), u"[BarcodeScannerView:1]"_s);
+            }
             if (alive.expired())
                 co_return;
             if (!goOn) {
