@@ -109,6 +109,10 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     auto navigated = Open(std::nullopt);
     Service::Navigation->NavigationStarted.Raise();
     EXPECT_FALSE(Await(navigated));
+    // Also after a restart, which reads what was stored afresh.
+    Service::SettingsStorageProvider.Reset();
+    const ScopedService restarted(Service::SettingsStorageProvider,
+                                  std::make_shared<SettingsStorageProvider>(folder_.path()));
     auto third = Open(std::nullopt);
     EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
     Show(u"4006381333931"_s, CodeFormat::EAN_13);
