@@ -130,6 +130,24 @@ TEST_F(BarcodeScannerViewModelTest, ASingleScanTakesTheFirstAcceptedCodeWithItsS
     }
 }
 
+TEST_F(BarcodeScannerViewModelTest, AnEanOrUpcWithItsAddOnIsTakenWholeWhileABadMainCodeIsNot) {
+    const struct {
+        QString Code;
+        CodeFormat Format;
+        bool Taken;
+    } cases[] = {
+        {u"4006381333931 12345"_s, CodeFormat::EAN_13, true},
+        {u"96385074 12"_s, CodeFormat::EAN_8, true},
+        {u"036000291452 01"_s, CodeFormat::UPC_A, true},
+        {u"4006381333932 12345"_s, CodeFormat::EAN_13, false},
+    };
+    for (const auto& c : cases) {
+        const auto scanner = Scanning(BarcodeScannerMode::ScanOneAndClose);
+        EXPECT_EQ(Await(scanner->NotifyResultAsync(c.Code, c.Format)), !c.Taken) << c.Code.toStdString();
+        EXPECT_EQ(scanner->Results().size(), c.Taken ? 1 : 0) << c.Code.toStdString();
+    }
+}
+
 TEST_F(BarcodeScannerViewModelTest, CodesThatTheFormatOrTheScriptRejectsAreSkippedAndScanningGoesOn) {
     struct Case {
         const char* Name;
