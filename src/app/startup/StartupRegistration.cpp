@@ -70,6 +70,9 @@
 #include "screens/dashboard/DashboardViewModel.h"
 #include "screens/dashboard/signed_in_user/LoggedInUserInfoViewProvider.h"
 #include "screens/dashboard/state/SyncStateService.h"
+#include "screens/feedback/FeedbackProvider.h"
+#include "screens/feedback/LoggerSettings.h"
+#include "screens/feedback/SendLogActionHandler.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/notices/PackageNotification.h"
 #include "screens/signin/container/LoginScreens.h"
@@ -353,6 +356,9 @@ void StartupRegistration::RegisterBuiltInPages() {
     repository.AddComponent<DashboardViewModel>();
     repository.AddComponent<DashboardProvider, IMainMenuProvider>();
     repository.AddComponent<LoggedInUserInfoViewProvider, IApplicationInfoDetailsProvider>();
+    repository.AddComponent<FeedbackProvider, IMainMenuProvider>();
+    repository.AddComponent<LoggerSettings, LoggerSettings, IApplicationEventReceiver>();
+    repository.AddComponent<SendLogActionHandler, ISystemNotificationButtonHandler>();
     repository.AddComponent<PackageVersionDetails, IApplicationInfoDetailsProvider>();
     repository.AddComponent<HtmlViewerModule, IModule>();
     repository.AddComponent<ViewerProvider, IViewerProvider>();
@@ -386,6 +392,7 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
     navigation->RegisterMainViewContentProvider(search);
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<DashboardProvider>());
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<ApplicationInfoProvider>());
+    navigation->RegisterMainViewContentProvider(services.ResolveInstance<FeedbackProvider>());
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<ViewerProvider>());
     // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
     repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,

@@ -1,6 +1,7 @@
 #include "script_api/report/CustomizingDiagnosticReportProvider.h"
 
 #include "foundation/records/IApplicationInfoDetailsProvider.h"
+#include "foundation/utilities/VersionUtility.h"
 #include "framework/tasks/Executor.h"
 #include "scripting/modules/ScriptModule.h"
 
@@ -29,7 +30,7 @@ std::vector<ScriptModule> CustomizingDiagnosticReportProvider::ProvidedInterface
 Task<bool> CustomizingDiagnosticReportProvider::SendDiagnosticReportAsync(std::optional<QString> message,
                                                                           std::optional<bool> sendDatabase) {
     const QList<VersionInfo> more = co_await Executor::Ui()->InvokeAsync(
-        [providers = applicationInfo_] { return DiagnosticReportUtils::VersionsOf(providers); });
+        [providers = applicationInfo_] { return VersionUtility::GetVersionInfo(providers); });
     const SendingReportResult result = co_await DiagnosticReportUtils::SendReportAsync(
         services_, {.Versions = DiagnosticReportUtils::VersionsOf(options_.VersionString, more),
                     .Source = SendReportSource::Solution,

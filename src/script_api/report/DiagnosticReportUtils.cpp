@@ -3,7 +3,6 @@
 #include "auth/facades/IAuthenticationManager.h"
 #include "foundation/device/DeviceAndDisplayUtils.h"
 #include "foundation/logging/Log.h"
-#include "foundation/records/IApplicationInfoDetailsProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/AsyncSemaphore.h"
@@ -76,14 +75,6 @@ QList<VersionInfo> DiagnosticReportUtils::VersionsOf(const QString& applicationV
     for (const VersionInfo& version : more)
         if (!versions.contains(version))
             versions.append(version);
-    return versions;
-}
-
-QList<VersionInfo>
-DiagnosticReportUtils::VersionsOf(const std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>& providers) {
-    QList<VersionInfo> versions;
-    for (const auto& provider : providers)
-        versions += provider->VersionInformation();
     return versions;
 }
 

@@ -12,7 +12,6 @@
 
 namespace Korvid {
 
-class IApplicationInfoDetailsProvider;
 class IAttachmentManager;
 class IAuthenticationManager;
 class IFileManager;
@@ -68,9 +67,6 @@ public:
 
     /// The versions that every report lists: the application's first, then those of `more`, each once.
     static QList<VersionInfo> VersionsOf(const QString& applicationVersion, const QList<VersionInfo>& more);
-    /// The versions of all `providers`, read on the UI thread.
-    static QList<VersionInfo>
-    VersionsOf(const std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>& providers);
     /// The facts of this device, with the installation's identifier in clear text too.
     static std::function<ValueMap(const QString& userName)> DeviceInfoOfThisDevice(QUuid installId);
 

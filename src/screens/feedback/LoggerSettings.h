@@ -1,0 +1,58 @@
+#pragma once
+
+#include "foundation/lifecycle/IApplicationEventReceiver.h"
+#include "foundation/values/Value.h"
+#include "framework/observables/Observable.h"
+
+#include <memory>
+
+namespace Korvid {
+
+class IDateTimeService;
+class INotificationProvider;
+class ISettingsStorageProvider;
+
+/// The user's choice of extended logging: while it is on, the log takes Trace lines and a system notification with
+/// "Send Report" says so. The choice survives a restart and is applied again once start-up has finished; from then on
+/// it is `Service::LoggerSettings`. UI thread.
+class LoggerSettings final : public IApplicationEventReceiver, public std::enable_shared_from_this<LoggerSettings> {
+public:
+    /// What is stored of the choice.
+    struct LoggerSettingsOptions {
+        static constexpr auto SettingsName = "Korvid.Components.Feedback.LoggerSettingsOptions";
+
+        bool IsExtendedLogEnabled = false;
+        /// The notification shown for it, 0 for none.
+        qint32 NotificationIdTick = 0;
+
+        Value ToValue() const;
+        static LoggerSettingsOptions FromValue(const Value& stored);
+    };
+
+    LoggerSettings(std::shared_ptr<ISettingsStorageProvider> settings,
+                   std::shared_ptr<INotificationProvider> notifications, std::shared_ptr<IDateTimeService> clock);
+
+    /// Observable, so that pages follow a change from anywhere.
+    bool IsExtendedLogEnabled() const { return isExtendedLogEnabled_.Get(); }
+    /// Switches the log level and the notification, and stores the choice without waiting. The same value again does
+    /// nothing.
+    void SetIsExtendedLogEnabled(bool value);
+
+    qint32 NotificationIdTick() const { return notificationIdTick_; }
+    /// Removes the notification that is shown, if any.
+    void RemoveNotification();
+
+    /// Makes itself the locator's service and applies the stored choice. Logs its failures.
+    Task<> NotifyApplicationStartupFinishedAsync() override;
+
+private:
+    void ShowNotification();
+
+    const std::shared_ptr<ISettingsStorageProvider> settings_;
+    const std::shared_ptr<INotificationProvider> notifications_;
+    const std::shared_ptr<IDateTimeService> clock_;
+    Quillmark::Observable<bool> isExtendedLogEnabled_{false};
+    qint32 notificationIdTick_ = 0;
+};
+
+} // namespace Korvid

@@ -1,0 +1,135 @@
+#include "foundation/logging/Log.h"
+#include "foundation/services/ComponentProvider.h"
+#include "foundation/settings/SettingsStorageProvider.h"
+#include "foundation/telemetry/IDiagnosticReportDialogProvider.h"
+#include "framework/tasks/TaskCompletionSource.h"
+#include "screens/dashboard/DashboardInShellFixture.h"
+#include "screens/feedback/FeedbackProvider.h"
+#include "screens/feedback/LoggerSettings.h"
+#include "screens/feedback/RecordingNotifications.h"
+#include "screens/feedback/SendLogActionHandler.h"
+
+#include <gmock/gmock.h>
+
+namespace Korvid {
+namespace {
+
+/// Keeps each opening of the report page open until the test closes it.
+struct HeldReports : IDiagnosticReportDialogProvider {
+    Task<> ShowDialogAsync(ErrorDetails error, bool demandUserDescription) override {
+        Openings.append({error, demandUserDescription});
+        return Open.GetTask();
+    }
+
+    QList<std::pair<ErrorDetails, bool>> Openings;
+    TaskCompletionSource<> Open;
+};
+
+/// The feedback page from the shell's more menu, over extended logging as start-up registers it.
+class FeedbackPageTest : public DashboardInShellFixture, public testing::Test {
+protected:
+    explicit FeedbackPageTest(const TestWindowOptions& options = {.Size = {1280, 800}})
+        : DashboardInShellFixture(options) {
+        repository.AddInstance<IDiagnosticReportDialogProvider>(reports);
+        repository.AddInstance<IMainMenuProvider>(feedback);
+        navigation->RegisterMainViewContentProvider(feedback);
+        Await(logging->NotifyApplicationStartupFinishedAsync());
+        ShowShell({feedback});
+        Await(dashboard->ShowDialogAsync());
+        WaitUntil([&] { return window.IsShown("greeting"); });
+    }
+    ~FeedbackPageTest() override {
+        Service::LoggerSettings.Reset();
+        Log::SetMinLogLevel(level);
+    }
+
+    void OpenFeedback() {
+        OpenMoreMenu();
+        window.Click("feedback");
+        WaitUntil([&] { return window.IsShown("ExtendedLogSwitch"); });
+    }
+
+    /// Once its thumb has come to rest: a window that closes while the thumb still slides leaves Qt's animation to
+    /// tick on a deleted item.
+    bool SwitchIsOn() {
+        const bool isOn = window.Find("ExtendedLogSwitch")->property("checked").toBool();
+        WaitUntil([&] { return window.Find("thumb", window.Find("ExtendedLogSwitch"))->x() == (isOn ? 26 : 4); });
+        return isOn;
+    }
+
+    const LogLevel level = Log::MinLogLevel();
+    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+    std::shared_ptr<HeldReports> reports = std::make_shared<HeldReports>();
+    std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
+    std::shared_ptr<LoggerSettings> logging = std::make_shared<LoggerSettings>(
+        std::make_shared<SettingsStorageProvider>(folder.path()), notifications, clock);
+    std::shared_ptr<FeedbackProvider> feedback = std::make_shared<FeedbackProvider>();
+};
+
+class FeedbackPageOnPhoneTest : public FeedbackPageTest {
+protected:
+    FeedbackPageOnPhoneTest() : FeedbackPageTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(FeedbackPageTest, TheSwitchTurnsExtendedLoggingOnAndOffAndFollowsItFromElsewhere) {
+    OpenFeedback();
+    EXPECT_EQ(window.TextOf("title"), "Feedback");
+    EXPECT_EQ(window.TextOf("extendedLogCaption"), "Extended Log");
+    EXPECT_EQ(window.TextOf(window.Find("caption", window.Find("DiagnosticReportBtn"))), "Diagnostic Report");
+    EXPECT_FALSE(SwitchIsOn());
+    EXPECT_EQ(preserved->RestoreMainMenuItem(), std::nullopt) << "A popup entry is not kept for the next start.";
+
+    window.Click("ExtendedLogSwitch");
+    WaitUntil([&] { return logging->IsExtendedLogEnabled(); });
+    EXPECT_TRUE(SwitchIsOn());
+    ASSERT_EQ(notifications->Shown.size(), 1);
+    EXPECT_EQ(notifications->Shown[0].Title, u"Extended Log Enabled");
+    window.SaveInBothThemes(u"feedback/desktop"_s);
+
+    // A sent report switches it off while the page is open.
+    logging->SetIsExtendedLogEnabled(false);
+    WaitUntil([&] { return !SwitchIsOn(); });
+    EXPECT_TRUE(notifications->Open.empty());
+
+    // Opened while it is on, the page shows it on.
+    logging->SetIsExtendedLogEnabled(true);
+    window.Click(window.Find("backButton", window.Find("FeedbackPage")));
+    window.WaitUntilGone("FeedbackPage");
+    OpenFeedback();
+    EXPECT_TRUE(SwitchIsOn());
+    window.Click("ExtendedLogSwitch");
+    WaitUntil([&] { return !logging->IsExtendedLogEnabled(); });
+    EXPECT_FALSE(SwitchIsOn());
+}
+
+TEST_F(FeedbackPageTest, DiagnosticReportOpensTheReportAskingForADescriptionOnceAtATime) {
+    OpenFeedback();
+    window.Click("DiagnosticReportBtn");
+    WaitUntil([&] { return reports->Openings.size() == 1; });
+    EXPECT_TRUE(reports->Openings[0].first.isEmpty());
+    EXPECT_TRUE(reports->Openings[0].second) << "The feedback page asks for a description.";
+    window.Click("DiagnosticReportBtn");
+    EXPECT_EQ(reports->Openings.size(), 1) << "Not again while the first is open.";
+    reports->Open.TrySetCompleted();
+
+    // The notification's "Send Report" asks for none.
+    reports->Open = {};
+    Detach(SendLogActionHandler().HandleAsync(nullptr, u"data"_s, std::nullopt));
+    ASSERT_EQ(reports->Openings.size(), 2);
+    EXPECT_FALSE(reports->Openings[1].second);
+    reports->Open.TrySetCompleted();
+}
+
+TEST_F(FeedbackPageOnPhoneTest, FitsAPhone) {
+    OpenFeedback();
+    window.Click("ExtendedLogSwitch");
+    WaitUntil([&] { return logging->IsExtendedLogEnabled(); });
+    EXPECT_TRUE(SwitchIsOn());
+    const QRectF page = window.BoundsOf("FeedbackPage");
+    EXPECT_LE(window.BoundsOf("ExtendedLogSwitch").right(), page.right() - 15);
+    EXPECT_LT(window.BoundsOf("extendedLogExplanation").bottom(), window.BoundsOf("DiagnosticReportBtn").top() + 1);
+    window.SaveInBothThemes(u"feedback/phone"_s);
+}
+
+} // namespace
+} // namespace Korvid
