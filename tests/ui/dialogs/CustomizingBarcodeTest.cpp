@@ -105,7 +105,7 @@ TEST_F(BarcodeModuleTest, RejectsAnUnknownFormatAMissingSizeAndDataThatTheFormat
         {"'123', 'qr_code'", "Unknown barcode format : qr_code"},
         {"'123', '3'", "Unknown barcode format : 3"},
         {"'123', 'QR_CODE', {}", "generateBarcodeAsync needs barcodeOptions.size as an object."},
-        {"'123', 'QR_CODE', {size: {}}", "generateBarcodeAsync needs barcodeOptions.size.width as a number, not ."},
+        {"'123', 'QR_CODE', {size: {}}", "generateBarcodeAsync needs barcodeOptions.size.width as a number."},
         {"'123', 'QR_CODE', {size: {width: 200, height: '90'}}",
          "generateBarcodeAsync needs barcodeOptions.size.height as a number, not 90."},
         {"'not digits', 'EAN_13'", "Failed to generate barcode"},

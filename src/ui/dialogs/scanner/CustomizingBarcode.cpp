@@ -29,6 +29,8 @@ CodeFormat ParseFormat(const QString& text) {
 
 double NumberOf(const IJsObject& size, const char* key) {
     const Value value = size.GetProperty(key);
+    if (value.IsUndefined())
+        throw JsApiInvalidUsageException(Format("generateBarcodeAsync needs barcodeOptions.size.{} as a number.", key));
     if (!value.IsNumber())
         throw JsApiInvalidUsageException(
             Format("generateBarcodeAsync needs barcodeOptions.size.{} as a number, not {}.", key, value.ToString()));
