@@ -1,6 +1,7 @@
 #include "platform/cardreader/PcscCardReaders.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 #include "support/smartcard/VirtualCard.h"
 
 #include <gtest/gtest.h>
@@ -92,10 +93,14 @@ private:
 };
 
 TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
+    const LogCapture log;
     PartlyBrokenReaders readers({0});
     CardEvents events(readers);
     Await(readers.Init());
     Await(readers.StartAllCardReaderAsync());
+    // Support learns which reader was left out, and why.
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"A card reader could not be opened: Virtual PCD 00 00"_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(u"The reader is gone."_s)) << log.Text();
 
     CardImage image;
     image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));

@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <mutex>
 
 namespace Korvid {
@@ -45,7 +46,10 @@ Task<QString> IbanGenerator::GenerateIbanAsync(std::vector<CardIssuerCountry> ex
         throw CardIssuerCountryNotExpectedException(issuerCountryCode);
     if (!SupportedCardIssuerCountryCodes.contains(issuerCountryCode))
         throw CardIssuerCountryNotSupportedException(issuerCountryCode);
-    if (panCardTagValue.size() < 18)
+    // The card's number is packed BCD, which does not keep a damaged card from holding other nibbles: an account
+    // number with a letter in it would give an IBAN that looks right and is not.
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (panCardTagValue.size() < 18 || !std::ranges::all_of(QStringView(panCardTagValue).first(18), isDigit))
         throw InvalidePanTagException(panCardTagValue, u"panCardTagValue = "_s + panCardTagValue + u" is unusable"_s);
     co_return GenerateIban(FindBlz(panCardTagValue), panCardTagValue.mid(8, 10));
 }

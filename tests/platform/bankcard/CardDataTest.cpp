@@ -42,6 +42,9 @@ TEST(IbanGeneratorTest, RejectsCountriesAndCardNumbersItCannotUse) {
 
     EXPECT_THROWS(Iban(u"0280"_s, u"67220100123456789"_s), InvalidePanTagException,
                   "Invalid Pan Tag = 672201*******6789, because panCardTagValue = 672201*******6789 is unusable!");
+    // A number with a nibble that is no digit, where the account number is taken from.
+    EXPECT_THROWS(Iban(u"0280"_s, u"6722010012345A7890"_s), InvalidePanTagException,
+                  "Invalid Pan Tag = 672201********7890, because panCardTagValue = 672201********7890 is unusable!");
     // Only a feature-2 office carries this institution number.
     EXPECT_THROWS(Iban(u"0280"_s, u"672303001234567890"_s), InvalidePanTagException,
                   "Invalid Pan Tag = 672303********7890, because Can't find corresponding back in the BLZ.txt file. "
