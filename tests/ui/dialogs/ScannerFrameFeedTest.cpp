@@ -7,7 +7,10 @@
 #include "support/logging/LogCapture.h"
 #include "support/ui/TestFrameSource.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
+#include <zint.h>
 
 namespace Korvid {
 namespace {
@@ -115,6 +118,40 @@ TEST(FrameDecodingTest, ReadsTheCodeInEveryKindOfFrameThatACameraDelivers) {
         EXPECT_EQ(code->Text, u"WO-1001"_s) << format;
     }
     EXPECT_FALSE(decoding.Decode(FrameIn(TestFrameSource::Scene(), QVideoFrameFormat::Format_NV12)));
+}
+
+/// An EAN-13 with a five-digit add-on on white, which the renderer of the barcode element does not draw.
+QImage EanWithAddOn(const QByteArray& code) {
+    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+    symbol->symbology = BARCODE_EANX;
+    symbol->show_hrt = 0;
+    symbol->scale = 2;
+    if (ZBarcode_Encode_and_Buffer(symbol.get(), reinterpret_cast<const uchar*>(code.data()), int(code.size()), 0) >=
+        ZINT_ERROR)
+        throw std::runtime_error(symbol->errtxt);
+    QImage scene(TestFrameSource::SceneSize, QImage::Format_RGB32);
+    scene.fill(Qt::white);
+    QPainter(&scene).drawImage(200, 200,
+                               QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height,
+                                      symbol->bitmap_width * 3, QImage::Format_RGB888));
+    return scene;
+}
+
+TEST(FrameDecodingTest, AnAddOnIsReadWithItsEanWhereItsFormatIsAllowed) {
+    const QImage scene = EanWithAddOn("400638133393+12345");
+    const struct {
+        QList<CodeFormat> Formats;
+        QString Text;
+    } cases[] = {
+        {{CodeFormat::EAN_13, CodeFormat::UPC_EAN_EXTENSION}, u"4006381333931 12345"_s},
+        {{CodeFormat::EAN_13}, u"4006381333931"_s},
+    };
+    for (const auto& c : cases) {
+        const std::optional<DecodedCode> code = FrameDecoding(c.Formats).Decode(scene);
+        ASSERT_TRUE(code) << c.Text.toStdString();
+        EXPECT_EQ(code->Text, c.Text);
+        EXPECT_EQ(code->Format, CodeFormat::EAN_13);
+    }
 }
 
 TEST_F(ScannerFrameFeedTest, OneReportAtATimeThenARestAndNothingOnceTheReportSaysStop) {
