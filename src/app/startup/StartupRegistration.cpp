@@ -75,6 +75,7 @@
 #include "screens/feedback/SendLogActionHandler.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/notices/PackageNotification.h"
+#include "screens/signin/consent/TelemetryPopupProvider.h"
 #include "screens/signin/container/LoginScreens.h"
 #include "screens/signin/container/LoginUiHost.h"
 #include "screens/signin/web/PageBrowser.h"
@@ -224,9 +225,13 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<WebAuthenticationPageProvider, ISignInRedirectReceiver>();
     repository.AddComponent<PageBrowser, IAuthenticationBrowser>();
     repository.AddComponent<LoginUiHost>();
-    repository.AddComponent<LoginScreens, ILoginScreens>(LoginScreens::Options{.Logout = [] {
-        return Service::ComponentProvider->ResolveInstance<IAuthenticationManager>()->PerformLogoutAsync();
-    }});
+    repository.AddComponent<LoginScreens, ILoginScreens>(LoginScreens::Options{
+        .Logout =
+            [] { return Service::ComponentProvider->ResolveInstance<IAuthenticationManager>()->PerformLogoutAsync(); },
+        .AskTelemetryConsent =
+            [] {
+                return Service::ComponentProvider->ResolveInstance<TelemetryPopupProvider>()->ShowTelemetryPopupAsync();
+            }});
     // Before the sign-in, so that the connections exist when the sign-in hears of the start.
     repository.AddComponent<SignInConnections, IApplicationEventReceiver>();
     repository.AddComponent<AuthenticationManager, IAuthenticationManager, ISyncAuthentication, IHubAuthentication,
@@ -290,6 +295,7 @@ void StartupRegistration::RegisterComponents() {
         .AddInstance<ITelemetryManager, ISyncTelemetry, ISearchTelemetry, IUsageTracker, IApplicationEventReceiver>(
             telemetry);
     Service::UsageTracker.Set(telemetry);
+    repository.AddComponent<TelemetryPopupProvider>();
     repository.AddComponent<DownloadManager, IDownloadManager>(TransferServices{
         .Http = serviceContainer_->ResolveInstance<IHttpClientProvider>(), .Files = files, .Telemetry = telemetry});
     repository.AddComponent<AttachmentManager, IAttachmentManager, IDataAttachments, ISyncAttachments, ILoadOnStartUp>(

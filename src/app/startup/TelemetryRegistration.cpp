@@ -6,6 +6,7 @@
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/InstallationSettings.h"
+#include "screens/signin/consent/TelemetryPopupProvider.h"
 #include "telemetry/OtlpLogChannel.h"
 #include "telemetry/TelemetryManager.h"
 
@@ -27,6 +28,10 @@ std::shared_ptr<TelemetryManager> CreateTelemetry(const InstallationSettings& in
                  return Service::ComponentProvider.IsSet()
                             ? Service::ComponentProvider->ResolveInstance<IAuthenticationManager>()
                             : nullptr;
+             },
+         .ShowCrashReport =
+             [] {
+                 return Service::ComponentProvider->ResolveInstance<TelemetryPopupProvider>()->ShowCrashReportAsync();
              },
          .Connectivity = services.Connectivity,
          .LastLogLines = [logger = services.Logger] { return logger->GetLastLinesAsync(); }});

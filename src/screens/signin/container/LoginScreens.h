@@ -14,13 +14,16 @@ public:
     struct Options {
         /// What the logout button of an error screen does.
         std::function<Task<>()> Logout;
+        /// Asks about usage statistics, or applies the answer given before.
+        std::function<Task<>()> AskTelemetryConsent;
     };
 
     LoginScreens(std::shared_ptr<LoginUiHost> host, Options options);
 
     Task<LoginOption> ShowProviderSelectionAsync(ProviderSelectionScreen screen, CancellationToken token) override;
-    /// Crash and usage reports are not sent, so there is nothing to consent to.
-    Task<> ShowTelemetryPopupAsync() override { return Task<>(); }
+    Task<> ShowTelemetryPopupAsync() override {
+        return options_.AskTelemetryConsent ? options_.AskTelemetryConsent() : Task<>();
+    }
     Task<> ShowWaitingForLoginAsync() override;
     Task<std::optional<AuthenticationEnvironment>> ShowEnvironmentSelectionAsync(EnvironmentSelectionScreen screen,
                                                                                  CancellationToken token) override;

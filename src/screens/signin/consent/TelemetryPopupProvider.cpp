@@ -1,0 +1,48 @@
+#include "screens/signin/consent/TelemetryPopupProvider.h"
+
+#include "foundation/settings/ISettingsStorageProvider.h"
+#include "foundation/telemetry/ITelemetryManager.h"
+#include "screens/signin/consent/TelemetryConsentViewModel.h"
+#include "telemetry/TelemetrySettings.h"
+
+namespace Korvid {
+
+TelemetryPopupProvider::TelemetryPopupProvider(std::shared_ptr<ITelemetryManager> telemetry,
+                                               std::shared_ptr<ISettingsStorageProvider> settings)
+    : telemetry_(std::move(telemetry)), settings_(std::move(settings)) {}
+
+Task<> TelemetryPopupProvider::ShowCrashReportAsync() {
+    co_await TelemetryConsentViewModel::CrashReport(telemetry_)->ShowAsync(true);
+}
+
+Task<> TelemetryPopupProvider::ShowDataAnalyticsConsentAsync() {
+    co_await TelemetryConsentViewModel::UsageStatistics(telemetry_)->ShowAsync(true);
+}
+
+Task<> TelemetryPopupProvider::ShowTelemetryPopupAsync() {
+    using States = TelemetryFlag::TelemetryStates;
+    const auto telemetry = telemetry_;
+    const auto settings = settings_;
+    const TelemetryFlag flag = (co_await settings->LoadSettingsAsync<TelemetryFlag>()).value_or(TelemetryFlag());
+    switch (flag.TelemetryState) {
+    case States::Accepted:
+        co_await telemetry->NotifyUserAnalyticsConfirmationAsync(true);
+        telemetry->SendStartUpData();
+        break;
+    case States::New: {
+        co_await ShowDataAnalyticsConsentAsync();
+        // Closed without an answer, the popup leaves the consent as it was.
+        const bool accepted = telemetry->IsTrackingEnabled();
+        if (accepted)
+            telemetry->SendStartUpData();
+        else
+            co_await telemetry->NotifyUserAnalyticsConfirmationAsync(false);
+        co_await settings->SaveSettingsAsync(TelemetryFlag{accepted ? States::Accepted : States::Disabled});
+        break;
+    }
+    case States::Disabled:
+        break;
+    }
+}
+
+} // namespace Korvid
