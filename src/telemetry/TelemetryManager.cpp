@@ -366,6 +366,8 @@ Task<> TelemetryManager::SendLoopAsync(std::weak_ptr<TelemetryManager> weak, Can
                 co_await self->network_->SendFiguresAsync();
             }
             co_await Delay(AggregationInterval, token);
+        } catch (const OperationCanceledException&) {
+            break; // the manager is gone
         } catch (...) {
             Log::LogFatalException(std::current_exception(),
                                    u"Error occured in the send loop of the long-term metrics"_s);

@@ -155,6 +155,12 @@ start_client() {
         >"$home/config/tambrel/installation.json"
     CLIENT_LOG=$home/data/tambrel/logs/log.txt
     CLIENT_DATA=$home/data/tambrel
+    # The question about usage statistics counts as answered with "No Thanks", unless E2E_CONSENT=ask.
+    local flag=$CLIENT_DATA/settings/Korvid.Components.Telemetry.TelemetryFlag.json
+    if [[ ${E2E_CONSENT:-} != ask && ! -f $flag ]]; then
+        mkdir -p "$CLIENT_DATA/settings"
+        printf '{"TelemetryState":1}' >"$flag"
+    fi
     # Without a session bus of the scenario's own, an address that leads nowhere: the bus library would otherwise try
     # to launch one through the X server.
     local environment=(XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"

@@ -75,6 +75,7 @@
 #include "screens/feedback/SendLogActionHandler.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/notices/PackageNotification.h"
+#include "screens/settings/SettingsPageProvider.h"
 #include "screens/signin/consent/TelemetryPopupProvider.h"
 #include "screens/signin/container/LoginScreens.h"
 #include "screens/signin/container/LoginUiHost.h"
@@ -361,6 +362,7 @@ void StartupRegistration::RegisterBuiltInPages() {
     repository.AddComponent<DashboardModel, IDashboardModel>();
     repository.AddComponent<DashboardViewModel>();
     repository.AddComponent<DashboardProvider, IMainMenuProvider>();
+    repository.AddComponent<SettingsPageProvider, IMainMenuProvider>();
     repository.AddComponent<LoggedInUserInfoViewProvider, IApplicationInfoDetailsProvider>();
     repository.AddComponent<FeedbackProvider, IMainMenuProvider>();
     repository.AddComponent<LoggerSettings, LoggerSettings, IApplicationEventReceiver>();
@@ -399,6 +401,7 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<DashboardProvider>());
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<ApplicationInfoProvider>());
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<FeedbackProvider>());
+    navigation->RegisterMainViewContentProvider(services.ResolveInstance<SettingsPageProvider>());
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<ViewerProvider>());
     // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
     repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,

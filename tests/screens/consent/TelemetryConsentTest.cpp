@@ -48,8 +48,8 @@ protected:
         return Await(settings->LoadSettingsAsync<TelemetryFlag>()).value_or(TelemetryFlag()).TelemetryState;
     }
 
-    TestWindow window;
     QTemporaryDir folder;
+    TestWindow window;
     std::shared_ptr<SettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
     std::shared_ptr<ConsentRecorder> telemetry = std::make_shared<ConsentRecorder>();
     TelemetryPopupProvider popups{telemetry, settings};
