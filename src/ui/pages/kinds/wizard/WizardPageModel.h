@@ -162,6 +162,8 @@ private:
     /// Background validations run one at a time; any newer ticket makes an older one's verdict change nothing.
     AsyncMutex validationMutex_;
     quint64 validationTicket_ = 0;
+    /// Next, Back or closing running: they judge the step themselves.
+    int movesRunning_ = 0;
     bool isAutoValidationOn_ = false;
 
     // Options

@@ -21,17 +21,27 @@ namespace Korvid {
 
 namespace {
 
-/// Keeps the user's input away from the pages while a move runs, and gives it back however the move ends.
+/// Keeps the user's input away from the pages while a move runs, and gives it back however the move ends. A
+/// background verdict that comes while the move runs, or for a commit that ended during it, changes nothing: the
+/// move judged the step itself, and a late verdict could take away the entry it stored.
 class InputBlock {
 public:
-    explicit InputBlock(Subscription& block) : block_(block) {
+    InputBlock(Subscription& block, int& movesRunning, quint64& validationTicket)
+        : block_(block), movesRunning_(movesRunning), validationTicket_(validationTicket) {
         block_ = {};
         block_ = Service::Navigation->BlockInput();
+        ++movesRunning_;
     }
-    ~InputBlock() { block_ = {}; }
+    ~InputBlock() {
+        block_ = {};
+        --movesRunning_;
+        ++validationTicket_;
+    }
 
 private:
     Subscription& block_;
+    int& movesRunning_;
+    quint64& validationTicket_;
 };
 
 QString Hint(const QString& stepHint) {
@@ -61,7 +71,7 @@ bool WizardPageModel::HandleActionResult(const ActionResult& result) {
 
 Task<> WizardPageModel::NextButtonCommandAsync() {
     const auto self = Shared(this);
-    const InputBlock block(inputBlocker_);
+    const InputBlock block(inputBlocker_, movesRunning_, validationTicket_);
     const auto first = firstStepModel_;
     std::exception_ptr failure;
     try {
@@ -169,7 +179,7 @@ void WizardPageModel::SetNextStep(const std::shared_ptr<IIntermediateStepModel>&
 
 Task<> WizardPageModel::NextButtonStepAsync() {
     const auto self = Shared(this);
-    const InputBlock block(inputBlocker_);
+    const InputBlock block(inputBlocker_, movesRunning_, validationTicket_);
     std::shared_ptr<IIntermediateStepModel> step;
     std::exception_ptr failure;
     try {
@@ -265,7 +275,7 @@ Task<bool> WizardPageModel::GoToFinalStepAsync() {
 
 Task<> WizardPageModel::BackButtonStepAsync() {
     const auto self = Shared(this);
-    const InputBlock block(inputBlocker_);
+    const InputBlock block(inputBlocker_, movesRunning_, validationTicket_);
     std::exception_ptr failure;
     try {
         if (intermediateSteps_.isEmpty())

@@ -36,7 +36,7 @@ Task<> WizardPageModel::RevalidateAsync(quint64 ticket, std::shared_ptr<IStepMod
     // One background validation at a time; those that newer ones overtook while they waited do not run, nor one
     // whose step the wizard has left meanwhile.
     const auto guard = co_await validationMutex_.LockAsync();
-    if (ticket != validationTicket_ || CurrentStep() != step)
+    if (ticket != validationTicket_ || movesRunning_ > 0 || CurrentStep() != step)
         co_return; // Next, Back, closing or a later correction judges newer values
     co_await RunValidationAsync(ticket, {}, true);
 }
@@ -53,8 +53,10 @@ Task<bool> WizardPageModel::RunValidationAsync(quint64 ticket,
     Holder holder{.Id = step->Id()};
     if (handler)
         handler->Validate(holder);
-    // A background run that a newer validation overtook changes nothing.
-    const auto isCurrent = [this, ticket, isBackground] { return !isBackground || ticket == validationTicket_; };
+    // A background run that a newer validation or a move overtook changes nothing.
+    const auto isCurrent = [this, ticket, isBackground] {
+        return !isBackground || (ticket == validationTicket_ && movesRunning_ == 0);
+    };
     const auto first = std::dynamic_pointer_cast<IFirstStepModel>(step);
     const auto intermediate = std::dynamic_pointer_cast<IIntermediateStepModel>(step);
     std::exception_ptr failure;

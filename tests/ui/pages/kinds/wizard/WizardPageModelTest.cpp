@@ -243,6 +243,27 @@ TEST_F(WizardPageModelTest, NextWhileACorrectionIsJudgedKeepsTheStepsData) {
     EXPECT_EQ(Calls().filter(u"save"_s), QStringList({u"save next A{note:good} B{} C{hours:1}"_s}));
 }
 
+TEST_F(WizardPageModelTest, ACommitThatEndsWhileNextRunsKeepsTheEntryNextStored) {
+    const auto page = OpenWizard();
+    data.Js.Eval(u"verdict = () => ({ result: 'invalid', message: 'Not yet' })"_s);
+    Press(page->NextButtonModel());
+    // The last correction is typed and Next pressed at once: its commit ends while Next runs. Next hears valid;
+    // what the commit's own validation would hear comes too late to matter.
+    data.Js.Load(uR"(var asked = 0;
+        verdict = () => ++asked === 1 ? { result: 'valid' } : { result: 'invalid', message: 'Too late' };)"_s);
+    const auto note = StepEdit(page, u"note"_s);
+    Detach(note->UpdateValueAsync(u"good"_s));
+    Press(page->NextButtonModel());
+    Settle(host);
+    EXPECT_EQ(StepId(page), u"C"_s);
+    EXPECT_EQ(page->StepData().Ids(), QStringList({u"A"_s, u"B"_s}));
+    EXPECT_FALSE(views->Snackbars.contains(u"Too late"_s));
+    data.Js.Eval(u"verdict = () => ({ result: 'valid' })"_s);
+    Calls();
+    Press(page->NextButtonModel());
+    EXPECT_EQ(Calls().filter(u"save"_s), QStringList({u"save next A{note:good} B{} C{hours:1}"_s}));
+}
+
 TEST_F(WizardPageModelTest, BackWithSavingRunsTheStepsActionUnlessItsChangesAreInvalid) {
     const auto page = OpenWizard(u"{ saveOnBackAndClose: true }"_s);
     Press(page->NextButtonModel());
