@@ -315,6 +315,12 @@ TEST_F(BarcodeScannerViewModelTest, ASaveThatTouchesWhatTheLookupReadLooksUpAgai
     lookups.Answer(BarcodeSearchResult{.Data = {found}});
     WaitUntil([&] { return !scanner->Data().isEmpty(); });
     EXPECT_EQ(scanner->Data(), ElementViewModels({found}));
+
+    // Once the dialog closes, a save looks nothing up: its answer would show over the page underneath.
+    Await(scanner->CloseCommand()->ExecuteAsync());
+    saved.Raise({{{u"Part"_s, {u"p1"_s}}}});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lookups.Texts.size(), 2);
 }
 
 } // namespace

@@ -154,6 +154,9 @@ void BarcodeScannerViewModel::Dispose() {
 
 Task<> BarcodeScannerViewModel::UpdateScanResultsAsync() {
     Log::LogDebug("'BarcodeScannerViewModel': Unconditional update requested");
+    // A closed dialog shows nothing more, and its snackbar would land on the page underneath.
+    if (closing_)
+        co_return;
     if (lookupRunning_) {
         // The running lookup drops its answer and the loop below looks up the latest text once more.
         lookupAgain_ = true;
