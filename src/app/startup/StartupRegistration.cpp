@@ -70,6 +70,7 @@
 #include "screens/dashboard/DashboardViewModel.h"
 #include "screens/dashboard/signed_in_user/LoggedInUserInfoViewProvider.h"
 #include "screens/dashboard/state/SyncStateService.h"
+#include "screens/diagnostic_report/DiagnosticReportDialogProvider.h"
 #include "screens/feedback/FeedbackProvider.h"
 #include "screens/feedback/LoggerSettings.h"
 #include "screens/feedback/SendLogActionHandler.h"
@@ -367,6 +368,9 @@ void StartupRegistration::RegisterBuiltInPages() {
     repository.AddComponent<FeedbackProvider, IMainMenuProvider>();
     repository.AddComponent<LoggerSettings, LoggerSettings, IApplicationEventReceiver>();
     repository.AddComponent<SendLogActionHandler, ISystemNotificationButtonHandler>();
+    repository.AddComponent<DiagnosticReportDialogProvider, IDiagnosticReportDialogProvider>(
+        DiagnosticReportDialogProvider::Options{.VersionString = BuildInfo::Version(),
+                                                .ServiceUrl = DiagnosticReportServiceUrl()});
     repository.AddComponent<PackageVersionDetails, IApplicationInfoDetailsProvider>();
     repository.AddComponent<HtmlViewerModule, IModule>();
     repository.AddComponent<ViewerProvider, IViewerProvider>();

@@ -1,0 +1,33 @@
+#include "screens/diagnostic_report/DiagnosticReportDialogProvider.h"
+
+#include "foundation/records/IApplicationInfoDetailsProvider.h"
+#include "foundation/utilities/VersionUtility.h"
+
+namespace Korvid {
+
+DiagnosticReportDialogProvider::DiagnosticReportDialogProvider(
+    std::shared_ptr<IAuthenticationManager> authentication, std::shared_ptr<IAttachmentManager> attachments,
+    std::shared_ptr<IFileManager> files, std::shared_ptr<IHttpClientProvider> http,
+    std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>> applicationInfo,
+    std::shared_ptr<IHtmlViewerDialogProvider> htmlViewer, std::shared_ptr<IViewerProvider> viewer,
+    std::shared_ptr<IDatabaseManagerLocal> database, Options options)
+    : services_{.Upload = {.Authentication = std::move(authentication),
+                           .Attachments = std::move(attachments),
+                           .Files = std::move(files),
+                           .Http = std::make_shared<LazyHttpClient>(std::move(http)),
+                           .ServiceUrl = options.ServiceUrl,
+                           .DeviceInfo = DiagnosticReportUtils::DeviceInfoOfThisDevice(options.InstallId)},
+                .VersionString = options.VersionString,
+                .HtmlViewer = std::move(htmlViewer),
+                .Viewer = std::move(viewer),
+                .Database = std::move(database)},
+      applicationInfo_(std::move(applicationInfo)) {}
+
+Task<> DiagnosticReportDialogProvider::ShowDialogAsync(ErrorDetails error, bool demandUserDescription) {
+    DiagnosticReportPageServices services = services_;
+    services.Versions = VersionUtility::GetVersionInfo(applicationInfo_);
+    const auto page = Make<DiagnosticReportPage>(std::move(services), std::move(error), demandUserDescription);
+    co_await page->ShowAsync();
+}
+
+} // namespace Korvid

@@ -1,0 +1,235 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Screens
+import Tambrel.Theme
+
+// The diagnostic report: what goes with it, a description, the database on request and the privacy information above
+// the send button. While the report is prepared and sent, a veil with a spinner covers the page.
+Rectangle {
+    id: root
+
+    required property DiagnosticReportPage viewModel
+
+    objectName: "DiagnosticReportPage"
+    color: Theme.General_IntensityWhiteX1
+    StatusBar.textColor: StatusBarTextColor.White
+
+    BaseHeader {
+        id: header
+
+        x: Device.SafeInsets.left
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        headerStyle: HeaderColorStyle.White
+        backButtonType: BackButtonType.Close
+        isNativeNavigation: true
+        titleText: Texts.general("Feedback_DiagnosticReportCaption")
+    }
+
+    AppScrollView {
+        id: scroll
+
+        objectName: "reportScroll"
+        x: Device.SafeInsets.left
+        y: header.height
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        height: sendButton.y - 8 - y
+        leftPadding: 16
+        rightPadding: 16
+
+        // As wide as the scroll view less its padding.
+        Column {
+            spacing: 8
+
+            FullTextLabel {
+                objectName: "introduction"
+                width: parent.width
+                text: Texts.general("DiagnosticReport_Lbl")
+                color: Theme.Neutral_Intensity900
+                font.family: Fonts.Medium
+                font.pixelSize: Device.SmallText
+            }
+
+            FullTextLabel {
+                width: parent.width
+                text: Texts.general("DiagnosticReport_Placeholder")
+                color: Theme.Neutral_Intensity900
+                font.family: Fonts.Medium
+                font.pixelSize: Device.SmallText
+            }
+
+            Rectangle {
+                width: parent.width
+                height: Math.max(96, editor.implicitHeight + 16)
+                radius: 4
+                color: "transparent"
+                border.width: 1
+                border.color: editor.activeFocus ? Theme.Primary_Intensity500 : Theme.Neutral_Intensity300
+
+                Editor {
+                    id: editor
+
+                    objectName: "ErrorDescriptionEditor"
+                    x: 8
+                    y: 8
+                    width: parent.width - 16
+                    placeholderText: Texts.general("DiagnosticReport_EditorCaption")
+                    text: root.viewModel.EditorComment
+                    onTextChanged: root.viewModel.EditorComment = text
+                }
+            }
+
+            Divider {}
+
+            AppLabel {
+                text: Texts.general("DiagnosticReport_InformationToSend_Title")
+                color: Theme.Neutral_Intensity900
+                font.family: Fonts.Medium
+                font.pixelSize: Device.Headline4
+            }
+
+            FullTextLabel {
+                width: parent.width
+                text: Texts.general("DiagnosticReport_InformationToSend_Text")
+                color: Theme.Neutral_Intensity900
+                font.family: Fonts.Medium
+                font.pixelSize: Device.SmallText
+            }
+
+            Column {
+                objectName: "logFiles"
+
+                Repeater {
+                    model: root.viewModel.LogFileNames
+
+                    TextButtonPositive {
+                        required property string modelData
+                        required property int index
+
+                        objectName: modelData
+                        text: modelData
+                        buttonStyle: ButtonStyle.ButtonTextPrimary
+                        command: root.viewModel.OpenLogFileCommand
+                        commandParameter: index
+                    }
+                }
+            }
+
+            FullTextLabel {
+                width: parent.width
+                visible: root.viewModel.ShowSendDbOption
+                text: Texts.general("DiagnosticReport_SendDbText")
+                color: Theme.Neutral_Intensity900
+                font.family: Fonts.Medium
+                font.pixelSize: Device.SmallText
+            }
+
+            Checkbox {
+                objectName: "SendDbCheckbox"
+                width: parent.width
+                visible: root.viewModel.ShowSendDbOption
+                caption: Texts.general("DiagnosticReport_SendDbBtnText")
+                isChecked: root.viewModel.SendDb
+                onToggled: root.viewModel.SendDb = isChecked
+            }
+
+            Divider {}
+
+            AppLabel {
+                text: Texts.general("DiagnosticReportPrivacyInfo_Title")
+                color: Theme.Neutral_Intensity900
+                font.family: Fonts.Medium
+                font.pixelSize: Device.Headline4
+            }
+
+            FullTextLabel {
+                width: parent.width
+                text: Texts.general("DiagnosticReportPrivacyInfo_Text")
+                color: Theme.Neutral_Intensity900
+                font.family: Fonts.Medium
+                font.pixelSize: Device.SmallText
+            }
+
+            TextButtonPositive {
+                objectName: "PrivacyPolicyBtn"
+                anchors.right: parent.right
+                text: Texts.general("DiagnosticReportPrivacyPolicyBtn_Title")
+                buttonStyle: ButtonStyle.ButtonTextPrimary
+                command: root.viewModel.ReadPrivacyPolicyCommand
+            }
+        }
+    }
+
+    SnackbarView {
+        objectName: "reportSnackbar"
+        x: Device.SafeInsets.left + 8
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right - 16
+        y: sendButton.y - height - 8
+        viewModel: root.viewModel.Snackbar.Current
+    }
+
+    TextButtonPositive {
+        id: sendButton
+
+        objectName: "SendReportBtn"
+        x: Math.round((root.width - width) / 2)
+        y: root.height - height - 8 - Device.SafeInsets.bottom
+        width: Math.min(400, root.width - 32 - Device.SafeInsets.left - Device.SafeInsets.right)
+        height: Device.IsOrientationLandscape && !Device.IsOrientationPortrait ? 35 : 48
+        text: Texts.general("DiagnosticReportSendBtn_Title")
+        buttonStyle: ButtonStyle.ButtonContainedPositive
+        command: root.viewModel.SendCommand
+    }
+
+    // Holds every press while the report is on its way.
+    Rectangle {
+        objectName: "sendingPopup"
+        anchors.fill: parent
+        visible: root.viewModel.IsSending
+        color: Qt.alpha(Theme.General_IntensityWhiteX1, 0.7)
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            preventStealing: true
+        }
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 32
+
+            FullTextLabel {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: Texts.general("SendingDiagnosticReport")
+                color: Theme.Neutral_Intensity900
+                font.family: Fonts.Medium
+                font.pixelSize: Device.Headline3
+            }
+
+            ProgressCircle {
+                objectName: "ProgressCircle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 100
+                height: 100
+                progress: NaN
+            }
+        }
+    }
+
+    component Divider: Rectangle {
+        width: parent.width
+        height: 41
+        color: "transparent"
+
+        Rectangle {
+            y: 20
+            width: parent.width
+            height: 1
+            color: Theme.Neutral_Intensity300
+        }
+    }
+}
