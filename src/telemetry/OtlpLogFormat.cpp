@@ -42,7 +42,8 @@ QByteArray Record(const TelemetryRecord& record) {
     for (auto entry = record.Attributes.begin(); entry != record.Attributes.end(); ++entry)
         attributes.append(Attribute(entry.key(), entry.value()));
     const Severity severity = SeverityOf(record.RecordKind);
-    const qint64 nanoseconds = record.Time.ToUnixMilliseconds() * 1'000'000;
+    // 100 ns ticks since 1970; a time before that, as of a record that has none, counts as unknown: 0.
+    const qint64 nanoseconds = std::max<qint64>(record.Time.UtcTicks() - DateTime::UnixEpochTicks, 0) * 100;
     return ToJson(ValueMap{{"timeUnixNano", QString::number(nanoseconds)},
                            {"severityNumber", severity.Number},
                            {"severityText", severity.Text},
