@@ -14,6 +14,8 @@
 #include "telemetry/TelemetryNetworkExtension.h"
 #include "telemetry/TelemetrySettings.h"
 
+#include <boost/core/demangle.hpp>
+
 namespace Korvid {
 namespace {
 
@@ -183,7 +185,7 @@ void TelemetryManager::TrackError(const std::exception_ptr& error, const Propert
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
-        record.ExceptionType = QString::fromUtf8(typeid(exception).name());
+        record.ExceptionType = QString::fromStdString(boost::core::demangle(typeid(exception).name()));
         record.ExceptionMessage = QString::fromUtf8(exception.what());
     } catch (...) {
         record.ExceptionType = u"unknown"_s;

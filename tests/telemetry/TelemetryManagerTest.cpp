@@ -126,6 +126,7 @@ TEST_F(TelemetryManagerTest, HandledErrorsGoOutOnlyWhileCrashReportsAreSentAutom
     const auto record = rig.Channel->Records()[0];
     EXPECT_EQ(record.RecordKind, TelemetryRecord::Kind::Error);
     EXPECT_EQ(record.ExceptionMessage, u"sync failed"_s);
+    EXPECT_EQ(record.ExceptionType, u"Quillmark::InvalidOperationException"_s);
     EXPECT_EQ(record.Attributes.value(u"stage"_s), u"upload"_s);
 }
 
