@@ -8,6 +8,7 @@
 #include "foundation/lifecycle/IScheduleServiceTask.h"
 #include "foundation/media/IMediaProvider.h"
 #include "foundation/services/Service.h"
+#include "foundation/telemetry/IDiagnosticReportDialogProvider.h"
 #include "framework/components/ComponentContainer.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
@@ -89,6 +90,8 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
                                 container.ResolveInstance<IPopupMenuProvider>() != nullptr,
                                 container.ResolveInstance<IPopupDialogProvider>() != nullptr,
                                 container.ResolveInstance<IUriSchemeProvider>() != nullptr,
+                                // Every "Send Report" button opens it; it needs the page's services.
+                                container.ResolveInstance<IDiagnosticReportDialogProvider>() != nullptr,
                                 std::dynamic_pointer_cast<CustomizationPackageManager>(
                                     container.ResolveInstance<IAuthenticationAfterLoginTaskProvider>()) != nullptr})
         EXPECT_TRUE(resolved);
