@@ -45,7 +45,9 @@
 #include "hub/adapter/IHubNotices.h"
 #include "navigation/manager/NavigationManager.h"
 #include "navigation/preserved/PreserveViewStateService.h"
+#include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "navigation/scanner/ICustomizingBarcode.h"
+#include "navigation/signature/ISignaturePadProvider.h"
 #include "packages/CustomizationPackageManager.h"
 #include "packages/localization/CustomizingLocalizationService.h"
 #include "platform/background/BackgroundJobScheduler.h"
@@ -74,6 +76,8 @@
 #include "screens/feedback/FeedbackProvider.h"
 #include "screens/feedback/LoggerSettings.h"
 #include "screens/feedback/SendLogActionHandler.h"
+#include "screens/online_page/OnlinePageProvider.h"
+#include "screens/online_page/OnlinePageSystemBrowserManager.h"
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/notices/PackageNotification.h"
 #include "screens/settings/SettingsPageProvider.h"
@@ -130,6 +134,7 @@
 #include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/tracking/IUsageTracker.h"
+#include "ui/web/html/WebUtils.h"
 
 #include <QLocale>
 #include <QVersionNumber>
@@ -407,6 +412,8 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<FeedbackProvider>());
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<SettingsPageProvider>());
     navigation->RegisterMainViewContentProvider(services.ResolveInstance<ViewerProvider>());
+    const auto onlinePages = CreateOnlinePageProvider(navigation);
+    navigation->RegisterMainViewContentProvider(onlinePages);
     // Last of the modules, so "mainMenu/v1" finds "localization/v1" in place.
     repository_->AddInstance<CustomizingViewAndMenuServices, ICustomizationInterfaceProvider, IMainMenuProvider,
                              IMainViewContentProvider>(
@@ -417,7 +424,26 @@ void StartupRegistration::RegisterScriptViews(const std::shared_ptr<INavigationM
                                                 .Platform = Service::PlatformServices.Get(),
                                                 .Cultures = Service::CultureService.Get(),
                                                 .Search = std::make_shared<ScriptSearchStarter>(),
-                                                .Barcode = services.ResolveInstance<ICustomizingBarcode>()}));
+                                                .Barcode = services.ResolveInstance<ICustomizingBarcode>(),
+                                                .OnlinePages = onlinePages}));
+}
+
+std::shared_ptr<OnlinePageProvider>
+StartupRegistration::CreateOnlinePageProvider(const std::shared_ptr<INavigationManager>& navigation) {
+    ComponentContainer& services = *serviceContainer_;
+    const auto authentication = services.ResolveInstance<IAuthenticationManager>();
+    auto provider = std::make_shared<OnlinePageProvider>(OnlinePageViewModel::Dependencies{
+        .Authentication = authentication,
+        .Scanner = services.ResolveInstance<IBarcodeScannerProvider>(),
+        .SignaturePad = services.ResolveInstance<ISignaturePadProvider>(),
+        .SystemBrowser = std::make_shared<OnlinePageSystemBrowserManager>(
+            authentication, services.ResolveInstance<ISystemBrowser>(), navigation),
+        .Platform = Service::PlatformServices.Get(),
+        .Navigation = navigation,
+        .CustomJavaScript = WebUtils::GetOnlinePageJavaScriptCode(BuildInfo::Version(), BuildInfo::Version())});
+    // The navigation holds its providers weakly.
+    repository_->AddInstance<OnlinePageProvider>(provider);
+    return provider;
 }
 
 void StartupRegistration::FillServiceLocator() {

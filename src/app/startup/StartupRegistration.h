@@ -46,6 +46,8 @@ private:
     void SetScriptUiFactories();
     /// The pages and menu entries of scripts, which need the navigation of the service locator.
     void RegisterScriptViews(const std::shared_ptr<INavigationManager>& navigation);
+    std::shared_ptr<class OnlinePageProvider>
+    CreateOnlinePageProvider(const std::shared_ptr<INavigationManager>& navigation);
     void FillServiceLocator();
 
     const QString dataFolder_;

@@ -9,9 +9,9 @@
 #include "foundation/values/Json.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
+#include "navigation/online/IOnlinePageProvider.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
-#include "navigation/pages/NavigationUriOnlinePage.h"
 #include "navigation/scanner/ICustomizingBarcode.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "script_api/mainmenu/CustomizingMainMenuItem.h"
@@ -362,10 +362,13 @@ Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowDialogAsync(QSt
 Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::optional<QString> title) {
     std::exception_ptr failure;
     try {
-        NavigationUriBuilder builder(NavigationPageType::OnlinePage);
-        NavigationUriOnlinePage::SetUri(builder, UriUtils::GetRelativeOrAbsoluteHttpUri(uri));
-        NavigationUriOnlinePage::SetTitle(builder, title.value_or(QString()));
-        co_await NavigateAsync(builder.Create());
+        if (!dependencies_.OnlinePages)
+            co_await RejectUnavailable(u"showOnlinePageAsync"_s);
+        // While a menu entry's callback runs, the page it opens becomes the entry's root.
+        const bool asRoot = IsMenuNavigationActive();
+        co_await dependencies_.Views->RunOnUiThreadAsync(
+            [pages = dependencies_.OnlinePages, address = UriUtils::GetRelativeOrAbsoluteHttpUri(uri),
+             title = title.value_or(QString()), asRoot] { return pages->ShowOnlinePageAsync(address, title, asRoot); });
     } catch (...) {
         failure = std::current_exception();
     }
@@ -376,10 +379,15 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::opt
 Task<> CustomizingViewAndMenuServices::ShowOnlinePageInSystemBrowserAsync(QString uri) {
     std::exception_ptr failure;
     try {
+        if (!dependencies_.OnlinePages)
+            co_await RejectUnavailable(u"showOnlinePageInSystemBrowserAsync"_s);
         qsizetype start = 0;
         while (start < uri.size() && uri[start] == u'/')
             ++start;
-        co_await dependencies_.Platform->NavigateToAsync(UriUtils::GetRelativeOrAbsoluteHttpUri(uri.mid(start)));
+        co_await dependencies_.Views->RunOnUiThreadAsync(
+            [pages = dependencies_.OnlinePages, address = UriUtils::GetRelativeOrAbsoluteHttpUri(uri.mid(start))] {
+                return pages->ShowOnlinePageInSystemBrowserAsync(address);
+            });
     } catch (...) {
         failure = std::current_exception();
     }

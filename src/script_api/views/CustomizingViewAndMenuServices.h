@@ -19,6 +19,7 @@ namespace Korvid {
 
 class ICultureService;
 class ICustomizingBarcode;
+class IOnlinePageProvider;
 class INavigationManager;
 class IPlatformServices;
 class ISearchStarter;
@@ -49,6 +50,8 @@ public:
         std::shared_ptr<ISearchStarter> Search = nullptr;
         /// Without it the scans that scripts start are refused.
         std::shared_ptr<ICustomizingBarcode> Barcode = nullptr;
+        /// Without it the online pages that scripts open end on the error page.
+        std::shared_ptr<IOnlinePageProvider> OnlinePages = nullptr;
     };
 
     /// Registers the service with the navigation as the provider of script and error pages.

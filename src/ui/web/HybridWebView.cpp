@@ -54,6 +54,13 @@ void HybridWebView::LoadContent(const QString& html) {
         renderer_->LoadSource(WebViewSource::FromHtml(html));
 }
 
+void HybridWebView::Load(const QUrl& uri) {
+    if (renderer_)
+        renderer_->Load(uri);
+    if (std::exchange(uri_, uri) != uri)
+        Q_EMIT uriChanged();
+}
+
 void HybridWebView::Reload() {
     if (renderer_)
         renderer_->Reload();

@@ -69,6 +69,8 @@ public:
     /// Shows a page that is built into the program; see LocalContent::PackagedUrl.
     Q_INVOKABLE void LoadFromContent(const QString& path) { SetUri(LocalContent::PackagedUrl(path)); }
     Q_INVOKABLE void Reload();
+    /// Goes to the address even when it is the current one already.
+    void Load(const QUrl& uri);
     bool CanGoBack() const;
     bool CanGoForward() const;
     /// These tell whether there was a page to go to.

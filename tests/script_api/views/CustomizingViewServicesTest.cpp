@@ -97,15 +97,20 @@ TEST_F(CustomizingViewServicesTest, ForgetsThePagesAtAReset) {
     EXPECT_THROW(Await(service->GetViewAsync(builder.Create())), Exception);
 }
 
-TEST_F(CustomizingViewServicesTest, ShowsTheErrorPageOfAnOnlinePageThatCannotBeShown) {
-    js.Run("await views.showOnlinePageAsync('file:///etc/passwd', 'Secrets')");
+TEST_F(CustomizingViewServicesTest, HandsOnlinePagesToTheProviderAndShowsTheErrorPageOfOneThatCannotBeShown) {
+    js.Run("await views.showOnlinePageAsync('orders?open=1', 'Orders')");
+    js.Run("await views.showOnlinePageAsync('https://example.com/manual')");
+    EXPECT_EQ(onlinePages->Shown, QStringList({"orders?open=1|Orders", "https://example.com/manual|"}));
 
+    js.Run("await views.showOnlinePageAsync('file:///etc/passwd', 'Secrets')");
+    EXPECT_EQ(onlinePages->Shown.size(), 2);
     EXPECT_EQ(Stack(), QStringList({"error"}));
     ASSERT_EQ(pages->ErrorPages.size(), 1);
 
+    // The desktop never gets a relative address: the provider makes it the backend's.
     js.Run("await views.showOnlinePageInSystemBrowserAsync('//help/index.html')");
-    ASSERT_EQ(platform->Browsed.size(), 1);
-    EXPECT_EQ(platform->Browsed[0].toString(), "help/index.html");
+    EXPECT_EQ(onlinePages->Browsed, QStringList({"help/index.html"}));
+    EXPECT_TRUE(platform->Browsed.isEmpty());
 }
 
 TEST_F(CustomizingViewServicesTest, DialogsResolveWithTheCaptionThatTheUserChose) {

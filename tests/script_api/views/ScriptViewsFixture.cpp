@@ -83,7 +83,8 @@ ScriptViewsFixture::ScriptViewsFixture() {
                                                       .UiFactory = pages,
                                                       .SnackbarButtons = buttons,
                                                       .Platform = platform,
-                                                      .Cultures = cultures});
+                                                      .Cultures = cultures,
+                                                      .OnlinePages = onlinePages});
     js.Register(std::make_shared<CustomizingLocalizationService>(cultures));
     js.Register(service);
     js.Load("var views = require('views/v1'); var mainMenu = require('mainMenu/v1');");

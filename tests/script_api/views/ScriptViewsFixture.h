@@ -2,6 +2,7 @@
 
 #include "foundation/culture/CultureService.h"
 #include "navigation/manager/NavigationManager.h"
+#include "navigation/online/IOnlinePageProvider.h"
 #include "navigation/views/INavigationMainComponent.h"
 #include "script_api/views/CustomizingViewAndMenuServices.h"
 #include "script_api/views/ISnackbarButtonFactory.h"
@@ -81,6 +82,22 @@ public:
     QList<QUrl> Browsed;
 };
 
+/// Records the online pages that scripts open, each as "address|title|root" or the address for the browser.
+class RecordingOnlinePages final : public IOnlinePageProvider {
+public:
+    Task<> ShowOnlinePageAsync(QUrl uri, QString title, bool showAsRoot) override {
+        Shown.append(uri.toString() + u'|' + title + (showAsRoot ? u"|root"_s : u""_s));
+        co_return;
+    }
+    Task<> ShowOnlinePageInSystemBrowserAsync(QUrl uri) override {
+        Browsed.append(uri.toString());
+        co_return;
+    }
+
+    QStringList Shown;
+    QStringList Browsed;
+};
+
 /// The views and main-menu modules in a real engine, over the real navigation, whose shell only records.
 class ScriptViewsFixture {
 public:
@@ -99,6 +116,7 @@ public:
     std::shared_ptr<RecordingSnackbarButtons> buttons = std::make_shared<RecordingSnackbarButtons>();
     std::shared_ptr<CultureService> cultures = std::make_shared<CultureService>();
     std::shared_ptr<FakeScreenPlatform> platform = std::make_shared<FakeScreenPlatform>();
+    std::shared_ptr<RecordingOnlinePages> onlinePages = std::make_shared<RecordingOnlinePages>();
     std::shared_ptr<CustomizingViewAndMenuServices> service;
     TestEngine js;
 };

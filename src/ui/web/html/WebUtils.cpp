@@ -69,14 +69,30 @@ QString GetApplicationStyleCss() {
                                       });
 }
 
-QString GetCustomJavaScriptCode(const QString& style, const QString& version, const QString& versionString,
-                                SupportedFeatures features) {
+namespace {
+
+template <class Predicate>
+QString HostScript(const QString& style, const QString& version, const QString& versionString, Predicate offers) {
     QStringList members{u"'versionString':"_s + ToJsonString(versionString), u"'version':"_s + ToJsonString(version)};
     for (const auto& [feature, member] : HostFunctions) {
-        if ((int(features) & int(feature)) == int(feature))
+        if (offers(feature))
             members.append(member);
     }
     return Fill(u"host.js"_s, {{"Style", ToJsonString(style)}, {"Members", members.join(u", ")}});
+}
+
+} // namespace
+
+QString GetCustomJavaScriptCode(const QString& style, const QString& version, const QString& versionString,
+                                SupportedFeatures features) {
+    return HostScript(style, version, versionString,
+                      [features](SupportedFeatures feature) { return (int(features) & int(feature)) == int(feature); });
+}
+
+QString GetOnlinePageJavaScriptCode(const QString& version, const QString& versionString) {
+    return HostScript({}, version, versionString, [](SupportedFeatures feature) {
+        return feature == SupportedFeatures::OpenSignaturePad || feature == SupportedFeatures::ScanBarcode;
+    });
 }
 
 } // namespace Korvid::WebUtils

@@ -19,5 +19,8 @@ QString GetApplicationStyleCss();
 /// The script that gives a page the object `Host`, for HybridWebView's `webViewCustomJavaScript`.
 QString GetCustomJavaScriptCode(const QString& style, const QString& version, const QString& versionString,
                                 SupportedFeatures features);
+/// The same for an online page, whose `Host` has the version and the two dialogs and nothing more: the flag rule
+/// above would give it `setActivities` too, which no online page answers.
+QString GetOnlinePageJavaScriptCode(const QString& version, const QString& versionString);
 
 } // namespace Korvid::WebUtils

@@ -1,0 +1,73 @@
+#include "screens/online_page/OnlinePageBridgeCalls.h"
+
+#include "foundation/values/Json.h"
+#include "framework/errors/Exception.h"
+#include "platform/images/CodeFormatNames.h"
+#include "screens/online_page/OnlinePageViewModel.h"
+
+namespace Korvid::OnlinePageBridgeCalls {
+namespace {
+
+Value ReadData(const QString& data) {
+    return data.isEmpty() ? Value::Null() : ParseJson(data);
+}
+
+CodeFormat ReadFormat(const Value& entry) {
+    if (entry.IsString()) {
+        if (const auto format = CodeFormatByName(entry.AsString()))
+            return *format;
+    } else if (entry.IsNumber()) {
+        const QList<CodeFormat> formats = AllCodeFormats();
+        const qint64 number = entry.Int64Or(-1);
+        const auto found =
+            std::find_if(formats.begin(), formats.end(), [number](CodeFormat format) { return int(format) == number; });
+        if (found != formats.end())
+            return *found;
+    }
+    throw FormatException(u"%1 is no barcode format."_s.arg(entry.ToString()));
+}
+
+QString TextOrNone(const Value& value) {
+    return value.IsString() ? value.AsString() : QString();
+}
+
+std::shared_ptr<OnlinePageViewModel> Require(const std::weak_ptr<OnlinePageViewModel>& model) {
+    auto page = model.lock();
+    if (!page)
+        throw InvalidOperationException(u"The online page has been closed."_s);
+    return page;
+}
+
+} // namespace
+
+std::optional<QList<CodeFormat>> ReadAllowedFormats(const QString& data) {
+    const Value options = ReadData(data);
+    const Value& formats = options[u"allowedFormats"];
+    if (!formats.IsList() || formats.AsList().isEmpty())
+        return std::nullopt;
+    QList<CodeFormat> allowed;
+    for (const Value& entry : formats.AsList())
+        allowed.append(ReadFormat(entry));
+    return allowed;
+}
+
+Task<ValueList> ScanBarcodeAsync(std::weak_ptr<OnlinePageViewModel> model, QString data) {
+    std::optional<QList<CodeFormat>> formats = ReadAllowedFormats(data);
+    const std::optional<Barcode> barcode = co_await Require(model)->ScanBarcodeAsync(std::move(formats));
+    if (!barcode)
+        co_return ValueList{Value::Null()};
+    co_return ValueList{
+        ValueMap{{u"Code"_s, barcode->Code}, {u"Format"_s, NameOf(barcode->Format)}, {u"Data"_s, barcode->Data}}};
+}
+
+Task<ValueList> OpenSignaturePadAsync(std::weak_ptr<OnlinePageViewModel> model, QString data) {
+    const Value labels = ReadData(data);
+    const std::optional<Signature> signature =
+        co_await Require(model)->OpenSignaturePadAsync(TextOrNone(labels[u"title"]), TextOrNone(labels[u"name"]));
+    if (!signature)
+        co_return ValueList{Value::Null()};
+    const Value image = signature->ImageDataUrl.isNull() ? Value::Null() : Value(signature->ImageDataUrl);
+    co_return ValueList{ValueMap{{u"ImageDataUrl"_s, image}, {u"WasCancelled"_s, signature->WasCancelled}}};
+}
+
+} // namespace Korvid::OnlinePageBridgeCalls

@@ -1,0 +1,128 @@
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Pages
+import Tambrel.Screens
+import Tambrel.Theme
+import Tambrel.Web
+
+// A web page of the backend between the online header and a toolbar: open in the browser, back, forward and reload.
+// While an error shows, the error view takes the web view's place. Only the side safe-area insets pad the page.
+Rectangle {
+    id: root
+
+    required property OnlinePageViewModel viewModel
+
+    objectName: "OnlinePage"
+    color: "white"
+
+    OnlinePageHeader {
+        id: header
+
+        objectName: "header"
+        z: 1
+        width: root.width
+        title: root.viewModel.Title
+        progress: root.viewModel.Progress
+        isProgressVisible: root.viewModel.IsProgressVisible
+
+        Shadow { elevation: 16 }
+    }
+
+    Item {
+        id: content
+
+        x: Device.SafeInsets.left
+        y: header.height
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        height: toolbar.y - y
+
+        HybridWebView {
+            id: webView
+
+            objectName: "WebView"
+            anchors.fill: parent
+            visible: !root.viewModel.IsErrorVisible
+            uri: root.viewModel.Uri
+            usesApplicationCookies: true
+            webViewCustomJavaScript: root.viewModel.WebViewCustomJavaScript
+            onUriChanged: root.viewModel.Uri = uri
+        }
+
+        OnlinePageErrorView {
+            anchors.fill: parent
+            visible: root.viewModel.IsErrorVisible
+            viewModel: root.viewModel.ErrorViewModel
+        }
+    }
+
+    OnlinePageWebViewAdapter {
+        webView: webView
+        model: root.viewModel
+    }
+
+    Rectangle {
+        id: toolbar
+
+        objectName: "toolbar"
+        z: 1
+        y: root.height - height
+        width: root.width
+        height: 1 + buttons.height + Device.SafeInsets.bottom
+        color: Theme.General_IntensityWhiteX1
+
+        Shadow { elevation: 8 }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.Neutral_Intensity200
+        }
+
+        Item {
+            id: buttons
+
+            x: Device.SafeInsets.left
+            y: 1
+            width: parent.width - Device.SafeInsets.left - Device.SafeInsets.right
+            height: reload.implicitHeight
+
+            OnlinePageToolbarButton {
+                objectName: "footer.openin"
+                Accessible.name: Texts.general("Accessible_OpenInBrowser")
+                primaryImageSource: Icon.LinkExternal
+                tapCommand: root.viewModel.OpenInExternalBrowser
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 40
+
+                OnlinePageToolbarButton {
+                    objectName: "footer.backward"
+                    Accessible.name: Texts.general("Accessible_GoBackward")
+                    primaryImageSource: Icon.ChevronLeft
+                    tapCommand: root.viewModel.GoBackwardAsync
+                    isAvailable: root.viewModel.CanGoBackward
+                }
+
+                OnlinePageToolbarButton {
+                    objectName: "footer.forward"
+                    Accessible.name: Texts.general("Accessible_GoForward")
+                    primaryImageSource: Icon.ChevronRight
+                    tapCommand: root.viewModel.GoForwardAsync
+                    isAvailable: root.viewModel.CanGoForward
+                }
+            }
+
+            OnlinePageToolbarButton {
+                id: reload
+
+                objectName: "footer.reload"
+                anchors.right: parent.right
+                Accessible.name: Texts.general("Accessible_Reload")
+                primaryImageSource: Icon.Reload
+                tapCommand: root.viewModel.Reload
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+#include "screens/online_page/OnlinePageBridgeCalls.h"
+
+#include "foundation/values/Json.h"
+#include "screens/online_page/OnlinePageFakes.h"
+#include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+using OnlinePageBridgeCalls::ReadAllowedFormats;
+
+TEST(OnlinePageBridgeCallsTest, ReadsFormatsByNameOrNumberAndNoneAsEveryFormat) {
+    EXPECT_EQ(ReadAllowedFormats(u"{\"allowedFormats\":[\"QR_CODE\",\"EAN_13\"]}"_s),
+              QList<CodeFormat>({CodeFormat::QR_CODE, CodeFormat::EAN_13}));
+    EXPECT_EQ(ReadAllowedFormats(u"{\"allowedFormats\":[%1]}"_s.arg(int(CodeFormat::CODE_128))),
+              QList<CodeFormat>({CodeFormat::CODE_128}));
+    for (const QString& none :
+         {u""_s, u"null"_s, u"{}"_s, u"{\"allowedFormats\":null}"_s, u"{\"allowedFormats\":[]}"_s})
+        EXPECT_EQ(ReadAllowedFormats(none), std::nullopt) << none.toStdString();
+    EXPECT_THROW(ReadAllowedFormats(u"{\"allowedFormats\":[\"qr\"]}"_s), FormatException);
+    EXPECT_THROW(ReadAllowedFormats(u"{\"allowedFormats\":[9999]}"_s), FormatException);
+    EXPECT_ANY_THROW(ReadAllowedFormats(u"not json"_s));
+}
+
+class OnlinePageBridgeCallsPageTest : public testing::Test {
+protected:
+    OnlinePageRig rig;
+    std::shared_ptr<OnlinePageViewModel> page =
+        Make<OnlinePageViewModel>(rig.Dependencies(), OnlinePageUri(QUrl(), QUrl(u"http://127.0.0.1/"_s)), QString());
+};
+
+TEST_F(OnlinePageBridgeCallsPageTest, AScanAnswersWithTheCodeAndTheFormatsNameOrNull) {
+    rig.Dialogs->Scanned = Barcode{.Code = u"4006381333931"_s, .Format = CodeFormat::EAN_13, .Data = u"pump"_s};
+    const ValueList scanned =
+        Await(OnlinePageBridgeCalls::ScanBarcodeAsync(page, u"{\"allowedFormats\":[\"EAN_13\"]}"_s));
+    ASSERT_EQ(scanned.size(), 1);
+    EXPECT_EQ(ToJson(scanned[0]), R"({"Code":"4006381333931","Format":"EAN_13","Data":"pump"})");
+    EXPECT_EQ(rig.Dialogs->AskedFormats, QList<CodeFormat>({CodeFormat::EAN_13}));
+
+    rig.Dialogs->Scanned.reset();
+    const ValueList cancelled = Await(OnlinePageBridgeCalls::ScanBarcodeAsync(page, u"null"_s));
+    ASSERT_EQ(cancelled.size(), 1);
+    EXPECT_TRUE(cancelled[0].IsNull());
+    EXPECT_EQ(rig.Dialogs->AskedFormats, std::nullopt);
+}
+
+TEST_F(OnlinePageBridgeCallsPageTest, ASignatureAnswersWithItsImageAndPassesTitleThenName) {
+    rig.Dialogs->Signed = Signature{.ImageDataUrl = u"data:image/png;base64,iVBOR"_s};
+    const ValueList signature =
+        Await(OnlinePageBridgeCalls::OpenSignaturePadAsync(page, u"{\"title\":\"Handover\",\"name\":\"J. Doe\"}"_s));
+    EXPECT_EQ(rig.Dialogs->SignatureLabels, QStringList({"Handover", "J. Doe"}));
+    ASSERT_EQ(signature.size(), 1);
+    EXPECT_EQ(ToJson(signature[0]), R"({"ImageDataUrl":"data:image/png;base64,iVBOR","WasCancelled":false})");
+
+    Await(OnlinePageBridgeCalls::OpenSignaturePadAsync(page, u"{\"name\":\"J. Doe\"}"_s));
+    EXPECT_TRUE(rig.Dialogs->SignatureLabels[0].isNull());
+}
+
+TEST_F(OnlinePageBridgeCallsPageTest, ACallAfterThePageClosedFails) {
+    const std::weak_ptr<OnlinePageViewModel> closed = std::exchange(page, nullptr);
+    EXPECT_THROW(Await(OnlinePageBridgeCalls::ScanBarcodeAsync(closed, u"{}"_s)), InvalidOperationException);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,148 @@
+#include "screens/online_page/OnlinePageFakes.h"
+#include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QUrl Page(u"http://127.0.0.1:8080/portal/orders"_s);
+const QUrl Redirect(u"http://127.0.0.1:8080/?ec=302"_s);
+const QUrl
+    Login(u"https://login.example.com/auth/redirect?code=one-time-secret&type=replace_tok&access_token=token-secret"_s);
+
+class OnlinePageViewModelTest : public testing::Test {
+protected:
+    OnlinePageViewModelTest() { page->SetView(&view); }
+
+    /// The chain that a page whose session has ended goes through, as the web view asks about it.
+    bool FollowChainToLogin() {
+        EXPECT_FALSE(page->ShouldOverrideUrlLoading(Page));
+        EXPECT_FALSE(page->ShouldOverrideUrlLoading(Redirect));
+        return page->ShouldOverrideUrlLoading(Login);
+    }
+
+    OnlinePageRig rig;
+    RecordingOnlinePageView view;
+    std::shared_ptr<OnlinePageViewModel> page =
+        Make<OnlinePageViewModel>(rig.Dependencies(), OnlinePageUri(QUrl(), Page), u"Orders"_s);
+};
+
+TEST_F(OnlinePageViewModelTest, ASignInPageRenewsTheSessionAndReloadsWhereTheChainStartedFourTimesAtMost) {
+    for (int renewal = 1; renewal <= 4; ++renewal) {
+        EXPECT_TRUE(FollowChainToLogin()) << renewal;
+        EXPECT_EQ(view.Loaded.size(), renewal);
+        EXPECT_EQ(view.Loaded.last(), Page);
+        EXPECT_FALSE(view.Wait);
+        view.FinishLoad();
+        EXPECT_TRUE(view.History.isEmpty());
+    }
+    // The fifth sign-in address is a page like any other.
+    EXPECT_FALSE(FollowChainToLogin());
+    EXPECT_EQ(rig.SignIn->Renewals, 4);
+    EXPECT_EQ(view.Loaded.size(), 4);
+}
+
+TEST_F(OnlinePageViewModelTest, ARenewalThatEndsWithoutASessionReleasesTheHistoryAndShowsUnauthorized) {
+    rig.SignIn->RenewsSession = false;
+    EXPECT_TRUE(FollowChainToLogin());
+
+    EXPECT_FALSE(view.Wait);
+    EXPECT_TRUE(view.Loaded.isEmpty());
+    ASSERT_TRUE(page->IsErrorVisible());
+    EXPECT_EQ(page->ErrorViewModel()->ErrorDescription(), "Unauthorized");
+    // The next completed load starts a fresh history, so a later renewal cannot load an address from before.
+    view.FinishLoad();
+    EXPECT_TRUE(view.History.isEmpty());
+}
+
+TEST_F(OnlinePageViewModelTest, ASignInThatCannotAnswerAtOnceLetsTheAddressLoad) {
+    rig.SignIn->AnswersAtOnce = false;
+    EXPECT_FALSE(FollowChainToLogin());
+    EXPECT_EQ(rig.SignIn->Renewals, 0);
+    EXPECT_FALSE(view.Wait);
+}
+
+TEST_F(OnlinePageViewModelTest, LogsNoCodeAndNoTokenOfTheAddressesItDecidesOn) {
+    LogCapture log;
+    FollowChainToLogin();
+    const QString text = log.Text();
+    EXPECT_TRUE(text.contains("ShouldOverrideUrlLoading (LoginUrl) is called with")) << text;
+    EXPECT_TRUE(text.contains("login.example.com")) << text;
+    EXPECT_FALSE(text.contains("one-time-secret")) << text;
+    EXPECT_FALSE(text.contains("token-secret")) << text;
+}
+
+TEST_F(OnlinePageViewModelTest, TelephoneAndMailLinksGoToTheDesktopAndThePageStays) {
+    EXPECT_TRUE(page->ShouldOverrideUrlLoading(QUrl(u"tel:+4930123456"_s)));
+    EXPECT_TRUE(page->ShouldOverrideUrlLoading(QUrl(u"mailto:service@example.com"_s)));
+    EXPECT_EQ(rig.Platform->Navigated,
+              QList<QUrl>({QUrl(u"tel:+4930123456"_s), QUrl(u"mailto:service@example.com"_s)}));
+    EXPECT_TRUE(view.Loaded.isEmpty());
+}
+
+TEST_F(OnlinePageViewModelTest, AFirstReportOfCompletionStepsThroughAPartValueAndHidesTheBar) {
+    ManualTimers timers;
+    const Task<> done = page->ReportProgressAsync(1.0);
+    EXPECT_GE(page->Progress(), 0.20);
+    EXPECT_LE(page->Progress(), 0.79);
+    timers.Advance(150ms);
+    EXPECT_EQ(page->Progress(), 1.0);
+    timers.Advance(150ms);
+    EXPECT_TRUE(done.IsCompleted());
+    EXPECT_FALSE(page->IsProgressVisible());
+
+    Detach(page->ReportProgressAsync(0.3));
+    EXPECT_EQ(page->Progress(), 0.3);
+    EXPECT_TRUE(page->IsProgressVisible());
+}
+
+TEST_F(OnlinePageViewModelTest, ATitleThatIsTheAddressIsNotShown) {
+    page->NotifyTitleChanged(u"Open orders"_s);
+    EXPECT_EQ(page->Title(), "Open orders");
+    page->NotifyTitleChanged(Page.toString());
+    EXPECT_EQ(page->Title(), "");
+}
+
+TEST_F(OnlinePageViewModelTest, TheFirstErrorStaysAndItsBackButtonLeavesThePageWithoutHistory) {
+    page->ShowError(404);
+    page->ShowError(500, u"Internal"_s);
+    EXPECT_EQ(page->ErrorViewModel()->ErrorDescription(), "Not Found");
+
+    Await(page->ErrorViewModel()->BackButton()->ExecuteAsync());
+    EXPECT_EQ(rig.Navigation->BackNavigations, 1);
+    EXPECT_EQ(view.Backs, 0);
+}
+
+TEST_F(OnlinePageViewModelTest, WithHistoryTheErrorsBackButtonGoesBackInThePageAndHidesTheError) {
+    page->SetCanGoBackward(true);
+    page->ShowError(404);
+    Await(page->ErrorViewModel()->BackButton()->ExecuteAsync());
+    EXPECT_EQ(view.Backs, 1);
+    EXPECT_EQ(rig.Navigation->BackNavigations, 0);
+    EXPECT_FALSE(page->IsErrorVisible());
+}
+
+TEST_F(OnlinePageViewModelTest, ReloadHidesTheErrorAndReloadsTheView) {
+    page->ShowError(503);
+    Await(page->Reload()->ExecuteAsync());
+    EXPECT_FALSE(page->IsErrorVisible());
+    EXPECT_EQ(view.Reloads, 1);
+}
+
+TEST_F(OnlinePageViewModelTest, ADownloadGoesToTheDesktopAsADownload) {
+    page->DownloadRequested(QUrl(u"http://127.0.0.1:8080/report.pdf"_s), u"application/pdf"_s);
+    EXPECT_EQ(rig.Platform->Downloads, QStringList({"download http://127.0.0.1:8080/report.pdf application/pdf"}));
+}
+
+TEST_F(OnlinePageViewModelTest, OpensItsOwnAddressInTheSystemBrowser) {
+    Await(page->OpenInExternalBrowser()->ExecuteAsync());
+    EXPECT_EQ(rig.Browser->Opened, QList<QUrl>({Page}));
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,110 @@
+#include "platform/http/HttpClientProvider.h"
+#include "screens/dashboard/DashboardInShellFixture.h"
+#include "screens/online_page/OnlinePageFakes.h"
+#include "screens/online_page/OnlinePageProvider.h"
+#include "support/http/StubHttpServer.h"
+#include "support/services/ScopedService.h"
+#include "support/ui/WindowForm.h"
+#include "ui/web/HybridWebView.h"
+#include "ui/web/html/WebUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// A page whose script shows, in its title, what the host object offers and what its dialogs answered.
+constexpr auto BridgePage = R"(<html><head><title>Work orders</title><script>
+    window.onHostInitialized = () => { document.title = 'host ' + Object.keys(Host).join(','); };
+    function scan() { Host.scanBarcode(code => { document.title = 'scanned ' + JSON.stringify(code); }, ['EAN_13']); }
+    function sign() {
+        Host.openSignaturePad('Handover', 'J. Doe', s => { document.title = 'signed ' + s.ImageDataUrl; });
+    }
+</script></head><body style="margin:0"><a href="/second" style="display:block;height:300px">Next</a></body></html>)";
+
+/// An online page of the local backend in the shell, as a menu entry's script opens it.
+class OnlinePageWindowTest : public DashboardInShellFixture, public testing::TestWithParam<WindowForm> {
+protected:
+    OnlinePageWindowTest() : DashboardInShellFixture(GetParam().Window) {
+        server.On("/portal/bridge", StubHttpServer::Answer(200, BridgePage, {"Content-Type: text/html"}));
+        server.On("/second", StubHttpServer::Answer(200, "<html><head><title>Second</title></head></html>",
+                                                    {"Content-Type: text/html"}));
+        rig.SignIn->BaseUrl = server.Url(u"/portal/"_s);
+        rig.Dialogs->Scanned = Barcode{.Code = u"4006381333931"_s, .Format = CodeFormat::EAN_13};
+        rig.Dialogs->Signed = Signature{.ImageDataUrl = u"data:image/png;base64,iVBOR"_s};
+        auto dependencies = rig.Dependencies();
+        dependencies.Navigation = navigation;
+        dependencies.CustomJavaScript = WebUtils::GetOnlinePageJavaScriptCode(u"1.2.3.4"_s, u"1.2.3"_s);
+        provider = std::make_shared<OnlinePageProvider>(dependencies);
+        navigation->RegisterMainViewContentProvider(provider);
+        ShowShell();
+    }
+
+    /// Until the page's script has seen the host object.
+    void Open(const QString& address) {
+        Await(provider->ShowOnlinePageAsync(QUrl(address), u"Orders"_s, true));
+        WaitForTitle(HostTitle);
+    }
+    void RunInPage(const QString& script) {
+        qobject_cast<HybridWebView*>(window.Find("WebView"))->InjectJavaScript(script);
+    }
+    void WaitForTitle(const QString& title) {
+        WaitUntil([&] { return window.TextOf("title") == title; });
+    }
+
+    ScopedService http{Service::HttpClientProvider, std::make_shared<HttpClientProvider>()};
+    static constexpr auto HostTitle = "host versionString,version,openSignaturePad,scanBarcode";
+
+    StubHttpServer server;
+    OnlinePageRig rig;
+    std::shared_ptr<OnlinePageProvider> provider;
+};
+
+TEST_P(OnlinePageWindowTest, APageFindsExactlyTheHostsFourMembersAndGetsWhatItsDialogsAnswered) {
+    Open(u"bridge"_s);
+    window.SaveInBothThemes(u"online_page/bridge-"_s + GetParam().Name);
+
+    RunInPage(u"scan()"_s);
+    WaitForTitle(u"scanned {\"Code\":\"4006381333931\",\"Format\":\"EAN_13\",\"Data\":\"\"}"_s);
+    EXPECT_EQ(rig.Dialogs->AskedFormats, QList<CodeFormat>({CodeFormat::EAN_13}));
+
+    RunInPage(u"sign()"_s);
+    WaitForTitle(u"signed data:image/png;base64,iVBOR"_s);
+    EXPECT_EQ(rig.Dialogs->SignatureLabels, QStringList({"Handover", "J. Doe"}));
+}
+
+TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistory) {
+    Open(u"bridge"_s);
+    EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
+    // A real tap: the browser skips, going back, the entries that a page left without the user's doing.
+    window.ClickAt(window.BoundsOf("WebView").topLeft() + QPointF(40, 40));
+    WaitForTitle(u"Second"_s);
+    WaitUntil([&] { return window.Find("footer.backward")->isEnabled(); });
+    EXPECT_FALSE(window.Find("footer.forward")->isEnabled());
+
+    window.Click("footer.backward");
+    WaitUntil([&] { return window.Find("footer.forward")->isEnabled(); });
+    EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
+}
+
+TEST_P(OnlinePageWindowTest, AMissingPageShowsTheErrorViewWhoseButtonLeavesTheOnlinePage) {
+    Await(dashboard->ShowDialogAsync());
+    Await(provider->ShowOnlinePageAsync(QUrl(u"missing"_s), u"Orders"_s, false));
+    WaitUntil([&] { return window.IsShown("OnlinePageError"); });
+    EXPECT_EQ(window.TextOf("ErrorHeader"), "Site not found");
+    EXPECT_EQ(window.TextOf("ErrorText"), "Not Found");
+    EXPECT_FALSE(window.IsShown("WebView"));
+    window.SaveInBothThemes(u"online_page/not-found-"_s + GetParam().Name);
+
+    window.Click("OnlinePageErrorBackBtn");
+    WaitUntil([&] { return !window.IsShown("OnlinePageError"); });
+    EXPECT_EQ(navigation->GetCurrentNavigationUri()->Action(), NavigationPageType::Dashboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OnlinePageWindowTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {1100, 800}}},
+                                         WindowForm{u"phone"_s, {.Size = {400, 800}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
