@@ -7,7 +7,7 @@
 #include "script_api/files/CustomizingFilesService.h"
 #include "script_api/files/FakeAttachmentStore.h"
 #include "script_api/network/CustomizingNetworkService.h"
-#include "script_api/network/FakeSignIn.h"
+#include "script_api/network/FakeBackendSignIn.h"
 #include "script_api/platform/CustomizingPlatformService.h"
 #include "support/desktop/FakeLauncher.h"
 #include "support/http/StubHttpServer.h"
@@ -52,7 +52,7 @@ TEST(Sandbox, AHostileScriptGetsRefusalsAndNoSessionCookie) {
     const auto files = std::make_shared<FileManager>(data);
     const auto views = std::make_shared<UiThreadViewServices>();
     const auto launcher = std::make_shared<FakeLauncher>();
-    const auto signIn = std::make_shared<FakeSignIn>();
+    const auto signIn = std::make_shared<FakeBackendSignIn>();
     signIn->BaseUrl = signInHost.Url(u"/api"_s);
     TestEngine js;
     js.Register(std::make_shared<CustomizingFilesService>(

@@ -5,7 +5,7 @@
 #include "foundation/telemetry/QuietTelemetryManager.h"
 #include "platform/files/FileManager.h"
 #include "platform/http/HttpClientProvider.h"
-#include "script_api/network/FakeSignIn.h"
+#include "script_api/network/FakeBackendSignIn.h"
 #include "support/database/SampleModel.h"
 #include "support/database/TestDatabase.h"
 #include "support/devhub/TestBackend.h"
@@ -77,7 +77,7 @@ struct TransferRig {
     QTemporaryDir Folder;
     TestDatabase Database;
     /// The backends ask it for the address and token at each request.
-    std::shared_ptr<FakeSignIn> SignIn = std::make_shared<FakeSignIn>();
+    std::shared_ptr<FakeBackendSignIn> SignIn = std::make_shared<FakeBackendSignIn>();
     std::shared_ptr<HttpClientProvider> Http = std::make_shared<HttpClientProvider>();
     std::shared_ptr<RecordedTelemetry> Telemetry = std::make_shared<RecordedTelemetry>();
     DownloadManager Manager{

@@ -2,7 +2,7 @@
 
 #include "platform/http/HttpClientProvider.h"
 #include "script_api/UiThreadViewServices.h"
-#include "script_api/network/FakeSignIn.h"
+#include "script_api/network/FakeBackendSignIn.h"
 #include "support/http/StubHttpServer.h"
 #include "support/scripting/TestEngine.h"
 #include "support/ui/TestWindow.h"
@@ -38,7 +38,7 @@ protected:
 
     TestWindow window;
     StubHttpServer server;
-    std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();
+    std::shared_ptr<FakeBackendSignIn> signIn = std::make_shared<FakeBackendSignIn>();
     std::shared_ptr<WebServiceProvider> overlay =
         std::make_shared<WebServiceProvider>(std::make_shared<UiThreadViewServices>());
     TestEngine js;

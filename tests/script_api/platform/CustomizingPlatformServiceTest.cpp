@@ -3,7 +3,7 @@
 #include "platform/desktop/PlatformServiceProvider.h"
 #include "platform/files/FileManager.h"
 #include "script_api/UiThreadViewServices.h"
-#include "script_api/network/FakeSignIn.h"
+#include "script_api/network/FakeBackendSignIn.h"
 #include "support/desktop/FakeLauncher.h"
 #include "support/scripting/TestEngine.h"
 #include "support/services/FakeApplicationConfiguration.h"
@@ -21,8 +21,9 @@ class PlatformModule : public testing::Test {
 protected:
     PlatformModule() {
         js.Register(std::make_shared<CustomizingPlatformService>(
-            std::make_shared<PlatformServiceProvider>(launcher, temporary.path()), std::make_shared<FakeSignIn>(),
-            std::make_shared<UiThreadViewServices>(), std::make_shared<FileManager>(Data()),
+            std::make_shared<PlatformServiceProvider>(launcher, temporary.path()),
+            std::make_shared<FakeBackendSignIn>(), std::make_shared<UiThreadViewServices>(),
+            std::make_shared<FileManager>(Data()),
             CustomizingPlatformService::Options{.Version = u"3.2.1.0"_s,
                                                 .VersionName = u"3.2.1"_s,
                                                 .VersionInformation = [this] { return versions; }}));

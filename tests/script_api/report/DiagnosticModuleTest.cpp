@@ -3,7 +3,7 @@
 #include "platform/files/FileManager.h"
 #include "platform/files/ZipArchive.h"
 #include "platform/http/HttpClientProvider.h"
-#include "script_api/network/FakeSignIn.h"
+#include "script_api/network/FakeBackendSignIn.h"
 #include "script_api/report/CustomizingDiagnosticReportProvider.h"
 #include "support/attachments/AttachmentStubs.h"
 #include "support/http/StubHttpServer.h"
@@ -100,7 +100,7 @@ protected:
     TestWindow window;
     LogCapture log{LogLevel::Info, Logs()};
     StubHttpServer server;
-    std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();
+    std::shared_ptr<FakeBackendSignIn> signIn = std::make_shared<FakeBackendSignIn>();
     std::shared_ptr<PackageVersion> package = std::make_shared<PackageVersion>();
     std::shared_ptr<DatabaseAttachments> attachments = std::make_shared<DatabaseAttachments>();
     TestEngine js;

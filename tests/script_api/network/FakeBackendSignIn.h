@@ -5,7 +5,7 @@
 namespace Korvid {
 
 /// A signed-in user of a backend at `BaseUrl`, whose token each refresh replaces by the next one.
-class FakeSignIn : public IAuthenticationManager {
+class FakeBackendSignIn : public IAuthenticationManager {
 public:
     std::optional<QUrl> BaseUrl;
     std::optional<QString> Token = u"token-1"_s;
