@@ -27,18 +27,21 @@ Task<> OnlinePageProvider::ShowOnlinePageAsync(QUrl uri, QString title, bool sho
     NavigationUriOnlinePage::SetTitle(builder, title);
     NavigationUriOnlinePage::SetUri(builder, uri);
     const NavigationUri target = builder.Create();
+    const auto navigation = pages_.Navigation.lock();
+    if (!navigation)
+        co_return;
     bool isInvalid = false;
     try {
         if (showAsRoot)
-            co_await pages_.Navigation->NavigateToRootAsync(target, std::nullopt, false);
+            co_await navigation->NavigateToRootAsync(target, std::nullopt, false);
         else
-            co_await pages_.Navigation->NavigateToAsync(target);
+            co_await navigation->NavigateToAsync(target);
     } catch (const FormatException&) {
         // Only an address that cannot be completed gets its own page; the caller shows every other failure.
         isInvalid = true;
     }
     if (isInvalid)
-        co_await OpenErrorPageForInvalidUriAsync(pages_.Navigation, uri);
+        co_await OpenErrorPageForInvalidUriAsync(navigation, uri);
 }
 
 Task<> OnlinePageProvider::OpenErrorPageForInvalidUriAsync(std::shared_ptr<INavigationManager> navigation, QUrl uri) {
@@ -59,7 +62,8 @@ Task<> OnlinePageProvider::ShowOnlinePageInSystemBrowserAsync(QUrl uri) {
     if (!failure)
         co_return;
     Log::LogErrorException(failure);
-    co_await pages_.Navigation->NavigateToAsync(ErrorPageFor(failure));
+    if (const auto navigation = pages_.Navigation.lock())
+        co_await navigation->NavigateToAsync(ErrorPageFor(failure));
 }
 
 Task<std::shared_ptr<INavigationView>> OnlinePageProvider::GetViewAsync(NavigationUri uri) {

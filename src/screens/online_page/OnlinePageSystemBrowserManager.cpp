@@ -44,7 +44,8 @@ Task<> OnlinePageSystemBrowserManager::ShowErrorAsync(std::exception_ptr error, 
     Log::LogErrorException(error, message);
     NavigationUriBuilder builder(NavigationPageType::ErrorPage);
     NavigationUriCustomizingError::SetException(builder, error);
-    co_await navigation_->NavigateToAsync(builder.Create());
+    if (const auto navigation = navigation_.lock())
+        co_await navigation->NavigateToAsync(builder.Create());
 }
 
 } // namespace Korvid

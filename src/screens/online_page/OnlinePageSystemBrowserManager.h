@@ -29,7 +29,8 @@ private:
 
     const std::shared_ptr<IAuthenticationManager> authentication_;
     const std::shared_ptr<ISystemBrowser> browser_;
-    const std::shared_ptr<INavigationManager> navigation_;
+    // Weak: the navigation keeps the page provider that keeps this.
+    const std::weak_ptr<INavigationManager> navigation_;
 };
 
 } // namespace Korvid

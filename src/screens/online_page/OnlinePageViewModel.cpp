@@ -23,8 +23,9 @@ REGISTER_VIEW(OnlinePageViewModel, "Tambrel.Screens", "OnlinePageView");
 namespace {
 
 /// Out of the online page, for an error on the first page of its web view.
-Task<> LeavePageAsync(std::shared_ptr<INavigationManager> navigation) {
-    co_await navigation->GoBackAsync(false, true);
+Task<> LeavePageAsync(std::weak_ptr<INavigationManager> weak) {
+    if (const auto navigation = weak.lock())
+        co_await navigation->GoBackAsync(false, true);
 }
 
 } // namespace

@@ -51,7 +51,8 @@ public:
         std::shared_ptr<ISignaturePadProvider> SignaturePad;
         std::shared_ptr<IOnlinePageSystemBrowserManager> SystemBrowser;
         std::shared_ptr<IPlatformServices> Platform;
-        std::shared_ptr<INavigationManager> Navigation;
+        // Weak: the navigation keeps the pages, and with them their view-models.
+        std::weak_ptr<INavigationManager> Navigation;
         /// Injected into every page the view loads.
         QString CustomJavaScript;
     };
