@@ -148,6 +148,7 @@ Task<bool> WizardPageModel::ActionBeforeCloseAsync() {
     const auto step = std::dynamic_pointer_cast<IStepWithSave>(CurrentStep());
     if (!doSaveOnBackAndClose_ || !step)
         co_return true;
+    const MoveScope move(*this);
     co_await EnsureEditValidationElementsInitializedAsync();
     std::exception_ptr failure;
     try {

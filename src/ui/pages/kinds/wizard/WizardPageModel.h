@@ -100,6 +100,24 @@ protected:
                                                       BusinessObjectMap affectedBusinessObjects) override;
 
 private:
+    /// While a move (Next, Back or closing) runs, it judges the step itself: a background verdict that comes
+    /// meanwhile, or for a commit that ended during the move, changes nothing, since it could take away the entry
+    /// that the move stored.
+    class MoveScope {
+    public:
+        explicit MoveScope(WizardPageModel& page) : page_(page) { ++page_.movesRunning_; }
+        ~MoveScope() {
+            --page_.movesRunning_;
+            ++page_.validationTicket_;
+        }
+        MoveScope(const MoveScope&) = delete;
+        MoveScope& operator=(const MoveScope&) = delete;
+
+    private:
+        WizardPageModel& page_;
+    };
+    class InputBlock;
+
     // Set-up
     void Init(const IJsObject& props);
     Task<> ShowFirstStepAsync(Task<> pageInitialized);

@@ -21,34 +21,25 @@ namespace Korvid {
 
 namespace {
 
-/// Keeps the user's input away from the pages while a move runs, and gives it back however the move ends. A
-/// background verdict that comes while the move runs, or for a commit that ended during it, changes nothing: the
-/// move judged the step itself, and a late verdict could take away the entry it stored.
-class InputBlock {
-public:
-    InputBlock(Subscription& block, int& movesRunning, quint64& validationTicket)
-        : block_(block), movesRunning_(movesRunning), validationTicket_(validationTicket) {
-        block_ = {};
-        block_ = Service::Navigation->BlockInput();
-        ++movesRunning_;
-    }
-    ~InputBlock() {
-        block_ = {};
-        --movesRunning_;
-        ++validationTicket_;
-    }
-
-private:
-    Subscription& block_;
-    int& movesRunning_;
-    quint64& validationTicket_;
-};
-
 QString Hint(const QString& stepHint) {
     return stepHint.isEmpty() ? QString() : u"("_s + stepHint + u")"_s;
 }
 
 } // namespace
+
+/// Keeps the user's input away from the pages while a move runs, and gives it back however the move ends.
+class WizardPageModel::InputBlock {
+public:
+    explicit InputBlock(WizardPageModel& page) : page_(page), move_(page) {
+        page_.inputBlocker_ = {};
+        page_.inputBlocker_ = Service::Navigation->BlockInput();
+    }
+    ~InputBlock() { page_.ReleaseInputBlock(); }
+
+private:
+    WizardPageModel& page_;
+    const MoveScope move_;
+};
 
 void WizardPageModel::ShowSnackbar(const QString& message) {
     Service::ViewServices->ShowSnackbar(message, false);
@@ -71,7 +62,7 @@ bool WizardPageModel::HandleActionResult(const ActionResult& result) {
 
 Task<> WizardPageModel::NextButtonCommandAsync() {
     const auto self = Shared(this);
-    const InputBlock block(inputBlocker_, movesRunning_, validationTicket_);
+    const InputBlock block(*this);
     const auto first = firstStepModel_;
     std::exception_ptr failure;
     try {
@@ -179,7 +170,7 @@ void WizardPageModel::SetNextStep(const std::shared_ptr<IIntermediateStepModel>&
 
 Task<> WizardPageModel::NextButtonStepAsync() {
     const auto self = Shared(this);
-    const InputBlock block(inputBlocker_, movesRunning_, validationTicket_);
+    const InputBlock block(*this);
     std::shared_ptr<IIntermediateStepModel> step;
     std::exception_ptr failure;
     try {
@@ -275,7 +266,7 @@ Task<bool> WizardPageModel::GoToFinalStepAsync() {
 
 Task<> WizardPageModel::BackButtonStepAsync() {
     const auto self = Shared(this);
-    const InputBlock block(inputBlocker_, movesRunning_, validationTicket_);
+    const InputBlock block(*this);
     std::exception_ptr failure;
     try {
         if (intermediateSteps_.isEmpty())

@@ -22,6 +22,39 @@ protected:
         Service::ViewServices.Set(views);
     }
 
+    /// Opens `wizard(props)`, makes Next on A hear invalid once, then corrects A's note and, while its commit is
+    /// held, presses Next or, with `saveOnBackAndClose`, closes the page. The move's own validation is asked first
+    /// and hears valid; it lets the commit end, whose validation would hear invalid.
+    std::shared_ptr<WizardPageModel> OpenWizardWithHeldCommit(const QString& props) {
+        data.Js.Load(u"var committing = false, asked = 0"_s);
+        const QString steps = uR"(getSteps: () => [
+            formStep('A', 'Checks', [{ type: 'textEdit', id: 'note', props: { caption: 'Note', value: 'ok',
+                valueCommitted: async () => { committing = true; await new Promise(resolve => held.push(resolve)); }
+            } }]),
+            formStep('B', 'Parts', [], { condition: () => skipB }),
+            formStep('C', 'Time', [{ type: 'textEdit', id: 'hours', props: { caption: 'Hours', value: '1' } }])])"_s;
+        const auto page = OpenWizard(u"Object.assign({ "_s + steps + u" }, "_s + props + u")"_s);
+        data.Js.Eval(u"verdict = () => ({ result: 'invalid', message: 'Not yet' })"_s);
+        Press(page->NextButtonModel());
+        data.Js.Eval(uR"(verdict = () => {
+            if (++asked > 1)
+                return { result: 'invalid', message: 'Too late', editMessages: [{ id: 'note', message: 'Too late' }] };
+            release();
+            return { result: 'valid' };
+        })"_s);
+        Detach(StepEdit(page, u"note"_s)->UpdateValueAsync(u"good"_s));
+        WaitUntil([&] { return data.Js.Eval(u"committing"_s).AsBool(); });
+        Calls();
+        if (page->DoSaveOnBackAndClose())
+            EXPECT_TRUE(Await(page->ActionBeforeClose()()));
+        else
+            Press(page->NextButtonModel());
+        Settle(host);
+        EXPECT_EQ(data.Js.Eval(u"held.length"_s).AsInt32(), 0) << "the commit has ended";
+        EXPECT_FALSE(views->Snackbars.contains(u"Too late"_s));
+        return page;
+    }
+
     std::shared_ptr<ChoosingViews> views = std::make_shared<ChoosingViews>();
 };
 
@@ -244,24 +277,21 @@ TEST_F(WizardPageModelTest, NextWhileACorrectionIsJudgedKeepsTheStepsData) {
 }
 
 TEST_F(WizardPageModelTest, ACommitThatEndsWhileNextRunsKeepsTheEntryNextStored) {
-    const auto page = OpenWizard();
-    data.Js.Eval(u"verdict = () => ({ result: 'invalid', message: 'Not yet' })"_s);
-    Press(page->NextButtonModel());
-    // The last correction is typed and Next pressed at once: its commit ends while Next runs. Next hears valid;
-    // what the commit's own validation would hear comes too late to matter.
-    data.Js.Load(uR"(var asked = 0;
-        verdict = () => ++asked === 1 ? { result: 'valid' } : { result: 'invalid', message: 'Too late' };)"_s);
-    const auto note = StepEdit(page, u"note"_s);
-    Detach(note->UpdateValueAsync(u"good"_s));
-    Press(page->NextButtonModel());
-    Settle(host);
+    const auto page = OpenWizardWithHeldCommit(u"{}"_s);
     EXPECT_EQ(StepId(page), u"C"_s);
     EXPECT_EQ(page->StepData().Ids(), QStringList({u"A"_s, u"B"_s}));
-    EXPECT_FALSE(views->Snackbars.contains(u"Too late"_s));
     data.Js.Eval(u"verdict = () => ({ result: 'valid' })"_s);
     Calls();
     Press(page->NextButtonModel());
     EXPECT_EQ(Calls().filter(u"save"_s), QStringList({u"save next A{note:good} B{} C{hours:1}"_s}));
+}
+
+TEST_F(WizardPageModelTest, ACommitThatEndsWhileClosingKeepsWhatTheCloseJudged) {
+    const auto page = OpenWizardWithHeldCommit(u"{ saveOnBackAndClose: true }"_s);
+    EXPECT_EQ(Calls().filter(u"action"_s), QStringList({u"A action close A{note:good}"_s}));
+    EXPECT_EQ(page->StepData().Ids(), QStringList({u"A"_s}));
+    EXPECT_FALSE(std::dynamic_pointer_cast<EditModelBase>(StepEdit(page, u"note"_s))->PageValidationResult())
+        << "the late verdict marks nothing";
 }
 
 TEST_F(WizardPageModelTest, BackWithSavingRunsTheStepsActionUnlessItsChangesAreInvalid) {
