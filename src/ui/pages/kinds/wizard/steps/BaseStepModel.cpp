@@ -113,6 +113,8 @@ Task<JsObjectPtr> BaseStepModel::GetIntrinsicStepStructureAsync() {
 
 // Every path clears isUpdateInProgress_: a step that kept it would take no refresh again, not even after a hot reload.
 Task<> BaseStepModel::RunUpdateAsync() {
+    // Nobody awaits a refresh: it holds its step, which the wizard may let go while the script runs.
+    const auto self = Shared(this);
     isScheduledUpdateNeeded_ = false;
     std::exception_ptr failure;
     JsObjectPtr structure;

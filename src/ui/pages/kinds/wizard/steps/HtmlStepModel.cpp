@@ -54,6 +54,8 @@ void HtmlStepModel::GenerateReport() {
 }
 
 Task<> HtmlStepModel::GenerateReportAsync() {
+    // Nobody awaits the report: it holds its step, which the wizard may let go while the script writes.
+    const auto self = Shared(this);
     std::exception_ptr failure;
     try {
         co_await EnsureEditValidationElementsInitializedAsync();

@@ -96,6 +96,19 @@ TEST_F(HtmlStepModelTest, AReportThatCannotBeMadeShowsWhyAndAnEmptyOneSaysSo) {
     EXPECT_EQ(WebSourceOf(empty), "<html><body>No Content</body></html>");
 }
 
+TEST_F(HtmlStepModelTest, AReportStepLetGoWhileItsReportIsWrittenLivesUntilTheReportIsDone) {
+    data.Js.Load(u"var gate;"_s);
+    auto step = Report(u"generateReportAsync: async () => { await new Promise(resolve => gate = resolve); "
+                       u"return '<html><body>Done</body></html>'; }"_s);
+    WaitUntil([&] { return data.Js.Eval(u"typeof gate"_s) == Value(u"function"_s); });
+    const std::weak_ptr<IIntermediateStepModel> left = step;
+    step.reset();
+    EXPECT_FALSE(left.expired()) << "the wizard closed while the report was written";
+    data.Js.Run(u"gate();"_s);
+    WaitUntil([&] { return left.expired(); });
+    EXPECT_TRUE(views->ErrorPages.isEmpty());
+}
+
 TEST_F(HtmlStepModelTest, AnInvalidValidationMarksTheBoxesOfInvalidSignatures) {
     const auto step = Report(QString::fromLatin1(Writes) + u", validate: () => ({ result: 'valid' })"_s);
     const QString before = WebSourceOf(step);

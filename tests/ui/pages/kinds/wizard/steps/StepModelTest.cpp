@@ -164,6 +164,19 @@ TEST_F(StepModelTest, RequestsDuringARefreshMakeOneMoreAndAHiddenStepWaitsUntilS
     EXPECT_EQ(Calls(u"content"_s), 4);
 }
 
+TEST_F(StepModelTest, AStepLetGoWhileItRefreshesLivesUntilTheRefreshEnds) {
+    auto step = Intermediate(QString::fromLatin1(GatedParts));
+    Open(step);
+    data.Js.Load(u"holdContent = true;"_s);
+    step->UpdateStep();
+    WaitUntil([&] { return Calls(u"content"_s) == 2; });
+    const std::weak_ptr<IIntermediateStepModel> left = step;
+    step.reset();
+    EXPECT_FALSE(left.expired()) << "the wizard closed while the script was asked";
+    Release();
+    WaitUntil([&] { return left.expired(); });
+}
+
 TEST_F(StepModelTest, RefreshesWhenTheScriptAsksOrWhatItReadChanges) {
     const auto step = Intermediate(uR"({ id: 'order', contentAsync: async (context, data, options) => {
         count('content');
