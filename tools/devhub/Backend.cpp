@@ -72,6 +72,8 @@ Response Backend::Process(const Request& request) {
     if (!response)
         response = crm_.Handle(request);
     if (!response)
+        response = portal_.Handle(request);
+    if (!response)
         response = reports_.Handle(request);
     if (!response)
         response = telemetry_.Handle(request);

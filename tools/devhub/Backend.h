@@ -8,6 +8,7 @@
 #include "devhub/http/HttpServer.h"
 #include "devhub/hub/HubError.h"
 #include "devhub/hub/HubService.h"
+#include "devhub/portal/WebPortal.h"
 #include "devhub/reports/DiagnosticReports.h"
 #include "devhub/telemetry/TelemetryReceiver.h"
 
@@ -43,6 +44,7 @@ public:
     FaultScript& Faults() { return faults_; }
     FileStore& Files() { return files_; }
     CrmFiles& Crm() { return crm_; }
+    WebPortal& Portal() { return portal_; }
     DiagnosticReports& Reports() { return reports_; }
     TelemetryReceiver& Telemetry() { return telemetry_; }
 
@@ -69,6 +71,7 @@ private:
     FileStore files_;
     DocumentService documents_{auth_, files_};
     CrmFiles crm_{auth_, files_};
+    WebPortal portal_{auth_};
     DiagnosticReports reports_{auth_};
     TelemetryReceiver telemetry_;
 

@@ -152,9 +152,12 @@ Response Control::Tokens(const Request& request) {
         backend_.Auth().RevokeGrants();
     else if (what == "revoke-backend")
         backend_.Crm().RevokeSessions();
+    else if (what == "end-portal-sessions")
+        backend_.Portal().EndSessions();
     else
         throw UsageError("'what' is expire (the access tokens), refuse-refresh (the refresh and access tokens), "
-                         "revoke (every token, code and session) or revoke-backend (the CRM's sessions).");
+                         "revoke (every token, code and session), revoke-backend (the CRM's sessions) or "
+                         "end-portal-sessions (the portal's, which its front door gives again).");
     return Response::Json(QJsonObject{{"what", what}});
 }
 

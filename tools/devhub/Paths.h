@@ -27,6 +27,11 @@ inline const QString Rendition = QStringLiteral("/sfc/servlet.shepherd/version/r
 inline const QString ContentSession = QStringLiteral("/content/session");
 inline const QString ContentVersion = QStringLiteral("/services/data/v50.0/sobjects/ContentVersion");
 
+// The web pages at the instance address: the CRM's front door, and the portal below it.
+inline const QString FrontDoor = QStringLiteral("/secur/frontdoor.jsp");
+inline const QString Portal = QStringLiteral("/portal/");
+inline const QString PortalSeen = QStringLiteral("/portal/seen/");
+
 // The diagnostic-report upload service.
 inline const QString Report = QStringLiteral("/report");
 

@@ -2,6 +2,7 @@
 
 #include "app/lifecycle/PlatformHost.h"
 #include "app/startup/IRepositoryResolver.h"
+#include "auth/facades/IAuthenticationManager.h"
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "foundation/lifecycle/ILoadOnStartUp.h"
@@ -125,7 +126,7 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     const auto device = std::dynamic_pointer_cast<DeviceConfiguration>(Service::DeviceConfiguration.Get());
     application_ = std::make_unique<App>(device, Service::ApplicationStyleManager.Get());
     Service::ViewServices->SetUiInitialized(true);
-    host_ = std::make_shared<PlatformHost>();
+    host_ = std::make_shared<PlatformHost>(container_->ResolveInstance<IAuthenticationManager>());
     Service::PlatformServices->SetHost(host_);
     ShowMainComponent();
 

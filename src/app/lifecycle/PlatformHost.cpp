@@ -1,8 +1,8 @@
 #include "app/lifecycle/PlatformHost.h"
 
+#include "auth/facades/IAuthenticationManager.h"
 #include "foundation/services/Service.h"
 #include "foundation/telemetry/ITelemetryManager.h"
-#include "framework/errors/Exception.h"
 #include "navigation/IViewServices.h"
 
 namespace Korvid {
@@ -15,9 +15,8 @@ Task<std::optional<QUrl>> PlatformHost::PickFileAsync(FilePickerOptions options)
     return filePicker_.PickFileAsync(std::move(options), u"Tambrel"_s);
 }
 
-Task<std::optional<QUrl>> PlatformHost::CreateSafeAuthenticatedRedirectUrlAsync(QString) {
-    return Task<std::optional<QUrl>>::FromException(
-        std::make_exception_ptr(NotSupportedException(u"Signing the browser in is not available."_s)));
+Task<std::optional<QUrl>> PlatformHost::CreateSafeAuthenticatedRedirectUrlAsync(QString url) {
+    return authentication_->CreateSafeAuthenticatedRedirectUrlAsync(std::move(url));
 }
 
 void PlatformHost::TrackExternalApp(const QString& name) {

@@ -5,18 +5,24 @@
 
 namespace Korvid {
 
+class IAuthenticationManager;
+
 /// What the platform services ask of the views: the file dialog, and notices for the user. UI thread.
 class PlatformHost final : public IPlatformHost {
 public:
+    explicit PlatformHost(std::shared_ptr<IAuthenticationManager> authentication)
+        : authentication_(std::move(authentication)) {}
+
     void ShowSnackbar(const QString& text) override;
     /// The desktop's own dialog.
     Task<std::optional<QUrl>> PickFileAsync(FilePickerOptions options) override;
-    /// Fails: without a sign-in there is no session to hand to the browser.
+    /// The authentication service's redirect for the signed-in user; nothing without one.
     Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString url) override;
     /// Reported to the usage statistics.
     void TrackExternalApp(const QString& name) override;
 
 private:
+    const std::shared_ptr<IAuthenticationManager> authentication_;
     PortalFilePicker filePicker_;
 };
 

@@ -26,7 +26,8 @@ public:
     virtual Task<std::optional<AuthenticationUser>> GetUserAsync() = 0;
     /// Asks the listeners of LogoutRequested and, where one objects or the device is offline, the user.
     virtual Task<> PerformLogoutAsync() = 0;
-    /// A web page found the backend's session ended; `renewed` runs once it has been renewed without a refresh.
+    /// A web page found the backend's session ended; `renewed` runs once it has been renewed, after a refresh of the
+    /// token where one was due. A renewal that fails, offline or refused, never runs it.
     virtual Task<> HandleWebSessionExpiredAsync(std::function<void()> renewed) = 0;
     virtual Task<bool> IsSpecificBackendAsync(BackendProviderType type) = 0;
 

@@ -66,10 +66,11 @@ Task<RefreshStatus> LoggedInState::RefreshTokenAsync(CancellationToken token) {
 
 Task<> LoggedInState::HandleWebSessionExpiredAsync(std::function<void()> renewed, CancellationToken token) {
     if (!WasAccessTokenRefreshedRecently(User().Tokens, Owner().Clock()->Now())) {
-        // The page asks again with the new token, which earns it a new session; `renewed` is for a session that
-        // was renewed with the token as it is.
-        co_await RefreshingTokenBaseState::RefreshFromAsync(*this, User(), token);
-        co_return;
+        // Without a new token there is no session to give, and the page is left as it is.
+        if (co_await RefreshingTokenBaseState::RefreshFromAsync(*this, User(), token) != RefreshStatus::LoggedIn)
+            co_return;
+        // The renewed user belongs to the state that follows, which updates the session with it.
+        throw OperationCanceledException();
     }
     co_await UpdateWebSessionAsync(User(), Owner(), token);
     renewed();

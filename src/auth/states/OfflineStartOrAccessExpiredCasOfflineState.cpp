@@ -38,7 +38,9 @@ Task<RefreshStatus> OfflineStartOrAccessExpiredCasOfflineState::RefreshTokenAsyn
 
 Task<> OfflineStartOrAccessExpiredCasOfflineState::HandleWebSessionExpiredAsync(std::function<void()>,
                                                                                 CancellationToken token) {
-    co_await RefreshingTokenBaseState::RefreshFromAsync(*this, User(), std::move(token));
+    // Back online, the signed-in state that follows renews the session.
+    if (co_await RefreshingTokenBaseState::RefreshFromAsync(*this, User(), std::move(token)) == RefreshStatus::LoggedIn)
+        throw OperationCanceledException();
 }
 
 } // namespace Korvid

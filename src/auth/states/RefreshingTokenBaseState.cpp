@@ -89,8 +89,10 @@ Task<RefreshingTokenBaseState::Factory> RefreshingTokenBaseState::RefreshAsync(C
     }
 }
 
-Task<> RefreshingTokenBaseState::HandleWebSessionExpiredAsync(std::function<void()>, CancellationToken) {
-    co_await refreshResult_.GetTask();
+Task<> RefreshingTokenBaseState::HandleWebSessionExpiredAsync(std::function<void()>, CancellationToken token) {
+    // A renewed token earns the session from the state that follows; without one there is none to give.
+    if (co_await refreshResult_.GetTask() == RefreshStatus::LoggedIn)
+        co_await WaitForNextStateAsync(token);
 }
 
 RefreshingTokenBaseState::Factory RefreshingTokenState::GetFollowUpState(AuthenticationUser user) {

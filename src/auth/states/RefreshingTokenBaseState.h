@@ -19,7 +19,7 @@ public:
 
     Task<Factory> ExecuteStateEntryActionAsync(CancellationToken token) override;
     Task<RefreshStatus> RefreshTokenAsync(CancellationToken) override { return refreshResult_.GetTask(); }
-    /// Renewing the session is the refresh's side effect; `renewed` is not called.
+    /// After a successful refresh, the next state renews the session and calls `renewed`; otherwise nothing does.
     Task<> HandleWebSessionExpiredAsync(std::function<void()> renewed, CancellationToken token) override;
 
 protected:

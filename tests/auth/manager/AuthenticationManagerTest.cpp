@@ -103,11 +103,41 @@ TEST_F(AuthenticationManagerTest, AnExpiredWebSessionIsRenewedOrTheTokenRefreshe
     EXPECT_EQ(Refreshes(), 0);
     EXPECT_EQ(backend.Requests({DevHub::Paths::Token2Cookie}).size(), 1);
 
+    // Otherwise the token is refreshed first, and the session then renewed with the new one.
     clock->Advance(TimeSpan(std::chrono::minutes(10)));
     Await(manager->HandleWebSessionExpiredAsync([&] { ++renewed; }));
-    EXPECT_EQ(renewed, 1);
+    EXPECT_EQ(renewed, 2);
     EXPECT_EQ(Refreshes(), 1);
+    const QList<DevHub::Request> exchanges = backend.Requests({DevHub::Paths::Token2Cookie});
+    ASSERT_EQ(exchanges.size(), 2);
+    EXPECT_EQ(exchanges[1].Credentials("Bearer"), Await(manager->GetAccessTokenAsync()));
     EXPECT_EQ(StateName(), u"LoggedInState"_s);
+}
+
+TEST_F(AuthenticationManagerTest, AWebSessionWhoseTokenCannotBeRefreshedIsNeverReportedRenewed) {
+    const struct {
+        const char* Answer;
+        DevHub::Fault Fault;
+        QString State;
+    } cases[] = {
+        {"refused", DevHub::Fault::Status(400, R"({"error": "invalid_grant"})"), "ReloginOnlineState"},
+        {"unavailable", DevHub::Fault::Status(503), "OfflineStartOrAccessExpiredCasOfflineState"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.Answer);
+        Await(AuthenticationStore(FileSecrets()).RemoveUserAsync());
+        clock->Set(DateTimeService().Now());
+        SignIn();
+        clock->Advance(TimeSpan(std::chrono::minutes(10)));
+        backend.Faults().Next({DevHub::Paths::Token}, example.Fault);
+        backend.ForgetRequests();
+        bool renewed = false;
+        Await(manager->HandleWebSessionExpiredAsync([&] { renewed = true; }));
+        EXPECT_FALSE(renewed);
+        EXPECT_EQ(StateName(), example.State);
+        EXPECT_TRUE(backend.Requests({DevHub::Paths::Token2Cookie}).isEmpty());
+        Stop();
+    }
 }
 
 TEST_F(AuthenticationManagerTest, ASlowBackendSessionHoldsTheSignInForTenSecondsAtMost) {
