@@ -10,6 +10,7 @@
 #include "screens/html_viewer/HtmlViewerDialogProvider.h"
 #include "screens/html_viewer/HtmlViewerViewModel.h"
 #include "support/core/ExpectThrows.h"
+#include "support/http/StubHttpServer.h"
 #include "ui/web/HybridWebView.h"
 
 #include <gmock/gmock.h>
@@ -172,6 +173,26 @@ TEST_F(AboutPageTest, ThePrivacyPolicyOpensInTheViewerWhoseCloseButtonReturns) {
     EXPECT_TRUE(window.IsShown("HtmlViewer"));
     CloseViewer();
     EXPECT_TRUE(window.IsShown("AppInfo"));
+}
+
+TEST_F(AboutPageTest, AWebLinkInAnHtmlTextLoadsInsideTheViewer) {
+    StubHttpServer server;
+    server.On("/terms", StubHttpServer::Answer(200, "<title>Terms</title><p id=terms>Terms of service",
+                                               {"Content-Type: text/html"}));
+    const QString text =
+        u"<html><head>#htmlHeadContent#</head><body style='margin:0'><a href='%1' "
+        "style='display:block;height:200px'>Terms</a></body></html>"_s.arg(server.Url(u"/terms"_s).toString());
+    Detach(ComponentContainer(repository)
+               .ResolveInstance<IHtmlViewerDialogProvider>()
+               ->ShowHtmlViewerDialogAsync(text, u"Licence"_s));
+    WaitUntil([&] { return window.IsShown("HtmlWebView"); });
+    auto* view = qobject_cast<HybridWebView*>(window.Find("HtmlWebView"));
+    WaitUntil([&] { return view->Uri() == QUrl(u"about:blank"_s); });
+    window.ClickAt(window.BoundsOf(view).topLeft() + QPointF(40, 40));
+    WaitUntil([&] { return view->Uri() == server.Url(u"/terms"_s); });
+    EXPECT_EQ(server.Requests.size(), 1);
+    EXPECT_TRUE(launcher->Opened.isEmpty());
+    EXPECT_TRUE(window.IsShown("HtmlViewer"));
 }
 
 TEST_F(AboutPageTest, TheCreditsNameTheShippedLibrariesAndOpenTheirPagesAndLicences) {

@@ -87,6 +87,16 @@ TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistory) {
     EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
 }
 
+TEST_P(OnlinePageWindowTest, ReloadLoadsThePageAgainAndItsScriptFindsTheHostAgain) {
+    Open(u"bridge"_s);
+    RunInPage(u"document.title = 'Changed'"_s);
+    WaitForTitle(u"Changed"_s);
+
+    window.Click("footer.reload");
+    WaitForTitle(HostTitle);
+    EXPECT_EQ(std::ranges::count(server.Requests, QByteArray("/portal/bridge"), &StubHttpServer::Request::Target), 2);
+}
+
 TEST_P(OnlinePageWindowTest, AMissingPageShowsTheErrorViewWhoseButtonLeavesTheOnlinePage) {
     Await(dashboard->ShowDialogAsync());
     Await(provider->ShowOnlinePageAsync(QUrl(u"missing"_s), u"Orders"_s, false));

@@ -84,6 +84,21 @@ TEST_F(WebStyling, TheHostScriptOffersTheRequestedFeatures) {
     EXPECT_EQ(Eval("OverrideCss(), getComputedStyle(document.querySelector('p'), '::after').content"), "\"x\"");
 }
 
+TEST_F(WebStyling, TheHostScriptKeepsAPagesOwnViewportAndGrowsOnlyTheTextAreaTypedIn) {
+    Show();
+    View->setProperty("webViewCustomJavaScript", WebUtils::GetOnlinePageJavaScriptCode("1.2", "1.2"));
+    Load([&] {
+        View->LoadContent("<head><meta name=viewport content='width=500'></head>"
+                          "<textarea id=a rows=1></textarea><textarea id=b rows=1></textarea>");
+    });
+    EXPECT_EQ(Eval("[...document.querySelectorAll('meta[name=viewport]')].map(m => m.content).join()"), "width=500");
+    const int before = Eval("a.clientHeight").AsInt32();
+
+    Eval("b.value = '1\\n2\\n3\\n4\\n5\\n6', b.dispatchEvent(new KeyboardEvent('keyup')), 0");
+    EXPECT_GT(Eval("b.clientHeight").AsInt32(), before + 40);
+    EXPECT_EQ(Eval("a.clientHeight").AsInt32(), before);
+}
+
 TEST(WebUtils, TheStyleSheetFollowsTheTextScaleAndTheTheme) {
     TestWindow window({.SupportDarkTheme = true});
     QString css;
