@@ -1,12 +1,11 @@
 #include "client/ClientHome.h"
 #include "client/ClientLog.h"
+#include "client/FirstSignIn.h"
 #include "client/LocalBackend.h"
+#include "client/Polling.h"
 #include "client/UiStallProbe.h"
 #include "client/VirtualScreen.h"
-#include "framework/errors/Exception.h"
 #include "support/core/TestPaths.h"
-
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -16,12 +15,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int Records = 100'000;
-constexpr quint32 White = 0xFFFFFF;
-constexpr quint32 Brand = 0x61A3D3;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 /// The least-squares slope of readings taken at equal steps, per step.
 double SlopeOf(const std::vector<double>& readings) {
@@ -35,23 +28,6 @@ double SlopeOf(const std::vector<double>& readings) {
         variance += (double(step) - meanStep) * (double(step) - meanStep);
     }
     return covariance / variance;
-}
-
-/// Looks every two milliseconds until `condition` holds.
-template <class Condition>
-void WaitUntil(Condition condition, const char* what, std::chrono::milliseconds patience = 1min) {
-    const auto deadline = Clock::now() + patience;
-    while (!condition()) {
-        if (Clock::now() > deadline)
-            throw TimeoutException(u"No %1 within %2 s."_s.arg(QString::fromLatin1(what)).arg(patience.count() / 1000));
-        QThread::msleep(2);
-    }
-}
-
-/// Whether the column right of the text of the day's cards shows a card: the first page with data. The bare
-/// window fills it with the same white, so both starts end at the same sight.
-bool ShowsCard(const VirtualScreen& screen) {
-    return screen.RunsOf(White, 1200, 100, 790) > 0;
 }
 
 /// A menu entry of the sample package, by the point of its button on the side bar.
@@ -68,11 +44,6 @@ constexpr MenuEntry NextOrder{34, 175};
 /// every later start is offline.
 class Installation {
 public:
-    struct Synchronization {
-        double Seconds = 0;
-        double LongestStallMilliseconds = 0;
-    };
-
     static Installation& Get() {
         static std::unique_ptr<Installation> installation;
         if (!installation) {
@@ -83,7 +54,7 @@ public:
         return *installation;
     }
 
-    const Synchronization& FirstSynchronization() const { return synchronization_; }
+    const FirstSynchronization& Synchronization() const { return synchronization_; }
 
     /// From the start of the process to the first page with data, after the client that ran has ended.
     double StartOffline() {
@@ -126,24 +97,9 @@ public:
     /// so it is repeated.
     void Open(MenuEntry entry) {
         log_.SkipAll();
-        ClickUntil(entry.X, entry.Y, "NavigateToRootAsync entered with");
+        ClickUntil(Driven(), entry.X, entry.Y, "NavigateToRootAsync entered with");
         log_.WaitFor("LogMemory(NavigationManager.cpp");
         probe_.WaitForCalm();
-    }
-
-    /// Clicks until the log says that the click was taken: a tap during a transition, or on a page that is still
-    /// loading, is lost.
-    void ClickUntil(int x, int y, QByteArrayView taken) {
-        for (int tap = 0;; ++tap) {
-            screen_.Click(x, y);
-            try {
-                log_.WaitFor(taken, 5s);
-                return;
-            } catch (const TimeoutException&) {
-                if (tap == 4)
-                    throw;
-            }
-        }
     }
 
     /// Without measuring: the client with the remote control, whose pings tell when its UI thread is calm.
@@ -156,7 +112,7 @@ public:
 
 private:
     Installation() : backend_(Records), home_(screen_, backend_.Url()), log_(home_.LogPath()) {
-        SignIn();
+        synchronization_ = SignInFirstTime(Driven());
         backend_.Stop();
     }
 
@@ -164,27 +120,7 @@ public:
     ~Installation() { Stop(); }
 
 private:
-    /// Through the backend's login page, like a user: the initial synchronization that follows is a full one, of
-    /// every record, while the probe asks the UI thread for answers.
-    void SignIn() {
-        home_.Start(client_, u"tambrel"_s, {u"-remoteControlServer"_s, probe_.Address()});
-        log_.WaitFor("Switch to state NotLoggedInOnlineState");
-        // The sign-in button, once it has faded in; then the login page's one choice, once it has loaded.
-        WaitUntil([&] { return screen_.PixelAt(520, 494) == Brand; }, "sign-in button");
-        ClickUntil(640, 494, "Login option with provider id");
-        WaitUntil([&] { return screen_.PixelAt(640, 300) == White; }, "login page");
-        ClickUntil(640, 468, "Login successful.");
-        log_.WaitFor("Started Initial sync.");
-        const auto start = Clock::now();
-        probe_.TakeLongestMilliseconds();
-        log_.WaitFor("Finished Initial sync.", 10min);
-        synchronization_ = {.Seconds = SecondsSince(start),
-                            .LongestStallMilliseconds = probe_.TakeLongestMilliseconds()};
-        if (probe_.Answers() == 0)
-            throw InvalidOperationException(u"The client's window never answered a ping."_s);
-        log_.WaitFor("Switch to state LoggedInState");
-        WaitUntil([&] { return ShowsCard(screen_); }, "day's page");
-    }
+    DrivenClient Driven() { return {client_, home_, screen_, log_, probe_}; }
 
     void Stop() {
         Terminate(client_);
@@ -197,7 +133,7 @@ private:
     ClientLog log_;
     UiStallProbe probe_;
     QProcess client_;
-    Synchronization synchronization_;
+    FirstSynchronization synchronization_;
 };
 
 template <class Measure>
@@ -213,7 +149,7 @@ void Measuring(benchmark::State& state, Measure measure) {
 
 void FullSynchronization(benchmark::State& state) {
     Measuring(state, [&] {
-        const auto& synchronization = Installation::Get().FirstSynchronization();
+        const auto& synchronization = Installation::Get().Synchronization();
         state.counters["full_sync_100k_s"] = synchronization.Seconds;
         state.counters["ui_stall_ms"] = synchronization.LongestStallMilliseconds;
     });

@@ -18,6 +18,12 @@ ClientHome::ClientHome(const VirtualScreen& screen, const QString& authenticatio
                                .arg(authenticationUrl)
                                .toUtf8()) < 0)
         throw InvalidOperationException(u"The installation file cannot be written."_s);
+    // The question about usage statistics, which the first start asks over every screen, counts as answered with
+    // "No Thanks".
+    home.mkpath(u"data/tambrel/settings"_s);
+    QFile consent(home.filePath(u"data/tambrel/settings/Korvid.Components.Telemetry.TelemetryFlag.json"_s));
+    if (!consent.open(QIODevice::WriteOnly) || consent.write(R"({"TelemetryState":1})") < 0)
+        throw InvalidOperationException(u"The answer about usage statistics cannot be written."_s);
 
     environment_.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
     environment_.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
@@ -52,15 +58,28 @@ void Terminate(QProcess& process) {
     }
 }
 
-double ResidentMegabytes(qint64 pid) {
+namespace {
+
+/// A size that /proc/`pid`/status gives, such as "VmRSS", in MiB.
+double StatusMegabytes(qint64 pid, const QString& field) {
     QFile status(u"/proc/%1/status"_s.arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         throw InvalidOperationException(u"The process has ended."_s);
-    static const QRegularExpression resident(uR"(VmRSS:\s*(\d+) kB)"_s);
-    const auto match = resident.match(QString::fromLatin1(status.readAll()));
+    const QRegularExpression size(field + uR"(:\s*(\d+) kB)"_s);
+    const auto match = size.match(QString::fromLatin1(status.readAll()));
     if (!match.hasMatch())
-        throw InvalidOperationException(u"/proc gives no resident set."_s);
+        throw InvalidOperationException(u"/proc gives no "_s + field);
     return match.captured(1).toDouble() / 1024;
+}
+
+} // namespace
+
+double ResidentMegabytes(qint64 pid) {
+    return StatusMegabytes(pid, u"VmRSS"_s);
+}
+
+double PeakResidentMegabytes(qint64 pid) {
+    return StatusMegabytes(pid, u"VmHWM"_s);
 }
 
 } // namespace Korvid

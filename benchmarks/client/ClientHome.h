@@ -30,4 +30,7 @@ void Terminate(QProcess& process);
 /// The resident set of the process `pid` now, in MiB, from /proc.
 double ResidentMegabytes(qint64 pid);
 
+/// The largest that the resident set of the process `pid` has been so far, in MiB, from /proc.
+double PeakResidentMegabytes(qint64 pid);
+
 } // namespace Korvid
