@@ -1,9 +1,12 @@
 #include "app/ClientProgram.h"
 
 #include "app/lifecycle/MainApplication.h"
+#include "foundation/build_info/BuildInfo.h"
 #include "foundation/logging/Log.h"
 #include "foundation/settings/DataFolder.h"
 #include "framework/errors/Exception.h"
+#include "platform/crashes/CrashCapture.h"
+#include "platform/crashes/CrashReportFiles.h"
 #include "platform/instance/SingleInstance.h"
 
 namespace Korvid {
@@ -38,8 +41,11 @@ int ClientProgram::Run() {
                 return EXIT_SUCCESS;
             throw IOException(u"Tambrel is already running for this data folder, and does not answer."_s);
         }
+        const bool caught =
+            CrashCapture::Install({.Folder = CrashReportFiles::FolderIn(dataFolder), .Version = BuildInfo::Version()});
         startup.emplace(dataFolder, startup_);
         client.emplace(*startup);
+        Log::LogInfo(caught ? "A crash is reported at the next start" : "A crash is not caught for a report");
         activation = instance->Activated.Subscribe([&client](const QString& link) { client->OnActivated(link); });
         client->OnLaunched(arguments);
     } catch (...) {

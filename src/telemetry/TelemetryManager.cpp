@@ -212,6 +212,7 @@ Task<> TelemetryManager::SendPendingCrashesAsync() {
     if (!dependencies_.Crashes)
         co_return;
     auto reports = co_await dependencies_.Crashes->TakePendingAsync();
+    Log::LogInfo("Sending {} crash reports of earlier runs", reports.size());
     QString attachment;
     try {
         attachment = CrashAttachment(co_await dependencies_.LastLogLines());
@@ -325,12 +326,21 @@ Task<> TelemetryManager::StopReceivingAsync() {
 }
 
 void TelemetryManager::NotifyApplicationInitialized(CommandLineArguments&, const QDir&) {
-    if (!dependencies_.Crashes || !dependencies_.Crashes->HasPending())
-        return;
+    if (dependencies_.Crashes && dependencies_.Crashes->HasPending())
+        Detach(AnswerPendingCrashesAsync());
+}
+
+Task<> TelemetryManager::AnswerPendingCrashesAsync() {
+    const auto self = shared_from_this();
+    try {
+        co_await loaded_; // "Always Send" is one of the stored consents
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The consents could not be loaded: the user is asked"_s);
+    }
     if (AutomaticallySendCrashReports())
         NotifyUserCrashConfirmation(UserConfirmation::Send);
     else if (dependencies_.ShowCrashReport)
-        TestShowCrashReport();
+        co_await Executor::Ui()->InvokeAsync(dependencies_.ShowCrashReport);
 }
 
 Task<> TelemetryManager::NotifyApplicationStartupFinishedAsync() {

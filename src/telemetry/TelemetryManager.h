@@ -108,6 +108,8 @@ private:
     Task<> ApplyTrackingChoiceAsync(bool enabled);
     static Task<> SendLoopAsync(std::weak_ptr<TelemetryManager> weak, CancellationToken token);
     Task<> SendPendingCrashesAsync();
+    /// Sends the crashes of earlier runs with "Always Send", else asks; an unanswered question leaves them waiting.
+    Task<> AnswerPendingCrashesAsync();
     void ReplaceRuntimeWatch(bool start);
 
     const Dependencies dependencies_;

@@ -4,6 +4,7 @@
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
 #include "support/time/ManualClock.h"
+#include "telemetry/IPendingCrashReports.h"
 #include "telemetry/ITelemetryChannel.h"
 #include "telemetry/TelemetryManager.h"
 #include "telemetry/TelemetrySettings.h"
@@ -53,6 +54,7 @@ struct TelemetryRig {
         Manager = TelemetryManager::Create({.Settings = Settings,
                                             .Clock = Clock,
                                             .Channel = Channel,
+                                            .Crashes = Crashes,
                                             .ShowCrashReport =
                                                 [this] {
                                                     ++CrashQuestions;
@@ -80,6 +82,8 @@ struct TelemetryRig {
     std::shared_ptr<SettingsStorageProvider> Settings = std::make_shared<SettingsStorageProvider>(Folder.path());
     std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>(u"2025-04-13T10:31:10Z");
     std::shared_ptr<RecordingChannel> Channel = std::make_shared<RecordingChannel>();
+    /// The crashes of earlier runs, if a test has any.
+    std::shared_ptr<IPendingCrashReports> Crashes;
     int CrashQuestions = 0;
     std::shared_ptr<TelemetryManager> Manager;
 };

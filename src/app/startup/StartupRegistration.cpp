@@ -54,6 +54,7 @@
 #include "platform/background/LogindSleepInhibitor.h"
 #include "platform/background/SchedulingServiceTrigger.h"
 #include "platform/connectivity/Connectivity.h"
+#include "platform/crashes/CrashReportFiles.h"
 #include "platform/desktop/DesktopLauncher.h"
 #include "platform/desktop/PlatformServiceProvider.h"
 #include "platform/desktop/SystemBrowser.h"
@@ -105,6 +106,7 @@
 #include "sync/cleanup/ModificationCleanup.h"
 #include "sync/interruption/SyncInterrupter.h"
 #include "sync/manager/SynchronizationManager.h"
+#include "telemetry/PendingCrashReports.h"
 #include "telemetry/TelemetryManager.h"
 #include "ui/dialogs/bankcard/BankCardReaderDialogModule.h"
 #include "ui/dialogs/scanner/BarcodeScannerDialogModule.h"
@@ -185,8 +187,11 @@ ComponentRepository& StartupRegistration::GetRepository() {
 }
 
 void StartupRegistration::StartLog() {
+    const LogFile logFile{.Path = dataFolder_ + u"/logs"_s};
+    // Before this run's lines follow them.
+    PendingCrashReports::KeepLogOfCrashedRun(CrashReportFiles::FolderIn(dataFolder_), logFile.AbsoluteName());
     repository_->AddComponent<Logger, ILoggerInternal, IApplicationEventReceiver>(
-        Logger::Options{.LogFile = {.Path = dataFolder_ + u"/logs"_s}, .Version = BuildInfo::Version()});
+        Logger::Options{.LogFile = logFile, .Version = BuildInfo::Version()});
     logger_ = std::dynamic_pointer_cast<Logger>(serviceContainer_->ResolveInstance<ILoggerInternal>());
     Log::SetInstance(logger_);
 

@@ -6,8 +6,10 @@
 #include "foundation/services/IComponentProvider.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/InstallationSettings.h"
+#include "platform/crashes/CrashReportFiles.h"
 #include "screens/signin/consent/TelemetryPopupProvider.h"
 #include "telemetry/OtlpLogChannel.h"
+#include "telemetry/PendingCrashReports.h"
 #include "telemetry/TelemetryManager.h"
 
 namespace Korvid {
@@ -23,6 +25,7 @@ std::shared_ptr<TelemetryManager> CreateTelemetry(const InstallationSettings& in
         {.Settings = services.Settings,
          .Clock = services.Clock,
          .Channel = std::move(channel),
+         .Crashes = std::make_shared<PendingCrashReports>(CrashReportFiles::FolderIn(services.DataFolder)),
          .GetAuthenticationManager =
              [] {
                  return Service::ComponentProvider.IsSet()

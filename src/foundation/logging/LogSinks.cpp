@@ -14,14 +14,6 @@ namespace {
 
 constexpr qint64 PreloadedBytes = 45000;
 
-QStringList ReadTail(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - PreloadedBytes)))
-        return {};
-    // The first line is likely cut.
-    return QString::fromUtf8(file.read(PreloadedBytes)).split(u'\n').mid(1);
-}
-
 std::unique_ptr<spdlog::sinks::sink> OpenFileSink(const LogFile& file) {
     auto sink = std::make_unique<spdlog::sinks::rotating_file_sink_st>(
         QFile::encodeName(file.AbsoluteName()).toStdString(), file.Size, file.MaxArchiveSize);
@@ -32,11 +24,28 @@ std::unique_ptr<spdlog::sinks::sink> OpenFileSink(const LogFile& file) {
 } // namespace
 
 LogSinks::LogSinks(LogFile file, bool useConsole)
-    : file_(std::move(file)), useConsole_(useConsole), recentLines_(ReadTail(file_.AbsoluteName())) {
+    : file_(std::move(file)), useConsole_(useConsole), recentLines_(LastLinesOf(file_.AbsoluteName())) {
     TrimRecentLines();
 }
 
 LogSinks::~LogSinks() = default;
+
+QStringList LogSinks::LastLinesOf(const QString& path) {
+    QFile file(path);
+    const qint64 start = std::max<qint64>(0, file.size() - PreloadedBytes);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(start))
+        return {};
+    // Past the start, the first line is likely cut; the last one ends the file.
+    QStringList lines = QString::fromUtf8(file.read(PreloadedBytes)).split(u'\n').mid(start > 0 ? 1 : 0);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    if (lines.size() > MaxRecentLines)
+        lines.remove(0, lines.size() - MaxRecentLines);
+    return lines;
+}
 
 void LogSinks::Write(const QString& line) {
     recentLines_.append(line);

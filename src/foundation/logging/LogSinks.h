@@ -27,6 +27,8 @@ public:
     void Write(const QString& line);
 
     const QStringList& RecentLines() const { return recentLines_; }
+    /// The last lines of a log file, at most `MaxRecentLines`, without their line ends.
+    static QStringList LastLinesOf(const QString& path);
     void ClearRecentLines() { recentLines_.clear(); }
 
 private:

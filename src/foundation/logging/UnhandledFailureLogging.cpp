@@ -9,10 +9,15 @@ namespace Korvid {
 
 namespace {
 
+/// The handler that was there before, such as the crash report's, which ends the process its own way.
+std::atomic<std::terminate_handler> previousTerminate = nullptr;
+
 [[noreturn]] void LogAndAbort() {
     const auto error = std::current_exception();
     std::fprintf(stderr, "Terminated. %s\n", qPrintable(Describe(error)));
     Log::LogFatalException(error, "unhandled domain exception");
+    if (const std::terminate_handler previous = previousTerminate; previous && previous != &LogAndAbort)
+        previous();
     std::abort();
 }
 
@@ -30,6 +35,7 @@ UnhandledFailureLogging::UnhandledFailureLogging()
     : previousTerminate_(std::set_terminate(&LogAndAbort)),
       previousTaskHandler_(SetDetachedFailureHandler(&LogTaskFailure)),
       previousCommandHandler_(DelegateCommandBase::GlobalExceptionHandler()) {
+    previousTerminate = previousTerminate_;
     DelegateCommandBase::SetGlobalExceptionHandler(&LogCommandFailure);
 }
 

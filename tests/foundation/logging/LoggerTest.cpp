@@ -188,11 +188,13 @@ TEST_F(LoggerTest, TheRecentLinesReachBackIntoThePreviousRun) {
 
     Start();
     const auto lines = Await(Log::GetLastLinesAsync());
-    EXPECT_THAT(lines.first(lines.size() - 1).join(u'\n').size(),
+    // The file's lines end in "\r\n", which the recent lines leave out.
+    EXPECT_THAT(lines.first(lines.size() - 1).join(u"\r\n"_s).size(),
                 testing::AllOf(testing::Gt(44800), testing::Le(45000)));
     EXPECT_EQ(lines.first().indexOf(u'|'), 19) << lines.first();
     EXPECT_EQ(lines.filter("first run 1199").size(), 1);
     EXPECT_TRUE(lines.last().contains("Starting Session"));
+    EXPECT_FALSE(lines.first().endsWith(u'\r'));
 
     Await(logger_->ClearLogsAsync());
     EXPECT_TRUE(Await(Log::GetLastLinesAsync()).isEmpty());
