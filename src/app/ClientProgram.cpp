@@ -56,6 +56,7 @@ int ClientProgram::Run() {
     }
     const int exitCode = QGuiApplication::exec();
     activation = {};
+    client->OnClosed();
     client.reset();
     MainApplication::FinishPostedWork();
     startup.reset();

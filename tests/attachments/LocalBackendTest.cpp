@@ -4,6 +4,7 @@
 #include "platform/images/ImageService.h"
 #include "support/services/ScopedService.h"
 
+#include <QDir>
 #include <QImage>
 
 namespace Korvid {
@@ -21,7 +22,14 @@ protected:
         rig_.AddSampleAttachments();
     }
 
+    /// Starts the manager, and waits for its first run to end.
     void Start() {
+        Launch();
+        WaitUntil([&] { return runs_ == 1; });
+        RunQueuedWork();
+    }
+
+    void Launch() {
         manager_.reset();
         runs_ = 0;
         manager_ = Quillmark::Make<AttachmentManager>(
@@ -30,8 +38,6 @@ protected:
             [images = images_] { return images; }, nullptr,
             [] { return std::vector<std::shared_ptr<ICustomizingAttachmentsInternal>>(); });
         finished_ = manager_->AttachmentsFinished.Subscribe([this] { ++runs_; });
-        WaitUntil([&] { return runs_ == 1; });
-        RunQueuedWork();
     }
 
     std::shared_ptr<IAttachmentHandler> Handler(const SampleAttachment& sample) const {
@@ -96,6 +102,36 @@ TEST_F(LocalBackend, AnOrdersFilesArriveOneAfterTheOtherAsTheBackendHasThemAndTh
     EXPECT_EQ(FileRequests().size(), 6);
     EXPECT_EQ(Handler(manual)->Status(), Status::Pending);
     EXPECT_EQ(Handler(samples[0])->Status(), Status::Finished);
+}
+
+TEST_F(LocalBackend, ClosingEndsTheFileThatComesInAndTheNextStartFetchesItWhole) {
+    // The service report stops in its middle, as on a slow network, until the test lets it go on.
+    const SampleAttachment& report = DevHub::SampleAttachments()[2];
+    DevHub::Gate held;
+    rig_.Backend.Faults().Next({DevHub::Paths::Documents + u'(' + report.Id + u")/content"_s},
+                               DevHub::Fault::HeldAfter(500'000, held), 1);
+    Launch();
+    WaitUntil([&] { return FileRequests().contains(report.Id); });
+
+    // The run ends although the body never does: nothing is left waiting for the network.
+    manager_->NotifyApplicationClosed();
+    WaitUntil([&] { return runs_ == 1; });
+    RunQueuedWork();
+    EXPECT_EQ(FileRequests().last(), report.Id) << "no download starts after the close";
+    const QDir attachments(rig_.FilePath(u"attachments"_s));
+    EXPECT_EQ(attachments.entryList({report.Uid + u"*"_s}, QDir::Files | QDir::Hidden), QStringList())
+        << "nothing of the report is left";
+    held.Open();
+
+    rig_.Backend.ForgetRequests();
+    Start();
+    EXPECT_EQ(FileRequests().value(0), report.Id) << "the queue goes on where it stopped";
+    const auto again = Handler(report);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Status(), Status::Finished);
+    QFile file(again->File());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), DevHub::SampleFileOf(report).ReadAll());
 }
 
 class LocalCrm : public LocalBackend {

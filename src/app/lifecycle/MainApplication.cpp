@@ -115,6 +115,18 @@ void MainApplication::OnResuming() {
         receiver->NotifyApplicationResumed();
 }
 
+void MainApplication::OnClosed() {
+    Log::LogInfo("Application Lifecycle closed");
+    for (const auto& receiver : Receivers()) {
+        // Each has its say, whatever becomes of the one before.
+        try {
+            receiver->NotifyApplicationClosed();
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"A component failed to close."_s);
+        }
+    }
+}
+
 void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     if (application_) {
         // A later start hands over to this one, which may sit minimised: it comes back before it takes the focus.

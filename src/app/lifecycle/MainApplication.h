@@ -52,6 +52,9 @@ public:
     void OnBackgroundActivated(std::shared_ptr<BackgroundActivation> activation);
     void OnSuspending();
     void OnResuming();
+    /// The event loop has ended. What the components still run ends now, while the threads that it needs are there;
+    /// work on the pool that waits for the network would otherwise keep the process from ending.
+    void OnClosed();
 
     /// Null until the window has been created.
     App* Application() const { return application_.get(); }

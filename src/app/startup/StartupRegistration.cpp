@@ -310,9 +310,9 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<TelemetryPopupProvider>();
     repository.AddComponent<DownloadManager, IDownloadManager>(TransferServices{
         .Http = serviceContainer_->ResolveInstance<IHttpClientProvider>(), .Files = files, .Telemetry = telemetry});
-    repository.AddComponent<AttachmentManager, IAttachmentManager, IDataAttachments, ISyncAttachments, ILoadOnStartUp>(
-        AttachmentManager::Options{.CreateUploads = AttachmentUploads::Create,
-                                   .CreateCleanUp = AttachmentCleanUp::Create});
+    repository.AddComponent<AttachmentManager, IAttachmentManager, IDataAttachments, ISyncAttachments, ILoadOnStartUp,
+                            IApplicationEventReceiver>(AttachmentManager::Options{
+        .CreateUploads = AttachmentUploads::Create, .CreateCleanUp = AttachmentCleanUp::Create});
     RegisterScriptModules();
     RegisterBuiltInPages();
     repository.AddComponent<CleanupManager, ICleanupManager>();

@@ -34,6 +34,8 @@ DownloadWorker::DownloadWorker(std::shared_ptr<AttachmentContext> context,
     : context_(std::move(context)), persistence_(std::move(persistence)), results_(std::move(results)) {}
 
 void DownloadWorker::StartDownloadQueues() {
+    if (context_->IsClosed)
+        return;
     context_->DownloadCancellation.Cancel();
     context_->DownloadCancellation = Quillmark::CancellationSource();
     context_->RunningDownloadQueuesTask = RunAsync(shared_from_this(), context_->DownloadCancellation.Token());

@@ -45,6 +45,8 @@ struct AttachmentContext {
     bool IsDownloadQueueRunning = false;
     /// The folders are checked and the stored handlers loaded.
     bool IsInitialized = false;
+    /// The application is closing: no worker starts any more, and what was under way waits for the next start.
+    bool IsClosed = false;
 
     /// One adoption run at a time, until the workers it started have ended.
     Quillmark::AsyncMutex SyncFinished;

@@ -125,21 +125,31 @@ void AttachmentManager::OnLogoutRequested(LogoutRequestedArgs& args) const {
         args.RequestCancel(Texts::General("LoggedInUserInfo_UploadQueue_Not_Empty"));
 }
 
-Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
-    const auto self = Shared(this);
+void AttachmentManager::StopTransfers() {
     AttachmentContext& context = *context_;
-    context.IsInitialized = false;
     context.IsDownloadQueueRunning = false;
     context.IsUploadQueueRunning = false;
     adoptingData_.Reset();
-    // The running download ends at once, also while its file comes in.
     if (const auto backend = context.Backend()) {
         backend->AbortDownload();
         backend->StopUpload();
     }
-    context.Downloads->SetDownloadManagerBackend(nullptr);
     context.DownloadCancellation.Cancel();
     context.UploadCancellation.Cancel();
+}
+
+void AttachmentManager::NotifyApplicationClosed() {
+    context_->IsClosed = true;
+    StopTransfers();
+    Log::LogInfo("Stopped the transfers of attachments, since the application closes.");
+}
+
+Task<> AttachmentManager::AuthenticationManagerOnUnauthenticatedAsync() {
+    const auto self = Shared(this);
+    AttachmentContext& context = *context_;
+    context.IsInitialized = false;
+    StopTransfers();
+    context.Downloads->SetDownloadManagerBackend(nullptr);
     // Until every worker has left its loop.
     const auto downloads = co_await context.DownloadQueueRunning.LockAsync();
     const auto thumbnails = co_await context.DownloadThumbnailsQueueRunning.LockAsync();

@@ -5,6 +5,7 @@
 #include "attachments/manager/AttachmentTransfers.h"
 #include "attachments/planning/ICustomizingAttachmentsInternal.h"
 #include "data/facades/IDataAttachments.h"
+#include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "foundation/lifecycle/ILoadOnStartUp.h"
 #include "foundation/lifecycle/ILongRunningTasks.h"
 #include "framework/components/ComponentConstructor.h"
@@ -27,14 +28,16 @@ class LogoutRequestedArgs;
 class OnDemandDownloads;
 
 /// The one attachment service: it keeps the transfer queues of the signed-in user's attachments, plans downloads at
-/// each adoption of synchronized data, runs the workers, and stops and forgets everything at logout. UI thread; a task
-/// may be started on another thread, such as the scripts', and is carried out here.
+/// each adoption of synchronized data, runs the workers, stops them when the application closes, and stops and forgets
+/// everything at logout. UI thread; a task may be started on another thread, such as the scripts', and is carried out
+/// here.
 class AttachmentManager final : public Quillmark::ObservableObject,
                                 public IAttachmentManager,
                                 public IDataAttachments,
                                 public ISyncAttachments,
                                 public IAttachmentManagerInternal,
-                                public ILoadOnStartUp {
+                                public ILoadOnStartUp,
+                                public IApplicationEventReceiver {
     Q_OBJECT
 
 public:
@@ -86,6 +89,10 @@ public:
     void StopDownload(AttachmentHandler& handler) override;
     Task<> UpdateAttachmentHandlerAsync(std::shared_ptr<AttachmentHandler> handler) override;
 
+    /// Ends the running transfers and starts no more, so that no body is left being written on the pool, which the
+    /// process waits for at its end. What was under way stays queued for the next start.
+    void NotifyApplicationClosed() override;
+
     /// The adoption run that the last adoption, or the sign-in, started.
     Task<> LastAdoptionRun() const { return lastAdoptionRun_; }
 
@@ -95,6 +102,8 @@ private:
     void StartAdoptionRun(Task<> afterCommit);
     void OnDataSynchronizationStarted();
     void OnLogoutRequested(LogoutRequestedArgs& args) const;
+    /// Ends the running transfers, also while a file comes in, and lets no worker take its next item.
+    void StopTransfers();
     Task<> AuthenticationManagerOnUnauthenticatedAsync();
     IAttachmentUploads& Uploads() const;
     Task<std::shared_ptr<IAttachmentHandler>> HandlerAsync(QString uid);

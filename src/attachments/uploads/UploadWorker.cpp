@@ -47,6 +47,8 @@ void UploadWorker::Start() {
 Task<> UploadWorker::RunAsync() {
     const auto self = shared_from_this();
     const auto running = co_await context_->UploadQueueRunning.LockAsync();
+    if (context_->IsClosed)
+        co_return;
     context_->IsUploadQueueRunning = true;
     // Logout cancels it, so that it need not wait for a pause to end.
     context_->UploadCancellation = Quillmark::CancellationSource();
@@ -217,6 +219,13 @@ Task<> UploadWorker::HandleResultAsync(HandlerPtr handler, Result result) {
                              ErrorTypes::Temporary, BadRequestRetryMinutes);
         co_return;
     case Result::Canceled:
+        if (!context_->IsUploadQueueRunning) {
+            // Stopped with its queue, as when the application closes: it goes again from its place, unpunished.
+            Log::LogInfo("Upload was interrupted. UID: {}", uid);
+            handler->SetTransferredSize(0);
+            handler->SetStatus(Status::Pending);
+            co_return;
+        }
         Log::LogInfo("Upload was canceled. Will try again later. UID: {}", uid);
         co_await FailedAsync(handler, Texts::General("AttachmentHandler_Canceled"), ErrorTypes::Permanent,
                              RetryMinutes);

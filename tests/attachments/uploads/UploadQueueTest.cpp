@@ -243,6 +243,34 @@ TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     WaitUntil([&] { return StoredStatuses() == QStringList{next + u":Finished"_s}; });
 }
 
+TEST_F(Uploads, ClosingStopsTheUploadWithoutCountingItAsFailedAndTheNextStartSendsThemInOrder) {
+    Quillmark::TaskCompletionSource<> answered;
+    Backend->Answers.push_back([answered](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+        co_await answered.GetTask();
+        co_return Result::Canceled;
+    });
+    const QString first = Upload(u"a.pdf"_s);
+    WaitUntil([&] { return Backend->Transfers.size() == 1; });
+    const QString second = Upload(u"b.pdf"_s);
+
+    Manager->NotifyApplicationClosed();
+    EXPECT_EQ(Backend->UploadStops, 1);
+    // The stopped request answers as the backend's does.
+    answered.TrySetCompleted();
+    WaitUntil([&] { return Handler(first)->Status() == Status::Pending; });
+    RunQueuedWork();
+    EXPECT_EQ(Backend->Transfers.size(), 1u) << "nothing starts after the close";
+    EXPECT_FALSE(Handler(first)->ErrorType());
+    EXPECT_FALSE(Handler(first)->RetryAt());
+    EXPECT_EQ(Uids(Manager->UploadItems()), (QStringList{first, second}));
+
+    Manager.reset();
+    Runs = 0;
+    Start();
+    WaitUntil([&] { return Handler(second) && Handler(second)->Status() == Status::Finished; });
+    EXPECT_EQ(Backend->Ids(u"upload"_s), (QStringList{first, first, second}));
+}
+
 TEST_F(Uploads, AnUnexpectedErrorPausesBeforeTheSameFileIsTriedAgain) {
     ManualTimers timers;
     Backend->Answers.push_back([](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
