@@ -80,11 +80,13 @@ function pngOf(signature: string | null | undefined): string | undefined {
     return signature?.startsWith(prefix) ? signature.slice(prefix.length) : undefined;
 }
 
-/** Closes the order with the summary for the customer, and keeps the customer's signature on it. */
-export function completeAsync(order: any, summary: string, customerSignature?: string | null): Promise<void> {
+/** Closes the order with the summary for the customer, and keeps the customer's signature on it, together with the
+ * answers of the checklist that were given along with it. */
+export function completeAsync(order: any, summary: string, customerSignature?: string | null,
+                              answers: Record<string, unknown> = {}): Promise<void> {
     return saveAsync(async writer => {
         const signature = pngOf(customerSignature);
-        await writer.updateAsync(order, Object.assign({ Status: "completed", Description: summary },
+        await writer.updateAsync(order, Object.assign({}, answers, { Status: "completed", Description: summary },
                                                       signature ? { Signature: signature } : {}));
     });
 }

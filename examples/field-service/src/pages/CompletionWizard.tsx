@@ -148,8 +148,10 @@ export async function CompletionWizard({ uid }, page) {
                 const time = valuesOf(data, "time");
                 if (Number(time.minutes) > 0)
                     await logTimeAsync(order, "work", Number(time.minutes), time.note ?? "");
-                await completeAsync(order, valuesOf(data, "checks").summary ?? "",
-                                    valuesOf(data, "report").customerSignature?.signature);
+                // The checks' answers go with the completion, as the order's checklist keeps them.
+                const checks = valuesOf(data, "checks");
+                await completeAsync(order, checks.summary ?? "", valuesOf(data, "report").customerSignature?.signature,
+                                    { VisitOutcome: checks.outcome ?? null, CustomerPresent: checks.customerPresent });
             }}
             getFinalContent={async () => ({
                 props: {
