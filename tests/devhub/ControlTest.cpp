@@ -1,11 +1,14 @@
 #include "devhub/Control.h"
 
 #include "devhub/JsonOf.h"
+#include "support/core/Await.h"
 #include "support/devhub/TestBackend.h"
 
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace DevHub {
 namespace {
@@ -90,6 +93,16 @@ TEST_F(DevHubControl, AttachmentFailuresAreStagedBelowAPathAndTheCrmSessionsCanE
     EXPECT_EQ(http_.Get(document)->status, 200) << "used up";
     ASSERT_EQ(Post("/devhub/fail?path=/document/*&kind=cutoff&bytes=100")->status, 200);
     EXPECT_FALSE(http_.Get(document)) << "the connection breaks in the body";
+
+    // A held request gets its answer at the next heal.
+    ASSERT_EQ(Post("/devhub/fail?path=/document/*&kind=held")->status, 200);
+    httplib::Client waiting(backend_.Url().toStdString());
+    waiting.set_bearer_token_auth(backend_.AccessToken().toStdString());
+    auto held = std::async(std::launch::async, [&] { return waiting.Get(document)->status; });
+    Quillmark::WaitUntil([&] { return backend_.Requests({Paths::Documents + "*"}).size() == 4; });
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    ASSERT_EQ(Post("/devhub/heal")->status, 200);
+    EXPECT_EQ(held.get(), 200);
 
     ASSERT_EQ(Post("/devhub/fail?path=/sfc/*&kind=errorpage")->status, 200);
     const httplib::Result page = http_.Get((Paths::FileDownload + "Attachment-1").toStdString());

@@ -33,7 +33,8 @@ std::function<Response(const Request&)> Post(std::function<Response(const Reques
     };
 }
 
-std::optional<Fault> FaultOf(const QString& kind, const Parameters& query) {
+/// `held` is the gate that the next heal opens.
+std::optional<Fault> FaultOf(const QString& kind, const Parameters& query, const Gate& held) {
     if (kind == "status")
         return Fault::Status(NumberIn(query, "status", 503), query.value("body").toUtf8(),
                              query.value("contentType", "application/json").toUtf8());
@@ -51,6 +52,8 @@ std::optional<Fault> FaultOf(const QString& kind, const Parameters& query) {
         return Fault::CutOff(NumberIn(query, "bytes", 0));
     if (kind == "slow")
         return Fault::Slow(NumberIn(query, "bytes", 256), std::chrono::milliseconds(200));
+    if (kind == "held")
+        return Fault::Held(held);
     return std::nullopt;
 }
 
@@ -66,6 +69,9 @@ Control::Control(Backend& backend, QString packageFolder)
     backend_.Route("/devhub/change", Post([this](const Request& request) { return Change(request); }));
     backend_.Route("/devhub/heal", Post([this](const Request&) {
                        backend_.Faults().Clear();
+                       const std::scoped_lock lock(heldMutex_);
+                       held_.Open();
+                       held_ = Gate();
                        return Response::Json(QJsonObject());
                    }));
 }
@@ -96,9 +102,13 @@ Response Control::Fail(const Request& request) {
         throw UsageError("'path' must name an address of the backend, such as /hub/api/v1/hubdata.");
     const int times = NumberIn(query, "times", 1);
     const QString kind = query.value("kind", "status");
-    const std::optional<Fault> fault = FaultOf(kind, query);
+    const std::optional<Fault> fault = FaultOf(kind, query, [this] {
+        const std::scoped_lock lock(heldMutex_);
+        return held_;
+    }());
     if (!fault)
-        throw UsageError("'kind' is one of status, hub, garbled, truncated, cutoff, disconnect, slow and errorpage.");
+        throw UsageError(
+            "'kind' is one of status, hub, garbled, truncated, cutoff, disconnect, slow, held and errorpage.");
     const RequestFilter filter(path, query.value("type"));
     if (times == 0)
         backend_.Faults().Always(filter, *fault);

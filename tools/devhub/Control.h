@@ -1,6 +1,9 @@
 #pragma once
 
 #include "devhub/Backend.h"
+#include "devhub/faults/Gate.h"
+
+#include <mutex>
 
 namespace DevHub {
 
@@ -22,6 +25,9 @@ private:
     Backend& backend_;
     const QString packageFolder_;
     int publications_ = 0;
+    /// Holds the answers of the "held" failures until the next heal. Control requests may come on any connection.
+    std::mutex heldMutex_;
+    Gate held_;
 };
 
 } // namespace DevHub
