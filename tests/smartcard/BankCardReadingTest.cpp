@@ -4,6 +4,7 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/TestPaths.h"
+#include "support/smartcard/PcscTest.h"
 #include "support/smartcard/VirtualCard.h"
 #include "support/time/ManualClock.h"
 
@@ -20,10 +21,8 @@ CardImage Card(const QString& name) {
     return CardImage::Load(SourcePath(u"tests/support/smartcard/cards/"_s + name));
 }
 
-class BankCardReadingTest : public testing::Test {
+class BankCardReadingTest : public Testing::PcscTest {
 protected:
-    void SetUp() override { Testing::EnsurePcscService(); }
-
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(u"2026-05-01T10:00:00Z", "Europe/Berlin");
     std::shared_ptr<PcscCardReaders> readers = std::make_shared<PcscCardReaders>();
     EcCardReader reader{readers, clock};
@@ -98,15 +97,17 @@ public:
     int stops = 0;
 };
 
-TEST(EcCardReaderTest, AStartWithoutUsableReaderFailsAndPassesNoEventOn) {
-    for (const std::vector<CardReaderInfo>& listed :
-         {std::vector<CardReaderInfo>{}, std::vector<CardReaderInfo>{{u"a"_s, u"a"_s, 0}}}) {
+TEST(EcCardReaderTest, AStartWithoutUsableReaderFailsWithItsCauseAndPassesNoEventOn) {
+    const std::vector<std::pair<std::vector<CardReaderInfo>, QString>> cases{
+        {{}, u"No card reader is attached."_s},
+        {{{u"a"_s, u"a"_s, 0}}, u"The card readers could not be started: No card reader could be opened."_s}};
+    for (const auto& [listed, message] : cases) {
         const auto readers = std::make_shared<NoReaders>();
         readers->listed = listed;
         EcCardReader reader(readers, std::make_shared<ManualClock>());
         int inserted = 0;
         const Subscription subscription = reader.CardInserted.Subscribe([&](uint8_t) { ++inserted; });
-        EXPECT_THROW(Await(reader.Start()), NoCardReaderPresentException);
+        EXPECT_THROWS(Await(reader.Start()), NoCardReaderPresentException, message);
         readers->CardPutInField.Raise(0);
         EXPECT_EQ(inserted, 0);
         Await(reader.Stop());

@@ -2,7 +2,10 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
+#include "support/smartcard/PcscTest.h"
 #include "support/smartcard/VirtualCard.h"
+
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,10 +40,7 @@ struct CardEvents {
     Subscription inserted, removed;
 };
 
-class CardReadersTest : public testing::Test {
-protected:
-    void SetUp() override { Testing::EnsurePcscService(); }
-};
+using CardReadersTest = Testing::PcscTest;
 
 TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
     PcscCardReaders readers;
@@ -74,6 +74,25 @@ TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
     Await(readers.StopAllCardReaderAsync());
     EXPECT_THROW(Await(readers.TransmitAsync(1, Hex(u"00 B2 01 0C 00"))), InvalidOperationException);
     EXPECT_EQ(readers.ReadersInfo().size(), 2u);
+}
+
+// The service drops a cancel that comes while the watcher is between two waits, as it is right after a start or a
+// card change: a stop then must still end the watch, and at once.
+TEST_F(CardReadersTest, AStopRightAfterAStartOrACardChangeEndsTheWatchAtOnce) {
+    PcscCardReaders readers;
+    Await(readers.Init());
+    VirtualCard card(CardImage(), VirtualCard::SecondReaderPort);
+    for (int round = 0; round < 20; ++round) {
+        Await(readers.StartAllCardReaderAsync());
+        if (round % 4 == 1)
+            card.Insert();
+        else if (round % 4 == 3)
+            card.Remove();
+        QElapsedTimer stopping;
+        stopping.start();
+        Await(readers.StopAllCardReaderAsync());
+        EXPECT_LT(stopping.elapsed(), 2000) << "round " << round;
+    }
 }
 
 /// Readers that the device lists but that cannot be opened, as one unplugged between listing and starting.

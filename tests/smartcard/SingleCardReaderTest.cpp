@@ -5,6 +5,7 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/TestPaths.h"
+#include "support/smartcard/PcscTest.h"
 #include "support/smartcard/VirtualCard.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,11 @@ using Testing::CardImage;
 using Testing::Hex;
 using Testing::VirtualCard;
 
-class SingleCardReaderTest : public testing::Test {
+class SingleCardReaderTest : public Testing::PcscTest {
 protected:
     SingleCardReaderTest()
         : inserted_(reader_->CardPutInField.Subscribe([this] { ++inserted_count_; })),
           removed_(reader_->CardRemovedFromField.Subscribe([this] { ++removed_count_; })) {}
-
-    void SetUp() override { Testing::EnsurePcscService(); }
 
     std::shared_ptr<PcscCardReader> reader_ = std::make_shared<PcscCardReader>();
     std::atomic<int> inserted_count_ = 0;

@@ -8,10 +8,19 @@ namespace Korvid {
 /// The base of the errors of a bank-card reading.
 class BankCardReaderException : public Exception {
 public:
-    explicit BankCardReaderException(QString message = {}) : Exception(std::move(message)) {}
+    explicit BankCardReaderException(QString message = {}, std::exception_ptr inner = nullptr)
+        : Exception(std::move(message), std::move(inner)) {}
 };
 
-class NoCardReaderPresentException : public BankCardReaderException {};
+/// The readers did not start: none is attached, or the error that stopped their start is the inner one, whose
+/// message this one repeats.
+class NoCardReaderPresentException : public BankCardReaderException {
+public:
+    NoCardReaderPresentException() : BankCardReaderException(u"No card reader is attached."_s) {}
+    explicit NoCardReaderPresentException(const std::exception_ptr& cause)
+        : BankCardReaderException(u"The card readers could not be started: "_s + MessageOf(cause), cause) {}
+};
+
 class CouldNotReadCardDataException : public BankCardReaderException {};
 class CouldNotFindAnyApplicationOnTheCardException : public BankCardReaderException {};
 class CouldNotFindTheBlzFileException : public BankCardReaderException {};

@@ -26,18 +26,20 @@ Task<> EcCardReader::Start() {
     if (isStarted_)
         co_return;
     ConnectToCardEvents();
-    bool failed = false;
+    std::exception_ptr failure;
     try {
         co_await readers_->Init();
         if (readers_->ReadersInfo().empty())
             throw NoCardReaderPresentException();
         co_await readers_->StartAllCardReaderAsync();
     } catch (...) {
-        failed = true;
+        failure = std::current_exception();
     }
-    if (failed) {
+    if (failure) {
         subscriptions_.clear();
-        throw NoCardReaderPresentException();
+        if (ExceptionAs<NoCardReaderPresentException>(failure))
+            std::rethrow_exception(failure);
+        throw NoCardReaderPresentException(failure);
     }
     isStarted_ = true;
 }

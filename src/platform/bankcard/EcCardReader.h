@@ -17,7 +17,8 @@ public:
     EcCardReader(std::shared_ptr<IMultiCardReaderInterface> readers, std::shared_ptr<const IDateTimeService> clock,
                  IbanGenerator ibanGenerator = IbanGenerator());
 
-    /// Does nothing when started. Any failure, and finding no reader, throws NoCardReaderPresentException.
+    /// Does nothing when started. Finding no reader, and any failure, throws NoCardReaderPresentException, which keeps
+    /// the failure.
     Task<> Start();
     /// Does nothing when stopped; counts as stopped even when stopping fails.
     Task<> Stop();

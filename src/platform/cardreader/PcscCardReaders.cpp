@@ -5,6 +5,8 @@
 
 #include <PCSC/winscard.h>
 
+#include <atomic>
+
 namespace Korvid {
 namespace {
 
@@ -40,12 +42,17 @@ public:
             [this, readers = std::move(readers), changed = std::move(changed)] { Watch(readers, changed); });
     }
     ~Watcher() {
+        stopping_ = true;
         SCardCancel(context_);
         thread_.join();
         SCardReleaseContext(context_);
     }
 
 private:
+    /// The service drops a cancel that comes while the thread is not waiting, between two waits: then the stop is
+    /// seen when the wait runs out. So no wait is longer than this.
+    static constexpr DWORD WaitSliceMs = 250;
+
     void Watch(const std::vector<CardReaderInfo>& readers, const std::function<void(uint8_t, bool)>& changed) {
         std::vector<QByteArray> names;
         std::vector<SCARD_READERSTATE> states(readers.size());
@@ -56,11 +63,13 @@ private:
             states[i].dwCurrentState = SCARD_STATE_UNAWARE;
         }
         std::vector<bool> present(readers.size(), false);
-        for (;;) {
-            const LONG result = SCardGetStatusChange(context_, INFINITE, states.data(), DWORD(states.size()));
+        while (!stopping_) {
+            const LONG result = SCardGetStatusChange(context_, WaitSliceMs, states.data(), DWORD(states.size()));
             if (result == SCARD_E_CANCELLED)
                 return;
-            if (result != SCARD_S_SUCCESS && result != SCARD_E_TIMEOUT) {
+            if (result == SCARD_E_TIMEOUT)
+                continue;
+            if (result != SCARD_S_SUCCESS) {
                 Log::LogErrorException(std::make_exception_ptr(PcscException("SCardGetStatusChange", result)),
                                        u"The card readers are no longer watched."_s);
                 return;
@@ -78,6 +87,7 @@ private:
     }
 
     SCARDCONTEXT context_ = 0;
+    std::atomic<bool> stopping_ = false;
     std::thread thread_;
 };
 

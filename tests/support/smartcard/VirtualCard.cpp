@@ -2,16 +2,14 @@
 
 #include "framework/errors/Exception.h"
 
-#include <QProcess>
 #include <QThread>
 
-#include <PCSC/winscard.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <cstdio>
 
 namespace Korvid::Testing {
 namespace {
@@ -33,41 +31,24 @@ void Send(int socket, const QByteArray& message) {
     (void)::send(socket, packet.constData(), size_t(packet.size()), MSG_NOSIGNAL);
 }
 
-bool ServiceAnswers() {
-    SCARDCONTEXT context = 0;
-    if (SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context) != SCARD_S_SUCCESS)
-        return false;
-    DWORD size = 0;
-    const LONG listed = SCardListReaders(context, nullptr, nullptr, &size);
-    SCardReleaseContext(context);
-    return listed == SCARD_S_SUCCESS;
-}
-
-/// Waits until the service sees the reader of that port with a card or without one, so that a test after this one
-/// does not meet the card of this one.
-void WaitForReaderState(int port, bool present) {
-    SCARDCONTEXT context = 0;
-    if (SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context) != SCARD_S_SUCCESS)
-        return;
-    const QByteArray name = "Virtual PCD 00 0" + QByteArray::number(port - VirtualCard::FirstReaderPort);
-    SCARD_READERSTATE state{};
-    state.szReader = name.constData();
-    state.dwCurrentState = SCARD_STATE_UNAWARE;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (SCardGetStatusChange(context, 100, &state, 1) == SCARD_S_SUCCESS &&
-            ((state.dwEventState & SCARD_STATE_PRESENT) != 0) == present)
-            break;
-        state.dwCurrentState = state.dwEventState & ~SCARD_STATE_CHANGED;
-    }
-    SCardReleaseContext(context);
-}
+/// How long the service may take to see a card come or go.
+constexpr std::chrono::milliseconds SeenPatience = 10s;
 
 } // namespace
 
 VirtualCard::VirtualCard(CardImage image, int port) : image_(std::move(image)), port_(port) {}
 
 VirtualCard::~VirtualCard() {
-    Remove();
+    try {
+        Remove();
+    } catch (const IOException& error) {
+        // The next test's fixture finds the card and says so.
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+}
+
+QString VirtualCard::ReaderName(int port) {
+    return u"Virtual PCD 00 0"_s + QString::number(port - FirstReaderPort);
 }
 
 void VirtualCard::Insert() {
@@ -81,7 +62,8 @@ void VirtualCard::Insert() {
         if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
             socket_ = socket;
             thread_ = std::thread([this, socket] { Serve(socket); });
-            WaitForReaderState(port_, true);
+            if (!WaitForCardState(ReaderName(port_), true, SeenPatience))
+                throw IOException(u"The service does not see the card in "_s + ReaderName(port_));
             return;
         }
         ::close(socket);
@@ -97,7 +79,8 @@ void VirtualCard::Remove() {
     thread_.join();
     ::close(socket_);
     socket_ = -1;
-    WaitForReaderState(port_, false);
+    if (!WaitForCardState(ReaderName(port_), false, SeenPatience))
+        throw IOException(u"The service still sees a card in "_s + ReaderName(port_));
 }
 
 std::vector<QByteArray> VirtualCard::Received() const {
@@ -124,28 +107,6 @@ void VirtualCard::Serve(int socket) {
         }
         Send(socket, image_.Answer(message));
     }
-}
-
-void EnsurePcscService() {
-    static QProcess* service = nullptr;
-    if (service || ServiceAnswers())
-        return;
-    service = new QProcess();
-    // The service must hear the terminate at the end even when the caller waits for signals of its own.
-    service->setChildProcessModifier([] {
-        sigset_t all;
-        sigfillset(&all);
-        pthread_sigmask(SIG_UNBLOCK, &all, nullptr);
-    });
-    service->start(u"pcscd"_s, {u"--foreground"_s});
-    if (!service->waitForStarted())
-        throw IOException(u"pcscd does not start."_s);
-    for (int attempt = 0; attempt < 100 && !ServiceAnswers(); ++attempt)
-        QThread::msleep(50);
-    std::atexit([] {
-        service->terminate();
-        service->waitForFinished(3000);
-    });
 }
 
 } // namespace Korvid::Testing

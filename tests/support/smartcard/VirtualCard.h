@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/smartcard/CardImage.h"
+#include "support/smartcard/PcscService.h"
 
 #include <mutex>
 #include <thread>
@@ -17,9 +18,12 @@ public:
     static constexpr int FirstReaderPort = 35963;
     static constexpr int SecondReaderPort = 35964;
 
+    static QString ReaderName(int port);
+
     VirtualCard(CardImage image, int port);
     ~VirtualCard();
 
+    /// These return once the service has seen the card come or go, and throw if it does not.
     void Insert();
     void Remove();
 
@@ -35,8 +39,5 @@ private:
     mutable std::mutex mutex_;
     std::vector<QByteArray> received_;
 };
-
-/// Starts pcscd in the foreground unless a service answers, and ends it with the test program.
-void EnsurePcscService();
 
 } // namespace Korvid::Testing
