@@ -47,9 +47,11 @@ Task<LoadedBusinessObjects> CreateObjectsAsync(BatchTarget target, RecordTree tr
     for (const DatabaseRecord& root : tree.Root.Rows)
         objects.push_back({root.Uid, nullptr});
     const AttachmentFiles files = co_await GetAttachmentFilesAsync(target, tree.AttachmentUids());
-    // The rows go at once, so that the next batch reuses their memory.
-    auto created = HandToEngineAsync(target, BuildBusinessObjects(std::exchange(tree, {}), files));
-    std::vector<JsObjectPtr> handles = co_await std::move(created);
+    // Building and encoding take as long as reading, so the pool does them while this thread reads the next batch.
+    // The rows stay until the objects exist, to be freed here: freed on the pool, they would hold up this thread's
+    // allocations of the next rows. The work ends before its task does, so it may refer to this frame.
+    std::vector<JsObjectPtr> handles = co_await Executor::Pool()->RunAsync(
+        [&target, &tree, &files] { return HandToEngineAsync(target, BuildBusinessObjects(tree, files)); });
     for (size_t index = 0; index < objects.size(); ++index)
         objects[index].Object = std::move(handles[index]);
     co_return objects;
