@@ -99,12 +99,13 @@ Task<LoadedBusinessObjects> BusinessObjectReader::ReadInBatchesAsync(PlaceFinder
                              Lifetime()};
     const auto read = [=](const RowReader& rows) {
         const BaseObjectDefinition& place = findPlace(rows);
-        std::vector<DatabaseRecord> roots = RecordTree::ReadRoots(rows, place, rootUids, token);
         std::vector<Task<LoadedBusinessObjects>> batches;
-        for (auto next = std::move_iterator(roots.begin()); next.base() != roots.end();) {
-            const auto first = std::exchange(next, next + std::min(RootsPerBatch, roots.end() - next.base()));
-            batches.push_back(CreateObjectsAsync(target, RecordTree::Read(rows, place, {first, next}, token)));
-        }
+        RecordTree::ReadRootsInBatches(
+            rows, place, rootUids, RootsPerBatch,
+            [&](std::vector<DatabaseRecord> roots) {
+                batches.push_back(CreateObjectsAsync(target, RecordTree::Read(rows, place, std::move(roots), token)));
+            },
+            token);
         return batches;
     };
 

@@ -77,15 +77,29 @@ void AppendAttachmentUids(const RecordLevel& level, QStringList& uids) {
 
 } // namespace
 
-Records RecordTree::ReadRoots(const RowReader& rows, const BaseObjectDefinition& definition,
-                              const std::optional<QStringList>& rootUids, const CancellationToken& token) {
+void RecordTree::ReadRootsInBatches(const RowReader& rows, const BaseObjectDefinition& definition,
+                                    const std::optional<QStringList>& rootUids, std::ptrdiff_t count,
+                                    const std::function<void(Records)>& take, const CancellationToken& token) {
     token.ThrowIfCancellationRequested();
-    Records roots = rootUids ? rows.Query(definition, *rootUids, DatabaseConstants::UidColumnName, token)
-                             : rows.Query(definition, token);
     const auto* view = definition.IsRootDefinition() ? definition.BusinessDefinition->AsView() : nullptr;
-    if (view && view->Limit && std::ssize(roots) > *view->Limit)
-        roots.resize(static_cast<size_t>(std::max(*view->Limit, 0)));
-    return roots;
+    const std::ptrdiff_t limit = view && view->Limit ? std::max(*view->Limit, 0) : PTRDIFF_MAX;
+    std::ptrdiff_t taken = 0;
+    Records batch;
+    const auto add = [&](DatabaseRecord root) {
+        if (taken++ >= limit)
+            return;
+        batch.push_back(std::move(root));
+        if (std::ssize(batch) == count)
+            take(std::exchange(batch, {}));
+    };
+    if (rootUids) {
+        for (DatabaseRecord& root : rows.Query(definition, *rootUids, DatabaseConstants::UidColumnName, token))
+            add(std::move(root));
+    } else {
+        rows.ForEach(definition, add, token);
+    }
+    if (!batch.empty())
+        take(std::move(batch));
 }
 
 RecordTree RecordTree::Read(const RowReader& rows, const BaseObjectDefinition& definition, Records roots,

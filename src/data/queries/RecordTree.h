@@ -26,10 +26,12 @@ struct RecordLevel {
 
 /// All rows of some business objects, as read at one moment. A value that may cross threads.
 struct RecordTree {
-    /// The rows of `definition` with these uids, or all of them, up to the limit of a view.
-    static std::vector<DatabaseRecord> ReadRoots(const RowReader& rows, const BaseObjectDefinition& definition,
-                                                 const std::optional<QStringList>& rootUids,
-                                                 const CancellationToken& token);
+    /// The rows of `definition` with these uids, or all of them, up to the limit of a view, handed to `take` by `count`
+    /// as they are read, so that the first can be worked on meanwhile. `take` may read other places.
+    static void ReadRootsInBatches(const RowReader& rows, const BaseObjectDefinition& definition,
+                                   const std::optional<QStringList>& rootUids, std::ptrdiff_t count,
+                                   const std::function<void(std::vector<DatabaseRecord>)>& take,
+                                   const CancellationToken& token);
     /// Adds all that lies below the roots, with one query for each link.
     static RecordTree Read(const RowReader& rows, const BaseObjectDefinition& definition,
                            std::vector<DatabaseRecord> roots, const CancellationToken& token);

@@ -55,8 +55,16 @@ ObjectCommands::ObjectCommands(SqliteConnection& connection, const BaseObjectDef
 
 std::vector<DatabaseRecord> ObjectCommands::QueryAll(DateTime now, const CancellationToken& cancellation) {
     std::vector<DatabaseRecord> records;
-    AppendRows(queryAll_, selection_.ParametersAt(now), records, cancellation);
+    ForEachOfAll(now, [&](DatabaseRecord record) { records.push_back(std::move(record)); }, cancellation);
     return records;
+}
+
+void ObjectCommands::ForEachOfAll(DateTime now, const std::function<void(DatabaseRecord)>& take,
+                                  const CancellationToken& cancellation) {
+    cancellation.ThrowIfCancellationRequested();
+    queryAll_->ForEachRow(
+        selection_.ParametersAt(now), [&](const SqliteRow& row) { take(DatabaseRecord::FromRow(node_.Name, row)); },
+        cancellation);
 }
 
 std::vector<DatabaseRecord> ObjectCommands::Query(const QString& column, const QStringList& values, DateTime now,

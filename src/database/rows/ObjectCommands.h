@@ -21,6 +21,9 @@ public:
     ObjectCommands(SqliteConnection& connection, const BaseObjectDefinition& node, const FilterContext& context);
 
     std::vector<DatabaseRecord> QueryAll(DateTime now, const CancellationToken& cancellation);
+    /// The same rows, each handed to `take` as soon as it is read. `take` may read other places meanwhile.
+    void ForEachOfAll(DateTime now, const std::function<void(DatabaseRecord)>& take,
+                      const CancellationToken& cancellation);
 
     /// The rows whose "$uid" or lookup `column` holds one of the values. The sort holds among the rows of one value.
     std::vector<DatabaseRecord> Query(const QString& column, const QStringList& values, DateTime now,

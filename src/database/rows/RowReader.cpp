@@ -40,6 +40,11 @@ std::vector<DatabaseRecord> RowReader::Query(const BaseObjectDefinition& definit
     return commands_.OfNode(definition).QueryAll(Now(), cancellation);
 }
 
+void RowReader::ForEach(const BaseObjectDefinition& definition, const std::function<void(DatabaseRecord)>& take,
+                        const CancellationToken& cancellation) const {
+    commands_.OfNode(definition).ForEachOfAll(Now(), take, cancellation);
+}
+
 std::vector<DatabaseRecord> RowReader::Query(const BaseObjectDefinition& definition, QStringList uids,
                                              const QString& uidColumnName,
                                              const CancellationToken& cancellation) const {

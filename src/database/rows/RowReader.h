@@ -25,6 +25,10 @@ public:
 
     std::vector<DatabaseRecord> Query(const BaseObjectDefinition& definition,
                                       const CancellationToken& cancellation = {}) const;
+    /// The rows of Query(definition), each handed to `take` as soon as it is read, so that the first can be worked on
+    /// before the last is there. `take` may read other places meanwhile.
+    void ForEach(const BaseObjectDefinition& definition, const std::function<void(DatabaseRecord)>& take,
+                 const CancellationToken& cancellation = {}) const;
     std::vector<DatabaseRecord> Query(const BaseObjectDefinition& definition, QStringList uids,
                                       const QString& uidColumnName = DatabaseConstants::UidColumnName,
                                       const CancellationToken& cancellation = {}) const;
