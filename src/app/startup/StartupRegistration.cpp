@@ -82,6 +82,7 @@
 #include "screens/packages/PackageViews.h"
 #include "screens/packages/notices/PackageNotification.h"
 #include "screens/settings/SettingsPageProvider.h"
+#include "screens/showcase/NativeDemoProvider.h"
 #include "screens/signin/consent/TelemetryPopupProvider.h"
 #include "screens/signin/container/LoginScreens.h"
 #include "screens/signin/container/LoginUiHost.h"
@@ -315,6 +316,7 @@ void StartupRegistration::RegisterComponents() {
         .CreateUploads = AttachmentUploads::Create, .CreateCleanUp = AttachmentCleanUp::Create});
     RegisterScriptModules();
     RegisterBuiltInPages();
+    NativeDemoProvider::Register(repository, installation.Flag(u"showcase"_s));
     repository.AddComponent<CleanupManager, ICleanupManager>();
     repository.AddComponent<ViewServices, IViewServices, ILongRunningTasks>(
         ViewServices::Options{.SleepInhibitor = std::make_shared<LogindSleepInhibitor>()});

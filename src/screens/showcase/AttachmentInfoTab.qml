@@ -1,0 +1,41 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Controls
+import Tambrel.Elements
+import Tambrel.Screens
+import Tambrel.Theme
+
+// Six attachment cards, one per state of a transfer, whose transfers play by themselves.
+AppScrollView {
+    id: root
+
+    required property NativeDemoViewModel samples
+
+    SafeInsetColumn {
+        id: column
+
+        width: root.width
+        topPadding: 12
+        spacing: 12
+
+        Repeater {
+            model: root.samples.AttachmentInfoElements
+
+            CardContainerView {
+                id: card
+
+                required property AttachmentInfoElementViewModel viewModel
+                required property int index
+
+                objectName: "attachmentInfo" + index
+                width: column.innerWidth
+
+                ViewHost {
+                    width: card.width - 2 * card.padding
+                    viewModel: card.viewModel
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,163 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tambrel.Screens
+import Tambrel.Theme
+
+// The showcase's data grid: a heading per column, the rows in black with a light line above each, and a footer per
+// column where the grid has them. A click selects a whole row. Only the rows in sight exist.
+Item {
+    id: root
+
+    required property DataGridViewModel viewModel
+    readonly property list<real> widths: viewModel.ColumnWidths
+
+    onWidthChanged: viewModel.AvailableWidth = width
+    Component.onCompleted: viewModel.AvailableWidth = width
+
+    Row {
+        id: header
+
+        Repeater {
+            model: root.viewModel.Columns
+
+            Rectangle {
+                id: heading
+
+                required property DataGridColumnViewModel viewModel
+                required property int index
+
+                width: root.widths[index] ?? 0
+                height: headerText.implicitHeight + 1
+                color: Theme.General_IntensityWhiteX1
+
+                AppLabel {
+                    id: headerText
+
+                    objectName: "header:" + heading.viewModel.Header
+                    width: parent.width
+                    leftPadding: 5
+                    topPadding: 5
+                    rightPadding: 20
+                    bottomPadding: 5
+                    text: heading.viewModel.Header
+                    color: Theme.General_IntensityBlackX1
+                    font.pixelSize: 20
+                    elide: Text.ElideRight
+                }
+
+                // The bottom line alone.
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: 1
+                    color: "lightgray"
+                }
+            }
+        }
+    }
+
+    AppListView {
+        id: rows
+
+        objectName: "gridRows"
+        y: header.height
+        width: root.width
+        height: root.height - header.height - (footer.visible ? footer.height : 0)
+        model: root.viewModel.Rows
+
+        delegate: Rectangle {
+            id: row
+
+            required property DataGridRowViewModel viewModel
+            required property int index
+
+            objectName: "row" + index
+            width: rows.width
+            height: Math.ceil(Device.Body1 * 1.4) + 10
+            color: viewModel.IsSelected ? Theme.Primary_Intensity500 : "black"
+            Accessible.role: Accessible.Row
+            Accessible.name: viewModel.Text
+            Accessible.selected: viewModel.IsSelected
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: "lightgray"
+            }
+
+            Row {
+                height: parent.height
+
+                Repeater {
+                    model: root.viewModel.Columns
+
+                    Item {
+                        id: cell
+
+                        required property DataGridColumnViewModel viewModel
+                        required property int index
+                        readonly property bool isLogo: viewModel.Kind === DataGridColumnKind.Logo
+
+                        width: root.widths[index] ?? 0
+                        height: row.height
+
+                        AppLabel {
+                            objectName: "cell"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            leftPadding: 2
+                            rightPadding: 2
+                            visible: !cell.isLogo
+                            text: row.viewModel.Cells[cell.index] ?? ""
+                            color: "white"
+                            font.pixelSize: Device.Body1
+                            elide: Text.ElideRight
+                        }
+
+                        AppImage {
+                            anchors.centerIn: parent
+                            width: 20
+                            height: 20
+                            visible: cell.isLogo
+                            source: cell.isLogo ? Icon.LoginLogo : ""
+                            color: "white"
+                            fillMode: Image.PreserveAspectFit
+                        }
+
+                        Rectangle {
+                            anchors.right: parent.right
+                            width: 1
+                            height: parent.height
+                            visible: root.viewModel.ShowGridLines
+                            color: "lightgray"
+                        }
+                    }
+                }
+            }
+
+            TapHandler {
+                onTapped: root.viewModel.select(row.index)
+            }
+        }
+    }
+
+    Row {
+        id: footer
+
+        objectName: "columnFooters"
+        anchors.bottom: parent.bottom
+        visible: root.viewModel.ShowColumnFooters
+
+        Repeater {
+            model: root.viewModel.Columns
+
+            Rectangle {
+                required property int index
+
+                width: root.widths[index] ?? 0
+                height: 32
+                color: "#DFDFDF"
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Tambrel.Screens
+import Tambrel.Theme
+
+// The title of one of the showcase's tabs. The strip puts it into its states.
+AppLabel {
+    id: root
+
+    required property string modelData
+
+    objectName: "tab:" + modelData
+    text: modelData
+    color: Theme.General_IntensityBlackX1
+    font.family: Fonts.Bold
+    font.pixelSize: Device.TabText
+    leftPadding: 12
+    topPadding: 15
+    rightPadding: 12
+    bottomPadding: 16
+    Accessible.role: Accessible.PageTab
+    Accessible.name: modelData
+
+    states: [
+        State { name: "Selected"; PropertyChanges { root.opacity: 1 } },
+        State { name: "Deselected"; PropertyChanges { root.opacity: 0.6 } }
+    ]
+}

@@ -1,0 +1,10 @@
+#include "screens/showcase/HandlerMock.h"
+
+namespace Korvid {
+
+Task<> HandlerMock::StartDownload(std::shared_ptr<AttachmentHandler>) {
+    StartDownloadClicked.Raise();
+    return {};
+}
+
+} // namespace Korvid

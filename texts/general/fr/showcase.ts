@@ -1,0 +1,6 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fr">
+<context>
+    <message id="NativeDemoViewModel_PopupMenuCommand_Option_Not_Available"><translation>Option non disponible</translation></message>
+</context>
+</TS>
