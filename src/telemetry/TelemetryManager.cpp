@@ -197,6 +197,7 @@ void TelemetryManager::TrackError(const std::exception_ptr& error, const Propert
 
 void TelemetryManager::NotifyUserCrashConfirmation(UserConfirmation confirmation) {
     Log::LogInfo("Crash reporting ended with user choice {}", NameOf(confirmation));
+    crashesAnswered_ = true;
     if (confirmation == UserConfirmation::DontSend) {
         if (dependencies_.Crashes)
             dependencies_.Crashes->DeletePending();
@@ -326,21 +327,27 @@ Task<> TelemetryManager::StopReceivingAsync() {
 }
 
 void TelemetryManager::NotifyApplicationInitialized(CommandLineArguments&, const QDir&) {
-    if (dependencies_.Crashes && dependencies_.Crashes->HasPending())
-        Detach(AnswerPendingCrashesAsync());
+    Detach(AskAboutPendingCrashesAsync());
 }
 
-Task<> TelemetryManager::AnswerPendingCrashesAsync() {
+Task<> TelemetryManager::AskAboutPendingCrashesAsync() {
     const auto self = shared_from_this();
+    if (!dependencies_.Crashes || !dependencies_.Crashes->HasPending())
+        co_return;
     try {
         co_await loaded_; // "Always Send" is one of the stored consents
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"The consents could not be loaded: the user is asked"_s);
     }
-    if (AutomaticallySendCrashReports())
+    const auto guard = co_await crashQuestionMutex_.LockAsync();
+    if (crashesAnswered_)
+        co_return;
+    if (AutomaticallySendCrashReports()) {
         NotifyUserCrashConfirmation(UserConfirmation::Send);
-    else if (dependencies_.ShowCrashReport)
+    } else if (dependencies_.ShowCrashReport) {
+        Log::LogInfo("A crash of an earlier run waits for the user's answer");
         co_await Executor::Ui()->InvokeAsync(dependencies_.ShowCrashReport);
+    }
 }
 
 Task<> TelemetryManager::NotifyApplicationStartupFinishedAsync() {

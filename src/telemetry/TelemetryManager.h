@@ -71,6 +71,7 @@ public:
     void NotifyUserCrashConfirmation(UserConfirmation confirmation) override;
     Task<> NotifyUserAnalyticsConfirmationAsync(bool choice) override;
     void TestShowCrashReport() override;
+    Task<> AskAboutPendingCrashesAsync() override;
     void TrackButton(const QString& id, const QString& obfuscatedId) override;
     void TrackTab(const QString& id, const QString& obfuscatedId, const QString& tabName) override;
     void TrackSwitch(const QString& id, const QString& obfuscatedId, const QString& toggled) override;
@@ -108,8 +109,6 @@ private:
     Task<> ApplyTrackingChoiceAsync(bool enabled);
     static Task<> SendLoopAsync(std::weak_ptr<TelemetryManager> weak, CancellationToken token);
     Task<> SendPendingCrashesAsync();
-    /// Sends the crashes of earlier runs with "Always Send", else asks; an unanswered question leaves them waiting.
-    Task<> AnswerPendingCrashesAsync();
     void ReplaceRuntimeWatch(bool start);
 
     const Dependencies dependencies_;
@@ -120,6 +119,9 @@ private:
     /// Which consents a setter changed before the stored ones were loaded; the load leaves those alone.
     std::atomic<bool> crashConsentSet_ = false;
     std::atomic<bool> trackingConsentSet_ = false;
+    /// One crash question at a time; once answered, this run asks no more.
+    AsyncMutex crashQuestionMutex_;
+    std::atomic<bool> crashesAnswered_ = false;
     AsyncMutex settingsMutex_;
     Task<> loaded_;
     AsyncMutex trackingChoiceMutex_;

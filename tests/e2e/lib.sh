@@ -151,8 +151,13 @@ start_client() {
     local home=$E2E_OUT/home
     mkdir -p "$home"/{config/tambrel,data,cache,runtime}
     chmod 700 "$home/runtime"
-    printf '{"authentication": {"url": "%s"}, "secretStore": "file", "formFactor": "%s"}\n' "$BACKEND_URL" "$E2E_FORM" \
-        >"$home/config/tambrel/installation.json"
+    # With E2E_TELEMETRY, the local backend is the crash and usage service too, with its default app secret.
+    local telemetry=
+    [[ -z ${E2E_TELEMETRY:-} ]] ||
+        telemetry=$(printf ', "telemetry": {"url": "%s", "appSecret": "5d1c7f4e-2a9b-4c3d-8e6f-0a1b2c3d4e5f"}' \
+            "$BACKEND_URL")
+    printf '{"authentication": {"url": "%s"}, "secretStore": "file", "formFactor": "%s"%s}\n' "$BACKEND_URL" \
+        "$E2E_FORM" "$telemetry" >"$home/config/tambrel/installation.json"
     CLIENT_LOG=$home/data/tambrel/logs/log.txt
     CLIENT_DATA=$home/data/tambrel
     # The question about usage statistics counts as answered with "No Thanks", unless E2E_CONSENT=ask.

@@ -1,4 +1,5 @@
 #include "foundation/launch/CommandLineArguments.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "platform/crashes/CrashCapture.h"
 #include "support/core/Await.h"
 #include "telemetry/PendingCrashReports.h"
@@ -275,6 +276,28 @@ TEST_F(CrashAnswersTest, AfterAlwaysSendLaterCrashesGoUnaskedUntilTheSwitchTurns
     rig.Settle();
     EXPECT_EQ(SentCrashes().size(), 1u);
     EXPECT_TRUE(HasPending());
+}
+
+TEST_F(CrashAnswersTest, AQuestionClosedUnansweredComesAgainAtTheSignInScreenOneAtATimeAndNotAfterAnAnswer) {
+    std::vector<TaskCompletionSource<>> questions;
+    rig.CrashQuestion = [&] { return questions.emplace_back().GetTask(); };
+    StartAfterCrash();
+    WaitUntil([&] { return rig.CrashQuestions == 1; });
+
+    // The sign-in screen's flow waits while the question is open, and asks again once it has closed without an answer.
+    const Task<> signInScreen = rig.Manager->AskAboutPendingCrashesAsync();
+    rig.Settle();
+    EXPECT_EQ(rig.CrashQuestions, 1);
+    EXPECT_FALSE(signInScreen.IsCompleted());
+    questions[0].TrySetCompleted();
+    WaitUntil([&] { return rig.CrashQuestions == 2; });
+
+    rig.Manager->NotifyUserCrashConfirmation(UserConfirmation::Send);
+    questions[1].TrySetCompleted();
+    Await(signInScreen);
+    WaitUntil([&] { return SentCrashes().size() == 1; });
+    Await(rig.Manager->AskAboutPendingCrashesAsync());
+    EXPECT_EQ(rig.CrashQuestions, 2);
 }
 
 } // namespace

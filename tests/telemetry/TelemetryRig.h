@@ -58,7 +58,7 @@ struct TelemetryRig {
                                             .ShowCrashReport =
                                                 [this] {
                                                     ++CrashQuestions;
-                                                    return Task<>();
+                                                    return CrashQuestion ? CrashQuestion() : Task<>();
                                                 },
                                             .LastLogLines = [] { return TaskFromResult(QStringList()); }});
     }
@@ -85,6 +85,8 @@ struct TelemetryRig {
     /// The crashes of earlier runs, if a test has any.
     std::shared_ptr<IPendingCrashReports> Crashes;
     int CrashQuestions = 0;
+    /// Ends when the crash question closes; without one it closes at once.
+    std::function<Task<>()> CrashQuestion;
     std::shared_ptr<TelemetryManager> Manager;
 };
 

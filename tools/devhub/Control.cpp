@@ -1,5 +1,6 @@
 #include "devhub/Control.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -67,6 +68,7 @@ Control::Control(Backend& backend, QString packageFolder)
     backend_.Route("/devhub/forge", Post([this](const Request& request) { return Forge(request); }));
     backend_.Route("/devhub/blocks", Post([this](const Request& request) { return Blocks(request); }));
     backend_.Route("/devhub/change", Post([this](const Request& request) { return Change(request); }));
+    backend_.Route("/devhub/telemetry", [this](const Request&) { return TelemetryRecords(); });
     backend_.Route("/devhub/heal", Post([this](const Request&) {
                        backend_.Faults().Clear();
                        const std::scoped_lock lock(heldMutex_);
@@ -74,6 +76,17 @@ Control::Control(Backend& backend, QString packageFolder)
                        held_ = Gate();
                        return Response::Json(QJsonObject());
                    }));
+}
+
+Response Control::TelemetryRecords() const {
+    QJsonArray records;
+    for (const TelemetryReceiver::Record& record : backend_.Telemetry().Records()) {
+        QJsonObject fields;
+        for (auto field = record.begin(); field != record.end(); ++field)
+            fields.insert(field.key(), field.value());
+        records.append(fields);
+    }
+    return Response::Json(records);
 }
 
 Response Control::Publish(const Request& request) {

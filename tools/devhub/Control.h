@@ -21,6 +21,9 @@ private:
     Response Blocks(const Request& request);
     Response Forge(const Request& request);
     Response Change(const Request& request);
+    /// What the crash and usage service has received, oldest first: each record's fields as `TelemetryReceiver`
+    /// keeps them. The one request here that reads instead of staging.
+    Response TelemetryRecords() const;
 
     Backend& backend_;
     const QString packageFolder_;

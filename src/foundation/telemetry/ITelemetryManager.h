@@ -49,6 +49,10 @@ public:
     virtual Task<> NotifyUserAnalyticsConfirmationAsync(bool choice) = 0;
     /// Shows the crash-report popup at once, without a report waiting.
     virtual void TestShowCrashReport() = 0;
+    /// Sends the crashes of earlier runs with "Always Send", or else asks about them unless the question is open
+    /// already; ends once that is done. Start-up and the sign-in screen call it, as a screen that covers the window
+    /// closes the question unanswered.
+    virtual Task<> AskAboutPendingCrashesAsync() = 0;
 
     /// Uses of controls. `id` may hold record data and only reaches the local log; `obfuscatedId` is sent.
     virtual void TrackButton(const QString& id, const QString& obfuscatedId) = 0;

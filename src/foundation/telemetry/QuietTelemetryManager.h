@@ -18,6 +18,7 @@ public:
     void NotifyUserCrashConfirmation(UserConfirmation) override {}
     Task<> NotifyUserAnalyticsConfirmationAsync(bool) override { return {}; }
     void TestShowCrashReport() override {}
+    Task<> AskAboutPendingCrashesAsync() override { return {}; }
     void TrackButton(const QString&, const QString&) override {}
     void TrackTab(const QString&, const QString&, const QString&) override {}
     void TrackSwitch(const QString&, const QString&, const QString&) override {}

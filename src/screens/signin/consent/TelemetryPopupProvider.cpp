@@ -23,6 +23,8 @@ Task<> TelemetryPopupProvider::ShowTelemetryPopupAsync() {
     using States = TelemetryFlag::TelemetryStates;
     const auto telemetry = telemetry_;
     const auto settings = settings_;
+    // A question about a crash that the sign-in screen closed comes again, before the one about usage statistics.
+    co_await telemetry->AskAboutPendingCrashesAsync();
     const TelemetryFlag flag = (co_await settings->LoadSettingsAsync<TelemetryFlag>()).value_or(TelemetryFlag());
     switch (flag.TelemetryState) {
     case States::Accepted:
