@@ -116,8 +116,10 @@ function reportStep(order: any) {
                 validate: () => ({ result: "valid" }),
                 generateReportAsync: async (context, data) => reportHtml(order, data),
             },
+            // The report has no entry for the signer's name: the order's contact is printed, and a customer
+            // without one can still sign.
             children: [
-                <signatureEdit2 id="customerSignature" name={order.Customer?.ContactName ?? ""} nameRequired
+                <signatureEdit2 id="customerSignature" name={order.Customer?.ContactName ?? ""}
                                 nameCaption={t("wizard.signer")} signatureCaption={t("wizard.customerSignature")}
                                 signatureRequired legalNotice={t("completion.acceptance")} />,
             ],
