@@ -11,7 +11,7 @@ AppScrollView {
     id: root
 
     required property NativeDemoViewModel samples
-    required property var groups
+    required property ObjectListModel groups
     // The primary buttons, else the secondary ones.
     required property bool isPositive
 
