@@ -168,6 +168,25 @@ TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList()) << "no file is fetched after the logout";
 }
 
+TEST_F(ManagerLifecycle, AfterTheCloseNeitherAnOpenedFileNorAnAdoptionStartsATransfer) {
+    for (const auto& uid : {u"a"_s, u"b"_s})
+        AddRecord(uid, u"id-"_s + uid, 100);
+    // The first file waits until it is stopped.
+    Backend->Answers.push_back(UntilStopped());
+    Start(1);
+
+    Manager->NotifyApplicationClosed();
+    EXPECT_EQ(Backend->DownloadAborts, 1);
+    EXPECT_EQ(Backend->UploadStops, 1);
+    WaitForRuns(1);
+    Await(Manager->StartDownload(Handler(u"b"_s)));
+    Synchronization->AdoptingData.Raise();
+    RunQueuedWork();
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
+    EXPECT_EQ(Runs, 1);
+    EXPECT_EQ(DownloadQueue().size(), 2) << "both wait for the next start";
+}
+
 /// Clears a folder only once it has failed as often as it is told, and notes the threads it is asked on.
 class FlakyClearing final : public FileManager {
 public:

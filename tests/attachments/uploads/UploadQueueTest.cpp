@@ -251,10 +251,11 @@ TEST_F(Uploads, ClosingStopsTheUploadWithoutCountingItAsFailedAndTheNextStartSen
     });
     const QString first = Upload(u"a.pdf"_s);
     WaitUntil([&] { return Backend->Transfers.size() == 1; });
-    const QString second = Upload(u"b.pdf"_s);
 
     Manager->NotifyApplicationClosed();
     EXPECT_EQ(Backend->UploadStops, 1);
+    // A file that a script still adds is kept for the next start.
+    const QString second = Upload(u"b.pdf"_s);
     // The stopped request answers as the backend's does.
     answered.TrySetCompleted();
     WaitUntil([&] { return Handler(first)->Status() == Status::Pending; });
