@@ -111,9 +111,16 @@ wait_log "'todaysOrders': Page is visible"
 click_until $(at second-order) "'orderDetails': Page is visible"
 order=$(grep -o 'OrderDetails?uid=\\\?"[^"\\]*' "$CLIENT_LOG" | tail -n 1 | sed 's/.*"//')
 [[ -n $order ]] || fail "the order's page named no order"
-click $(at time-kinds)
-sleep 1
-click_until $(at wizard) "$(step_shown welcome)"
+# The footer's clock opens the menu of time kinds, a popup that leaves no line in the log, and a click while the page
+# still builds opens nothing: its entry of the wizard is tried until the wizard opens.
+opened=$(next_in_log "$(step_shown welcome)")
+for tries in 1 2 3 4 5; do
+    click $(at time-kinds)
+    sleep 1
+    click $(at wizard)
+    wait_for_a_while test_count "$CLIENT_LOG" "$(step_shown welcome)" "$opened" && break
+    ((tries < 5)) || fail "the time menu never opened the wizard"
+done
 shot 01-welcome
 
 step "Answer the checks and give the summary; the parts follow, and Back finds the checks as they were answered"
