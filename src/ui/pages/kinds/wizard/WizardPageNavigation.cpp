@@ -84,9 +84,9 @@ Task<> WizardPageModel::NextButtonCommandAsync() {
     }
     if (!failure)
         co_return;
-    // The welcome step stays; what the failed pass made goes.
+    // The welcome step stays, if the wizard ever got one; what the failed pass made goes.
     RollBackTo(nullptr);
-    if (CurrentStep() == first)
+    if (first && CurrentStep() == first)
         first->NotifyGetVisible();
     co_await HandleCustomizingExceptionAsync(failure);
 }

@@ -121,6 +121,22 @@ TEST_F(WizardPageModelTest, StepIdsThatAreMissingOrRepeatedShowTheErrorPage) {
     }
 }
 
+TEST_F(WizardPageModelTest, NextOnAWizardWhoseFirstStepNeverCameShowsWhyAndKeepsThePage) {
+    for (const QString& props : {u"{ getSteps: () => { throw new Error('No order'); } }"_s,
+                                 u"{ getFirstContent: async () => { throw new Error('No order'); }, "
+                                 u"getFinalContent: async () => ({}) }"_s}) {
+        const auto page = OpenWizard(props);
+        ASSERT_EQ(views->ErrorPages.size(), 1) << props;
+        EXPECT_FALSE(page->CurrentStep());
+        // The user comes back from the error page to the empty wizard and presses Next.
+        Press(page->NextButtonModel());
+        EXPECT_EQ(views->ErrorPages.size(), 2) << props;
+        EXPECT_FALSE(page->CurrentStep());
+        EXPECT_EQ(stack->InputBlocks, 0);
+        views->ErrorPages.clear();
+    }
+}
+
 TEST_F(WizardPageModelTest, NextPassesOverASkippedStepAndBackReturnsPastIt) {
     const auto page = OpenWizard();
     EXPECT_EQ(page->WizardHeader()->Title(), "Checks");
