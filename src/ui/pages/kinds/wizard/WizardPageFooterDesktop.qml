@@ -54,7 +54,9 @@ Rectangle {
             contentItem: WizardPageNextButtonContent {
                 viewModel: root.viewModel
                 captionSize: Device.ButtonText
-                textPadding: 7
+                textSidePadding: 8
+                textTopPadding: 7
+                textBottomPadding: 6
             }
         }
     }

@@ -10,7 +10,10 @@ Item {
 
     required property WizardPageFooterViewModel viewModel
     property int captionSize: Device.ButtonText
-    property real textPadding
+    // Around the caption and the hint: left and right, above, below.
+    property real textSidePadding
+    property real textTopPadding
+    property real textBottomPadding
 
     readonly property real spacerHeight: spacer.implicitHeight + viewModel.NextButtonMargin.top
                                          + viewModel.NextButtonMargin.bottom
@@ -33,7 +36,10 @@ Item {
         id: texts
 
         anchors.centerIn: parent
-        padding: root.textPadding
+        leftPadding: root.textSidePadding
+        rightPadding: root.textSidePadding
+        topPadding: root.textTopPadding
+        bottomPadding: root.textBottomPadding
 
         AppLabel {
             objectName: "nextButtonCaption"
