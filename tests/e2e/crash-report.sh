@@ -3,7 +3,8 @@
 # reported only with crash reports on, which they are not. Then SIGSEGV kills the client. The next start asks "Problem
 # Report", and Send delivers the crash to the crash and usage service with the killed run's last log lines, but
 # without the lines that name the tapped buttons. After Always Send the next crash goes out unasked, and so does the
-# next failed synchronization. On a phone the crash comes at the welcome screen, and the question over it.
+# next failed synchronization, until the settings switch turns it off: the crash after that is asked about again, and
+# Don't Send deletes it. On a phone the crash comes at the welcome screen, whose own flow asks about it first.
 source "$(dirname "$0")/lib.sh"
 export E2E_TELEMETRY=1 E2E_CONSENT=ask
 # The sanitizers catch a crash themselves, so the client leaves no report of its own.
@@ -14,7 +15,8 @@ declare -A At
 if [[ $E2E_FORM == phone ]]; then
     At=([card]="30 400" [no-thanks]="308 502" [send-always]="300 403" [send]="325 439" [send-not]="307 475")
 else
-    At=([card]="450 480" [happy-to-help]="756 466" [send-always]="770 403" [send]="795 439" [send-not]="777 475")
+    At=([card]="450 480" [happy-to-help]="756 466" [send-always]="770 403" [send]="795 439" [send-not]="777 475"
+        [more]="34 328" [settings]="159 211" [crash-switch]="1227 168" [crash-switch-on]="1238 168")
 fi
 at() {
     echo "${At[$1]}"
@@ -152,5 +154,21 @@ wait_records FATAL 3
 wait_log "Switch to state LoggedInState" "$started"
 (($(count_in "$CLIENT_LOG" "$Asked") == asked)) || fail "the user was asked again"
 shot sent-unasked
+
+step "The settings switch turns Always Send off, and the next crash is asked about again; Don't Send deletes it"
+click $(at more)
+sleep 1
+click $(at settings)
+# The switch's knob, white at its right end while it is on.
+wait_pixel $(at crash-switch-on) FFFFFF
+click $(at crash-switch)
+wait_for "the consent stored as off" grep -q '"AutomaticallySendCrashReports":false' \
+    "$CLIENT_DATA/settings/Korvid.Components.Telemetry.TelemetrySettings.json"
+shot settings-crash-reports-off
+crash
+answer_problem_report send-not problem-report-again
+wait_log "Crash reporting ended with user choice DontSend"
+wait_for "the report deleted" test -z "$(ls -A "$CLIENT_DATA/telemetry/crashes")"
+(($(records_of FATAL) == 3)) || fail "a crash went out after Don't Send"
 stop_client
 echo "PASSED"
