@@ -54,7 +54,7 @@ TelemetryRecord PendingCrashReports::ToRecord(const CrashDump& dump) {
     }
     record.ExceptionMessage += u" (version %1)"_s.arg(dump.Version);
     record.Name = record.ExceptionMessage;
-    record.StackTrace = CrashSymbols::Describe(dump.Frames, dump.MemoryMap).join(u'\n');
+    record.StackTrace = CrashSymbols::Describe(dump.Frames, dump.MemoryMap, dump.Time).join(u'\n');
     record.LogText = dump.LogText.value_or(QString());
     return record;
 }

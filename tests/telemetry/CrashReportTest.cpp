@@ -163,6 +163,19 @@ TEST_F(CrashReportTest, EachCrashLeavesAReportThatNamesItsSignalAndTheCrashingFu
     }
 }
 
+TEST_F(CrashReportTest, AModuleChangedSinceTheCrashNamesNoneOfItsFrames) {
+    Crash(folder.path(), u"null"_s, SIGSEGV);
+    const QString id = CrashReportFolder(folder.path()).Ids().value(0);
+    auto dump = CrashReportFolder(folder.path()).Read(id);
+    ASSERT_TRUE(dump);
+    dump->Time = QDateTime(QDate(2001, 1, 1), QTime(0, 0)).toSecsSinceEpoch(); // before any of them was built
+
+    const QString trace = PendingCrashReports::ToRecord(*dump).StackTrace;
+    EXPECT_TRUE(trace.contains(u"(telemetry_tests+0x"_s)) << trace;
+    EXPECT_FALSE(trace.contains(u" in "_s)) << trace;
+    EXPECT_EQ(trace.count(u"changed since the crash"_s), static_cast<qsizetype>(dump->Frames.size())) << trace;
+}
+
 TEST_F(CrashReportTest, AReportKeepsTheCrashedRunsLogWithoutTheLinesOfUsageEvents) {
     const QString log = folder.filePath(u"log.txt"_s);
     const auto writeLog = [&](const QByteArray& content) {

@@ -1,5 +1,6 @@
 #include "platform/crashes/CrashSymbols.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <boost/core/demangle.hpp>
@@ -62,31 +63,36 @@ std::optional<QString> SourceLine(Dwfl_Module* module, Dwarf_Addr address) {
     return std::nullopt;
 }
 
-QString DescribeFrame(Dwfl* dwfl, quintptr frame, bool isReturnAddress) {
+QString DescribeFrame(Dwfl* dwfl, quintptr frame, bool isReturnAddress, qint64 crashTime) {
     QString text = Hex(frame);
     // A return address points after its call, which may be the first instruction of the next line or function.
     const Dwarf_Addr address = isReturnAddress && frame > 0 ? frame - 1 : frame;
     Dwfl_Module* module = dwfl ? dwfl_addrmodule(dwfl, address) : nullptr;
-    if (!module)
+    Dwarf_Addr start = 0;
+    const char* name =
+        module ? dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr) : nullptr;
+    if (!name)
         return text;
+    const QFileInfo file(QString::fromUtf8(name));
+    const QString place = file.fileName() + u'+' + Hex(frame - start);
+    // A module replaced since, as by an update, would lend the frame the names of other code.
+    if (file.lastModified().toSecsSinceEpoch() > crashTime)
+        return text + u" ("_s + place + u", changed since the crash)"_s;
     if (const char* symbol = dwfl_module_addrname(module, address))
         text += u" in "_s + QString::fromStdString(boost::core::demangle(symbol));
     if (const auto line = SourceLine(module, address))
         text += u" at "_s + *line;
-    Dwarf_Addr start = 0;
-    const char* name = dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr);
-    if (name)
-        text += u" ("_s + QFileInfo(QString::fromUtf8(name)).fileName() + u'+' + Hex(frame - start) + u')';
-    return text;
+    return text + u" ("_s + place + u')';
 }
 
 } // namespace
 
-QStringList Describe(const std::vector<quintptr>& frames, const QByteArray& memoryMap) {
+QStringList Describe(const std::vector<quintptr>& frames, const QByteArray& memoryMap, qint64 crashTime) {
     const auto dwfl = Report(memoryMap);
     QStringList lines;
     for (std::size_t index = 0; index < frames.size(); ++index)
-        lines.append(u'#' + QString::number(index) + u' ' + DescribeFrame(dwfl.get(), frames[index], index > 0));
+        lines.append(u'#' + QString::number(index) + u' ' +
+                     DescribeFrame(dwfl.get(), frames[index], index > 0, crashTime));
     return lines;
 }
 
