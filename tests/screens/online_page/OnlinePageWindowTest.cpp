@@ -41,15 +41,24 @@ protected:
     }
 
     /// Until the page's script has seen the host object.
-    void Open(const QString& address) {
+    void Open(const QString& address, std::source_location where = std::source_location::current()) {
         Await(provider->ShowOnlinePageAsync(QUrl(address), u"Orders"_s, true));
-        WaitForTitle(HostTitle);
+        WaitForTitle(HostTitle, where);
     }
-    void RunInPage(const QString& script) {
-        qobject_cast<HybridWebView*>(window.Find("WebView"))->InjectJavaScript(script);
+    HybridWebView& View() { return *qobject_cast<HybridWebView*>(window.Find("WebView")); }
+    void RunInPage(const QString& script) { View().InjectJavaScript(script); }
+    void WaitForTitle(const QString& title, std::source_location where = std::source_location::current()) {
+        WaitUntil([&] { return window.TextOf("title") == title; }, TestPatience, where);
     }
-    void WaitForTitle(const QString& title) {
-        WaitUntil([&] { return window.TextOf("title") == title; });
+    /// Until the browser has shown the page. It drops a tap that comes before, which no user could give; and a busy
+    /// machine may run the page's scripts well before it paints.
+    void WaitUntilPainted() {
+        const auto painted = std::make_shared<bool>(false);
+        View().Bridge().RegisterCallback(u"painted"_s, [painted](const QString&) { *painted = true; });
+        RunInPage(u"new PerformanceObserver((_, observer) => { observer.disconnect(); Native('painted'); })"
+                  ".observe({ type: 'paint', buffered: true });"_s);
+        WaitUntil([&] { return *painted; });
+        View().Bridge().RemoveCallback(u"painted"_s);
     }
 
     ScopedService http{Service::HttpClientProvider, std::make_shared<HttpClientProvider>()};
@@ -77,6 +86,7 @@ TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistory) {
     Open(u"bridge"_s);
     EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
     // A real tap: the browser skips, going back, the entries that a page left without the user's doing.
+    WaitUntilPainted();
     window.ClickAt(window.BoundsOf("WebView").topLeft() + QPointF(40, 40));
     WaitForTitle(u"Second"_s);
     WaitUntil([&] { return window.Find("footer.backward")->isEnabled(); });
