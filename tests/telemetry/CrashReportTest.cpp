@@ -1,4 +1,6 @@
 #include "foundation/launch/CommandLineArguments.h"
+#include "foundation/logging/Log.h"
+#include "foundation/logging/Logger.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "platform/crashes/CrashCapture.h"
 #include "support/core/Await.h"
@@ -63,7 +65,12 @@ TEST(CrashReportChild, DISABLED_Crashes) {
         std::abort();
     else if (kind == "unhandled")
         std::thread(ThrowToNobody).join();
-    else if (kind == "signal")
+    else if (kind == "logged") {
+        // As in the client, whose log starts after the handlers and hands an unhandled exception on to them.
+        const auto logger = std::make_shared<Logger>(Logger::Options{{qEnvironmentVariable("TAMBREL_CRASH_FOLDER")}});
+        Log::SetInstance(logger);
+        std::thread(ThrowToNobody).join();
+    } else if (kind == "signal")
         WaitForTheSignal();
     FAIL() << "still alive after " << kind.toStdString();
 }
@@ -161,6 +168,17 @@ TEST_F(CrashReportTest, EachCrashLeavesAReportThatNamesItsSignalAndTheCrashingFu
         EXPECT_FALSE(PendingCrashReports(folder.path()).HasPending());
         EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     }
+}
+
+TEST_F(CrashReportTest, AnExceptionThatTheLogSawEndsInAReportOfItsTypeWithTheLogsLineAboutIt) {
+    Crash(folder.path(), u"logged"_s, SIGABRT);
+    PendingCrashReports::KeepLogOfCrashedRun(folder.path(), folder.filePath(u"log.txt"_s));
+
+    const auto records = TakeAll(folder.path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].ExceptionType, u"std::runtime_error"_s);
+    EXPECT_TRUE(records[0].LogText.contains(u"unhandled domain exception"_s)) << records[0].LogText;
+    EXPECT_TRUE(records[0].LogText.contains(u"nobody catches this"_s)) << records[0].LogText;
 }
 
 TEST_F(CrashReportTest, AModuleChangedSinceTheCrashNamesNoneOfItsFrames) {
