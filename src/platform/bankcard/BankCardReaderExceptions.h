@@ -21,9 +21,23 @@ public:
         : BankCardReaderException(u"The card readers could not be started: "_s + MessageOf(cause), cause) {}
 };
 
-class CouldNotReadCardDataException : public BankCardReaderException {};
-class CouldNotFindAnyApplicationOnTheCardException : public BankCardReaderException {};
-class CouldNotFindTheBlzFileException : public BankCardReaderException {};
+class CouldNotReadCardDataException : public BankCardReaderException {
+public:
+    CouldNotReadCardDataException() : BankCardReaderException(u"The card gave no data."_s) {}
+};
+
+class CouldNotFindAnyApplicationOnTheCardException : public BankCardReaderException {
+public:
+    CouldNotFindAnyApplicationOnTheCardException()
+        : BankCardReaderException(u"The card holds no payment application."_s) {}
+};
+
+/// The inner error is the one of reading the file.
+class CouldNotFindTheBlzFileException : public BankCardReaderException {
+public:
+    explicit CouldNotFindTheBlzFileException(const std::exception_ptr& cause)
+        : BankCardReaderException(u"The bank-code file could not be read: "_s + MessageOf(cause), cause) {}
+};
 
 /// Names the missing tag.
 class MissingTagException : public BankCardReaderException {

@@ -25,7 +25,7 @@ const QStringList& BlzFileLines(const QString& resource) {
     try {
         text = EmbeddedResourceUtility::ReadEmbeddedResource(resource);
     } catch (const Exception&) {
-        throw CouldNotFindTheBlzFileException();
+        throw CouldNotFindTheBlzFileException(std::current_exception());
     }
     return *files.insert(resource, text.split(u"\r\n"_s, Qt::SkipEmptyParts));
 }

@@ -51,8 +51,10 @@ TEST(IbanGeneratorTest, RejectsCountriesAndCardNumbersItCannotUse) {
                   "BankIdentificationNumber = 30300!");
 
     IbanGenerator missing(u"Korvid.Components.BankCardReader.Missing.txt"_s);
-    EXPECT_THROW(Await(missing.GenerateIbanAsync(Germany, u"0280"_s, u"672201001234567890"_s)),
-                 CouldNotFindTheBlzFileException);
+    EXPECT_THROWS(Await(missing.GenerateIbanAsync(Germany, u"0280"_s, u"672201001234567890"_s)),
+                  CouldNotFindTheBlzFileException,
+                  "The bank-code file could not be read: unknown resource: "
+                  "Korvid.Components.BankCardReader.Missing.txt");
 }
 
 TagVector Read(const QByteArray& data) {
@@ -91,9 +93,9 @@ TEST(EcCardTagsProcessorTest, TakesTheTextsOfTheApplicationOfHighestPriority) {
 
 TEST(EcCardTagsProcessorTest, NamesWhatTheCardLacks) {
     const EcCardTagsProcessor processor;
-    EXPECT_THROW(processor.ProcessEcTags({}), CouldNotReadCardDataException);
-    EXPECT_THROW(processor.ProcessEcTags(Read(Tlv(0x6F, Tlv(0x84, "x")))),
-                 CouldNotFindAnyApplicationOnTheCardException);
+    EXPECT_THROWS(processor.ProcessEcTags({}), CouldNotReadCardDataException, "The card gave no data.");
+    EXPECT_THROWS(processor.ProcessEcTags(Read(Tlv(0x6F, Tlv(0x84, "x")))),
+                  CouldNotFindAnyApplicationOnTheCardException, "The card holds no payment application.");
 
     const QByteArray aid = Hex(u"A0 01");
     TagVector tags = Read(Tlv(0x61, Tlv(0x4F, aid)));
