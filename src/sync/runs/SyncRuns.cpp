@@ -5,6 +5,7 @@
 #include "foundation/errors/SynchronizationException.h"
 #include "foundation/logging/Log.h"
 #include "framework/tasks/TaskCombinators.h"
+#include "platform/desktop/FreeMemory.h"
 #include "sync/adoption/BlockVerdicts.h"
 #include "sync/facades/ISyncTelemetry.h"
 #include "sync/runs/SuspendGate.h"
@@ -194,6 +195,8 @@ Task<> SyncRuns::DownloadAsync(DownloadRequest request, CancellationToken token)
             co_await adoption_.AdoptSyncStatusRecordsAsync({});
         std::rethrow_exception(error);
     }
+    // The allocator would keep what the chunks took, and the adoption and the indices would take more on top of it.
+    ReturnFreeMemory();
     co_await telemetry_->StopReceivingAsync();
 }
 
