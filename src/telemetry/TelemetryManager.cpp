@@ -95,7 +95,15 @@ ITelemetryNetworkExtension& TelemetryManager::NetworkExtension() {
 Task<> TelemetryManager::LoadSettingsAsync() {
     const auto self = shared_from_this();
     const auto guard = co_await settingsMutex_.LockAsync();
-    const auto stored = co_await dependencies_.Settings->LoadSettingsAsync<TelemetrySettings>();
+    std::optional<TelemetrySettings> stored;
+    try {
+        stored = co_await dependencies_.Settings->LoadSettingsAsync<TelemetrySettings>();
+    } catch (...) {
+        // The consents stay off, and the first choice replaces the file. Failing here would fail every wait for the
+        // load, the send loop's included.
+        Log::LogErrorException(std::current_exception(), u"The consents of crash and usage reports cannot be read"_s);
+        co_return;
+    }
     const TelemetrySettings settings = stored.value_or(TelemetrySettings());
     // A choice made while the file was read is newer than what the file says.
     if (!crashConsentSet_)
@@ -163,7 +171,7 @@ QString TelemetryManager::CreateLog(const QString& eventName, const Properties& 
     for (const Properties* map : {&properties, &privacyRelatedProperties})
         for (auto entry = map->begin(); entry != map->end(); ++entry)
             parts.append(entry.key() + u": "_s + entry.value());
-    return parts.join(u"\\n"_s);
+    return parts.join(u"\\n"_s).replace(u"\r\n"_s, u"\\n"_s).replace(u'\n', u"\\n"_s).replace(u'\r', u"\\r"_s);
 }
 
 QString TelemetryManager::CrashAttachment(const QStringList& lines) {
@@ -334,11 +342,7 @@ Task<> TelemetryManager::AskAboutPendingCrashesAsync() {
     const auto self = shared_from_this();
     if (!dependencies_.Crashes || !dependencies_.Crashes->HasPending())
         co_return;
-    try {
-        co_await loaded_; // "Always Send" is one of the stored consents
-    } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"The consents could not be loaded: the user is asked"_s);
-    }
+    co_await loaded_; // "Always Send" is one of the stored consents
     const auto guard = co_await crashQuestionMutex_.LockAsync();
     if (crashesAnswered_)
         co_return;

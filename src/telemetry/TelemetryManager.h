@@ -91,12 +91,14 @@ public:
     void NotifyApplicationPaused() override;
     void NotifyApplicationResumed() override;
 
-    /// "Tracking Event: " and the name, then each "key: value" joined by a backslash and an "n", on one line.
+    /// "Tracking Event: " and the name, then each "key: value" joined by a backslash and an "n", on one line: a line
+    /// break inside a value is written as that pair too, so that no part of the entry escapes the crash report's
+    /// filter.
     static QString CreateLog(const QString& eventName, const Properties& properties,
                              const Properties& privacyRelatedProperties);
     /// The recent log lines for a crash report, without those that carry a usage event's private properties.
     static QString CrashAttachment(const QStringList& lines);
-    /// Ends when the consents have been loaded.
+    /// Ends when the consents have been loaded, or found unreadable and left off; never fails.
     Task<> LoadedAsync() const { return loaded_; }
 
 private:

@@ -1,3 +1,4 @@
+#include "framework/tasks/TaskCompletionSource.h"
 #include "support/logging/LogCapture.h"
 #include "telemetry/LongTermAnalysisData.h"
 #include "telemetry/TelemetryRig.h"
@@ -77,12 +78,38 @@ TEST_F(TelemetryManagerTest, NothingIsSentOrLoggedWhileTrackingIsOffOrWhenACalle
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Tracking Event: Sneaky")) << log.Text();
 }
 
+TEST_F(TelemetryManagerTest, UnreadableConsentsCountAsOffAndTheFirstChoiceReplacesThem) {
+    rig.Settle();
+    rig.Manager.reset();
+    QFile file(rig.Folder.filePath(u"settings/Korvid.Components.Telemetry.TelemetrySettings.json"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"AutomaticallySendCrashReports\": tr");
+    file.close();
+    const LogCapture log;
+    rig.Restart();
+    Await(rig.Manager->LoadedAsync());
+    RunQueuedWork(); // the send loop waits for the load, and must not spin on its failure
+    EXPECT_FALSE(rig.Manager->AutomaticallySendCrashReports());
+    EXPECT_FALSE(rig.Manager->IsTrackingEnabled());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "consents of crash and usage reports cannot be read")) << log.Text();
+    EXPECT_FALSE(log.Contains(LogLevel::Fatal, "send loop")) << log.Text();
+
+    Consent();
+    EXPECT_TRUE(rig.Stored<TelemetrySettings>()->IsTrackingEnabled);
+}
+
 TEST_F(TelemetryManagerTest, AQuickOffAndOnEndsWithTrackingOnEverywhere) {
     Consent();
+    // The "off" is slower to store than the "on" that follows it.
+    TaskCompletionSource<> offStored;
+    rig.Channel->Switching = [&](bool enabled) { return enabled ? Task<>() : offStored.GetTask(); };
     const Task<> off = rig.Manager->StopTrackingAsync();
     const Task<> on = rig.Manager->ResumeTrackingAsync();
+    RunQueuedWork();
+    offStored.SetCompleted();
     Await(off);
     Await(on);
+    rig.Channel->Switching = nullptr;
     rig.Settle();
     EXPECT_TRUE(rig.Manager->IsTrackingEnabled());
     EXPECT_TRUE(rig.Channel->IsAnalyticsEnabled());
@@ -135,15 +162,23 @@ TEST_F(TelemetryManagerTest, ACrashReportLeavesOutTheLinesOfUsageEvents) {
                                                  u"12:01 Info Tracking Event: Buttons\\nButton Name: Pump 4711"_s,
                                                  u"12:02 Fatal Segmentation fault"_s}),
               u"12:00 Info Sync started\r\n12:02 Fatal Segmentation fault"_s);
+
+    // A record's line break inside a readable id would otherwise put the rest of it on a line of its own.
+    const QString entry = TelemetryManager::CreateLog(u"Buttons"_s, {{u"Button Name"_s, u"a1f3"_s}},
+                                                      {{u"Button Name"_s, u"Pump\r\n4711\nnorth"_s}});
+    EXPECT_EQ(entry, u"Tracking Event: Buttons\\nButton Name: a1f3\\nButton Name: Pump\\n4711\\nnorth"_s);
+    EXPECT_EQ(TelemetryManager::CrashAttachment((u"12:01 Info "_s + entry).split(u'\n')), QString());
 }
 
 TEST_F(TelemetryManagerTest, AnOfflineStartIsMeasuredUntilTheNetworkReturns) {
+    rig.Connectivity->Change(NetworkAccess::None); // before the consent is known: nothing is measured or sent
     Consent();
     auto& network = rig.Manager->NetworkExtension();
-    network.SetIsOffline(true);
+    EXPECT_FALSE(network.IsOffline());
+    Await(rig.Manager->NotifyApplicationStartupFinishedAsync());
+    EXPECT_TRUE(network.IsOffline());
     rig.Timers.Advance(5000ms);
-    Await(rig.Manager->NotifyApplicationStartupFinishedAsync()); // without a network source nothing changes
-    network.SetIsOffline(false);
+    rig.Connectivity->Change(NetworkAccess::Internet);
     EXPECT_FALSE(network.IsOffline());
     WaitUntil([&] {
         const auto data = rig.Stored<LongTermAnalysisData>();
@@ -152,6 +187,11 @@ TEST_F(TelemetryManagerTest, AnOfflineStartIsMeasuredUntilTheNetworkReturns) {
     const auto data = rig.Stored<LongTermAnalysisData>();
     EXPECT_EQ(data->CurrentWatchData[0].first, u"Offline Time"_s);
     EXPECT_EQ(data->CurrentWatchData[0].second, (QList<LongTermAnalysisData::Measurement>{{5000}}));
+    WaitUntil([&] { return !rig.Channel->Events(u"Network Connectivity"_s).empty(); });
+    RunQueuedWork();
+    const auto changes = rig.Channel->Events(u"Network Connectivity"_s);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Attributes.value(u"Status"_s), u"Internet"_s);
 }
 
 TEST_F(TelemetryManagerTest, TheDownloadRatesOfSynchronizationsGoOutOncePerWindow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/settings/SettingsStorageProvider.h"
+#include "platform/connectivity/IConnectivity.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
 #include "support/time/ManualClock.h"
@@ -19,10 +20,7 @@ namespace Korvid {
 class RecordingChannel final : public ITelemetryChannel {
 public:
     bool IsAnalyticsEnabled() const override { return enabled_; }
-    Task<> SetAnalyticsEnabledAsync(bool enabled) override {
-        enabled_ = enabled;
-        return {};
-    }
+    Task<> SetAnalyticsEnabledAsync(bool enabled) override { return SwitchAsync(enabled, Switching); }
     void Enqueue(TelemetryRecord record) override {
         const std::scoped_lock lock(mutex_);
         records_.push_back(std::move(record));
@@ -39,10 +37,32 @@ public:
         return found;
     }
 
+    /// If set, a switch takes effect when its task ends, as a stored one does.
+    std::function<Task<>(bool)> Switching;
+
 private:
+    Task<> SwitchAsync(bool enabled, std::function<Task<>(bool)> switching) {
+        if (switching)
+            co_await switching(enabled);
+        enabled_ = enabled;
+    }
+
     std::atomic<bool> enabled_ = false;
     mutable std::mutex mutex_;
     std::vector<TelemetryRecord> records_;
+};
+
+/// A network whose changes the test makes.
+class SwitchedConnectivity final : public IConnectivity {
+public:
+    Korvid::NetworkAccess NetworkAccess() const override { return access_; }
+    void Change(Korvid::NetworkAccess access) {
+        access_ = access;
+        ConnectivityChanged.Raise(ConnectivityChangedEventArgs{access});
+    }
+
+private:
+    std::atomic<Korvid::NetworkAccess> access_ = Korvid::NetworkAccess::Internet;
 };
 
 /// A telemetry manager over real settings files, a manual clock and manual timers.
@@ -60,6 +80,7 @@ struct TelemetryRig {
                                                     ++CrashQuestions;
                                                     return CrashQuestion ? CrashQuestion() : Task<>();
                                                 },
+                                            .Connectivity = Connectivity,
                                             .LastLogLines = [] { return TaskFromResult(QStringList()); }});
     }
 
@@ -82,6 +103,7 @@ struct TelemetryRig {
     std::shared_ptr<SettingsStorageProvider> Settings = std::make_shared<SettingsStorageProvider>(Folder.path());
     std::shared_ptr<ManualClock> Clock = std::make_shared<ManualClock>(u"2025-04-13T10:31:10Z");
     std::shared_ptr<RecordingChannel> Channel = std::make_shared<RecordingChannel>();
+    std::shared_ptr<SwitchedConnectivity> Connectivity = std::make_shared<SwitchedConnectivity>();
     /// The crashes of earlier runs, if a test has any.
     std::shared_ptr<IPendingCrashReports> Crashes;
     int CrashQuestions = 0;
