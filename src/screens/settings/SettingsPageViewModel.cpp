@@ -19,9 +19,11 @@ SettingsPageViewModel::SettingsPageViewModel(std::shared_ptr<ITelemetryManager> 
 }
 
 void SettingsPageViewModel::ChangeUsageTracking(bool value) {
-    SetTrackingShown(value);
-    if (telemetry_->IsTrackingEnabled() == value)
+    // Compared with what the switch showed, not with the manager: an "off" still on its way leaves tracking on, and
+    // the "on" after it must follow all the same.
+    if (TrackingShown() == value)
         return;
+    SetTrackingShown(value);
     Detach(value ? telemetry_->ResumeTrackingAsync() : telemetry_->StopTrackingAsync());
 }
 

@@ -79,6 +79,18 @@ TEST_F(SettingsPageTest, TheUsageSwitchStopsAndResumesTrackingAndStoresTheConsen
     EXPECT_EQ(window.TextOf("usageStatisticsLine"), "Usage statistics will be sent");
 }
 
+TEST_F(SettingsPageTest, AQuickOffAndOnOfTheUsageSwitchEndsWithTrackingOn) {
+    Await(telemetry->NotifyUserAnalyticsConfirmationAsync(true));
+    Open();
+    window.Click("UsageStatisticSwitch");
+    window.Click("UsageStatisticSwitch"); // while the "off" is still being stored
+    EXPECT_TRUE(window.Property("UsageStatisticSwitch", u"checked"_s).toBool());
+    WaitUntil([&] { return StoredFlag() == TelemetryFlag::TelemetryStates::Accepted; });
+    EXPECT_TRUE(telemetry->IsTrackingEnabled());
+    EXPECT_TRUE(channel->IsAnalyticsEnabled());
+    EXPECT_EQ(window.TextOf("usageStatisticsLine"), "Usage statistics will be sent");
+}
+
 TEST_F(SettingsPageTest, TheCrashSwitchFollowsAlwaysSendAndTurnsItOff) {
     Open();
     EXPECT_FALSE(window.Property("CrashReportSwitch", u"checked"_s).toBool());
