@@ -17,6 +17,8 @@ public:
     /// Ends when the switch is stored.
     virtual Task<> SetAnalyticsEnabledAsync(bool enabled) = 0;
     virtual void Enqueue(TelemetryRecord record) = 0;
+    /// Ends the send in flight and sends nothing more; what waits stays queued for the next run.
+    virtual void Close() = 0;
 };
 
 } // namespace Korvid

@@ -40,6 +40,8 @@ public:
     bool IsAnalyticsEnabled() const override { return analyticsEnabled_; }
     Task<> SetAnalyticsEnabledAsync(bool enabled) override;
     void Enqueue(TelemetryRecord record) override;
+    /// A send in flight keeps the channel alive, so its owner ends it here rather than by letting go.
+    void Close() override { disposed_.Cancel(); }
 
     /// Ends when what was queued before has been sent, or a send failed.
     Task<> FlushAsync();

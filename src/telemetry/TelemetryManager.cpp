@@ -380,6 +380,11 @@ void TelemetryManager::NotifyApplicationResumed() {
     }(shared_from_this()));
 }
 
+void TelemetryManager::NotifyApplicationClosed() {
+    sendLoop_.Cancel();
+    dependencies_.Channel->Close();
+}
+
 Task<> TelemetryManager::SendLoopAsync(std::weak_ptr<TelemetryManager> weak, CancellationToken token) {
     while (!token.IsCancellationRequested()) {
         try {

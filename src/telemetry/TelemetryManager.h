@@ -90,6 +90,8 @@ public:
     Task<> NotifyApplicationStartupFinishedAsync() override;
     void NotifyApplicationPaused() override;
     void NotifyApplicationResumed() override;
+    /// Stops the send loop and the send in flight, while the network is still there to end it.
+    void NotifyApplicationClosed() override;
 
     /// "Tracking Event: " and the name, then each "key: value" joined by a backslash and an "n", on one line: a line
     /// break inside a value is written as that pair too, so that no part of the entry escapes the crash report's

@@ -35,7 +35,15 @@ protected:
                                                .Capacity = 3},
                                               http, settings);
         Await(channel->LoadedAsync());
+        made.push_back(channel);
         return channel;
+    }
+    // A send that the service never answered must not outlive the service and the folder.
+    void TearDown() override {
+        for (const auto& weak : made)
+            if (const auto channel = weak.lock())
+                channel->Close();
+        WaitUntil([&] { return std::ranges::all_of(made, &std::weak_ptr<OtlpLogChannel>::expired); });
     }
     QString QueueFolder() const { return folder.filePath(u"telemetry"_s); }
     qsizetype Queued() const { return QDir(QueueFolder()).entryList({u"*.json"_s}, QDir::Files).size(); }
@@ -44,6 +52,7 @@ protected:
         return {.Time = DateTime::Parse(u"2025-04-13T10:31:10Z"), .Name = name, .Attributes = {{u"Tab"_s, u"Parts"_s}}};
     }
 
+    std::vector<std::weak_ptr<OtlpLogChannel>> made;
     QTemporaryDir folder;
     std::shared_ptr<SettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
     std::shared_ptr<HttpClientProvider> http = std::make_shared<HttpClientProvider>();
@@ -129,6 +138,21 @@ TEST_F(OtlpLogChannelTest, UsageEventsPassOnlyWhileAnalyticsIsOnAndNothingWithou
     Await(unconfigured->SetAnalyticsEnabledAsync(true));
     unconfigured->Enqueue(Event(u"Nowhere"_s));
     EXPECT_EQ(Queued(), 1);
+}
+
+TEST_F(OtlpLogChannelTest, ClosingEndsTheSendInFlightAndKeepsItsRecordForTheNextRun) {
+    service.On("/v1/logs", [](const StubHttpServer::Request&, QTcpSocket&) {}); // never answers
+    auto channel = Channel(service.Url());
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"failed"_s});
+    WaitUntil([&] { return !service.Requests.isEmpty(); });
+    channel->Close();
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"after"_s});
+    WaitUntil([&] { return Queued() == 2; });
+    const std::weak_ptr<OtlpLogChannel> weak = channel;
+    channel.reset();
+    WaitUntil([&] { return weak.expired(); });
+    EXPECT_EQ(Queued(), 2);
+    EXPECT_EQ(service.Requests.size(), 1);
 }
 
 TEST_F(OtlpLogChannelTest, TheLocalBackendKeepsTheRecordsOfAClientWithTheAppSecretOnly) {

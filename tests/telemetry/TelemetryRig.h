@@ -21,6 +21,7 @@ class RecordingChannel final : public ITelemetryChannel {
 public:
     bool IsAnalyticsEnabled() const override { return enabled_; }
     Task<> SetAnalyticsEnabledAsync(bool enabled) override { return SwitchAsync(enabled, Switching); }
+    void Close() override {}
     void Enqueue(TelemetryRecord record) override {
         const std::scoped_lock lock(mutex_);
         records_.push_back(std::move(record));
