@@ -24,6 +24,9 @@ void Validate(const ScriptModule& module) {
     }
 }
 
+/// How bridge.js describes an argument in the call frame.
+enum class ArgumentKind { Other, Undefined, Null, False, True, Number, String };
+
 bool IsSynchronousResult(const Value& result) {
     if (result.IsList())
         return std::ranges::all_of(result.AsList(), IsSynchronousResult);
@@ -43,8 +46,9 @@ NativeCallBridge::NativeCallBridge(ScriptRuntime& runtime, ValueConverter& value
                 return nullptr;
             }
         });
-    publishModule_ = runtime_.Call(runtime_.RunEmbeddedScript(u"bridge.js"_s), {callHost});
-    JSValueProtect(runtime_.Context(), publishModule_);
+    const JSValueRef bridge = runtime_.Call(runtime_.RunEmbeddedScript(u"bridge.js"_s), {callHost});
+    publishModule_ = runtime_.KeepProperty(bridge, u"publishModule");
+    frame_ = runtime_.AsNumbers(runtime_.KeepProperty(bridge, u"frame"));
 }
 
 void NativeCallBridge::RegisterInterface(const ScriptModule& module) {
@@ -88,23 +92,48 @@ JSValueRef NativeCallBridge::CallNativeMethod(std::span<const JSValueRef> hostAr
     const QScopedValueRollback nesting(nestedCalls_, nestedCalls_ + 1);
     if (nestedCalls_ > ScriptLimits::MaxNestedNativeCalls)
         throw InvalidOperationException(u"Calls between the script and native code are nested too deeply."_s);
-    const double id = hostArguments.size() < 2 ? -1 : JSValueToNumber(runtime_.Context(), hostArguments[0], nullptr);
-    if (!(id >= 0 && id < static_cast<double>(methods_.size())))
+    // Converting an object runs a script, which may call a method and write the frame again.
+    QVarLengthArray<double, 32> frame(frame_.begin(), frame_.end());
+    const double id = frame[0];
+    if (hostArguments.empty() || !(id >= 0 && id < static_cast<double>(methods_.size())))
         throw ArgumentException(u"Invalid argument."_s);
     const NativeFunction& method = methods_[static_cast<size_t>(id)];
 
     QVarLengthArray<Value, 8> arguments;
-    for (const JSValueRef argument : hostArguments.subspan(2))
-        arguments.append(values_.ToNative(argument));
+    for (const JSValueRef argument : hostArguments.subspan(1)) {
+        const qsizetype slot = 2 + 2 * arguments.size();
+        arguments.append(slot < frame.size() ? FromFrame(argument, frame[slot], frame[slot + 1])
+                                             : values_.ToNative(argument));
+    }
 
-    if (const JSValueRef continuation = hostArguments[1]; !JSValueIsNull(runtime_.Context(), continuation)) {
-        CallNativeMethodAsync(method, arguments, JsObject::Attach(link_, continuation));
+    if (frame[1] != 0) {
+        CallNativeMethodAsync(method, arguments, JsObject::Attach(link_, hostArguments[0]));
         return values_.ToScript(Value::Undefined());
     }
     const Value result = method.Invoke(arguments);
     if (!IsSynchronousResult(result))
         throw NotSupportedException(u"The return parameters of the called function are not supported."_s);
     return values_.ToScript(result);
+}
+
+Value NativeCallBridge::FromFrame(JSValueRef argument, double kind, double number) {
+    switch (static_cast<ArgumentKind>(kind)) {
+    case ArgumentKind::Undefined:
+        return {};
+    case ArgumentKind::Null:
+        return nullptr;
+    case ArgumentKind::False:
+        return false;
+    case ArgumentKind::True:
+        return true;
+    case ArgumentKind::Number:
+        return number;
+    case ArgumentKind::String:
+        return runtime_.ToText(argument);
+    case ArgumentKind::Other:
+        break;
+    }
+    return values_.ToNative(argument);
 }
 
 void NativeCallBridge::CallNativeMethodAsync(const NativeFunction& function, NativeFunction::Arguments arguments,

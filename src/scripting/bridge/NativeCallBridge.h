@@ -26,8 +26,10 @@ private:
     JSValueRef CompileOwnScript(const ScriptModule& module);
     ValueList AddMethods(const ScriptModule& module);
 
-    /// `hostArguments` are the method's index, the continuation or null, and one value for each parameter.
+    /// `hostArguments` are the continuation or null and one value for each parameter, and `frame_` says the rest.
     JSValueRef CallNativeMethod(std::span<const JSValueRef> hostArguments);
+    /// An argument as the frame describes it: `number` is its value when it is a number.
+    Value FromFrame(JSValueRef argument, double kind, double number);
     void Settle(const IJsObject& continuation, const Task<Value>& outcome);
     void CallContinuation(const IJsObject& continuation, QStringView name, JSValueRef argument);
 
@@ -35,6 +37,8 @@ private:
     ValueConverter& values_;
     const std::shared_ptr<EngineLink> link_;
     JSValueRef publishModule_;
+    /// Written by bridge.js before each call: the method, the mode and the kinds of the first arguments.
+    std::span<const double> frame_;
 
     QSet<QString> moduleKeys_;
     /// A deque, because a running method may register further ones.

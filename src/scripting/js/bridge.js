@@ -1,7 +1,35 @@
 // The script side of calls between scripts and native code. It evaluates to a function that takes the host function
-// `callHost(methodId, continuation, ...arguments)` and returns the function that publishes a module.
+// `callHost(continuation, ...arguments)` and returns the function that publishes a module, and the call frame.
 (function (callHost) {
     "use strict";
+
+    // What the host would otherwise ask the runtime about each call, one question at a time, and each question costs
+    // more than the call itself: frame[0] is the method's id, frame[1] 1 for an asynchronous call, then each of the
+    // first `frameArguments` arguments takes a kind (ArgumentKind in NativeCallBridge.cpp) and, for a number, its
+    // value. The host reads the frame before it runs anything that could call back and overwrite it.
+    const frameArguments = 8;
+    const frame = new Float64Array(2 + 2 * frameArguments);
+    const kinds = { other: 0, undefined: 1, null: 2, false: 3, true: 4, number: 5, string: 6 };
+
+    function describe(value, slot) {
+        switch (typeof value) {
+        case "number":
+            frame[slot] = kinds.number;
+            frame[slot + 1] = value;
+            return;
+        case "string":
+            frame[slot] = kinds.string;
+            return;
+        case "boolean":
+            frame[slot] = value ? kinds.true : kinds.false;
+            return;
+        case "undefined":
+            frame[slot] = kinds.undefined;
+            return;
+        default:
+            frame[slot] = value === null ? kinds.null : kinds.other;
+        }
+    }
 
     const aliasPrefix = "@tambrel/mobile-api/api/";
 
@@ -24,10 +52,16 @@
     /** n, v, f: module, version and method; a: the arguments; c: null, or { resolve, reject } to call asynchronously. */
     globalThis.__callNativeFunction = function __callNativeFunction({ n, v, f, a, c }) {
         const method = findMethod(n, v, f);
-        const hostArguments = [method.id, c];
-        for (let i = 0; i < method.parameterCount; ++i)
-            hostArguments.push(a[i]);
-        return callHost(...hostArguments);
+        const count = method.parameterCount;
+        // Each element is read once, since reading it may run a getter, and all are read before the frame is written.
+        const values = new Array(count);
+        for (let i = 0; i < count; ++i)
+            values[i] = a[i];
+        frame[0] = method.id;
+        frame[1] = c === null ? 0 : 1;
+        for (let i = 0; i < count && i < frameArguments; ++i)
+            describe(values[i], 2 + 2 * i);
+        return callHost(c, ...values);
     };
 
     function plainFunction(n, v, f) {
@@ -62,5 +96,5 @@
             apiregistry[`${name}/${alias}`] = apiregistry[`${aliasPrefix}${name}/${alias}`] = module;
     }
 
-    return publishModule;
+    return { publishModule, frame };
 })

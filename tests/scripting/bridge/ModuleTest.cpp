@@ -43,10 +43,12 @@ public:
                  {"ThrowAsync", []() -> Task<> { throw IOException("at once"); }},
                  {"RelativeUriAsync", [] { return TaskFromResult(QUrl("a/b")); }},
                  {"Show", this, &Workshop::Show, Executor::Ui()},
+                 {"Keep", this, &Workshop::Keep},
              }}};
     }
 
     QStringList Notes;
+    ValueList Kept;
 
 private:
     QStringList Repeat(const QString& text, int count) const { return QStringList(count, text); }
@@ -63,6 +65,11 @@ private:
 
     Task<> FailAsync() {
         co_await Executor::Pool()->RunAsync([] { throw IOException("disk is full"); });
+    }
+
+    void Keep(const Value& a, const Value& b, const Value& c, const Value& d, const Value& e, const Value& f,
+              const Value& g, const Value& h, const Value& i) {
+        Kept = {a, b, c, d, e, f, g, h, i};
     }
 
     bool Show(const JsSnapshot& options) {
@@ -100,6 +107,20 @@ TEST_F(ModuleTest, CallsGoThroughTheGlobalBridgeFunction) {
         require('workshop/vExperimental').repeat('a', 1);
         return record;)"),
               ParseJson(R"({"n": "workshop", "v": "v1", "f": "Repeat", "a": ["a", 1], "c": null})"));
+}
+
+TEST_F(ModuleTest, ArgumentsOfEveryKindArriveInTheirPlaces) {
+    // Reading the first argument runs its getter, which makes a call of its own in the middle of this one.
+    js.Load(R"(
+        var nested = { get toISOString() { api.repeat('nested', 3); } };
+        api.keep(nested, undefined, null, false, true, -2.5, '', 'text', 7);)");
+    ASSERT_EQ(workshop->Kept.size(), 9);
+    EXPECT_TRUE(AsJsObject(workshop->Kept[0]));
+    EXPECT_EQ(workshop->Kept.sliced(1), (ValueList{Value(), nullptr, false, true, -2.5, u""_s, u"text"_s, 7}));
+    EXPECT_FALSE(workshop->Kept[6].AsString().isNull());
+
+    js.Load("api.keep(7, 'text', true, false)");
+    EXPECT_EQ(workshop->Kept, (ValueList{7, u"text"_s, true, false, Value(), Value(), Value(), Value(), Value()}));
 }
 
 TEST_F(ModuleTest, AsynchronousMethodsStartInCallOrderAndResolve) {
