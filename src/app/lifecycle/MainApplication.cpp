@@ -9,12 +9,16 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "framework/components/ComponentContainer.h"
+#include "framework/tasks/OwnerThread.h"
+#include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "platform/background/IBackgroundJobScheduler.h"
 #include "platform/background/SessionLifecycle.h"
 #include "platform/desktop/IPlatformServices.h"
+#include "platform/desktop/IdleMemoryTrim.h"
 #include "platform/notifications/INotificationProvider.h"
 #include "scripting/engine/ICustomizingEngine.h"
+#include "sync/facades/ISyncInfo.h"
 #include "ui/shell/links/IUriSchemeProtocol.h"
 #include "ui/shell/spine/IMainComponent.h"
 #include "ui/theme/application/App.h"
@@ -155,6 +159,7 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     WatchWindow();
     window.show();
     window.requestActivate();
+    TrimMemoryWhenIdle();
     Detach(
         AlertWhenTheEngineFailsAsync(container_->ResolveInstance<ICustomizingEngine>(), Service::ViewServices.Get()));
 }
@@ -174,6 +179,17 @@ void MainApplication::WatchWindow() {
     QObject::connect(&window, &QWindow::visibleChanged, &window, [](bool isVisible) {
         Log::LogInfo("Application Lifecycle OnWindowVisibilityChanged {}", isVisible);
     });
+}
+
+void MainApplication::TrimMemoryWhenIdle() {
+    idleTrim_ = std::make_unique<IdleMemoryTrim>();
+    const OwnerThread owner(*idleTrim_);
+    const auto notice = owner.Handler([trim = idleTrim_.get()] { trim->Notice(); });
+    subscriptions_ += Service::Navigation->NavigationEntryChanged.Subscribe(notice);
+    if (const auto synchronization = container_->TryResolveInstance<ISyncInfo>())
+        subscriptions_ += synchronization->SynchronizationFinished.Subscribe(notice);
+    // The start is a burst of its own.
+    idleTrim_->Notice();
 }
 
 void MainApplication::FollowLink(const QString& link) {

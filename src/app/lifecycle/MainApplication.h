@@ -20,6 +20,7 @@ class BackgroundActivation;
 class CommandLineArguments;
 class IApplicationEventReceiver;
 class IBackgroundJobScheduler;
+class IdleMemoryTrim;
 class IMainComponent;
 class IRepositoryResolver;
 class PlatformHost;
@@ -65,6 +66,8 @@ private:
     void ShowMainComponent();
     void FollowLink(const QString& link);
     void WatchWindow();
+    /// After the start, each page and each synchronization.
+    void TrimMemoryWhenIdle();
     std::vector<std::shared_ptr<IApplicationEventReceiver>> Receivers();
 
     std::unique_ptr<Quillmark::ComponentContainer> container_;
@@ -73,6 +76,7 @@ private:
     std::shared_ptr<PlatformHost> host_;
     std::unique_ptr<App> application_;
     std::shared_ptr<IMainComponent> mainComponent_;
+    std::unique_ptr<IdleMemoryTrim> idleTrim_;
     Subscriptions subscriptions_;
 };
 
