@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <numeric>
 #include <ranges>
 
 namespace Korvid {
@@ -70,6 +71,10 @@ QList<double> DataGridViewModel::Widths() const {
         requests.append({.Mode = definitions_[index].SizeMode, .Width = natural});
     }
     return DataTableGeometry::Widths(requests, AvailableWidth());
+}
+
+double DataGridViewModel::Sum(const QList<double>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0.0);
 }
 
 int DataGridViewModel::CountSelected() const {

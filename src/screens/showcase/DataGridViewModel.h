@@ -68,6 +68,8 @@ class DataGridViewModel : public ObservableObject {
     /// The width that the view gives the grid.
     STORED_PROPERTY(double, AvailableWidth)
     DERIVED_PROPERTY(QList<double>, ColumnWidths, Widths())
+    /// Wider than the available width when the columns need more; the view then scrolls sideways.
+    DERIVED_PROPERTY(double, TableWidth, Sum(ColumnWidths()))
     DERIVED_PROPERTY(int, SelectedCount, CountSelected())
 
 public:
@@ -89,6 +91,7 @@ public:
 
 private:
     QList<double> Widths() const;
+    static double Sum(const QList<double>& widths);
     int CountSelected() const;
 
     const Options options_;

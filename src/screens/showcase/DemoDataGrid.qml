@@ -5,7 +5,8 @@ import Tambrel.Screens
 import Tambrel.Theme
 
 // The showcase's data grid: a heading per column, the rows in black with a light line above each, and a footer per
-// column where the grid has them. A click selects a whole row. Only the rows in sight exist.
+// column where the grid has them. A click selects a whole row. Only the rows in sight exist. Columns wider together
+// than the grid, as on a phone, scroll sideways.
 Item {
     id: root
 
@@ -15,148 +16,176 @@ Item {
     onWidthChanged: viewModel.AvailableWidth = width
     Component.onCompleted: viewModel.AvailableWidth = width
 
-    Row {
-        id: header
+    Flickable {
+        id: sideways
 
-        Repeater {
-            model: root.viewModel.Columns
+        objectName: "gridSideways"
+        anchors.fill: parent
+        contentWidth: table.width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width
+        clip: true
 
-            Rectangle {
-                id: heading
+        Item {
+            id: table
 
-                required property DataGridColumnViewModel viewModel
-                required property int index
-
-                width: root.widths[index] ?? 0
-                height: headerText.implicitHeight + 1
-                color: Theme.General_IntensityWhiteX1
-
-                AppLabel {
-                    id: headerText
-
-                    objectName: "header:" + heading.viewModel.Header
-                    width: parent.width
-                    leftPadding: 5
-                    topPadding: 5
-                    rightPadding: 20
-                    bottomPadding: 5
-                    text: heading.viewModel.Header
-                    color: Theme.General_IntensityBlackX1
-                    font.pixelSize: 20
-                    elide: Text.ElideRight
-                }
-
-                // The bottom line alone.
-                Rectangle {
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: 1
-                    color: "lightgray"
-                }
-            }
-        }
-    }
-
-    AppListView {
-        id: rows
-
-        objectName: "gridRows"
-        y: header.height
-        width: root.width
-        height: root.height - header.height - (footer.visible ? footer.height : 0)
-        model: root.viewModel.Rows
-
-        delegate: Rectangle {
-            id: row
-
-            required property DataGridRowViewModel viewModel
-            required property int index
-
-            objectName: "row" + index
-            width: rows.width
-            height: Math.ceil(Device.Body1 * 1.4) + 10
-            color: viewModel.IsSelected ? Theme.Primary_Intensity500 : "black"
-            Accessible.role: Accessible.Row
-            Accessible.name: viewModel.Text
-            Accessible.selected: viewModel.IsSelected
-
-            Rectangle {
-                width: parent.width
-                height: 1
-                color: "lightgray"
-            }
+            width: Math.max(root.viewModel.TableWidth, root.width)
+            height: sideways.height
 
             Row {
-                height: parent.height
+                id: header
 
                 Repeater {
                     model: root.viewModel.Columns
 
-                    Item {
-                        id: cell
+                    Rectangle {
+                        id: heading
 
                         required property DataGridColumnViewModel viewModel
                         required property int index
-                        readonly property bool isLogo: viewModel.Kind === DataGridColumnKind.Logo
 
                         width: root.widths[index] ?? 0
-                        height: row.height
+                        height: headerText.implicitHeight + 1
+                        color: Theme.General_IntensityWhiteX1
 
                         AppLabel {
-                            objectName: "cell"
-                            anchors.verticalCenter: parent.verticalCenter
+                            id: headerText
+
+                            objectName: "header:" + heading.viewModel.Header
                             width: parent.width
-                            leftPadding: 2
-                            rightPadding: 2
-                            visible: !cell.isLogo
-                            text: row.viewModel.Cells[cell.index] ?? ""
-                            color: "white"
-                            font.pixelSize: Device.Body1
+                            leftPadding: 5
+                            topPadding: 5
+                            rightPadding: 20
+                            bottomPadding: 5
+                            text: heading.viewModel.Header
+                            color: Theme.General_IntensityBlackX1
+                            font.pixelSize: 20
                             elide: Text.ElideRight
                         }
 
-                        AppImage {
-                            anchors.centerIn: parent
-                            width: 20
-                            height: 20
-                            visible: cell.isLogo
-                            source: cell.isLogo ? Icon.LoginLogo : ""
-                            color: "white"
-                            fillMode: Image.PreserveAspectFit
-                        }
-
+                        // The bottom line alone.
                         Rectangle {
-                            anchors.right: parent.right
-                            width: 1
-                            height: parent.height
-                            visible: root.viewModel.ShowGridLines
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                            height: 1
                             color: "lightgray"
                         }
                     }
                 }
             }
 
-            TapHandler {
-                onTapped: root.viewModel.select(row.index)
+            AppListView {
+                id: rows
+
+                objectName: "gridRows"
+                y: header.height
+                width: table.width
+                height: table.height - header.height - (footer.visible ? footer.height : 0)
+                model: root.viewModel.Rows
+
+                delegate: Rectangle {
+                    id: row
+
+                    required property DataGridRowViewModel viewModel
+                    required property int index
+
+                    objectName: "row" + index
+                    width: rows.width
+                    height: Math.ceil(Device.Body1 * 1.4) + 10
+                    color: viewModel.IsSelected ? Theme.Primary_Intensity500 : "black"
+                    Accessible.role: Accessible.Row
+                    Accessible.name: viewModel.Text
+                    Accessible.selected: viewModel.IsSelected
+
+                    Rectangle {
+                        width: parent.width
+                        height: 1
+                        color: "lightgray"
+                    }
+
+                    Row {
+                        height: parent.height
+
+                        Repeater {
+                            model: root.viewModel.Columns
+
+                            Item {
+                                id: cell
+
+                                required property DataGridColumnViewModel viewModel
+                                required property int index
+                                readonly property bool isLogo: viewModel.Kind === DataGridColumnKind.Logo
+
+                                width: root.widths[index] ?? 0
+                                height: row.height
+
+                                AppLabel {
+                                    objectName: "cell"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width
+                                    leftPadding: 2
+                                    rightPadding: 2
+                                    visible: !cell.isLogo
+                                    text: row.viewModel.Cells[cell.index] ?? ""
+                                    color: "white"
+                                    font.pixelSize: Device.Body1
+                                    elide: Text.ElideRight
+                                }
+
+                                // The square mark at the logo's start: the whole logo in 20 by 20 would be a smudge.
+                                Item {
+                                    objectName: "logo"
+                                    anchors.centerIn: parent
+                                    width: 20
+                                    height: 20
+                                    visible: cell.isLogo
+                                    clip: true
+
+                                    AppImage {
+                                        height: parent.height
+                                        width: naturalSize.width * height / Math.max(1, naturalSize.height)
+                                        source: cell.isLogo ? Icon.LoginLogo : ""
+                                        color: "white"
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+
+                                Rectangle {
+                                    anchors.right: parent.right
+                                    width: 1
+                                    height: parent.height
+                                    visible: root.viewModel.ShowGridLines
+                                    color: "lightgray"
+                                }
+                            }
+                        }
+                    }
+
+                    TapHandler {
+                        onTapped: root.viewModel.select(row.index)
+                    }
+                }
             }
-        }
-    }
 
-    Row {
-        id: footer
+            Row {
+                id: footer
 
-        objectName: "columnFooters"
-        anchors.bottom: parent.bottom
-        visible: root.viewModel.ShowColumnFooters
+                objectName: "columnFooters"
+                anchors.bottom: parent.bottom
+                visible: root.viewModel.ShowColumnFooters
 
-        Repeater {
-            model: root.viewModel.Columns
+                Repeater {
+                    model: root.viewModel.Columns
 
-            Rectangle {
-                required property int index
+                    Rectangle {
+                        required property int index
 
-                width: root.widths[index] ?? 0
-                height: 32
-                color: "#DFDFDF"
+                        width: root.widths[index] ?? 0
+                        height: 32
+                        color: "#DFDFDF"
+                    }
+                }
             }
         }
     }

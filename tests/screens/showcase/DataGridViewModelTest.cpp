@@ -54,6 +54,12 @@ TEST_F(DataGridViewModelTest, AnAutoColumnIsAsWideAsItsWidestTextAndAStretchedOn
     EXPECT_GT(widths[0], 40 * 10);
     EXPECT_LT(widths[0], 1000);
     EXPECT_DOUBLE_EQ(widths[0] + widths[1], 2000);
+    EXPECT_DOUBLE_EQ(grid->TableWidth(), 2000);
+
+    // Too narrow for the widest name: the columns keep their widths and the table is wider than its room.
+    grid->SetAvailableWidth(100);
+    EXPECT_DOUBLE_EQ(grid->TableWidth(), grid->ColumnWidths()[0] + grid->ColumnWidths()[1]);
+    EXPECT_GT(grid->TableWidth(), 40 * 10);
 }
 
 TEST(DemoGridRowsTest, TheSampleRowsComeTenTimesOver) {

@@ -107,6 +107,14 @@ TEST_P(NativeDemoPageTest, TheGridsShowTheirRowsAndTheSecondSelectsSeveral) {
     EXPECT_EQ(window.TextOf("title"), "Native Demo");
     EXPECT_EQ(window.Property("gridRows", "count"), 140);
     EXPECT_EQ(window.TextsIn(window.Find("row0")), QStringList({"Anna", "23"}));
+    // The logo's mark fills much of its square, not a thin line of lettering across it.
+    const QImage logo = window.Grab(window.Find("logo", window.Find("row0")));
+    int lit = 0;
+    for (int y = 0; y < logo.height(); ++y) {
+        for (int x = 0; x < logo.width(); ++x)
+            lit += qGray(logo.pixel(x, y)) > 128;
+    }
+    EXPECT_GT(lit, logo.width() * logo.height() / 3);
     Shoot("datagrid");
 
     SelectTab(u"DataGrid2"_s);
@@ -116,6 +124,17 @@ TEST_P(NativeDemoPageTest, TheGridsShowTheirRowsAndTheSecondSelectsSeveral) {
     EXPECT_EQ(page->DataGrid2()->SelectedCount(), 2);
     EXPECT_TRUE(window.IsShown("columnFooters"));
     Shoot("datagrid2");
+
+    // Too wide together for a phone, the columns scroll sideways until the last is in sight.
+    const double width = window.Window().width();
+    const auto lastInSight = [&] { return window.BoundsOf("header:Ship Country").right() <= width; };
+    if (!lastInSight()) {
+        const double y = window.BoundsOf("row5").center().y();
+        window.Drag({width - 10, y}, {10, y});
+    }
+    WaitUntil(lastInSight);
+    EXPECT_GE(window.BoundsOf("header:Ship Country").left(), 0);
+    Shoot("datagrid2-end");
 }
 
 TEST_P(NativeDemoPageTest, EveryTabShowsItsSamplesWithoutAWarning) {
@@ -204,6 +223,15 @@ TEST_P(NativeDemoPageTest, TheUploadsCountDownAndEndAndClosingThePageStopsThem) 
     timers.Advance(60s);
     EXPECT_EQ(samples->Attachments()[0]->Record()->TransferredSize(), transferred);
     EXPECT_FALSE(samples->Snackbar3()->IsVisible());
+
+    // Opened again, the page has samples of its own that play from their start.
+    Await(showcase->ShowDialogAsync());
+    WaitUntil([&] { return window.IsShown("ColorsAndFonts"); });
+    page = qobject_cast<NativeDemoView*>(window.Property("NativeDemo", "viewModel").value<QObject*>());
+    ASSERT_TRUE(page);
+    ASSERT_NE(page->Samples(), samples);
+    timers.Advance(DemoAttachmentHandler::QueueStep);
+    EXPECT_EQ(Record(1).Status(), Status::Synchronizing);
 }
 
 TEST_P(NativeDemoPageTest, ReadEcCardOpensTheBankCardDialogOverThePage) {
