@@ -24,7 +24,7 @@ if [[ $E2E_FORM == phone ]]; then
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
         [add]="195 771" [parts-tab]="208 105" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
         [scan]="353 146"
-        [overview-tab]="140 105" [files-tab]="290 105" [call]="276 455" [call-number]="195 700"
+        [overview-tab]="140 105" [files-tab]="290 105" [call]="276 455" [call-number]="195 700" [summary-menu]="340 259" [portal]="120 707"
         [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
         [wizard]="140 577" [next]="292 776" [wizard-summary]="195 400"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 512" [logout]="341 225")
@@ -33,7 +33,7 @@ else
         [metro]="640 472" [second-order]="640 355" [time-kinds]="1171 776" [work]="1140 728" [note]="600 236"
         [add]="1167 774" [parts-tab]="192 111" [time-tab]="247 111" [search-box]="640 129" [first-hit]="640 235"
         [scan]="1243 129"
-        [overview-tab]="124 111" [files-tab]="300 111" [call]="1102 470" [call-number]="1150 530"
+        [overview-tab]="124 111" [files-tab]="300 111" [call]="1102 470" [call-number]="1150 530" [summary-menu]="1230 248" [portal]="1150 291"
         [complete]="1236 776" [summary]="600 190" [engineer-signature]="640 359" [customer-name]="640 500"
         [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400"
         [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
@@ -190,6 +190,16 @@ step "Open an order"
 open_second_order
 grep -qF "OrderDetails?uid=\"$order\"" "$CLIENT_LOG" || fail "the list opened another order than its second"
 shot 05-order
+
+step "Open the unit's page in the office's portal from the order's menu, signed in by the sign-in's session, and come back"
+click $(at summary-menu)
+sleep 1
+grab "$E2E_OUT/05a-order-menu.png"
+audit order-menu
+click_until $(at portal) "ShouldOverrideUrlLoading is called with $BACKEND_URL/portal/equipment?serial="
+wait_backend "GET /portal/seen/host/"
+shot 05b-equipment-portal
+key_until Escape "'orderDetails': Page is visible"
 click_until $(at parts-tab) '"tabId":"parts"' # the parts used, a page of the table at a time
 shot 05-parts
 

@@ -14,6 +14,7 @@ declare module "views/v1" {
     export function getNavigationUri(page: (props: any) => any, props?: object, options?: object): URL;
     export function returnToPageAsync(page: unknown, options?: object): Promise<void>;
     export function showSnackbar(message: string, options?: object, action?: object): void;
+    export function showOnlinePageAsync(uri: string, title?: string): Promise<void>;
     export function showDialogAsync(title: string, message: string, options: object[], cancel?: object):
         Promise<string | null>;
 }

@@ -26,7 +26,10 @@ const english = {
         filesClosed: "Its files can be opened, but no new ones can be attached.",
     },
     customer: { contact: "Contact", phone: "Phone", email: "Email", address: "Address" },
-    equipment: { serialCode: "Serial number code", serialNumber: "Serial number", location: "Location", operatingHours: "Operating hours" },
+    equipment: {
+        serialCode: "Serial number code", serialNumber: "Serial number", location: "Location",
+        operatingHours: "Operating hours", portal: "Unit in the portal", portalTitle: "Equipment check",
+    },
     priority: { 1: "High", 2: "Normal", 3: "Low" },
     units: { hours: "%{hours} h" },
     status: { scheduled: "Scheduled", inProgress: "In progress", completed: "Completed", cancelled: "Cancelled" },
@@ -100,7 +103,10 @@ const german = {
         filesClosed: "Seine Dateien lassen sich öffnen, aber neue können nicht angehängt werden.",
     },
     customer: { contact: "Ansprechpartner", phone: "Telefon", email: "E-Mail", address: "Adresse" },
-    equipment: { serialCode: "Seriennummer als Code", serialNumber: "Seriennummer", location: "Standort", operatingHours: "Betriebsstunden" },
+    equipment: {
+        serialCode: "Seriennummer als Code", serialNumber: "Seriennummer", location: "Standort",
+        operatingHours: "Betriebsstunden", portal: "Anlage im Portal", portalTitle: "Anlagenprüfung",
+    },
     priority: { 1: "Hoch", 2: "Normal", 3: "Niedrig" },
     units: { hours: "%{hours} h" },
     status: { scheduled: "Geplant", inProgress: "In Arbeit", completed: "Erledigt", cancelled: "Storniert" },

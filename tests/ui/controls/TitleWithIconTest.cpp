@@ -1,8 +1,11 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/texts/Texts.h"
 #include "support/core/ExpectThrows.h"
 #include "ui/controls/ScriptedControlsTest.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
 #include "ui/controls/title_with_icon/TitleWithIconViewModel.h"
+
+#include <QAccessible>
 
 namespace Korvid {
 namespace {
@@ -34,6 +37,11 @@ TEST_F(TitleWithIconTest, ShowsIconCaptionSubCaptionAndTheMenuOfItsAction) {
     EXPECT_EQ(window.BoundsOf("icon"), QRectF(16, 21, 24, 24));
     EXPECT_EQ(window.BoundsOf("action").right(), 376);
     EXPECT_EQ(window.Property("action", "primaryImageSource"), TitleWithIconModel::DefaultMenuIcon);
+    // It shows only its icon, so a screen reader names it by its caption, and a menu without one as "more".
+    const auto nameOfAction = [&] {
+        return QAccessible::queryAccessibleInterface(window.Find("action"))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOfAction(), Texts::General(u"More"_s));
     SaveInBothThemes("title-with-icon");
     EXPECT_EQ(window.Property("title", "color"), QColor(Qt::white));
     window.Click("action");
@@ -48,6 +56,10 @@ TEST_F(TitleWithIconTest, ShowsIconCaptionSubCaptionAndTheMenuOfItsAction) {
     EXPECT_FALSE(window.IsShown("icon"));
     EXPECT_FALSE(window.IsShown("subTitle"));
     EXPECT_EQ(window.BoundsOf("title").left(), 16);
+
+    CreateOrUpdateTitleWithIconModel(model, "Pump station 4", "",
+                                     js.Snapshot("{ type: 'action', caption: 'Portal', actionAsync() {} }"));
+    EXPECT_EQ(nameOfAction(), "Portal");
 
     CreateOrUpdateTitleWithIconModel(model, {}, "Korvid.svg.icons.Tag.svg", js.Snapshot("{ type: 'action' }"));
     EXPECT_FALSE(window.IsShown("TitleWithIcon"));

@@ -3,6 +3,8 @@
 #include "ui/elements/property_list/PropertyListElementViewModel.h"
 #include "ui/elements/property_list/PropertyTableElementViewModel.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 namespace {
 
@@ -116,6 +118,11 @@ TEST_P(PropertyListElementWindowTest, ATapOnATableFollowsItsTargetAndNeverRunsIt
     ASSERT_EQ(navigation->Navigations.size(), 1);
     EXPECT_EQ(navigation->Navigations[0], NavigationUri(u"https://host/applicationInfoPage"_s));
     EXPECT_EQ(ViewModelOf<PropertyTableElementViewModel>("pump")->TapCommand(), nullptr);
+
+    // A screen reader names the card that takes taps by its title.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find("container_propertyListElement:site"))
+                  ->text(QAccessible::Name),
+              "Site");
 
     // The list reads no target, and runs its function; so does a table without one.
     window.Click("container_propertyListElement:site");

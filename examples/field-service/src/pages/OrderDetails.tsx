@@ -1,6 +1,6 @@
 import { selectFileAsync, takePictureAsync } from "attachments/v1";
 import { t } from "localization/v1";
-import { showPageAsync, showSnackbar } from "views/v1";
+import { showOnlinePageAsync, showPageAsync, showSnackbar } from "views/v1";
 import { address, dateText, hoursText, minutesText, priorityText, statusColor, statusText, timeOfDay } from
     "../model/format";
 import { attachAsync, orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync }
@@ -31,11 +31,19 @@ function CustomerCard({ customer }) {
     );
 }
 
-/** The order at a glance: its number and subject, when it is due, how urgent it is and where it stands. */
+/** The order at a glance: its number and subject, when it is due, how urgent it is and where it stands. Its menu
+ * opens the unit's page in the office's portal, where the label is scanned and the handover signed. */
 function OrderSummary({ order }) {
     const urgent = order.Priority === 1;
+    const serial = order.Equipment?.SerialNumber;
+    const portal = serial && {
+        id: "equipmentPortal", caption: t("equipment.portal"), icon: "stock-LinkExternal",
+        actionAsync: () => showOnlinePageAsync(`portal/equipment?serial=${encodeURIComponent(serial)}`,
+                                               t("equipment.portalTitle")),
+    };
     return (
         <overviewElement
+            menuItems={portal ? [portal] : undefined}
             title1={order.Number}
             title2={order.Subject}
             subTitle={dateText(order.DueDate)}

@@ -75,5 +75,7 @@ Item {
         primaryImageSource: root.viewModel.ImageButtonViewModel.Source
         tapCommand: root.viewModel.ImageButtonViewModel.CommandAsync
         visible: root.viewModel.ImageButtonViewModel.IsVisible
+        // It shows only its icon: a menu without a caption is the card's "more".
+        description: root.viewModel.ImageButtonViewModel.Caption || Texts.general("More")
     }
 }

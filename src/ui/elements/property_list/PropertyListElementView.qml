@@ -12,6 +12,8 @@ Column {
 
     objectName: viewModel.Id
     spacing: 12
+    // A card that takes taps is read by its title.
+    Accessible.name: viewModel.Title?.Caption.Text ?? ""
 
     TitleWithIconView {
         width: root.width
