@@ -133,7 +133,7 @@ public:
         return Finish();
     }
 
-    EncodedValue Encode(const std::vector<ValueMap>& records) && {
+    EncodedValue Encode(std::span<const ValueMap> records) && {
         omitsUndefined_ = true;
         WriteArray(records, [&](const ValueMap& record) {
             FindRepeatedMaps(record);
@@ -333,7 +333,7 @@ EncodedValue EncodeValue(const Value& value) {
     return ValueEncoder().Encode(value);
 }
 
-EncodedValue EncodeRecords(const std::vector<ValueMap>& records) {
+EncodedValue EncodeRecords(std::span<const ValueMap> records) {
     return ValueEncoder().Encode(records);
 }
 

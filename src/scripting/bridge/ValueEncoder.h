@@ -2,7 +2,7 @@
 
 #include "foundation/values/Value.h"
 
-#include <vector>
+#include <span>
 
 namespace Korvid {
 
@@ -20,6 +20,6 @@ EncodedValue EncodeValue(const Value& value);
 
 /// Writes an array of records. Undefined members are left out, and within one record a map that occurs twice (being
 /// copies of one ValueMap) becomes one script object.
-EncodedValue EncodeRecords(const std::vector<ValueMap>& records);
+EncodedValue EncodeRecords(std::span<const ValueMap> records);
 
 } // namespace Korvid

@@ -18,6 +18,9 @@ Task<> RunWhenFetchedAsync(std::shared_ptr<EngineLink> generation, Task<QString>
     generation->Engine().Runtime().RunScript(code, path);
 }
 
+/// Few enough that the script thread starts soon, and enough that a piece's trip costs little beside its work.
+constexpr size_t RecordsPerPiece = 100;
+
 } // namespace
 
 CustomizingEngine::CustomizingEngine(std::shared_ptr<IHttpClientProvider> httpClients)
@@ -73,19 +76,36 @@ CustomizingEngine::GetRegisteredInterfacesImplementations() const {
 }
 
 Task<std::vector<JsObjectPtr>> CustomizingEngine::CreateJsObjectsAsync(std::vector<ValueMap> records) {
-    // Encoding needs no engine, and is fastest on the thread that has just made the records.
+    // Encoding needs no engine, and is fastest on the thread that has just made the records. It goes piece by piece,
+    // so that the script thread builds each piece while the next is encoded.
+    std::vector<Task<std::vector<JsObjectPtr>>> pieces;
     try {
-        return RunOnJsThread([encoded = EncodeRecords(records), count = records.size()](JsCustomizingEngine& engine) {
-            return engine.Values().CreateObjects(encoded, count);
-        });
+        for (size_t start = 0; start < records.size(); start += RecordsPerPiece) {
+            const auto piece = std::span(records).subspan(start, std::min(RecordsPerPiece, records.size() - start));
+            pieces.push_back(
+                RunOnJsThread([encoded = EncodeRecords(piece), count = piece.size()](JsCustomizingEngine& engine) {
+                    return engine.Values().CreateObjects(encoded, count);
+                }));
+        }
     } catch (...) {
         return Task<std::vector<JsObjectPtr>>::FromException(std::current_exception());
     }
+    // The script thread takes its work in order, so the pieces have completed when this runs.
+    return RunOnJsThread([pieces = std::make_shared<decltype(pieces)>(std::move(pieces))](JsCustomizingEngine&) {
+        std::vector<JsObjectPtr> objects;
+        for (Task<std::vector<JsObjectPtr>>& piece : *pieces) {
+            std::vector<JsObjectPtr> created = std::move(piece).Result();
+            objects.insert(objects.end(), std::make_move_iterator(created.begin()),
+                           std::make_move_iterator(created.end()));
+        }
+        return objects;
+    });
 }
 
 Task<JsObjectPtr> CustomizingEngine::CreateJsObjectAsync(ValueMap values) {
-    return RunOnJsThread(
-        [values](JsCustomizingEngine& engine) { return engine.Values().CreateObjects(EncodeRecords({values}), 1)[0]; });
+    return RunOnJsThread([values](JsCustomizingEngine& engine) {
+        return engine.Values().CreateObjects(EncodeRecords({&values, 1}), 1)[0];
+    });
 }
 
 Task<JsObjectPtr> CustomizingEngine::CreateJsArrayAsync(ValueList values) {

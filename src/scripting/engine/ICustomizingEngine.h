@@ -35,7 +35,8 @@ public:
     virtual std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>
     GetRegisteredInterfacesImplementations() const = 0;
 
-    /// A new script object for each record, all in one trip. Undefined members are left out.
+    /// A new script object for each record, in a few trips that the encoding of the next overlaps. Undefined members
+    /// are left out.
     virtual Task<std::vector<JsObjectPtr>> CreateJsObjectsAsync(std::vector<ValueMap> records) = 0;
     virtual Task<JsObjectPtr> CreateJsObjectAsync(ValueMap values) = 0;
     virtual Task<JsObjectPtr> CreateJsArrayAsync(ValueList values) = 0;

@@ -91,6 +91,19 @@ TEST(ValueConversion, RecordsShareWhatOccursTwiceAndOmitUndefined) {
     EXPECT_EQ(Await(Await(js->CreateJsObjectAsync({{"a", 1}}))->GetPropertyAsync("a")), 1);
 }
 
+TEST(ValueConversion, ManyRecordsKeepTheirOrderAndOneBadRecordFailsThemAll) {
+    TestEngine js;
+    std::vector<ValueMap> records;
+    for (int number = 0; number < 1000; ++number)
+        records.push_back({{"number", number}});
+    js.SetGlobal("records", ToScript(Await(js->CreateJsObjectsAsync(records))));
+    EXPECT_EQ(js.Eval("records.length === 1000 && records.every((record, index) => record.number === index)"), true);
+
+    records[750].Set(u"site"_s, QUrl(u"a/b"_s));
+    EXPECT_THROWS(Await(js->CreateJsObjectsAsync(records)), ArgumentException, "Only an absolute URI");
+    EXPECT_TRUE(Await(js->CreateJsObjectsAsync({})).empty());
+}
+
 Value RandomTree(std::mt19937& random, int depth) {
     switch (random() % (depth > 0 ? 8 : 4)) {
     case 0:
