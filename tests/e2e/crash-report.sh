@@ -53,6 +53,12 @@ crash() {
     ((status == 128 + 11)) || fail "the client ended with status $status, not by SIGSEGV"
 }
 
+taps_at_service() {
+    telemetry_records | python3 -c 'import json, sys
+sys.exit(not [record for record in json.load(sys.stdin)
+              if record.get("event.name") == "Buttons" and record["environment"].startswith("127.0.0.1|")])'
+}
+
 # fail_next_sync: the hub refuses the next upload with an error that the client cannot place.
 fail_next_sync() {
     control "fail?path=/hub/api/v1/modification&kind=hub&status=400&code=999"
@@ -110,6 +116,19 @@ wait_log "Tracking Event: Buttons"
 # The readable name of a tapped button is the private twin of its obfuscated one, in the local log line only.
 readable=$(grep -F "Tracking Event: Buttons" "$CLIENT_LOG" | tail -n 1 | sed 's/.*Button Name: //; s/ *$//')
 [[ -n $readable ]] || fail "no readable button name in the log"
+# The service gets each tap under its obfuscated name only, with the environment: none before the sign-in, then the
+# one that the user signed in to.
+wait_for "a signed-in tap at the service" taps_at_service
+telemetry_records | python3 -c 'import json, re, sys
+readable = sys.argv[1]
+taps = [record for record in json.load(sys.stdin) if record.get("event.name") == "Buttons"]
+for tap in taps:
+    assert tap["severityText"] == "INFO", tap
+    # The last part of an obfuscated name is a hash.
+    assert re.fullmatch(r".*\.[0-9A-F]{32}", tap["Button Name"]) and readable not in json.dumps(tap), tap
+    host, environment = tap["environment"].split("|")
+    assert (host, environment) == ("--", "--") or (host == "127.0.0.1" and environment), tap
+' "$readable" || fail "a tap at the service is not as expected"
 
 step "A failed synchronization is only logged while crash reports are off"
 fail_next_sync
