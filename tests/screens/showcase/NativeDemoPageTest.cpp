@@ -224,11 +224,8 @@ TEST_P(NativeDemoPageTest, TheUploadsCountDownAndEndAndClosingThePageStopsThem) 
     EXPECT_EQ(samples->Attachments()[0]->Record()->TransferredSize(), transferred);
     EXPECT_FALSE(samples->Snackbar3()->IsVisible());
 
-    // Opened again, the page has samples of its own that play from their start.
-    Await(showcase->ShowDialogAsync());
-    WaitUntil([&] { return window.IsShown("ColorsAndFonts"); });
-    page = qobject_cast<NativeDemoView*>(window.Property("NativeDemo", "viewModel").value<QObject*>());
-    ASSERT_TRUE(page);
+    // Opened again from the menu, the page has samples of its own that play from their start.
+    Open();
     ASSERT_NE(page->Samples(), samples);
     timers.Advance(DemoAttachmentHandler::QueueStep);
     EXPECT_EQ(Record(1).Status(), Status::Synchronizing);

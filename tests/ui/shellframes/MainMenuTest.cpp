@@ -150,14 +150,22 @@ TEST_F(MainMenuTest, RunsAnEntryOnceAndRemembersOnlyEntriesWithPages) {
 class OnTopNavigation final : public FakeNavigation {
 public:
     std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override { return Top; }
+    QList<std::shared_ptr<NavigationStackEntry>> GetNavigationStackEntries() const override { return Stack; }
 
     void Show(NavigationPageType kind, std::shared_ptr<ObservableObject> content = nullptr) {
         Top = std::make_shared<NavigationStackEntry>(
             [content] { return std::make_shared<FakeNavigationView>(QString(), content); },
             NavigationUriBuilder(kind).Create());
+        Stack += Top;
+    }
+    /// Closes the page on top, as its own close button does, and shows the one under it.
+    void CloseTop() {
+        Stack.removeLast();
+        Top = Stack.isEmpty() ? nullptr : Stack.last();
     }
 
     std::shared_ptr<NavigationStackEntry> Top;
+    QList<std::shared_ptr<NavigationStackEntry>> Stack;
 };
 
 // The active entry is the way out of a failure on top of its page, whichever way the failure came.
@@ -181,6 +189,29 @@ TEST_F(MainMenuTest, TappingTheActiveEntryUnderAnErrorPageOpensItAgain) {
     navigation->Show(NavigationPageType::Page);
     Await(entry->ActivateAsync());
     EXPECT_EQ(orders->Runs, 3);
+    EXPECT_TRUE(entry->IsActive());
+}
+
+// A page that an entry opens over the start page closes with its own button; the entry then opens it again.
+TEST_F(MainMenuTest, TappingTheActiveEntryAfterItsPageClosedOpensItAgain) {
+    const auto navigation = std::make_shared<OnTopNavigation>();
+    const ScopedService navigationService{Service::Navigation, navigation};
+    const auto demo = scripts->Add(u"demo"_s, 0);
+    const auto menu = Create();
+    const auto entry = Entry(*menu, u"demo"_s);
+    navigation->Show(NavigationPageType::Dashboard);
+    navigation->Show(NavigationPageType::Native);
+    Await(entry->ActivateAsync());
+
+    // Deeper pages keep the entry's page on the stack, so a tap leaves it alone.
+    navigation->Show(NavigationPageType::Page);
+    Await(entry->ActivateAsync());
+    EXPECT_EQ(demo->Runs, 1);
+
+    navigation->CloseTop();
+    navigation->CloseTop();
+    Await(entry->ActivateAsync());
+    EXPECT_EQ(demo->Runs, 2);
     EXPECT_TRUE(entry->IsActive());
 }
 

@@ -180,8 +180,9 @@ Task<> MainMenu::RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry) {
 
 Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, bool saveState) {
     SetCurrentSelectedMainMenuEntryId(entry->Id());
-    // The active entry's page stays, unless a failure has taken its place: then the entry is the way out of it.
-    if (entry == currentEntry_ && !ShowsAnErrorPage())
+    // The active entry's page stays, unless a failure has taken its place or the page was closed (a page over the
+    // start page closes with its own button): then the entry opens it again.
+    if (entry == currentEntry_ && !ShowsAnErrorPage() && CurrentPageIsOpen())
         co_return;
     if (!entry->IsPopup()) {
         if (moreEntry_)
@@ -190,10 +191,22 @@ Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, boo
             currentEntry_->SetIsActive(false);
         entry->SetIsActive(true);
         currentEntry_ = entry;
+        currentPage_.reset();
     }
     co_await entry->Item()->ShowDialogAsync();
+    if (!entry->IsPopup() && entry == currentEntry_ && Service::Navigation.IsSet()) {
+        if (auto page = Service::Navigation->GetCurrentNavigationStackEntry())
+            currentPage_ = std::weak_ptr(page);
+    }
     if (saveState && !entry->IsPopup())
         co_await preservedViews_->StoreMainMenuItem(entry->Id());
+}
+
+bool MainMenu::CurrentPageIsOpen() const {
+    if (!currentPage_ || !Service::Navigation.IsSet())
+        return true;
+    const auto page = currentPage_->lock();
+    return page && Service::Navigation->GetNavigationStackEntries().contains(page);
 }
 
 void MainMenu::NotifyCustomizingInjected(bool injected) {

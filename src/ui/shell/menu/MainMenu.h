@@ -5,11 +5,15 @@
 #include "ui/shell/menu/MainMenuEntry.h"
 #include "ui/shell/menu/MainMenuInfo.h"
 
+#include <memory>
+#include <optional>
+
 namespace Korvid {
 
 class IPopupMenuProvider;
 class IPreserveViewService;
 class NativePopupMenuItemModel;
+class NavigationStackEntry;
 
 /// The main menu: the items of every provider, ordered by their positions, as many as fit in the bar, and the rest in
 /// the more menu behind the bar's last entry. It runs an entry when it is tapped, remembers the last one across
@@ -74,6 +78,8 @@ private:
     Task<> OpenInitialEntryAsync(Task<> opening, int injection);
     QString GetLastSelectedMenuId() const;
     std::shared_ptr<MainMenuEntry> FindEntry(const QString& id) const;
+    /// Whether the page that the active entry opened is still on the navigation stack.
+    bool CurrentPageIsOpen() const;
 
     const std::vector<std::shared_ptr<IMainMenuProvider>> providers_;
     const std::shared_ptr<IPopupMenuProvider> popupMenus_;
@@ -82,6 +88,8 @@ private:
     ObjectCache<WeakObjectCacheKey<IMainMenuItem>, MainMenuEntry> entryCache_;
     ItemList items_;
     std::shared_ptr<MainMenuEntry> currentEntry_;
+    /// The page that the active entry opened; none while it opens or where the navigation names no page.
+    std::optional<std::weak_ptr<NavigationStackEntry>> currentPage_;
     /// Counts the injection reports, so that the end of an earlier one's initial entry is not taken for a later one's.
     int injections_ = 0;
     std::shared_ptr<MainMenuEntry> moreEntry_;

@@ -100,7 +100,8 @@ TEST_F(ElementFooterViewTest, EachKindActsOnRealClicksOnADesktop) {
     window.Click(InCard(1, "rightAction"));
     js.Run("");
     EXPECT_EQ(Runs(), QStringList({"details", "details", "call", "cancel"}));
-    EXPECT_EQ(navigation->InputBlocks, 0);
+    // Each action's block ends on the UI thread after its script has returned.
+    WaitUntil([&] { return navigation->InputBlocks == 0; });
     EXPECT_EQ(window.TextsIn(InCard(0, "showDetailsFooterButton")), QStringList({"Show details"}));
 
     // A blank left side leaves the whole row to "More", which opens the menu at itself.
