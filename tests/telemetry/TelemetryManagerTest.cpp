@@ -139,6 +139,45 @@ TEST_F(TelemetryManagerTest, TheStartUpTimeIsHandedOnOncePerRun) {
     EXPECT_EQ(data->CurrentWatchData[0].second, (QList<LongTermAnalysisData::Measurement>{{800}}));
 }
 
+TEST_F(TelemetryManagerTest, TheSendLoopSendsAWatchsTimesOncePerWindowOfTheClock) {
+    Consent();
+    rig.Timers.WaitForDelay(TelemetryManager::AggregationInterval); // the loop's first pause
+    const auto measure = [&](std::chrono::milliseconds duration) {
+        const auto watch = rig.Manager->GetWatch(u"Sync"_s);
+        watch->Start();
+        rig.Timers.Advance(duration);
+    };
+    measure(400ms);
+    measure(600ms);
+    const auto storedOfSync = [&] {
+        const auto data = rig.Stored<LongTermAnalysisData>();
+        return data && !data->CurrentWatchData.empty() ? data->CurrentWatchData[0].second.size() : 0;
+    };
+    WaitUntil([&] { return storedOfSync() == 2; });
+    const auto passOfTheLoop = [&](int minutes) {
+        rig.Clock->Advance(TimeSpan::FromMinutes(minutes));
+        rig.Timers.Advance(TelemetryManager::AggregationInterval);
+        rig.Timers.WaitForDelay(TelemetryManager::AggregationInterval);
+    };
+    passOfTheLoop(3);
+    WaitUntil([&] { return !rig.Channel->Events(u"Longtime Analysis"_s).empty(); });
+    auto sent = rig.Channel->Events(u"Longtime Analysis"_s);
+    EXPECT_EQ(sent[0].Attributes.value(u"Name"_s), u"Sync"_s);
+    EXPECT_EQ(sent[0].Attributes.value(u"Total"_s), u"400|600|500|2|Total"_s);
+    EXPECT_EQ(sent[0].Attributes.value(u"environment"_s), u"--|--"_s);
+
+    measure(100ms);
+    WaitUntil([&] { return storedOfSync() == 1; });
+    passOfTheLoop(0); // the clock is still in the window of the last event
+    RunQueuedWork();
+    EXPECT_EQ(rig.Channel->Events(u"Longtime Analysis"_s).size(), 1u);
+    passOfTheLoop(3);
+    WaitUntil([&] { return rig.Channel->Events(u"Longtime Analysis"_s).size() == 2; });
+    sent = rig.Channel->Events(u"Longtime Analysis"_s);
+    EXPECT_EQ(sent[1].Attributes.value(u"Total"_s), u"100|100|100|1|Total"_s);
+    EXPECT_EQ(sent[1].Attributes.value(u"Timestamp"_s), u"2025-04-13T10:33:00Z"_s);
+}
+
 TEST_F(TelemetryManagerTest, HandledErrorsGoOutOnlyWhileCrashReportsAreSentAutomatically) {
     rig.Settle();
     const LogCapture log;
