@@ -52,17 +52,42 @@
     /** n, v, f: module, version and method; a: the arguments; c: null, or { resolve, reject } to call asynchronously. */
     globalThis.__callNativeFunction = function __callNativeFunction({ n, v, f, a, c }) {
         const method = findMethod(n, v, f);
-        const count = method.parameterCount;
         // Each element is read once, since reading it may run a getter, and all are read before the frame is written.
-        const values = new Array(count);
-        for (let i = 0; i < count; ++i)
-            values[i] = a[i];
+        // Calls with few parameters, the most, pass them without an array.
+        switch (method.parameterCount) {
+        case 0:
+            start(method, c);
+            return callHost(c);
+        case 1: {
+            const a0 = a[0];
+            start(method, c);
+            describe(a0, 2);
+            return callHost(c, a0);
+        }
+        case 2: {
+            const a0 = a[0], a1 = a[1];
+            start(method, c);
+            describe(a0, 2);
+            describe(a1, 4);
+            return callHost(c, a0, a1);
+        }
+        default: {
+            const count = method.parameterCount;
+            const values = new Array(count);
+            for (let i = 0; i < count; ++i)
+                values[i] = a[i];
+            start(method, c);
+            for (let i = 0; i < count && i < frameArguments; ++i)
+                describe(values[i], 2 + 2 * i);
+            return callHost(c, ...values);
+        }
+        }
+    };
+
+    function start(method, c) {
         frame[0] = method.id;
         frame[1] = c === null ? 0 : 1;
-        for (let i = 0; i < count && i < frameArguments; ++i)
-            describe(values[i], 2 + 2 * i);
-        return callHost(c, ...values);
-    };
+    }
 
     function plainFunction(n, v, f) {
         return (...a) => __callNativeFunction({ n, v, f, a, c: null });
