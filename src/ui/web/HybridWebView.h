@@ -95,7 +95,7 @@ Q_SIGNALS:
     void errorOccurred(int code, const QString& description);
     /// The page went to something that the view cannot show. Nothing has been saved.
     void downloadRequested(const QUrl& url, const QString& mimeType);
-    /// Never with an empty title.
+    /// The document's own title, empty for a page without one; read again after each completed load.
     void titleChanged(const QString& title);
 
 protected:

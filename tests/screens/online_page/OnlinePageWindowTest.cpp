@@ -82,8 +82,17 @@ TEST_P(OnlinePageWindowTest, APageFindsExactlyTheHostsFourMembersAndGetsWhatItsD
     EXPECT_EQ(rig.Dialogs->SignatureLabels, QStringList({"Handover", "J. Doe"}));
 }
 
-TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistory) {
-    Open(u"bridge"_s);
+TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistoryAndTheHeaderThePagesTitle) {
+    // Its title is its own: no script of the page sets it again when the page comes back.
+    server.On("/portal/first", StubHttpServer::Answer(200, R"(<title>Equipment</title><body style="margin:0">
+        <script>window.onHostInitialized = () => Native('ready');</script>
+        <a href="/second" style="display:block;height:300px">Next</a></body>)",
+                                                      {"Content-Type: text/html"}));
+    Await(provider->ShowOnlinePageAsync(QUrl(u"first"_s), u"Orders"_s, true));
+    bool ready = false;
+    View().Bridge().RegisterCallback(u"ready"_s, [&ready](const QString&) { ready = true; });
+    WaitUntil([&] { return ready; });
+    WaitForTitle(u"Equipment"_s);
     EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
     // A real tap: the browser skips, going back, the entries that a page left without the user's doing.
     WaitUntilPainted();
@@ -95,6 +104,10 @@ TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistory) {
     window.Click("footer.backward");
     WaitUntil([&] { return window.Find("footer.forward")->isEnabled(); });
     EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
+    WaitForTitle(u"Equipment"_s);
+
+    window.Click("footer.forward");
+    WaitForTitle(u"Second"_s);
 }
 
 TEST_P(OnlinePageWindowTest, ReloadLoadsThePageAgainAndItsScriptFindsTheHostAgain) {

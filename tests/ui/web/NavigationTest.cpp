@@ -38,9 +38,11 @@ TEST_F(WebNavigation, ReportsALoadAndWritesItsAddressBack) {
     Open("/b");
     Eval("0");
     EXPECT_FALSE(View->GoForward());
-    EXPECT_THAT(titles, ElementsAre("Pump 7"));
     Load([&] { EXPECT_TRUE(View->GoBack()); });
     EXPECT_EQ(View->Uri(), Server.Url("/a"));
+    // Going back, the browser may keep the later page's title; a page without one has none to show.
+    WaitUntil([&] { return titles.size() == 3; });
+    EXPECT_THAT(titles, ElementsAre("Pump 7", "", "Pump 7"));
     Load([&] { EXPECT_TRUE(View->GoForward()); });
     Load([&] { View->Reload(); });
     EXPECT_THAT(Events, ElementsAre("ask /b", "0%", "finished /b", "100%"));

@@ -172,6 +172,7 @@ void HybridWebViewRenderer::CompleteLoad(const QUrl& uri) {
     static const QString bridge = ReadEmbeddedResource(u"Korvid/Web/bridge/bridge.js"_s);
     Run(relay, World::Isolated);
     Run(bridge, World::Page);
+    QMetaObject::invokeMethod(surface_.get(), "readTitle");
     view_.CompleteLoad(uri.isEmpty() || LocalContentHandler::IsPublishedHtml(uri) ? QUrl(u"about:blank"_s) : uri);
 }
 

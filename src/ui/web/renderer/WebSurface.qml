@@ -19,6 +19,11 @@ WebEngineView {
         root.runJavaScript(script, isolated ? root.isolatedWorld : 0);
     }
 
+    // The browser's `title` is the address for a page that has none. Going back to a page, it may not change at all.
+    function readTitle() {
+        root.runJavaScript("document.title", root.isolatedWorld, text => root.titleRead(text ?? ""));
+    }
+
     // A page that nobody has touched must not start other applications. (`isActive` is false again by now.)
     function launchIfUsed(address: url) {
         root.runJavaScript("navigator.userActivation.hasBeenActive", root.isolatedWorld, wasUsed => {
@@ -36,11 +41,7 @@ WebEngineView {
     // Otherwise a sign-in that redirects without a click would never be reported. The renderer rejects them all.
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
-    // The browser's `title` is the address for a page that has none.
-    onTitleChanged: root.runJavaScript("document.title", root.isolatedWorld, text => {
-        if (text)
-            root.titleRead(text);
-    })
+    onTitleChanged: root.readTitle()
     onNewWindowRequested: request => {
         if (request.userInitiated)
             root.windowRequested(request.requestedUrl);
