@@ -105,19 +105,32 @@ TEST_P(DiagnosticReportPageTest, FromAnErrorsButtonItSendsAtOnceThenClosesAndSwi
 
 TEST_P(DiagnosticReportPageTest, FromTheFeedbackPageAnEmptyDescriptionIsWarnedOfFirst) {
     const Task<> shown = Open({}, true);
-    window.Click("SendReportBtn");
-    WaitUntil([&] { return views->SelectionDialogs.size() == 1; });
-    EXPECT_EQ(views->SelectionDialogs[0], "Description missing");
-    ASSERT_EQ(views->OfferedOptions[0].size(), 2);
-    EXPECT_EQ(views->OfferedOptions[0][0].Caption, "Send anyway");
-    EXPECT_EQ(views->OfferedOptions[0][1].Caption, "Back");
-    EXPECT_TRUE(backend.Reports().Received().isEmpty()) << "Back sends nothing";
-    EXPECT_TRUE(window.IsShown("DiagnosticReportPage"));
+    // "Back", and the warning closed without a choice, leave the page as it was.
+    for (const QString& choice : {u"stay"_s, QString()}) {
+        SCOPED_TRACE(choice.toStdString());
+        views->Choice = choice;
+        const qsizetype warnings = views->SelectionDialogs.size();
+        window.Click("SendReportBtn");
+        WaitUntil([&] { return views->SelectionDialogs.size() == warnings + 1; });
+        EXPECT_EQ(views->SelectionDialogs.last(), "Description missing");
+        const QList<DialogOption> offered = views->OfferedOptions.last();
+        ASSERT_EQ(offered.size(), 2);
+        EXPECT_EQ(offered[0].Caption, "Send anyway");
+        EXPECT_EQ(offered[0].Id, "leave");
+        EXPECT_TRUE(offered[0].IsDestruction);
+        EXPECT_EQ(offered[1].Caption, "Back");
+        EXPECT_EQ(offered[1].Id, "stay");
+        EXPECT_TRUE(offered[1].IsCancel);
+        EXPECT_TRUE(window.IsShown("DiagnosticReportPage"));
+    }
 
     views->Choice = u"leave"_s;
     window.Click("SendReportBtn");
     AwaitCompletion(shown);
-    EXPECT_EQ(backend.Reports().Received().size(), 1);
+    const QList<DevHub::ReceivedReport> received = backend.Reports().Received();
+    ASSERT_EQ(received.size(), 1) << "nothing went before Send anyway";
+    EXPECT_EQ(received[0].Message.value("UserMessage"), "");
+    EXPECT_TRUE(received[0].Message.value("ErrorDetails").toObject().isEmpty());
 }
 
 TEST_P(DiagnosticReportPageTest, ARefusedReportSaysSoAndKeepsThePageAndItsText) {
