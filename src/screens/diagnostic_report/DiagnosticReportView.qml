@@ -61,8 +61,9 @@ Rectangle {
             }
 
             Rectangle {
+                objectName: "descriptionBox"
                 width: parent.width
-                height: Math.max(96, editor.implicitHeight + 16)
+                height: editor.height + 16
                 radius: 4
                 color: "transparent"
                 border.width: 1
@@ -75,6 +76,8 @@ Rectangle {
                     x: 8
                     y: 8
                     width: parent.width - 16
+                    // The whole box takes a tap, not only the lines written so far.
+                    height: Math.max(80, implicitHeight)
                     placeholderText: Texts.general("DiagnosticReport_EditorCaption")
                     text: root.viewModel.EditorComment
                     onTextChanged: root.viewModel.EditorComment = text

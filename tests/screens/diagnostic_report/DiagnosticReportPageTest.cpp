@@ -136,7 +136,9 @@ TEST_P(DiagnosticReportPageTest, FromTheFeedbackPageAnEmptyDescriptionIsWarnedOf
 TEST_P(DiagnosticReportPageTest, ARefusedReportSaysSoAndKeepsThePageAndItsText) {
     backend.Faults().Next({DevHub::Paths::Report}, DevHub::Fault::Status(400));
     const Task<> shown = Open({}, true);
-    window.Click("ErrorDescriptionEditor");
+    // Low in the box, below the line that the placeholder takes.
+    const QRectF box = window.BoundsOf("descriptionBox");
+    window.ClickAt({box.center().x(), box.bottom() - 12});
     window.Type(u"The pump order will not close"_s);
     window.Click("SendReportBtn");
     WaitUntil([&] { return window.IsShown("singleMessage.text", window.Find("reportSnackbar")); });
