@@ -156,8 +156,10 @@ start_client() {
     [[ -z ${E2E_TELEMETRY:-} ]] ||
         telemetry=$(printf ', "telemetry": {"url": "%s", "appSecret": "5d1c7f4e-2a9b-4c3d-8e6f-0a1b2c3d4e5f"}' \
             "$BACKEND_URL")
-    printf '{"authentication": {"url": "%s"}, "secretStore": "file", "formFactor": "%s"%s}\n' "$BACKEND_URL" \
-        "$E2E_FORM" "$telemetry" >"$home/config/tambrel/installation.json"
+    # The local backend is the diagnostic-report upload service as well.
+    local format='{"authentication": {"url": "%s"}, "diagnosticReport": {"url": "%s"}, "secretStore": "file",'
+    format+=' "formFactor": "%s"%s}\n'
+    printf "$format" "$BACKEND_URL" "$BACKEND_URL" "$E2E_FORM" "$telemetry" >"$home/config/tambrel/installation.json"
     CLIENT_LOG=$home/data/tambrel/logs/log.txt
     CLIENT_DATA=$home/data/tambrel
     # The question about usage statistics counts as answered with "No Thanks", unless E2E_CONSENT=ask.

@@ -69,6 +69,7 @@ Control::Control(Backend& backend, QString packageFolder)
     backend_.Route("/devhub/blocks", Post([this](const Request& request) { return Blocks(request); }));
     backend_.Route("/devhub/change", Post([this](const Request& request) { return Change(request); }));
     backend_.Route("/devhub/telemetry", [this](const Request&) { return TelemetryRecords(); });
+    backend_.Route("/devhub/reports", [this](const Request&) { return DiagnosticReports(); });
     backend_.Route("/devhub/heal", Post([this](const Request&) {
                        backend_.Faults().Clear();
                        const std::scoped_lock lock(heldMutex_);
@@ -87,6 +88,15 @@ Response Control::TelemetryRecords() const {
         records.append(fields);
     }
     return Response::Json(records);
+}
+
+Response Control::DiagnosticReports() const {
+    QJsonArray reports;
+    for (const ReceivedReport& report : backend_.Reports().Received())
+        reports.append(QJsonObject{{u"message"_s, report.Message},
+                                   {u"entries"_s, QJsonArray::fromStringList(report.ArchiveEntries)},
+                                   {u"withToken"_s, !report.BearerToken.isEmpty()}});
+    return Response::Json(reports);
 }
 
 Response Control::Publish(const Request& request) {

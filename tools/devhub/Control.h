@@ -22,8 +22,10 @@ private:
     Response Forge(const Request& request);
     Response Change(const Request& request);
     /// What the crash and usage service has received, oldest first: each record's fields as `TelemetryReceiver`
-    /// keeps them. The one request here that reads instead of staging.
+    /// keeps them. This and the diagnostic reports are the requests here that read instead of staging.
     Response TelemetryRecords() const;
+    /// The diagnostic reports received, oldest first: "message", the archive's "entries" and "withToken".
+    Response DiagnosticReports() const;
 
     Backend& backend_;
     const QString packageFolder_;

@@ -3,6 +3,7 @@
 #include "devhub/Paths.h"
 #include "devhub/auth/AuthService.h"
 
+#include <QDebug>
 #include <QJsonDocument>
 
 #include <zip.h>
@@ -51,6 +52,9 @@ std::optional<Response> DiagnosticReports::Handle(const Request& request) {
     const std::optional<QStringList> entries = EntriesOf(attachment->Body);
     if (!json.isObject() || !entries)
         return Response::Bytes(400, "The report cannot be read.", "text/plain");
+    qInfo().noquote() << "Diagnostic report:" << json.object().value(u"Source"_s).toString()
+                      << (token.isEmpty() ? u"without a token"_s : u"with a token"_s)
+                      << "logs.zip:" << entries->join(u", "_s);
 
     const std::scoped_lock lock(mutex_);
     received_ << ReceivedReport{json.object(), *entries, token};
