@@ -49,6 +49,7 @@ NativeCallBridge::NativeCallBridge(ScriptRuntime& runtime, ValueConverter& value
     const JSValueRef bridge = runtime_.Call(runtime_.RunEmbeddedScript(u"bridge.js"_s), {callHost});
     publishModule_ = runtime_.KeepProperty(bridge, u"publishModule");
     frame_ = runtime_.AsNumbers(runtime_.KeepProperty(bridge, u"frame"));
+    numberResult_ = runtime_.KeepProperty(bridge, u"numberResult");
 }
 
 void NativeCallBridge::RegisterInterface(const ScriptModule& module) {
@@ -113,6 +114,10 @@ JSValueRef NativeCallBridge::CallNativeMethod(std::span<const JSValueRef> hostAr
     const Value result = method.Invoke(arguments);
     if (!IsSynchronousResult(result))
         throw NotSupportedException(u"The return parameters of the called function are not supported."_s);
+    if (result.IsNumber()) {
+        frame_[0] = result.AsDouble();
+        return numberResult_;
+    }
     return values_.ToScript(result);
 }
 

@@ -37,8 +37,10 @@ private:
     ValueConverter& values_;
     const std::shared_ptr<EngineLink> link_;
     JSValueRef publishModule_;
-    /// Written by bridge.js before each call: the method, the mode and the kinds of the first arguments.
-    std::span<const double> frame_;
+    /// Written by bridge.js before each call: the method, the mode and the kinds of the first arguments; and by the
+    /// host with a number that a method returns, which it gives as `numberResult_`.
+    std::span<double> frame_;
+    JSValueRef numberResult_;
 
     QSet<QString> moduleKeys_;
     /// A deque, because a running method may register further ones.

@@ -6,8 +6,10 @@
     // What the host would otherwise ask the runtime about each call, one question at a time, and each question costs
     // more than the call itself: frame[0] is the method's id, frame[1] 1 for an asynchronous call, then each of the
     // first `frameArguments` arguments takes a kind (ArgumentKind in NativeCallBridge.cpp) and, for a number, its
-    // value. The host reads the frame before it runs anything that could call back and overwrite it.
+    // value. The host reads the frame before it runs anything that could call back and overwrite it. A number that a
+    // method returns comes back in frame[0] too, with `numberResult` for the result itself.
     const frameArguments = 8;
+    const numberResult = Object.freeze({});
     const frame = new Float64Array(2 + 2 * frameArguments);
     const kinds = { other: 0, undefined: 1, null: 2, false: 3, true: 4, number: 5, string: 6 };
 
@@ -57,19 +59,19 @@
         switch (method.parameterCount) {
         case 0:
             start(method, c);
-            return callHost(c);
+            return settle(callHost(c));
         case 1: {
             const a0 = a[0];
             start(method, c);
             describe(a0, 2);
-            return callHost(c, a0);
+            return settle(callHost(c, a0));
         }
         case 2: {
             const a0 = a[0], a1 = a[1];
             start(method, c);
             describe(a0, 2);
             describe(a1, 4);
-            return callHost(c, a0, a1);
+            return settle(callHost(c, a0, a1));
         }
         default: {
             const count = method.parameterCount;
@@ -79,10 +81,14 @@
             start(method, c);
             for (let i = 0; i < count && i < frameArguments; ++i)
                 describe(values[i], 2 + 2 * i);
-            return callHost(c, ...values);
+            return settle(callHost(c, ...values));
         }
         }
     };
+
+    function settle(result) {
+        return result === numberResult ? frame[0] : result;
+    }
 
     function start(method, c) {
         frame[0] = method.id;
@@ -121,5 +127,5 @@
             apiregistry[`${name}/${alias}`] = apiregistry[`${aliasPrefix}${name}/${alias}`] = module;
     }
 
-    return { publishModule, frame };
+    return { publishModule, frame, numberResult };
 })

@@ -179,11 +179,11 @@ JSObjectRef ScriptRuntime::AsObject(JSValueRef value) {
     return const_cast<JSObjectRef>(value);
 }
 
-std::span<const double> ScriptRuntime::AsNumbers(JSValueRef array) {
+std::span<double> ScriptRuntime::AsNumbers(JSValueRef array) {
     if (JSValueGetTypedArrayType(Context(), array, nullptr) != kJSTypedArrayTypeFloat64Array)
         ThrowInvalidArgument();
     const JSObjectRef object = AsObject(array);
-    return {static_cast<const double*>(JSObjectGetTypedArrayBytesPtr(Context(), object, nullptr)),
+    return {static_cast<double*>(JSObjectGetTypedArrayBytesPtr(Context(), object, nullptr)),
             JSObjectGetTypedArrayLength(Context(), object, nullptr)};
 }
 

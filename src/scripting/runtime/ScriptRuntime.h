@@ -54,7 +54,7 @@ public:
     double AsNumber(JSValueRef value);
     JSObjectRef AsObject(JSValueRef value);
     /// The contents of a Float64Array, valid while `array` is alive.
-    std::span<const double> AsNumbers(JSValueRef array);
+    std::span<double> AsNumbers(JSValueRef array);
 
 private:
     struct ThrownTexts {
