@@ -59,7 +59,7 @@ void CardReadVersusReplay(benchmark::State& state) {
     for (auto _ : state) {
         const size_t before = card.Received().size();
         read.Run([&] {
-            if (Await(reader.ReadCardInfo(1, {CardIssuerCountry::Germany})).iban != u"DE23100000001234567890")
+            if (Await(reader.ReadCardInfoAsync(1, {CardIssuerCountry::Germany})).iban != u"DE23100000001234567890")
                 state.SkipWithError("The card was read wrong.");
         });
         const std::vector<QByteArray> received = card.Received();

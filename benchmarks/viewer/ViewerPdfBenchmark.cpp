@@ -58,7 +58,7 @@ QByteArray ScannedManual(qint64 size) {
 /// A downloaded attachment asks its manager for nothing.
 class IdleManager final : public IAttachmentManagerInternal {
 public:
-    Task<> StartDownload(std::shared_ptr<AttachmentHandler>) override { co_return; }
+    Task<> StartDownloadAsync(std::shared_ptr<AttachmentHandler>) override { co_return; }
     void StopDownload(AttachmentHandler&) override {}
     Task<> UpdateAttachmentHandlerAsync(std::shared_ptr<AttachmentHandler>) override { co_return; }
 };

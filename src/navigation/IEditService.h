@@ -49,7 +49,7 @@ public:
     /// Completes once that verdict has been reported.
     virtual Task<> WaitForVerdictAsync() { return {}; }
     /// Restores the value from before the focus, then ends the editing.
-    virtual Task<> CancelButtonClicked() = 0;
+    virtual Task<> CancelButtonClickedAsync() = 0;
 };
 
 /// An edit that wants to hear when the edit service lets go of it.
@@ -93,7 +93,7 @@ public:
     virtual void ClearButtonClicked() = 0;
     virtual void ToggleButtonClicked() = 0;
     virtual void DoneButtonClicked() = 0;
-    virtual void CancelButtonClicked() = 0;
+    virtual void CancelButtonClickedAsync() = 0;
 
     /// Hides an on-screen keyboard, where there is one.
     virtual void HideKeyboard() = 0;

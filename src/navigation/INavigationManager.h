@@ -37,7 +37,7 @@ public:
     /// Replaces the current page by a fresh one of `source`.
     virtual Task<> GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) = 0;
     /// What the back key does: closes a popup, asks the current page, or goes back.
-    virtual Task<GoBackResult> HandleHardwareBack() = 0;
+    virtual Task<GoBackResult> HandleHardwareBackAsync() = 0;
 
     /// The provider creates the views of the kinds that it lists, in place of an earlier one; it is held weakly.
     virtual void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider> provider) = 0;

@@ -47,7 +47,7 @@ public:
     /// Ends once the user interface is initialized.
     virtual Task<> WaitForUiInitializedAsync() const = 0;
     /// Ends at once: there is nothing that the user interface could be busy with.
-    virtual Task<> WaitForUiIdle() = 0;
+    virtual Task<> WaitForUiIdleAsync() = 0;
 
     // Work on the UI thread. `function` returns a value or a task; the task of the result gives what it gives.
 
@@ -118,17 +118,17 @@ public:
 
     /// Shows a script's menu at `anchor`, which may be null and is valid only during the call; ends when the menu has
     /// closed. `menu` is an array of entries or an object with `items`.
-    virtual Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
-                                                QList<MenuPositioning> preferredPositionings) = 0;
-    virtual Task<> DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
-                                               QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> DisplayPopupMenuFromJsObjectAsync(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
+                                                     QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> DisplayPopupMenuFromJsArrayAsync(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
+                                                    QList<MenuPositioning> preferredPositionings) = 0;
     /// The same for entries that native code made.
-    virtual Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
-                                    QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                                         QList<MenuPositioning> preferredPositionings) = 0;
     /// The same with an element above the entries, which a small screen's bottom sheet shows: an IPopupMenuElement.
-    virtual Task<> DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
-                                                 std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
-                                                 QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                                      std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                                      QList<MenuPositioning> preferredPositionings) = 0;
 
     /// These two do not wait for the user interface, and are for the UI thread.
     virtual std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

@@ -113,7 +113,7 @@ class AdoptingSynchronization final : public ISynchronizationManager {
 public:
     void RunVersionErrorCallback() override {}
     void RunSyncIssueCallback(bool) override {}
-    Task<> LogOpenModifications() override { co_return; }
+    Task<> LogOpenModificationsAsync() override { co_return; }
     std::optional<LastSyncInfo> LastSuccessfulSync() const override { return std::nullopt; }
     std::optional<DateTime> NextScheduledSync() const override { return std::nullopt; }
     bool IsStorageFull() const override { return false; }

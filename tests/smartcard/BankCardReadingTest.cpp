@@ -36,7 +36,7 @@ TEST_F(BankCardReadingTest, ReadsTheIbanAndExpiryOfTheCardInTheSecondReader) {
     card.Insert();
     WaitUntil([&] { return inserted == 1; });
 
-    const CardInfo info = Await(reader.ReadCardInfo(1, {CardIssuerCountry::Germany}));
+    const CardInfo info = Await(reader.ReadCardInfoAsync(1, {CardIssuerCountry::Germany}));
     EXPECT_EQ(info.iban, u"DE23100000001234567890");
     EXPECT_EQ(info.expirationDate, DateTime::Parse(u"2027-12-31T00:00:00+01:00"));
 
@@ -72,8 +72,8 @@ TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsA
             return false;
         }
     });
-    EXPECT_THROWS(Await(reader.ReadCardInfo(0, {CardIssuerCountry::Germany})), CardIssuerCountryNotExpectedException,
-                  "Card issuer country code 0040 is not expected");
+    EXPECT_THROWS(Await(reader.ReadCardInfoAsync(0, {CardIssuerCountry::Germany})),
+                  CardIssuerCountryNotExpectedException, "Card issuer country code 0040 is not expected");
     Await(reader.Stop());
     Await(reader.Stop());
     EXPECT_THROW(Await(readers->TransmitAsync(0, Hex(u"00 B2 01 0C 00"))), InvalidOperationException);

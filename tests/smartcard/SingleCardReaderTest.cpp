@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(SingleCardReaderTest, WatchesOnlyTheChosenReaderAndReadsTheCardInIt) {
-    const std::vector<QString> ids = Await(reader_->GetCardReaders());
+    const std::vector<QString> ids = Await(reader_->GetCardReadersAsync());
     ASSERT_EQ(ids, (std::vector<QString>{u"Virtual PCD 00 00"_s, u"Virtual PCD 00 01"_s}));
     EXPECT_THROWS(Await(reader_->StartCardReaderAsync({})), Exception, "device id not supplied");
     EXPECT_THROWS(Await(reader_->StartCardReaderAsync(u"Virtual PCD 09 09"_s)), IOException, "Virtual PCD 09 09");
@@ -46,7 +46,7 @@ TEST_F(SingleCardReaderTest, WatchesOnlyTheChosenReaderAndReadsTheCardInIt) {
 
     // The card library reads it through the one reader, whatever target it names.
     SmartCardReaderLib::CreditCard read(std::make_shared<SmartCardTransiver>(reader_), 7, 2);
-    Await(read.ReadCreditCardInformation());
+    Await(read.ReadCreditCardInformationAsync());
     EXPECT_EQ(EcCardTagsProcessor().ProcessEcTags(read.Tags).CardNumber, u"672201001234567890");
     EXPECT_TRUE(elsewhere.Received().empty());
 

@@ -64,7 +64,7 @@ Task<> StagesFixture::StartUpload(CancellationToken token) {
     return OnSyncThread([=, this] { return stages->Upload.SendModificationsAsync(*device->SignIn->User, token); });
 }
 
-Task<> StagesFixture::StartDownload(DownloadRequest request, CancellationToken token) {
+Task<> StagesFixture::StartDownloadAsync(DownloadRequest request, CancellationToken token) {
     return OnSyncThread([=, this] { return stages->Download.SyncAndStoreRecordsAsync(request, token); });
 }
 

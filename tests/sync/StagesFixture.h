@@ -48,12 +48,12 @@ protected:
     }
     DownloadRequest Request(SynchronizationAction action);
     Task<> StartUpload(CancellationToken token = {});
-    Task<> StartDownload(DownloadRequest request, CancellationToken token = {});
+    Task<> StartDownloadAsync(DownloadRequest request, CancellationToken token = {});
     Task<> StartAdoption(bool fullSync = false, CancellationToken token = {});
 
     void Upload() { Await(StartUpload()); }
     void Download(SynchronizationAction action = SynchronizationAction::Delta) {
-        Await(StartDownload(Request(action)));
+        Await(StartDownloadAsync(Request(action)));
     }
     void Adopt(bool fullSync = false) { Await(StartAdoption(fullSync)); }
     /// All three in a row.

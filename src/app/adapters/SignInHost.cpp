@@ -23,8 +23,8 @@ Task<std::optional<DialogOption>> SignInHost::ShowSelectionDialogAsync(QString t
     return views_->ShowSelectionDialogAsync(std::move(title), std::move(message), std::move(options));
 }
 
-Task<> SignInHost::LogOpenModifications() {
-    return synchronization_()->LogOpenModifications();
+Task<> SignInHost::LogOpenModificationsAsync() {
+    return synchronization_()->LogOpenModificationsAsync();
 }
 
 } // namespace Korvid

@@ -20,7 +20,7 @@ public:
     void HideLoginUi() override;
     Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                QList<DialogOption> options) override;
-    Task<> LogOpenModifications() override;
+    Task<> LogOpenModificationsAsync() override;
 
 private:
     const std::shared_ptr<LoginUiHost> overlay_;

@@ -27,12 +27,12 @@ bool DiskSpace::IsShort(const DiskInfos& disk, bool isDesktop) {
 }
 
 Task<bool> DiskSpace::ShouldCleanUpSpaceAsync() const {
-    const DiskInfos disk = co_await files_->GetDiskInfos(path_);
+    const DiskInfos disk = co_await files_->GetDiskInfosAsync(path_);
     co_return IsShort(disk, Service::PlatformServices->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop());
 }
 
 Task<> DiskSpace::LogDiskInfoAsync(bool asWarning) const {
-    const DiskInfos disk = co_await files_->GetDiskInfos(path_);
+    const DiskInfos disk = co_await files_->GetDiskInfosAsync(path_);
     const QString line = Format("Total size: {} GB, available {} GB. Free space is {}%", disk.Capacity * 0.000000001,
                                 disk.FreeSpace * 0.000000001, disk.FreePercent);
     if (asWarning)

@@ -94,15 +94,15 @@ void AttachmentHandler::NotifyViewedAndTriggerDownloadIfNeeded() {
         return;
     if (AttachmentElementsUtility::CanStartDownload(*this)) {
         SetRetryAt(clock->Now());
-        Detach(owner->StartDownload(Shared(this)));
+        Detach(owner->StartDownloadAsync(Shared(this)));
     } else {
         Detach(owner->UpdateAttachmentHandlerAsync(Shared(this)));
     }
 }
 
-void AttachmentHandler::StartDownload() {
+void AttachmentHandler::StartDownloadAsync() {
     if (const auto owner = owner_.lock())
-        Detach(owner->StartDownload(Shared(this)));
+        Detach(owner->StartDownloadAsync(Shared(this)));
 }
 
 void AttachmentHandler::StopDownload() {

@@ -38,7 +38,7 @@ public:
     void SetTransferredSize(std::optional<qint64> value);
 
     void NotifyViewedAndTriggerDownloadIfNeeded() override;
-    void StartDownload() override;
+    void StartDownloadAsync() override;
     void StopDownload() override;
     Quillmark::Subscription SubscribeChanges(std::function<void(const QString& property)> handler) override;
 

@@ -14,7 +14,7 @@ public:
     virtual ~IAttachmentManagerInternal() = default;
 
     /// Moves the handler's download to the front of its queue, if it has anything to fetch.
-    virtual Task<> StartDownload(std::shared_ptr<AttachmentHandler> handler) = 0;
+    virtual Task<> StartDownloadAsync(std::shared_ptr<AttachmentHandler> handler) = 0;
     /// A running download is stopped only through its transfer, so this fails.
     virtual void StopDownload(AttachmentHandler& handler) = 0;
     /// Stores the handler's state.

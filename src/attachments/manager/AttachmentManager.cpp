@@ -273,7 +273,7 @@ Task<bool> AttachmentManager::IdentifiesLinksByTheirEndsAsync() {
         [this] { return context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce); });
 }
 
-Task<> AttachmentManager::StartDownload(std::shared_ptr<AttachmentHandler> handler) {
+Task<> AttachmentManager::StartDownloadAsync(std::shared_ptr<AttachmentHandler> handler) {
     return onDemand_->StartDownloadAsync(std::move(handler));
 }
 

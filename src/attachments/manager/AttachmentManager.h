@@ -85,7 +85,7 @@ public:
     Task<bool> IdentifiesLinksByTheirEndsAsync() override;
 
     // IAttachmentManagerInternal
-    Task<> StartDownload(std::shared_ptr<AttachmentHandler> handler) override;
+    Task<> StartDownloadAsync(std::shared_ptr<AttachmentHandler> handler) override;
     void StopDownload(AttachmentHandler& handler) override;
     Task<> UpdateAttachmentHandlerAsync(std::shared_ptr<AttachmentHandler> handler) override;
 

@@ -200,8 +200,8 @@ Task<std::optional<DialogOption>> AuthenticationManager::ShowSelectionDialogAsyn
     return Host().ShowSelectionDialogAsync(std::move(title), std::move(message), std::move(options));
 }
 
-Task<> AuthenticationManager::LogOpenModifications() {
-    return Host().LogOpenModifications();
+Task<> AuthenticationManager::LogOpenModificationsAsync() {
+    return Host().LogOpenModificationsAsync();
 }
 
 void AuthenticationManager::InvokeLoggedInEvent() {

@@ -86,7 +86,7 @@ private:
     void HideLoginUi() override;
     Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                QList<DialogOption> options) override;
-    Task<> LogOpenModifications() override;
+    Task<> LogOpenModificationsAsync() override;
     void InvokeLoggedInEvent() override;
     Task<> InvokeUnauthenticatedAsync() override;
     Task<> InvokeCleanUpOrderedAsync(CleanUpOrderedEventArgs& args) override;

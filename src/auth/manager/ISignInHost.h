@@ -26,7 +26,7 @@ public:
     /// The chosen option; the cancel option or none when the dialog was closed otherwise.
     virtual Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                        QList<DialogOption> options) = 0;
-    virtual Task<> LogOpenModifications() = 0;
+    virtual Task<> LogOpenModificationsAsync() = 0;
 };
 
 } // namespace Korvid

@@ -16,15 +16,15 @@ LoginErrorFacts FactsOf(const HttpClientHandlerExtension& backChannel, QString e
             .LastTransportError = backChannel.Exception()};
 }
 
-Task<LoginResultInternal> ClassifiedLogin(std::shared_ptr<HttpClientHandlerExtension> backChannel,
-                                          Task<LoginResultInternal> login) {
+Task<LoginResultInternal> ClassifiedLoginAsync(std::shared_ptr<HttpClientHandlerExtension> backChannel,
+                                               Task<LoginResultInternal> login) {
     LoginResultInternal result = co_await login;
     LoginUtils::HandleLoginErrorCases(FactsOf(*backChannel, result.Error, result.ErrorKind, result.IsUserCancel));
     co_return result;
 }
 
-Task<RefreshResultInternal> ClassifiedRefresh(std::shared_ptr<HttpClientHandlerExtension> backChannel,
-                                              Task<RefreshResultInternal> refresh) {
+Task<RefreshResultInternal> ClassifiedRefreshAsync(std::shared_ptr<HttpClientHandlerExtension> backChannel,
+                                                   Task<RefreshResultInternal> refresh) {
     RefreshResultInternal result = co_await refresh;
     LoginUtils::HandleLoginErrorCases(FactsOf(*backChannel, result.Error, result.ErrorKind, false));
     co_return result;
@@ -37,11 +37,11 @@ OidcClientWrapper::OidcClientWrapper(OidcClientOptions options, std::shared_ptr<
       client_(std::make_shared<OidcClient>(std::move(options), backChannel_)) {}
 
 Task<LoginResultInternal> OidcClientWrapper::LoginAsync(LoginRequest request, CancellationToken token) {
-    return ClassifiedLogin(backChannel_, client_->LoginAsync(std::move(request), std::move(token)));
+    return ClassifiedLoginAsync(backChannel_, client_->LoginAsync(std::move(request), std::move(token)));
 }
 
 Task<RefreshResultInternal> OidcClientWrapper::RefreshTokenAsync(QString refreshToken, CancellationToken token) {
-    return ClassifiedRefresh(backChannel_, client_->RefreshTokenAsync(std::move(refreshToken), std::move(token)));
+    return ClassifiedRefreshAsync(backChannel_, client_->RefreshTokenAsync(std::move(refreshToken), std::move(token)));
 }
 
 Task<UserInfoResult> OidcClientWrapper::GetUserInfoAsync(QString accessToken, CancellationToken token) {

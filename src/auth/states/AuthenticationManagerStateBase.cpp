@@ -50,7 +50,7 @@ Task<> AuthenticationManagerStateBase::PerformLogoutInternalAsync(CancellationTo
         Log::LogInfo("Logout cancelled");
         co_return;
     }
-    co_await owner.LogOpenModifications();
+    co_await owner.LogOpenModificationsAsync();
     co_await SwitchStateAsync(AuthenticationManagerStates::LogoutInProgress(), token);
 }
 

@@ -62,7 +62,7 @@ public:
     virtual void HideLoginUi() = 0;
     virtual Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                        QList<DialogOption> options) = 0;
-    virtual Task<> LogOpenModifications() = 0;
+    virtual Task<> LogOpenModificationsAsync() = 0;
 
     virtual void InvokeLoggedInEvent() = 0;
     /// Ends when every listener has finished, so that the next sign-in finds the last user's data gone.

@@ -28,7 +28,7 @@ void ChangeNotifier::TriggerDataChangedEvent(const std::vector<AffectedBusinessO
 }
 
 void ChangeNotifier::TriggerSync() {
-    Detach(debounceDispatcher_.Debounce([this] { SynchronizationRequested.Raise(); }));
+    Detach(debounceDispatcher_.DebounceAsync([this] { SynchronizationRequested.Raise(); }));
 }
 
 Task<> ChangeNotifier::RaiseDataChangedAsync(BusinessObjectMap changed) {

@@ -15,7 +15,7 @@ Task<> AwaitableEventBase::Start(const HandlerList::Snapshot& handlers, std::siz
     return call.Result;
 }
 
-Task<> AwaitableEventBase::CallInTurn(HandlerList::Snapshot handlers, const void* arguments) {
+Task<> AwaitableEventBase::CallInTurnAsync(HandlerList::Snapshot handlers, const void* arguments) {
     for (std::size_t index = 0; index < handlers.Count(); ++index) {
         // A handler is cancelled when its object dies meanwhile, which is no failure.
         if (const auto error = co_await ErrorOf(Start(handlers, index, arguments)); error && !IsCancellation(error))
@@ -23,7 +23,7 @@ Task<> AwaitableEventBase::CallInTurn(HandlerList::Snapshot handlers, const void
     }
 }
 
-Task<> AwaitableEventBase::CallTogether(const HandlerList::Snapshot& handlers, const void* arguments) {
+Task<> AwaitableEventBase::CallTogetherAsync(const HandlerList::Snapshot& handlers, const void* arguments) {
     std::vector<Task<>> tasks;
     for (std::size_t index = 0; index < handlers.Count(); ++index)
         tasks.push_back(Start(handlers, index, arguments));

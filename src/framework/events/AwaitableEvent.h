@@ -18,8 +18,8 @@ protected:
         Task<> Result;
     };
 
-    static Task<> CallInTurn(HandlerList::Snapshot handlers, const void* arguments);
-    static Task<> CallTogether(const HandlerList::Snapshot& handlers, const void* arguments);
+    static Task<> CallInTurnAsync(HandlerList::Snapshot handlers, const void* arguments);
+    static Task<> CallTogetherAsync(const HandlerList::Snapshot& handlers, const void* arguments);
 
     mutable HandlerList handlers_;
 
@@ -50,13 +50,13 @@ public:
     /// Calls each handler once the one before has finished. A failure is logged and the others go on.
     Task<> RaiseAsync(Arguments... arguments) const {
         const Packed packed(arguments...);
-        co_await CallInTurn(handlers_.TakeSnapshot(), &packed);
+        co_await CallInTurnAsync(handlers_.TakeSnapshot(), &packed);
     }
 
     /// Calls all handlers at once and waits for all. The first failure is the raiser's.
     Task<> RaiseTogetherAsync(Arguments... arguments) const {
         const Packed packed(arguments...);
-        co_await CallTogether(handlers_.TakeSnapshot(), &packed);
+        co_await CallTogetherAsync(handlers_.TakeSnapshot(), &packed);
     }
 
 private:

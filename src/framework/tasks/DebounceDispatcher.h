@@ -51,10 +51,14 @@ private:
 
 class DebounceDispatcher : public TypedDebounceDispatcher<void> {
 public:
+    using TypedDebounceDispatcher::DebounceAsync;
     using TypedDebounceDispatcher::TypedDebounceDispatcher;
 
-    Task<> Debounce(std::function<void()> action) {
-        return DebounceAsync([action = std::move(action)] {
+    /// The same for an action that returns nothing.
+    template <typename Action>
+        requires std::is_void_v<std::invoke_result_t<Action&>>
+    Task<> DebounceAsync(Action action) {
+        return TypedDebounceDispatcher::DebounceAsync([action = std::move(action)]() mutable {
             action();
             return Task<>();
         });

@@ -62,7 +62,8 @@ Task<> HubServerClientAdapter::SendModificationsAsync(QList<ModificationBlock> m
     const auto self = shared_from_this();
     Log::LogDebug("Sending modifications.");
     const auto api = co_await WithCancellation(CreateApiAsync<ModificationApi>(), token);
-    const auto body = co_await ClientUtils::GetModificationsRequestBody(modificationBlocks, clientVersion, settings_);
+    const auto body =
+        co_await ClientUtils::GetModificationsRequestBodyAsync(modificationBlocks, clientVersion, settings_);
     co_await api.SendModificationsAsync(body, userInfoHash, scope, environment, token);
 }
 

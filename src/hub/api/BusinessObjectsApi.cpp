@@ -19,11 +19,11 @@ Task<ApiResponse<QueryHubDataResponseBody>> ReadWholeAsync(Task<ApiResponse<Asyn
 Task<ApiAccessor::Stream> BusinessObjectsApi::QueryHubDataAsync(QString userInfoHash, QString scope,
                                                                 QString environment, CancellationToken token,
                                                                 QueryHubDataRequestBody body) const {
-    co_return (co_await QueryHubDataAsyncWithHttpInfo(userInfoHash, scope, environment, token, body)).Data;
+    co_return (co_await QueryHubDataWithHttpInfoAsync(userInfoHash, scope, environment, token, body)).Data;
 }
 
 Task<ApiResponse<ApiAccessor::Stream>>
-BusinessObjectsApi::QueryHubDataAsyncWithHttpInfo(QString userInfoHash, QString scope, QString environment,
+BusinessObjectsApi::QueryHubDataWithHttpInfoAsync(QString userInfoHash, QString scope, QString environment,
                                                   CancellationToken token, QueryHubDataRequestBody body) const {
     constexpr Operation Query{.Api = "BusinessObjectsApi", .Name = "QueryHubData", .Path = "api/v1/hubdata"};
     return PostAsync(Query, userInfoHash, scope, environment, body.ToValue(), token);
@@ -39,7 +39,7 @@ ApiResponse<QueryHubDataResponseBody>
 BusinessObjectsApi::QueryHubDataWithHttpInfo(const QString& userInfoHash, const QString& scope,
                                              const QString& environment, const QueryHubDataRequestBody& body) const {
     return Block(*this, [&](const BusinessObjectsApi& api, const CancellationToken& token) {
-        return ReadWholeAsync(api.QueryHubDataAsyncWithHttpInfo(userInfoHash, scope, environment, token, body), token);
+        return ReadWholeAsync(api.QueryHubDataWithHttpInfoAsync(userInfoHash, scope, environment, token, body), token);
     });
 }
 

@@ -14,7 +14,7 @@ public:
     /// The answer's body, unread, for a RecordEnumerator.
     Task<Stream> QueryHubDataAsync(QString userInfoHash, QString scope, QString environment, CancellationToken token,
                                    QueryHubDataRequestBody body) const;
-    Task<ApiResponse<Stream>> QueryHubDataAsyncWithHttpInfo(QString userInfoHash, QString scope, QString environment,
+    Task<ApiResponse<Stream>> QueryHubDataWithHttpInfoAsync(QString userInfoHash, QString scope, QString environment,
                                                             CancellationToken token,
                                                             QueryHubDataRequestBody body) const;
 

@@ -4,10 +4,10 @@ namespace Korvid {
 
 Task<> ModificationApi::SendModificationsAsync(SendModificationsRequestBody body, QString userInfoHash, QString scope,
                                                QString environment, CancellationToken token) const {
-    return SendModificationsAsyncWithHttpInfo(body, userInfoHash, scope, environment, token);
+    return SendModificationsWithHttpInfoAsync(body, userInfoHash, scope, environment, token);
 }
 
-Task<ApiResponse<Value>> ModificationApi::SendModificationsAsyncWithHttpInfo(SendModificationsRequestBody body,
+Task<ApiResponse<Value>> ModificationApi::SendModificationsWithHttpInfoAsync(SendModificationsRequestBody body,
                                                                              QString userInfoHash, QString scope,
                                                                              QString environment,
                                                                              CancellationToken token) const {
@@ -26,7 +26,7 @@ ApiResponse<Value> ModificationApi::SendModificationsWithHttpInfo(const QString&
                                                                   const QString& environment,
                                                                   const SendModificationsRequestBody& body) const {
     return Block(*this, [&](const ModificationApi& api, const CancellationToken& token) {
-        return api.SendModificationsAsyncWithHttpInfo(body, userInfoHash, scope, environment, token);
+        return api.SendModificationsWithHttpInfoAsync(body, userInfoHash, scope, environment, token);
     });
 }
 

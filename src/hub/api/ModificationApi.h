@@ -13,7 +13,7 @@ public:
     /// Completes when the hub server has accepted the blocks. What became of them is told by later hub-data queries.
     Task<> SendModificationsAsync(SendModificationsRequestBody body, QString userInfoHash, QString scope,
                                   QString environment, CancellationToken token) const;
-    Task<ApiResponse<Value>> SendModificationsAsyncWithHttpInfo(SendModificationsRequestBody body, QString userInfoHash,
+    Task<ApiResponse<Value>> SendModificationsWithHttpInfoAsync(SendModificationsRequestBody body, QString userInfoHash,
                                                                 QString scope, QString environment,
                                                                 CancellationToken token) const;
 

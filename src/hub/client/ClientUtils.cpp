@@ -51,19 +51,21 @@ void AddUserSpecificKeys(Multimap& query, const QString& userInfoHash, const QSt
     query.Add(u"environment"_s, environment);
 }
 
-Task<SendModificationsRequestBody> GetModificationsRequestBody(QList<ModificationBlock> blocks, QString clientVersion,
-                                                               std::shared_ptr<ISettingsStorageProvider> settings) {
+Task<SendModificationsRequestBody>
+GetModificationsRequestBodyAsync(QList<ModificationBlock> blocks, QString clientVersion,
+                                 std::shared_ptr<ISettingsStorageProvider> settings) {
     const auto package = co_await settings->LoadSettingsAsync<CurrentCustomizing>();
     co_return {.ModificationBlocks = std::move(blocks),
                .ClientVersion = std::move(clientVersion),
                .CustomizingPackageVersion = package ? package->CustomizingVersion : QString()};
 }
 
-Task<std::optional<QString>> GetModificationsRequestBodyAsJson(QList<ModificationBlock> blocks, QString clientVersion,
-                                                               std::shared_ptr<ISettingsStorageProvider> settings) {
+Task<std::optional<QString>>
+GetModificationsRequestBodyAsJsonAsync(QList<ModificationBlock> blocks, QString clientVersion,
+                                       std::shared_ptr<ISettingsStorageProvider> settings) {
     if (blocks.isEmpty())
         co_return std::nullopt;
-    co_return (co_await GetModificationsRequestBody(blocks, clientVersion, settings)).ToJson();
+    co_return (co_await GetModificationsRequestBodyAsync(blocks, clientVersion, settings)).ToJson();
 }
 
 } // namespace Korvid::ClientUtils

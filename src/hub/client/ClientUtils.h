@@ -28,10 +28,12 @@ void AddUserSpecificKeys(Multimap& query, const QString& userInfoHash, const QSt
                          const QString& environment);
 
 /// Completes the body with the version of the installed package, which `settings` knows.
-Task<SendModificationsRequestBody> GetModificationsRequestBody(QList<ModificationBlock> blocks, QString clientVersion,
-                                                               std::shared_ptr<ISettingsStorageProvider> settings);
+Task<SendModificationsRequestBody> GetModificationsRequestBodyAsync(QList<ModificationBlock> blocks,
+                                                                    QString clientVersion,
+                                                                    std::shared_ptr<ISettingsStorageProvider> settings);
 /// The same as indented text for the log; none without blocks.
-Task<std::optional<QString>> GetModificationsRequestBodyAsJson(QList<ModificationBlock> blocks, QString clientVersion,
-                                                               std::shared_ptr<ISettingsStorageProvider> settings);
+Task<std::optional<QString>> GetModificationsRequestBodyAsJsonAsync(QList<ModificationBlock> blocks,
+                                                                    QString clientVersion,
+                                                                    std::shared_ptr<ISettingsStorageProvider> settings);
 
 } // namespace Korvid::ClientUtils

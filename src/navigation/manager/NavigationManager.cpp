@@ -150,7 +150,7 @@ Task<> NavigationManager::GoBackAndForthAsync(NavigationUri source, bool doClose
     co_await NavigateToAsync(std::move(source));
 }
 
-Task<GoBackResult> NavigationManager::HandleHardwareBack() {
+Task<GoBackResult> NavigationManager::HandleHardwareBackAsync() {
     if (const auto handler = backKeyHandler_.lock()) {
         if (handler->HandleBackButtonPress())
             co_return GoBackResult::Success;
@@ -378,7 +378,7 @@ Task<bool> NavigationManager::RemoveTopPageAsync(std::shared_ptr<INavigationMain
                  removed->ToString(), shown ? u'\n' + shown->ToString() : u"null"_s);
     LogMemory();
     if (shown) {
-        co_await shell->HandleBack(removed, shown, std::move(notifyShown), doCloseMinimizableView);
+        co_await shell->HandleBackAsync(removed, shown, std::move(notifyShown), doCloseMinimizableView);
         NavigationEntryChanged.Raise({ChangeType::GoBack, removed->NavigationUri(), std::nullopt});
         co_await StoreViewStateAsync(shown, CurrentModuleId());
         co_return true;
@@ -397,8 +397,8 @@ Task<bool> NavigationManager::RemoveTopPageAsync(std::shared_ptr<INavigationMain
 Task<> NavigationManager::StoreViewStateAsync(std::shared_ptr<NavigationStackEntry> entry, QString moduleId) {
     if (preserveViewService_->ExcludePage(entry->View()))
         co_return;
-    co_await preserveViewService_->StoreViewState(NavigationUtils::GetIdentity(entry->NavigationUri()),
-                                                  entry->NavigationUri(), std::move(moduleId), navigationStack_);
+    co_await preserveViewService_->StoreViewStateAsync(NavigationUtils::GetIdentity(entry->NavigationUri()),
+                                                       entry->NavigationUri(), std::move(moduleId), navigationStack_);
 }
 
 void NavigationManager::RemoveTopEntry() {

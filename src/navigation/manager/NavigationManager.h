@@ -39,7 +39,7 @@ public:
     Task<> ReturnToAsync(NavigationUri target) override;
     Task<GoBackResult> GoBackAsync(bool doCloseMinimizableView, bool doNotifyShown) override;
     Task<> GoBackAndForthAsync(NavigationUri source, bool doCloseMinimizableView) override;
-    Task<GoBackResult> HandleHardwareBack() override;
+    Task<GoBackResult> HandleHardwareBackAsync() override;
 
     void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider> provider) override;
     void RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent> shell) override;

@@ -16,10 +16,10 @@ public:
 
     /// Keeps the target's state under `pageId`, and the target and `stack` as the module's pages. An empty page or
     /// module id stores nothing of its own.
-    virtual Task<> StoreViewState(QString pageId, NavigationUri uri, QString moduleId, NavigationStack stack) = 0;
+    virtual Task<> StoreViewStateAsync(QString pageId, NavigationUri uri, QString moduleId, NavigationStack stack) = 0;
     /// None when nothing was kept, or it is older than two weeks.
     virtual std::optional<ValueMap> RestoreViewState(const QString& pageId) = 0;
-    virtual Task<> StoreMainMenuItem(QString menuId) = 0;
+    virtual Task<> StoreMainMenuItemAsync(QString menuId) = 0;
     /// A map whose "target" is the entry's id.
     virtual std::optional<ValueMap> RestoreMainMenuItem() = 0;
     /// The module's pages, the root first; none for an empty module id.

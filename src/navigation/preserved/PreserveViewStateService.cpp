@@ -52,10 +52,10 @@ void PreserveViewStateService::NotifyApplicationInitialized(CommandLineArguments
         Cleanup();
 }
 
-Task<> PreserveViewStateService::StoreViewState(QString pageId, NavigationUri uri, QString moduleId,
-                                                NavigationStack stack) {
+Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationUri uri, QString moduleId,
+                                                     NavigationStack stack) {
     if (deactivated_) {
-        Log::LogTrace("StoreViewState ignored, feature deactivated via command line");
+        Log::LogTrace("StoreViewStateAsync ignored, feature deactivated via command line");
         co_return;
     }
     if (pageId.isEmpty()) {
@@ -81,9 +81,9 @@ void PreserveViewStateService::StoreModuleAndPage(const QString& moduleId, const
     PreserveToFileSystem();
 }
 
-Task<> PreserveViewStateService::StoreMainMenuItem(QString menuId) {
+Task<> PreserveViewStateService::StoreMainMenuItemAsync(QString menuId) {
     if (deactivated_) {
-        Log::LogTrace("StoreMainMenuItem ignored, feature deactivated via command line");
+        Log::LogTrace("StoreMainMenuItemAsync ignored, feature deactivated via command line");
         co_return;
     }
     Entries().insert(QString::fromLatin1(LastSelectedMainMenuKey),

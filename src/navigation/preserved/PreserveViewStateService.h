@@ -32,9 +32,9 @@ public:
 
     void NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir& launchDirectory) override;
 
-    Task<> StoreViewState(QString pageId, NavigationUri uri, QString moduleId, NavigationStack stack) override;
+    Task<> StoreViewStateAsync(QString pageId, NavigationUri uri, QString moduleId, NavigationStack stack) override;
     std::optional<ValueMap> RestoreViewState(const QString& pageId) override;
-    Task<> StoreMainMenuItem(QString menuId) override;
+    Task<> StoreMainMenuItemAsync(QString menuId) override;
     std::optional<ValueMap> RestoreMainMenuItem() override;
     std::optional<QList<NavigationUri>> RestoreModuleAndPages(const QString& moduleId) override;
     bool ExcludePage(const std::shared_ptr<INavigationView>& view) const override;

@@ -24,10 +24,10 @@ public:
     virtual void HideOverlay(const std::shared_ptr<IOverlay>& overlay) = 0;
     /// Takes the removed page away and shows the new one, told that it is visible when `notifyShown` says so for its
     /// entry. Unless `doCloseMinimizableView`, a minimizable page may stay on screen minimized.
-    virtual Task<> HandleBack(std::shared_ptr<NavigationStackEntry> removed,
-                              std::shared_ptr<NavigationStackEntry> shown,
-                              std::function<bool(const NavigationStackEntry&)> notifyShown,
-                              bool doCloseMinimizableView) = 0;
+    virtual Task<> HandleBackAsync(std::shared_ptr<NavigationStackEntry> removed,
+                                   std::shared_ptr<NavigationStackEntry> shown,
+                                   std::function<bool(const NavigationStackEntry&)> notifyShown,
+                                   bool doCloseMinimizableView) = 0;
     /// The id of the active main-menu entry, under which the pages of a module are preserved.
     virtual std::optional<QString> CurrentSelectedMainMenuEntryId() const = 0;
 };

@@ -52,10 +52,10 @@ Task<> EcCardReader::Stop() {
     co_await readers_->StopAllCardReaderAsync();
 }
 
-Task<CardInfo> EcCardReader::ReadCardInfo(uint8_t cardReaderTargetId,
-                                          std::vector<CardIssuerCountry> expectedCardIssuerCountries) {
+Task<CardInfo> EcCardReader::ReadCardInfoAsync(uint8_t cardReaderTargetId,
+                                               std::vector<CardIssuerCountry> expectedCardIssuerCountries) {
     SmartCardReaderLib::CreditCard card(transiver_, cardReaderTargetId, 2);
-    co_await card.ReadCreditCardInformation();
+    co_await card.ReadCreditCardInformationAsync();
     const EcCardTexts texts = tagsProcessor_.ProcessEcTags(card.Tags);
     QString iban = co_await ibanGenerator_.GenerateIbanAsync(std::move(expectedCardIssuerCountries),
                                                              texts.IssuerCountryCode, texts.CardNumber);

@@ -24,7 +24,8 @@ public:
     Task<> Stop();
 
     /// Every failure of the card read, the tags or the IBAN reaches the caller unchanged.
-    Task<CardInfo> ReadCardInfo(uint8_t cardReaderTargetId, std::vector<CardIssuerCountry> expectedCardIssuerCountries);
+    Task<CardInfo> ReadCardInfoAsync(uint8_t cardReaderTargetId,
+                                     std::vector<CardIssuerCountry> expectedCardIssuerCountries);
 
     /// "20YY/MM/DD" exactly, as 00:00 of that day on the device's clock; anything else throws FormatException.
     static DateTime ParseExpiryDate(const QString& text, const IDateTimeService& clock);

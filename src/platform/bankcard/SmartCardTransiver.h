@@ -15,14 +15,14 @@ public:
     explicit SmartCardTransiver(std::shared_ptr<IMultiCardReaderInterface> readers) : readers_(std::move(readers)) {}
     explicit SmartCardTransiver(std::shared_ptr<ICardReaderInterface> reader) : reader_(std::move(reader)) {}
 
-    Task<QByteArray> Transceive(uint8_t targetNumber, QByteArray dataToSend) override {
+    Task<QByteArray> TransceiveAsync(uint8_t targetNumber, QByteArray dataToSend) override {
         if (readers_)
             return readers_->TransmitAsync(targetNumber, std::move(dataToSend));
         return reader_->TransmitAsync(std::move(dataToSend));
     }
     /// Not offered: the card read never reselects.
-    Task<bool> ReselectTarget(uint8_t) override {
-        return Task<bool>::FromException(std::make_exception_ptr(NotSupportedException(u"ReselectTarget"_s)));
+    Task<bool> ReselectTargetAsync(uint8_t) override {
+        return Task<bool>::FromException(std::make_exception_ptr(NotSupportedException(u"ReselectTargetAsync"_s)));
     }
 
 private:

@@ -17,7 +17,7 @@ public:
     virtual ~ICardReaderInterface() = default;
 
     /// The ids of the device's readers, in the platform's order; none without a card service.
-    virtual Task<std::vector<QString>> GetCardReaders() = 0;
+    virtual Task<std::vector<QString>> GetCardReadersAsync() = 0;
     /// Starts watching the reader with this id; does nothing while a reader is watched. An empty id fails with "device
     /// id not supplied", and so does a reader that cannot be opened, with the reason.
     virtual Task<> StartCardReaderAsync(QString deviceId) = 0;

@@ -15,7 +15,7 @@ PcscCardReader::PcscCardReader() = default;
 
 PcscCardReader::~PcscCardReader() = default;
 
-Task<std::vector<QString>> PcscCardReader::GetCardReaders() {
+Task<std::vector<QString>> PcscCardReader::GetCardReadersAsync() {
     const auto readers = std::make_shared<PcscCardReaders>();
     co_await readers->Init();
     std::vector<QString> ids;

@@ -16,7 +16,7 @@ public:
     PcscCardReader();
     ~PcscCardReader() override;
 
-    Task<std::vector<QString>> GetCardReaders() override;
+    Task<std::vector<QString>> GetCardReadersAsync() override;
     Task<> StartCardReaderAsync(QString deviceId) override;
     Task<> StopCardReaderAsync() override;
     Task<QByteArray> TransmitAsync(QByteArray inputData) override;

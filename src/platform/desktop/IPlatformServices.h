@@ -35,7 +35,7 @@ public:
     /// Never supported: the application starts no programs by name.
     virtual Task<> LaunchAsync(QString program, QString arguments) = 0;
     /// Opens an address or a local file; false when no application takes it.
-    virtual Task<bool> LaunchByUri(QUrl uri) = 0;
+    virtual Task<bool> LaunchByUriAsync(QUrl uri) = 0;
     /// Opens the signed-in form of the address in the browser.
     virtual Task<> StartDownloadAsync(QString description, QUrl url, QString mimeType) = 0;
     /// Does nothing: a desktop lets only the user raise a window.
@@ -50,8 +50,9 @@ public:
     virtual Task<bool> ShareContentAsync(QString path, QString title) = 0;
 
     /// Lets the user pick a file of a FormatCategory, given by name, or of any kind. Nothing when cancelled.
-    virtual Task<std::optional<FileInfo>> SelectFile(std::optional<QString> formatCategory, QString actionText) = 0;
-    Task<std::optional<FileInfo>> SelectFileFromGalleryAsync() { return SelectFile(u"ImagesAndVideos"_s, {}); }
+    virtual Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString> formatCategory,
+                                                          QString actionText) = 0;
+    Task<std::optional<FileInfo>> SelectFileFromGalleryAsync() { return SelectFileAsync(u"ImagesAndVideos"_s, {}); }
 
     /// Also logs a graph of the recent samples at Debug.
     virtual MemoryConsumption GetMemoryConsumption() = 0;

@@ -97,7 +97,7 @@ Task<> PlatformServiceProvider::LaunchAsync(QString, QString) {
         std::make_exception_ptr(NotSupportedException(u"Starting a program by name is not supported."_s)));
 }
 
-Task<bool> PlatformServiceProvider::LaunchByUri(QUrl uri) {
+Task<bool> PlatformServiceProvider::LaunchByUriAsync(QUrl uri) {
     Log::LogInfo("Attempt to launch external app by uri: '{}'", MaskSecrets(uri));
     if (!co_await launcher_->OpenAsync(uri)) {
         Log::LogWarn("Uri scheme is not supported.");
@@ -150,8 +150,8 @@ Task<bool> PlatformServiceProvider::ShareContentAsync(QString path, QString titl
     co_return false;
 }
 
-Task<std::optional<FileInfo>> PlatformServiceProvider::SelectFile(std::optional<QString> formatCategory,
-                                                                  QString actionText) {
+Task<std::optional<FileInfo>> PlatformServiceProvider::SelectFileAsync(std::optional<QString> formatCategory,
+                                                                       QString actionText) {
     const FilePickerOptions options{GetFilePickerFileTypes(formatCategory), actionText,
                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
     const std::optional<QUrl> picked =

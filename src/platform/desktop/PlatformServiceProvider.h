@@ -27,14 +27,14 @@ public:
 
     Task<> NavigateToAsync(QUrl address) override;
     Task<> LaunchAsync(QString program, QString arguments) override;
-    Task<bool> LaunchByUri(QUrl uri) override;
+    Task<bool> LaunchByUriAsync(QUrl uri) override;
     Task<> StartDownloadAsync(QString description, QUrl url, QString mimeType) override;
     Task<> BringToFrontAsync() override { return {}; }
     bool IsSpecialUrlScheme(const QUrl& uri) const override;
     Task<> CallPhoneAsync(QString number) override;
     Task<> SendEmailAsync(MailDraft draft) override;
     Task<bool> ShareContentAsync(QString path, QString title) override;
-    Task<std::optional<FileInfo>> SelectFile(std::optional<QString> formatCategory, QString actionText) override;
+    Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString> formatCategory, QString actionText) override;
     MemoryConsumption GetMemoryConsumption() override;
     void CloseApplication() override;
 

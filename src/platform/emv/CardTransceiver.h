@@ -15,9 +15,9 @@ public:
 
     /// Sends one command APDU to the card addressed by `targetNumber` and yields its whole answer, data followed by
     /// SW1 SW2. A transport failure fails the task.
-    virtual Task<QByteArray> Transceive(uint8_t targetNumber, QByteArray dataToSend) = 0;
+    virtual Task<QByteArray> TransceiveAsync(uint8_t targetNumber, QByteArray dataToSend) = 0;
     /// Never called by the card read.
-    virtual Task<bool> ReselectTarget(uint8_t targetNumber) = 0;
+    virtual Task<bool> ReselectTargetAsync(uint8_t targetNumber) = 0;
 };
 
 } // namespace Korvid::SmartCardReaderLib

@@ -25,37 +25,37 @@ TagPtr ApplicationFileLocator(const QByteArray& answerData) {
 
 } // namespace
 
-Task<> CreditCard::ReadCreditCardInformation() {
+Task<> CreditCard::ReadCreditCardInformationAsync() {
     QString directory = QString::fromLatin1(RootDirectory2);
     ErrorType selected = co_await Select(directory, RootDirectory2);
     if (selected != ErrorType::ProcessCompletedNormal) {
         directory = QString::fromLatin1(RootDirectory1);
         selected = co_await Select(directory, RootDirectory1);
     }
-    if (selected == ErrorType::ProcessCompletedNormal && !co_await FillTags(directory)) {
+    if (selected == ErrorType::ProcessCompletedNormal && !co_await FillTagsAsync(directory)) {
         alreadyReadSfi_ = false;
-        co_await FillTags(directory);
+        co_await FillTagsAsync(directory);
     }
     const TagVector logEntries = Tag::SearchTag(Tags, TagNumberType::LogEntry);
     if (!logEntries.empty()) {
         const QByteArray& entry = logEntries.front()->Data;
         if (entry.size() < 2)
             throw ArgumentOutOfRangeException(u"Tags"_s, u"The log entry needs two bytes."_s);
-        co_await ReadLogEntries(static_cast<uint8_t>(entry[0]), static_cast<uint8_t>(entry[1]));
+        co_await ReadLogEntriesAsync(static_cast<uint8_t>(entry[0]), static_cast<uint8_t>(entry[1]));
     }
 }
 
-Task<bool> CreditCard::FillTags(QString correspondingApplicationIdentifier) {
+Task<bool> CreditCard::FillTagsAsync(QString correspondingApplicationIdentifier) {
     const TagVector templates = Tag::SearchTag(Tags, TagNumberType::ApplicationTemplate);
     if (!templates.empty()) {
-        co_await FillTagsFromAllTemplateAEFData(templates);
+        co_await FillTagsFromAllTemplateAEFDataAsync(templates);
         co_return true;
     }
-    co_await FillTagsFromFileControlInformation_FCI_Template(correspondingApplicationIdentifier);
+    co_await FillTagsFromFileControlInformation_FCI_TemplateAsync(correspondingApplicationIdentifier);
     co_return false;
 }
 
-Task<> CreditCard::FillTagsFromFileControlInformation_FCI_Template(QString correspondingApplicationIdentifier) {
+Task<> CreditCard::FillTagsFromFileControlInformation_FCI_TemplateAsync(QString correspondingApplicationIdentifier) {
     const TagVector sfiTags = Tag::SearchTag(Tags, TagNumberType::ShortFileIdentifier_SFI);
     if (sfiTags.empty())
         co_return;
@@ -63,16 +63,16 @@ Task<> CreditCard::FillTagsFromFileControlInformation_FCI_Template(QString corre
         throw ArgumentOutOfRangeException(u"Tags"_s, u"The directory's short file identifier is empty."_s);
     const auto sfi = static_cast<uint8_t>(sfiTags.front()->Data[0]);
     for (uint8_t record = 1; record <= 9; ++record)
-        co_await ReadRecord(correspondingApplicationIdentifier, sfi, record);
+        co_await ReadRecordAsync(correspondingApplicationIdentifier, sfi, record);
     alreadyReadSfi_ = true;
 }
 
-Task<> CreditCard::FillTagsFromAllTemplateAEFData(TagVector appTemplates) {
+Task<> CreditCard::FillTagsFromAllTemplateAEFDataAsync(TagVector appTemplates) {
     for (const TagPtr& app : appTemplates)
-        co_await FillTagsFromTemplateAEFData(app);
+        co_await FillTagsFromTemplateAEFDataAsync(app);
 }
 
-Task<> CreditCard::FillTagsFromTemplateAEFData(TagPtr app) {
+Task<> CreditCard::FillTagsFromTemplateAEFDataAsync(TagPtr app) {
     const TagPtr adf = GetApplicationDedicatedFile_ADF_NameTag(*app);
     const QString identifier = HyphenatedHex(adf->Data);
     const ErrorType selected = co_await Select(identifier, adf->Data);
@@ -85,33 +85,33 @@ Task<> CreditCard::FillTagsFromTemplateAEFData(TagPtr app) {
     const TagPtr pdol = GetFirst_PDOL_ProcessingOptionsDataObjectList_Tag_From_FileControlInformation_FCI_Tags(
         GetAll_FileControlTemplates_ThatContainPropertaryTemplates_ForThisApplicationIdentifier(Tags, adf->Data));
     auto answer = std::make_shared<QByteArray>();
-    const ErrorType processed = co_await GetProcessingOptions(identifier, TerminalData.Build(pdol.get()), answer);
+    const ErrorType processed = co_await GetProcessingOptionsAsync(identifier, TerminalData.Build(pdol.get()), answer);
     // Each application's records are those its own answer locates, not those of an application read before it.
     const TagPtr locator = processed == ErrorType::ProcessCompletedNormal ? ApplicationFileLocator(*answer) : nullptr;
     if (locator) {
-        co_await ReadRecords(identifier, locator);
+        co_await ReadRecordsAsync(identifier, locator);
         alreadyReadSfi_ = true;
     } else if (!alreadyReadSfi_) {
         for (uint8_t record = 1; record <= 4; ++record)
             for (uint8_t sfi = 1; sfi <= 19; ++sfi)
-                co_await ReadRecord(identifier, sfi, record);
+                co_await ReadRecordAsync(identifier, sfi, record);
         alreadyReadSfi_ = true;
     }
 }
 
-Task<> CreditCard::ReadRecords(QString identifier, TagPtr applicationFileLocator) {
+Task<> CreditCard::ReadRecordsAsync(QString identifier, TagPtr applicationFileLocator) {
     const QByteArray& value = applicationFileLocator->Data;
     for (qsizetype i = 0; i + 4 <= value.size(); i += 4) {
         const ApplicationDataDetail entry{static_cast<uint8_t>(uint8_t(value[i]) >> 3), uint8_t(value[i + 1]),
                                           uint8_t(value[i + 2]), uint8_t(value[i + 3])};
         for (int record = entry.Start; record <= entry.End; ++record)
-            co_await ReadRecord(identifier, entry.Sfi, static_cast<uint8_t>(record));
+            co_await ReadRecordAsync(identifier, entry.Sfi, static_cast<uint8_t>(record));
     }
 }
 
-Task<> CreditCard::ReadLogEntries(uint8_t sfi, uint8_t numberOfRecords) {
+Task<> CreditCard::ReadLogEntriesAsync(uint8_t sfi, uint8_t numberOfRecords) {
     for (int record = 1; record <= numberOfRecords; ++record)
-        co_await ReadRecord({}, sfi, static_cast<uint8_t>(record), true);
+        co_await ReadRecordAsync({}, sfi, static_cast<uint8_t>(record), true);
 }
 
 } // namespace Korvid::SmartCardReaderLib

@@ -35,28 +35,28 @@ public:
     ProcessingOptionsData TerminalData;
 
     /// Fills Tags and LogEntries; status words steer the read but never end it.
-    Task<> ReadCreditCardInformation();
+    Task<> ReadCreditCardInformationAsync();
 
     // Single commands. Each returns the kind of the card's status word; see the source for the few that do not.
     /// One exchange, with GET RESPONSE once after a bare 61xx; an answer larger than `bufferSize` throws.
-    Task<QByteArray> ReadFromCard(QByteArray toSend, qsizetype bufferSize = MaxBufferSize);
+    Task<QByteArray> ReadFromCardAsync(QByteArray toSend, qsizetype bufferSize = MaxBufferSize);
     Task<ErrorType> Select(QString correspondingApplicationIdentifier, QByteArray toSelect);
-    Task<ErrorType> ReadRecord(QString correspondingApplicationIdentifier, uint8_t sfi, uint8_t record,
-                               bool isLogEntry = false);
+    Task<ErrorType> ReadRecordAsync(QString correspondingApplicationIdentifier, uint8_t sfi, uint8_t record,
+                                    bool isLogEntry = false);
     /// `pdol`, when given, receives a copy of the answer's data.
-    Task<ErrorType> GetProcessingOptions(QString correspondingApplicationIdentifier, QByteArray pdolToSend,
-                                         std::shared_ptr<QByteArray> pdol = nullptr);
+    Task<ErrorType> GetProcessingOptionsAsync(QString correspondingApplicationIdentifier, QByteArray pdolToSend,
+                                              std::shared_ptr<QByteArray> pdol = nullptr);
     Task<ErrorType> GetData(DataType dataType, QString correspondingApplicationIdentifier);
-    Task<ErrorType> RunSimpleCommand(QByteArray toSend);
+    Task<ErrorType> RunSimpleCommandAsync(QByteArray toSend);
 
     // Cardholder verification and issuer authentication; the card read uses none of them.
     /// Writes the card's answer, challenge and status word, into `unpredictableNumber` of at least 8 bytes.
-    Task<ErrorType> GetChallenge(std::shared_ptr<QByteArray> unpredictableNumber);
+    Task<ErrorType> GetChallengeAsync(std::shared_ptr<QByteArray> unpredictableNumber);
     /// A plaintext PIN of 4 to 12 digits, one digit value per byte.
-    Task<ErrorType> VerifyPin(QByteArray pindigits);
+    Task<ErrorType> VerifyPinAsync(QByteArray pindigits);
     /// The tries left, or -1 when the card does not tell.
-    Task<int32_t> GetPinTries();
-    Task<ErrorType> ProcessExternalAuthentication(QByteArray issuerAuthenticationData);
+    Task<int32_t> GetPinTriesAsync();
+    Task<ErrorType> ProcessExternalAuthenticationAsync(QByteArray issuerAuthenticationData);
 
     /// Files one answer or value into `tags`, nesting templates and data object lists.
     static void FillTagList(const QString& correspondingApplicationIdentifier, TagVector& tags, QByteArrayView span,
@@ -64,12 +64,12 @@ public:
     static void DecodeDol(Tag& tag);
 
 private:
-    Task<bool> FillTags(QString correspondingApplicationIdentifier);
-    Task<> FillTagsFromFileControlInformation_FCI_Template(QString correspondingApplicationIdentifier);
-    Task<> FillTagsFromAllTemplateAEFData(TagVector appTemplates);
-    Task<> FillTagsFromTemplateAEFData(TagPtr app);
-    Task<> ReadRecords(QString identifier, TagPtr applicationFileLocator);
-    Task<> ReadLogEntries(uint8_t sfi, uint8_t numberOfRecords);
+    Task<bool> FillTagsAsync(QString correspondingApplicationIdentifier);
+    Task<> FillTagsFromFileControlInformation_FCI_TemplateAsync(QString correspondingApplicationIdentifier);
+    Task<> FillTagsFromAllTemplateAEFDataAsync(TagVector appTemplates);
+    Task<> FillTagsFromTemplateAEFDataAsync(TagPtr app);
+    Task<> ReadRecordsAsync(QString identifier, TagPtr applicationFileLocator);
+    Task<> ReadLogEntriesAsync(uint8_t sfi, uint8_t numberOfRecords);
 
     /// The status word of an answer of at least TailerSize bytes.
     ErrorType Trailer(const QByteArray& answer) const;

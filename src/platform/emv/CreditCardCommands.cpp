@@ -60,17 +60,17 @@ QByteArrayView CreditCard::Payload(const QByteArray& answer) const {
     return QByteArrayView(answer).first(answer.size() - TailerSize);
 }
 
-Task<QByteArray> CreditCard::ReadFromCard(QByteArray toSend, qsizetype bufferSize) {
+Task<QByteArray> CreditCard::ReadFromCardAsync(QByteArray toSend, qsizetype bufferSize) {
     const auto fits = [bufferSize](QByteArray answer) {
         if (answer.size() > bufferSize)
             throw ArgumentException(u"The card's answer is larger than its receive buffer."_s);
         return answer;
     };
-    QByteArray answer = fits(co_await nfc_->Transceive(target_, toSend));
+    QByteArray answer = fits(co_await nfc_->TransceiveAsync(target_, toSend));
     if (answer.size() == TailerSize) {
         const ProcessError status(answer);
         if (status.ErrorType == ErrorType::BytesStillAvailable)
-            answer = fits(co_await nfc_->Transceive(
+            answer = fits(co_await nfc_->TransceiveAsync(
                 target_, WithLe(Command(ApduCommands::GetBytesToRead, 0, 0), status.CorrectLegnthOrBytesAvailable)));
     }
     co_return answer;
@@ -78,7 +78,7 @@ Task<QByteArray> CreditCard::ReadFromCard(QByteArray toSend, qsizetype bufferSiz
 
 Task<ErrorType> CreditCard::Select(QString correspondingApplicationIdentifier, QByteArray toSelect) {
     const QByteArray answer =
-        co_await ReadFromCard(WithLe(WithData(Command(ApduCommands::Select, 0x04, 0x00), toSelect), 0x00));
+        co_await ReadFromCardAsync(WithLe(WithData(Command(ApduCommands::Select, 0x04, 0x00), toSelect), 0x00));
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;
     if (answer.size() == TailerSize)
@@ -88,17 +88,17 @@ Task<ErrorType> CreditCard::Select(QString correspondingApplicationIdentifier, Q
     co_return ErrorType::ProcessCompletedNormal;
 }
 
-Task<ErrorType> CreditCard::ReadRecord(QString correspondingApplicationIdentifier, uint8_t sfi, uint8_t record,
-                                       bool isLogEntry) {
+Task<ErrorType> CreditCard::ReadRecordAsync(QString correspondingApplicationIdentifier, uint8_t sfi, uint8_t record,
+                                            bool isLogEntry) {
     if (sfi > 31)
         co_return ErrorType::WrongParameterP1P2FunctionNotSupported;
-    const QByteArray command = Command(ApduCommands::ReadRecord, record, static_cast<uint8_t>(sfi * 8 + 4));
-    QByteArray answer = co_await ReadFromCard(WithLe(command, 0x00));
+    const QByteArray command = Command(ApduCommands::ReadRecordAsync, record, static_cast<uint8_t>(sfi * 8 + 4));
+    QByteArray answer = co_await ReadFromCardAsync(WithLe(command, 0x00));
     if (answer.size() == TailerSize) {
         const ProcessError status(answer);
         if (status.ErrorType != ErrorType::WrongLength)
             co_return status.ErrorType;
-        answer = co_await ReadFromCard(WithLe(command, status.CorrectLegnthOrBytesAvailable));
+        answer = co_await ReadFromCardAsync(WithLe(command, status.CorrectLegnthOrBytesAvailable));
     }
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;
@@ -111,10 +111,10 @@ Task<ErrorType> CreditCard::ReadRecord(QString correspondingApplicationIdentifie
     co_return Trailer(answer);
 }
 
-Task<ErrorType> CreditCard::GetProcessingOptions(QString correspondingApplicationIdentifier, QByteArray pdolToSend,
-                                                 std::shared_ptr<QByteArray> pdol) {
-    const QByteArray answer = co_await ReadFromCard(
-        WithLe(WithData(Command(ApduCommands::GetProcessingOptions, 0x00, 0x00), pdolToSend), 0x00));
+Task<ErrorType> CreditCard::GetProcessingOptionsAsync(QString correspondingApplicationIdentifier, QByteArray pdolToSend,
+                                                      std::shared_ptr<QByteArray> pdol) {
+    const QByteArray answer = co_await ReadFromCardAsync(
+        WithLe(WithData(Command(ApduCommands::GetProcessingOptionsAsync, 0x00, 0x00), pdolToSend), 0x00));
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;
     if (answer.size() == TailerSize)
@@ -127,14 +127,14 @@ Task<ErrorType> CreditCard::GetProcessingOptions(QString correspondingApplicatio
 
 Task<ErrorType> CreditCard::GetData(DataType dataType, QString correspondingApplicationIdentifier) {
     const QByteArray command = Command(ApduCommands::GetData, 0x9F, GetDataTag(dataType));
-    QByteArray answer = co_await ReadFromCard(WithLe(command, 0x00));
+    QByteArray answer = co_await ReadFromCardAsync(WithLe(command, 0x00));
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;
     if (answer.size() == TailerSize) {
         const ProcessError status(answer);
         if (status.ErrorType != ErrorType::WrongLength)
             co_return status.ErrorType;
-        answer = co_await ReadFromCard(WithLe(command, status.CorrectLegnthOrBytesAvailable));
+        answer = co_await ReadFromCardAsync(WithLe(command, status.CorrectLegnthOrBytesAvailable));
         if (answer.size() < TailerSize)
             co_return ErrorType::Unknown;
         if (const ErrorType repeated = Trailer(answer); repeated != ErrorType::ProcessCompletedNormal)
@@ -144,8 +144,8 @@ Task<ErrorType> CreditCard::GetData(DataType dataType, QString correspondingAppl
     co_return Trailer(answer);
 }
 
-Task<ErrorType> CreditCard::RunSimpleCommand(QByteArray toSend) {
-    const QByteArray answer = co_await ReadFromCard(toSend);
+Task<ErrorType> CreditCard::RunSimpleCommandAsync(QByteArray toSend) {
+    const QByteArray answer = co_await ReadFromCardAsync(toSend);
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;
     co_return ProcessError(QByteArrayView(answer).first(TailerSize)).ErrorType;

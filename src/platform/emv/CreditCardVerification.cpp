@@ -29,27 +29,27 @@ QByteArray PlaintextPinBlock(const QByteArray& digits) {
 
 } // namespace
 
-Task<ErrorType> CreditCard::GetChallenge(std::shared_ptr<QByteArray> unpredictableNumber) {
+Task<ErrorType> CreditCard::GetChallengeAsync(std::shared_ptr<QByteArray> unpredictableNumber) {
     if (!unpredictableNumber || unpredictableNumber->size() < 8)
         throw ArgumentOutOfRangeException(u"unpredictableNumber"_s, u"Data has to be at least 8 bytes long."_s);
-    const QByteArray answer =
-        co_await ReadFromCard(Header(ApduCommands::GetChallenge, 0, 0).append('\0'), unpredictableNumber->size());
+    const QByteArray answer = co_await ReadFromCardAsync(Header(ApduCommands::GetChallengeAsync, 0, 0).append('\0'),
+                                                         unpredictableNumber->size());
     unpredictableNumber->replace(0, answer.size(), answer);
     if (answer.size() < TailerSize)
         co_return ErrorType::Unknown;
     co_return Trailer(answer);
 }
 
-Task<ErrorType> CreditCard::VerifyPin(QByteArray pindigits) {
+Task<ErrorType> CreditCard::VerifyPinAsync(QByteArray pindigits) {
     if (pindigits.size() < 4 || pindigits.size() > 12)
         throw ArgumentOutOfRangeException(u"pindigits"_s, u"Data can only be between 4 and 12 digits"_s);
     const QByteArray block = PlaintextPinBlock(pindigits);
-    co_return co_await RunSimpleCommand(
+    co_return co_await RunSimpleCommandAsync(
         Header(ApduCommands::Verify, 0x00, 0x80).append(static_cast<char>(block.size())).append(block));
 }
 
-Task<int32_t> CreditCard::GetPinTries() {
-    const QByteArray answer = co_await ReadFromCard(Header(ApduCommands::Verify, 0x00, 0x00).append('\0'));
+Task<int32_t> CreditCard::GetPinTriesAsync() {
+    const QByteArray answer = co_await ReadFromCardAsync(Header(ApduCommands::Verify, 0x00, 0x00).append('\0'));
     if (answer.size() != TailerSize)
         co_return -1;
     const ProcessError status(answer);
@@ -59,13 +59,13 @@ Task<int32_t> CreditCard::GetPinTries() {
     co_return -1;
 }
 
-Task<ErrorType> CreditCard::ProcessExternalAuthentication(QByteArray issuerAuthenticationData) {
+Task<ErrorType> CreditCard::ProcessExternalAuthenticationAsync(QByteArray issuerAuthenticationData) {
     if (issuerAuthenticationData.size() < 8 || issuerAuthenticationData.size() > 16)
         throw ArgumentOutOfRangeException(u"issuerAuthenticationData"_s,
                                           u"Data needs to be more than 8 and less than 16 bytes length"_s);
-    co_return co_await RunSimpleCommand(Header(ApduCommands::ExternalAuthenticate, 0, 0)
-                                            .append(static_cast<char>(issuerAuthenticationData.size()))
-                                            .append(issuerAuthenticationData));
+    co_return co_await RunSimpleCommandAsync(Header(ApduCommands::ExternalAuthenticate, 0, 0)
+                                                 .append(static_cast<char>(issuerAuthenticationData.size()))
+                                                 .append(issuerAuthenticationData));
 }
 
 } // namespace Korvid::SmartCardReaderLib

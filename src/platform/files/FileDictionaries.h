@@ -9,10 +9,10 @@ class IHttpClient;
 /// The whole content at `uri`; fails for an error status.
 Task<QByteArray> DownloadAsync(std::shared_ptr<IHttpClient> client, QUrl uri);
 
-/// See IFileManager::ReadInLocalDictionary. Blocks.
+/// See IFileManager::ReadInLocalDictionaryAsync. Blocks.
 StreamDictionary OpenLocalDictionary(const QString& path, const QString& wildcard);
 
-/// See IFileManager::ReadInOnlineDictionary.
+/// See IFileManager::ReadInOnlineDictionaryAsync.
 Task<StreamDictionary> DownloadDictionaryAsync(std::shared_ptr<IHttpClient> client, QUrl uri, QString tagToFilter,
                                                QString wildcard);
 

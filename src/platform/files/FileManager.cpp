@@ -48,7 +48,7 @@ bool FileManager::GetHasFullFileSystemAccess() const {
     }
 }
 
-Task<DiskInfos> FileManager::GetDiskInfos(QString path) {
+Task<DiskInfos> FileManager::GetDiskInfosAsync(QString path) {
     return OnPool([path] {
         struct statvfs disk;
         if (::statvfs(QFile::encodeName(path).constData(), &disk) != 0)
@@ -217,15 +217,15 @@ Task<std::optional<QString>> FileManager::ZipLogFilesAsync() {
     return OnPool([] { return LogArchive::ZipLogFiles(); });
 }
 
-Task<StreamDictionary> FileManager::ReadInLocalDictionary(QString path, QString wildcard) {
+Task<StreamDictionary> FileManager::ReadInLocalDictionaryAsync(QString path, QString wildcard) {
     return OnPool([path, wildcard] { return OpenLocalDictionary(path, wildcard); });
 }
 
-Task<StreamDictionary> FileManager::ReadInOnlineDictionary(QUrl uri, QString tagToFilter, QString wildcard) {
+Task<StreamDictionary> FileManager::ReadInOnlineDictionaryAsync(QUrl uri, QString tagToFilter, QString wildcard) {
     co_return co_await DownloadDictionaryAsync(NewHttpClient(), uri, tagToFilter, wildcard);
 }
 
-Task<std::shared_ptr<QIODevice>> FileManager::DownloadFileStream(QUrl uri) {
+Task<std::shared_ptr<QIODevice>> FileManager::DownloadFileStreamAsync(QUrl uri) {
     co_return OpenMemoryStream(co_await DownloadAsync(NewHttpClient(), uri));
 }
 

@@ -20,7 +20,7 @@ public:
     QString ApplicationDataPath() const override { return applicationDataPath_; }
     QString ApplicationBundleBasePath() const override;
     bool GetHasFullFileSystemAccess() const override;
-    Task<DiskInfos> GetDiskInfos(QString path) override;
+    Task<DiskInfos> GetDiskInfosAsync(QString path) override;
 
     bool FileExists(const QString& fullPath) const override;
     Task<bool> FileExistsAsync(QString directory, QString filename) override;
@@ -56,9 +56,9 @@ public:
     QStringList GetLogFiles() const override;
     Task<std::optional<QString>> ZipLogFilesAsync() override;
 
-    Task<StreamDictionary> ReadInLocalDictionary(QString path, QString wildcard = {}) override;
-    Task<StreamDictionary> ReadInOnlineDictionary(QUrl uri, QString tagToFilter, QString wildcard = {}) override;
-    Task<std::shared_ptr<QIODevice>> DownloadFileStream(QUrl uri) override;
+    Task<StreamDictionary> ReadInLocalDictionaryAsync(QString path, QString wildcard = {}) override;
+    Task<StreamDictionary> ReadInOnlineDictionaryAsync(QUrl uri, QString tagToFilter, QString wildcard = {}) override;
+    Task<std::shared_ptr<QIODevice>> DownloadFileStreamAsync(QUrl uri) override;
 
 private:
     std::shared_ptr<IHttpClient> NewHttpClient() const;

@@ -37,7 +37,7 @@ public:
     QString ApplicationBasePath() const { return ApplicationBundleBasePath(); }
     /// Whether files outside the application's own folders can be reached.
     virtual bool GetHasFullFileSystemAccess() const = 0;
-    virtual Task<DiskInfos> GetDiskInfos(QString path) = 0;
+    virtual Task<DiskInfos> GetDiskInfosAsync(QString path) = 0;
 
     // Looking
 
@@ -118,12 +118,13 @@ public:
     // Dictionaries and downloads
 
     /// The folder's files whose extension contains `wildcard`, by their names without extension.
-    virtual Task<StreamDictionary> ReadInLocalDictionary(QString path, QString wildcard = {}) = 0;
+    virtual Task<StreamDictionary> ReadInLocalDictionaryAsync(QString path, QString wildcard = {}) = 0;
     /// Downloads the files that the `tagToFilter` elements of an index page name. `wildcard` is a regular expression
     /// for the start of the extension.
-    virtual Task<StreamDictionary> ReadInOnlineDictionary(QUrl uri, QString tagToFilter, QString wildcard = {}) = 0;
+    virtual Task<StreamDictionary> ReadInOnlineDictionaryAsync(QUrl uri, QString tagToFilter,
+                                                               QString wildcard = {}) = 0;
     /// The whole content at `uri`, in memory.
-    virtual Task<std::shared_ptr<QIODevice>> DownloadFileStream(QUrl uri) = 0;
+    virtual Task<std::shared_ptr<QIODevice>> DownloadFileStreamAsync(QUrl uri) = 0;
 };
 
 } // namespace Korvid

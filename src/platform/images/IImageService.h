@@ -17,10 +17,10 @@ public:
 
     /// A PNG file of black bars on a transparent ground, without quiet zone or text. It is larger than asked where the
     /// code needs more pixels. Fails with ArgumentException for a code that the format cannot carry.
-    virtual Task<QByteArray> GetBarcodeImageAsByteArray(QString code, CodeFormat format, double height,
-                                                        double width) = 0;
+    virtual Task<QByteArray> GetBarcodeImageAsByteArrayAsync(QString code, CodeFormat format, double height,
+                                                             double width) = 0;
     /// The same drawing; a null image after any failure but the ArgumentException.
-    virtual Task<QImage> GetBarcodeImage(QString code, CodeFormat format, double height, double width) = 0;
+    virtual Task<QImage> GetBarcodeImageAsync(QString code, CodeFormat format, double height, double width) = 0;
 
     // The longer side becomes `size` pixels.
     virtual Task<QByteArray> ResizeToPngAsync(QByteArray picture, int size) = 0;

@@ -121,12 +121,12 @@ QImage DrawBarcode(const QString& code, CodeFormat format, double height, double
 
 } // namespace
 
-Task<QByteArray> ImageService::GetBarcodeImageAsByteArray(QString code, CodeFormat format, double height,
-                                                          double width) {
+Task<QByteArray> ImageService::GetBarcodeImageAsByteArrayAsync(QString code, CodeFormat format, double height,
+                                                               double width) {
     return Executor::Pool()->RunAsync([=] { return Encode(DrawBarcode(code, format, height, width), Png); });
 }
 
-Task<QImage> ImageService::GetBarcodeImage(QString code, CodeFormat format, double height, double width) {
+Task<QImage> ImageService::GetBarcodeImageAsync(QString code, CodeFormat format, double height, double width) {
     return Executor::Pool()->RunAsync([=] {
         try {
             return DrawBarcode(code, format, height, width);

@@ -7,8 +7,9 @@ namespace Korvid {
 /// The image service over Qt's codecs. It has no state, so any thread may use it.
 class ImageService final : public IImageService {
 public:
-    Task<QByteArray> GetBarcodeImageAsByteArray(QString code, CodeFormat format, double height, double width) override;
-    Task<QImage> GetBarcodeImage(QString code, CodeFormat format, double height, double width) override;
+    Task<QByteArray> GetBarcodeImageAsByteArrayAsync(QString code, CodeFormat format, double height,
+                                                     double width) override;
+    Task<QImage> GetBarcodeImageAsync(QString code, CodeFormat format, double height, double width) override;
 
     Task<QByteArray> ResizeToPngAsync(QByteArray picture, int size) override;
     Task<QByteArray> ResizeToJpegAsync(QByteArray picture, int size, int qualityPercent) override;

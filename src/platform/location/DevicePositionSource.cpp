@@ -141,7 +141,7 @@ Task<> DevicePositionSource::StartMonitoringAsync() {
     co_return;
 }
 
-Task<> DevicePositionSource::AddRegionsToMonitoring(QList<MonitoringRegion> regions) {
+Task<> DevicePositionSource::AddRegionsToMonitoringAsync(QList<MonitoringRegion> regions) {
     regions_.Add(regions);
     // The device may be inside already.
     const QGeoPositionInfo last = source_->lastKnownPosition();

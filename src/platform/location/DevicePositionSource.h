@@ -52,7 +52,7 @@ public:
     void StopTracking() override;
 
     Task<> StartMonitoringAsync() override;
-    Task<> AddRegionsToMonitoring(QList<MonitoringRegion> regions) override;
+    Task<> AddRegionsToMonitoringAsync(QList<MonitoringRegion> regions) override;
     void RemoveRegions(const QStringList& uniqueIds) override;
     void StopMonitoring() override;
 

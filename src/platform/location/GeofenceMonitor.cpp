@@ -76,7 +76,7 @@ Task<> GeofenceMonitor::RegisterAsync(MonitoringRegionList list) {
     }
     Log::LogInfo("StartMonitoring: register new regions for monitoring id {}.", list.MonitoringId);
     lists_.insert_or_assign(list.MonitoringId, list);
-    co_await source_->AddRegionsToMonitoring(list.Regions);
+    co_await source_->AddRegionsToMonitoringAsync(list.Regions);
 }
 
 } // namespace Korvid

@@ -40,7 +40,7 @@ public:
     virtual void StopTracking() = 0;
 
     virtual Task<> StartMonitoringAsync() = 0;
-    virtual Task<> AddRegionsToMonitoring(QList<MonitoringRegion> regions) = 0;
+    virtual Task<> AddRegionsToMonitoringAsync(QList<MonitoringRegion> regions) = 0;
     virtual void RemoveRegions(const QStringList& uniqueIds) = 0;
     virtual void StopMonitoring() = 0;
 };

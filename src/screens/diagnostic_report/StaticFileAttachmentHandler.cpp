@@ -10,7 +10,7 @@ QString StaticFileAttachmentHandler::FileExtension() const {
     return QFileInfo(path_).suffix();
 }
 
-void StaticFileAttachmentHandler::StartDownload() {
+void StaticFileAttachmentHandler::StartDownloadAsync() {
     throw NotSupportedException(u"A file on this device is not downloaded."_s);
 }
 

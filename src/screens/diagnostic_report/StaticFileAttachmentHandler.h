@@ -26,7 +26,7 @@ public:
     std::optional<DownloadModeType> DownloadMode() const override { return std::nullopt; }
     void NotifyViewedAndTriggerDownloadIfNeeded() override {}
     /// There is nothing to download: throws NotSupportedException.
-    void StartDownload() override;
+    void StartDownloadAsync() override;
     void StopDownload() override;
     Quillmark::Subscription SubscribeChanges(std::function<void(const QString&)>) override { return {}; }
 

@@ -2,7 +2,7 @@
 
 namespace Korvid {
 
-Task<> HandlerMock::StartDownload(std::shared_ptr<AttachmentHandler>) {
+Task<> HandlerMock::StartDownloadAsync(std::shared_ptr<AttachmentHandler>) {
     StartDownloadClicked.Raise();
     return {};
 }

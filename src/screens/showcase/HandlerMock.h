@@ -9,10 +9,10 @@ namespace Korvid {
 /// to which the sample listens, and otherwise does nothing. UI thread.
 class HandlerMock final : public IAttachmentManagerInternal {
 public:
-    /// Raised by each StartDownload.
+    /// Raised by each StartDownloadAsync.
     Event<> StartDownloadClicked;
 
-    Task<> StartDownload(std::shared_ptr<AttachmentHandler> handler) override;
+    Task<> StartDownloadAsync(std::shared_ptr<AttachmentHandler> handler) override;
     void StopDownload(AttachmentHandler&) override {}
     Task<> UpdateAttachmentHandlerAsync(std::shared_ptr<AttachmentHandler>) override { return {}; }
 };

@@ -58,17 +58,17 @@ QList<std::shared_ptr<PopupMenuItemModelBase>> NativeDemoViewModel::MenuItemsWit
 }
 
 Task<> NativeDemoViewModel::ShowMenuAsync(bool withIcons) {
-    return Service::ViewServices->DisplayPopupMenu(MenuItems(withIcons), nullptr, {});
+    return Service::ViewServices->DisplayPopupMenuAsync(MenuItems(withIcons), nullptr, {});
 }
 
 Task<> NativeDemoViewModel::ShowMenuWithElementAsync() {
     const auto overview = Make<OverviewElementModelMock>();
     const auto element = Make<OverviewMenuViewModel>(std::make_shared<CustomElementModelMock>(overview), overview);
-    return Service::ViewServices->DisplayPopupMenuWithElementUi(MenuItemsWithElement(), element, nullptr, {});
+    return Service::ViewServices->DisplayPopupMenuWithElementUiAsync(MenuItemsWithElement(), element, nullptr, {});
 }
 
 Task<> NativeDemoViewModel::ShowNavigationMenuAsync() {
-    return Service::ViewServices->DisplayPopupMenu(
+    return Service::ViewServices->DisplayPopupMenuAsync(
         QList<std::shared_ptr<PopupMenuItemModelBase>>(navigationItems_.begin(), navigationItems_.end()), nullptr, {});
 }
 

@@ -39,7 +39,7 @@ public:
 
     /// The user opened the attachment: notes when, and fetches its file if it cannot be shown without.
     virtual void NotifyViewedAndTriggerDownloadIfNeeded() = 0;
-    virtual void StartDownload() = 0;
+    virtual void StartDownloadAsync() = 0;
     virtual void StopDownload() = 0;
 
     /// Calls `handler` with the name of each property that changes, until the subscription ends. The handler keeps

@@ -129,7 +129,7 @@ Task<bool> CustomizingPlatformService::OpenAppByUriAsync(QString uri) {
     if (address.isLocalFile())
         address = QUrl::fromLocalFile(guard_.Check(address.path()));
     try {
-        co_return co_await platform_->LaunchByUri(address);
+        co_return co_await platform_->LaunchByUriAsync(address);
     } catch (...) {
         Log::LogFatalException(std::current_exception());
         co_return false;

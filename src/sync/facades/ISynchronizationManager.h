@@ -12,7 +12,7 @@ public:
     virtual void RunVersionErrorCallback() = 0;
     virtual void RunSyncIssueCallback(bool synchronizationWorks) = 0;
     /// Writes the unsent changes to the log. Never fails.
-    virtual Task<> LogOpenModifications() = 0;
+    virtual Task<> LogOpenModificationsAsync() = 0;
 
     /// Inside the adoption's transaction.
     Event<> AdoptingData;

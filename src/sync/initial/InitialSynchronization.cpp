@@ -142,7 +142,7 @@ Task<> InitialSynchronization::MigrateAsync(Installation installation) {
         std::rethrow_exception(error);
     }
     change_ = Change::Migrated;
-    co_await runner_.LogOpenModifications();
+    co_await runner_.LogOpenModificationsAsync();
     Log::LogInfo("Preparing the database for the new data model.");
     co_await database.ResetDataModelAndTablesAsync(installation.PackageVersion, IncompleteMetaDataVersion,
                                                    installation.Model, installation.User);

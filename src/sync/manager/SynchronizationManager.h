@@ -51,7 +51,7 @@ public:
     Task<> StartManualSyncAsync() override;
     void RunVersionErrorCallback() override;
     void RunSyncIssueCallback(bool synchronizationWorks) override;
-    Task<> LogOpenModifications() override { return runner_.LogOpenModifications(); }
+    Task<> LogOpenModificationsAsync() override { return runner_.LogOpenModificationsAsync(); }
 
     Task<HubServerAvailability> CanStartSyncAsync(QString dataModelVersion) override;
     Task<> StartInitialSyncAsync(QString customizingPackageVersion, QString packageBaseDirectory,

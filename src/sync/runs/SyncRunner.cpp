@@ -41,8 +41,8 @@ Task<> SyncRunner::ForgetDownloadsAsync() {
     return OnThread([](SyncRuns& runs) { return runs.ForgetDownloadsAsync(); });
 }
 
-Task<> SyncRunner::LogOpenModifications() {
-    return OnThread([](SyncRuns& runs) { return runs.Upload().LogOpenModifications(); });
+Task<> SyncRunner::LogOpenModificationsAsync() {
+    return OnThread([](SyncRuns& runs) { return runs.Upload().LogOpenModificationsAsync(); });
 }
 
 void SyncRunner::SetTransferStopped(bool isStopped) {

@@ -26,7 +26,7 @@ public:
                     CancellationToken token);
     Task<> InitialDownloadAsync(UserPropertiesForDatabase user, CancellationToken token);
     Task<> ForgetDownloadsAsync();
-    Task<> LogOpenModifications();
+    Task<> LogOpenModificationsAsync();
     void SetTransferStopped(bool isStopped);
 
 private:

@@ -83,16 +83,16 @@ Task<> ModificationUpload::SendModificationsAsync(UserPropertiesForDatabase user
     Log::LogTrace("Modifications were sent");
 }
 
-Task<> ModificationUpload::LogOpenModifications() {
+Task<> ModificationUpload::LogOpenModificationsAsync() {
     try {
         const QList<ModificationBlock> blocks = co_await PrepareModificationBlocksForHubAsync();
         if (const auto body =
-                co_await ClientUtils::GetModificationsRequestBodyAsJson(blocks, clientVersion_, settings_))
+                co_await ClientUtils::GetModificationsRequestBodyAsJsonAsync(blocks, clientVersion_, settings_))
             Log::LogInfo("Following modifications were not sent yet:\n\n{}\n\n", *body);
         else
             Log::LogInfo("No open modifications detected.");
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Exception occurred in LogOpenModifications."_s);
+        Log::LogErrorException(std::current_exception(), u"Exception occurred in LogOpenModificationsAsync."_s);
     }
 }
 

@@ -27,7 +27,7 @@ public:
     Task<> SendModificationsAsync(UserPropertiesForDatabase user, CancellationToken token);
 
     /// Logs the request that an upload would send. Never fails, and waits for no transaction.
-    Task<> LogOpenModifications();
+    Task<> LogOpenModificationsAsync();
 
 private:
     Task<QList<ModificationBlock>> PrepareModificationBlocksForHubAsync();

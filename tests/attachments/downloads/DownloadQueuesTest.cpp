@@ -305,7 +305,7 @@ TEST_F(DownloadQueues, AFileThatAUserOpensComesRightAfterTheRunningDownload) {
     Start(1);
     ASSERT_EQ(Handler(u"later"_s)->Status(), Status::Remote);
 
-    Handler(u"later"_s)->StartDownload();
+    Handler(u"later"_s)->StartDownloadAsync();
     RunQueuedWork();
     EXPECT_EQ(DownloadQueue(), (QStringList{u"a"_s, u"later"_s, u"b"_s, u"c"_s}));
     arrived.SetCompleted();
@@ -354,7 +354,7 @@ TEST_F(DownloadQueues, ANewWorkerTakesOverAndTheCancelledOnesLateResultIsNotAppl
     Synchronization->SynchronizationStarted.Raise();
     RunQueuedWork();
     // With the file phase stopped, the file that the user opens goes first, and a new worker starts.
-    Handler(u"later"_s)->StartDownload();
+    Handler(u"later"_s)->StartDownloadAsync();
     RunQueuedWork();
     EXPECT_EQ(DownloadQueue(), (QStringList{u"later"_s, u"a"_s}));
     arrived.SetCompleted();

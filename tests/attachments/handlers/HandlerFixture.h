@@ -16,7 +16,7 @@ namespace Korvid {
 
 /// Records what handlers ask of their manager.
 struct RecordingOwner : IAttachmentManagerInternal {
-    Task<> StartDownload(std::shared_ptr<AttachmentHandler> handler) override {
+    Task<> StartDownloadAsync(std::shared_ptr<AttachmentHandler> handler) override {
         Started.push_back(handler->Uid());
         co_return;
     }

@@ -179,7 +179,7 @@ TEST_F(ManagerLifecycle, AfterTheCloseNeitherAnOpenedFileNorAnAdoptionStartsATra
     EXPECT_EQ(Backend->DownloadAborts, 1);
     EXPECT_EQ(Backend->UploadStops, 1);
     WaitForRuns(1);
-    Await(Manager->StartDownload(Handler(u"b"_s)));
+    Await(Manager->StartDownloadAsync(Handler(u"b"_s)));
     Synchronization->AdoptingData.Raise();
     RunQueuedWork();
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});

@@ -29,7 +29,7 @@ TEST(DebounceDispatcher, ACallDuringTheRunningFunctionIsNotLost) {
     const TaskCompletionSource<> slow;
     auto first = dispatcher.DebounceAsync([&] { return slow.GetTask(); });
     timers.Advance(10ms);
-    auto second = dispatcher.Debounce([] { throw IOException("second"); });
+    auto second = dispatcher.DebounceAsync([] { throw IOException("second"); });
 
     timers.Advance(1s);
     EXPECT_FALSE(second.IsCompleted());
@@ -41,7 +41,7 @@ TEST(DebounceDispatcher, ACallDuringTheRunningFunctionIsNotLost) {
 
 TEST(DebounceDispatcher, DestroyingItCancelsTheWaitingBurst) {
     ManualTimers timers;
-    auto burst = DebounceDispatcher(10ms).Debounce([] { ADD_FAILURE(); });
+    auto burst = DebounceDispatcher(10ms).DebounceAsync([] { ADD_FAILURE(); });
     timers.Advance(10ms);
     EXPECT_TRUE(burst.IsCanceled());
 }

@@ -119,8 +119,9 @@ TEST_F(HubServerClientAdapterTest, UploadsBlocksInTheirWireForm) {
 }
 
 TEST_F(HubServerClientAdapterTest, WritesUnsentBlocksForTheLog) {
-    EXPECT_EQ(Await(ClientUtils::GetModificationsRequestBodyAsJson({}, "1.2", settings)), std::nullopt);
-    const QString text = *Await(ClientUtils::GetModificationsRequestBodyAsJson({{.BlockId = "b"}}, "1.2", settings));
+    EXPECT_EQ(Await(ClientUtils::GetModificationsRequestBodyAsJsonAsync({}, "1.2", settings)), std::nullopt);
+    const QString text =
+        *Await(ClientUtils::GetModificationsRequestBodyAsJsonAsync({{.BlockId = "b"}}, "1.2", settings));
     EXPECT_TRUE(text.startsWith("{\n  \"modificationBlocks\": {\n    \"b\": {")) << text;
     EXPECT_TRUE(text.endsWith("\"clientVersion\": \"1.2\"\n}")) << text;
 }

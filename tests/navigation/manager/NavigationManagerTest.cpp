@@ -105,8 +105,8 @@ public:
         co_return;
     }
     void HideOverlay(const std::shared_ptr<IOverlay>& overlay) override { Overlays.removeOne(overlay); }
-    Task<> HandleBack(std::shared_ptr<NavigationStackEntry> removed, std::shared_ptr<NavigationStackEntry> shown,
-                      std::function<bool(const NavigationStackEntry&)> notifyShown, bool) override {
+    Task<> HandleBackAsync(std::shared_ptr<NavigationStackEntry> removed, std::shared_ptr<NavigationStackEntry> shown,
+                           std::function<bool(const NavigationStackEntry&)> notifyShown, bool) override {
         Calls.append(u"back %1 to %2%3"_s.arg(removed->NavigationLevel(), shown->NavigationLevel(),
                                               notifyShown(*shown) ? u" shown"_s : QString()));
         co_return;
@@ -440,13 +440,13 @@ TEST_F(NavigationManagerTest, TheBackKeyAsksPopupsAndTheCloseGuardFirst) {
     navigation->RegisterBackKeyHandler(keys);
     Open({u"Orders"_s, u"Detail"_s, u"Edit"_s});
     keys->PopupOpen = true;
-    EXPECT_EQ(Await(navigation->HandleHardwareBack()), GoBackResult::Success);
+    EXPECT_EQ(Await(navigation->HandleHardwareBackAsync()), GoBackResult::Success);
     keys->PopupOpen = false;
     keys->MayLeave = false;
-    EXPECT_EQ(Await(navigation->HandleHardwareBack()), GoBackResult::NavigationRejected);
+    EXPECT_EQ(Await(navigation->HandleHardwareBackAsync()), GoBackResult::NavigationRejected);
     EXPECT_EQ(Stack().size(), 3);
     keys->MayLeave = true;
-    EXPECT_EQ(Await(navigation->HandleHardwareBack()), GoBackResult::Success);
+    EXPECT_EQ(Await(navigation->HandleHardwareBackAsync()), GoBackResult::Success);
     EXPECT_EQ(shell->Calls, QStringList{"back Edit to Detail shown"});
 
     Await(navigation->GoBackAndForthAsync(Page(u"Detail"_s, {{"n", 2}}), true));

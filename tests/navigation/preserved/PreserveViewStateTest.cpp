@@ -62,10 +62,10 @@ TEST_F(PreserveViewStateTest, StatesAndTheMenuEntrySurviveARestart) {
                          {"filter", ValueMap{{"open", true}}}};
     {
         const auto service = Start();
-        Await(service->StoreViewState(u"page/Orders"_s, Page(u"Orders"_s, {{"tab", 1}}), {}, {}));
-        Await(service->StoreViewState(u"page/Orders"_s, Page(u"Orders"_s, state), {}, {}));
-        Await(service->StoreMainMenuItem(u"dashboard"_s));
-        Await(service->StoreMainMenuItem(u"orders"_s));
+        Await(service->StoreViewStateAsync(u"page/Orders"_s, Page(u"Orders"_s, {{"tab", 1}}), {}, {}));
+        Await(service->StoreViewStateAsync(u"page/Orders"_s, Page(u"Orders"_s, state), {}, {}));
+        Await(service->StoreMainMenuItemAsync(u"dashboard"_s));
+        Await(service->StoreMainMenuItemAsync(u"orders"_s));
         Await(service->FlushAsync());
     }
     EXPECT_TRUE(FileText().startsWith(u"{\n  \"$type\": \"PreservedViewStates\""_s)) << FileText().toStdString();
@@ -83,9 +83,9 @@ TEST_F(PreserveViewStateTest, StatesAndTheMenuEntrySurviveARestart) {
 TEST_F(PreserveViewStateTest, ForgetsWhatIsOlderThanTwoWeeks) {
     {
         const auto service = Start();
-        Await(service->StoreViewState(u"old"_s, Page(u"Old"_s, {{"a", 1}}), {}, {}));
+        Await(service->StoreViewStateAsync(u"old"_s, Page(u"Old"_s, {{"a", 1}}), {}, {}));
         clock->Advance(TimeSpan::FromDays(2));
-        Await(service->StoreViewState(u"recent"_s, Page(u"Recent"_s, {{"b", 2}}), {}, {}));
+        Await(service->StoreViewStateAsync(u"recent"_s, Page(u"Recent"_s, {{"b", 2}}), {}, {}));
         clock->Advance(TimeSpan::FromDays(11));
         EXPECT_TRUE(service->RestoreViewState(u"old"_s)); // 13 days
         clock->Advance(TimeSpan::FromDays(2));
@@ -95,7 +95,7 @@ TEST_F(PreserveViewStateTest, ForgetsWhatIsOlderThanTwoWeeks) {
     }
     EXPECT_TRUE(FileText().contains(u"\"old\""));
     const auto restarted = Start();
-    Await(restarted->StoreMainMenuItem(u"x"_s));
+    Await(restarted->StoreMainMenuItemAsync(u"x"_s));
     Await(restarted->FlushAsync());
     EXPECT_FALSE(FileText().contains(u"\"old\""));
     EXPECT_TRUE(FileText().contains(u"\"recent\""));
@@ -119,7 +119,7 @@ TEST_F(PreserveViewStateTest, ResetsAFileThatItCannotRead) {
             << content;
         Await(service->FlushAsync());
         EXPECT_FALSE(QFile::exists(FilePath())) << content;
-        Await(service->StoreMainMenuItem(u"next"_s));
+        Await(service->StoreMainMenuItemAsync(u"next"_s));
         Await(service->FlushAsync());
         EXPECT_EQ(Start()->RestoreMainMenuItem(), (ValueMap{{"target", "next"}})) << content;
     }
@@ -128,14 +128,14 @@ TEST_F(PreserveViewStateTest, ResetsAFileThatItCannotRead) {
 TEST_F(PreserveViewStateTest, SignOutForgetsEverythingOfTheUser) {
     const auto service = Start();
     const QList<NavigationUri> pages{Page(u"Root"_s), Page(u"Detail"_s, {{"tab", 1}})};
-    Await(service->StoreViewState(u"page/Detail"_s, pages[1], u"orders"_s, StackOf(pages)));
-    Await(service->StoreMainMenuItem(u"orders"_s));
+    Await(service->StoreViewStateAsync(u"page/Detail"_s, pages[1], u"orders"_s, StackOf(pages)));
+    Await(service->StoreMainMenuItemAsync(u"orders"_s));
     EXPECT_EQ(service->RestoreModuleAndPages(u"orders"_s), pages);
     Await(service->FlushAsync());
     ASSERT_TRUE(QFile::exists(FilePath()));
 
     // A write still queued must not bring the file back.
-    Await(service->StoreMainMenuItem(u"last"_s));
+    Await(service->StoreMainMenuItemAsync(u"last"_s));
     Await(signIn->Unauthenticated.RaiseAsync());
     Await(service->FlushAsync());
     EXPECT_FALSE(QFile::exists(FilePath()));
@@ -148,7 +148,7 @@ TEST_F(PreserveViewStateTest, SignOutForgetsEverythingOfTheUser) {
 TEST_F(PreserveViewStateTest, KeepsTheModulesPagesInMemoryOnly) {
     const auto service = Start();
     const QList<NavigationUri> pages{Page(u"Root"_s), Page(u"List"_s), Page(u"Detail"_s)};
-    Await(service->StoreViewState(u"page/Detail"_s, pages[2], u"orders"_s, StackOf(pages)));
+    Await(service->StoreViewStateAsync(u"page/Detail"_s, pages[2], u"orders"_s, StackOf(pages)));
     EXPECT_EQ(service->RestoreModuleAndPages(u"orders"_s), pages);
     EXPECT_EQ(service->RestoreModuleAndPages(u"other"_s), QList<NavigationUri>());
     EXPECT_EQ(service->RestoreModuleAndPages({}), std::nullopt);
@@ -156,17 +156,17 @@ TEST_F(PreserveViewStateTest, KeepsTheModulesPagesInMemoryOnly) {
     EXPECT_EQ(Start()->RestoreModuleAndPages(u"orders"_s), QList<NavigationUri>());
 
     const LogCapture log;
-    Await(service->StoreViewState({}, pages[0], u"orders"_s, {}));
+    Await(service->StoreViewStateAsync({}, pages[0], u"orders"_s, {}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, u"No page ID provide for Navigation Uri:"_s));
-    Await(service->StoreViewState(u"page/Root"_s, pages[0], {}, {}));
+    Await(service->StoreViewStateAsync(u"page/Root"_s, pages[0], {}, {}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, u"No moduleId provided for Navigation Uri:"_s));
 }
 
 TEST_F(PreserveViewStateTest, LaunchSwitchesTurnItOffOrStartItEmpty) {
     {
         const auto service = Start({u"-deactivatePreservedStates"_s, u"true"_s});
-        Await(service->StoreViewState(u"page/A"_s, Page(u"A"_s, {{"a", 1}}), u"m"_s, StackOf({Page(u"A"_s)})));
-        Await(service->StoreMainMenuItem(u"m"_s));
+        Await(service->StoreViewStateAsync(u"page/A"_s, Page(u"A"_s, {{"a", 1}}), u"m"_s, StackOf({Page(u"A"_s)})));
+        Await(service->StoreMainMenuItemAsync(u"m"_s));
         Await(service->FlushAsync());
         EXPECT_FALSE(QFile::exists(FilePath()));
         EXPECT_EQ(service->RestoreViewState(u"page/A"_s), std::nullopt);
@@ -174,14 +174,14 @@ TEST_F(PreserveViewStateTest, LaunchSwitchesTurnItOffOrStartItEmpty) {
     }
     {
         const auto service = Start();
-        Await(service->StoreMainMenuItem(u"kept"_s));
+        Await(service->StoreMainMenuItemAsync(u"kept"_s));
         Await(service->FlushAsync());
     }
     const auto reset = Start({u"-resetPreservedStates"_s, u"TRUE"_s});
     Await(reset->FlushAsync());
     EXPECT_FALSE(QFile::exists(FilePath()));
     EXPECT_EQ(reset->RestoreMainMenuItem(), std::nullopt);
-    Await(reset->StoreMainMenuItem(u"new"_s));
+    Await(reset->StoreMainMenuItemAsync(u"new"_s));
     EXPECT_EQ(reset->RestoreMainMenuItem(), (ValueMap{{"target", "new"}}));
 }
 

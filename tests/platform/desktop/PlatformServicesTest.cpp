@@ -66,9 +66,9 @@ TEST_F(PlatformServicesTest, HandsAddressesToTheDesktop) {
 }
 
 TEST_F(PlatformServicesTest, LaunchingTellsWhetherAnApplicationTookTheAddress) {
-    EXPECT_TRUE(Await(services.LaunchByUri(QUrl("app://open?sid=SECRET"))));
+    EXPECT_TRUE(Await(services.LaunchByUriAsync(QUrl("app://open?sid=SECRET"))));
     desktop->HasApplication = false;
-    EXPECT_FALSE(Await(services.LaunchByUri(QUrl("app://open"))));
+    EXPECT_FALSE(Await(services.LaunchByUriAsync(QUrl("app://open"))));
 
     EXPECT_TRUE(log.Contains(LogLevel::Warn, "Uri scheme is not supported."));
     EXPECT_FALSE(log.Contains("SECRET"));
@@ -150,13 +150,13 @@ TEST_F(PlatformServicesTest, PicksAFileOfACategory) {
     EXPECT_EQ(desktop->Picker.FileTypeFilter.size(), 17);
 
     desktop->Answer = QUrl::fromLocalFile(folder("a.txt"));
-    EXPECT_EQ(Await(Executor::Pool()->RunAsync([&] { return services.SelectFile("tEXT", "Import"); })),
+    EXPECT_EQ(Await(Executor::Pool()->RunAsync([&] { return services.SelectFileAsync("tEXT", "Import"); })),
               FileInfo(folder("a.txt")));
     EXPECT_THAT(desktop->Picker.FileTypeFilter, ElementsAre(".txt", ".json", ".csv", ".htm", ".html"));
     EXPECT_EQ(desktop->Picker.CommitButtonText, "Import");
 
     desktop->Answer = QUrl("nowhere://host/a.txt");
-    EXPECT_THROW(Await(services.SelectFile(std::nullopt, {})), IOException);
+    EXPECT_THROW(Await(services.SelectFileAsync(std::nullopt, {})), IOException);
     EXPECT_THAT(desktop->Picker.FileTypeFilter, ElementsAre("*"));
 
     EXPECT_THAT(GetFilePickerFileTypes("3"), ElementsAre(".pdf"));

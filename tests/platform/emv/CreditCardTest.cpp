@@ -85,7 +85,7 @@ struct Reader {
 
 TEST(CreditCardTest, ReadsEveryApplicationWithTheRecordsOfItsOwnFileLocator) {
     Reader reader(TwoApplicationCard());
-    Await(reader.Card.ReadCreditCardInformation());
+    Await(reader.Card.ReadCreditCardInformationAsync());
 
     const QByteArray expected = SelectCommand("2PAY.SYS.DDF01") + SelectCommand(Giro) + GetDataCommands() +
                                 Hex(u"80 A8 00 00 03 83 01 23 00") + ReadRecordCommand(1, 1) + SelectCommand(Maestro) +
@@ -115,7 +115,7 @@ TEST(CreditCardTest, AContactCardIsReadThroughItsDirectoryWithGetResponseRepeats
     card.On(ReadRecordCommand(11, 1), Hex(u"9A 00 01 02") + Ok);
     card.On(ReadRecordCommand(11, 2), Hex(u"9A 00 01 03") + Ok);
     Reader reader(card);
-    Await(reader.Card.ReadCreditCardInformation());
+    Await(reader.Card.ReadCreditCardInformationAsync());
 
     QByteArray directory;
     for (int record = 1; record <= 9; ++record)
@@ -139,7 +139,7 @@ TEST(CreditCardTest, ApplicationsWithoutFileLocatorSweepTheFilesOncePerCard) {
     card.On(Hex(u"80 A8"), Hex(u"69 85"), true);
     card.DefaultAnswer = Hex(u"6A 83");
     Reader reader(card);
-    Await(reader.Card.ReadCreditCardInformation());
+    Await(reader.Card.ReadCreditCardInformationAsync());
     EXPECT_EQ(reader.CountSent(Hex(u"00 B2")), 76);
     // The application that cannot be selected still gets its four GET DATA commands, and nothing else.
     EXPECT_EQ(reader.CountSent(Hex(u"80 CA")), 8);
@@ -154,7 +154,7 @@ TEST(CreditCardTest, FileLocatorAndLogRangesStopAtTheirEnds) {
     card.On(Hex(u"80 A8"), Tlv(0x77, Tlv(0x94, Hex(u"08 01 03 00 18 02 01 00 20 FF FF 00 28 01"))) + Ok, true);
     card.DefaultAnswer = Hex(u"6A 83");
     Reader reader(card);
-    Await(reader.Card.ReadCreditCardInformation());
+    Await(reader.Card.ReadCreditCardInformationAsync());
 
     const auto& sent = reader.Transceiver->Sent;
     const std::vector<QByteArray> records(sent.end() - 259, sent.end());
@@ -168,7 +168,7 @@ TEST(CreditCardTest, FileLocatorAndLogRangesStopAtTheirEnds) {
 
 TEST(CreditCardTest, ACardWithoutDirectoryGivesAnEmptyRead) {
     Reader reader{CardImage()};
-    Await(reader.Card.ReadCreditCardInformation());
+    Await(reader.Card.ReadCreditCardInformationAsync());
     EXPECT_EQ(reader.Trace(), SelectCommand("2PAY.SYS.DDF01") + SelectCommand("1PAY.SYS.DDF01"));
     EXPECT_TRUE(reader.Card.Tags.empty());
 }
@@ -176,24 +176,24 @@ TEST(CreditCardTest, ACardWithoutDirectoryGivesAnEmptyRead) {
 TEST(CreditCardTest, MalformedCardDataAndTransportFailuresEndTheRead) {
     CardImage noName;
     noName.On(SelectCommand("2PAY.SYS.DDF01"), Fci("2PAY.SYS.DDF01", Tlv(0x61, Tlv(0x87, Hex(u"01")))));
-    EXPECT_THROW(Await(Reader(noName).Card.ReadCreditCardInformation()), InvalidOperationException);
+    EXPECT_THROW(Await(Reader(noName).Card.ReadCreditCardInformationAsync()), InvalidOperationException);
 
     CardImage emptySfi;
     emptySfi.On(SelectCommand("2PAY.SYS.DDF01"), Fci("2PAY.SYS.DDF01", Tlv(0x88, {})));
-    EXPECT_THROW(Await(Reader(emptySfi).Card.ReadCreditCardInformation()), ArgumentOutOfRangeException);
+    EXPECT_THROW(Await(Reader(emptySfi).Card.ReadCreditCardInformationAsync()), ArgumentOutOfRangeException);
 
     CardImage oversized;
     oversized.On(SelectCommand("2PAY.SYS.DDF01"), QByteArray(300, '\x01') + Ok);
-    EXPECT_THROW(Await(Reader(oversized).Card.ReadCreditCardInformation()), ArgumentException);
+    EXPECT_THROW(Await(Reader(oversized).Card.ReadCreditCardInformationAsync()), ArgumentException);
 
     class BrokenTransceiver : public CardTransceiver {
-        Task<QByteArray> Transceive(uint8_t, QByteArray) override {
+        Task<QByteArray> TransceiveAsync(uint8_t, QByteArray) override {
             return Task<QByteArray>::FromException(std::make_exception_ptr(IOException(u"reader unplugged"_s)));
         }
-        Task<bool> ReselectTarget(uint8_t) override { return TaskFromResult(false); }
+        Task<bool> ReselectTargetAsync(uint8_t) override { return TaskFromResult(false); }
     };
     CreditCard broken(std::make_shared<BrokenTransceiver>(), 0, 2);
-    EXPECT_THROWS(Await(broken.ReadCreditCardInformation()), IOException, "reader unplugged");
+    EXPECT_THROWS(Await(broken.ReadCreditCardInformationAsync()), IOException, "reader unplugged");
 }
 
 TEST(CreditCardTest, RepeatsAfterWrongLengthOnlyOnce) {
@@ -204,13 +204,13 @@ TEST(CreditCardTest, RepeatsAfterWrongLengthOnlyOnce) {
     card.On(Hex(u"80 CA 9F 36 02"), Hex(u"00 07 6A 88"));
     card.On(Hex(u"80 CA 9F 17 00"), Hex(u"9F 17 01 03") + Ok);
     Reader reader(card);
-    EXPECT_EQ(Await(reader.Card.ReadRecord({}, 1, 1)), ErrorType::WrongLength);
+    EXPECT_EQ(Await(reader.Card.ReadRecordAsync({}, 1, 1)), ErrorType::WrongLength);
     EXPECT_EQ(Await(reader.Card.GetData(DataType::ApplicationTransactionCounter, {})),
               ErrorType::ReferenceDataNotFound);
     EXPECT_TRUE(reader.Card.Tags.empty());
     EXPECT_EQ(Await(reader.Card.GetData(DataType::PinTryCounter, {})), ErrorType::ProcessCompletedNormal);
     EXPECT_EQ(reader.Card.Tags.size(), 1u);
-    EXPECT_EQ(Await(reader.Card.ReadRecord({}, 32, 1)), ErrorType::WrongParameterP1P2FunctionNotSupported);
+    EXPECT_EQ(Await(reader.Card.ReadRecordAsync({}, 32, 1)), ErrorType::WrongParameterP1P2FunctionNotSupported);
     EXPECT_EQ(reader.Transceiver->Sent.size(), 5u);
 }
 

@@ -25,14 +25,14 @@ TEST(VerificationTest, VerifySendsEmvsPlaintextPinBlockPaddedToEightBytes) {
     card.On(Hex(u"00 20 00 80 08 25 12 34 5F FF FF FF FF"), Hex(u"69 83"));
     card.On(Hex(u"00 20 00 80 08 2C 12 34 56 78 90 12 FF"), Hex(u"90 00"));
     Verifier verifier(card);
-    EXPECT_EQ(Await(verifier.Card.VerifyPin(Hex(u"01 02 03 04"))), ErrorType::StateNonVolatileMemoryChanged);
-    EXPECT_EQ(Await(verifier.Card.VerifyPin(Hex(u"01 02 03 04 05"))),
+    EXPECT_EQ(Await(verifier.Card.VerifyPinAsync(Hex(u"01 02 03 04"))), ErrorType::StateNonVolatileMemoryChanged);
+    EXPECT_EQ(Await(verifier.Card.VerifyPinAsync(Hex(u"01 02 03 04 05"))),
               ErrorType::CommandNotAllowedAuthenticationMethodBlocked);
-    EXPECT_EQ(Await(verifier.Card.VerifyPin(Hex(u"01 02 03 04 05 06 07 08 09 00 01 02"))),
+    EXPECT_EQ(Await(verifier.Card.VerifyPinAsync(Hex(u"01 02 03 04 05 06 07 08 09 00 01 02"))),
               ErrorType::ProcessCompletedNormal);
 
     for (const char16_t* digits : {u"01 02 03", u"01 02 03 04 05 06 07 08 09 00 01 02 03"})
-        EXPECT_THROWS(Await(verifier.Card.VerifyPin(Hex(digits))), ArgumentOutOfRangeException,
+        EXPECT_THROWS(Await(verifier.Card.VerifyPinAsync(Hex(digits))), ArgumentOutOfRangeException,
                       "Data can only be between 4 and 12 digits");
     EXPECT_EQ(verifier.Transceiver->Sent.size(), 3u);
 }
@@ -41,11 +41,11 @@ TEST(VerificationTest, PinTriesComeFromABareCounterStatus) {
     for (auto [status, tries] : {std::pair{u"63 C3", 3}, {u"90 00", -1}, {u"63 00", 0}, {u"63 81", 1}}) {
         CardImage card;
         card.On(Hex(u"00 20 00 00 00"), Hex(status));
-        EXPECT_EQ(Await(Verifier(card).Card.GetPinTries()), tries) << QString::fromUtf16(status).toStdString();
+        EXPECT_EQ(Await(Verifier(card).Card.GetPinTriesAsync()), tries) << QString::fromUtf16(status).toStdString();
     }
     CardImage withData;
     withData.On(Hex(u"00 20 00 00 00"), Hex(u"01 63 C3"));
-    EXPECT_EQ(Await(Verifier(withData).Card.GetPinTries()), -1);
+    EXPECT_EQ(Await(Verifier(withData).Card.GetPinTriesAsync()), -1);
 }
 
 TEST(VerificationTest, ChallengeAndExternalAuthentication) {
@@ -54,18 +54,18 @@ TEST(VerificationTest, ChallengeAndExternalAuthentication) {
     card.On(Hex(u"00 82 00 00 08 01 02 03 04 05 06 07 08"), Hex(u"90 00"));
     Verifier verifier(card);
 
-    EXPECT_THROWS(Await(verifier.Card.GetChallenge(std::make_shared<QByteArray>(7, '\0'))), ArgumentOutOfRangeException,
-                  "Data has to be at least 8 bytes long.");
+    EXPECT_THROWS(Await(verifier.Card.GetChallengeAsync(std::make_shared<QByteArray>(7, '\0'))),
+                  ArgumentOutOfRangeException, "Data has to be at least 8 bytes long.");
     auto challenge = std::make_shared<QByteArray>(10, '\0');
-    EXPECT_EQ(Await(verifier.Card.GetChallenge(challenge)), ErrorType::ProcessCompletedNormal);
+    EXPECT_EQ(Await(verifier.Card.GetChallengeAsync(challenge)), ErrorType::ProcessCompletedNormal);
     EXPECT_EQ(challenge->first(8), Hex(u"11 22 33 44 55 66 77 88"));
     // An answer that does not fit the caller's buffer fails instead of writing past it.
-    EXPECT_THROW(Await(verifier.Card.GetChallenge(std::make_shared<QByteArray>(8, '\0'))), ArgumentException);
+    EXPECT_THROW(Await(verifier.Card.GetChallengeAsync(std::make_shared<QByteArray>(8, '\0'))), ArgumentException);
 
-    EXPECT_EQ(Await(verifier.Card.ProcessExternalAuthentication(Hex(u"01 02 03 04 05 06 07 08"))),
+    EXPECT_EQ(Await(verifier.Card.ProcessExternalAuthenticationAsync(Hex(u"01 02 03 04 05 06 07 08"))),
               ErrorType::ProcessCompletedNormal);
     for (int size : {7, 17})
-        EXPECT_THROWS(Await(verifier.Card.ProcessExternalAuthentication(QByteArray(size, '\1'))),
+        EXPECT_THROWS(Await(verifier.Card.ProcessExternalAuthenticationAsync(QByteArray(size, '\1'))),
                       ArgumentOutOfRangeException, "Data needs to be more than 8 and less than 16 bytes length");
     EXPECT_EQ(verifier.Transceiver->Sent.back(), Hex(u"00 82 00 00 08 01 02 03 04 05 06 07 08"));
 }

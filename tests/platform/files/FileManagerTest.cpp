@@ -129,7 +129,7 @@ TEST_F(FileManagerTest, ListsAndDescribes) {
     EXPECT_EQ(missing.DirectoryName(), folder());
     EXPECT_THROW(missing.Length(), IOException);
 
-    const DiskInfos disk = Await(files.GetDiskInfos(folder()));
+    const DiskInfos disk = Await(files.GetDiskInfosAsync(folder()));
     EXPECT_GT(disk.Capacity, disk.FreeSpace);
     EXPECT_DOUBLE_EQ(disk.FreePercent, disk.FreeSpace / disk.Capacity * 100);
 }
@@ -190,11 +190,11 @@ TEST_F(FileManagerTest, OpensALocalDictionary) {
     for (const char* name : {"a.json", "b.geojson", "a.JSON"})
         folder.Write(name, name);
 
-    const StreamDictionary streams = Await(files.ReadInLocalDictionary(folder(), "json"));
+    const StreamDictionary streams = Await(files.ReadInLocalDictionaryAsync(folder(), "json"));
 
     EXPECT_THAT(streams, ElementsAre(Key("a"), Key("b")));
     EXPECT_EQ(streams.at("b")->readAll(), "b.geojson");
-    EXPECT_THROWS(Await(files.ReadInLocalDictionary(folder())), ArgumentException, "twice");
+    EXPECT_THROWS(Await(files.ReadInLocalDictionaryAsync(folder())), ArgumentException, "twice");
 }
 
 TEST_F(FileManagerTest, DownloadsWhatAnIndexPageLists) {
@@ -205,7 +205,7 @@ TEST_F(FileManagerTest, DownloadsWhatAnIndexPageLists) {
     server.On("/dir/b%231.txt", StubHttpServer::Answer(200, "B"));
     server.On("/none", StubHttpServer::Answer(204));
     const auto read = [&](const char* path, const char* wildcard = "") {
-        return Await(files.ReadInOnlineDictionary(server.Url(path), "A", wildcard));
+        return Await(files.ReadInOnlineDictionaryAsync(server.Url(path), "A", wildcard));
     };
 
     EXPECT_THAT(read("/dir"), ElementsAre(Key("a.json"), Key("b#1.txt")));

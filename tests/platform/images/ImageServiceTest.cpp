@@ -144,16 +144,16 @@ TEST_F(ImageServiceTest, BarcodesScanAsWhatWasDrawn) {
                                                      {RSS_14, "0123456789012", "01234567890128"},
                                                      {RSS_EXPANDED, "(01)98898765432106(3202)012345(15)991231"}}) {
         const QImage image =
-            QImage::fromData(Await(images.GetBarcodeImageAsByteArray(c.Code, c.Format, 200.9, 500.9)), "png");
+            QImage::fromData(Await(images.GetBarcodeImageAsByteArrayAsync(c.Code, c.Format, 200.9, 500.9)), "png");
         EXPECT_EQ(image.size(), QSize(500, 200));
         EXPECT_EQ(QString::fromStdWString(Scan(image)), c.Scanned) << int(c.Format);
     }
     for (const CodeFormat format : {MSI, PLESSEY, MAXICODE, IMB})
-        EXPECT_FALSE(Await(images.GetBarcodeImage("01234567094987654321", format, 200, 500)).isNull());
+        EXPECT_FALSE(Await(images.GetBarcodeImageAsync("01234567094987654321", format, 200, 500)).isNull());
 }
 
 TEST_F(ImageServiceTest, ABarcodeIsBlackOnTransparentWithoutMarginAndGrowsToFit) {
-    const QImage image = Await(images.GetBarcodeImage("4006381333931", CodeFormat::EAN_13, 10, 10));
+    const QImage image = Await(images.GetBarcodeImageAsync("4006381333931", CodeFormat::EAN_13, 10, 10));
 
     EXPECT_EQ(image.size(), QSize(95, 10));
     EXPECT_EQ(image.pixel(0, 0), 0xff000000);
@@ -170,10 +170,11 @@ TEST_F(ImageServiceTest, OnlyAnUnfitCodeFailsTheImage) {
                                                                                             {ITF, "123"},
                                                                                             {QR_CODE, ""},
                                                                                             {UPC_EAN_EXTENSION, "12"}})
-        EXPECT_THROW(Await(images.GetBarcodeImage(code, format, 200, 500)), ArgumentException) << code.toStdString();
+        EXPECT_THROW(Await(images.GetBarcodeImageAsync(code, format, 200, 500)), ArgumentException)
+            << code.toStdString();
 
-    EXPECT_TRUE(Await(images.GetBarcodeImage("a", QR_CODE, 1e9, 1e9)).isNull());
-    EXPECT_THROW(Await(images.GetBarcodeImageAsByteArray("a", QR_CODE, 1e9, 1e9)), Exception);
+    EXPECT_TRUE(Await(images.GetBarcodeImageAsync("a", QR_CODE, 1e9, 1e9)).isNull());
+    EXPECT_THROW(Await(images.GetBarcodeImageAsByteArrayAsync("a", QR_CODE, 1e9, 1e9)), Exception);
 }
 
 } // namespace

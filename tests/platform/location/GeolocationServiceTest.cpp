@@ -30,7 +30,7 @@ struct Device final : IPositionSource, IDevicePermissions {
     void RemoveRegions(const QStringList& ids) override { Calls << Format("remove {}", ids.size()); }
     void StopMonitoring() override { Calls << "stop monitoring"; }
 
-    Task<> AddRegionsToMonitoring(QList<MonitoringRegion> regions) override {
+    Task<> AddRegionsToMonitoringAsync(QList<MonitoringRegion> regions) override {
         return Note(Format("add {}", regions.size()));
     }
 

@@ -60,7 +60,7 @@ protected:
     }
 
     void OpenAbout() {
-        OpenMoreMenu();
+        OpenMoreMenuAsync();
         window.Click("about");
         WaitUntil([&] { return window.IsShown("username"); });
     }

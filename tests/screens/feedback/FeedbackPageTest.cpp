@@ -44,7 +44,7 @@ protected:
     }
 
     void OpenFeedback() {
-        OpenMoreMenu();
+        OpenMoreMenuAsync();
         window.Click("feedback");
         WaitUntil([&] { return window.IsShown("ExtendedLogSwitch"); });
     }

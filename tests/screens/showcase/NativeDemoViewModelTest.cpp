@@ -220,7 +220,7 @@ TEST_F(NativeDemoViewModelTest, TheUploadsQueueThenTransferToTheirEndAndTheRemot
     EXPECT_EQ(Record(0).LastReportedQueuePosition(), 10);
     timers.Advance(DemoAttachmentHandler::QueueStep);
     EXPECT_EQ(Record(0).LastReportedQueuePosition(), 9);
-    Record(0).StartDownload();
+    Record(0).StartDownloadAsync();
     EXPECT_EQ(Record(0).LastReportedQueuePosition(), 9);
     timers.Advance(9 * DemoAttachmentHandler::QueueStep);
     EXPECT_EQ(Record(0).Status(), Status::Synchronizing);
@@ -237,7 +237,7 @@ TEST_F(NativeDemoViewModelTest, DisappearingStopsTheTransfersWhereTheyAre) {
     EXPECT_TRUE(timers.PendingDelays().empty());
 
     // Nor does a request start one.
-    Record(0).StartDownload();
+    Record(0).StartDownloadAsync();
     timers.Advance(60s);
     EXPECT_EQ(Record(0).Status(), Status::Remote);
 }

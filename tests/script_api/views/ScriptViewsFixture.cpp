@@ -20,8 +20,8 @@ public:
     Task<> ShowRootViewAsync(std::shared_ptr<INavigationView>) override { co_return; }
     Task<> ShowOverlayAsync(std::shared_ptr<IOverlay>) override { co_return; }
     void HideOverlay(const std::shared_ptr<IOverlay>&) override {}
-    Task<> HandleBack(std::shared_ptr<NavigationStackEntry>, std::shared_ptr<NavigationStackEntry>,
-                      std::function<bool(const NavigationStackEntry&)>, bool) override {
+    Task<> HandleBackAsync(std::shared_ptr<NavigationStackEntry>, std::shared_ptr<NavigationStackEntry>,
+                           std::function<bool(const NavigationStackEntry&)>, bool) override {
         co_return;
     }
     std::optional<QString> CurrentSelectedMainMenuEntryId() const override { return std::nullopt; }

@@ -55,7 +55,7 @@ Task<std::optional<DialogOption>> RecordingHost::ShowSelectionDialogAsync(QStrin
     co_return std::nullopt;
 }
 
-Task<> RecordingHost::LogOpenModifications() {
+Task<> RecordingHost::LogOpenModificationsAsync() {
     Trace.append(u"log modifications"_s);
     co_return;
 }

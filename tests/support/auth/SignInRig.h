@@ -45,7 +45,7 @@ struct RecordingHost final : ISignInHost {
     void HideLoginUi() override { Trace.append(u"hide"_s); }
     Task<std::optional<DialogOption>> ShowSelectionDialogAsync(QString title, QString message,
                                                                QList<DialogOption> options) override;
-    Task<> LogOpenModifications() override;
+    Task<> LogOpenModificationsAsync() override;
 
     QStringList Trace;
     /// The id to choose; none closes the dialog.

@@ -12,14 +12,14 @@ public:
     bool ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const override { return true; }
     Task<> NavigateToAsync(QUrl) override { co_return; }
     Task<> LaunchAsync(QString, QString) override { co_return; }
-    Task<bool> LaunchByUri(QUrl) override { co_return false; }
+    Task<bool> LaunchByUriAsync(QUrl) override { co_return false; }
     Task<> StartDownloadAsync(QString, QUrl, QString) override { co_return; }
     Task<> BringToFrontAsync() override { co_return; }
     bool IsSpecialUrlScheme(const QUrl&) const override { return false; }
     Task<> CallPhoneAsync(QString) override { co_return; }
     Task<> SendEmailAsync(MailDraft) override { co_return; }
     Task<bool> ShareContentAsync(QString, QString) override { co_return false; }
-    Task<std::optional<FileInfo>> SelectFile(std::optional<QString>, QString) override { co_return std::nullopt; }
+    Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString>, QString) override { co_return std::nullopt; }
     MemoryConsumption GetMemoryConsumption() override { return {}; }
     void CloseApplication() override {}
 };

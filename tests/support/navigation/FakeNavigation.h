@@ -49,7 +49,7 @@ public:
         co_await NavigateToAsync(std::move(source));
     }
 
-    Task<GoBackResult> HandleHardwareBack() override { return GoBackAsync(false, true); }
+    Task<GoBackResult> HandleHardwareBackAsync() override { return GoBackAsync(false, true); }
 
     void RegisterMainViewContentProvider(std::shared_ptr<IMainViewContentProvider>) override {}
     void RegisterNavigationExtension(std::shared_ptr<INavigationMainComponent>) override {}

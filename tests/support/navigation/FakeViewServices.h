@@ -14,7 +14,7 @@ public:
     bool UiInitialized() const override { return true; }
     void SetUiInitialized(bool) override {}
     Task<> WaitForUiInitializedAsync() const override { return {}; }
-    Task<> WaitForUiIdle() override { return {}; }
+    Task<> WaitForUiIdleAsync() override { return {}; }
 
     std::unique_ptr<Korvid::KeepScreenOn> KeepScreenOn(QString name) override {
         return std::make_unique<Korvid::KeepScreenOn>(std::move(name));
@@ -49,27 +49,27 @@ public:
     Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString>, QString) override { co_return std::nullopt; }
     Task<std::optional<FileInfo>> SelectFileFromGalleryAsync() override { co_return std::nullopt; }
 
-    Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
-                                        QList<MenuPositioning> preferredPositionings) override {
+    Task<> DisplayPopupMenuFromJsObjectAsync(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
+                                             QList<MenuPositioning> preferredPositionings) override {
         Menus.push_back({std::move(menu), anchor, std::move(preferredPositionings)});
         co_return;
     }
 
-    Task<> DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>>, QQuickItem* anchor,
-                                       QList<MenuPositioning> preferredPositionings) override {
+    Task<> DisplayPopupMenuFromJsArrayAsync(QList<std::shared_ptr<IJsObject>>, QQuickItem* anchor,
+                                            QList<MenuPositioning> preferredPositionings) override {
         Menus.push_back({nullptr, anchor, std::move(preferredPositionings)});
         co_return;
     }
 
-    Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
-                            QList<MenuPositioning> preferredPositionings) override {
+    Task<> DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                                 QList<MenuPositioning> preferredPositionings) override {
         Menus.push_back({nullptr, anchor, std::move(preferredPositionings), std::move(menuItems)});
         co_return;
     }
 
-    Task<> DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
-                                         std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
-                                         QList<MenuPositioning> preferredPositionings) override {
+    Task<> DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                              std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                              QList<MenuPositioning> preferredPositionings) override {
         Menus.push_back({nullptr, anchor, std::move(preferredPositionings), std::move(menuItems), std::move(element)});
         co_return;
     }

@@ -12,12 +12,12 @@ class ImageTransceiver : public SmartCardReaderLib::CardTransceiver {
 public:
     explicit ImageTransceiver(CardImage image) : image_(std::move(image)) {}
 
-    Task<QByteArray> Transceive(uint8_t targetNumber, QByteArray dataToSend) override {
+    Task<QByteArray> TransceiveAsync(uint8_t targetNumber, QByteArray dataToSend) override {
         Targets.push_back(targetNumber);
         Sent.push_back(dataToSend);
         return TaskFromResult(image_.Answer(dataToSend));
     }
-    Task<bool> ReselectTarget(uint8_t) override { return TaskFromResult(false); }
+    Task<bool> ReselectTargetAsync(uint8_t) override { return TaskFromResult(false); }
 
     std::vector<uint8_t> Targets;
     std::vector<QByteArray> Sent;

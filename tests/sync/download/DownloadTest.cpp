@@ -27,7 +27,7 @@ protected:
         };
         gate->Suspend();
         request.ChunkSize = 2;
-        const Task<> download = StartDownload(request, cancellation.Token());
+        const Task<> download = StartDownloadAsync(request, cancellation.Token());
         WaitUntil([&] {
             return std::ranges::all_of(request.Model->DataModel().Keys(),
                                        [&](const QString& type) { return QFile::exists(PreservedPath(type)); });
@@ -45,7 +45,7 @@ protected:
 TEST_F(DownloadTest, StagesEveryRecordInChunksAndAsksForTheRestFromItsMark) {
     DownloadRequest request = Request(Full);
     request.ChunkSize = 2;
-    Await(StartDownload(request));
+    Await(StartDownloadAsync(request));
     EXPECT_EQ(RowCount(LocalStatus::Upserted), recordCount);
     EXPECT_EQ(RowCount(LocalStatus::Adopted), 0);
     EXPECT_FALSE(QDir(PreservedPath()).exists());
@@ -89,7 +89,7 @@ TEST_F(DownloadTest, ASpoiledAnswerFailsOnlyItsTypeAndStoresNoMark) {
         backend.Faults().Next(Queries("Order"), fault);
         DownloadRequest request = Request(Delta);
         request.ChunkSize = 2;
-        Await(StartDownload(request));
+        Await(StartDownloadAsync(request));
     };
     EXPECT_THROW(downloadWith(Fault::Status(503)), ApiException);
     // The transport or the parser, whichever notices.
@@ -109,7 +109,7 @@ TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenLeavesTheOthersAlone) {
     const DevHub::Gate held;
     backend.Faults().Next(Queries("Order"), Fault::Held(held));
     gate->Suspend();
-    const Task<> download = StartDownload(Request(Delta));
+    const Task<> download = StartDownloadAsync(Request(Delta));
     WaitUntil([&] { return held.IsReached() && QFile::exists(PreservedPath("Part")); });
     ASSERT_TRUE(QFile::link("/dev/full", PreservedPath("Temp_Order")));
     held.Open();
@@ -182,7 +182,7 @@ TEST_F(DownloadTest, AFullRunNeverReadsTheAnswersOfADeltaThatWasKilled) {
     Sync(Full);
     backend.Hub().Update("Order", "Order-1", {{"Subject", "Changed"}});
     gate->Suspend();
-    const Task<> killed = StartDownload(Request(Delta));
+    const Task<> killed = StartDownloadAsync(Request(Delta));
     WaitUntil([&] { return log.Text().count("Writing successful.") == 8; });
     Restart();
     gate->Resume();
@@ -210,7 +210,7 @@ TEST_F(DownloadTest, CancellationEndsTheWaitForTheGateAndForTheNetwork) {
     backend.Faults().Next(Queries("Order"), Fault::HeldAfter(1000, held));
     gate->Suspend();
     const CancellationSource cancellation;
-    const Task<> download = StartDownload(Request(Delta), cancellation.Token());
+    const Task<> download = StartDownloadAsync(Request(Delta), cancellation.Token());
     WaitUntil([&] { return QFile::exists(PreservedPath("Temp_Order")) && log.Contains("Sync is suspended"); });
     cancellation.Cancel();
 
@@ -229,7 +229,7 @@ TEST_F(DownloadTest, ATypeThatIgnoresTheCancellationIsAbandoned) {
         mayGoOn.GetTask().WaitFor(TestPatience);
     });
     const CancellationSource cancellation;
-    const Task<> download = StartDownload(Request(Delta), cancellation.Token());
+    const Task<> download = StartDownloadAsync(Request(Delta), cancellation.Token());
     Await(isStuck.GetTask());
     cancellation.Cancel();
 

@@ -61,7 +61,7 @@ TEST_F(UploadTest, NeverSendsASaveThatMayStillBeDiscarded) {
 }
 
 TEST_F(UploadTest, AStoppedTransferKeepsTheBlocksAndTheLogShowsThem) {
-    const auto logOpen = [&] { Await(OnSyncThread([&] { return stages->Upload.LogOpenModifications(); })); };
+    const auto logOpen = [&] { Await(OnSyncThread([&] { return stages->Upload.LogOpenModificationsAsync(); })); };
     logOpen();
     EXPECT_TRUE(log.Contains("No open modifications detected."));
 
@@ -75,7 +75,7 @@ TEST_F(UploadTest, AStoppedTransferKeepsTheBlocksAndTheLogShowsThem) {
 
     Database().Execute("UPDATE `$Modification` SET OperationType = 'merge'");
     logOpen();
-    EXPECT_TRUE(log.Contains("Exception occurred in LogOpenModifications."));
+    EXPECT_TRUE(log.Contains("Exception occurred in LogOpenModificationsAsync."));
 }
 
 } // namespace

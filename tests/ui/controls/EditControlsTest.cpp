@@ -27,7 +27,7 @@ public:
     void ClearButtonClicked() override { Clicks += "clear"; }
     void ToggleButtonClicked() override { Clicks += "toggle"; }
     void DoneButtonClicked() override { Clicks += "done"; }
-    void CancelButtonClicked() override { Clicks += "cancel"; }
+    void CancelButtonClickedAsync() override { Clicks += "cancel"; }
 
     QStringList Clicks;
 };

@@ -146,7 +146,7 @@ TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWh
     EXPECT_FALSE(Await(scan));
     window_.WaitUntilGone("BarcodeScanner");
     // A second close of the same dialog, as a code's sound ends after back, leaves the page underneath alone.
-    Await(page->CloseDialog());
+    Await(page->CloseDialogAsync());
     window_.Settle();
     EXPECT_EQ(Service::NavigationHelper->CurrentPage(), underneath);
     EXPECT_FALSE(signing.IsCompleted());

@@ -51,7 +51,7 @@ private:
 class RecordingView : public IBarcodeScannerView {
 public:
     Task<> ShowDialogAsync() override { return {}; }
-    Task<> CloseDialog() override {
+    Task<> CloseDialogAsync() override {
         ++Closes;
         return {};
     }
@@ -90,7 +90,7 @@ protected:
             .Settings = settings, .Sounds = sounds, .Changes = {.QueryPerformed = &queried, .SavedData = &saved}});
         scanner->SetScannerMode(mode);
         scanner->SetView(view);
-        Await(scanner->LoadSettings());
+        Await(scanner->LoadSettingsAsync());
         return scanner;
     }
 

@@ -170,8 +170,8 @@ public:
     std::function<Task<>(EditModelBase*, ValidationResult)> report;
 
 protected:
-    Task<> AssignValidationResult(ValidationResult result, bool calledFromParent) override {
-        co_await NoteEditModel::AssignValidationResult(result, calledFromParent);
+    Task<> AssignValidationResultAsync(ValidationResult result, bool calledFromParent) override {
+        co_await NoteEditModel::AssignValidationResultAsync(result, calledFromParent);
         if (!calledFromParent && report)
             co_await report(this, LastValidationResult().value());
     }

@@ -32,9 +32,10 @@ constexpr auto WorkOrder = R"((props, options) => ({ type: 'detailsPage',
 /// Opens the script's menus in the real popup menus.
 class FieldPageViews : public MenuPageViews {
 public:
-    Task<> DisplayPopupMenuFromJsArray(QList<JsObjectPtr> items, QQuickItem* anchor,
-                                       QList<MenuPositioning> positionings) override {
-        return PopupMenus->ShowMenuItemsFromJsArray(std::move(items), MenuAnchor::Of(anchor), std::move(positionings));
+    Task<> DisplayPopupMenuFromJsArrayAsync(QList<JsObjectPtr> items, QQuickItem* anchor,
+                                            QList<MenuPositioning> positionings) override {
+        return PopupMenus->ShowMenuItemsFromJsArrayAsync(std::move(items), MenuAnchor::Of(anchor),
+                                                         std::move(positionings));
     }
 };
 

@@ -51,11 +51,11 @@ private:
 /// Records like its base, and opens script menus for real once it has the popup menus.
 class MenuViewServices : public FakeViewServices {
 public:
-    Task<> DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>> items, QQuickItem* anchor,
-                                       QList<MenuPositioning> positionings) override {
+    Task<> DisplayPopupMenuFromJsArrayAsync(QList<std::shared_ptr<IJsObject>> items, QQuickItem* anchor,
+                                            QList<MenuPositioning> positionings) override {
         MenuItems.append(items);
         Menus.push_back({nullptr, anchor, positionings});
-        return PopupMenus ? PopupMenus->ShowMenuItemsFromJsArray(items, MenuAnchor::Of(anchor), positionings)
+        return PopupMenus ? PopupMenus->ShowMenuItemsFromJsArrayAsync(items, MenuAnchor::Of(anchor), positionings)
                           : Task<>();
     }
 

@@ -66,7 +66,7 @@ private:
     ScopedService viewServicesService_{Service::ViewServices, viewServices};
     JsObjectPtr menu_;
     std::shared_ptr<ICommand> open_ = MakeCommandOf<QQuickItem*>([this](QQuickItem* button) {
-        request = provider->ShowMenuItemsFromJsObject(menu_, MenuAnchor::Of(button), {});
+        request = provider->ShowMenuItemsFromJsObjectAsync(menu_, MenuAnchor::Of(button), {});
         return Task<>();
     });
     std::shared_ptr<NativeFunction> tapped_ = NativeFunction::Create(

@@ -116,9 +116,9 @@ protected:
                                     co_return;
                                 }});
         };
-        request = provider->OpenMoreMenu({entry("settings", "Settings", "stock-Gear"),
-                                          entry("info", "Information", "stock-Information"),
-                                          entry("feedback", "Feedback", "stock-Message")});
+        request = provider->OpenMoreMenuAsync({entry("settings", "Settings", "stock-Gear"),
+                                               entry("info", "Information", "stock-Information"),
+                                               entry("feedback", "Feedback", "stock-Message")});
         WaitForMenu();
     }
 };
@@ -155,7 +155,7 @@ TEST_F(MoreMenuTest, ALargeScreenShowsAPanelBesideTheMainMenuThatOnlyAnEntryOrBa
 }
 
 TEST_F(MoreMenuTest, AScreenReaderNamesTheWayBackAndEveryOtherEntryByWhatItShows) {
-    request = provider->OpenMoreMenu(
+    request = provider->OpenMoreMenuAsync(
         {MenuHelper::CreateBackButtonEntry(),
          Make<NativePopupMenuItemModel>(NativePopupItem{
              .Id = u"info"_s, .Caption = u"Information"_s, .ActionAsync = []() -> Task<> { co_return; }})});

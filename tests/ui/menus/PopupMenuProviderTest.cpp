@@ -93,7 +93,7 @@ TEST_F(ContextMenuTest, TheMenuLiesBesideItsButtonAndAnyOtherRequestIsDropped) {
     EXPECT_EQ(window.TextOf("delete"), u"Delete \u2026"_s);
 
     const LogCapture log;
-    Await(provider->ShowMenuItemsFromJsObject(js.Live(WorkOrderMenu), {}, {}));
+    Await(provider->ShowMenuItemsFromJsObjectAsync(js.Live(WorkOrderMenu), {}, {}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "this.isMenuOpen is true, but [anchor is ISubMenuAnchor] is False"));
 
     window.Click("archive");
@@ -172,7 +172,7 @@ Task<> FailLaterAsync(Task<> gate) {
 
 TEST_F(ContextMenuTest, AnEntryThatOnlyItsMenuHeldLivesThroughItsActionAfterTheMenuHasClosed) {
     TaskCompletionSource<> gate;
-    request = provider->ShowMenuItems(
+    request = provider->ShowMenuItemsAsync(
         {Make<NativePopupMenuItemModel>(NativePopupItem{
             .Id = "call", .Caption = "Call customer", .ActionAsync = [&] { return FailLaterAsync(gate.GetTask()); }})},
         MenuAnchor::Of(window.Find("openMenu")), {});
@@ -190,7 +190,7 @@ TEST_F(ContextMenuTest, AnEntryThatOnlyItsMenuHeldLivesThroughItsActionAfterTheM
 TEST_F(ContextMenuTest, AMenuThatFailsToShowLeavesTheNextOneFree) {
     const MenuItemList entries{
         Make<NativePopupMenuItemModel>(NativePopupItem{.Id = "x", .Caption = "x", .IsDisabled = true})};
-    Await(provider->ShowMenuItemsInCustomView(entries, std::make_shared<BrokenViewProvider>(), {}));
+    Await(provider->ShowMenuItemsInCustomViewAsync(entries, std::make_shared<BrokenViewProvider>(), {}));
     EXPECT_EQ(viewServices->ErrorPages, QStringList{"Error occurred while opening popup menu.|No room for the menu"});
     EXPECT_FALSE(provider->IsMenuOpen());
 
@@ -204,13 +204,13 @@ TEST_F(ContextMenuTest, TwoEntriesWithOneIdFailOnlyWhileTheConfigurationChecksId
     const QString twoEntriesWithOneId = "[{ id: 'a', caption: 'a' }, { id: 'a', caption: 'b' }]";
 
     setting->VerifiesDuplicatedIds = true;
-    Await(provider->ShowMenuItemsFromJsObject(js.Live(twoEntriesWithOneId), {}, {}));
+    Await(provider->ShowMenuItemsFromJsObjectAsync(js.Live(twoEntriesWithOneId), {}, {}));
     ASSERT_EQ(viewServices->ErrorPages.size(), 1);
     EXPECT_TRUE(viewServices->ErrorPages[0].startsWith("Error occurred while opening popup menu.|Id duplicates"));
     EXPECT_FALSE(provider->IsMenuOpen());
 
     setting->VerifiesDuplicatedIds = false;
-    const Task<> shown = provider->ShowMenuItemsFromJsObject(js.Live(twoEntriesWithOneId), {}, {});
+    const Task<> shown = provider->ShowMenuItemsFromJsObjectAsync(js.Live(twoEntriesWithOneId), {}, {});
     WaitForMenu();
     EXPECT_EQ(viewServices->ErrorPages.size(), 1);
     EXPECT_TRUE(provider->IsMenuOpen()) << "the same menu opens once the check is off";
@@ -258,7 +258,7 @@ TEST_F(BottomSheetTest, TheArrowKeysMoveFromEntryToEntry) {
 TEST_F(BottomSheetTest, CloseTheDimmedPageAndTheBackButtonCloseItAndAnotherButtonIsDropped) {
     OpenMenu();
     const LogCapture log;
-    Await(provider->ShowMenuItemsFromJsObject(js.Live(WorkOrderMenu), {}, {}));
+    Await(provider->ShowMenuItemsFromJsObjectAsync(js.Live(WorkOrderMenu), {}, {}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[this.isMenuOpen] is True, [anchor is IPopupMenuItem] False"));
 
     window.Click("closeButton");
@@ -282,7 +282,7 @@ TEST_F(BottomSheetTest, AnElementWithAnActionGetsAnOpenButtonThatClosesTheSheetF
     });
     const MenuItemList entries{Make<NativePopupMenuItemModel>(NativePopupItem{
         .Id = "call", .Caption = "Call customer", .IconName = "stock-Phone", .ActionAsync = [] { return Task<>(); }})};
-    request = provider->ShowMenuItemsWithElementUi(entries, card, {}, {});
+    request = provider->ShowMenuItemsWithElementUiAsync(entries, card, {}, {});
     WaitForMenu();
     EXPECT_TRUE(window.IsShown("card"));
     EXPECT_EQ(window.TextOf("actionButton"), "Open");
@@ -309,9 +309,9 @@ TEST_F(ContextMenuTest, APlaceToGoToShowsItsNumberAndDetailsAndIsMarkedWhenSelec
             },
             isSelected);
     };
-    request = provider->ShowMenuItems({step(1, "Arrival", "08:30 at the north gate", true),
-                                       step(2, "Repair", "", false), step(3, "Sign-off", "Customer signs", false)},
-                                      MenuAnchor::Of(window.Find("openMenu")), {});
+    request = provider->ShowMenuItemsAsync({step(1, "Arrival", "08:30 at the north gate", true),
+                                            step(2, "Repair", "", false), step(3, "Sign-off", "Customer signs", false)},
+                                           MenuAnchor::Of(window.Find("openMenu")), {});
     WaitForMenu();
     EXPECT_EQ(window.TextOf(window.FindAll("index").value(1)), "2");
     // Each row is one button to a screen reader, named by its caption.

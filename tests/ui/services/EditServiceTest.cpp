@@ -27,7 +27,7 @@ public:
     void ToggleSign() override { Calls << u"toggle"_s; }
     void ClearButtonClicked() override { Calls << u"clear"_s; }
     void DoneButtonClicked() override { Calls << u"done"_s; }
-    Task<> CancelButtonClicked() override {
+    Task<> CancelButtonClickedAsync() override {
         Calls << u"cancel"_s;
         return {};
     }
@@ -105,7 +105,7 @@ TEST(EditService, FollowsTheFocusedEditAndPassesOnlyAllowedClicksToIt) {
     edits->ToggleButtonClicked();
     amount->ToggleVisible = false; // Asked again at the click.
     edits->ToggleButtonClicked();
-    edits->CancelButtonClicked();
+    edits->CancelButtonClickedAsync();
     EXPECT_EQ(amount->Calls, (QStringList{u"done"_s, u"clear"_s, u"toggle"_s, u"cancel"_s}));
 
     edits->SetEnforceKeepFocus(true);
@@ -118,7 +118,7 @@ TEST(EditService, FollowsTheFocusedEditAndPassesOnlyAllowedClicksToIt) {
     amount->Validate(ValidationResultOption::Valid);
     EXPECT_FALSE(edits->DoneButtonEnabled());
     for (const auto& click : {&EditService::ClearButtonClicked, &EditService::ToggleButtonClicked,
-                              &EditService::DoneButtonClicked, &EditService::CancelButtonClicked})
+                              &EditService::DoneButtonClicked, &EditService::CancelButtonClickedAsync})
         (edits.get()->*click)();
     EXPECT_TRUE(amount->Calls.isEmpty());
 }

@@ -48,7 +48,7 @@ public:
 class FakePlatform : public QuietPlatform {
 public:
     std::shared_ptr<IDevicePermissions> Permissions() const override { return permissions; }
-    Task<std::optional<FileInfo>> SelectFile(std::optional<QString> formatCategory, QString) override {
+    Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString> formatCategory, QString) override {
         Picked << formatCategory.value_or(u"any"_s);
         if (PickerFails)
             throw IOException(u"picker broke"_s);
@@ -370,24 +370,26 @@ TEST_F(ViewServicesTest, APickedFileIsGivenAndAFailingPickerShowsTheErrorPage) {
 /// Records the script menus that it was asked to open.
 class FakePopupMenus : public IPopupMenuProvider {
 public:
-    Task<> ShowMenuItemsFromJsObject(JsObjectPtr, MenuAnchor anchor, QList<MenuPositioning> positionings) override {
+    Task<> ShowMenuItemsFromJsObjectAsync(JsObjectPtr, MenuAnchor anchor,
+                                          QList<MenuPositioning> positionings) override {
         Anchors.append(anchor.Id);
         Positionings = positionings;
         co_return;
     }
-    Task<> ShowMenuItemsFromJsArray(QList<JsObjectPtr> items, MenuAnchor anchor, QList<MenuPositioning>) override {
+    Task<> ShowMenuItemsFromJsArrayAsync(QList<JsObjectPtr> items, MenuAnchor anchor, QList<MenuPositioning>) override {
         Anchors.append(anchor.Id + u'*' + QString::number(items.size()));
         co_return;
     }
-    Task<> ShowMenuItemsWithElementUi(MenuItemList, std::shared_ptr<ObservableObject>, MenuAnchor,
-                                      QList<MenuPositioning>) override {
+    Task<> ShowMenuItemsWithElementUiAsync(MenuItemList, std::shared_ptr<ObservableObject>, MenuAnchor,
+                                           QList<MenuPositioning>) override {
         co_return;
     }
-    Task<> ShowMenuItems(MenuItemList, MenuAnchor, QList<MenuPositioning>) override { co_return; }
-    Task<> ShowMenuItemsInCustomView(MenuItemList, std::shared_ptr<IPopupMenuCustomViewProvider>, MenuAnchor) override {
+    Task<> ShowMenuItemsAsync(MenuItemList, MenuAnchor, QList<MenuPositioning>) override { co_return; }
+    Task<> ShowMenuItemsInCustomViewAsync(MenuItemList, std::shared_ptr<IPopupMenuCustomViewProvider>,
+                                          MenuAnchor) override {
         co_return;
     }
-    Task<> OpenMoreMenu(QList<std::shared_ptr<NativePopupMenuItemModel>>) override { co_return; }
+    Task<> OpenMoreMenuAsync(QList<std::shared_ptr<NativePopupMenuItemModel>>) override { co_return; }
 
     QStringList Anchors;
     QList<MenuPositioning> Positionings;
@@ -401,9 +403,9 @@ TEST(ViewServicesMenus, AScriptsMenuWaitsForTheUiAndOpensWhereItsAnchorWas) {
     {
         QQuickItem anchor;
         anchor.setObjectName(u"more"_s);
-        shown = views->DisplayPopupMenuFromJsObject(nullptr, &anchor, {MenuPositioning::RightAlignedTop});
+        shown = views->DisplayPopupMenuFromJsObjectAsync(nullptr, &anchor, {MenuPositioning::RightAlignedTop});
     }
-    const Task<> listed = views->DisplayPopupMenuFromJsArray({nullptr, nullptr}, nullptr, {});
+    const Task<> listed = views->DisplayPopupMenuFromJsArrayAsync({nullptr, nullptr}, nullptr, {});
     RunQueuedWork();
     EXPECT_TRUE(menus->Anchors.isEmpty());
     views->SetUiInitialized(true);
@@ -415,7 +417,7 @@ TEST(ViewServicesMenus, AScriptsMenuWaitsForTheUiAndOpensWhereItsAnchorWas) {
     const auto without =
         std::make_shared<ViewServices>(nullptr, std::make_shared<FakeDialogs>(), nullptr, ViewServices::Options());
     without->SetUiInitialized(true);
-    EXPECT_THROWS(Await(without->DisplayPopupMenuFromJsObject(nullptr, nullptr, {})), NotSupportedException,
+    EXPECT_THROWS(Await(without->DisplayPopupMenuFromJsObjectAsync(nullptr, nullptr, {})), NotSupportedException,
                   "Popup menus are not available.");
 }
 

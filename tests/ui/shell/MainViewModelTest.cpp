@@ -39,7 +39,7 @@ protected:
     void Back(bool doCloseMinimizableView = false) {
         const auto removed =
             std::make_shared<NavigationStackEntry>(nullptr, NavigationUriBuilder(NavigationPageType::Page).Create());
-        Await(viewModel_->HandleBack(removed, nullptr, nullptr, doCloseMinimizableView));
+        Await(viewModel_->HandleBackAsync(removed, nullptr, nullptr, doCloseMinimizableView));
     }
     QString CurrentId() const { return frame_->CurrentPage()->AutomationId(); }
     BackButtonType CurrentBackButton() const { return frame_->CurrentPage()->Context()->BackButtonType(); }

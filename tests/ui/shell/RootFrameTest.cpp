@@ -11,7 +11,7 @@ protected:
     explicit RootFrameTest(FormFactor idiom = FormFactor::Desktop) : ShellFixture(idiom) {}
 
     void ShowRoot(const QString& name) {
-        Await(frame_->ClearPagesAndSetRootView(Page(name)));
+        Await(frame_->ClearPagesAndSetRootViewAsync(Page(name)));
         RunQueuedWork();
     }
     void Push(const std::shared_ptr<PageProbe>& probe, int replacing = 0) {

@@ -36,7 +36,7 @@ protected:
     }
     /// A root view with one page beside it, in split view.
     void OpenSplitView() {
-        Await(frame->ClearPagesAndSetRootView(Named(u"Orders"_s, QColor(0x22c55e))));
+        Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Orders"_s, QColor(0x22c55e))));
         frame->PageContainerMaster()->SetIsSideBarActive(true);
         Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
         window.Settle();
@@ -81,7 +81,7 @@ TEST_F(ShellWindowTest, SplitViewGivesHalfOfTwelveHundredAndAThirdOfFifteenHundr
 }
 
 TEST_F(ShellWindowTest, APushedPageRisesIntoPlaceWhileItFadesIn) {
-    Await(frame->ClearPagesAndSetRootView(Named(u"Orders"_s, QColor(0x22c55e))));
+    Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Orders"_s, QColor(0x22c55e))));
     AnimatedElement::SetDurationFactor(1);
     const std::shared_ptr<ShellPage> page = Named(u"Order 4711"_s, QColor(0x3b82f6));
     const Task<> pushing = frame->PushPageAsync(page, 0);
@@ -98,7 +98,7 @@ TEST_F(ShellWindowTest, AClickWhileAPageRisesIntoPlaceReachesItWhereItComesToRes
     const auto root = Named(u"Orders"_s, QColor(0x22c55e));
     const auto covered = std::static_pointer_cast<SamplePage>(root->Page());
     covered->SetIsTappable(true);
-    Await(frame->ClearPagesAndSetRootView(root));
+    Await(frame->ClearPagesAndSetRootViewAsync(root));
     AnimatedElement::SetDurationFactor(1);
     const std::shared_ptr<ShellPage> page = Named(u"Order 4711"_s, QColor(0x3b82f6));
     const auto pushed = std::static_pointer_cast<SamplePage>(page->Page());
@@ -118,7 +118,7 @@ TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
     const auto root = Named(u"Orders"_s, QColor(0x22c55e));
     const auto covered = std::static_pointer_cast<SamplePage>(root->Page());
     covered->SetIsTappable(true);
-    Await(frame->ClearPagesAndSetRootView(root));
+    Await(frame->ClearPagesAndSetRootViewAsync(root));
     Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
     window.Click("order 4711");
     EXPECT_EQ(covered->Taps(), 0);
@@ -127,7 +127,7 @@ TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
 // Typing on a page opened from a search must not reach the search box beneath, which has the focus again once the page
 // is popped.
 TEST_F(ShellWindowTest, APageKeepsTheKeysFromThePageThatItCoversUntilItIsPopped) {
-    Await(frame->ClearPagesAndSetRootView(Named(u"Search"_s, QColor(0x22c55e))));
+    Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Search"_s, QColor(0x22c55e))));
     window.Click("entry");
     window.Type(u"pump"_s);
     Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));

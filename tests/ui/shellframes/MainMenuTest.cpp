@@ -218,7 +218,7 @@ TEST_F(MainMenuTest, TappingTheActiveEntryAfterItsPageClosedOpensItAgain) {
 TEST_F(MainMenuTest, OpensTheLastEntryOnceInjectedAlsoFromTheMoreMenu) {
     for (int i = 0; i < 8; ++i)
         scripts->Add(u"item%1"_s.arg(i), i);
-    Await(preservedViews->StoreMainMenuItem(u"item7"_s));
+    Await(preservedViews->StoreMainMenuItemAsync(u"item7"_s));
     const auto menu = Create();
     EXPECT_FALSE(menu->IsEnabled());
 
@@ -236,12 +236,12 @@ TEST_F(MainMenuTest, OpensTheLastEntryOnceInjectedAlsoFromTheMoreMenu) {
 
 TEST_F(MainMenuTest, OpensTheFirstEntryOnceInjectedUnlessNoneIsAtPositionZero) {
     const auto second = scripts->Add(u"second"_s, 1);
-    Await(preservedViews->StoreMainMenuItem(u"second"_s));
+    Await(preservedViews->StoreMainMenuItemAsync(u"second"_s));
     const auto menu = Create();
     menu->NotifyCustomizingInjected(true);
     EXPECT_EQ(second->Runs, 0);
 
-    Await(preservedViews->StoreMainMenuItem(u"gone"_s));
+    Await(preservedViews->StoreMainMenuItemAsync(u"gone"_s));
     const auto first = scripts->Add(u"first"_s, 0);
     // An entry that arrives later is opened once it is the first one, unless another was last selected.
     EXPECT_EQ(first->Runs, 0);

@@ -53,7 +53,7 @@ struct MenuAction {
     JsObjectPtr Items;
     QList<MenuPositioning> Positionings;
     Task<> operator()(QQuickItem* anchor) const {
-        return Service::ViewServices->DisplayPopupMenuFromJsObject(Items, anchor, Positionings);
+        return Service::ViewServices->DisplayPopupMenuFromJsObjectAsync(Items, anchor, Positionings);
     }
 };
 

@@ -21,7 +21,7 @@ class EditToolbarViewModel : public ObservableObject {
 
     COMMAND_IF(ClearButtonClickedCommand, IsClearButtonActive(), Service::EditService->ClearButtonClicked())
     COMMAND(ToggleButtonClickedCommand, Service::EditService->ToggleButtonClicked())
-    COMMAND(CancelButtonClickedCommand, Service::EditService->CancelButtonClicked())
+    COMMAND(CancelButtonClickedCommand, Service::EditService->CancelButtonClickedAsync())
     COMMAND_IF(DoneButtonClickedCommand, DoneButtonEnabled(), Service::EditService->DoneButtonClicked())
 };
 

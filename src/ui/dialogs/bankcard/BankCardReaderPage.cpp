@@ -23,17 +23,17 @@ Task<> BankCardReaderPage::ShowDialogAsync() {
     const auto self = Shared(this);
     const auto model = Model();
     if (model)
-        Detach(model->OnAppearingHandler());
+        Detach(model->OnAppearingHandlerAsync());
     co_await Service::NavigationHelper->PushModalAsync(
         self, {.WaitForClose = true,
                .Animate = true,
                .Settings = {.LockToOrientation = Orientation::Portrait, .ForceAwake = true}});
     // The next dialog may find the readers free.
     if (model)
-        co_await model->OnDisappearingHandler();
+        co_await model->OnDisappearingHandlerAsync();
 }
 
-Task<> BankCardReaderPage::CloseDialog() {
+Task<> BankCardReaderPage::CloseDialogAsync() {
     return Service::NavigationHelper->CloseModalAsync(Shared(this));
 }
 
@@ -45,7 +45,7 @@ bool BankCardReaderPage::HandleBackButton() {
 Task<> BankCardReaderPage::LeaveAsync() {
     const auto self = Shared(this);
     if (co_await Context()->MayCloseAsync())
-        co_await CloseDialog();
+        co_await CloseDialogAsync();
 }
 
 } // namespace Korvid

@@ -24,7 +24,7 @@ public:
 
     /// Starts the readers as the page is pushed and stops them once it is gone.
     Task<> ShowDialogAsync() override;
-    Task<> CloseDialog() override;
+    Task<> CloseDialogAsync() override;
 
     bool HandleBackButton() override;
     bool HandleMenuButton() override { return false; }

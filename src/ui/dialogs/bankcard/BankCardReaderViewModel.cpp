@@ -37,7 +37,7 @@ void BankCardReaderViewModel::ConnectToEvents() {
     }));
 }
 
-Task<> BankCardReaderViewModel::OnAppearingHandler() {
+Task<> BankCardReaderViewModel::OnAppearingHandlerAsync() {
     const auto self = Shared(this);
     ShowStatus(BankCardReaderStatus::Ready);
     result_.reset();
@@ -56,7 +56,7 @@ Task<> BankCardReaderViewModel::OnAppearingHandler() {
     }
 }
 
-Task<> BankCardReaderViewModel::OnDisappearingHandler() {
+Task<> BankCardReaderViewModel::OnDisappearingHandlerAsync() {
     const auto self = Shared(this);
     subscriptions_.clear();
     std::exception_ptr failure;
@@ -101,7 +101,7 @@ Task<> BankCardReaderViewModel::ReadEcCardInfoAsync(uint8_t cardReaderTargetId) 
     const auto self = Shared(this);
     std::exception_ptr failure;
     try {
-        CardInfo info = co_await ecCardReader_->ReadCardInfo(cardReaderTargetId, {CardIssuerCountry::Germany});
+        CardInfo info = co_await ecCardReader_->ReadCardInfoAsync(cardReaderTargetId, {CardIssuerCountry::Germany});
         // A read that ends after the dialog began to close leaves what the closing chose.
         if (!uiWasClosed_) {
             result_ = std::move(info);
@@ -149,7 +149,7 @@ void BankCardReaderViewModel::CloseDialogueOnlyOnce() {
         return;
     uiWasClosed_ = true;
     if (const auto view = view_.lock())
-        Detach(view->CloseDialog());
+        Detach(view->CloseDialogAsync());
 }
 
 } // namespace Korvid

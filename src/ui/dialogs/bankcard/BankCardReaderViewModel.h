@@ -51,9 +51,9 @@ public:
     Task<> CloseAsync();
 
     /// Failures are logged and shown as the error state.
-    Task<> OnAppearingHandler();
+    Task<> OnAppearingHandlerAsync();
     /// Failures are logged.
-    Task<> OnDisappearingHandler();
+    Task<> OnDisappearingHandlerAsync();
 
 private:
     /// Logs each status shown, so that support can follow a reading.

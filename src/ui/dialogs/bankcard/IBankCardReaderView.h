@@ -12,7 +12,7 @@ public:
     /// Ends when the dialog has been closed, by whatever means.
     virtual Task<> ShowDialogAsync() = 0;
     /// Closes this page only; closing it twice is harmless.
-    virtual Task<> CloseDialog() = 0;
+    virtual Task<> CloseDialogAsync() = 0;
 };
 
 } // namespace Korvid

@@ -80,7 +80,7 @@ std::optional<QSize> BarcodeScannerPage::SelectResolution(const QList<QSize>& re
 Task<> BarcodeScannerPage::ShowDialogAsync() {
     const auto self = Shared(this);
     if (Model())
-        Detach(Model()->LoadSettings());
+        Detach(Model()->LoadSettingsAsync());
     if (Service::Navigation.IsSet())
         navigationStarted_ = Service::Navigation->NavigationStarted.Subscribe([this] { HandleBackButton(); });
     co_await Service::NavigationHelper->PushModalAsync(
@@ -89,7 +89,7 @@ Task<> BarcodeScannerPage::ShowDialogAsync() {
                .Settings = {.LockToOrientation = Orientation::Portrait, .ForceAwake = true, .RemoveOnNewPage = true}});
 }
 
-Task<> BarcodeScannerPage::CloseDialog() {
+Task<> BarcodeScannerPage::CloseDialogAsync() {
     // Only this page, and only once: a second close must not take the page underneath with it.
     if (closed_)
         return {};
@@ -122,7 +122,7 @@ bool BarcodeScannerPage::HandleBackButton() {
     if (const auto model = Model())
         Detach(model->CloseAsync(true));
     else
-        Detach(CloseDialog());
+        Detach(CloseDialogAsync());
     return true;
 }
 

@@ -44,7 +44,7 @@ public:
     int DecodedFrames() const { return feed_ ? feed_->DecodedFrames() : 0; }
 
     Task<> ShowDialogAsync() override;
-    Task<> CloseDialog() override;
+    Task<> CloseDialogAsync() override;
     void TurnTorchOff() override;
     void ToggleTorch() override;
 

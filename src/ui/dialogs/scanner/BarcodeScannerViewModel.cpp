@@ -30,15 +30,15 @@ BarcodeScannerViewModel::BarcodeScannerViewModel(BarcodeScannerServices services
     }
 }
 
-Task<> BarcodeScannerViewModel::LoadSettings() {
+Task<> BarcodeScannerViewModel::LoadSettingsAsync() {
     if (!settingsLoaded_)
-        settingsLoaded_ = LoadSettingsAsync();
+        settingsLoaded_ = ReadSettingsAsync();
     return *settingsLoaded_;
 }
 
 BarcodeScannerViewModel::~BarcodeScannerViewModel() = default;
 
-Task<> BarcodeScannerViewModel::LoadSettingsAsync() {
+Task<> BarcodeScannerViewModel::ReadSettingsAsync() {
     if (!services_.Settings)
         co_return;
     const auto self = Shared(this);
@@ -142,7 +142,7 @@ Task<> BarcodeScannerViewModel::CloseAsync(bool cancelled) {
     SetIsCancelled(cancelled);
     lookupCancellation_.Cancel();
     if (view)
-        co_await view->CloseDialog();
+        co_await view->CloseDialogAsync();
 }
 
 void BarcodeScannerViewModel::Dispose() {

@@ -75,7 +75,7 @@ public:
 
     /// Reads the stored settings, once; the dialog calls it as it opens and need not wait. Until they are in, nothing
     /// is scanned and nothing is stored on closing.
-    Task<> LoadSettings();
+    Task<> LoadSettingsAsync();
 
     /// A decoded code: whether the view should go on reporting codes. In lookup mode it ends after the lookup.
     Task<bool> NotifyResultAsync(QString code, CodeFormat format);
@@ -89,7 +89,7 @@ public:
     void Dispose();
 
 private:
-    Task<> LoadSettingsAsync();
+    Task<> ReadSettingsAsync();
     void SetHoldToScan(bool on);
     void SwitchScanMode();
     void ToggleTorch();

@@ -91,7 +91,7 @@ Task<QString> CustomizingBarcode::GenerateBarcodeAsync(QString barcodeData, QStr
     const auto images = Service::ComponentProvider->ResolveInstance<IImageService>();
     std::exception_ptr failure;
     try {
-        const QByteArray png = co_await images->GetBarcodeImageAsByteArray(barcodeData, format, height, width);
+        const QByteArray png = co_await images->GetBarcodeImageAsByteArrayAsync(barcodeData, format, height, width);
         co_return QString::fromLatin1(png.toBase64());
     } catch (...) {
         failure = std::current_exception();
@@ -103,7 +103,7 @@ Task<QString> CustomizingBarcode::GenerateBarcodeAsync(QString barcodeData, QStr
         throw JsApiInvalidUsageException(u"Failed to generate barcode"_s, failure);
     } catch (...) {
         Log::LogFatalException(failure, u"Unhandled Exception was thrown in the ImageService - "
-                                        "GetBarcodeImageAsByteArray."_s);
+                                        "GetBarcodeImageAsByteArrayAsync."_s);
         throw;
     }
 }

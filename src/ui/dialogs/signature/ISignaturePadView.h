@@ -14,7 +14,7 @@ public:
 
     /// Ends when the dialog has been closed, by whatever means. `None` leaves the orientation free.
     virtual Task<> ShowDialogAsync(Orientation orientation) = 0;
-    virtual Task<> CloseDialog() = 0;
+    virtual Task<> CloseDialogAsync() = 0;
     /// Removes every stroke and shows the empty surface again.
     virtual void Clear() = 0;
     /// The PNG data URL of the drawing; null when the surface holds none.

@@ -20,7 +20,7 @@ Task<> SignaturePadPage::ShowDialogAsync(Orientation orientation) {
         {.WaitForClose = true, .Animate = true, .Settings = {.LockToOrientation = orientation, .ForceAwake = true}});
 }
 
-Task<> SignaturePadPage::CloseDialog() {
+Task<> SignaturePadPage::CloseDialogAsync() {
     return Service::NavigationHelper->CloseModalAsync(Shared(this));
 }
 
@@ -42,7 +42,7 @@ void SignaturePadPage::SetLabels(QString /*caption*/, QString name, QString lega
 }
 
 bool SignaturePadPage::HandleBackButton() {
-    Detach(CloseDialog());
+    Detach(CloseDialogAsync());
     return true;
 }
 

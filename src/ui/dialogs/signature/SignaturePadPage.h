@@ -35,7 +35,7 @@ public:
     SignatureStrokes& Strokes() { return strokes_; }
 
     Task<> ShowDialogAsync(Orientation orientation) override;
-    Task<> CloseDialog() override;
+    Task<> CloseDialogAsync() override;
     void Clear() override;
     Task<QString> GetData() override;
     void SetLabels(QString caption, QString name, QString legalNotice) override;

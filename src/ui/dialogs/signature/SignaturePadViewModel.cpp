@@ -33,12 +33,12 @@ Task<> SignaturePadViewModel::SendAsync() {
     const auto view = View();
     IsCancelled = false;
     Signature = co_await view->GetData();
-    co_await view->CloseDialog();
+    co_await view->CloseDialogAsync();
 }
 
 Task<> SignaturePadViewModel::Cancel() {
     IsCancelled = true;
-    return View()->CloseDialog();
+    return View()->CloseDialogAsync();
 }
 
 } // namespace Korvid

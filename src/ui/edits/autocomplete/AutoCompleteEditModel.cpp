@@ -102,7 +102,7 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(quint64 generation) {
         AdditionalOptionHandling();
         // Taken before the variant resolves its initial value, which forgets what is pending.
         const std::optional<QString> pushed = std::exchange(pushedValuePending_, false) ? TempValue() : std::nullopt;
-        co_await OnOptionsInitialized();
+        co_await OnOptionsInitializedAsync();
         if (pushed && generation == loadGeneration_)
             co_await ResolvePushedValueAsync(*pushed);
         JsListUtils::VerifyDuplicateIds(*Options());
@@ -180,7 +180,7 @@ Task<> AutoCompleteEditModel::ResolvePushedValueAsync(QString value) {
         additionalOption_.reset();
     }
     const OptionPtr option = FindOption(value, true, false);
-    co_await AssignSelectedOptionAndAssignNewText(option);
+    co_await AssignSelectedOptionAndAssignNewTextAsync(option);
     if (!option->IsNativeOption() && Options())
         additionalOption_ = option;
     SetTempValue(std::nullopt);
@@ -272,7 +272,7 @@ void AutoCompleteEditModel::AssignSelectedOption(const OptionPtr& option) {
     AssignNewTextWithoutValidation(option->Caption());
 }
 
-Task<> AutoCompleteEditModel::AssignSelectedOptionAndAssignNewText(OptionPtr option) {
+Task<> AutoCompleteEditModel::AssignSelectedOptionAndAssignNewTextAsync(OptionPtr option) {
     const auto self = Shared(this);
     AssignSelectedOption(option);
     if (SupportsFreeTextInput())
@@ -316,9 +316,9 @@ Korvid::Value AutoCompleteEditModel::GetValueFromText(const QString&) {
     return GetValueInternal(Korvid::Value());
 }
 
-Task<> AutoCompleteEditModel::OnFocusedPostProcessing() {
+Task<> AutoCompleteEditModel::OnFocusedPostProcessingAsync() {
     ComputeMatchesInListIfNeededAndHandleResult(Text(), false);
-    return TextualInputEditModel::OnFocusedPostProcessing();
+    return TextualInputEditModel::OnFocusedPostProcessingAsync();
 }
 
 Task<> AutoCompleteEditModel::TryRestoreCurrentSelectionAsync() {
@@ -338,7 +338,7 @@ Task<> AutoCompleteEditModel::TryRestoreCurrentSelectionAsync() {
     }
     if (found) {
         Log::LogTrace("'{}': Use the found/matched option as new selection.", Caption());
-        co_await AssignSelectedOptionAndAssignNewText(found);
+        co_await AssignSelectedOptionAndAssignNewTextAsync(found);
     } else if (selected) {
         co_await AssignNewTextAsync(u""_s);
         // The option may have left the list while the text stayed empty.
@@ -352,7 +352,7 @@ Task<> AutoCompleteEditModel::TryRestoreCurrentSelectionAsync() {
 Task<> AutoCompleteEditModel::HandleResultFromSearchPageAsync(OptionPtr option) {
     const auto self = Shared(this);
     if (option)
-        co_await AssignSelectedOptionAndAssignNewText(option);
+        co_await AssignSelectedOptionAndAssignNewTextAsync(option);
     CommitValidValue(ValueChangedSource::User);
 }
 

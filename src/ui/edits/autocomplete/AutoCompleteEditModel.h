@@ -49,7 +49,7 @@ public:
     void NotifyAboutChangedValueOfEdit(const QString& editId) override;
 
     /// The option becomes the selection and the text its caption; validated, not committed.
-    Task<> AssignSelectedOptionAndAssignNewText(OptionPtr option);
+    Task<> AssignSelectedOptionAndAssignNewTextAsync(OptionPtr option);
     /// A choice on the search list page, or the typed text without an option: committed at once.
     Task<> HandleResultFromSearchPageAsync(OptionPtr option);
     /// Leaves the edit without a commit and shows the search list page; ends when the page has closed.
@@ -86,7 +86,7 @@ protected:
     void BaseInit(JsObjectPtr getOptionsAsync, bool supportShowDetails, const Korvid::Value& dependsOn);
 
     /// Runs in each load once the new list is in place.
-    virtual Task<> OnOptionsInitialized() = 0;
+    virtual Task<> OnOptionsInitializedAsync() = 0;
     /// Whether the edit holds this value already.
     virtual bool IsValueEqualsCurrentSelection(const QString& value) = 0;
 
@@ -101,7 +101,7 @@ protected:
     void AssignSelectedOption(const OptionPtr& option);
 
     Korvid::Value GetValueFromText(const QString& text) override;
-    Task<> OnFocusedPostProcessing() override;
+    Task<> OnFocusedPostProcessingAsync() override;
     ValidationResult PreValidation(const Korvid::Value& value) override;
     Task<ValidationResult> GetValidationResultAsync(Korvid::Value value) override;
 

@@ -35,7 +35,7 @@ protected:
         previousValueBeforeChange_ = useInitialValue ? this->InitialValue() : this->Value();
     }
     /// Commits the restored value at once, so the commit of leaving finds nothing more to report.
-    Task<> RestorePreviousValueOrText() override {
+    Task<> RestorePreviousValueOrTextAsync() override {
         return this->AssignNewValueAsync(previousValueBeforeChange_, true, true, true, true);
     }
 

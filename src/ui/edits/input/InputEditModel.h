@@ -44,7 +44,7 @@ public:
         else
             SavePreviousValueOrText(false);
         Service::EditService->NotifyGotFocus(self);
-        co_await OnFocusedPostProcessing();
+        co_await OnFocusedPostProcessingAsync();
     }
 
     /// Leaves the edit. `triggerEvents` commits afterwards; `enforceUnfocus` also takes the focus from the input, as
@@ -103,17 +103,17 @@ public:
     void DoneButtonClicked() override { OnUnfocused(true, true); }
     bool IsVerdictPending() const override { return this->IsValidating(); }
     Task<> WaitForVerdictAsync() override { return this->WaitForValidationAsync(); }
-    Task<> CancelButtonClicked() override {
+    Task<> CancelButtonClickedAsync() override {
         const auto self = Shared(this);
-        co_await RestorePreviousValueOrText();
+        co_await RestorePreviousValueOrTextAsync();
         OnUnfocused(true, true);
     }
 
 protected:
     /// Runs at the end of a gain of focus.
-    virtual Task<> OnFocusedPostProcessing() { return this->ValidateCurrentValueAsync(false); }
+    virtual Task<> OnFocusedPostProcessingAsync() { return this->ValidateCurrentValueAsync(false); }
     /// Puts back what SavePreviousValueOrText saved.
-    virtual Task<> RestorePreviousValueOrText() = 0;
+    virtual Task<> RestorePreviousValueOrTextAsync() = 0;
     /// Saves the current value or text for Cancel, or with `useInitialValue` the initial value.
     virtual void SavePreviousValueOrText(bool useInitialValue) = 0;
 

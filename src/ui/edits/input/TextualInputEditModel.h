@@ -110,7 +110,7 @@ protected:
             previousTextBeforeChange_ = initial.AsString();
     }
 
-    Task<> RestorePreviousValueOrText() override {
+    Task<> RestorePreviousValueOrTextAsync() override {
         return AssignNewTextAsync(previousTextBeforeChange_.value_or(u""_s));
     }
 

@@ -127,10 +127,10 @@ bool DateTimeEditModel::EmbeddedEditModel<Half>::IsCurrentValueEqualsInitialValu
 }
 
 template <class Half>
-Task<> DateTimeEditModel::EmbeddedEditModel<Half>::AssignValidationResult(Korvid::ValidationResult result,
-                                                                          bool calledFromParent) {
+Task<> DateTimeEditModel::EmbeddedEditModel<Half>::AssignValidationResultAsync(Korvid::ValidationResult result,
+                                                                               bool calledFromParent) {
     const auto self = Shared(this);
-    co_await Half::AssignValidationResult(result, calledFromParent);
+    co_await Half::AssignValidationResultAsync(result, calledFromParent);
     if (calledFromParent || !parent_)
         co_return;
     const auto parent = Shared(parent_);

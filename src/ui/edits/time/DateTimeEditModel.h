@@ -81,7 +81,7 @@ public:
 protected:
     using HalfValue = decltype(std::declval<const Half&>().Value());
 
-    Task<> AssignValidationResult(Korvid::ValidationResult result, bool calledFromParent) override;
+    Task<> AssignValidationResultAsync(Korvid::ValidationResult result, bool calledFromParent) override;
     Korvid::ValidationResult PreValidation(const HalfValue& value) override;
 
 private:

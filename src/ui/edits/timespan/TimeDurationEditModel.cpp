@@ -147,7 +147,7 @@ Task<> TimeDurationEditModel::OnChildValueChangedAsync(EditModelBase* sender) {
     const AsyncLockGuard slot = co_await semaphore_.AcquireAsync();
     if (!firstValueChangeDone_) {
         // The first change aligns the other date-time's time as well, which then comes back as a change of its own.
-        co_await (sender == start_.get() ? end_ : start_)->RoundTimeIfNeeded();
+        co_await (sender == start_.get() ? end_ : start_)->RoundTimeIfNeededAsync();
         firstValueChangeDone_ = true;
     }
     if (sender == start_.get())
@@ -168,7 +168,7 @@ void TimeDurationEditModel::StartChanged() {
         duration_->AssignNewValueInternal(minutes);
         end_->AssignNewValueFromParent(DateTimeUtils::GetEndTime(*start, minutes));
     } else if (end_->Value()) {
-        Detach(end_->RoundTimeIfNeeded());
+        Detach(end_->RoundTimeIfNeededAsync());
         duration_->AssignNewValueInternal(DateTimeUtils::ComputeDuration(start, end_->Value()));
     }
 }
@@ -226,7 +226,7 @@ void TimeDurationEditModel::EmbeddedDateTimeEditModel::AssignNewValueFromParent(
     AssignNewValueWithoutValidation(value.ToUtc(), false, false);
 }
 
-Task<> TimeDurationEditModel::EmbeddedDateTimeEditModel::RoundTimeIfNeeded() {
+Task<> TimeDurationEditModel::EmbeddedDateTimeEditModel::RoundTimeIfNeededAsync() {
     const auto self = Shared(this);
     co_await TimeEdit()->RoundCurrentTimeIfNeededAsync();
 }
@@ -255,10 +255,10 @@ bool TimeDurationEditModel::EmbeddedDurationEditModel::IsCurrentValueEqualsIniti
     return !LastValidationResultInternal().IsDefined && parent_ && parent_->IsCurrentValueEqualsInitialValue();
 }
 
-Task<> TimeDurationEditModel::EmbeddedDurationEditModel::AssignValidationResult(Korvid::ValidationResult result,
-                                                                                bool calledFromParent) {
+Task<> TimeDurationEditModel::EmbeddedDurationEditModel::AssignValidationResultAsync(Korvid::ValidationResult result,
+                                                                                     bool calledFromParent) {
     const auto self = Shared(this);
-    co_await DurationEditModel::AssignValidationResult(result, calledFromParent);
+    co_await DurationEditModel::AssignValidationResultAsync(result, calledFromParent);
     if (calledFromParent || !parent_)
         co_return;
     co_await Shared(parent_)->HandleChildValidationAsync(this, std::move(result));

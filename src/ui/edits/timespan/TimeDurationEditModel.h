@@ -87,7 +87,7 @@ public:
     /// Takes a date-time of the parent silently, as its own value and its halves'.
     void AssignNewValueFromParent(DateTime value);
     /// Moves its time onto the step, telling the user.
-    Task<> RoundTimeIfNeeded();
+    Task<> RoundTimeIfNeededAsync();
 
     bool IsEditAChildEdit() const override { return true; }
     EditModelBase* ParentEdit() const override { return parent_; }
@@ -120,7 +120,7 @@ public:
     void ForgetParent() { parent_ = nullptr; }
 
 protected:
-    Task<> AssignValidationResult(Korvid::ValidationResult result, bool calledFromParent) override;
+    Task<> AssignValidationResultAsync(Korvid::ValidationResult result, bool calledFromParent) override;
 
 private:
     TimeDurationEditModel* parent_;

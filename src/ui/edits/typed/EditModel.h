@@ -184,13 +184,13 @@ public:
         return PreValidation(typed ? *typed : T());
     }
 
-    void ExecutePrevalidation() override { Detach(AssignValidationResult(PreValidation(Value()), true)); }
+    void ExecutePrevalidation() override { Detach(AssignValidationResultAsync(PreValidation(Value()), true)); }
 
     Task<> HandleValidationResultAsync(ValidationResult result, bool calledFromParent) override {
         if (const auto children = ChildEdits())
             for (const auto& child : *children)
                 co_await child->HandleValidationResultAsync(result, true);
-        co_await AssignValidationResult(std::move(result), calledFromParent);
+        co_await AssignValidationResultAsync(std::move(result), calledFromParent);
     }
 
     /// Forgets which value the last result judged, so that the next validation asks the script again. A result that
@@ -216,14 +216,14 @@ public:
     Task<> HandleChildValidationAsync(EditModelBase* sender, ValidationResult result) {
         ExecutePrevalidationOnRemainingChildren(sender);
         if (result.Status != ValidationResultOption::Valid) {
-            co_await AssignValidationResult(std::move(result), false);
+            co_await AssignValidationResultAsync(std::move(result), false);
         } else if (!AllChildEditsAreValid()) {
             // The fault is another child's, so the composite says what that one needs.
             const ValidationResult fault = FirstChildFault().value_or(result);
-            co_await AssignValidationResult(ValidationResult{.Status = ValidationResultOption::Invalid,
-                                                             .AssistiveText = fault.AssistiveText,
-                                                             .LeaveEditText = fault.LeaveEditText},
-                                            true);
+            co_await AssignValidationResultAsync(ValidationResult{.Status = ValidationResultOption::Invalid,
+                                                                  .AssistiveText = fault.AssistiveText,
+                                                                  .LeaveEditText = fault.LeaveEditText},
+                                                 true);
         } else {
             co_await ValidateCurrentValueAsync(false);
         }
@@ -290,7 +290,7 @@ protected:
     /// The edit's own checks, such as length or range.
     virtual ValidationResult PreValidation(const T& /*value*/) { return {}; }
     /// Stores the result; composite edits' children also report it to their parent.
-    virtual Task<> AssignValidationResult(ValidationResult result, bool /*calledFromParent*/) {
+    virtual Task<> AssignValidationResultAsync(ValidationResult result, bool /*calledFromParent*/) {
         StoreValidationResult(std::move(result));
         co_return;
     }

@@ -31,9 +31,9 @@ AttachmentStatusLook AttachmentInfoElementViewModel::Look() const {
     return AttachmentStatusLook::Of(record->Status(), record->Direction(), CanStartDownload());
 }
 
-void AttachmentInfoElementViewModel::StartDownload() {
+void AttachmentInfoElementViewModel::StartDownloadAsync() {
     if (const auto record = Record(); record && AttachmentElementsUtility::CanStartDownload(*record))
-        record->StartDownload();
+        record->StartDownloadAsync();
 }
 
 } // namespace Korvid

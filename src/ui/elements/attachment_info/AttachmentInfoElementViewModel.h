@@ -44,7 +44,7 @@ class AttachmentInfoElementViewModel : public ElementWithPropertiesViewModel,
     DERIVED_PROPERTY(Korvid::ApplicationStyle, RingTrack, Look().RingTrack)
     DERIVED_PROPERTY(Korvid::ApplicationStyle, RingSpinner, Look().RingSpinner)
     /// Fetches the file where that is possible, and does nothing otherwise.
-    COMMAND(IconCommand, StartDownload())
+    COMMAND(IconCommand, StartDownloadAsync())
 
 public:
     AttachmentInfoElementViewModel(std::shared_ptr<ICustomElementModel> slot,
@@ -58,7 +58,7 @@ public:
 private:
     std::shared_ptr<IAttachmentHandler> Record() const { return model_->AttachmentHandler(); }
     AttachmentStatusLook Look() const;
-    void StartDownload();
+    void StartDownloadAsync();
 
     const std::shared_ptr<AttachmentInfoElementModel> model_;
     const bool opensViewer_;

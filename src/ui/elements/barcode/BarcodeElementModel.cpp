@@ -36,7 +36,7 @@ Task<> BarcodeElementModel::UpdateAsync(JsObjectPtr) {
     QImage image;
     QString error;
     try {
-        image = co_await images->GetBarcodeImage(data_, format, size.height(), size.width());
+        image = co_await images->GetBarcodeImageAsync(data_, format, size.height(), size.width());
     } catch (const ArgumentException&) {
         error = Texts::General("BarcodeDataError", NameOf(format));
     } catch (const OperationCanceledException&) {

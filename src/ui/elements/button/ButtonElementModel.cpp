@@ -20,7 +20,7 @@ Task<> RunAsync(std::shared_ptr<ButtonElementModel::Action> latest, QQuickItem* 
     // A failure of the script goes to the error page; the button stays usable.
     if (action.Function)
         return JsActionsUtil::CallActionAsync(action.Function, u"ButtonElementModel.ActionAsync threw an Exception"_s);
-    return Service::ViewServices->DisplayPopupMenuFromJsArray(action.MenuItems, anchor, {});
+    return Service::ViewServices->DisplayPopupMenuFromJsArrayAsync(action.MenuItems, anchor, {});
 }
 
 } // namespace

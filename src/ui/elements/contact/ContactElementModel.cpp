@@ -57,7 +57,7 @@ std::function<Task<>()> LaunchOf(Kind kind, QString target) {
 } // namespace
 
 Task<> ContactElementActionModel::ShowMenuAsync(QQuickItem* anchor) const {
-    return Service::ViewServices->DisplayPopupMenu(Entries, anchor, {});
+    return Service::ViewServices->DisplayPopupMenuAsync(Entries, anchor, {});
 }
 
 void ContactElementModel::Update(const IJsObject& props, const IJsObject&) {

@@ -74,7 +74,7 @@ std::shared_ptr<ImageButtonExModel> ItemElementModel::MenuButtonFor(JsObjectPtr 
         menuButton_->SetSource(MoreIcon);
         menuButton_->SetIsVisible(true);
         menuButton_->SetActionAsync([menu = latestMenu_](QQuickItem* anchor) {
-            return Service::ViewServices->DisplayPopupMenuFromJsObject(*menu, anchor, {});
+            return Service::ViewServices->DisplayPopupMenuFromJsObjectAsync(*menu, anchor, {});
         });
     }
     return menuButton_;

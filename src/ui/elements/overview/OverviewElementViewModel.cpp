@@ -23,7 +23,7 @@ std::shared_ptr<ObservableObject> OverviewElementViewModel::ElementViewModelForP
 
 Task<> OverviewElementViewModel::OpenMenuAsync(QQuickItem* anchor) {
     const auto self = Shared(this);
-    co_await Service::ViewServices->DisplayPopupMenuWithElementUi(
+    co_await Service::ViewServices->DisplayPopupMenuWithElementUiAsync(
         PopupMenuUtility::GetPopupMenuItemModels(Model()->PopupMenuItems()), ElementViewModelForPopupMenu(), anchor,
         {});
 }

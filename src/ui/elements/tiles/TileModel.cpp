@@ -33,8 +33,8 @@ void TileModel::Update(const IJsObject& props) {
 
 Task<> TileModel::OpenMenuAsync(QQuickItem* anchor) {
     const auto self = Shared(this);
-    co_await Service::ViewServices->DisplayPopupMenuWithElementUi(PopupMenuUtility::GetPopupMenuItemModels(MenuItems()),
-                                                                  AttachmentCardForMenu(), anchor, {});
+    co_await Service::ViewServices->DisplayPopupMenuWithElementUiAsync(
+        PopupMenuUtility::GetPopupMenuItemModels(MenuItems()), AttachmentCardForMenu(), anchor, {});
 }
 
 std::shared_ptr<ObservableObject> TileModel::AttachmentCardForMenu() const {

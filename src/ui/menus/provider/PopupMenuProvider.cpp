@@ -47,8 +47,8 @@ PopupMenuProvider::PopupMenuProvider(Options options) : options_(std::move(optio
 
 PopupMenuProvider::~PopupMenuProvider() = default;
 
-Task<> PopupMenuProvider::ShowMenuItemsFromJsObject(JsObjectPtr menu, MenuAnchor anchor,
-                                                    QList<MenuPositioning> preferredPositionings) {
+Task<> PopupMenuProvider::ShowMenuItemsFromJsObjectAsync(JsObjectPtr menu, MenuAnchor anchor,
+                                                         QList<MenuPositioning> preferredPositionings) {
     const auto self = shared_from_this();
     auto [items, element] =
         co_await PopupMenuUtility::GetPopupMenuItemModelsAndElementAsync(Value(menu), options_.ElementFactory);
@@ -59,8 +59,8 @@ Task<> PopupMenuProvider::ShowMenuItemsFromJsObject(JsObjectPtr menu, MenuAnchor
                                           .PreferredPositionings = std::move(preferredPositionings)}));
 }
 
-Task<> PopupMenuProvider::ShowMenuItemsFromJsArray(QList<JsObjectPtr> menuItems, MenuAnchor anchor,
-                                                   QList<MenuPositioning> preferredPositionings) {
+Task<> PopupMenuProvider::ShowMenuItemsFromJsArrayAsync(QList<JsObjectPtr> menuItems, MenuAnchor anchor,
+                                                        QList<MenuPositioning> preferredPositionings) {
     const auto self = shared_from_this();
     const ValueList items(menuItems.begin(), menuItems.end());
     auto converted = co_await PopupMenuUtility::GetPopupMenuItemModelsAndElementAsync(items, options_.ElementFactory);
@@ -70,9 +70,10 @@ Task<> PopupMenuProvider::ShowMenuItemsFromJsArray(QList<JsObjectPtr> menuItems,
                                           .PreferredPositionings = std::move(preferredPositionings)}));
 }
 
-Task<> PopupMenuProvider::ShowMenuItemsWithElementUi(MenuItemList menuItems,
-                                                     std::shared_ptr<ObservableObject> elementViewModel,
-                                                     MenuAnchor anchor, QList<MenuPositioning> preferredPositionings) {
+Task<> PopupMenuProvider::ShowMenuItemsWithElementUiAsync(MenuItemList menuItems,
+                                                          std::shared_ptr<ObservableObject> elementViewModel,
+                                                          MenuAnchor anchor,
+                                                          QList<MenuPositioning> preferredPositionings) {
     return ShowMenuItemsInternalAsync(
         std::make_shared<Request>(Request{.Items = std::move(menuItems),
                                           .Anchor = std::move(anchor),
@@ -80,24 +81,23 @@ Task<> PopupMenuProvider::ShowMenuItemsWithElementUi(MenuItemList menuItems,
                                           .PreferredPositionings = std::move(preferredPositionings)}));
 }
 
-Task<> PopupMenuProvider::ShowMenuItems(MenuItemList menuItems, MenuAnchor anchor,
-                                        QList<MenuPositioning> preferredPositionings) {
+Task<> PopupMenuProvider::ShowMenuItemsAsync(MenuItemList menuItems, MenuAnchor anchor,
+                                             QList<MenuPositioning> preferredPositionings) {
     return ShowMenuItemsInternalAsync(
         std::make_shared<Request>(Request{.Items = std::move(menuItems),
                                           .Anchor = std::move(anchor),
                                           .PreferredPositionings = std::move(preferredPositionings)}));
 }
 
-Task<> PopupMenuProvider::ShowMenuItemsInCustomView(MenuItemList menuItems,
-                                                    std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider,
-                                                    MenuAnchor anchor) {
+Task<> PopupMenuProvider::ShowMenuItemsInCustomViewAsync(
+    MenuItemList menuItems, std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider, MenuAnchor anchor) {
     return ShowMenuItemsInternalAsync(
         std::make_shared<Request>(Request{.Items = std::move(menuItems),
                                           .Anchor = std::move(anchor),
                                           .CustomViewProvider = std::move(customViewProvider)}));
 }
 
-Task<> PopupMenuProvider::OpenMoreMenu(QList<std::shared_ptr<NativePopupMenuItemModel>> menuMorePopupItemModels) {
+Task<> PopupMenuProvider::OpenMoreMenuAsync(QList<std::shared_ptr<NativePopupMenuItemModel>> menuMorePopupItemModels) {
     return ShowMenuItemsInternalAsync(std::make_shared<Request>(
         Request{.Items = ToObjectList<PopupMenuItemModelBase>(menuMorePopupItemModels), .IsMoreMenu = true}));
 }
@@ -262,7 +262,7 @@ void PopupMenuProvider::OnViewClosing() {
 }
 
 Task<> PopupMenuProvider::ShowSubMenuAsync(MenuItemList items, MenuAnchor anchor) {
-    return ShowMenuItems(std::move(items), std::move(anchor), {});
+    return ShowMenuItemsAsync(std::move(items), std::move(anchor), {});
 }
 
 void PopupMenuProvider::ShowSnackbar(const QString& message) {

@@ -28,32 +28,32 @@ public:
 
     /// `menu` is a script's array of entries, or its `{ items: [...], element: {...} }`. A menu that is neither, or an
     /// entry that cannot be read, fails the task before any menu opens.
-    virtual Task<> ShowMenuItemsFromJsObject(JsObjectPtr menu, MenuAnchor anchor,
-                                             QList<MenuPositioning> preferredPositionings) = 0;
-    virtual Task<> ShowMenuItemsFromJsArray(QList<JsObjectPtr> menuItems, MenuAnchor anchor,
-                                            QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> ShowMenuItemsFromJsObjectAsync(JsObjectPtr menu, MenuAnchor anchor,
+                                                  QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> ShowMenuItemsFromJsArrayAsync(QList<JsObjectPtr> menuItems, MenuAnchor anchor,
+                                                 QList<MenuPositioning> preferredPositionings) = 0;
     /// `elementViewModel` is an IPopupMenuElement, which small screens show above the entries.
-    virtual Task<> ShowMenuItemsWithElementUi(MenuItemList menuItems,
-                                              std::shared_ptr<ObservableObject> elementViewModel, MenuAnchor anchor,
-                                              QList<MenuPositioning> preferredPositionings) = 0;
-    virtual Task<> ShowMenuItems(MenuItemList menuItems, MenuAnchor anchor,
-                                 QList<MenuPositioning> preferredPositionings) = 0;
-    virtual Task<> ShowMenuItemsInCustomView(MenuItemList menuItems,
-                                             std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider,
-                                             MenuAnchor anchor) = 0;
+    virtual Task<> ShowMenuItemsWithElementUiAsync(MenuItemList menuItems,
+                                                   std::shared_ptr<ObservableObject> elementViewModel,
+                                                   MenuAnchor anchor, QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> ShowMenuItemsAsync(MenuItemList menuItems, MenuAnchor anchor,
+                                      QList<MenuPositioning> preferredPositionings) = 0;
+    virtual Task<> ShowMenuItemsInCustomViewAsync(MenuItemList menuItems,
+                                                  std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider,
+                                                  MenuAnchor anchor) = 0;
     /// The main menu's overflow: a panel beside it on large screens, a bottom sheet on small ones.
-    virtual Task<> OpenMoreMenu(QList<std::shared_ptr<NativePopupMenuItemModel>> menuMorePopupItemModels) = 0;
+    virtual Task<> OpenMoreMenuAsync(QList<std::shared_ptr<NativePopupMenuItemModel>> menuMorePopupItemModels) = 0;
 };
 
 /// The one IPopupMenuProvider. At most one menu is open. Create it with Make; start-up registers it once.
 ///
 /// To show a script's menu where a button was tapped, take the anchor's value while the button is there:
 ///
-///     Task<> ViewServices::DisplayPopupMenuFromJsObject(JsObjectPtr menu, QQuickItem* anchor,
+///     Task<> ViewServices::DisplayPopupMenuFromJsObjectAsync(JsObjectPtr menu, QQuickItem* anchor,
 ///                                                        QList<MenuPositioning> positionings) {
 ///         const MenuAnchor at = MenuAnchor::Of(anchor);       // before any await: the item may go
 ///         co_await initialized_;
-///         co_await menus_->ShowMenuItemsFromJsObject(std::move(menu), at, std::move(positionings));
+///         co_await menus_->ShowMenuItemsFromJsObjectAsync(std::move(menu), at, std::move(positionings));
 ///     }
 ///
 /// A large screen shows a context menu beside the anchor, and an entry with `items` opens them beside itself; a
@@ -75,18 +75,18 @@ public:
     explicit PopupMenuProvider(Options options);
     ~PopupMenuProvider() override;
 
-    Task<> ShowMenuItemsFromJsObject(JsObjectPtr menu, MenuAnchor anchor,
-                                     QList<MenuPositioning> preferredPositionings) override;
-    Task<> ShowMenuItemsFromJsArray(QList<JsObjectPtr> menuItems, MenuAnchor anchor,
-                                    QList<MenuPositioning> preferredPositionings) override;
-    Task<> ShowMenuItemsWithElementUi(MenuItemList menuItems, std::shared_ptr<ObservableObject> elementViewModel,
-                                      MenuAnchor anchor, QList<MenuPositioning> preferredPositionings) override;
-    Task<> ShowMenuItems(MenuItemList menuItems, MenuAnchor anchor,
-                         QList<MenuPositioning> preferredPositionings) override;
-    Task<> ShowMenuItemsInCustomView(MenuItemList menuItems,
-                                     std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider,
-                                     MenuAnchor anchor) override;
-    Task<> OpenMoreMenu(QList<std::shared_ptr<NativePopupMenuItemModel>> menuMorePopupItemModels) override;
+    Task<> ShowMenuItemsFromJsObjectAsync(JsObjectPtr menu, MenuAnchor anchor,
+                                          QList<MenuPositioning> preferredPositionings) override;
+    Task<> ShowMenuItemsFromJsArrayAsync(QList<JsObjectPtr> menuItems, MenuAnchor anchor,
+                                         QList<MenuPositioning> preferredPositionings) override;
+    Task<> ShowMenuItemsWithElementUiAsync(MenuItemList menuItems, std::shared_ptr<ObservableObject> elementViewModel,
+                                           MenuAnchor anchor, QList<MenuPositioning> preferredPositionings) override;
+    Task<> ShowMenuItemsAsync(MenuItemList menuItems, MenuAnchor anchor,
+                              QList<MenuPositioning> preferredPositionings) override;
+    Task<> ShowMenuItemsInCustomViewAsync(MenuItemList menuItems,
+                                          std::shared_ptr<IPopupMenuCustomViewProvider> customViewProvider,
+                                          MenuAnchor anchor) override;
+    Task<> OpenMoreMenuAsync(QList<std::shared_ptr<NativePopupMenuItemModel>> menuMorePopupItemModels) override;
 
     /// Whether a menu is open.
     bool IsMenuOpen() const { return isMenuOpen_; }

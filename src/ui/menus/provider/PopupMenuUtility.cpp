@@ -36,7 +36,7 @@ void VerifyUniqueIds(const MenuItemList& models) {
 }
 
 /// Any thread can read a snapshot; a live handle only the script thread.
-Task<ValueList> SnapshotsOf(ValueList items) {
+Task<ValueList> SnapshotsOfAsync(ValueList items) {
     for (Value& item : items) {
         if (const auto handle = AsJsObject(item))
             item = co_await handle->GetAsCachedObjectAsync();
@@ -65,7 +65,7 @@ MenuItemList GetPopupMenuItemModels(const ValueList& scriptItems) {
 Task<ItemsAndElement> GetPopupMenuItemModelsAndElementAsync(Value menu,
                                                             std::shared_ptr<IPopupMenuElementFactory> elementFactory) {
     if (menu.IsList())
-        co_return ItemsAndElement{GetPopupMenuItemModels(co_await SnapshotsOf(menu.AsList()))};
+        co_return ItemsAndElement{GetPopupMenuItemModels(co_await SnapshotsOfAsync(menu.AsList()))};
     const auto handle = AsJsObject(menu);
     if (!handle || handle->IsFunction())
         ThrowNoMenu();

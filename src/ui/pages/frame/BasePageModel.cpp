@@ -77,8 +77,8 @@ Task<std::optional<QString>> BasePageModel::AskForPendingDataMessageAsync(JsObje
     const auto self = Shared(this);
     std::optional<QString> message;
     try {
-        const Value result =
-            co_await ExecuteOnCloseWithPendingDataInternal(onCloseWithPendingData, std::move(affectedBusinessObjects));
+        const Value result = co_await ExecuteOnCloseWithPendingDataInternalAsync(onCloseWithPendingData,
+                                                                                 std::move(affectedBusinessObjects));
         if (const JsObjectPtr object = AsJsObject(result); object && !object->IsFunction()) {
             const Value text = co_await object->GetPropertyAsync(u"message"_s);
             if (text.IsString())
@@ -91,8 +91,8 @@ Task<std::optional<QString>> BasePageModel::AskForPendingDataMessageAsync(JsObje
     co_return message;
 }
 
-Task<Value> BasePageModel::ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
-                                                                 BusinessObjectMap affectedBusinessObjects) {
+Task<Value> BasePageModel::ExecuteOnCloseWithPendingDataInternalAsync(JsObjectPtr onCloseWithPendingData,
+                                                                      BusinessObjectMap affectedBusinessObjects) {
     ValueList arguments{AffectedBusinessObjectsValue(affectedBusinessObjects)};
     if (std::optional<Value> values = PendingDataValues())
         arguments.append(std::move(*values));

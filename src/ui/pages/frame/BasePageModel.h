@@ -74,8 +74,8 @@ protected:
 
     /// Calls the script's `onCloseWithPendingData` with the affected business objects and the kind's values, and
     /// gives its result. A kind that hands the script more than values replaces it.
-    virtual Task<Value> ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
-                                                              BusinessObjectMap affectedBusinessObjects);
+    virtual Task<Value> ExecuteOnCloseWithPendingDataInternalAsync(JsObjectPtr onCloseWithPendingData,
+                                                                   BusinessObjectMap affectedBusinessObjects);
     /// The affected business objects as the script sees them.
     static Value AffectedBusinessObjectsValue(const BusinessObjectMap& affectedBusinessObjects);
 

@@ -100,9 +100,9 @@ Task<> EditService::DoneOnceJudgedAsync(std::shared_ptr<IEditWithToolbarSupport>
         DoneButtonClicked();
 }
 
-void EditService::CancelButtonClicked() {
+void EditService::CancelButtonClickedAsync() {
     if (currentEdit_)
-        Detach(currentEdit_->CancelButtonClicked());
+        Detach(currentEdit_->CancelButtonClickedAsync());
 }
 
 void EditService::HideKeyboard() {

@@ -35,7 +35,7 @@ public:
     void ClearButtonClicked() override;
     void ToggleButtonClicked() override;
     void DoneButtonClicked() override;
-    void CancelButtonClicked() override;
+    void CancelButtonClickedAsync() override;
 
     void HideKeyboard() override;
 

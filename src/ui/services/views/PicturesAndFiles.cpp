@@ -29,8 +29,9 @@ Task<std::optional<FileInfo>> PicturesAndFiles::TakePictureAsync(std::optional<P
         std::atomic<bool>& Flag;
         ~Reset() { Flag = false; }
     } const reset{isCapturing_};
-    co_await views_.RunOnUiThreadAsync(
-        [] { return Service::NavigationHelper.IsSet() ? Service::NavigationHelper->WaitForPopupClose() : Task<>(); });
+    co_await views_.RunOnUiThreadAsync([] {
+        return Service::NavigationHelper.IsSet() ? Service::NavigationHelper->WaitForPopupCloseAsync() : Task<>();
+    });
     co_return co_await views_.RunOnUiThreadAsync([this, options] { return CaptureAsync(options); });
 }
 
@@ -90,7 +91,7 @@ Task<std::optional<FileInfo>> PicturesAndFiles::PickAsync(std::optional<QString>
     }
     std::exception_ptr failure;
     try {
-        co_return co_await platform->SelectFile(formatCategory, actionText);
+        co_return co_await platform->SelectFileAsync(formatCategory, actionText);
     } catch (...) {
         failure = std::current_exception();
     }

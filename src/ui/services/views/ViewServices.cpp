@@ -214,38 +214,38 @@ IPopupMenuProvider& ViewServices::PopupMenus() const {
 }
 
 // The anchor is read before the wait, as the item may be gone by then.
-Task<> ViewServices::DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
-                                                  QList<MenuPositioning> preferredPositionings) {
+Task<> ViewServices::DisplayPopupMenuFromJsObjectAsync(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
+                                                       QList<MenuPositioning> preferredPositionings) {
     const auto self = shared_from_this();
     const MenuAnchor at = MenuAnchor::Of(anchor);
     co_await WaitForUiInitializedAsync();
-    co_await PopupMenus().ShowMenuItemsFromJsObject(std::move(menu), at, std::move(preferredPositionings));
+    co_await PopupMenus().ShowMenuItemsFromJsObjectAsync(std::move(menu), at, std::move(preferredPositionings));
 }
 
-Task<> ViewServices::DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
-                                                 QList<MenuPositioning> preferredPositionings) {
+Task<> ViewServices::DisplayPopupMenuFromJsArrayAsync(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
+                                                      QList<MenuPositioning> preferredPositionings) {
     const auto self = shared_from_this();
     const MenuAnchor at = MenuAnchor::Of(anchor);
     co_await WaitForUiInitializedAsync();
-    co_await PopupMenus().ShowMenuItemsFromJsArray(std::move(menuItems), at, std::move(preferredPositionings));
+    co_await PopupMenus().ShowMenuItemsFromJsArrayAsync(std::move(menuItems), at, std::move(preferredPositionings));
 }
 
-Task<> ViewServices::DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
-                                      QList<MenuPositioning> preferredPositionings) {
+Task<> ViewServices::DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                                           QList<MenuPositioning> preferredPositionings) {
     const auto self = shared_from_this();
     const MenuAnchor at = MenuAnchor::Of(anchor);
     co_await WaitForUiInitializedAsync();
-    co_await PopupMenus().ShowMenuItems(std::move(menuItems), at, std::move(preferredPositionings));
+    co_await PopupMenus().ShowMenuItemsAsync(std::move(menuItems), at, std::move(preferredPositionings));
 }
 
-Task<> ViewServices::DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
-                                                   std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
-                                                   QList<MenuPositioning> preferredPositionings) {
+Task<> ViewServices::DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                                        std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                                        QList<MenuPositioning> preferredPositionings) {
     const auto self = shared_from_this();
     const MenuAnchor at = MenuAnchor::Of(anchor);
     co_await WaitForUiInitializedAsync();
-    co_await PopupMenus().ShowMenuItemsWithElementUi(std::move(menuItems), std::move(element), at,
-                                                     std::move(preferredPositionings));
+    co_await PopupMenus().ShowMenuItemsWithElementUiAsync(std::move(menuItems), std::move(element), at,
+                                                          std::move(preferredPositionings));
 }
 
 std::shared_ptr<IDropdownMenu> ViewServices::ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

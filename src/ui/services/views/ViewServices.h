@@ -35,7 +35,7 @@ public:
     bool UiInitialized() const override { return uiInitialized_; }
     void SetUiInitialized(bool initialized) override;
     Task<> WaitForUiInitializedAsync() const override;
-    Task<> WaitForUiIdle() override { return {}; }
+    Task<> WaitForUiIdleAsync() override { return {}; }
 
     std::unique_ptr<Korvid::KeepScreenOn> KeepScreenOn(QString name) override;
 
@@ -51,15 +51,15 @@ public:
     Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString> formatCategory, QString actionText) override;
     Task<std::optional<FileInfo>> SelectFileFromGalleryAsync() override;
 
-    Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
-                                        QList<MenuPositioning> preferredPositionings) override;
-    Task<> DisplayPopupMenuFromJsArray(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
-                                       QList<MenuPositioning> preferredPositionings) override;
-    Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
-                            QList<MenuPositioning> preferredPositionings) override;
-    Task<> DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
-                                         std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
-                                         QList<MenuPositioning> preferredPositionings) override;
+    Task<> DisplayPopupMenuFromJsObjectAsync(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
+                                             QList<MenuPositioning> preferredPositionings) override;
+    Task<> DisplayPopupMenuFromJsArrayAsync(QList<std::shared_ptr<IJsObject>> menuItems, QQuickItem* anchor,
+                                            QList<MenuPositioning> preferredPositionings) override;
+    Task<> DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems, QQuickItem* anchor,
+                                 QList<MenuPositioning> preferredPositionings) override;
+    Task<> DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> menuItems,
+                                              std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                              QList<MenuPositioning> preferredPositionings) override;
     std::shared_ptr<IDropdownMenu> ShowDropdown(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
                                                 DropdownClosingCallback closingCallback) override;
     Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject> content,

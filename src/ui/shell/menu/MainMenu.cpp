@@ -147,7 +147,7 @@ ObjectList<MainMenuEntry> MainMenu::CalcMenuItems(const ObjectList<MainMenuEntry
         .Action = [this, lifetime = Lifetime()]() -> Task<> {
             if (lifetime.expired())
                 return {};
-            return popupMenus_->OpenMoreMenu(moreMenuItems_);
+            return popupMenus_->OpenMoreMenuAsync(moreMenuItems_);
         },
     });
     moreEntry_ = EntryFor(moreItem);
@@ -199,7 +199,7 @@ Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, boo
             currentPage_ = std::weak_ptr(page);
     }
     if (saveState && !entry->IsPopup())
-        co_await preservedViews_->StoreMainMenuItem(entry->Id());
+        co_await preservedViews_->StoreMainMenuItemAsync(entry->Id());
 }
 
 bool MainMenu::CurrentPageIsOpen() const {

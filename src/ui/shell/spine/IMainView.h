@@ -37,7 +37,7 @@ public:
     /// Replaces the topmost `numberOfPagesToReplace` pages, wherever they are, by the page; below 1 it pushes it.
     virtual Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) = 0;
     virtual Task<> PopPageAsync(bool doNotifyShown) = 0;
-    virtual Task<> ClearPagesAndSetRootView(std::shared_ptr<ShellPage> rootView) = 0;
+    virtual Task<> ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView) = 0;
 };
 
 /// The frame for desktops and screens wider than 600.

@@ -52,7 +52,7 @@ std::shared_ptr<ShellPage> MainViewModel::PageOf(const std::shared_ptr<INavigati
 Task<> MainViewModel::ShowRootViewAsync(std::shared_ptr<INavigationView> view) {
     navigationLevel_ = 1;
     const std::shared_ptr<IMainView> frame = RequireFrame();
-    co_await frame->ClearPagesAndSetRootView(PageOf(view));
+    co_await frame->ClearPagesAndSetRootViewAsync(PageOf(view));
 }
 
 Task<> MainViewModel::ShowViewAsync(std::shared_ptr<INavigationView> view, int removedPages) {
@@ -64,10 +64,10 @@ Task<> MainViewModel::ShowViewAsync(std::shared_ptr<INavigationView> view, int r
     co_await frame->PushPageAsync(page, removedPages);
 }
 
-Task<> MainViewModel::HandleBack(std::shared_ptr<NavigationStackEntry> removed,
-                                 std::shared_ptr<NavigationStackEntry> shown,
-                                 std::function<bool(const NavigationStackEntry&)> notifyShown,
-                                 bool doCloseMinimizableView) {
+Task<> MainViewModel::HandleBackAsync(std::shared_ptr<NavigationStackEntry> removed,
+                                      std::shared_ptr<NavigationStackEntry> shown,
+                                      std::function<bool(const NavigationStackEntry&)> notifyShown,
+                                      bool doCloseMinimizableView) {
     const std::shared_ptr<IMainView> frame = RequireFrame();
     if (!doCloseMinimizableView && !IsSidebarCapable() && removed)
         ShowMinimizedView(removed->NavigationUri());

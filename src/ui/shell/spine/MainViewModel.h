@@ -68,9 +68,9 @@ public:
 
     Task<> ShowRootViewAsync(std::shared_ptr<INavigationView> view) override;
     Task<> ShowViewAsync(std::shared_ptr<INavigationView> view, int removedPages) override;
-    Task<> HandleBack(std::shared_ptr<NavigationStackEntry> removed, std::shared_ptr<NavigationStackEntry> shown,
-                      std::function<bool(const NavigationStackEntry&)> notifyShown,
-                      bool doCloseMinimizableView) override;
+    Task<> HandleBackAsync(std::shared_ptr<NavigationStackEntry> removed, std::shared_ptr<NavigationStackEntry> shown,
+                           std::function<bool(const NavigationStackEntry&)> notifyShown,
+                           bool doCloseMinimizableView) override;
     /// One that stays on top goes on the modal stack, above dialogs; any other lies over the page containers.
     Task<> ShowOverlayAsync(std::shared_ptr<IOverlay> overlay) override;
     void HideOverlay(const std::shared_ptr<IOverlay>& overlay) override;

@@ -69,11 +69,11 @@ Task<> RootFrameBase::PopPageAsync(bool doNotifyShown) {
     }
 }
 
-Task<> RootFrameBase::ClearPagesAndSetRootView(std::shared_ptr<ShellPage> rootView) {
+Task<> RootFrameBase::ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView) {
     // The full-screen pages lie above the master's and close first.
     co_await fullScreen_->ClosePagesAsync();
     fullScreen_->Init();
-    co_await master_->ClearPagesAndSetRootView(std::move(rootView));
+    co_await master_->ClearPagesAndSetRootViewAsync(std::move(rootView));
 }
 
 void RootFrameBase::PageAppearing() {

@@ -36,7 +36,7 @@ public:
 
     Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace) override;
     Task<> PopPageAsync(bool doNotifyShown) override;
-    Task<> ClearPagesAndSetRootView(std::shared_ptr<ShellPage> rootView) override;
+    Task<> ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView) override;
 
     /// The view calls it whenever the frame appears; the first time ends start-up.
     Q_INVOKABLE void PageAppearing();

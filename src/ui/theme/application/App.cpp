@@ -35,7 +35,7 @@ QSize InitialWindowSize(FormFactor idiom) {
 /// The navigation offers the key to an open popup or modal page first, and asks the page before it goes back.
 Task<> HandleBackKeyAsync() {
     if (Service::Navigation.IsSet())
-        co_await Service::Navigation->HandleHardwareBack();
+        co_await Service::Navigation->HandleHardwareBackAsync();
 }
 
 } // namespace

@@ -61,7 +61,7 @@ public:
     /// Closes the topmost popup, if any.
     Task<> ClosePopupAsync(bool waitForClose);
     /// Ends when the popup that was closed last has left the screen.
-    Task<> WaitForPopupClose() const { return popupCloseTask_; }
+    Task<> WaitForPopupCloseAsync() const { return popupCloseTask_; }
 
     /// False leaves the button to the navigation.
     bool HandleBackButtonPress();

@@ -138,7 +138,7 @@ void HybridWebViewRenderer::OnWindowRequested(const QUrl& uri) {
 
 void HybridWebViewRenderer::OnLaunchRequested(const QUrl& uri) {
     if (Service::PlatformServices.IsSet())
-        Detach(Service::PlatformServices->LaunchByUri(uri));
+        Detach(Service::PlatformServices->LaunchByUriAsync(uri));
 }
 
 void HybridWebViewRenderer::OnLoadingChanged(const QWebEngineLoadingInfo& info) {

@@ -36,7 +36,7 @@ TEST_F(BarcodeScanTest, AScanIntoAFocusedEditKeepsItFocusedAndCancelReturnsToThe
     EXPECT_TRUE(edit->IsFocused());
     EXPECT_EQ(Committed(), QStringList());
 
-    Await(edit->CancelButtonClicked());
+    Await(edit->CancelButtonClickedAsync());
     EXPECT_EQ(edit->Text(), u"Elm"_s);
     EXPECT_EQ(Committed(), QStringList());
 }

@@ -40,7 +40,7 @@ TEST_F(CustomInputEditModelTest, APickCommitsAtOnceAndCancelCommitsTheValueOfThe
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_TRUE(edit->IsFocused());
 
-    Await(edit->CancelButtonClicked());
+    Await(edit->CancelButtonClickedAsync());
     WaitUntil([&] { return Committed().size() == 2; });
     RunQueuedWork();
     EXPECT_EQ(Committed(), QStringList({u"5/user"_s, u"2/user"_s}));
@@ -48,7 +48,7 @@ TEST_F(CustomInputEditModelTest, APickCommitsAtOnceAndCancelCommitsTheValueOfThe
 
     // Cancel after a focus that changed nothing commits nothing.
     Await(edit->OnFocusedAsync());
-    Await(edit->CancelButtonClicked());
+    Await(edit->CancelButtonClickedAsync());
     EXPECT_EQ(Committed().size(), 2);
 }
 
@@ -57,7 +57,7 @@ TEST_F(CustomInputEditModelTest, ACancelAfterTheParentsValueReturnsToIt) {
     Await(edit->OnFocusedAsync());
     edit->UpdateValueFromParentInlineEditElement(*js.Snapshot(u"({ value: 7 })"_s));
     viewModel->AssignValueFromPicker(Decimal(5));
-    Await(edit->CancelButtonClicked());
+    Await(edit->CancelButtonClickedAsync());
     EXPECT_EQ(edit->Value(), Decimal(7));
     WaitUntil([&] { return Committed().size() == 2; });
     EXPECT_EQ(Committed(), QStringList({u"5/user"_s, u"7/user"_s}));

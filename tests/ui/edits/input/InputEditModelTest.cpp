@@ -47,7 +47,7 @@ TEST_F(InputEditModelTest, DoneCommitsAndCancelReturnsToTheTextOfTheFocus) {
     // Cancel restores what the focus found, which was committed already: the script hears nothing more.
     Focus(edit);
     Type(edit, u"Ash"_s);
-    Await(edit->CancelButtonClicked());
+    Await(edit->CancelButtonClickedAsync());
     EXPECT_EQ(edit->Text(), u"Oak"_s);
     EXPECT_EQ(edit->Value(), u"Oak"_s);
     EXPECT_FALSE(edit->IsFocused());
@@ -64,7 +64,7 @@ TEST_F(InputEditModelTest, AFocusThatTheEditAskedForKeepsWhatCancelReturnsTo) {
     Focus(edit);
     // A second report of the same focus saves nothing either.
     Focus(edit);
-    Await(edit->CancelButtonClicked());
+    Await(edit->CancelButtonClickedAsync());
     EXPECT_EQ(edit->Text(), u"Elm"_s);
     EXPECT_EQ(Committed(), QStringList());
 }
@@ -125,7 +125,7 @@ TEST_F(InputEditModelTest, AnUntouchedEditTakesOverTheParentsValueOnLeaving) {
     Focus(edit);
     edit->UpdateValueFromParentInlineEditElement(*js.Snapshot(u"({ value: 'Fir' })"_s));
     Type(edit, u"Yew"_s);
-    Await(edit->CancelButtonClicked());
+    Await(edit->CancelButtonClickedAsync());
     EXPECT_EQ(edit->Value(), u"Fir"_s);
 }
 

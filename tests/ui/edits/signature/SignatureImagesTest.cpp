@@ -21,8 +21,8 @@ public:
         co_return QByteArray(bytes_(width, height), 'x');
     }
 
-    Task<QByteArray> GetBarcodeImageAsByteArray(QString, CodeFormat, double, double) override { co_return {}; }
-    Task<QImage> GetBarcodeImage(QString, CodeFormat, double, double) override { co_return {}; }
+    Task<QByteArray> GetBarcodeImageAsByteArrayAsync(QString, CodeFormat, double, double) override { co_return {}; }
+    Task<QImage> GetBarcodeImageAsync(QString, CodeFormat, double, double) override { co_return {}; }
     Task<QByteArray> ResizeToPngAsync(QByteArray, int) override { co_return {}; }
     Task<QByteArray> ResizeToJpegAsync(QByteArray, int, int) override { co_return {}; }
     Task<> ResizeFileToJpegAsync(QString, QString, int, int) override { co_return; }

@@ -23,8 +23,8 @@ public:
             throw IOException(u"The image could not be scaled."_s);
         return real_.ResizeToPngAsync(std::move(picture), width, height);
     }
-    Task<QByteArray> GetBarcodeImageAsByteArray(QString, CodeFormat, double, double) override { co_return {}; }
-    Task<QImage> GetBarcodeImage(QString, CodeFormat, double, double) override { co_return {}; }
+    Task<QByteArray> GetBarcodeImageAsByteArrayAsync(QString, CodeFormat, double, double) override { co_return {}; }
+    Task<QImage> GetBarcodeImageAsync(QString, CodeFormat, double, double) override { co_return {}; }
     Task<QByteArray> ResizeToPngAsync(QByteArray, int) override { co_return {}; }
     Task<QByteArray> ResizeToJpegAsync(QByteArray, int, int) override { co_return {}; }
     Task<> ResizeFileToJpegAsync(QString, QString, int, int) override { co_return; }

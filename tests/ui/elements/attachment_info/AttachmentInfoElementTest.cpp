@@ -42,7 +42,7 @@ public:
     QString FileExtension() const override { return u"pdf"_s; }
     std::optional<DownloadModeType> DownloadMode() const override { return {}; }
     void NotifyViewedAndTriggerDownloadIfNeeded() override {}
-    void StartDownload() override {
+    void StartDownloadAsync() override {
         ++Downloads;
         SetStatus(StatusTypes::Pending);
         SetDirection(DirectionTypes::Download);

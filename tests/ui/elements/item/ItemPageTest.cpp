@@ -43,9 +43,10 @@ constexpr auto WorkOrders = R"((props, options) => ({ type: 'listPage',
 /// Opens the script's menus in the real popup menus.
 class ItemPageViews : public MenuPageViews {
 public:
-    Task<> DisplayPopupMenuFromJsObject(JsObjectPtr menu, QQuickItem* anchor,
-                                        QList<MenuPositioning> positionings) override {
-        return PopupMenus->ShowMenuItemsFromJsObject(std::move(menu), MenuAnchor::Of(anchor), std::move(positionings));
+    Task<> DisplayPopupMenuFromJsObjectAsync(JsObjectPtr menu, QQuickItem* anchor,
+                                             QList<MenuPositioning> positionings) override {
+        return PopupMenus->ShowMenuItemsFromJsObjectAsync(std::move(menu), MenuAnchor::Of(anchor),
+                                                          std::move(positionings));
     }
 };
 

@@ -27,11 +27,11 @@ constexpr auto OrderPage = R"(async () => {
 /// Opens native menus and those with an element in the real popup menus.
 class RecordPageViews : public MenuPageViews {
 public:
-    Task<> DisplayPopupMenuWithElementUi(QList<std::shared_ptr<PopupMenuItemModelBase>> items,
-                                         std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
-                                         QList<MenuPositioning> positionings) override {
+    Task<> DisplayPopupMenuWithElementUiAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> items,
+                                              std::shared_ptr<ObservableObject> element, QQuickItem* anchor,
+                                              QList<MenuPositioning> positionings) override {
         Menus.push_back({nullptr, anchor, positionings, items, element});
-        return PopupMenus->ShowMenuItemsWithElementUi(items, element, MenuAnchor::Of(anchor), positionings);
+        return PopupMenus->ShowMenuItemsWithElementUiAsync(items, element, MenuAnchor::Of(anchor), positionings);
     }
 };
 

@@ -17,7 +17,7 @@ public:
     void ClearButtonClicked() override {}
     void DoneButtonClicked() override {}
     /// Ends the editing, as an edit does.
-    Task<> CancelButtonClicked() override {
+    Task<> CancelButtonClickedAsync() override {
         if (Input)
             Input->setFocus(false);
         return {};

@@ -38,17 +38,17 @@ public:
 /// Records what would be shown, and opens menus for real once a test gives it the popup menus.
 class RecordingViewServices : public FakeViewServices {
 public:
-    Task<> DisplayPopupMenuFromJsObject(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
-                                        QList<MenuPositioning> positionings) override {
+    Task<> DisplayPopupMenuFromJsObjectAsync(std::shared_ptr<IJsObject> menu, QQuickItem* anchor,
+                                             QList<MenuPositioning> positionings) override {
         Menus.push_back({menu, anchor, positionings});
-        return PopupMenus ? PopupMenus->ShowMenuItemsFromJsObject(menu, MenuAnchor::Of(anchor), positionings)
+        return PopupMenus ? PopupMenus->ShowMenuItemsFromJsObjectAsync(menu, MenuAnchor::Of(anchor), positionings)
                           : Task<>();
     }
 
-    Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> items, QQuickItem* anchor,
-                            QList<MenuPositioning> positionings) override {
+    Task<> DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> items, QQuickItem* anchor,
+                                 QList<MenuPositioning> positionings) override {
         Menus.push_back({nullptr, anchor, positionings, items});
-        return PopupMenus ? PopupMenus->ShowMenuItems(items, MenuAnchor::Of(anchor), positionings) : Task<>();
+        return PopupMenus ? PopupMenus->ShowMenuItemsAsync(items, MenuAnchor::Of(anchor), positionings) : Task<>();
     }
 
     std::shared_ptr<IPopupMenuProvider> PopupMenus;

@@ -61,12 +61,12 @@ constexpr auto OrderPage = R"((async (props, options) => {
 /// Keeps what pages store, and gives one state back for every page.
 class PreservedStates : public IPreserveViewService {
 public:
-    Task<> StoreViewState(QString pageId, NavigationUri uri, QString, NavigationStack) override {
+    Task<> StoreViewStateAsync(QString pageId, NavigationUri uri, QString, NavigationStack) override {
         Stored.append({pageId, uri});
         co_return;
     }
     std::optional<ValueMap> RestoreViewState(const QString&) override { return Kept; }
-    Task<> StoreMainMenuItem(QString) override { co_return; }
+    Task<> StoreMainMenuItemAsync(QString) override { co_return; }
     std::optional<ValueMap> RestoreMainMenuItem() override { return std::nullopt; }
     std::optional<QList<NavigationUri>> RestoreModuleAndPages(const QString&) override { return std::nullopt; }
     bool ExcludePage(const std::shared_ptr<INavigationView>&) const override { return false; }

@@ -59,7 +59,7 @@ public:
         co_return std::nullopt;
     }
 
-    Task<> WaitForUiIdle() override { return UiIdle.GetTask(); }
+    Task<> WaitForUiIdleAsync() override { return UiIdle.GetTask(); }
 
     /// Opens for real, as an overlay of the navigation, which a test may show.
     Task<std::shared_ptr<IDropdownMenu>> ShowDropdownAsync(std::shared_ptr<ObservableObject> content,

@@ -15,10 +15,10 @@ namespace Korvid {
 /// The page's views, with real menus once a test gives it the popup menus.
 class MenuPageViews : public PageViews {
 public:
-    Task<> DisplayPopupMenu(QList<std::shared_ptr<PopupMenuItemModelBase>> items, QQuickItem* anchor,
-                            QList<MenuPositioning> positionings) override {
+    Task<> DisplayPopupMenuAsync(QList<std::shared_ptr<PopupMenuItemModelBase>> items, QQuickItem* anchor,
+                                 QList<MenuPositioning> positionings) override {
         Menus.push_back({nullptr, anchor, positionings, items});
-        return PopupMenus ? PopupMenus->ShowMenuItems(items, MenuAnchor::Of(anchor), positionings) : Task<>();
+        return PopupMenus ? PopupMenus->ShowMenuItemsAsync(items, MenuAnchor::Of(anchor), positionings) : Task<>();
     }
 
     std::shared_ptr<IPopupMenuProvider> PopupMenus;

@@ -167,7 +167,7 @@ TEST_F(NavigationHelperTest, EachPopupClosesItselfWhereverItIsAndAlsoWhileItEnte
     Await(sheet->ShowAsync());
     EXPECT_EQ(window_.FindAll("sheet").size(), 1);
     Await(Helper().ClosePopupAsync(false));
-    Await(Helper().WaitForPopupClose());
+    Await(Helper().WaitForPopupCloseAsync());
     EXPECT_FALSE(sheet->IsShown() || window_.IsShown("sheet"));
     EXPECT_EQ(Helper().CurrentPopup(), popup_);
 }
@@ -187,7 +187,7 @@ TEST_F(NavigationHelperTest, TheBackButtonGoesToThePopupAndThenToTheModalPage) {
     popup_->SetTakesBackButton(true);
     window_.PressKey(Qt::Key_Escape);
     EXPECT_FALSE(popup_->IsShown());
-    Await(Helper().WaitForPopupClose());
+    Await(Helper().WaitForPopupCloseAsync());
     window_.PressKey(Qt::Key_Escape);
     window_.ClickAt({10, 500}, Qt::BackButton);
     EXPECT_EQ(page->BackPresses, 3);

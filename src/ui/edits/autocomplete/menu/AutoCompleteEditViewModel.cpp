@@ -63,7 +63,7 @@ ApplicationStyle AutoCompleteEditViewModel::GetApplicationStyle(const Validation
 // What the menu does.
 
 Task<> AutoCompleteEditViewModel::HandleSelectionFromMenuAsync(std::shared_ptr<AutoCompleteEditOption> option) {
-    return AutoCompleteEditModel()->AssignSelectedOptionAndAssignNewText(std::move(option));
+    return AutoCompleteEditModel()->AssignSelectedOptionAndAssignNewTextAsync(std::move(option));
 }
 
 void AutoCompleteEditViewModel::chooseOption(AutoCompleteEditOption* option) {

@@ -6,12 +6,12 @@ void AutoCompleteComboEditModel::Update(const IJsObject& props, const IJsObject&
     UpdateOptionsBased(props, true);
 }
 
-Task<> AutoCompleteComboEditModel::OnOptionsInitialized() {
+Task<> AutoCompleteComboEditModel::OnOptionsInitializedAsync() {
     const QString initial = OptionValueOf(InitialValue());
     // Puts the initially found option back into a list that lacks it.
     if (initialOptionFound_ && !initial.isNull())
         FindOption(initial, true, true);
-    return OptionsBasedAutoCompleteEditModel::OnOptionsInitialized();
+    return OptionsBasedAutoCompleteEditModel::OnOptionsInitializedAsync();
 }
 
 void AutoCompleteComboEditModel::HandleInitialValueAfterOptionsLoaded() {

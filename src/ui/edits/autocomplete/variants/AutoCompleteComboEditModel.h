@@ -13,7 +13,7 @@ public:
     bool IsCurrentValueEqualsInitialValue() const override;
 
 protected:
-    Task<> OnOptionsInitialized() override;
+    Task<> OnOptionsInitializedAsync() override;
     void HandleInitialValueAfterOptionsLoaded() override;
     /// What an empty combo holds, so that leaving it empty commits nothing.
     Korvid::Value NoInitialValue() const override { return UserInputValue(EmptyText()); }

@@ -6,13 +6,13 @@ void AutoCompleteDropdownEditModel::Update(const IJsObject& props, const IJsObje
     UpdateOptionsBased(props, false);
 }
 
-Task<> AutoCompleteDropdownEditModel::OnOptionsInitialized() {
+Task<> AutoCompleteDropdownEditModel::OnOptionsInitializedAsync() {
     const auto self = Shared(this);
     Log::LogTrace("'{}': Options were initialized", Caption());
     // On every load, so that the initial value's option is in each list, whatever is selected now.
     initialValueOption_ =
         InitialValue().IsUndefined() ? nullptr : FindOption(OptionValueOf(InitialValue()), true, true);
-    co_await OptionsBasedAutoCompleteEditModel::OnOptionsInitialized();
+    co_await OptionsBasedAutoCompleteEditModel::OnOptionsInitializedAsync();
     ValidateCurrentValueNative(false);
     Log::LogTrace("'{}': Options-Loading-Postprocessing done", Caption());
 }

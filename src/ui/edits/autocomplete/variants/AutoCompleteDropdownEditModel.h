@@ -13,7 +13,7 @@ public:
     void Update(const IJsObject& props, const IJsObject& children) override;
 
 protected:
-    Task<> OnOptionsInitialized() override;
+    Task<> OnOptionsInitializedAsync() override;
     void HandleInitialValueAfterOptionsLoaded() override;
     Korvid::Value NoInitialValue() const override { return Korvid::Value::Undefined(); }
     Korvid::Value GetValueInternal(Korvid::Value value) const override;

@@ -14,7 +14,7 @@ public:
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
 protected:
-    Task<> OnOptionsInitialized() override { return {}; }
+    Task<> OnOptionsInitializedAsync() override { return {}; }
     Korvid::Value GetValueInternal(Korvid::Value value) const override;
     void HandleInitialValue(const Korvid::Value& value) override;
     Korvid::Value GetInitialValue(const Korvid::Value& value) const override;

@@ -26,7 +26,7 @@ void OptionsBasedAutoCompleteEditModel::UpdateValueFromParentInlineEditElement(c
     AutoCompleteEditModel::UpdateValueFromParentInlineEditElement(props);
 }
 
-Task<> OptionsBasedAutoCompleteEditModel::OnOptionsInitialized() {
+Task<> OptionsBasedAutoCompleteEditModel::OnOptionsInitializedAsync() {
     const auto self = Shared(this);
     if (initialUpdate_) {
         HandleInitialValueAfterOptionsLoaded();

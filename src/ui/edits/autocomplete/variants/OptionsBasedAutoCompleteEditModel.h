@@ -19,7 +19,7 @@ protected:
     /// The definition's text, kept as the value until the options resolve it.
     void HandleInitialValue(const Korvid::Value& value) override;
     /// After a load: the first resolves the initial value, later ones restore the selection.
-    Task<> OnOptionsInitialized() override;
+    Task<> OnOptionsInitializedAsync() override;
     virtual void HandleInitialValueAfterOptionsLoaded() = 0;
     /// The initial value for a definition without a text.
     virtual Korvid::Value NoInitialValue() const = 0;

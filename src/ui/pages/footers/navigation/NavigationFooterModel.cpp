@@ -111,12 +111,12 @@ NavigationFooterModel::MakeButton(Task<> (NavigationFooterModel::*action)(QQuick
 }
 
 Task<> NavigationFooterModel::ShowLeftMenuAsync(QQuickItem* anchor) {
-    return Service::ViewServices->DisplayPopupMenuFromJsObject(leftPopupMenu_, anchor, {});
+    return Service::ViewServices->DisplayPopupMenuFromJsObjectAsync(leftPopupMenu_, anchor, {});
 }
 
 Task<> NavigationFooterModel::ShowOptionsAsync(QQuickItem* anchor) {
     const QList<std::shared_ptr<NavigationMenuItemModel>> items = itemsEnumerator_->Items();
-    Detach(Service::ViewServices->DisplayPopupMenu({items.begin(), items.end()}, anchor, {}));
+    Detach(Service::ViewServices->DisplayPopupMenuAsync({items.begin(), items.end()}, anchor, {}));
     return {};
 }
 

@@ -14,7 +14,7 @@ namespace Korvid {
 namespace {
 
 Task<> ShowMenuAsync(JsObjectPtr items, QQuickItem* anchor) {
-    return Service::ViewServices->DisplayPopupMenuFromJsObject(std::move(items), anchor, {});
+    return Service::ViewServices->DisplayPopupMenuFromJsObjectAsync(std::move(items), anchor, {});
 }
 
 } // namespace

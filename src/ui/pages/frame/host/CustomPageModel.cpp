@@ -234,7 +234,7 @@ Task<> CustomPageModel::SettleWhenIdleAsync(TaskCompletionSource<> initialized) 
     });
     std::exception_ptr failure;
     try {
-        co_await Service::ViewServices->WaitForUiIdle();
+        co_await Service::ViewServices->WaitForUiIdleAsync();
         co_await Delay(std::chrono::milliseconds(50));
         initialized.TrySetCompleted();
         settled.Cancel();

@@ -36,7 +36,7 @@ void PageAddress::SetOptions(ValueMap options, bool merge) {
     SetOptionsValue(OptionsOf(newUri));
     ChangeUri(newUri);
     if (Service::PreserveViewService.IsSet()) {
-        Detach(Service::PreserveViewService->StoreViewState(NavigationUtils::GetIdentity(newUri), newUri, {}, {}));
+        Detach(Service::PreserveViewService->StoreViewStateAsync(NavigationUtils::GetIdentity(newUri), newUri, {}, {}));
     }
 }
 

@@ -77,8 +77,8 @@ Task<> ListPageViewModel::OpenMenuAsync(QQuickItem* anchor) {
     isMenuOpen_.Set(true);
     std::exception_ptr failure;
     try {
-        co_await Service::ViewServices->DisplayPopupMenu(model_->MenuItemModels(), anchor,
-                                                         {MenuPositioning::LeftAlignedBottom});
+        co_await Service::ViewServices->DisplayPopupMenuAsync(model_->MenuItemModels(), anchor,
+                                                              {MenuPositioning::LeftAlignedBottom});
     } catch (...) {
         failure = std::current_exception();
     }

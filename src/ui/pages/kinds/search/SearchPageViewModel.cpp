@@ -42,7 +42,7 @@ void SearchPageViewModel::ChangeSearchText(QString text) {
 }
 
 void SearchPageViewModel::DoSearch() {
-    Detach(debounce_.Debounce([this] {
+    Detach(debounce_.DebounceAsync([this] {
         // A page that was closed meanwhile starts nothing.
         if (!debounceCancellation_.IsCancellationRequested())
             model_->StartSearch(searchText_.Get());
@@ -101,7 +101,7 @@ void SearchPageViewModel::notifyInputFocusChanged(bool hasFocus) {
         Service::EditService->NotifyLeftFocus(Shared(this));
 }
 
-Task<> SearchPageViewModel::CancelButtonClicked() {
+Task<> SearchPageViewModel::CancelButtonClickedAsync() {
     co_return;
 }
 

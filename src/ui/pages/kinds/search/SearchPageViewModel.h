@@ -62,7 +62,7 @@ public:
     void ToggleSign() override {}
     void ClearButtonClicked() override {}
     void DoneButtonClicked() override {}
-    Task<> CancelButtonClicked() override;
+    Task<> CancelButtonClickedAsync() override;
 
 Q_SIGNALS:
     /// The clear button has emptied the text.

@@ -172,8 +172,8 @@ Task<bool> WizardPageModel::ActionBeforeCloseAsync() {
     co_return false;
 }
 
-Task<Value> WizardPageModel::ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
-                                                                   BusinessObjectMap affectedBusinessObjects) {
+Task<Value> WizardPageModel::ExecuteOnCloseWithPendingDataInternalAsync(JsObjectPtr onCloseWithPendingData,
+                                                                        BusinessObjectMap affectedBusinessObjects) {
     const auto self = Shared(this);
     const WizardPageDataList data = co_await GetWizardPageDataAsArrayForAllStepsAsync();
     const auto step = CurrentStep();

@@ -96,8 +96,8 @@ public:
 
 protected:
     Task<> DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) override;
-    Task<Value> ExecuteOnCloseWithPendingDataInternal(JsObjectPtr onCloseWithPendingData,
-                                                      BusinessObjectMap affectedBusinessObjects) override;
+    Task<Value> ExecuteOnCloseWithPendingDataInternalAsync(JsObjectPtr onCloseWithPendingData,
+                                                           BusinessObjectMap affectedBusinessObjects) override;
 
 private:
     /// While a move (Next, Back or closing) runs, it judges the step itself: a background verdict that comes

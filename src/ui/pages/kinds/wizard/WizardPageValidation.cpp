@@ -63,7 +63,7 @@ Task<bool> WizardPageModel::RunValidationAsync(quint64 ticket,
     try {
         if (!holder.IsValid) {
             if (intermediate)
-                co_await intermediate->CustomValidateFunc(context_, stepData_.AsList(), false);
+                co_await intermediate->CustomValidateFuncAsync(context_, stepData_.AsList(), false);
             if (isCurrent())
                 ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));
             co_return false;
@@ -74,9 +74,9 @@ Task<bool> WizardPageModel::RunValidationAsync(quint64 ticket,
         withStep.AddOrUpdate(holder);
         JsObjectPtr answer;
         if (first)
-            answer = co_await first->CustomValidateFunc(withStep.AsList());
+            answer = co_await first->CustomValidateFuncAsync(withStep.AsList());
         else if (intermediate)
-            answer = co_await intermediate->CustomValidateFunc(context_, withStep.AsList(), true);
+            answer = co_await intermediate->CustomValidateFuncAsync(context_, withStep.AsList(), true);
         if (!answer)
             throw JsApiInvalidUsageException(u"Result of the ValidatePageResult must be defined."_s);
         const JsValidatePageResult verdict = JsValidatePageResult::FromScript(*answer);

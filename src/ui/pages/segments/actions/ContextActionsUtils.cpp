@@ -25,7 +25,7 @@ std::shared_ptr<ImageButtonExModel> CreateMenuButton(const QString& icon, const 
     button->SetSource(icon);
     button->SetIsVisible(true);
     button->SetActionAsync([entries](QQuickItem* anchor) {
-        return Service::ViewServices->DisplayPopupMenuFromJsArray(entries, anchor, {MenuPositioning::Left});
+        return Service::ViewServices->DisplayPopupMenuFromJsArrayAsync(entries, anchor, {MenuPositioning::Left});
     });
     return button;
 }

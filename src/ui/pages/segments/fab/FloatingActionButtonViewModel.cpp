@@ -44,8 +44,9 @@ FloatingActionButtonViewModel::GetSecondaryActionButton(const ObjectList<ImageBu
     auto menu = Make<ImageButtonExModel>();
     menu->SetSource(Icon::Burger);
     menu->SetIsVisible(true);
-    menu->SetActionAsync(
-        [rest](QQuickItem* anchor) { return Service::ViewServices->DisplayPopupMenu(MenuItemsOf(rest), anchor, {}); });
+    menu->SetActionAsync([rest](QQuickItem* anchor) {
+        return Service::ViewServices->DisplayPopupMenuAsync(MenuItemsOf(rest), anchor, {});
+    });
     return Make<FloatingActionButtonAdapter>(std::move(menu));
 }
 

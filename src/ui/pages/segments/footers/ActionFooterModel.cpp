@@ -40,8 +40,8 @@ std::shared_ptr<ICommand> CommandOf(std::shared_ptr<JsObjectPtr> function, QStri
 
 std::shared_ptr<ICommand> MenuCommandOf(std::shared_ptr<JsObjectPtr> menuItems) {
     return Quillmark::MakeCommandOf<QQuickItem*>([menuItems](QQuickItem* anchor) {
-        return Service::ViewServices->DisplayPopupMenuFromJsObject(*menuItems, anchor,
-                                                                   PositioningConstants::RightAlignedBottomPreferred);
+        return Service::ViewServices->DisplayPopupMenuFromJsObjectAsync(
+            *menuItems, anchor, PositioningConstants::RightAlignedBottomPreferred);
     });
 }
 

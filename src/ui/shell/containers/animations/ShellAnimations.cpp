@@ -31,7 +31,7 @@ FadeToAnimation::FadeToAnimation(double opacity, std::chrono::milliseconds durat
 // The animations hold their targets only while they start: a running one belongs to its target, and whoever awaits
 // it holds no more than a task. Nothing then keeps a target alive that was let go in mid-transition.
 
-Task<> FadeToAnimation::BeginAnimation() {
+Task<> FadeToAnimation::BeginAnimationAsync() {
     RequireTarget(Target);
     const std::weak_ptr<AnimatedElement> weak = Target;
     return Task<>(Target->Animate(u"FadeTo"_s, Target->Opacity(), Opacity, Duration, Easing, [weak](double value) {
@@ -40,7 +40,7 @@ Task<> FadeToAnimation::BeginAnimation() {
     }));
 }
 
-Task<> SimultaneousStoryBoard::BeginAnimation() {
+Task<> SimultaneousStoryBoard::BeginAnimationAsync() {
     std::vector<Task<>> running;
     running.reserve(Animations.size());
     for (const std::shared_ptr<ShellAnimation>& animation : Animations) {
@@ -60,31 +60,31 @@ CustomAnimation::CustomAnimation(std::shared_ptr<AnimatedElement> target, QStrin
     Easing = easing;
 }
 
-Task<> CustomAnimation::BeginAnimation() {
+Task<> CustomAnimation::BeginAnimationAsync() {
     RequireTarget(Target);
     return Task<>(Target->Animate(name_, 0.0, 1.0, Duration, Easing, animation_));
 }
 
-Task<> ExpandAnimation::BeginAnimation() {
+Task<> ExpandAnimation::BeginAnimationAsync() {
     RequireTarget(Target);
-    return Task<>(LayoutFrom(Target, QRectF(), Duration, Easing));
+    return Task<>(LayoutFromAsync(Target, QRectF(), Duration, Easing));
 }
 
-Task<bool> ExpandAnimation::LayoutFrom(std::shared_ptr<AnimatedElement> view, QRectF start,
-                                       std::chrono::milliseconds length, QEasingCurve easing) {
+Task<bool> ExpandAnimation::LayoutFromAsync(std::shared_ptr<AnimatedElement> view, QRectF start,
+                                            std::chrono::milliseconds length, QEasingCurve easing) {
     if (!view)
         throw ArgumentException(u"view must not be null."_s);
     const QRectF end = view->Bounds();
-    return AnimateTo(
+    return AnimateToAsync(
         view, 0.0, 1.0, u"PageContainer"_s,
         [start, end](AnimatedElement& element, double t) { element.SetBounds(Interpolate(start, end, t)); }, length,
         easing);
 }
 
-Task<bool> ExpandAnimation::AnimateTo(const std::shared_ptr<AnimatedElement>& view, double start, double end,
-                                      const QString& name,
-                                      std::function<void(AnimatedElement& view, double value)> update,
-                                      std::chrono::milliseconds length, QEasingCurve easing) {
+Task<bool> ExpandAnimation::AnimateToAsync(const std::shared_ptr<AnimatedElement>& view, double start, double end,
+                                           const QString& name,
+                                           std::function<void(AnimatedElement& view, double value)> update,
+                                           std::chrono::milliseconds length, QEasingCurve easing) {
     if (!view)
         throw ArgumentException(u"view must not be null."_s);
     const std::weak_ptr<AnimatedElement> weak = view;

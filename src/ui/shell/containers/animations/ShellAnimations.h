@@ -18,14 +18,14 @@ public:
     /// Ends when the animation has run; fails as it fails to start.
     Task<> Begin() {
         try {
-            return BeginAnimation();
+            return BeginAnimationAsync();
         } catch (...) {
             return Task<>::FromException(std::current_exception());
         }
     }
 
 protected:
-    virtual Task<> BeginAnimation() = 0;
+    virtual Task<> BeginAnimationAsync() = 0;
 };
 
 /// Fades its target to an opacity.
@@ -38,7 +38,7 @@ public:
 
 protected:
     /// Throws InvalidOperationException without a target.
-    Task<> BeginAnimation() override;
+    Task<> BeginAnimationAsync() override;
 };
 
 /// Runs several animations at the same time and ends when the last has; a member without a target animates the
@@ -52,7 +52,7 @@ public:
     std::vector<std::shared_ptr<ShellAnimation>> Animations;
 
 protected:
-    Task<> BeginAnimation() override;
+    Task<> BeginAnimationAsync() override;
 };
 
 /// Drives a step of its own from 0 to 1, under a name on its target: a later animation of that name replaces it.
@@ -63,7 +63,7 @@ public:
 
 protected:
     /// Throws InvalidOperationException without a target.
-    Task<> BeginAnimation() override;
+    Task<> BeginAnimationAsync() override;
 
 private:
     QString name_;
@@ -74,17 +74,18 @@ private:
 class ExpandAnimation : public ShellAnimation {
 public:
     /// Animates `view`'s bounds from `start` to what they are now. Throws ArgumentException for a null view.
-    static Task<bool> LayoutFrom(std::shared_ptr<AnimatedElement> view, QRectF start, std::chrono::milliseconds length,
-                                 QEasingCurve easing);
+    static Task<bool> LayoutFromAsync(std::shared_ptr<AnimatedElement> view, QRectF start,
+                                      std::chrono::milliseconds length, QEasingCurve easing);
     /// Calls `update` with the view and the value from `start` to `end` while the view lives; it is held weakly.
     /// True when the animation ran to its end.
-    static Task<bool> AnimateTo(const std::shared_ptr<AnimatedElement>& view, double start, double end,
-                                const QString& name, std::function<void(AnimatedElement& view, double value)> update,
-                                std::chrono::milliseconds length, QEasingCurve easing = QEasingCurve::Linear);
+    static Task<bool> AnimateToAsync(const std::shared_ptr<AnimatedElement>& view, double start, double end,
+                                     const QString& name,
+                                     std::function<void(AnimatedElement& view, double value)> update,
+                                     std::chrono::milliseconds length, QEasingCurve easing = QEasingCurve::Linear);
 
 protected:
     /// Throws InvalidOperationException without a target.
-    Task<> BeginAnimation() override;
+    Task<> BeginAnimationAsync() override;
 };
 
 } // namespace Korvid

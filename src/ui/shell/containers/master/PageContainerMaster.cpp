@@ -47,7 +47,7 @@ Task<> PageContainerMaster::RemovePagesAboveRootAsync(int count) {
     return {};
 }
 
-Task<> PageContainerMaster::ClearPagesAndSetRootView(std::shared_ptr<ShellPage> rootView) {
+Task<> PageContainerMaster::ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView) {
     if (const std::shared_ptr<PageContainer> old = Container()) {
         containerChanges_.Reset();
         co_await old->DisposePageContainerAsync();

@@ -30,7 +30,7 @@ public:
     Task<> PushPageAsync(std::shared_ptr<ShellPage> page, int numberOfPagesToReplace);
     Task<> PopPageAsync(bool doNotifyShown);
     /// Closes the pages of the old container, and lets the new one, which holds only `rootView`, fade in.
-    Task<> ClearPagesAndSetRootView(std::shared_ptr<ShellPage> rootView);
+    Task<> ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView);
     /// Closes, without animation, up to `count` pages above the root view.
     Task<> RemovePagesAboveRootAsync(int count);
 

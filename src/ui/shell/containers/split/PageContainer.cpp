@@ -80,10 +80,10 @@ void PageContainer::SwitchChanged() {
     DetectLayoutChangesForQuickActionBar();
 }
 
-Task<> PageContainer::HandleNotifyGetHidden(std::shared_ptr<ShellPage> current) {
+Task<> PageContainer::HandleNotifyGetHiddenAsync(std::shared_ptr<ShellPage> current) {
     const qsizetype index = IndexOf(current.get());
     if (index > 0)
-        return PageContainerBase::HandleNotifyGetHidden(std::move(current));
+        return PageContainerBase::HandleNotifyGetHiddenAsync(std::move(current));
     // In split view the root view stays in sight beside the new page.
     if (index == 0 && !IsSideBarActive())
         return current->NotifyGetHiddenAsync(false);

@@ -38,7 +38,7 @@ public:
 
 protected:
     Task<> ResetCurrentMaximizedStateAsync() override;
-    Task<> HandleNotifyGetHidden(std::shared_ptr<ShellPage> current) override;
+    Task<> HandleNotifyGetHiddenAsync(std::shared_ptr<ShellPage> current) override;
     void UpdateDynamicResource() override;
     void LayoutChildren(const QRectF& region) override;
 

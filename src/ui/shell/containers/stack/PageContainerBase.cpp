@@ -107,7 +107,7 @@ Task<> PageContainerBase::PushAnimatedAsync(std::shared_ptr<ShellPage> page) {
     page->SetRotation(start.Rotation);
     page->SetScale(1 - start.ScaleOffset);
 
-    co_await HandleNotifyGetHidden(CurrentPage());
+    co_await HandleNotifyGetHiddenAsync(CurrentPage());
     AddChild(page);
     page->NotifyGetVisible();
 
@@ -183,7 +183,7 @@ Task<> PageContainerBase::NotifyPageOfClosingAsync(std::shared_ptr<ShellPage> pa
     co_await page->CloseAsync();
 }
 
-Task<> PageContainerBase::HandleNotifyGetHidden(std::shared_ptr<ShellPage> current) {
+Task<> PageContainerBase::HandleNotifyGetHiddenAsync(std::shared_ptr<ShellPage> current) {
     if (!current)
         return {};
     return current->NotifyGetHiddenAsync(false);

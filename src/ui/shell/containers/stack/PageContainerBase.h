@@ -60,7 +60,7 @@ protected:
     /// Updates what the pages inherit from their place in the container.
     virtual void UpdateDynamicResource() = 0;
     /// Before a page is pushed over `current`, which may be null: by default it is told that it is covered.
-    virtual Task<> HandleNotifyGetHidden(std::shared_ptr<ShellPage> current);
+    virtual Task<> HandleNotifyGetHiddenAsync(std::shared_ptr<ShellPage> current);
     /// Places the pages, each by setting its Bounds.
     virtual void LayoutChildren(const QRectF& region);
 

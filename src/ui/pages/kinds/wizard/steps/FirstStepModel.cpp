@@ -28,7 +28,7 @@ void FirstStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitializ
     TabModel()->SetPlaceholderModel(Make<PlaceholderModel>(Shared(this), u"FirstStep"_s));
 }
 
-Task<JsObjectPtr> FirstStepModel::CustomValidateFunc(WizardPageDataList data) {
+Task<JsObjectPtr> FirstStepModel::CustomValidateFuncAsync(WizardPageDataList data) {
     return StepScripts::ValidateAsync(validate_, Id(), {ToScriptArray(data)});
 }
 

@@ -23,7 +23,7 @@ public:
     QString Subtitle2() const override { return texts_.Subtitle2.Get(); }
     QString WhatsNextText() const override { return u""_s; }
 
-    Task<JsObjectPtr> CustomValidateFunc(WizardPageDataList data) override;
+    Task<JsObjectPtr> CustomValidateFuncAsync(WizardPageDataList data) override;
     bool HasActionAsyncFuncAsync() const override { return action_.HasAction(); }
     Task<ActionResult> ActionAsyncFuncAsync(Value context, WizardPageDataList data, SaveContext why) override;
 

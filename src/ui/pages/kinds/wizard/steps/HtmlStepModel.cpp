@@ -43,10 +43,10 @@ void HtmlStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialize
     generateReport_ = AsJsObject(PropsOf(structure, Id()).GetProperty("generateReportAsync"));
 }
 
-Task<JsObjectPtr> HtmlStepModel::CustomValidateFunc(Value context, WizardPageDataList data, bool isValid) {
+Task<JsObjectPtr> HtmlStepModel::CustomValidateFuncAsync(Value context, WizardPageDataList data, bool isValid) {
     if (!isValid)
         UpdateReport();
-    return StepModel::CustomValidateFunc(std::move(context), std::move(data), isValid);
+    return StepModel::CustomValidateFuncAsync(std::move(context), std::move(data), isValid);
 }
 
 void HtmlStepModel::GenerateReport() {

@@ -22,7 +22,7 @@ public:
 
     Task<> InitAsync(Task<> pageInitialized) override;
     /// With invalid edits the boxes show it, and the script is not asked.
-    Task<JsObjectPtr> CustomValidateFunc(Value context, WizardPageDataList data, bool isValid) override;
+    Task<JsObjectPtr> CustomValidateFuncAsync(Value context, WizardPageDataList data, bool isValid) override;
 
     /// Empty until the first report.
     QString WebSource() const override { return webSource_.Get(); }

@@ -12,7 +12,7 @@ class IFirstStepModel : public virtual IBaseStepModel, public IStepWithPlacehold
 public:
     /// The script's verdict on the step, as a snapshot; null when it gave none. Always asks the script, and fails
     /// when the content has no `validate`.
-    virtual Task<JsObjectPtr> CustomValidateFunc(WizardPageDataList data) = 0;
+    virtual Task<JsObjectPtr> CustomValidateFuncAsync(WizardPageDataList data) = 0;
 };
 
 } // namespace Korvid

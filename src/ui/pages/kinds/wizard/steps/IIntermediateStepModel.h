@@ -15,7 +15,7 @@ public:
     virtual Task<> InitAsync(Task<> pageInitialized) = 0;
     /// The script's verdict `{result, message, editMessages}` on the step, as a snapshot; null when it gave none.
     /// With `isValid` false (an edit is invalid) the script is not asked and the answer is null.
-    virtual Task<JsObjectPtr> CustomValidateFunc(Value context, WizardPageDataList data, bool isValid) = 0;
+    virtual Task<JsObjectPtr> CustomValidateFuncAsync(Value context, WizardPageDataList data, bool isValid) = 0;
     /// The hint under the Next button; null for none.
     virtual QString NextButtonHint() const = 0;
     /// Set by InitAsync when the step's condition says so; a skipped step has no content.

@@ -74,7 +74,7 @@ void StepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {
     action_ = std::move(action);
 }
 
-Task<JsObjectPtr> StepModel::CustomValidateFunc(Value context, WizardPageDataList data, bool isValid) {
+Task<JsObjectPtr> StepModel::CustomValidateFuncAsync(Value context, WizardPageDataList data, bool isValid) {
     if (!isValid)
         co_return nullptr;
     co_return co_await StepScripts::ValidateAsync(validate_, Id(), {std::move(context), ToScriptArray(data)});

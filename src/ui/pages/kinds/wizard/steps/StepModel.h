@@ -16,7 +16,7 @@ public:
 
     WizardStepType StepType() const override { return WizardStepType::IntermediateStep; }
     Task<> InitAsync(Task<> pageInitialized) override;
-    Task<JsObjectPtr> CustomValidateFunc(Value context, WizardPageDataList data, bool isValid) override;
+    Task<JsObjectPtr> CustomValidateFuncAsync(Value context, WizardPageDataList data, bool isValid) override;
     QString NextButtonHint() const override { return nextHint_.Get(); }
     bool ShouldSkip() const override { return shouldSkip_; }
     bool HasActionAsyncFuncAsync() const override { return action_.HasAction(); }

@@ -43,7 +43,7 @@ TEST_F(FirstAndFinalStepTest, TheWelcomeStepShowsItsTextsAheadOfItsElements) {
     EXPECT_EQ(placeholder->Subtitle1(), "Job 4711");
 
     // Its validate gets only the data, and always runs.
-    const JsObjectPtr verdict = Await(step->CustomValidateFunc({{.Id = u"welcome"_s}}));
+    const JsObjectPtr verdict = Await(step->CustomValidateFuncAsync({{.Id = u"welcome"_s}}));
     ASSERT_TRUE(verdict);
     EXPECT_EQ(verdict->GetProperty("message"), Value(u"welcome"_s));
 }

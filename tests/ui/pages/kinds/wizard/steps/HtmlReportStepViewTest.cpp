@@ -75,7 +75,7 @@ TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) 
     // Next without the required signature paints its box red.
     step->SignatureById(u"customer"_s)->NotifyAboutValidation();
     int before = report.Loads;
-    Await(step->CustomValidateFunc(Value(), {}, false));
+    Await(step->CustomValidateFuncAsync(Value(), {}, false));
     report.WaitForLoad(before);
     EXPECT_EQ(report.FrameColour(), "rgb(226, 66, 66)");
     window.SaveInBothThemes(u"pages/wizard-report-unsigned-"_s + GetParam().Name);

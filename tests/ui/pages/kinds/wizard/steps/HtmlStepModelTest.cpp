@@ -116,7 +116,7 @@ TEST_F(HtmlStepModelTest, AnInvalidValidationMarksTheBoxesOfInvalidSignatures) {
     const auto signature = AsReport(step)->SignatureById(u"customer"_s);
     ASSERT_TRUE(signature);
     signature->NotifyAboutValidation();
-    EXPECT_EQ(Await(step->CustomValidateFunc(Value(), {}, false)), nullptr);
+    EXPECT_EQ(Await(step->CustomValidateFuncAsync(Value(), {}, false)), nullptr);
     EXPECT_TRUE(AsReport(step)->WebSource().contains(uR"(data-signature-pad-area="customer" class="korvid-error")"_s))
         << AsReport(step)->WebSource().toStdString();
 }

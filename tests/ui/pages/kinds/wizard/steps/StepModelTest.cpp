@@ -122,14 +122,14 @@ TEST_F(StepModelTest, ValidateRunsOnlyWhileTheEditsAreValid) {
         props: { validate: (context, data) => (count('validate'), { result: 'invalid', message: data[1].id }) },
         children: [] }) })"_s);
     const WizardPageDataList records{{.Id = u"a"_s}, {.Id = u"s"_s}};
-    EXPECT_EQ(Await(step->CustomValidateFunc(Value(u"ctx"_s), records, false)), nullptr);
+    EXPECT_EQ(Await(step->CustomValidateFuncAsync(Value(u"ctx"_s), records, false)), nullptr);
     EXPECT_EQ(Calls(u"validate"_s), 0);
-    const JsObjectPtr verdict = Await(step->CustomValidateFunc(Value(u"ctx"_s), records, true));
+    const JsObjectPtr verdict = Await(step->CustomValidateFuncAsync(Value(u"ctx"_s), records, true));
     ASSERT_TRUE(verdict);
     EXPECT_EQ(verdict->GetProperty("message"), Value(u"s"_s));
 
     const auto without = Intermediate(u"{ id: 'plain', contentAsync: async () => ({ props: {}, children: [] }) }"_s);
-    EXPECT_THROWS(Await(without->CustomValidateFunc(Value(), {}, true)), JsApiInvalidUsageException,
+    EXPECT_THROWS(Await(without->CustomValidateFuncAsync(Value(), {}, true)), JsApiInvalidUsageException,
                   u"The wizard step 'plain' has no function 'validate'"_s);
 }
 
