@@ -29,10 +29,14 @@ std::vector<LookupIndex> LookupIndicesOf(const BaseObjectDefinition& table) {
     return indices;
 }
 
+QString StagedIndexName(const QString& table) {
+    return Sql::Identifier(u"$Staged"_s + table);
+}
+
 /// Holds only the rows that wait for adoption, so that adopting costs nothing for the rows that do not.
 QString CreateStagedIndexStatement(const QString& table) {
     return Format("CREATE INDEX IF NOT EXISTS {} ON {} (`$localStatus`) WHERE `$localStatus` > 0",
-                  Sql::Identifier(u"$Staged"_s + table), Sql::Identifier(table));
+                  StagedIndexName(table), Sql::Identifier(table));
 }
 
 Table WithSystemColumns(Table table) {
@@ -129,6 +133,8 @@ void BusinessTables::CreateIndices(const BusinessModel& model) {
 
 void BusinessTables::DropIndices(const BusinessModel& model) {
     for (const auto& [type, definition] : model.DataModelFlat()) {
+        // A full download stages every row, where the index would only be written and then emptied again.
+        connection_.Execute(u"DROP INDEX IF EXISTS "_s + StagedIndexName(definition->Name));
         for (const LookupIndex& index : LookupIndicesOf(*definition))
             connection_.Execute(u"DROP INDEX IF EXISTS "_s + Sql::Identifier(index.Name));
     }

@@ -74,8 +74,8 @@ TEST_F(BusinessTablesTest, RowsStoredBeforeTheTriggersAreFoundAfterARebuild) {
     EXPECT_EQ(Uids(Reader().Search("gasket", {"Part"})), "p");
 }
 
-TEST_F(BusinessTablesTest, LookupIndicesCanBeDroppedAndCreatedRepeatedly) {
-    const QString indices = "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%IndexFor%'";
+TEST_F(BusinessTablesTest, LookupAndStagedIndicesCanBeDroppedAndCreatedRepeatedly) {
+    const QString indices = "SELECT COUNT(*) FROM sqlite_master WHERE name LIKE '%IndexFor%' OR name LIKE '$Staged%'";
     tables.DropIndices(*model);
     tables.DropIndices(*model);
     EXPECT_EQ(Scalar(indices), 0);
@@ -83,6 +83,7 @@ TEST_F(BusinessTablesTest, LookupIndicesCanBeDroppedAndCreatedRepeatedly) {
     tables.CreateIndices(*model);
     tables.CreateIndices(*model);
     EXPECT_THAT(Texts("SELECT name FROM pragma_index_info('IndexForOrder')"), ElementsAre("Customer", "Equipment"));
+    EXPECT_THAT(Texts("SELECT name FROM pragma_index_info('$StagedOrder')"), ElementsAre("$localStatus"));
 }
 
 } // namespace

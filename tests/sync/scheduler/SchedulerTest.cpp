@@ -105,6 +105,7 @@ TEST_F(SchedulerTest, IndicesThatACrashLeftDroppedComeBack) {
     Restart();
     device->Sync();
     EXPECT_TRUE(HasLookupIndices());
+    EXPECT_FALSE(device->Database.Rows("SELECT 1 FROM sqlite_master WHERE name = '$StagedOrder'").empty());
 }
 
 TEST_F(SchedulerTest, AnOutdatedPackageOnlyUploadsUntilTheNextInitialSynchronization) {
