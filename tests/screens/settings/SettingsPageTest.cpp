@@ -2,13 +2,18 @@
 #include "foundation/time/DateTimeService.h"
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "navigation/views/INavigationView.h"
+#include "screens/dashboard/DashboardInShellFixture.h"
 #include "screens/settings/SettingsPageProvider.h"
 #include "screens/settings/SettingsPageViewModel.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
+#include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
+#include "support/ui/WindowForm.h"
 #include "telemetry/OtlpLogChannel.h"
 #include "telemetry/TelemetryManager.h"
 #include "telemetry/TelemetrySettings.h"
+#include "ui/theme/tracking/IUsageTracker.h"
 
 #include <QTemporaryDir>
 
@@ -104,6 +109,90 @@ TEST_F(SettingsPageTest, TheCrashSwitchFollowsAlwaysSendAndTurnsItOff) {
     WaitUntil([&] { return !Await(settings->LoadSettingsAsync<TelemetrySettings>())->AutomaticallySendCrashReports; });
     window.SaveScreenshot("screens/settings/crash-off");
 }
+
+/// The page from the shell's more menu, with the telemetry manager counting the taps of the menu's entries.
+class SettingsInShellTest : public DashboardInShellFixture, public testing::TestWithParam<WindowForm> {
+protected:
+    SettingsInShellTest() : DashboardInShellFixture(GetParam().Window) {
+        channel = OtlpLogChannel::Create({.QueueFolder = folder.filePath(u"queue"_s)}, nullptr, settings);
+        telemetry =
+            TelemetryManager::Create({.Settings = settings, .Clock = clock, .Channel = channel, .LastLogLines = [] {
+                                          return TaskFromResult(QStringList());
+                                      }});
+        Await(telemetry->LoadedAsync());
+        Await(telemetry->NotifyUserAnalyticsConfirmationAsync(true));
+        tracker.emplace(Service::UsageTracker, telemetry);
+        provider = std::make_shared<SettingsPageProvider>(telemetry);
+        navigation->RegisterMainViewContentProvider(provider);
+        ShowShell({provider});
+        Await(dashboard->ShowDialogAsync());
+        WaitUntil([&] { return window.IsShown("greeting"); });
+    }
+
+    void OpenSettings() {
+        OpenMoreMenuAsync();
+        window.Click("settings");
+        WaitUntil([&] { return window.IsShown("UsageStatisticSwitch"); });
+    }
+    void CloseSettings() {
+        window.Click(window.Find("backButton", window.Find("SettingsPage")));
+        window.WaitUntilGone("SettingsPage");
+    }
+    TelemetryFlag::TelemetryStates StoredFlag() {
+        return Await(settings->LoadSettingsAsync<TelemetryFlag>()).value_or(TelemetryFlag()).TelemetryState;
+    }
+    static bool Tracked(const LogCapture& log, const QString& id) {
+        return std::ranges::any_of(log.Messages(LogLevel::Info), [&](const QString& line) {
+            return line.startsWith(u"Tracking Event: Buttons"_s) && line.contains(id);
+        });
+    }
+
+    std::shared_ptr<SettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
+    std::shared_ptr<OtlpLogChannel> channel;
+    std::shared_ptr<TelemetryManager> telemetry;
+    std::optional<ScopedService> tracker;
+    std::shared_ptr<SettingsPageProvider> provider;
+};
+
+TEST_P(SettingsInShellTest, UsageStatisticsOffStopsTheRecordsOfTapsUntilSwitchedOnAgain) {
+    OpenSettings();
+    EXPECT_EQ(window.TextOf("title"), "Settings");
+    EXPECT_EQ(window.TextOf("usageStatisticsLine"), "Usage statistics will be sent");
+    window.SaveInBothThemes(u"settings/"_s + GetParam().Name + u"-usage-on"_s);
+
+    window.Click("UsageStatisticSwitch");
+    EXPECT_EQ(window.TextOf("usageStatisticsLine"), "Usage statistics will not be sent");
+    WaitUntil([&] { return StoredFlag() == TelemetryFlag::TelemetryStates::Disabled; });
+    EXPECT_FALSE(Await(settings->LoadSettingsAsync<TelemetrySettings>())->IsTrackingEnabled);
+    CloseSettings();
+
+    const LogCapture log(LogLevel::Info);
+    window.Click("item1");
+    OpenSettings();
+    window.Click("UsageStatisticSwitch");
+    WaitUntil([&] { return StoredFlag() == TelemetryFlag::TelemetryStates::Accepted; });
+    CloseSettings();
+    window.Click("item2");
+    WaitUntil([&] { return Tracked(log, u"item2"_s); });
+    EXPECT_FALSE(Tracked(log, u"item1"_s)) << log.Text();
+}
+
+TEST_P(SettingsInShellTest, TheCrashSwitchAndItsLineFollowAlwaysSend) {
+    telemetry->NotifyUserCrashConfirmation(UserConfirmation::AlwaysSend);
+    OpenSettings();
+    EXPECT_TRUE(window.Property("CrashReportSwitch", u"checked"_s).toBool());
+    EXPECT_EQ(window.TextOf("crashReportLine"), "Crash report will be sent automatically");
+    const QRectF page = window.BoundsOf("SettingsPage");
+    EXPECT_LE(window.BoundsOf("CrashReportSwitch").right(), page.right() - 20);
+    EXPECT_LT(window.BoundsOf("usageStatisticsLine").bottom(), window.BoundsOf("crashReportLabel").top() + 1);
+    window.SaveInBothThemes(u"settings/"_s + GetParam().Name + u"-crash-on"_s);
+    CloseSettings();
+}
+
+INSTANTIATE_TEST_SUITE_P(, SettingsInShellTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {1280, 800}}},
+                                         WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 } // namespace
 } // namespace Korvid
