@@ -59,6 +59,7 @@ HttpExchange::~HttpExchange() {
 }
 
 Task<HttpResponse> HttpExchange::ReadHeadAsync(CancellationToken token) {
+    thread_.Check();
     while (StatusCode() == 0) {
         if (reply_->isFinished())
             ThrowTransportError();
@@ -82,6 +83,7 @@ Task<HttpResponse> HttpExchange::ReadHeadAsync(CancellationToken token) {
 }
 
 Task<QByteArray> HttpExchange::ReadAsync(CancellationToken token) {
+    thread_.Check();
     token.ThrowIfCancellationRequested();
     while (true) {
         QByteArray piece = TakeAvailable();

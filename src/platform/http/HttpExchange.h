@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/http/HttpResponse.h"
 #include "platform/http/IHttpClientProvider.h"
 
@@ -48,6 +49,7 @@ private:
     TaskCompletionSource<> activity_;
     QList<QSslError> certificateErrors_;
     QList<QSslCertificate> certificateChain_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -125,6 +125,7 @@ bool HttpTransport::Supports(const QUrl& uri) {
 
 Task<HttpResponse> HttpTransport::SendAsync(HttpRequest request, HttpClientSettings settings,
                                             HttpCompletionOption completion, CancellationToken token) {
+    thread_.Check();
     Validate(request);
     const HttpDeadline deadline(settings.Timeout, token);
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/http/IHttpClientProvider.h"
 
 #include <map>
@@ -44,6 +45,8 @@ private:
     std::map<int, std::unique_ptr<QNetworkAccessManager>> managers_;
     /// The parent of the running exchanges, which end before their managers.
     std::unique_ptr<QObject> exchanges_;
+    /// Built with the session on the thread that starts the "http" thread, used only on that one.
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -1,7 +1,9 @@
 #include "framework/tasks/Executor.h"
 #include "platform/TestFolder.h"
+#include "platform/http/CertificatePolicy.h"
 #include "platform/http/CookieContainer.h"
 #include "platform/http/HttpFixture.h"
+#include "platform/http/HttpTransport.h"
 #include "support/core/ManualTimers.h"
 
 #include <zlib.h>
@@ -326,6 +328,13 @@ TEST_F(HttpClientTest, ClientsShareOneJarThatALogoutEmptiesForGood) {
 
     Get("/data");
     EXPECT_FALSE(server.Requests.last().Headers.contains("cookie"));
+}
+
+TEST(HttpTransportDeathTest, IsUsedOnlyOnTheThreadThatSentFirst) {
+    HttpTransport transport(std::make_shared<CookieContainer>(), std::make_shared<CertificatePolicy>());
+    const auto send = [&] { return transport.SendAsync({.Uri = QUrl("file:///etc/passwd")}, {}, {}, {}); };
+    EXPECT_THROW(Await(send()), ArgumentException);
+    EXPECT_DEATH(std::thread([&] { Detach(send()); }).join(), "outside its own thread");
 }
 
 } // namespace
