@@ -14,6 +14,8 @@ BaseFooterItem {
     property IPageFooterViewModel footerViewModel
     // The ground of the footer's own content, which the whole strip takes.
     property color contentColor: Theme.General_IntensityWhiteX1
+    // A footer whose coloured band runs on from the page's own ground is flat: no line or shadow cuts the two apart.
+    property bool flat: false
     default property alias content: presenter.data
 
     readonly property bool isLargeScreen: Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop
@@ -85,8 +87,8 @@ BaseFooterItem {
         height: footerContent.height + 2
         color: root.contentColor
         // An empty footer draws no line along the page's bottom.
-        elevation: footerContent.height > 0 ? 8 : 0
-        borderWidth: footerContent.height > 0 ? 1 : 0
+        elevation: footerContent.height > 0 && !root.flat ? 8 : 0
+        borderWidth: footerContent.height > 0 && !root.flat ? 1 : 0
         defaultBorderColorStyle: ApplicationStyle.Neutral_Intensity200
 
         Item {

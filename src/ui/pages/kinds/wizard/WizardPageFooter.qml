@@ -8,10 +8,12 @@ BaseFooterView {
     id: root
 
     required property WizardPageFooterViewModel viewModel
+    readonly property bool isFinalStep: viewModel.IsGeneralMode && viewModel.WizardPageStepType === "FinalStep"
 
     footerViewModel: viewModel
-    contentColor: viewModel.IsGeneralMode && viewModel.WizardPageStepType === "FinalStep" ? Theme.Positive_Intensity400
-                                                                                         : Theme.General_IntensityWhiteX1
+    contentColor: isFinalStep ? Theme.Positive_Intensity400 : Theme.General_IntensityWhiteX1
+    // The closing step's band runs on from the page's own positive ground.
+    flat: isFinalStep
 
     ConditionalContentView {
         width: parent.width

@@ -73,7 +73,12 @@ TEST_P(WizardPageWindowTest, TheStepsOfAGeneralWizardFromTheWelcomeToTheClosingS
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return window.TextOf(u"nextButtonCaption"_s) == u"Close"_s; });
     EXPECT_FALSE(window.IsShown(u"backButton"_s));
-    EXPECT_EQ(ColorOf(u"WizardPageView"_s), window.Styles().GetColor(ApplicationStyle::Positive_Intensity400));
+    const QColor positive = window.Styles().GetColor(ApplicationStyle::Positive_Intensity400);
+    EXPECT_EQ(ColorOf(u"WizardPageView"_s), positive);
+    // Neither the footer's top line nor its shadow cuts the positive band from the page.
+    const QRectF footer = window.BoundsOf(u"footer"_s);
+    for (const double y : {footer.top() - 2, footer.top()})
+        EXPECT_EQ(window.ColorAt({footer.center().x(), y}), positive) << y;
     Save(u"closing-step"_s);
     window.Click(u"nextButton"_s);
     WaitUntil([&] { return data.Js.Eval(u"closes.length"_s).AsInt32() == 1; });
