@@ -74,7 +74,8 @@ Task<IDownloadManagerBackend::Result> ExecuteUploadAndHandleErrorsAsync(QString 
         // A time-out of the client is no stop that anybody asked for.
         if (!token.IsCancellationRequested())
             throw;
-        Log::LogError("Upload was canceled: {}", error.Message());
+        // A stop that was asked for, as at every close of the client, is no failure: the upload runs again later.
+        Log::LogInfo("Upload was canceled: {}", error.Message());
         co_return Canceled;
     }
 

@@ -7,6 +7,7 @@
 #include "foundation/uris/UriUtils.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -164,6 +165,23 @@ TEST_F(DocumentService, AStopBeforeTheAnswerCancelsButAStopDuringTheBodyLetsItFi
     held.Open();
     EXPECT_FALSE(QFile::exists(rig_.FilePath(u"c.pdf"_s)));
     EXPECT_THAT(rig_.Telemetry->Events(), IsEmpty());
+}
+
+TEST_F(DocumentService, AStoppedUploadIsCanceledWithoutAnErrorInTheLog) {
+    const QString uid = u"c3d4"_s;
+    QFile file(rig_.FilePath(uid + u".txt"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+    file.close();
+    LogCapture log;
+    DevHub::Gate beforeAnswer;
+    rig_.Backend.Faults().Next({DocumentPath(uid)}, Fault::Held(beforeAnswer), 1);
+    auto stopped = backend_->StartUploadAsync(uid, uid + u".txt"_s, rig_.Folder.path(), {});
+    WaitUntil([&] { return !rig_.Backend.Requests({DocumentPath(uid)}).empty(); });
+    backend_->StopUpload();
+    EXPECT_EQ(Await(stopped), Canceled);
+    beforeAnswer.Open();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, u"Upload was canceled"_s)) << log.Text();
+    EXPECT_THAT(log.Messages(LogLevel::Warn), IsEmpty());
 }
 
 TEST_F(DocumentService, APausedDownloadIsCanceledAndResumesFromItsAddressWrittenAfresh) {
