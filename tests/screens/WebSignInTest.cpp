@@ -18,6 +18,7 @@
 #include "support/core/ExpectThrows.h"
 #include "support/devhub/TestBackend.h"
 #include "support/logging/LogCapture.h"
+#include "support/ui/WaitUntilPainted.h"
 #include "ui/web/HybridWebView.h"
 
 #include <QUrlQuery>
@@ -124,6 +125,7 @@ protected:
     /// point in the page is where the element lies only while the page is not scaled.
     void ClickInPage(const QString& id) {
         WaitUntil([&] { return signIn.window.Property("WebAuthenticationPage", "progress").toDouble() == 1; });
+        WaitUntilPainted(*Page());
         const Value box =
             Eval(Format("document.getElementById({}).getBoundingClientRect().toJSON()", ToJsonString(id)));
         signIn.window.ClickAt(

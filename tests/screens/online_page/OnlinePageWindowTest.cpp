@@ -4,6 +4,7 @@
 #include "screens/online_page/OnlinePageProvider.h"
 #include "support/http/StubHttpServer.h"
 #include "support/services/ScopedService.h"
+#include "support/ui/WaitUntilPainted.h"
 #include "support/ui/WindowForm.h"
 #include "ui/web/HybridWebView.h"
 #include "ui/web/html/WebUtils.h"
@@ -50,17 +51,6 @@ protected:
     void WaitForTitle(const QString& title, std::source_location where = std::source_location::current()) {
         WaitUntil([&] { return window.TextOf("title") == title; }, TestPatience, where);
     }
-    /// Until the browser has shown the page. It drops a tap that comes before, which no user could give; and a busy
-    /// machine may run the page's scripts well before it paints.
-    void WaitUntilPainted() {
-        const auto painted = std::make_shared<bool>(false);
-        View().Bridge().RegisterCallback(u"painted"_s, [painted](const QString&) { *painted = true; });
-        RunInPage(u"new PerformanceObserver((_, observer) => { observer.disconnect(); Native('painted'); })"
-                  ".observe({ type: 'paint', buffered: true });"_s);
-        WaitUntil([&] { return *painted; });
-        View().Bridge().RemoveCallback(u"painted"_s);
-    }
-
     ScopedService http{Service::HttpClientProvider, std::make_shared<HttpClientProvider>()};
     static constexpr auto HostTitle = "host versionString,version,openSignaturePad,scanBarcode";
 
@@ -95,7 +85,7 @@ TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistoryAndTheHeaderTheP
     WaitForTitle(u"Equipment"_s);
     EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
     // A real tap: the browser skips, going back, the entries that a page left without the user's doing.
-    WaitUntilPainted();
+    WaitUntilPainted(View());
     window.ClickAt(window.BoundsOf("WebView").topLeft() + QPointF(40, 40));
     WaitForTitle(u"Second"_s);
     WaitUntil([&] { return window.Find("footer.backward")->isEnabled(); });

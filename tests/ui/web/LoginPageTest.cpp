@@ -1,4 +1,5 @@
 #include "support/devhub/TestBackend.h"
+#include "support/ui/WaitUntilPainted.h"
 #include "ui/web/WebTest.h"
 
 #include <QUrlQuery>
@@ -28,6 +29,7 @@ TEST_F(LocalLoginPage, AClickOnAnAccountEndsAtTheClientsRedirectAddress) {
     WaitUntil([&] { return Window.ColorAt({5, 5}) == QColor("#F2F5F9"); });
     Window.SaveScreenshot("web/local-login");
 
+    WaitUntilPainted(*View);
     const Value button = Eval("document.querySelector('button').getBoundingClientRect()");
     Window.ClickAt({button["x"].AsDouble() + 20, button["y"].AsDouble() + 20});
     WaitUntil([&] { return !results.isEmpty(); });

@@ -2,6 +2,7 @@
 
 #include "foundation/values/Json.h"
 #include "support/core/Await.h"
+#include "support/ui/WaitUntilPainted.h"
 #include "ui/web/HybridWebView.h"
 
 namespace Korvid {
@@ -41,8 +42,9 @@ public:
         return *evaluated_;
     }
 
-    /// The centre of an element of the page, in the window.
+    /// The centre of an element of the page, in the window, to tap: only once the page has painted.
     QPointF CentreOf(const QString& selector) {
+        WaitUntilPainted(*view_);
         const Value box = Eval(u"document.querySelector(\"%1\").getBoundingClientRect().toJSON()"_s.arg(selector));
         return view_->mapToScene(
             {box["x"].AsDouble() + box["width"].AsDouble() / 2, box["y"].AsDouble() + box["height"].AsDouble() / 2});
