@@ -8,6 +8,7 @@
 #include "ui/elements/contact/ContactElementViewModel.h"
 #include "ui/theme/icons/Icon.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -178,6 +179,9 @@ TEST_P(ContactElementWindowTest, LaysTheButtonsOutInARowWhenWideAndInPairsWhenNo
         EXPECT_LT(call.bottom(), route.top());
         EXPECT_LT(route.right(), message.left());
         EXPECT_FALSE(window.IsShown("caption", window.Find("actions.call"))) << "icons only in a pair";
+        // An icon-only button still tells a screen reader what it does.
+        for (const auto& [id, name] : {std::pair{"actions.call", "Call"}, std::pair{"actions.route", "Route"}})
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find(id))->text(QAccessible::Name), name);
     }
 
     // Each re-render's buttons: Call dials the new number, and a removed action goes.
