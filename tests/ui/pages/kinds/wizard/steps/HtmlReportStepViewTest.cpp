@@ -117,6 +117,14 @@ TEST_P(HtmlReportStepViewTest, AReadOnlySignatureOpensNoPad) {
     EXPECT_FALSE(window.IsShown(u"SignaturePad"_s));
 }
 
+TEST_P(HtmlReportStepViewTest, AnUnnamedSignersBoxKeepsItsFrameWhole) {
+    Show(QString::fromLatin1(Body).arg(u"#"_s), u""_s);
+    // An empty legend would still cut its padding out of the top border.
+    EXPECT_EQ(Eval(u"document.querySelector('legend').getBoundingClientRect().width"_s).AsDouble(), 0);
+    WaitUntilPainted(*report.View());
+    window.SaveInBothThemes(u"pages/wizard-report-unnamed-"_s + GetParam().Name);
+}
+
 TEST_P(HtmlReportStepViewTest, ALargeReportWithPhotosLoads) {
     QString photos;
     for (int index = 0; index < 6; ++index) {
