@@ -63,13 +63,6 @@ public:
             std::move(function), [this](Work work) { return RunWorkOnUiThreadAsync(std::move(work)); });
     }
 
-    /// Blocks a worker thread until the work has run; refused on the UI thread, which would wait for itself. Before
-    /// the user interface is initialized it starts the work and does not wait for it.
-    template <class Function>
-    void RunOnUiThread(Function function) {
-        RunWorkOnUiThread(AsWork(std::move(function)));
-    }
-
     /// Inline on the UI thread, queued from any other.
     template <class Function>
     TaskFor<Function> RunOnMainThreadIfNeededAsync(Function function) {
@@ -141,7 +134,6 @@ protected:
     // What the templates above come to.
     virtual void BeginRunWorkOnUiThread(Work work) = 0;
     virtual Task<> RunWorkOnUiThreadAsync(Work work) = 0;
-    virtual void RunWorkOnUiThread(Work work) = 0;
     virtual Task<> RunWorkOnMainThreadIfNeededAsync(Work work) = 0;
     virtual Task<> RunWorkOnBackgroundThreadAsync(Work work) = 0;
 

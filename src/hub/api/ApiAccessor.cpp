@@ -33,13 +33,4 @@ Task<ApiResponse<ApiAccessor::Stream>> ApiAccessor::PostAsync(Operation operatio
     co_return response;
 }
 
-CancellationSource ApiAccessor::PrepareBlockingCall() {
-    if (!configuration_.UserAgent.isEmpty())
-        configuration_.DefaultHeaders.insert(u"User-Agent"_s, configuration_.UserAgent);
-    const CancellationSource deadline;
-    if (configuration_.Timeout > 0ms)
-        deadline.CancelAfter(configuration_.Timeout);
-    return deadline;
-}
-
 } // namespace Korvid

@@ -31,18 +31,7 @@ protected:
     Task<ApiResponse<Stream>> PostAsync(Operation operation, QString userInfoHash, QString scope, QString environment,
                                         Value body, CancellationToken token) const;
 
-    /// Blocks the calling worker thread on `call(api, token)`. That copy of `api` also sends the user agent, and the
-    /// token ends with the configuration's time-out.
-    template <class Api, class Call>
-    static auto Block(Api api, Call call) {
-        const CancellationSource deadline = api.PrepareBlockingCall();
-        // A coroutine resumes on the thread where it suspended, which must not be the one that waits for it.
-        return Executor::Pool()->RunAsync([&] { return call(api, deadline.Token()); }).Wait();
-    }
-
 private:
-    CancellationSource PrepareBlockingCall();
-
     AsynchronousApiClient client_;
     Configuration configuration_;
     ExceptionFactory exceptionFactory_;

@@ -17,13 +17,6 @@ public:
     Task<ApiResponse<Stream>> QueryHubDataWithHttpInfoAsync(QString userInfoHash, QString scope, QString environment,
                                                             CancellationToken token,
                                                             QueryHubDataRequestBody body) const;
-
-    /// These two block a worker thread and hold all the records.
-    QueryHubDataResponseBody QueryHubData(const QString& userInfoHash, const QString& scope, const QString& environment,
-                                          const QueryHubDataRequestBody& body) const;
-    ApiResponse<QueryHubDataResponseBody> QueryHubDataWithHttpInfo(const QString& userInfoHash, const QString& scope,
-                                                                   const QString& environment,
-                                                                   const QueryHubDataRequestBody& body) const;
 };
 
 } // namespace Korvid

@@ -17,17 +17,4 @@ Task<ApiResponse<Value>> ModificationApi::SendModificationsWithHttpInfoAsync(Sen
         PostAsync(Send, userInfoHash, scope, environment, body.ToValue(), token), token);
 }
 
-void ModificationApi::SendModifications(const QString& userInfoHash, const QString& scope, const QString& environment,
-                                        const SendModificationsRequestBody& body) const {
-    SendModificationsWithHttpInfo(userInfoHash, scope, environment, body);
-}
-
-ApiResponse<Value> ModificationApi::SendModificationsWithHttpInfo(const QString& userInfoHash, const QString& scope,
-                                                                  const QString& environment,
-                                                                  const SendModificationsRequestBody& body) const {
-    return Block(*this, [&](const ModificationApi& api, const CancellationToken& token) {
-        return api.SendModificationsWithHttpInfoAsync(body, userInfoHash, scope, environment, token);
-    });
-}
-
 } // namespace Korvid

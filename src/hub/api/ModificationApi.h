@@ -16,13 +16,6 @@ public:
     Task<ApiResponse<Value>> SendModificationsWithHttpInfoAsync(SendModificationsRequestBody body, QString userInfoHash,
                                                                 QString scope, QString environment,
                                                                 CancellationToken token) const;
-
-    /// These two block a worker thread.
-    void SendModifications(const QString& userInfoHash, const QString& scope, const QString& environment,
-                           const SendModificationsRequestBody& body) const;
-    ApiResponse<Value> SendModificationsWithHttpInfo(const QString& userInfoHash, const QString& scope,
-                                                     const QString& environment,
-                                                     const SendModificationsRequestBody& body) const;
 };
 
 } // namespace Korvid

@@ -1,4 +1,3 @@
-#include "framework/tasks/BackgroundTaskQueue.h"
 #include "hub/api/BusinessObjectsApi.h"
 #include "hub/api/ModificationApi.h"
 #include "hub/client/ApiException.h"
@@ -6,7 +5,6 @@
 #include "platform/http/HttpClientProvider.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
-#include "support/core/ManualTimers.h"
 #include "support/http/StubHttpServer.h"
 
 namespace Korvid {
@@ -14,16 +12,9 @@ namespace {
 
 class TransportTest : public testing::Test {
 protected:
-    /// Runs a synchronous call on a thread that has an event loop of its own.
-    template <class Call>
-    auto OnWorker(Call call) {
-        return worker.GetExecutor()->RunAsync(call);
-    }
-
     StubHttpServer server;
     AsynchronousApiClient client{std::make_shared<BackgroundDownloadProvider>(std::make_shared<HttpClientProvider>())};
     Configuration configuration{{{"X-Tenant", "north"}}, {}, {}, server.Url().toString()};
-    BackgroundTaskQueue worker{u"worker"_s};
 };
 
 TEST_F(TransportTest, SendsEveryHeaderValueButOnlyTheFirstOfAQueryKey) {
@@ -64,31 +55,22 @@ TEST_F(TransportTest, RefusesWhatItCannotSendBeforeAnyTraffic) {
     EXPECT_TRUE(server.Requests.isEmpty());
 }
 
-TEST_F(TransportTest, BlocksAWorkerThreadForTheSynchronousForms) {
-    server.On("/api/v1/hubdata", StubHttpServer::Answer(200, R"({"statusUpdates":[],"records":[{"uid":"a"}]})"));
+TEST_F(TransportTest, QueriesHubDataAndSendsModificationsAsTheApiDescribesThem) {
+    server.On("/api/v1/hubdata", StubHttpServer::Answer(200, R"({"records":[{"uid":"a"}]})"));
     server.On("/api/v1/modification", StubHttpServer::Answer(400, "No"));
     const BusinessObjectsApi objects(client, configuration);
     const ModificationApi modifications(client, configuration);
 
-    const auto body = Await(OnWorker([&] { return objects.QueryHubData("hash", {}, {}, {{}, "7"}); }));
-    EXPECT_EQ(body.Records, QList{ObjectRecord{.Uid = "a"}});
-    EXPECT_EQ(server.Requests.at(0).Headers["user-agent"], configuration.UserAgent.toUtf8());
+    const auto answer = Await(objects.QueryHubDataAsync("hash", {}, {}, {}, {{}, "7"}));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(Await(answer->ReadAllAsync({})), R"({"records":[{"uid":"a"}]})");
+    EXPECT_EQ(server.Requests.at(0).Method + ' ' + server.Requests.at(0).Target,
+              "POST /api/v1/hubdata?user_info_hash=hash");
 
-    EXPECT_THROWS(Await(OnWorker([&] { modifications.SendModifications("hash", {}, {}, {}); })), ApiException,
+    EXPECT_THROWS(Await(modifications.SendModificationsAsync({}, "hash", {}, {}, {})), ApiException,
                   "Error calling SendModifications: No");
-    EXPECT_THROWS(Await(OnWorker([&] { modifications.SendModifications({}, {}, {}, {}); })), ApiException,
+    EXPECT_THROWS(Await(modifications.SendModificationsAsync({}, {}, {}, {}, {})), ApiException,
                   "Missing required parameter 'userInfoHash' when calling ModificationApi->SendModifications");
-}
-
-TEST_F(TransportTest, EndsASynchronousCallAtTheConfiguredTimeOut) {
-    ManualTimers timers;
-    server.On("/api/v1/modification", [](const auto&, QTcpSocket&) {});
-    const ModificationApi modifications(client, configuration);
-
-    const Task<> call = OnWorker([&] { modifications.SendModifications("hash", {}, {}, {}); });
-    WaitUntil([&] { return !server.Requests.isEmpty(); });
-    timers.Advance(100s);
-    EXPECT_THROW(Await(call), OperationCanceledException);
 }
 
 } // namespace

@@ -110,7 +110,6 @@ public:
 protected:
     void BeginRunWorkOnUiThread(Work work) override { Detach(work()); }
     Task<> RunWorkOnUiThreadAsync(Work work) override { co_await work(); }
-    void RunWorkOnUiThread(Work work) override { Detach(work()); }
     Task<> RunWorkOnMainThreadIfNeededAsync(Work work) override { co_await work(); }
     Task<> RunWorkOnBackgroundThreadAsync(Work work) override { co_await work(); }
 };

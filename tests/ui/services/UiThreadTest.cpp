@@ -72,17 +72,12 @@ TEST_F(UiThreadTest, RunOnMainThreadIfNeededRunsInlineOnlyOnTheUiThread) {
     EXPECT_EQ(ranOn, QThread::currentThread());
 }
 
-TEST_F(UiThreadTest, RunOnUiThreadBlocksAWorkerButRefusesTheUiThread) {
+TEST_F(UiThreadTest, AWorkerAwaitsWorkThatRunsOnTheUiThread) {
     views_->SetUiInitialized(true);
-    EXPECT_THROWS(views_->RunOnUiThread([] {}), InvalidOperationException,
-                  "The UI thread cannot wait for work that is queued behind it.");
-
     QThread* ranOn = nullptr;
-    const Task<> worker = Executor::Pool()->RunAsync([&] {
-        views_->RunOnUiThread([&] { ranOn = QThread::currentThread(); });
-        EXPECT_NE(ranOn, nullptr); // It has run by the time the call returns.
-    });
-    Await(worker);
+    const auto fromPool = Executor::Pool()->RunAsync(
+        [&] { return views_->RunOnUiThreadAsync([&] { ranOn = QThread::currentThread(); }); });
+    Await(fromPool);
     EXPECT_EQ(ranOn, QThread::currentThread());
 }
 

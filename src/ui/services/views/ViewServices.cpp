@@ -85,16 +85,6 @@ Task<> ViewServices::RunWorkOnUiThreadAsync(Work work) {
     return QueueToUiThreadAsync(std::move(work));
 }
 
-void ViewServices::RunWorkOnUiThread(Work work) {
-    if (!uiInitialized_) {
-        Detach(work());
-        return;
-    }
-    if (Executor::Ui()->IsCurrent())
-        throw InvalidOperationException(u"The UI thread cannot wait for work that is queued behind it."_s);
-    QueueToUiThreadAsync(std::move(work)).Wait();
-}
-
 Task<> ViewServices::RunWorkOnMainThreadIfNeededAsync(Work work) {
     if (Executor::Ui()->IsCurrent())
         return RunInlineAsync(std::move(work));

@@ -74,7 +74,6 @@ public:
 protected:
     void BeginRunWorkOnUiThread(Work work) override;
     Task<> RunWorkOnUiThreadAsync(Work work) override;
-    void RunWorkOnUiThread(Work work) override;
     Task<> RunWorkOnMainThreadIfNeededAsync(Work work) override;
     Task<> RunWorkOnBackgroundThreadAsync(Work work) override;
 
