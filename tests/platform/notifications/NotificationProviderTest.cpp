@@ -1,10 +1,9 @@
 #include "platform/notifications/NotificationProvider.h"
 
+#include "platform/FakeNotificationServer.h"
 #include "platform/PrivateBus.h"
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
-
-#include <QDBusMessage>
 
 #include <gmock/gmock.h>
 
@@ -12,36 +11,6 @@
 
 namespace Korvid {
 namespace {
-
-/// The desktop's notification service, as far as the provider uses it.
-class FakeNotificationServer : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Shown {
-        QString Summary;
-        QString Body;
-        QStringList Actions;
-    };
-
-    std::map<uint, Shown> Notifications;
-    std::vector<uint> Closed;
-    QStringList Capabilities{u"actions"_s, u"body"_s, u"body-markup"_s};
-
-public Q_SLOTS:
-    QStringList GetCapabilities() { return Capabilities; }
-    uint Notify(const QString&, uint replacesId, const QString&, const QString& summary, const QString& body,
-                const QStringList& actions, const QVariantMap&, int) {
-        const uint id = replacesId != 0 ? replacesId : ++lastId_;
-        Notifications[id] = {summary, body, actions};
-        return id;
-    }
-    void CloseNotification(uint id) { Closed.push_back(id); }
-
-private:
-    uint lastId_ = 0;
-};
 
 class RecordingHandler final : public ISystemNotificationButtonHandler {
 public:
@@ -82,12 +51,7 @@ protected:
         return service_.Notifications.rbegin()->first;
     }
 
-    void Invoke(uint id, const QString& action) {
-        auto signal = QDBusMessage::createSignal(u"/org/freedesktop/Notifications"_s,
-                                                 u"org.freedesktop.Notifications"_s, u"ActionInvoked"_s);
-        signal << id << action;
-        bus_.Server.send(signal);
-    }
+    void Invoke(uint id, const QString& action) { FakeNotificationServer::Invoke(bus_.Server, id, action); }
 
     PrivateBus bus_;
     FakeNotificationServer service_;

@@ -3,6 +3,9 @@
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "foundation/telemetry/IDiagnosticReportDialogProvider.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "platform/FakeNotificationServer.h"
+#include "platform/PrivateBus.h"
+#include "platform/notifications/NotificationProvider.h"
 #include "screens/dashboard/DashboardInShellFixture.h"
 #include "screens/feedback/FeedbackProvider.h"
 #include "screens/feedback/LoggerSettings.h"
@@ -65,6 +68,76 @@ protected:
         std::make_shared<SettingsStorageProvider>(folder.path()), notifications, clock);
     std::shared_ptr<FeedbackProvider> feedback = std::make_shared<FeedbackProvider>();
 };
+
+/// The feedback page over the real notification provider, speaking to a notification service of the test's own on a
+/// session bus of its own, with the notification's button handled as start-up registers it.
+class FeedbackNotificationTest : public DashboardInShellFixture, public testing::Test {
+protected:
+    FeedbackNotificationTest() : DashboardInShellFixture({.Size = {1280, 800}}) {
+        repository.AddInstance<IDiagnosticReportDialogProvider>(reports);
+        repository.AddInstance<IMainMenuProvider>(feedback);
+        navigation->RegisterMainViewContentProvider(feedback);
+        Await(logging->NotifyApplicationStartupFinishedAsync());
+        ShowShell({feedback});
+        Await(dashboard->ShowDialogAsync());
+        WaitUntil([&] { return window.IsShown("greeting"); });
+    }
+    ~FeedbackNotificationTest() override {
+        Service::LoggerSettings.Reset();
+        Log::SetMinLogLevel(level);
+    }
+
+    /// A window that closes while the thumb still slides leaves Qt's animation to tick on a deleted item.
+    void WaitUntilThumbRestsAt(qreal x) {
+        WaitUntil([&] { return window.Find("thumb", window.Find("ExtendedLogSwitch"))->x() == x; });
+    }
+
+    const LogLevel level = Log::MinLogLevel();
+    PrivateBus bus;
+    FakeNotificationServer server;
+    const bool isOffered = [this] {
+        bus.Offer(u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s, server);
+        return true;
+    }();
+    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+    std::shared_ptr<HeldReports> reports = std::make_shared<HeldReports>();
+    std::shared_ptr<NotificationProvider> notifications = std::make_shared<NotificationProvider>(
+        [] {
+            return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>{
+                std::make_shared<SendLogActionHandler>()};
+        },
+        [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); }, bus.Client);
+    std::shared_ptr<LoggerSettings> logging = std::make_shared<LoggerSettings>(
+        std::make_shared<SettingsStorageProvider>(folder.path()), notifications, clock);
+    std::shared_ptr<FeedbackProvider> feedback = std::make_shared<FeedbackProvider>();
+};
+
+TEST_F(FeedbackNotificationTest, TheSwitchShowsTheNotificationWhoseSendReportOpensTheReportAndOffClosesIt) {
+    OpenMoreMenuAsync();
+    window.Click("feedback");
+    WaitUntil([&] { return window.IsShown("ExtendedLogSwitch"); });
+    window.Click("ExtendedLogSwitch");
+    WaitUntilThumbRestsAt(26);
+    WaitUntil([&] { return server.Notifications.size() == 1; });
+    const auto& [id, shown] = *server.Notifications.begin();
+    EXPECT_EQ(shown.Summary, u"Extended Log Enabled"_s);
+    EXPECT_EQ(shown.Body, u"Log is changed to verbose"_s);
+    ASSERT_EQ(shown.Actions.size(), 2) << "One button and no tap action.";
+    EXPECT_EQ(shown.Actions[1], u"Send Report"_s);
+
+    FakeNotificationServer::Invoke(bus.Server, id, shown.Actions[0]);
+    WaitUntil([&] { return reports->Openings.size() == 1; });
+    EXPECT_TRUE(reports->Openings[0].first.isEmpty());
+    EXPECT_FALSE(reports->Openings[0].second) << "The notification's report asks for no description.";
+    reports->Open.TrySetCompleted();
+    EXPECT_TRUE(server.Closed.empty()) << "The notification stays while extended logging is on.";
+
+    window.Click("ExtendedLogSwitch");
+    WaitUntil([&] { return !server.Closed.empty(); });
+    EXPECT_EQ(server.Closed, std::vector<uint>{id});
+    EXPECT_FALSE(logging->IsExtendedLogEnabled());
+    WaitUntilThumbRestsAt(4);
+}
 
 class FeedbackPageOnPhoneTest : public FeedbackPageTest {
 protected:
