@@ -45,14 +45,6 @@ pixel_is_not() {
     [[ $(pixel "$1" "$2") != "$3" ]]
 }
 
-wait_for_a_while() {
-    local deadline=$((SECONDS + 5))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
-
 start_display
 start_backend
 

@@ -31,15 +31,6 @@ key_is() {
     [[ $(sql "SELECT Id FROM _attachment WHERE Uid = '$1'") == "$1" ]]
 }
 
-# wait_for_a_while COMMAND...: whether the command succeeds within five seconds.
-wait_for_a_while() {
-    local deadline=$((SECONDS + 5))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
-
 pixel_is_not() {
     [[ $(pixel "$1" "$2") != "$3" ]]
 }

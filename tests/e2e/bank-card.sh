@@ -10,14 +10,21 @@ readonly FirstReader=35963 SecondReader=35964
 
 # Where the controls are on a desktop's screen and on a phone's.
 declare -A At
+# The line between two entries of the more menu.
+MenuLine=4A4C4E
 if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [complete]="195 765" [read-card]="195 700" [header-close]="32 28"
-        [close]="195 748" [snackbar]="20 712" [page-floor]="20 620")
+        [close]="195 748" [snackbar]="20 712" [page-floor]="20 620" [more]="351 770" [native-demo]="105 577"
+        [tab-strip]="370 20 78" [card-reader-tab]="341 78" [read-ec-card]="195 144" [read-ec-card-edge]="30 144"
+        [menu-lines]="250 380 740")
+    MenuLine=333435
 else
     At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351" [environments]="700 560"
         [metro]="640 472" [second-order]="640 355" [complete]="1236 776" [read-card]="640 732" [header-close]="32 28"
-        [close]="640 748" [snackbar]="20 712" [page-floor]="20 620")
+        [close]="640 748" [snackbar]="20 712" [page-floor]="20 620" [more]="34 328" [native-demo]="174 276"
+        [tab-strip]="1200 100 110" [card-reader-tab]="1231 110" [read-ec-card]="640 176" [read-ec-card-edge]="30 176"
+        [menu-lines]="250 90 400")
 fi
 
 at() {
@@ -58,6 +65,41 @@ read_card_until() {
     shown=$(next_in_log "$1")
     click $(at read-card)
     wait_log "$1" "$shown"
+}
+
+# open_more_menu: until the side bar's more menu shows its lines.
+open_more_menu() {
+    local tries
+    for tries in 1 2 3 4 5; do
+        click $(at more)
+        wait_for_a_while menu_shown && return 0
+    done
+    fail "the more menu never opened"
+}
+
+menu_shown() {
+    (($(menu_entries) > 0))
+}
+
+# The more menu draws a line above each of its entries.
+menu_entries() {
+    runs_of "$MenuLine" $(at menu-lines)
+}
+
+# show_last_tab: drags the showcase's strip of tabs to its end and selects its last tab, "Card Reader".
+show_last_tab() {
+    local from to y x drags
+    read -r from to y <<<"$(at tab-strip)"
+    for drags in 1 2 3 4; do
+        xdotool mousemove "$from" "$y" mousedown 1
+        for ((x = from; x > to; x -= 50)); do
+            xdotool mousemove "$x" "$y"
+            sleep 0.05
+        done
+        xdotool mousemove "$to" "$y" mouseup 1
+        sleep 0.5
+    done
+    click $(at card-reader-tab)
 }
 
 snackbar_shows() {
@@ -134,6 +176,45 @@ else
     click $(at close)
     wait_log "The bank-card dialog ended without a card." "$without"
 fi
+
+step "Without the showcase flag the more menu has no Native Demo"
+stop_client
+shown=$(next_in_log "'todaysOrders': Page is visible")
+start_client -logLevel Debug
+wait_log "'todaysOrders': Page is visible" "$shown"
+open_more_menu
+(($(menu_entries) == 3)) || fail "the more menu lists $(menu_entries) entries without the flag"
+shot 10-more-menu-without-showcase
+
+step "With the flag, Read EC Card on the showcase reads the German card and the showcase stays"
+stop_client
+shown=$(next_in_log "'todaysOrders': Page is visible")
+E2E_INSTALLATION='"showcase": true' start_client -logLevel Debug
+wait_log "'todaysOrders': Page is visible" "$shown"
+open_more_menu
+(($(menu_entries) == 4)) || fail "the more menu lists $(menu_entries) entries with the flag"
+shot 11-more-menu-with-showcase
+click_until $(at native-demo) "navigation.tambrel.invalid/native/"
+show_last_tab
+wait_pixel $(at read-ec-card-edge) "$Brand"
+shot 12-card-reader-tab
+start_card german girocard.card "$SecondReader"
+ready=$(next_in_log "The bank-card dialog shows Ready.")
+click $(at read-ec-card)
+wait_log "The bank-card dialog shows Ready." "$ready"
+ended=$(next_in_log "The bank-card dialog ended with a card.")
+succeeded=$(next_in_log "The bank-card dialog shows Success.")
+insert_card german
+wait_log "The bank-card dialog shows Success." "$succeeded"
+shot 13-showcase-card-read
+wait_log "The bank-card dialog ended with a card." "$ended"
+diff -u "$E2E_ROOT/tests/e2e/fixture/girocard-trace.txt" "$E2E_OUT/german-trace.txt" >&2 ||
+    fail "the showcase's reading did not give the card the commands of a reading"
+# Away from the button, whose colour then is its own again.
+xdotool mousemove 640 500
+wait_pixel $(at read-ec-card-edge) "$Brand"
+shot 14-showcase-after-reading
+stop_card german
 
 ! grep -qF "$CardNumber" "$CLIENT_LOG" || fail "the full card number is in the log"
 stop_client

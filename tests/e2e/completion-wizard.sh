@@ -76,15 +76,6 @@ draw_signature() {
     xdotool mouseup 1
 }
 
-# wait_for_a_while COMMAND...: whether the command succeeds within five seconds.
-wait_for_a_while() {
-    local deadline=$((SECONDS + 5))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
-
 # type_into POINT TEXT: gives the entry at the point the focus, types the text and leaves it, which commits it.
 type_into() {
     local focused

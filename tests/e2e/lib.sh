@@ -67,6 +67,15 @@ count_in() {
     fi
 }
 
+# wait_for_a_while COMMAND...: whether the command succeeds within five seconds.
+wait_for_a_while() {
+    local deadline=$((SECONDS + 5))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.2
+    done
+}
+
 # wait_log TEXT [COUNT]: until the client's log holds TEXT at least COUNT times (1).
 wait_log() {
     wait_for "'$1' in the client's log" test_count "$CLIENT_LOG" "$1" "${2:-1}"
@@ -156,10 +165,13 @@ start_client() {
     [[ -z ${E2E_TELEMETRY:-} ]] ||
         telemetry=$(printf ', "telemetry": {"url": "%s", "appSecret": "5d1c7f4e-2a9b-4c3d-8e6f-0a1b2c3d4e5f"}' \
             "$BACKEND_URL")
-    # The local backend is the diagnostic-report upload service as well.
+    # The local backend is the diagnostic-report upload service as well. With E2E_INSTALLATION, further members of the
+    # installation's settings, such as '"showcase": true'.
+    local further=${E2E_INSTALLATION:+, $E2E_INSTALLATION}
     local format='{"authentication": {"url": "%s"}, "diagnosticReport": {"url": "%s"}, "secretStore": "file",'
-    format+=' "formFactor": "%s"%s}\n'
-    printf "$format" "$BACKEND_URL" "$BACKEND_URL" "$E2E_FORM" "$telemetry" >"$home/config/tambrel/installation.json"
+    format+=' "formFactor": "%s"%s%s}\n'
+    printf "$format" "$BACKEND_URL" "$BACKEND_URL" "$E2E_FORM" "$telemetry" "$further" \
+        >"$home/config/tambrel/installation.json"
     CLIENT_LOG=$home/data/tambrel/logs/log.txt
     CLIENT_DATA=$home/data/tambrel
     # The question about usage statistics counts as answered with "No Thanks", unless E2E_CONSENT=ask.

@@ -22,14 +22,6 @@ no_usage_so_far() {
     ! grep -qF "Tracking Event" "$CLIENT_LOG" || fail "usage events were tracked: $(grep -F "Tracking Event" "$CLIENT_LOG")"
 }
 
-wait_for_a_while() {
-    local deadline=$((SECONDS + 5))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
-
 start_display
 start_backend
 

@@ -220,15 +220,6 @@ log_work() {
     fail "the footer never opened the time page"
 }
 
-# wait_for_a_while COMMAND...: whether the command succeeds within five seconds.
-wait_for_a_while() {
-    local deadline=$((SECONDS + 5))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
-
 log_work
 shot 06-log-time
 click $(at note)
