@@ -1,23 +1,25 @@
 import { registerMainMenuItem } from "mainMenu/v1";
 import { registerSyncStateHandler } from "syncState/v1";
-import { t } from "localization/v1";
-import { registerPage, showPageAsync, showSnackbar } from "views/v1";
+import { registerPage, showPageAsync } from "views/v1";
 import { statusText } from "./model/format";
-import { ordersOfDayAsync } from "./model/orders";
 import { AddPart } from "./pages/AddPart";
 import { CompleteOrder } from "./pages/CompleteOrder";
 import { CompletionWizard } from "./pages/CompletionWizard";
 import { LogTime } from "./pages/LogTime";
+import { OpenOrders } from "./pages/OpenOrders";
 import { OrderDetails } from "./pages/OrderDetails";
+import { OverdueOrders } from "./pages/OverdueOrders";
 import { TodaysOrders } from "./pages/TodaysOrders";
 import { registerSearches } from "./search";
 import { registerTexts } from "./texts";
 
-// The package of a field-service team: the day's orders, each order's details, the parts and the time that go into
-// it, its completion, and the search over orders and customers.
+// The package of a field-service team: the day's orders, every open one and those overdue, each order's details, the
+// parts and the time that go into it, its checklist and completion, and the search over orders, customers, equipment
+// and parts. Each entry of the main menu opens a list of its own.
 registerTexts();
 
-for (const page of [TodaysOrders, OrderDetails, AddPart, LogTime, CompleteOrder, CompletionWizard])
+for (const page of [TodaysOrders, OpenOrders, OverdueOrders, OrderDetails, AddPart, LogTime, CompleteOrder,
+                    CompletionWizard])
     registerPage(page);
 
 registerMainMenuItem({
@@ -32,22 +34,14 @@ registerMainMenuItem({
     caption: "menu.orders",
     icon: "stock-ClipboardList",
     isSidebarCapable: true,
-    onPressedAsync: () => showPageAsync(TodaysOrders, { status: "open" }),
+    onPressedAsync: () => showPageAsync(OpenOrders, {}),
 });
-
-// The quick way into the day: the next scheduled order, opened. Starting it is the page's own action, since the menu
-// opens its last entry again at the next start.
 registerMainMenuItem({
-    id: "nextOrder",
-    caption: "menu.nextOrder",
-    icon: "stock-ClockForwards",
-    onPressedAsync: async () => {
-        const [next] = await ordersOfDayAsync(new Date(), "open");
-        if (next)
-            await showPageAsync(OrderDetails, { uid: next.Id });
-        else
-            showSnackbar(t("today.empty"));
-    },
+    id: "overdue",
+    caption: "menu.overdue",
+    icon: "stock-CalendarClock",
+    isSidebarCapable: true,
+    onPressedAsync: () => showPageAsync(OverdueOrders, {}),
 });
 
 registerSearches();

@@ -6,7 +6,7 @@ import { OrderDetails } from "./pages/OrderDetails";
 
 /** The tabs of the search page, in this order; each handler below names the one its hits go to. */
 export function searchCategories() {
-    return ["orders", "customers", "equipment"].map(id => ({
+    return ["orders", "customers", "equipment", "parts"].map(id => ({
         id,
         caption: t(`search.${id}`),
         summaryText: t("search.found"),
@@ -15,7 +15,8 @@ export function searchCategories() {
 
 /**
  * Orders are found by their number, subject, description or customer, customers by name, contact or address, and
- * equipment by name, serial number or location. An order opens its details.
+ * equipment by name, serial number or location, and parts by name or code, which a scanned label on a part's box
+ * gives. An order opens its details.
  */
 export function registerSearches(): void {
     registerSearch("Order", (_context, hit) => [{
@@ -66,6 +67,22 @@ export function registerSearches(): void {
                     { id: "serialNumber", caption: t("equipment.serialNumber"), value: equipment.SerialNumber ?? "" },
                     { id: "location", caption: t("equipment.location"), value: equipment.Location ?? "" },
                 ],
+            },
+        }),
+    }]);
+    registerSearch("Part", (_context, hit) => [{
+        category: "parts",
+        relevance: 1,
+        elementCreator: part => ({
+            type: "searchResultElement",
+            props: {
+                id: hit.businessObjectUid,
+                icon: { icon: "stock-Part" },
+                heading: part.Code ?? "",
+                description: part.Name,
+                details: [{
+                    id: "stock", caption: t("part.stock"), value: t("part.inStock", { count: part.Stock ?? 0 }),
+                }],
             },
         }),
     }]);

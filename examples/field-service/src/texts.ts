@@ -2,7 +2,7 @@ import { registerTranslation } from "localization/v1";
 
 // Keys are grouped by screen; every text of the package is here, in each language it speaks.
 const english = {
-    menu: { today: "Today", orders: "Work orders", nextOrder: "Next order" },
+    menu: { today: "Today", orders: "Work orders", overdue: "Overdue" },
     today: {
         title: "Today's work",
         summary: "%{count} orders, %{hours} h planned",
@@ -12,6 +12,8 @@ const english = {
         },
         empty: "Nothing is planned for today.",
     },
+    open: { title: "Open work orders", summary: "%{count} still to do", empty: "Every order is done." },
+    overdue: { title: "Overdue", summary: "%{count} past their due day", empty: "No order is overdue." },
     order: {
         overview: "Overview", details: "Details", parts: "Parts", time: "Time",
         due: "Due", estimate: "Estimate", priority: "Priority",
@@ -53,6 +55,9 @@ const english = {
     checklist: {
         title: "Checklist", outcome: "Outcome of the visit", customer: "Customer", customerPresent: "Customer present",
         faultKind: "Fault", faultCause: "Cause",
+        faultyPart: "Faulty part", faultyPartHint: "Type its code or name, or scan the label on its box.",
+        nextSteps: "Next steps", followUp: "Follow-up",
+        followUps: { none: "None", revisit: "Another visit", quote: "A quote", partsOrder: "Parts to order" },
         note: "Note for the office", noteHint: "Saved as you leave it, and sent with the next synchronization.",
         outcomes: { done: "Done", partly: "Partly done", notDone: "Not done" },
         faults: { electrical: "Electrical", hydraulic: "Hydraulic", refrigeration: "Refrigeration", other: "Other" },
@@ -70,16 +75,16 @@ const english = {
         customerSignature: "Customer signature",
     },
     search: {
-        box: "Search orders, customers and equipment", hint: "Type at least three letters.",
+        box: "Search orders, customers, equipment and parts", hint: "Type at least three letters.",
         nothingFound: "Nothing matches this search.",
-        orders: "Work orders", customers: "Customers", equipment: "Equipment",
+        orders: "Work orders", customers: "Customers", equipment: "Equipment", parts: "Parts",
         found: "{0} found",
         scheduled: "Scheduled", status: "Status",
     },
 };
 
 const german = {
-    menu: { today: "Heute", orders: "Aufträge", nextOrder: "Nächster Auftrag" },
+    menu: { today: "Heute", orders: "Aufträge", overdue: "Überfällig" },
     today: {
         title: "Heutige Arbeit",
         summary: "%{count} Aufträge, %{hours} h geplant",
@@ -87,6 +92,10 @@ const german = {
             all: "Alles von heute", open: "Heute offen", inProgress: "Heute in Arbeit", completed: "Heute erledigt",
         },
         empty: "Für heute ist nichts geplant.",
+    },
+    open: { title: "Offene Aufträge", summary: "%{count} noch zu erledigen", empty: "Jeder Auftrag ist erledigt." },
+    overdue: {
+        title: "Überfällig", summary: "%{count} über ihrem Fälligkeitstag", empty: "Kein Auftrag ist überfällig.",
     },
     order: {
         overview: "Übersicht", details: "Details", parts: "Teile", time: "Zeit",
@@ -133,6 +142,9 @@ const german = {
     checklist: {
         title: "Checkliste", outcome: "Ergebnis des Einsatzes", customer: "Kunde", customerPresent: "Kunde anwesend",
         faultKind: "Störung", faultCause: "Ursache",
+        faultyPart: "Defektes Teil", faultyPartHint: "Nummer oder Namen eingeben oder das Etikett der Schachtel scannen.",
+        nextSteps: "Nächste Schritte", followUp: "Nachbereitung",
+        followUps: { none: "Keine", revisit: "Weiterer Besuch", quote: "Ein Angebot", partsOrder: "Teile bestellen" },
         note: "Notiz für das Büro", noteHint: "Wird beim Verlassen gespeichert und mit der nächsten Synchronisierung gesendet.",
         outcomes: { done: "Erledigt", partly: "Teilweise erledigt", notDone: "Nicht erledigt" },
         faults: { electrical: "Elektrik", hydraulic: "Hydraulik", refrigeration: "Kältetechnik", other: "Sonstiges" },
@@ -151,9 +163,9 @@ const german = {
         customerSignature: "Unterschrift des Kunden",
     },
     search: {
-        box: "Aufträge, Kunden und Anlagen suchen", hint: "Mindestens drei Buchstaben eingeben.",
+        box: "Aufträge, Kunden, Anlagen und Teile suchen", hint: "Mindestens drei Buchstaben eingeben.",
         nothingFound: "Nichts passt zu dieser Suche.",
-        orders: "Aufträge", customers: "Kunden", equipment: "Anlagen",
+        orders: "Aufträge", customers: "Kunden", equipment: "Anlagen", parts: "Teile",
         found: "{0} gefunden",
         scheduled: "Geplant", status: "Status",
     },

@@ -32,6 +32,30 @@ export async function ordersOfDayAsync(day: Date, filterId: string): Promise<any
         .executeAsync();
 }
 
+/** Every order that still waits for its work or is being worked on, whatever its day, the earliest first. */
+export async function openOrdersAsync(): Promise<any[]> {
+    return queryBusinessObjectByFilterAsync("Order")
+        .where({ operator: "in", field: "Status", value: ["scheduled", "inProgress"] })
+        .sort("ScheduledStart", "ascending")
+        .executeAsync();
+}
+
+/** The open orders whose due day has passed, the longest overdue first. */
+export async function overdueOrdersAsync(today: Date): Promise<any[]> {
+    // A due date is a calendar day, kept as its midnight in UTC.
+    const day = new Date(Date.UTC(today.getFullYear(), today.getMonth(), today.getDate())).toISOString();
+    return queryBusinessObjectByFilterAsync("Order")
+        .where({
+            operator: "and",
+            filter: [
+                { operator: "in", field: "Status", value: ["scheduled", "inProgress"] },
+                { operator: "<", field: "DueDate", value: day },
+            ],
+        })
+        .sort("DueDate", "ascending")
+        .executeAsync();
+}
+
 export async function orderAsync(uid: string): Promise<any | undefined> {
     const [order] = await queryBusinessObjectByFilterAsync("Order")
         .where({ operator: "==", field: "Id", value: uid })

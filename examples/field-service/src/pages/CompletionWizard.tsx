@@ -82,6 +82,10 @@ function reportHtml(order: any, data: any[]): string {
     const parts = (order.Parts ?? []).map(line =>
         `<tr><td>${escaped(line.Part?.Name)}</td><td class="quantity">${escaped(line.Quantity)}</td></tr>`).join("");
     const minutes = Number(time.minutes) || 0;
+    // What the checklist found, as the order keeps it: the fault's kind and cause, and the part that failed.
+    const fault = [order.FaultKind && t(`checklist.faults.${order.FaultKind}`, order.FaultKind),
+                   order.FaultCause && t(`checklist.causes.${order.FaultCause}`, order.FaultCause)]
+        .filter(Boolean).join(" · ");
     return `<!DOCTYPE html><html lang="${escaped(t("wizard.reportLanguage"))}"><head><meta charset="utf-8">
 <style>
 body { font-family: fontRegular, sans-serif; color: #242526; }
@@ -97,6 +101,8 @@ p.muted { color: #6C6F73; margin: 0; }
 <p class="muted">${escaped(order.Subject)} · ${escaped(order.Customer?.Name)}</p>
 <h2>${escaped(t("wizard.checks"))}</h2>
 <p>${escaped(t(`checklist.outcomes.${checks.outcome ?? "done"}`))}</p>
+${fault ? `<p>${escaped(t("checklist.faultKind"))}: ${escaped(fault)}</p>` : ""}
+${order.FaultyPart ? `<p>${escaped(t("checklist.faultyPart"))}: ${escaped(order.FaultyPart)}</p>` : ""}
 <p>${escaped(checks.summary)}</p>
 ${parts ? `<h2>${escaped(t("wizard.parts"))}</h2><table>${parts}</table>` : ""}
 <h2>${escaped(t("wizard.time"))}</h2>

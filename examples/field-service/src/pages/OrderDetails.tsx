@@ -5,6 +5,7 @@ import { address, dateText, hoursText, minutesText, priorityText, statusColor, s
     "../model/format";
 import { attachAsync, orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync }
     from "../model/orders";
+import { scannedLabels } from "../model/labels";
 import { AddPart } from "./AddPart";
 import { CompleteOrder } from "./CompleteOrder";
 import { CompletionWizard } from "./CompletionWizard";
@@ -194,51 +195,85 @@ function TimeTab({ order }) {
 const faults = { electrical: ["fuse", "connection", "cable"], hydraulic: ["leak", "pressure"],
                  refrigeration: ["refrigerant", "ice"], other: [] };
 
-/** What the technician found and did, kept on the order answer by answer while the work is in progress; the overview
- * ends with it, under a divider, and with a note for the office that is saved as the technician leaves it. */
-function Checklist({ order }) {
+/** What the technician found and did, kept on the order answer by answer while the work is in progress: the outcome as
+ * chips, the fault by its kind and cause and the part that failed; then, under a divider, what is to follow and a note
+ * for the office that is saved as the technician leaves it. */
+function ChecklistTab({ order, catalogue }) {
     const readOnly = order.Status !== "inProgress";
     const save = answers => saveChecklistAsync(order, answers);
-    return [
-        <dividerElement id="checklistDivider" type="info" middle={{ caption: t("checklist.title"), icon: "stock-ClipboardList" }} />,
-        <singleSelectionEdit
-            id="outcome"
-            caption={t("checklist.outcome")}
-            readOnly={readOnly}
-            value={order.VisitOutcome ?? undefined}
-            options={["done", "partly", "notDone"].map(id => ({ id, caption: t(`checklist.outcomes.${id}`),
-                                                                value: id }))}
-            valueCommitted={value => save({ VisitOutcome: value ?? null })}
-        />,
-        <checkboxEdit
-            id="customerPresent"
-            caption={t("checklist.customer")}
-            label={t("checklist.customerPresent")}
-            readOnly={readOnly}
-            value={order.CustomerPresent === true}
-            valueCommitted={value => save({ CustomerPresent: value === true })}
-        />,
-        <multiDropdownEdit
-            id="fault"
-            readOnly={readOnly}
-            dropDowns={[{ id: "kind", caption: t("checklist.faultKind") },
-                        { id: "cause", caption: t("checklist.faultCause") }]}
-            options={Object.entries(faults).map(([kind, causes]) => ({
-                id: kind, caption: t(`checklist.faults.${kind}`), value: kind,
-                options: causes.map(cause => ({ id: cause, caption: t(`checklist.causes.${cause}`), value: cause })),
-            }))}
-            values={[order.FaultKind ?? undefined, order.FaultCause ?? undefined]}
-            valueCommitted={values => save({ FaultKind: values[0] ?? null, FaultCause: values[1] ?? null })}
-        />,
-        <inlineEditElement id="officeNote" title={t("checklist.note")} icon="stock-ClipboardList"
-                           description={t("checklist.noteHint")} readOnly={readOnly}
-                           saveAsync={value => save({ TechnicianNote: value ?? null })}>
-            <longTextEdit id="technicianNote" caption={t("checklist.note")} value={order.TechnicianNote ?? ""} />
-        </inlineEditElement>,
-    ];
+    return (
+        <tab id="checklist" caption={t("checklist.title")}>
+            <singleSelectionEdit
+                id="outcome"
+                caption={t("checklist.outcome")}
+                readOnly={readOnly}
+                style="chips"
+                value={order.VisitOutcome ?? undefined}
+                options={["done", "partly", "notDone"].map(id => ({ id, caption: t(`checklist.outcomes.${id}`),
+                                                                    value: id }))}
+                valueCommitted={value => save({ VisitOutcome: value ?? null })}
+            />
+            <checkboxEdit
+                id="customerPresent"
+                caption={t("checklist.customer")}
+                label={t("checklist.customerPresent")}
+                readOnly={readOnly}
+                value={order.CustomerPresent === true}
+                valueCommitted={value => save({ CustomerPresent: value === true })}
+            />
+            <multiDropdownEdit
+                id="fault"
+                readOnly={readOnly}
+                dropDowns={[{ id: "kind", caption: t("checklist.faultKind") },
+                            { id: "cause", caption: t("checklist.faultCause") }]}
+                options={Object.entries(faults).map(([kind, causes]) => ({
+                    id: kind, caption: t(`checklist.faults.${kind}`), value: kind,
+                    options: causes.map(cause => ({
+                        id: cause, caption: t(`checklist.causes.${cause}`), value: cause,
+                    })),
+                }))}
+                values={[order.FaultKind ?? undefined, order.FaultCause ?? undefined]}
+                valueCommitted={values => save({ FaultKind: values[0] ?? null, FaultCause: values[1] ?? null })}
+            />
+            {/* The part that failed, found by its name or code as it is typed, or read off the label on its box. */}
+            <autoCompleteComboEdit
+                id="faultyPart"
+                caption={t("checklist.faultyPart")}
+                assistiveText={t("checklist.faultyPartHint")}
+                readOnly={readOnly}
+                isNullAllowed
+                value={order.FaultyPart ?? undefined}
+                barcodeScanner={{ barcodeFormats: scannedLabels }}
+                getOptionsAsync={() => catalogue.map(part => ({
+                    id: part.Id, caption: `${part.Name} (${part.Code})`, value: part.Code,
+                    additionalSearchValues: [part.Code],
+                }))}
+                valueCommitted={value => save({ FaultyPart: String(value?.value ?? "").trim() || null })}
+            />
+            <dividerElement id="nextSteps" type="info"
+                            middle={{ caption: t("checklist.nextSteps"), icon: "stock-ClockForwards" }} />
+            <dropdownEdit
+                id="followUp"
+                caption={t("checklist.followUp")}
+                readOnly={readOnly}
+                isNullAllowed
+                value={order.FollowUp ?? undefined}
+                options={["none", "revisit", "quote", "partsOrder"].map(id => ({
+                    id, caption: t(`checklist.followUps.${id}`), value: id,
+                }))}
+                valueCommitted={value => save({ FollowUp: value ?? null })}
+            />
+            <inlineEditElement id="officeNote" title={t("checklist.note")} icon="stock-ClipboardList"
+                               description={t("checklist.noteHint")} readOnly={readOnly}
+                               saveAsync={value => save({ TechnicianNote: value ?? null })}>
+                <longTextEdit id="technicianNote" caption={t("checklist.note")} value={order.TechnicianNote ?? ""} />
+            </inlineEditElement>
+        </tab>
+    );
 }
 
-/** One order with its customer and equipment, the parts used and the time spent, and what to do next. */
+/** One order with its customer and equipment, the parts used, the time spent, its files and its checklist, and what
+ * to do next. */
 export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
     const [order, catalogue] = await Promise.all([orderAsync(uid), partsCatalogueAsync()]);
     if (!order)
@@ -280,11 +315,11 @@ export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
                     ? <barcodeElement id="serialCode" title={t("equipment.serialCode")} icon="stock-Barcode"
                                       barcodeType="QR_CODE" barcodeData={order.Equipment.SerialNumber} />
                     : null}
-                {Checklist({ order })}
             </tab>
             <PartsTab id="partsTab" order={order} />
             <TimeTab id="timeTab" order={order} />
             <AttachmentsTab id="attachmentsTab" order={order} />
+            <ChecklistTab id="checklistTab" order={order} catalogue={catalogue} />
         </detailsPage>
     );
 }

@@ -1,25 +1,8 @@
 import { t } from "localization/v1";
-import { showPageAsync } from "views/v1";
-import { address, statusColor, statusText, timeOfDay } from "../model/format";
 import { dayFilters, ordersOfDayAsync, plannedHours } from "../model/orders";
+import { scannedLabels } from "../model/labels";
 import { searchCategories } from "../search";
-import { OrderDetails } from "./OrderDetails";
-
-function OrderItem({ order }) {
-    return (
-        <itemElement
-            title={order.Subject}
-            subTitle={[timeOfDay(order.ScheduledStart), order.Customer?.Name, address(order.Customer)]
-                .filter(Boolean).join(" · ")}
-            icon="stock-ClipboardList"
-            tags={[{ id: "status", caption: statusText(order.Status), colorStyle: statusColor(order.Status) }]}
-            actionAsync={() => showPageAsync(OrderDetails, { uid: order.Id })}
-        />
-    );
-}
-
-/** The labels on the orders' papers (QR codes) and on the equipment's nameplates. */
-const scannedLabels = ["QR_CODE", "CODE_128", "EAN_13"];
+import { OrderItem } from "./OrderItem";
 
 /**
  * The technician's day: every order that starts today, filtered by its status. The client hands the filter picked in
