@@ -1,5 +1,6 @@
 // The client as the tour walks it: the product's own start-up, except that a desktop in dark mode gets the dark
-// theme, with an audit of its controls at the local socket that TOUR_AUDIT names.
+// theme, with an audit of its controls at the local socket that TOUR_AUDIT names, and a camera that hands over a copy
+// of the JPEG that E2E_PHOTO names, where it names one.
 #include "accessibility/AuditServer.h"
 #include "app/ClientProgram.h"
 #include "framework/errors/Exception.h"
@@ -7,7 +8,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    Korvid::ClientProgram program(argc, argv, {.SupportDarkTheme = true});
+    Korvid::ClientProgram program(argc, argv,
+                                  {.SupportDarkTheme = true, .StandInPhoto = qEnvironmentVariable("E2E_PHOTO")});
     std::optional<Korvid::AuditServer> audit;
     try {
         if (const QString path = qEnvironmentVariable("TOUR_AUDIT"); !path.isEmpty())

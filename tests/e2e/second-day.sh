@@ -1,0 +1,430 @@
+#!/usr/bin/env bash
+# A technician's second day, on a fresh installation: sign in and answer the question about usage statistics, get the
+# day with its files, open an order in progress and note the fault and its cause, attach a photo and a PDF without a
+# network, get killed, start offline and complete the order through the wizard, with the customer's signature on its
+# report; get the network back and find the completion, the checklist, the signature and both files at the hub byte for
+# byte, and the files' keys on the device after the next delta; open the PDF in the viewer, send a diagnostic report
+# from the feedback page, and log out, which leaves nothing of the user in the data folder.
+source "$(dirname "$0")/lib.sh"
+
+[[ $E2E_FORM == desktop ]] || { echo "The second day walks a desktop's screen only."; exit 77; }
+
+# The package theme's colour of an entry's icon in the more menu, which the dark theme lightens, and that of the card
+# of the question about usage statistics.
+MenuEntry=0F7C74 Question=FFFFFF
+[[ ${E2E_THEME:-} == dark ]] && MenuEntry=13867D Question=242526
+readonly MenuEntry Question
+readonly Documents=/document/api/odata/document/Document
+readonly Problem="The photo took a minute to reach the office after the offline start"
+readonly Summary="Replaced the contactor and the blown fuse"
+
+# The seeded files: the manual beyond the size limit waits until it is opened.
+readonly ExpectedDownloads="5eed0000-0000-4000-8000-000000000001:Finished
+5eed0000-0000-4000-8000-000000000002:Finished
+5eed0000-0000-4000-8000-000000000003:Finished
+5eed0000-0000-4000-8000-000000000004:Finished
+5eed0000-0000-4000-8000-000000000005:Finished
+5eed0000-0000-4000-8000-000000000006:Pending
+5eed0000-0000-4000-8000-000000000007:Finished"
+
+# Where the day's controls are on a desktop's screen.
+declare -A At=([happy-to-help]="756 466" [today]="34 75" [open-orders]="34 124" [overdue]="34 173" [system]="34 279"
+    [more]="34 328" [second-order]="640 355" [files-tab]="300 111" [checklist-tab]="366 111" [done]="135 211"
+    [fault]="670 409" [electrical]="145 464" [cause]="670 500" [blown-fuse]="150 557" [faulty-part]="670 630"
+    [first-part]="230 521" [toolbar-done]="990 776" [add]="1231 184" [take-photo]="1160 226" [add-file]="1150 267"
+    [time-kinds]="1171 776" [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400" [plus]="1220 155"
+    [report-signature]="640 650" [pad-done]="1230 33" [sync-now]="300 298" [feedback]="164 276"
+    [diagnostic-report]="68 163" [description]="640 200" [description-border]="16 225" [send]="640 774"
+    [about]="115 146" [logout]="1231 257" [welcome]="520 494")
+
+# sql QUERY: one answer of the device's database.
+sql() {
+    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" "$1"
+}
+
+# uploads: the device's uploads, each as UID|FILE|STATUS, in the order in which they were attached.
+uploads() {
+    sql "SELECT AttachmentUid || '|' || File || '|' || Status FROM \"\$AttachmentHandler\" WHERE Direction = 'Upload'
+        ORDER BY rowid"
+}
+
+uploads_are() {
+    [[ $(uploads | wc -l) == "$1" ]]
+}
+
+# attach X Y: the files tab's Add menu and its entry there, until the device holds one more upload.
+attach() {
+    local before
+    before=$(uploads | wc -l)
+    click $(at add)
+    sleep 1
+    click "$1" "$2"
+    wait_for "the new attachment on the device" uploads_are $((before + 1))
+}
+
+# next_step ID: the wizard's Next, until its step of that id is on screen; a tap while the step before still commits
+# a field reaches nothing, so it is tried again.
+next_step() {
+    local shown tries
+    shown=$(next_in_log "'completionWizard': Step '$1' is on screen")
+    for tries in 1 2 3; do
+        click $(at next)
+        wait_for_a_while test_count "$CLIENT_LOG" "'completionWizard': Step '$1' is on screen" "$shown" && return 0
+    done
+    wait_log "'completionWizard': Step '$1' is on screen" "$shown"
+}
+
+# draw_signature: a stroke across the pad with the mouse's button held, as a hand signs.
+draw_signature() {
+    local step
+    xdotool mousemove 420 360 mousedown 1
+    for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        xdotool mousemove $((420 + 440 * step / 12)) $((360 + 90 * step / 12 + (step % 3) * 12))
+        sleep 0.02
+    done
+    xdotool mouseup 1
+}
+
+# hub_order FIELD...: those fields of the open order as the hub's last change of it holds them, joined by "|".
+hub_order() {
+    python3 -c 'import json, sys
+changes = [change for change in json.load(open(sys.argv[1]))["hub"]["records"]["changes"]
+           if change["type"] == "Order" and change.get("uid") == sys.argv[2]]
+print("|".join(str(changes[-1]["fields"].get(name)) for name in sys.argv[3:]) if changes else "")' \
+        "$E2E_OUT/devhub.json" "$order" "$@" 2>/dev/null || true
+}
+
+# hub_signature: the hub's signature of the open order, its bytes in hexadecimal as SQLite writes them.
+hub_signature() {
+    python3 -c 'import base64, json, sys
+changes = [change for change in json.load(open(sys.argv[1]))["hub"]["records"]["changes"]
+           if change["type"] == "Order" and change.get("uid") == sys.argv[2]]
+print(base64.b64decode(changes[-1]["fields"]["Signature"]).hex().upper() if changes else "")' \
+        "$E2E_OUT/devhub.json" "$order" 2>/dev/null || true
+}
+
+# backend PATH: what the backend answers the signed-in user at that address.
+backend() {
+    local token
+    token=$(python3 -c 'import json, sys
+user = json.loads(json.load(open(sys.argv[1]))["user"])
+print(user.get("BackendAccessToken") or user["AccessToken"])' "$CLIENT_DATA/secrets.json")
+    curl -fsS --max-time 30 -H "Authorization: Bearer $token" "$BACKEND_URL$1"
+}
+
+# key_is UID: whether the device's record of the attachment holds the backend's key, which for the document service
+# is the uid.
+key_is() {
+    [[ $(sql "SELECT Id FROM _attachment WHERE Uid = '$1'") == "$1" ]]
+}
+
+# first_line_drawn: whether the viewer shows the PDF's white page with its first line's "M" in black.
+first_line_drawn() {
+    pixel_is 640 500 FFFFFF && column 158 236 276 | grep -qE '^([0-3][0-9A-F]){3}$'
+}
+
+pixel_is_not() {
+    [[ $(pixel "$1" "$2") != "$3" ]]
+}
+
+# received_report: the one diagnostic report that the backend took, as SOURCE|USER|MESSAGE|ARCHIVE|SIGNED IN.
+received_report() {
+    curl -fsS --max-time 10 "$BACKEND_URL/devhub/reports" | python3 -c 'import json, sys
+reports = json.load(sys.stdin)
+message = reports[0]["message"] if len(reports) == 1 else {}
+print("|".join([message.get("Source", ""), message.get("User", {}).get("Name", ""), message.get("UserMessage", ""),
+                ",".join(reports[0]["entries"]) if reports else "", str(bool(reports and reports[0]["withToken"]))]))'
+}
+
+# answer X Y FIELD VALUE: a tap that saves an answer of the checklist, until the device holds it and the page has run
+# again with it, after which the page takes the next tap.
+answer() {
+    local updated
+    updated=$(next_in_log "'orderDetails': Page update done")
+    click "$1" "$2"
+    wait_for "$3 of the order as $4" field_is "$3" "$4"
+    wait_log "'orderDetails': Page update done" "$updated"
+    sleep 0.5
+}
+
+# downloads: the day's downloads as UID:STATUS, one a line in the order of the uids.
+downloads() {
+    sql "SELECT AttachmentUid || ':' || Status FROM \"\$AttachmentHandler\" WHERE Direction = 'Download'
+        ORDER BY AttachmentUid"
+}
+
+urlencoded() {
+    python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$1"
+}
+
+# todays_order POSITION: the uid of the day's order at that place of the list, the earliest first.
+todays_order() {
+    # Instants are kept as ticks of 100 ns since the year 1.
+    sql "SELECT Id FROM \"Order\" WHERE Status IN ('scheduled', 'inProgress', 'completed')
+        AND ScheduledStart / 10000000 - 62135596800 - unixepoch(date('now', 'localtime'), 'utc') BETWEEN 0 AND 86399
+        ORDER BY ScheduledStart LIMIT 1 OFFSET $1"
+}
+
+# at NAME: the point of that name, as two words.
+at() {
+    echo "${At[$1]}"
+}
+
+# unsent_saves: the saves that the hub has not confirmed, each one block of modifications.
+unsent_saves() {
+    sql 'SELECT count(*) FROM "$ModificationBlock"'
+}
+
+# field_is FIELD VALUE: whether the device holds the open order with that value in the field.
+field_is() {
+    [[ $(sql "SELECT $1 FROM \"Order\" WHERE Id = '$order'") == "$2" ]]
+}
+
+# The technician's meter readings as a PDF, which the desktop's file dialog picks, and the picture the camera takes.
+export E2E_PICK=$E2E_OUT/meter-readings.pdf E2E_PHOTO=$E2E_OUT/photo.jpg
+# The product's client gets a camera that takes that picture; the tour's takes it too.
+E2E_CLIENT=${E2E_CLIENT/tambrel/deviceless_client}
+E2E_CONSENT=ask
+python3 - "$E2E_PICK" <<'PYTHON'
+import sys
+# One A4 page that says what the meter read, with the cross-reference table that a reader looks for.
+text = b"BT /F1 18 Tf 72 760 Td (Meter before the repair: 10412 kWh) Tj 0 -28 Td (Meter after: 10419 kWh) Tj ET"
+objects = [b"<< /Type /Catalog /Pages 2 0 R >>", b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+           b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+           b"/Resources << /Font << /F1 5 0 R >> >> >>",
+           b"<< /Length %d >>\nstream\n%s\nendstream" % (len(text), text),
+           b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
+pdf, offsets = bytearray(b"%PDF-1.4\n"), []
+for number, body in enumerate(objects, 1):
+    offsets.append(len(pdf))
+    pdf += b"%d 0 obj\n%s\nendobj\n" % (number, body)
+start = len(pdf)
+pdf += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+pdf += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+pdf += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, start)
+open(sys.argv[1], "wb").write(pdf)
+PYTHON
+start_display
+start_backend
+
+step "Sign in on a fresh installation and answer the question about usage statistics"
+start_client -logLevel Debug
+wait_pixel 640 300 "$Question"
+shot 01-usage-statistics
+click $(at happy-to-help)
+sign_in
+[[ $(cat "$CLIENT_DATA/settings/Korvid.Components.Telemetry.TelemetryFlag.json") == '{"TelemetryState":0}' ]] ||
+    fail "the answer to the question is not kept"
+wait_log "'todaysOrders': Page is visible"
+shot 02-today
+
+step "The day's records and files come; each main-menu entry has a list of its own"
+wait_log "Notify attachment queues processed."
+# Every file of the day but the manual above the download limit, each as the backend keeps it.
+[[ $(downloads) == "$ExpectedDownloads" ]] || fail "the day's files came as $(downloads)"
+while IFS='|' read -r id file; do
+    backend "$Documents($(urlencoded "$id"))/content" >"$E2E_OUT/download" || fail "the backend has no $id"
+    cmp -s "$E2E_OUT/download" "$CLIENT_DATA/attachments/$file" || fail "the device's copy of $id differs"
+done < <(sql "SELECT a.Id || '|' || h.File FROM \"\$AttachmentHandler\" h JOIN _attachment a ON a.Uid = h.AttachmentUid
+    WHERE h.Direction = 'Download' AND h.Status = 'Finished'")
+click_until $(at open-orders) "'openOrders': Page is visible"
+shot 03-open-orders
+click_until $(at overdue) "'overdueOrders': Page is visible"
+shot 04-overdue
+[[ $(sql "SELECT count(*) FROM \"Order\" WHERE Status IN ('scheduled', 'inProgress')
+    AND DueDate < (unixepoch(date('now', 'localtime')) + 62135596800) * 10000000") == 1 ]] ||
+    fail "the seed no longer has one overdue order"
+click_until $(at today) "'todaysOrders': Page is visible"
+
+step "Lose the network; open the order in progress and fill in its checklist: outcome, fault and cause, faulty part"
+stop_backend
+order=$(todays_order 1)
+number=$(sql "SELECT Number FROM \"Order\" WHERE Id = '$order'")
+customer=$(sql "SELECT Name FROM Customer WHERE Id = (SELECT Customer FROM \"Order\" WHERE Id = '$order')")
+[[ $(sql "SELECT Status FROM \"Order\" WHERE Id = '$order'") == inProgress && -n $customer ]] ||
+    fail "the day's second order is not in progress with a customer"
+sleep 1
+click_until $(at second-order) "'orderDetails': Page is visible"
+shot 05-order
+click_until $(at checklist-tab) '"tabId":"checklist"'
+shot 06-checklist
+answer $(at done) VisitOutcome done
+click $(at fault)
+sleep 1
+shot 07-faults
+click $(at electrical)
+sleep 1
+click $(at cause)
+sleep 1
+shot 08-causes
+answer $(at blown-fuse) "FaultKind || '/' || FaultCause" electrical/fuse
+click $(at faulty-part)
+sleep 1
+xdotool type --delay 40 contactor
+sleep 1
+shot 09-parts-found
+answer $(at first-part) FaultyPart ELE-1013
+shot 10-part-picked
+# The edit's toolbar ends the editing.
+click $(at toolbar-done)
+shot 11-checklist-filled
+
+step "Attach a photo and a PDF to the order, still without a network"
+# What the camera will see: the checklist.
+grab "$E2E_PHOTO"
+click_until $(at files-tab) '"tabId":"files"'
+sleep 1
+shot 12-files
+attach $(at take-photo)
+shot 13-photo-attached
+attach $(at add-file)
+shot 14-pdf-attached
+IFS='|' read -r photo photo_file _ <<<"$(uploads | sed -n 1p)"
+IFS='|' read -r pdf pdf_file _ <<<"$(uploads | sed -n 2p)"
+[[ $photo_file == "$photo.jpg" && $pdf_file == "$pdf.pdf" ]] || fail "the files are not kept by their uids: $(uploads)"
+cmp -s "$E2E_PICK" "$CLIENT_DATA/attachments/$pdf_file" || fail "the picked PDF's copy differs from it"
+
+step "Get killed, start offline and complete the order through the wizard, the customer signing its report"
+stop_client KILL
+opened=$(next_in_log "'todaysOrders': Page is visible")
+start_client -logLevel Debug
+wait_log "Switch to state OfflineStartOrAccessExpiredCasOfflineState"
+wait_log "'todaysOrders': Page is visible" "$opened"
+shot 15-offline-start
+# The three answers and the two files, each a save of its own.
+[[ $(unsent_saves) == 5 && $(uploads | wc -l) == 2 ]] || fail "the checklist or the files are gone after the kill"
+click_until $(at second-order) "'orderDetails': Page is visible"
+shot 15-offline-order
+# The footer's clock opens the time menu, whose first entry is the wizard.
+click $(at time-kinds)
+sleep 1
+shot 16-time-menu
+click_until $(at wizard) "'completionWizard': Step 'welcome' is on screen"
+shot 17-welcome
+next_step checks
+shot 18-checks
+# The outcome comes from the checklist; the summary is the customer's, and required.
+focused=$(next_in_log "EditService.NotifyGotFocus called")
+click $(at wizard-summary)
+wait_log "EditService.NotifyGotFocus called" "$focused"
+xdotool type --delay 20 "$Summary"
+key Tab
+next_step parts
+shot 19-parts
+next_step time
+# Four steps of a quarter of an hour on the duration's "+".
+for tries in 1 2 3 4; do
+    click $(at plus)
+    sleep 0.3
+done
+shot 20-time
+next_step report
+sleep 3
+shot 21-report
+# The customer signs in the report's own area, under the contact's name, which the pad prints.
+click $(at report-signature)
+sleep 2
+draw_signature
+shot 22-pad
+click $(at pad-done)
+sleep 2
+shot 23-signed
+next_step done
+shot 24-done
+wait_for "the order completed on the device" field_is Status completed
+[[ $(sql "SELECT hex(substr(Signature, 1, 8)) FROM \"Order\" WHERE Id = '$order'") == 89504E470D0A1A0A ]] ||
+    fail "the customer's signature is not kept as a PNG"
+[[ $(sql "SELECT count(*) FROM TimeEntry WHERE \"Order\" = '$order' AND Kind = 'work' AND Minutes = 60") == 1 ]] ||
+    fail "the wizard's hour of work is not logged"
+click_until $(at next) "'orderDetails': Page is visible"
+shot 25-completed
+
+step "The network comes back: the hub holds the completion, the checklist and the signature, and both files"
+start_backend
+# An offline start tries the sign-in's refresh again after a minute, and then synchronizes.
+E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
+[[ $(hub_order Status VisitOutcome FaultKind FaultCause FaultyPart Description) == \
+    "completed|done|electrical|fuse|ELE-1013|$Summary" ]] ||
+    fail "the hub holds the order as '$(hub_order Status VisitOutcome FaultKind FaultCause FaultyPart Description)'"
+[[ $(hub_signature) == "$(sql "SELECT hex(Signature) FROM \"Order\" WHERE Id = '$order'")" ]] ||
+    fail "the hub's signature differs from the device's"
+wait_log "File upload succeeded. UID: $photo"
+wait_log "File upload succeeded. UID: $pdf"
+backend "$Documents($photo)/content" >"$E2E_OUT/backend-photo.jpg"
+backend "$Documents($pdf)/content" >"$E2E_OUT/backend-readings.pdf"
+cmp -s "$E2E_OUT/backend-photo.jpg" "$CLIENT_DATA/attachments/$photo_file" || fail "the backend's photo differs"
+cmp -s "$E2E_OUT/backend-readings.pdf" "$E2E_PICK" || fail "the backend's PDF differs from the one picked"
+
+step "The next delta brings each file's key"
+click_until $(at system) "Sync card:"
+click_until $(at sync-now) "ManualSyncAsync called"
+wait_for "the photo's key" key_is "$photo"
+wait_for "the PDF's key" key_is "$pdf"
+shot 26-synchronized
+
+step "Open the PDF in the viewer"
+click_until $(at today) "'todaysOrders': Page is visible"
+sleep 1
+click_until $(at second-order) "'orderDetails': Page is visible"
+sleep 1
+# The page opens on the tab that it showed last, the files. Their tiles come in the order of the attachments' uids.
+shot 27-files
+tile=$(sql "SELECT count(*) FROM _attachmentLink WHERE \"Order\" = '$order' AND _attachment < '$pdf'")
+arrived=$(next_in_log "LogMemory(NavigationManager.cpp")
+click $((175 + 166 * tile)) 255 # the first tile, and those after it
+wait_log "LogMemory(NavigationManager.cpp" "$arrived"
+wait_for "the PDF's first line" first_line_drawn
+shot 28-pdf
+
+step "Send a diagnostic report from the feedback page"
+key_until Escape "'orderDetails': Page is visible"
+click $(at more)
+sleep 1
+shot 29-more
+click $(at feedback)
+sleep 2
+shot 30-feedback
+click $(at diagnostic-report)
+sleep 2
+shot 31-report
+# The page rises into place before it takes a tap, and the description's border takes the accent once it has the keys.
+border=$(pixel $(at description-border))
+for tries in 1 2 3 4 5; do
+    click $(at description)
+    wait_for_a_while pixel_is_not $(at description-border) "$border" && break
+    ((tries < 5)) || fail "the description never took the focus"
+done
+xdotool type --delay 20 "$Problem"
+shot 32-report-described
+click $(at send)
+wait_backend "200 POST /report"
+shot 33-report-sent
+[[ $(received_report) == "User|jonas.lindqvist@northwest.example|$Problem|log.txt|True" ]] ||
+    fail "the backend received the report as '$(received_report)'"
+
+step "Log out from the information page: the data folder keeps nothing of the user"
+# The back key closes the feedback page over the order's.
+key_until Escape "'orderDetails': Page is visible"
+for tries in 1 2 3 4 5; do
+    click $(at more)
+    wait_for_a_while pixel_is $(at about) "$MenuEntry" && break
+    ((tries < 5)) || fail "the more menu never showed its entry About"
+done
+click_until $(at about) "applicationInfoPage"
+shot 34-about
+# Everything has reached the hub, so the sign-in logs out without asking.
+click_until $(at logout) "No Problems detected"
+wait_log "Switch to state NotLoggedInOnlineState"
+wait_pixel $(at welcome) "$Brand"
+shot 35-logged-out
+for left in data.db customizing PreservedStates; do
+    [[ ! -e $CLIENT_DATA/$left ]] || fail "$left is still there after the logout"
+done
+[[ -z $(ls -A "$CLIENT_DATA/attachments" 2>/dev/null) ]] ||
+    fail "files are still there: $(ls -A "$CLIENT_DATA/attachments")"
+[[ -z $(stored_user UserId) ]] || fail "the user is still stored"
+# Neither the settings nor the log name the user, the customer or the order any more.
+! grep -rlF -e jonas.lindqvist -e "$number" -e "$customer" "$CLIENT_DATA" ||
+    fail "the data folder still names the user's work"
+stop_client
+echo "PASSED"
