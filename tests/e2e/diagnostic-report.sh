@@ -58,6 +58,9 @@ report 0 'report["withToken"] and report["message"]["Source"] == "User" and repo
 report 0 'report["message"]["User"]["Name"] and report["message"]["Versions"][0]["Name"] == "Application"'
 report 0 'report["message"]["Device"]["Idiom"] == "Desktop" and report["message"]["DatabaseUid"] == "Not Provided"'
 report 0 'report["message"]["ErrorDetails"] and sorted(report["entries"]) == logs'
+# The installation's identifier, stored at its first start, then its hash with the user's name.
+report 0 'report["message"]["Device"]["InstallId"].startswith(json.load(open(os.path.dirname(sys.argv[3])
+    + "/settings/Korvid.Components.Installation.InstallationId.json"))["Id"] + " / ")'
 wait_for "the report page to close" test "$(pixel $(at send-colour))" != "$Send"
 shot report-sent
 

@@ -33,6 +33,7 @@
 #include "foundation/logging/Logger.h"
 #include "foundation/services/ComponentProvider.h"
 #include "foundation/services/Service.h"
+#include "foundation/settings/InstallationId.h"
 #include "foundation/settings/InstallationSettings.h"
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "foundation/texts/Texts.h"
@@ -205,6 +206,7 @@ void StartupRegistration::StartLog() {
 void StartupRegistration::RegisterComponents() {
     ComponentRepository& repository = *repository_;
     const InstallationSettings installation = InstallationSettings::Load();
+    installationId_ = InstallationId::LoadOrCreate(dataFolder_);
 
     repository.AddComponent<ApplicationLoader, IApplicationLoader>();
     SetScriptUiFactories();
@@ -352,12 +354,16 @@ void StartupRegistration::RegisterScriptModules() {
                                           .PackageFolder = PackageFolders::UnderDataFolder(dataFolder_).Package});
     repository.AddComponent<CustomizingPlatformService, ICustomizationInterfaceProvider>(
         CustomizingPlatformService::Options{
-            .Version = BuildInfo::Version(), .VersionName = BuildInfo::Version(), .VersionInformation = [] {
+            .Version = BuildInfo::Version(),
+            .VersionName = BuildInfo::Version(),
+            .InstallId = installationId_,
+            .VersionInformation = [] {
                 return Service::ComponentProvider->ResolveInstance<CustomizationPackageManager>()->VersionInformation();
             }});
     repository.AddComponent<CustomizingDiagnosticReportProvider, ICustomizationInterfaceProvider>(
         CustomizingDiagnosticReportProvider::Options{.VersionString = BuildInfo::Version(),
-                                                     .ServiceUrl = DiagnosticReportServiceUrl()});
+                                                     .ServiceUrl = DiagnosticReportServiceUrl(),
+                                                     .InstallId = installationId_});
     repository.AddComponent<WebServiceProvider, IWebServiceProvider>();
     repository.AddComponent<CustomizingNetworkService, ICustomizationInterfaceProvider>();
     repository.AddComponent<CustomizingGeolocationService, ICustomizationInterfaceProvider>();
@@ -382,7 +388,8 @@ void StartupRegistration::RegisterBuiltInPages() {
     repository.AddComponent<SendLogActionHandler, ISystemNotificationButtonHandler>();
     repository.AddComponent<DiagnosticReportDialogProvider, IDiagnosticReportDialogProvider>(
         DiagnosticReportDialogProvider::Options{.VersionString = BuildInfo::Version(),
-                                                .ServiceUrl = DiagnosticReportServiceUrl()});
+                                                .ServiceUrl = DiagnosticReportServiceUrl(),
+                                                .InstallId = installationId_});
     repository.AddComponent<PackageVersionDetails, IApplicationInfoDetailsProvider>();
     repository.AddComponent<HtmlViewerModule, IModule>();
     repository.AddComponent<ViewerProvider, IViewerProvider>();

@@ -3,6 +3,7 @@
 #include "app/startup/IRepositoryResolver.h"
 
 #include <QString>
+#include <QUuid>
 
 #include <memory>
 
@@ -52,6 +53,7 @@ private:
 
     const QString dataFolder_;
     const StartupOptions options_;
+    QUuid installationId_;
     std::unique_ptr<Quillmark::ComponentRepository> repository_;
     std::unique_ptr<Quillmark::ComponentContainer> serviceContainer_;
     std::shared_ptr<Logger> logger_;
