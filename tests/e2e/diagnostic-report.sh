@@ -50,6 +50,17 @@ shot error-screen
 open_report
 shot report-page
 
+# The sign-in is still starting up here and parks a token refresh until it moves on: the report waits for it only so
+# long, then tries without a token, and a refusal of that too ends in the failure message on the page, whose Send then
+# works again.
+step "refused while starting up"
+control "fail?path=/report&kind=status&status=401&times=2"
+click $(at send)
+wait_log "The token refresh did not answer within 15 seconds."
+wait_backend "401 POST /report" 2
+sleep "${SETTLE:-1.2}"
+shot refused-while-starting-up
+
 step "sent at once"
 sent=$(next_in_log "Log sent successfully.")
 click $(at send)
@@ -62,7 +73,10 @@ report 0 'report["message"]["ErrorDetails"] and sorted(report["entries"]) == log
 report 0 'report["message"]["Device"]["InstallId"].startswith(json.load(open(os.path.dirname(sys.argv[3])
     + "/settings/Korvid.Components.Installation.InstallationId.json"))["Id"] + " / ")'
 wait_for "the report page to close" test "$(pixel $(at send-colour))" != "$Send"
+sleep "${SETTLE:-1.2}"
 shot report-sent
+# The success message stands on the error screen.
+grep -q "No page has room for the snackbar" "$CLIENT_LOG" && fail "a snackbar found no room"
 
 step "feedback page"
 control heal
@@ -93,7 +107,7 @@ click $(at send)
 sleep "${SETTLE:-1.2}"
 click $(at send-anyway)
 wait_log "Retry after Re-authentication failed. Retry sending log without authorization."
-wait_backend "401 POST /report" 3
+wait_backend "401 POST /report" 5
 shot refused-thrice
 grep -q "Re-authentication succeeded. Retry sending log." "$CLIENT_LOG" || fail "the token was not refreshed"
 report 1 'report is None'

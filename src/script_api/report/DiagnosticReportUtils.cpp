@@ -7,6 +7,7 @@
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/AsyncSemaphore.h"
 #include "framework/tasks/Executor.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "platform/files/IFileManager.h"
 #include "platform/http/HttpContent.h"
 #include "platform/http/IHttpClient.h"
@@ -31,14 +32,30 @@ AsyncSemaphore& Sends() {
     return semaphore;
 }
 
+/// How long a report waits for a token refresh. While the sign-in is still starting up (the package's error screen)
+/// it parks a refresh until it moves on, which may be never; past this the report goes on without a token instead of
+/// holding its page, and every report behind it, for ever.
+constexpr auto RefreshPatience = 15s;
+
+/// The refresh's outcome, or none when it did not come in time.
+Task<std::optional<RefreshStatus>> RefreshWithinPatienceAsync(IAuthenticationManager& authentication) {
+    try {
+        co_return co_await WithTimeout(authentication.RefreshTokenAsync(), RefreshPatience);
+    } catch (const TimeoutException&) {
+        Log::LogError("The token refresh did not answer within {} seconds.", RefreshPatience.count());
+    }
+    co_return std::nullopt;
+}
+
 /// After a 401: the next status to try, or none when even a request without a token was refused.
 Task<std::optional<AuthStatus>> HandleUnauthorizedError(AuthStatus status, IAuthenticationManager& authentication) {
     if (status & UserTokenStatusUnknown) {
         Log::LogError("User is unauthorized. Failed to send log.");
-        const RefreshStatus refresh = co_await authentication.RefreshTokenAsync();
-        Log::LogInfo("RefreshStatus is {}", refresh == RefreshStatus::LoggedIn      ? u"LoggedIn"_s
-                                            : refresh == RefreshStatus::NotLoggedIn ? u"NotLoggedIn"_s
-                                                                                    : u"CannotLogIn"_s);
+        const std::optional<RefreshStatus> refresh = co_await RefreshWithinPatienceAsync(authentication);
+        if (refresh)
+            Log::LogInfo("RefreshStatus is {}", refresh == RefreshStatus::LoggedIn      ? u"LoggedIn"_s
+                                                : refresh == RefreshStatus::NotLoggedIn ? u"NotLoggedIn"_s
+                                                                                        : u"CannotLogIn"_s);
         if (refresh == RefreshStatus::LoggedIn) {
             Log::LogInfo("Re-authentication succeeded. Retry sending log.");
             co_return UserWithValidToken;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/facades/IAuthenticationManager.h"
+#include "framework/tasks/TaskCompletionSource.h"
 
 namespace Korvid {
 
@@ -16,11 +17,16 @@ public:
     Task<std::optional<QUrl>> GetBackendCustomWebServiceBaseUrlAsync() override { co_return BaseUrl; }
     Task<std::optional<QString>> GetBackendAccessTokenAsync() override { co_return Token; }
     Task<std::optional<AuthenticationUser>> GetUserAsync() override { co_return User; }
+    /// A refresh is parked and never answers, as while the sign-in is still starting up.
+    bool RefreshParks = false;
+
     Task<RefreshStatus> RefreshTokenAsync() override {
         ++Refreshes;
+        if (RefreshParks)
+            return parkedRefresh_.GetTask();
         if (RefreshAnswer == RefreshStatus::LoggedIn)
             Token = u"token-"_s + QString::number(Refreshes + 1);
-        co_return RefreshAnswer;
+        return TaskFromResult(RefreshAnswer);
     }
 
     Task<std::optional<QUrl>> GetBackendWebServiceBaseUrlAsync() override { co_return BaseUrl; }
@@ -34,6 +40,9 @@ public:
     Task<QUrl> GetHubServerUrlAsync() override { co_return QUrl(); }
     QUrl AuthServerBaseUrl() const override { return {}; }
     Task<bool> IsOnlineLoginUrlAsync(QUrl) override { co_return false; }
+
+private:
+    TaskCompletionSource<RefreshStatus> parkedRefresh_;
 };
 
 } // namespace Korvid

@@ -6,6 +6,7 @@
 #include "script_api/network/FakeBackendSignIn.h"
 #include "script_api/report/CustomizingDiagnosticReportProvider.h"
 #include "support/attachments/AttachmentStubs.h"
+#include "support/core/ManualTimers.h"
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
@@ -194,6 +195,25 @@ TEST_F(DiagnosticModule, AfterEach401TheTokenIsRefreshedOnceThenDroppedAndA401Wi
     }
     EXPECT_TRUE(log.Contains("Sending log returned Bad Request (400)."));
     EXPECT_TRUE(log.Contains("Unknown Error"));
+}
+
+TEST_F(DiagnosticModule, ARefreshThatNeverAnswersLetsTheReportGoOnWithoutATokenAfterFifteenSeconds) {
+    ManualTimers timers;
+    signIn->RefreshParks = true;
+    for (const auto& [statuses, accepted] : {std::pair{QList{401, 200}, true}, std::pair{QList{401}, false}}) {
+        server.Requests.clear();
+        Answer(statuses);
+        Task<Value> sent = js->EvaluateAsync(u"diagnostic.sendDiagnosticReportAsync('x')"_s);
+        timers.WaitForDelay(15s);
+        timers.Advance(14s);
+        EXPECT_EQ(server.Requests.size(), 1);
+        timers.Advance(1s);
+        EXPECT_EQ(Await(std::move(sent)), Value(accepted));
+        ASSERT_EQ(server.Requests.size(), 2);
+        EXPECT_EQ(Authorization(0), "Bearer token-1");
+        EXPECT_EQ(Authorization(1), "");
+    }
+    EXPECT_TRUE(log.Contains("The token refresh did not answer within 15 seconds."));
 }
 
 TEST_F(DiagnosticModule, TheDatabaseGoesOnlyWhenAskedForAndIsQueuedOnlyAfterTheReportWasAccepted) {
