@@ -17,7 +17,8 @@ TEST(InstallationId, IsMadeOnceAndKeptAcrossStarts) {
 }
 
 TEST(InstallationId, ReplacesAnUnreadableFileWithAStableNewId) {
-    for (const QByteArray& content : {QByteArray("{\"Id\": \"not an id\"}"), QByteArray("{\"Id\": 7}"), QByteArray("{")}) {
+    for (const QByteArray& content :
+         {QByteArray("{\"Id\": \"not an id\"}"), QByteArray("{\"Id\": 7}"), QByteArray("{")}) {
         QTemporaryDir data;
         QDir().mkpath(data.filePath("settings"));
         QFile file(data.filePath("settings/Korvid.Components.Installation.InstallationId.json"));

@@ -1,12 +1,23 @@
 #include "navigation/IOverlay.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/ui/TestWindow.h"
+#include "ui/services/views/SnackbarPlacement.h"
 #include "ui/shell/ShellFixture.h"
 #include "ui/shell/spine/MainViewModel.h"
 #include "ui/shell/spine/RootFrameLarge.h"
+#include "ui/theme/overlays/NavigationHelper.h"
 
 namespace Korvid {
 namespace {
+
+/// Stays above everything, as the sign-in screens do.
+class SignInOverlay : public IOverlay {
+public:
+    std::shared_ptr<ObservableObject> View() override { return page; }
+    bool AlwaysOnTop() const override { return true; }
+    std::shared_ptr<SamplePage> page = Make<SamplePage>(u"Sign in"_s, QColor(0xa855f7));
+};
 
 /// Both page containers of a root frame, as a frame's view lays them out, in the real window.
 class ShellWindowTest : public ::testing::Test {
@@ -40,6 +51,34 @@ protected:
         frame->PageContainerMaster()->SetIsSideBarActive(true);
         Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
         window.Settle();
+    }
+    /// The shell around the frame, in split view.
+    std::shared_ptr<MainViewModel> ShellWithSplitView() {
+        auto viewModel =
+            Make<MainViewModel>(MainViewModel::Options{},
+                                Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{}, nullptr, nullptr));
+        viewModel->SetRootFrameView(frame);
+        frame->SetModel(viewModel);
+        OpenSplitView();
+        return viewModel;
+    }
+    /// A message placed as the view services place one, over the sign-in, which hides every page: it stands at the
+    /// foot of the window, above the sign-in.
+    void ExpectASnackbarOverTheSignIn(const QString& shot) {
+        const ManualTimers timers; // the message stays until the test is done with it
+        const auto viewModel = ShellWithSplitView();
+        const auto overlay = std::make_shared<SignInOverlay>();
+        Await(viewModel->ShowOverlayAsync(overlay));
+        const Task<> shown = ShowSnackbarOnPagesAsync(Service::NavigationHelper->CurrentPage(), nullptr,
+                                                      u"Diagnostic data was sent successfully"_s, false, nullptr);
+        WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
+        EXPECT_EQ(window.TextOf("Snackbar"), u"Diagnostic data was sent successfully"_s);
+        const QRectF bar = window.BoundsOf("Snackbar");
+        EXPECT_GE(bar.bottom(), window.Window().height() - 24);
+        EXPECT_LE(bar.bottom(), window.Window().height());
+        EXPECT_EQ(bar.left(), window.Window().width() - bar.right());
+        window.SaveInBothThemes(shot);
+        viewModel->HideOverlay(overlay);
     }
     double WidthOf(const char* id) { return window.BoundsOf(id).width(); }
     double XOf(const char* id) { return window.BoundsOf(id).x(); }
@@ -153,25 +192,22 @@ TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {
 }
 
 TEST_F(ShellWindowTest, AnOverlayThatStaysOnTopLiesAboveEverythingUntilItAsksToClose) {
-    class SignIn : public IOverlay {
-    public:
-        std::shared_ptr<ObservableObject> View() override { return page; }
-        bool AlwaysOnTop() const override { return true; }
-        std::shared_ptr<SamplePage> page = Make<SamplePage>(u"Sign in"_s, QColor(0xa855f7));
-    };
-    const auto viewModel = Make<MainViewModel>(
-        MainViewModel::Options{}, Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{}, nullptr, nullptr));
-    viewModel->SetRootFrameView(frame);
-    frame->SetModel(viewModel);
-    OpenSplitView();
-
-    const auto overlay = std::make_shared<SignIn>();
+    const auto viewModel = ShellWithSplitView();
+    const auto overlay = std::make_shared<SignInOverlay>();
     Await(viewModel->ShowOverlayAsync(overlay));
     EXPECT_EQ(window.BoundsOf(window.FindText(u"Sign in"_s)).x(), 48) << "it takes the whole window";
     window.SaveScreenshot("shell/overlay-on-top-light");
     viewModel->HideOverlay(overlay);
     WaitUntil([&] { return !window.TextsIn().contains(u"Sign in"_s); });
     EXPECT_EQ(viewModel->OverlayView(), nullptr);
+}
+
+TEST_F(ShellWindowTest, ASnackbarStandsOnTheSignInThatHidesThePages) {
+    ExpectASnackbarOverTheSignIn(u"shell/snackbar-over-sign-in"_s);
+}
+
+TEST_F(ShellOnPhoneTest, ASnackbarStandsOnTheSignInThatHidesThePages) {
+    ExpectASnackbarOverTheSignIn(u"shell/snackbar-over-sign-in-phone"_s);
 }
 
 TEST_F(ShellOnPhoneTest, APageCoversTheRootViewEvenInSplitView) {

@@ -1,20 +1,27 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "ui/controls/snackbar/SnackbarContainer.h"
 
 #include <qqmlregistration.h>
 
 namespace Korvid {
 
-/// A modal page that carries an overlay which stays above everything else. Belongs to the UI thread.
-class OverlayPage : public ObservableObject {
+/// A modal page that carries an overlay which stays above everything else. While it is shown the pages below are out
+/// of sight, so a snackbar for the user stands on it. Belongs to the UI thread.
+class OverlayPage : public ObservableObject, public ISnackbarContainerView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     STORED_OBJECT(ObservableObject, Content)
+    STORED_OBJECT(SnackbarContainer, Snackbar, Make<SnackbarContainer>())
 
 public:
     explicit OverlayPage(std::shared_ptr<ObservableObject> content) { SetContent(std::move(content)); }
+
+    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
+        Snackbar()->PrepareSnackbar(std::move(snackbar));
+    }
 };
 
 } // namespace Korvid
