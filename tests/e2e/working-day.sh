@@ -22,9 +22,9 @@ declare -A At
 if [[ $E2E_FORM == phone ]]; then
     At=([welcome]="300 494" [sign-in]="195 494" [login-page]="370 600" [maya]="195 256" [environments]="300 560"
         [metro]="195 472" [second-order]="195 390" [time-kinds]="315 762" [work]="80 707" [note]="195 204"
-        [add]="195 771" [parts-tab]="208 105" [time-tab]="263 105" [search-box]="195 146" [first-hit]="195 200"
+        [add]="195 771" [parts-tab]="145 105" [time-tab]="197 105" [search-box]="195 146" [first-hit]="195 200"
         [scan]="353 146"
-        [overview-tab]="140 105" [files-tab]="290 105" [call]="276 455" [call-number]="195 700" [summary-menu]="340 259" [portal]="120 707"
+        [overview-tab]="74 105" [files-tab]="250 105" [call]="276 455" [call-number]="195 700" [summary-menu]="340 259" [portal]="120 707"
         [complete]="195 765" [summary]="195 190" [engineer-signature]="195 359" [customer-name]="195 470"
         [wizard]="140 577" [next]="292 776" [wizard-summary]="195 400"
         [customer-signature]="195 591" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [snackbar]="300 770" [page-floor]="300 700" [more]="351 770" [about]="47 512" [logout]="341 225")
