@@ -42,6 +42,12 @@ qint64 ResidentBytes() {
 }
 
 TEST(IdleMemoryTrim, GivesBackWhatAnotherThreadFreedAroundBlocksThatStillLive) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP()
+        << "The address sanitizer's allocator serves malloc here, and the C library's trim has nothing to give back.";
+#endif
+#endif
     constexpr int Blocks = 64 * 1024;
     constexpr qint64 BlockSize = 1024;
     std::vector<char*> kept;
