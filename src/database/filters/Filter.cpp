@@ -93,12 +93,7 @@ private:
         return FilterValue::ParseDynamicValue(value_, TypeParser::Types::DateTime, Unit::IsoString, context_);
     }
 
-    DateTime Instant(const QString& text) const {
-        // A day alone would leave open whose midnight is meant.
-        if (!text.contains(u':'))
-            throw ArgumentException(u"Not a valid date: "_s + text);
-        return DateFilterHelper::GetDate(text, context_.Zone);
-    }
+    DateTime Instant(const QString& text) const { return DateFilterHelper::GetDate(text, context_.Zone); }
 
     FilterValue Relative(const Value& count, Unit unit) const {
         if (count.IsMap())

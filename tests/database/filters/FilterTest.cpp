@@ -42,6 +42,7 @@ protected:
                                  {"states", "completed; scheduled"},
                                  {"billable", "TRUE"},
                                  {"since", "2024-03-31T11:30"},
+                                 {"due", "2024-03-31"},
                                  {"days", "-1"},
                                  {"skill", "hydraulic"},
                                  {"price", "9.75"}};
@@ -56,6 +57,7 @@ protected:
              {"Skills", "hydraulic"},
              {"TechnicianId", "me"},
              {"ScheduledStart", DateTime::Parse(u"2024-03-31T09:00:00Z")},
+             {"DueDate", DateTime::Parse(u"2024-03-31T00:00:00Z")},
              {"Customer", "c1"}});
         Put("Order", "b",
             {{"Subject", "2024-05-01T10:00:00Z"},
@@ -65,6 +67,7 @@ protected:
              {"IsBillable", false},
              {"Quote", Decimal::Parse(u"9.5")},
              {"ScheduledStart", DateTime::Parse(u"2024-03-31T11:00:00Z")},
+             {"DueDate", DateTime::Parse(u"2024-04-02T00:00:00Z")},
              {"Customer", "c2"}});
         Put("Order", "c",
             {{"Subject", "NULL"},
@@ -153,6 +156,15 @@ TEST_F(FilterTest, ComparesInstantsWhateverTheTimeZone) {
             {Is("ScheduledStart", "<", Format("{{'days': {}}}", Attribute("days"))), "c"}});
 }
 
+TEST_F(FilterTest, ADayAloneIsTheMidnightThatDatesAreKeptAt) {
+    // The test zone is ahead of UTC, so a local midnight would miss the stored day.
+    Expect({{Is("DueDate", "==", "'2024-03-31'"), "a"},
+            {Is("DueDate", "<", "'2024-04-02'"), "a"},
+            {Is("DueDate", ">=", "'2024-04-01'"), "b"},
+            {Is("DueDate", "in", "['2024-04-02', '2024-03-30']"), "b"},
+            {Is("DueDate", "==", Attribute("due")), "a"}});
+}
+
 TEST_F(FilterTest, FollowsLookupsAndRelationsAndGivesEachRootOnce) {
     Expect({{Is(CustomerName, "==", "'Acme'"), "a"},
             {Is(CustomerName, "==", "null"), "c n"},
@@ -228,8 +240,7 @@ TEST_F(FilterTest, AMalformedFilterIsRefusedWithTheReason) {
         {Is("Priority", "<", "'1 OR 1'"), "Not a number"},
         {Is("Priority", "<", Attribute("name"), "number"), "Not a number"},
         {Is("DueDate", "<", "'soon'"), "Not a valid date: soon"},
-        // A day without a time would leave open whose midnight is meant.
-        {Is("DueDate", "<", "'2024-03-31'"), "Not a valid date: 2024-03-31"},
+        {Is("DueDate", "<", "'2024-02-30'"), "Not a valid date: 2024-02-30"},
         {Is("DueDate", "<", "{'days': 1.5}"), "Unexpected filter : "},
         {Is("Subject", "<", Attribute("name"), "dateTime"), "Unit is NONE for DatetimeAttribute"},
         {Is("Subject", "==", "{'type': 'parameter', 'name': 'x'}"), "Unsupported type in GetValueObject:"},
