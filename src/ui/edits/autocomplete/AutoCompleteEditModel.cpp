@@ -105,6 +105,9 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(quint64 generation) {
         co_await OnOptionsInitializedAsync();
         if (pushed && generation == loadGeneration_)
             co_await ResolvePushedValueAsync(*pushed);
+        // An open menu shows the new list's matches of the text as it stands, not options of the old list.
+        if (IsFocused() && generation == loadGeneration_)
+            ComputeMatchesInListIfNeededAndHandleResult(Text(), false);
         JsListUtils::VerifyDuplicateIds(*Options());
     } catch (...) {
         failure = std::current_exception();

@@ -131,11 +131,32 @@ TEST_F(AutoCompleteEditViewTest, WhileTheOptionsLoadTheEntryIsGreyAndTakesNoInpu
     window.SaveScreenshot(u"edits/autocomplete-loading"_s);
 
     js.Run(u"release(0)"_s);
-    WaitUntil([&] { return !model->IsLoadingOptionsInProgress(); });
-    window.Click(u"other"_s);
-    Focus();
+    window.Find(u"dropdownMenuItems"_s);
     window.Type(u"x"_s);
     WaitUntil([&] { return model->Text() == u"x"_s; });
+}
+
+TEST_F(AutoCompleteEditViewTest, APageUpdateThatReloadsTheOptionsLosesNoChoice) {
+    const auto model = EditOf<AutoCompleteComboEditModel>(Combo);
+    Show(model);
+
+    // The tap lands while the update's load still runs: the menu opens with the new list once it is in.
+    js.Run(u"hold = true"_s);
+    Update(*model, Combo);
+    window.Click(u"autoCompleteEdit"_s);
+    js.Run(u"parts.push({ id: 'p4', caption: 'Nut M5', value: 'N5' }); release(0)"_s);
+    window.Find(u"dropdownMenuItems"_s);
+    window.Type(u"nut"_s);
+    WaitUntil([&] { return Rows() == QStringList{u"p3"_s, u"p4"_s}; });
+
+    // An update while the menu is open shows the typed text's matches in the list that it brought.
+    js.Run(u"hold = false; parts.push({ id: 'p5', caption: 'Nut M6', value: 'N6' })"_s);
+    Update(*model, Combo);
+    WaitUntil([&] { return Rows() == QStringList{u"p3"_s, u"p4"_s, u"p5"_s}; });
+    window.Click(u"p5"_s);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"p5"_s));
 }
 
 /// The search list page and the details of its options, over 250 parts.

@@ -101,15 +101,23 @@ bool AutoCompleteEditViewModel::chooseHighlighted() {
 // Opening and closing the menu.
 
 void AutoCompleteEditViewModel::inputFocused(QQuickItem* anchor) {
-    if (IsLoadingOptionsInProgress() || ReadOnly())
+    if (ReadOnly())
         return;
     anchor_ = anchor;
+    hasInputFocus_ = true;
+    // A page update reloads the options, often just as the user taps: the menu then opens once they are in, since an
+    // entry without its suggestions would take only text that no option matches.
+    if (IsLoadingOptionsInProgress()) {
+        Detach(OpenDropdownWhenLoadedAsync());
+        return;
+    }
     if (settingDropdownViewInProgress_ || dropdownView_)
         return;
     Detach(OpenDropdownAsync());
 }
 
 void AutoCompleteEditViewModel::inputUnfocused() {
+    hasInputFocus_ = false;
     OnUnfocused();
     CloseDropdown(std::nullopt);
 }
@@ -144,6 +152,13 @@ Task<> AutoCompleteEditViewModel::OpenDropdownAsync() {
     // The entry may have lost the focus while the menu opened.
     if (dropdownView_ && !AutoCompleteEditModel()->IsFocused())
         CloseDropdown(std::nullopt);
+}
+
+Task<> AutoCompleteEditViewModel::OpenDropdownWhenLoadedAsync() {
+    const auto self = Shared(this);
+    co_await AutoCompleteEditModel()->WaitForOptionsLoadingAsync();
+    if (hasInputFocus_ && !ReadOnly() && !settingDropdownViewInProgress_ && !dropdownView_)
+        co_await OpenDropdownAsync();
 }
 
 void AutoCompleteEditViewModel::CloseDropdown(std::optional<QPointF> point) {

@@ -46,7 +46,7 @@ public:
     AutoCompleteEditViewModel(std::shared_ptr<ICustomElementModel> slot,
                               std::shared_ptr<Korvid::AutoCompleteEditModel> model);
 
-    /// The entry got the focus: the menu opens under `anchor`, unless the options load or the edit is read-only.
+    /// The entry got the focus: the menu opens under `anchor`, once the options are in, unless the edit is read-only.
     Q_INVOKABLE void inputFocused(QQuickItem* anchor);
     /// The entry lost the focus: the edit commits and the menu closes.
     Q_INVOKABLE void inputUnfocused();
@@ -90,6 +90,7 @@ private:
     static QVariantList RowsOf(const ObjectList<AutoCompleteEditOption>& options);
     void CloseDropdown(std::optional<QPointF> point);
     Task<> OpenDropdownAsync();
+    Task<> OpenDropdownWhenLoadedAsync();
     Task<> CloseDropdownAsync();
     bool IsPointContainedInAnchor(QPointF windowPoint) const;
 
@@ -99,6 +100,8 @@ private:
     std::shared_ptr<IDropdownMenu> dropdownView_;
     /// One opening or closing at a time.
     bool settingDropdownViewInProgress_ = false;
+    /// Whether the entry has the focus, which the model learns only once the menu opens.
+    bool hasInputFocus_ = false;
 };
 
 class AutoCompleteTextEditViewModel : public AutoCompleteEditViewModel {
