@@ -6,6 +6,7 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/lifecycle/ILongRunningTasks.h"
 #include "foundation/logging/Log.h"
+#include "foundation/texts/Texts.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
@@ -75,7 +76,8 @@ CustomizationPackageManager::CustomizationPackageManager(
     subscriptions_ += injector_.InjectionStarted.Subscribe([this] { CustomizingInjectionStarted.Raise(); });
     subscriptions_ += injector_.EngineFailed.Subscribe([this](const std::exception_ptr& error) {
         if (viewServices_)
-            Detach(viewServices_->ShowAlertAsync(u"Customizing initialization error"_s, MessageOf(error), u"OK"_s));
+            Detach(viewServices_->ShowAlertAsync(Texts::General(u"CustomizingInitializationError"_s), MessageOf(error),
+                                                 Texts::General(u"Ok"_s)));
     });
     subscriptions_ += notices_.Changed.Subscribe([this] { NoticeChanged.Raise(); });
     subscriptions_ += versionInformation_.Changed.Subscribe([this] { VersionInformationChanged.Raise(); });

@@ -8,6 +8,7 @@
 #include "foundation/lifecycle/ILoadOnStartUp.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/tasks/OwnerThread.h"
 #include "navigation/INavigationManager.h"
@@ -41,7 +42,8 @@ Task<> AlertWhenTheEngineFailsAsync(std::shared_ptr<ICustomizingEngine> engine, 
         failure = std::current_exception();
     }
     if (failure)
-        co_await views->ShowAlertAsync(u"Customizing initialization error"_s, MessageOf(failure), u"OK"_s);
+        co_await views->ShowAlertAsync(Texts::General(u"CustomizingInitializationError"_s), MessageOf(failure),
+                                       Texts::General(u"Ok"_s));
 }
 
 } // namespace

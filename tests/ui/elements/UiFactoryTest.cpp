@@ -1,3 +1,4 @@
+#include "support/culture/ScopedCulture.h"
 #include "ui/elements/ElementsTest.h"
 #include "ui/elements/error/ErrorElementViewModel.h"
 #include "ui/elements/factory/ElementRegistry.h"
@@ -71,6 +72,13 @@ TEST_F(UiFactoryTest, MatchesKeywordsExactly) {
     ASSERT_NE(wrongCase, nullptr);
     EXPECT_EQ(wrongCase->Title(), "Unknown element type");
     EXPECT_EQ(wrongCase->Description(), "the element type 'ErrorElement' is not supported");
+    {
+        const ScopedCulture culture(u"de-DE"_s);
+        const auto german = AsError(factory->GetModel(u"mapElement"_s, *none, *none));
+        ASSERT_NE(german, nullptr);
+        EXPECT_EQ(german->Title(), "Unbekannter Elementtyp");
+        EXPECT_EQ(german->Description(), "der Elementtyp 'mapElement' wird nicht unterstützt");
+    }
 
     const auto scripted =
         AsError(factory->GetModel(u"errorElement"_s, *js.Snapshot("({ errorMessage: 'late' })"), *none));

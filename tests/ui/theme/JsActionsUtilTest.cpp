@@ -1,5 +1,6 @@
 #include "ui/theme/actions/JsActionsUtil.h"
 
+#include "support/culture/ScopedCulture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/scripting/TestEngine.h"
@@ -28,6 +29,12 @@ TEST(JsActionsUtil, BlocksInputUntilTheActionHasEndedAndShowsItsFailure) {
     ASSERT_EQ(views->ErrorPages.size(), 1);
     EXPECT_THAT(views->ErrorPages[0].toStdString(),
                 testing::ContainsRegex("^Footer thrown an Exception.\\|.*No stock"));
+}
+
+TEST(JsActionsUtil, NamesTheFailedActionInTheUsersLanguage) {
+    const ScopedCulture culture(u"de-DE"_s);
+    EXPECT_EQ(JsActionsUtil::ThrownMessage(u"ActionFooter.leftAction"_s),
+              "ActionFooter.leftAction hat eine Ausnahme ausgelöst.");
 }
 
 } // namespace

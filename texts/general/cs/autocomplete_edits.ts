@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>Hledané výrazy</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>Vybrat</translation></message>
     <message id="Of"><translation>z</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>Při načítání možností došlo k chybě.</translation></message>
 </context>
 </TS>

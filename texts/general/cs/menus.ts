@@ -4,5 +4,6 @@
     <message id="ButtonClose"><translation>Zavřít</translation></message>
     <message id="ButtonOpen"><translation>Otevřít</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Možnost není k dispozici</translation></message>
+    <message id="PopupMenuOpenError"><translation>Při otevírání místní nabídky došlo k chybě.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>Synchronizace se 2 h nezdařila. Zvažte restart.</translation></message>
     <message id="PackageUpdateNotStarted"><translation>Aktualizace se nespustila: {0}. Pracujete s předchozí konfigurací; restartujte pro nový pokus.</translation></message>
     <message id="DownloadFailed_Cause"><translation>Příčina: {0}</translation></message>
+    <message id="HotReloadStatus"><translation>Hot Reload {0}</translation></message>
 </context>
 </TS>

@@ -7,5 +7,8 @@
     <message id="WizardPageLeaveOptionLeave"><translation>Zahodit a zavřít</translation></message>
     <message id="WizardPageLeaveOptionCancel"><translation>Zůstat zde</translation></message>
     <message id="InputBlocker"><translation>Trvá to déle, než se čekalo...&#13;&#10;Omlouváme se.</translation></message>
+    <message id="ActionThrownAnException"><translation>{0} vyvolal výjimku.</translation></message>
+    <message id="ErrorPageTitlePage"><translation>Stránka</translation></message>
+    <message id="ErrorPageNoViewModel"><translation>Pro '{0}' nebyl nalezen žádný ViewModel.</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>Skener</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Režim automatického skenování</translation></message>
     <message id="Scanner_Torch"><translation>Svítilna</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>Ve funkci barcodeProcessing došlo k výjimce. Viz protokol.</translation></message>
 </context>
 </TS>

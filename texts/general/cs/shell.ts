@@ -9,5 +9,6 @@
     <message id="OrbekSupportsYou"><translation>Pomáhám vám s každodenními úkoly.</translation></message>
     <message id="OrbekWorksForYou"><translation>Pracuji pro vás na pozadí a poskytuji informace a akce podle kontextu.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Ještě nejsem plně aktivován. Zůstaňte naladěni a sledujte můj pokrok.</translation></message>
+    <message id="CommandLineArgumentsTitle"><translation>Argumenty příkazového řádku:</translation></message>
 </context>
 </TS>

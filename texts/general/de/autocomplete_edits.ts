@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>Suchbegriffe</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>Auswählen</translation></message>
     <message id="Of"><translation>von</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>Beim Laden der Optionen ist ein Fehler aufgetreten.</translation></message>
 </context>
 </TS>

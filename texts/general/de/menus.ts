@@ -4,5 +4,6 @@
     <message id="ButtonClose"><translation>Schließen</translation></message>
     <message id="ButtonOpen"><translation>Öffnen</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Option nicht verfügbar</translation></message>
+    <message id="PopupMenuOpenError"><translation>Beim Öffnen des Popup-Menüs ist ein Fehler aufgetreten.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>Synchronisierung seit 2 Std. nicht erfolgreich. Bitte neu starten. </translation></message>
     <message id="PackageUpdateNotStarted"><translation>Update nicht gestartet: {0}. Sie arbeiten mit der bisherigen Konfiguration; starten Sie neu, um es erneut zu versuchen.</translation></message>
     <message id="DownloadFailed_Cause"><translation>Ursache: {0}</translation></message>
+    <message id="HotReloadStatus"><translation>Hot Reload {0}</translation></message>
 </context>
 </TS>

@@ -7,5 +7,8 @@
     <message id="WizardPageLeaveOptionLeave"><translation>Verwerfen &amp; schließen</translation></message>
     <message id="WizardPageLeaveOptionCancel"><translation>Hier bleiben</translation></message>
     <message id="InputBlocker"><translation>Das dauert länger als erwartet...&#13;&#10;Bitte entschuldigen Sie.</translation></message>
+    <message id="ActionThrownAnException"><translation>{0} hat eine Ausnahme ausgelöst.</translation></message>
+    <message id="ErrorPageTitlePage"><translation>Seite</translation></message>
+    <message id="ErrorPageNoViewModel"><translation>Kein ViewModel für '{0}' gefunden.</translation></message>
 </context>
 </TS>

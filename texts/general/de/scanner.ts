@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Automatisch scannen</translation></message>
     <message id="Scanner_Torch"><translation>Taschenlampe</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>In der Funktion barcodeProcessing ist eine Ausnahme aufgetreten. Siehe Protokoll.</translation></message>
 </context>
 </TS>

@@ -9,5 +9,6 @@
     <message id="OrbekSupportsYou"><translation>Ich unterstütze Sie bei Ihren täglichen Aufgaben.</translation></message>
     <message id="OrbekWorksForYou"><translation>Ich arbeite für Sie im Hintergrund und liefere Informationen und Aktionen passend zum Kontext.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Ich bin noch nicht vollständig aktiviert. Bleiben Sie dran und verfolgen Sie meine Fortschritte.</translation></message>
+    <message id="CommandLineArgumentsTitle"><translation>Befehlszeilenargumente:</translation></message>
 </context>
 </TS>

@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>Search Tags</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>Select</translation></message>
     <message id="Of"><translation>of</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>Error occurred while loading options.</translation></message>
 </context>
 </TS>

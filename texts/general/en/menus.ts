@@ -4,5 +4,6 @@
     <message id="ButtonClose"><translation>Close</translation></message>
     <message id="ButtonOpen"><translation>Open</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Option Not Available</translation></message>
+    <message id="PopupMenuOpenError"><translation>Error occurred while opening popup menu.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>Sync not successful for last 2 hrs. Consider restart. </translation></message>
     <message id="PackageUpdateNotStarted"><translation>Update not started: {0}. You are working with the previous configuration; restart to try again.</translation></message>
     <message id="DownloadFailed_Cause"><translation>Cause: {0}</translation></message>
+    <message id="HotReloadStatus"><translation>Hot Reload {0}</translation></message>
 </context>
 </TS>

@@ -2,5 +2,6 @@
 <TS version="2.1" language="en">
 <context>
     <message id="CustomizingVersionTitle"><translation>Content Version:</translation></message>
+    <message id="CustomizingInitializationError"><translation>Customizing initialization error</translation></message>
 </context>
 </TS>

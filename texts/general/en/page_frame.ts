@@ -7,5 +7,8 @@
     <message id="WizardPageLeaveOptionLeave"><translation>Discard &amp; Close</translation></message>
     <message id="WizardPageLeaveOptionCancel"><translation>Stay here</translation></message>
     <message id="InputBlocker"><translation>This is taking longer than expected...&#13;&#10;Apologies.</translation></message>
+    <message id="ActionThrownAnException"><translation>{0} thrown an Exception.</translation></message>
+    <message id="ErrorPageTitlePage"><translation>Page</translation></message>
+    <message id="ErrorPageNoViewModel"><translation>Found no ViewModel for '{0}'.</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Auto-Scan Mode</translation></message>
     <message id="Scanner_Torch"><translation>Torch</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>Exception occurred in the barcodeProcessing function. See log.</translation></message>
 </context>
 </TS>

@@ -9,5 +9,6 @@
     <message id="OrbekSupportsYou"><translation>I support you in your daily tasks.</translation></message>
     <message id="OrbekWorksForYou"><translation>I work for you in the background, delivering contextual information and actions.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>I'm not fully activated yet. Please stay tuned and follow my progress.</translation></message>
+    <message id="CommandLineArgumentsTitle"><translation>Command Line Arguments:</translation></message>
 </context>
 </TS>

@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>Etiquetas de búsqueda</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>Seleccionar</translation></message>
     <message id="Of"><translation>de</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>Se produjo un error al cargar las opciones.</translation></message>
 </context>
 </TS>

@@ -4,5 +4,6 @@
     <message id="ButtonClose"><translation>Cerrar</translation></message>
     <message id="ButtonOpen"><translation>Abrir</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Opción no disponible</translation></message>
+    <message id="PopupMenuOpenError"><translation>Se produjo un error al abrir el menú emergente.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>La sincronización falla desde hace 2 h. Considere reiniciar.</translation></message>
     <message id="PackageUpdateNotStarted"><translation>La actualización no se inició: {0}. Trabaja con la configuración anterior; reinicie para volver a intentarlo.</translation></message>
     <message id="DownloadFailed_Cause"><translation>Causa: {0}</translation></message>
+    <message id="HotReloadStatus"><translation>Recarga en caliente {0}</translation></message>
 </context>
 </TS>

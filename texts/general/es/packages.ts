@@ -2,5 +2,6 @@
 <TS version="2.1" language="es">
 <context>
     <message id="CustomizingVersionTitle"><translation>Versión del contenido:</translation></message>
+    <message id="CustomizingInitializationError"><translation>Error de inicialización de la personalización</translation></message>
 </context>
 </TS>

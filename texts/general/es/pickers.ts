@@ -2,5 +2,6 @@
 <TS version="2.1" language="es">
 <context>
     <message id="CalendarMonthOfYear"><translation>{0} de {1}</translation></message>
+    <message id="CalendarCancel"><translation>CANCELAR</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>Escáner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Modo de escaneo automático</translation></message>
     <message id="Scanner_Torch"><translation>Linterna</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>Se produjo una excepción en la función barcodeProcessing. Consulte el registro.</translation></message>
 </context>
 </TS>

@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>Mots-clés de recherche</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>Sélectionner</translation></message>
     <message id="Of"><translation>sur</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>Une erreur s'est produite lors du chargement des options.</translation></message>
 </context>
 </TS>

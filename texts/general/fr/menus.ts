@@ -4,5 +4,6 @@
     <message id="ButtonClose"><translation>Fermer</translation></message>
     <message id="ButtonOpen"><translation>Ouvrir</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Option non disponible</translation></message>
+    <message id="PopupMenuOpenError"><translation>Une erreur s'est produite lors de l'ouverture du menu contextuel.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>Synchronisation en échec depuis 2 h. Pensez à redémarrer.</translation></message>
     <message id="PackageUpdateNotStarted"><translation>La mise à jour n&apos;a pas démarré : {0}. Vous travaillez avec la configuration précédente ; redémarrez pour réessayer.</translation></message>
     <message id="DownloadFailed_Cause"><translation>Cause : {0}</translation></message>
+    <message id="HotReloadStatus"><translation>Rechargement à chaud {0}</translation></message>
 </context>
 </TS>

@@ -2,5 +2,6 @@
 <TS version="2.1" language="fr">
 <context>
     <message id="CalendarMonthOfYear"><translation>{0} {1}</translation></message>
+    <message id="CalendarCancel"><translation>ANNULER</translation></message>
 </context>
 </TS>

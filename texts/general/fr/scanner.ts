@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Mode de numérisation automatique</translation></message>
     <message id="Scanner_Torch"><translation>Lampe</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>Une exception s'est produite dans la fonction barcodeProcessing. Voir le journal.</translation></message>
 </context>
 </TS>

@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>Tag di ricerca</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>Seleziona</translation></message>
     <message id="Of"><translation>di</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>Si è verificato un errore durante il caricamento delle opzioni.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>Sincronizzazione non riuscita da 2 ore. Valuta un riavvio.</translation></message>
     <message id="PackageUpdateNotStarted"><translation>L&apos;aggiornamento non è partito: {0}. Lavori con la configurazione precedente; riavvia per riprovare.</translation></message>
     <message id="DownloadFailed_Cause"><translation>Causa: {0}</translation></message>
+    <message id="HotReloadStatus"><translation>Ricaricamento a caldo {0}</translation></message>
 </context>
 </TS>

@@ -2,5 +2,6 @@
 <TS version="2.1" language="it">
 <context>
     <message id="CustomizingVersionTitle"><translation>Versione dei contenuti:</translation></message>
+    <message id="CustomizingInitializationError"><translation>Errore di inizializzazione della personalizzazione</translation></message>
 </context>
 </TS>

@@ -7,5 +7,8 @@
     <message id="WizardPageLeaveOptionLeave"><translation>Scarta e chiudi</translation></message>
     <message id="WizardPageLeaveOptionCancel"><translation>Resta qui</translation></message>
     <message id="InputBlocker"><translation>Ci vuole più tempo del previsto...&#13;&#10;Ci scusiamo.</translation></message>
+    <message id="ActionThrownAnException"><translation>{0} ha generato un'eccezione.</translation></message>
+    <message id="ErrorPageTitlePage"><translation>Pagina</translation></message>
+    <message id="ErrorPageNoViewModel"><translation>Nessun ViewModel trovato per '{0}'.</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Scansione automatica</translation></message>
     <message id="Scanner_Torch"><translation>Torcia</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>Si è verificata un'eccezione nella funzione barcodeProcessing. Vedere il registro.</translation></message>
 </context>
 </TS>

@@ -9,5 +9,6 @@
     <message id="OrbekSupportsYou"><translation>Ti aiuto nelle tue attività quotidiane.</translation></message>
     <message id="OrbekWorksForYou"><translation>Lavoro per te in background e ti fornisco informazioni e azioni in base al contesto.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Non sono ancora del tutto attivo. Resta sintonizzato e segui i miei progressi.</translation></message>
+    <message id="CommandLineArgumentsTitle"><translation>Argomenti della riga di comando:</translation></message>
 </context>
 </TS>

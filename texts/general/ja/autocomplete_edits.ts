@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>検索タグ</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>選択</translation></message>
     <message id="Of"><translation>/</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>選択肢の読み込み中にエラーが発生しました。</translation></message>
 </context>
 </TS>

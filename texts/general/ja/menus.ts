@@ -4,5 +4,6 @@
     <message id="ButtonClose"><translation>閉じる</translation></message>
     <message id="ButtonOpen"><translation>開く</translation></message>
     <message id="MenuItemDisabledMessage"><translation>このオプションは利用できません</translation></message>
+    <message id="PopupMenuOpenError"><translation>ポップアップメニューを開くときにエラーが発生しました。</translation></message>
 </context>
 </TS>

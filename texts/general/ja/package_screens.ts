@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>2 時間同期できていません。再起動をご検討ください。</translation></message>
     <message id="PackageUpdateNotStarted"><translation>更新を開始できませんでした: {0}。以前の構成で作業しています。再起動すると再試行します。</translation></message>
     <message id="DownloadFailed_Cause"><translation>原因: {0}</translation></message>
+    <message id="HotReloadStatus"><translation>ホットリロード {0}</translation></message>
 </context>
 </TS>

@@ -2,5 +2,6 @@
 <TS version="2.1" language="ja">
 <context>
     <message id="CustomizingVersionTitle"><translation>コンテンツのバージョン:</translation></message>
+    <message id="CustomizingInitializationError"><translation>カスタマイズの初期化エラー</translation></message>
 </context>
 </TS>

@@ -2,5 +2,6 @@
 <TS version="2.1" language="ja">
 <context>
     <message id="CalendarMonthOfYear"><translation>{1}年{0}</translation></message>
+    <message id="CalendarCancel"><translation>キャンセル</translation></message>
 </context>
 </TS>

@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>スキャナー</translation></message>
     <message id="Scanner_AutoScanMode"><translation>自動スキャンモード</translation></message>
     <message id="Scanner_Torch"><translation>ライト</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>barcodeProcessing 関数で例外が発生しました。ログを参照してください。</translation></message>
 </context>
 </TS>

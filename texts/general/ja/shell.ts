@@ -9,5 +9,6 @@
     <message id="OrbekSupportsYou"><translation>毎日の業務をお手伝いします。</translation></message>
     <message id="OrbekWorksForYou"><translation>バックグラウンドで働き、状況に応じた情報とアクションをお届けします。</translation></message>
     <message id="OrbekNotFullyActivated"><translation>まだ完全には有効になっていません。今後の進化にご期待ください。</translation></message>
+    <message id="CommandLineArgumentsTitle"><translation>コマンドライン引数:</translation></message>
 </context>
 </TS>

@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>Zoektermen</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>Selecteren</translation></message>
     <message id="Of"><translation>van</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>Er is een fout opgetreden bij het laden van de opties.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>Synchronisatie al 2 uur niet gelukt. Overweeg een herstart.</translation></message>
     <message id="PackageUpdateNotStarted"><translation>De update is niet gestart: {0}. U werkt met de vorige configuratie; herstart om het opnieuw te proberen.</translation></message>
     <message id="DownloadFailed_Cause"><translation>Oorzaak: {0}</translation></message>
+    <message id="HotReloadStatus"><translation>Hot reload {0}</translation></message>
 </context>
 </TS>

@@ -2,5 +2,6 @@
 <TS version="2.1" language="nl">
 <context>
     <message id="CustomizingVersionTitle"><translation>Inhoudsversie:</translation></message>
+    <message id="CustomizingInitializationError"><translation>Fout bij het initialiseren van de aanpassing</translation></message>
 </context>
 </TS>

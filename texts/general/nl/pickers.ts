@@ -2,5 +2,6 @@
 <TS version="2.1" language="nl">
 <context>
     <message id="CalendarMonthOfYear"><translation>{0} {1}</translation></message>
+    <message id="CalendarCancel"><translation>ANNULEREN</translation></message>
 </context>
 </TS>

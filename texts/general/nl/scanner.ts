@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Automatisch scannen</translation></message>
     <message id="Scanner_Torch"><translation>Zaklamp</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>Er is een uitzondering opgetreden in de functie barcodeProcessing. Zie het logboek.</translation></message>
 </context>
 </TS>

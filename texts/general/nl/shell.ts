@@ -9,5 +9,6 @@
     <message id="OrbekSupportsYou"><translation>Ik ondersteun u bij uw dagelijkse taken.</translation></message>
     <message id="OrbekWorksForYou"><translation>Ik werk voor u op de achtergrond en lever informatie en acties die bij de context passen.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Ik ben nog niet volledig geactiveerd. Blijf op de hoogte en volg mijn voortgang.</translation></message>
+    <message id="CommandLineArgumentsTitle"><translation>Opdrachtregelargumenten:</translation></message>
 </context>
 </TS>

@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>Söktaggar</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>Välj</translation></message>
     <message id="Of"><translation>av</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>Ett fel uppstod när alternativen lästes in.</translation></message>
 </context>
 </TS>

@@ -4,5 +4,6 @@
     <message id="ButtonClose"><translation>Stäng</translation></message>
     <message id="ButtonOpen"><translation>Öppna</translation></message>
     <message id="MenuItemDisabledMessage"><translation>Alternativet är inte tillgängligt</translation></message>
+    <message id="PopupMenuOpenError"><translation>Ett fel uppstod när popup-menyn öppnades.</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>Synkroniseringen har misslyckats i 2 timmar. Överväg en omstart.</translation></message>
     <message id="PackageUpdateNotStarted"><translation>Uppdateringen startade inte: {0}. Du arbetar med den tidigare konfigurationen; starta om för att försöka igen.</translation></message>
     <message id="DownloadFailed_Cause"><translation>Orsak: {0}</translation></message>
+    <message id="HotReloadStatus"><translation>Hot reload {0}</translation></message>
 </context>
 </TS>

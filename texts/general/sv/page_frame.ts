@@ -7,5 +7,8 @@
     <message id="WizardPageLeaveOptionLeave"><translation>Kasta och stäng</translation></message>
     <message id="WizardPageLeaveOptionCancel"><translation>Stanna här</translation></message>
     <message id="InputBlocker"><translation>Det här tar längre tid än väntat...&#13;&#10;Vi ber om ursäkt.</translation></message>
+    <message id="ActionThrownAnException"><translation>{0} utlöste ett undantag.</translation></message>
+    <message id="ErrorPageTitlePage"><translation>Sida</translation></message>
+    <message id="ErrorPageNoViewModel"><translation>Ingen ViewModel hittades för '{0}'.</translation></message>
 </context>
 </TS>

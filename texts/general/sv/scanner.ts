@@ -10,5 +10,6 @@
     <message id="Scanner_Title"><translation>Skanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Automatisk skanning</translation></message>
     <message id="Scanner_Torch"><translation>Ficklampa</translation></message>
+    <message id="BarcodeProcessingFailed"><translation>Ett undantag uppstod i funktionen barcodeProcessing. Se loggen.</translation></message>
 </context>
 </TS>

@@ -9,5 +9,6 @@
     <message id="OrbekSupportsYou"><translation>Jag hjälper dig med dina dagliga uppgifter.</translation></message>
     <message id="OrbekWorksForYou"><translation>Jag arbetar för dig i bakgrunden och ger dig information och åtgärder som passar sammanhanget.</translation></message>
     <message id="OrbekNotFullyActivated"><translation>Jag är inte helt aktiverad än. Håll utkik och följ mina framsteg.</translation></message>
+    <message id="CommandLineArgumentsTitle"><translation>Kommandoradsargument:</translation></message>
 </context>
 </TS>

@@ -12,5 +12,6 @@
     <message id="AutoCompleteListDetail__Search_Tags"><translation>搜索标签</translation></message>
     <message id="AutoCompleteListDetail__Select"><translation>选择</translation></message>
     <message id="Of"><translation>/</translation></message>
+    <message id="AutoCompleteOptionsLoadError"><translation>加载选项时出错。</translation></message>
 </context>
 </TS>

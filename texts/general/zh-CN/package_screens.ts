@@ -27,5 +27,6 @@
     <message id="SyncDelayedIssue"><translation>已有 2 小时同步未成功。建议重新启动。</translation></message>
     <message id="PackageUpdateNotStarted"><translation>更新未能启动：{0}。您正在使用先前的配置；重新启动即可重试。</translation></message>
     <message id="DownloadFailed_Cause"><translation>原因：{0}</translation></message>
+    <message id="HotReloadStatus"><translation>热重载 {0}</translation></message>
 </context>
 </TS>

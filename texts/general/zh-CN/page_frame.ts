@@ -7,5 +7,8 @@
     <message id="WizardPageLeaveOptionLeave"><translation>放弃并关闭</translation></message>
     <message id="WizardPageLeaveOptionCancel"><translation>留在此页</translation></message>
     <message id="InputBlocker"><translation>所需时间比预期长...&#13;&#10;敬请谅解。</translation></message>
+    <message id="ActionThrownAnException"><translation>{0} 引发了异常。</translation></message>
+    <message id="ErrorPageTitlePage"><translation>页面</translation></message>
+    <message id="ErrorPageNoViewModel"><translation>未找到 '{0}' 的 ViewModel。</translation></message>
 </context>
 </TS>

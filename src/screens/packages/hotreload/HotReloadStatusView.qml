@@ -33,7 +33,7 @@ Rectangle {
 
                 objectName: "hotReloadStatus"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Hot Reload " + root.viewModel.Status
+                text: Texts.general("HotReloadStatus", root.viewModel.Status)
                 color: Theme.Attention_Intensity500
                 font.family: Fonts.Bold
                 font.pixelSize: Device.SmallText

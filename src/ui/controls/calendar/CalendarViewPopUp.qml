@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Controls
+import Tambrel.Theme
 
 // The frame of a calendar in a popup menu, with its two buttons. It has no behaviour of its own.
 Item {
@@ -10,7 +11,7 @@ Item {
     Row {
         spacing: 6
 
-        TextButtonPositive { text: "OK" }
-        TextButtonPositive { text: "CANCEL" }
+        TextButtonPositive { text: Texts.general("Ok") }
+        TextButtonPositive { text: Texts.general("CalendarCancel") }
     }
 }

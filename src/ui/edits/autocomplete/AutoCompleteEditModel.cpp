@@ -1,6 +1,7 @@
 #include "ui/edits/autocomplete/AutoCompleteEditModel.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
 #include "ui/controls/js_lists/JsListUtils.h"
@@ -116,7 +117,8 @@ Task<> AutoCompleteEditModel::LoadOptionsAsync(quint64 generation) {
         co_return;
     if (failure) {
         SetOptions(std::nullopt);
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, u"Error occurred while loading options."_s);
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure,
+                                                                  Texts::General(u"AutoCompleteOptionsLoadError"_s));
     }
     if (generation == loadGeneration_) {
         initializeOptionsTask_.reset();

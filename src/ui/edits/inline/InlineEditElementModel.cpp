@@ -7,6 +7,7 @@
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
 #include "ui/elements/factory/IUiIntrinsicElementFactory.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 
 namespace Korvid {
 
@@ -73,8 +74,8 @@ Task<> InlineEditElementModel::SaveAsync(std::shared_ptr<InlineEditElementModel>
         failure = std::current_exception();
     }
     if (failure)
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure,
-                                                                  u"EditCard.SaveAsync thrown an Exception."_s);
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(
+            failure, JsActionsUtil::ThrownMessage(u"EditCard.SaveAsync"_s));
 }
 
 } // namespace Korvid

@@ -18,8 +18,8 @@ std::shared_ptr<ElementModelBase> UiFactory::GetModel(const QString& type, const
         return nullptr;
     const auto* create = ElementRegistry::ModelFor(type);
     if (!create) {
-        return CreateErrorElementModel(u"Unknown element type"_s,
-                                       u"the element type '"_s + type + u"' is not supported"_s, u""_s, u""_s);
+        return CreateErrorElementModel(Texts::General(u"UnknownElementType"_s),
+                                       Texts::General(u"UnknownElementTypeDescription"_s, type), u""_s, u""_s);
     }
     auto model = (*create)();
     model->Update(props, children);
@@ -67,8 +67,8 @@ std::shared_ptr<ObservableObject> UiFactory::CreateViewModel(const ElementKey& k
     // Shown as an error in the element's place, under the slot, so that a later model replaces it.
     const ElementModelBase& unshown = *model;
     const auto error = CreateErrorElementModel(
-        u"Unknown model type"_s,
-        u"the view model for model type '"_s + FullTypeName(typeid(unshown)) + u"' was not found"_s, u""_s, u""_s);
+        Texts::General(u"UnknownModelType"_s),
+        Texts::General(u"UnknownModelTypeDescription"_s, FullTypeName(typeid(unshown))), u""_s, u""_s);
     return (*ElementRegistry::ViewModelFor(*error))(slot, error);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
@@ -62,7 +63,7 @@ Task<std::optional<BarcodeProcessingResult>> BarcodeScannerConfigurationUtility:
     } catch (...) {
         Log::LogErrorException(std::current_exception());
     }
-    Service::ViewServices->ShowSnackbar(u"Exception occurred in the barcodeProcessing function. See log."_s);
+    Service::ViewServices->ShowSnackbar(Texts::General(u"BarcodeProcessingFailed"_s));
     co_return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "framework/commands/Commands.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
@@ -138,8 +139,7 @@ Task<> PopupMenuProvider::ShowMenuItemsInternalAsync(std::shared_ptr<Request> re
         failure = std::current_exception();
     }
     if (failure)
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure,
-                                                                  u"Error occurred while opening popup menu."_s);
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, Texts::General(u"PopupMenuOpenError"_s));
 }
 
 Task<> PopupMenuProvider::OpenMenuAsync(std::shared_ptr<Request> request) {

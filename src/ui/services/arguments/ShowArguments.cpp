@@ -1,6 +1,7 @@
 #include "ui/services/arguments/ShowArguments.h"
 
 #include "foundation/launch/CommandLineArguments.h"
+#include "foundation/texts/Texts.h"
 #include "navigation/IViewServices.h"
 
 namespace Korvid {
@@ -23,7 +24,8 @@ void ShowArguments::ShowArgumentsDialog() {
     if (!isInitialized_ || isRunning_)
         return;
     isRunning_ = true;
-    views_->ShowSnackbar(u"Command Line Arguments:\n"_s + commandLineArguments_.join(u'\n'), false);
+    views_->ShowSnackbar(Texts::General(u"CommandLineArgumentsTitle"_s) + u'\n' + commandLineArguments_.join(u'\n'),
+                         false);
     isRunning_ = false;
 }
 

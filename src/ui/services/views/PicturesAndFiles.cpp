@@ -6,6 +6,7 @@
 #include "navigation/IViewServices.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/files/IFileManager.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
 namespace Korvid {
@@ -69,7 +70,7 @@ Task<std::optional<FileInfo>> PicturesAndFiles::CaptureAsync(std::optional<Pictu
     }
     if (IsCancellation(failure))
         std::rethrow_exception(failure);
-    co_await views_.ShowErrorOnErrorPageAsync(failure, u"TakePhoto thrown an Exception."_s);
+    co_await views_.ShowErrorOnErrorPageAsync(failure, JsActionsUtil::ThrownMessage(u"TakePhoto"_s));
     co_return std::nullopt;
 }
 
@@ -97,7 +98,7 @@ Task<std::optional<FileInfo>> PicturesAndFiles::PickAsync(std::optional<QString>
     }
     if (IsCancellation(failure))
         std::rethrow_exception(failure);
-    co_await views_.ShowErrorOnErrorPageAsync(failure, caller + u" thrown an Exception."_s);
+    co_await views_.ShowErrorOnErrorPageAsync(failure, JsActionsUtil::ThrownMessage(caller));
     co_return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/theme/actions/JsActionsUtil.h"
 
 #include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
@@ -15,7 +16,11 @@ Task<> CallActionAsync(std::shared_ptr<IJsObject> action, QString message) {
 
 Task<> CallActionAndBlockInputAsync(std::shared_ptr<IJsObject> action, QString location) {
     const Subscription block = Service::Navigation->BlockInput();
-    co_await CallActionAsync(std::move(action), location + u" thrown an Exception."_s);
+    co_await CallActionAsync(std::move(action), ThrownMessage(location));
+}
+
+QString ThrownMessage(const QString& location) {
+    return Texts::General(u"ActionThrownAnException"_s, location);
 }
 
 } // namespace Korvid::JsActionsUtil

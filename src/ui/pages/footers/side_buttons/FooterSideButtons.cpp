@@ -68,10 +68,9 @@ void FooterSideButtons::Update(const IJsObject& footer) {
     *action_ = action;
     if (!actionButton_) {
         actionButton_ = Make<ImageButtonExModel>();
-        actionButton_->SetActionAsync([latest = action_, message = owner_ + u"."_s + actionName_ +
-                                                                   u" thrown an Exception."_s](QQuickItem* anchor) {
-            return RunAsync(*latest, message, anchor);
-        });
+        actionButton_->SetActionAsync(
+            [latest = action_, message = JsActionsUtil::ThrownMessage(owner_ + u'.' + actionName_)](
+                QQuickItem* anchor) { return RunAsync(*latest, message, anchor); });
     }
     actionButton_->SetCaption(action.Caption);
     actionButton_->SetSource(action.Icon.isEmpty() ? action.Icon : IconUtils::GetIcon(action.Icon));

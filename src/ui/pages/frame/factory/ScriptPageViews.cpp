@@ -67,7 +67,8 @@ Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetViewAsync(NavigationU
             Log::LogErrorException(std::current_exception(), u"Closing the page that could not be shown"_s);
         }
     }
-    co_return ErrorPageOf(UiPageFactory::CreateErrorPageModel(u"Page"_s, MessageOf(failure), {}, failure));
+    co_return ErrorPageOf(
+        UiPageFactory::CreateErrorPageModel(Texts::General(u"ErrorPageTitlePage"_s), MessageOf(failure), {}, failure));
 }
 
 Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetErrorPageAsync(QString title,

@@ -44,7 +44,7 @@ std::shared_ptr<IBasePageModel> UiPageFactory::GetModel(const QString& pageType,
     const QString message = u"View type '"_s + pageType + u"' is currently not supported by the customizing engine."_s;
     const auto error = std::make_exception_ptr(PageTypeException(message, navigationUri.ToString()));
     Log::LogErrorException(error, message);
-    return CreateErrorPageModel(u"Page"_s, message, {}, error);
+    return CreateErrorPageModel(Texts::General(u"ErrorPageTitlePage"_s), message, {}, error);
 }
 
 std::shared_ptr<IBasePageModel> UiPageFactory::GetErrorPageModel(const std::exception_ptr& error) {
@@ -73,8 +73,9 @@ std::shared_ptr<ObservableObject> UiPageFactory::GetPageViewModel(const std::sha
     if (const auto* create = PageKindRegistry::ViewModelFor(*model))
         return (*create)(owner, model);
     const IBasePageModel& unshown = *model;
-    const auto error = CreateErrorPageModel(
-        u"Page"_s, u"Found no ViewModel for '"_s + FullTypeName(typeid(unshown)) + u"'."_s, {}, nullptr);
+    const auto error =
+        CreateErrorPageModel(Texts::General(u"ErrorPageTitlePage"_s),
+                             Texts::General(u"ErrorPageNoViewModel"_s, FullTypeName(typeid(unshown))), {}, nullptr);
     return (*PageKindRegistry::ViewModelFor(*error))(owner, error);
 }
 

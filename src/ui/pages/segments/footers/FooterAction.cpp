@@ -14,7 +14,7 @@ Task<> RunFooterActionAsync(std::shared_ptr<IJsObject> function, QString locatio
         co_return;
     }
     const auto error = std::make_exception_ptr(JsApiInvalidUsageException(u"The footer has no function to run."_s));
-    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error, location + u" thrown an Exception."_s);
+    co_await Service::ViewServices->ShowErrorOnErrorPageAsync(error, JsActionsUtil::ThrownMessage(location));
 }
 
 } // namespace Korvid
