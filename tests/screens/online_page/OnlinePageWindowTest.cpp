@@ -1,3 +1,4 @@
+#include "navigation/views/INavigationView.h"
 #include "platform/http/HttpClientProvider.h"
 #include "screens/dashboard/DashboardInShellFixture.h"
 #include "screens/online_page/OnlinePageFakes.h"
@@ -118,10 +119,33 @@ TEST_P(OnlinePageWindowTest, AMissingPageShowsTheErrorViewWhoseButtonLeavesTheOn
     EXPECT_EQ(window.TextOf("ErrorText"), "Not Found");
     EXPECT_FALSE(window.IsShown("WebView"));
     window.SaveInBothThemes(u"online_page/not-found-"_s + GetParam().Name);
+    const std::weak_ptr<ObservableObject> page = navigation->GetCurrentNavigationStackEntry()->View()->Content();
+    ASSERT_FALSE(page.expired());
 
     window.Click("OnlinePageErrorBackBtn");
     WaitUntil([&] { return !window.IsShown("OnlinePageError"); });
     EXPECT_EQ(navigation->GetCurrentNavigationUri()->Action(), NavigationPageType::Dashboard);
+    WaitUntil([&page] { return page.expired(); });
+}
+
+TEST_P(OnlinePageWindowTest, AfterALinkWithinThePageTheErrorsButtonGoesBackInThePage) {
+    server.On("/portal/first", StubHttpServer::Answer(200, R"(<title>Equipment</title><body style="margin:0">
+        <script>window.onHostInitialized = () => Native('ready');</script>
+        <a href="/portal/missing" style="display:block;height:300px">Missing</a></body>)",
+                                                      {"Content-Type: text/html"}));
+    Await(dashboard->ShowDialogAsync());
+    Await(provider->ShowOnlinePageAsync(QUrl(u"first"_s), u"Orders"_s, false));
+    bool ready = false;
+    View().Bridge().RegisterCallback(u"ready"_s, [&ready](const QString&) { ready = true; });
+    WaitUntil([&] { return ready; });
+    WaitUntilPainted(View());
+    window.ClickAt(window.BoundsOf("WebView").topLeft() + QPointF(40, 40));
+    WaitUntil([&] { return window.IsShown("OnlinePageError"); });
+
+    window.Click("OnlinePageErrorBackBtn");
+    WaitUntil([&] { return !window.IsShown("OnlinePageError"); });
+    WaitForTitle(u"Equipment"_s);
+    EXPECT_EQ(navigation->GetCurrentNavigationUri()->Action(), NavigationPageType::OnlinePage);
 }
 
 INSTANTIATE_TEST_SUITE_P(, OnlinePageWindowTest,
