@@ -99,7 +99,7 @@ click $(at maya)
 wait_pixel $(at environments) "$Brand"
 click $(at metro)
 wait_log "'todaysOrders': Page is visible"
-click_until $(at second-order) "'orderDetails': Page is visible"
+tap_until $(at second-order) "'orderDetails': Page is visible"
 order=$(grep -o 'OrderDetails?uid=\\\?"[^"\\]*' "$CLIENT_LOG" | tail -n 1 | sed 's/.*"//')
 [[ -n $order ]] || fail "the order's page named no order"
 # The footer's clock opens the menu of time kinds, a popup that leaves no line in the log, and a click while the page

@@ -295,6 +295,22 @@ click_until() {
     fail "clicking $1,$2 never led to '$3'"
 }
 
+# tap_until X Y TEXT: as click_until, for the first tap on a list that has just come after a start, which is lost
+# while the list still settles; it taps again after a while (longer under the sanitizers) until TEXT comes.
+tap_until() {
+    local before tries patience=$((${E2E_SANITIZED:+15} + 5))
+    before=$(count_in "$CLIENT_LOG" "$3")
+    for tries in 1 2 3 4; do
+        click "$1" "$2"
+        local deadline=$((SECONDS + patience))
+        while ((SECONDS < deadline)); do
+            (($(count_in "$CLIENT_LOG" "$3") > before)) && return 0
+            sleep 0.2
+        done
+    done
+    fail "tapping $1,$2 never led to '$3'"
+}
+
 # sign_in: from the welcome screen through the login page as the account with one environment, until signed in.
 sign_in() {
     wait_log "Switch to state NotLoggedInOnlineState"

@@ -293,7 +293,7 @@ wait_log "'todaysOrders': Page is visible" "$opened"
 shot 15-offline-start
 # The three answers and the two files, each a save of its own.
 [[ $(unsent_saves) == 5 && $(uploads | wc -l) == 2 ]] || fail "the checklist or the files are gone after the kill"
-click_until $(at second-order) "'orderDetails': Page is visible"
+tap_until $(at second-order) "'orderDetails': Page is visible"
 shot 15-offline-order
 # The footer's clock opens the time menu, whose first entry is the wizard.
 click $(at time-kinds)
