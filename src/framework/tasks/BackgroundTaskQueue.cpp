@@ -1,5 +1,6 @@
 #include "framework/tasks/BackgroundTaskQueue.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <future>
@@ -60,7 +61,12 @@ void BackgroundTaskQueue::DisposeAfterTasksCompleted(std::chrono::milliseconds t
 
 void BackgroundTaskQueue::Dispose() {
     items_->Dispose();
-    executor_->Post([] { QThread::currentThread()->quit(); });
+    // The quit goes behind the work already posted. Once the application object is gone Qt delivers no event to any
+    // thread, and the thread is told directly, else waiting for it would never end.
+    if (QCoreApplication::instance())
+        executor_->Post([] { QThread::currentThread()->quit(); });
+    else
+        thread_->quit();
     if (!IsRunningOnQueueThread())
         thread_->wait();
 }

@@ -2,6 +2,8 @@
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QThread>
 
 namespace Quillmark {
@@ -60,6 +62,23 @@ TEST(BackgroundTaskQueue, MayBeDestroyedByItsOwnWork) {
     Await(executor->RunAsync([&] { queue.reset(); }));
 
     WaitUntil([&] { return thread.isNull(); });
+}
+
+/// Run by the test below in a child process: a queue that outlives the application object, as one that a view
+/// releases only while the application goes.
+TEST(BackgroundTaskQueueChild, DISABLED_OutlivesTheApplication) {
+    static const auto late = std::make_unique<BackgroundTaskQueue>("late");
+    Await(late->EnqueueBackgroundTask([] {}));
+}
+
+TEST(BackgroundTaskQueue, EndsItsThreadWhenDestroyedAfterTheApplication) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {u"--gtest_filter=BackgroundTaskQueueChild.*"_s, u"--gtest_also_run_disabled_tests"_s});
+    ASSERT_TRUE(child.waitForFinished(static_cast<int>(TestPatience.count()))) << "the child hangs at its exit";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
 }
 
 } // namespace

@@ -186,7 +186,7 @@ TEST_P(SettingsInShellTest, TheCrashSwitchAndItsLineFollowAlwaysSend) {
     EXPECT_LE(window.BoundsOf("CrashReportSwitch").right(), page.right() - 20);
     EXPECT_LT(window.BoundsOf("usageStatisticsLine").bottom(), window.BoundsOf("crashReportLabel").top() + 1);
     window.SaveInBothThemes(u"settings/"_s + GetParam().Name + u"-crash-on"_s);
-    CloseSettings();
+    // Left open, as a window closed over the page leaves it: the test's exit must not hang.
 }
 
 INSTANTIATE_TEST_SUITE_P(, SettingsInShellTest,
