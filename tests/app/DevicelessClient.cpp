@@ -1,5 +1,6 @@
 // The product's client for machines without the devices that a scenario needs: its camera hands over a copy of the
-// JPEG that E2E_PHOTO names as each photo. Everything else is the product's own start-up.
+// JPEG that E2E_PHOTO names as each photo, and its scanner is shown the codes that E2E_SCAN lists, separated by commas,
+// one for each time it opens. Everything else is the product's own start-up.
 #include "app/ClientProgram.h"
 
 #include <cstdio>
@@ -10,6 +11,9 @@ int main(int argc, char** argv) {
         std::fputs("deviceless_client: E2E_PHOTO must name the JPEG that the camera hands over.\n", stderr);
         return EXIT_FAILURE;
     }
-    Korvid::ClientProgram program(argc, argv, {.StandInPhoto = photo});
+    Korvid::ClientProgram program(
+        argc, argv,
+        {.StandInPhoto = photo,
+         .StandInScannerCodes = qEnvironmentVariable("E2E_SCAN").split(u',', Qt::SkipEmptyParts)});
     return program.Run();
 }

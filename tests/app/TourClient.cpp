@@ -1,6 +1,6 @@
 // The client as the tour walks it: the product's own start-up, except that a desktop in dark mode gets the dark
-// theme, with an audit of its controls at the local socket that TOUR_AUDIT names, and a camera that hands over a copy
-// of the JPEG that E2E_PHOTO names, where it names one.
+// theme, with an audit of its controls at the local socket that TOUR_AUDIT names, a camera that hands over a copy of
+// the JPEG that E2E_PHOTO names, where it names one, and a scanner that is shown the codes that E2E_SCAN lists.
 #include "accessibility/AuditServer.h"
 #include "app/ClientProgram.h"
 #include "framework/errors/Exception.h"
@@ -8,8 +8,11 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    Korvid::ClientProgram program(argc, argv,
-                                  {.SupportDarkTheme = true, .StandInPhoto = qEnvironmentVariable("E2E_PHOTO")});
+    Korvid::ClientProgram program(
+        argc, argv,
+        {.SupportDarkTheme = true,
+         .StandInPhoto = qEnvironmentVariable("E2E_PHOTO"),
+         .StandInScannerCodes = qEnvironmentVariable("E2E_SCAN").split(u',', Qt::SkipEmptyParts)});
     std::optional<Korvid::AuditServer> audit;
     try {
         if (const QString path = qEnvironmentVariable("TOUR_AUDIT"); !path.isEmpty())

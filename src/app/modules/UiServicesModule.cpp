@@ -2,7 +2,9 @@
 
 #include "framework/components/ComponentRepository.h"
 #include "platform/images/ImageService.h"
+#include "platform/media/CameraFrameSource.h"
 #include "platform/media/MediaProvider.h"
+#include "platform/media/PrintedCodeFrameSource.h"
 #include "platform/media/SoundPlayer.h"
 #include "platform/media/StillCamera.h"
 #include "platform/notifications/NotificationProvider.h"
@@ -17,6 +19,10 @@ void UiServicesModule::AddSubcomponents(ComponentRepository& repository) {
         repository.AddComponent<StillCamera, IMediaProvider>(
             StillCamera::Options{.Picture = options_.StandInPhoto, .PhotoFolder = MediaProvider::DefaultPhotoFolder()});
     }
+    if (options_.StandInScannerCodes.isEmpty())
+        repository.AddComponent<CameraFrameSource, IScannerFrameSource>();
+    else
+        repository.AddComponent<PrintedCodeFrameSource, IScannerFrameSource>(options_.StandInScannerCodes);
     repository.AddComponent<ImageService, IImageService>();
     repository.AddComponent<SoundPlayerProvider, ISoundPlayerProvider>();
 }

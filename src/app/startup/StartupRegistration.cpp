@@ -273,8 +273,8 @@ void StartupRegistration::RegisterComponents() {
 
     repository.AddComponent<SchedulingServiceTrigger, IScheduleServiceTrigger>();
     repository.AddComponent<BackgroundJobScheduler, IBackgroundJobScheduler>();
-    repository.AddComponent<UiServicesModule, IModule>(
-        UiServicesModule::Options{.StandInPhoto = options_.StandInPhoto});
+    repository.AddComponent<UiServicesModule, IModule>(UiServicesModule::Options{
+        .StandInPhoto = options_.StandInPhoto, .StandInScannerCodes = options_.StandInScannerCodes});
     repository.AddComponent<ApplicationConfiguration, IApplicationConfiguration, IApplicationEventReceiver>();
     repository.AddComponent<DatabaseManager, IDatabaseManagerBase, IDatabaseManagerLocal, IDatabaseManagerSync,
                             IDatabaseManagerInitialization, IDatabaseManagerCleanup, IDatabaseManagerDevelopment,

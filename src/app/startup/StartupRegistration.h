@@ -3,6 +3,7 @@
 #include "app/startup/IRepositoryResolver.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <memory>
@@ -21,6 +22,9 @@ struct StartupOptions {
     bool SupportDarkTheme = false;
     /// A JPEG that every photo is a copy of, for test runs on machines without a camera. The product has none.
     QString StandInPhoto;
+    /// The codes that the barcode scanner is shown one after another, drawn as labels, for test runs on machines
+    /// without a camera. The product has none.
+    QStringList StandInScannerCodes;
 };
 
 /// The application's configuration in code: it starts the log, registers every component with its options, lets the

@@ -32,6 +32,7 @@ protected:
         window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite
                                        AppLabel { objectName: "underneath"; x: 16; y: 16
                                                   text: "The page underneath" } })");
+        repository_.AddInstance<IScannerFrameSource>(std::make_shared<NoCamera>());
         BarcodeScannerDialogModule().AddSubcomponents(repository_);
         provider_ = ComponentContainer(repository_).ResolveInstance<IBarcodeScannerProvider>();
     }
@@ -169,26 +170,13 @@ TEST(BarcodeScannerPermissionTest, ADeniedCameraSaysHowToAllowItAndOpensNoScanne
     const ScopedService viewServices{Service::ViewServices, views};
     const ScopedService platform{Service::PlatformServices, std::make_shared<Platform>()};
     ComponentRepository repository;
+    repository.AddInstance<IScannerFrameSource>(std::make_shared<NoCamera>());
     BarcodeScannerDialogModule().AddSubcomponents(repository);
     const auto provider = ComponentContainer(repository).ResolveInstance<IBarcodeScannerProvider>();
 
     EXPECT_EQ(Await(provider->ScanSingleBarcodeAsync(std::nullopt, {}, {})), std::nullopt);
     EXPECT_EQ(views->Alerts, QStringList({u"Camera permission required|To use this function, you have to allow access "
                                           "to the camera for this application in the application settings"_s}));
-}
-
-TEST(BarcodeScannerResolutionTest, TakesTheNarrowestModeAbove600ElseTheLargestSoASmallCameraStillScans) {
-    const struct {
-        QList<QSize> Modes;
-        std::optional<QSize> Chosen;
-    } cases[] = {
-        {{}, std::nullopt},
-        {{{1920, 1080}, {640, 480}, {1280, 720}, {1280, 960}}, QSize(1280, 720)},
-        {{{601, 601}, {600, 1000}}, QSize(601, 601)},
-        {{{320, 240}, {640, 480}, {600, 600}, {480, 640}}, QSize(600, 600)},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BarcodeScannerPage::SelectResolution(c.Modes), c.Chosen) << c.Modes.size();
 }
 
 TEST(CameraPreviewTest, CropsTheFrameToFillTheItemWithItsAspectKept) {

@@ -167,11 +167,14 @@ public:
     using FakeViewServices::ShowSnackbar;
 };
 
-/// A script's scan in the real dialog, fed with the frames that the test shows to its camera.
+/// A script's scan in the real dialog, fed with the frames that the test shows to its camera, or with those of the
+/// source given.
 class BarcodeModuleWindowTest : public testing::TestWithParam<WindowForm> {
 protected:
-    BarcodeModuleWindowTest() : window_(GetParam().Window) {
+    explicit BarcodeModuleWindowTest(std::shared_ptr<IScannerFrameSource> frames = std::make_shared<NoCamera>())
+        : window_(GetParam().Window) {
         window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite })");
+        repository_.AddInstance<IScannerFrameSource>(std::move(frames));
         repository_.AddInstance<IViewServices>(views_);
         repository_.AddInstance<ISoundPlayerProvider>(std::make_shared<SoundPlayerProvider>());
         repository_.AddInstance<IDataManager>(data_);
@@ -291,6 +294,60 @@ TEST_P(BarcodeModuleWindowTest, ALookupShowsTheScriptsElementForEachCodeAndSaysW
     WaitUntil([&] { return js_.Eval(u"ended"_s) != Value(u"not yet"_s); });
     EXPECT_EQ(js_.Eval(u"ended"_s), Value(u"undefined"_s));
 }
+
+/// The stand-in for a camera, as a test's client registers it.
+class PrintedCodeScanTest : public BarcodeModuleWindowTest {
+protected:
+    PrintedCodeScanTest()
+        : BarcodeModuleWindowTest(std::make_shared<PrintedCodeFrameSource>(QStringList{u"ELE-1013"_s, u"MEC-2044"_s},
+                                                                           std::make_shared<ImageService>())) {}
+
+    /// Starts a script's scan of the labels on parts' boxes, switched to scan without holding.
+    void Scan() {
+        js_.Load(uR"(scanned = "not yet";
+            require('barcode/v1').scanBarcodeAsync({ barcodeFormats: ["CODE_128"] }).then(code => scanned = code);)"_s);
+        WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->HasCamera(); });
+        WaitUntil([&] { return window_.BoundsOf("bottomRow").bottom() <= window_.Window().height(); });
+    }
+
+    Value Scanned() {
+        WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
+        window_.WaitUntilGone("BarcodeScanner");
+        return js_.Eval(u"scanned"_s);
+    }
+};
+
+TEST_P(PrintedCodeScanTest, EachScanReadsTheNextLabelOffThePictureAndAfterTheLastSeesTheWallAlone) {
+    js_.Load(u"var scanned;"_s);
+    Scan();
+    EXPECT_FALSE(window_.IsShown("noCamera"));
+    // Holding to scan is the first mode; the code is read only while the button is held.
+    const QPointF hold = window_.BoundsOf("holdToScanGestureView").center();
+    WaitUntil([&] { return Page()->DecodedFrames() >= 3; });
+    EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"not yet"_s));
+    window_.Settle();
+    window_.SaveInBothThemes("dialogs/printed-code-scan-" + GetParam().Name);
+    window_.PressAt(hold);
+    EXPECT_EQ(Scanned(), Value(u"ELE-1013"_s));
+    window_.ReleaseAt(hold);
+
+    Scan();
+    window_.Click("scanMode");
+    EXPECT_EQ(Scanned(), Value(u"MEC-2044"_s));
+
+    // Every label has been shown: the frames keep coming, with no code on them.
+    Scan();
+    const auto page = Page();
+    WaitUntil([&] { return page->DecodedFrames() >= 3; });
+    EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"not yet"_s));
+    window_.Click("close");
+    EXPECT_EQ(Scanned(), Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PrintedCodeScanTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
 
 INSTANTIATE_TEST_SUITE_P(Forms, BarcodeModuleWindowTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},

@@ -6,21 +6,21 @@
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
-
 namespace Korvid {
 
 REGISTER_VIEW(BarcodeScannerPage, "Tambrel.Dialogs", "BarcodeScannerView");
 
-BarcodeScannerPage::BarcodeScannerPage() {
+BarcodeScannerPage::BarcodeScannerPage(std::shared_ptr<IScannerFrameSource> frames) : frames_(std::move(frames)) {
     SetSnackbar(Make<SnackbarContainer>());
 }
 
 BarcodeScannerPage::~BarcodeScannerPage() {
+    StopPicture();
+}
+
+void BarcodeScannerPage::StopPicture() {
     feed_.reset();
-    if (camera_)
-        camera_->stop();
+    stream_.reset();
 }
 
 void BarcodeScannerPage::AttachVideoSink(QVideoSink* sink) {
@@ -35,46 +35,8 @@ void BarcodeScannerPage::AttachVideoSink(QVideoSink* sink) {
                                                        return TaskFromResult(false);
                                                    return alive->NotifyResultAsync(std::move(code), format);
                                                });
-    StartCamera();
-}
-
-void BarcodeScannerPage::StartCamera() {
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull()) {
-        Log::LogInfo("The barcode scanner has no camera.");
-        SetHasCamera(false);
-        return;
-    }
-    camera_ = std::make_unique<QCamera>(device);
-    QList<QSize> resolutions;
-    const QList<QCameraFormat> formats = device.videoFormats();
-    for (const QCameraFormat& format : formats)
-        resolutions.append(format.resolution());
-    if (const std::optional<QSize> chosen = SelectResolution(resolutions)) {
-        for (const QCameraFormat& format : formats) {
-            if (format.resolution() == *chosen) {
-                camera_->setCameraFormat(format);
-                break;
-            }
-        }
-    }
-    session_ = std::make_unique<QMediaCaptureSession>();
-    session_->setCamera(camera_.get());
-    session_->setVideoSink(sink_);
-    camera_->start();
-    SetHasCamera(true);
-}
-
-std::optional<QSize> BarcodeScannerPage::SelectResolution(const QList<QSize>& resolutions) {
-    std::optional<QSize> smallestLarge;
-    std::optional<QSize> largest;
-    for (const QSize& size : resolutions) {
-        if (size.width() > 600 && size.height() > 600 && (!smallestLarge || size.width() < smallestLarge->width()))
-            smallestLarge = size;
-        if (!largest || size.width() * size.height() > largest->width() * largest->height())
-            largest = size;
-    }
-    return smallestLarge ? smallestLarge : largest;
+    stream_ = frames_->Start(sink);
+    SetHasCamera(stream_ != nullptr);
 }
 
 Task<> BarcodeScannerPage::ShowDialogAsync() {
@@ -95,9 +57,7 @@ Task<> BarcodeScannerPage::CloseDialogAsync() {
         return {};
     closed_ = true;
     navigationStarted_ = {};
-    feed_.reset();
-    if (camera_)
-        camera_->stop();
+    StopPicture();
     return Service::NavigationHelper->CloseModalAsync(Shared(this));
 }
 
@@ -106,16 +66,14 @@ void BarcodeScannerPage::TurnTorchOff() {
 }
 
 void BarcodeScannerPage::ToggleTorch() {
-    SetTorch(camera_ && camera_->torchMode() != QCamera::TorchOn);
+    SetTorch(!torchOn_);
 }
 
 void BarcodeScannerPage::SetTorch(bool on) {
-    const QCamera::TorchMode mode = on ? QCamera::TorchOn : QCamera::TorchOff;
-    const bool switched = camera_ && camera_->isTorchModeSupported(mode);
-    if (switched)
-        camera_->setTorchMode(mode);
+    const bool switched = stream_ && stream_->SetTorch(on);
+    torchOn_ = switched ? on : false;
     if (Model())
-        Model()->NotifyTorchStatus(switched && on);
+        Model()->NotifyTorchStatus(torchOn_);
 }
 
 bool BarcodeScannerPage::HandleBackButton() {

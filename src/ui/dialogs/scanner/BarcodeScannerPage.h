@@ -1,19 +1,17 @@
 #pragma once
 
+#include "platform/media/IScannerFrameSource.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/dialogs/scanner/BarcodeScannerViewModel.h"
 #include "ui/dialogs/scanner/CameraPreview.h"
 #include "ui/dialogs/scanner/ScannerFrameFeed.h"
 #include "ui/theme/overlays/IHardwareButtonHandler.h"
 
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QSize>
-
 namespace Korvid {
 
 /// The modal page of a scanner dialog: the camera's picture with the scan window, the hold button, the results of a
-/// lookup and the page's own snackbar. The back button closes it with nothing. Belongs to the UI thread.
+/// lookup and the page's own snackbar. The back button closes it with nothing. The picture comes from the frame source
+/// that the application registers, whatever it is. Belongs to the UI thread.
 class BarcodeScannerPage : public ObservableObject,
                            public IBarcodeScannerView,
                            public IHardwareButtonHandler,
@@ -28,10 +26,10 @@ class BarcodeScannerPage : public ObservableObject,
     STORED_OBJECT(SnackbarContainer, Snackbar)
 
 public:
-    BarcodeScannerPage();
+    explicit BarcodeScannerPage(std::shared_ptr<IScannerFrameSource> frames);
     ~BarcodeScannerPage() override;
 
-    /// What the page shows; tests feed it in place of a camera.
+    /// What the page shows; tests may feed it frames of their own.
     QVideoSink* VideoSink() const { return sink_; }
     /// The view hands over its picture of the camera as it appears.
     Q_INVOKABLE void AttachPreview(CameraPreview* preview) {
@@ -55,18 +53,15 @@ public:
     bool HandleBackButton() override;
     bool HandleMenuButton() override { return false; }
 
-    /// The smallest mode above 600 by 600, the first of equal widths; the largest when none is, so a small camera
-    /// still scans. Nothing for no modes.
-    static std::optional<QSize> SelectResolution(const QList<QSize>& resolutions);
-
 private:
-    void StartCamera();
     void SetTorch(bool on);
+    void StopPicture();
 
+    const std::shared_ptr<IScannerFrameSource> frames_;
     QPointer<QVideoSink> sink_;
     std::unique_ptr<ScannerFrameFeed> feed_;
-    std::unique_ptr<QCamera> camera_;
-    std::unique_ptr<QMediaCaptureSession> session_;
+    std::unique_ptr<IFrameStream> stream_;
+    bool torchOn_ = false;
     /// Any navigation closes the scanner, as a cancel.
     Subscription navigationStarted_;
     bool closed_ = false;

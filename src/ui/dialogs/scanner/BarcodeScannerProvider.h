@@ -1,6 +1,7 @@
 #pragma once
 
 #include "navigation/scanner/IBarcodeScannerProvider.h"
+#include "platform/media/IScannerFrameSource.h"
 
 namespace Quillmark {
 class ComponentRepository;
@@ -13,7 +14,8 @@ namespace Korvid {
 class BarcodeScannerProvider final : public IBarcodeScannerProvider,
                                      public std::enable_shared_from_this<BarcodeScannerProvider> {
 public:
-    explicit BarcodeScannerProvider(ComponentRepository& repository) : repository_(repository) {}
+    BarcodeScannerProvider(ComponentRepository& repository, std::shared_ptr<IScannerFrameSource> frames)
+        : repository_(repository), frames_(std::move(frames)) {}
 
     Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> barcodeFormats,
                                                         BarcodeProcessingFunction barcodeProcessing,
@@ -21,6 +23,8 @@ public:
 
 private:
     ComponentRepository& repository_;
+    /// Each dialog's page gets this same source, which lives from one dialog to the next.
+    const std::shared_ptr<IScannerFrameSource> frames_;
 };
 
 } // namespace Korvid

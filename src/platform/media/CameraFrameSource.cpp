@@ -1,0 +1,67 @@
+#include "platform/media/CameraFrameSource.h"
+
+#include "foundation/logging/Log.h"
+
+#include <QCamera>
+#include <QCameraDevice>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+
+namespace Korvid {
+namespace {
+
+class CameraStream final : public IFrameStream {
+public:
+    CameraStream(const QCameraDevice& device, QVideoSink* sink) : camera_(device) {
+        QList<QSize> resolutions;
+        const QList<QCameraFormat> formats = device.videoFormats();
+        for (const QCameraFormat& format : formats)
+            resolutions.append(format.resolution());
+        if (const std::optional<QSize> chosen = CameraFrameSource::SelectResolution(resolutions)) {
+            const auto format = std::ranges::find(formats, *chosen, &QCameraFormat::resolution);
+            camera_.setCameraFormat(*format);
+        }
+        session_.setCamera(&camera_);
+        session_.setVideoSink(sink);
+        camera_.start();
+    }
+
+    ~CameraStream() override { camera_.stop(); }
+
+    bool SetTorch(bool on) override {
+        const QCamera::TorchMode mode = on ? QCamera::TorchOn : QCamera::TorchOff;
+        if (!camera_.isTorchModeSupported(mode))
+            return false;
+        camera_.setTorchMode(mode);
+        return true;
+    }
+
+private:
+    QCamera camera_;
+    QMediaCaptureSession session_;
+};
+
+} // namespace
+
+std::unique_ptr<IFrameStream> CameraFrameSource::Start(QVideoSink* sink) {
+    const QCameraDevice device = QMediaDevices::defaultVideoInput();
+    if (device.isNull()) {
+        Log::LogInfo("The barcode scanner has no camera.");
+        return nullptr;
+    }
+    return std::make_unique<CameraStream>(device, sink);
+}
+
+std::optional<QSize> CameraFrameSource::SelectResolution(const QList<QSize>& resolutions) {
+    std::optional<QSize> smallestLarge;
+    std::optional<QSize> largest;
+    for (const QSize& size : resolutions) {
+        if (size.width() > 600 && size.height() > 600 && (!smallestLarge || size.width() < smallestLarge->width()))
+            smallestLarge = size;
+        if (!largest || size.width() * size.height() > largest->width() * largest->height())
+            largest = size;
+    }
+    return smallestLarge ? smallestLarge : largest;
+}
+
+} // namespace Korvid
