@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A technician's second day, on a fresh installation: sign in and answer the question about usage statistics, get the
-# day with its files, open an order in progress and note the fault and its cause, attach a photo and a PDF without a
-# network, get killed, start offline and complete the order through the wizard, with the customer's signature on its
+# day with its files, find a part by the label on its box, open an order in progress and note the fault, its cause and
+# the faulty part off its label, attach a photo and a PDF without a network, get killed, start offline and complete the order through the wizard, with the customer's signature on its
 # report; get the network back and find the completion, the checklist, the signature and both files at the hub byte for
 # byte, and the files' keys on the device after the next delta; open the PDF in the viewer, send a diagnostic report
 # from the feedback page, and log out, which leaves nothing of the user in the data folder.
@@ -31,7 +31,8 @@ readonly ExpectedDownloads="5eed0000-0000-4000-8000-000000000001:Finished
 declare -A At=([happy-to-help]="756 466" [today]="34 75" [open-orders]="34 124" [overdue]="34 173" [system]="34 279"
     [more]="34 328" [second-order]="640 355" [files-tab]="300 111" [checklist-tab]="366 111" [done]="135 211"
     [fault]="670 409" [electrical]="145 464" [cause]="670 500" [blown-fuse]="150 557" [faulty-part]="670 630"
-    [first-part]="230 521" [toolbar-done]="990 776" [add]="1231 184" [take-photo]="1160 226" [add-file]="1150 267"
+    [first-part]="230 521" [part-scanner]="1222 633" [toolbar-done]="990 776" [search-scanner]="1243 129"
+    [hold-to-scan]="640 768" [parts-hits]="385 118" [add]="1231 184" [take-photo]="1160 226" [add-file]="1150 267"
     [time-kinds]="1171 776" [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400" [plus]="1220 155"
     [report-signature]="640 650" [pad-done]="1230 33" [sync-now]="300 298" [feedback]="164 276"
     [diagnostic-report]="68 163" [description]="640 200" [description-border]="16 225" [send]="640 774"
@@ -136,6 +137,25 @@ print("|".join([message.get("Source", ""), message.get("User", {}).get("Name", "
                 ",".join(reports[0]["entries"]) if reports else "", str(bool(reports and reports[0]["withToken"]))]))'
 }
 
+# scan X Y: the scanner that the button there opens, its hold button held until it has read the label that the
+# stand-in camera shows it.
+scan() {
+    local shown read tries
+    shown=$(next_in_log "The stand-in scanner camera shows '")
+    read=$(next_in_log "The barcode scanner closed with a code")
+    click "$1" "$2"
+    wait_log "The stand-in scanner camera shows '" "$shown"
+    # The scanner rises into place before a press reaches its hold button, so a press that read nothing is tried again.
+    for tries in 1 2 3 4 5; do
+        sleep 1
+        xdotool mousemove $(at hold-to-scan) mousedown 1
+        wait_for_a_while test_count "$CLIENT_LOG" "The barcode scanner closed with a code" "$read" && break
+        xdotool mouseup 1
+    done
+    xdotool mouseup 1
+    wait_log "The barcode scanner closed with a code" "$read"
+}
+
 # answer X Y FIELD VALUE: a tap that saves an answer of the checklist, until the device holds it and the page has run
 # again with it, after which the page takes the next tap.
 answer() {
@@ -180,9 +200,10 @@ field_is() {
     [[ $(sql "SELECT $1 FROM \"Order\" WHERE Id = '$order'") == "$2" ]]
 }
 
-# The technician's meter readings as a PDF, which the desktop's file dialog picks, and the picture the camera takes.
-export E2E_PICK=$E2E_OUT/meter-readings.pdf E2E_PHOTO=$E2E_OUT/photo.jpg
-# The product's client gets a camera that takes that picture; the tour's takes it too.
+# The technician's meter readings as a PDF, which the desktop's file dialog picks, the picture the camera takes, and
+# the labels that the scanner is shown: the contactor's, looked up in the search, and again on the faulty one's box.
+export E2E_PICK=$E2E_OUT/meter-readings.pdf E2E_PHOTO=$E2E_OUT/photo.jpg E2E_SCAN=ELE-1013,ELE-1013
+# The product's client gets a camera that takes that picture and a scanner that reads those labels; the tour's too.
 E2E_CLIENT=${E2E_CLIENT/tambrel/deviceless_client}
 E2E_CONSENT=ask
 python3 - "$E2E_PICK" <<'PYTHON'
@@ -236,7 +257,20 @@ shot 04-overdue
     fail "the seed no longer has one overdue order"
 click_until $(at today) "'todaysOrders': Page is visible"
 
+step "Scan the label on a part's box into the search box: the search finds the part"
+searched=$(next_in_log "Db cache filled")
+scan $(at search-scanner)
+wait_log "Search for 'ELE-1013' on BOs: All started"
+wait_log "Db cache filled" "$searched"
+shot 04a-part-searched
+# The orders that used it come first; the part is on a tab of its own.
+click_until $(at parts-hits) "Fetched '1' business object(s) / view instances of type 'Part'"
+sleep 1
+shot 04b-part-found
+key_until Escape "'todaysOrders': Page is visible"
+
 step "Lose the network; open the order in progress and fill in its checklist: outcome, fault and cause, faulty part"
+# The faulty part is first taken for the capacitor by its name, and then read off the label on its box.
 stop_backend
 order=$(todays_order 1)
 number=$(sql "SELECT Number FROM \"Order\" WHERE Id = '$order'")
@@ -260,11 +294,16 @@ shot 08-causes
 answer $(at blown-fuse) "FaultKind || '/' || FaultCause" electrical/fuse
 click $(at faulty-part)
 sleep 1
-xdotool type --delay 40 contactor
+xdotool type --delay 40 capacitor
 sleep 1
 shot 09-parts-found
-answer $(at first-part) FaultyPart ELE-1013
+answer $(at first-part) FaultyPart ELE-1055
 shot 10-part-picked
+updated=$(next_in_log "'orderDetails': Page update done")
+scan $(at part-scanner)
+wait_for "the faulty part as its label says" field_is FaultyPart ELE-1013
+wait_log "'orderDetails': Page update done" "$updated"
+shot 10a-part-scanned
 # The edit's toolbar ends the editing.
 click $(at toolbar-done)
 shot 11-checklist-filled
@@ -291,8 +330,8 @@ start_client -logLevel Debug
 wait_log "Switch to state OfflineStartOrAccessExpiredCasOfflineState"
 wait_log "'todaysOrders': Page is visible" "$opened"
 shot 15-offline-start
-# The three answers and the two files, each a save of its own.
-[[ $(unsent_saves) == 5 && $(uploads | wc -l) == 2 ]] || fail "the checklist or the files are gone after the kill"
+# The four answers and the two files, each a save of its own.
+[[ $(unsent_saves) == 6 && $(uploads | wc -l) == 2 ]] || fail "the checklist or the files are gone after the kill"
 tap_until $(at second-order) "'orderDetails': Page is visible"
 shot 15-offline-order
 # The footer's clock opens the time menu, whose first entry is the wizard.
