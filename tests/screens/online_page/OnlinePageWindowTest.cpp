@@ -48,6 +48,14 @@ protected:
         WaitForTitle(HostTitle, where);
     }
     HybridWebView& View() { return *qobject_cast<HybridWebView*>(window.Find("WebView")); }
+    /// Until the page on top has loaded and painted, so that a tap reaches it. Its own script may have run long before
+    /// a test could listen, and its title shows while it still loads.
+    void WaitUntilLoaded() {
+        const auto page = std::dynamic_pointer_cast<OnlinePageViewModel>(
+            navigation->GetCurrentNavigationStackEntry()->View()->Content());
+        WaitUntil([&page] { return page->Progress() == 1.0; });
+        WaitUntilPainted(View());
+    }
     void RunInPage(const QString& script) { View().InjectJavaScript(script); }
     void WaitForTitle(const QString& title, std::source_location where = std::source_location::current()) {
         WaitUntil([&] { return window.TextOf("title") == title; }, TestPatience, where);
@@ -76,17 +84,13 @@ TEST_P(OnlinePageWindowTest, APageFindsExactlyTheHostsFourMembersAndGetsWhatItsD
 TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistoryAndTheHeaderThePagesTitle) {
     // Its title is its own: no script of the page sets it again when the page comes back.
     server.On("/portal/first", StubHttpServer::Answer(200, R"(<title>Equipment</title><body style="margin:0">
-        <script>window.onHostInitialized = () => Native('ready');</script>
         <a href="/second" style="display:block;height:300px">Next</a></body>)",
                                                       {"Content-Type: text/html"}));
     Await(provider->ShowOnlinePageAsync(QUrl(u"first"_s), u"Orders"_s, true));
-    bool ready = false;
-    View().Bridge().RegisterCallback(u"ready"_s, [&ready](const QString&) { ready = true; });
-    WaitUntil([&] { return ready; });
+    // A real tap: the browser skips, going back, the entries that a page left without the user's doing.
+    WaitUntilLoaded();
     WaitForTitle(u"Equipment"_s);
     EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
-    // A real tap: the browser skips, going back, the entries that a page left without the user's doing.
-    WaitUntilPainted(View());
     window.ClickAt(window.BoundsOf("WebView").topLeft() + QPointF(40, 40));
     WaitForTitle(u"Second"_s);
     WaitUntil([&] { return window.Find("footer.backward")->isEnabled(); });
@@ -130,15 +134,11 @@ TEST_P(OnlinePageWindowTest, AMissingPageShowsTheErrorViewWhoseButtonLeavesTheOn
 
 TEST_P(OnlinePageWindowTest, AfterALinkWithinThePageTheErrorsButtonGoesBackInThePage) {
     server.On("/portal/first", StubHttpServer::Answer(200, R"(<title>Equipment</title><body style="margin:0">
-        <script>window.onHostInitialized = () => Native('ready');</script>
         <a href="/portal/missing" style="display:block;height:300px">Missing</a></body>)",
                                                       {"Content-Type: text/html"}));
     Await(dashboard->ShowDialogAsync());
     Await(provider->ShowOnlinePageAsync(QUrl(u"first"_s), u"Orders"_s, false));
-    bool ready = false;
-    View().Bridge().RegisterCallback(u"ready"_s, [&ready](const QString&) { ready = true; });
-    WaitUntil([&] { return ready; });
-    WaitUntilPainted(View());
+    WaitUntilLoaded();
     window.ClickAt(window.BoundsOf("WebView").topLeft() + QPointF(40, 40));
     WaitUntil([&] { return window.IsShown("OnlinePageError"); });
 
