@@ -43,8 +43,10 @@ public:
     /// Sent as the bearer token unless it is empty.
     QString AccessToken;
     TextMap DefaultHeaders;
-    /// These two hold for synchronous calls only. A time-out of zero is none.
+    /// How long a call waits for the answer's headers, and then for each piece of its body; zero leaves the
+    /// transport's own.
     std::chrono::milliseconds Timeout = 100s;
+    /// Sent with every call, unless the call names one itself or this is empty.
     QString UserAgent;
     /// In DER form. The transport refuses a configuration that has any.
     QByteArrayList ClientCertificates;

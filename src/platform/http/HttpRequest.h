@@ -5,6 +5,7 @@
 
 #include <QUrl>
 
+#include <chrono>
 #include <optional>
 
 namespace Korvid {
@@ -17,6 +18,8 @@ struct HttpRequest {
     HttpHeaders Headers = {};
     std::optional<HttpContent> Content = {};
     bool FollowRedirects = true;
+    /// In place of the client's time-out, for this request and the reads of its answer.
+    std::optional<std::chrono::milliseconds> Timeout = {};
 };
 
 } // namespace Korvid
