@@ -80,7 +80,7 @@ class INotificationProvider {
 public:
     virtual ~INotificationProvider() = default;
 
-    /// Completes once the notification has been handed to the desktop.
+    /// Completes at once; the desktop shows the notification when it has answered.
     virtual Task<std::shared_ptr<ISystemNotification>>
     ShowSystemNotificationAsync(SystemNotificationContent content) = 0;
     /// Removes the notification, if it is still shown.

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/support/Format.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "platform/notifications/NotificationQuery.h"
 
 #include <QDBusMessage>
@@ -18,10 +19,26 @@ constexpr auto Interface = "org.freedesktop.Notifications";
 /// The action that the desktop reports for a click on the notification itself.
 constexpr auto DefaultAction = "default";
 
-QDBusMessage Call(const QString& method, const QVariantList& arguments) {
-    auto call = QDBusMessage::createMethodCall(Service, Path, Interface, method);
+/// `server` is the well-known name or the unique name of one that answered before.
+QDBusMessage Call(const QString& method, const QVariantList& arguments, const QString& server = Service) {
+    auto call = QDBusMessage::createMethodCall(server, Path, Interface, method);
     call.setArguments(arguments);
     return call;
+}
+
+/// The id of the bus, or an empty text if it does not say. The task ends with `context`.
+Task<QString> BusIdAsync(const QDBusConnection& bus, QObject* context) {
+    const TaskCompletionSource<QString> id;
+    auto* watcher = new QDBusPendingCallWatcher(
+        bus.asyncCall(QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                                     u"org.freedesktop.DBus"_s, u"GetId"_s)),
+        context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [id, watcher] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QString> reply = *watcher;
+        id.TrySetResult(reply.isError() ? QString() : reply.value());
+    });
+    return id.GetSoleTask();
 }
 
 /// What a notification shows is plain text: a desktop that reads the body as markup gets it escaped, and one that
@@ -65,14 +82,18 @@ private:
 
 NotificationProvider::NotificationProvider(
     Quillmark::DeferredAll<ISystemNotificationButtonHandler> getButtonHandlers,
-    Quillmark::DeferredAll<ISystemNotificationConversationHandler> getConversationHandlers, const QDBusConnection& bus)
-    : NotificationProviderBase(std::move(getButtonHandlers), std::move(getConversationHandlers)), bus_(bus) {
+    Quillmark::DeferredAll<ISystemNotificationConversationHandler> getConversationHandlers,
+    std::shared_ptr<ISettingsStorageProvider> settings, const QDBusConnection& bus)
+    : NotificationProviderBase(std::move(getButtonHandlers), std::move(getConversationHandlers)),
+      bus_(bus),
+      settings_(std::move(settings)) {
     if (!bus_.isConnected()) {
         Log::LogInfo("No session bus: system notifications are not shown");
         return;
     }
-    bus_.connect(Service, Path, Interface, "ActionInvoked", this, SLOT(OnActionInvoked(uint, QString)));
-    bus_.connect(Service, Path, Interface, "NotificationClosed", this, SLOT(OnNotificationClosed(uint, uint)));
+    bus_.connect(Service, Path, Interface, "ActionInvoked", this, SLOT(OnActionInvoked(uint, QString, QDBusMessage)));
+    bus_.connect(Service, Path, Interface, "NotificationClosed", this,
+                 SLOT(OnNotificationClosed(uint, uint, QDBusMessage)));
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(Call("GetCapabilities", {})), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -81,13 +102,57 @@ NotificationProvider::NotificationProvider(
         if (!reply.isError())
             isBodyPlainText_ = !reply.value().contains(u"body-markup"_s);
     });
+    isRestoring_ = true;
+    Detach(RestoreAsync(BusIdAsync(bus_, this)));
+}
+
+Task<> NotificationProvider::RestoreAsync(Task<QString> busId) {
+    std::optional<ShownNotifications> stored;
+    try {
+        stored = co_await settings_->LoadSettingsAsync<ShownNotifications>();
+    } catch (...) {
+        // The earlier run's notifications then stay until the user closes them.
+        Log::LogErrorException(std::current_exception());
+    }
+    busId_ = co_await std::move(busId);
+    isRestoring_ = false;
+
+    // On another bus the same numbers belong to other notifications, maybe of other applications. Nothing of this
+    // run is shown yet.
+    const QSet<qint32> disposed = std::exchange(disposedWhileRestoring_, {});
+    if (stored && !busId_.isEmpty() && stored->Bus == busId_) {
+        for (const ShownNotification& entry : stored->Entries) {
+            if (disposed.contains(entry.Id))
+                Close(entry);
+            else
+                shown_.append(entry);
+        }
+    }
+    Save();
+    for (const auto& send : std::exchange(waitingForRestore_, {}))
+        send();
 }
 
 Task<std::shared_ptr<ISystemNotification>>
 NotificationProvider::ShowSystemNotificationAsync(SystemNotificationContent content) {
     const qint32 id = content.Id ? *content.Id : NextOwnId();
-    const QString tag = QString::number(id);
+    const auto isDisposed = std::make_shared<bool>(false);
+    unnumbered_.insert(id, isDisposed);
+    // Shown after the earlier run's, so that it replaces one of them under the same id.
+    if (isRestoring_)
+        waitingForRestore_.append([this, id, content, isDisposed] { Send(id, content, isDisposed); });
+    else
+        Send(id, content, isDisposed);
+    co_return std::make_shared<SystemNotification>(id);
+}
 
+void NotificationProvider::Send(qint32 id, const SystemNotificationContent& content,
+                                const std::shared_ptr<bool>& isDisposed) {
+    if (*isDisposed) {
+        unnumbered_.remove(id, isDisposed);
+        return;
+    }
+    const QString tag = QString::number(id);
     QStringList actions;
     QString tapQuery;
     if (content.TapAction) {
@@ -99,11 +164,12 @@ NotificationProvider::ShowSystemNotificationAsync(SystemNotificationContent cont
             actions << NotificationQuery::Of(button.Data, button.HandlerName, tag) << button.Label;
     }
 
-    // Showing the same id again replaces what is shown under it.
+    // Showing the same id again replaces what is shown under it; in place where this run showed it, as the number
+    // may belong to another service by now.
     uint replaces = 0;
-    for (auto it = shown_.cbegin(); it != shown_.cend(); ++it)
-        if (it->Id == id)
-            replaces = it.key();
+    for (const ShownNotification& shown : shown_)
+        if (shown.Id == id && !shown.IsFromEarlierRun)
+            replaces = shown.DesktopId;
 
     // The desktop shows the application's icon and finds its entry by the name under which it is installed.
     const QVariantMap hints{{"urgency", QVariant::fromValue<uchar>(content.Urgent ? 2 : 1)},
@@ -112,17 +178,29 @@ NotificationProvider::ShowSystemNotificationAsync(SystemNotificationContent cont
         bus_.asyncCall(Call("Notify", {u"Tambrel"_s, replaces, u"tambrel"_s, content.Title,
                                        Body(content, isBodyPlainText_), actions, hints, -1})),
         this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, id, tapQuery, replaces] {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, id, tapQuery, isDisposed] {
         watcher->deleteLater();
+        unnumbered_.remove(id, isDisposed);
         const QDBusPendingReply<uint> reply = *watcher;
         if (reply.isError()) {
             Log::LogInfo("The desktop shows no notifications: {}", reply.error().message());
             return;
         }
-        shown_.remove(replaces);
-        shown_.insert(reply.value(), Shown{id, tapQuery});
+        const ShownNotification now{
+            .Id = id, .DesktopId = reply.value(), .Server = reply.reply().service(), .TapQuery = tapQuery};
+        if (*isDisposed) {
+            Close(now);
+            return;
+        }
+        // Whatever else was shown under the id: an earlier run's, or one that was not replaced in place because its
+        // number came after this one was asked for.
+        for (const ShownNotification& before : shown_)
+            if (before.Id == id && (before.DesktopId != now.DesktopId || before.Server != now.Server))
+                Close(before);
+        shown_.removeIf([id](const ShownNotification& shown) { return shown.Id == id; });
+        shown_.append(now);
+        Save();
     });
-    co_return std::make_shared<SystemNotification>(id);
 }
 
 qint32 NotificationProvider::NextOwnId() {
@@ -135,12 +213,17 @@ qint32 NotificationProvider::NextOwnId() {
 }
 
 void NotificationProvider::DisposeNotification(qint32 id) {
-    for (auto it = shown_.cbegin(); it != shown_.cend(); ++it) {
-        if (it->Id == id) {
-            bus_.asyncCall(Call("CloseNotification", {it.key()}));
-            return;
-        }
-    }
+    for (const auto& isDisposed : unnumbered_.values(id))
+        *isDisposed = true;
+    if (isRestoring_)
+        disposedWhileRestoring_.insert(id);
+    const qsizetype removed = shown_.removeIf([this, id](const ShownNotification& shown) {
+        if (shown.Id == id)
+            Close(shown);
+        return shown.Id == id;
+    });
+    if (removed > 0)
+        Save();
 }
 
 void NotificationProvider::DisposeNotification(const QString& tag) {
@@ -163,17 +246,38 @@ Task<> NotificationProvider::HandleNotificationActionAsync(QHash<QString, QStrin
         query.value(u"handlerName"_s), std::make_shared<ReattachedNotification>(self, id), query.value(u"data"_s));
 }
 
-void NotificationProvider::OnActionInvoked(uint serverId, const QString& action) {
-    const auto shown = shown_.constFind(serverId);
-    if (shown == shown_.cend())
+void NotificationProvider::Close(const ShownNotification& shown) {
+    bus_.asyncCall(Call("CloseNotification", {shown.DesktopId}, shown.Server));
+}
+
+void NotificationProvider::Save() {
+    // Until then the stored ones are the earlier run's, which the restore takes over.
+    if (isRestoring_)
+        return;
+    Detach(settings_->SaveSettingsAsync(ShownNotifications{.Bus = busId_, .Entries = shown_}));
+}
+
+QList<ShownNotification>::iterator NotificationProvider::Find(uint desktopId, const QString& server) {
+    return std::ranges::find_if(
+        shown_, [&](const ShownNotification& shown) { return shown.DesktopId == desktopId && shown.Server == server; });
+}
+
+void NotificationProvider::OnActionInvoked(uint desktopId, const QString& action, const QDBusMessage& signal) {
+    // A service that has restarted since gives the same numbers to other notifications.
+    const auto shown = Find(desktopId, signal.service());
+    if (shown == shown_.end())
         return;
     const QString query = action == QLatin1String(DefaultAction) ? shown->TapQuery : action;
     Detach(HandleNotificationActionAsync(NotificationQuery::Parse(query)));
     ActionInvoked.Raise();
 }
 
-void NotificationProvider::OnNotificationClosed(uint serverId, uint /*reason*/) {
-    shown_.remove(serverId);
+void NotificationProvider::OnNotificationClosed(uint desktopId, uint /*reason*/, const QDBusMessage& signal) {
+    const auto closed = Find(desktopId, signal.service());
+    if (closed == shown_.end())
+        return;
+    shown_.erase(closed);
+    Save();
 }
 
 } // namespace Korvid

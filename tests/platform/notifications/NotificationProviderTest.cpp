@@ -1,7 +1,9 @@
 #include "platform/notifications/NotificationProvider.h"
 
+#include "foundation/settings/SettingsStorageProvider.h"
 #include "platform/FakeNotificationServer.h"
 #include "platform/PrivateBus.h"
+#include "platform/TestFolder.h"
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
 
@@ -32,27 +34,52 @@ private:
     const QString name_;
 };
 
-/// A bus of its own, with the fake service on it.
+constexpr auto Service = "org.freedesktop.Notifications";
+constexpr auto Path = "/org/freedesktop/Notifications";
+
+/// A bus of its own, with the fake service on it, and a settings folder that outlasts a run of the application.
 class SystemNotifications : public testing::Test {
 protected:
     SystemNotifications() {
-        bus_.Offer("org.freedesktop.Notifications", "/org/freedesktop/Notifications", service_);
-        provider_ = std::make_shared<NotificationProvider>(
+        bus_.Offer(Service, Path, service_);
+        provider_ = Run(bus_.Client);
+    }
+
+    /// A run of the application on `bus`.
+    std::shared_ptr<NotificationProvider> Run(const QDBusConnection& bus) {
+        return std::make_shared<NotificationProvider>(
             [this] { return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>{other_, handler_}; },
-            [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); }, bus_.Client);
+            [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); }, storage_, bus);
     }
 
     /// Shows the notification and answers the service's number for it.
     uint Show(SystemNotificationContent content) { return Show(*provider_, std::move(content)); }
     uint Show(NotificationProvider& provider, SystemNotificationContent content) {
-        const size_t before = service_.Notifications.size();
+        return Show(provider, service_, std::move(content));
+    }
+    static uint Show(NotificationProvider& provider, FakeNotificationServer& service,
+                     SystemNotificationContent content) {
+        const size_t before = service.Notifications.size();
         Await(provider.ShowSystemNotificationAsync(std::move(content)));
-        WaitUntil([&] { return service_.Notifications.size() > before; });
-        return service_.Notifications.rbegin()->first;
+        WaitUntil([&] { return service.Notifications.size() > before; });
+        return service.Notifications.rbegin()->first;
     }
 
     void Invoke(uint id, const QString& action) { FakeNotificationServer::Invoke(bus_.Server, id, action); }
 
+    /// The ids of the notifications kept for the next run, once they are `expected`.
+    void WaitUntilKept(const std::vector<qint32>& expected) {
+        WaitUntil([&] {
+            std::vector<qint32> kept;
+            if (const auto stored = Await(storage_->LoadSettingsAsync<ShownNotifications>()))
+                for (const ShownNotification& shown : stored->Entries)
+                    kept.push_back(shown.Id);
+            return kept == expected;
+        });
+    }
+
+    TestFolder folder_;
+    const std::shared_ptr<SettingsStorageProvider> storage_ = std::make_shared<SettingsStorageProvider>(folder_());
     PrivateBus bus_;
     FakeNotificationServer service_;
     const std::shared_ptr<RecordingHandler> other_ = std::make_shared<RecordingHandler>(u"other"_s);
@@ -89,7 +116,7 @@ TEST_F(SystemNotifications, ADesktopThatShowsNoMarkupGetsTheTextAsItStands) {
     service_.Capabilities = QStringList{u"actions"_s, u"body"_s};
     NotificationProvider plain([] { return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>(); },
                                [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); },
-                               bus_.Client);
+                               storage_, bus_.Client);
 
     // Escaped until the desktop has said what it shows.
     WaitUntil([&] {
@@ -130,11 +157,110 @@ TEST_F(SystemNotifications, AnActivationThatLacksAKeyOrNamesNoHandlerDoesNothing
     EXPECT_TRUE(other_->Presses.empty());
 }
 
+TEST_F(SystemNotifications, ANotificationDisposedBeforeTheDesktopHasNumberedItDoesNotStay) {
+    // Right after the start it waits for the earlier run's notifications, and so is never handed over.
+    AwaitCompletion(provider_->ShowSystemNotificationAsync({.Title = u"Gone"_s, .Id = 8}));
+    provider_->DisposeNotification(8);
+    const uint kept = Show({.Title = u"Kept"_s, .Id = 9});
+    EXPECT_EQ(service_.Notifications.size(), 1);
+    EXPECT_EQ(service_.Notifications[kept].Summary, u"Kept"_s);
+
+    // Later the desktop has it, and is told to close it as soon as its number comes.
+    AwaitCompletion(provider_->ShowSystemNotificationAsync({.Title = u"Gone"_s, .Id = 8}));
+    provider_->DisposeNotification(8);
+    WaitUntil([&] { return !service_.Closed.empty(); });
+    EXPECT_EQ(service_.Notifications[service_.Closed[0]].Summary, u"Gone"_s);
+    WaitUntilKept({9});
+}
+
+TEST_F(SystemNotifications, TheNextRunClosesExactlyTheEarlierNotificationsOfItsIdsAndTheOthersStillAnswer) {
+    const uint extended = Show({.Title = u"Extended log"_s,
+                                .Id = 1234,
+                                .Buttons = {{.Label = u"Send"_s, .HandlerName = u"sendLog"_s, .Data = u"d"_s}}});
+    const uint sync = Show(
+        {.Title = u"Sync"_s, .Id = 99, .Buttons = {{.Label = u"Open"_s, .HandlerName = u"other"_s, .Data = u"o"_s}}});
+    const uint upload = Show({.Title = u"Upload"_s, .Id = 42});
+    WaitUntilKept({1234, 99, 42});
+
+    // The next run removes one and shows another under the same id as soon as it starts, before it has read what the
+    // last one showed.
+    provider_.reset();
+    provider_ = Run(bus_.Client);
+    provider_->DisposeNotification(1234);
+    const uint again = Show({.Title = u"Extended log"_s, .Id = 5678});
+    const uint uploadAgain = Show({.Title = u"Upload"_s, .Id = 42});
+    WaitUntil([&] { return service_.Closed.size() == 2; });
+    EXPECT_EQ(std::set<uint>(service_.Closed.begin(), service_.Closed.end()), (std::set<uint>{extended, upload}));
+    EXPECT_EQ(std::set<uint>({extended, sync, upload, again, uploadAgain}).size(), 5);
+
+    // The closed one no longer answers; the other still reaches its handler, which closes it.
+    Invoke(extended, service_.Notifications[extended].Actions[0]);
+    Invoke(sync, service_.Notifications[sync].Actions[0]);
+    WaitUntil([&] { return !other_->Presses.empty(); });
+    EXPECT_EQ(other_->Presses, (std::vector<std::pair<qint32, QString>>{{99, u"o"_s}}));
+    EXPECT_TRUE(handler_->Presses.empty());
+    WaitUntil([&] { return service_.Closed.size() == 3; });
+    EXPECT_EQ(service_.Closed.back(), sync);
+    WaitUntilKept({5678, 42});
+}
+
+TEST_F(SystemNotifications, OnTheBusOfANewLoginTheEarlierNumbersAreLeftAlone) {
+    Show({.Title = u"Extended log"_s, .Id = 1234, .TapAction = NotificationTapActionContainer{u"sendLog"_s, u"t"_s}});
+    WaitUntilKept({1234});
+    provider_.reset();
+
+    // There another application's notification has the number that the earlier run's had.
+    PrivateBus next;
+    FakeNotificationServer service;
+    next.Offer(Service, Path, service);
+    const uint foreign = service.Notify({}, 0, {}, u"Another application"_s, {}, {u"default"_s, {}}, {}, -1);
+    ASSERT_EQ(foreign, 1);
+
+    provider_ = Run(next.Client);
+    provider_->DisposeNotification(1234);
+    FakeNotificationServer::Invoke(next.Server, foreign, u"default"_s);
+    WaitUntilKept({});
+    const uint mine =
+        Show(*provider_, service, {.Buttons = {{.Label = u"B"_s, .HandlerName = u"other"_s, .Data = u"x"_s}}});
+    FakeNotificationServer::Invoke(next.Server, mine, service.Notifications[mine].Actions[0]);
+    WaitUntil([&] { return !other_->Presses.empty(); });
+    EXPECT_TRUE(handler_->Presses.empty()) << "The other application's notification is not taken for ours.";
+    WaitUntil([&] { return !service.Closed.empty(); });
+    EXPECT_EQ(service.Closed, std::vector<uint>{mine});
+}
+
+TEST_F(SystemNotifications, AServiceThatHasRestartedIsNotAskedAboutTheNotificationsOfTheOneBefore) {
+    Show({.Title = u"Extended log"_s, .Id = 1234, .TapAction = NotificationTapActionContainer{u"sendLog"_s, u"t"_s}});
+    WaitUntilKept({1234});
+
+    // The restarted service numbers anew, and another application's notification gets the same number.
+    bus_.Server.unregisterService(Service);
+    bus_.Server.unregisterObject(Path);
+    QDBusConnection connection = bus_.Connect();
+    FakeNotificationServer restarted;
+    PrivateBus::Offer(connection, Service, Path, restarted);
+    const uint foreign = restarted.Notify({}, 0, {}, u"Another application"_s, {}, {u"default"_s, {}}, {}, -1);
+    ASSERT_EQ(service_.Notifications.begin()->first, foreign);
+
+    FakeNotificationServer::Invoke(connection, foreign, u"default"_s);
+    const uint mine =
+        Show(*provider_, restarted, {.Buttons = {{.Label = u"B"_s, .HandlerName = u"other"_s, .Data = u"x"_s}}});
+    FakeNotificationServer::Invoke(connection, mine, restarted.Notifications[mine].Actions[0]);
+    WaitUntil([&] { return !other_->Presses.empty(); });
+    EXPECT_TRUE(handler_->Presses.empty()) << "The other application's notification is not taken for ours.";
+
+    provider_->DisposeNotification(1234);
+    // What the provider asks of the service comes before what it shows next.
+    Show(*provider_, restarted, {.Title = u"Sync"_s});
+    EXPECT_EQ(restarted.Closed, std::vector<uint>{mine}) << "Closed by the button's handler, and nothing else.";
+}
+
 TEST(SystemNotificationsWithoutTheService, ShowNothingAndSaySoInTheLog) {
     const LogCapture log;
+    const TestFolder folder;
     NotificationProvider provider([] { return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>(); },
                                   [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); },
-                                  QDBusConnection(u"none"_s));
+                                  std::make_shared<SettingsStorageProvider>(folder()), QDBusConnection(u"none"_s));
 
     AwaitCompletion(provider.ShowSystemNotificationAsync({.Title = u"T"_s}));
 

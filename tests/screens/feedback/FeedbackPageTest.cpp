@@ -101,14 +101,14 @@ protected:
     }();
     ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
     std::shared_ptr<HeldReports> reports = std::make_shared<HeldReports>();
+    std::shared_ptr<SettingsStorageProvider> storage = std::make_shared<SettingsStorageProvider>(folder.path());
     std::shared_ptr<NotificationProvider> notifications = std::make_shared<NotificationProvider>(
         [] {
             return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>{
                 std::make_shared<SendLogActionHandler>()};
         },
-        [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); }, bus.Client);
-    std::shared_ptr<LoggerSettings> logging = std::make_shared<LoggerSettings>(
-        std::make_shared<SettingsStorageProvider>(folder.path()), notifications, clock);
+        [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); }, storage, bus.Client);
+    std::shared_ptr<LoggerSettings> logging = std::make_shared<LoggerSettings>(storage, notifications, clock);
     std::shared_ptr<FeedbackProvider> feedback = std::make_shared<FeedbackProvider>();
 };
 

@@ -3,6 +3,9 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/SettingsStorageProvider.h"
+#include "platform/FakeNotificationServer.h"
+#include "platform/PrivateBus.h"
+#include "platform/notifications/NotificationProvider.h"
 #include "screens/feedback/RecordingNotifications.h"
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
@@ -96,6 +99,39 @@ TEST_F(ExtendedLogging, AfterARestartTheChoiceReturnsUnderANewNotificationAndThe
     EXPECT_EQ(Stored()->NotificationIdTick, second);
     Log::LogTrace("after the restart");
     EXPECT_TRUE(log.Contains("after the restart"));
+}
+
+TEST_F(ExtendedLogging, AfterARestartTheDesktopShowsOnlyTheNewNotification) {
+    PrivateBus bus;
+    FakeNotificationServer desktop;
+    bus.Offer(u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s, desktop);
+    const auto run = [&] {
+        return std::make_shared<NotificationProvider>(
+            [] { return std::vector<std::shared_ptr<ISystemNotificationButtonHandler>>(); },
+            [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); }, storage, bus.Client);
+    };
+    auto provider = run();
+    {
+        auto first = std::make_shared<LoggerSettings>(storage, provider, clock);
+        Await(first->NotifyApplicationStartupFinishedAsync());
+        first->SetIsExtendedLogEnabled(true);
+    }
+    WaitUntil([&] {
+        const auto kept = Await(storage->LoadSettingsAsync<ShownNotifications>());
+        return kept && kept->Entries.size() == 1;
+    });
+    const uint old = desktop.Notifications.begin()->first;
+    Log::SetMinLogLevel(LogLevel::Info);
+
+    clock->Advance(TimeSpan::FromSeconds(90));
+    provider.reset();
+    provider = run();
+    Service::LoggerSettings.Reset();
+    const auto again = std::make_shared<LoggerSettings>(storage, provider, clock);
+    Await(again->NotifyApplicationStartupFinishedAsync());
+    WaitUntil([&] { return desktop.Notifications.size() == 2 && !desktop.Closed.empty(); });
+    EXPECT_EQ(desktop.Closed, std::vector<uint>{old});
+    EXPECT_EQ(desktop.Notifications.rbegin()->second.Summary, u"Extended Log Enabled"_s);
 }
 
 TEST_F(ExtendedLogging, AStoredChoiceThatCannotBeReadLeavesItOffAndIsLogged) {
