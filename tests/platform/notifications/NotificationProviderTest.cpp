@@ -327,5 +327,3 @@ TEST(NotificationRouting, ReachesTheFirstHandlerOfExactlyThatNameAmongThoseRegis
 
 } // namespace
 } // namespace Korvid
-
-#include "NotificationProviderTest.moc"
