@@ -137,14 +137,16 @@ print("|".join([message.get("Source", ""), message.get("User", {}).get("Name", "
                 ",".join(reports[0]["entries"]) if reports else "", str(bool(reports and reports[0]["withToken"]))]))'
 }
 
-# scan X Y: the scanner that the button there opens, its hold button held until it has read the label that the
-# stand-in camera shows it.
+# scan X Y SHOT: the scanner that the button there opens, in a screenshot of that name as it shows the stand-in
+# camera's label, and its hold button held until it has read the label.
 scan() {
     local shown read tries
     shown=$(next_in_log "The stand-in scanner camera shows '")
     read=$(next_in_log "The barcode scanner closed with a code")
     click "$1" "$2"
     wait_log "The stand-in scanner camera shows '" "$shown"
+    sleep 1
+    shot "$3"
     # The scanner rises into place before a press reaches its hold button, so a press that read nothing is tried again.
     for tries in 1 2 3 4 5; do
         sleep 1
@@ -259,14 +261,14 @@ click_until $(at today) "'todaysOrders': Page is visible"
 
 step "Scan the label on a part's box into the search box: the search finds the part"
 searched=$(next_in_log "Db cache filled")
-scan $(at search-scanner)
+scan $(at search-scanner) 04a-scanner
 wait_log "Search for 'ELE-1013' on BOs: All started"
 wait_log "Db cache filled" "$searched"
-shot 04a-part-searched
+shot 04b-part-searched
 # The orders that used it come first; the part is on a tab of its own.
 click_until $(at parts-hits) "Fetched '1' business object(s) / view instances of type 'Part'"
 sleep 1
-shot 04b-part-found
+shot 04c-part-found
 key_until Escape "'todaysOrders': Page is visible"
 
 step "Lose the network; open the order in progress and fill in its checklist: outcome, fault and cause, faulty part"
@@ -300,10 +302,10 @@ shot 09-parts-found
 answer $(at first-part) FaultyPart ELE-1055
 shot 10-part-picked
 updated=$(next_in_log "'orderDetails': Page update done")
-scan $(at part-scanner)
+scan $(at part-scanner) 10a-part-scanner
 wait_for "the faulty part as its label says" field_is FaultyPart ELE-1013
 wait_log "'orderDetails': Page update done" "$updated"
-shot 10a-part-scanned
+shot 10b-part-scanned
 # The edit's toolbar ends the editing.
 click $(at toolbar-done)
 shot 11-checklist-filled

@@ -60,8 +60,8 @@ std::unique_ptr<IFrameStream> PrintedCodeFrameSource::Start(QVideoSink* sink) {
     return stream;
 }
 
-QImage PrintedCodeFrameSource::SceneOf(const QImage& drawnCode) {
-    QImage scene(SceneSize, QImage::Format_ARGB32);
+QImage PrintedCodeFrameSource::SceneOf(const QImage& drawnCode, QSize size) {
+    QImage scene(size, QImage::Format_ARGB32);
     scene.fill(QColor(200, 200, 196));
     if (drawnCode.isNull())
         return scene;

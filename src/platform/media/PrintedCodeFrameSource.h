@@ -18,7 +18,8 @@ class IImageService;
 /// as a camera's do, so the scanner reads them as it would a camera's. Only a test's client registers it. UI thread.
 class PrintedCodeFrameSource final : public IScannerFrameSource {
 public:
-    static constexpr QSize SceneSize{1280, 720};
+    /// Large enough that the label, with bars of two pixels, fits in the scanner's window as one held up would.
+    static constexpr QSize SceneSize{1920, 1080};
     /// How often the still scene is sent again, as a camera sends frames of a still scene.
     static constexpr std::chrono::milliseconds FrameInterval{100};
 
@@ -26,8 +27,8 @@ public:
 
     std::unique_ptr<IFrameStream> Start(QVideoSink* sink) override;
 
-    /// A drawn code on white paper in the middle of the grey wall; the wall alone for a null drawing.
-    static QImage SceneOf(const QImage& drawnCode);
+    /// A drawn code on white paper in the middle of a grey wall of that size; the wall alone for a null drawing.
+    static QImage SceneOf(const QImage& drawnCode, QSize size = SceneSize);
     /// The picture as a frame in BGRA, the way a camera delivers one.
     static QVideoFrame FrameOf(const QImage& picture);
 
