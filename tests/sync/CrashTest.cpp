@@ -44,13 +44,18 @@ void CreateOrDeletePart(SyncingDevice& device, QString& part, int number) {
     }
 }
 
-/// Not a test of its own: the process that `CrashTest` starts and kills.
-TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
-    const Value task = ParseJson(qgetenv("TAMBREL_CRASH_TASK"));
+std::shared_ptr<FakeSignIn> SignInOf(const Value& task) {
     const auto signIn = std::make_shared<FakeSignIn>();
     signIn->HubUrl = task["hub"].AsString();
     signIn->Token = task["token"].AsString();
     signIn->User = UserPropertiesForDatabase::FromJson(task["user"].AsString());
+    return signIn;
+}
+
+/// Not a test of its own: the process that `CrashTest` starts and kills.
+TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
+    const Value task = ParseJson(qgetenv("TAMBREL_CRASH_TASK"));
+    const auto signIn = SignInOf(task);
     QRandomGenerator random(static_cast<quint32>(task["seed"].AsInt64()));
     LogCapture log(LogLevel::Warn);
     log.When("A migration has not ended", [] { Report("restored"); });
@@ -80,6 +85,19 @@ TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
     }
 }
 
+/// Not a test of its own: a first installation that `CrashTest` kills while it stores the answers.
+TEST(CrashChild, DISABLED_SynchronizesInitially) {
+    const Value task = ParseJson(qgetenv("TAMBREL_CRASH_TASK"));
+    LogCapture log(LogLevel::Info);
+    std::function<void()> reportStored = [&] {
+        Report("stored");
+        log.When("Stored Records for", reportStored);
+    };
+    log.When("Stored Records for", reportStored);
+    SyncingDevice device(task["folder"].AsString(), SignInOf(task));
+    Report(Await(device.InitialSyncAsync(task["version"].AsString())) ? "installed" : "not installed");
+}
+
 /// TAMBREL_CRASH_KILLS and TAMBREL_CRASH_SEED choose a longer or another series.
 class CrashTest : public SyncFixture {
 protected:
@@ -104,7 +122,7 @@ protected:
             hub.Put({"Part", part, {{"Id", part}, {"Name", text}}});
     }
 
-    void StartChild(QProcess& child, int round) {
+    void StartChild(QProcess& child, int round, const QString& test = u"SavesAndSynchronizes"_s) {
         const ValueMap task{{"hub", backend.HubUrl()},
                             {"token", backend.AccessToken()},
                             {"user", signIn->User->ToJson()},
@@ -115,7 +133,7 @@ protected:
         qputenv("TAMBREL_CRASH_TASK", QString(ToJson(task)).toUtf8());
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=CrashChild.*", "--gtest_also_run_disabled_tests"});
+                    {"--gtest_filter=CrashChild.DISABLED_" + test, "--gtest_also_run_disabled_tests"});
     }
 
     /// Kills after a number of reports and then of milliseconds, so that a slow machine gets as far as a fast one.
@@ -250,6 +268,39 @@ TEST_F(CrashTest, NoAcknowledgedSaveIsLostAndBothSidesEndUpEqual) {
     ExpectSameRecords("TimeEntry", {"Note"});
     EXPECT_TRUE(HasLookupIndices());
     EXPECT_NO_THROW(device->Database.Execute("INSERT INTO Order_fts(Order_fts, rank) VALUES ('integrity-check', 1)"));
+}
+
+TEST_F(CrashTest, AFirstInstallationKilledWhileItWritesItsRecordsOnceIsMadeAgainWithoutStaleOnes) {
+    device.reset();
+    const DevHub::Gate held;
+    backend.Faults().Next({DevHub::Paths::HubData, "Part"}, Fault::Held(held));
+    QProcess child;
+    StartChild(child, 0, u"SynchronizesInitially"_s);
+    QByteArray output;
+    while (output.count("> stored <") < 3) {
+        ASSERT_TRUE(child.waitForReadyRead(static_cast<int>(TestPatience.count()))) << output.toStdString();
+        output += child.readAll();
+    }
+    ASSERT_TRUE(held.IsReached());
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    held.Open();
+    ExpectIntactFile();
+    {
+        SqliteConnection connection(folder.filePath("data.db"));
+        ASSERT_GT(connection.Command("SELECT COUNT(*) FROM `Order` WHERE `$localStatus` = 0").ExecuteScalar(), 0);
+    }
+
+    backend.Hub().Delete("Order", "Order-2");
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Rescheduled"}});
+    Restart();
+    Install();
+    ExpectSameRecords("Order", {"Subject", "Description", "Status"});
+    ExpectSameRecords("Customer", {"Name"});
+    ExpectSameRecords("Part", {"Name"});
+    ExpectSameRecords("OrderPart", {"Note"});
+    EXPECT_TRUE(device->Database.Rows("SELECT 1 FROM `Order` WHERE `$uid` = 'Order-2'").empty());
+    EXPECT_TRUE(device->Sync().Succeeded);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "database/facades/IDatabaseManagerBase.h"
 #include "database/modifications/ModificationBlockRecord.h"
 #include "database/modifications/ModificationRecord.h"
+#include "database/rows/FullDownloadPlan.h"
 #include "database/rows/HubServerRecord.h"
 #include "database/rows/SyncStatusRecord.h"
 
@@ -51,6 +52,10 @@ public:
     virtual Task<> UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords,
                                                CancellationToken cancellation = {},
                                                bool isTemporaryDeleted = false) = 0;
+    /// Downloaded updates: staged as by `UpsertTemporaryObjectsAsync`, or written once while the full download's plan
+    /// says so.
+    virtual Task<> StoreDownloadedObjectsAsync(std::vector<HubServerRecord> hubServerRecords,
+                                               CancellationToken cancellation = {}) = 0;
     virtual Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
                                                     Value fieldValue) = 0;
     /// The hash numbers of the places at which the record has a row after the adoption. A delta keeps the adopted rows
@@ -65,6 +70,13 @@ public:
     /// Discards what was downloaded for the type before. A full synchronization is pending from now until its adoption.
     virtual Task<> BeginFullDownloadAsync(QString businessObjectType) = 0;
     virtual Task<bool> IsFullSyncPendingAsync() = 0;
+    /// The first step of a full download, in a transaction of the caller's. It writes once into a store that has no
+    /// adopted row and no unsent change, and goes on doing so for an earlier download that did if all of that one's
+    /// answers are preserved; otherwise it stages. The plan holds until the adoption.
+    virtual Task<FullDownloadPlan> PlanFullDownloadAsync(bool answersArePreserved) = 0;
+    /// Whether the pending full download writes once. Its adoption then only replaces and deletes what was staged, as
+    /// a delta's does.
+    virtual Task<bool> IsFullDownloadWrittenOnceAsync() = 0;
     virtual Task<> AdoptObjectRecordsAsync(bool fullSync) = 0;
 
     virtual Task<> UpsertTemporarySyncStatusRecordAsync(SyncStatusRecord syncStatusRecord) = 0;

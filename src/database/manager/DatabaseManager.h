@@ -107,6 +107,8 @@ public:
     // Downloads
     Task<> UpsertTemporaryObjectsAsync(std::vector<HubServerRecord> hubServerRecords,
                                        CancellationToken cancellation = {}, bool isTemporaryDeleted = false) override;
+    Task<> StoreDownloadedObjectsAsync(std::vector<HubServerRecord> hubServerRecords,
+                                       CancellationToken cancellation = {}) override;
     Task<> UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
                                             Value fieldValue) override;
     Task<std::vector<int>> QueryPlacesAfterAdoptionAsync(QString objectType, QString objectUid, bool fullSync) override;
@@ -116,6 +118,8 @@ public:
     Task<QStringList> QueryBusinessObjectsWithTemporaryChangesAsync() override;
     Task<> BeginFullDownloadAsync(QString businessObjectType) override;
     Task<bool> IsFullSyncPendingAsync() override;
+    Task<FullDownloadPlan> PlanFullDownloadAsync(bool answersArePreserved) override;
+    Task<bool> IsFullDownloadWrittenOnceAsync() override;
     Task<> AdoptObjectRecordsAsync(bool fullSync) override;
     Task<> UpsertTemporarySyncStatusRecordAsync(SyncStatusRecord syncStatusRecord) override;
     Task<std::vector<SyncStatusRecord>> QueryAdoptedSyncStatusRecordsAsync() override;

@@ -116,6 +116,17 @@ Task<> DatabaseManager::UpsertTemporaryObjectsAsync(std::vector<HubServerRecord>
     });
 }
 
+Task<> DatabaseManager::StoreDownloadedObjectsAsync(std::vector<HubServerRecord> hubServerRecords,
+                                                    CancellationToken cancellation) {
+    return thread_->Run([=, records = std::move(hubServerRecords)](LocalDatabase& database) {
+        const RowWriter rows(database.Commands.Current());
+        if (database.Metadata.Find(MetadataKey::FullDownloadWritesOnce))
+            rows.WriteOnce(records, !database.Modifications.IsEmpty(), cancellation);
+        else
+            rows.Upsert(records, LocalStatus::Upserted, cancellation);
+    });
+}
+
 Task<> DatabaseManager::UpdateTemporaryObjectRecordAsync(QString objectType, QString objectUid, QString fieldName,
                                                          Value fieldValue) {
     return RunWith<RowWriter>(*thread_, [=](const RowWriter& rows) {
@@ -158,11 +169,36 @@ Task<bool> DatabaseManager::IsFullSyncPendingAsync() {
         [](LocalDatabase& database) { return database.Metadata.Find(MetadataKey::FullSyncPending).has_value(); });
 }
 
+Task<FullDownloadPlan> DatabaseManager::PlanFullDownloadAsync(bool answersArePreserved) {
+    return thread_->Run([=](LocalDatabase& database) {
+        const bool wroteOnce = database.Metadata.Find(MetadataKey::FullDownloadWritesOnce).has_value();
+        const bool isEmpty =
+            !RowAdoption(database.Commands.Current()).AnyAdoptedRow() && database.Modifications.IsEmpty();
+        // The rows of an earlier one can be told from a save's only by its answers: they must be the same.
+        const bool writesOnce = isEmpty || (wroteOnce && answersArePreserved);
+        if (writesOnce)
+            database.Metadata.Insert(
+                {{MetadataKey::FullSyncPending, u"true"_s}, {MetadataKey::FullDownloadWritesOnce, u"true"_s}});
+        else
+            database.Metadata.Remove(MetadataKey::FullDownloadWritesOnce);
+        return FullDownloadPlan{.WritesOnce = writesOnce, .StoresAnswersFromStart = wroteOnce && !writesOnce};
+    });
+}
+
+Task<bool> DatabaseManager::IsFullDownloadWrittenOnceAsync() {
+    return thread_->Run([](LocalDatabase& database) {
+        return database.Metadata.Find(MetadataKey::FullDownloadWritesOnce).has_value();
+    });
+}
+
 Task<> DatabaseManager::AdoptObjectRecordsAsync(bool fullSync) {
     return thread_->Run([=](LocalDatabase& database) {
-        RowAdoption(database.Commands.Current()).AdoptObjectRecords(fullSync);
-        if (fullSync)
+        const bool wroteOnce = database.Metadata.Find(MetadataKey::FullDownloadWritesOnce).has_value();
+        RowAdoption(database.Commands.Current()).AdoptObjectRecords(fullSync && !wroteOnce);
+        if (fullSync) {
             database.Metadata.Remove(MetadataKey::FullSyncPending);
+            database.Metadata.Remove(MetadataKey::FullDownloadWritesOnce);
+        }
     });
 }
 

@@ -19,6 +19,8 @@ inline const QString BusinessObjectViewDefinitions = QStringLiteral("businessObj
 inline const QString UserProperties = QStringLiteral("userProperties");
 /// Present from the start of a full download until its adoption.
 inline const QString FullSyncPending = QStringLiteral("fullSyncPending");
+/// Present while the pending full download writes its rows as adopted ones at once.
+inline const QString FullDownloadWritesOnce = QStringLiteral("fullDownloadWritesOnce");
 } // namespace MetadataKey
 
 } // namespace Korvid

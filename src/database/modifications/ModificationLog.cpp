@@ -45,6 +45,10 @@ void ModificationLog::InsertWithoutField(const ModificationRecord& record) {
                           TextOrNull(record.BlockId), TextOrNull(record.UidFieldName)});
 }
 
+bool ModificationLog::IsEmpty() {
+    return connection_.Command(u"SELECT EXISTS (SELECT 1 FROM `$Modification`)"_s).ExecuteScalar() == 0;
+}
+
 std::vector<ModificationRecord> ModificationLog::QueryAll() {
     return connection_.Command(u"SELECT * FROM `$Modification` ORDER BY SequenceNumber"_s)
         .ExecuteQuery({}, ModificationRecord::FromRow);

@@ -19,6 +19,7 @@ public:
     /// The database supplies the sequence number, the times and the backend copy of the value.
     void Append(ModificationRecord record);
 
+    bool IsEmpty();
     std::vector<ModificationRecord> QueryAll();
     std::vector<ModificationRecord> QueryOfBlocks(QStringList blockIds);
     std::vector<ModificationRecord> QueryExceptOfBlocks(const QStringList& blockIds);

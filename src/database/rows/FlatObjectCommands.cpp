@@ -33,8 +33,11 @@ FlatObjectCommands::FlatObjectCommands(SqliteConnection& connection, const BaseO
       findAdopted_(Statement("SELECT * FROM {0} WHERE `$uid` = ? AND `$hashNumber` = ? AND `$localStatus` = 0")),
       findLatest_(
           Statement("SELECT * FROM {0} WHERE `$uid` = ? AND `$hashNumber` = ? ORDER BY `$localStatus` DESC LIMIT 1")),
+      findLatestOfUid_(Statement("SELECT * FROM {0} WHERE `$uid` = ?1 "
+                                 "ORDER BY `$hashNumber` = ?2 DESC, `$localStatus` DESC LIMIT 1")),
       update_(
           Statement("UPDATE {0} SET {1} WHERE `$id` = ?", Assignments(columns_ + QStringList{LocalStatusColumnName}))),
+      hasAdoptedRows_(Statement("SELECT EXISTS (SELECT 1 FROM {0} WHERE `$localStatus` = 0)")),
       hasTemporaryRows_(Statement("SELECT EXISTS (SELECT 1 FROM {0} WHERE `$localStatus` > 0)")),
       temporaryPlaces_(Statement("SELECT DISTINCT `$hashNumber` FROM {0} WHERE `$localStatus` > 0")),
       deleteTemporaryRows_(Statement("DELETE FROM {0} WHERE `$localStatus` > 0 AND `$hashNumber` = ?")),
@@ -54,6 +57,10 @@ std::optional<DatabaseRecord> FlatObjectCommands::FindAdopted(const QString& uid
 
 std::optional<DatabaseRecord> FlatObjectCommands::FindLatest(const QString& uid, int hashNumber) {
     return Find(findLatest_, uid, hashNumber);
+}
+
+std::optional<DatabaseRecord> FlatObjectCommands::FindLatestOfUid(const QString& uid, int hashNumber) {
+    return Find(findLatestOfUid_, uid, hashNumber);
 }
 
 std::vector<DatabaseRecord> FlatObjectCommands::QueryAdopted(const QString& column, const QStringList& values) {
@@ -100,6 +107,10 @@ bool FlatObjectCommands::UpdateColumn(const QString& uid, int hashNumber, LocalS
                               Assignments({column})));
     }
     return columnUpdates_.at(column)->ExecuteNonQuery({value, uid, hashNumber, int(status)}) > 0;
+}
+
+bool FlatObjectCommands::HasAdoptedRows() {
+    return hasAdoptedRows_->ExecuteScalar() != 0;
 }
 
 bool FlatObjectCommands::HasTemporaryRows() {

@@ -26,6 +26,8 @@ public:
     std::optional<DatabaseRecord> FindAdopted(const QString& uid, int hashNumber);
     /// The downloaded row if there is one, otherwise the adopted one.
     std::optional<DatabaseRecord> FindLatest(const QString& uid, int hashNumber);
+    /// The same, or else a row of the uid at any other place.
+    std::optional<DatabaseRecord> FindLatestOfUid(const QString& uid, int hashNumber);
     /// The adopted rows whose "$uid" or lookup `column` holds one of the values.
     std::vector<DatabaseRecord> QueryAdopted(const QString& column, const QStringList& values);
     /// The same over the adopted rows and the downloaded updates, these first.
@@ -39,6 +41,7 @@ public:
     bool UpdateColumn(const QString& uid, int hashNumber, LocalStatus status, const QString& column,
                       const Value& value);
 
+    bool HasAdoptedRows();
     bool HasTemporaryRows();
     /// The hash numbers that the downloaded rows have, each once.
     std::vector<int> TemporaryPlaces();
@@ -63,7 +66,9 @@ private:
 
     LazyCommand findAdopted_;
     LazyCommand findLatest_;
+    LazyCommand findLatestOfUid_;
     LazyCommand update_;
+    LazyCommand hasAdoptedRows_;
     LazyCommand hasTemporaryRows_;
     LazyCommand temporaryPlaces_;
     LazyCommand deleteTemporaryRows_;

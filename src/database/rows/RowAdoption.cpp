@@ -5,6 +5,11 @@
 
 namespace Korvid {
 
+bool RowAdoption::AnyAdoptedRow() const {
+    return std::ranges::any_of(commands_.Model().DataModelFlat().Keys(),
+                               [&](const QString& type) { return commands_.OfTable(type).HasAdoptedRows(); });
+}
+
 bool RowAdoption::AnyTemporaryChange() const {
     return std::ranges::any_of(commands_.Model().DataModelFlat().Keys(),
                                [&](const QString& type) { return commands_.OfTable(type).HasTemporaryRows(); });

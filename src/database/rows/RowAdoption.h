@@ -13,6 +13,7 @@ class RowAdoption {
 public:
     explicit RowAdoption(ModelCommands& commands) : commands_(commands) {}
 
+    bool AnyAdoptedRow() const;
     bool AnyTemporaryChange() const;
     /// The business objects in whose trees there are downloaded rows.
     QStringList BusinessObjectsWithTemporaryChanges() const;

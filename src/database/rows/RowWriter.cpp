@@ -46,10 +46,22 @@ bool IsSameAmount(const Value& given, const Value& stored) {
     return given.IsDecimal() && stored.IsString() && Decimal::TryParse(stored.AsString()) == given.AsDecimal();
 }
 
+/// How a batch chooses the status of a row and the row that it starts from.
+enum class Placement {
+    /// A downloaded row starts as a copy of the adopted one; an adopted row is written in place.
+    AsGiven,
+    /// Written once into a table that the download fills, where every row comes from the download.
+    Once,
+    /// The same, beside local changes: a change is replayed only on downloaded rows, so a record that has a row at any
+    /// place is staged.
+    OnceBesideLocalChanges,
+};
+
 /// Upserts records in their order, holding new rows back so that they can be inserted together.
 class UpsertBatch {
 public:
-    UpsertBatch(ModelCommands& commands, LocalStatus status) : commands_(commands), status_(status) {}
+    UpsertBatch(ModelCommands& commands, LocalStatus status, Placement placement = Placement::AsGiven)
+        : commands_(commands), status_(status), placement_(placement) {}
 
     void Add(const HubServerRecord& record) {
         // A missing uid would be stored as the empty text, and all such records would share one row.
@@ -61,16 +73,15 @@ public:
         if (rows.Identities.size() == FlatObjectCommands::RowsPerInsert || rows.Identities.contains(identity))
             rows.InsertInto(table);
 
-        const bool isDownload = status_ != LocalStatus::Adopted;
-        const std::optional<DatabaseRecord> base = isDownload ? table.FindLatest(record.Uid, record.HashNumber)
-                                                              : table.FindAdopted(record.Uid, record.HashNumber);
+        const auto [base, status] = Place(table, record);
+        const bool isDownload = status != LocalStatus::Adopted;
         if (base && (base->LocalStatus != LocalStatus::Adopted) == isDownload) {
-            Overwrite(table, base, status_, record.Fields);
+            Overwrite(table, base, status, record.Fields);
             return;
         }
         rows.Identities.insert(identity);
         AppendMerged(table.Columns(), record.Fields, base, rows.Values);
-        rows.Values.insert(rows.Values.end(), {int(status_), record.Uid, record.HashNumber});
+        rows.Values.insert(rows.Values.end(), {int(status), record.Uid, record.HashNumber});
     }
 
     void Flush() {
@@ -92,22 +103,47 @@ private:
         std::vector<Value> Values;
     };
 
+    /// The row to start from, if any, and the status to write.
+    std::pair<std::optional<DatabaseRecord>, LocalStatus> Place(FlatObjectCommands& table,
+                                                                const HubServerRecord& record) const {
+        const QString& uid = record.Uid;
+        switch (placement_) {
+        case Placement::AsGiven:
+            if (status_ == LocalStatus::Adopted)
+                return {table.FindAdopted(uid, record.HashNumber), status_};
+            return {table.FindLatest(uid, record.HashNumber), status_};
+        case Placement::Once: {
+            std::optional<DatabaseRecord> base = table.FindLatest(uid, record.HashNumber);
+            const bool isStaged = base && base->LocalStatus != LocalStatus::Adopted;
+            return {std::move(base), isStaged ? status_ : LocalStatus::Adopted};
+        }
+        case Placement::OnceBesideLocalChanges: {
+            std::optional<DatabaseRecord> base = table.FindLatestOfUid(uid, record.HashNumber);
+            if (!base)
+                return {std::nullopt, LocalStatus::Adopted};
+            if (base->HashNumber != record.HashNumber)
+                base.reset();
+            return {std::move(base), status_};
+        }
+        }
+        return {std::nullopt, status_};
+    }
+
     ModelCommands& commands_;
-    LocalStatus status_;
+    const LocalStatus status_;
+    const Placement placement_;
     std::unordered_map<FlatObjectCommands*, NewRows> heldBack_;
 };
 
-} // namespace
-
-void RowWriter::Upsert(std::span<const HubServerRecord> records, LocalStatus status,
-                       const CancellationToken& cancellation) const {
+/// Runs the batch over the records, logging how long it took and turning SQLite's failures into the database's.
+void UpsertAll(UpsertBatch batch, std::span<const HubServerRecord> records, LocalStatus status,
+               const CancellationToken& cancellation) {
     QElapsedTimer watch;
     watch.start();
     int written = 0;
     const auto report =
         qScopeGuard([&] { Log::LogDebug("Database upsert took {}ms for '{}' record(s)", watch.elapsed(), written); });
     try {
-        UpsertBatch batch(commands_, status);
         for (const HubServerRecord& record : records) {
             if (status == LocalStatus::Deleted) {
                 Log::LogTrace("Delete record by upsert. Type: {}; UID: {}; HashNumber: {};", record.Type, record.Uid,
@@ -123,6 +159,19 @@ void RowWriter::Upsert(std::span<const HubServerRecord> records, LocalStatus sta
         HandleSqLiteException(error);
     }
     cancellation.ThrowIfCancellationRequested();
+}
+
+} // namespace
+
+void RowWriter::Upsert(std::span<const HubServerRecord> records, LocalStatus status,
+                       const CancellationToken& cancellation) const {
+    UpsertAll(UpsertBatch(commands_, status), records, status, cancellation);
+}
+
+void RowWriter::WriteOnce(std::span<const HubServerRecord> records, bool besideLocalChanges,
+                          const CancellationToken& cancellation) const {
+    const Placement placement = besideLocalChanges ? Placement::OnceBesideLocalChanges : Placement::Once;
+    UpsertAll(UpsertBatch(commands_, LocalStatus::Upserted, placement), records, LocalStatus::Upserted, cancellation);
 }
 
 QStringList RowWriter::Update(const BaseObjectDefinition& definition, const QString& uid,

@@ -24,6 +24,13 @@ public:
     void Upsert(std::span<const HubServerRecord> records, LocalStatus status,
                 const CancellationToken& cancellation = {}) const;
 
+    /// Stores a full download's updates in tables that held no adopted row when it began: as an adopted row where the
+    /// record has none at that place, else over the row that is there, which is one of the download's own.
+    /// `besideLocalChanges` says that saves have been made since: then a record that has a row at any place is staged
+    /// as `Upsert` would, since the adoption replays local changes on downloaded rows only.
+    void WriteOnce(std::span<const HubServerRecord> records, bool besideLocalChanges,
+                   const CancellationToken& cancellation = {}) const;
+
     /// Sets those of the fields that the definition has in its adopted row of the uid. Returns the names of the ones
     /// whose stored value changed, in the definition's order.
     QStringList Update(const BaseObjectDefinition& definition, const QString& uid, const ValueMap& fields) const;

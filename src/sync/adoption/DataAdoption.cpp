@@ -77,7 +77,9 @@ Task<DataAdoption::Preparation> DataAdoption::PrepareAsync(bool fullSync, Cancel
         Log::LogInfo("Applying local modifications on top of recently synced data.");
         QElapsedTimer watch;
         watch.start();
-        co_await replay_.ApplyModificationsOnTopOfSyncedDataAsync(verdicts_->Completed(), fullSync, token);
+        // Rows written once stay as a delta's adopted rows do, so the replay treats them alike.
+        const bool replacesAdoptedRows = fullSync && !co_await database_->IsFullDownloadWrittenOnceAsync();
+        co_await replay_.ApplyModificationsOnTopOfSyncedDataAsync(verdicts_->Completed(), replacesAdoptedRows, token);
         Log::LogInfo("Modifications applied in {}ms.", watch.elapsed());
     }
     co_await transaction.CommitAsync();

@@ -77,7 +77,7 @@ Task<> AnswerStaging::WriteChunkAsync(QString businessObjectType, RecordChunk ch
     auto transaction = co_await SyncTransaction::StartAsync(database_, TransactionType::Write, token);
     try {
         if (!chunk.ToBeUpserted.empty())
-            co_await database_->UpsertTemporaryObjectsAsync(std::move(chunk.ToBeUpserted), token, false);
+            co_await database_->StoreDownloadedObjectsAsync(std::move(chunk.ToBeUpserted), token);
         if (!chunk.ToBeDeleted.empty())
             co_await database_->UpsertTemporaryObjectsAsync(std::move(chunk.ToBeDeleted), token, true);
         co_await transaction.CommitAsync();

@@ -45,7 +45,7 @@ Task<> RecordDownload::SyncAndStoreRecordsAsync(DownloadRequest request, Cancell
     for (int attempts = 0;; ++attempts) {
         token.ThrowIfCancellationRequested();
         const auto attempt = std::make_shared<DownloadAttempt>(request, token);
-        co_await RunAttemptAsync(attempt);
+        co_await RunAttemptAsync(attempt, request.Action == SynchronizationAction::Full && attempts == 0);
         if (attempt->UnfinishedResponses == 0)
             co_return;
         if (attempts == AttemptsUpperBound)
@@ -72,8 +72,10 @@ Task<HighWaterMarks> RecordDownload::QuerySyncStatusRecordsAndConvertToDictAsync
     co_return marks;
 }
 
-Task<> RecordDownload::RunAttemptAsync(std::shared_ptr<DownloadAttempt> attempt) {
+Task<> RecordDownload::RunAttemptAsync(std::shared_ptr<DownloadAttempt> attempt, bool startsFullDownload) {
     attempt->Progress = co_await preserved_->RestoreProgressAsync(attempt->Request);
+    if (startsFullDownload)
+        co_await PlanAsync(attempt);
     std::vector<Task<>> types;
     for (const QString& type : attempt->Request.Model->DataModel().Keys())
         types.push_back(LoadTypeAsync(type, attempt));
@@ -87,6 +89,20 @@ Task<> RecordDownload::RunAttemptAsync(std::shared_ptr<DownloadAttempt> attempt)
         co_await preserved_->DeletePreservedResponsesAndProgressAsync();
     if (error)
         std::rethrow_exception(error);
+}
+
+Task<> RecordDownload::PlanAsync(std::shared_ptr<DownloadAttempt> attempt) {
+    const bool answersArePreserved = std::ranges::all_of(
+        attempt->Request.Model->DataModel().Keys(), [&](const QString& type) { return preserved_->Contains(type); });
+    auto transaction = co_await SyncTransaction::StartAsync(database_, TransactionType::Write, attempt->Token);
+    const FullDownloadPlan plan = co_await database_->PlanFullDownloadAsync(answersArePreserved);
+    co_await transaction.CommitAsync();
+    if (plan.WritesOnce)
+        Log::LogInfo("The store is empty: the downloaded records are written as adopted ones at once.");
+    if (plan.StoresAnswersFromStart) {
+        Log::LogInfo("An earlier download that wrote its records at once is given up.");
+        attempt->Progress.clear();
+    }
 }
 
 Task<> RecordDownload::KeepProgressAsync(std::shared_ptr<DownloadAttempt> attempt) {

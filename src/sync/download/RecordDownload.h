@@ -30,7 +30,9 @@ public:
     Task<HighWaterMarks> QuerySyncStatusRecordsAndConvertToDictAsync();
 
 private:
-    Task<> RunAttemptAsync(std::shared_ptr<DownloadAttempt> attempt);
+    Task<> RunAttemptAsync(std::shared_ptr<DownloadAttempt> attempt, bool startsFullDownload);
+    /// Chooses how the full download stores its rows, before it stores any.
+    Task<> PlanAsync(std::shared_ptr<DownloadAttempt> attempt);
     Task<> KeepProgressAsync(std::shared_ptr<DownloadAttempt> attempt);
     Task<> LoadTypeAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt);
     Task<> FetchAsync(QString businessObjectType, QStringList pendingBlocks, std::shared_ptr<DownloadAttempt> attempt);

@@ -56,6 +56,31 @@ TEST_F(AdoptionTest, AFullAdoptionKeepsOnlyTheDownloadedUpdates) {
     EXPECT_EQ(PartRows(), "back:0:old changed:0:new fresh:0: gone:0:saved since");
 }
 
+TEST_F(AdoptionTest, WritingOnceAdoptsWhatIsNewAndStagesOnlyBesideWhatLocalChangesMayHaveTouched) {
+    const auto writeOnce = [&](const QString& hashId, const QString& uid, const QString& name, bool besideChanges) {
+        const BaseObjectDefinition& place = PlaceOf(hashId, *model);
+        const HubServerRecord record{place.Name, uid, place.HashNumber, {{"Name", name}}};
+        Writer().WriteOnce({&record, 1}, besideChanges);
+    };
+    Put("Part", "earlier", {{"Name", "old"}});
+    Put("Part", "staged", {{"Name", "old"}}, Upserted);
+    Put("Part", "removed", {}, Deleted);
+    Put("Order.Parts.Part", "elsewhere", {{"Name", "old"}});
+    for (const char* uid : {"new", "earlier", "staged", "removed"})
+        writeOnce("Part", uid, "first", false);
+    EXPECT_EQ(PartRows(), "earlier:0:first elsewhere:0:old new:0:first removed:1:first staged:1:first");
+
+    // Beside local changes a record that has a row at any place is staged, as a delta's would be.
+    for (const char* uid : {"new", "earlier", "staged", "removed", "elsewhere", "fresh"})
+        writeOnce("Part", uid, "second", true);
+    EXPECT_EQ(PartRows(), "earlier:0:first earlier:1:second elsewhere:0:old elsewhere:1:second fresh:0:second "
+                          "new:0:first new:1:second removed:1:second staged:1:second");
+
+    Adoption().AdoptObjectRecords(false);
+    EXPECT_EQ(PartRows(), "earlier:0:second elsewhere:0:old elsewhere:0:second fresh:0:second new:0:second "
+                          "removed:0:second staged:0:second");
+}
+
 TEST_F(AdoptionTest, CleaningUpRemovesTheReplacedRowsWithoutAdopting) {
     StageOneOfEachKind();
 

@@ -39,15 +39,52 @@ protected:
         log.Clear();
     }
 
+    /// Every row of every table but its id, in a stable order.
+    QStringList Contents() {
+        QStringList rows;
+        for (const QString& table : SampleModel()->DataModelFlat().Keys()) {
+            QStringList columns;
+            for (const Value& name : Database().Column(
+                     Format("SELECT format('`%w`', name) FROM pragma_table_info('{}') WHERE name != '$id'", table)))
+                columns.append(name.AsString());
+            for (const ValueList& row : Database().Rows(Format("SELECT {} FROM `{}`", columns.join(u','), table)))
+                rows.append(table + ToJsonString(Value(row)));
+        }
+        rows.sort();
+        return rows;
+    }
+
+    /// A full run over a store that is not empty stages every record, and must find nothing to change.
+    void ExpectSameAsAStagedRun() {
+        const QStringList before = Contents();
+        const qint64 adopted = RowCount(LocalStatus::Adopted);
+        Download(Full);
+        EXPECT_EQ(RowCount(LocalStatus::Upserted), adopted);
+        Adopt(true);
+        EXPECT_EQ(Contents(), before);
+    }
+
+    /// Starts a full download whose answer for the orders says that there is more, and returns once the first round
+    /// is stored and the second question for the orders waits for `held`.
+    Task<> StartDownloadThatAsksTwice() {
+        backend.Faults().Next(Queries("Order"), Fault::Unfinished());
+        backend.Faults().Next(Queries("Order"), Fault::Held(held));
+        Task<> download = StartDownloadAsync(Request(Full));
+        WaitUntil([&] { return held.IsReached(); });
+        return download;
+    }
+
     const int recordCount = DevHub::SeedSize::Small().RecordCount();
+    const DevHub::Gate held;
 };
 
-TEST_F(DownloadTest, StagesEveryRecordInChunksAndAsksForTheRestFromItsMark) {
+TEST_F(DownloadTest, StoresEveryRecordInChunksAndAsksForTheRestFromItsMark) {
     DownloadRequest request = Request(Full);
     request.ChunkSize = 2;
     Await(StartDownloadAsync(request));
-    EXPECT_EQ(RowCount(LocalStatus::Upserted), recordCount);
-    EXPECT_EQ(RowCount(LocalStatus::Adopted), 0);
+    // Into the empty store at once; see WriteOnceTest.
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), 0);
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
     EXPECT_FALSE(QDir(PreservedPath()).exists());
     ASSERT_EQ(telemetry->Watches.size(), 4);
     EXPECT_EQ(telemetry->Watches[0].mid(11), (QStringList{"Write Block 5", "Process Block Rest", "Write Block Rest"}));
@@ -74,7 +111,7 @@ TEST_F(DownloadTest, AsksAgainWhileTheHubHasMoreButAtMostFourTimes) {
     const auto queries = backend.Requests(Queries("Customer"));
     ASSERT_EQ(queries.size(), 2);
     EXPECT_TRUE(queries[1].Json().contains("timestamp"));
-    EXPECT_EQ(RowCount(LocalStatus::Upserted), recordCount);
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
 
     Adopt(true);
     backend.ForgetRequests();
@@ -122,12 +159,68 @@ TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenLeavesTheOthersAlone) {
 
 TEST_F(DownloadTest, ACancelledDownloadGoesOnAfterARestartWithoutAskingAgain) {
     Interrupt(Request(Full));
-    EXPECT_EQ(RowCount(LocalStatus::Upserted), 4);
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), 4);
     Restart();
     Download(Full);
     EXPECT_TRUE(log.Contains("Skipping 4 record(s)"));
     EXPECT_EQ(backend.Requests(Queries()).size(), 0);
-    EXPECT_EQ(RowCount(LocalStatus::Upserted), recordCount);
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
+    Adopt(true);
+    ExpectSameAsAStagedRun();
+}
+
+TEST_F(DownloadTest, AnEmptyStoreTakesTheRecordsAsAdoptedOnesAndEndsAsAStagedRunWould) {
+    const Task<> download = StartDownloadThatAsksTwice();
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), 0);
+    backend.Hub().Update("Order", "Order-1", {{"Subject", "Rescheduled"}});
+    backend.Hub().Delete("Order", "Order-2");
+    held.Open();
+    Await(download);
+    // An update is written over the row that the download wrote; a deletion waits for the adoption.
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), 0);
+    EXPECT_GT(RowCount(LocalStatus::Deleted), 0);
+
+    Adopt(true);
+    EXPECT_EQ(Order("Order-1", "Subject"), ValueList{"Rescheduled"});
+    EXPECT_EQ(Order("Order-2", "Subject"), ValueList());
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount - 1);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_THAT(announced[0], testing::UnorderedElementsAreArray(SampleModel()->DataModel().Keys()));
+    ExpectSameAsAStagedRun();
+
+    // The next delta stages again.
+    backend.Hub().Update("Order", "Order-3", {{"Subject", "Later"}});
+    Download();
+    EXPECT_EQ(RowCount(LocalStatus::Upserted), 1);
+}
+
+TEST_F(DownloadTest, ASaveDuringADownloadThatWritesOnceIsKeptWhenItsRecordComesAgain) {
+    const Task<> download = StartDownloadThatAsksTwice();
+    UpdateOrder("Order-1", "{ Subject: 'local' }");
+    backend.Hub().Update("Order", "Order-1", {{"Description", "from the hub"}});
+    held.Open();
+    Await(download);
+
+    Adopt(true);
+    EXPECT_EQ(Order("Order-1", "Subject, Description"), (ValueList{"local", "from the hub"}));
+    EXPECT_EQ(BlockStatuses().size(), 1);
+    ExpectSameAsAStagedRun();
+}
+
+TEST_F(DownloadTest, WhatAFailedDownloadWroteOnceIsReplacedByTheNextFullRunWithoutLosingASave) {
+    backend.Faults().Next(Queries("Part"), Fault::Status(503));
+    EXPECT_THROW(Download(Full), ApiException);
+    EXPECT_GT(RowCount(LocalStatus::Adopted), 0);
+    UpdateOrder("Order-1", "{ Subject: 'local' }");
+    backend.Hub().Delete("Order", "Order-2");
+
+    Download(Full);
+    EXPECT_TRUE(log.Contains("is given up"));
+    Adopt(true);
+    EXPECT_EQ(Order("Order-1", "Subject"), ValueList{"local"});
+    EXPECT_EQ(Order("Order-2", "Subject"), ValueList());
+    ExpectSameAsAStagedRun();
 }
 
 TEST_F(DownloadTest, WhatWasPreservedServesOnlyTheSameQuestionAndItsOwnAnswer) {
