@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <set>
 
 namespace Korvid {
@@ -98,17 +99,12 @@ TEST_F(CardReadersTest, AStopRightAfterAStartOrACardChangeEndsTheWatchAtOnce) {
 /// Readers that the device lists but that cannot be opened, as one unplugged between listing and starting.
 class PartlyBrokenReaders : public PcscCardReaders {
 public:
-    explicit PartlyBrokenReaders(std::set<uint8_t> broken) : broken_(std::move(broken)) {}
-
-protected:
-    void OpenReader(const CardReaderInfo& reader) override {
-        if (broken_.contains(reader.TargetId))
-            throw IOException(u"The reader is gone."_s);
-        PcscCardReaders::OpenReader(reader);
-    }
-
-private:
-    std::set<uint8_t> broken_;
+    explicit PartlyBrokenReaders(std::set<uint8_t> broken)
+        : PcscCardReaders({}, [broken = std::move(broken)](intptr_t context, const CardReaderInfo& reader) {
+              if (broken.contains(reader.TargetId))
+                  throw IOException(u"The reader is gone."_s);
+              CheckReader(context, reader);
+          }) {}
 };
 
 TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
@@ -132,6 +128,35 @@ TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
     Await(none.Init());
     EXPECT_THROWS(Await(none.StartAllCardReaderAsync()), IOException, "No card reader could be opened.");
     EXPECT_THROW(Await(none.TransmitAsync(1, Hex(u"00 84 00 00 00"))), InvalidOperationException);
+}
+
+// A card that stops answering holds the readers' thread in the service for as long as it likes: closing the readers
+// then waits only so long, and what is still running finds its state when the answer comes at last.
+TEST_F(CardReadersTest, ClosingWhileACallHangsInTheServiceEndsAfterItsPatience) {
+    const LogCapture log;
+    CardImage image;
+    image.On(Hex(u"00 84 00 00 00"), Hex(u"11 22 90 00"));
+    VirtualCard card(image, VirtualCard::SecondReaderPort);
+    card.Insert();
+    auto readers = std::make_unique<PcscCardReaders>();
+    CardEvents events(*readers);
+    Await(readers->Init());
+    Await(readers->StartAllCardReaderAsync());
+    events.WaitFor(u"in 1"_s);
+
+    card.HoldAnswers(true);
+    const Task<QByteArray> hanging = readers->TransmitAsync(1, Hex(u"00 84 00 00 00"));
+    WaitUntil([&] { return card.Received().size() == 1; });
+    std::future<void> closed = std::async(std::launch::async, [&] { readers.reset(); });
+    const bool inTime = closed.wait_for(PcscCardReaders::ClosingPatience + 1s) == std::future_status::ready;
+    card.HoldAnswers(false);
+    closed.wait();
+    EXPECT_TRUE(inTime);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"The card readers did not close within 2000 ms"_s)) << log.Text();
+
+    EXPECT_EQ(Await(hanging), Hex(u"11 22 90 00"));
+    WaitUntil([&] { return log.Contains(u"has ended its work"_s); });
+    EXPECT_EQ(events.Seen(), QStringList{u"in 1"_s}) << "no event after the readers are gone";
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <PCSC/winscard.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
 
 namespace Korvid {
 namespace {
@@ -91,68 +94,54 @@ private:
     std::thread thread_;
 };
 
-PcscCardReaders::PcscCardReaders() = default;
+/// What the work on "smartcard" uses. It outlives the readers' object while a call that the service does not answer
+/// holds the thread.
+struct PcscCardReaders::State : std::enable_shared_from_this<State> {
+    struct Connection {
+        SCARDHANDLE Handle = 0;
+        DWORD Protocol = 0;
+    };
 
-PcscCardReaders::PcscCardReaders(QString onlyReader) : onlyReader_(std::move(onlyReader)) {}
+    State(QString onlyReader, ReaderCheck check, IMultiCardReaderInterface* owner)
+        : OnlyReader(std::move(onlyReader)), Check(std::move(check)), owner_(owner) {}
 
-PcscCardReaders::~PcscCardReaders() {
-    Detach(queue_.EnqueueBackgroundTask([this] {
-        Stop();
-        if (context_)
-            SCardReleaseContext(context_);
-        context_ = 0;
-    }));
-    // Ending the watcher takes as long as the service needs to hear of the cancel.
-    queue_.DisposeAfterTasksCompleted(2s);
-}
+    /// Empty for every reader.
+    const QString OnlyReader;
+    const ReaderCheck Check;
 
-std::vector<CardReaderInfo> PcscCardReaders::ReadersInfo() const {
-    const std::scoped_lock lock(readersMutex_);
-    return readers_;
-}
+    mutable std::mutex ReadersMutex;
+    std::vector<CardReaderInfo> Readers;
 
-intptr_t PcscCardReaders::Context() {
-    if (!context_) {
-        SCARDCONTEXT context = 0;
-        const LONG result = SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context);
-        if (result == SCARD_E_NO_SERVICE)
-            return 0;
-        CheckPcsc("SCardEstablishContext", result);
-        context_ = context;
+    /// From now on the changes raise no events.
+    void Disown() {
+        const std::scoped_lock lock(ownerMutex_);
+        owner_ = nullptr;
     }
-    return context_;
-}
 
-Task<> PcscCardReaders::Init() {
-    return queue_.EnqueueBackgroundTask([this] {
+    // The rest on "smartcard".
+
+    void List() {
         const SCARDCONTEXT context = Context();
         std::vector<CardReaderInfo> listed = context ? ListReaders(context) : std::vector<CardReaderInfo>{};
-        if (!onlyReader_.isEmpty()) {
-            std::erase_if(listed, [&](const CardReaderInfo& reader) { return reader.Id != onlyReader_; });
+        if (!OnlyReader.isEmpty()) {
+            std::erase_if(listed, [&](const CardReaderInfo& reader) { return reader.Id != OnlyReader; });
             for (CardReaderInfo& reader : listed)
                 reader.TargetId = 0;
         }
-        const std::scoped_lock lock(readersMutex_);
-        readers_ = std::move(listed);
-    });
-}
+        const std::scoped_lock lock(ReadersMutex);
+        Readers = std::move(listed);
+    }
 
-void PcscCardReaders::OpenReader(const CardReaderInfo& reader) {
-    const QByteArray name = reader.Id.toUtf8();
-    SCARD_READERSTATE state{};
-    state.szReader = name.constData();
-    state.dwCurrentState = SCARD_STATE_UNAWARE;
-    CheckPcsc("SCardGetStatusChange", SCardGetStatusChange(Context(), 0, &state, 1));
-    if (state.dwEventState & (SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE))
-        throw PcscException("SCardGetStatusChange", SCARD_E_UNKNOWN_READER);
-}
-
-Task<> PcscCardReaders::StartAllCardReaderAsync() {
-    return queue_.EnqueueBackgroundTask([this] {
+    void Start(std::weak_ptr<BackgroundTaskQueue> queue) {
         Stop();
-        for (const CardReaderInfo& reader : ReadersInfo()) {
+        std::vector<CardReaderInfo> readers;
+        {
+            const std::scoped_lock lock(ReadersMutex);
+            readers = Readers;
+        }
+        for (const CardReaderInfo& reader : readers) {
             try {
-                OpenReader(reader);
+                Check(intptr_t(Context()), reader);
                 opened_.push_back(reader);
             } catch (...) {
                 Log::LogErrorException(std::current_exception(),
@@ -161,62 +150,36 @@ Task<> PcscCardReaders::StartAllCardReaderAsync() {
         }
         if (opened_.empty())
             throw IOException(u"No card reader could be opened."_s);
-        watcher_ = std::make_unique<Watcher>(opened_, [this](uint8_t targetId, bool present) {
-            try {
-                Detach(queue_.EnqueueBackgroundTask([this, targetId, present] { OnCardChanged(targetId, present); }));
-            } catch (const ObjectDisposedException&) {
-                // The readers are closing, and the service was slow to end the watch: nobody is left to tell.
-            }
-        });
-    });
-}
-
-Task<> PcscCardReaders::StopAllCardReaderAsync() {
-    return queue_.EnqueueBackgroundTask([this] { Stop(); });
-}
-
-void PcscCardReaders::Stop() {
-    watcher_.reset();
-    while (!connections_.empty())
-        Disconnect(connections_.begin()->first);
-    opened_.clear();
-}
-
-void PcscCardReaders::OnCardChanged(uint8_t targetId, bool present) {
-    const auto reader = std::ranges::find(opened_, targetId, &CardReaderInfo::TargetId);
-    if (reader == opened_.end())
-        return;
-    Disconnect(targetId);
-    if (!present) {
-        CardRemovedFromField.Raise(targetId);
-        return;
+        watcher_ = std::make_unique<Watcher>(
+            opened_, [state = weak_from_this(), queue = std::move(queue)](uint8_t targetId, bool present) {
+                const auto alive = state.lock();
+                const auto work = queue.lock();
+                if (!alive || !work)
+                    return;
+                try {
+                    Detach(work->EnqueueBackgroundTask(
+                        [alive, targetId, present] { alive->OnCardChanged(targetId, present); }));
+                } catch (const ObjectDisposedException&) {
+                    // The readers are closing, and the service was slow to end the watch: nobody is left to tell.
+                }
+            });
     }
-    try {
-        Connection connection;
-        SCARDHANDLE handle = 0;
-        DWORD protocol = 0;
-        CheckPcsc("SCardConnect", SCardConnect(Context(), reader->Id.toUtf8().constData(), SCARD_SHARE_SHARED,
-                                               SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &handle, &protocol));
-        connection.Handle = intptr_t(handle);
-        connection.Protocol = protocol;
-        connections_[targetId] = connection;
-    } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"The card could not be connected in "_s + reader->Name);
-        return;
+
+    void Stop() {
+        watcher_.reset();
+        while (!connections_.empty())
+            Disconnect(connections_.begin()->first);
+        opened_.clear();
     }
-    CardPutInField.Raise(targetId);
-}
 
-void PcscCardReaders::Disconnect(uint8_t targetId) {
-    const auto connection = connections_.find(targetId);
-    if (connection == connections_.end())
-        return;
-    SCardDisconnect(SCARDHANDLE(connection->second.Handle), SCARD_LEAVE_CARD);
-    connections_.erase(connection);
-}
+    void Close() {
+        Stop();
+        if (context_)
+            SCardReleaseContext(context_);
+        context_ = 0;
+    }
 
-Task<QByteArray> PcscCardReaders::TransmitAsync(uint8_t targetId, QByteArray inputData) {
-    return queue_.EnqueueBackgroundTask([this, targetId, inputData = std::move(inputData)] {
+    QByteArray Transmit(uint8_t targetId, const QByteArray& input) {
         const auto connection = connections_.find(targetId);
         if (connection == connections_.end())
             throw InvalidOperationException(Format("No card is connected in the reader {}.", targetId));
@@ -224,12 +187,142 @@ Task<QByteArray> PcscCardReaders::TransmitAsync(uint8_t targetId, QByteArray inp
         QByteArray answer(MAX_BUFFER_SIZE_EXTENDED, '\0');
         DWORD size = DWORD(answer.size());
         CheckPcsc("SCardTransmit",
-                  SCardTransmit(SCARDHANDLE(connection->second.Handle), pci,
-                                reinterpret_cast<const BYTE*>(inputData.constData()), DWORD(inputData.size()), nullptr,
-                                reinterpret_cast<BYTE*>(answer.data()), &size));
+                  SCardTransmit(connection->second.Handle, pci, reinterpret_cast<const BYTE*>(input.constData()),
+                                DWORD(input.size()), nullptr, reinterpret_cast<BYTE*>(answer.data()), &size));
         answer.truncate(qsizetype(size));
         return answer;
-    });
+    }
+
+    SCARDCONTEXT Context() {
+        if (!context_) {
+            SCARDCONTEXT context = 0;
+            const LONG result = SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context);
+            if (result == SCARD_E_NO_SERVICE)
+                return 0;
+            CheckPcsc("SCardEstablishContext", result);
+            context_ = context;
+        }
+        return context_;
+    }
+
+private:
+    void OnCardChanged(uint8_t targetId, bool present) {
+        const auto reader = std::ranges::find(opened_, targetId, &CardReaderInfo::TargetId);
+        if (reader == opened_.end())
+            return;
+        Disconnect(targetId);
+        if (!present) {
+            Raise(&IMultiCardReaderInterface::CardRemovedFromField, targetId);
+            return;
+        }
+        try {
+            Connection connection;
+            CheckPcsc("SCardConnect",
+                      SCardConnect(Context(), reader->Id.toUtf8().constData(), SCARD_SHARE_SHARED,
+                                   SCARD_PROTOCOL_T0 | SCARD_PROTOCOL_T1, &connection.Handle, &connection.Protocol));
+            connections_[targetId] = connection;
+        } catch (...) {
+            Log::LogErrorException(std::current_exception(), u"The card could not be connected in "_s + reader->Name);
+            return;
+        }
+        Raise(&IMultiCardReaderInterface::CardPutInField, targetId);
+    }
+
+    void Disconnect(uint8_t targetId) {
+        const auto connection = connections_.find(targetId);
+        if (connection == connections_.end())
+            return;
+        SCardDisconnect(connection->second.Handle, SCARD_LEAVE_CARD);
+        connections_.erase(connection);
+    }
+
+    void Raise(Event<uint8_t> IMultiCardReaderInterface::* event, uint8_t targetId) {
+        // Held while the handlers run, so that the owner cannot go in the meantime.
+        const std::scoped_lock lock(ownerMutex_);
+        if (owner_)
+            (owner_->*event).Raise(targetId);
+    }
+
+    std::mutex ownerMutex_;
+    IMultiCardReaderInterface* owner_;
+    SCARDCONTEXT context_ = 0;
+    std::vector<CardReaderInfo> opened_;
+    std::map<uint8_t, Connection> connections_;
+    std::unique_ptr<Watcher> watcher_;
+};
+
+namespace {
+
+/// Keeps the queue until the work that held up the closing has ended, and then lets it go.
+Task<> ReleaseWhenClosedAsync(Task<> closed, [[maybe_unused]] std::shared_ptr<BackgroundTaskQueue> queue) {
+    try {
+        co_await closed;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The card readers failed to close."_s);
+    }
+    Log::LogInfo("The card readers' thread, left behind while it waited for the PC/SC service, has ended its work.");
+}
+
+} // namespace
+
+PcscCardReaders::PcscCardReaders() : PcscCardReaders(QString()) {}
+
+PcscCardReaders::PcscCardReaders(QString onlyReader, ReaderCheck check)
+    : state_(std::make_shared<State>(std::move(onlyReader), std::move(check), this)),
+      queue_(std::make_shared<BackgroundTaskQueue>(u"smartcard"_s)) {}
+
+PcscCardReaders::~PcscCardReaders() {
+    state_->Disown();
+    if (queue_->IsRunningOnQueueThread()) {
+        state_->Close();
+        return;
+    }
+    std::optional<Task<>> closed;
+    try {
+        closed = queue_->EnqueueBackgroundTask([state = state_] { state->Close(); });
+    } catch (const ObjectDisposedException&) {
+        return;
+    }
+    // Ending the watcher takes as long as the service needs to hear of the cancel.
+    if (closed->WaitFor(ClosingPatience))
+        return;
+    Log::LogError("The card readers did not close within {} ms, as the PC/SC service does not answer; their thread is "
+                  "left behind until it does.",
+                  ClosingPatience.count());
+    Detach(ReleaseWhenClosedAsync(std::move(*closed), std::move(queue_)));
+}
+
+std::vector<CardReaderInfo> PcscCardReaders::ReadersInfo() const {
+    const std::scoped_lock lock(state_->ReadersMutex);
+    return state_->Readers;
+}
+
+Task<> PcscCardReaders::Init() {
+    return queue_->EnqueueBackgroundTask([state = state_] { state->List(); });
+}
+
+void PcscCardReaders::CheckReader(intptr_t context, const CardReaderInfo& reader) {
+    const QByteArray name = reader.Id.toUtf8();
+    SCARD_READERSTATE state{};
+    state.szReader = name.constData();
+    state.dwCurrentState = SCARD_STATE_UNAWARE;
+    CheckPcsc("SCardGetStatusChange", SCardGetStatusChange(SCARDCONTEXT(context), 0, &state, 1));
+    if (state.dwEventState & (SCARD_STATE_UNKNOWN | SCARD_STATE_IGNORE))
+        throw PcscException("SCardGetStatusChange", SCARD_E_UNKNOWN_READER);
+}
+
+Task<> PcscCardReaders::StartAllCardReaderAsync() {
+    return queue_->EnqueueBackgroundTask(
+        [state = state_, queue = std::weak_ptr<BackgroundTaskQueue>(queue_)] { state->Start(queue); });
+}
+
+Task<> PcscCardReaders::StopAllCardReaderAsync() {
+    return queue_->EnqueueBackgroundTask([state = state_] { state->Stop(); });
+}
+
+Task<QByteArray> PcscCardReaders::TransmitAsync(uint8_t targetId, QByteArray inputData) {
+    return queue_->EnqueueBackgroundTask(
+        [state = state_, targetId, inputData = std::move(inputData)] { return state->Transmit(targetId, inputData); });
 }
 
 } // namespace Korvid

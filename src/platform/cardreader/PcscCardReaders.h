@@ -3,17 +3,24 @@
 #include "framework/tasks/BackgroundTaskQueue.h"
 #include "platform/cardreader/IMultiCardReaderInterface.h"
 
-#include <map>
-#include <mutex>
-#include <thread>
+#include <functional>
 
 namespace Korvid {
 
 /// The smart-card readers of the PC/SC service. Listing, connecting, transmitting and disconnecting run on the thread
 /// "smartcard", which owns its PC/SC context and every connection; one watcher thread with a context of its own waits
 /// for cards to come and go and hands each change to it. The events are raised on "smartcard".
+///
+/// The work on "smartcard" holds only the shared state below, never this object: a service that stops answering may
+/// keep a call there for as long as it likes, and the destructor waits for it only `ClosingPatience`.
 class PcscCardReaders : public IMultiCardReaderInterface {
 public:
+    /// Throws when the reader cannot be used; runs on "smartcard" with the thread's PC/SC context.
+    using ReaderCheck = std::function<void(intptr_t context, const CardReaderInfo& reader)>;
+
+    /// How long the destructor waits for the work on "smartcard" to end; then it leaves the thread behind.
+    static constexpr std::chrono::milliseconds ClosingPatience = std::chrono::seconds(2);
+
     PcscCardReaders();
     ~PcscCardReaders() override;
 
@@ -23,38 +30,19 @@ public:
     Task<> StopAllCardReaderAsync() override;
     Task<QByteArray> TransmitAsync(uint8_t targetId, QByteArray inputData) override;
 
-protected:
-    /// Lists only the reader with this id, as target 0.
-    explicit PcscCardReaders(QString onlyReader);
+    /// Whether the service knows the reader and it can be watched.
+    static void CheckReader(intptr_t context, const CardReaderInfo& reader);
 
-    /// Checks on "smartcard" that the reader can be used; throws when it cannot.
-    virtual void OpenReader(const CardReaderInfo& reader);
+protected:
+    /// Lists only the reader with this id (all when empty), as target 0, and opens each with `check`.
+    explicit PcscCardReaders(QString onlyReader, ReaderCheck check = CheckReader);
 
 private:
-    struct Connection {
-        intptr_t Handle = 0;
-        unsigned long Protocol = 0;
-    };
     class Watcher;
+    struct State;
 
-    /// On "smartcard".
-    void Stop();
-    void OnCardChanged(uint8_t targetId, bool present);
-    void Disconnect(uint8_t targetId);
-    intptr_t Context();
-
-    /// Empty for every reader.
-    const QString onlyReader_;
-    mutable std::mutex readersMutex_;
-    std::vector<CardReaderInfo> readers_;
-
-    // Owned by "smartcard".
-    intptr_t context_ = 0;
-    std::vector<CardReaderInfo> opened_;
-    std::map<uint8_t, Connection> connections_;
-    std::unique_ptr<Watcher> watcher_;
-
-    BackgroundTaskQueue queue_{u"smartcard"_s};
+    const std::shared_ptr<State> state_;
+    std::shared_ptr<BackgroundTaskQueue> queue_;
 };
 
 } // namespace Korvid

@@ -75,12 +75,21 @@ void VirtualCard::Insert() {
 void VirtualCard::Remove() {
     if (socket_ < 0)
         return;
+    HoldAnswers(false);
     ::shutdown(socket_, SHUT_RDWR);
     thread_.join();
     ::close(socket_);
     socket_ = -1;
     if (!WaitForCardState(ReaderName(port_), false, SeenPatience))
         throw IOException(u"The service still sees a card in "_s + ReaderName(port_));
+}
+
+void VirtualCard::HoldAnswers(bool hold) {
+    {
+        const std::scoped_lock lock(mutex_);
+        holding_ = hold;
+    }
+    released_.notify_all();
 }
 
 std::vector<QByteArray> VirtualCard::Received() const {
@@ -102,8 +111,9 @@ void VirtualCard::Serve(int socket) {
             continue;
         }
         {
-            const std::scoped_lock lock(mutex_);
+            std::unique_lock lock(mutex_);
             received_.push_back(message);
+            released_.wait(lock, [&] { return !holding_; });
         }
         Send(socket, image_.Answer(message));
     }

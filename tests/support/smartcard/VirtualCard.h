@@ -3,6 +3,7 @@
 #include "support/smartcard/CardImage.h"
 #include "support/smartcard/PcscService.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     void Remove();
 
     std::vector<QByteArray> Received() const;
+    /// While held, commands are taken but not answered, as by a card that has stopped talking.
+    void HoldAnswers(bool hold);
 
 private:
     void Serve(int socket);
@@ -37,6 +40,8 @@ private:
     int socket_ = -1;
     std::thread thread_;
     mutable std::mutex mutex_;
+    std::condition_variable released_;
+    bool holding_ = false;
     std::vector<QByteArray> received_;
 };
 
