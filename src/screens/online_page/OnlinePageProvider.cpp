@@ -70,7 +70,8 @@ Task<std::shared_ptr<INavigationView>> OnlinePageProvider::GetViewAsync(Navigati
     const std::optional<QUrl> base = co_await pages_.Authentication->GetBackendWebPageBaseUrlAsync();
     OnlinePageUri page(base.value_or(QUrl()), NavigationUriOnlinePage::GetUri(uri));
     const auto viewModel = Make<OnlinePageViewModel>(pages_, std::move(page), NavigationUriOnlinePage::GetTitle(uri));
-    co_return std::make_shared<ViewModelNavigationView>(u"OnlinePage"_s, viewModel);
+    // Without a level of its own, the shell names the page for its depth, as it does every page without one.
+    co_return std::make_shared<ViewModelNavigationView>(QString(), viewModel);
 }
 
 } // namespace Korvid

@@ -70,6 +70,9 @@ TEST_F(OnlinePageProviderTest, ARelativeAddressOpensOnTheBackendAndAnAbsoluteOne
     EXPECT_EQ(std::dynamic_pointer_cast<OnlinePageViewModel>(navigation->Views[0]->Content())->Title(), "Orders");
     // Each page has a view-model of its own.
     EXPECT_NE(navigation->Views[0]->Content(), navigation->Views[1]->Content());
+    // It is left, not closed, and is named for its depth.
+    EXPECT_FALSE(navigation->Views[0]->IsCancelableView());
+    EXPECT_TRUE(navigation->Views[0]->NavigationLevel().isNull());
 }
 
 TEST_F(OnlinePageProviderTest, AsRootThePageIsTheOnlyOne) {
