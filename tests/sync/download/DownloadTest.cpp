@@ -82,7 +82,7 @@ TEST_F(DownloadTest, StoresEveryRecordInChunksAndAsksForTheRestFromItsMark) {
     DownloadRequest request = Request(Full);
     request.ChunkSize = 2;
     Await(StartDownloadAsync(request));
-    // Into the empty store at once; see WriteOnceTest.
+    // An empty store takes them as adopted rows at once.
     EXPECT_EQ(RowCount(LocalStatus::Upserted), 0);
     EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
     EXPECT_FALSE(QDir(PreservedPath()).exists());
