@@ -21,7 +21,7 @@ Rectangle {
         width: root.width
         headerStyle: HeaderColorStyle.Black
         backButtonType: BackButtonType.Close
-        isNativeNavigation: false
+        isNativeNavigation: root.viewModel.IsNativeNavigation
         titleText: root.viewModel.Caption
     }
 

@@ -10,8 +10,10 @@ namespace Korvid {
 
 REGISTER_VIEW(HtmlViewerViewModel, "Tambrel.Screens", "HtmlViewerView");
 
-HtmlViewerViewModel::HtmlViewerViewModel(QString content, QString caption)
-    : caption_(std::move(caption)), content_(content.replace(QLatin1String(HeadPlaceholder), HtmlHead())) {}
+HtmlViewerViewModel::HtmlViewerViewModel(QString content, QString caption, bool isNativeNavigation)
+    : caption_(std::move(caption)),
+      content_(content.replace(QLatin1String(HeadPlaceholder), HtmlHead())),
+      isNativeNavigation_(isNativeNavigation) {}
 
 const QString& HtmlViewerViewModel::HtmlHead() {
     static const QString head =

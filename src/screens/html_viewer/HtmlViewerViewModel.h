@@ -18,11 +18,13 @@ class HtmlViewerViewModel final : public ObservableObject {
     /// With every "#htmlHeadContent#" replaced by the head.
     DERIVED_PROPERTY(QString, Content, content_)
     DERIVED_PROPERTY(Korvid::WebViewSource, Source, WebViewSource::FromHtml(content_))
+    /// Shown above a modal page, whose close button then pops it rather than going back in the navigation.
+    DERIVED_PROPERTY(bool, IsNativeNavigation, isNativeNavigation_)
 
 public:
     static constexpr auto HeadPlaceholder = "#htmlHeadContent#";
 
-    HtmlViewerViewModel(QString content, QString caption);
+    HtmlViewerViewModel(QString content, QString caption, bool isNativeNavigation = false);
 
     /// Whether the view must leave the address alone: telephone, message, mail and map links go to the desktop.
     Q_INVOKABLE bool shouldOverrideUrlLoading(const QUrl& uri) const;
@@ -33,6 +35,7 @@ public:
 private:
     const QString caption_;
     const QString content_;
+    const bool isNativeNavigation_;
 };
 
 } // namespace Korvid

@@ -1,5 +1,7 @@
 #include "foundation/services/ComponentProvider.h"
 #include "navigation/uris/NavigationUriBuilder.h"
+#include "platform/files/FileManager.h"
+#include "platform/http/HttpClientProvider.h"
 #include "screens/about/ApplicationInfoProvider.h"
 #include "screens/about/ApplicationInfoViewModel.h"
 #include "screens/about/credits/LibraryCredits.h"
@@ -7,10 +9,13 @@
 #include "screens/about/credits/ThirdPartyLibrariesViewModel.h"
 #include "screens/dashboard/DashboardInShellFixture.h"
 #include "screens/dashboard/signed_in_user/LoggedInUserInfoViewProvider.h"
+#include "screens/diagnostic_report/DiagnosticReportDialogProvider.h"
 #include "screens/html_viewer/HtmlViewerDialogProvider.h"
 #include "screens/html_viewer/HtmlViewerViewModel.h"
+#include "support/attachments/AttachmentStubs.h"
 #include "support/core/ExpectThrows.h"
 #include "support/http/StubHttpServer.h"
+#include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/web/HybridWebView.h"
 
 #include <gmock/gmock.h>
@@ -269,6 +274,33 @@ TEST_F(AboutPageOnPhoneTest, EachCreditAsksWhichPageToOpen) {
     WaitUntil([&] { return window.IsShown("HtmlViewer"); });
     EXPECT_EQ(window.TextOf(window.Find("title", window.Find("HtmlViewer"))), "Zint");
     EXPECT_TRUE(launcher->Opened.isEmpty());
+}
+
+TEST_F(AboutPageTest, TheDiagnosticReportsPrivacyPolicyOpensAboveTheReportAndClosesBackToIt) {
+    const auto reports = std::make_shared<DiagnosticReportDialogProvider>(
+        signIn, std::make_shared<AttachmentManagerStub>(), std::make_shared<FileManager>(folder.path()),
+        std::make_shared<HttpClientProvider>(), std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>{},
+        ComponentContainer(repository).ResolveInstance<IHtmlViewerDialogProvider>(), nullptr, nullptr,
+        DiagnosticReportDialogProvider::Options{});
+    Detach(reports->ShowDialogAsync({}, true));
+    WaitUntil([&] { return window.IsShown("PrivacyPolicyBtn"); });
+    const auto report = Service::NavigationHelper->CurrentPage();
+
+    window.Click("PrivacyPolicyBtn");
+    WaitUntil([&] { return window.IsShown("HtmlViewer"); });
+    EXPECT_TRUE(std::dynamic_pointer_cast<HtmlViewerViewModel>(Service::NavigationHelper->CurrentPage()));
+    EXPECT_EQ(window.TextOf(window.Find("title", window.Find("HtmlViewer"))), "Privacy Policy");
+    ShownHtml();
+    // Once it has risen into place.
+    WaitUntil([&] { return window.BoundsOf("HtmlViewer").top() == 0; });
+    window.SaveInBothThemes(u"about/report-privacy-policy"_s);
+
+    // Its close button, where the report has its own, pops the viewer alone.
+    window.Click(window.Find("backButton", window.Find("HtmlViewer")));
+    window.WaitUntilGone("HtmlViewer");
+    EXPECT_EQ(Service::NavigationHelper->CurrentPage(), report);
+    EXPECT_TRUE(window.IsShown("PrivacyPolicyBtn"));
+    EXPECT_EQ(navigation->GetCurrentNavigationUri()->Action(), NavigationPageType::Dashboard);
 }
 
 TEST_F(AboutPageTest, AnItemThatNoAdapterShowsKeepsThePageFromOpening) {
