@@ -4,6 +4,7 @@
 #include "framework/tasks/Task.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "ui/theme/hosting/ViewRegistry.h"
+#include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/web/html/WebUtils.h"
 
 namespace Korvid {
@@ -21,6 +22,13 @@ const QString& HtmlViewerViewModel::HtmlHead() {
         u"</style><meta name='viewport' content='width=device-width' initial-scale='1.0' maximum-scale='1.0' "
         u"minimum-scale='1.0' user-scalable='no'></meta>"_s;
     return head;
+}
+
+bool HtmlViewerViewModel::HandleBackButton() {
+    if (!isNativeNavigation_)
+        return false;
+    Detach(Service::NavigationHelper->CloseModalAsync(Shared(this)));
+    return true;
 }
 
 bool HtmlViewerViewModel::shouldOverrideUrlLoading(const QUrl& uri) const {

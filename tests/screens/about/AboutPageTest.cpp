@@ -286,6 +286,13 @@ TEST_F(AboutPageTest, TheDiagnosticReportsPrivacyPolicyOpensAboveTheReportAndClo
     WaitUntil([&] { return window.IsShown("PrivacyPolicyBtn"); });
     const auto report = Service::NavigationHelper->CurrentPage();
 
+    // The back key closes it alone.
+    window.Click("PrivacyPolicyBtn");
+    WaitUntil([&] { return window.IsShown("HtmlViewer"); });
+    window.PressKey(Qt::Key_Escape);
+    window.WaitUntilGone("HtmlViewer");
+    EXPECT_EQ(Service::NavigationHelper->CurrentPage(), report);
+
     window.Click("PrivacyPolicyBtn");
     WaitUntil([&] { return window.IsShown("HtmlViewer"); });
     EXPECT_TRUE(std::dynamic_pointer_cast<HtmlViewerViewModel>(Service::NavigationHelper->CurrentPage()));
