@@ -4,6 +4,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "navigation/IViewServices.h"
+#include "ui/dialogs/selection/ShareDialog.h"
 
 namespace Korvid {
 
@@ -22,6 +23,15 @@ Task<std::optional<QUrl>> PlatformHost::CreateSafeAuthenticatedRedirectUrlAsync(
 void PlatformHost::TrackExternalApp(const QString& name) {
     if (Service::Telemetry.IsSet())
         Service::Telemetry->TrackExternalApp(name);
+}
+
+Task<std::optional<ShareTarget>> PlatformHost::ChooseShareTargetAsync(QString title) {
+    co_return ShareDialog::TargetOf(co_await Service::ViewServices->ShowSelectionDialogAsync(
+        std::move(title), ShareDialog::Message(), ShareDialog::Options()));
+}
+
+Task<> PlatformHost::ShareFileAsync(ShareTarget target, QString path, QString title) {
+    return sharing_.ShareAsync(target, std::move(path), std::move(title));
 }
 
 } // namespace Korvid

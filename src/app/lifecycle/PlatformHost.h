@@ -2,12 +2,14 @@
 
 #include "platform/desktop/IPlatformHost.h"
 #include "platform/desktop/PortalFilePicker.h"
+#include "platform/desktop/PortalSharing.h"
 
 namespace Korvid {
 
 class IAuthenticationManager;
 
-/// What the platform services ask of the views: the file dialog, and notices for the user. UI thread.
+/// What the platform services ask of the views: the file dialog, the share dialog, and notices for the user. UI
+/// thread.
 class PlatformHost final : public IPlatformHost {
 public:
     explicit PlatformHost(std::shared_ptr<IAuthenticationManager> authentication)
@@ -20,10 +22,14 @@ public:
     Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString url) override;
     /// Reported to the usage statistics.
     void TrackExternalApp(const QString& name) override;
+    /// A selection dialog of the application's own, which offers what the desktop portal can do with a file.
+    Task<std::optional<ShareTarget>> ChooseShareTargetAsync(QString title) override;
+    Task<> ShareFileAsync(ShareTarget target, QString path, QString title) override;
 
 private:
     const std::shared_ptr<IAuthenticationManager> authentication_;
     PortalFilePicker filePicker_;
+    PortalSharing sharing_;
 };
 
 } // namespace Korvid

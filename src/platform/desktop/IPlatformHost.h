@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/Task.h"
+#include "platform/desktop/ShareTarget.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -28,6 +29,10 @@ public:
     /// An address that signs the browser in and then leads to `url`.
     virtual Task<std::optional<QUrl>> CreateSafeAuthenticatedRedirectUrlAsync(QString url) = 0;
     virtual void TrackExternalApp(const QString& name) = 0;
+    /// Asks how to share the file `title`; nothing when the user cancels.
+    virtual Task<std::optional<ShareTarget>> ChooseShareTargetAsync(QString title) = 0;
+    /// Ends once the file has been handed over that way, or the user cancelled the desktop's dialog for it.
+    virtual Task<> ShareFileAsync(ShareTarget target, QString path, QString title) = 0;
 };
 
 } // namespace Korvid

@@ -1,6 +1,7 @@
 #include "platform/desktop/PlatformServiceProvider.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/texts/Texts.h"
 #include "framework/tasks/Executor.h"
 #include "platform/desktop/DevicePermissions.h"
 #include "platform/desktop/FilePicking.h"
@@ -141,11 +142,21 @@ Task<> PlatformServiceProvider::SendEmailAsync(MailDraft draft) {
 }
 
 Task<bool> PlatformServiceProvider::ShareContentAsync(QString path, QString title) {
+    if (title.trimmed().isEmpty())
+        co_return false;
     try {
-        if (!title.trimmed().isEmpty() && !co_await launcher_->OpenAsync(QUrl::fromLocalFile(path)))
-            throw IOException(Format("No application takes the file '{}'.", path));
+        const std::optional<ShareTarget> target =
+            co_await AskHostAsync([title](IPlatformHost& host) { return host.ChooseShareTargetAsync(title); });
+        if (target) {
+            co_await AskHostAsync([target = *target, path, title](IPlatformHost& host) {
+                return host.ShareFileAsync(target, path, title);
+            });
+        }
     } catch (...) {
         Log::LogFatalException(std::current_exception());
+        const QString text = Texts::General(
+            ExceptionAs<NotSupportedException>(std::current_exception()) ? u"Share_NotOffered"_s : u"Share_Failed"_s);
+        TellHost([text](IPlatformHost& host) { host.ShowSnackbar(text); });
     }
     co_return false;
 }

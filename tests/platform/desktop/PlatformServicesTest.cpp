@@ -31,8 +31,24 @@ struct Desktop final : ILauncher, IPlatformHost {
         co_return Answer;
     }
 
+    Task<std::optional<ShareTarget>> ChooseShareTargetAsync(QString title) override {
+        EXPECT_TRUE(Executor::Ui()->IsCurrent());
+        ShareDialogs.append(title);
+        co_return Choice;
+    }
+
+    Task<> ShareFileAsync(ShareTarget target, QString path, QString title) override {
+        Shared.append(Format("{} {} {}", int(target), path, title));
+        if (ShareFailure)
+            std::rethrow_exception(ShareFailure);
+        co_return;
+    }
+
     bool HasApplication = true;
     std::optional<QUrl> Answer;
+    std::optional<ShareTarget> Choice;
+    std::exception_ptr ShareFailure;
+    QStringList ShareDialogs, Shared;
     QStringList Opened, Snackbars, Tracked;
     FilePickerOptions Picker;
 };
@@ -55,14 +71,45 @@ TEST_F(PlatformServicesTest, HandsAddressesToTheDesktop) {
     Await(services.StartDownloadAsync("", QUrl("https://host/signed-out"), ""));
     desktop->Answer = QUrl("https://host/door");
     Await(services.StartDownloadAsync("", QUrl("https://host/file"), ""));
-    Await(services.ShareContentAsync("/a/untitled.pdf", " "));
-    Await(services.ShareContentAsync("/a/b.pdf", "Report"));
 
-    EXPECT_THAT(desktop->Opened, ElementsAre("geo:48.1,11.5?q=Main%20St", "tel:+49%2089%20*21%23", "https://host/door",
-                                             "file:///a/b.pdf"));
+    EXPECT_THAT(desktop->Opened,
+                ElementsAre("geo:48.1,11.5?q=Main%20St", "tel:+49%2089%20*21%23", "https://host/door"));
     EXPECT_THAT(desktop->Tracked, ElementsAre("Map", "Phone"));
     EXPECT_TRUE(services.IsSpecialUrlScheme(QUrl("MAILTO:a@b.c")));
     EXPECT_FALSE(services.IsSpecialUrlScheme(QUrl("https://tel")));
+}
+
+TEST_F(PlatformServicesTest, SharesAFileTheWayTheUserChooses) {
+    EXPECT_FALSE(Await(services.ShareContentAsync("/a/untitled.pdf", " \t")));
+    EXPECT_THAT(desktop->ShareDialogs, IsEmpty());
+
+    EXPECT_FALSE(Await(services.ShareContentAsync("/a/b.pdf", "Report")));
+    desktop->Choice = ShareTarget::SaveCopy;
+    EXPECT_FALSE(Await(services.ShareContentAsync("/a/b.pdf", "Report")));
+
+    EXPECT_THAT(desktop->ShareDialogs, ElementsAre("Report", "Report"));
+    EXPECT_THAT(desktop->Shared, ElementsAre("2 /a/b.pdf Report"));
+    EXPECT_THAT(desktop->Snackbars, IsEmpty());
+}
+
+TEST_F(PlatformServicesTest, AShareThatFailsIsLoggedAndShownToTheUser) {
+    desktop->Choice = ShareTarget::Mail;
+    const struct {
+        std::exception_ptr Failure;
+        const char* Shown;
+    } cases[] = {
+        {std::make_exception_ptr(NotSupportedException("No mail portal")),
+         "This desktop does not offer that way of sharing."},
+        {std::make_exception_ptr(IOException("Unreadable")), "The file could not be shared."},
+    };
+    for (const auto& [failure, shown] : cases) {
+        desktop->ShareFailure = failure;
+        EXPECT_FALSE(Await(services.ShareContentAsync("/a/b.pdf", "Report")));
+        WaitUntil([&] { return !desktop->Snackbars.isEmpty(); });
+        EXPECT_EQ(desktop->Snackbars.takeFirst(), shown);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Fatal, "No mail portal"));
+    EXPECT_TRUE(log.Contains(LogLevel::Fatal, "Unreadable"));
 }
 
 TEST_F(PlatformServicesTest, LaunchingTellsWhetherAnApplicationTookTheAddress) {
