@@ -11,7 +11,7 @@ namespace Korvid {
 class UiServicesModule final : public IModule {
 public:
     struct Options {
-        /// A JPEG that every photo is a copy of, in place of the camera's; empty for the camera.
+        /// A JPEG that the camera sees and every photo is a copy of, in place of the camera; empty for the camera.
         QString StandInPhoto;
         /// The codes that the scanner is shown one after another, in place of the camera's picture; none for the
         /// camera.

@@ -2,27 +2,59 @@
 
 #include "foundation/logging/Log.h"
 #include "framework/tasks/Executor.h"
-#include "platform/files/FileInfo.h"
 #include "platform/files/FileSystem.h"
-#include "platform/media/PhotoFile.h"
+#include "platform/media/PrintedCodeFrameSource.h"
 
-#include <QUuid>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 namespace Korvid {
+namespace {
 
-StillCamera::StillCamera(Options options, std::shared_ptr<IImageService> images)
-    : options_(std::move(options)), images_(std::move(images)) {}
+/// Sends the picture again and again; ready at once.
+class StillSession final : public IPhotoSession {
+public:
+    StillSession(QString picture, QVideoSink* sink) : picture_(std::move(picture)), sink_(sink), shown_(picture_) {
+        if (shown_.isNull())
+            Log::LogWarn("The still camera cannot show '{}'", picture_);
+        timer_.callOnTimeout([this] { Send(); });
+        timer_.start(StillCamera::FrameInterval);
+        Send();
+    }
 
-Task<std::shared_ptr<IMediaFile>> StillCamera::TakePhotoAsync(std::optional<int> /*maxPixelDimension*/,
-                                                              std::optional<int> /*percentQuality*/) {
-    const QString path = JoinPath(options_.PhotoFolder, QUuid::createUuid().toString(QUuid::WithoutBraces) + u".jpg"_s);
-    co_await Executor::Pool()->RunAsync([picture = options_.Picture, folder = options_.PhotoFolder, path] {
-        FileSystem::CreatePrivateDirectory(folder);
-        FileSystem::CopyFile(picture, path, false);
-    });
-    Log::LogInfo("The still camera took a copy of '{}'", options_.Picture);
-    auto images = images_;
-    co_return co_await PhotoFile::CreateAsync(path, std::move(images));
+    Task<> ReadyAsync() override { return {}; }
+
+    Task<QString> CaptureAsync(QString path) override { return CopyAsync(picture_, std::move(path)); }
+
+private:
+    // Static, as the session may end while the copy is on its way.
+    static Task<QString> CopyAsync(QString picture, QString path) {
+        co_await Executor::Pool()->RunAsync([picture, path] { FileSystem::CopyFile(picture, path, false); });
+        Log::LogInfo("The still camera took a copy of '{}'", picture);
+        co_return path;
+    }
+
+    void Send() {
+        // A sink takes no notice of the frame that it shows already, so each one is new.
+        if (sink_ && !shown_.isNull())
+            sink_->setVideoFrame(PrintedCodeFrameSource::FrameOf(shown_));
+    }
+
+    const QString picture_;
+    const QPointer<QVideoSink> sink_;
+    const QImage shown_;
+    QTimer timer_;
+};
+
+} // namespace
+
+StillCamera::StillCamera(QString picture) : picture_(std::move(picture)) {}
+
+std::unique_ptr<IPhotoSession> StillCamera::Start(QVideoSink* sink, QSize /*resolution*/) {
+    return std::make_unique<StillSession>(picture_, sink);
 }
 
 } // namespace Korvid

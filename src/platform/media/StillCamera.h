@@ -1,30 +1,23 @@
 #pragma once
 
-#include "foundation/media/IMediaProvider.h"
+#include "platform/media/IPhotoCamera.h"
 
 namespace Korvid {
 
-class IImageService;
-
-/// Stands in for the camera where a run has none: each photo is a fresh copy of one JPEG, which then goes the way of
-/// a real photo. Only a test's client registers it. UI thread.
-class StillCamera final : public IMediaProvider {
+/// Stands in for the camera where a run has none: it shows one JPEG as its live picture, and each photo is a fresh
+/// copy of that file, which then goes the way of a real photo. Only a test's client registers it. UI thread.
+class StillCamera final : public IPhotoCamera {
 public:
-    struct Options {
-        /// The JPEG that every photo is.
-        QString Picture;
-        QString PhotoFolder;
-    };
+    /// How often the picture is sent again, as a camera sends frames of a still scene.
+    static constexpr std::chrono::milliseconds FrameInterval{100};
 
-    StillCamera(Options options, std::shared_ptr<IImageService> images);
+    /// `picture` is the JPEG that the camera sees and every photo is.
+    explicit StillCamera(QString picture);
 
-    /// Fails with an IOException when the picture cannot be copied.
-    Task<std::shared_ptr<IMediaFile>> TakePhotoAsync(std::optional<int> maxPixelDimension,
-                                                     std::optional<int> percentQuality) override;
+    std::unique_ptr<IPhotoSession> Start(QVideoSink* sink, QSize resolution) override;
 
 private:
-    const Options options_;
-    const std::shared_ptr<IImageService> images_;
+    const QString picture_;
 };
 
 } // namespace Korvid

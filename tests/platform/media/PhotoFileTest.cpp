@@ -2,17 +2,14 @@
 
 #include "platform/TestFolder.h"
 #include "platform/images/ImageService.h"
-#include "platform/media/MediaProvider.h"
+#include "platform/media/PhotoCamera.h"
 #include "platform/media/StillCamera.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
-#include "support/logging/LogCapture.h"
 
 #include <QBuffer>
-#include <QCameraDevice>
 #include <QImage>
 #include <QImageReader>
-#include <QMediaDevices>
 
 #include <gmock/gmock.h>
 
@@ -68,7 +65,7 @@ TEST(PhotoFile, ResizingReplacesTheFileWithTheSmallerUprightPicture) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(MediaProvider, AsksTheCameraForTheModeThatCoversTheWantedSize) {
+TEST(PhotoCamera, AsksTheCameraForTheModeThatCoversTheWantedSize) {
     using enum MaxPhotoResolution;
     const std::pair<std::optional<int>, MaxPhotoResolution> cases[] = {{std::nullopt, HighestAvailable},
                                                                        {320, SmallVga},
@@ -82,39 +79,33 @@ TEST(MediaProvider, AsksTheCameraForTheModeThatCoversTheWantedSize) {
         EXPECT_EQ(ToMaxResolution(dimension), resolution) << dimension.value_or(-1);
 }
 
-TEST(MediaProvider, WithoutACameraTakesNoPhoto) {
-    if (!QMediaDevices::defaultVideoInput().isNull())
-        GTEST_SKIP() << "This computer has a camera.";
-    const TestFolder folder;
-    const LogCapture log;
-
-    EXPECT_EQ(Await(MediaProvider(std::make_shared<ImageService>(), folder()).TakePhotoAsync(1024, {})), nullptr);
-    EXPECT_TRUE(log.Contains(u"no camera"_s)) << log.Text().toStdString();
-}
-
-TEST(StillCamera, EachPhotoIsAFreshCopyOfThePictureThatGoesTheWayOfARealOne) {
+TEST(StillCamera, IsReadyAtOnceAndEachPhotoIsAFreshCopyOfThePictureThatGoesTheWayOfARealOne) {
     const TestFolder folder;
     const QByteArray picture = WithOrientation(Jpeg({40, 20}), 6);
-    StillCamera camera({.Picture = folder.Write(u"picture.jpg"_s, picture), .PhotoFolder = folder(u"photos"_s)},
-                       std::make_shared<ImageService>());
+    StillCamera camera(folder.Write(u"picture.jpg"_s, picture));
+    const auto session = camera.Start(nullptr, {});
+    ASSERT_TRUE(session);
+    Await(session->ReadyAsync());
+    FileSystem::CreateDirectories(folder(u"photos"_s));
 
-    const auto first = Await(camera.TakePhotoAsync(1600, 50));
-    const auto second = Await(camera.TakePhotoAsync(1600, 50));
+    const auto first = Await(PhotoFile::CreateAsync(Await(session->CaptureAsync(folder(u"photos/1.jpg"_s))),
+                                                    std::make_shared<ImageService>()));
+    const QString second = Await(session->CaptureAsync(folder(u"photos/2.jpg"_s)));
 
-    EXPECT_NE(first->Path(), second->Path());
+    EXPECT_EQ(first->Path(), folder(u"photos/1.jpg"_s));
     EXPECT_EQ(Await(first->GetDataAsArrayAsync()), picture);
     EXPECT_EQ(first->Rotation(), 90);
     first->Delete();
     EXPECT_EQ(folder.Read(u"picture.jpg"_s), picture) << "the picture itself stays";
-    EXPECT_EQ(Await(second->GetDataAsArrayAsync()), picture);
+    EXPECT_EQ(folder.Read(u"photos/2.jpg"_s), picture);
+    EXPECT_EQ(second, folder(u"photos/2.jpg"_s));
 }
 
 TEST(StillCamera, APictureThatIsNotThereFailsThePhoto) {
     const TestFolder folder;
-    StillCamera camera({.Picture = folder(u"missing.jpg"_s), .PhotoFolder = folder(u"photos"_s)},
-                       std::make_shared<ImageService>());
+    StillCamera camera(folder(u"missing.jpg"_s));
 
-    EXPECT_THROWS(Await(camera.TakePhotoAsync({}, {})), IOException, "missing.jpg");
+    EXPECT_THROWS(Await(camera.Start(nullptr, {})->CaptureAsync(folder(u"photo.jpg"_s))), IOException, "missing.jpg");
 }
 
 } // namespace

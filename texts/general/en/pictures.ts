@@ -5,5 +5,9 @@
     <message id="FilePicker_Alert_StoragePermissionRequired"><translation>Storage permission required</translation></message>
     <message id="TakePhotoProvider_Alert_CameraPermissionInstructions"><translation>To use this function, you have to allow access to the camera for this application in the application settings</translation></message>
     <message id="TakePhotoProvider_Alert_CameraPermissionRequired"><translation>Camera permission required</translation></message>
+    <message id="Camera_NoCamera"><translation>There is no camera on this device to take a photo with.</translation></message>
+    <message id="Camera_NotResponding"><translation>The camera does not respond. Close this page and try again.</translation></message>
+    <message id="Camera_PhotoFailed"><translation>The photo could not be taken. Please try again.</translation></message>
+    <message id="Camera_Shutter"><translation>Take photo</translation></message>
 </context>
 </TS>

@@ -1,0 +1,201 @@
+#include "foundation/media/IMediaFile.h"
+#include "foundation/services/Service.h"
+#include "platform/files/FileStream.h"
+#include "platform/images/ImageService.h"
+#include "platform/media/StillCamera.h"
+#include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
+#include "support/ui/TestWindow.h"
+#include "support/ui/WindowForm.h"
+#include "ui/dialogs/camera/CameraCapturePage.h"
+#include "ui/dialogs/camera/MediaProvider.h"
+#include "ui/theme/overlays/NavigationHelper.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// A camera that starts, and then never answers.
+class StuckCamera final : public IPhotoCamera {
+public:
+    struct Session final : IPhotoSession {
+        explicit Session(bool& running) : Running(running) { Running = true; }
+        ~Session() override { Running = false; }
+        Task<> ReadyAsync() override { return Ready.GetTask(); }
+        Task<QString> CaptureAsync(QString) override { return Saved.GetTask(); }
+
+        bool& Running;
+        TaskCompletionSource<> Ready;
+        TaskCompletionSource<QString> Saved;
+    };
+
+    explicit StuckCamera(bool readyAtFirst = false) : readyAtFirst_(readyAtFirst) {}
+
+    std::unique_ptr<IPhotoSession> Start(QVideoSink*, QSize) override {
+        auto session = std::make_unique<Session>(Running);
+        if (readyAtFirst_)
+            session->Ready.SetResult({});
+        return session;
+    }
+
+    bool Running = false;
+
+private:
+    const bool readyAtFirst_;
+};
+
+class NoCamera final : public IPhotoCamera {
+public:
+    std::unique_ptr<IPhotoSession> Start(QVideoSink*, QSize) override { return nullptr; }
+};
+
+/// Each start goes to the next camera of the list, the last one staying.
+class Cameras final : public IPhotoCamera {
+public:
+    explicit Cameras(std::vector<std::shared_ptr<IPhotoCamera>> cameras) : cameras_(std::move(cameras)) {}
+
+    std::unique_ptr<IPhotoSession> Start(QVideoSink* sink, QSize resolution) override {
+        const auto camera = cameras_[std::min(started_++, cameras_.size() - 1)];
+        return camera->Start(sink, resolution);
+    }
+
+private:
+    const std::vector<std::shared_ptr<IPhotoCamera>> cameras_;
+    std::size_t started_ = 0;
+};
+
+class CameraCaptureTest : public testing::TestWithParam<WindowForm> {
+protected:
+    CameraCaptureTest() : window_(GetParam().Window) {
+        window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite
+                                       AppLabel { objectName: "underneath"; x: 16; y: 16
+                                                  text: "The page underneath" } })");
+        // A picture that the page's black cannot be mistaken for.
+        QImage scene(1280, 720, QImage::Format_RGB32);
+        scene.fill(QColor(230, 120, 30));
+        scene.save(folder_.filePath(u"scene.jpg"_s), "JPEG", 95);
+        picture_ = ReadFileBytes(folder_.filePath(u"scene.jpg"_s));
+    }
+
+    MediaProvider Provider(std::shared_ptr<IPhotoCamera> camera) const {
+        return MediaProvider(std::move(camera), std::make_shared<ImageService>(), folder_.filePath(u"photos"_s));
+    }
+
+    std::shared_ptr<StillCamera> Still() const {
+        return std::make_shared<StillCamera>(folder_.filePath(u"scene.jpg"_s));
+    }
+
+    /// Opens the page and waits until it has slid in.
+    Task<std::shared_ptr<IMediaFile>> Open(MediaProvider& provider) {
+        window_.WaitUntilGone("CameraCapture");
+        auto photo = provider.TakePhotoAsync(1024, 50);
+        WaitUntil([&] { return window_.IsShown("shutter"); });
+        WaitUntil([&] { return window_.BoundsOf("CameraCapture").top() == 0; });
+        window_.Settle();
+        return photo;
+    }
+
+    bool CanTake() { return window_.Property("shutter", "isActive").toBool(); }
+
+    QStringList Photos() const { return QDir(folder_.filePath(u"photos"_s)).entryList(QDir::Files); }
+
+    QTemporaryDir folder_;
+    TestWindow window_;
+    QByteArray picture_;
+};
+
+TEST_P(CameraCaptureTest, TheShutterTakesThePictureThatThePageShowsAndCloseOrBackTakeNone) {
+    auto provider = Provider(Still());
+
+    auto photo = Open(provider);
+    WaitUntil([&] { return CanTake(); });
+    // The camera's picture fills the page, also on the software renderer.
+    const QColor shown = window_.ColorAt(window_.BoundsOf("cameraView").center());
+    EXPECT_NEAR(shown.red(), 230, 8);
+    EXPECT_NEAR(shown.green(), 120, 8);
+    EXPECT_FALSE(window_.IsShown("cameraMessage"));
+    window_.SaveInBothThemes("dialogs/camera-" + GetParam().Name);
+    window_.Click("shutter");
+    const std::shared_ptr<IMediaFile> taken = Await(photo);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(Await(taken->GetDataAsArrayAsync()), picture_);
+    window_.WaitUntilGone("CameraCapture");
+    EXPECT_TRUE(window_.IsShown("underneath"));
+
+    auto closed = Open(provider);
+    WaitUntil([&] { return CanTake(); });
+    window_.Click("close");
+    EXPECT_EQ(Await(closed), nullptr);
+    auto backed = Open(provider);
+    EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
+    EXPECT_EQ(Await(backed), nullptr);
+    window_.WaitUntilGone("CameraCapture");
+    EXPECT_EQ(Photos().size(), 1) << Photos().join(u' ').toStdString();
+}
+
+TEST_P(CameraCaptureTest, WithoutACameraThePageSaysSoAndTheShutterTakesNothing) {
+    auto provider = Provider(std::make_shared<NoCamera>());
+
+    auto photo = Open(provider);
+    EXPECT_EQ(window_.TextOf("cameraMessage"), u"There is no camera on this device to take a photo with."_s);
+    EXPECT_FALSE(CanTake());
+    window_.SaveInBothThemes("dialogs/camera-none-" + GetParam().Name);
+    window_.Click("shutter");
+    window_.Settle();
+    EXPECT_FALSE(photo.IsCompleted());
+    window_.Click("close");
+    EXPECT_EQ(Await(photo), nullptr);
+}
+
+TEST_P(CameraCaptureTest, ACameraThatDoesNotAnswerIsGivenUpAndTheNextPhotoIsTaken) {
+    ManualTimers timers;
+    const auto neverReady = std::make_shared<StuckCamera>();
+    const auto neverSaves = std::make_shared<StuckCamera>(true);
+    auto provider = Provider(
+        std::make_shared<Cameras>(std::vector<std::shared_ptr<IPhotoCamera>>{neverReady, neverSaves, Still()}));
+
+    // It does not start.
+    auto first = Open(provider);
+    EXPECT_TRUE(neverReady->Running);
+    timers.Advance(CameraCapturePage::ReadyTimeout - 1ms);
+    EXPECT_FALSE(window_.IsShown("cameraMessage"));
+    timers.Advance(1ms);
+    window_.Settle();
+    EXPECT_EQ(window_.TextOf("cameraMessage"), u"The camera does not respond. Close this page and try again."_s);
+    EXPECT_FALSE(neverReady->Running) << "the camera is stopped";
+    EXPECT_FALSE(CanTake());
+    window_.Click("close");
+    EXPECT_EQ(Await(first), nullptr);
+
+    // It starts, and then saves nothing.
+    auto second = Open(provider);
+    WaitUntil([&] { return CanTake(); });
+    window_.Click("shutter");
+    EXPECT_FALSE(CanTake()) << "one shot at a time";
+    timers.Advance(CameraCapturePage::CaptureTimeout);
+    window_.Settle();
+    EXPECT_TRUE(window_.IsShown("cameraMessage"));
+    EXPECT_FALSE(neverSaves->Running);
+    window_.Click("close");
+    EXPECT_EQ(Await(second), nullptr);
+
+    auto third = Open(provider);
+    WaitUntil([&] { return CanTake(); });
+    window_.Click("shutter");
+    const auto taken = Await(third);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(Await(taken->GetDataAsArrayAsync()), picture_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CameraCaptureTest,
+                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                         WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
+                         WindowFormName);
+
+} // namespace
+} // namespace Korvid
