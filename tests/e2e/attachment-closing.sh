@@ -81,9 +81,11 @@ sleep 1
 click $FilesTab
 sleep 1
 grab "$E2E_PHOTO"
+ready=$(next_in_log "The camera is ready for a photo")
 click $Add
 sleep 1
 click $TakePhoto
+shoot "$ready" camera
 wait_for "the photo on the device" has_photo
 IFS='|' read -r uid _ <<<"$(photo)"
 wait_log "File upload started for UID: $uid"

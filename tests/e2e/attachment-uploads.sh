@@ -35,13 +35,16 @@ pixel_is_not() {
     [[ $(pixel "$1" "$2") != "$3" ]]
 }
 
-# attach ENTRY: the Add menu's entry, until the device holds one more upload.
+# attach ENTRY [SHOT]: the Add menu's entry, until the device holds one more upload. With SHOT the entry is the
+# camera's, whose page is shot before its shutter takes the photo.
 attach() {
-    local before
+    local before ready
     before=$(uploads | wc -l)
+    ready=$(next_in_log "The camera is ready for a photo")
     click $Add
     sleep 1
     click $1
+    [[ -z ${2:-} ]] || shoot "$ready" "$2"
     wait_for "the new attachment on the device" uploads_are $((before + 1))
 }
 
@@ -88,7 +91,7 @@ click_until $SecondOrder "'orderDetails': Page is visible"
 sleep 1
 click $FilesTab
 sleep 1
-attach "$TakePhoto"
+attach "$TakePhoto" 01-camera
 shot 01-photo-attached
 attach "$AddFile"
 shot 02-file-attached

@@ -280,6 +280,17 @@ click() {
     xdotool mousemove "$1" "$2" click 1
 }
 
+# The camera page's shutter, in the middle of its foot.
+if [[ $E2E_FORM == phone ]]; then readonly Shutter="195 741"; else readonly Shutter="640 741"; fi
+
+# shoot READY [SHOT]: once the camera page has said for the READY-th time that it is ready and has slid in (its
+# screenshot SHOT, if named), the shutter until the photo is taken.
+shoot() {
+    wait_log "The camera is ready for a photo" "$1"
+    if [[ -n ${2:-} ]]; then shot "$2"; else sleep 1; fi
+    click_until $Shutter "The camera took a photo"
+}
+
 # click_until X Y TEXT: clicks once and waits until TEXT comes to the client's log once more. A click while a page is
 # busy committing a field or building itself, or while the screen over it fades out, reaches it afterwards, so one is
 # enough.

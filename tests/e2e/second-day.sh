@@ -53,13 +53,16 @@ uploads_are() {
     [[ $(uploads | wc -l) == "$1" ]]
 }
 
-# attach X Y: the files tab's Add menu and its entry there, until the device holds one more upload.
+# attach X Y [SHOT]: the files tab's Add menu and its entry there, until the device holds one more upload. With SHOT
+# the entry is the camera's, whose page is shot before its shutter takes the photo.
 attach() {
-    local before
+    local before ready
     before=$(uploads | wc -l)
+    ready=$(next_in_log "The camera is ready for a photo")
     click $(at add)
     sleep 1
     click "$1" "$2"
+    [[ -z ${3:-} ]] || shoot "$ready" "$3"
     wait_for "the new attachment on the device" uploads_are $((before + 1))
 }
 
@@ -316,7 +319,7 @@ grab "$E2E_PHOTO"
 click_until $(at files-tab) '"tabId":"files"'
 sleep 1
 shot 12-files
-attach $(at take-photo)
+attach $(at take-photo) 12a-camera
 shot 13-photo-attached
 attach $(at add-file)
 shot 14-pdf-attached

@@ -51,6 +51,7 @@ Task<> CameraCapturePage::WaitUntilReadyAsync() {
         GiveUp(u"Camera_NotResponding"_s);
         co_return;
     }
+    Log::LogInfo("The camera is ready for a photo");
     SetCanTake(true);
 }
 
