@@ -49,6 +49,31 @@ private:
     const bool readyAtFirst_;
 };
 
+/// A camera whose first shot fails, as a full card or a busy sensor would make it.
+class FirstShotFails final : public IPhotoCamera {
+public:
+    explicit FirstShotFails(std::shared_ptr<IPhotoCamera> camera) : camera_(std::move(camera)) {}
+
+    std::unique_ptr<IPhotoSession> Start(QVideoSink* sink, QSize resolution) override {
+        struct Session final : IPhotoSession {
+            std::unique_ptr<IPhotoSession> Inner;
+            bool Failed = false;
+            Task<> ReadyAsync() override { return Inner->ReadyAsync(); }
+            Task<QString> CaptureAsync(QString path) override {
+                if (std::exchange(Failed, true))
+                    return Inner->CaptureAsync(std::move(path));
+                return Task<QString>::FromException(std::make_exception_ptr(IOException(u"The card is full"_s)));
+            }
+        };
+        auto session = std::make_unique<Session>();
+        session->Inner = camera_->Start(sink, resolution);
+        return session;
+    }
+
+private:
+    const std::shared_ptr<IPhotoCamera> camera_;
+};
+
 class NoCamera final : public IPhotoCamera {
 public:
     std::unique_ptr<IPhotoSession> Start(QVideoSink*, QSize) override { return nullptr; }
@@ -188,6 +213,22 @@ TEST_P(CameraCaptureTest, ACameraThatDoesNotAnswerIsGivenUpAndTheNextPhotoIsTake
     WaitUntil([&] { return CanTake(); });
     window_.Click("shutter");
     const auto taken = Await(third);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(Await(taken->GetDataAsArrayAsync()), picture_);
+}
+
+TEST_P(CameraCaptureTest, AShotThatFailsSaysSoAndTheNextShotIsTaken) {
+    auto provider = Provider(std::make_shared<FirstShotFails>(Still()));
+
+    auto photo = Open(provider);
+    WaitUntil([&] { return CanTake(); });
+    window_.Click("shutter");
+    WaitUntil([&] { return window_.IsShown("cameraMessage"); });
+    EXPECT_EQ(window_.TextOf("cameraMessage"), u"The photo could not be taken. Please try again."_s);
+    EXPECT_FALSE(photo.IsCompleted());
+    WaitUntil([&] { return CanTake(); });
+    window_.Click("shutter");
+    const auto taken = Await(photo);
     ASSERT_TRUE(taken);
     EXPECT_EQ(Await(taken->GetDataAsArrayAsync()), picture_);
 }

@@ -60,6 +60,7 @@ Task<> CameraCapturePage::ShutterAsync() {
         co_return;
     const auto self = Shared(this);
     SetCanTake(false);
+    SetMessage({});
     std::exception_ptr failure;
     try {
         taken_ = co_await WithTimeout(session_->CaptureAsync(path_), CaptureTimeout);
