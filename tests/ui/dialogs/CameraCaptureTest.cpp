@@ -168,6 +168,7 @@ TEST_P(CameraCaptureTest, WithoutACameraThePageSaysSoAndTheShutterTakesNothing) 
 
     auto photo = Open(provider);
     EXPECT_EQ(window_.TextOf("cameraMessage"), u"There is no camera on this device to take a photo with."_s);
+    EXPECT_FALSE(window_.Property("cameraMessage", "truncated").toBool()) << "a phone's width wraps it";
     EXPECT_FALSE(CanTake());
     window_.SaveInBothThemes("dialogs/camera-none-" + GetParam().Name);
     window_.Click("shutter");

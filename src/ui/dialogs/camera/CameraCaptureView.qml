@@ -43,7 +43,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(root.width - 64, 420)
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        maximumLineCount: 4
         text: root.viewModel.Message
         color: "white"
         font.pixelSize: Device.Body2
