@@ -31,11 +31,11 @@ Rectangle {
         y: header.height
         width: root.width
         height: root.height - y
-        bottomPadding: Device.SafeInsets.bottom + 20
+        bottomPadding: Device.SafeInsets.bottom + Spacing.Gap20
 
         Column {
             width: root.width
-            spacing: 20
+            spacing: Spacing.Gap20
 
             // Centred between its paddings of 16 and 8; a text that is wider than a phone breaks into lines.
             Column {
@@ -86,7 +86,7 @@ Rectangle {
 
                             objectName: "versionInfo." + modelData.Id
                             x: (versions.width - width) / 2
-                            spacing: 5
+                            spacing: Spacing.Gap5
 
                             AppLabel {
                                 objectName: "name"
@@ -117,7 +117,7 @@ Rectangle {
                     objectName: viewModel.Description
                     x: 16
                     width: root.width - 32
-                    spacing: 10
+                    spacing: Spacing.Gap10
 
                     AppLabel {
                         objectName: "groupHeading"

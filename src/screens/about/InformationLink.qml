@@ -8,9 +8,9 @@ import Tambrel.Theme
 ImageButtonEx {
     id: root
 
-    padding: 16
-    leftPadding: 18
-    rightPadding: 16 + Device.Icon24.width
+    padding: Spacing.Gap16
+    leftPadding: Spacing.Gap18
+    rightPadding: Spacing.Gap16 + Device.Icon24.width
     size: Qt.size(0, 0)
     layout: LayoutMode.CaptionRight
     captionFontFamily: Fonts.Bold
@@ -22,7 +22,7 @@ ImageButtonEx {
 
     AppIcon {
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Spacing.Gap16
         anchors.verticalCenter: parent.verticalCenter
         size: Device.Icon24
         source: Icon.ChevronRight

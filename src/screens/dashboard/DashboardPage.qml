@@ -15,20 +15,20 @@ Rectangle {
 
     AppScrollView {
         anchors.fill: parent
-        leftPadding: Device.SafeInsets.left + 16
-        rightPadding: Device.SafeInsets.right + 16
+        leftPadding: Device.SafeInsets.left + Spacing.Gap16
+        rightPadding: Device.SafeInsets.right + Spacing.Gap16
         topPadding: Device.SafeInsets.top
 
         Column {
             // Room below the cards for their shadows.
-            bottomPadding: 16
+            bottomPadding: Spacing.Gap16
 
             AssistantButton {
                 anchors.right: parent.right
-                leftPadding: 5
-                topPadding: 14
-                rightPadding: 12
-                bottomPadding: 12
+                leftPadding: Spacing.Gap5
+                topPadding: Spacing.Gap14
+                rightPadding: Spacing.Gap12
+                bottomPadding: Spacing.Gap12
             }
 
             AppLabel {

@@ -36,12 +36,12 @@ Rectangle {
         y: header.height
         width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
         height: sendButton.y - 8 - y
-        leftPadding: 16
-        rightPadding: 16
+        leftPadding: Spacing.Gap16
+        rightPadding: Spacing.Gap16
 
         // As wide as the scroll view less its padding.
         Column {
-            spacing: 8
+            spacing: Spacing.Gap8
 
             FullTextLabel {
                 objectName: "introduction"
@@ -202,7 +202,7 @@ Rectangle {
         Column {
             anchors.centerIn: parent
             width: parent.width - 32
-            spacing: 32
+            spacing: Spacing.Gap32
 
             FullTextLabel {
                 width: parent.width

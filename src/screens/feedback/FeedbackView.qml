@@ -73,9 +73,9 @@ Rectangle {
 
             objectName: "DiagnosticReportBtn"
             width: parent.width
-            topPadding: 15 + 8
-            bottomPadding: 8
-            rightPadding: Device.Icon24.width + 8
+            topPadding: Spacing.Gap15 + Spacing.Gap8
+            bottomPadding: Spacing.Gap8
+            rightPadding: Device.Icon24.width + Spacing.Gap8
             size: Qt.size(0, 0)
             layout: LayoutMode.CaptionLeft
             caption: Texts.general("Feedback_DiagnosticReportCaption")

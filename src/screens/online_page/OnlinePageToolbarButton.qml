@@ -10,7 +10,7 @@ ImageButtonEx {
     enabled: isAvailable
     isPrimaryFillColor: isAvailable
     size: Device.Icon24
-    leftPadding: 25; topPadding: 20; rightPadding: 25; bottomPadding: 20
+    leftPadding: Spacing.Gap25; topPadding: Spacing.Gap20; rightPadding: Spacing.Gap25; bottomPadding: Spacing.Gap20
     backgroundColor: "transparent"
     svgFillColor: Theme.Neutral_Intensity600
     svgSecondaryFillColor: Theme.Neutral_Intensity300

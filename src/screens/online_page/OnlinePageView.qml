@@ -95,7 +95,7 @@ Rectangle {
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 40
+                spacing: Spacing.Gap40
 
                 OnlinePageToolbarButton {
                     objectName: "footer.backward"

@@ -55,7 +55,7 @@ Rectangle {
         FullTextLabel {
             objectName: "usageStatisticsLine"
             width: content.labelWidth
-            bottomPadding: 20
+            bottomPadding: Spacing.Gap20
             text: root.viewModel.UsageButtonText
             color: Theme.Neutral_Intensity400
             font.pixelSize: Device.SmallText

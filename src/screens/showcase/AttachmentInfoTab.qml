@@ -16,8 +16,8 @@ AppScrollView {
         id: column
 
         width: root.width
-        topPadding: 12
-        spacing: 12
+        topPadding: Spacing.Gap12
+        spacing: Spacing.Gap12
 
         Repeater {
             model: root.samples.AttachmentInfoElements

@@ -9,8 +9,8 @@ SafeInsetColumn {
 
     required property NativeDemoViewModel samples
 
-    topPadding: Device.SafeInsets.top + 20
-    bottomPadding: Device.SafeInsets.bottom + 20
+    topPadding: Device.SafeInsets.top + Spacing.Gap20
+    bottomPadding: Device.SafeInsets.bottom + Spacing.Gap20
 
     TextButtonPositiveLarge {
         objectName: "readEcCard"

@@ -6,13 +6,13 @@ import Tambrel.Theme
 // The responsive grid with nothing in it, in a scroll view: it shows that an empty grid is no error.
 Item {
     AppScrollView {
-        anchors { fill: parent; leftMargin: 20; topMargin: 35; rightMargin: 20; bottomMargin: 20 }
-        padding: 4
+        anchors { fill: parent; leftMargin: Spacing.Gap20; topMargin: Spacing.Gap35; rightMargin: Spacing.Gap20; bottomMargin: Spacing.Gap20 }
+        padding: Spacing.Gap4
 
         ResponsiveGridLayout {
             objectName: "ResponsiveGridLayout"
-            columnSpacing: 5
-            rowSpacing: 5
+            columnSpacing: Spacing.Gap5
+            rowSpacing: Spacing.Gap5
         }
     }
 }

@@ -55,10 +55,10 @@ Item {
 
                             objectName: "header:" + heading.viewModel.Header
                             width: parent.width
-                            leftPadding: 5
-                            topPadding: 5
-                            rightPadding: 20
-                            bottomPadding: 5
+                            leftPadding: Spacing.Gap5
+                            topPadding: Spacing.Gap5
+                            rightPadding: Spacing.Gap20
+                            bottomPadding: Spacing.Gap5
                             text: heading.viewModel.Header
                             color: Theme.General_IntensityBlackX1
                             font.pixelSize: 20
@@ -124,8 +124,8 @@ Item {
                                     objectName: "cell"
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: parent.width
-                                    leftPadding: 2
-                                    rightPadding: 2
+                                    leftPadding: Spacing.Gap2
+                                    rightPadding: Spacing.Gap2
                                     visible: !cell.isLogo
                                     text: row.viewModel.Cells[cell.index] ?? ""
                                     color: "white"

@@ -14,7 +14,7 @@ AppScrollView {
         id: column
 
         width: root.width
-        topPadding: 20
+        topPadding: Spacing.Gap20
 
         Repeater {
             model: [
@@ -30,11 +30,11 @@ AppScrollView {
                 required property var modelData
 
                 width: column.innerWidth
-                bottomPadding: 20
+                bottomPadding: Spacing.Gap20
 
                 AppLabel {
                     objectName: group.modelData.id
-                    topPadding: 20
+                    topPadding: Spacing.Gap20
                     text: group.modelData.title
                     color: Theme.Positive_Intensity700
                     font.pixelSize: 20

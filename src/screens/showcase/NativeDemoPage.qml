@@ -34,7 +34,7 @@ Rectangle {
             "PopupMenu", "Font", "Colors", "Text Button Positive", "Text Button Negative", "Simple Button", "Snackbar",
             "Time", "Card Reader"]
         selectionColor: Theme.General_IntensityBlackX1
-        linePadding: 12
+        linePadding: Spacing.Gap12
         delegate: DemoTabTitle {}
     }
 

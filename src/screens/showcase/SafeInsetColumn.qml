@@ -6,6 +6,6 @@ import Tambrel.Theme
 Column {
     readonly property real innerWidth: width - leftPadding - rightPadding
 
-    leftPadding: Device.SafeInsets.left + 20
-    rightPadding: Device.SafeInsets.right + 20
+    leftPadding: Device.SafeInsets.left + Spacing.Gap20
+    rightPadding: Device.SafeInsets.right + Spacing.Gap20
 }

@@ -11,8 +11,8 @@ SafeInsetColumn {
 
     AppLabel {
         objectName: "snackSmall"
-        topPadding: 20
-        bottomPadding: 10
+        topPadding: Spacing.Gap20
+        bottomPadding: Spacing.Gap10
         text: "Small Size Version"
         color: Theme.General_IntensityBlackX1
     }
@@ -21,7 +21,7 @@ SafeInsetColumn {
 
     AppLabel {
         objectName: "snackFull"
-        bottomPadding: 10
+        bottomPadding: Spacing.Gap10
         text: "Full Size Version"
         color: Theme.General_IntensityBlackX1
     }

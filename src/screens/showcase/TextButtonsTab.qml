@@ -29,7 +29,7 @@ AppScrollView {
                 required property TextButtonGroup viewModel
 
                 width: column.innerWidth
-                spacing: 4
+                spacing: Spacing.Gap4
 
                 AppLabel {
                     objectName: group.viewModel.AutomationId
@@ -46,7 +46,7 @@ AppScrollView {
 
                         required property TextButtonSample viewModel
 
-                        spacing: 4
+                        spacing: Spacing.Gap4
 
                         TextButtonPositive {
                             objectName: positive.viewModel.AutomationId
@@ -74,7 +74,7 @@ AppScrollView {
 
                         required property TextButtonSample viewModel
 
-                        spacing: 4
+                        spacing: Spacing.Gap4
 
                         TextButtonNegative {
                             objectName: negative.viewModel.AutomationId

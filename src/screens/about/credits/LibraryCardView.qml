@@ -75,10 +75,10 @@ Rectangle {
         x: root.width - width + 3
         anchors.verticalCenter: parent.verticalCenter
         visible: Device.IsOrientationPortrait
-        padding: 15
+        padding: Spacing.Gap15
         primaryImageSource: Icon.More
         size: Device.Icon20
-        svgPadding: 4
+        svgPadding: Spacing.Gap4
         isBackgroundCircular: true
         backgroundColor: Theme.General_IntensityBlack
         svgFillColor: Theme.Primary_Intensity400

@@ -31,10 +31,10 @@ Rectangle {
         y: header.height
         width: root.width
         height: root.height - y
-        bottomPadding: Device.SafeInsets.bottom + 16
+        bottomPadding: Device.SafeInsets.bottom + Spacing.Gap16
 
         Column {
-            spacing: 20
+            spacing: Spacing.Gap20
 
             Repeater {
                 model: root.viewModel.InfoItemGroups
@@ -47,8 +47,8 @@ Rectangle {
 
                     x: 16
                     width: root.width - 32
-                    topPadding: 10
-                    spacing: 10
+                    topPadding: Spacing.Gap10
+                    spacing: Spacing.Gap10
 
                     Repeater {
                         model: group.viewModel.InfoItems

@@ -36,7 +36,7 @@ Item {
         x: figure.implicitWidth + 4
         width: (root.hasRightText ? (root.width - x) / 2 : root.width - x)
         // Keeps the two texts of the sync card apart.
-        rightPadding: root.hasRightText ? 8 : 0
+        rightPadding: root.hasRightText ? Spacing.Gap8 : 0
         text: root.text
         color: Theme.Neutral_Intensity900
         font.family: Fonts.Medium

@@ -21,7 +21,7 @@ ShadowContentView {
         x: 16
         y: 12
         width: root.width - 32
-        spacing: 16
+        spacing: Spacing.Gap16
 
         DashboardCardCaption {
             width: parent.width

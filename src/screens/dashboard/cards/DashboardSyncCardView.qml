@@ -22,7 +22,7 @@ ShadowContentView {
         x: 16
         y: 12
         width: root.width - 32
-        spacing: 16
+        spacing: Spacing.Gap16
 
         DashboardCardCaption {
             width: parent.width
@@ -70,7 +70,7 @@ ShadowContentView {
         objectName: "button_sync"
         y: content.y + content.height
         width: root.width
-        leftPadding: 16
+        leftPadding: Spacing.Gap16
         rightPadding: 0
         topPadding: 0
         bottomPadding: 0
@@ -81,10 +81,10 @@ ShadowContentView {
         captionFontSize: Device.ButtonText
         layout: LayoutMode.CaptionLeft
         size: Device.Icon20
-        svgLeftPadding: 8
-        svgTopPadding: 14
-        svgRightPadding: 12
-        svgBottomPadding: 14
+        svgLeftPadding: Spacing.Gap8
+        svgTopPadding: Spacing.Gap14
+        svgRightPadding: Spacing.Gap12
+        svgBottomPadding: Spacing.Gap14
         svgFillColor: Theme.Primary_Intensity400
         svgDisabledFillColor: Theme.Neutral_Intensity600
         backgroundColor: "transparent"

@@ -37,7 +37,7 @@ ShadowContentView {
 
                 y: (signedIn.titleRowHeight - implicitHeight) / 2
                 width: parent.width - logout.width + 30
-                spacing: 9
+                spacing: Spacing.Gap9
 
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -50,7 +50,7 @@ ShadowContentView {
                     objectName: "service"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - Device.Icon24.width - parent.spacing
-                    rightPadding: 50
+                    rightPadding: Spacing.Gap50
                     text: root.viewModel.ServiceTitle
                     color: Theme.General_IntensityWhite
                     font.pixelSize: Device.Body2
@@ -63,13 +63,13 @@ ShadowContentView {
                 objectName: "Logout"
                 Accessible.name: Texts.general("Logout")
                 anchors.right: parent.right
-                anchors.rightMargin: -15
+                anchors.rightMargin: -Spacing.Gap15
                 y: (signedIn.titleRowHeight - height) / 2
-                padding: 15
+                padding: Spacing.Gap15
                 tapCommand: root.viewModel.LogoutDialog
                 primaryImageSource: Icon.Logout
                 size: Device.Icon24
-                svgPadding: 8
+                svgPadding: Spacing.Gap8
                 isBackgroundCircular: true
                 backgroundColor: Theme.General_IntensityBlack
                 svgFillColor: Theme.Neutral_Intensity600

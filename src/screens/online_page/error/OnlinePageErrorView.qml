@@ -32,7 +32,7 @@ Flickable {
         x: 48
         y: 48
         width: root.width - 96
-        spacing: 16
+        spacing: Spacing.Gap16
 
         AppImage {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -44,7 +44,7 @@ Flickable {
         FullTextLabel {
             objectName: "ErrorHeader"
             width: parent.width
-            leftPadding: 10; topPadding: 16; rightPadding: 10; bottomPadding: 32
+            leftPadding: Spacing.Gap10; topPadding: Spacing.Gap16; rightPadding: Spacing.Gap10; bottomPadding: Spacing.Gap32
             text: root.viewModel?.ErrorHeader ?? ""
             horizontalAlignment: Text.AlignHCenter
             // The picture behind is dark in either theme.
@@ -55,7 +55,7 @@ Flickable {
         FullTextLabel {
             objectName: "ErrorText"
             width: parent.width
-            leftPadding: 10; topPadding: 16; rightPadding: 10; bottomPadding: 32
+            leftPadding: Spacing.Gap10; topPadding: Spacing.Gap16; rightPadding: Spacing.Gap10; bottomPadding: Spacing.Gap32
             text: root.viewModel?.ErrorDescription ?? ""
             horizontalAlignment: Text.AlignHCenter
             // The picture behind is dark in either theme.

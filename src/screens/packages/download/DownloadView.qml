@@ -16,9 +16,9 @@ LoginBaseView {
     FullTextLabel {
         objectName: "loadingEnvironment.text"
         width: parent.width
-        leftPadding: 26
-        rightPadding: 26
-        bottomPadding: 40
+        leftPadding: Spacing.Gap26
+        rightPadding: Spacing.Gap26
+        bottomPadding: Spacing.Gap40
         text: Texts.general("LoadingEnvironment") + " " + root.viewModel.EnvironmentName
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite
@@ -40,10 +40,10 @@ LoginBaseView {
     FullTextLabel {
         objectName: "download.text"
         width: parent.width
-        leftPadding: 26
-        rightPadding: 26
-        topPadding: 40
-        bottomPadding: 16
+        leftPadding: Spacing.Gap26
+        rightPadding: Spacing.Gap26
+        topPadding: Spacing.Gap40
+        bottomPadding: Spacing.Gap16
         // Room for a greeting of two lines, so that the circle stays put while the text changes.
         height: Math.max(implicitHeight, topPadding + bottomPadding + 2 * font.pixelSize * 1.4)
         text: root.viewModel.Label.Text

@@ -27,9 +27,9 @@ LoginBaseView {
         objectName: "errorHeader"
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.textWidth
-        leftPadding: 10
-        rightPadding: 10
-        bottomPadding: 8
+        leftPadding: Spacing.Gap10
+        rightPadding: Spacing.Gap10
+        bottomPadding: Spacing.Gap8
         text: root.viewModel.ErrorHeader
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite
@@ -41,8 +41,8 @@ LoginBaseView {
         objectName: "errorDescription"
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.textWidth
-        leftPadding: 10
-        rightPadding: 10
+        leftPadding: Spacing.Gap10
+        rightPadding: Spacing.Gap10
         text: root.viewModel.ErrorDescription
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite
@@ -54,9 +54,9 @@ LoginBaseView {
         objectName: "errorCause"
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.textWidth
-        leftPadding: 10
-        rightPadding: 10
-        topPadding: 8
+        leftPadding: Spacing.Gap10
+        rightPadding: Spacing.Gap10
+        topPadding: Spacing.Gap8
         visible: text !== ""
         text: root.viewModel.ErrorCause
         horizontalAlignment: Text.AlignHCenter
@@ -69,7 +69,7 @@ LoginBaseView {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 16
+        spacing: Spacing.Gap16
 
         TextButtonPositive {
             objectName: "button_closeApp"

@@ -19,14 +19,14 @@ Rectangle {
     Column {
         id: texts
 
-        anchors { left: parent.left; leftMargin: 12; right: close.left; verticalCenter: parent.verticalCenter }
-        topPadding: 4
-        bottomPadding: 4
-        spacing: 2
+        anchors { left: parent.left; leftMargin: Spacing.Gap12; right: close.left; verticalCenter: parent.verticalCenter }
+        topPadding: Spacing.Gap4
+        bottomPadding: Spacing.Gap4
+        spacing: Spacing.Gap2
 
         Row {
             width: parent.width
-            spacing: 8
+            spacing: Spacing.Gap8
 
             AppLabel {
                 id: status
@@ -88,7 +88,7 @@ Rectangle {
         objectName: "closeHotReloadBar"
         Accessible.name: Texts.general("ButtonClose")
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        padding: 8
+        padding: Spacing.Gap8
         primaryImageSource: Icon.Close
         size: Device.Icon16
         backgroundColor: "transparent"

@@ -17,7 +17,7 @@ Rectangle {
     Row {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 16)
-        spacing: 5
+        spacing: Spacing.Gap5
 
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -44,8 +44,8 @@ Rectangle {
 
             objectName: "button_closeApp"
             anchors.verticalCenter: parent.verticalCenter
-            horizontalPadding: 4
-            verticalPadding: 4
+            horizontalPadding: Spacing.Gap4
+            verticalPadding: Spacing.Gap4
             text: Texts.general("CloseApp")
             textColor: Theme.Attention_Intensity500
             font.family: Fonts.Bold

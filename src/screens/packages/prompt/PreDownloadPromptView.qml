@@ -15,9 +15,9 @@ LoginBaseView {
     FullTextLabel {
         objectName: "downloadPrompt.header"
         width: parent.width
-        leftPadding: 28
-        rightPadding: 28
-        bottomPadding: 8
+        leftPadding: Spacing.Gap28
+        rightPadding: Spacing.Gap28
+        bottomPadding: Spacing.Gap8
         text: Texts.general("PreDownloadPromptHeader")
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite
@@ -28,8 +28,8 @@ LoginBaseView {
     FullTextLabel {
         objectName: "downloadPrompt.text"
         width: parent.width
-        leftPadding: 38
-        rightPadding: 38
+        leftPadding: Spacing.Gap38
+        rightPadding: Spacing.Gap38
         text: root.viewModel.Text
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite

@@ -32,17 +32,17 @@ PopupView {
             id: content
 
             width: card.width
-            bottomPadding: 16
+            bottomPadding: Spacing.Gap16
 
             Column {
                 width: content.width
-                padding: 16
+                padding: Spacing.Gap16
 
                 FullTextLabel {
                     objectName: "Title"
                     width: parent.width - 32
-                    bottomPadding: 12
-                    rightPadding: 10
+                    bottomPadding: Spacing.Gap12
+                    rightPadding: Spacing.Gap10
                     text: root.viewModel.Title
                     font.family: Fonts.Regular
                     font.pixelSize: Device.Headline4
@@ -65,13 +65,13 @@ PopupView {
                     required property PopUpOption viewModel
 
                     option: answer.viewModel
-                    leftPadding: 20
-                    rightPadding: 20
-                    topPadding: 10
-                    bottomPadding: 10
+                    leftPadding: Spacing.Gap20
+                    rightPadding: Spacing.Gap20
+                    topPadding: Spacing.Gap10
+                    bottomPadding: Spacing.Gap10
                     maxWidth: content.width - 16
                     anchors.right: parent.right
-                    anchors.rightMargin: 8
+                    anchors.rightMargin: Spacing.Gap8
                 }
             }
         }

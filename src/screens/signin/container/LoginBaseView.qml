@@ -29,10 +29,10 @@ Item {
         // Below the logo and the banner, so that what scrolls is cut at their edge rather than drawn under them.
         anchors.fill: parent
         anchors.topMargin: top.height
-        topPadding: 16
-        leftPadding: 20
-        rightPadding: 20
-        bottomPadding: 30
+        topPadding: Spacing.Gap16
+        leftPadding: Spacing.Gap20
+        rightPadding: Spacing.Gap20
+        bottomPadding: Spacing.Gap30
 
         Item {
             implicitWidth: column.implicitWidth
@@ -78,8 +78,8 @@ Item {
 
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.right: parent.right
-                anchors.rightMargin: -15
-                padding: 15
+                anchors.rightMargin: -Spacing.Gap15
+                padding: Spacing.Gap15
                 visible: root.isAssistantVisible
             }
         }

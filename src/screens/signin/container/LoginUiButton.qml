@@ -33,7 +33,7 @@ T.AbstractButton {
         radius: 8
 
         FocusRing {
-            anchors.margins: -3
+            anchors.margins: -Spacing.Gap3
             radius: 11
             visible: root.visualFocus
         }

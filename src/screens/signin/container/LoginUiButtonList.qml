@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tambrel.Controls
 import Tambrel.Screens
+import Tambrel.Theme
 
 // The buttons of a selection screen, one below the other.
 Column {
@@ -12,7 +13,7 @@ Column {
     required property var buttons
     property bool isHeadingBold
 
-    spacing: 16
+    spacing: Spacing.Gap16
 
     Repeater {
         model: root.buttons

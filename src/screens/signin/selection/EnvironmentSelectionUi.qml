@@ -15,7 +15,7 @@ LoginBaseView {
     FullTextLabel {
         objectName: "EnvironmentSelection.title"
         width: parent.width
-        topPadding: 32
+        topPadding: Spacing.Gap32
         text: root.viewModel.GreetingTitle
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite
@@ -26,7 +26,7 @@ LoginBaseView {
     FullTextLabel {
         objectName: "EnvironmentSelection.subTitle"
         width: parent.width
-        topPadding: 4
+        topPadding: Spacing.Gap4
         text: Texts.general("EnvironmentSelectionSubtitle")
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite
@@ -58,8 +58,8 @@ LoginBaseView {
         captionFontFamily: Fonts.Bold
         captionFontSize: Device.ButtonText
         layout: LayoutMode.CaptionRight
-        horizontalPadding: 8
-        verticalPadding: 9
+        horizontalPadding: Spacing.Gap8
+        verticalPadding: Spacing.Gap9
         cornerRadius: 6
         backgroundColor: Theme.BlackTransparent
         svgFillColor: Theme.Primary_Intensity400

@@ -15,8 +15,8 @@ LoginBaseView {
     FullTextLabel {
         objectName: "Login.title"
         width: parent.width
-        topPadding: 32
-        bottomPadding: 8
+        topPadding: Spacing.Gap32
+        bottomPadding: Spacing.Gap8
         text: Texts.general("LoginTitle")
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite

@@ -24,9 +24,9 @@ LoginBaseView {
     FullTextLabel {
         objectName: "ErrorHeader"
         width: parent.width
-        leftPadding: 10
-        rightPadding: 10
-        bottomPadding: 8
+        leftPadding: Spacing.Gap10
+        rightPadding: Spacing.Gap10
+        bottomPadding: Spacing.Gap8
         text: root.viewModel.ErrorHeader
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite
@@ -37,8 +37,8 @@ LoginBaseView {
     FullTextLabel {
         objectName: "ErrorText"
         width: parent.width
-        leftPadding: 10
-        rightPadding: 10
+        leftPadding: Spacing.Gap10
+        rightPadding: Spacing.Gap10
         text: root.viewModel.ErrorDescription
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite
@@ -51,7 +51,7 @@ LoginBaseView {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 16
+        spacing: Spacing.Gap16
 
         TextButtonPositive {
             objectName: "button_retry"

@@ -27,9 +27,9 @@ LoginBaseView {
     FullTextLabel {
         objectName: "waitingForLogin.text"
         width: parent.width
-        leftPadding: 26
-        rightPadding: 26
-        topPadding: 73
+        leftPadding: Spacing.Gap26
+        rightPadding: Spacing.Gap26
+        topPadding: Spacing.Gap73
         text: Texts.general("WaitingForLogin")
         horizontalAlignment: Text.AlignHCenter
         color: Theme.General_IntensityWhite

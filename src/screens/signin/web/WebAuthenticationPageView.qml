@@ -10,7 +10,7 @@ PopupView {
     id: root
 
     required property WebAuthenticationPageViewModel viewModel
-    readonly property real margin: Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop ? 32 : 0
+    readonly property real margin: Device.ScreenSizeIsMoreThan600DpOrDeviceIsDesktop ? Spacing.Gap32 : 0
 
     objectName: "WebAuthenticationPage"
     popup: viewModel
@@ -45,11 +45,11 @@ PopupView {
                 objectName: "header.close"
                 Accessible.name: Texts.general("ButtonClose")
                 anchors.right: parent.right
-                anchors.rightMargin: 4
+                anchors.rightMargin: Spacing.Gap4
                 anchors.verticalCenter: parent.verticalCenter
                 primaryImageSource: Icon.Close
                 size: Device.Icon24
-                svgPadding: 8
+                svgPadding: Spacing.Gap8
                 isBackgroundCircular: true
                 backgroundColor: "transparent"
                 svgFillColor: Theme.Neutral_Intensity900
@@ -74,11 +74,11 @@ PopupView {
                 objectName: "footer.openin"
                 Accessible.name: Texts.general("Accessible_OpenInBrowser")
                 anchors.left: parent.left
-                anchors.leftMargin: 8
+                anchors.leftMargin: Spacing.Gap8
                 anchors.verticalCenter: parent.verticalCenter
                 primaryImageSource: Icon.LinkExternal
                 size: Device.Icon24
-                svgPadding: 8
+                svgPadding: Spacing.Gap8
                 isBackgroundCircular: true
                 backgroundColor: "transparent"
                 svgFillColor: Theme.Primary_Intensity400

@@ -9,7 +9,7 @@ Item {
     implicitHeight: 400
 
     Row {
-        spacing: 6
+        spacing: Spacing.Gap6
 
         TextButtonPositive { text: Texts.general("Ok") }
         TextButtonPositive { text: Texts.general("CalendarCancel") }

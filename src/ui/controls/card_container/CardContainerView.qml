@@ -12,7 +12,7 @@ ShadowContentView {
     property bool isSelected
     property bool isEmbeddedInSideBar: PageContext.current.IsEmbeddedInSideBar
     // Between the card's edges and the element.
-    property real padding: 16
+    property real padding: Spacing.Gap16
     // The end of a row of tags that do not fit.
     readonly property Component tagsAreaOverlay: Rectangle {
         width: 32

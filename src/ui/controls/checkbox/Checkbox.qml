@@ -17,7 +17,7 @@ T.CheckBox {
 
     implicitWidth: Math.max(captionLabel.implicitWidth, optionLabel.implicitWidth) + spacing + box.width
     implicitHeight: Math.max(texts.implicitHeight, box.height)
-    spacing: 6
+    spacing: Spacing.Gap6
     enabled: !isReadOnly
     focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.CheckBox
@@ -31,9 +31,9 @@ T.CheckBox {
         layout: LayoutMode.CaptionLeft
         isBackgroundCircular: true
         size: Device.Icon24
-        svgPadding: 14
-        svgLeftPadding: 16
-        svgRightPadding: 16
+        svgPadding: Spacing.Gap14
+        svgLeftPadding: Spacing.Gap16
+        svgRightPadding: Spacing.Gap16
         backgroundColor: "transparent"
         svgDisabledBackgroundColor: "transparent"
         svgHoverColor: Theme.Neutral_Intensity100
@@ -98,7 +98,7 @@ T.CheckBox {
         }
 
         FocusRing {
-            anchors.margins: -4
+            anchors.margins: -Spacing.Gap4
             radius: 8
             visible: root.visualFocus
         }

@@ -28,7 +28,7 @@ Item {
 
         anchors.verticalCenter: parent.verticalCenter
         isCircular: true
-        padding: 6
+        padding: Spacing.Gap6
         color: Theme.Color(root.viewModel.AvatarBackgroundColor)
 
         AppLabel {
@@ -66,7 +66,7 @@ Item {
         x: 67
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - x - actionSlot.width
-        spacing: 2
+        spacing: Spacing.Gap2
 
         AppLabel {
             objectName: "caption"

@@ -11,7 +11,7 @@ ImageButtonEx {
     primaryImageSource: Icon.OrbekEmblem
     isBackgroundCircular: true
     size: Device.Icon24
-    svgPadding: 4
+    svgPadding: Spacing.Gap4
     svgFillColor: Theme.Primary_Intensity400
     svgDisabledFillColor: svgFillColor
     backgroundColor: "transparent"

@@ -17,7 +17,7 @@ ImageButtonEx {
     primaryImageSource: back.iconOf(buttonType)
     isBackgroundCircular: true
     size: Device.Icon24
-    svgPadding: 4
+    svgPadding: Spacing.Gap4
     svgFillColor: Theme.Neutral_Intensity900
     svgDisabledFillColor: svgFillColor
     svgDisabledBackgroundColor: backgroundColor

@@ -13,13 +13,13 @@ BaseHeaderLayout {
     navigationButton: BackButton {
         id: back
 
-        padding: 15
+        padding: Spacing.Gap15
         backgroundColor: root.navigationBackgroundColor
         svgFillColor: root.navigationIconColor
     }
 
     assistantButton: AssistantButton {
-        padding: 15
+        padding: Spacing.Gap15
         // Its usual colour is that of the primary header.
         svgFillColor: root.headerStyle === HeaderColorStyle.Primary ? Theme.General_IntensityWhite
                                                                     : Theme.Primary_Intensity400

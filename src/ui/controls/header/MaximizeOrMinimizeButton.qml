@@ -17,7 +17,7 @@ ImageButtonEx {
     secondaryImageSource: Icon.ChevronDoubleLeft
     isBackgroundCircular: true
     size: Device.Icon24
-    svgPadding: 5
+    svgPadding: Spacing.Gap5
     svgFillColor: Theme.Color(isMaximizeButtonActive ? maximizeIconColor : minimizeIconColor)
     svgDisabledFillColor: svgFillColor
     backgroundColor: isMaximizeButtonActive ? "transparent" : Theme.Color(minimizeBackgroundColor)

@@ -12,8 +12,8 @@ ImageButtonEx {
     captionFontFamily: Fonts.Bold
     captionFontSize: Device.ButtonText
     layout: LayoutMode.CaptionLeft
-    horizontalPadding: 8
-    verticalPadding: 9
+    horizontalPadding: Spacing.Gap8
+    verticalPadding: Spacing.Gap9
     backgroundColor: Theme.BlackTransparent
     svgDisabledBackgroundColor: Theme.BlackTransparent
     svgFillColor: Theme.Primary_Intensity400

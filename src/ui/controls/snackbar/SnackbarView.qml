@@ -18,7 +18,7 @@ Item {
         id: bar
 
         objectName: "Snackbar"
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 8; rightMargin: 8 }
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: Spacing.Gap8; rightMargin: Spacing.Gap8 }
         height: root.isPair ? Math.max(pairText.implicitHeight, action.implicitHeight) : singleText.implicitHeight
         color: Theme.Neutral_Intensity900
         radius: 4
@@ -34,10 +34,10 @@ Item {
 
             objectName: "singleMessage.text"
             width: parent.width
-            leftPadding: 16
-            rightPadding: 16
-            topPadding: 12
-            bottomPadding: 12
+            leftPadding: Spacing.Gap16
+            rightPadding: Spacing.Gap16
+            topPadding: Spacing.Gap12
+            bottomPadding: Spacing.Gap12
             visible: !root.isPair && (root.viewModel?.IsVisible ?? false)
             text: root.viewModel?.Text ?? ""
             // White on the dark bar; in a dark theme the bar is light, and the text takes the page's colour.
@@ -51,9 +51,9 @@ Item {
 
             objectName: "pairMessage.text"
             anchors { left: parent.left; right: action.left; verticalCenter: parent.verticalCenter }
-            leftPadding: 16
-            topPadding: 11
-            bottomPadding: 12
+            leftPadding: Spacing.Gap16
+            topPadding: Spacing.Gap11
+            bottomPadding: Spacing.Gap12
             visible: root.isPair && (root.viewModel?.IsVisible ?? false)
             text: root.viewModel?.Text ?? ""
             color: Theme.General_IntensityWhiteX1
@@ -68,7 +68,7 @@ Item {
             height: parent.height
             visible: root.isPair
             type: TextButtonType.Text
-            horizontalPadding: 16
+            horizontalPadding: Spacing.Gap16
             verticalPadding: 0
             cornerRadius: 0
             font.pixelSize: Device.SmallText

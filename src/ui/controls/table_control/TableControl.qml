@@ -31,7 +31,7 @@ Column {
     AppLabel {
         id: sample
 
-        topPadding: 6
+        topPadding: Spacing.Gap6
         text: "X"
         visible: false
     }
@@ -64,7 +64,7 @@ Column {
                     objectName: modelData.id
                     x: root.viewModel.ColumnStarts[modelData.column] ?? 0
                     width: root.spanWidth(modelData.column, modelData.span)
-                    topPadding: 6
+                    topPadding: Spacing.Gap6
                     text: modelData.value ?? ""
                     color: Theme.Color(modelData.textColor)
                     horizontalAlignment: modelData.textAlignment

@@ -21,10 +21,10 @@ Rectangle {
 
         objectName: "caption"
         width: Math.min(implicitWidth, root.width)
-        leftPadding: 8
-        rightPadding: 8
-        topPadding: 6
-        bottomPadding: 6
+        leftPadding: Spacing.Gap8
+        rightPadding: Spacing.Gap8
+        topPadding: Spacing.Gap6
+        bottomPadding: Spacing.Gap6
         text: root.viewModel.Caption
         color: Theme.Color(root.viewModel.ForegroundColor)
         font.pixelSize: Device.Caption

@@ -9,7 +9,7 @@ Row {
     required property SimpleTagViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 4
+    spacing: Spacing.Gap4
     Accessible.role: Accessible.StaticText
     Accessible.name: viewModel.Caption
 

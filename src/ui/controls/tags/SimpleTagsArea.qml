@@ -9,7 +9,7 @@ Flow {
     // Of SimpleTagViewModel.
     property ObjectListModel tags
 
-    spacing: 8
+    spacing: Spacing.Gap8
     visible: repeater.count > 0
 
     Repeater {

@@ -16,12 +16,12 @@ ImageButtonEx {
     primaryImageSource: viewModel.PrimaryImageSource
     size: primaryImageSource ? Device.Icon16 : Qt.size(0, 0)
     svgPadding: 0
-    svgRightPadding: primaryImageSource ? 4 : 0
+    svgRightPadding: primaryImageSource ? Spacing.Gap4 : 0
     layout: LayoutMode.CaptionRight
-    leftPadding: 10
-    topPadding: 10
-    rightPadding: 12
-    bottomPadding: 10
+    leftPadding: Spacing.Gap10
+    topPadding: Spacing.Gap10
+    rightPadding: Spacing.Gap12
+    bottomPadding: Spacing.Gap10
     cornerRadius: 4
     backgroundColor: Theme.Color(viewModel.BackgroundColor)
     svgHoverColor: Theme.Color(viewModel.HoverColor)

@@ -21,8 +21,8 @@ StyledButton {
         return !enabled ? disabled : down ? pressed : isMouseOver || visualFocus ? mouseOver : normal;
     }
 
-    horizontalPadding: 16
-    verticalPadding: 10
+    horizontalPadding: Spacing.Gap16
+    verticalPadding: Spacing.Gap10
     onClicked: command?.Execute(commandParameter)
 
     background: Rectangle {
@@ -32,7 +32,7 @@ StyledButton {
         border.color: root.borderColor
 
         FocusRing {
-            anchors.margins: -3
+            anchors.margins: -Spacing.Gap3
             radius: root.cornerRadius + 3
             visible: root.visualFocus
         }

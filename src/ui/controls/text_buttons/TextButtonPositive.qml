@@ -60,5 +60,5 @@ TextButtonBase {
     }
     borderColor: enabled || isExplicit ? primaryColor : Theme.Neutral_Intensity400
     borderWidth: type === TextButtonType.Outline ? 1 : 0
-    verticalPadding: 9
+    verticalPadding: Spacing.Gap9
 }

@@ -5,7 +5,7 @@ import Tambrel.Theme
 // The round grey icon button of element cards: `GrayRoundButton { primaryImageSource: ...; tapCommand: ... }`.
 ImageButtonEx {
     size: Device.Icon24
-    svgPadding: 5
+    svgPadding: Spacing.Gap5
     isBackgroundCircular: true
     backgroundColor: Theme.Neutral_Intensity100
     svgHoverColor: Theme.Neutral_Intensity200

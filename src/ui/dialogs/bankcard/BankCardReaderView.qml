@@ -30,7 +30,7 @@ Rectangle {
 
     AppImage {
         objectName: "cardIcon"
-        readonly property int bottomMargin: root.isSuccess ? 20 : root.isError ? 16 : 26
+        readonly property int bottomMargin: root.isSuccess ? Spacing.Gap20 : root.isError ? Spacing.Gap16 : Spacing.Gap26
 
         x: Math.round((root.width - width) / 2)
         y: root.middle - height - bottomMargin
@@ -47,7 +47,7 @@ Rectangle {
         x: 48
         y: root.middle
         width: root.width - 96
-        spacing: 8
+        spacing: Spacing.Gap8
 
         AppLabel {
             objectName: "statusLabel"

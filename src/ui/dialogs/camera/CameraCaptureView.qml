@@ -29,7 +29,7 @@ Rectangle {
         y: Device.SafeInsets.top + Device.TitleBarHeight + 8
         primaryImageSource: Icon.Close
         size: Device.Icon24
-        svgPadding: 12
+        svgPadding: Spacing.Gap12
         isBackgroundCircular: true
         backgroundColor: "white"
         svgFillColor: "black"
@@ -58,7 +58,7 @@ Rectangle {
         enabled: root.viewModel.CanTake
         primaryImageSource: Icon.Camera
         size: Device.Icon30
-        svgPadding: 20
+        svgPadding: Spacing.Gap20
         isBackgroundCircular: true
         backgroundColor: "white"
         svgFillColor: "black"

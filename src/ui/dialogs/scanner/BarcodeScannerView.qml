@@ -121,10 +121,10 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 primaryImageSource: Icon.Close
                 size: Device.Icon24
-                svgLeftPadding: 16
-                svgTopPadding: 14
-                svgRightPadding: 12
-                svgBottomPadding: 12
+                svgLeftPadding: Spacing.Gap16
+                svgTopPadding: Spacing.Gap14
+                svgRightPadding: Spacing.Gap12
+                svgBottomPadding: Spacing.Gap12
                 isBackgroundCircular: true
                 svgFillColor: Theme.Neutral_Intensity600
                 tapCommand: root.scanner.CloseCommand
@@ -150,10 +150,10 @@ Rectangle {
                 isPrimaryState: root.scanner.SoundOn
                 isPrimaryFillColor: root.scanner.SoundOn
                 size: Device.Icon24
-                svgLeftPadding: 5
-                svgTopPadding: 14
-                svgRightPadding: 16
-                svgBottomPadding: 12
+                svgLeftPadding: Spacing.Gap5
+                svgTopPadding: Spacing.Gap14
+                svgRightPadding: Spacing.Gap16
+                svgBottomPadding: Spacing.Gap12
                 isBackgroundCircular: true
                 svgFillColor: Theme.Neutral_Intensity600
                 svgSecondaryFillColor: Theme.Primary_Intensity400
@@ -165,7 +165,7 @@ Rectangle {
                 id: assistant
 
                 anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.rightMargin: Spacing.Gap12
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -220,7 +220,7 @@ Rectangle {
             isPrimaryState: root.scanner.HoldToScanModeActive
             isPrimaryFillColor: root.scanner.HoldToScanModeActive
             size: Device.Icon30
-            svgPadding: 16
+            svgPadding: Spacing.Gap16
             isBackgroundCircular: true
             svgFillColor: Theme.Neutral_Intensity600
             svgSecondaryFillColor: Theme.Primary_Intensity400
@@ -276,7 +276,7 @@ Rectangle {
             isPrimaryState: !root.scanner.IsTorchOn
             isPrimaryFillColor: !root.scanner.IsTorchOn
             size: Device.Icon30
-            svgPadding: 16
+            svgPadding: Spacing.Gap16
             isBackgroundCircular: true
             svgFillColor: Theme.Neutral_Intensity600
             svgSecondaryFillColor: Theme.Primary_Intensity400

@@ -14,7 +14,7 @@ Rectangle {
     // The row of buttons.
     default property alias buttons: buttonRow.data
 
-    readonly property real pagePadding: 48
+    readonly property real pagePadding: Spacing.Gap48
 
     objectName: "card"
     visible: active && viewModel.ShowContent
@@ -39,13 +39,13 @@ Rectangle {
         Column {
             id: texts
 
-            leftPadding: 16
-            rightPadding: 16
+            leftPadding: Spacing.Gap16
+            rightPadding: Spacing.Gap16
 
             FullTextLabel {
                 objectName: "title"
                 width: texts.width - texts.leftPadding - texts.rightPadding
-                bottomPadding: 12
+                bottomPadding: Spacing.Gap12
                 visible: root.viewModel.Title !== ""
                 text: root.viewModel.Title
                 font.family: Fonts.Regular

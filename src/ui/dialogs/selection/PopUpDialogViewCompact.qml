@@ -8,7 +8,7 @@ PopUpDialogCard {
 
     Column {
         width: root.width
-        padding: 8
+        padding: Spacing.Gap8
 
         PopUpOptionColumn {
             viewModel: root.viewModel

@@ -18,7 +18,7 @@ PopUpDialogCard {
             x: 8
             maxWidth: (root.width - 24) / 2
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Spacing.Gap8
         }
 
         PopUpOptionColumn {
@@ -27,9 +27,9 @@ PopUpDialogCard {
             viewModel: root.viewModel
             buttonMaxWidth: (root.width - 24) / 2
             anchors.right: parent.right
-            anchors.rightMargin: 8
+            anchors.rightMargin: Spacing.Gap8
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 8
+            anchors.bottomMargin: Spacing.Gap8
         }
     }
 }

@@ -11,8 +11,8 @@ TextButtonPositive {
     text: option.CommandName
     command: option.Command
     buttonStyle: option.Color
-    leftPadding: 8
-    rightPadding: 8
-    topPadding: 9
-    bottomPadding: 9
+    leftPadding: Spacing.Gap8
+    rightPadding: Spacing.Gap8
+    topPadding: Spacing.Gap9
+    bottomPadding: Spacing.Gap9
 }

@@ -35,7 +35,7 @@ Rectangle {
             x: 32
             width: card.width - 64
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 16
+            anchors.bottomMargin: Spacing.Gap16
 
             AppLabel {
                 objectName: "signHere"
@@ -102,7 +102,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             primaryImageSource: Icon.Close
             size: Device.Icon24
-            padding: 4
+            padding: Spacing.Gap4
             isBackgroundCircular: true
             backgroundColor: "transparent"
             svgFillColor: Theme.Neutral_Intensity600
@@ -115,7 +115,7 @@ Rectangle {
         TextButtonPositive {
             objectName: "clear"
             anchors.right: done.left
-            anchors.rightMargin: 16
+            anchors.rightMargin: Spacing.Gap16
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.general("SignaturePad_Clear")
             command: root.pad.ClearCommand

@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Edits
+import Tambrel.Theme
 
 // The assistive or validation text under an edit's frame, wrapped over as many lines as it needs.
 VisualStateLabel {
@@ -7,6 +8,6 @@ VisualStateLabel {
     maximumLineCount: 1000
     wrapMode: Text.WordWrap
     elide: Text.ElideNone
-    leftPadding: 14
-    topPadding: 4
+    leftPadding: Spacing.Gap14
+    topPadding: Spacing.Gap4
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Edits
+import Tambrel.Theme
 
 // The line under an edit's frame: the assistive or validation text, and at its end the character counter. Hidden, it
 // takes no height.
@@ -27,7 +28,7 @@ Item {
         objectName: "charCounter"
         x: root.width - width
         width: Math.min(implicitWidth, root.width)
-        topPadding: 4
+        topPadding: Spacing.Gap4
         horizontalAlignment: Text.AlignRight
         text: root.charCounterText
         editViewModel: root.editViewModel

@@ -9,8 +9,8 @@ LabelWithHoverEffect {
     font.family: Fonts.Regular
     font.pixelSize: Device.Body1
     verticalAlignment: Text.AlignVCenter
-    leftPadding: 14
-    rightPadding: 14
-    topPadding: 15
-    bottomPadding: 15
+    leftPadding: Spacing.Gap14
+    rightPadding: Spacing.Gap14
+    topPadding: Spacing.Gap15
+    bottomPadding: Spacing.Gap15
 }

@@ -121,7 +121,7 @@ Item {
             borderWidth: root.hasFocus ? 2 : 1
             borderPadding: root.inputViewPadding
             borderMargin.top: frameGrid.borderMarginTop
-            textOnBorderHorizontalPadding: 4
+            textOnBorderHorizontalPadding: Spacing.Gap4
             isTextOnBorder: root.hasFocus || root.hasText
             // In the order of VisualState. A hovered frame is black in the light theme and white in the dark one,
             // where black would vanish.

@@ -55,9 +55,9 @@ Item {
                 id: stack
 
                 readonly property bool isFull: root.hasText && root.hasCaption
-                readonly property real topPadding: isFull ? 8 : 18
-                readonly property real bottomPadding: isFull ? 10 : 18
-                readonly property real spacing: 3
+                readonly property real topPadding: isFull ? Spacing.Gap8 : Spacing.Gap18
+                readonly property real bottomPadding: isFull ? Spacing.Gap10 : Spacing.Gap18
+                readonly property real spacing: Spacing.Gap3
 
                 x: 14
                 y: (box.height - height) / 2

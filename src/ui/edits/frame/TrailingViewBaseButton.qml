@@ -6,10 +6,10 @@ import Tambrel.Theme
 // The look of a small round icon button at the right end of an edit's frame.
 ImageButtonEx {
     size: Device.Icon24
-    svgLeftPadding: 14
-    svgTopPadding: 16
-    svgRightPadding: 14
-    svgBottomPadding: 16
+    svgLeftPadding: Spacing.Gap14
+    svgTopPadding: Spacing.Gap16
+    svgRightPadding: Spacing.Gap14
+    svgBottomPadding: Spacing.Gap16
     isBackgroundCircular: true
     backgroundColor: "transparent"
     svgHoverColor: "transparent"

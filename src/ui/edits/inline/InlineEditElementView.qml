@@ -10,7 +10,7 @@ Column {
     required property InlineEditElementViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 8
+    spacing: Spacing.Gap8
 
     TitleWithIconView {
         width: root.width

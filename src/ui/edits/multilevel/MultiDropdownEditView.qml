@@ -11,7 +11,7 @@ Column {
     required property MultiDropdownEditViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 10
+    spacing: Spacing.Gap10
 
     Repeater {
         model: root.viewModel.Dropdowns

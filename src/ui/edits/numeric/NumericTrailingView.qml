@@ -20,7 +20,7 @@ Row {
 
     component StepButton: ImageButtonEx {
         size: Device.Icon24
-        svgPadding: 15
+        svgPadding: Spacing.Gap15
         backgroundColor: "transparent"
         svgFillColor: Theme.Primary_Intensity400
         svgDisabledFillColor: Theme.Neutral_Intensity600

@@ -24,11 +24,11 @@ ImageButtonEx {
     layout: LayoutMode.CaptionRight
     captionFontFamily: Fonts.Medium
     captionFontSize: Device.Caption
-    leftPadding: 9
-    topPadding: 7
-    rightPadding: 12
-    bottomPadding: 7
-    svgRightPadding: isRadioButton ? 3 : 0
+    leftPadding: Spacing.Gap9
+    topPadding: Spacing.Gap7
+    rightPadding: Spacing.Gap12
+    bottomPadding: Spacing.Gap7
+    svgRightPadding: isRadioButton ? Spacing.Gap3 : 0
     size: isRadioButton ? Device.Icon16 : Qt.size(0, 0)
     primaryImageSource: isRadioButton ? Icon.CircleBigFilled : ""
     secondaryImageSource: isRadioButton ? Icon.CircleBig : ""

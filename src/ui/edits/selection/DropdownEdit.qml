@@ -78,7 +78,7 @@ KorvidEditBorder {
         }
 
         FocusRing {
-            anchors.margins: -6
+            anchors.margins: -Spacing.Gap6
             radius: 4
             visible: input.activeFocus && !input.isFocusedByPointer && !controller.isOpen
         }

@@ -17,7 +17,7 @@ ListView {
     implicitWidth: 200
     // Room for six and a half rows, so that a longer list shows that it scrolls.
     implicitHeight: Math.min(contentHeight, rowHeight * 6.5) + topMargin
-    topMargin: 4
+    topMargin: Spacing.Gap4
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: viewModel.Options

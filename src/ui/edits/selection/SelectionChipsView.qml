@@ -11,7 +11,7 @@ Item {
     id: root
 
     required property SelectionChipsViewModel viewModel
-    readonly property real spacing: viewModel.IsChipsUi ? 6 : 0
+    readonly property real spacing: viewModel.IsChipsUi ? Spacing.Gap6 : 0
 
     objectName: viewModel.Id
     implicitHeight: assistiveText.y + assistiveText.implicitHeight
@@ -25,7 +25,7 @@ Item {
         text: root.viewModel.CaptionEmphasized
         color: Theme.Neutral_Intensity900
         font.pixelSize: Device.Body1
-        bottomPadding: 12
+        bottomPadding: Spacing.Gap12
     }
 
     Item {
@@ -46,8 +46,8 @@ Item {
 
             objectName: "options"
             width: box.width
-            columnSpacing: 4
-            rowSpacing: 8
+            columnSpacing: Spacing.Gap4
+            rowSpacing: Spacing.Gap8
             Accessible.role: Accessible.Grouping
             Accessible.name: root.viewModel.CaptionEmphasized || root.viewModel.Id
 

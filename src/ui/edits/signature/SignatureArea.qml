@@ -48,7 +48,7 @@ Item {
 
     FocusRing {
         objectName: "focusRing"
-        anchors.margins: -3
+        anchors.margins: -Spacing.Gap3
         radius: 7
         visible: root.activeFocus && !root.tapped
         z: 1

@@ -8,7 +8,7 @@ Item {
     id: root
 
     required property TimeDurationEditViewModel viewModel
-    readonly property real rowSpacing: 10
+    readonly property real rowSpacing: Spacing.Gap10
 
     objectName: viewModel.Id
     implicitHeight: assistive.y + assistive.implicitHeight

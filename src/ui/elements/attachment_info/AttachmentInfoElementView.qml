@@ -12,7 +12,7 @@ Column {
     readonly property bool hasTitle: viewModel.Title !== null && viewModel.Title.Caption.IsVisible
 
     objectName: viewModel.Id
-    spacing: 12
+    spacing: Spacing.Gap12
 
     ImagePreview {
         objectName: "thumbnail"
@@ -24,8 +24,8 @@ Column {
             objectName: "overThumbnail"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.rightMargin: 8
-            anchors.bottomMargin: 8
+            anchors.rightMargin: Spacing.Gap8
+            anchors.bottomMargin: Spacing.Gap8
             visible: !root.hasTitle
             viewModel: root.viewModel
         }

@@ -18,7 +18,7 @@ Item {
         anchors.centerIn: parent
         visible: root.viewModel.StatusIcon !== ""
         size: Device.Icon24
-        svgPadding: 6
+        svgPadding: Spacing.Gap6
         isBackgroundCircular: true
         layout: LayoutMode.CaptionNotShown
         primaryImageSource: root.viewModel.StatusIcon

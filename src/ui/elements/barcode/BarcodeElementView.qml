@@ -10,7 +10,7 @@ Column {
     required property BarcodeElementViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 12
+    spacing: Spacing.Gap12
 
     TitleWithIconView {
         objectName: "titleAndIcon"

@@ -39,8 +39,8 @@ Item {
         x: 16
         y: 1
         width: buttons.x - x
-        topPadding: 16
-        bottomPadding: 16
+        topPadding: Spacing.Gap16
+        bottomPadding: Spacing.Gap16
 
         AppLabel {
             objectName: "caption"
@@ -73,7 +73,7 @@ Item {
         GrayRoundButton {
             objectName: root.viewModel.PrimaryAction?.AutomationId ?? "primaryAction"
             anchors.verticalCenter: parent.verticalCenter
-            padding: 8
+            padding: Spacing.Gap8
             visible: root.viewModel.PrimaryAction !== null
             primaryImageSource: root.viewModel.PrimaryAction?.Icon ?? ""
             description: root.viewModel.PrimaryAction?.Caption ?? ""
@@ -85,7 +85,7 @@ Item {
         GrayRoundButton {
             objectName: root.viewModel.SecondaryAction?.AutomationId ?? "secondaryAction"
             anchors.verticalCenter: parent.verticalCenter
-            padding: 8
+            padding: Spacing.Gap8
             visible: root.viewModel.SecondaryAction !== null
             primaryImageSource: root.viewModel.SecondaryAction?.Icon ?? ""
             description: root.viewModel.SecondaryAction?.Caption ?? ""

@@ -36,10 +36,10 @@ Item {
                 objectName: viewModel.AutomationId
                 primaryImageSource: viewModel.Icon
                 size: Device.Icon24
-                svgLeftPadding: 20
-                svgRightPadding: 20
-                topPadding: showsCaption ? 20 : 0
-                bottomPadding: showsCaption ? 20 : 0
+                svgLeftPadding: Spacing.Gap20
+                svgRightPadding: Spacing.Gap20
+                topPadding: showsCaption ? Spacing.Gap20 : 0
+                bottomPadding: showsCaption ? Spacing.Gap20 : 0
                 svgFillColor: Theme.Primary_Intensity400
                 backgroundColor: "transparent"
                 caption: showsCaption ? viewModel.Caption : ""

@@ -22,11 +22,11 @@ Item {
 
         width: root.width - (actions.visible ? actions.width : 0)
         anchors.verticalCenter: parent.verticalCenter
-        topPadding: 16
-        bottomPadding: 16
-        leftPadding: root.viewModel.IsEmbedded ? 0 : 16
+        topPadding: Spacing.Gap16
+        bottomPadding: Spacing.Gap16
+        leftPadding: root.viewModel.IsEmbedded ? 0 : Spacing.Gap16
         rightPadding: leftPadding
-        spacing: 2
+        spacing: Spacing.Gap2
 
         TitleWithIconView {
             width: texts.innerWidth

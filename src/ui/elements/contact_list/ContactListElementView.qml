@@ -22,9 +22,9 @@ Column {
     Column {
         objectName: "contactList"
         width: root.width
-        topPadding: 16
+        topPadding: Spacing.Gap16
         // The line ends each contact but the last, 16 below it, and the next contact follows 20 below the line.
-        spacing: 16
+        spacing: Spacing.Gap16
 
         Repeater {
             model: root.viewModel.Contacts
@@ -36,7 +36,7 @@ Column {
                 required property int index
 
                 width: parent?.width ?? 0
-                spacing: 20
+                spacing: Spacing.Gap20
 
                 // Between two contacts, drawn above each but the first.
                 Rectangle {
@@ -58,8 +58,8 @@ Column {
                         id: buttons
 
                         Row {
-                            leftPadding: 8
-                            spacing: 8
+                            leftPadding: Spacing.Gap8
+                            spacing: Spacing.Gap8
 
                             Repeater {
                                 model: entry.viewModel.Actions

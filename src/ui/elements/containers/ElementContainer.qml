@@ -18,7 +18,7 @@ Item {
                                            || (viewModel.WrapInContainer && usualKind === ElementContainerKind.WithLine)
     readonly property int kind: keepsUsualKind ? usualKind
                               : viewModel.WrapInContainer ? ElementContainerKind.Card : ElementContainerKind.Plain
-    readonly property real padding: !keepsUsualKind && viewModel.NoPadding ? 0 : 16
+    readonly property real padding: !keepsUsualKind && viewModel.NoPadding ? 0 : Spacing.Gap16
     // The element's own view, which names the button.
     property Item shownView
 
@@ -42,7 +42,7 @@ Item {
     PressAnimation { id: press; objectName: "press"; item: root }
 
     FocusRing {
-        anchors.margins: -3
+        anchors.margins: -Spacing.Gap3
         radius: 9
         visible: root.activeFocus
         z: 1

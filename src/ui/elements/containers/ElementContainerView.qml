@@ -7,7 +7,7 @@ Item {
     id: root
 
     // Between the sides and the element; 0 for an element that asks for no padding.
-    property real padding: 16
+    property real padding: Spacing.Gap16
     // The end of a row of tags that do not fit fades into the page.
     readonly property Component tagsAreaOverlay: Rectangle {
         width: 32

@@ -6,7 +6,7 @@ import Tambrel.Theme
 Rectangle {
     id: root
 
-    property real padding: 16
+    property real padding: Spacing.Gap16
     readonly property Component tagsAreaOverlay: Rectangle {
         width: 32
         gradient: Gradient {

@@ -18,7 +18,7 @@ Item {
         x: root.cell.Alignment === Qt.AlignRight ? root.width - 16 - width
             : root.cell.Alignment === Qt.AlignHCenter ? (root.width - width) / 2 : 16
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 16
+        spacing: Spacing.Gap16
 
         Repeater {
             model: root.cell.Actions
@@ -27,7 +27,7 @@ Item {
                 required property ImageButtonExViewModel viewModel
 
                 objectName: viewModel.AutomationId
-                svgPadding: 4
+                svgPadding: Spacing.Gap4
                 primaryImageSource: viewModel.Source
                 tapCommand: viewModel.CommandAsync
                 visible: viewModel.IsVisible

@@ -92,9 +92,9 @@ Column {
 
                             objectName: "header." + modelData.Id
                             width: root.viewModel.ColumnWidths[index] ?? 0
-                            leftPadding: 16
-                            rightPadding: 16
-                            bottomPadding: 10
+                            leftPadding: Spacing.Gap16
+                            rightPadding: Spacing.Gap16
+                            bottomPadding: Spacing.Gap10
                             text: modelData.Title
                             font.family: Fonts.Bold
                             color: Theme.Color(modelData.TitleApplicationStyle)
@@ -166,12 +166,12 @@ Column {
 
             anchors.right: parent.right
             y: 5
-            spacing: 4
+            spacing: Spacing.Gap4
 
             AppLabel {
                 objectName: "rowsCaption"
                 anchors.verticalCenter: parent.verticalCenter
-                rightPadding: 12
+                rightPadding: Spacing.Gap12
                 text: root.viewModel.RowText
                 font.pixelSize: Device.Caption
             }

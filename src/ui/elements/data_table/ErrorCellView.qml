@@ -21,7 +21,7 @@ Item {
         id: content
 
         anchors.centerIn: parent
-        spacing: 8
+        spacing: Spacing.Gap8
 
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter

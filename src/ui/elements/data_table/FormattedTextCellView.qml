@@ -7,10 +7,10 @@ AppLabel {
     required property FormattedTextCellViewModel cell
 
     objectName: "text"
-    leftPadding: 16
-    rightPadding: 16
-    topPadding: 13
-    bottomPadding: 13
+    leftPadding: Spacing.Gap16
+    rightPadding: Spacing.Gap16
+    topPadding: Spacing.Gap13
+    bottomPadding: Spacing.Gap13
     verticalAlignment: Text.AlignVCenter
     horizontalAlignment: cell.Alignment
     text: cell.Text

@@ -11,7 +11,7 @@ Column {
     required property DescriptionElementViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 8
+    spacing: Spacing.Gap8
 
     FullTextLabel {
         objectName: "heading"

@@ -45,8 +45,8 @@ DividerLayout {
 
         objectName: "middle.caption1"
         visible: root.viewModel.HasCaption1
-        leftPadding: 10
-        rightPadding: 10
+        leftPadding: Spacing.Gap10
+        rightPadding: Spacing.Gap10
         text: root.viewModel.Caption1
         color: Theme.Shade(root.viewModel.CaptionColorStyle, root.viewModel.CaptionIntensity)
         font.pixelSize: Device.SmallText
@@ -57,8 +57,8 @@ DividerLayout {
 
         objectName: "middle.caption2"
         visible: root.viewModel.HasCaption2
-        leftPadding: 10
-        rightPadding: 10
+        leftPadding: Spacing.Gap10
+        rightPadding: Spacing.Gap10
         text: root.viewModel.Caption2
         color: Theme.Shade(root.viewModel.CaptionColorStyle, root.viewModel.CaptionIntensity)
         font.pixelSize: Device.SmallText
@@ -71,8 +71,8 @@ DividerLayout {
                                                   root.viewModel.Highlight.ColorIntensity)
 
         visible: root.viewModel.Highlight.IsVisible
-        leftPadding: 5
-        rightPadding: 5
+        leftPadding: Spacing.Gap5
+        rightPadding: Spacing.Gap5
         clip: true
 
         Item {
@@ -104,7 +104,7 @@ DividerLayout {
         objectName: "action"
         visible: root.viewModel.ImageButton !== null
         size: Device.Icon24
-        svgPadding: 4
+        svgPadding: Spacing.Gap4
         isBackgroundCircular: true
         backgroundColor: "transparent"
         svgFillColor: Theme.Neutral_Intensity600

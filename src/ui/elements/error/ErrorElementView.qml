@@ -58,7 +58,7 @@ Item {
         FullTextLabel {
             objectName: "errorDescription"
             width: parent.width
-            topPadding: 16
+            topPadding: Spacing.Gap16
             text: root.viewModel.Description
             color: Theme.General_IntensityWhite
             font.pixelSize: Device.Body1
@@ -66,7 +66,7 @@ Item {
         FullTextLabel {
             objectName: "errorMessage"
             width: parent.width
-            topPadding: 8
+            topPadding: Spacing.Gap8
             visible: text !== ""
             text: root.viewModel.ErrorMessage
             color: Theme.General_IntensityWhite
@@ -75,7 +75,7 @@ Item {
         FullTextLabel {
             objectName: "callstack"
             width: parent.width
-            topPadding: 8
+            topPadding: Spacing.Gap8
             visible: root.viewModel.IsCallStackVisible
             text: root.viewModel.Callstack
             color: Theme.General_IntensityWhite

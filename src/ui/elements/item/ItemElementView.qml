@@ -49,7 +49,7 @@ Item {
         objectName: "quantityBox"
         anchors.right: parent.right
         minSize: 40
-        padding: 6
+        padding: Spacing.Gap6
         radius: 4
         color: Theme.Neutral_Intensity100
         visible: root.viewModel.HasQuantity
@@ -69,7 +69,7 @@ Item {
 
                 objectName: "unit"
                 width: parent.width
-                topPadding: -2
+                topPadding: -Spacing.Gap2
                 text: root.viewModel.Unit.Text
                 visible: root.viewModel.Unit.IsVisible
                 color: Theme.Neutral_Intensity700

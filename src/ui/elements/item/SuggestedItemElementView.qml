@@ -59,8 +59,8 @@ Item {
 
                 objectName: "quantityAndUnit"
                 anchors.fill: parent
-                leftPadding: 6
-                rightPadding: 6
+                leftPadding: Spacing.Gap6
+                rightPadding: Spacing.Gap6
                 text: root.viewModel.QuantityAndUnit
                 color: Theme.Neutral_Intensity700
                 font.family: Fonts.Medium

@@ -32,7 +32,7 @@ Rectangle {
         FormattedLabel {
             objectName: "description"
             width: parent.width
-            topPadding: root.hasTitle ? 10 : 0
+            topPadding: root.hasTitle ? Spacing.Gap10 : 0
             visible: root.viewModel.HasDescription
             content: root.viewModel.Description
             // With one action the whole card takes the tap.
@@ -45,7 +45,7 @@ Rectangle {
     AppIcon {
         objectName: "chevron"
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: Spacing.Gap12
         anchors.verticalCenter: parent.verticalCenter
         size: Qt.size(25, 25)
         visible: root.viewModel.IsChevronVisible

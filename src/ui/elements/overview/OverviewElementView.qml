@@ -32,7 +32,7 @@ Item {
         objectName: "overviewElementMenuButton"
         x: root.width - width + 15
         y: -15
-        padding: 15
+        padding: Spacing.Gap15
         visible: root.viewModel.IsMenuButtonVisible
         primaryImageSource: Icon.More
         description: Texts.general("More")
@@ -78,7 +78,7 @@ Item {
         OverviewTitleLabel {
             objectName: "description"
             width: content.width
-            topPadding: 16
+            topPadding: Spacing.Gap16
             text: root.viewModel.Description
             font.pixelSize: Device.SmallText
         }
@@ -115,8 +115,8 @@ Item {
         Column {
             objectName: "remarks"
             width: content.width
-            topPadding: 12
-            spacing: 12
+            topPadding: Spacing.Gap12
+            spacing: Spacing.Gap12
             visible: root.viewModel.Remarks.Count > 0
 
             Repeater {
@@ -129,7 +129,7 @@ Item {
 
                     objectName: viewModel.Id
                     width: parent?.width ?? 0
-                    spacing: 4
+                    spacing: Spacing.Gap4
 
                     AppIcon {
                         objectName: "icon"

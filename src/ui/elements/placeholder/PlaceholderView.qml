@@ -33,7 +33,7 @@ Item {
         objectName: "description"
         y: picture.visible ? picture.height : 0
         width: root.width
-        topPadding: 8
+        topPadding: Spacing.Gap8
         visible: root.viewModel.IsDescriptionVisible
         horizontalAlignment: Text.AlignHCenter
         text: root.viewModel.Description

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tambrel.Elements
+import Tambrel.Theme
 
 // Each property on one line: its caption, and its value right after it on the same baseline. Where both do not fit,
 // the caption gives way down to two fifths of the row, and the value is cut at its end.
@@ -9,9 +10,9 @@ Column {
 
     required property PropertiesViewModel viewModel
 
-    topPadding: 6
-    bottomPadding: 6
-    spacing: 6
+    topPadding: Spacing.Gap6
+    bottomPadding: Spacing.Gap6
+    spacing: Spacing.Gap6
 
     PropertyTextSizes {
         id: sizes

@@ -9,9 +9,9 @@ Column {
 
     required property PropertiesViewModel viewModel
 
-    topPadding: 6
-    bottomPadding: 6
-    spacing: 7
+    topPadding: Spacing.Gap6
+    bottomPadding: Spacing.Gap6
+    spacing: Spacing.Gap7
 
     PropertyTextSizes {
         id: sizes

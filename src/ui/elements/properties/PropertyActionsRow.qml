@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tambrel.Controls
 import Tambrel.Elements
+import Tambrel.Theme
 
 // The buttons of a property, side by side; nothing for a property without any.
 Row {
@@ -9,7 +10,7 @@ Row {
 
     required property PropertyViewModel row
 
-    spacing: 16
+    spacing: Spacing.Gap16
 
     Repeater {
         model: root.row?.Actions ?? null

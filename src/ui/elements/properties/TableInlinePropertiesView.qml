@@ -10,7 +10,7 @@ Column {
 
     required property PropertiesViewModel viewModel
 
-    spacing: 6
+    spacing: Spacing.Gap6
 
     PropertyTextSizes {
         id: rowSizes
@@ -25,7 +25,7 @@ Column {
 
     Column {
         width: root.width
-        spacing: 6
+        spacing: Spacing.Gap6
 
         Repeater {
             model: root.viewModel.Properties
@@ -37,7 +37,7 @@ Column {
 
                 objectName: viewModel.Id
                 width: root.width
-                spacing: 6
+                spacing: Spacing.Gap6
 
                 TableInlinePropertyRow {
                     width: root.width

@@ -10,7 +10,7 @@ Column {
 
     required property PropertiesViewModel viewModel
 
-    spacing: 6
+    spacing: Spacing.Gap6
 
     PropertyTextSizes {
         id: sizes

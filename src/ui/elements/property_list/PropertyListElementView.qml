@@ -11,7 +11,7 @@ Column {
     required property ElementWithPropertiesViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 12
+    spacing: Spacing.Gap12
     // A card that takes taps is read by its title.
     Accessible.name: viewModel.Title?.Caption.Text ?? ""
 

@@ -24,11 +24,11 @@ Item {
         horizontalAlignment: Qt.AlignLeft
         primaryImageSource: Icon.Magnifier
         size: Device.Icon24
-        svgRightPadding: 15
-        leftPadding: 18
-        topPadding: 8
-        rightPadding: 8
-        bottomPadding: 8
+        svgRightPadding: Spacing.Gap15
+        leftPadding: Spacing.Gap18
+        topPadding: Spacing.Gap8
+        rightPadding: Spacing.Gap8
+        bottomPadding: Spacing.Gap8
         captionFontFamily: Fonts.Regular
         captionFontSize: Device.Body1
         backgroundColor: Theme.General_IntensityWhiteX1
@@ -61,7 +61,7 @@ Item {
         primaryImageSource: Icon.ScannerBarcode
         size: Device.Icon20
         layout: LayoutMode.CaptionNotShown
-        padding: 10
+        padding: Spacing.Gap10
         backgroundColor: Theme.General_IntensityWhiteX1
         svgFillColor: Theme.Neutral_Intensity600
         svgHoverColor: Theme.Neutral_Intensity100

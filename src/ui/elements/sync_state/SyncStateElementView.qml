@@ -13,7 +13,7 @@ Column {
     objectName: viewModel.Id
 
     Row {
-        spacing: 4
+        spacing: Spacing.Gap4
 
         AppIcon {
             objectName: "heading.icon"
@@ -33,7 +33,7 @@ Column {
     AppLabel {
         objectName: "description"
         width: root.width
-        bottomPadding: 16
+        bottomPadding: Spacing.Gap16
         text: root.viewModel.Description
         color: Theme.Neutral_Intensity900
         font.pixelSize: Device.Body1
@@ -76,8 +76,8 @@ Column {
         AppLabel {
             objectName: "syncState.caption"
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 4
-            rightPadding: 16
+            leftPadding: Spacing.Gap4
+            rightPadding: Spacing.Gap16
             text: root.viewModel.SyncStateCaption
             color: Theme.Accent2_Intensity400
             font.pixelSize: Device.SmallText
@@ -93,7 +93,7 @@ Column {
         AppLabel {
             objectName: "syncTimestamp.caption"
             anchors.verticalCenter: parent.verticalCenter
-            leftPadding: 5
+            leftPadding: Spacing.Gap5
             text: root.viewModel.SyncTimestamp.Caption.Text
             color: Theme.Neutral_Intensity700
             font.pixelSize: Device.SmallText

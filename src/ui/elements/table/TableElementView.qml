@@ -32,7 +32,7 @@ Column {
     Column {
         objectName: "tables"
         width: root.width
-        spacing: 30
+        spacing: Spacing.Gap30
 
         Repeater {
             model: root.viewModel.Tables

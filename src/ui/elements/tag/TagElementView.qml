@@ -36,7 +36,7 @@ Column {
     Flow {
         objectName: "tags"
         width: root.width
-        spacing: 8
+        spacing: Spacing.Gap8
         visible: root.viewModel.IsTagListVisible
 
         Repeater {

@@ -15,7 +15,7 @@ TagsAreaContainer {
 
     objectName: "tags"
     visible: repeater.count > 0
-    spacing: 8
+    spacing: Spacing.Gap8
     overlayOffset: 16
     overlay: overlayHolder
 

@@ -10,7 +10,7 @@ Column {
     required property TileElementViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 12
+    spacing: Spacing.Gap12
 
     TitleWithIconView {
         width: root.width
@@ -21,8 +21,8 @@ Column {
     TileLayout {
         objectName: "tiles"
         width: root.width
-        columnSpacing: 16
-        rowSpacing: 16
+        columnSpacing: Spacing.Gap16
+        rowSpacing: Spacing.Gap16
         isCompact: root.viewModel.Compact
 
         Repeater {

@@ -24,7 +24,7 @@ DocumentCardView {
     // A tap takes no focus, so only the keyboard brings the ring.
     FocusRing {
         objectName: "focusRing"
-        anchors.margins: -3
+        anchors.margins: -Spacing.Gap3
         radius: 9
         visible: root.activeFocus
         z: 1
@@ -105,11 +105,11 @@ DocumentCardView {
             anchors.verticalCenter: parent.verticalCenter
             primaryImageSource: Icon.More
             size: Device.Icon24
-            svgPadding: 4
-            leftPadding: 15
-            topPadding: 15
-            rightPadding: 20
-            bottomPadding: 15
+            svgPadding: Spacing.Gap4
+            leftPadding: Spacing.Gap15
+            topPadding: Spacing.Gap15
+            rightPadding: Spacing.Gap20
+            bottomPadding: Spacing.Gap15
             isBackgroundCircular: true
             backgroundColor: "transparent"
             svgFillColor: Theme.Neutral_Intensity600

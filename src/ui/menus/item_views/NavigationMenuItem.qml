@@ -8,9 +8,9 @@ NavigationRow {
     id: root
 
     menuAnchorKind: MenuAnchorKind.ListItem
-    leftPadding: 10
+    leftPadding: Spacing.Gap10
     buttonOverhang: 10
-    buttonPadding: 20
-    textLeftPadding: 12
-    iconRightMargin: 13
+    buttonPadding: Spacing.Gap20
+    textLeftPadding: Spacing.Gap12
+    iconRightMargin: Spacing.Gap13
 }

@@ -91,7 +91,7 @@ Item {
         x: badge.x + badge.width + root.textLeftPadding
         anchors.verticalCenter: button.verticalCenter
         width: icon.x - x - root.textLeftPadding
-        spacing: 6
+        spacing: Spacing.Gap6
 
         FullTextLabel {
             id: caption

@@ -31,11 +31,11 @@ Item {
 
         y: divider.height
         width: root.width
-        leftPadding: 8
-        topPadding: 8
-        rightPadding: 32 // keeps the caption clear of the chevron
-        bottomPadding: 8
-        svgRightPadding: 4
+        leftPadding: Spacing.Gap8
+        topPadding: Spacing.Gap8
+        rightPadding: Spacing.Gap32 // keeps the caption clear of the chevron
+        bottomPadding: Spacing.Gap8
+        svgRightPadding: Spacing.Gap4
         layout: LayoutMode.CaptionRight
         horizontalAlignment: Qt.AlignLeft
         caption: root.viewModel.Caption.Text
@@ -55,7 +55,7 @@ Item {
 
     AppIcon {
         anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: Spacing.Gap8
         anchors.verticalCenter: button.verticalCenter
         visible: root.viewModel.IconRight.IsVisible
         source: root.viewModel.IconRight.Source

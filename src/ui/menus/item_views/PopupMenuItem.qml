@@ -33,8 +33,8 @@ Item {
 
         y: divider.height
         width: root.width + 10
-        padding: 20
-        svgRightPadding: 4
+        padding: Spacing.Gap20
+        svgRightPadding: Spacing.Gap4
         layout: LayoutMode.CaptionRight
         horizontalAlignment: Qt.AlignLeft
         caption: root.viewModel.Caption.Text
@@ -54,7 +54,7 @@ Item {
 
     AppIcon {
         anchors.right: parent.right
-        anchors.rightMargin: 13 - 10 // from the button's end
+        anchors.rightMargin: Spacing.Gap13 - Spacing.Gap10 // from the button's end
         anchors.verticalCenter: button.verticalCenter
         visible: root.viewModel.IconRight.IsVisible
         source: root.viewModel.IconRight.Source

@@ -30,7 +30,7 @@ PopupView {
 
         MenuCard {
             items: root.menu.MenuItems
-            bottomPadding: 8
+            bottomPadding: Spacing.Gap8
             onBackClicked: root.viewModel.HandleBackButton()
         }
     }

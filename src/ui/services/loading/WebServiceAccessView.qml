@@ -41,8 +41,8 @@ PopupView {
             FullTextLabel {
                 objectName: "LoadingText"
                 width: parent.width
-                topPadding: 15
-                bottomPadding: 15
+                topPadding: Spacing.Gap15
+                bottomPadding: Spacing.Gap15
                 horizontalAlignment: Text.AlignHCenter
                 text: Texts.general("WebServiceLoadingContent")
                 color: Theme.General_IntensityWhite

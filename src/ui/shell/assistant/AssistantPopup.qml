@@ -70,11 +70,11 @@ PopupView {
 
         anchors.fill: parent
         anchors.leftMargin: Device.SafeInsets.left
-        anchors.rightMargin: Device.SafeInsets.right + 15
+        anchors.rightMargin: Device.SafeInsets.right + Spacing.Gap15
         opacity: root.viewModel.AnimationState
 
         AppScrollView {
-            anchors { fill: parent; bottomMargin: closeButton.height + 68 }
+            anchors { fill: parent; bottomMargin: closeButton.height + Spacing.Gap68 }
             clip: true
 
             Item {
@@ -89,7 +89,7 @@ PopupView {
                     x: Math.max(42, (parent.width - width) / 2)
                     y: 72
                     width: Math.min(parent.width - 84, 560)
-                    spacing: 16
+                    spacing: Spacing.Gap16
 
                     AppImage {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -103,7 +103,7 @@ PopupView {
                     FullTextLabel {
                         objectName: "label1"
                         width: parent.width
-                        bottomPadding: 16
+                        bottomPadding: Spacing.Gap16
                         text: Texts.general("IAmOrbek")
                         color: Theme.General_IntensityWhite
                         font.family: Fonts.Regular
@@ -121,7 +121,7 @@ PopupView {
                             required property var modelData
 
                             width: parent?.width ?? 0
-                            spacing: 16
+                            spacing: Spacing.Gap16
 
                             AppIcon {
                                 id: check
@@ -149,11 +149,11 @@ PopupView {
             id: closeButton
 
             objectName: "closeButton"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
-            leftPadding: 32
-            rightPadding: 32
-            topPadding: 9
-            bottomPadding: 9
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Spacing.Gap60 }
+            leftPadding: Spacing.Gap32
+            rightPadding: Spacing.Gap32
+            topPadding: Spacing.Gap9
+            bottomPadding: Spacing.Gap9
             buttonStyle: ButtonStyle.ButtonOutlineWhite
             text: Texts.general("ButtonClose")
             command: root.viewModel.CloseCommand

@@ -17,8 +17,8 @@ Rectangle {
 
         objectName: "disclaimer"
         anchors { left: parent.left; right: close.left; verticalCenter: parent.verticalCenter }
-        topPadding: 4
-        bottomPadding: 4
+        topPadding: Spacing.Gap4
+        bottomPadding: Spacing.Gap4
         text: root.viewModel.Disclaimer
         color: Theme.Attention_Intensity500
         font.pixelSize: Device.SmallText
@@ -34,7 +34,7 @@ Rectangle {
         objectName: "closeDisclaimer"
         description: Texts.general("ButtonClose")
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-        padding: 8
+        padding: Spacing.Gap8
         primaryImageSource: Icon.Close
         size: Device.Icon16
         backgroundColor: "transparent"

@@ -27,10 +27,10 @@ Item {
         viewModel: root.viewModel
         width: 68 + rightPadding - 6
         height: 51
-        leftPadding: 6
-        topPadding: 7
-        rightPadding: root.viewModel.IsActiveAndSidebarCapable ? 10 : 6
-        bottomPadding: 7
+        leftPadding: Spacing.Gap6
+        topPadding: Spacing.Gap7
+        rightPadding: root.viewModel.IsActiveAndSidebarCapable ? Spacing.Gap10 : Spacing.Gap6
+        bottomPadding: Spacing.Gap7
         svgPadding: 0
         layout: LayoutMode.CaptionBelow
         maxLines: 2

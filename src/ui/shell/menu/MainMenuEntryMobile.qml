@@ -8,10 +8,10 @@ import Tambrel.Theme
 MainMenuEntryButton {
     readonly property bool portrait: Device.IsOrientationPortrait
 
-    leftPadding: 8
-    rightPadding: 8
-    topPadding: portrait ? 7 : 12
-    bottomPadding: portrait ? 7 : 12
-    svgPadding: portrait ? 3 : 0
+    leftPadding: Spacing.Gap8
+    rightPadding: Spacing.Gap8
+    topPadding: portrait ? Spacing.Gap7 : Spacing.Gap12
+    bottomPadding: portrait ? Spacing.Gap7 : Spacing.Gap12
+    svgPadding: portrait ? Spacing.Gap3 : 0
     layout: portrait ? LayoutMode.CaptionBelow : LayoutMode.CaptionRightCentered
 }

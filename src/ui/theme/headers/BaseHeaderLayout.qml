@@ -44,8 +44,8 @@ Rectangle {
 
         objectName: "title"
         anchors {
-            left: navigationSlot.right; leftMargin: -9
-            right: assistantSlot.left; rightMargin: -9
+            left: navigationSlot.right; leftMargin: -Spacing.Gap9
+            right: assistantSlot.left; rightMargin: -Spacing.Gap9
             top: root.top; topMargin: Device.SafeInsets.top
             bottom: root.bottom
         }

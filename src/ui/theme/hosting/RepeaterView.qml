@@ -28,7 +28,7 @@ Column {
     }
 
     visible: repeater.count > 0
-    spacing: 6
+    spacing: Spacing.Gap6
 
     // One for all rows, whichever template made them.
     ItemTapHandler {

@@ -10,7 +10,7 @@ T.Switch {
 
     implicitWidth: 44 + leftPadding + rightPadding
     implicitHeight: 22 + topPadding + bottomPadding
-    padding: 4
+    padding: Spacing.Gap4
     focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : 0.5
     Accessible.role: Accessible.CheckBox

@@ -10,7 +10,7 @@ Entry {
     signal leftSwipe
     signal rightSwipe
 
-    padding: hasBorder ? 10 : 0
+    padding: hasBorder ? Spacing.Gap10 : 0
     hoverEnabled: true
 
     background: InputBorder {

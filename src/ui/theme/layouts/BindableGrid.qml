@@ -10,8 +10,8 @@ GridLayout {
     property alias itemTemplate: repeater.delegate
 
     visible: repeater.count > 0
-    columnSpacing: 6
-    rowSpacing: 6
+    columnSpacing: Spacing.Gap6
+    rowSpacing: Spacing.Gap6
 
     Repeater {
         id: repeater

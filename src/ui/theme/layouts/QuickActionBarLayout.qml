@@ -8,5 +8,5 @@ Column {
     width: isMaximized ? Math.max(Math.min(Device.QuickActionBarMaximizedSize, Device.Size.width - Device.ContentMinSize),
                                   Device.QuickActionBarMinimizedSize)
                        : Device.QuickActionBarMinimizedSize
-    spacing: 6
+    spacing: Spacing.Gap6
 }

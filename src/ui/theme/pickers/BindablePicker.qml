@@ -47,8 +47,8 @@ StyledButton {
     }
 
     text: items[selectedIndex] ?? title
-    padding: 10
-    rightPadding: chevron.width + 16
+    padding: Spacing.Gap10
+    rightPadding: chevron.width + Spacing.Gap16
     font.family: Fonts.Regular
     font.pixelSize: Device.Body1
     opacity: enabled ? 1 : 0.5
@@ -91,7 +91,7 @@ StyledButton {
         readonly property int rowHeight: Math.round(Device.Body1 * 2.6)
 
         width: root.width
-        padding: 4
+        padding: Spacing.Gap4
         contentHeight: Math.min(root.items.length, 8) * rowHeight
 
         ListView {
@@ -115,7 +115,7 @@ StyledButton {
 
                 width: list.width
                 height: flyout.rowHeight
-                leftPadding: 6
+                leftPadding: Spacing.Gap6
                 text: modelData
                 horizontalAlignment: Text.AlignLeft
                 isSelected: ListView.isCurrentItem

@@ -11,7 +11,7 @@ StyledButton {
     property real radius: 4
     property int horizontalAlignment: Text.AlignHCenter
 
-    padding: 8
+    padding: Spacing.Gap8
     font.family: Fonts.Medium
     font.pixelSize: Device.Body1
     opacity: enabled ? 1 : 0.35

@@ -23,8 +23,8 @@ T.Popup {
 
     implicitWidth: contentWidth + leftPadding + rightPadding
     implicitHeight: contentHeight + topPadding + bottomPadding
-    margins: 8
-    padding: 8
+    margins: Spacing.Gap8
+    padding: Spacing.Gap8
     modal: true
     dim: false
     focus: true

@@ -39,7 +39,7 @@ PickerFlyout {
 
         readonly property int columnWidth: root.is24HourClock ? 3 * root.rowHeight - 2 : 2 * root.rowHeight
 
-        spacing: 4
+        spacing: Spacing.Gap4
         Keys.onReturnPressed: root.confirm()
         Keys.onEnterPressed: root.confirm()
 

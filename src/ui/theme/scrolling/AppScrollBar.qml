@@ -12,9 +12,9 @@ T.ScrollBar {
 
     implicitWidth: 12
     implicitHeight: 12
-    padding: 2
-    leftPadding: vertical && !isWide ? 6 : 2
-    topPadding: horizontal && !isWide ? 6 : 2
+    padding: Spacing.Gap2
+    leftPadding: vertical && !isWide ? Spacing.Gap6 : Spacing.Gap2
+    topPadding: horizontal && !isWide ? Spacing.Gap6 : Spacing.Gap2
     minimumSize: Math.min(1, 32 / Math.max(1, vertical ? height : width))
     hoverEnabled: true
     // A finger at the edge drags the content, not the bar.

@@ -13,7 +13,7 @@ Item {
     AppImage {
         objectName: "attachmentImage"
         anchors.fill: parent
-        anchors.margins: 16
+        anchors.margins: Spacing.Gap16
         fillMode: Image.PreserveAspectFit
         source: root.viewModel.FilePath
     }

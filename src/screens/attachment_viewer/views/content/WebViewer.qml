@@ -14,10 +14,10 @@ Item {
     Rectangle {
         anchors {
             fill: parent
-            margins: 16
-            leftMargin: 16 + Device.SafeInsets.left
-            rightMargin: 16 + Device.SafeInsets.right
-            bottomMargin: 16 + Device.SafeInsets.bottom
+            margins: Spacing.Gap16
+            leftMargin: Spacing.Gap16 + Device.SafeInsets.left
+            rightMargin: Spacing.Gap16 + Device.SafeInsets.right
+            bottomMargin: Spacing.Gap16 + Device.SafeInsets.bottom
         }
         color: "white"
 

@@ -37,6 +37,6 @@ Item {
             verticalCenter: root.verticalCenter
             verticalCenterOffset: root.keepsToSafeArea ? -Device.SafeInsets.bottom / 2 : 0
         }
-        spacing: 8
+        spacing: Spacing.Gap8
     }
 }

@@ -22,7 +22,7 @@ Rectangle {
         id: column
 
         width: menu.width
-        topPadding: 4
+        topPadding: Spacing.Gap4
 
         Item {
             objectName: "assistiveRow"
@@ -48,7 +48,7 @@ Rectangle {
 
                 objectName: "charCounterInMenu"
                 anchors.right: parent.right
-                anchors.rightMargin: 14
+                anchors.rightMargin: Spacing.Gap14
                 anchors.verticalCenter: parent.verticalCenter
                 text: menu.edit.CurrentCharCounterText
                 font.pixelSize: Device.Label
@@ -135,11 +135,11 @@ Rectangle {
             captionFontFamily: Fonts.Bold
             captionFontSize: Device.ButtonText
             layout: LayoutMode.CaptionLeft
-            leftPadding: 14
-            svgLeftPadding: 8
-            svgTopPadding: 14
-            svgRightPadding: 12
-            svgBottomPadding: 14
+            leftPadding: Spacing.Gap14
+            svgLeftPadding: Spacing.Gap8
+            svgTopPadding: Spacing.Gap14
+            svgRightPadding: Spacing.Gap12
+            svgBottomPadding: Spacing.Gap14
         }
     }
 }

@@ -26,12 +26,12 @@ Rectangle {
         x: Device.SafeInsets.left + 30
         y: header.height + 12
         width: page.width - Device.SafeInsets.left - Device.SafeInsets.right - 60
-        spacing: 5
+        spacing: Spacing.Gap5
 
         FullTextLabel {
             objectName: "value"
             width: parent.width
-            bottomPadding: 10
+            bottomPadding: Spacing.Gap10
             text: page.viewModel.Caption
             font.pixelSize: Device.Headline4
             color: Theme.Neutral_Intensity900
@@ -71,7 +71,7 @@ Rectangle {
         x: Device.SafeInsets.left + 16
         y: page.height - height - 8 - Device.SafeInsets.bottom
         width: page.width - Device.SafeInsets.left - Device.SafeInsets.right - 32
-        spacing: 10
+        spacing: Spacing.Gap10
 
         TextButtonPositive {
             objectName: "secondaryAction"

@@ -32,7 +32,7 @@ Rectangle {
 
             x: 1
             y: page.isDesktop ? 12 : 2
-            padding: 15
+            padding: Spacing.Gap15
             isNativeNavigation: true
             buttonType: BackButtonType.Back
             backgroundColor: page.isDesktop ? "transparent" : Theme.Neutral_Intensity100
@@ -69,7 +69,7 @@ Rectangle {
 
             x: parent.width - width - 1
             y: back.y
-            padding: 15
+            padding: Spacing.Gap15
         }
     }
 
@@ -80,10 +80,10 @@ Rectangle {
         x: Device.SafeInsets.left
         y: header.y + header.height
         width: header.width
-        leftPadding: 16
-        rightPadding: 16
-        topPadding: 5
-        bottomPadding: 6
+        leftPadding: Spacing.Gap16
+        rightPadding: Spacing.Gap16
+        topPadding: Spacing.Gap5
+        bottomPadding: Spacing.Gap6
         text: page.viewModel.CaptionFormatted
         font.pixelSize: Device.Label
         color: Theme.Neutral_Intensity600
@@ -106,8 +106,8 @@ Rectangle {
                 objectName: "listResultItem"
                 width: parent.width
                 visible: page.viewModel.IsUseOptionPresent
-                leftPadding: 16
-                rightPadding: 16
+                leftPadding: Spacing.Gap16
+                rightPadding: Spacing.Gap16
 
                 Item {
                     objectName: "useInputOption"
@@ -131,7 +131,7 @@ Rectangle {
                         onTapped: page.viewModel.MenuItemTapAction.Execute(null)
                     }
                     FocusRing {
-                        anchors.margins: -2
+                        anchors.margins: -Spacing.Gap2
                         visible: parent.activeFocus
                     }
                 }
@@ -148,10 +148,10 @@ Rectangle {
 
                     objectName: "listResultItem"
                     width: results.width
-                    leftPadding: 16
-                    rightPadding: 16
-                    topPadding: 5
-                    bottomPadding: 5
+                    leftPadding: Spacing.Gap16
+                    rightPadding: Spacing.Gap16
+                    topPadding: Spacing.Gap5
+                    bottomPadding: Spacing.Gap5
 
                     Item {
                         objectName: row.modelData.Id
@@ -180,7 +180,7 @@ Rectangle {
                             onTapped: page.viewModel.MenuItemTapAction.Execute(row.modelData)
                         }
                         FocusRing {
-                            anchors.margins: -2
+                            anchors.margins: -Spacing.Gap2
                             visible: parent.activeFocus
                         }
                         ImageButtonEx {
@@ -193,7 +193,7 @@ Rectangle {
                             tapCommand: row.modelData.ButtonCommand
                             primaryImageSource: Icon.Plus
                             size: Device.Icon24
-                            svgPadding: 4
+                            svgPadding: Spacing.Gap4
                             isBackgroundCircular: true
                             backgroundColor: Theme.Primary_Intensity400
                             svgFillColor: Theme.General_IntensityWhite

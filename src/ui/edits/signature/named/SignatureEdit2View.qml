@@ -9,7 +9,7 @@ Column {
     required property SignatureEdit2ViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 8
+    spacing: Spacing.Gap8
 
     TextEditView {
         objectName: "nameInput"

@@ -11,7 +11,7 @@ Column {
     required property SignatureEditViewModel viewModel
 
     objectName: viewModel.Id
-    spacing: 8
+    spacing: Spacing.Gap8
 
     TitleWithIconView {
         width: root.width

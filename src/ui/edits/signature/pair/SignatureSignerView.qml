@@ -15,7 +15,7 @@ Column {
     required property ICommand captureCommand
     property bool isEnabled: true
 
-    spacing: 4
+    spacing: Spacing.Gap4
 
     KorvidEditBorderEditableInternal {
         id: nameFrame
@@ -59,8 +59,8 @@ Column {
         objectName: root.role + ".entryName.assistiveText"
         width: root.width
         visible: nameFrame.visible
-        leftPadding: 14
-        topPadding: 4
+        leftPadding: Spacing.Gap14
+        topPadding: Spacing.Gap4
         text: root.signer.EntryName.AssistiveText
         color: root.signer.EntryName.ShowError ? Theme.Danger_Intensity400 : Theme.Neutral_Intensity600
         font.pixelSize: Device.Label
@@ -97,7 +97,7 @@ Column {
 
             Rectangle {
                 anchors.fill: parent
-                anchors.margins: 5
+                anchors.margins: Spacing.Gap5
                 visible: root.signer.EntrySignature.Image !== ""
                 color: Theme.General_IntensityWhite
 
@@ -118,8 +118,8 @@ Column {
         objectName: root.role + ".signaturePad.errorText"
         width: root.width
         visible: padFrame.visible && root.signer.EntrySignature.HasError
-        leftPadding: 14
-        topPadding: 4
+        leftPadding: Spacing.Gap14
+        topPadding: Spacing.Gap4
         text: Texts.general("SignatureErrorText")
         color: Theme.Danger_Intensity400
         font.pixelSize: Device.Label

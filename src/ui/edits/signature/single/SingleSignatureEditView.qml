@@ -39,7 +39,7 @@ KorvidEditBorder {
 
         Rectangle {
             anchors.fill: parent
-            anchors.margins: 5
+            anchors.margins: Spacing.Gap5
             visible: root.viewModel.HasSignature
             color: Theme.General_IntensityWhite
 

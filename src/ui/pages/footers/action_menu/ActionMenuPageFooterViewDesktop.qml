@@ -18,10 +18,10 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         layout: isFull ? LayoutMode.CaptionRight : LayoutMode.CaptionNotShown
         svgPadding: 0
-        svgRightPadding: isFull ? 8 : 0
-        padding: 8
-        leftPadding: isFull ? 16 : 8
-        rightPadding: isFull ? 16 : 8
+        svgRightPadding: isFull ? Spacing.Gap8 : 0
+        padding: Spacing.Gap8
+        leftPadding: isFull ? Spacing.Gap16 : Spacing.Gap8
+        rightPadding: isFull ? Spacing.Gap16 : Spacing.Gap8
     }
 
     objectName: "actionMenuFooter"
@@ -65,10 +65,10 @@ Rectangle {
 
         anchors {
             right: parent.right
-            rightMargin: 16 + Device.SafeInsets.right + (root.isFull ? 16 : 32)
-            leftMargin: root.isFull ? 16 : 32
+            rightMargin: Spacing.Gap16 + Device.SafeInsets.right + (root.isFull ? Spacing.Gap16 : Spacing.Gap32)
+            leftMargin: root.isFull ? Spacing.Gap16 : Spacing.Gap32
             top: parent.top
-            topMargin: root.isFull ? 8 : 7
+            topMargin: root.isFull ? Spacing.Gap8 : Spacing.Gap7
         }
         minWidth: 128
         button: root.viewModel.PrimaryButton

@@ -18,8 +18,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         layout: isFull ? LayoutMode.CaptionRight : LayoutMode.CaptionNotShown
         svgPadding: 0
-        svgRightPadding: isFull ? 8 : 0
-        padding: 8
+        svgRightPadding: isFull ? Spacing.Gap8 : 0
+        padding: Spacing.Gap8
     }
 
     objectName: "actionFooterSmall"
@@ -36,7 +36,7 @@ Rectangle {
     Row {
         id: row
 
-        anchors { right: parent.right; rightMargin: 8 + Device.SafeInsets.right }
+        anchors { right: parent.right; rightMargin: Spacing.Gap8 + Device.SafeInsets.right }
         y: 4
 
         SideButton {
@@ -46,8 +46,8 @@ Rectangle {
             button: root.viewModel.LeftOuterButton
             primaryImageSource: Icon.MoreCircle
             caption: root.isFull ? root.viewModel.LeftOuterButton.Caption : ""
-            leftPadding: root.isFull ? 0 : 8
-            rightPadding: root.isFull ? 12 : 8
+            leftPadding: root.isFull ? 0 : Spacing.Gap8
+            rightPadding: root.isFull ? Spacing.Gap12 : Spacing.Gap8
         }
 
         SideButton {
@@ -56,8 +56,8 @@ Rectangle {
             button: root.viewModel.RightOuterButton
             primaryImageSource: root.viewModel.RightOuterButton.Source
             caption: root.isFull ? root.viewModel.RightOuterButton.Caption : ""
-            leftPadding: root.isFull ? 4 : 8
-            rightPadding: root.isFull ? 16 : 8
+            leftPadding: root.isFull ? Spacing.Gap4 : Spacing.Gap8
+            rightPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
         }
 
         Item {
@@ -68,9 +68,9 @@ Rectangle {
                 id: primary
 
                 button: root.viewModel.PrimaryButton
-                svgPadding: 8
-                leftPadding: 8
-                rightPadding: 8
+                svgPadding: Spacing.Gap8
+                leftPadding: Spacing.Gap8
+                rightPadding: Spacing.Gap8
             }
         }
     }

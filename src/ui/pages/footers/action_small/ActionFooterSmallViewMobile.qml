@@ -53,7 +53,7 @@ Rectangle {
 
                 anchors.centerIn: parent
                 button: root.viewModel.PrimaryButton
-                svgPadding: 15
+                svgPadding: Spacing.Gap15
             }
         }
 

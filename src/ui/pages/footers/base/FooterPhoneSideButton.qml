@@ -8,12 +8,12 @@ FooterSideButton {
     property bool isPortrait: Device.IsOrientationPortrait
 
     layout: isPortrait ? LayoutMode.CaptionBelow : LayoutMode.CaptionRight
-    svgLeftPadding: isPortrait ? 26 : 0
+    svgLeftPadding: isPortrait ? Spacing.Gap26 : 0
     svgTopPadding: 0
-    svgRightPadding: isPortrait ? 26 : 8
-    svgBottomPadding: isPortrait ? 6 : 0
-    leftPadding: isPortrait ? 8 : 16
-    rightPadding: isPortrait ? 8 : 16
-    topPadding: isPortrait ? 0 : 12
-    bottomPadding: isPortrait ? 0 : 12
+    svgRightPadding: isPortrait ? Spacing.Gap26 : Spacing.Gap8
+    svgBottomPadding: isPortrait ? Spacing.Gap6 : 0
+    leftPadding: isPortrait ? Spacing.Gap8 : Spacing.Gap16
+    rightPadding: isPortrait ? Spacing.Gap8 : Spacing.Gap16
+    topPadding: isPortrait ? 0 : Spacing.Gap12
+    bottomPadding: isPortrait ? 0 : Spacing.Gap12
 }

@@ -20,11 +20,11 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         layout: isFull ? LayoutMode.CaptionRight : LayoutMode.CaptionNotShown
         svgPadding: 0
-        svgRightPadding: isFull ? 8 : 0
-        leftPadding: isFull ? 4 : 8
-        rightPadding: isFull ? 12 : 8
-        topPadding: 8
-        bottomPadding: 8
+        svgRightPadding: isFull ? Spacing.Gap8 : 0
+        leftPadding: isFull ? Spacing.Gap4 : Spacing.Gap8
+        rightPadding: isFull ? Spacing.Gap12 : Spacing.Gap8
+        topPadding: Spacing.Gap8
+        bottomPadding: Spacing.Gap8
     }
 
     objectName: "navigationFooter"
@@ -41,9 +41,9 @@ Rectangle {
     Row {
         id: row
 
-        anchors { right: parent.right; rightMargin: 8 + Device.SafeInsets.right }
+        anchors { right: parent.right; rightMargin: Spacing.Gap8 + Device.SafeInsets.right }
         y: 4
-        spacing: 6
+        spacing: Spacing.Gap6
 
         NeutralButton {
             isFull: root.isFull
@@ -83,15 +83,15 @@ Rectangle {
             button: root.viewModel.RightOuterButton
             primaryImageSource: Icon.ListBranches
             caption: root.isFull ? Texts.general("Navigation") : ""
-            rightPadding: root.isFull ? 16 : 8
+            rightPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
         }
 
         FooterPrimaryIconButton {
             anchors.verticalCenter: parent.verticalCenter
             button: root.viewModel.PrimaryButton
-            svgPadding: 8
-            leftPadding: 8
-            rightPadding: 8
+            svgPadding: Spacing.Gap8
+            leftPadding: Spacing.Gap8
+            rightPadding: Spacing.Gap8
         }
     }
 }

@@ -21,11 +21,11 @@ Rectangle {
         layout: isPortrait ? LayoutMode.CaptionBelow : LayoutMode.CaptionRight
         maxLines: 2
         svgPadding: 0
-        svgRightPadding: isPortrait ? 0 : 8
-        leftPadding: isPortrait ? 8 : 16
-        rightPadding: isPortrait ? 8 : 16
-        topPadding: isPortrait ? 0 : 12
-        bottomPadding: isPortrait ? 0 : 12
+        svgRightPadding: isPortrait ? 0 : Spacing.Gap8
+        leftPadding: isPortrait ? Spacing.Gap8 : Spacing.Gap16
+        rightPadding: isPortrait ? Spacing.Gap8 : Spacing.Gap16
+        topPadding: isPortrait ? 0 : Spacing.Gap12
+        bottomPadding: isPortrait ? 0 : Spacing.Gap12
     }
 
     objectName: "navigationFooter"
@@ -79,7 +79,7 @@ Rectangle {
 
                 anchors.centerIn: parent
                 button: root.viewModel.PrimaryButton
-                svgPadding: 15
+                svgPadding: Spacing.Gap15
             }
         }
 

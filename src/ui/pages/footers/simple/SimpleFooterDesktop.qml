@@ -17,7 +17,7 @@ Rectangle {
     FooterPrimaryTextButton {
         id: primary
 
-        anchors { right: parent.right; rightMargin: 32 + Device.SafeInsets.right }
+        anchors { right: parent.right; rightMargin: Spacing.Gap32 + Device.SafeInsets.right }
         y: 8
         minWidth: 160
         maxWidth: 400

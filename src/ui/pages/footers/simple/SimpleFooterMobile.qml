@@ -22,10 +22,10 @@ Rectangle {
         x: 16 + Device.SafeInsets.left + (room - width) / 2
         y: 8
         width: Math.max(160, Math.min(400, room))
-        leftPadding: 8
-        rightPadding: 8
-        topPadding: 14
-        bottomPadding: 13
+        leftPadding: Spacing.Gap8
+        rightPadding: Spacing.Gap8
+        topPadding: Spacing.Gap14
+        bottomPadding: Spacing.Gap13
         button: root.viewModel.PrimaryButton
         footerMode: root.viewModel.Mode
     }

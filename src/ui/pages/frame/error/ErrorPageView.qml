@@ -35,8 +35,8 @@ Item {
 
         Column {
             width: root.width
-            topPadding: 8
-            bottomPadding: 24
+            topPadding: Spacing.Gap8
+            bottomPadding: Spacing.Gap24
             spacing: 0
 
             AppImage {
@@ -51,7 +51,7 @@ Item {
                 objectName: "errorPageTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.textWidth
-                topPadding: 16
+                topPadding: Spacing.Gap16
                 visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: root.viewModel.Title
@@ -64,7 +64,7 @@ Item {
                 objectName: "errorPageDescription"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.textWidth
-                topPadding: 8
+                topPadding: Spacing.Gap8
                 visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: root.viewModel.Description
@@ -75,7 +75,7 @@ Item {
                 objectName: "errorPageCode"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.textWidth
-                topPadding: 10
+                topPadding: Spacing.Gap10
                 visible: text !== ""
                 horizontalAlignment: Text.AlignHCenter
                 text: root.viewModel.Code
@@ -94,7 +94,7 @@ Item {
                 objectName: "errorPageCallstack"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: root.textWidth
-                topPadding: 10
+                topPadding: Spacing.Gap10
                 visible: root.viewModel.IsDebug
                 text: root.viewModel.Callstack
                 color: Theme.General_IntensityWhite

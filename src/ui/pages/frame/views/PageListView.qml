@@ -22,16 +22,16 @@ Item {
         objectName: "ScrollView"
         Accessible.name: root.tabViewModel.Caption || Texts.general("Accessible_PageContent")
         anchors.fill: parent
-        leftPadding: 16
-        rightPadding: 16
+        leftPadding: Spacing.Gap16
+        rightPadding: Spacing.Gap16
         activeFocusOnTab: true
 
         ResponsiveGridLayout {
             id: grid
 
             objectName: "ListView"
-            columnSpacing: 16
-            rowSpacing: 16
+            columnSpacing: Spacing.Gap16
+            rowSpacing: Spacing.Gap16
             pageLayout: root.page.pageLayout
             isUpdatingLayoutData: root.page.isUpdatingLayoutData
             onNumberOfColumnsChanged: root.tabViewModel.NumberOfColumns = grid.numberOfColumns

@@ -12,7 +12,7 @@ Rectangle {
     required property DetailedHeaderViewModel viewModel
     readonly property real collapsedHeight: implicitHeight
     // Five columns of automatic width, the middle one stretching, 6 apart; the outer two stay empty.
-    readonly property real columnSpacing: 6
+    readonly property real columnSpacing: Spacing.Gap6
     readonly property real titlesHeight: (title1.visible ? title1.implicitHeight : 0)
                                          + (title2and3.visible ? title2and3.implicitHeight : 0)
     readonly property real tabsHeight: tabs.visible ? tabs.implicitHeight : 0
@@ -40,7 +40,7 @@ Rectangle {
 
             objectName: "title1"
             width: Math.min(implicitWidth, titles.width)
-            topPadding: 15
+            topPadding: Spacing.Gap15
             text: root.viewModel.Title1.Text
             visible: root.viewModel.Title1.IsVisible
             color: Theme.Color(root.viewModel.TitleApplicationStyle2)

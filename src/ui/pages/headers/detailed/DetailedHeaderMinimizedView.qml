@@ -22,11 +22,11 @@ Rectangle {
     component BarButton: ImageButtonEx {
         Layout.alignment: Qt.AlignCenter
         Layout.leftMargin: 1
-        Layout.topMargin: -15
+        Layout.topMargin: -Spacing.Gap15
         Layout.rightMargin: 1
-        Layout.bottomMargin: -15
-        padding: 15
-        svgPadding: 4
+        Layout.bottomMargin: -Spacing.Gap15
+        padding: Spacing.Gap15
+        svgPadding: Spacing.Gap4
         isBackgroundCircular: true
         size: Device.Icon24
         backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)

@@ -44,11 +44,11 @@ Rectangle {
             color: Theme.Color(root.viewModel.TitleApplicationStyle)
             font.pixelSize: Device.Caption
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 1; column: 2; leftMargin: 16; topMargin: 12; rightMargin: 16; bottomMargin: 0
+                row: 1; column: 2; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap12; rightMargin: Spacing.Gap16; bottomMargin: 0
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; column: 2; opacity: 0; leftMargin: 16; topMargin: 0; rightMargin: 16; bottomMargin: 0
+                row: 1; column: 2; opacity: 0; leftMargin: Spacing.Gap16; topMargin: 0; rightMargin: Spacing.Gap16; bottomMargin: 0
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
         }
@@ -62,11 +62,11 @@ Rectangle {
             fontSize: Device.Caption
             visible: root.viewModel.Title2.IsVisible || root.viewModel.Title3.IsVisible
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 2; column: 2; leftMargin: 16; topMargin: 0; rightMargin: 16; bottomMargin: 0
+                row: 2; column: 2; leftMargin: Spacing.Gap16; topMargin: 0; rightMargin: Spacing.Gap16; bottomMargin: 0
                 horizontalOptions: "Center"; verticalOptions: "Start"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; column: 2; opacity: 0; leftMargin: 16; topMargin: 12; rightMargin: 16; bottomMargin: 0
+                row: 1; column: 2; opacity: 0; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap12; rightMargin: Spacing.Gap16; bottomMargin: 0
                 horizontalOptions: "Center"; verticalOptions: "Start"
             }
         }
@@ -75,11 +75,11 @@ Rectangle {
             objectName: "tabSelectorLandscape"
             viewModel: root.viewModel
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 3; column: 1; columnSpan: 3; leftMargin: 20; topMargin: 10; rightMargin: 20; bottomMargin: 0
+                row: 3; column: 1; columnSpan: 3; leftMargin: Spacing.Gap20; topMargin: Spacing.Gap10; rightMargin: Spacing.Gap20; bottomMargin: 0
                 horizontalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; column: 2; leftMargin: 20; topMargin: 0; rightMargin: 20; bottomMargin: 0
+                row: 1; column: 2; leftMargin: Spacing.Gap20; topMargin: 0; rightMargin: Spacing.Gap20; bottomMargin: 0
                 horizontalOptions: "Center"
             }
         }
@@ -89,11 +89,11 @@ Rectangle {
             backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
             svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 1; rowSpan: 3; column: 1; leftMargin: 16; topMargin: 12; rightMargin: 0; bottomMargin: 12
+                row: 1; rowSpan: 3; column: 1; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap12; rightMargin: 0; bottomMargin: Spacing.Gap12
                 verticalOptions: "Start"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; rowSpan: 3; column: 1; leftMargin: 16; topMargin: 12; rightMargin: 0; bottomMargin: 0
+                row: 1; rowSpan: 3; column: 1; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap12; rightMargin: 0; bottomMargin: 0
                 verticalOptions: "Start"
             }
         }
@@ -103,11 +103,11 @@ Rectangle {
             implicitWidth: Device.Icon24.width
             implicitHeight: Device.Icon24.height
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 1; rowSpan: 3; column: 1; leftMargin: 16; topMargin: 12; rightMargin: 0; bottomMargin: 12
+                row: 1; rowSpan: 3; column: 1; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap12; rightMargin: 0; bottomMargin: Spacing.Gap12
                 verticalOptions: "Start"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; rowSpan: 3; column: 1; leftMargin: 16; topMargin: 12; rightMargin: 0; bottomMargin: 0
+                row: 1; rowSpan: 3; column: 1; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap12; rightMargin: 0; bottomMargin: 0
                 verticalOptions: "Start"
             }
         }
@@ -115,11 +115,11 @@ Rectangle {
         AssistantButton {
             svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 1; rowSpan: 3; column: 3; leftMargin: 0; topMargin: 12; rightMargin: 16; bottomMargin: 12
+                row: 1; rowSpan: 3; column: 3; leftMargin: 0; topMargin: Spacing.Gap12; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap12
                 verticalOptions: "Start"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; rowSpan: 3; column: 3; leftMargin: 0; topMargin: 12; rightMargin: 16; bottomMargin: 0
+                row: 1; rowSpan: 3; column: 3; leftMargin: 0; topMargin: Spacing.Gap12; rightMargin: Spacing.Gap16; bottomMargin: 0
                 verticalOptions: "Start"
             }
         }

@@ -60,11 +60,11 @@ Rectangle {
             color: Theme.Color(root.viewModel.TitleApplicationStyle)
             font.pixelSize: Device.Caption
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 1; column: 2; leftMargin: 0; topMargin: 20; rightMargin: 0; bottomMargin: 0
+                row: 1; column: 2; leftMargin: 0; topMargin: Spacing.Gap20; rightMargin: 0; bottomMargin: 0
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; column: 2; leftMargin: 0; topMargin: 12; rightMargin: 0; bottomMargin: 0
+                row: 1; column: 2; leftMargin: 0; topMargin: Spacing.Gap12; rightMargin: 0; bottomMargin: 0
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
         }
@@ -77,12 +77,12 @@ Rectangle {
             font.pixelSize: Device.Caption
             DynamicCollapseView.expandedLayout: DynamicLayout {
                 row: 2; column: 1; columnSpan: 3; fontSize: Device.Body2
-                leftMargin: 16; topMargin: 12; rightMargin: 16; bottomMargin: 0
+                leftMargin: Spacing.Gap16; topMargin: Spacing.Gap12; rightMargin: Spacing.Gap16; bottomMargin: 0
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
                 row: 2; column: 2; fontSize: Device.Caption
-                leftMargin: 0; topMargin: 1; rightMargin: 0; bottomMargin: 16
+                leftMargin: 0; topMargin: 1; rightMargin: 0; bottomMargin: Spacing.Gap16
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
         }
@@ -95,12 +95,12 @@ Rectangle {
             font.pixelSize: Device.Body2
             DynamicCollapseView.expandedLayout: DynamicLayout {
                 row: 3; column: 1; columnSpan: 3; opacity: 1
-                leftMargin: 16; topMargin: 0; rightMargin: 16; bottomMargin: 12
+                leftMargin: Spacing.Gap16; topMargin: 0; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap12
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
                 row: 3; rowSpan: 4; column: 1; columnSpan: 3; opacity: 0
-                leftMargin: 16; topMargin: 0; rightMargin: 16; bottomMargin: 4
+                leftMargin: Spacing.Gap16; topMargin: 0; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap4
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
             DynamicCollapseView.easing: DynamicEasing { opacity.type: Easing.OutSine }
@@ -108,15 +108,15 @@ Rectangle {
 
         BackButton {
             objectName: "backButton"
-            padding: 15
+            padding: Spacing.Gap15
             backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
             svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 1; column: 1; leftMargin: 1; topMargin: 5; rightMargin: -10; bottomMargin: -15
+                row: 1; column: 1; leftMargin: 1; topMargin: Spacing.Gap5; rightMargin: -Spacing.Gap10; bottomMargin: -Spacing.Gap15
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; rowSpan: 2; column: 1; leftMargin: 1; topMargin: 3; rightMargin: -5; bottomMargin: 1
+                row: 1; rowSpan: 2; column: 1; leftMargin: 1; topMargin: Spacing.Gap3; rightMargin: -Spacing.Gap5; bottomMargin: 1
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
         }
@@ -126,24 +126,24 @@ Rectangle {
             implicitWidth: Device.Icon24.width
             implicitHeight: Device.Icon24.height
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 1; column: 1; leftMargin: 16; topMargin: 20; rightMargin: 5; bottomMargin: 0
+                row: 1; column: 1; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap20; rightMargin: Spacing.Gap5; bottomMargin: 0
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; rowSpan: 2; column: 1; leftMargin: 16; topMargin: 23; rightMargin: 5; bottomMargin: 16
+                row: 1; rowSpan: 2; column: 1; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap23; rightMargin: Spacing.Gap5; bottomMargin: Spacing.Gap16
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
         }
 
         AssistantButton {
-            padding: 15
+            padding: Spacing.Gap15
             svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 1; column: 3; leftMargin: -10; topMargin: 5; rightMargin: 1; bottomMargin: -15
+                row: 1; column: 3; leftMargin: -Spacing.Gap10; topMargin: Spacing.Gap5; rightMargin: 1; bottomMargin: -Spacing.Gap15
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 1; rowSpan: 2; column: 3; leftMargin: -10; topMargin: 8; rightMargin: 1; bottomMargin: 1
+                row: 1; rowSpan: 2; column: 3; leftMargin: -Spacing.Gap10; topMargin: Spacing.Gap8; rightMargin: 1; bottomMargin: 1
                 horizontalOptions: "Center"; verticalOptions: "Center"
             }
         }
@@ -151,11 +151,11 @@ Rectangle {
         HeaderTabStrip {
             viewModel: root.viewModel
             DynamicCollapseView.expandedLayout: DynamicLayout {
-                row: 5; column: 1; columnSpan: 3; leftMargin: 4; topMargin: 0; rightMargin: 4; bottomMargin: 0
+                row: 5; column: 1; columnSpan: 3; leftMargin: Spacing.Gap4; topMargin: 0; rightMargin: Spacing.Gap4; bottomMargin: 0
                 horizontalOptions: "Center"
             }
             DynamicCollapseView.collapsedLayout: DynamicLayout {
-                row: 5; column: 1; columnSpan: 3; leftMargin: 4; topMargin: 4; rightMargin: 4; bottomMargin: 0
+                row: 5; column: 1; columnSpan: 3; leftMargin: Spacing.Gap4; topMargin: Spacing.Gap4; rightMargin: Spacing.Gap4; bottomMargin: 0
                 horizontalOptions: "Center"
             }
         }

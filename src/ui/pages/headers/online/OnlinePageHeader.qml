@@ -37,8 +37,8 @@ Rectangle {
 
             BackButton {
                 Layout.alignment: Qt.AlignVCenter
-                Layout.margins: -15
-                leftPadding: 31; topPadding: 30; rightPadding: 19; bottomPadding: 25
+                Layout.margins: -Spacing.Gap15
+                leftPadding: Spacing.Gap31; topPadding: Spacing.Gap30; rightPadding: Spacing.Gap19; bottomPadding: Spacing.Gap25
                 backgroundColor: Theme.Neutral_Intensity100
                 svgFillColor: Theme.Neutral_Intensity600
             }
@@ -47,7 +47,7 @@ Rectangle {
                 objectName: "title"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
-                Layout.leftMargin: 10; Layout.topMargin: 14; Layout.rightMargin: 10; Layout.bottomMargin: 12
+                Layout.leftMargin: Spacing.Gap10; Layout.topMargin: Spacing.Gap14; Layout.rightMargin: Spacing.Gap10; Layout.bottomMargin: Spacing.Gap12
                 text: root.title
                 color: Theme.Neutral_Intensity900
                 font.pixelSize: root.isDesktop ? Device.Headline2 : Device.Body2
@@ -57,8 +57,8 @@ Rectangle {
 
             AssistantButton {
                 Layout.alignment: Qt.AlignVCenter
-                Layout.margins: -15
-                leftPadding: 19; topPadding: 24; rightPadding: 31; bottomPadding: 20
+                Layout.margins: -Spacing.Gap15
+                leftPadding: Spacing.Gap19; topPadding: Spacing.Gap24; rightPadding: Spacing.Gap31; bottomPadding: Spacing.Gap20
             }
         }
 

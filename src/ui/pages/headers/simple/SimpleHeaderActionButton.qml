@@ -11,7 +11,7 @@ GrayRoundButton {
     property ImageButtonExViewModel button
 
     objectName: "action"
-    svgPadding: 4
+    svgPadding: Spacing.Gap4
     svgFillColor: Theme.Color(button?.ApplicationStyle ?? ApplicationStyle.Neutral_Intensity600)
     primaryImageSource: button?.Source ?? ""
     tapCommand: button?.CommandAsync ?? null

@@ -12,7 +12,7 @@ ColumnLayout {
 
     required property SimpleHeaderViewModel viewModel
     // Above and below the buttons of the first row.
-    property int verticalPadding: 12
+    property int verticalPadding: Spacing.Gap12
 
     spacing: 0
 
@@ -22,8 +22,8 @@ ColumnLayout {
 
         BackButton {
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-            Layout.rightMargin: -16
-            leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
+            Layout.rightMargin: -Spacing.Gap16
+            leftPadding: Spacing.Gap16; topPadding: root.verticalPadding; rightPadding: Spacing.Gap16; bottomPadding: root.verticalPadding
             backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
             svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
         }
@@ -32,7 +32,7 @@ ColumnLayout {
             objectName: "title"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-            leftPadding: 16
+            leftPadding: Spacing.Gap16
             text: root.viewModel.Title.Text
             color: Theme.Color(root.viewModel.TitleApplicationStyle)
             font.pixelSize: Device.Body2
@@ -40,21 +40,21 @@ ColumnLayout {
         }
 
         SimpleHeaderActionButton {
-            leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 8; bottomPadding: root.verticalPadding
+            leftPadding: Spacing.Gap16; topPadding: root.verticalPadding; rightPadding: Spacing.Gap8; bottomPadding: root.verticalPadding
             button: root.viewModel.ImageButtonViewModel
         }
 
         AssistantButton {
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-            leftPadding: 8; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
+            leftPadding: Spacing.Gap8; topPadding: root.verticalPadding; rightPadding: Spacing.Gap16; bottomPadding: root.verticalPadding
             svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
         }
     }
 
     HeaderTabStrip {
         Layout.alignment: Qt.AlignLeft
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
+        Layout.leftMargin: Spacing.Gap16
+        Layout.rightMargin: Spacing.Gap16
         Layout.maximumWidth: Math.max(0, root.width - 32)
         viewModel: root.viewModel
     }

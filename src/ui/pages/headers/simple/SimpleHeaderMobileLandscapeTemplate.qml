@@ -16,6 +16,6 @@ Item {
         y: Device.SafeInsets.top
         width: root.width
         viewModel: root.viewModel
-        verticalPadding: 8
+        verticalPadding: Spacing.Gap8
     }
 }

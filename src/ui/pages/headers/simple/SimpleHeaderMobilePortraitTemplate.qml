@@ -20,8 +20,8 @@ Item {
         y: Device.SafeInsets.top
         width: root.width
         columns: 5
-        rowSpacing: 6
-        columnSpacing: 6
+        rowSpacing: Spacing.Gap6
+        columnSpacing: Spacing.Gap6
 
         // Never narrower than the back button, so that the title stays in place when there is none.
         Item {
@@ -34,7 +34,7 @@ Item {
             BackButton {
                 x: 1
                 y: -3
-                padding: 15
+                padding: Spacing.Gap15
                 backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
                 svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
             }
@@ -43,7 +43,7 @@ Item {
         Item {
             Layout.row: 0
             Layout.column: 1
-            Layout.leftMargin: 10; Layout.topMargin: 11; Layout.rightMargin: 10; Layout.bottomMargin: 16
+            Layout.leftMargin: Spacing.Gap10; Layout.topMargin: Spacing.Gap11; Layout.rightMargin: Spacing.Gap10; Layout.bottomMargin: Spacing.Gap16
             implicitWidth: Device.Icon24.width
             implicitHeight: Device.Icon24.height
             visible: root.viewModel.ImageButtonViewModel?.IsVisible ?? true
@@ -55,8 +55,8 @@ Item {
             Layout.column: 2
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-            Layout.topMargin: 12
-            Layout.bottomMargin: 16
+            Layout.topMargin: Spacing.Gap12
+            Layout.bottomMargin: Spacing.Gap16
             horizontalAlignment: Text.AlignHCenter
             text: root.viewModel.Title.Text
             color: Theme.Color(root.viewModel.TitleApplicationStyle)
@@ -72,9 +72,9 @@ Item {
             Layout.row: 0
             Layout.column: 3
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-            Layout.leftMargin: -9; Layout.topMargin: -3; Layout.rightMargin: -14; Layout.bottomMargin: -3
-            padding: 15
-            svgPadding: 4
+            Layout.leftMargin: -Spacing.Gap9; Layout.topMargin: -Spacing.Gap3; Layout.rightMargin: -Spacing.Gap14; Layout.bottomMargin: -Spacing.Gap3
+            padding: Spacing.Gap15
+            svgPadding: Spacing.Gap4
             isBackgroundCircular: true
             size: Device.Icon24
             backgroundColor: Theme.Neutral_Intensity100
@@ -91,8 +91,8 @@ Item {
             Layout.row: 0
             Layout.column: 4
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-            Layout.leftMargin: -9; Layout.topMargin: -3; Layout.rightMargin: 1; Layout.bottomMargin: -3
-            padding: 15
+            Layout.leftMargin: -Spacing.Gap9; Layout.topMargin: -Spacing.Gap3; Layout.rightMargin: 1; Layout.bottomMargin: -Spacing.Gap3
+            padding: Spacing.Gap15
             svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
         }
 
@@ -101,8 +101,8 @@ Item {
             Layout.column: 0
             Layout.columnSpan: 5
             Layout.alignment: Qt.AlignLeft
-            Layout.leftMargin: 4
-            Layout.rightMargin: 4
+            Layout.leftMargin: Spacing.Gap4
+            Layout.rightMargin: Spacing.Gap4
             Layout.maximumWidth: Math.max(0, root.width - 8)
             viewModel: root.viewModel
         }

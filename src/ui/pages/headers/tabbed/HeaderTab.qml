@@ -15,10 +15,10 @@ AppLabel {
     color: titleColor
     font.family: Fonts.Bold
     font.pixelSize: Device.TabText
-    leftPadding: 12
-    topPadding: 15
-    rightPadding: 12
-    bottomPadding: 16
+    leftPadding: Spacing.Gap12
+    topPadding: Spacing.Gap15
+    rightPadding: Spacing.Gap12
+    bottomPadding: Spacing.Gap16
     Accessible.role: Accessible.PageTab
 
     states: [

@@ -18,7 +18,7 @@ TabControl {
     selectedIndex: viewModel.SelectedTabIndex
     isTabBrandHeader: viewModel.IsDefaultStyle
     selectionColor: Theme.Color(viewModel.IndicatorColor)
-    linePadding: 12
+    linePadding: Spacing.Gap12
     onSelectedIndexChanged: if (viewModel.SelectedTabIndex !== selectedIndex) viewModel.SelectedTabIndex = selectedIndex
     delegate: HeaderTab { titleColor: Theme.Color(root.viewModel.TitleApplicationStyle) }
 }

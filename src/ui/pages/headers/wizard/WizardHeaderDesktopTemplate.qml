@@ -10,14 +10,14 @@ RowLayout {
 
     required property WizardHeaderViewModel viewModel
     // Above and below the buttons.
-    property int verticalPadding: 12
+    property int verticalPadding: Spacing.Gap12
 
     spacing: 0
 
     BackButton {
         Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-        Layout.rightMargin: -16
-        leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
+        Layout.rightMargin: -Spacing.Gap16
+        leftPadding: Spacing.Gap16; topPadding: root.verticalPadding; rightPadding: Spacing.Gap16; bottomPadding: root.verticalPadding
         backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
         svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
     }
@@ -26,7 +26,7 @@ RowLayout {
         objectName: "title"
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-        leftPadding: 16
+        leftPadding: Spacing.Gap16
         text: root.viewModel.Title.Text
         color: Theme.Color(root.viewModel.TitleApplicationStyle)
         font.pixelSize: Device.Body2
@@ -35,13 +35,13 @@ RowLayout {
 
     WizardProgressBar {
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-        Layout.leftMargin: 16
+        Layout.leftMargin: Spacing.Gap16
         viewModel: root.viewModel.ProgressBar
     }
 
     AssistantButton {
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-        leftPadding: 16; topPadding: root.verticalPadding; rightPadding: 16; bottomPadding: root.verticalPadding
+        leftPadding: Spacing.Gap16; topPadding: root.verticalPadding; rightPadding: Spacing.Gap16; bottomPadding: root.verticalPadding
         svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
     }
 }

@@ -32,7 +32,7 @@ Item {
 
             BackButton {
                 y: 1
-                padding: 15
+                padding: Spacing.Gap15
                 backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
                 svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
             }
@@ -44,8 +44,8 @@ Item {
             Layout.column: 1
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-            Layout.topMargin: 14
-            Layout.bottomMargin: 11
+            Layout.topMargin: Spacing.Gap14
+            Layout.bottomMargin: Spacing.Gap11
             horizontalAlignment: Text.AlignHCenter
             text: root.viewModel.Title.Text
             color: Theme.Color(root.viewModel.TitleApplicationStyle)
@@ -57,8 +57,8 @@ Item {
             Layout.row: 0
             Layout.column: 2
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-            Layout.leftMargin: -9; Layout.topMargin: -3; Layout.rightMargin: 1; Layout.bottomMargin: -3
-            padding: 15
+            Layout.leftMargin: -Spacing.Gap9; Layout.topMargin: -Spacing.Gap3; Layout.rightMargin: 1; Layout.bottomMargin: -Spacing.Gap3
+            padding: Spacing.Gap15
             svgFillColor: Theme.Color(root.viewModel.AssistantButtonFillColorApplicationStyle)
         }
 
@@ -67,7 +67,7 @@ Item {
             Layout.column: 0
             Layout.columnSpan: 3
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 19
+            Layout.bottomMargin: Spacing.Gap19
             viewModel: root.viewModel.ProgressBar
         }
     }

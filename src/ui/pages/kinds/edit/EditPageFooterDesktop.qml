@@ -19,9 +19,9 @@ Rectangle {
     Row {
         id: buttons
 
-        anchors { right: parent.right; rightMargin: 32 + Device.SafeInsets.right }
+        anchors { right: parent.right; rightMargin: Spacing.Gap32 + Device.SafeInsets.right }
         y: 8
-        spacing: 16
+        spacing: Spacing.Gap16
 
         TextButtonPositive {
             objectName: "secondaryButton"

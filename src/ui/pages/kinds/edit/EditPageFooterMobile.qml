@@ -25,10 +25,10 @@ Rectangle {
         x: Device.SafeInsets.left + 16
         y: 8
         width: root.columnWidth - 32
-        leftPadding: 8
-        rightPadding: 8
-        topPadding: 14
-        bottomPadding: 13
+        leftPadding: Spacing.Gap8
+        rightPadding: Spacing.Gap8
+        topPadding: Spacing.Gap14
+        bottomPadding: Spacing.Gap13
         visible: root.viewModel.SecondaryButtonViewModel.IsVisible
         buttonStyle: ButtonStyle.ButtonContainedNeutral
         text: root.viewModel.SecondaryButtonViewModel.Text
@@ -43,10 +43,10 @@ Rectangle {
         x: Device.SafeInsets.left + root.viewModel.PrimaryButtonColumn * root.columnWidth + 16
         y: 8
         width: root.viewModel.PrimaryButtonColumnSpan * root.columnWidth - 32
-        leftPadding: 8
-        rightPadding: 8
-        topPadding: 14
-        bottomPadding: 13
+        leftPadding: Spacing.Gap8
+        rightPadding: Spacing.Gap8
+        topPadding: Spacing.Gap14
+        bottomPadding: Spacing.Gap13
         visible: root.viewModel.PrimaryButtonViewModel.IsVisible
         buttonStyle: ButtonStyle.ButtonContainedPositive
         text: root.viewModel.PrimaryButtonViewModel.Text

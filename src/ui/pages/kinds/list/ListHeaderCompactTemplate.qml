@@ -20,15 +20,15 @@ DynamicCollapseView {
 
     BackButton {
         objectName: "BackButton"
-        padding: 15
+        padding: Spacing.Gap15
         backgroundColor: Theme.Neutral_Intensity100
         svgFillColor: Theme.Neutral_Intensity600
         DynamicCollapseView.expandedLayout: DynamicLayout {
-            row: 1; leftMargin: -1; topMargin: -1; rightMargin: -10; bottomMargin: -1
+            row: 1; leftMargin: -1; topMargin: -1; rightMargin: -Spacing.Gap10; bottomMargin: -1
             horizontalOptions: "Start"; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
-            row: 1; leftMargin: -1; topMargin: -5; rightMargin: -10; bottomMargin: -3
+            row: 1; leftMargin: -1; topMargin: -Spacing.Gap5; rightMargin: -Spacing.Gap10; bottomMargin: -Spacing.Gap3
             horizontalOptions: "Start"; verticalOptions: "Center"
         }
     }
@@ -55,12 +55,12 @@ DynamicCollapseView {
         arrowColor: Theme.Color(root.viewModel.ForegroundSecondaryMobile)
         DynamicCollapseView.expandedLayout: DynamicLayout {
             row: 2; column: 0; fontSize: Device.Headline2
-            leftMargin: 15; topMargin: 12; rightMargin: 0; bottomMargin: 13
+            leftMargin: Spacing.Gap15; topMargin: Spacing.Gap12; rightMargin: 0; bottomMargin: Spacing.Gap13
             horizontalOptions: "Start"; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
             row: 1; column: 1; fontSize: Device.Body2
-            leftMargin: 0; topMargin: 14; rightMargin: 0; bottomMargin: 16
+            leftMargin: 0; topMargin: Spacing.Gap14; rightMargin: 0; bottomMargin: Spacing.Gap16
             horizontalOptions: "Center"; verticalOptions: "Center"
         }
     }
@@ -71,25 +71,25 @@ DynamicCollapseView {
         color: Theme.Color(root.viewModel.ForegroundSecondaryMobile)
         font.pixelSize: Device.Caption
         DynamicCollapseView.expandedLayout: DynamicLayout {
-            row: 2; column: 2; opacity: 1; leftMargin: 0; topMargin: 12; rightMargin: 15; bottomMargin: 13
+            row: 2; column: 2; opacity: 1; leftMargin: 0; topMargin: Spacing.Gap12; rightMargin: Spacing.Gap15; bottomMargin: Spacing.Gap13
             horizontalOptions: "End"; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
-            row: 2; column: 2; opacity: 0; leftMargin: 0; topMargin: 0; rightMargin: 15; bottomMargin: -20
+            row: 2; column: 2; opacity: 0; leftMargin: 0; topMargin: 0; rightMargin: Spacing.Gap15; bottomMargin: -Spacing.Gap20
             horizontalOptions: "End"; verticalOptions: "Center"
         }
         DynamicCollapseView.easing: DynamicEasing { opacity.type: Easing.OutSine }
     }
 
     AssistantButton {
-        padding: 15
+        padding: Spacing.Gap15
         svgFillColor: Theme.Color(root.viewModel.OrbekColorMobile)
         DynamicCollapseView.expandedLayout: DynamicLayout {
-            row: 1; column: 2; leftMargin: -10; topMargin: -1; rightMargin: -1; bottomMargin: -1
+            row: 1; column: 2; leftMargin: -Spacing.Gap10; topMargin: -1; rightMargin: -1; bottomMargin: -1
             horizontalOptions: "End"; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
-            row: 1; column: 2; leftMargin: -10; topMargin: -5; rightMargin: -1; bottomMargin: -3
+            row: 1; column: 2; leftMargin: -Spacing.Gap10; topMargin: -Spacing.Gap5; rightMargin: -1; bottomMargin: -Spacing.Gap3
             horizontalOptions: "End"; verticalOptions: "Center"
         }
     }

@@ -19,10 +19,10 @@ DynamicCollapseView {
         backgroundColor: Theme.Neutral_Intensity100
         svgFillColor: Theme.Neutral_Intensity600
         DynamicCollapseView.expandedLayout: DynamicLayout {
-            column: 0; leftMargin: 16; topMargin: 3; rightMargin: 0; bottomMargin: 11; verticalOptions: "Center"
+            column: 0; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap3; rightMargin: 0; bottomMargin: Spacing.Gap11; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
-            column: 0; leftMargin: 16; topMargin: 3; rightMargin: 0; bottomMargin: 3; verticalOptions: "Center"
+            column: 0; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap3; rightMargin: 0; bottomMargin: Spacing.Gap3; verticalOptions: "Center"
         }
     }
 
@@ -31,11 +31,11 @@ DynamicCollapseView {
         titleColor: Theme.Neutral_Intensity1000
         arrowColor: Theme.Neutral_Intensity600
         DynamicCollapseView.expandedLayout: DynamicLayout {
-            column: 1; leftMargin: 16; topMargin: 11; rightMargin: 0; bottomMargin: 25
+            column: 1; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap11; rightMargin: 0; bottomMargin: Spacing.Gap25
             horizontalOptions: "Start"; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
-            column: 1; leftMargin: 16; topMargin: 11; rightMargin: 0; bottomMargin: 17
+            column: 1; leftMargin: Spacing.Gap16; topMargin: Spacing.Gap11; rightMargin: 0; bottomMargin: Spacing.Gap17
             horizontalOptions: "Start"; verticalOptions: "Center"
         }
     }
@@ -46,11 +46,11 @@ DynamicCollapseView {
         color: Theme.Neutral_Intensity600
         font.pixelSize: Device.Caption
         DynamicCollapseView.expandedLayout: DynamicLayout {
-            column: 2; leftMargin: 0; topMargin: 10; rightMargin: 16; bottomMargin: 21
+            column: 2; leftMargin: 0; topMargin: Spacing.Gap10; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap21
             horizontalOptions: "End"; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
-            column: 2; leftMargin: 0; topMargin: 10; rightMargin: 16; bottomMargin: 13
+            column: 2; leftMargin: 0; topMargin: Spacing.Gap10; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap13
             horizontalOptions: "End"; verticalOptions: "Center"
         }
     }
@@ -58,20 +58,20 @@ DynamicCollapseView {
     MaximizeOrMinimizeButton {
         visible: PageContext.current.IsEmbeddedInSideBar
         DynamicCollapseView.expandedLayout: DynamicLayout {
-            column: 3; leftMargin: 0; topMargin: 8; rightMargin: 16; bottomMargin: 18; verticalOptions: "Center"
+            column: 3; leftMargin: 0; topMargin: Spacing.Gap8; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap18; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
-            column: 3; leftMargin: 0; topMargin: 8; rightMargin: 16; bottomMargin: 10; verticalOptions: "Center"
+            column: 3; leftMargin: 0; topMargin: Spacing.Gap8; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap10; verticalOptions: "Center"
         }
     }
 
     AssistantButton {
         visible: PageContext.current.IsOrbekVisible
         DynamicCollapseView.expandedLayout: DynamicLayout {
-            column: 4; leftMargin: 0; topMargin: 8; rightMargin: 16; bottomMargin: 18; verticalOptions: "Center"
+            column: 4; leftMargin: 0; topMargin: Spacing.Gap8; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap18; verticalOptions: "Center"
         }
         DynamicCollapseView.collapsedLayout: DynamicLayout {
-            column: 4; leftMargin: 0; topMargin: 8; rightMargin: 16; bottomMargin: 10; verticalOptions: "Center"
+            column: 4; leftMargin: 0; topMargin: Spacing.Gap8; rightMargin: Spacing.Gap16; bottomMargin: Spacing.Gap10; verticalOptions: "Center"
         }
     }
 }

@@ -31,8 +31,8 @@ Item {
         Row {
             id: buttons
 
-            anchors { top: parent.top; topMargin: 12; right: parent.right; rightMargin: 16 }
-            spacing: 16
+            anchors { top: parent.top; topMargin: Spacing.Gap12; right: parent.right; rightMargin: Spacing.Gap16 }
+            spacing: Spacing.Gap16
 
             MaximizeOrMinimizeButton {
                 visible: PageContext.current.IsEmbeddedInSideBar
@@ -66,7 +66,7 @@ Item {
             id: summary
 
             objectName: "summaryText"
-            anchors { right: parent.right; rightMargin: 16; verticalCenter: title.verticalCenter }
+            anchors { right: parent.right; rightMargin: Spacing.Gap16; verticalCenter: title.verticalCenter }
             text: root.viewModel.SummaryText
             color: Theme.ListHeaderSpacious_ForegroundSecondary
             font.pixelSize: Device.Caption

@@ -23,7 +23,7 @@ Item {
     Keys.onSpacePressed: root.viewModel.openMenu(root)
 
     FocusRing {
-        anchors.margins: -3
+        anchors.margins: -Spacing.Gap3
         visible: root.activeFocus
     }
 

@@ -12,8 +12,8 @@ ExtendedEntry {
 
     objectName: "searchInput"
     Accessible.name: Texts.general("Accessible_Search")
-    padding: 13
-    rightPadding: trailing.width + 4
+    padding: Spacing.Gap13
+    rightPadding: trailing.width + Spacing.Gap4
     text: viewModel.SearchText
     onTextEdited: viewModel.SearchText = text
     onAccepted: viewModel.StartSearchCommand.Execute(root)

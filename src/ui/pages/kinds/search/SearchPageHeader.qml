@@ -40,9 +40,9 @@ Rectangle {
             id: input
 
             anchors.left: back.right
-            anchors.leftMargin: 15
+            anchors.leftMargin: Spacing.Gap15
             anchors.right: assistant.left
-            anchors.rightMargin: 15
+            anchors.rightMargin: Spacing.Gap15
             anchors.verticalCenter: parent.verticalCenter
             viewModel: root.viewModel
         }
@@ -51,7 +51,7 @@ Rectangle {
             id: assistant
 
             anchors.right: parent.right
-            anchors.rightMargin: 15
+            anchors.rightMargin: Spacing.Gap15
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -67,7 +67,7 @@ Rectangle {
         model: root.viewModel.ItemSource
         selectedIndex: root.viewModel.SelectedTabIndex
         selectionColor: Theme.Neutral_Intensity600
-        linePadding: 12
+        linePadding: Spacing.Gap12
         onSelectedIndexChanged: {
             if (selectedIndex >= 0 && root.viewModel.SelectedTabIndex !== selectedIndex)
                 root.viewModel.SelectedTabIndex = selectedIndex;

@@ -19,9 +19,9 @@ Rectangle {
     Row {
         id: buttons
 
-        anchors { right: parent.right; rightMargin: 32 + Device.SafeInsets.right }
+        anchors { right: parent.right; rightMargin: Spacing.Gap32 + Device.SafeInsets.right }
         y: 8
-        spacing: 16
+        spacing: Spacing.Gap16
 
         TextButtonNegativeLarge {
             objectName: "backButton"
@@ -54,9 +54,9 @@ Rectangle {
             contentItem: WizardPageNextButtonContent {
                 viewModel: root.viewModel
                 captionSize: Device.ButtonText
-                textSidePadding: 8
-                textTopPadding: 7
-                textBottomPadding: 6
+                textSidePadding: Spacing.Gap8
+                textTopPadding: Spacing.Gap7
+                textBottomPadding: Spacing.Gap6
             }
         }
     }

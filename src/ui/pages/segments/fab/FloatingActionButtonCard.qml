@@ -37,7 +37,7 @@ Item {
         svgFillColor: root.fillColor
         svgHoverColor: Theme.Primary_Intensity100
         size: Device.Icon24
-        svgPadding: 12
+        svgPadding: Spacing.Gap12
         layout: LayoutMode.CaptionNotShown
         primaryImageSource: root.adapter?.Icon ?? ""
         tapCommand: root.adapter?.TapCommand ?? null

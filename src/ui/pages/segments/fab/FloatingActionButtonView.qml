@@ -22,9 +22,9 @@ Column {
     }
 
     objectName: "fab_area"
-    spacing: 8
-    rightPadding: 8
-    bottomPadding: 8
+    spacing: Spacing.Gap8
+    rightPadding: Spacing.Gap8
+    bottomPadding: Spacing.Gap8
     visible: shownState !== VisibilityState.Collapsing
     onShownStateChanged: {
         if (shownState === VisibilityState.Showing)

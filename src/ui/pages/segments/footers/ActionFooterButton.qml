@@ -13,10 +13,10 @@ SimpleButton {
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
-    leftPadding: 16
-    rightPadding: 16
-    topPadding: 20
-    bottomPadding: 20
+    leftPadding: Spacing.Gap16
+    rightPadding: Spacing.Gap16
+    topPadding: Spacing.Gap20
+    bottomPadding: Spacing.Gap20
     normalBackgroundColor: "transparent"
     mouseoverBackgroundColor: Theme.Neutral_Intensity100
     pressedBackgroundColor: Theme.Neutral_Intensity200

@@ -13,10 +13,10 @@ ElementFooterFrame {
     FullTextLabel {
         objectName: "captionValuePair"
         width: parent.width
-        leftPadding: 16
-        topPadding: 12
-        rightPadding: 12
-        bottomPadding: 12
+        leftPadding: Spacing.Gap16
+        topPadding: Spacing.Gap12
+        rightPadding: Spacing.Gap12
+        bottomPadding: Spacing.Gap12
         font.pixelSize: Device.Caption
         textFormat: Text.StyledText
         text: root.viewModel.markup(Theme.Neutral_Intensity700, Theme.Neutral_Intensity900)

@@ -23,11 +23,11 @@ ElementFooterFrame {
         captionFontSize: Device.ButtonText
         captionFontFamily: Fonts.Bold
         layout: LayoutMode.CaptionLeft
-        leftPadding: 16
-        svgLeftPadding: 8
-        svgTopPadding: 14
-        svgRightPadding: 12
-        svgBottomPadding: 14
+        leftPadding: Spacing.Gap16
+        svgLeftPadding: Spacing.Gap8
+        svgTopPadding: Spacing.Gap14
+        svgRightPadding: Spacing.Gap12
+        svgBottomPadding: Spacing.Gap14
         tapCommand: root.viewModel.Command
         Tracking.track: true
     }

@@ -22,7 +22,7 @@ ElementFooterFrame {
             objectName: "tags"
             x: 8
             width: parent.width - 16
-            spacing: 2
+            spacing: Spacing.Gap2
             clip: true
 
             Repeater {

@@ -12,11 +12,11 @@ ImageButtonEx {
     svgHoverColor: Theme.Neutral_Intensity800
     svgTappedColor: Theme.Neutral_Intensity700
     backgroundColor: "transparent"
-    svgRightPadding: 8
-    leftPadding: 16
-    topPadding: 11
-    rightPadding: 16
-    bottomPadding: 11
+    svgRightPadding: Spacing.Gap8
+    leftPadding: Spacing.Gap16
+    topPadding: Spacing.Gap11
+    rightPadding: Spacing.Gap16
+    bottomPadding: Spacing.Gap11
     captionFontSize: Device.ButtonText
     layout: LayoutMode.CaptionRight
     Tracking.track: true

@@ -54,7 +54,7 @@ QuickActionBarLayout {
 
             objectName: "noActionsAvailableLabel"
             width: parent.width
-            padding: 16
+            padding: Spacing.Gap16
             text: Texts.general("NoActionsAvailable")
             color: Theme.General_IntensityWhite
             font.pixelSize: Device.SmallText

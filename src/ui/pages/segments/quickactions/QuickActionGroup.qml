@@ -31,7 +31,7 @@ Column {
     AppLabel {
         objectName: "title"
         width: parent.width
-        padding: 16
+        padding: Spacing.Gap16
         text: root.modelData.Title
         color: Theme.General_IntensityWhite
         font.pixelSize: Device.SmallText

@@ -52,8 +52,8 @@ Item {
         id: title
 
         readonly property real start: chevron.visible || icon.visible ? root.iconSize.width + 8 : 0
-        readonly property real verticalMargin: root.viewModel.TitleStyle === TitleStyle.Large ? 0 : 8
-        readonly property real rightMargin: root.viewModel.TitleStyle === TitleStyle.Large ? 0 : 16
+        readonly property real verticalMargin: root.viewModel.TitleStyle === TitleStyle.Large ? 0 : Spacing.Gap8
+        readonly property real rightMargin: root.viewModel.TitleStyle === TitleStyle.Large ? 0 : Spacing.Gap16
         readonly property int titleSize: root.viewModel.TitleStyle === TitleStyle.Large ? Device.Headline2
                                          : root.viewModel.TitleStyle === TitleStyle.Medium ? Device.Body2 : Device.Caption
 

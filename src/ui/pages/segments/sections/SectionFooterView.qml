@@ -17,9 +17,9 @@ Item {
 
         objectName: "action"
         width: root.width
-        topPadding: 12
-        bottomPadding: 12
-        svgRightPadding: 10
+        topPadding: Spacing.Gap12
+        bottomPadding: Spacing.Gap12
+        svgRightPadding: Spacing.Gap10
         layout: LayoutMode.CaptionRightCentered
         size: Device.Icon20
         caption: root.viewModel.Caption

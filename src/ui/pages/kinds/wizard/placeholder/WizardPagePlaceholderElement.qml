@@ -13,8 +13,8 @@ Column {
                                        ? Theme.General_IntensityWhite : Theme.Neutral_Intensity900
 
     objectName: "placeholder"
-    topPadding: 10
-    bottomPadding: 10
+    topPadding: Spacing.Gap10
+    bottomPadding: Spacing.Gap10
     Accessible.role: Accessible.Grouping
     Accessible.name: viewModel.PlaceHolderTitle
 
@@ -31,7 +31,7 @@ Column {
     FullTextLabel {
         objectName: "title"
         width: root.width
-        topPadding: -30
+        topPadding: -Spacing.Gap30
         horizontalAlignment: Text.AlignHCenter
         text: root.viewModel.PlaceHolderTitle
         color: root.textColor
@@ -53,7 +53,7 @@ Column {
     FullTextLabel {
         objectName: "whatsNext"
         width: root.width
-        topPadding: 30
+        topPadding: Spacing.Gap30
         visible: root.viewModel.IsWhatsNextElementVisible
         horizontalAlignment: Text.AlignHCenter
         text: root.viewModel.WhatsNextText

@@ -19,7 +19,7 @@ Item {
         id: marks
 
         anchors.centerIn: parent
-        spacing: 4
+        spacing: Spacing.Gap4
 
         Repeater {
             model: root.viewModel.ProgressIndicators
