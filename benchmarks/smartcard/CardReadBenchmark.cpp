@@ -42,7 +42,7 @@ void CardReadVersusReplay(benchmark::State& state) {
     Testing::EnsurePcscService();
     const auto readers = std::make_shared<PcscCardReaders>();
     EcCardReader reader(readers, std::make_shared<ManualClock>());
-    Await(reader.Start());
+    Await(reader.StartAsync());
     VirtualCard card(CardImage::Load(SourcePath(u"tests/support/smartcard/cards/girocard.card"_s)),
                      VirtualCard::SecondReaderPort);
     card.Insert();
@@ -66,7 +66,7 @@ void CardReadVersusReplay(benchmark::State& state) {
         const std::vector<QByteArray> trace(received.begin() + qsizetype(before), received.end());
         replay.Run([&] { Replay(trace); });
     }
-    Await(reader.Stop());
+    Await(reader.StopAsync());
     state.counters["card_read_s"] = read.Seconds();
     state.counters["card_read_replay_s"] = replay.Seconds();
     state.counters["card_read_vs_replay"] = read.Seconds() / replay.Seconds();

@@ -31,7 +31,7 @@ protected:
 TEST_F(BankCardReadingTest, ReadsTheIbanAndExpiryOfTheCardInTheSecondReader) {
     std::atomic<int> inserted = -1;
     const Subscription subscription = reader.CardInserted.Subscribe([&](uint8_t target) { inserted = target; });
-    Await(reader.Start());
+    Await(reader.StartAsync());
     VirtualCard card(Card(u"girocard.card"_s), VirtualCard::SecondReaderPort);
     card.Insert();
     WaitUntil([&] { return inserted == 1; });
@@ -56,12 +56,12 @@ TEST_F(BankCardReadingTest, ReadsTheIbanAndExpiryOfTheCardInTheSecondReader) {
                                            Hex(u"80 A8 00 00 02 83 00 00"),
                                            Hex(u"00 B2 01 14 00")};
     EXPECT_EQ(card.Received(), expected);
-    Await(reader.Stop());
+    Await(reader.StopAsync());
 }
 
 TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsAgain) {
-    Await(reader.Start());
-    Await(reader.Start());
+    Await(reader.StartAsync());
+    Await(reader.StartAsync());
     VirtualCard card(Card(u"austrian.card"_s), VirtualCard::FirstReaderPort);
     card.Insert();
     WaitUntil([&] {
@@ -74,8 +74,8 @@ TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsA
     });
     EXPECT_THROWS(Await(reader.ReadCardInfoAsync(0, {CardIssuerCountry::Germany})),
                   CardIssuerCountryNotExpectedException, "Card issuer country code 0040 is not expected");
-    Await(reader.Stop());
-    Await(reader.Stop());
+    Await(reader.StopAsync());
+    Await(reader.StopAsync());
     EXPECT_THROW(Await(readers->TransmitAsync(0, Hex(u"00 B2 01 0C 00"))), InvalidOperationException);
 }
 
@@ -83,7 +83,7 @@ TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsA
 class NoReaders final : public IMultiCardReaderInterface {
 public:
     std::vector<CardReaderInfo> ReadersInfo() const override { return listed; }
-    Task<> Init() override { return {}; }
+    Task<> InitAsync() override { return {}; }
     Task<> StartAllCardReaderAsync() override {
         return Task<>::FromException(std::make_exception_ptr(IOException(u"No card reader could be opened."_s)));
     }
@@ -107,10 +107,10 @@ TEST(EcCardReaderTest, AStartWithoutUsableReaderFailsWithItsCauseAndPassesNoEven
         EcCardReader reader(readers, std::make_shared<ManualClock>());
         int inserted = 0;
         const Subscription subscription = reader.CardInserted.Subscribe([&](uint8_t) { ++inserted; });
-        EXPECT_THROWS(Await(reader.Start()), NoCardReaderPresentException, message);
+        EXPECT_THROWS(Await(reader.StartAsync()), NoCardReaderPresentException, message);
         readers->CardPutInField.Raise(0);
         EXPECT_EQ(inserted, 0);
-        Await(reader.Stop());
+        Await(reader.StopAsync());
         EXPECT_EQ(readers->stops, 0);
     }
 }

@@ -45,7 +45,7 @@ using CardReadersTest = Testing::PcscTest;
 
 TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
     PcscCardReaders readers;
-    Await(readers.Init());
+    Await(readers.InitAsync());
     const std::vector<CardReaderInfo> listed = readers.ReadersInfo();
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0], (CardReaderInfo{u"Virtual PCD 00 00"_s, u"Virtual PCD 00 00"_s, 0}));
@@ -81,7 +81,7 @@ TEST_F(CardReadersTest, ListsTheReadersAndTalksToTheCardInTheChosenOne) {
 // card change: a stop then must still end the watch, and at once.
 TEST_F(CardReadersTest, AStopRightAfterAStartOrACardChangeEndsTheWatchAtOnce) {
     PcscCardReaders readers;
-    Await(readers.Init());
+    Await(readers.InitAsync());
     VirtualCard card(CardImage(), VirtualCard::SecondReaderPort);
     for (int round = 0; round < 20; ++round) {
         Await(readers.StartAllCardReaderAsync());
@@ -111,7 +111,7 @@ TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
     const LogCapture log;
     PartlyBrokenReaders readers({0});
     CardEvents events(readers);
-    Await(readers.Init());
+    Await(readers.InitAsync());
     Await(readers.StartAllCardReaderAsync());
     // Support learns which reader was left out, and why.
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"A card reader could not be opened: Virtual PCD 00 00"_s)) << log.Text();
@@ -125,7 +125,7 @@ TEST_F(CardReadersTest, AReaderThatCannotBeOpenedIsLeftOutAndTheOthersServe) {
     EXPECT_EQ(Await(readers.TransmitAsync(1, Hex(u"00 84 00 00 00"))), Hex(u"11 22 90 00"));
 
     PartlyBrokenReaders none({0, 1});
-    Await(none.Init());
+    Await(none.InitAsync());
     EXPECT_THROWS(Await(none.StartAllCardReaderAsync()), IOException, "No card reader could be opened.");
     EXPECT_THROW(Await(none.TransmitAsync(1, Hex(u"00 84 00 00 00"))), InvalidOperationException);
 }
@@ -140,7 +140,7 @@ TEST_F(CardReadersTest, ClosingWhileACallHangsInTheServiceEndsAfterItsPatience) 
     card.Insert();
     auto readers = std::make_unique<PcscCardReaders>();
     CardEvents events(*readers);
-    Await(readers->Init());
+    Await(readers->InitAsync());
     Await(readers->StartAllCardReaderAsync());
     events.WaitFor(u"in 1"_s);
 

@@ -59,12 +59,12 @@ bool DelegateCommandBase::CanExecute(const QVariant& parameter) const {
 Task<> DelegateCommandBase::ExecuteAsync(QVariant parameter) {
     if (isExecuting_ && overlap_ == Overlap::Drop)
         return {};
-    return Run(this, action_, std::move(parameter));
+    return RunAsync(this, action_, std::move(parameter));
 }
 
 // The run has its own copy of the action and does not keep the command: the action may close the page that owns it,
 // and the command's handler must not be called after that.
-Task<> DelegateCommandBase::Run(QPointer<DelegateCommandBase> command, Action action, QVariant parameter) {
+Task<> DelegateCommandBase::RunAsync(QPointer<DelegateCommandBase> command, Action action, QVariant parameter) {
     const auto globalLock = GlobalDelegateCommandLockHelper::TryEnterGlobalExecutionLock();
     if (!globalLock)
         co_return;

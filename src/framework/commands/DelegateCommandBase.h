@@ -51,7 +51,7 @@ protected:
     }
 
 private:
-    static Task<> Run(QPointer<DelegateCommandBase> command, Action action, QVariant parameter);
+    static Task<> RunAsync(QPointer<DelegateCommandBase> command, Action action, QVariant parameter);
     void InvokeCanExecuteChanged();
 
     Action action_;

@@ -22,13 +22,13 @@ void EcCardReader::ConnectToCardEvents() {
         readers_->CardRemovedFromField.Subscribe([this](uint8_t target) { CardRemoved.Raise(target); }));
 }
 
-Task<> EcCardReader::Start() {
+Task<> EcCardReader::StartAsync() {
     if (isStarted_)
         co_return;
     ConnectToCardEvents();
     std::exception_ptr failure;
     try {
-        co_await readers_->Init();
+        co_await readers_->InitAsync();
         if (readers_->ReadersInfo().empty())
             throw NoCardReaderPresentException();
         co_await readers_->StartAllCardReaderAsync();
@@ -44,7 +44,7 @@ Task<> EcCardReader::Start() {
     isStarted_ = true;
 }
 
-Task<> EcCardReader::Stop() {
+Task<> EcCardReader::StopAsync() {
     if (!isStarted_)
         co_return;
     subscriptions_.clear();

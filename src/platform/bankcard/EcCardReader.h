@@ -19,9 +19,9 @@ public:
 
     /// Does nothing when started. Finding no reader, and any failure, throws NoCardReaderPresentException, which keeps
     /// the failure.
-    Task<> Start();
+    Task<> StartAsync();
     /// Does nothing when stopped; counts as stopped even when stopping fails.
-    Task<> Stop();
+    Task<> StopAsync();
 
     /// Every failure of the card read, the tags or the IBAN reaches the caller unchanged.
     Task<CardInfo> ReadCardInfoAsync(uint8_t cardReaderTargetId,

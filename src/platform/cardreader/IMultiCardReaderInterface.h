@@ -16,10 +16,10 @@ class IMultiCardReaderInterface {
 public:
     virtual ~IMultiCardReaderInterface() = default;
 
-    /// The readers of the last Init, numbered from 0 in the platform's order.
+    /// The readers of the last InitAsync, numbered from 0 in the platform's order.
     virtual std::vector<CardReaderInfo> ReadersInfo() const = 0;
     /// Lists the readers again; opens nothing. No card service or no reader gives an empty list.
-    virtual Task<> Init() = 0;
+    virtual Task<> InitAsync() = 0;
     /// Starts watching every listed reader. One that cannot be opened is logged and left out; fails only when none
     /// could be opened, and then leaves none open.
     virtual Task<> StartAllCardReaderAsync() = 0;

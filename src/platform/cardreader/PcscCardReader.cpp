@@ -17,7 +17,7 @@ PcscCardReader::~PcscCardReader() = default;
 
 Task<std::vector<QString>> PcscCardReader::GetCardReadersAsync() {
     const auto readers = std::make_shared<PcscCardReaders>();
-    co_await readers->Init();
+    co_await readers->InitAsync();
     std::vector<QString> ids;
     for (const CardReaderInfo& reader : readers->ReadersInfo())
         ids.push_back(reader.Id);
@@ -36,7 +36,7 @@ Task<> PcscCardReader::StartCardReaderAsync(QString deviceId) {
     subscriptions_.push_back(reader->CardRemovedFromField.Subscribe([this] { CardRemovedFromField.Raise(); }));
     std::exception_ptr failure;
     try {
-        co_await reader->Init();
+        co_await reader->InitAsync();
         if (reader->ReadersInfo().empty())
             throw IOException(u"There is no card reader "_s + deviceId + u'.');
         co_await reader->StartAllCardReaderAsync();

@@ -297,7 +297,7 @@ std::vector<CardReaderInfo> PcscCardReaders::ReadersInfo() const {
     return state_->Readers;
 }
 
-Task<> PcscCardReaders::Init() {
+Task<> PcscCardReaders::InitAsync() {
     return queue_->EnqueueBackgroundTask([state = state_] { state->List(); });
 }
 

@@ -25,7 +25,7 @@ public:
     ~PcscCardReaders() override;
 
     std::vector<CardReaderInfo> ReadersInfo() const override;
-    Task<> Init() override;
+    Task<> InitAsync() override;
     Task<> StartAllCardReaderAsync() override;
     Task<> StopAllCardReaderAsync() override;
     Task<QByteArray> TransmitAsync(uint8_t targetId, QByteArray inputData) override;

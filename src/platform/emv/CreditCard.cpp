@@ -27,10 +27,10 @@ TagPtr ApplicationFileLocator(const QByteArray& answerData) {
 
 Task<> CreditCard::ReadCreditCardInformationAsync() {
     QString directory = QString::fromLatin1(RootDirectory2);
-    ErrorType selected = co_await Select(directory, RootDirectory2);
+    ErrorType selected = co_await SelectAsync(directory, RootDirectory2);
     if (selected != ErrorType::ProcessCompletedNormal) {
         directory = QString::fromLatin1(RootDirectory1);
-        selected = co_await Select(directory, RootDirectory1);
+        selected = co_await SelectAsync(directory, RootDirectory1);
     }
     if (selected == ErrorType::ProcessCompletedNormal && !co_await FillTagsAsync(directory)) {
         alreadyReadSfi_ = false;
@@ -75,10 +75,10 @@ Task<> CreditCard::FillTagsFromAllTemplateAEFDataAsync(TagVector appTemplates) {
 Task<> CreditCard::FillTagsFromTemplateAEFDataAsync(TagPtr app) {
     const TagPtr adf = GetApplicationDedicatedFile_ADF_NameTag(*app);
     const QString identifier = HyphenatedHex(adf->Data);
-    const ErrorType selected = co_await Select(identifier, adf->Data);
+    const ErrorType selected = co_await SelectAsync(identifier, adf->Data);
     for (DataType dataType : {DataType::ApplicationTransactionCounter, DataType::LastOnlineAtcRegister,
                               DataType::LogFormat, DataType::PinTryCounter})
-        co_await GetData(dataType, identifier);
+        co_await GetDataAsync(dataType, identifier);
     if (selected != ErrorType::ProcessCompletedNormal)
         co_return;
 

@@ -40,13 +40,13 @@ public:
     // Single commands. Each returns the kind of the card's status word; see the source for the few that do not.
     /// One exchange, with GET RESPONSE once after a bare 61xx; an answer larger than `bufferSize` throws.
     Task<QByteArray> ReadFromCardAsync(QByteArray toSend, qsizetype bufferSize = MaxBufferSize);
-    Task<ErrorType> Select(QString correspondingApplicationIdentifier, QByteArray toSelect);
+    Task<ErrorType> SelectAsync(QString correspondingApplicationIdentifier, QByteArray toSelect);
     Task<ErrorType> ReadRecordAsync(QString correspondingApplicationIdentifier, uint8_t sfi, uint8_t record,
                                     bool isLogEntry = false);
     /// `pdol`, when given, receives a copy of the answer's data.
     Task<ErrorType> GetProcessingOptionsAsync(QString correspondingApplicationIdentifier, QByteArray pdolToSend,
                                               std::shared_ptr<QByteArray> pdol = nullptr);
-    Task<ErrorType> GetData(DataType dataType, QString correspondingApplicationIdentifier);
+    Task<ErrorType> GetDataAsync(DataType dataType, QString correspondingApplicationIdentifier);
     Task<ErrorType> RunSimpleCommandAsync(QByteArray toSend);
 
     // Cardholder verification and issuer authentication; the card read uses none of them.

@@ -76,7 +76,7 @@ Task<QByteArray> CreditCard::ReadFromCardAsync(QByteArray toSend, qsizetype buff
     co_return answer;
 }
 
-Task<ErrorType> CreditCard::Select(QString correspondingApplicationIdentifier, QByteArray toSelect) {
+Task<ErrorType> CreditCard::SelectAsync(QString correspondingApplicationIdentifier, QByteArray toSelect) {
     const QByteArray answer =
         co_await ReadFromCardAsync(WithLe(WithData(Command(ApduCommands::Select, 0x04, 0x00), toSelect), 0x00));
     if (answer.size() < TailerSize)
@@ -125,7 +125,7 @@ Task<ErrorType> CreditCard::GetProcessingOptionsAsync(QString correspondingAppli
     co_return ErrorType::ProcessCompletedNormal;
 }
 
-Task<ErrorType> CreditCard::GetData(DataType dataType, QString correspondingApplicationIdentifier) {
+Task<ErrorType> CreditCard::GetDataAsync(DataType dataType, QString correspondingApplicationIdentifier) {
     const QByteArray command = Command(ApduCommands::GetData, 0x9F, GetDataTag(dataType));
     QByteArray answer = co_await ReadFromCardAsync(WithLe(command, 0x00));
     if (answer.size() < TailerSize)

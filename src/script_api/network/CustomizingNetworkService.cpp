@@ -65,6 +65,7 @@ QString CustomizingNetworkService::Prefix(int call) const {
 
 Task<Value> CustomizingNetworkService::CallWebServiceAsync(QString url, QString method, std::optional<QString> body,
                                                            JsSnapshot options) {
+    thread_.Check();
     if (url.startsWith(u"//"))
         throw JsApiInvalidUsageException(u"Relative path as network-path is not supported!"_s);
     const int call = ++startedCalls_;
@@ -117,6 +118,7 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
 }
 
 void CustomizingNetworkService::ThrowIfCancelled(int call) {
+    thread_.Check();
     if (!session_.IsCancellationRequested())
         return;
     if (blocker_.AvailablePermits() == 1) {
@@ -127,6 +129,7 @@ void CustomizingNetworkService::ThrowIfCancelled(int call) {
 }
 
 Task<> CustomizingNetworkService::EndCallAsync(int call) {
+    thread_.Check();
     if (--runningCalls_ != 0)
         co_return;
     Log::LogDebug("{} Clear provider", Prefix(call));

@@ -2,6 +2,7 @@
 
 #include "foundation/values/Value.h"
 #include "framework/tasks/AsyncSemaphore.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/FromScript.h"
 
@@ -46,6 +47,8 @@ private:
     /// Held from the moment a cancellation of the session is noticed until that session has ended.
     AsyncSemaphore blocker_{1};
     AsyncLockGuard blockedBySession_;
+    /// Built on the UI thread with the other modules; the first call binds it to the script thread.
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -205,10 +205,10 @@ TEST(CreditCardTest, RepeatsAfterWrongLengthOnlyOnce) {
     card.On(Hex(u"80 CA 9F 17 00"), Hex(u"9F 17 01 03") + Ok);
     Reader reader(card);
     EXPECT_EQ(Await(reader.Card.ReadRecordAsync({}, 1, 1)), ErrorType::WrongLength);
-    EXPECT_EQ(Await(reader.Card.GetData(DataType::ApplicationTransactionCounter, {})),
+    EXPECT_EQ(Await(reader.Card.GetDataAsync(DataType::ApplicationTransactionCounter, {})),
               ErrorType::ReferenceDataNotFound);
     EXPECT_TRUE(reader.Card.Tags.empty());
-    EXPECT_EQ(Await(reader.Card.GetData(DataType::PinTryCounter, {})), ErrorType::ProcessCompletedNormal);
+    EXPECT_EQ(Await(reader.Card.GetDataAsync(DataType::PinTryCounter, {})), ErrorType::ProcessCompletedNormal);
     EXPECT_EQ(reader.Card.Tags.size(), 1u);
     EXPECT_EQ(Await(reader.Card.ReadRecordAsync({}, 32, 1)), ErrorType::WrongParameterP1P2FunctionNotSupported);
     EXPECT_EQ(reader.Transceiver->Sent.size(), 5u);

@@ -23,7 +23,7 @@ public:
     }
 
     std::vector<CardReaderInfo> ReadersInfo() const override { return listed_; }
-    Task<> Init() override { return {}; }
+    Task<> InitAsync() override { return {}; }
     Task<> StartAllCardReaderAsync() override {
         if (FailToStart)
             return Task<>::FromException(std::make_exception_ptr(IOException(u"No reader could be opened."_s)));

@@ -11,14 +11,14 @@ namespace {
 constexpr auto Short = 120ms;
 
 TEST(ShellAnimations, AStoryBoardRunsItsMembersTogetherOnItsTargetUnlessTheyHaveTheirOwn) {
-    EXPECT_TRUE(SimultaneousStoryBoard().Begin().IsCompletedSuccessfully());
+    EXPECT_TRUE(SimultaneousStoryBoard().BeginAsync().IsCompletedSuccessfully());
 
     const auto shared = Make<AnimatedElement>();
     const auto own = Make<AnimatedElement>();
     SimultaneousStoryBoard board({std::make_shared<FadeToAnimation>(0.0, Short, QEasingCurve::Linear),
                                   std::make_shared<FadeToAnimation>(0.5, Short, QEasingCurve::Linear, own)});
     board.Target = shared;
-    const Task<> running = board.Begin();
+    const Task<> running = board.BeginAsync();
     WaitUntil([&] { return shared->Opacity() < 0.9 && own->Opacity() < 0.9; });
     EXPECT_FALSE(running.IsCompleted()) << "both run at the same time";
     Await(running);
@@ -32,11 +32,11 @@ TEST(ShellAnimations, AMemberWithoutAnyTargetFailsTheStoryBoardOnceTheOthersHave
              std::make_shared<CustomAnimation>(
                  nullptr, u"step"_s, [](double) {}, Short, QEasingCurve::Linear),
              std::make_shared<ExpandAnimation>(), std::make_shared<FadeToAnimation>(1.0, Short, QEasingCurve::Linear)})
-        EXPECT_THROWS(Await(untargeted->Begin()), InvalidOperationException, "Null Target property.");
+        EXPECT_THROWS(Await(untargeted->BeginAsync()), InvalidOperationException, "Null Target property.");
 
     SimultaneousStoryBoard board({std::make_shared<ExpandAnimation>(),
                                   std::make_shared<FadeToAnimation>(0.0, Short, QEasingCurve::Linear, element)});
-    EXPECT_THROWS(Await(board.Begin()), InvalidOperationException, "Null Target property.");
+    EXPECT_THROWS(Await(board.BeginAsync()), InvalidOperationException, "Null Target property.");
     EXPECT_EQ(element->Opacity(), 0.0);
 }
 
@@ -46,7 +46,7 @@ TEST(ShellAnimations, ExpandingGrowsTheTargetFromNothingToItsBounds) {
     ExpandAnimation expanding;
     expanding.Target = element;
     expanding.Duration = Short;
-    const Task<> running = expanding.Begin();
+    const Task<> running = expanding.BeginAsync();
     EXPECT_EQ(element->Bounds(), QRectF());
     WaitUntil([&] { return element->Bounds().width() > 30 && element->Bounds().width() < 270; });
     EXPECT_LT(element->Bounds().x(), 40);
@@ -57,10 +57,10 @@ TEST(ShellAnimations, ExpandingGrowsTheTargetFromNothingToItsBounds) {
 TEST(ShellAnimations, ALaterAnimationOfTheSameNameTakesThePlaceOfTheFirst) {
     const auto element = Make<AnimatedElement>();
     QList<double> first;
-    const Task<bool> replaced = element->Animate(u"PageTransition"_s, 0, 1, 10s, QEasingCurve::Linear,
-                                                 [&](double value) { first.append(value); });
+    const Task<bool> replaced = element->AnimateAsync(u"PageTransition"_s, 0, 1, 10s, QEasingCurve::Linear,
+                                                      [&](double value) { first.append(value); });
     const Task<bool> replacing =
-        element->Animate(u"PageTransition"_s, 0, 1, Short, QEasingCurve::Linear, [](double) {});
+        element->AnimateAsync(u"PageTransition"_s, 0, 1, Short, QEasingCurve::Linear, [](double) {});
     EXPECT_FALSE(Await(replaced));
     EXPECT_TRUE(Await(replacing));
     EXPECT_EQ(first, QList<double>{0.0}) << "the replaced one does not reach its end";

@@ -44,7 +44,7 @@ Task<> BankCardReaderViewModel::OnAppearingHandlerAsync() {
     ConnectToEvents();
     std::exception_ptr failure;
     try {
-        co_await ecCardReader_->Start();
+        co_await ecCardReader_->StartAsync();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -61,7 +61,7 @@ Task<> BankCardReaderViewModel::OnDisappearingHandlerAsync() {
     subscriptions_.clear();
     std::exception_ptr failure;
     try {
-        co_await ecCardReader_->Stop();
+        co_await ecCardReader_->StopAsync();
     } catch (...) {
         failure = std::current_exception();
     }

@@ -18,7 +18,7 @@ public:
     /// Removes every stroke and shows the empty surface again.
     virtual void Clear() = 0;
     /// The PNG data URL of the drawing; null when the surface holds none.
-    virtual Task<QString> GetData() = 0;
+    virtual Task<QString> GetDataAsync() = 0;
     /// `caption` is not shown: the prompt keeps its own text.
     virtual void SetLabels(QString caption, QString name, QString legalNotice) = 0;
 };

@@ -31,7 +31,7 @@ void SignaturePadPage::Clear() {
         Model()->SetButtonsActive(false);
 }
 
-Task<QString> SignaturePadPage::GetData() {
+Task<QString> SignaturePadPage::GetDataAsync() {
     const QByteArray png = strokes_.RenderPng(ink_.StrokeWidth, ink_.Margin);
     co_return png.isNull() ? QString() : SignatureDataUrl::FromPng(png);
 }

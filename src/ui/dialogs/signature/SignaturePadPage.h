@@ -37,7 +37,7 @@ public:
     Task<> ShowDialogAsync(Orientation orientation) override;
     Task<> CloseDialogAsync() override;
     void Clear() override;
-    Task<QString> GetData() override;
+    Task<QString> GetDataAsync() override;
     void SetLabels(QString caption, QString name, QString legalNotice) override;
 
     bool HandleBackButton() override;

@@ -32,11 +32,11 @@ Task<> SignaturePadViewModel::SendAsync() {
     const auto self = Shared(this);
     const auto view = View();
     IsCancelled = false;
-    Signature = co_await view->GetData();
+    Signature = co_await view->GetDataAsync();
     co_await view->CloseDialogAsync();
 }
 
-Task<> SignaturePadViewModel::Cancel() {
+Task<> SignaturePadViewModel::CancelAsync() {
     IsCancelled = true;
     return View()->CloseDialogAsync();
 }

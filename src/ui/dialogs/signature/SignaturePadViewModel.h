@@ -30,7 +30,7 @@ class SignaturePadViewModel : public ObservableObject {
     DERIVED_PROPERTY(QString, PadStyle, Style() == SignaturePadStyle::Large ? u"Large"_s : u"Small"_s)
     COMMAND_IF(ClearCommand, ButtonsActive(), Clear())
     COMMAND_IF(SendCommand, ButtonsActive(), SendAsync())
-    COMMAND(CloseCommand, Cancel())
+    COMMAND(CloseCommand, CancelAsync())
     /// Clear and Send, or Clear and Done, for a title bar; null until the accept type is set.
     STORED_VALUE(QList<std::shared_ptr<TitleBarButton>>, TitleBarCommands)
     /// The application's style for web content, which follows the theme and text sizes.
@@ -51,7 +51,7 @@ public:
 
     void Clear();
     Task<> SendAsync();
-    Task<> Cancel();
+    Task<> CancelAsync();
 
 private:
     std::shared_ptr<ISignaturePadView> View() const;

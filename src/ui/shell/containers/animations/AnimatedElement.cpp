@@ -19,8 +19,8 @@ AnimatedElement::~AnimatedElement() {
     AbortAnimations();
 }
 
-Task<bool> AnimatedElement::Animate(const QString& name, double start, double end, std::chrono::milliseconds length,
-                                    QEasingCurve easing, Step step) {
+Task<bool> AnimatedElement::AnimateAsync(const QString& name, double start, double end,
+                                         std::chrono::milliseconds length, QEasingCurve easing, Step step) {
     if (const QPointer<QVariantAnimation> earlier = running_.take(name))
         earlier->stop();
 

@@ -43,8 +43,8 @@ public:
 
     /// Runs `step` from `start` to `end` in frames of 16 ms. A second animation of the same name takes the place of
     /// the first, whose task then gives false; one that runs to its end gives true.
-    Task<bool> Animate(const QString& name, double start, double end, std::chrono::milliseconds length,
-                       QEasingCurve easing, Step step);
+    Task<bool> AnimateAsync(const QString& name, double start, double end, std::chrono::milliseconds length,
+                            QEasingCurve easing, Step step);
     /// Ends every animation at once, each with false.
     void AbortAnimations();
     bool IsAnimating(const QString& name) const { return running_.contains(name); }

@@ -34,7 +34,7 @@ FadeToAnimation::FadeToAnimation(double opacity, std::chrono::milliseconds durat
 Task<> FadeToAnimation::BeginAnimationAsync() {
     RequireTarget(Target);
     const std::weak_ptr<AnimatedElement> weak = Target;
-    return Task<>(Target->Animate(u"FadeTo"_s, Target->Opacity(), Opacity, Duration, Easing, [weak](double value) {
+    return Task<>(Target->AnimateAsync(u"FadeTo"_s, Target->Opacity(), Opacity, Duration, Easing, [weak](double value) {
         if (const auto element = weak.lock())
             element->SetOpacity(value);
     }));
@@ -47,7 +47,7 @@ Task<> SimultaneousStoryBoard::BeginAnimationAsync() {
         if (!animation->Target)
             animation->Target = Target;
         // A member that fails at once still lets the others run.
-        running.push_back(animation->Begin());
+        running.push_back(animation->BeginAsync());
     }
     return WhenAll(std::move(running));
 }
@@ -62,7 +62,7 @@ CustomAnimation::CustomAnimation(std::shared_ptr<AnimatedElement> target, QStrin
 
 Task<> CustomAnimation::BeginAnimationAsync() {
     RequireTarget(Target);
-    return Task<>(Target->Animate(name_, 0.0, 1.0, Duration, Easing, animation_));
+    return Task<>(Target->AnimateAsync(name_, 0.0, 1.0, Duration, Easing, animation_));
 }
 
 Task<> ExpandAnimation::BeginAnimationAsync() {
@@ -88,7 +88,7 @@ Task<bool> ExpandAnimation::AnimateToAsync(const std::shared_ptr<AnimatedElement
     if (!view)
         throw ArgumentException(u"view must not be null."_s);
     const std::weak_ptr<AnimatedElement> weak = view;
-    return view->Animate(name, start, end, length, easing, [weak, update = std::move(update)](double value) {
+    return view->AnimateAsync(name, start, end, length, easing, [weak, update = std::move(update)](double value) {
         if (const auto element = weak.lock())
             update(*element, value);
     });

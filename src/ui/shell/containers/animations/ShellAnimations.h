@@ -16,7 +16,7 @@ public:
     QEasingCurve Easing{QEasingCurve::Linear};
 
     /// Ends when the animation has run; fails as it fails to start.
-    Task<> Begin() {
+    Task<> BeginAsync() {
         try {
             return BeginAnimationAsync();
         } catch (...) {

@@ -32,7 +32,7 @@ Task<> SmoothAnimationContentView::SetNewContentAsync(std::shared_ptr<AnimatedEl
     const Task<> fading =
         SimultaneousStoryBoard(
             {std::make_shared<FadeToAnimation>(1.0, AnimationSpeed, QEasingCurve::InOutCubic, std::move(content))})
-            .Begin();
+            .BeginAsync();
     co_await fading;
     old = leaving.lock();
     if (!old)

@@ -46,7 +46,7 @@ Task<> MoveAsync(const std::shared_ptr<ShellPage>& page, PageTransitionStart sta
     return SimultaneousStoryBoard(
                {std::make_shared<FadeToAnimation>(entering ? 1.0 : 0.0, duration, TransitionEasing, page),
                 std::make_shared<CustomAnimation>(page, u"PageTransition"_s, place, duration, TransitionEasing)})
-        .Begin();
+        .BeginAsync();
 }
 
 /// The topmost `count` pages, the top first.
@@ -129,7 +129,7 @@ Task<> PageContainerBase::ReplacePagesAsync(std::shared_ptr<ShellPage> page, int
 
     page->SetOpacity(0);
     AddChild(page);
-    const Task<> fading = FadeToAnimation(1.0, InAnimationSpeed, TransitionEasing, page).Begin();
+    const Task<> fading = FadeToAnimation(1.0, InAnimationSpeed, TransitionEasing, page).BeginAsync();
     page.reset();
     co_await fading;
 
