@@ -143,11 +143,10 @@ print("|".join([message.get("Source", ""), message.get("User", {}).get("Name", "
 # scan X Y SHOT: the scanner that the button there opens, in a screenshot of that name as it shows the stand-in
 # camera's label, and its hold button held until it has read the label.
 scan() {
-    local shown read tries
-    shown=$(next_in_log "The stand-in scanner camera shows '")
+    local read tries
     read=$(next_in_log "The barcode scanner closed with a code")
-    click "$1" "$2"
-    wait_log "The stand-in scanner camera shows '" "$shown"
+    # A page that has just come back may not take the first tap yet.
+    tap_until "$1" "$2" "The stand-in scanner camera shows '"
     sleep 1
     shot "$3"
     # The scanner rises into place before a press reaches its hold button, so a press that read nothing is tried again.

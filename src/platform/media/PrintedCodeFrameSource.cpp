@@ -48,6 +48,7 @@ PrintedCodeFrameSource::PrintedCodeFrameSource(QStringList codes, std::shared_pt
     : codes_(std::move(codes)), images_(std::move(images)) {}
 
 std::unique_ptr<IFrameStream> PrintedCodeFrameSource::Start(QVideoSink* sink) {
+    thread_.Check();
     auto stream = std::make_unique<SceneStream>(sink);
     if (shown_ >= codes_.size()) {
         Log::LogInfo("The stand-in scanner camera shows no code: all {} have been shown", codes_.size());

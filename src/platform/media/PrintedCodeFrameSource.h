@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/support/Prelude.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/media/IScannerFrameSource.h"
 
 #include <QImage>
@@ -36,6 +38,8 @@ private:
     const QStringList codes_;
     const std::shared_ptr<IImageService> images_;
     qsizetype shown_ = 0;
+    /// The container may make it on any thread; the scanner starts it on the UI thread.
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid
