@@ -45,6 +45,7 @@ declare module "attachments/v1" {
     export interface NewAttachment { $binaryData: string; FileExtension: string; ContentSize: number; Title?: string }
     export function takePictureAsync(options?: { maxDimension?: number }): Promise<NewAttachment | undefined>;
     export function selectFileAsync(options?: { formatCategory?: string }): Promise<NewAttachment | undefined>;
+    export function shareContentAsync(id: string, title: string): Promise<void>;
     export function registerAttachmentDownloadHandler(id: string, priority: number, parentObjectPath: string,
                                                       handler: (attachment: any) => string | undefined): void;
 }

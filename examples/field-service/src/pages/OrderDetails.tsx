@@ -1,4 +1,4 @@
-import { selectFileAsync, takePictureAsync } from "attachments/v1";
+import { selectFileAsync, shareContentAsync, takePictureAsync } from "attachments/v1";
 import { t } from "localization/v1";
 import { showOnlinePageAsync, showPageAsync, showSnackbar } from "views/v1";
 import { address, dateText, hoursText, minutesText, priorityText, statusColor, statusText, timeOfDay } from
@@ -79,6 +79,20 @@ function EquipmentCard({ equipment }) {
     );
 }
 
+/** An attachment's menu: Share offers its file to send by mail, open with another application or save as a copy. The
+ * client refuses a file that has not come to the device yet, which is then said. */
+function attachmentMenu(attachment) {
+    const title = attachment.Title || t("order.photo");
+    const share = async () => {
+        try {
+            await shareContentAsync(attachment.$uid, title);
+        } catch {
+            showSnackbar(t("order.notOnDevice", { title }));
+        }
+    };
+    return [{ id: "share", caption: t("order.share"), icon: "stock-Share", actionAsync: share }];
+}
+
 /** The order's photos and documents as tiles, each opening in the viewer, and below them as cards that follow their
  * transfers; an open order takes new ones, a photo from the camera scaled to 1600 pixels or any file. */
 function AttachmentsTab({ order }) {
@@ -110,6 +124,7 @@ function AttachmentsTab({ order }) {
                       action={add}
                       tiles={attachments.map(attachment => ({
                           id: attachment.$uid, caption: attachment.Title ?? "", binaryData: attachment.$uid,
+                          menuItems: attachmentMenu(attachment),
                       }))}
                   />}
             {isOpen
