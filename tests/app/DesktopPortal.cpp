@@ -1,7 +1,8 @@
 // Answers the desktop portal on the session bus as a desktop would, so that the real program can be seen in its dark
-// theme and can be handed a file by its dialog: desktop_portal [light|dark] [--pick FILE]
-// The settings answer the colour scheme, when one is given; the file chooser answers every request with FILE, as if the
-// user had picked it, or, without one, as if the dialog had been cancelled.
+// theme and can be handed a file by its dialogs: desktop_portal [light|dark] [--pick FILE] [--save FILE]
+// The settings answer the colour scheme, when one is given; the file chooser answers every request to open a file with
+// the picked FILE and every request to save one with the saved FILE, as if the user had chosen it, or, without one, as
+// if the dialog had been cancelled.
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -44,36 +45,50 @@ class FileChooser : public QDBusAbstractAdaptor {
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.FileChooser")
 
 public:
-    FileChooser(QObject* portal, QString picked) : QDBusAbstractAdaptor(portal), picked_(std::move(picked)) {}
+    FileChooser(QObject* portal, QString picked, QString saved)
+        : QDBusAbstractAdaptor(portal), picked_(std::move(picked)), saved_(std::move(saved)) {}
 
 public Q_SLOTS:
-    // The answer comes as a signal of the request's object, which the caller watches once it has the path.
     QDBusObjectPath OpenFile(const QString& /*parentWindow*/, const QString& title, const QVariantMap& options,
                              const QDBusMessage& message) {
+        return Answer(u"OpenFile"_s, title, picked_, options, message);
+    }
+
+    QDBusObjectPath SaveFile(const QString& /*parentWindow*/, const QString& title, const QVariantMap& options,
+                             const QDBusMessage& message) {
+        return Answer(u"SaveFile '%1'"_s.arg(options.value(u"current_name"_s).toString()), title, saved_, options,
+                      message);
+    }
+
+private:
+    // The answer comes as a signal of the request's object, which the caller watches once it has the path.
+    QDBusObjectPath Answer(const QString& call, const QString& title, const QString& file, const QVariantMap& options,
+                           const QDBusMessage& message) {
         const QString sender = message.service().mid(1).replace(u'.', u'_');
         const QString path =
             u"/org/freedesktop/portal/desktop/request/%1/%2"_s.arg(sender, options.value(u"handle_token"_s).toString());
-        std::printf("OpenFile '%s': %s\n", qPrintable(title), picked_.isEmpty() ? "cancelled" : qPrintable(picked_));
+        std::printf("%s '%s': %s\n", qPrintable(call), qPrintable(title),
+                    file.isEmpty() ? "cancelled" : qPrintable(file));
         std::fflush(stdout);
-        QTimer::singleShot(0, this, [this, path] {
+        QTimer::singleShot(0, this, [path, file] {
             auto response = QDBusMessage::createSignal(path, u"org.freedesktop.portal.Request"_s, u"Response"_s);
-            const QStringList uris{QUrl::fromLocalFile(picked_).toString()};
+            const QStringList uris{QUrl::fromLocalFile(file).toString()};
             // 0 is the user's choice, 1 a cancelled dialog.
-            response << uint(picked_.isEmpty() ? 1 : 0)
-                     << QVariantMap{{u"uris"_s, picked_.isEmpty() ? QStringList() : uris}};
+            response << uint(file.isEmpty() ? 1 : 0) << QVariantMap{{u"uris"_s, file.isEmpty() ? QStringList() : uris}};
             QDBusConnection::sessionBus().send(response);
         });
         return QDBusObjectPath(path);
     }
 
-private:
     const QString picked_;
+    const QString saved_;
 };
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     std::optional<uint> scheme;
     QString picked;
+    QString saved;
     QStringList arguments = QCoreApplication::arguments().mid(1);
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
@@ -82,13 +97,15 @@ int main(int argc, char** argv) {
             scheme = argument == u"dark" ? 1 : 2;
         } else if (argument == u"--pick" && !arguments.isEmpty()) {
             picked = QFileInfo(arguments.takeFirst()).absoluteFilePath();
+        } else if (argument == u"--save" && !arguments.isEmpty()) {
+            saved = QFileInfo(arguments.takeFirst()).absoluteFilePath();
         } else {
-            std::fputs("usage: desktop_portal [light|dark] [--pick FILE]\n", stderr);
+            std::fputs("usage: desktop_portal [light|dark] [--pick FILE] [--save FILE]\n", stderr);
             return 2;
         }
     }
     AppearanceSettings settings(scheme);
-    new FileChooser(&settings, picked);
+    new FileChooser(&settings, picked, saved);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerObject(u"/org/freedesktop/portal/desktop"_s, &settings,
                             QDBusConnection::ExportAllSlots | QDBusConnection::ExportAdaptors) ||

@@ -11,6 +11,8 @@ readonly DocumentContent=/document/api/odata/document/Document
 readonly SecondOrder="640 355" ThirdOrder="640 488" FilesTab="310 111"
 BackButton="32 60"
 readonly Tile1="175 265" Tile2="341 265" Tile3="508 265" Tile4="673 265"
+# The fourth tile's menu button, the Share entry of its menu and the share dialog's "Save a copy" button.
+readonly Tile4Menu="717 336" ShareEntry="760 377" SaveCopyOption="860 466"
 # A point of the viewer's content, which is black around a picture and white on a page.
 readonly Content="640 500"
 # The line that the navigation logs when a page has arrived.
@@ -64,7 +66,11 @@ open_files_of() {
     click $FilesTab
 }
 
+# Where the desktop's dialog saves a shared copy.
+export E2E_SAVE=$E2E_OUT/shared/controller.log
 start_display
+mkdir -p "$(dirname "$E2E_SAVE")"
+rm -f "$E2E_SAVE"
 # The package of every scenario, and the handler that leaves the reports on the backend until they are opened.
 cp -r "$E2E_BIN/../packages/field-service" "$E2E_OUT/package"
 cat "$E2E_ROOT/tests/e2e/fixture/start-next-order.js" "$E2E_ROOT/tests/e2e/fixture/reports-on-demand.js" \
@@ -130,6 +136,16 @@ open_tile $Tile4
 wait_pixel $Content FFFFFF
 shot 05-log
 back
+
+step "The log's menu shares it as a copy, saved where the desktop's dialog says"
+click $Tile4Menu
+SETTLE=1 shot 05-log-menu
+click $ShareEntry
+SETTLE=1 shot 05-share-dialog
+click $SaveCopyOption
+wait_for "the copy of the log" test -s "$E2E_SAVE"
+cmp -s "$E2E_SAVE" "$CLIENT_DATA/attachments/${UidPrefix}4.log" || fail "the copy differs from the log"
+grep -q "SaveFile 'Controller log.log'" "$E2E_OUT/portal.log" || fail "the dialog was not offered the log's name"
 # The order's own button closes it.
 BackButton="106 60" back
 

@@ -107,11 +107,13 @@ start_display() {
 }
 
 # With E2E_THEME light or dark, a session bus of the scenario's own, whose desktop portal prefers that colour scheme;
-# with E2E_PICK, a file's path, its file dialog answers with that file.
+# with E2E_PICK, a file's path, its file dialog answers with that file; with E2E_SAVE, its dialog for saving a file
+# answers with that path.
 start_portal() {
-    [[ -n ${E2E_THEME:-} || -n ${E2E_PICK:-} ]] || return 0
+    [[ -n ${E2E_THEME:-} || -n ${E2E_PICK:-} || -n ${E2E_SAVE:-} ]] || return 0
     local portal=(${E2E_THEME:-})
     [[ -z ${E2E_PICK:-} ]] || portal+=(--pick "$E2E_PICK")
+    [[ -z ${E2E_SAVE:-} ]] || portal+=(--save "$E2E_SAVE")
     local fifo=$E2E_OUT/bus
     mkfifo "$fifo"
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" >"$E2E_OUT/bus.log" 2>&1 &

@@ -23,6 +23,16 @@ QDBusUnixFileDescriptor OpenForPortal(const QString& path) {
     return QDBusUnixFileDescriptor(file.handle());
 }
 
+/// What the save dialog proposes: the title that the user knows the file by, with the file's extension. Stored files
+/// are named by their ids.
+QString CopyName(const QString& path, const QString& title) {
+    QString name = title.trimmed().replace(u'/', u'_');
+    const QString extension = QFileInfo(path).suffix();
+    if (!extension.isEmpty() && !name.endsWith(u'.' + extension, Qt::CaseInsensitive))
+        name += u'.' + extension;
+    return name;
+}
+
 /// A failure that the portal itself reports, as a cancellation does not count.
 void ThrowIfFailed(const PortalAnswer& answer, const char* what) {
     if (answer.Response == PortalAnswer::Failed)
@@ -73,7 +83,7 @@ Task<> PortalSharing::OpenWithAsync(QString path) {
 }
 
 Task<> PortalSharing::SaveCopyAsync(QString path, QString title) {
-    const QVariantMap options{{"modal", true}, {"current_name", QFileInfo(path).fileName()}};
+    const QVariantMap options{{"modal", true}, {"current_name", CopyName(path, title)}};
     const PortalAnswer answer = co_await CallPortalAsync(bus_,
                                                          {u"org.freedesktop.portal.FileChooser"_s,
                                                           u"SaveFile"_s,

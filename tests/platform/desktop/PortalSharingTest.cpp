@@ -142,7 +142,9 @@ TEST_F(Sharing, SavesACopyWhereTheUserSaysAndNothingWhenTheDialogIsCancelled) {
     Await(sharing_.ShareAsync(ShareTarget::SaveCopy, report_, "Service report"));
     EXPECT_EQ(folder_.Read("copies/old.pdf"), folder_.Read("Report 7.pdf"));
     EXPECT_EQ(chooser.Title, "Service report");
-    EXPECT_EQ(chooser.Options.value("current_name"), "Report 7.pdf");
+    EXPECT_EQ(chooser.Options.value("current_name"), "Service report.pdf");
+    Await(sharing_.ShareAsync(ShareTarget::SaveCopy, report_, "Checks 1/2 report.PDF"));
+    EXPECT_EQ(chooser.Options.value("current_name"), "Checks 1_2 report.PDF");
 
     chooser.Results = {{"uris", QStringList{"https://host/elsewhere.pdf"}}};
     EXPECT_THROWS(Await(sharing_.ShareAsync(ShareTarget::SaveCopy, report_, "Service report")), IOException,
