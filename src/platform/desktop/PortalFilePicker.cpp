@@ -81,6 +81,7 @@ PortalFilePicker::PortalFilePicker(const QDBusConnection& bus) : bus_(bus) {
 }
 
 Task<std::optional<QUrl>> PortalFilePicker::PickFileAsync(FilePickerOptions options, QString title) {
+    thread_.Check();
     if (open_)
         throw InvalidOperationException(u"The file dialog is open already."_s);
     QVariantMap settings{{"modal", true}, {"multiple", false}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/desktop/IPlatformHost.h"
 
 #include <QDBusConnection>
@@ -21,6 +22,7 @@ public:
 
 private:
     QDBusConnection bus_;
+    ThreadAffinity thread_;
     bool open_ = false;
 };
 

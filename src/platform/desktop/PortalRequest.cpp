@@ -42,7 +42,7 @@ public:
         answer_.TrySetResult(PortalAnswer{PortalAnswer::Cancelled, {}});
     }
 
-    Task<PortalAnswer> Answer() const { return answer_.GetTask(); }
+    Task<PortalAnswer> AnswerAsync() const { return answer_.GetTask(); }
 
     void Fail(std::exception_ptr error) {
         answer_.TrySetException(std::move(error));
@@ -66,7 +66,7 @@ Task<PortalAnswer> CallPortalAsync(QDBusConnection bus, PortalCall call, QObject
         throw NotSupportedException(call.Unsupported);
     const QString token = u"tambrel"_s + QUuid::createUuid().toString(QUuid::Id128);
     auto* request = new PendingPortalRequest(bus, token, owner);
-    const Task<PortalAnswer> answer = request->Answer();
+    const Task<PortalAnswer> answer = request->AnswerAsync();
 
     call.Options.insert(u"handle_token"_s, token);
     auto message = QDBusMessage::createMethodCall(Service, Path, call.Interface, call.Method);

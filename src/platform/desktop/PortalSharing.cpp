@@ -46,6 +46,7 @@ PortalSharing::PortalSharing(const QDBusConnection& bus) : bus_(bus) {
 }
 
 Task<> PortalSharing::ShareAsync(ShareTarget target, QString path, QString title) {
+    thread_.Check();
     switch (target) {
     case ShareTarget::Mail:
         return MailAsync(std::move(path), std::move(title));

@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/desktop/ShareTarget.h"
 
 #include <QDBusConnection>
@@ -30,6 +31,7 @@ private:
     Task<> SaveCopyAsync(QString path, QString title);
 
     QDBusConnection bus_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

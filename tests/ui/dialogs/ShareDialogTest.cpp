@@ -18,7 +18,7 @@ protected:
                                        AppLabel { x: 16; y: 16; text: "Order 4711" } })");
     }
 
-    Task<std::optional<DialogOption>> Show() {
+    Task<std::optional<DialogOption>> ShowAsync() {
         auto answer =
             provider_.ShowSelectionAsync(u"Service report 4711"_s, ShareDialog::Message(), ShareDialog::Options());
         WaitUntil([&] { return window_.Property("popUpDialog.popup", "progress").toDouble() == 1; });
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_P(ShareDialogTest, OffersEachWayOfPassingTheFileOnAndTellsWhichTheUserTapped) {
-    auto answer = Show();
+    auto answer = ShowAsync();
     EXPECT_EQ(window_.TextOf("title"), "Service report 4711");
     EXPECT_EQ(window_.TextOf("message"), "How do you want to pass this file on?");
     EXPECT_EQ(window_.TextOf("Share_Mail"), "Send by mail");
@@ -49,7 +49,7 @@ TEST_P(ShareDialogTest, OffersEachWayOfPassingTheFileOnAndTellsWhichTheUserTappe
     for (const auto& [tapped, target] : cases) {
         SCOPED_TRACE(tapped.toStdString());
         if (tapped != u"Share_Mail"_s)
-            answer = Show();
+            answer = ShowAsync();
         window_.Click(tapped);
         EXPECT_EQ(ShareDialog::TargetOf(Await(answer)), target);
         window_.WaitUntilGone("popUpDialog.popup");
