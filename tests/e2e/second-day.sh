@@ -326,6 +326,11 @@ IFS='|' read -r photo photo_file _ <<<"$(uploads | sed -n 1p)"
 IFS='|' read -r pdf pdf_file _ <<<"$(uploads | sed -n 2p)"
 [[ $photo_file == "$photo.jpg" && $pdf_file == "$pdf.pdf" ]] || fail "the files are not kept by their uids: $(uploads)"
 cmp -s "$E2E_PICK" "$CLIENT_DATA/attachments/$pdf_file" || fail "the picked PDF's copy differs from it"
+# Each file says when it was attached, and the tiles show the newest first.
+[[ $(sql "SELECT COUNT(*) FROM _attachment WHERE \"\$uid\" IN ('$photo', '$pdf') AND CreatedDate IS NOT NULL") == 2 &&
+   $(sql "SELECT (SELECT CreatedDate FROM _attachment WHERE \"\$uid\" = '$pdf') >
+                 (SELECT CreatedDate FROM _attachment WHERE \"\$uid\" = '$photo')") == 1 ]] ||
+    fail "the files do not say when they were attached"
 
 step "Get killed, start offline and complete the order through the wizard, the customer signing its report"
 stop_client KILL
@@ -410,9 +415,10 @@ click_until $(at today) "'todaysOrders': Page is visible"
 sleep 1
 click_until $(at second-order) "'orderDetails': Page is visible"
 sleep 1
-# The page opens on the tab that it showed last, the files. Their tiles come in the order of the attachments' uids.
+# The page opens on the tab that it showed last, the files. Their tiles come newest first.
 shot 27-files
-tile=$(sql "SELECT count(*) FROM _attachmentLink WHERE \"Order\" = '$order' AND _attachment < '$pdf'")
+tile=$(sql "SELECT count(DISTINCT l.\"\$uid\") FROM _attachmentLink l JOIN _attachment a ON a.\"\$uid\" = l._attachment
+    WHERE l.\"Order\" = '$order' AND a.CreatedDate > (SELECT CreatedDate FROM _attachment WHERE \"\$uid\" = '$pdf')")
 arrived=$(next_in_log "LogMemory(NavigationManager.cpp")
 click $((175 + 166 * tile)) 255 # the first tile, and those after it
 wait_log "LogMemory(NavigationManager.cpp" "$arrived"

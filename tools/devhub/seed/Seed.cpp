@@ -270,6 +270,10 @@ void Seed::WriteAttachment(int index, RecordWriter& writer) const {
     writer.Text("Id", attachment.Id.toStdString());
     writer.Text("Uid", attachment.Uid.toStdString());
     writer.Text("Title", attachment.Title.toStdString());
+    // One a day, the first by uid yesterday morning: newest first, they come in the order of their uids.
+    const auto earlier = std::ranges::count_if(
+        SampleAttachments(), [&](const SampleAttachment& other) { return other.Uid < attachment.Uid; });
+    writer.Text("CreatedDate", Instant(-1 - int(earlier), 8 * 60));
     writer.Text("FileExtension", attachment.Extension.toStdString());
     writer.Number("ContentSize", double(SampleFileOf(attachment).Size));
     writer.Text("PathOnClient", (attachment.Title + u'.' + attachment.Extension).toStdString());

@@ -124,6 +124,13 @@ export function saveChecklistAsync(order: any, answers: Record<string, unknown>)
  * in the background, and the record with the next synchronization. */
 export function attachAsync(order: any, attachment: { $binaryData: string }, title: string): Promise<void> {
     return saveAsync(async writer => {
-        await writer.addAttachmentAsync(order, { $type: "_attachment", Title: title }, attachment.$binaryData);
+        await writer.addAttachmentAsync(order, { $type: "_attachment", Title: title, CreatedDate: new Date() },
+                                        attachment.$binaryData);
     });
+}
+
+/** The order's photos and documents, the newest first; those without a date last. */
+export function attachmentsOf(order: any): any[] {
+    const time = (attachment: any) => (attachment.CreatedDate ? new Date(attachment.CreatedDate).getTime() : -Infinity);
+    return [...(order.$attachments ?? [])].sort((a, b) => time(b) - time(a));
 }

@@ -3,7 +3,7 @@ import { t } from "localization/v1";
 import { showOnlinePageAsync, showPageAsync, showSnackbar } from "views/v1";
 import { address, dateText, hoursText, minutesText, priorityText, statusColor, statusText, timeOfDay } from
     "../model/format";
-import { attachAsync, orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync }
+import { attachAsync, attachmentsOf, orderAsync, partKind, partsCatalogueAsync, saveChecklistAsync, startWorkAsync }
     from "../model/orders";
 import { scannedLabels } from "../model/labels";
 import { AddPart } from "./AddPart";
@@ -96,7 +96,7 @@ function attachmentMenu(attachment) {
 /** The order's photos and documents as tiles, each opening in the viewer, and below them as cards that follow their
  * transfers; an open order takes new ones, a photo from the camera scaled to 1600 pixels or any file. */
 function AttachmentsTab({ order }) {
-    const attachments = order.$attachments ?? [];
+    const attachments = attachmentsOf(order);
     const isOpen = order.Status === "scheduled" || order.Status === "inProgress";
     const attach = pickAsync => async () => {
         const attachment = await pickAsync();
