@@ -1,6 +1,7 @@
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/Logger.h"
+#include "framework/tasks/BackgroundTaskQueue.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "platform/crashes/CrashCapture.h"
 #include "support/core/Await.h"
@@ -45,6 +46,18 @@ namespace {
     throw std::runtime_error("nobody catches this");
 }
 
+/// Leaves the stack pointer where nothing is mapped and then faults: unwinding that stack faults inside the handler.
+[[gnu::noinline]] void LoseTheStack() {
+#if defined(__x86_64__)
+    asm volatile("xor %%ebp, %%ebp\n\txor %%esp, %%esp\n\tud2" ::: "memory");
+#endif
+}
+
+[[gnu::noinline]] void WaitForever() {
+    for (;;)
+        ::pause();
+}
+
 [[gnu::noinline]] void WaitForTheSignal() {
     std::cout << "\n> waiting <\n" << std::flush;
     for (;;)
@@ -59,6 +72,15 @@ TEST(CrashReportChild, DISABLED_Crashes) {
         WriteThroughNull();
     else if (kind == "overflow")
         OverflowTheStack(0);
+    else if (kind == "queue overflow") {
+        BackgroundTaskQueue queue(u"js"_s);
+        queue.GetExecutor()->Post([] { OverflowTheStack(0); });
+        WaitForever();
+    } else if (kind == "pool overflow") {
+        Executor::Pool()->Post([] { OverflowTheStack(0); });
+        WaitForever();
+    } else if (kind == "lost stack")
+        LoseTheStack();
     else if (kind == "divide")
         DivideByZero(0);
     else if (kind == "abort")
@@ -135,6 +157,8 @@ TEST_F(CrashReportTest, EachCrashLeavesAReportThatNamesItsSignalAndTheCrashingFu
     for (const Case& crash : {
              Case{"null", SIGSEGV, "SIGSEGV", "SIGSEGV at address 0x0", "WriteThroughNull"},
              Case{"overflow", SIGSEGV, "SIGSEGV", "SIGSEGV at address 0x", "OverflowTheStack"},
+             Case{"queue overflow", SIGSEGV, "SIGSEGV", "SIGSEGV at address 0x", "OverflowTheStack"},
+             Case{"pool overflow", SIGSEGV, "SIGSEGV", "SIGSEGV at address 0x", "OverflowTheStack"},
              Case{"divide", SIGFPE, "SIGFPE", "SIGFPE at address 0x", "DivideByZero"},
              Case{"abort", SIGABRT, "SIGABRT", "SIGABRT, sent by process", "DISABLED_Crashes"},
              Case{"unhandled", SIGABRT, "std::runtime_error", "exception of type std::runtime_error", "ThrowToNobody"},
@@ -179,6 +203,19 @@ TEST_F(CrashReportTest, AnExceptionThatTheLogSawEndsInAReportOfItsTypeWithTheLog
     EXPECT_EQ(records[0].ExceptionType, u"std::runtime_error"_s);
     EXPECT_TRUE(records[0].LogText.contains(u"unhandled domain exception"_s)) << records[0].LogText;
     EXPECT_TRUE(records[0].LogText.contains(u"nobody catches this"_s)) << records[0].LogText;
+}
+
+TEST_F(CrashReportTest, AFaultInsideTheHandlerKeepsTheReportAndEndsWithTheFirstSignal) {
+#if !defined(__x86_64__)
+    GTEST_SKIP() << "the child loses its stack with x86-64 instructions";
+#endif
+    // The unwinding of a stack that is not there faults; the process still ends as the crash would have.
+    Crash(folder.path(), u"lost stack"_s, SIGILL);
+
+    const auto records = TakeAll(folder.path());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].ExceptionType, u"SIGILL"_s);
+    EXPECT_TRUE(records[0].ExceptionMessage.endsWith(u"(version 7.1.0)"_s)) << records[0].ExceptionMessage;
 }
 
 TEST_F(CrashReportTest, AModuleChangedSinceTheCrashNamesNoneOfItsFrames) {

@@ -1,5 +1,7 @@
 #include "framework/tasks/BackgroundTaskQueue.h"
 
+#include "framework/tasks/ThreadStart.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -10,6 +12,7 @@ namespace Quillmark {
 BackgroundTaskQueue::BackgroundTaskQueue(QString name, const std::function<void(BackgroundTaskQueue&)>& initialize)
     : name_(std::move(name)), thread_(std::make_unique<QThread>()) {
     std::packaged_task<void()> start([&] {
+        ThreadStart::PrepareThisThread();
         executor_ = Executor::Current();
         items_.emplace(executor_);
         if (initialize)

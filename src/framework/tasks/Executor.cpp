@@ -2,6 +2,7 @@
 
 #include "framework/errors/FailureReport.h"
 #include "framework/tasks/EventLoopExecutor.h"
+#include "framework/tasks/ThreadStart.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -26,6 +27,7 @@ private:
         explicit Job(Work work) : work_(std::move(work)) {}
         void run() override {
             isPoolThread = true;
+            ThreadStart::PrepareThisThread();
             RunLogged(std::exchange(work_, {}));
         }
 

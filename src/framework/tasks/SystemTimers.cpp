@@ -1,5 +1,7 @@
 #include "framework/tasks/SystemTimers.h"
 
+#include "framework/tasks/ThreadStart.h"
+
 #include <pthread.h>
 
 #include <thread>
@@ -19,6 +21,7 @@ void SystemTimers::OnDelayAdded() {
 }
 
 void SystemTimers::Run() {
+    ThreadStart::PrepareThisThread();
     pthread_setname_np(pthread_self(), "timers");
     while (true) {
         const TimePoint next = CompleteDueDelays().value_or(TimePoint::max());

@@ -1,6 +1,7 @@
 #include "platform/cardreader/PcscCardReaders.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/tasks/ThreadStart.h"
 #include "platform/cardreader/PcscError.h"
 
 #include <PCSC/winscard.h>
@@ -41,8 +42,10 @@ class PcscCardReaders::Watcher {
 public:
     Watcher(std::vector<CardReaderInfo> readers, std::function<void(uint8_t, bool)> changed) {
         CheckPcsc("SCardEstablishContext", SCardEstablishContext(SCARD_SCOPE_SYSTEM, nullptr, nullptr, &context_));
-        thread_ = std::thread(
-            [this, readers = std::move(readers), changed = std::move(changed)] { Watch(readers, changed); });
+        thread_ = std::thread([this, readers = std::move(readers), changed = std::move(changed)] {
+            ThreadStart::PrepareThisThread();
+            Watch(readers, changed);
+        });
     }
     ~Watcher() {
         stopping_ = true;

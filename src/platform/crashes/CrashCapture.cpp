@@ -1,5 +1,6 @@
 #include "platform/crashes/CrashCapture.h"
 
+#include "framework/tasks/ThreadStart.h"
 #include "platform/crashes/CrashReportFiles.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,8 @@ std::terminate_handler previousTerminate = nullptr;
 /// The thread that writes the report; the first crash wins.
 std::atomic<pid_t> writer{0};
 std::atomic<bool> written{false};
+/// The signal of the first crash, which a fault inside the handler ends the process with.
+std::atomic<int> firstSignal{0};
 
 pid_t ThisThread() {
     return static_cast<pid_t>(::syscall(SYS_gettid));
@@ -146,10 +149,7 @@ void CopyMemoryMap() {
     ::close(source);
 }
 
-/// Not inlined, so that the frames it skips are always its own and the handler's.
-[[gnu::noinline]] void WriteReport(int signal, const siginfo_t* info, const char* exceptionType) {
-    boost::stacktrace::safe_dump_to(2, MaxFrames, prepared.FramesPath);
-    CopyMemoryMap();
+void WriteFacts(int signal, const siginfo_t* info, const char* exceptionType) {
     const int file = ::open(prepared.PartialFactsPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (file < 0)
         return;
@@ -174,12 +174,23 @@ void CopyMemoryMap() {
     ::rename(prepared.PartialFactsPath, prepared.FactsPath);
 }
 
-/// Whether this thread is the one to write; another thread's crash waits for the report, and then for the end.
-bool TakeTurn() {
+/// The facts come first and the frames last: unwinding a corrupt stack can fault inside the handler, and then the
+/// report still names the crash. Not inlined, so that the frames it skips are always its own and the handler's.
+[[gnu::noinline]] void WriteReport(int signal, const siginfo_t* info, const char* exceptionType) {
+    WriteFacts(signal, info, exceptionType);
+    CopyMemoryMap();
+    boost::stacktrace::safe_dump_to(2, MaxFrames, prepared.FramesPath);
+}
+
+/// Whether this thread is the one to write; another thread's crash waits for the report, and then for the end. On
+/// the writing thread itself a second call is a fault inside the handler.
+bool TakeTurn(int signal) {
     const pid_t self = ThisThread();
     pid_t expected = 0;
-    if (writer.compare_exchange_strong(expected, self))
+    if (writer.compare_exchange_strong(expected, self)) {
+        firstSignal = signal;
         return true;
+    }
     if (expected != self)
         for (int tenth = 0; tenth < WriterPatienceTenths && !written; ++tenth) {
             const timespec pause = {0, 100'000'000};
@@ -203,15 +214,18 @@ bool TakeTurn() {
 }
 
 void OnSignal(int signal, siginfo_t* info, void*) {
-    if (TakeTurn()) {
+    if (TakeTurn(signal)) {
         WriteReport(signal, info, nullptr);
         written = true;
+    } else if (writer == ThisThread()) {
+        // A fault while writing: what was written stays, and the process ends as the first crash would have.
+        signal = firstSignal;
     }
     EndWith(signal);
 }
 
 void OnTerminate() {
-    if (TakeTurn()) {
+    if (TakeTurn(SIGABRT)) {
         const std::type_info* type = abi::__cxa_current_exception_type();
         WriteReport(SIGABRT, nullptr, type ? type->name() : "");
         written = true;
@@ -240,12 +254,43 @@ bool Prepare(const CrashCapture::Options& options) {
     return true;
 }
 
+/// This thread's alternate signal stack, with a guard page below it so that the handler's own overflow faults
+/// instead of writing over whatever lies there. Released when the thread ends.
+class AlternateStack {
+public:
+    AlternateStack() {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        void* memory =
+            ::mmap(nullptr, page + AlternateStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            return;
+        ::mprotect(memory, page, PROT_NONE);
+        const stack_t stack = {
+            .ss_sp = static_cast<char*>(memory) + page, .ss_flags = 0, .ss_size = AlternateStackSize};
+        if (::sigaltstack(&stack, nullptr) != 0) {
+            ::munmap(memory, page + AlternateStackSize);
+            return;
+        }
+        memory_ = memory;
+        length_ = page + AlternateStackSize;
+    }
+    ~AlternateStack() {
+        if (!memory_)
+            return;
+        const stack_t none = {.ss_sp = nullptr, .ss_flags = SS_DISABLE, .ss_size = 0};
+        ::sigaltstack(&none, nullptr);
+        ::munmap(memory_, length_);
+    }
+    AlternateStack(const AlternateStack&) = delete;
+    AlternateStack& operator=(const AlternateStack&) = delete;
+
+private:
+    void* memory_ = nullptr;
+    std::size_t length_ = 0;
+};
+
 void UseAlternateStack() {
-    void* memory = ::mmap(nullptr, AlternateStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED)
-        return;
-    const stack_t stack = {.ss_sp = memory, .ss_flags = 0, .ss_size = AlternateStackSize};
-    ::sigaltstack(&stack, nullptr);
+    thread_local const AlternateStack stack;
 }
 
 } // namespace
@@ -262,11 +307,13 @@ bool CrashCapture::Install(const Options& options) {
         if (!Prepare(options))
             return;
         UseAlternateStack();
+        ThreadStart::SetPreparation(UseAlternateStack);
         for (const int signal : CaughtSignals) {
             struct sigaction action = {};
             action.sa_sigaction = OnSignal;
             sigemptyset(&action.sa_mask);
-            action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+            // The handler stays and its signal unblocked while it runs, so that a fault inside it comes back to it.
+            action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
             ::sigaction(signal, &action, nullptr);
         }
         previousTerminate = std::set_terminate(OnTerminate);
