@@ -111,6 +111,29 @@ QQuickItem* ScopeOf(QQuickWindow& window) {
     return window.contentItem();
 }
 
+/// The dropdowns that leave the keyboard with the input that they hang under, while that input has it, such as a
+/// dropdown edit's option list or an auto-complete's suggestions: the input's arrow keys move among their rows, and
+/// they close as soon as the focus leaves it, so that what they cover takes no keys while they lie over it. A menu
+/// that takes the keyboard into itself is no such dropdown: its anchor no longer has the focus.
+QList<const QQuickItem*> DropdownsOfTheFocus(QQuickWindow& window) {
+    QList<const QQuickItem*> dropdowns;
+    const QQuickItem* focus = window.activeFocusItem();
+    const auto collect = [&](const auto& self, const QQuickItem* item) -> void {
+        if (!item->isVisible())
+            return;
+        const auto* anchor = item->property("anchorView").value<QQuickItem*>();
+        if (anchor && focus && IsWithin(focus, anchor) && !IsWithin(anchor, item)) {
+            dropdowns << item;
+            return;
+        }
+        for (const QQuickItem* child : item->childItems())
+            self(self, child);
+    };
+    if (focus)
+        collect(collect, window.contentItem());
+    return dropdowns;
+}
+
 /// The items in the scope that Tab visits, in Qt's own order.
 QSet<const QQuickItem*> TabStops(QQuickWindow& window, const QQuickItem* scope) {
     QSet<const QQuickItem*> stops;
@@ -137,6 +160,17 @@ bool IsIgnored(const QQuickItem* item) {
 
 bool IsShown(const QQuickItem* item) {
     return item->isVisible() && !qFuzzyIsNull(item->opacity());
+}
+
+/// Whether the item or one of its shown descendants prints the text, such as a tile that shows its file's name or a
+/// link that shows a log file's: a name that a sighted user reads there is no id, however much it looks like one.
+bool ShowsText(const QQuickItem* item, const QString& text) {
+    if (!IsShown(item))
+        return false;
+    if (item->inherits("QQuickText") && item->property("text").toString().trimmed() == text.trimmed())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::ranges::any_of(children, [&text](const QQuickItem* child) { return ShowsText(child, text); });
 }
 
 bool HasTapHandler(const QQuickItem* item) {
@@ -236,7 +270,10 @@ const QQuickItem* HiddenBy(QQuickWindow& window, const QQuickItem* item) {
 class Auditor {
 public:
     explicit Auditor(QQuickWindow& window)
-        : window_(window), scope_(ScopeOf(window)), stops_(TabStops(window, scope_)) {}
+        : window_(window),
+          scope_(ScopeOf(window)),
+          stops_(TabStops(window, scope_)),
+          dropdowns_(DropdownsOfTheFocus(window)) {}
 
     ControlAudit Run() {
         if (scope_ == window_.contentItem()) {
@@ -248,10 +285,11 @@ public:
         CheckItems(scope_);
         for (qsizetype index = 0; index < audit_.Controls.size(); ++index) {
             AuditedControl& control = audit_.Controls[index];
-            control.Reachable = control.Reachable || IsInReachedComposite(controlItems_[index]);
+            control.Reachable = control.Reachable || IsInReachedComposite(controlItems_[index]) ||
+                                IsInDropdownOfTheFocus(controlItems_[index]);
             if (control.Name.trimmed().isEmpty())
                 audit_.Faults << Format("no name: {} {} at {}", control.Role, control.Item, Where(control.Bounds));
-            else if (IsNamedById(control.Name, controlItems_[index]))
+            else if (IsNamedById(control.Name, controlItems_[index]) && !ShowsText(controlItems_[index], control.Name))
                 audit_.Faults << Format("named by an id: {} '{}' named '{}' at {}", control.Role, control.Item,
                                         control.Name, Where(control.Bounds));
             if (control.Enabled && !control.Reachable)
@@ -319,6 +357,10 @@ private:
                                    [item](const QQuickItem* control) { return IsWithin(control, item); });
     }
 
+    bool IsInDropdownOfTheFocus(const QQuickItem* item) const {
+        return std::ranges::any_of(dropdowns_, [item](const QQuickItem* dropdown) { return IsWithin(item, dropdown); });
+    }
+
     bool IsInReachedComposite(const QQuickItem* item) const {
         for (; item; item = item->parentItem()) {
             if (reachedComposites_.contains(item))
@@ -332,7 +374,8 @@ private:
             return;
         const bool stop = stops_.contains(item);
         const bool clicks = item->isEnabled() && TakesClicks(item) && !IsIgnored(item);
-        if (const QQuickItem* cover = stop ? HiddenBy(window_, item) : nullptr)
+        const QQuickItem* cover = stop ? HiddenBy(window_, item) : nullptr;
+        if (cover && !IsInDropdownOfTheFocus(cover))
             audit_.Faults << Format("reached by Tab under other items: {} at {}, under {}", Describe(item),
                                     Where(BoundsOf(item)), Describe(cover));
         if (stop || clicks) {
@@ -370,6 +413,7 @@ private:
     QQuickWindow& window_;
     QQuickItem* const scope_;
     const QSet<const QQuickItem*> stops_;
+    const QList<const QQuickItem*> dropdowns_;
     QHash<const QQuickItem*, qsizetype> controls_;
     /// Beside the audit's controls, in the same order.
     QList<const QQuickItem*> controlItems_;

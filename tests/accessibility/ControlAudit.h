@@ -28,14 +28,16 @@ struct AuditedControl {
 ///
 /// A control is an item whose accessible role is one that acts (button, check box, tab, edit, menu item, link, a list
 /// item that can be pressed). Faults: a control without a name, or named by an automation id where a person would
-/// read its caption or a description; an enabled control that Tab cannot reach; a Tab stop
-/// that other items hide, such as one on a page under another; an item that takes clicks or Tab stops outside any
+/// read its caption or a description (a name that it shows is no id); an enabled control that Tab cannot reach; a Tab
+/// stop that other items hide, such as one on a page under another; an item that takes clicks or Tab stops outside any
 /// control, which a screen reader then cannot name or tell what it is. A Tab stop inside no control that has a role of
 /// its own is only noted: it costs the keyboard a step and hides nothing.
 ///
 /// A composite (a tab list, a list, a menu) is one Tab stop for the controls in it, among which the arrow keys move.
 /// An item that says that a screen reader should ignore it may take clicks, as a barrier does. While an overlay that
-/// takes the focus holds it, only the overlay is audited: it keeps Tab within it and lies over the rest.
+/// takes the focus holds it, only the overlay is audited: it keeps Tab within it and lies over the rest. A dropdown
+/// that leaves the keyboard with the input it hangs under belongs to that input while it has the focus: the input's
+/// arrow keys reach its rows, and it closes once the focus leaves, so what it covers is not hidden from Tab.
 ///
 /// The Tab chain is followed as Qt follows it when Tab is pressed, without moving the focus, so the audit leaves the
 /// window as it found it. Web content is left to the web engine. UI thread.

@@ -106,7 +106,7 @@ TEST_F(ControlAuditTest, FollowsTabAsTheKeyboardDoesAndLeavesTheFocusWhereItWas)
                                                "save", "nameless", "edit", "tag"));
 }
 
-TEST(ControlAuditNamesTest, AControlThatAScreenReaderWouldCallByAnIdIsAFault) {
+TEST(ControlAuditNamesTest, AControlThatAScreenReaderWouldCallByAnIdIsAFaultUnlessItShowsThatName) {
     TestWindow window;
     window.ShowQml(R"(
         Column {
@@ -121,13 +121,17 @@ TEST(ControlAuditNamesTest, AControlThatAScreenReaderWouldCallByAnIdIsAFault) {
             Control { objectName: "time"; Accessible.name: "Time" }
             Control { objectName: "Logout"; Accessible.name: "Logout" }
             Control { objectName: "due"; Accessible.name: "09:30" }
+            Control { objectName: "6718e003"; Accessible.name: "meter-readings"; Text { text: "meter-readings" } }
+            Control { objectName: "log.txt"; Accessible.name: "log.txt"; Text { text: "log.txt" } }
+            Control { objectName: "unshown"; Accessible.name: "unshown"; Text { visible: false; text: "unshown" } }
         })");
 
     const ControlAudit audit = ControlAudit::Of(window.Window());
     EXPECT_THAT(audit.Faults,
                 UnorderedElementsAre(Says("named by an id: Button 'primaryAction'"),
                                      Says("named by an id: Button 'overview' named 'tab:overview'"),
-                                     Says("named by an id: Button 'popup'"), Says("named by an id: Button 'back'")));
+                                     Says("named by an id: Button 'popup'"), Says("named by an id: Button 'back'"),
+                                     Says("named by an id: Button 'unshown'")));
 }
 
 TEST(ControlAuditOverlayTest, AuditsOnlyTheOverlayThatHoldsTheKeyboard) {
@@ -146,6 +150,32 @@ TEST(ControlAuditOverlayTest, AuditsOnlyTheOverlayThatHoldsTheKeyboard) {
     const ControlAudit audit = ControlAudit::Of(window.Window());
     EXPECT_THAT(ItemsOf(audit.Controls), ElementsAre("retry"));
     EXPECT_THAT(audit.Faults, testing::IsEmpty());
+}
+
+TEST(ControlAuditDropdownTest, ADropdownBelongsToTheInputItHangsUnderWhileThatInputHasTheKeys) {
+    TestWindow window;
+    window.ShowQml(R"(
+        Item {
+            width: 200; height: 100
+            component Control: Rectangle { width: 100; height: 20; activeFocusOnTab: true }
+            Control { id: field; objectName: "field"; Accessible.role: Accessible.ComboBox; Accessible.name: "Fault" }
+            Control { objectName: "next"; y: 30; Accessible.role: Accessible.Button; Accessible.name: "Next" }
+            Control { objectName: "other"; x: 100; Accessible.role: Accessible.Button; Accessible.name: "Other" }
+            Item {
+                property Item anchorView: field
+                z: 1; y: 20; width: 100; height: 40
+                MouseArea { anchors.fill: parent; Accessible.ignored: true }
+                Rectangle { objectName: "fuse"; width: 100; height: 20; Accessible.role: Accessible.Button
+                            Accessible.name: "Fuse" }
+            }
+        })");
+
+    window.Find("field")->forceActiveFocus();
+    EXPECT_THAT(ControlAudit::Of(window.Window()).Faults, testing::IsEmpty());
+    window.Find("other")->forceActiveFocus();
+    EXPECT_THAT(ControlAudit::Of(window.Window()).Faults,
+                UnorderedElementsAre(Says("not reached by Tab: Button 'fuse'"),
+                                     Says("reached by Tab under other items: next")));
 }
 
 TEST_F(ControlAuditTest, AnswersEachConnectionWithTheAuditOfTheShownWindows) {

@@ -2,6 +2,8 @@
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/edit_toolbar/EditToolbarViewModel.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 namespace {
 
@@ -54,6 +56,9 @@ TEST_F(EditToolbarTest, OffersWhatTheEditAllowsAndLeavesItTheFocus) {
     edits->SetIsClearButtonVisible(true);
     edits->SetIsToggleVisible(true);
     EXPECT_EQ(window.BoundsOf("done"), QRectF(252, 41, 149, 47));
+    // The icon buttons say what they do.
+    for (const auto& [id, name] : {std::pair("clear", "Clear"), std::pair("toggle", "Change sign")})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find(id))->text(QAccessible::Name), name) << id;
 
     const auto clickAll = [&] {
         for (const char* id : {"clear", "toggle", "cancel", "done"})

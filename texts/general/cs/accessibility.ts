@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>Přenos se nezdařil</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>Pouze na serveru</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>V tomto zařízení neznámá</translation></message>
+    <message id="Accessible_ClearEntry"><translation>Vymazat</translation></message>
+    <message id="Accessible_ToggleSign"><translation>Změnit znaménko</translation></message>
 </context>
 </TS>

@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>Übertragung fehlgeschlagen</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>Nur auf dem Server</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>Auf diesem Gerät nicht bekannt</translation></message>
+    <message id="Accessible_ClearEntry"><translation>Leeren</translation></message>
+    <message id="Accessible_ToggleSign"><translation>Vorzeichen wechseln</translation></message>
 </context>
 </TS>

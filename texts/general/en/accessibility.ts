@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>Transfer failed</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>Only on the server</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>Not known on this device</translation></message>
+    <message id="Accessible_ClearEntry"><translation>Clear</translation></message>
+    <message id="Accessible_ToggleSign"><translation>Change sign</translation></message>
 </context>
 </TS>

@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>Error en la transferencia</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>Solo en el servidor</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>Desconocido en este dispositivo</translation></message>
+    <message id="Accessible_ClearEntry"><translation>Borrar</translation></message>
+    <message id="Accessible_ToggleSign"><translation>Cambiar signo</translation></message>
 </context>
 </TS>

@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>Échec du transfert</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>Uniquement sur le serveur</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>Inconnu sur cet appareil</translation></message>
+    <message id="Accessible_ClearEntry"><translation>Effacer</translation></message>
+    <message id="Accessible_ToggleSign"><translation>Changer de signe</translation></message>
 </context>
 </TS>

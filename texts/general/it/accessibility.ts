@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>Trasferimento non riuscito</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>Solo sul server</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>Sconosciuto su questo dispositivo</translation></message>
+    <message id="Accessible_ClearEntry"><translation>Cancella</translation></message>
+    <message id="Accessible_ToggleSign"><translation>Cambia segno</translation></message>
 </context>
 </TS>

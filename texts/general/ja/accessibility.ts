@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>転送に失敗しました</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>サーバー上のみ</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>このデバイスでは不明です</translation></message>
+    <message id="Accessible_ClearEntry"><translation>クリア</translation></message>
+    <message id="Accessible_ToggleSign"><translation>符号を切り替え</translation></message>
 </context>
 </TS>

@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>Overdracht mislukt</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>Alleen op de server</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>Onbekend op dit apparaat</translation></message>
+    <message id="Accessible_ClearEntry"><translation>Wissen</translation></message>
+    <message id="Accessible_ToggleSign"><translation>Teken wisselen</translation></message>
 </context>
 </TS>

@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>Överföringen misslyckades</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>Bara på servern</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>Okänd på den här enheten</translation></message>
+    <message id="Accessible_ClearEntry"><translation>Rensa</translation></message>
+    <message id="Accessible_ToggleSign"><translation>Byt tecken</translation></message>
 </context>
 </TS>

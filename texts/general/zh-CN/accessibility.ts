@@ -26,5 +26,7 @@
     <message id="Accessible_AttachmentFailed"><translation>传输失败</translation></message>
     <message id="Accessible_AttachmentOnServer"><translation>仅在服务器上</translation></message>
     <message id="Accessible_AttachmentUnknown"><translation>此设备上未知</translation></message>
+    <message id="Accessible_ClearEntry"><translation>清除</translation></message>
+    <message id="Accessible_ToggleSign"><translation>切换正负号</translation></message>
 </context>
 </TS>

@@ -56,6 +56,7 @@ Item {
                 svgFillColor: Theme.Danger_Intensity400
                 svgDisabledFillColor: Theme.Danger_Intensity200
                 tapCommand: root.viewModel.ClearButtonClickedCommand
+                Accessible.name: Texts.general("Accessible_ClearEntry")
             }
 
             Line { visible: clear.visible }
@@ -69,6 +70,7 @@ Item {
                 primaryImageSource: Icon.PlusMinus
                 size: Device.Icon20
                 tapCommand: root.viewModel.ToggleButtonClickedCommand
+                Accessible.name: Texts.general("Accessible_ToggleSign")
             }
 
             Line { visible: toggle.visible }

@@ -25,6 +25,7 @@ KorvidEditBorder {
         text: root.viewModel.Text
         readOnly: root.viewModel.ReadOnly || root.viewModel.IsLoadingOptionsInProgress
         inputMethodHints: root.viewModel.KeyboardType
+        Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         onTextEdited: root.viewModel.Text = text
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused(root) : root.viewModel.inputUnfocused()
         Keys.onUpPressed: event => event.accepted = root.viewModel.moveHighlight(-1)

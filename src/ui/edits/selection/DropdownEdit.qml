@@ -4,7 +4,7 @@ import Tambrel.Theme
 
 // A dropdown in the edit's frame: the selected option's caption, or the watermark, and a chevron. A tap, Space or
 // Enter opens the option list under the frame, scrolled to the choice; the arrows move through it, Enter chooses,
-// and Escape, a second tap or a press beside it closes it. Also each level of a multi-level edit.
+// and Escape, a second tap, a press beside it or Tab away closes it. Also each level of a multi-level edit.
 KorvidEditBorder {
     id: root
 
@@ -45,9 +45,12 @@ KorvidEditBorder {
             controller.close();
         }
         Keys.onUpPressed: controller.moveHighlight(-1)
+        // Tab away closes the list, which would otherwise lie over the field that takes the keys next.
         onActiveFocusChanged: {
-            if (!activeFocus)
+            if (!activeFocus) {
                 isFocusedByPointer = false;
+                controller.close();
+            }
         }
         Keys.onDownPressed: controller.isOpen ? controller.moveHighlight(1) : controller.open()
 

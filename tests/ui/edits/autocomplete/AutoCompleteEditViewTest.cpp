@@ -5,6 +5,8 @@
 #include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 namespace {
 
@@ -65,6 +67,9 @@ TEST_F(AutoCompleteEditViewTest, TheMenuFollowsTheTextAndTakesAChoiceByMouseOrKe
     Show(EditOf<AutoCompleteComboEditModel>(Combo));
     Focus();
     EXPECT_EQ(Rows(), (QStringList{u"p1"_s, u"p2"_s, u"p3"_s}));
+    // A screen reader calls the entry by the edit's caption.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find(u"autoCompleteEdit"_s))->text(QAccessible::Name),
+              u"Part"_s);
     window.Type(u"scr"_s);
     WaitUntil([&] { return Rows() == QStringList{u"p1"_s, u"p2"_s}; });
     EXPECT_EQ(window.Property(window.FindAll(u"text"_s, window.Find(u"dropdownMenuItems"_s))[0], u"searchText"_s),

@@ -108,7 +108,7 @@ TEST_P(SingleSelectionEditPageTest, RadioButtonsChipsAndTheCheckboxChooseWithThe
     window.SaveInBothThemes(u"edits/selection_chips_"_s + Name(), [&] { WaitForRestingChips(); });
 }
 
-TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndClosesOnEscapeOrABesidePress) {
+TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndClosesOnEscapeABesidePressOrTab) {
     Show();
     EXPECT_TRUE(window.IsShown(u"dropdownInput"_s, window.Find(u"singleSelectionEdit:fault"_s))) << "nine options";
     EXPECT_EQ(window.TextOf(Part(u"fault"_s, u"selectedOptionCaption"_s)), u"Fault 7"_s);
@@ -143,6 +143,13 @@ TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndC
     WaitUntil([&] { return Committed().size() == 2; });
     EXPECT_EQ(Committed(), QStringList({u"8/user"_s, u"9/user"_s}));
     EXPECT_EQ(window.TextOf(Part(u"fault"_s, u"selectedOptionCaption"_s)), u"Fault 9"_s);
+    // Tab away closes it without a choice: it would lie over the field that takes the keys next.
+    window.PressKey(Qt::Key_Space);
+    window.Find(u"dropdownMenuItems"_s);
+    window.PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    EXPECT_TRUE(Part(u"present"_s, u"checkbox"_s)->hasActiveFocus());
+    EXPECT_EQ(Committed().size(), 2);
 
     // A navigation closes the list without the edit asking; the next tap opens it all the same.
     window.Click(Part(u"fault"_s, u"selectedOptionCaption"_s));
