@@ -28,7 +28,8 @@ Rectangle {
 
     objectName: "header"
     implicitHeight: Device.SafeInsets.top + Math.max(navigationSlot.height - 6, title.implicitHeight)
-    color: pick(Theme.Primary_Intensity400, Theme.General_IntensityWhite, Theme.General_IntensityBlack, "transparent")
+    // The white style is the page's own surface, which a dark theme darkens.
+    color: pick(Theme.Primary_Intensity400, Theme.General_IntensityWhiteX1, Theme.General_IntensityBlack, "transparent")
 
     Item {
         id: navigationSlot
@@ -50,7 +51,7 @@ Rectangle {
             bottom: root.bottom
         }
         text: root.titleText
-        color: root.pick(Theme.General_IntensityWhite, Theme.General_IntensityBlack, Theme.General_IntensityWhite,
+        color: root.pick(Theme.General_IntensityWhite, Theme.General_IntensityBlackX1, Theme.General_IntensityWhite,
                          "transparent")
         font.pixelSize: Device.Body2
         horizontalAlignment: Text.AlignHCenter

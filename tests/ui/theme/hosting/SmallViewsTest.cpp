@@ -1,6 +1,7 @@
 #include "support/core/Printers.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
+#include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/headers/HeaderColorStyle.h"
 #include "ui/theme/hosting/ElementContainerChoice.h"
 #include "ui/theme/samples/NoteViewModel.h"
@@ -157,6 +158,17 @@ TEST(SmallViewsTest, AHeaderIsColouredFromTheStartAndCentresItsTitle) {
     };
     EXPECT_EQ(titleColor(HeaderColorStyle::White), window.Styles().GetColor(ApplicationStyle::General_IntensityBlack));
     EXPECT_EQ(titleColor(HeaderColorStyle::Transparent).alpha(), 0);
+
+    // The white style is the page's surface: a dark theme darkens it and lightens its title.
+    const QPoint whiteHeader(100, int(HeaderColorStyle::White) * (56 + 6) + 2);
+    EXPECT_EQ(window.ColorAt(whiteHeader), QColor(Qt::white));
+    window.Device().SetTheme(Theme::Dark);
+    window.Settle();
+    EXPECT_EQ(window.ColorAt(whiteHeader), window.Styles().GetColor(ApplicationStyle::General_IntensityWhiteX1));
+    EXPECT_NE(window.ColorAt(whiteHeader), QColor(Qt::white));
+    EXPECT_EQ(titleColor(HeaderColorStyle::White), QColor(Qt::white));
+    window.SaveScreenshot("theme/headers-dark");
+    window.Device().SetTheme(Theme::Light);
 }
 
 TEST(FileTypeTextTest, IsTheExtensionOrUnknown) {
