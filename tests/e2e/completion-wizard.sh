@@ -83,7 +83,7 @@ type_into() {
     click $(at "$1")
     wait_log "EditService.NotifyGotFocus called" "$focused"
     xdotool type --delay 20 "$2"
-    key Tab
+    leave_entry
 }
 
 start_display

@@ -345,6 +345,19 @@ key() {
     xdotool key "$@"
 }
 
+# leave_entry: Tab from the entry that has the keys, past the buttons of its edit toolbar, which Tab reaches next,
+# until the edit has ended, which commits it.
+leave_entry() {
+    local left tries
+    left=$(next_in_log "EditService.NotifyLeftFocus called")
+    for tries in 1 2 3 4 5 6; do
+        key Tab
+        sleep 0.3
+        test_count "$CLIENT_LOG" "EditService.NotifyLeftFocus called" "$left" && return 0
+    done
+    fail "Tab never left the entry"
+}
+
 # key_until KEY TEXT: presses the key once and waits until TEXT comes to the client's log once more.
 key_until() {
     local expected

@@ -356,7 +356,7 @@ focused=$(next_in_log "EditService.NotifyGotFocus called")
 click $(at wizard-summary)
 wait_log "EditService.NotifyGotFocus called" "$focused"
 xdotool type --delay 20 "$Summary"
-key Tab
+leave_entry
 next_step parts
 shot 19-parts
 next_step time

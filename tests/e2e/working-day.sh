@@ -317,7 +317,7 @@ focused=$(next_in_log "EditService.NotifyGotFocus called")
 click $(at wizard-summary)
 wait_log "EditService.NotifyGotFocus called" "$focused"
 xdotool type --delay 20 "$Summary"
-key Tab
+leave_entry
 click $(at next)
 for tries in 1 2 3; do
     wait_for_a_while test_count "$CLIENT_LOG" "'completionWizard': Step 'time' is on screen" "$checked" && break

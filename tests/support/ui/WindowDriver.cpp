@@ -247,6 +247,20 @@ void WindowDriver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     Settle();
 }
 
+void WindowDriver::TabAway() {
+    const auto onToolbar = [this] {
+        for (const QQuickItem* item = window_.activeFocusItem(); item; item = item->parentItem()) {
+            if (item->objectName() == u"editToolbar"_s)
+                return true;
+        }
+        return false;
+    };
+    PressKey(Qt::Key_Tab);
+    // Clear, the sign, Cancel and Done at most.
+    for (int presses = 0; presses < 4 && onToolbar(); ++presses)
+        PressKey(Qt::Key_Tab);
+}
+
 QStringList WindowDriver::TabOrder(int maxSteps) {
     QStringList reached;
     for (int step = 0; step < maxSteps; ++step) {

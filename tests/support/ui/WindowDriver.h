@@ -90,6 +90,9 @@ public:
     /// Presses Tab until the focus comes back to a named item it has reached already, or `maxSteps` times, and gives
     /// the names of the items it reached, in order. Unnamed items are passed over.
     QStringList TabOrder(int maxSteps = 16);
+    /// Leaves the item with the focus by Tab, passing over the buttons of the edit toolbar that Tab reaches after an
+    /// edit's input: the edit has ended once this returns.
+    void TabAway();
     /// Clicks into an input, selects what it holds and types over it.
     void ReplaceText(Target target, const QString& text);
 

@@ -1,5 +1,6 @@
 #include "support/services/ScopedService.h"
 #include "ui/controls/ControlsTest.h"
+#include "ui/controls/edit_toolbar/EditToolbarKeyboard.h"
 #include "ui/controls/edit_toolbar/EditToolbarViewModel.h"
 
 #include <QAccessible>
@@ -8,6 +9,22 @@ namespace Korvid {
 namespace {
 
 using enum ApplicationStyle;
+
+/// The edit that the toolbar serves, which counts how often it was ended.
+class FakeEdit : public IEditWithToolbarSupport {
+public:
+    QString Text() const override { return {}; }
+    QString InternalId() const override { return u"note"_s; }
+    bool GetIsToolbarVisible() const override { return true; }
+    bool GetIsClearButtonVisible() const override { return true; }
+    bool GetIsToggleButtonVisible() const override { return true; }
+    void ToggleSign() override {}
+    void ClearButtonClicked() override {}
+    void DoneButtonClicked() override { ++Ended; }
+    Task<> CancelButtonClickedAsync() override { return {}; }
+
+    int Ended = 0;
+};
 
 class FakeEditService : public ObservableObject, public IEditService {
     STORED_VALUE(bool, IsToolbarVisible)
@@ -20,7 +37,7 @@ public:
     void NotifyGotFocus(std::shared_ptr<IEditWithToolbarSupport>) override {}
     void NotifyLeftFocus(std::shared_ptr<IEditWithToolbarSupport>) override {}
     void NotifyLeftFocusObsolete() override {}
-    std::shared_ptr<IEditWithToolbarSupport> CurrentEdit() const override { return nullptr; }
+    std::shared_ptr<IEditWithToolbarSupport> CurrentEdit() const override { return Current; }
     bool ShouldShowToolbar() const override { return IsToolbarVisible(); }
     bool EnforceKeepFocus() const override { return false; }
     void SetEnforceKeepFocus(bool) override {}
@@ -32,6 +49,7 @@ public:
     void CancelButtonClickedAsync() override { Clicks += "cancel"; }
 
     QStringList Clicks;
+    std::shared_ptr<FakeEdit> Current;
 };
 
 using EditToolbarTest = ControlsTest;
@@ -71,8 +89,49 @@ TEST_F(EditToolbarTest, OffersWhatTheEditAllowsAndLeavesItTheFocus) {
     edits->SetDoneButtonEnabled(true);
     SaveInBothThemes("edit-toolbar");
     EXPECT_EQ(clickAll(), "clear toggle cancel done");
-    window.PressKey(Qt::Key_Tab);
     EXPECT_TRUE(window.Find("edit")->hasActiveFocus());
+}
+
+TEST_F(EditToolbarTest, TabFromTheEditGoesThroughTheButtonsWhileTheEditStaysAndThenOnWithTheEditEnded) {
+    const auto edits = Make<FakeEditService>();
+    const ScopedService service(Service::EditService, edits);
+    Show(R"(Column {
+        id: root
+        property EditToolbarViewModel toolbar
+        TextInput { objectName: "edit"; width: 100; height: 40; activeFocusOnTab: true }
+        TextInput { objectName: "next"; width: 100; height: 40; activeFocusOnTab: true }
+        EditToolbar { width: 401; viewModel: root.toolbar }
+    })",
+         {{"toolbar", Kept(Make<EditToolbarViewModel>())}});
+    window.Click("edit");
+    edits->Current = std::make_shared<FakeEdit>();
+    edits->SetIsToolbarVisible(true);
+    edits->SetIsClearButtonVisible(true);
+    edits->SetIsToggleVisible(true);
+    edits->SetIsClearButtonActive(true);
+    edits->SetDoneButtonEnabled(true);
+    const auto focused = [&] { return window.Window().activeFocusItem()->objectName(); };
+
+    window.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "clear");
+    EXPECT_TRUE(EditToolbarKeyboard::HoldsKeyboard()) << "the edit keeps its state";
+    window.PressKey(Qt::Key_Tab);
+    window.PressKey(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "cancel");
+    window.PressKey(Qt::Key_Space);
+    EXPECT_EQ(edits->Clicks, QStringList{u"cancel"_s});
+    window.PressKey(Qt::Key_Backtab);
+    window.PressKey(Qt::Key_Backtab);
+    window.PressKey(Qt::Key_Backtab);
+    EXPECT_EQ(focused(), "edit");
+    EXPECT_EQ(edits->Current->Ended, 0) << "back on its input, the edit goes on";
+
+    for (const char* id : {"clear", "toggle", "cancel", "done", "next"}) {
+        window.PressKey(Qt::Key_Tab);
+        EXPECT_EQ(focused(), id);
+    }
+    EXPECT_EQ(edits->Current->Ended, 1);
+    EXPECT_FALSE(EditToolbarKeyboard::HoldsKeyboard());
 }
 
 TEST_F(EditToolbarTest, EnterInAnEditsEntryPressesDoneAndAButtonLeavesItTheFocus) {

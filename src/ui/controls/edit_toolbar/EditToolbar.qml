@@ -2,7 +2,8 @@ import QtQuick
 import Tambrel.Controls
 import Tambrel.Theme
 
-// Clear, the sign toggle, Cancel and Done for the edit that has the focus, which no button here takes from it.
+// Clear, the sign toggle, Cancel and Done for the edit that has the focus, which no tap on a button here takes from
+// it. Tab from the edit's input comes onto the buttons, and goes on from the last to what follows the input.
 Item {
     id: root
 
@@ -10,7 +11,7 @@ Item {
 
     component BarButton: ImageButtonEx {
         height: 47
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         backgroundColor: "transparent"
         svgDisabledBackgroundColor: "transparent"
         svgFillColor: Theme.Primary_Intensity400
@@ -27,6 +28,11 @@ Item {
     objectName: "editToolbar"
     implicitHeight: viewModel.IsToolbarVisible ? bar.height : 0
     Accessible.role: Accessible.ToolBar
+
+    EditToolbarKeyboard {
+        toolbar: root
+        active: root.visible && root.enabled && bar.visible
+    }
 
     Rectangle {
         id: bar

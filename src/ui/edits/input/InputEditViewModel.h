@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/edit_toolbar/EditToolbarKeyboard.h"
 #include "ui/edits/input/InputEditModel.h"
 #include "ui/edits/typed/EditViewModel.h"
 
@@ -15,8 +16,12 @@ public:
 
     /// The input got the focus.
     Task<> OnFocusedAsync() { return inputEditModel_->OnFocusedAsync(); }
-    /// The input lost the focus: the edit commits.
-    void OnUnfocused() { inputEditModel_->OnUnfocused(true, false); }
+    /// The input lost the focus: the edit commits, unless the keyboard went on to its toolbar, which ends the edit
+    /// when it leaves.
+    void OnUnfocused() {
+        if (!EditToolbarKeyboard::HoldsKeyboard())
+            inputEditModel_->OnUnfocused(true, false);
+    }
 
 protected:
     /// The keyboard belongs to the focused edit, which may be on a page that stays; a focused edit commits.

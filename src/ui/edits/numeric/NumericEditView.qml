@@ -68,7 +68,10 @@ KorvidEditBorder {
         Connections {
             target: root.viewModel
 
+            // From the toolbar's button by the keyboard, the keys come back to the number first, which then shows the
+            // text being edited rather than the formatted value.
             function onToggleSignRequested() {
+                input.forceActiveFocus(Qt.OtherFocusReason);
                 (input.box as NumericTextBoxModel).toggleSign();
             }
         }

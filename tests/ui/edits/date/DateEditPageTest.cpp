@@ -69,7 +69,7 @@ TEST_F(DateEditPageTest, TypedDigitsBecomeTheRegionsDateAndLeavingCommitsMidnigh
     EXPECT_EQ(Committed(), QStringList()) << "typing commits nothing";
     SaveInBothThemes(u"date_edit_typed"_s);
 
-    window.PressKey(Qt::Key_Tab);
+    window.TabAway();
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_EQ(Committed(), QStringList({u"2024-03-11T23:00:00.000Z/user"_s}));
     EXPECT_EQ(DueText(), "12.03.2024");
@@ -81,7 +81,7 @@ TEST_F(DateEditPageTest, TextThatIsNoDateShowsTheFormatAndCommitsNothing) {
     window.Click(Due());
     window.Type(u"1203"_s);
     WaitUntil([&] { return window.TextOf(DuePart(u"assistiveText"_s)) == "Eingabeformat dd.MM.yyyy"; });
-    window.PressKey(Qt::Key_Tab);
+    window.TabAway();
     RunQueuedWork();
     EXPECT_EQ(Committed(), QStringList());
     EXPECT_EQ(window.TextOf(DuePart(u"assistiveText"_s)), "Eingabeformat dd.MM.yyyy") << "the fault stays on show";

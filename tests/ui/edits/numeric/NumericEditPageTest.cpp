@@ -96,6 +96,29 @@ TEST_F(NumericEditPageTest, TheToolbarsSignButtonTurnsTheTypedNumberNegative) {
     EXPECT_EQ(Committed(), QStringList({u"-7/user"_s}));
 }
 
+TEST_F(NumericEditPageTest, TabFromTheNumberReachesTheToolbarWhoseSignButtonWorksBeforeLeavingCommits) {
+    Show();
+    TypeInto(u"numericEdit:price"_s, u"7"_s);
+    WaitUntil([&] { return window.BoundsOf("toggle").bottom() <= window.Window().height(); });
+    QQuickItem* toolbar = window.Find(u"editToolbar"_s);
+    const auto tabUntil = [&](const std::function<bool(QQuickItem*)>& reached) {
+        window.PressKey(Qt::Key_Tab);
+        for (int presses = 0; presses < 8 && !reached(window.Window().activeFocusItem()); ++presses)
+            window.PressKey(Qt::Key_Tab);
+        return window.Window().activeFocusItem();
+    };
+    ASSERT_EQ(tabUntil([](QQuickItem* item) { return item->objectName() == u"toggle"_s; })->objectName(), "toggle");
+    window.PressKey(Qt::Key_Space);
+    WaitUntil([&] { return TextOf(u"numericEdit:price"_s).startsWith(u"-7"_s); });
+    RunQueuedWork();
+    EXPECT_EQ(Committed(), QStringList()) << "the edit goes on while the keyboard is on its toolbar";
+    EXPECT_EQ(window.Window().activeFocusItem(), Input(u"numericEdit:price"_s)) << "the sign hands the keys back";
+
+    EXPECT_FALSE(toolbar->isAncestorOf(tabUntil([&](QQuickItem* item) { return !toolbar->isAncestorOf(item); })));
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"-7/user"_s}));
+}
+
 TEST_F(NumericEditPageTest, ClearEmptiesAnEditThatMayBeEmptyAndCancelBringsTheNumberBack) {
     Show();
     window.Click(Input(u"numericEdit:quantity"_s));

@@ -134,7 +134,7 @@ TEST_F(EditDisposalTest, APageThatStaysKeepsItsEditsAndItsFocusedEditWhenAnother
     EXPECT_EQ(keyboard->Hidden, 0);
     EXPECT_EQ(Committed(), QStringList());
 
-    window.PressKey(Qt::Key_Tab);
+    window.TabAway();
     WaitUntil([&] { return !Committed().isEmpty(); });
     EXPECT_EQ(Committed(), QStringList({u"Elmwood/user"_s}));
     window.ShowQml("Item {}");

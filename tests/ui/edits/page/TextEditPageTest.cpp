@@ -224,7 +224,7 @@ TEST_F(TextEditPageTest, WithASlowValidatorAnInvalidValueIsNeverCommitted) {
     window.Click(Street());
     window.PressKey(Qt::Key_Backspace);
     window.Type(u"wood"_s);
-    window.PressKey(Qt::Key_Tab);
+    window.TabAway();
     data.Js.Run(u"judge(value => !value.includes('!'))"_s);
     WaitUntil([&] { return !Committed().isEmpty(); });
     EXPECT_EQ(Committed(), QStringList({u"Elmwood/user"_s}));

@@ -93,7 +93,7 @@ TEST_F(TimeDurationEditPageTest, ASpanFromTenAtNightToSevenEndsNextDayAndLasts54
     WaitUntil([&] { return window.BoundsOf("cancel").bottom() <= window.Window().height(); });
     SaveSpan(u"time_span_edit_next_day"_s);
 
-    window.PressKey(Qt::Key_Tab);
+    window.TabAway();
     WaitUntil([&] { return !Committed().isEmpty(); });
     window.Click(window.Find(u"textEdit"_s));
     RunQueuedWork();
@@ -163,7 +163,7 @@ TEST_F(TimeDurationEditPageTest, ShowsTheScriptsTextAndDateAsTheyAreUntilTheUser
 
     // What the user changes is aligned, and so is the other time, once.
     TypeInto(u"end"_s, u"timeEditor"_s, u"2350"_s);
-    window.PressKey(Qt::Key_Tab);
+    window.TabAway();
     WaitUntil([&] { return !Committed().isEmpty(); });
     EXPECT_EQ(TextOf(u"start"_s, u"timeEditor"_s), "22:15");
     EXPECT_EQ(TextOf(u"end"_s, u"timeEditor"_s), "23:45");

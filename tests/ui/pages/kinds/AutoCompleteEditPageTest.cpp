@@ -136,7 +136,7 @@ TEST_F(AutoCompleteEditPageTest, FindsThePartsByTypedTextAndReloadsOnceWhenTheSi
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_EQ(Committed(), QStringList{u"Part-20/user"_s});
     window.Type(u"North"_s);
-    window.PressKey(Qt::Key_Tab);
+    window.TabAway();
     WaitUntil([&] { return Count(u"loads"_s) == 2; });
     RunQueuedWork();
     EXPECT_EQ(Count(u"loads"_s), 2);

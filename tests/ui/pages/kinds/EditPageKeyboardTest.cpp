@@ -36,22 +36,28 @@ protected:
     std::shared_ptr<CustomPage> shown;
 };
 
-TEST_P(EditPageKeyboardTest, TabGoesThroughTheEditsAndTheButtonsInReadingOrderAndComesBack) {
-    // The header's buttons, the list, the duration with its steps and the note, then the footer's button.
-    const QStringList readingOrder{u"backButton"_s, u"assistant"_s, u"ScrollView"_s, u"durationEdit"_s,
-                                   u"minus"_s,      u"plus"_s,      u"textEdit"_s,   u"primaryButton"_s};
+TEST_P(EditPageKeyboardTest, TabGoesThroughTheEditsTheirToolbarAndTheButtonsInReadingOrderAndComesBack) {
     window.Click(window.Find(u"durationEdit"_s));
-    // Round once and on to the step after the duration again.
-    const QStringList reached = window.TabOrder(12);
-    EXPECT_EQ(reached, readingOrder.mid(4) + readingOrder.mid(0, 4)) << reached.join(u", "_s).toStdString();
-    EXPECT_EQ(window.Window().activeFocusItem(), window.Find(u"minus"_s));
-    // Shift+Tab goes back the same way.
-    QStringList back;
-    for (int step = 0; step < readingOrder.size(); ++step) {
-        window.PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-        back.prepend(window.Window().activeFocusItem()->objectName());
-    }
-    EXPECT_EQ(back, reached) << back.join(u", "_s).toStdString();
+    const auto press = [&](Qt::Key key, int times) {
+        QStringList reached;
+        for (int step = 0; step < times; ++step) {
+            window.PressKey(key);
+            reached << window.Window().activeFocusItem()->objectName();
+        }
+        return reached;
+    };
+    // The duration's toolbar, its steps, the note and its toolbar, the footer's button, the header's buttons, the list,
+    // and round to the duration.
+    const QStringList forward{u"cancel"_s,    u"done"_s,       u"minus"_s,       u"plus"_s,          u"textEdit"_s,
+                              u"clear"_s,     u"cancel"_s,     u"done"_s,        u"primaryButton"_s, u"backButton"_s,
+                              u"assistant"_s, u"ScrollView"_s, u"durationEdit"_s};
+    const QStringList reached = press(Qt::Key_Tab, int(forward.size()));
+    EXPECT_EQ(reached, forward) << reached.join(u", "_s).toStdString();
+    // Shift+Tab goes back past the inputs alone.
+    const QStringList back = press(Qt::Key_Backtab, 8);
+    EXPECT_EQ(back, (QStringList{u"ScrollView"_s, u"assistant"_s, u"backButton"_s, u"primaryButton"_s, u"textEdit"_s,
+                                 u"plus"_s, u"minus"_s, u"durationEdit"_s}))
+        << back.join(u", "_s).toStdString();
 }
 
 TEST_P(EditPageKeyboardTest, OnePressOfAddWhileTheNoteIsTypedInCommitsItAndSaves) {
@@ -70,7 +76,7 @@ TEST_P(EditPageKeyboardTest, AClickWhileALeftFieldStillCommitsReachesThePageOnce
     data.Js.Eval(u"slow = true"_s);
     window.Click(Note());
     window.Type(u"Replaced the water filter"_s);
-    window.PressKey(Qt::Key_Tab);
+    window.TabAway();
     WaitUntil([&] { return window.IsShown(u"InputBlocker"_s); });
     window.Click(u"primaryButton"_s);
     EXPECT_TRUE(Saves().isEmpty());

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "navigation/IEditService.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace Korvid {
+
+/// Puts the edit toolbar into the Tab order right after the input that it serves: Tab from the input goes through the
+/// toolbar's buttons and then on to what follows the input, and Shift+Tab from the first button goes back to the
+/// input. While the keyboard is on the toolbar, the edit stays the current one; once the keyboard leaves for anything
+/// but the input, the edit ends as a loss of its focus would. A tap on a button still leaves the focus where it is.
+/// Belongs to the UI thread.
+class EditToolbarKeyboard : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The toolbar: the items inside it that Tab may reach are its stops, in their order.
+    Q_PROPERTY(QQuickItem* toolbar MEMBER toolbar_ NOTIFY toolbarChanged)
+    /// While the toolbar shows and takes input.
+    Q_PROPERTY(bool active READ IsActive WRITE SetActive NOTIFY activeChanged)
+
+public:
+    explicit EditToolbarKeyboard(QObject* parent = nullptr);
+    ~EditToolbarKeyboard() override;
+
+    /// Whether the keyboard is on an edit toolbar, or on its way there: an input that loses the focus then keeps its
+    /// edit.
+    static bool HoldsKeyboard();
+
+    bool IsActive() const { return active_; }
+    void SetActive(bool active);
+
+Q_SIGNALS:
+    void toolbarChanged();
+    void activeChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// Handles a press of Tab, or of Shift+Tab when `forward` is false. False leaves the key its usual course.
+    bool MoveFocus(bool forward);
+    QList<QQuickItem*> Stops() const;
+    /// The first Tab stop after the item that lies outside the toolbar.
+    QQuickItem* NextOutside(QQuickItem* item) const;
+    void MoveTo(QQuickItem* item, bool forward);
+    void OnFocusMoved();
+    /// The keyboard has left: the edit ends as a loss of its focus would, unless the keyboard went back to its input.
+    void Release(bool endEdit);
+
+    QPointer<QQuickItem> toolbar_;
+    QPointer<QQuickWindow> window_;
+    bool active_ = false;
+    /// While the keyboard is on the toolbar: the input that it came from, what follows that input, and its edit.
+    QPointer<QQuickItem> input_;
+    QPointer<QQuickItem> after_;
+    std::weak_ptr<IEditWithToolbarSupport> edit_;
+    QMetaObject::Connection focusMoves_;
+
+    /// The toolbar that has the keyboard; there is one keyboard.
+    static inline QPointer<EditToolbarKeyboard> holder_;
+    static inline bool moving_ = false;
+};
+
+} // namespace Korvid
