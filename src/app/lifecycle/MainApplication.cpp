@@ -8,6 +8,7 @@
 #include "foundation/lifecycle/ILoadOnStartUp.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "foundation/telemetry/ITelemetryManager.h"
 #include "foundation/texts/Texts.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/tasks/OwnerThread.h"
@@ -17,6 +18,8 @@
 #include "platform/background/SessionLifecycle.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/desktop/IdleMemoryTrim.h"
+#include "platform/desktop/MemoryWarnings.h"
+#include "platform/desktop/PortalMemoryMonitor.h"
 #include "platform/notifications/INotificationProvider.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "sync/facades/ISyncInfo.h"
@@ -87,6 +90,7 @@ std::vector<std::shared_ptr<IApplicationEventReceiver>> MainApplication::Receive
 void MainApplication::OnLaunched(LaunchArguments arguments) {
     // Every receiver exists before anything happens.
     Receivers();
+    WatchMemory();
     Log::LogInfo("Application was activated by launch");
     if (!arguments.Switches.isEmpty())
         Log::LogInfo("Command line arguments: {}", arguments.Switches.join(u' '));
@@ -192,6 +196,14 @@ void MainApplication::TrimMemoryWhenIdle() {
         subscriptions_ += synchronization->SynchronizationFinished.Subscribe(notice);
     // The start is a burst of its own.
     idleTrim_->Notice();
+}
+
+void MainApplication::WatchMemory() {
+    if (memoryMonitor_)
+        return;
+    memoryMonitor_ = std::make_unique<PortalMemoryMonitor>();
+    memoryWarnings_ =
+        std::make_unique<MemoryWarnings>(*memoryMonitor_, Service::PlatformServices.Get(), Service::Telemetry.Get());
 }
 
 void MainApplication::FollowLink(const QString& link) {

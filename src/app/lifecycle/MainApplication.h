@@ -23,7 +23,9 @@ class IBackgroundJobScheduler;
 class IdleMemoryTrim;
 class IMainComponent;
 class IRepositoryResolver;
+class MemoryWarnings;
 class PlatformHost;
+class PortalMemoryMonitor;
 class SessionLifecycle;
 
 /// The running application: it owns the container of its lifecycle, creates the window once and tells the components
@@ -68,6 +70,8 @@ private:
     void WatchWindow();
     /// After the start, each page and each synchronization.
     void TrimMemoryWhenIdle();
+    /// Reports the desktop's warnings that the application is over its memory limit.
+    void WatchMemory();
     std::vector<std::shared_ptr<IApplicationEventReceiver>> Receivers();
 
     std::unique_ptr<Quillmark::ComponentContainer> container_;
@@ -77,6 +81,8 @@ private:
     std::unique_ptr<App> application_;
     std::shared_ptr<IMainComponent> mainComponent_;
     std::unique_ptr<IdleMemoryTrim> idleTrim_;
+    std::unique_ptr<PortalMemoryMonitor> memoryMonitor_;
+    std::unique_ptr<MemoryWarnings> memoryWarnings_;
     Subscriptions subscriptions_;
 };
 

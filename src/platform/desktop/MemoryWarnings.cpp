@@ -1,0 +1,21 @@
+#include "platform/desktop/MemoryWarnings.h"
+
+#include "foundation/telemetry/ITelemetryManager.h"
+#include "platform/desktop/IPlatformServices.h"
+#include "platform/desktop/PortalMemoryMonitor.h"
+
+namespace Korvid {
+
+MemoryWarnings::MemoryWarnings(PortalMemoryMonitor& monitor, std::shared_ptr<IPlatformServices> platform,
+                               std::shared_ptr<ITelemetryManager> telemetry)
+    : platform_(std::move(platform)), telemetry_(std::move(telemetry)) {
+    subscription_ = monitor.UsageIncreased.Subscribe([this](MemoryUsageLevel level) {
+        if (level != MemoryUsageLevel::OverLimit)
+            return;
+        const MemoryConsumption memory = platform_->GetMemoryConsumption();
+        telemetry_->TrackEvent(u"MemoryWarning"_s, {{u"Memory.Native"_s, QString::number(memory.WorkingSet)},
+                                                    {u"Memory.Managed"_s, QString::number(memory.Heap)}});
+    });
+}
+
+} // namespace Korvid
