@@ -61,17 +61,10 @@ HttpRequest CreateRequest(HttpMethod method, const QString& path, const RequestO
     Refuse(!options.FileParameters.isEmpty(), "file parameters");
     Refuse(!options.Cookies.isEmpty(), "cookies");
     Refuse(!configuration.ClientCertificates.isEmpty(), "client certificates");
-    HttpHeaders headers = HeadersOf(configuration.DefaultHeaders, options.HeaderParameters);
-    if (!configuration.UserAgent.isEmpty())
-        headers.AddMissing({{u"User-Agent"_s, configuration.UserAgent}});
-    // The time-out runs to the answer's headers and then between the reads of its body, so that a stalled connection
-    // fails the call while a long answer streams as slowly as the network allows.
-    const auto timeout = configuration.Timeout > 0ms ? std::optional(configuration.Timeout) : std::nullopt;
     return {.Method = VerbOf(method),
             .Uri = AddressOf(configuration.BasePath, path, options.QueryParameters),
-            .Headers = std::move(headers),
-            .Content = ContentOf(options),
-            .Timeout = timeout};
+            .Headers = HeadersOf(configuration.DefaultHeaders, options.HeaderParameters),
+            .Content = ContentOf(options)};
 }
 
 } // namespace

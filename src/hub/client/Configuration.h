@@ -43,10 +43,8 @@ public:
     /// Sent as the bearer token unless it is empty.
     QString AccessToken;
     TextMap DefaultHeaders;
-    /// How long a call waits for the answer's headers, and then for each piece of its body; zero leaves the
-    /// transport's own.
+    /// These two hold for synchronous calls only. A time-out of zero is none.
     std::chrono::milliseconds Timeout = 100s;
-    /// Sent with every call, unless the call names one itself or this is empty.
     QString UserAgent;
     /// In DER form. The transport refuses a configuration that has any.
     QByteArrayList ClientCertificates;

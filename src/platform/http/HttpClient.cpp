@@ -9,11 +9,9 @@ HttpClient::HttpClient(std::shared_ptr<HttpThread> thread, DecompressionMethods 
 
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, HttpCompletionOption completion,
                                          CancellationToken token) {
-    HttpClientSettings settings = Settings();
-    if (request.Timeout)
-        settings.Timeout = *request.Timeout;
-    return thread_->RunAsync(
-        [=](HttpSession& session) { return session.SendAsync(request, settings, completion, token); });
+    return thread_->RunAsync([=, settings = Settings()](HttpSession& session) {
+        return session.SendAsync(request, settings, completion, token);
+    });
 }
 
 Task<HttpResponse> HttpClient::Token2CookieAsync(CancellationToken token) {

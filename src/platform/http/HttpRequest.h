@@ -5,7 +5,6 @@
 
 #include <QUrl>
 
-#include <chrono>
 #include <optional>
 
 namespace Korvid {
@@ -18,8 +17,6 @@ struct HttpRequest {
     HttpHeaders Headers = {};
     std::optional<HttpContent> Content = {};
     bool FollowRedirects = true;
-    /// In place of the client's time-out, for this request and the reads of its answer.
-    std::optional<std::chrono::milliseconds> Timeout = {};
 };
 
 } // namespace Korvid

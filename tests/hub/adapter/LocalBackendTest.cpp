@@ -1,5 +1,4 @@
 #include "hub/adapter/AdapterFixture.h"
-#include "hub/api/BusinessObjectsApi.h"
 #include "platform/files/FileStream.h"
 #include "support/devhub/TestBackend.h"
 
@@ -72,34 +71,6 @@ TEST_F(LocalBackendTest, ReportsEverySpoiledAnswer) {
     EXPECT_THROWS(fetchWith(Fault::HubError(400, 1006)), ApiException, "Code: '1006'");
     EXPECT_EQ(fetchWith(Fault::Unfinished()).Finished, false);
     EXPECT_EQ(fetchWith(Fault::Slow(997)), FetchOrders());
-}
-
-TEST_F(LocalBackendTest, ACallFailsWhenTheAnswerStallsButNotWhileItFlowsSlowly) {
-    Configuration configuration;
-    configuration.BasePath = backend.HubUrl();
-    configuration.AccessToken = *signIn->Token;
-    configuration.Timeout = 1s;
-    const BusinessObjectsApi api(
-        AsynchronousApiClient(std::make_shared<BackgroundDownloadProvider>(std::make_shared<HttpClientProvider>())),
-        configuration);
-    const auto fetch = [&] {
-        const auto answer = Await(api.QueryHubDataAsync(
-            backend.UserInfoHash(), backend.Scope(), backend.EnvironmentId(), {},
-            QueryHubDataRequestBody({BusinessObjectQuery("Order")}, backend.DataModelVersion(), {}, {})));
-        return Await(answer->ReadAllAsync({}));
-    };
-    const qint64 size = fetch().size();
-
-    // Pauses shorter than the time-out, which a long answer may add up to far more than it.
-    backend.Faults().Next({DevHub::Paths::HubData}, Fault::Slow(size / 4 + 1, 400ms));
-    EXPECT_EQ(fetch().size(), size);
-
-    const DevHub::Gate gate;
-    backend.Faults().Next({DevHub::Paths::HubData}, Fault::Held(gate));
-    EXPECT_THROW(fetch(), HttpTimeoutException) << "no headers";
-    backend.Faults().Next({DevHub::Paths::HubData}, Fault::HeldAfter(size / 2, gate));
-    EXPECT_THROW(fetch(), HttpTimeoutException) << "a body that stops";
-    gate.Open();
 }
 
 } // namespace

@@ -34,22 +34,6 @@ TEST_F(TransportTest, SendsEveryHeaderValueButOnlyTheFirstOfAQueryKey) {
     EXPECT_EQ(response.Headers.Get("X-Page"), "2");
 }
 
-TEST_F(TransportTest, NamesTheClientInEveryCallUnlessTheCallNamesOne) {
-    server.On("/items", StubHttpServer::Answer(200, "[]"));
-    RequestOptions named;
-    named.HeaderParameters.Add("User-Agent", "Probe/1");
-    Configuration unnamed = configuration;
-    unnamed.UserAgent = {};
-
-    Await(client.SendAsync(HttpMethod::Get, "items", {}, configuration));
-    Await(client.SendAsync(HttpMethod::Get, "items", named, configuration));
-    Await(client.SendAsync(HttpMethod::Get, "items", {}, unnamed));
-
-    EXPECT_EQ(server.Requests.at(0).Headers["user-agent"], "Tambrel-HubClient/0.0.14");
-    EXPECT_EQ(server.Requests.at(1).Headers["user-agent"], "Probe/1");
-    EXPECT_NE(server.Requests.at(2).Headers["user-agent"], "Tambrel-HubClient/0.0.14");
-}
-
 TEST_F(TransportTest, RefusesWhatItCannotSendBeforeAnyTraffic) {
     RequestOptions xml{.Data = "<a/>"};
     xml.HeaderParameters.Add("content-type", "text/xml");
