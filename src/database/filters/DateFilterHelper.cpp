@@ -18,11 +18,9 @@ DateTime GetDate(const QString& text, const QTimeZone& zone) {
     const std::optional<DateTime> date = DateTime::TryParse(text);
     if (!date)
         throw ArgumentException(u"Not a valid date: "_s + text);
-    // A calendar day alone stands for its midnight at offset zero, as scripts and the date edit keep a day; only a
-    // time of day without an offset is the device's local time.
+    // A text without an offset, a calendar day alone too, is the device's clock time.
     static const QRegularExpression offsetAfterTime(u":.*[-+Zz]"_s);
-    const bool localTime = text.contains(u':') && !text.contains(offsetAfterTime);
-    return localTime ? DateTime::FromClockTime(date->Date(), date->TimeOfDay(), zone) : *date;
+    return text.contains(offsetAfterTime) ? *date : DateTime::FromClockTime(date->Date(), date->TimeOfDay(), zone);
 }
 
 } // namespace Korvid::DateFilterHelper

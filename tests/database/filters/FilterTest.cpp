@@ -156,13 +156,15 @@ TEST_F(FilterTest, ComparesInstantsWhateverTheTimeZone) {
             {Is("ScheduledStart", "<", Format("{{'days': {}}}", Attribute("days"))), "c"}});
 }
 
-TEST_F(FilterTest, ADayAloneIsTheMidnightThatDatesAreKeptAt) {
-    // The test zone is ahead of UTC, so a local midnight would miss the stored day.
-    Expect({{Is("DueDate", "==", "'2024-03-31'"), "a"},
-            {Is("DueDate", "<", "'2024-04-02'"), "a"},
-            {Is("DueDate", ">=", "'2024-04-01'"), "b"},
-            {Is("DueDate", "in", "['2024-04-02', '2024-03-30']"), "b"},
-            {Is("DueDate", "==", Attribute("due")), "a"}});
+TEST_F(FilterTest, ADayAloneIsItsLocalMidnight) {
+    // The test zone is ahead of UTC: a day's local midnight lies before the midnight at offset zero that dates keep.
+    Expect({{Is("DueDate", "==", "'2024-03-31'"), ""},
+            {Is("DueDate", "==", "'2024-03-31T00:00:00Z'"), "a"},
+            {Is("DueDate", ">=", "'2024-03-31'"), "a b"},
+            {Is("DueDate", "<", "'2024-04-01'"), "a"},
+            {Is("DueDate", ">=", "'2024-04-02'"), "b"},
+            {Is("DueDate", "<", Attribute("due")), ""},
+            {Is("DueDate", ">", Attribute("due")), "a b"}});
 }
 
 TEST_F(FilterTest, FollowsLookupsAndRelationsAndGivesEachRootOnce) {
