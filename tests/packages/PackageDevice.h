@@ -98,6 +98,7 @@ public:
         return real_->CreateJsArrayAsync(std::move(values));
     }
     Task<> ResetEngineAsync() override;
+    Task<> CollectGarbageAsync() override { return real_->CollectGarbageAsync(); }
     bool AllowVerboseLogging() const override { return real_->AllowVerboseLogging(); }
     void SetAllowVerboseLogging(bool allow) override { real_->SetAllowVerboseLogging(allow); }
 

@@ -49,6 +49,14 @@ Task<> AlertWhenTheEngineFailsAsync(std::shared_ptr<ICustomizingEngine> engine, 
                                        Texts::General(u"Ok"_s));
 }
 
+/// What the client keeps only to be quicker: what the window's renderer built for pages that are gone, the pictures
+/// that no page shows, and the scripts' garbage, whose native memory the script collector does not count.
+Task<> ReleaseWhatIdleKeepsAsync(QPointer<QQuickWindow> window, std::shared_ptr<ICustomizingEngine> engine) {
+    if (window)
+        window->releaseResources();
+    co_await engine->CollectGarbageAsync();
+}
+
 } // namespace
 
 MainApplication::MainApplication(IRepositoryResolver& resolver)
@@ -188,7 +196,11 @@ void MainApplication::WatchWindow() {
 }
 
 void MainApplication::TrimMemoryWhenIdle() {
-    idleTrim_ = std::make_unique<IdleMemoryTrim>();
+    idleTrim_ = std::make_unique<IdleMemoryTrim>(
+        ReturnFreeMemory, IdleMemoryTrim::Quiet,
+        [window = QPointer(&application_->Window()), engine = container_->ResolveInstance<ICustomizingEngine>()] {
+            return ReleaseWhatIdleKeepsAsync(window, engine);
+        });
     const OwnerThread owner(*idleTrim_);
     const auto notice = owner.Handler([trim = idleTrim_.get()] { trim->Notice(); });
     subscriptions_ += Service::Navigation->NavigationEntryChanged.Subscribe(notice);

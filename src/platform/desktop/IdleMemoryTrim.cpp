@@ -1,12 +1,26 @@
 #include "platform/desktop/IdleMemoryTrim.h"
 
-namespace Korvid {
+#include "foundation/logging/Log.h"
 
-IdleMemoryTrim::IdleMemoryTrim(std::function<void()> trim, std::chrono::milliseconds quiet)
-    : trim_(std::move(trim)), debounce_(quiet) {}
+namespace Korvid {
+namespace {
+
+Task<> ReleaseAndTrimAsync(std::function<Task<>()> release, std::function<void()> trim) {
+    if (release) {
+        if (const auto failure = co_await ErrorOf(release()))
+            Log::LogErrorException(failure, u"What the client keeps could not all be released when idle."_s);
+    }
+    co_await Executor::Pool()->RunAsync(std::move(trim));
+}
+
+} // namespace
+
+IdleMemoryTrim::IdleMemoryTrim(std::function<void()> trim, std::chrono::milliseconds quiet,
+                               std::function<Task<>()> release)
+    : trim_(std::move(trim)), release_(std::move(release)), debounce_(quiet) {}
 
 void IdleMemoryTrim::Notice() {
-    Detach(debounce_.DebounceAsync([trim = trim_] { return Executor::Pool()->RunAsync(trim); }));
+    Detach(debounce_.DebounceAsync([release = release_, trim = trim_] { return ReleaseAndTrimAsync(release, trim); }));
 }
 
 } // namespace Korvid

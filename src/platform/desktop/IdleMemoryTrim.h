@@ -17,13 +17,18 @@ public:
     /// Long enough that a user who opens page after page does not pay for it at every page.
     static constexpr std::chrono::milliseconds Quiet{2000};
 
-    explicit IdleMemoryTrim(std::function<void()> trim = ReturnFreeMemory, std::chrono::milliseconds quiet = Quiet);
+    /// Before each trim, `release` runs on this thread and lets go of what is kept only to be quicker next time, such
+    /// as caches and garbage not yet collected, so that the trim gives that back too. Its failure does not stop the
+    /// trim.
+    explicit IdleMemoryTrim(std::function<void()> trim = ReturnFreeMemory, std::chrono::milliseconds quiet = Quiet,
+                            std::function<Task<>()> release = {});
 
     /// Work has happened: the trim follows once `quiet` has passed without more.
     void Notice();
 
 private:
     const std::function<void()> trim_;
+    const std::function<Task<>()> release_;
     DebounceDispatcher debounce_;
 };
 

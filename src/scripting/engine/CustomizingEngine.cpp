@@ -129,6 +129,10 @@ Task<> CustomizingEngine::ResetEngineAsync() {
     });
 }
 
+Task<> CustomizingEngine::CollectGarbageAsync() {
+    return RunOnJsThread([](JsCustomizingEngine& engine) { engine.Runtime().CollectGarbage(); });
+}
+
 bool CustomizingEngine::AllowVerboseLogging() const {
     return host_->Console().AllowVerboseLogging;
 }

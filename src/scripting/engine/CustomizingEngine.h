@@ -34,6 +34,7 @@ public:
     Task<JsObjectPtr> CreateJsArrayAsync(ValueList values) override;
 
     Task<> ResetEngineAsync() override;
+    Task<> CollectGarbageAsync() override;
 
     bool AllowVerboseLogging() const override;
     void SetAllowVerboseLogging(bool allow) override;

@@ -45,6 +45,10 @@ public:
     /// working, and a script that does not end is terminated. Refused on the script thread.
     virtual Task<> ResetEngineAsync() = 0;
 
+    /// Frees what scripts no longer reach, with what it holds outside the script heap. For a moment of rest: it takes
+    /// the script thread for some milliseconds.
+    virtual Task<> CollectGarbageAsync() = 0;
+
     /// Whether console.log writes long messages in full.
     virtual bool AllowVerboseLogging() const = 0;
     virtual void SetAllowVerboseLogging(bool allow) = 0;

@@ -9,6 +9,7 @@
 
 // The library exports these, but installs no header for them.
 extern "C" void JSDisableGCTimer();
+extern "C" void JSSynchronousGarbageCollectForDebugging(JSContextRef context);
 extern "C" void JSContextGroupSetExecutionTimeLimit(JSContextGroupRef group, double seconds,
                                                     bool (*shouldTerminate)(JSContextRef, void*), void* data);
 
@@ -69,6 +70,11 @@ ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt)
 }
 
 ScriptRuntime::~ScriptRuntime() = default;
+
+void ScriptRuntime::CollectGarbage() {
+    // The public JSGarbageCollect only hastens the collection that the disabled timer would have started.
+    JSSynchronousGarbageCollectForDebugging(Context());
+}
 
 JSValueRef ScriptRuntime::RunScript(const QString& script, const QString& sourceName) {
     const ScriptString text(script);

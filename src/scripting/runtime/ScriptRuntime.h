@@ -26,6 +26,11 @@ public:
 
     JSContextRef Context() const { return context_.get(); }
 
+    /// Frees at once every value that nothing reaches, with the native memory that it holds. Without this, a collection
+    /// comes only once scripts have allocated enough on the script heap, however much native memory their garbage
+    /// keeps, such as the formatter that each toLocaleDateString() makes.
+    void CollectGarbage();
+
     /// Gives the completion value. Text that does not compile is an InvalidOperationException.
     JSValueRef RunScript(const QString& script, const QString& sourceName);
     /// Runs one of the scripts in js/.

@@ -3,6 +3,7 @@
 #include "framework/tasks/Executor.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
+#include "support/logging/LogCapture.h"
 
 #include <QFile>
 
@@ -32,6 +33,27 @@ TEST(IdleMemoryTrim, TrimsOnceOnThePoolWhenABurstHasBeenQuietLongEnough) {
     trim.Notice();
     timers.Advance(IdleMemoryTrim::Quiet);
     WaitUntil([&] { return trims == 2; });
+}
+
+TEST(IdleMemoryTrim, ReleasesOnItsOwnThreadFirstAndTrimsEvenWhenThatFails) {
+    ManualTimers timers;
+    const LogCapture log;
+    std::atomic<int> releases = 0;
+    std::atomic<int> releasesBeforeTrim = -1;
+    std::atomic<bool> releasedOnUiThread = false;
+    IdleMemoryTrim trim([&] { releasesBeforeTrim = releases.load(); }, IdleMemoryTrim::Quiet,
+                        [&] {
+                            releasedOnUiThread = Executor::Ui()->IsCurrent();
+                            ++releases;
+                            return Task<>::FromException(
+                                std::make_exception_ptr(InvalidOperationException(u"engine gone"_s)));
+                        });
+    trim.Notice();
+    timers.Advance(IdleMemoryTrim::Quiet);
+    WaitUntil([&] { return releasesBeforeTrim >= 0; });
+    EXPECT_EQ(releasesBeforeTrim, 1);
+    EXPECT_TRUE(releasedOnUiThread);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "engine gone")) << log.Text();
 }
 
 qint64 ResidentBytes() {

@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 namespace Korvid {
 namespace {
 
@@ -199,6 +201,24 @@ TEST(CustomizingEngine, ResetTerminatesAScriptThatNeverEnds) {
 TEST(CustomizingEngineDeathTest, SurvivesIdlingAfterItHasAllocated) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(AllocateAndIdleWithAnEagerTimer(), testing::ExitedWithCode(0), "");
+}
+
+// Each toLocaleDateString() makes a date formatter of some kilobytes outside the script heap, which only a collection
+// frees; allocating on the script heap alone would start one much later.
+TEST(CustomizingEngine, CollectingFreesWhatGarbageHoldsOutsideTheScriptHeap) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The address sanitizer's allocator serves malloc here, and the C library counts none of it.";
+#endif
+#endif
+    TestEngine js;
+    js.Load("var kept = new Date(0).toLocaleDateString('en-US', { month: 'long' });");
+    const auto inUse = [] { return qint64(mallinfo2().uordblks); };
+    js.Load("for (let day = 0; day < 2000; ++day) new Date(day * 86400000).toLocaleDateString('en-US');");
+    const qint64 before = inUse();
+    Await(js->CollectGarbageAsync());
+    EXPECT_GT(before - inUse(), 2'000'000);
+    EXPECT_EQ(js.Eval("kept"), "January");
 }
 
 TEST(CustomizingEngine, HandlesAndCallsOutliveTheEngine) {
