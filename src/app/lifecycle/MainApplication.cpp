@@ -204,8 +204,12 @@ void MainApplication::TrimMemoryWhenIdle() {
     const OwnerThread owner(*idleTrim_);
     const auto notice = owner.Handler([trim = idleTrim_.get()] { trim->Notice(); });
     subscriptions_ += Service::Navigation->NavigationEntryChanged.Subscribe(notice);
-    if (const auto synchronization = container_->TryResolveInstance<ISyncInfo>())
-        subscriptions_ += synchronization->SynchronizationFinished.Subscribe(notice);
+    if (const auto synchronization = container_->TryResolveInstance<ISyncInfo>()) {
+        subscriptions_ += synchronization->SynchronizationStarted.Subscribe(
+            owner.Handler([trim = idleTrim_.get()] { trim->LastingWorkBegan(); }));
+        subscriptions_ += synchronization->SynchronizationFinished.Subscribe(
+            owner.Handler([trim = idleTrim_.get()] { trim->LastingWorkEnded(); }));
+    }
     // The start is a burst of its own.
     idleTrim_->Notice();
 }

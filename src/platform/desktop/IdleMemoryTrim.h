@@ -25,8 +25,13 @@ public:
 
     /// Work has happened: the trim follows once `quiet` has passed without more.
     void Notice();
+    /// Work that lasts, such as a synchronization, has begun: until it has ended, nothing is released or trimmed, as
+    /// the release would wait for the renderer between frames that the work keeps drawing.
+    void LastingWorkBegan() { ++lasting_; }
+    void LastingWorkEnded();
 
 private:
+    int lasting_ = 0;
     const std::function<void()> trim_;
     const std::function<Task<>()> release_;
     DebounceDispatcher debounce_;

@@ -54,6 +54,17 @@ TEST(IdleMemoryTrim, ReleasesOnItsOwnThreadFirstAndTrimsEvenWhenThatFails) {
     EXPECT_EQ(releasesBeforeTrim, 1);
     EXPECT_TRUE(releasedOnUiThread);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "engine gone")) << log.Text();
+
+    // A page opened during a synchronization waits for its end.
+    trim.LastingWorkBegan();
+    trim.Notice();
+    timers.Advance(IdleMemoryTrim::Quiet * 3);
+    EXPECT_EQ(releases, 1);
+    trim.LastingWorkEnded();
+    timers.Advance(IdleMemoryTrim::Quiet - 1ms);
+    EXPECT_EQ(releases, 1);
+    timers.Advance(1ms);
+    EXPECT_EQ(releases, 2);
 }
 
 qint64 ResidentBytes() {
