@@ -49,10 +49,15 @@ Task<> AlertWhenTheEngineFailsAsync(std::shared_ptr<ICustomizingEngine> engine, 
                                        Texts::General(u"Ok"_s));
 }
 
+/// A window that has drawn nothing for this long is taken to be still.
+constexpr std::chrono::milliseconds StillWindow{1000};
+
 /// What the client keeps only to be quicker: what the window's renderer built for pages that are gone, the pictures
-/// that no page shows, and the scripts' garbage, whose native memory the script collector does not count.
-Task<> ReleaseWhatIdleKeepsAsync(QPointer<QQuickWindow> window, std::shared_ptr<ICustomizingEngine> engine) {
-    if (window)
+/// that no page shows, and the scripts' garbage, whose native memory the script collector does not count. The window's
+/// part waits for the renderer to end its frame, so a window that still draws, such as a progress's, keeps its part.
+Task<> ReleaseWhatIdleKeepsAsync(QPointer<QQuickWindow> window, std::shared_ptr<const QElapsedTimer> sinceFrame,
+                                 std::shared_ptr<ICustomizingEngine> engine) {
+    if (window && sinceFrame->hasExpired(StillWindow.count()))
         window->releaseResources();
     co_await engine->CollectGarbageAsync();
 }
@@ -196,10 +201,14 @@ void MainApplication::WatchWindow() {
 }
 
 void MainApplication::TrimMemoryWhenIdle() {
+    QQuickWindow& window = application_->Window();
+    const auto sinceFrame = std::make_shared<QElapsedTimer>();
+    sinceFrame->start();
+    QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [sinceFrame] { sinceFrame->restart(); });
     idleTrim_ = std::make_unique<IdleMemoryTrim>(
         ReturnFreeMemory, IdleMemoryTrim::Quiet,
-        [window = QPointer(&application_->Window()), engine = container_->ResolveInstance<ICustomizingEngine>()] {
-            return ReleaseWhatIdleKeepsAsync(window, engine);
+        [window = QPointer(&window), sinceFrame, engine = container_->ResolveInstance<ICustomizingEngine>()] {
+            return ReleaseWhatIdleKeepsAsync(window, sinceFrame, engine);
         });
     const OwnerThread owner(*idleTrim_);
     const auto notice = owner.Handler([trim = idleTrim_.get()] { trim->Notice(); });
