@@ -7,8 +7,6 @@
 # from the feedback page, and log out, which leaves nothing of the user in the data folder.
 source "$(dirname "$0")/lib.sh"
 
-[[ $E2E_FORM == desktop ]] || { echo "The second day walks a desktop's screen only."; exit 77; }
-
 # The package theme's colour of an entry's icon in the more menu, which the dark theme lightens, and that of the card
 # of the question about usage statistics.
 MenuEntry=0F7C74 Question=FFFFFF
@@ -27,16 +25,32 @@ readonly ExpectedDownloads="5eed0000-0000-4000-8000-000000000001:Finished
 5eed0000-0000-4000-8000-000000000006:Pending
 5eed0000-0000-4000-8000-000000000007:Finished"
 
-# Where the day's controls are on a desktop's screen.
-declare -A At=([happy-to-help]="756 466" [today]="34 75" [open-orders]="34 124" [overdue]="34 173" [system]="34 279"
-    [more]="34 328" [second-order]="640 355" [files-tab]="300 111" [checklist-tab]="366 111" [done]="135 211"
-    [fault]="670 409" [electrical]="145 464" [cause]="670 500" [blown-fuse]="150 557" [faulty-part]="670 630"
-    [first-part]="230 521" [part-scanner]="1222 633" [toolbar-done]="990 776" [search-scanner]="1243 129"
-    [hold-to-scan]="640 768" [parts-hits]="385 118" [add]="1231 184" [take-photo]="1160 226" [add-file]="1150 267"
-    [time-kinds]="1171 776" [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400" [plus]="1220 155"
-    [report-signature]="640 650" [pad-done]="1230 33" [sync-now]="300 298" [feedback]="164 276"
-    [diagnostic-report]="68 163" [description]="640 200" [description-border]="16 225" [send]="640 774"
-    [about]="115 146" [logout]="1231 257" [welcome]="520 494")
+# Where the day's controls are, or a point of their colour, on a desktop's screen and on a phone's. The tiles of the
+# files stand in a row from the first, each the step after the one before it; the PDF viewer's page shows white at
+# page, and its first line's "M" at the column's x from the first row to the last.
+declare -A At
+if [[ $E2E_FORM == phone ]]; then
+    At=([question]="195 300" [happy-to-help]="286 466" [welcome]="300 494" [sign-in]="195 494" [login-page]="370 600"
+        [jonas]="195 334" [today]="39 770" [open-orders]="117 770" [overdue]="195 770" [system]="88 707"
+        [more]="351 770" [second-order]="195 390" [files-tab]="250 105" [checklist-tab]="330 105" [done]="60 211"
+        [fault]="195 409" [electrical]="145 464" [cause]="195 500" [blown-fuse]="150 557" [faulty-part]="195 630"
+        [first-part]="195 521" [part-scanner]="331 627" [toolbar-done]="292 776" [search-scanner]="353 146"
+        [hold-to-scan]="195 768" [parts-hits]="305 87" [add]="341 184" [take-photo]="195 642" [add-file]="195 707"
+        [time-kinds]="315 762" [wizard]="140 577" [next]="292 776" [wizard-summary]="195 400" [plus]="341 155"
+        [report-signature]="195 650" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33")
+else
+    At=([question]="640 300" [happy-to-help]="756 466" [welcome]="520 494" [sign-in]="640 494" [login-page]="640 300"
+        [jonas]="640 429" [today]="34 75" [open-orders]="34 124" [overdue]="34 173" [system]="34 279"
+        [more]="34 328" [second-order]="640 355" [files-tab]="300 111" [checklist-tab]="366 111" [done]="135 211"
+        [fault]="670 409" [electrical]="145 464" [cause]="670 500" [blown-fuse]="150 557" [faulty-part]="670 630"
+        [first-part]="230 521" [part-scanner]="1222 633" [toolbar-done]="990 776" [search-scanner]="1243 129"
+        [hold-to-scan]="640 768" [parts-hits]="385 118" [add]="1231 184" [take-photo]="1160 226" [add-file]="1150 267"
+        [time-kinds]="1171 776" [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400" [plus]="1220 155"
+        [report-signature]="640 650" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33"
+        [sync-now]="300 298" [feedback]="164 276" [diagnostic-report]="68 163" [description]="640 200"
+        [description-border]="16 225" [send]="640 774" [about]="115 146" [logout]="1231 257" [first-tile]="175 255"
+        [tile-step]="166 0" [page]="640 500" [first-line]="158 236 276")
+fi
 
 # sql QUERY: one answer of the device's database.
 sql() {
@@ -80,10 +94,11 @@ next_step() {
 
 # draw_signature: a stroke across the pad with the mouse's button held, as a hand signs.
 draw_signature() {
-    local step
-    xdotool mousemove 420 360 mousedown 1
+    local from=($(at stroke-from)) to=($(at stroke-to)) step
+    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
     for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
-        xdotool mousemove $((420 + 440 * step / 12)) $((360 + 90 * step / 12 + (step % 3) * 12))
+        xdotool mousemove $((from[0] + (to[0] - from[0]) * step / 12)) \
+            $((from[1] + (to[1] - from[1]) * step / 12 + (step % 3) * 12))
         sleep 0.02
     done
     xdotool mouseup 1
@@ -124,7 +139,19 @@ key_is() {
 
 # first_line_drawn: whether the viewer shows the PDF's white page with its first line's "M" in black.
 first_line_drawn() {
-    pixel_is 640 500 FFFFFF && column 158 236 276 | grep -qE '^([0-3][0-9A-F]){3}$'
+    pixel_is $(at page) FFFFFF && column $(at first-line) | grep -qE '^([0-3][0-9A-F]){3}$'
+}
+
+# sign_in_once_asked: from the welcome screen through the login page as the account with one environment.
+sign_in_once_asked() {
+    wait_log "Switch to state NotLoggedInOnlineState"
+    # The pointer leaves the answer's button, which on a phone lies over the sign-in's, and would colour it.
+    xdotool mousemove 1 1
+    wait_pixel $(at welcome) "$Brand"
+    click $(at sign-in)
+    wait_pixel $(at login-page) "$Card"
+    click $(at jonas)
+    wait_log "Switch to state LoggedInState"
 }
 
 pixel_is_not() {
@@ -234,10 +261,10 @@ start_backend
 
 step "Sign in on a fresh installation and answer the question about usage statistics"
 start_client -logLevel Debug
-wait_pixel 640 300 "$Question"
+wait_pixel $(at question) "$Question"
 shot 01-usage-statistics
 click $(at happy-to-help)
-sign_in
+sign_in_once_asked
 [[ $(cat "$CLIENT_DATA/settings/Korvid.Components.Telemetry.TelemetryFlag.json") == '{"TelemetryState":0}' ]] ||
     fail "the answer to the question is not kept"
 wait_log "'todaysOrders': Page is visible"
@@ -315,7 +342,13 @@ shot 11-checklist-filled
 step "Attach a photo and a PDF to the order, still without a network"
 # What the camera will see: the checklist.
 grab "$E2E_PHOTO"
-click_until $(at files-tab) '"tabId":"files"'
+# On a phone, a tap on the tab row while the edit's toolbar slides away may reach nothing, so it is tried again.
+shown=$(next_in_log '"tabId":"files"')
+for tries in 1 2 3; do
+    click $(at files-tab)
+    wait_for_a_while test_count "$CLIENT_LOG" '"tabId":"files"' "$shown" && break
+    ((tries < 3)) || fail "the files tab never opened"
+done
 sleep 1
 shot 12-files
 attach $(at take-photo) 12a-camera
@@ -404,7 +437,16 @@ cmp -s "$E2E_OUT/backend-photo.jpg" "$CLIENT_DATA/attachments/$photo_file" || fa
 cmp -s "$E2E_OUT/backend-readings.pdf" "$E2E_PICK" || fail "the backend's PDF differs from the one picked"
 
 step "The next delta brings each file's key"
+# A phone's order page covers the menu's bar, which has no room for the system's entry: its more menu holds it.
+if [[ $E2E_FORM == phone ]]; then
+    key_until Escape "'todaysOrders': Page is visible"
+    click $(at more)
+    sleep 1
+    shot 26a-more-with-system
+fi
 click_until $(at system) "Sync card:"
+# The points of a phone's screen are known as far as its system page.
+[[ $E2E_FORM == desktop ]] || { echo "On a phone the second day ends at the system page."; exit 77; }
 click_until $(at sync-now) "ManualSyncAsync called"
 wait_for "the photo's key" key_is "$photo"
 wait_for "the PDF's key" key_is "$pdf"
@@ -420,13 +462,17 @@ shot 27-files
 tile=$(sql "SELECT count(DISTINCT l.\"\$uid\") FROM _attachmentLink l JOIN _attachment a ON a.\"\$uid\" = l._attachment
     WHERE l.\"Order\" = '$order' AND a.CreatedDate > (SELECT CreatedDate FROM _attachment WHERE \"\$uid\" = '$pdf')")
 arrived=$(next_in_log "LogMemory(NavigationManager.cpp")
-click $((175 + 166 * tile)) 255 # the first tile, and those after it
+first=($(at first-tile)) apart=($(at tile-step))
+click $((first[0] + apart[0] * tile)) $((first[1] + apart[1] * tile))
 wait_log "LogMemory(NavigationManager.cpp" "$arrived"
 wait_for "the PDF's first line" first_line_drawn
 shot 28-pdf
 
 step "Send a diagnostic report from the feedback page"
 key_until Escape "'orderDetails': Page is visible"
+# A phone's order page covers the menu's bar, so there the more menu's pages open over the day's list.
+beneath=orderDetails
+[[ $E2E_FORM == desktop ]] || { key_until Escape "'todaysOrders': Page is visible"; beneath=todaysOrders; }
 click $(at more)
 sleep 1
 shot 29-more
@@ -452,8 +498,8 @@ shot 33-report-sent
     fail "the backend received the report as '$(received_report)'"
 
 step "Log out from the information page: the data folder keeps nothing of the user"
-# The back key closes the feedback page over the order's.
-key_until Escape "'orderDetails': Page is visible"
+# The back key closes the feedback page over the one beneath it.
+key_until Escape "'$beneath': Page is visible"
 for tries in 1 2 3 4 5; do
     click $(at more)
     wait_for_a_while pixel_is $(at about) "$MenuEntry" && break
