@@ -3,9 +3,11 @@
 #include "support/desktop/FakeLauncher.h"
 #include "support/http/TestAuthority.h"
 #include "support/services/ScopedService.h"
+#include "support/ui/WaitUntilPainted.h"
 #include "ui/web/WebTest.h"
 
 #include <QQmlComponent>
+#include <QTimer>
 
 #include <csignal>
 
@@ -173,6 +175,21 @@ TEST_F(WebNavigation, ACrashedPageIsReportedAndCanBeLoadedAgain) {
     EXPECT_THAT(Events, ElementsAre("error -1 Unknown"));
     Load([&] { View->Reload(); });
     EXPECT_EQ(Eval("document.body.innerText"), "Pump 7");
+}
+
+TEST_F(WebNavigation, APaintIsAwaitedFromBeforeTheFirstPageHasLoaded) {
+    // The answer is held back until the wait has begun, as a busy machine would hold it.
+    QPointer<QTcpSocket> held;
+    Server.On("/late", [&](const StubHttpServer::Request&, QTcpSocket& connection) { held = &connection; });
+    Show("HybridWebView {}", {{"uri", Server.Url("/late")}});
+    WaitUntil([&] { return held; });
+    QTimer::singleShot(
+        0, [&] { held->write(StubHttpServer::Answer(200, "<h1>Pump 7</h1>", {"Content-Type: text/html"})); });
+    WaitUntilPainted(*View);
+    EXPECT_EQ(Eval("performance.getEntriesByType('paint').length > 0 && location.pathname"), "/late");
+
+    // A second wait on the same page is answered too.
+    WaitUntilPainted(*View);
 }
 
 TEST(WebViewLifetime, AViewThatOutlivesItsEngineLetsGoOfItsBrowserBeforeItsAnswersArrive) {
