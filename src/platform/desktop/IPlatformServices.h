@@ -36,8 +36,9 @@ public:
     virtual Task<> LaunchAsync(QString program, QString arguments) = 0;
     /// Opens an address or a local file; false when no application takes it.
     virtual Task<bool> LaunchByUriAsync(QUrl uri) = 0;
-    /// Opens the signed-in form of the address in the browser.
-    virtual Task<> StartDownloadAsync(QString description, QUrl url, QString mimeType) = 0;
+    /// Opens the signed-in form of the address in the browser: false when the sign-in has none for it, and an
+    /// IOException when no program opens it.
+    virtual Task<bool> StartDownloadAsync(QString description, QUrl url, QString mimeType) = 0;
     /// Does nothing: a desktop lets only the user raise a window.
     virtual Task<> BringToFrontAsync() = 0;
     /// Whether the address is for the telephone, messaging, mail or map application.

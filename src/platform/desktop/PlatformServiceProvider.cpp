@@ -108,12 +108,16 @@ Task<bool> PlatformServiceProvider::LaunchByUriAsync(QUrl uri) {
     co_return true;
 }
 
-Task<> PlatformServiceProvider::StartDownloadAsync(QString, QUrl url, QString) {
+Task<bool> PlatformServiceProvider::StartDownloadAsync(QString, QUrl url, QString) {
     const std::optional<QUrl> authenticated = co_await AskHostAsync([url](IPlatformHost& host) {
         return host.CreateSafeAuthenticatedRedirectUrlAsync(url.toString(QUrl::FullyEncoded));
     });
-    if (authenticated)
-        co_await OpenOrLogAsync(*authenticated);
+    if (!authenticated)
+        co_return false;
+    // The message leaves the address out: it carries a code that signs the user in.
+    if (!co_await launcher_->OpenAsync(*authenticated))
+        throw IOException(Format("No application opens '{}:' addresses.", authenticated->scheme()));
+    co_return true;
 }
 
 bool PlatformServiceProvider::IsSpecialUrlScheme(const QUrl& uri) const {

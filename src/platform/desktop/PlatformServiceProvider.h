@@ -28,7 +28,7 @@ public:
     Task<> NavigateToAsync(QUrl address) override;
     Task<> LaunchAsync(QString program, QString arguments) override;
     Task<bool> LaunchByUriAsync(QUrl uri) override;
-    Task<> StartDownloadAsync(QString description, QUrl url, QString mimeType) override;
+    Task<bool> StartDownloadAsync(QString description, QUrl url, QString mimeType) override;
     Task<> BringToFrontAsync() override { return {}; }
     bool IsSpecialUrlScheme(const QUrl& uri) const override;
     Task<> CallPhoneAsync(QString number) override;

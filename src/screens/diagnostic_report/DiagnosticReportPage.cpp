@@ -37,6 +37,12 @@ Task<> DiagnosticReportPage::ShowAsync() {
     co_await Service::NavigationHelper->PushModalAsync(self, {.WaitForClose = true});
 }
 
+bool DiagnosticReportPage::HandleBackButton() {
+    if (!IsSending())
+        Detach(Service::NavigationHelper->CloseModalAsync(Shared(this)));
+    return true;
+}
+
 Task<> DiagnosticReportPage::CheckDatabaseOptionAsync() {
     const auto self = Shared(this);
     const bool hasUser = (co_await services_.Upload.Authentication->GetUserAsync()).has_value();

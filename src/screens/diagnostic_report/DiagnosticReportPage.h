@@ -4,6 +4,7 @@
 #include "framework/commands/Commands.h"
 #include "script_api/report/DiagnosticReportUtils.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
+#include "ui/theme/overlays/IHardwareButtonHandler.h"
 
 namespace Korvid {
 
@@ -25,7 +26,7 @@ struct DiagnosticReportPageServices {
 /// The modal page on which the user describes a problem, sees the log files that go with the report, may attach the
 /// database and sends it all. A sent report closes the page and switches extended logging off; a failed one leaves
 /// the page as it was. UI thread.
-class DiagnosticReportPage : public ObservableObject, public ISnackbarContainerView {
+class DiagnosticReportPage : public ObservableObject, public ISnackbarContainerView, public IHardwareButtonHandler {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -49,6 +50,11 @@ public:
     Task<> ShowAsync();
     /// Asks first when a description is demanded but missing.
     Task<> SendLogAsync();
+
+    /// The back key closes the page, as its close button does, and never reaches the pages beneath it. While the
+    /// report is being sent it does nothing.
+    bool HandleBackButton() override;
+    bool HandleMenuButton() override { return false; }
 
     void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
         Snackbar()->PrepareSnackbar(std::move(snackbar));

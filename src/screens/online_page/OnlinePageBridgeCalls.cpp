@@ -1,5 +1,6 @@
 #include "screens/online_page/OnlinePageBridgeCalls.h"
 
+#include "foundation/logging/Log.h"
 #include "foundation/values/Json.h"
 #include "framework/errors/Exception.h"
 #include "platform/images/CodeFormatNames.h"
@@ -52,18 +53,30 @@ std::optional<QList<CodeFormat>> ReadAllowedFormats(const QString& data) {
 }
 
 Task<ValueList> ScanBarcodeAsync(std::weak_ptr<OnlinePageViewModel> model, QString data) {
-    std::optional<QList<CodeFormat>> formats = ReadAllowedFormats(data);
-    const std::optional<Barcode> barcode = co_await Require(model)->ScanBarcodeAsync(std::move(formats));
-    if (!barcode)
-        co_return ValueList{Value::Null()};
-    co_return ValueList{
-        ValueMap{{u"Code"_s, barcode->Code}, {u"Format"_s, NameOf(barcode->Format)}, {u"Data"_s, barcode->Data}}};
+    try {
+        std::optional<QList<CodeFormat>> formats = ReadAllowedFormats(data);
+        const std::optional<Barcode> barcode = co_await Require(model)->ScanBarcodeAsync(std::move(formats));
+        if (barcode)
+            co_return ValueList{ValueMap{
+                {u"Code"_s, barcode->Code}, {u"Format"_s, NameOf(barcode->Format)}, {u"Data"_s, barcode->Data}}};
+    } catch (...) {
+        // The page waits for its callback: it learns that no code came, as after a cancelled scan.
+        Log::LogWarn("A web page's barcode scan failed: {}", MessageOf(std::current_exception()));
+    }
+    co_return ValueList{Value::Null()};
 }
 
 Task<ValueList> OpenSignaturePadAsync(std::weak_ptr<OnlinePageViewModel> model, QString data) {
-    const Value labels = ReadData(data);
-    const std::optional<Signature> signature =
-        co_await Require(model)->OpenSignaturePadAsync(TextOrNone(labels[u"title"]), TextOrNone(labels[u"name"]));
+    std::optional<Signature> signature;
+    try {
+        const Value labels = ReadData(data);
+        signature =
+            co_await Require(model)->OpenSignaturePadAsync(TextOrNone(labels[u"title"]), TextOrNone(labels[u"name"]));
+    } catch (...) {
+        // The page waits for its callback: it learns that no signature came, as after a cancelled one.
+        Log::LogWarn("A web page's signature pad failed: {}", MessageOf(std::current_exception()));
+        signature = Signature{.WasCancelled = true};
+    }
     if (!signature)
         co_return ValueList{Value::Null()};
     const Value image = signature->ImageDataUrl.isNull() ? Value::Null() : Value(signature->ImageDataUrl);

@@ -21,9 +21,12 @@ namespace OnlinePageBridgeCalls {
 /// FormatException for a format that does not exist.
 std::optional<QList<CodeFormat>> ReadAllowedFormats(const QString& data);
 
+/// Neither call fails: the page waits for its callback, so a call that cannot be served (an unknown format, a dialog
+/// that does not open, a closed page) is logged and answered as a cancelled one.
+
 /// The callback gets {"Code", "Format", "Data"}, the format by its name, or null when the scan was cancelled.
 Task<ValueList> ScanBarcodeAsync(std::weak_ptr<OnlinePageViewModel> model, QString data);
-/// {"title", "name"}; the callback gets {"ImageDataUrl", "WasCancelled"}.
+/// {"title", "name"}; the callback gets {"ImageDataUrl", "WasCancelled"}, or null when the dialog gave nothing.
 Task<ValueList> OpenSignaturePadAsync(std::weak_ptr<OnlinePageViewModel> model, QString data);
 
 } // namespace OnlinePageBridgeCalls

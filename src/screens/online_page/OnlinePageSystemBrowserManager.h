@@ -25,7 +25,7 @@ public:
     Task<> OpenAsync(OnlinePageUri uri) override;
 
 private:
-    Task<> ShowErrorAsync(std::exception_ptr error, QString message);
+    Task<bool> OpenInBrowserAsync(OnlinePageUri uri);
 
     const std::shared_ptr<IAuthenticationManager> authentication_;
     const std::shared_ptr<ISystemBrowser> browser_;

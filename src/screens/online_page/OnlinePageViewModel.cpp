@@ -10,6 +10,7 @@
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/http/UriMasking.h"
+#include "screens/online_page/BrowserHandOver.h"
 #include "screens/online_page/IOnlinePageSystemBrowserManager.h"
 #include "screens/online_page/IOnlinePageView.h"
 #include "ui/theme/hosting/ViewRegistry.h"
@@ -141,8 +142,11 @@ void OnlinePageViewModel::HideError() {
 }
 
 void OnlinePageViewModel::DownloadRequested(const QUrl& url, const QString& mimeType) {
-    Detach(dependencies_.Platform->StartDownloadAsync(
-        Texts::General(u"OnlinePageViewModel_DownloadRequested_download"_s), url, mimeType));
+    // A download that cannot start says why on the error page; the online page stays beneath it as it was.
+    Detach(BrowserHandOver::OpenOrShowErrorAsync(
+        dependencies_.Navigation,
+        dependencies_.Platform->StartDownloadAsync(Texts::General(u"OnlinePageViewModel_DownloadRequested_download"_s),
+                                                   url, mimeType)));
 }
 
 Task<std::optional<Barcode>> OnlinePageViewModel::ScanBarcodeAsync(std::optional<QList<CodeFormat>> allowedFormats) {

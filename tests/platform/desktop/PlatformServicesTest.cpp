@@ -68,9 +68,9 @@ protected:
 TEST_F(PlatformServicesTest, HandsAddressesToTheDesktop) {
     Await(services.NavigateToAsync(QUrl("geo:48.1,11.5?q=Main%20St")));
     Await(services.CallPhoneAsync("+49 89 *21#"));
-    Await(services.StartDownloadAsync("", QUrl("https://host/signed-out"), ""));
+    EXPECT_FALSE(Await(services.StartDownloadAsync("", QUrl("https://host/signed-out"), "")));
     desktop->Answer = QUrl("https://host/door");
-    Await(services.StartDownloadAsync("", QUrl("https://host/file"), ""));
+    EXPECT_TRUE(Await(services.StartDownloadAsync("", QUrl("https://host/file"), "")));
 
     EXPECT_THAT(desktop->Opened,
                 ElementsAre("geo:48.1,11.5?q=Main%20St", "tel:+49%2089%20*21%23", "https://host/door"));
@@ -128,6 +128,10 @@ TEST_F(PlatformServicesTest, TheSystemBrowserFailsWhenThereIsNone) {
 
     desktop->HasApplication = false;
     EXPECT_THROWS(Await(browser.OpenAsync(QUrl("https://host/a"))), IOException, "No application opens 'https:'");
+    // So does a download, and its message keeps the signed-in address out.
+    desktop->Answer = QUrl("https://host/door?code=SECRET");
+    EXPECT_THROWS(Await(services.StartDownloadAsync("", QUrl("https://host/file"), "")), IOException,
+                  "No application opens 'https:' addresses.");
 }
 
 TEST_F(PlatformServicesTest, OpensAMailAsAnUnsentMessage) {

@@ -59,9 +59,11 @@ TEST_F(OnlinePageBridgeCallsPageTest, ASignatureAnswersWithItsImageAndPassesTitl
     EXPECT_TRUE(rig.Dialogs->SignatureLabels[0].isNull());
 }
 
-TEST_F(OnlinePageBridgeCallsPageTest, ACallAfterThePageClosedFails) {
+TEST_F(OnlinePageBridgeCallsPageTest, ACallAfterThePageClosedIsAnsweredAsCancelled) {
     const std::weak_ptr<OnlinePageViewModel> closed = std::exchange(page, nullptr);
-    EXPECT_THROW(Await(OnlinePageBridgeCalls::ScanBarcodeAsync(closed, u"{}"_s)), InvalidOperationException);
+    EXPECT_EQ(ToJson(Value(Await(OnlinePageBridgeCalls::ScanBarcodeAsync(closed, u"{}"_s)))), "[null]");
+    EXPECT_EQ(ToJson(Value(Await(OnlinePageBridgeCalls::OpenSignaturePadAsync(closed, u"{}"_s)))),
+              R"([{"ImageDataUrl":null,"WasCancelled":true}])");
 }
 
 } // namespace

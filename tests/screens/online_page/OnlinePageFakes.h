@@ -63,6 +63,8 @@ class RecordingPlatform : public QuietPlatform {
 public:
     QList<QUrl> Navigated;
     QStringList Downloads;
+    /// Off: the sign-in has no signed-in address for a download.
+    bool StartsDownloads = true;
 
     bool IsSpecialUrlScheme(const QUrl& uri) const override {
         return uri.scheme() == u"tel" || uri.scheme() == u"mailto";
@@ -71,9 +73,9 @@ public:
         Navigated.append(address);
         co_return;
     }
-    Task<> StartDownloadAsync(QString description, QUrl url, QString mimeType) override {
+    Task<bool> StartDownloadAsync(QString description, QUrl url, QString mimeType) override {
         Downloads.append(description + u' ' + url.toString() + u' ' + mimeType);
-        co_return;
+        co_return StartsDownloads;
     }
 };
 
@@ -93,6 +95,8 @@ public:
     std::optional<QList<CodeFormat>> AskedFormats;
     std::optional<Signature> Signed;
     QStringList SignatureLabels;
+    /// Set: the signature pad cannot open.
+    std::exception_ptr PadFailure;
 
     Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> formats,
                                                         BarcodeProcessingFunction, BarcodeLookupFunction) override {
@@ -101,6 +105,8 @@ public:
     }
     Task<std::optional<Signature>> GetSignatureAsync(QString caption, QString label, QString, bool) override {
         SignatureLabels = {caption, label};
+        if (PadFailure)
+            std::rethrow_exception(PadFailure);
         co_return Signed;
     }
 };

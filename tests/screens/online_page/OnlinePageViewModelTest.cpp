@@ -1,3 +1,4 @@
+#include "navigation/pages/NavigationUriCustomizingError.h"
 #include "screens/online_page/OnlinePageFakes.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
@@ -134,9 +135,20 @@ TEST_F(OnlinePageViewModelTest, ReloadHidesTheErrorAndReloadsTheView) {
     EXPECT_EQ(view.Reloads, 1);
 }
 
-TEST_F(OnlinePageViewModelTest, ADownloadGoesToTheDesktopAsADownload) {
+TEST_F(OnlinePageViewModelTest, ADownloadGoesToTheDesktopOrSaysOnTheErrorPageWhyItCannot) {
+    LogCapture log;
     page->DownloadRequested(QUrl(u"http://127.0.0.1:8080/report.pdf"_s), u"application/pdf"_s);
     EXPECT_EQ(rig.Platform->Downloads, QStringList({"download http://127.0.0.1:8080/report.pdf application/pdf"}));
+    EXPECT_TRUE(rig.Navigation->Navigations.isEmpty());
+
+    rig.Platform->StartsDownloads = false;
+    page->DownloadRequested(QUrl(u"http://127.0.0.1:8080/report.pdf"_s), u"application/pdf"_s);
+    WaitUntil([&] { return !rig.Navigation->Navigations.isEmpty(); });
+    EXPECT_EQ(rig.Navigation->Navigations[0].Action(), NavigationPageType::ErrorPage);
+    EXPECT_EQ(MessageOf(NavigationUriCustomizingError::GetException(rig.Navigation->Navigations[0])),
+              "Unexpected Browser Error");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "An unexpected error has occurred with the browser!"));
+    EXPECT_FALSE(page->IsErrorVisible()) << "the page itself stays as it was";
 }
 
 TEST_F(OnlinePageViewModelTest, OpensItsOwnAddressInTheSystemBrowser) {

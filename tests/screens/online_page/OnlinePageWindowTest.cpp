@@ -4,6 +4,7 @@
 #include "screens/online_page/OnlinePageFakes.h"
 #include "screens/online_page/OnlinePageProvider.h"
 #include "support/http/StubHttpServer.h"
+#include "support/logging/LogCapture.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/WaitUntilPainted.h"
 #include "support/ui/WindowForm.h"
@@ -79,6 +80,22 @@ TEST_P(OnlinePageWindowTest, APageFindsExactlyTheHostsFourMembersAndGetsWhatItsD
     RunInPage(u"sign()"_s);
     WaitForTitle(u"signed data:image/png;base64,iVBOR"_s);
     EXPECT_EQ(rig.Dialogs->SignatureLabels, QStringList({"Handover", "J. Doe"}));
+}
+
+TEST_P(OnlinePageWindowTest, ACallThatCannotBeServedStillAnswersThePageAsCancelled) {
+    LogCapture log;
+    rig.Dialogs->PadFailure = std::make_exception_ptr(InvalidOperationException(u"No pad on this device."_s));
+    Open(u"bridge"_s);
+
+    RunInPage(u"Host.scanBarcode(code => { document.title = 'scanned ' + JSON.stringify(code); }, ['qr'])"_s);
+    WaitForTitle(u"scanned null"_s);
+    EXPECT_EQ(rig.Dialogs->AskedFormats, std::nullopt) << "no scanner opens for a format that does not exist";
+    RunInPage(
+        u"Host.openSignaturePad('Handover', 'J. Doe', s => { document.title = 'signed ' + JSON.stringify(s); })"_s);
+    WaitForTitle(u"signed {\"ImageDataUrl\":null,\"WasCancelled\":true}"_s);
+
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "A web page's barcode scan failed: qr is no barcode format."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "A web page's signature pad failed: No pad on this device."));
 }
 
 TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistoryAndTheHeaderThePagesTitle) {

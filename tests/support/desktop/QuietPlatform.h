@@ -13,7 +13,7 @@ public:
     Task<> NavigateToAsync(QUrl) override { co_return; }
     Task<> LaunchAsync(QString, QString) override { co_return; }
     Task<bool> LaunchByUriAsync(QUrl) override { co_return false; }
-    Task<> StartDownloadAsync(QString, QUrl, QString) override { co_return; }
+    Task<bool> StartDownloadAsync(QString, QUrl, QString) override { co_return true; }
     Task<> BringToFrontAsync() override { co_return; }
     bool IsSpecialUrlScheme(const QUrl&) const override { return false; }
     Task<> CallPhoneAsync(QString) override { co_return; }
