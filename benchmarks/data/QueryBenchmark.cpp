@@ -103,7 +103,7 @@ void Query(benchmark::State& state) {
     Finish(database->SetupAsync(u"1"_s, model->Version(), model, {.UserId = "technician-1"}));
     const QString id = Finish(database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write));
     Finish(database->UpsertObjectsAsync(Orders(orderPlace, partPlace)));
-    Finish(database->CommitTransaction(id));
+    Finish(database->CommitTransactionAsync(id));
     Finish(database->CreateIndicesAsync());
 
     const auto engine = std::make_shared<CustomizingEngine>(nullptr);

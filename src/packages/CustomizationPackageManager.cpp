@@ -140,7 +140,7 @@ Task<> CustomizationPackageManager::RunForModeAsync() {
 }
 
 Task<> CustomizationPackageManager::RunAfterLoginAsync() {
-    if (const std::exception_ptr issue = co_await database_->DatabaseInitializationIssue()) {
+    if (const std::exception_ptr issue = co_await database_->DatabaseInitializationIssueAsync()) {
         co_await ShowErrorAsync({.Failure = issue, .Retry = true});
         co_return co_await removal_.RemoveAllAsync();
     }

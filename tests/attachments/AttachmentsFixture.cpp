@@ -118,7 +118,7 @@ void AttachmentsFixture::Adopt() {
     for (int trip = 0; trip < 30; ++trip)
         Await(Database->DoAttachmentTablesExistAsync());
     EXPECT_EQ(Runs, before) << "a run began inside the adoption's transaction";
-    Await(Database->CommitTransaction(transaction));
+    Await(Database->CommitTransactionAsync(transaction));
     WaitForRuns(before + 1);
 }
 

@@ -129,7 +129,7 @@ bool PackageDevice::HasGlobal(const QString& global) {
 }
 
 QString PackageDevice::ModelVersion() {
-    return Await(Database->GetMetaDataVersion()).value_or(u"none"_s);
+    return Await(Database->GetMetaDataVersionAsync()).value_or(u"none"_s);
 }
 
 DevHub::PackageFiles PackageWithModel(const QString& modelVersion, const QString& indexJs) {

@@ -15,12 +15,12 @@ Task<> HandlerPersistence::UpdateAttachmentHandlerAsync(HandlerPtr handler) {
     try {
         co_await database->UpsertObjectsAsync(std::vector{handler->ToRecord()});
         Log::LogTrace("Saved {}", handler->ToString());
-        co_await database->CommitTransaction(transaction);
+        co_await database->CommitTransactionAsync(transaction);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        co_await database->RollbackTransaction(transaction);
+        co_await database->RollbackTransactionAsync(transaction);
         Log::LogErrorException(failure, u"Failed to save attachment handler."_s);
         std::rethrow_exception(failure);
     }
@@ -61,12 +61,12 @@ Task<> HandlerPersistence::UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType
     std::exception_ptr failure;
     try {
         co_await database->UpsertObjectsAsync(std::move(records));
-        co_await database->CommitTransaction(transaction);
+        co_await database->CommitTransactionAsync(transaction);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        co_await database->RollbackTransaction(transaction);
+        co_await database->RollbackTransactionAsync(transaction);
         Log::LogErrorException(failure, u"Failed to persist attachment queue."_s);
         std::rethrow_exception(failure);
     }

@@ -117,20 +117,20 @@ Task<std::optional<AttachmentBaseInfo>> AttachmentUploads::PrepareUploadDatabase
         co_await context_->Files->CreateDirectoryAsync(context_->AttachmentDirectoryPath);
         Log::LogInfo("Attachment directory is created.");
     }
-    const FileInfo database = co_await context_->Database->GetDbFileInfo();
+    const FileInfo database = co_await context_->Database->GetDbFileInfoAsync();
     const QString transaction = co_await context_->Database->StartTransactionAndBreakSealAsync(
         TransactionSource::Background, TransactionType::Write);
     std::exception_ptr failure;
     try {
         // Zipped while nothing can write to it.
         AttachmentBaseInfo saved = co_await SaveFileAsync(database, true);
-        co_await context_->Database->CommitTransaction(transaction);
+        co_await context_->Database->CommitTransactionAsync(transaction);
         co_return saved;
     } catch (...) {
         failure = std::current_exception();
     }
     Log::LogErrorException(failure, u"Zipping DB failed."_s);
-    co_await context_->Database->RollbackTransaction(transaction);
+    co_await context_->Database->RollbackTransactionAsync(transaction);
     co_return std::nullopt;
 }
 

@@ -43,7 +43,7 @@ Task<std::shared_ptr<UnitOfWork>> UnitOfWork::BeginInnerAsync() {
     const auto self = shared_from_this();
     // Otherwise the savepoint would end up in somebody else's transaction.
     RequireOpen();
-    const Task<QString> created = Database()->CreateSavepoint();
+    const Task<QString> created = Database()->CreateSavepointAsync();
     const QString id = co_await created;
     co_return std::shared_ptr<UnitOfWork>(new UnitOfWork(Database(), id, self));
 }
@@ -74,7 +74,7 @@ Task<> UnitOfWork::CommitAsync() {
     // A session's own start leaves the seal alone, but an adoption has to learn of its changes like of any others.
     if (IsOutermost())
         Database()->BreakDatabaseSeal();
-    const Task<> committed = Database()->CommitTransaction(id_);
+    const Task<> committed = Database()->CommitTransactionAsync(id_);
     co_await committed;
 
     // What is permanent cannot be undone any more.
@@ -88,7 +88,7 @@ Task<> UnitOfWork::CommitAsync() {
 
 Task<> UnitOfWork::RollbackAsync() {
     const auto self = shared_from_this();
-    const Task<> rolledBack = Database()->RollbackTransaction(id_);
+    const Task<> rolledBack = Database()->RollbackTransactionAsync(id_);
     co_await ErrorOf(rolledBack);
     RunAll(std::exchange(onRolledBack_, {}));
     co_await rolledBack;

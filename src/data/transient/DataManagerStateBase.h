@@ -16,7 +16,7 @@ public:
     virtual const std::shared_ptr<IDatabaseManagerLocal>& Database() const = 0;
     virtual ChangeNotifier& Notifier() const = 0;
     /// Announces the outermost session and waits for the synchronization to get out of its way.
-    virtual Task<> AbortCurrentSyncAndPreventNext() = 0;
+    virtual Task<> AbortCurrentSyncAndPreventNextAsync() = 0;
     virtual void OnTransientSessionClosed() = 0;
 };
 

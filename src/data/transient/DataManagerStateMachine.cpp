@@ -30,7 +30,7 @@ Task<> DataManagerStateMachine::RollbackTransientContextAsync(QString id) {
         [=](DataManagerStateBase& state, auto) { return state.RollbackTransientContextAsync(id); });
 }
 
-Task<> DataManagerStateMachine::AbortCurrentSyncAndPreventNext() {
+Task<> DataManagerStateMachine::AbortCurrentSyncAndPreventNextAsync() {
     TransientSessionStartedEventArgs arguments;
     TransientSessionStarted.Raise(arguments);
     return arguments.AbortSyncTask;

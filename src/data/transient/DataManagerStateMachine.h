@@ -24,7 +24,7 @@ public:
 private:
     const std::shared_ptr<IDatabaseManagerLocal>& Database() const override { return database_; }
     ChangeNotifier& Notifier() const override { return notifier_; }
-    Task<> AbortCurrentSyncAndPreventNext() override;
+    Task<> AbortCurrentSyncAndPreventNextAsync() override;
     void OnTransientSessionClosed() override { TransientSessionClosed.Raise(); }
 
     std::shared_ptr<IDatabaseManagerLocal> database_;

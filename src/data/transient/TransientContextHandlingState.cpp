@@ -73,7 +73,7 @@ std::optional<QStringList> TransientContextHandlingState::GetTransientSessionsAr
 Task<std::shared_ptr<UnitOfWork>> TransientContextHandlingState::OpenContextAsync() {
     if (!transientContextStack_.empty())
         co_return co_await transientContextStack_.back().Unit->BeginInnerAsync();
-    co_await Owner().AbortCurrentSyncAndPreventNext();
+    co_await Owner().AbortCurrentSyncAndPreventNextAsync();
     co_return co_await UnitOfWork::BeginAsync(Owner().Database(), TransactionType::TransientContext);
 }
 

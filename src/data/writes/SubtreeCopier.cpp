@@ -34,11 +34,11 @@ Task<> SubtreeCopier::CreateSubtreeWithFilterValidationAsync(ValueMap record, co
     // A filter is SQL and may look below the record, so only the finished copy can be tested. After a failure the
     // savepoint goes with that of the write.
     const QString uid = record[SystemProperties::Uid].AsString();
-    const QString savepointId = co_await database_->CreateSavepoint();
+    const QString savepointId = co_await database_->CreateSavepointAsync();
     co_await CreateSubtreeAsync(record, place);
     if (co_await database_->AnyAsync(place, uid))
-        co_return co_await database_->ReleaseSavepoint(savepointId);
-    co_await database_->RollbackToSavepoint(savepointId);
+        co_return co_await database_->ReleaseSavepointAsync(savepointId);
+    co_await database_->RollbackToSavepointAsync(savepointId);
     Log::LogDebug("Rollback subtree creation for relation that does not match the filter validation. "
                   "Records: ( Type: '{}'; HashNumber: '{}'; UID: '{}'; )",
                   place.Name, place.HashNumber, uid);

@@ -31,9 +31,9 @@ public:
     virtual Task<QString> StartTransactionAsync(TransactionSource source, TransactionType type,
                                                 bool breakSeal = false) = 0;
     /// The changes are on the disk when this completes. When it fails they are rolled back and the lock is free; a
-    /// `RollbackTransaction` that follows is harmless.
-    virtual Task<> CommitTransaction(QString id) = 0;
-    virtual Task<> RollbackTransaction(QString id) = 0;
+    /// `RollbackTransactionAsync` that follows is harmless.
+    virtual Task<> CommitTransactionAsync(QString id) = 0;
+    virtual Task<> RollbackTransactionAsync(QString id) = 0;
 
     virtual QString SealDatabase() = 0;
     /// Whether nothing has broken this seal since. Throws before the first seal or break.
@@ -58,14 +58,14 @@ public:
     virtual Task<std::optional<QString>> GetMetadataRecordAsync(QString key) = 0;
     /// The version of the installed package.
     virtual Task<std::optional<QString>> GetBusinessModelVersionAsync() = 0;
-    virtual Task<std::optional<QString>> GetMetaDataVersion() = 0;
+    virtual Task<std::optional<QString>> GetMetaDataVersionAsync() = 0;
     virtual Task<std::shared_ptr<const UserPropertiesForDatabase>> GetUserPropertiesAsync() = 0;
 
     virtual Task<> SaveUserPropertiesAsync(UserPropertiesForDatabase userProperties) = 0;
     /// Keeps the stored business objects and takes over the views of `model`. Exclusive.
-    virtual Task<> SetModelsAndMetaDataVersion(QString version, std::shared_ptr<const BusinessModel> model) = 0;
+    virtual Task<> SetModelsAndMetaDataVersionAsync(QString version, std::shared_ptr<const BusinessModel> model) = 0;
     /// Exclusive.
-    virtual Task<> UpdateCustomizingVersion(QString customizingPackageVersion) = 0;
+    virtual Task<> UpdateCustomizingVersionAsync(QString customizingPackageVersion) = 0;
 };
 
 } // namespace Korvid

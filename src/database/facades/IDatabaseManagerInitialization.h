@@ -13,7 +13,7 @@ public:
 
     /// Why the file could not be migrated, or null. Completes once the file has been opened, if there is one.
     /// A full or failing disk is no such reason: the file is sound, and its migration is tried again.
-    virtual Task<std::exception_ptr> DatabaseInitializationIssue() = 0;
+    virtual Task<std::exception_ptr> DatabaseInitializationIssueAsync() = 0;
 };
 
 } // namespace Korvid

@@ -24,10 +24,10 @@ public:
         return StartTransactionAsync(source, type, true);
     }
     /// Nests in the open transaction, which must be the caller's. Without one it starts a write transaction.
-    virtual Task<QString> CreateSavepoint() = 0;
+    virtual Task<QString> CreateSavepointAsync() = 0;
     /// A release that fails is rolled back, like a commit.
-    Task<> ReleaseSavepoint(QString id) { return CommitTransaction(std::move(id)); }
-    Task<> RollbackToSavepoint(QString id) { return RollbackTransaction(std::move(id)); }
+    Task<> ReleaseSavepointAsync(QString id) { return CommitTransactionAsync(std::move(id)); }
+    Task<> RollbackToSavepointAsync(QString id) { return RollbackTransactionAsync(std::move(id)); }
     /// Throws when no open transaction or savepoint has this id.
     virtual std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) = 0;
 
@@ -107,9 +107,9 @@ public:
 
     // The file
 
-    virtual Task<bool> DoesDbFileExist() = 0;
+    virtual Task<bool> DoesDbFileExistAsync() = 0;
     /// Moves what it can from the write-ahead log into the file first, so that a copy of the file alone is current.
-    virtual Task<FileInfo> GetDbFileInfo() = 0;
+    virtual Task<FileInfo> GetDbFileInfoAsync() = 0;
 };
 
 } // namespace Korvid

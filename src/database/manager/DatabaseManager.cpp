@@ -23,7 +23,7 @@ DatabaseManager::DatabaseManager(std::shared_ptr<IFileManager> fileManager, std:
 
 DatabaseManager::~DatabaseManager() = default;
 
-Task<std::exception_ptr> DatabaseManager::DatabaseInitializationIssue() {
+Task<std::exception_ptr> DatabaseManager::DatabaseInitializationIssueAsync() {
     return thread_->Run([](LocalDatabase& database) { return database.Lifecycle.InitializationIssue(); });
 }
 
@@ -39,7 +39,7 @@ Task<bool> DatabaseManager::CheckForDatabaseFilesAsync() {
     return thread_->Run([](LocalDatabase& database) { return database.Files.AnyDatabaseFileExists(); });
 }
 
-Task<bool> DatabaseManager::DoesDbFileExist() {
+Task<bool> DatabaseManager::DoesDbFileExistAsync() {
     return thread_->Run([](LocalDatabase& database) { return database.Files.DatabaseExists(); });
 }
 
@@ -47,7 +47,7 @@ Task<qint64> DatabaseManager::GetDatabaseSizeAsync() {
     return thread_->Run([](LocalDatabase& database) { return database.Files.DatabaseSize(); });
 }
 
-Task<FileInfo> DatabaseManager::GetDbFileInfo() {
+Task<FileInfo> DatabaseManager::GetDbFileInfoAsync() {
     return thread_->Run([](LocalDatabase& database) {
         if (database.Files.DatabaseExists())
             database.Connection.Checkpoint();
@@ -68,7 +68,7 @@ Task<> DatabaseManager::ResetDataModelAndTablesAsync(QString customizingPackageV
                                                      UserPropertiesForDatabase userProperties) {
     DataModelInstallation installation{std::move(customizingPackageVersion), std::move(metaDataVersion),
                                        std::move(model), std::move(userProperties)};
-    return thread_->RunExclusively(
+    return thread_->RunExclusivelyAsync(
         [installation](LocalDatabase& database) { database.Lifecycle.ResetDataModel(installation); });
 }
 
@@ -77,7 +77,7 @@ Task<> DatabaseManager::DropDatabaseAsync() {
 }
 
 Task<> DatabaseManager::BackUpDatabaseAsync() {
-    return thread_->RunExclusively([](LocalDatabase& database) { database.Lifecycle.BackUp(); });
+    return thread_->RunExclusivelyAsync([](LocalDatabase& database) { database.Lifecycle.BackUp(); });
 }
 
 Task<bool> DatabaseManager::DoesDatabaseBackupExistAsync() {
@@ -108,20 +108,20 @@ Task<QString> DatabaseManager::StartTransactionAsync(TransactionSource source, T
     return thread_->Run([=](LocalDatabase& database) {
         if (type != TransactionType::Read)
             database.Lifecycle.ResumeInitialization();
-        return database.Transactions.StartTransaction(source, type, breakSeal);
+        return database.Transactions.StartTransactionAsync(source, type, breakSeal);
     });
 }
 
-Task<QString> DatabaseManager::CreateSavepoint() {
-    return thread_->Run([](LocalDatabase& database) { return database.Transactions.CreateSavepoint(); });
+Task<QString> DatabaseManager::CreateSavepointAsync() {
+    return thread_->Run([](LocalDatabase& database) { return database.Transactions.CreateSavepointAsync(); });
 }
 
-Task<> DatabaseManager::CommitTransaction(QString id) {
+Task<> DatabaseManager::CommitTransactionAsync(QString id) {
     return thread_->Run(
         [=](LocalDatabase& database) { database.Transactions.Finish(id, TransactionFinishType::Commit); });
 }
 
-Task<> DatabaseManager::RollbackTransaction(QString id) {
+Task<> DatabaseManager::RollbackTransactionAsync(QString id) {
     return thread_->Run(
         [=](LocalDatabase& database) { database.Transactions.Finish(id, TransactionFinishType::Rollback); });
 }
@@ -131,7 +131,7 @@ std::shared_ptr<ITransactionDetails> DatabaseManager::GetTransactionDetails(cons
 }
 
 Task<> DatabaseManager::AwaitCompletionOfTransactionAsync() {
-    return thread_->RunExclusively([](LocalDatabase&) {});
+    return thread_->RunExclusivelyAsync([](LocalDatabase&) {});
 }
 
 QString DatabaseManager::SealDatabase() {

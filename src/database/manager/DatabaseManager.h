@@ -36,13 +36,13 @@ public:
     ~DatabaseManager() override;
 
     // The database as a whole
-    Task<std::exception_ptr> DatabaseInitializationIssue() override;
+    Task<std::exception_ptr> DatabaseInitializationIssueAsync() override;
     Task<bool> DoesDatabaseExistAsync() override;
     Task<bool> IsLatestSchemaVersionAsync() override;
     Task<bool> CheckForDatabaseFilesAsync() override;
-    Task<bool> DoesDbFileExist() override;
+    Task<bool> DoesDbFileExistAsync() override;
     Task<qint64> GetDatabaseSizeAsync() override;
-    Task<FileInfo> GetDbFileInfo() override;
+    Task<FileInfo> GetDbFileInfoAsync() override;
     Task<> SetupAsync(QString customizingPackageVersion, QString metaDataVersion,
                       std::shared_ptr<const BusinessModel> model, UserPropertiesForDatabase userProperties) override;
     Task<> ResetDataModelAndTablesAsync(QString customizingPackageVersion, QString metaDataVersion,
@@ -59,9 +59,9 @@ public:
     // Transactions
     Task<QString> StartTransactionAsync(TransactionSource source, TransactionType type,
                                         bool breakSeal = false) override;
-    Task<QString> CreateSavepoint() override;
-    Task<> CommitTransaction(QString id) override;
-    Task<> RollbackTransaction(QString id) override;
+    Task<QString> CreateSavepointAsync() override;
+    Task<> CommitTransactionAsync(QString id) override;
+    Task<> RollbackTransactionAsync(QString id) override;
     std::shared_ptr<ITransactionDetails> GetTransactionDetails(const QString& id) override;
     Task<> AwaitCompletionOfTransactionAsync() override;
     QString SealDatabase() override;
@@ -74,12 +74,12 @@ public:
                                                                                 bool doNotReturnView) override;
     Task<std::optional<QString>> GetMetadataRecordAsync(QString key) override;
     Task<std::optional<QString>> GetBusinessModelVersionAsync() override;
-    Task<std::optional<QString>> GetMetaDataVersion() override;
+    Task<std::optional<QString>> GetMetaDataVersionAsync() override;
     Task<std::shared_ptr<const UserPropertiesForDatabase>> GetUserPropertiesAsync() override;
     Task<> SaveUserPropertiesAsync(UserPropertiesForDatabase userProperties) override;
     Task<> InsertMetadataRecordsAsync(std::vector<MetadataRecord> metadataRecords) override;
-    Task<> SetModelsAndMetaDataVersion(QString version, std::shared_ptr<const BusinessModel> model) override;
-    Task<> UpdateCustomizingVersion(QString customizingPackageVersion) override;
+    Task<> SetModelsAndMetaDataVersionAsync(QString version, std::shared_ptr<const BusinessModel> model) override;
+    Task<> UpdateCustomizingVersionAsync(QString customizingPackageVersion) override;
     Task<> ResetMetadataAndPreparedStatementsAsync() override;
 
     // Rows
@@ -177,7 +177,7 @@ public:
     Task<> RemoveAttachmentHandlerAsync(QStringList uids) override;
 
 private:
-    Task<> RecordModification(ModificationRecord record);
+    Task<> RecordModificationAsync(ModificationRecord record);
 
     std::shared_ptr<ModificationStatusModel> modificationStatus_;
     std::unique_ptr<DatabaseThread> thread_;

@@ -27,7 +27,7 @@ Task<std::optional<QString>> DatabaseManager::GetBusinessModelVersionAsync() {
     return GetMetadataRecordAsync(MetadataKey::CustomizingPackageVersion);
 }
 
-Task<std::optional<QString>> DatabaseManager::GetMetaDataVersion() {
+Task<std::optional<QString>> DatabaseManager::GetMetaDataVersionAsync() {
     return GetMetadataRecordAsync(MetadataKey::MetaDataVersion);
 }
 
@@ -45,16 +45,16 @@ Task<> DatabaseManager::InsertMetadataRecordsAsync(std::vector<MetadataRecord> m
     return thread_->Run([=](LocalDatabase& database) { database.Metadata.Insert(metadataRecords); });
 }
 
-Task<> DatabaseManager::SetModelsAndMetaDataVersion(QString version, std::shared_ptr<const BusinessModel> model) {
-    return thread_->RunExclusively([=](LocalDatabase& database) {
+Task<> DatabaseManager::SetModelsAndMetaDataVersionAsync(QString version, std::shared_ptr<const BusinessModel> model) {
+    return thread_->RunExclusivelyAsync([=](LocalDatabase& database) {
         const auto withNewViews = database.Metadata.Model()->WithViewsOf(*model);
         database.Commands.Check(withNewViews);
         database.Metadata.SaveModel(*withNewViews, version);
     });
 }
 
-Task<> DatabaseManager::UpdateCustomizingVersion(QString customizingPackageVersion) {
-    return thread_->RunExclusively([=](LocalDatabase& database) {
+Task<> DatabaseManager::UpdateCustomizingVersionAsync(QString customizingPackageVersion) {
+    return thread_->RunExclusivelyAsync([=](LocalDatabase& database) {
         Log::LogDebug("Will update CustomizingPackageVersion in DB to {}", customizingPackageVersion);
         try {
             database.Metadata.Insert({{MetadataKey::CustomizingPackageVersion, customizingPackageVersion}});

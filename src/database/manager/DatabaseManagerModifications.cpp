@@ -4,60 +4,60 @@
 
 namespace Korvid {
 
-Task<> DatabaseManager::RecordModification(ModificationRecord record) {
+Task<> DatabaseManager::RecordModificationAsync(ModificationRecord record) {
     return thread_->Run([=](LocalDatabase& database) { database.Modifications.Append(record); });
 }
 
 Task<> DatabaseManager::CreateCreateModificationAsync(QString objectType, QString objectUid, QString blockId,
                                                       QString uidFieldName) {
-    return RecordModification({.ObjectUid = objectUid,
-                               .ObjectType = objectType,
-                               .BlockId = blockId,
-                               .OperationType = ModificationOperation::Create,
-                               .UidFieldName = uidFieldName});
+    return RecordModificationAsync({.ObjectUid = objectUid,
+                                    .ObjectType = objectType,
+                                    .BlockId = blockId,
+                                    .OperationType = ModificationOperation::Create,
+                                    .UidFieldName = uidFieldName});
 }
 
 Task<> DatabaseManager::CreateDeleteModificationAsync(QString objectType, QString objectUid, QString blockId,
                                                       QString uidFieldName) {
-    return RecordModification({.ObjectUid = objectUid,
-                               .ObjectType = objectType,
-                               .BlockId = blockId,
-                               .OperationType = ModificationOperation::Delete,
-                               .UidFieldName = uidFieldName});
+    return RecordModificationAsync({.ObjectUid = objectUid,
+                                    .ObjectType = objectType,
+                                    .BlockId = blockId,
+                                    .OperationType = ModificationOperation::Delete,
+                                    .UidFieldName = uidFieldName});
 }
 
 Task<> DatabaseManager::CreateUpdateModificationAsync(QString objectType, QString objectUid, QString fieldName,
                                                       Value fieldValue, QString blockId, QString uidFieldName,
                                                       QString dataModelType) {
-    return RecordModification({.ObjectUid = objectUid,
-                               .ObjectType = objectType,
-                               .Field = fieldName,
-                               .BlockId = blockId,
-                               .OperationType = ModificationOperation::Update,
-                               .DataModelType = dataModelType,
-                               .UidFieldName = uidFieldName,
-                               .StoredValue = fieldValue});
+    return RecordModificationAsync({.ObjectUid = objectUid,
+                                    .ObjectType = objectType,
+                                    .Field = fieldName,
+                                    .BlockId = blockId,
+                                    .OperationType = ModificationOperation::Update,
+                                    .DataModelType = dataModelType,
+                                    .UidFieldName = uidFieldName,
+                                    .StoredValue = fieldValue});
 }
 
 Task<> DatabaseManager::CreateSetModificationAsync(QString objectType, QString objectUid, QString fieldName,
                                                    Value fieldValue, QString blockId, QString uidFieldName) {
-    return RecordModification({.ObjectUid = objectUid,
-                               .ObjectType = objectType,
-                               .Field = fieldName,
-                               .BlockId = blockId,
-                               .OperationType = ModificationOperation::Set,
-                               .UidFieldName = uidFieldName,
-                               .StoredValue = fieldValue});
+    return RecordModificationAsync({.ObjectUid = objectUid,
+                                    .ObjectType = objectType,
+                                    .Field = fieldName,
+                                    .BlockId = blockId,
+                                    .OperationType = ModificationOperation::Set,
+                                    .UidFieldName = uidFieldName,
+                                    .StoredValue = fieldValue});
 }
 
 Task<> DatabaseManager::CreateUnsetModificationAsync(QString objectType, QString objectUid, QString fieldName,
                                                      QString blockId, QString uidFieldName) {
-    return RecordModification({.ObjectUid = objectUid,
-                               .ObjectType = objectType,
-                               .Field = fieldName,
-                               .BlockId = blockId,
-                               .OperationType = ModificationOperation::Unset,
-                               .UidFieldName = uidFieldName});
+    return RecordModificationAsync({.ObjectUid = objectUid,
+                                    .ObjectType = objectType,
+                                    .Field = fieldName,
+                                    .BlockId = blockId,
+                                    .OperationType = ModificationOperation::Unset,
+                                    .UidFieldName = uidFieldName});
 }
 
 Task<std::vector<ModificationRecord>> DatabaseManager::QueryAllModificationRecordsAsync() {
@@ -111,7 +111,7 @@ Task<> DatabaseManager::CleanUpModificationsAsync(QStringList blockIds) {
 }
 
 Task<> DatabaseManager::CleanUpAllModificationsAsync() {
-    return thread_->RunExclusively([](LocalDatabase& database) { database.Blocks.CleanUpAll(); });
+    return thread_->RunExclusivelyAsync([](LocalDatabase& database) { database.Blocks.CleanUpAll(); });
 }
 
 Task<bool> DatabaseManager::DoesOpenModificationBlocksExistAsync() {

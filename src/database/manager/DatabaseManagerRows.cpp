@@ -30,7 +30,7 @@ std::shared_ptr<const BaseObjectDefinition> Held(const BaseObjectDefinition& nod
 }
 
 Task<> ChangeTables(DatabaseThread& thread, void (BusinessTables::*change)(const BusinessModel&)) {
-    return thread.RunExclusively([change](LocalDatabase& database) {
+    return thread.RunExclusivelyAsync([change](LocalDatabase& database) {
         database.Connection.Atomically([&] { (database.Tables.*change)(*database.Metadata.Model()); });
     });
 }
@@ -79,7 +79,7 @@ Task<> DatabaseManager::WithRowReaderAsync(UniqueFunction<void(const RowReader&)
 
 Task<> DatabaseManager::WithSettledRowReaderAsync(UniqueFunction<void(const RowReader&)> read) {
     return thread_->Run([read = std::move(read)](LocalDatabase& database) mutable {
-        return database.Transactions.RunBetweenBackgroundWrites(
+        return database.Transactions.RunBetweenBackgroundWritesAsync(
             [&database, read = std::move(read)] { read(RowReader(database.Commands.Current())); });
     });
 }

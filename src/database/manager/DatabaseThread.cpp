@@ -13,9 +13,10 @@ DatabaseThread::~DatabaseThread() {
     queue_.Dispose();
 }
 
-Task<> DatabaseThread::RunExclusively(UniqueFunction<void(LocalDatabase&)> work) {
+Task<> DatabaseThread::RunExclusivelyAsync(UniqueFunction<void(LocalDatabase&)> work) {
     return Run([work = std::move(work)](LocalDatabase& database) mutable {
-        return database.Transactions.RunBetweenTransactions([&database, work = std::move(work)] { work(database); });
+        return database.Transactions.RunBetweenTransactionsAsync(
+            [&database, work = std::move(work)] { work(database); });
     });
 }
 

@@ -22,7 +22,7 @@ public:
     }
 
     /// Like `Run`, once no transaction is open.
-    Task<> RunExclusively(UniqueFunction<void(LocalDatabase&)> work);
+    Task<> RunExclusivelyAsync(UniqueFunction<void(LocalDatabase&)> work);
 
     /// For those of its members that any thread may use.
     TransactionStack& Transactions() { return database_->Transactions; }

@@ -20,7 +20,7 @@ QString TransactionStack::Entry::ToString() const {
                   EntryKind == Kind::Suppressed ? " (suppressed)" : "");
 }
 
-Task<QString> TransactionStack::StartTransaction(TransactionSource source, TransactionType type, bool breakSeal) {
+Task<QString> TransactionStack::StartTransactionAsync(TransactionSource source, TransactionType type, bool breakSeal) {
     if (IsSuppressed(source, type))
         co_return Push({Kind::Suppressed, source, type});
 
@@ -40,10 +40,10 @@ Task<QString> TransactionStack::StartTransaction(TransactionSource source, Trans
     co_return Push({Kind::Transaction, source, type});
 }
 
-Task<QString> TransactionStack::CreateSavepoint() {
+Task<QString> TransactionStack::CreateSavepointAsync() {
     // On its own a savepoint is a transaction to SQLite, so it has to queue like one.
     if (!heldLock_)
-        return StartTransaction(TransactionSource::Customizing, TransactionType::Write, true);
+        return StartTransactionAsync(TransactionSource::Customizing, TransactionType::Write, true);
     const Entry& transaction = *std::ranges::find(entries_, Kind::Transaction, &Entry::EntryKind);
     return TaskFromResult(
         Push({Kind::Savepoint, transaction.Source, TransactionType::Write, connection_.CreateSavepoint()}));
@@ -82,12 +82,12 @@ void TransactionStack::AbortAll() {
     Rollback(entry);
 }
 
-Task<> TransactionStack::RunBetweenTransactions(UniqueFunction<void()> work) {
+Task<> TransactionStack::RunBetweenTransactionsAsync(UniqueFunction<void()> work) {
     const AsyncLockGuard lock = co_await transactionLock_.LockAsync();
     work();
 }
 
-Task<> TransactionStack::RunBetweenBackgroundWrites(UniqueFunction<void()> work) {
+Task<> TransactionStack::RunBetweenBackgroundWritesAsync(UniqueFunction<void()> work) {
     while (!noBackgroundWrite_.IsSet())
         co_await noBackgroundWrite_.WaitAsync();
     work();

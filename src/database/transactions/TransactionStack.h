@@ -26,8 +26,8 @@ public:
     explicit TransactionStack(SqliteConnection& connection) : connection_(connection) {}
 
     /// These two give the id with which to finish.
-    Task<QString> StartTransaction(TransactionSource source, TransactionType type, bool breakSeal);
-    Task<QString> CreateSavepoint();
+    Task<QString> StartTransactionAsync(TransactionSource source, TransactionType type, bool breakSeal);
+    Task<QString> CreateSavepointAsync();
 
     /// What cannot be committed is rolled back. Rolling back what was rolled back on the holder's behalf succeeds.
     void Finish(const QString& id, TransactionFinishType finishType);
@@ -36,9 +36,9 @@ public:
     void AbortAll();
 
     /// Queues for the transaction lock and runs `work` while it holds it.
-    Task<> RunBetweenTransactions(UniqueFunction<void()> work);
+    Task<> RunBetweenTransactionsAsync(UniqueFunction<void()> work);
     /// Runs `work` as soon as no `Background` write transaction is open, inside any other.
-    Task<> RunBetweenBackgroundWrites(UniqueFunction<void()> work);
+    Task<> RunBetweenBackgroundWritesAsync(UniqueFunction<void()> work);
 
     /// Any thread.
     std::shared_ptr<ITransactionDetails> GetDetails(const QString& id) const;

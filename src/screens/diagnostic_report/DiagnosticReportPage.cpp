@@ -46,7 +46,7 @@ bool DiagnosticReportPage::HandleBackButton() {
 Task<> DiagnosticReportPage::CheckDatabaseOptionAsync() {
     const auto self = Shared(this);
     const bool hasUser = (co_await services_.Upload.Authentication->GetUserAsync()).has_value();
-    SetShowSendDbOption(hasUser && services_.Database && co_await services_.Database->DoesDbFileExist());
+    SetShowSendDbOption(hasUser && services_.Database && co_await services_.Database->DoesDbFileExistAsync());
 }
 
 Task<bool> DiagnosticReportPage::MaySendWithoutDescriptionAsync() {

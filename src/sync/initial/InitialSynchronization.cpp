@@ -108,7 +108,7 @@ Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSou
     if (!co_await database.DoesDatabaseExistAsync() || !co_await database.IsLatestSchemaVersionAsync())
         co_await SetUpAsync(installation);
     else if (request.FullSync || installation.Model->Version().isEmpty() ||
-             co_await database.GetMetaDataVersion() != installation.Model->Version())
+             co_await database.GetMetaDataVersionAsync() != installation.Model->Version())
         co_await MigrateAsync(installation);
     else
         co_return co_await KeepAsync(installation);
@@ -127,8 +127,8 @@ Task<> InitialSynchronization::KeepAsync(Installation installation) {
     IDatabaseManagerSync& database = *dependencies_.Database;
     Log::LogInfo("Detected same data model version. Skip database initialization.");
     co_await database.ResetMetadataAndPreparedStatementsAsync();
-    co_await database.SetModelsAndMetaDataVersion(installation.Model->Version(), installation.Model);
-    co_await database.UpdateCustomizingVersion(installation.PackageVersion);
+    co_await database.SetModelsAndMetaDataVersionAsync(installation.Model->Version(), installation.Model);
+    co_await database.UpdateCustomizingVersionAsync(installation.PackageVersion);
     dependencies_.Data->OnDataChanging({});
     change_ = Change::Kept;
 }
@@ -161,7 +161,8 @@ Task<> InitialSynchronization::SetUpAsync(Installation installation) {
 
 Task<> InitialSynchronization::FillAsync(Installation installation, CancellationToken token) {
     co_await runner_.InitialDownloadAsync(installation.User, token);
-    co_await dependencies_.Database->SetModelsAndMetaDataVersion(installation.Model->Version(), installation.Model);
+    co_await dependencies_.Database->SetModelsAndMetaDataVersionAsync(installation.Model->Version(),
+                                                                      installation.Model);
     dependencies_.Data->OnDataChanging({});
     runner_.Events().Succeeded.Raise();
 }
@@ -189,7 +190,7 @@ Task<> InitialSynchronization::RestoreAsync() {
 Task<bool> InitialSynchronization::IsUnfinishedAsync() {
     IDatabaseManagerSync& database = *dependencies_.Database;
     co_return co_await database.DoesDatabaseExistAsync() &&
-        co_await database.GetMetaDataVersion() == IncompleteMetaDataVersion;
+        co_await database.GetMetaDataVersionAsync() == IncompleteMetaDataVersion;
 }
 
 Task<bool> InitialSynchronization::RestoreUnfinishedAsync() {

@@ -11,7 +11,7 @@ Task<> RollBackOnceStartedAsync(std::weak_ptr<IDatabaseManagerBase> weakDatabase
         co_return;
     Task<> rollback;
     if (const auto database = weakDatabase.lock())
-        rollback = database->RollbackTransaction(id.Result());
+        rollback = database->RollbackTransactionAsync(id.Result());
     co_await rollback;
 }
 
@@ -32,7 +32,7 @@ SyncTransaction::~SyncTransaction() {
 
 Task<> SyncTransaction::CommitAsync() {
     // A commit that fails has rolled back.
-    return std::exchange(database_, nullptr)->CommitTransaction(id_.Result());
+    return std::exchange(database_, nullptr)->CommitTransactionAsync(id_.Result());
 }
 
 } // namespace Korvid

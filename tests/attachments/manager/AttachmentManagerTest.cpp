@@ -302,7 +302,7 @@ TEST_F(ManagerLifecycle, AnAdoptionDuringARunWaitsForItsTransfersAndPlansOnlyWha
     const QString transaction =
         Await(Database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write));
     Synchronization->AdoptingData.Raise();
-    Await(Database->CommitTransaction(transaction));
+    Await(Database->CommitTransactionAsync(transaction));
     for (int trip = 0; trip < 30; ++trip)
         Await(Database->DoAttachmentTablesExistAsync());
     EXPECT_EQ(Runs, 0);

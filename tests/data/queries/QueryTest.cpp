@@ -196,7 +196,7 @@ TEST_F(QueryTest, AQueryWaitsForAnAdoptionButOneByDefinitionWorksInsideIt) {
     const auto inside = Await(data->QueryBusinessObjectByDefinitionAndUidsAsync(PlaceOf("Order.Parts.Part"), {}));
     ASSERT_EQ(inside.size(), 1u);
     EXPECT_EQ(Await(inside[0].Object->GetPropertyAsync("$uid")), "inner");
-    Await(database->RollbackTransaction(adoption));
+    Await(database->RollbackTransactionAsync(adoption));
     EXPECT_EQ(data.Js.Eval("uidsOf(await waiting)"), "");
 }
 

@@ -115,7 +115,7 @@ TEST_F(SaveTest, ASaveAndAQueryThatBothWaitForAnAdoptionDoNotBlockEachOther) {
     data.Js.Run(
         "both = Promise.all([data.saveAsync(api => api.updateAsync(order, { Subject: 'Drip' })), all('Part')])");
     data.Settle();
-    Await(data.Database->CommitTransaction(adoption));
+    Await(data.Database->CommitTransactionAsync(adoption));
     data.Js.Run("await both");
     EXPECT_EQ(StoredSubject(), "Drip");
 }

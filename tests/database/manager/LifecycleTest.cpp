@@ -20,9 +20,9 @@ TEST(LifecycleWithoutFileTest, AskingCreatesNoFileAndObjectsToNothing) {
     EXPECT_FALSE(Await(database->IsLatestSchemaVersionAsync()));
     EXPECT_FALSE(Await(database->CheckForDatabaseFilesAsync()));
     EXPECT_EQ(Await(database->GetDatabaseSizeAsync()), 0);
-    EXPECT_EQ(Await(database->GetDbFileInfo()).FullName(), database.Path());
+    EXPECT_EQ(Await(database->GetDbFileInfoAsync()).FullName(), database.Path());
     EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
-    EXPECT_EQ(Await(database->GetMetaDataVersion()), std::nullopt);
+    EXPECT_EQ(Await(database->GetMetaDataVersionAsync()), std::nullopt);
     EXPECT_THROWS(Await(database->GetBusinessModelDefinitionAsync()), DatabaseException, "Missing business model.");
     EXPECT_THROWS(Await(database->BackUpDatabaseAsync()), DatabaseException, "Database backup failed.");
     EXPECT_EQ(Await(database->OnLogoutRequestedAsync()), std::nullopt);
@@ -40,7 +40,7 @@ TEST_F(LifecycleTest, SetupStartsOverEvenInTheMiddleOfASession) {
     EXPECT_EQ(database.Column("PRAGMA journal_mode"), ValueList{"wal"});
     EXPECT_TRUE(database.Queues().empty());
     database.Save(Order, "next user");
-    EXPECT_THROWS(Await(database->CommitTransaction(session)), DatabaseException, "already rolled back");
+    EXPECT_THROWS(Await(database->CommitTransactionAsync(session)), DatabaseException, "already rolled back");
     EXPECT_EQ(SavedValues(), ValueList{"next user"});
 }
 
@@ -53,7 +53,7 @@ TEST_F(LifecycleTest, ResetReplacesTheModelAndKeepsWhatIsUnsent) {
 
     const QString running = database.StartWrite();
     const Task<> reset = database->ResetDataModelAndTablesAsync("package-2", "2", SampleModel(), {.UserId = "other"});
-    Await(database->RollbackTransaction(running));
+    Await(database->RollbackTransactionAsync(running));
     Await(reset);
 
     EXPECT_EQ(SavedValues(), ValueList{"unsent"});
@@ -70,7 +70,7 @@ TEST_F(LifecycleTest, ABackupHoldsWhatIsCommittedAndARestoreBringsAllOfItBack) {
     const QString transaction = database.StartWrite();
     const Task<> backup = database->BackUpDatabaseAsync();
     const QString blockId = database.RecordSave(Order, "before");
-    Await(database->CommitTransaction(transaction));
+    Await(database->CommitTransactionAsync(transaction));
     Await(backup);
 
     Await(database->ResetDataModelAndTablesAsync("package-2", "2", SampleModel(), {.UserId = "other"}));
@@ -125,7 +125,7 @@ TEST_F(LifecycleTest, AMissingOrDamagedBackupLeavesTheDatabaseAlone) {
 TEST_F(LifecycleTest, ACopyOfTheFileAloneHoldsTheLatestSave) {
     database.Save(Order, "latest");
     TestDatabase report(TestDatabase::NotSetUp);
-    ASSERT_TRUE(QFile::copy(Await(database->GetDbFileInfo()).FullName(), report.Path()));
+    ASSERT_TRUE(QFile::copy(Await(database->GetDbFileInfoAsync()).FullName(), report.Path()));
     EXPECT_EQ(report.Count("$Modification"), 1);
 }
 
@@ -138,7 +138,7 @@ TEST_F(LifecycleTest, LogoutWarnsOfUnsentChangesAndThenLeavesNothing) {
 
     const QString session = database.StartWrite();
     EXPECT_EQ(Await(database->OnCleanUpOrderedAsync()), std::nullopt);
-    Await(database->RollbackTransaction(session));
+    Await(database->RollbackTransactionAsync(session));
     EXPECT_EQ(database.FileNames(), QStringList());
     EXPECT_TRUE(database.Queues().empty());
     EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
@@ -159,7 +159,7 @@ TEST_F(LifecycleTest, LogoutReportsWhatItCannotDeleteAndDeletesTheRest) {
 TEST_F(LifecycleTest, ExitRunsWhatIsQueuedAndEndsWhatWaits) {
     const QString transaction = database.StartWrite();
     database.RecordSave(Order, "queued commit");
-    const Task<> commit = database->CommitTransaction(transaction);
+    const Task<> commit = database->CommitTransactionAsync(transaction);
     const Task<> open = database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write);
     const Task<> waiting = database->BackUpDatabaseAsync();
     database.Close();

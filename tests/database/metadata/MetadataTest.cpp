@@ -16,7 +16,7 @@ protected:
 TEST_F(MetadataTest, WhatWasSetUpIsThereAfterARestart) {
     database.Reopen();
     EXPECT_EQ(Await(database->GetBusinessModelVersionAsync()), TestDatabase::PackageVersion);
-    EXPECT_EQ(Await(database->GetMetaDataVersion()), SampleModel()->Version());
+    EXPECT_EQ(Await(database->GetMetaDataVersionAsync()), SampleModel()->Version());
     EXPECT_EQ(Await(database->GetMetadataRecordAsync("unknown")), std::nullopt);
     EXPECT_EQ(*Await(database->GetUserPropertiesAsync()), TestDatabase::SampleUser());
     EXPECT_EQ(Model()->ToStored().Definitions, SampleModel()->ToStored().Definitions);
@@ -26,7 +26,7 @@ TEST_F(MetadataTest, TheModelIsParsedOnceAndADefinitionOutlivesIt) {
     const BusinessModel* model = Model().get();
     const QString transaction = database.StartWrite();
     Await(database->SaveUserPropertiesAsync({.UserId = "other"}));
-    Await(database->RollbackTransaction(transaction));
+    Await(database->RollbackTransactionAsync(transaction));
     EXPECT_EQ(Model().get(), model);
 
     const auto view = Await(database->GetBusinessDefinitionAsync("Order_Open", false));
@@ -41,9 +41,9 @@ TEST_F(MetadataTest, SavedUserPropertiesCountAtOnceAndUntilTheyAreRolledBack) {
     ASSERT_EQ(UserId(), TestDatabase::SampleUser().UserId);
     const QString transaction = database.StartWrite();
     Await(database->SaveUserPropertiesAsync({.UserId = "other"}));
-    Await(database->RollbackToSavepoint(Await(database->CreateSavepoint())));
+    Await(database->RollbackToSavepointAsync(Await(database->CreateSavepointAsync())));
     EXPECT_EQ(UserId(), "other");
-    Await(database->RollbackTransaction(transaction));
+    Await(database->RollbackTransactionAsync(transaction));
     EXPECT_EQ(UserId(), TestDatabase::SampleUser().UserId);
 }
 
@@ -54,11 +54,11 @@ TEST_F(MetadataTest, APackageWithTheSameModelReplacesOnlyViewsAndVersions) {
     const QString earlierBlock = database.Save({{"Order", "1"}});
     ASSERT_THROW(Model()->GetBusinessDefinition("Order_Open"), Exception);
 
-    Await(database->SetModelsAndMetaDataVersion("1.1", SampleModel()));
-    Await(database->UpdateCustomizingVersion("package-2"));
+    Await(database->SetModelsAndMetaDataVersionAsync("1.1", SampleModel()));
+    Await(database->UpdateCustomizingVersionAsync("package-2"));
 
     EXPECT_EQ(Model()->GetBusinessDefinition("Order_Open").Root->HashNumber, PlaceOf("Order").HashNumber);
-    EXPECT_EQ(Await(database->GetMetaDataVersion()), "1.1");
+    EXPECT_EQ(Await(database->GetMetaDataVersionAsync()), "1.1");
     const auto versionOf = [&](const QString& id) {
         return Await(database->QueryModificationBlockAsync(id)).DataModelVersion;
     };
@@ -72,7 +72,7 @@ TEST_F(MetadataTest, AnUnreadableModelIsAnErrorButNoReasonToDeleteTheChanges) {
                      "DELETE FROM `$Metadata` WHERE Key = 'userProperties'");
     database.Reopen();
 
-    EXPECT_FALSE(Await(database->DatabaseInitializationIssue()));
+    EXPECT_FALSE(Await(database->DatabaseInitializationIssueAsync()));
     EXPECT_THROW(Model(), Exception);
     EXPECT_EQ(Await(database->GetUserPropertiesAsync()), nullptr);
     EXPECT_EQ(database.Queues().size(), 1U);

@@ -123,7 +123,7 @@ TEST_F(ModificationBlockTest, CleaningUpRemovesExactlyTheGivenBlocks) {
     const QString kept = database.RecordSave({Customer});
     Await(database->RemoveModificationBlocksAsync({Await(database->CreateModificationBlockAsync())}));
     Await(database->CleanUpModificationsAsync(confirmed));
-    Await(database->CommitTransaction(transaction));
+    Await(database->CommitTransactionAsync(transaction));
 
     const QString allRows = "SELECT Id FROM `$ModificationBlock` UNION ALL SELECT BlockId FROM `$Modification` "
                             "UNION ALL SELECT BlockId FROM `$ModificationBlockQueue`";
@@ -154,14 +154,14 @@ TEST_F(ModificationBlockTest, TheMirrorTakesBackWhatIsRolledBack) {
 
     const QString transaction = database.StartWrite();
     Await(database->SwitchModificationBlockStatusToTransferredAsync({kept}));
-    const QString savepoint = Await(database->CreateSavepoint());
+    const QString savepoint = Await(database->CreateSavepointAsync());
     const QString discarded = database.RecordSave({Order, Customer});
     EXPECT_EQ(Mirror(), (QStringList{"Order", kept, discarded, "Customer", discarded}));
 
-    Await(database->RollbackToSavepoint(savepoint));
+    Await(database->RollbackToSavepointAsync(savepoint));
     EXPECT_EQ(Mirror(), (QStringList{"Order", kept}));
     EXPECT_EQ(block->Status(), Transferred);
-    Await(database->RollbackTransaction(transaction));
+    Await(database->RollbackTransactionAsync(transaction));
     EXPECT_EQ(FirstBlock(), block);
     EXPECT_EQ(block->Status(), Locked);
     EXPECT_EQ(queueCounts, (std::vector<size_t>{2, 1}));

@@ -78,7 +78,7 @@ TEST_F(ModificationLogTest, QueriesKeepTheOrderOfRecordingAcrossChunks) {
         newestFirst.prepend(Format("block-{}", number));
         Update(number, newestFirst.front());
     }
-    Await(database->CommitTransaction(transaction));
+    Await(database->CommitTransactionAsync(transaction));
 
     const auto records = Await(database->QueryModificationRecordsAsync(newestFirst + newestFirst));
     ASSERT_EQ(records.size(), 250U);

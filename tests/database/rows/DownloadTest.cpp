@@ -104,7 +104,7 @@ TEST_F(DownloadTest, TheModelsFiltersFollowTheStoredUser) {
 TEST_F(DownloadTest, AModelThatCannotBeQueriedIsRefusedAndTheInstalledOneStays) {
     Await(database->UpsertObjectsAsync(std::vector{SampleRecord("Part", "p")}));
 
-    EXPECT_THROWS(Await(database->SetModelsAndMetaDataVersion("2", WithInvalidViewSort())), ArgumentException,
+    EXPECT_THROWS(Await(database->SetModelsAndMetaDataVersionAsync("2", WithInvalidViewSort())), ArgumentException,
                   "no field 'Nope' to sort by");
     EXPECT_THROW(
         Await(database->ResetDataModelAndTablesAsync("2", "2", WithInvalidViewSort(), TestDatabase::SampleUser())),

@@ -60,7 +60,7 @@ TEST_F(MigrationTest, AnEarlierFileBecomesCurrentAndKeepsItsPendingChanges) {
     for (const QString& earlierFile : {Version3Tables, Version7Tables}) {
         database.Setup();
         OpenFileWith(earlierFile);
-        EXPECT_EQ(Describe(Await(database->DatabaseInitializationIssue())), "");
+        EXPECT_EQ(Describe(Await(database->DatabaseInitializationIssueAsync())), "");
         EXPECT_EQ(Version(), 10);
         EXPECT_EQ(MetaColumns(), currentColumns);
 
@@ -84,7 +84,7 @@ TEST_F(MigrationTest, AFailingStepLeavesTheFileAsItWasAndIsReported) {
     const ValueList columns = MetaColumns();
     database.Reopen();
 
-    const std::exception_ptr issue = Await(database->DatabaseInitializationIssue());
+    const std::exception_ptr issue = Await(database->DatabaseInitializationIssueAsync());
     EXPECT_TRUE(ExceptionAs<CorruptDatabaseException>(issue));
     EXPECT_EQ(MessageOf(issue), "Corrupt Database Error: Migration from 7 to 10 failed.");
     EXPECT_EQ(Version(), 7);
@@ -93,7 +93,7 @@ TEST_F(MigrationTest, AFailingStepLeavesTheFileAsItWasAndIsReported) {
     EXPECT_FALSE(Await(database->IsLatestSchemaVersionAsync()));
 
     database.Setup();
-    EXPECT_FALSE(Await(database->DatabaseInitializationIssue()));
+    EXPECT_FALSE(Await(database->DatabaseInitializationIssueAsync()));
 }
 
 TEST_F(MigrationTest, AFullDiskPostponesTheMigrationAndIsNoReasonToReplaceTheFile) {
@@ -107,7 +107,7 @@ TEST_F(MigrationTest, AFullDiskPostponesTheMigrationAndIsNoReasonToReplaceTheFil
         database.Execute(Version7Tables);
         disk.SetFull(true);
         database.Reopen();
-        EXPECT_EQ(Describe(Await(database->DatabaseInitializationIssue())), "");
+        EXPECT_EQ(Describe(Await(database->DatabaseInitializationIssueAsync())), "");
         EXPECT_THROW(Await(database->IsLatestSchemaVersionAsync()), DatabaseException);
 
         disk.SetFull(false);
@@ -121,7 +121,7 @@ TEST_F(MigrationTest, AFullDiskPostponesTheMigrationAndIsNoReasonToReplaceTheFil
 
 TEST_F(MigrationTest, TheFileOfALaterClientKeepsItsVersionAndIsNotTakenForOutdated) {
     OpenFileWith("PRAGMA user_version = 12");
-    EXPECT_FALSE(Await(database->DatabaseInitializationIssue()));
+    EXPECT_FALSE(Await(database->DatabaseInitializationIssueAsync()));
     EXPECT_TRUE(Await(database->IsLatestSchemaVersionAsync()));
     Await(database->ResetDataModelAndTablesAsync("2", "2", SampleModel(), TestDatabase::SampleUser()));
     EXPECT_EQ(Version(), 12);
@@ -129,7 +129,7 @@ TEST_F(MigrationTest, TheFileOfALaterClientKeepsItsVersionAndIsNotTakenForOutdat
 
 TEST_F(MigrationTest, AFileWithoutMetadataCountsAsNotSetUp) {
     OpenFileWith(Version7Tables + "DROP TABLE `$Metadata`;");
-    EXPECT_FALSE(Await(database->DatabaseInitializationIssue()));
+    EXPECT_FALSE(Await(database->DatabaseInitializationIssueAsync()));
     EXPECT_FALSE(Await(database->DoesDatabaseExistAsync()));
     EXPECT_EQ(Version(), 7);
 }

@@ -70,9 +70,9 @@ TEST_F(DurabilityTest, ADiskThatIsFullAtTheCommitFailsItAndFreesTheLock) {
     const QString transaction = database.StartWrite();
     database.RecordSave(Order, "lost");
     disk.SetFull(true);
-    EXPECT_THROWS(Await(database->CommitTransaction(transaction)), Exception, "disk is full");
+    EXPECT_THROWS(Await(database->CommitTransactionAsync(transaction)), Exception, "disk is full");
     Await(database->AwaitCompletionOfTransactionAsync());
-    Await(database->RollbackTransaction(transaction));
+    Await(database->RollbackTransactionAsync(transaction));
 
     disk.SetFull(false);
     database.Save(Order, "after");
@@ -84,16 +84,16 @@ TEST_F(DurabilityTest, ADiskThatFillsUpInMidTransactionLetsNoPartOfItThrough) {
     const QString session =
         Await(database->StartTransactionAsync(TransactionSource::Customizing, TransactionType::TransientContext));
     database.RecordSave(Order, "lost with the session");
-    const QString save = Await(database->CreateSavepoint());
+    const QString save = Await(database->CreateSavepointAsync());
     disk.SetFull(true);
     EXPECT_THROWS(database.RecordSave(Order, Photo), DatabaseException, "disk is full");
     disk.SetFull(false);
 
     // SQLite has given up the whole transaction; a holder that carries on must not write outside of it.
     EXPECT_THROWS(database.RecordSave(Order, "stray"), Exception, "rolled back after an earlier error");
-    Await(database->RollbackToSavepoint(save));
-    EXPECT_THROWS(Await(database->CreateSavepoint()), Exception, "rolled back after an earlier error");
-    EXPECT_THROWS(Await(database->CommitTransaction(session)), Exception, "rolled back after an earlier error");
+    Await(database->RollbackToSavepointAsync(save));
+    EXPECT_THROWS(Await(database->CreateSavepointAsync()), Exception, "rolled back after an earlier error");
+    EXPECT_THROWS(Await(database->CommitTransactionAsync(session)), Exception, "rolled back after an earlier error");
 
     database.Save(Order, "after");
     ExpectSaves(database, {"before", "after"});

@@ -16,7 +16,7 @@ protected:
 
     /// Operations run in order, so what has not completed once a later one has is waiting for the lock.
     bool IsWaiting(const Task<>& task) {
-        Await(database->DoesDbFileExist());
+        Await(database->DoesDbFileExistAsync());
         return !task.IsCompleted();
     }
 
@@ -35,16 +35,16 @@ TEST_F(TransactionTest, TransactionsTakeTurnsInTheOrderOfAsking) {
     EXPECT_TRUE(IsWaiting(second));
     EXPECT_EQ(Committed(), ValueList());
 
-    Await(database->CommitTransaction(first));
+    Await(database->CommitTransactionAsync(first));
     EXPECT_EQ(Committed(), ValueList{"a"});
     const QString secondId = Await(second);
     EXPECT_TRUE(IsWaiting(third));
 
-    Await(database->CommitTransaction(secondId));
+    Await(database->CommitTransactionAsync(secondId));
     const QString thirdId = Await(third);
     Put("b");
     EXPECT_TRUE(IsWaiting(completion));
-    Await(database->RollbackTransaction(thirdId));
+    Await(database->RollbackTransactionAsync(thirdId));
     Await(completion);
     EXPECT_EQ(Committed(), ValueList{"a"});
 }
@@ -52,18 +52,18 @@ TEST_F(TransactionTest, TransactionsTakeTurnsInTheOrderOfAsking) {
 TEST_F(TransactionTest, AScriptsReadInsideItsOwnWorkNeitherWaitsNorEndsThatWork) {
     for (const TransactionType outerType : {Read, Write, TransientContext}) {
         const QString outer = Start(Customizing, outerType);
-        const QString savepoint = Await(database->CreateSavepoint());
+        const QString savepoint = Await(database->CreateSavepointAsync());
         const Task<> completion = database->AwaitCompletionOfTransactionAsync();
-        Await(database->CommitTransaction(Start(Customizing, Read)));
-        Await(database->RollbackTransaction(Start(Customizing, Read)));
+        Await(database->CommitTransactionAsync(Start(Customizing, Read)));
+        Await(database->RollbackTransactionAsync(Start(Customizing, Read)));
         EXPECT_TRUE(IsWaiting(completion));
 
         // Reads of independent flows end in any order.
         const QString straggler = Start(Customizing, Read);
-        Await(database->ReleaseSavepoint(savepoint));
-        Await(database->CommitTransaction(outer));
+        Await(database->ReleaseSavepointAsync(savepoint));
+        Await(database->CommitTransactionAsync(outer));
         Await(completion);
-        Await(database->CommitTransaction(straggler));
+        Await(database->CommitTransactionAsync(straggler));
     }
 }
 
@@ -71,57 +71,57 @@ TEST_F(TransactionTest, AScriptsReadWaitsForBackgroundWork) {
     const QString adoption = Start(Background, Write);
     const Task<QString> read = database->StartTransactionAsync(Customizing, Read);
     EXPECT_TRUE(IsWaiting(read));
-    Await(database->CommitTransaction(adoption));
+    Await(database->CommitTransactionAsync(adoption));
     Await(read);
 }
 
 TEST_F(TransactionTest, SavepointsNestAndCountOnlyWithTheirTransaction) {
     const QString session = Start(Customizing, TransientContext);
-    const QString kept = Await(database->CreateSavepoint());
+    const QString kept = Await(database->CreateSavepointAsync());
     Put("kept");
-    const QString discarded = Await(database->CreateSavepoint());
-    const QString inner = Await(database->CreateSavepoint());
+    const QString discarded = Await(database->CreateSavepointAsync());
+    const QString inner = Await(database->CreateSavepointAsync());
     Put("discarded");
-    Await(database->ReleaseSavepoint(inner));
-    Await(database->RollbackToSavepoint(discarded));
-    Await(database->ReleaseSavepoint(kept));
+    Await(database->ReleaseSavepointAsync(inner));
+    Await(database->RollbackToSavepointAsync(discarded));
+    Await(database->ReleaseSavepointAsync(kept));
     EXPECT_EQ(Committed(), ValueList());
 
-    Await(database->CommitTransaction(session));
+    Await(database->CommitTransactionAsync(session));
     EXPECT_EQ(Committed(), ValueList{"kept"});
 }
 
 TEST_F(TransactionTest, ASavepointOnItsOwnHoldsOtherTransactionsBack) {
-    const QString savepoint = Await(database->CreateSavepoint());
+    const QString savepoint = Await(database->CreateSavepointAsync());
     const Task<QString> other = database->StartTransactionAsync(Background, Write);
     Put("a");
     EXPECT_TRUE(IsWaiting(other));
-    Await(database->ReleaseSavepoint(savepoint));
-    Await(database->RollbackTransaction(Await(other)));
+    Await(database->ReleaseSavepointAsync(savepoint));
+    Await(database->RollbackTransactionAsync(Await(other)));
     EXPECT_EQ(Committed(), ValueList{"a"});
 }
 
 TEST_F(TransactionTest, ASavepointThatItsTransactionOutranReportsWhatReallyHappened) {
     const QString committed = Start(Customizing, TransientContext);
-    const QString saved = Await(database->CreateSavepoint());
-    Await(database->CommitTransaction(committed));
-    EXPECT_THROWS(Await(database->RollbackToSavepoint(saved)), DatabaseException, "already committed");
-    Await(database->ReleaseSavepoint(saved));
+    const QString saved = Await(database->CreateSavepointAsync());
+    Await(database->CommitTransactionAsync(committed));
+    EXPECT_THROWS(Await(database->RollbackToSavepointAsync(saved)), DatabaseException, "already committed");
+    Await(database->ReleaseSavepointAsync(saved));
 
     const QString discarded = Start(Customizing, TransientContext);
-    const QString lost = Await(database->CreateSavepoint());
-    Await(database->RollbackTransaction(discarded));
-    EXPECT_THROWS(Await(database->ReleaseSavepoint(lost)), DatabaseException, "already rolled back");
-    Await(database->RollbackToSavepoint(lost));
+    const QString lost = Await(database->CreateSavepointAsync());
+    Await(database->RollbackTransactionAsync(discarded));
+    EXPECT_THROWS(Await(database->ReleaseSavepointAsync(lost)), DatabaseException, "already rolled back");
+    Await(database->RollbackToSavepointAsync(lost));
 }
 
 TEST_F(TransactionTest, FinishingTwiceFailsAndLeavesTheNextTransactionAlone) {
     const QString first = Start(Background, Write);
-    Await(database->CommitTransaction(first));
+    Await(database->CommitTransactionAsync(first));
     const QString second = Start(Background, Write);
     Put("a");
-    EXPECT_THROWS(Await(database->RollbackTransaction(first)), Exception, first + " could not be found");
-    Await(database->CommitTransaction(second));
+    EXPECT_THROWS(Await(database->RollbackTransactionAsync(first)), Exception, first + " could not be found");
+    Await(database->CommitTransactionAsync(second));
     EXPECT_EQ(Committed(), ValueList{"a"});
 }
 
@@ -130,7 +130,7 @@ TEST_F(TransactionTest, AFailedStartFreesTheLock) {
     EXPECT_THROW(Start(Background, Write), Exception);
     EXPECT_EQ(database.FileNames(), QStringList());
     database.Setup();
-    Await(database->CommitTransaction(Start(Background, Write)));
+    Await(database->CommitTransactionAsync(Start(Background, Write)));
 }
 
 TEST_F(TransactionTest, DetailsCollectTheBlockAndEachRootOnce) {
@@ -141,7 +141,7 @@ TEST_F(TransactionTest, DetailsCollectTheBlockAndEachRootOnce) {
     details->AddAffectedBusinessObjects({{"Order", "2"}, {"Customer", "2"}});
     EXPECT_THROWS(details->AssignBlockId("other"), Exception, "BlockId already assigned");
 
-    Await(database->CommitTransaction(id));
+    Await(database->CommitTransactionAsync(id));
     EXPECT_EQ(details->BlockId(), "block");
     EXPECT_EQ(details->OverallAffectedBusinessObjects(),
               (std::vector<AffectedBusinessObject>{{"Order", "2"}, {"Order", "1"}, {"Customer", "2"}}));
@@ -154,7 +154,7 @@ TEST_F(TransactionTest, OnlyAWriteThatAsksForItBreaksTheSeal) {
         {Write, true, false}, {Write, false, true}, {Read, true, true}, {TransientContext, true, true}};
     for (const auto& [type, breakSeal, isIntact] : cases) {
         const QString seal = database->SealDatabase();
-        Await(database->CommitTransaction(Start(Customizing, type, breakSeal)));
+        Await(database->CommitTransactionAsync(Start(Customizing, type, breakSeal)));
         EXPECT_EQ(database->CheckDatabaseSeal(seal), isIntact);
     }
 }

@@ -51,7 +51,7 @@ void TestData::Insert(const QString& hashId, const QString& uid, const ValueMap&
 void TestData::Insert(std::vector<HubServerRecord> records) {
     const QString id = Await(Database->StartTransactionAsync(TransactionSource::Background, TransactionType::Write));
     Await(Database->UpsertObjectsAsync(std::move(records)));
-    Await(Database->CommitTransaction(id));
+    Await(Database->CommitTransactionAsync(id));
     manager_->OnDataChanging({});
 }
 

@@ -42,7 +42,7 @@ void TestDatabase::Reopen(const QString& folder) {
         folder_ = folder;
     manager_ =
         std::make_shared<DatabaseManager>(std::make_shared<FileManager>(folder_), clock_, DatabaseManager::Options{});
-    Await(manager_->DatabaseInitializationIssue());
+    Await(manager_->DatabaseInitializationIssueAsync());
 }
 
 ModificationQueueList TestDatabase::Queues() const {
@@ -90,7 +90,7 @@ qint64 TestDatabase::Count(const QString& table) const {
 QString TestDatabase::Save(const std::vector<AffectedBusinessObject>& roots, const Value& value) {
     const QString transaction = StartWrite();
     const QString blockId = RecordSave(roots, value);
-    Await(manager_->CommitTransaction(transaction));
+    Await(manager_->CommitTransactionAsync(transaction));
     return blockId;
 }
 

@@ -36,7 +36,7 @@ protected:
         Await(asked.GetTask());
         const QString transaction = Await(**between);
         save();
-        Await(Database()->CommitTransaction(transaction));
+        Await(Database()->CommitTransactionAsync(transaction));
         Await(adoption);
     }
 
@@ -94,7 +94,7 @@ TEST_F(AdoptionTest, ASaveThatIsOpenWhenTheAdoptionBeginsCountsOnlyIfItIsCommitt
         // Lets the adoption go as far as it can without the lock.
         for (int step = 0; step < 10; ++step)
             Await(OnSyncThread([&] { return Database()->AnyTemporaryChangeAsync(); }));
-        Await(isCommitted ? Database()->CommitTransaction(save) : Database()->RollbackTransaction(save));
+        Await(isCommitted ? Database()->CommitTransactionAsync(save) : Database()->RollbackTransactionAsync(save));
         Await(adoption);
         EXPECT_EQ(Order("Order-1", "Subject"), ValueList{isCommitted ? "Local" : "From the office"});
     }

@@ -31,7 +31,7 @@ protected:
         return device->InitialSyncAsync(backend.DataModelVersion(), false, package);
     }
 
-    QString ModelVersion() { return Await(device->Database->GetMetaDataVersion()).value_or("none"); }
+    QString ModelVersion() { return Await(device->Database->GetMetaDataVersionAsync()).value_or("none"); }
     bool HasBackup() { return Await(device->Database->DoesDatabaseBackupExistAsync()); }
     bool Finds(const QString& text) { return !Await(device->Database->SearchAsync(text, {"Order"})).empty(); }
 

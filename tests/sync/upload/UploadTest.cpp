@@ -55,7 +55,7 @@ TEST_F(UploadTest, NeverSendsASaveThatMayStillBeDiscarded) {
     Await(OnSyncThread([&] { cancellation.Cancel(); }));
     EXPECT_THROW(Await(abandoned), OperationCanceledException);
 
-    Await(Database()->RollbackTransaction(session));
+    Await(Database()->RollbackTransactionAsync(session));
     Await(patient);
     EXPECT_TRUE(backend.Requests({DevHub::Paths::Modifications}).isEmpty());
 }
