@@ -127,7 +127,7 @@ void Query(benchmark::State& state) {
         scanned.Run([&] { counts.emplace_back(orders.ReadRows() + parts.ReadRows()); });
         parsed.Run(script("count(JSON.parse(json))"));
         data->OnDataChanging({});
-        Finish(data->GetTransientSessionsArray());
+        Finish(data->GetTransientSessionsArrayAsync());
         queried.Run(script("query().then(count)"));
         cached.Run(script("query().then(count)"));
     }

@@ -75,7 +75,7 @@ TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
         const QString session = inSession ? Await(device.Data->StartTransientContextAsync("edit")) : QString();
         SaveNumber(device, order, number);
         if (inSession)
-            Await(device.Data->CommitTransientContext(session));
+            Await(device.Data->CommitTransientContextAsync(session));
         Report(Format("saved {} {}", order, number));
         if (random.bounded(3) == 0)
             CreateOrDeletePart(device, part, number);

@@ -43,11 +43,11 @@ public:
     virtual Task<QString> StartTransientContextAsync(QString transientSessionIdFromCustomizing) = 0;
     /// These two fail, and change nothing, unless `id` is the innermost session. When the database fails, the session
     /// is over and its changes are gone.
-    virtual Task<> CommitTransientContext(QString id) = 0;
-    virtual Task<> RollbackTransientContext(QString id) = 0;
-    virtual Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSession(QString id) = 0;
+    virtual Task<> CommitTransientContextAsync(QString id) = 0;
+    virtual Task<> RollbackTransientContextAsync(QString id) = 0;
+    virtual Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSessionAsync(QString id) = 0;
     /// The scripts' ids, innermost first. Nothing when no session is open, and empty while the first is being opened.
-    virtual Task<std::optional<QStringList>> GetTransientSessionsArray() = 0;
+    virtual Task<std::optional<QStringList>> GetTransientSessionsArrayAsync() = 0;
 
     /// For the synchronization, after it has adopted records and before it tells the pages. Whatever is queried after
     /// this call is read anew for the named types and their views; for all types when none is named.

@@ -70,19 +70,19 @@ Task<QString> DataManager::StartTransientContextAsync(QString transientSessionId
     return Run([=](DataServices& data) { return data.Contexts.StartAsync(transientSessionIdFromCustomizing); });
 }
 
-Task<> DataManager::CommitTransientContext(QString id) {
+Task<> DataManager::CommitTransientContextAsync(QString id) {
     return Run([=](DataServices& data) { return data.Contexts.CommitAsync(id); });
 }
 
-Task<> DataManager::RollbackTransientContext(QString id) {
+Task<> DataManager::RollbackTransientContextAsync(QString id) {
     return Run([=](DataServices& data) { return data.Contexts.RollbackAsync(id); });
 }
 
-Task<BusinessObjectMap> DataManager::GetAffectedBusinessObjectsForTransientSession(QString id) {
+Task<BusinessObjectMap> DataManager::GetAffectedBusinessObjectsForTransientSessionAsync(QString id) {
     return Run([=](DataServices& data) { return data.Contexts.GetAffectedBusinessObjects(id); });
 }
 
-Task<std::optional<QStringList>> DataManager::GetTransientSessionsArray() {
+Task<std::optional<QStringList>> DataManager::GetTransientSessionsArrayAsync() {
     return Run([](DataServices& data) { return data.Contexts.GetSessionIds(); });
 }
 

@@ -33,10 +33,10 @@ public:
                                                                             std::optional<QStringList> rootUids,
                                                                             CancellationToken token = {}) override;
     Task<QString> StartTransientContextAsync(QString transientSessionIdFromCustomizing) override;
-    Task<> CommitTransientContext(QString id) override;
-    Task<> RollbackTransientContext(QString id) override;
-    Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSession(QString id) override;
-    Task<std::optional<QStringList>> GetTransientSessionsArray() override;
+    Task<> CommitTransientContextAsync(QString id) override;
+    Task<> RollbackTransientContextAsync(QString id) override;
+    Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSessionAsync(QString id) override;
+    Task<std::optional<QStringList>> GetTransientSessionsArrayAsync() override;
     void OnDataChanging(const DataChangedEventArgs& change) override;
 
     Task<SearchHitsByType> SearchAsync(QString searchTerm, QStringList businessDefinitionTypes,

@@ -29,7 +29,7 @@ ScriptModule CreateDataModule(DataServices& services, const CancellationToken& g
                  &AttachmentOperations::AddExistingAttachmentAsync},
                 {"StartSaveAsync", [=] { return saves->StartSaveAsync(generation); }},
                 {"CommitSaveAsync", saves, &SaveTransactions::CommitSaveAsync},
-                {"RollbackSave", saves, &SaveTransactions::RollbackSave},
+                {"RollbackSave", saves, &SaveTransactions::RollbackSaveAsync},
             },
     };
 }

@@ -70,7 +70,7 @@ Task<> SaveTransactions::CommitSaveAsync(QString id) {
     Log::LogDebug("Commit transaction.");
 }
 
-Task<> SaveTransactions::RollbackSave(QString id, QString exceptionMessage) {
+Task<> SaveTransactions::RollbackSaveAsync(QString id, QString exceptionMessage) {
     const auto gate = co_await dataApiGate_.WriterLockAsync();
     // A save that was aborted has nothing left to undo, and its script should see the error that led here.
     if (!open_ || open_->Unit->Id() != id)
@@ -86,7 +86,7 @@ Task<> SaveTransactions::RollbackSave(QString id, QString exceptionMessage) {
 
 void SaveTransactions::AbortOpenSave(const QString& reason) {
     if (open_)
-        Detach(RollbackSave(open_->Unit->Id(), reason));
+        Detach(RollbackSaveAsync(open_->Unit->Id(), reason));
 }
 
 std::shared_ptr<UnitOfWork> SaveTransactions::RequireSave(const QString& id) const {

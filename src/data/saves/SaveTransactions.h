@@ -26,9 +26,9 @@ public:
     /// Runs one write operation of the save, after those before it and apart from the scripts' queries. It gets a unit
     /// of its own, to which it adds the roots that it changes; when it fails, all that it wrote is undone.
     Task<Value> WriteAsync(QString id, Write write);
-    /// After a failure the save stays open until `RollbackSave`.
+    /// After a failure the save stays open until `RollbackSaveAsync`.
     Task<> CommitSaveAsync(QString id);
-    Task<> RollbackSave(QString id, QString exceptionMessage);
+    Task<> RollbackSaveAsync(QString id, QString exceptionMessage);
 
     /// Waits until no save is open and holds back later ones.
     Task<AsyncLockGuard> PauseAsync(const CancellationToken& token = {}) { return saveLock_.LockAsync(token); }

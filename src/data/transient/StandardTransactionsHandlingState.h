@@ -15,10 +15,10 @@ public:
     Task<QString> StartTransientContextAsync(QString, CancellationToken token) override;
     Task<> CommitTransientContextAsync(QString) override { ThrowNotSupported(); }
     Task<> RollbackTransientContextAsync(QString) override { ThrowNotSupported(); }
-    BusinessObjectMap GetAffectedBusinessObjectsForTransientSession(const QString&) const override {
+    BusinessObjectMap GetAffectedBusinessObjectsForTransientSessionAsync(const QString&) const override {
         ThrowNotSupported();
     }
-    std::optional<QStringList> GetTransientSessionsArray() const override { return std::nullopt; }
+    std::optional<QStringList> GetTransientSessionsArrayAsync() const override { return std::nullopt; }
     void RequireInnermost(const char*, const QString&) const override { ThrowNotSupported(); }
 
 private:

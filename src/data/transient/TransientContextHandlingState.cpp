@@ -55,7 +55,7 @@ Task<> TransientContextHandlingState::RollbackTransientContextAsync(QString id) 
 }
 
 BusinessObjectMap
-TransientContextHandlingState::GetAffectedBusinessObjectsForTransientSession(const QString& id) const {
+TransientContextHandlingState::GetAffectedBusinessObjectsForTransientSessionAsync(const QString& id) const {
     for (const TransientContextStackEntry& entry : transientContextStack_) {
         if (entry.Unit->Id() == id)
             return GetBusinessObjectMap(entry.Unit->OverallAffectedBusinessObjects());
@@ -63,7 +63,7 @@ TransientContextHandlingState::GetAffectedBusinessObjectsForTransientSession(con
     throw ArgumentException(Format("GetAffectedBusinessObjectsForTransientSession: id {} not found.", id));
 }
 
-std::optional<QStringList> TransientContextHandlingState::GetTransientSessionsArray() const {
+std::optional<QStringList> TransientContextHandlingState::GetTransientSessionsArrayAsync() const {
     QStringList ids;
     for (const TransientContextStackEntry& entry : transientContextStack_)
         ids.prepend(entry.TransientSessionIdFromCustomizing);

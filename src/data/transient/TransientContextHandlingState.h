@@ -16,8 +16,8 @@ public:
     Task<QString> StartTransientContextAsync(QString transientSessionIdFromCustomizing, CancellationToken) override;
     Task<> CommitTransientContextAsync(QString id) override;
     Task<> RollbackTransientContextAsync(QString id) override;
-    BusinessObjectMap GetAffectedBusinessObjectsForTransientSession(const QString& id) const override;
-    std::optional<QStringList> GetTransientSessionsArray() const override;
+    BusinessObjectMap GetAffectedBusinessObjectsForTransientSessionAsync(const QString& id) const override;
+    std::optional<QStringList> GetTransientSessionsArrayAsync() const override;
     void RequireInnermost(const char* operation, const QString& id) const override;
 
 private:

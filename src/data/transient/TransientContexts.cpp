@@ -33,11 +33,11 @@ Task<> TransientContexts::RollbackAsync(QString id) {
 }
 
 BusinessObjectMap TransientContexts::GetAffectedBusinessObjects(const QString& id) const {
-    return states_.CurrentState()->GetAffectedBusinessObjectsForTransientSession(id);
+    return states_.CurrentState()->GetAffectedBusinessObjectsForTransientSessionAsync(id);
 }
 
 std::optional<QStringList> TransientContexts::GetSessionIds() const {
-    return states_.CurrentState()->GetTransientSessionsArray();
+    return states_.CurrentState()->GetTransientSessionsArrayAsync();
 }
 
 Task<AsyncLockGuard> TransientContexts::TryPauseSavesAsync() {

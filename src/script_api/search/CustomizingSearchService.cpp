@@ -60,9 +60,10 @@ JsObjectPtr CustomizingSearchService::Callback() const {
     return callback_;
 }
 
-Task<std::vector<SearchResult>> CustomizingSearchService::ProcessSearchResults(Value context, SearchHitsByType hits,
-                                                                               QString searchTerm,
-                                                                               CancellationToken token) {
+Task<std::vector<SearchResult>> CustomizingSearchService::ProcessSearchResultsAsync(Value context,
+                                                                                    SearchHitsByType hits,
+                                                                                    QString searchTerm,
+                                                                                    CancellationToken token) {
     token.ThrowIfCancellationRequested();
     const JsObjectPtr callback = Callback();
     if (!callback || hits.isEmpty())

@@ -26,8 +26,8 @@ public:
     void RegisterBoType(QString businessObjectName);
 
     QStringList GetSupportedBusinessObjectNames() const override;
-    Task<std::vector<SearchResult>> ProcessSearchResults(Value context, SearchHitsByType hits, QString searchTerm,
-                                                         CancellationToken token) override;
+    Task<std::vector<SearchResult>> ProcessSearchResultsAsync(Value context, SearchHitsByType hits, QString searchTerm,
+                                                              CancellationToken token) override;
 
     /// Forgets the types and the builder; until the module is published again nothing is searched.
     Task<> ResetAsync() override;

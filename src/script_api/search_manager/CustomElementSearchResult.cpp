@@ -132,7 +132,7 @@ Task<> CustomElementSearchResult::UpdateIfNeededAsync() {
     SetCurrentModel(std::move(model));
 }
 
-Task<> CustomElementSearchResult::ReplaceContentWith(std::shared_ptr<CustomElementSearchResult> other) {
+Task<> CustomElementSearchResult::ReplaceContentWithAsync(std::shared_ptr<CustomElementSearchResult> other) {
     businessObjectType_ = other->businessObjectType_;
     businessObjectUid_ = other->businessObjectUid_;
     SetTerm(other->Term());

@@ -57,7 +57,7 @@ public:
     /// Makes a model of what the creator answered last.
     Task<> UpdateIfNeededAsync();
     /// Shows `other`'s result in this slot, which keeps its view: loads and builds again.
-    Task<> ReplaceContentWith(std::shared_ptr<CustomElementSearchResult> other);
+    Task<> ReplaceContentWithAsync(std::shared_ptr<CustomElementSearchResult> other);
 
     bool IsVisible() const { return true; }
     bool ShouldRender() const { return true; }

@@ -13,8 +13,8 @@ public:
     /// The types with a handler, in the order of registration.
     virtual QStringList GetSupportedBusinessObjectNames() const = 0;
     /// Runs the handlers of the hits' types. Fails when the scripts' answer cannot be read.
-    virtual Task<std::vector<SearchResult>> ProcessSearchResults(Value context, SearchHitsByType hits,
-                                                                 QString searchTerm, CancellationToken token) = 0;
+    virtual Task<std::vector<SearchResult>> ProcessSearchResultsAsync(Value context, SearchHitsByType hits,
+                                                                      QString searchTerm, CancellationToken token) = 0;
 };
 
 } // namespace Korvid

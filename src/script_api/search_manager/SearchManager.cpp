@@ -59,7 +59,7 @@ Task<> SearchManager::SearchAsync(SearchTerm term, ResultsAction action, Cancell
 
     token.ThrowIfCancellationRequested();
     std::vector<SearchResult> results =
-        co_await searchService_->ProcessSearchResults(term.Context, std::move(hits), term.Term, token);
+        co_await searchService_->ProcessSearchResultsAsync(term.Context, std::move(hits), term.Term, token);
     watch->Lap(u"BO Query & Customizing"_s);
     Log::LogDebug("Creation of search result items took {}ms.", postProcessing.elapsed());
     action(std::move(results));

@@ -115,13 +115,13 @@ std::vector<ScriptModule> CustomizingViewAndMenuServices::ProvidedInterfaces() {
             {"GetDeviceInfoAsync", [] { return RejectWithoutPlatform(u"getDeviceInfoAsync"_s); }},
             {"ScanBarcodeAsync", this, &Self::ScanBarcodeAsync},
             {"ScanBarcodeAndShowResultAsync", this, &Self::ScanBarcodeAndShowResultAsync},
-            {"StartSearch", this, &Self::StartSearch},
-            {"StartSearchWithBarcodeScanner", this, &Self::StartSearchWithBarcodeScanner},
-            {"StartSearchWithBarcodeScannerAsync", this, &Self::StartSearchWithBarcodeScanner},
+            {"StartSearch", this, &Self::StartSearchAsync},
+            {"StartSearchWithBarcodeScanner", this, &Self::StartSearchWithBarcodeScannerAsync},
+            {"StartSearchWithBarcodeScannerAsync", this, &Self::StartSearchWithBarcodeScannerAsync},
         }};
     ScriptModule mainMenu{.Name = u"mainMenu"_s,
                           .Wrapper = u":/script_api/mainmenu/mainMenu.js"_s,
-                          .Methods = {{"RegisterMainMenuItem", this, &Self::RegisterMainMenuItem}}};
+                          .Methods = {{"RegisterMainMenuItem", this, &Self::RegisterMainMenuItemAsync}}};
     std::vector<ScriptModule> modules;
     modules.push_back(std::move(views));
     modules.push_back(std::move(mainMenu));
@@ -237,14 +237,14 @@ Task<> CustomizingViewAndMenuServices::NavigateAsync(NavigationUri target) {
         });
 }
 
-Task<> CustomizingViewAndMenuServices::StartSearch(JsSnapshot props) {
+Task<> CustomizingViewAndMenuServices::StartSearchAsync(JsSnapshot props) {
     if (!dependencies_.Search)
         co_await RejectUnavailable(u"startSearch"_s);
     co_await dependencies_.Views->RunOnUiThreadAsync(
         [search = dependencies_.Search, props = std::move(props)] { return search->StartSearchAsync(props); });
 }
 
-Task<> CustomizingViewAndMenuServices::StartSearchWithBarcodeScanner(JsSnapshot props) {
+Task<> CustomizingViewAndMenuServices::StartSearchWithBarcodeScannerAsync(JsSnapshot props) {
     if (!dependencies_.Search)
         co_await RejectUnavailable(u"startSearchWithBarcodeScanner"_s);
     co_await dependencies_.Views->RunOnUiThreadAsync([search = dependencies_.Search, props = std::move(props)] {
@@ -405,7 +405,7 @@ Task<> CustomizingViewAndMenuServices::ShowFailureOnErrorPageAsync(std::exceptio
         });
 }
 
-Task<> CustomizingViewAndMenuServices::RegisterMainMenuItem(JsObjectPtr item) {
+Task<> CustomizingViewAndMenuServices::RegisterMainMenuItemAsync(JsObjectPtr item) {
     // Read here, on the script thread, since the menu reads the entry on the UI thread and must not wait.
     MainMenuItemValues values =
         MainMenuItemValues::Read(*item, dependencies_.Platform->ScreenSizeIsMoreThan600DpOrDeviceIsDesktop());

@@ -92,14 +92,14 @@ public:
     Task<> ShowOnlinePageInSystemBrowserAsync(QString uri);
 
     // Searches without an element
-    Task<> StartSearch(JsSnapshot props);
-    Task<> StartSearchWithBarcodeScanner(JsSnapshot props);
+    Task<> StartSearchAsync(JsSnapshot props);
+    Task<> StartSearchWithBarcodeScannerAsync(JsSnapshot props);
     /// Those of "barcode/v1".
     Task<Undefinable<QString>> ScanBarcodeAsync(JsSnapshot options);
     Task<> ScanBarcodeAndShowResultAsync(JsSnapshot options);
 
     // Main menu
-    Task<> RegisterMainMenuItem(JsObjectPtr item);
+    Task<> RegisterMainMenuItemAsync(JsObjectPtr item);
     /// While a menu entry's callback runs, the pages that scripts open become the new root.
     bool IsMenuNavigationActive() const;
     /// Waits for the entry's turn; the result releases it.

@@ -35,7 +35,7 @@ JSValueRef JsCustomizingEngine::CallFunction(const IJsObject& target, const std:
     return runtime_.Call(method, self, converted.All());
 }
 
-Task<Value> JsCustomizingEngine::AwaitResult(JSValueRef result) {
+Task<Value> JsCustomizingEngine::AwaitResultAsync(JSValueRef result) {
     if (std::optional<Task<Value>> settled = callbacks_.AttachToPromise(result))
         return std::move(*settled);
     return TaskFromResult(values_.ToNative(result));

@@ -24,7 +24,7 @@ public:
     JSValueRef CallFunction(const IJsObject& target, const std::optional<QString>& methodName,
                             const ValueList& arguments);
     /// What a promise settles with; any other value at once.
-    Task<Value> AwaitResult(JSValueRef result);
+    Task<Value> AwaitResultAsync(JSValueRef result);
 
 private:
     static ScriptRuntime& WithLibraries(ScriptRuntime& runtime);

@@ -60,7 +60,7 @@ Task<> CustomizingEngine::LoadCodeFromFileAsync(QString path) {
 
 Task<Value> CustomizingEngine::EvaluateAsync(QString code) {
     return RunOnJsThread(
-        [code](JsCustomizingEngine& engine) { return engine.AwaitResult(engine.Runtime().RunScript(code, {})); });
+        [code](JsCustomizingEngine& engine) { return engine.AwaitResultAsync(engine.Runtime().RunScript(code, {})); });
 }
 
 Task<> CustomizingEngine::RegisterInterfacesAsync(std::shared_ptr<ICustomizationInterfaceProvider> provider) {

@@ -116,7 +116,7 @@ Task<Value> IJsObject::CallAsync(std::optional<QString> methodName, ValueList ar
         JsCustomizingEngine& engine = self->link_->Engine();
         // Native functions among the arguments must not be kept alive by a pending call.
         const JSValueRef result = engine.CallFunction(*self, methodName, std::exchange(arguments, {}));
-        return awaitPromise ? engine.AwaitResult(result) : TaskFromResult(engine.Values().ToNative(result));
+        return awaitPromise ? engine.AwaitResultAsync(result) : TaskFromResult(engine.Values().ToNative(result));
     });
 }
 

@@ -37,7 +37,7 @@ Task<> DataAdoption::AdoptSyncedDataAsync(CancellationToken token, bool fullSync
     Preparation preparation;
     do {
         co_await WithCancellation(database_->AwaitCompletionOfTransactionAsync(), token);
-        co_await gate_->WaitIfSyncIsSuspended(token);
+        co_await gate_->WaitIfSyncIsSuspendedAsync(token);
         preparation = co_await PrepareAsync(fullSync, token);
     } while (!co_await TryAdoptAsync(preparation, fullSync, token));
 

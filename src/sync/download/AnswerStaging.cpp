@@ -48,7 +48,7 @@ Task<QueryHubDataResponseBody> AnswerStaging::StoreRecordsAsync(QString business
     const AsyncLockGuard turn = co_await turn_.LockAsync(token);
     BatchLaps laps(telemetry_->GetWatch(u"Sync Process Batch"_s));
     Log::LogInfo("Preparing received data for '{}'.", businessObjectType);
-    co_await gate_->WaitIfSyncIsSuspended(token);
+    co_await gate_->WaitIfSyncIsSuspendedAsync(token);
     const auto reader =
         co_await OpenReaderAsync(parserThread_, preserved_->Open(businessObjectType), businessObjectType, *attempt);
 
@@ -60,7 +60,7 @@ Task<QueryHubDataResponseBody> AnswerStaging::StoreRecordsAsync(QString business
         if (count == 0)
             break;
         laps.Lap();
-        co_await gate_->WaitIfSyncIsSuspended(token);
+        co_await gate_->WaitIfSyncIsSuspendedAsync(token);
         next = ReadChunkAsync(parserThread_, reader, *attempt);
         co_await WriteChunkAsync(businessObjectType, std::move(chunk), token);
         laps.Lap();

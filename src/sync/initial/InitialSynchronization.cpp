@@ -98,7 +98,8 @@ Task<> InitialSynchronization::SynchronizeAsync(Request request, CancellationSou
     co_await runner_.ForgetDownloadsAsync();
     // Before a migration replaces the backup by an emptied database.
     co_await RestoreUnfinishedAsync();
-    const Subscription declaration = co_await dependencies_.DeclareLongRunning("Initial Synchronization", cancellation);
+    const Subscription declaration =
+        co_await dependencies_.DeclareLongRunningAsync("Initial Synchronization", cancellation);
     Installation installation;
     installation.User = co_await WithCancellation(dependencies_.RequireKnownUserAsync(), cancellation.Token());
     installation.PackageVersion = DecodeVersion(request.PackageVersion);

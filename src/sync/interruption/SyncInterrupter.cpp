@@ -20,7 +20,7 @@ void SyncInterrupter::Init() {
 
 Task<> SyncInterrupter::VerifyEndInterruptConditionsAsync() {
     const int interruptionsBefore = interruptionCount_;
-    const bool isSessionOpen = data_ && (co_await data_->GetTransientSessionsArray()).has_value();
+    const bool isSessionOpen = data_ && (co_await data_->GetTransientSessionsArrayAsync()).has_value();
     if (isSessionOpen || (navigation_ && navigation_->IsSearchPageShown()) ||
         interruptionCount_ != interruptionsBefore) {
         Log::LogDebug("One of the conditions for ending sync interruption is not fulfilled, leaving sync suspended");
@@ -33,18 +33,18 @@ Task<> SyncInterrupter::VerifyEndInterruptConditionsAsync() {
 void SyncInterrupter::ListenToSessions() {
     const OwnerThread ui(*this);
     subscriptions_ += data_->TransientSessionStarted.Subscribe([this, ui](TransientSessionStartedEventArgs& session) {
-        session.AbortSyncTask = ui.RunAsync([this] { return OnTransientSessionStarted(); });
+        session.AbortSyncTask = ui.RunAsync([this] { return OnTransientSessionStartedAsync(); });
     });
     subscriptions_ +=
-        data_->TransientSessionClosed.Subscribe(ui.Handler([this] { return OnTransientSessionClosed(); }));
+        data_->TransientSessionClosed.Subscribe(ui.Handler([this] { return OnTransientSessionClosedAsync(); }));
 }
 
-Task<> SyncInterrupter::OnTransientSessionStarted() {
+Task<> SyncInterrupter::OnTransientSessionStartedAsync() {
     Log::LogDebug("Transient session opened, suspending sync");
     return Interrupt(true);
 }
 
-Task<> SyncInterrupter::OnTransientSessionClosed() {
+Task<> SyncInterrupter::OnTransientSessionClosedAsync() {
     Log::LogDebug("Transient session closed, verify all conditions to continue sync.");
     return VerifyEndInterruptConditionsAsync();
 }

@@ -18,8 +18,8 @@ public:
 
 private:
     void ListenToSessions();
-    Task<> OnTransientSessionStarted();
-    Task<> OnTransientSessionClosed();
+    Task<> OnTransientSessionStartedAsync();
+    Task<> OnTransientSessionClosedAsync();
     void OnNavigationStarted();
     void OnNavigationFinished();
     Task<> Interrupt(bool interruptRunningSync);

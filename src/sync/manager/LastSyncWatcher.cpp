@@ -14,7 +14,7 @@ LastSyncWatcher::LastSyncWatcher(std::shared_ptr<ISettingsStorageProvider> setti
                                  std::chrono::milliseconds watchFrequency)
     : settings_(std::move(settings)), clock_(std::move(clock)) {
     loaded_ = LoadAsync();
-    Detach(WatchSyncProgression(staleWarningTime, watchFrequency));
+    Detach(WatchSyncProgressionAsync(staleWarningTime, watchFrequency));
 }
 
 LastSyncWatcher::~LastSyncWatcher() {
@@ -51,8 +51,8 @@ Task<> LastSyncWatcher::UpdateLastSyncAsync(LastSyncInfo lastSyncInfo) {
     return settings_->SaveSettingsAsync(lastSyncInfo);
 }
 
-Task<> LastSyncWatcher::WatchSyncProgression(std::chrono::milliseconds staleWarningTime,
-                                             std::chrono::milliseconds frequency) {
+Task<> LastSyncWatcher::WatchSyncProgressionAsync(std::chrono::milliseconds staleWarningTime,
+                                                  std::chrono::milliseconds frequency) {
     // Start-up has yet to connect whoever shows the warning.
     co_await Yield();
     co_await loaded_;

@@ -33,7 +33,7 @@ public:
 private:
     Task<> LoadAsync();
     Task<> UpdateLastSyncAsync(LastSyncInfo lastSyncInfo);
-    Task<> WatchSyncProgression(std::chrono::milliseconds staleWarningTime, std::chrono::milliseconds frequency);
+    Task<> WatchSyncProgressionAsync(std::chrono::milliseconds staleWarningTime, std::chrono::milliseconds frequency);
 
     const std::shared_ptr<ISettingsStorageProvider> settings_;
     const std::shared_ptr<IDateTimeService> clock_;

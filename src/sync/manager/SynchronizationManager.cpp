@@ -141,7 +141,7 @@ void SynchronizationManager::OnDataChanged(const DataChangedEventArgs& change) {
 void SynchronizationManager::OnStartInterrupt(SyncInterruptArgs& interruption) {
     runner_.Gate().Suspend();
     if (interruption.InterruptRunningSync)
-        interruption.AbortSyncTask = scheduler_.AbortCurrentSyncExecution();
+        interruption.AbortSyncTask = scheduler_.AbortCurrentSyncExecutionAsync();
 }
 
 Task<> SynchronizationManager::OnUnauthenticatedAsync() {
@@ -156,7 +156,7 @@ Task<AsyncLockGuard> SynchronizationManager::StopUntilInitialSyncAsync() {
     AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
     // An initial synchronization that was past being cancelled has opened the gate and may have let a pass in.
     scheduler_.RequireInitialSync();
-    Detach(scheduler_.AbortCurrentSyncExecution());
+    Detach(scheduler_.AbortCurrentSyncExecutionAsync());
     co_await runner_.ForgetDownloadsAsync();
     co_return turn;
 }

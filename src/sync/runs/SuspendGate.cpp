@@ -4,7 +4,7 @@
 
 namespace Korvid {
 
-Task<> SuspendGate::WaitIfSyncIsSuspended(const CancellationToken& token) {
+Task<> SuspendGate::WaitIfSyncIsSuspendedAsync(const CancellationToken& token) {
     if (!IsSuspended())
         return {};
     Log::LogInfo("Sync is suspended, waiting for it to get resumed before continuing");

@@ -13,7 +13,7 @@ public:
     void Resume() { open_.Set(); }
 
     /// Completes when the gate is open. Cancelling `token` ends the wait, but an open gate does not look at it.
-    Task<> WaitIfSyncIsSuspended(const CancellationToken& token);
+    Task<> WaitIfSyncIsSuspendedAsync(const CancellationToken& token);
 
 private:
     AsyncEvent open_{true};

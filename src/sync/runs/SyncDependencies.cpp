@@ -12,7 +12,8 @@ Task<UserPropertiesForDatabase> SyncDependencies::RequireKnownUserAsync() const 
     co_return *user;
 }
 
-Task<Subscription> SyncDependencies::DeclareLongRunning(const char* activity, const CancellationSource& run) const {
+Task<Subscription> SyncDependencies::DeclareLongRunningAsync(const char* activity,
+                                                             const CancellationSource& run) const {
     if (!LongRunningTasks)
         return TaskFromResult(Subscription());
     return LongRunningTasks->DeclareLongRunningBackgroundTaskAsync([activity, run](ExpirationActionResult result) {

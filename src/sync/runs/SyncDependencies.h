@@ -20,7 +20,7 @@ struct SyncDependencies {
     /// Fails when nobody is signed in.
     Task<UserPropertiesForDatabase> RequireKnownUserAsync() const;
     /// Keeps the application running while the result lives. `run` is cancelled if the system withdraws that.
-    Task<Subscription> DeclareLongRunning(const char* activity, const CancellationSource& run) const;
+    Task<Subscription> DeclareLongRunningAsync(const char* activity, const CancellationSource& run) const;
 
     std::shared_ptr<IDatabaseManagerSync> Database;
     std::shared_ptr<IDataManager> Data;

@@ -82,7 +82,7 @@ Task<> SyncRuns::ForgetDownloadsAsync() {
 }
 
 Task<> SyncRuns::DeltaSyncAsync(std::optional<UserPropertiesForDatabase> user, CancellationToken token) {
-    co_await gate_->WaitIfSyncIsSuspended(token);
+    co_await gate_->WaitIfSyncIsSuspendedAsync(token);
     events_.Started.Raise();
     Log::LogInfo("Started Delta sync.");
     const Watch watch = StartWatch(u"Delta Synchronization"_s);
@@ -125,7 +125,7 @@ Task<> SyncRuns::DeltaStepsAsync(std::optional<UserPropertiesForDatabase> user, 
 
 Task<> SyncRuns::FullSyncAsync(std::optional<UserPropertiesForDatabase> user, CancellationToken token) {
     Log::LogInfo("Started Full sync.");
-    co_await gate_->WaitIfSyncIsSuspended(token);
+    co_await gate_->WaitIfSyncIsSuspendedAsync(token);
     events_.Started.Raise();
 
     const std::exception_ptr error = co_await ErrorOf(FullStepsAsync(user, token));
@@ -183,7 +183,7 @@ Task<> SyncRuns::DownloadAndAdoptAllAsync(UserPropertiesForDatabase user, Watch 
 }
 
 Task<> SyncRuns::SendModificationsAsync(std::optional<UserPropertiesForDatabase> user, CancellationToken token) {
-    co_await gate_->WaitIfSyncIsSuspended(token);
+    co_await gate_->WaitIfSyncIsSuspendedAsync(token);
     co_await upload_.SendModificationsAsync(RequireUser(user), token);
 }
 

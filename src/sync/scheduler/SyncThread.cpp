@@ -79,7 +79,7 @@ void SyncThread::OnInitialSyncSucceeded() {
     noInitialSyncRequired_.Set();
 }
 
-Task<> SyncThread::AbortCurrentSyncExecution() {
+Task<> SyncThread::AbortCurrentSyncExecutionAsync() {
     passCancellation_.Cancel();
     // Not the whole pass: its token refresh may wait for the user, or be the very cause of this call.
     co_await ErrorOf(work_);
@@ -133,7 +133,8 @@ Task<> SyncThread::PassGatesAsync() {
 
 Task<SyncThread::PassResult> SyncThread::StartSyncAndHandleSyncErrorsAsync() {
     passCancellation_ = CancellationSource::Linked({requestToken_});
-    const Subscription declaration = co_await dependencies_.DeclareLongRunning("Synchronization", passCancellation_);
+    const Subscription declaration =
+        co_await dependencies_.DeclareLongRunningAsync("Synchronization", passCancellation_);
     const SynchronizationAction action = nextSyncAction_;
     const auto start = SteadyNow();
 

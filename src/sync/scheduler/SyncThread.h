@@ -32,7 +32,7 @@ public:
     void OnInitialSyncSucceeded();
 
     /// Cancels the run in progress, if any, and completes when it has ended. Never fails.
-    Task<> AbortCurrentSyncExecution();
+    Task<> AbortCurrentSyncExecutionAsync();
     /// Aborts the run in progress and keeps further ones, and other callers, waiting while the guard lives.
     Task<AsyncLockGuard> PreemptAsync();
 

@@ -13,13 +13,13 @@ protected:
             ++started;
         });
         subscriptions_ += data->TransientSessionClosed.Subscribe([this] {
-            sessionsAtClosing = data->GetTransientSessionsArray();
+            sessionsAtClosing = data->GetTransientSessionsArrayAsync();
             ++closed;
         });
     }
 
     QString Start(const QString& name) { return Await(data->StartTransientContextAsync(name)); }
-    std::optional<QStringList> Sessions() { return Await(data->GetTransientSessionsArray()); }
+    std::optional<QStringList> Sessions() { return Await(data->GetTransientSessionsArrayAsync()); }
 
     /// For a session that waits for a save.
     void LetPatienceRunOut() {
@@ -48,14 +48,14 @@ TEST_F(TransientContextTest, DiscardingTheOuterOneAlsoDiscardsWhatTheInnerOneCom
     const QString inner = Start("step");
     data.Save(SetPartName("Valve"));
     EXPECT_EQ(Sessions(), (QStringList{"step", "wizard"}));
-    EXPECT_EQ(Await(data->GetAffectedBusinessObjectsForTransientSession(outer)), orderChanged);
-    Await(data->CommitTransientContext(inner));
-    const BusinessObjectMap affected = Await(data->GetAffectedBusinessObjectsForTransientSession(outer));
+    EXPECT_EQ(Await(data->GetAffectedBusinessObjectsForTransientSessionAsync(outer)), orderChanged);
+    Await(data->CommitTransientContextAsync(inner));
+    const BusinessObjectMap affected = Await(data->GetAffectedBusinessObjectsForTransientSessionAsync(outer));
     EXPECT_EQ(affected["Part"].size(), 1);
     EXPECT_EQ(data.Js.Eval("(await all('Part'))[0].Name"), "Valve");
     EXPECT_EQ(data.TakeChanges().size(), 2u);
 
-    Await(data->RollbackTransientContext(outer));
+    Await(data->RollbackTransientContextAsync(outer));
     EXPECT_EQ(data.TakeChanges(), std::vector{affected});
     EXPECT_EQ(data.Js.Eval("(await all('Part'))[0].Name"), "Seal");
     EXPECT_EQ(QueriedSubject(), "Leak");
@@ -75,13 +75,13 @@ TEST_F(TransientContextTest, OnlyCommittingTheOuterOneMakesSavesPermanent) {
     data.ErrorOfSave(SetSubject("Failed") + "throw new Error('no')");
     const QString inner = Start("step");
     data.Save(SetPartName("Discarded"));
-    Await(data->RollbackTransientContext(inner));
+    Await(data->RollbackTransientContextAsync(inner));
     timers.Advance(1min);
     EXPECT_EQ(StoredSubject(), "Leak");
     EXPECT_EQ(data.SynchronizationRequests(), 0);
 
     const QString seal = data.Database->SealDatabase();
-    Await(data->CommitTransientContext(outer));
+    Await(data->CommitTransientContextAsync(outer));
     EXPECT_EQ(StoredSubject(), "Drip");
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
     EXPECT_FALSE(data.Database->CheckDatabaseSeal(seal));
@@ -92,19 +92,21 @@ TEST_F(TransientContextTest, OnlyCommittingTheOuterOneMakesSavesPermanent) {
 }
 
 TEST_F(TransientContextTest, OnlyTheInnermostOneCanBeClosed) {
-    EXPECT_THROWS(Await(data->CommitTransientContext("x")), Exception, "This method is not supported on this state!");
+    EXPECT_THROWS(Await(data->CommitTransientContextAsync("x")), Exception,
+                  "This method is not supported on this state!");
     const QString outer = Start("wizard");
     const QString inner = Start("step");
     const QString refusal = Format("called with id '{}' which was not the last one on the stack '{}'.", outer, inner);
-    EXPECT_THROWS(Await(data->CommitTransientContext(outer)), Exception, "CommitTransientContext " + refusal);
-    EXPECT_THROWS(Await(data->RollbackTransientContext(outer)), Exception, "RollbackTransientContext " + refusal);
-    EXPECT_THROWS(Await(data->GetAffectedBusinessObjectsForTransientSession("step")), Exception, "id step not found.");
+    EXPECT_THROWS(Await(data->CommitTransientContextAsync(outer)), Exception, "CommitTransientContext " + refusal);
+    EXPECT_THROWS(Await(data->RollbackTransientContextAsync(outer)), Exception, "RollbackTransientContext " + refusal);
+    EXPECT_THROWS(Await(data->GetAffectedBusinessObjectsForTransientSessionAsync("step")), Exception,
+                  "id step not found.");
     EXPECT_EQ(Sessions(), (QStringList{"step", "wizard"}));
 
     // Refused at once, and not at the cost of the save that is open meanwhile.
     BeginSave(SetSubject("Kept"));
-    EXPECT_THROWS(Await(data->RollbackTransientContext(outer)), Exception, "RollbackTransientContext " + refusal);
-    EXPECT_THROWS(Await(data->CommitTransientContext(outer)), Exception, "CommitTransientContext " + refusal);
+    EXPECT_THROWS(Await(data->RollbackTransientContextAsync(outer)), Exception, "RollbackTransientContext " + refusal);
+    EXPECT_THROWS(Await(data->CommitTransientContextAsync(outer)), Exception, "CommitTransientContext " + refusal);
     EXPECT_EQ(FinishSave(), "committed");
     EXPECT_EQ(QueriedSubject(), "Kept");
     EXPECT_EQ(Sessions(), (QStringList{"step", "wizard"}));
@@ -132,7 +134,7 @@ TEST_F(TransientContextTest, AFailedCommitIsReportedAndEndsTheSession) {
     EXPECT_EQ(QueriedSubject(), "Lost");
     data.TakeChanges();
     disk.SetFull(true);
-    EXPECT_THROW(Await(data->CommitTransientContext(session)), Exception);
+    EXPECT_THROW(Await(data->CommitTransientContextAsync(session)), Exception);
     disk.SetFull(false);
 
     EXPECT_EQ(closed, 1);
@@ -149,7 +151,7 @@ TEST_F(TransientContextTest, ASaveEndsInTheModeInWhichItBegan) {
     EXPECT_EQ(StoredSubject(), "Permanent");
 
     BeginSave(SetSubject("In the session"));
-    const Task<> closing = data->CommitTransientContext(session);
+    const Task<> closing = data->CommitTransientContextAsync(session);
     EXPECT_EQ(FinishSave(), "committed");
     Await(closing);
     EXPECT_EQ(StoredSubject(), "In the session");
@@ -171,8 +173,8 @@ TEST_F(TransientContextTest, ASaveThatNeverEndsPreventsAnOpeningAndACommitButNot
         LetPatienceRunOut();
         Await(closing);
     };
-    EXPECT_THROWS(afterPatience(data->CommitTransientContext(session)), Exception, "a save is still open");
-    afterPatience(data->RollbackTransientContext(session));
+    EXPECT_THROWS(afterPatience(data->CommitTransientContextAsync(session)), Exception, "a save is still open");
+    afterPatience(data->RollbackTransientContextAsync(session));
     EXPECT_TRUE(FinishSave().endsWith("not found!"));
     ExpectSavesArePermanentAgain();
 }

@@ -42,7 +42,7 @@ TEST_F(AttachmentTest, ARollbackOfTheSaveOrOfItsSessionWithdrawsTheUpload) {
     const QString session = Await(data->StartTransientContextAsync("photos"));
     data.Save(addPhoto);
     EXPECT_EQ(data.Attachments->Withdrawn, QStringList{"u1"});
-    Await(data->RollbackTransientContext(session));
+    Await(data->RollbackTransientContextAsync(session));
     EXPECT_EQ(data.Attachments->Withdrawn, (QStringList{"u1", "u2"}));
     EXPECT_EQ(data.Database.Column("SELECT `$uid` FROM _attachment"), ValueList());
 
@@ -50,7 +50,7 @@ TEST_F(AttachmentTest, ARollbackOfTheSaveOrOfItsSessionWithdrawsTheUpload) {
     const QString failing = Await(data->StartTransientContextAsync("photos"));
     data.Save(addPhoto);
     disk.SetFull(true);
-    EXPECT_THROW(Await(data->CommitTransientContext(failing)), Exception);
+    EXPECT_THROW(Await(data->CommitTransientContextAsync(failing)), Exception);
     disk.SetFull(false);
     EXPECT_EQ(data.Attachments->Withdrawn, (QStringList{"u1", "u2", "u3"}));
     EXPECT_EQ(data.Database.Column("SELECT `$uid` FROM _attachment"), ValueList());

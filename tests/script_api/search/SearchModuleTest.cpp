@@ -132,7 +132,7 @@ TEST_F(SearchModuleTest, WithoutHandlersOrHitsNothingIsAskedOfTheScripts) {
 
     Await(search->ResetAsync());
     EXPECT_EQ(Search("pump"), std::nullopt);
-    EXPECT_TRUE(Await(search->ProcessSearchResults({}, {{"Part", {{"Part", "p1"}}}}, "pump", {})).empty());
+    EXPECT_TRUE(Await(search->ProcessSearchResultsAsync({}, {{"Part", {{"Part", "p1"}}}}, "pump", {})).empty());
 }
 
 TEST_F(SearchModuleTest, ACancelledSearchEndsBeforeTheDatabaseAndUnreadableAnswersFail) {

@@ -109,7 +109,7 @@ TEST_F(CustomElementSearchResultTest, KeepsAModelOfTheSameTypeAndReplacesOneOfAn
     EXPECT_EQ(contact->Type, "searchContactElement");
 
     // Another result in the same slot: the same type updates the model in place.
-    Await(slot->ReplaceContentWith(Result("e2")));
+    Await(slot->ReplaceContentWithAsync(Result("e2")));
     EXPECT_EQ(ModelOf(*slot), contact);
     EXPECT_EQ(contact->Updates, 1);
     EXPECT_EQ(contact->Text, "contact Valve");

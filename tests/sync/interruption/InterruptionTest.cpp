@@ -44,7 +44,7 @@ TEST_F(InterruptionTest, AnEditingSessionOpensDuringASlowDownloadAndTheRunIsMade
     const Task<SyncOutcome> waiting = StartSuspendedSync();
     EXPECT_THAT(backend.Hub().Blocks(), IsEmpty());
 
-    Await(device->Data->CommitTransientContext(session));
+    Await(device->Data->CommitTransientContextAsync(session));
     EXPECT_TRUE(Await(waiting).Succeeded);
     EXPECT_EQ(SubjectOf("Order-1"), "Theirs");
     EXPECT_EQ(HubSubjectOf("Order-2"), "Mine");
@@ -57,7 +57,7 @@ TEST_F(InterruptionTest, AnEditingSessionOpensWhileARunStandsAtTheGate) {
     EXPECT_FALSE(Await(run).Succeeded);
 
     // The search page is still there.
-    Await(device->Data->CommitTransientContext(session));
+    Await(device->Data->CommitTransientContextAsync(session));
     const Task<SyncOutcome> next = StartSuspendedSync();
     NavigateTo(false);
     EXPECT_TRUE(Await(next).Succeeded);
@@ -76,7 +76,7 @@ TEST_F(InterruptionTest, ADownloadThatFailsAsTheSessionCancelsItKeepsItsErrorAnd
     EXPECT_FALSE(Await(run).Succeeded);
     EXPECT_THAT(TakeResults(), ElementsAre("Failed:ApiException,Temporary,Gateway timeout."));
     EXPECT_THAT(Await(device->Database->QueryTemporarySyncStatusRecordsAsync()), IsEmpty());
-    Await(device->Data->CommitTransientContext(session));
+    Await(device->Data->CommitTransientContextAsync(session));
 }
 
 TEST_F(InterruptionTest, AFullRunThatASessionCancelsLeavesTheIndicesToTheNextRun) {
@@ -88,7 +88,7 @@ TEST_F(InterruptionTest, AFullRunThatASessionCancelsLeavesTheIndicesToTheNextRun
     const QString session = Await(device->Data->StartTransientContextAsync("edit"));
     EXPECT_FALSE(HasLookupIndices());
     EXPECT_FALSE(Await(run).Succeeded);
-    Await(device->Data->CommitTransientContext(session));
+    Await(device->Data->CommitTransientContextAsync(session));
     EXPECT_TRUE(device->Sync().Succeeded);
     EXPECT_TRUE(HasLookupIndices());
 }

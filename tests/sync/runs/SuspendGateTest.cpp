@@ -9,8 +9,8 @@ TEST(SuspendGate, AWaitEndsWhenTheGateOpensOrItsTokenIsCancelled) {
     gate.Suspend();
     gate.Suspend();
     const CancellationSource source;
-    const Task<> cancelled = gate.WaitIfSyncIsSuspended(source.Token());
-    const Task<> patient = gate.WaitIfSyncIsSuspended({});
+    const Task<> cancelled = gate.WaitIfSyncIsSuspendedAsync(source.Token());
+    const Task<> patient = gate.WaitIfSyncIsSuspendedAsync({});
 
     source.Cancel();
     EXPECT_TRUE(cancelled.IsCanceled());

@@ -149,10 +149,10 @@ public:
         co_return {};
     }
     Task<QString> StartTransientContextAsync(QString id) override { co_return id; }
-    Task<> CommitTransientContext(QString) override { co_return; }
-    Task<> RollbackTransientContext(QString) override { co_return; }
-    Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSession(QString) override { co_return {}; }
-    Task<std::optional<QStringList>> GetTransientSessionsArray() override { co_return std::nullopt; }
+    Task<> CommitTransientContextAsync(QString) override { co_return; }
+    Task<> RollbackTransientContextAsync(QString) override { co_return; }
+    Task<BusinessObjectMap> GetAffectedBusinessObjectsForTransientSessionAsync(QString) override { co_return {}; }
+    Task<std::optional<QStringList>> GetTransientSessionsArrayAsync() override { co_return std::nullopt; }
     void OnDataChanging(const DataChangedEventArgs&) override {}
 };
 

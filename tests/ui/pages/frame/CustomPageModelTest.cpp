@@ -505,7 +505,7 @@ TEST_F(TransientPageTest, LeavingWithPendingDataWarnsAndDiscardingLeavesTheDatab
     Await(page->NotifyGetHiddenAsync(true));
     EXPECT_EQ(SubjectOf(u"o1"_s), "Leak");
     EXPECT_TRUE(data.Modifications().isEmpty()) << data.Modifications().join(u", ").toStdString();
-    EXPECT_FALSE(Await(data->GetTransientSessionsArray()).has_value());
+    EXPECT_FALSE(Await(data->GetTransientSessionsArrayAsync()).has_value());
 }
 
 TEST_F(TransientPageTest, CloseWithCommitKeepsTheChangesAndLeavesWithoutWarning) {
@@ -527,7 +527,7 @@ TEST_F(TransientPageTest, AFailedPreprocessingDiscardsTheSessionSoThatALaterSave
                         .Options = QString::fromLatin1(Session)}),
                   Exception, "No visit today.");
     EXPECT_EQ(Runs(), 0);
-    EXPECT_FALSE(Await(data->GetTransientSessionsArray()).has_value());
+    EXPECT_FALSE(Await(data->GetTransientSessionsArrayAsync()).has_value());
     Rename(u"o1"_s, u"Saved"_s);
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }

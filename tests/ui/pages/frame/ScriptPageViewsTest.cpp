@@ -58,7 +58,7 @@ TEST_F(ScriptPageViewsTest, APageWhoseViewCannotBeBuiltDiscardsItsSessionSoThatL
     const auto error = ErrorPageOf(view);
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->Description(), "The view of the visit is missing.");
-    EXPECT_FALSE(Await(data->GetTransientSessionsArray()).has_value());
+    EXPECT_FALSE(Await(data->GetTransientSessionsArrayAsync()).has_value());
     data.Save(u"await api.updateAsync(await load('Order', 'o1'), { Subject: 'Saved' })"_s);
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }

@@ -20,7 +20,7 @@ void Add(ValueMap& options, QString key, Value value) {
 Task<ValueMap> BuildOptionsAsync(ValueMap options, ValueMap functions, std::shared_ptr<IDataManager> data) {
     for (const auto& [key, function] : functions)
         Add(options, key, function);
-    const std::optional<QStringList> sessions = co_await data->GetTransientSessionsArray();
+    const std::optional<QStringList> sessions = co_await data->GetTransientSessionsArrayAsync();
     Add(options, u"transientSessions"_s, sessions ? Value(*sessions) : Value::Null());
     co_return options;
 }

@@ -25,16 +25,16 @@ Task<> PageTransientSession::FinishAsync(std::shared_ptr<IDataManager> data, boo
     if (!IsOpen())
         co_return;
     if (commit)
-        co_await data->CommitTransientContext(*contextId_);
+        co_await data->CommitTransientContextAsync(*contextId_);
     else
-        co_await data->RollbackTransientContext(*contextId_);
+        co_await data->RollbackTransientContextAsync(*contextId_);
     isFinished_ = true;
 }
 
 Task<BusinessObjectMap> PageTransientSession::AffectedBusinessObjectsAsync(std::shared_ptr<IDataManager> data) const {
     if (!IsOpen())
         co_return BusinessObjectMap();
-    co_return co_await data->GetAffectedBusinessObjectsForTransientSession(*contextId_);
+    co_return co_await data->GetAffectedBusinessObjectsForTransientSessionAsync(*contextId_);
 }
 
 } // namespace Korvid

@@ -242,7 +242,7 @@ Task<> SearchPageModel::ApplyCategoryAsync(const Category& category,
     for (qsizetype i = 0; i < found.size(); ++i) {
         token.ThrowIfCancellationRequested();
         if (i < reusable.size()) {
-            co_await reusable[i]->Result()->ReplaceContentWith(found[i]);
+            co_await reusable[i]->Result()->ReplaceContentWithAsync(found[i]);
             slots.append(reusable[i]);
         } else {
             slots.append(std::make_shared<SearchResultSlot>(found[i]));
