@@ -3,23 +3,28 @@
 # signed in by the session of the CRM's front door, whose script finds the client's host and has the handover signed
 # on the pad; its history moves the footer's arrows, and reload loads it again. Once the backend has ended the
 # session, each redirect to the CRM's login renews it and loads the page again, four times, after which the login is
-# a page like any other. A missing page shows the error view, whose Go Back leaves it. The desktop's browser gets a
-# page of the backend only as the authentication service's redirect, which signs a browser in, and any other address
-# as it is; a telephone link and a download go to the desktop too. No code and no token reach the log.
+# a page like any other. The portal's scan opens the client's scanner, whose label the page gets, or nothing once the
+# scanner is closed without one. A missing page shows the error view, whose Go Back leaves it. The desktop's browser
+# gets a page of the backend only as the authentication service's redirect, which signs a browser in, and any other
+# address as it is; a telephone link and a download go to the desktop too. No code and no token reach the log.
 source "$(dirname "$0")/lib.sh"
 
 # Where the controls are on a desktop's screen: the menu's two entries of the fixture, the portal's buttons and links,
 # the online page's footer, the pad, and the buttons of the fixture's page of links.
 readonly PortalEntry="34 272" LinksEntry="34 323"
-readonly SignHandover="447 304" HistoryLink="471 352" ManualLink="495 380" CallLink="464 409"
+readonly ScanLabel="915 239" SignHandover="447 304" HistoryLink="471 352" ManualLink="495 380" CallLink="464 409"
 readonly OpenIn="105 767" Back="617 767" Forward="730 767" Reload="1243 767" GoBack="640 552"
 # A point of each arrow's stroke, and its colour while the arrow is enabled and while it is not.
 readonly BackStroke="614 767" ForwardStroke="728 762" Enabled=939598 Disabled=CED2D6
-readonly StrokeFrom="420 360" StrokeTo="860 450" PadDone="1230 33"
+readonly StrokeFrom="420 360" StrokeTo="860 450" PadDone="1230 33" CloseScanner="26 57" HoldToScan="640 768"
 readonly MissingButton="640 121" HistoryButton="640 187" ManualButton="640 253"
 # The CRM's account on the login page, below the two others.
 readonly RavisRow="640 507"
 readonly CrmToken="session!user-ravi"
+# The label on the unit, which the scanner's stand-in camera shows the first time it opens; afterwards it shows none.
+readonly Label=HP-7-20431
+export E2E_SCAN=$Label
+E2E_CLIENT=${E2E_CLIENT/tambrel/deviceless_client}
 
 # The desktop's program for web and telephone addresses, in the client's home, which writes down each address.
 mkdir -p "$E2E_OUT/home/data/applications" "$E2E_OUT/home/config"
@@ -48,6 +53,17 @@ draw_signature() {
         sleep 0.02
     done
     xdotool mouseup 1
+}
+
+# last_scanned: what the portal's page told the backend that its last scan brought.
+last_scanned() {
+    awk '$3 ~ "^/portal/seen/scanned/" { scanned = substr($3, 22) } END { print scanned }' "$BACKEND_LOG"
+}
+
+# scan_label: the portal's Scan label, until the scanner shows the stand-in camera's picture over the page.
+scan_label() {
+    click_until $ScanLabel "The stand-in scanner camera shows "
+    sleep 1
 }
 
 # reload_page FIRST: presses reload once the page is there, and waits until its first address has come again.
@@ -133,20 +149,47 @@ click $OpenIn
 wait_for "the page at the desktop" browsed 3
 [[ $(tail -n 1 "$E2E_OUT/browsed") == "$BACKEND_URL/auth/redirect?"* ]] || fail "open in went as $(tail -n 1 "$E2E_OUT/browsed")"
 
+step "The portal's Scan label opens the scanner over the page, and the page gets the label's format and code"
+told=$(($(backend_count "GET /portal/seen/scanned/") + 1))
+read=$(next_in_log "The barcode scanner closed with a code")
+looked_up=$(($(backend_count "200 GET /portal/equipment ") + 1))
+scan_label
+shot 07-scanner
+# The scanner rises into place before a press reaches its hold button, so a press that read nothing is tried again.
+for tries in 1 2 3 4 5; do
+    xdotool mousemove $HoldToScan mousedown 1
+    wait_for_a_while test_count "$CLIENT_LOG" "The barcode scanner closed with a code" "$read" && break
+    xdotool mouseup 1
+    sleep 1
+done
+xdotool mouseup 1
+wait_backend "GET /portal/seen/scanned/" "$told"
+[[ $(last_scanned) == "CODE_128:$Label" ]] || fail "the page got $(last_scanned) from the scan"
+# The page then looks the unit up.
+wait_backend "200 GET /portal/equipment " "$looked_up"
+shot 08-scanned
+
+step "A scan closed without a code answers the page with nothing"
+told=$(($(backend_count "GET /portal/seen/scanned/") + 1))
+scan_label
+click_until $CloseScanner "The barcode scanner closed without a code"
+wait_backend "GET /portal/seen/scanned/" "$told"
+[[ $(last_scanned) == nothing ]] || fail "the page got $(last_scanned) from a scan closed without a code"
+
 step "Sign the handover on the pad with the mouse: the portal files a PNG"
 click_until $SignHandover "Activate Keep-Screen-On for the Task 'page'!"
 sleep 1
 draw_signature
-shot 07-pad-signed
+shot 09-pad-signed
 click $PadDone
 wait_backend "200 POST /portal/equipment/handover"
-shot 08-handover-signed
+shot 10-handover-signed
 
 step "A missing page shows the error view, whose Go Back leaves the online page"
 click_until $LinksEntry "'onlineLinks': Page is visible"
-shot 09-links
+shot 11-links
 click_until $MissingButton "Error occurred in online page. Code: 404"
-shot 10-not-found
+shot 12-not-found
 click_until $GoBack "'onlineLinks': Page is visible"
 
 step "The desktop's browser gets the backend's page only as the redirect, which signs a browser in, and another as it is"

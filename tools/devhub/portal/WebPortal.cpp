@@ -37,7 +37,8 @@ li { margin: 6px 0; }
 footer { margin-top: 20px; padding-top: 12px; border-top: 1px solid var(--line); font-size: 13px; }
 )css";
 
-/// %1 the title, %2 the body; the script's functions need the client's host object, which a plain browser lacks.
+/// %1 the title, %2 the body; the script's functions need the client's host object, which a plain browser lacks. What
+/// the page tells goes out even when the page is left at once, as a scan's lookup does.
 constexpr char Frame[] = R"html(<!doctype html>
 <html lang="en"><head>
 <meta charset="utf-8">
@@ -45,15 +46,15 @@ constexpr char Frame[] = R"html(<!doctype html>
 <title>%1</title>
 <style>%3</style>
 <script>
-function tell(what, value) { fetch('/portal/seen/' + what + '/' + encodeURIComponent(value)); }
+function tell(what, value) { fetch('/portal/seen/' + what + '/' + encodeURIComponent(value), {keepalive: true}); }
 window.onHostInitialized = function () {
     tell('host', Object.keys(Host).join(','));
     document.getElementById('host').textContent = 'Opened in Tambrel ' + Host.versionString;
 };
 function scan() {
     Host.scanBarcode(function (code) {
+        tell('scanned', code ? code.Format + ':' + code.Code : 'nothing');
         if (!code) return;
-        tell('scanned', code.Format + ':' + code.Code);
         document.getElementById('serial').value = code.Code;
         document.getElementById('lookup').submit();
     }, ['QR_CODE', 'CODE_128', 'EAN_13']);
