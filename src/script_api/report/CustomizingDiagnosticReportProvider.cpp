@@ -29,13 +29,18 @@ std::vector<ScriptModule> CustomizingDiagnosticReportProvider::ProvidedInterface
 
 Task<bool> CustomizingDiagnosticReportProvider::SendDiagnosticReportAsync(std::optional<QString> message,
                                                                           std::optional<bool> sendDatabase) {
-    const QList<VersionInfo> more = co_await Executor::Ui()->InvokeAsync(
-        [providers = applicationInfo_] { return VersionUtility::GetVersionInfo(providers); });
-    const SendingReportResult result = co_await DiagnosticReportUtils::SendReportAsync(
-        services_, {.Versions = DiagnosticReportUtils::VersionsOf(options_.VersionString, more),
-                    .Source = SendReportSource::Solution,
-                    .UserMessage = std::move(message),
-                    .SendDatabase = sendDatabase.value_or(false)});
+    // One hop, in which the report also takes its turn: posts to the UI thread keep their order, so reports go in
+    // the order the script asked for them. A second hop would let a later call overtake an earlier one.
+    const SendingReportResult result = co_await Executor::Ui()->InvokeAsync(
+        [services = services_, providers = applicationInfo_, version = options_.VersionString,
+         message = std::move(message), sendDatabase = sendDatabase.value_or(false)]() mutable {
+            return DiagnosticReportUtils::SendReportAsync(
+                std::move(services),
+                {.Versions = DiagnosticReportUtils::VersionsOf(version, VersionUtility::GetVersionInfo(providers)),
+                 .Source = SendReportSource::Solution,
+                 .UserMessage = std::move(message),
+                 .SendDatabase = sendDatabase});
+        });
     co_return result == SendingReportResult::Success;
 }
 

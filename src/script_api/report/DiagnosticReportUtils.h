@@ -61,7 +61,8 @@ public:
     /// What a report's "DatabaseUid" says when no database goes with it.
     static constexpr auto AttachmentBaseInfoMissingUid = u"Not Provided";
 
-    /// Never throws: every failure is logged and answered as a result.
+    /// Never throws: every failure is logged and answered as a result. Called on the UI thread, the report takes its
+    /// turn before this returns, so reports asked for there go in the order of asking.
     static Task<SendingReportResult> SendReportAsync(DiagnosticReportServices services,
                                                      DiagnosticReportContent content);
 

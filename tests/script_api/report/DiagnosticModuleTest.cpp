@@ -12,6 +12,7 @@
 #include "support/scripting/TestEngine.h"
 #include "support/ui/TestWindow.h"
 
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -35,10 +36,26 @@ struct DatabaseAttachments : AttachmentManagerStub {
     }
 };
 
-/// A package's version, as the information page lists it.
+/// A package's version, as the information page lists it. Each report reads it once, as it starts.
 struct PackageVersion : IApplicationInfoDetailsProvider {
-    QList<VersionInfo> VersionInformation() const override { return {{u"content"_s, u"Package"_s, u"7"_s}}; }
+    std::function<void()> OnRead;
+
+    QList<VersionInfo> VersionInformation() const override {
+        if (OnRead)
+            OnRead();
+        return {{u"content"_s, u"Package"_s, u"7"_s}};
+    }
     QList<ApplicationInfoItemGroup> Groups() const override { return {}; }
+};
+
+/// Counts the reports that asked for the user, which each does first once it has its turn.
+struct CountingSignIn : FakeBackendSignIn {
+    int UsersAsked = 0;
+
+    Task<std::optional<AuthenticationUser>> GetUserAsync() override {
+        ++UsersAsked;
+        return FakeBackendSignIn::GetUserAsync();
+    }
 };
 
 /// One part of a multipart body as it went over the wire.
@@ -101,7 +118,7 @@ protected:
     TestWindow window;
     LogCapture log{LogLevel::Info, Logs()};
     StubHttpServer server;
-    std::shared_ptr<FakeBackendSignIn> signIn = std::make_shared<FakeBackendSignIn>();
+    std::shared_ptr<CountingSignIn> signIn = std::make_shared<CountingSignIn>();
     std::shared_ptr<PackageVersion> package = std::make_shared<PackageVersion>();
     std::shared_ptr<DatabaseAttachments> attachments = std::make_shared<DatabaseAttachments>();
     TestEngine js;
@@ -232,6 +249,9 @@ TEST_F(DiagnosticModule, TheDatabaseGoesOnlyWhenAskedForAndIsQueuedOnlyAfterTheR
 }
 
 TEST_F(DiagnosticModule, TwoReportsAtOnceGoOneAfterTheOther) {
+    // A later report must not start before the earlier one has its turn, or under load it may take the turn first.
+    QList<int> turnsTakenAtStart;
+    package->OnRead = [&] { turnsTakenAtStart.append(signIn->UsersAsked); };
     // Each answer comes late: a second report that did not wait would arrive before the first was answered.
     auto answered = std::make_shared<int>(0);
     auto overlapped = std::make_shared<bool>(false);
@@ -242,9 +262,14 @@ TEST_F(DiagnosticModule, TwoReportsAtOnceGoOneAfterTheOther) {
             connection.write(StubHttpServer::Answer(200));
         });
     });
-    EXPECT_EQ(js.Eval(u"(await Promise.all([diagnostic.sendDiagnosticReportAsync('a'),"
-                      u" diagnostic.sendDiagnosticReportAsync('b')])).join()"_s),
-              Value("true,true"));
+    Task<Value> sent = js->EvaluateAsync(u"Promise.all([diagnostic.sendDiagnosticReportAsync('a'),"
+                                         u" diagnostic.sendDiagnosticReportAsync('b')]).then(sent => sent.join())"_s);
+    // The UI thread is busy while the script asks for both reports, as it may be under load.
+    QSemaphore bothAsked;
+    (void)js->ScriptThread()->RunAsync([&bothAsked] { bothAsked.release(); });
+    bothAsked.acquire();
+    EXPECT_EQ(Await(std::move(sent)), Value("true,true"));
+    EXPECT_THAT(turnsTakenAtStart, ElementsAre(0, 1));
     ASSERT_EQ(server.Requests.size(), 2);
     EXPECT_FALSE(*overlapped);
     EXPECT_EQ(ParseJson(PartsOf(server.Requests[1])[0].Body)["UserMessage"], Value("b"));
