@@ -80,7 +80,7 @@ click_until $SecondOrder "'orderDetails': Page is visible"
 sleep 1
 click $FilesTab
 sleep 1
-grab "$E2E_PHOTO"
+camera_scene
 ready=$(next_in_log "The camera is ready for a photo")
 click $Add
 sleep 1

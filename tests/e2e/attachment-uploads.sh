@@ -83,7 +83,7 @@ wait_log "'todaysOrders': Page is visible"
 wait_log "Notify attachment queues processed."
 # What the camera will see: the day's list, once it has faded in.
 sleep 1
-grab "$E2E_PHOTO"
+camera_scene
 
 step "Lose the network; a photo and a picked file are attached to the open order"
 stop_backend

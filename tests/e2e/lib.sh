@@ -207,9 +207,33 @@ stop_client() {
     fi
 }
 
-# grab FILE: the X server's screen, whatever platform the tests around ask for.
+# grab FILE...: the X server's screen, whatever platform the tests around ask for, one moment of it in each file.
 grab() {
-    QT_QPA_PLATFORM=xcb "$E2E_BIN/grab_screen" "$1" 2>/dev/null
+    QT_QPA_PLATFORM=xcb "$E2E_BIN/grab_screen" "$@" 2>/dev/null
+}
+
+# camera_scene: the screen as it is now becomes what the stand-in camera shows (E2E_PHOTO), kept losslessly beside it
+# so that the camera's page can be seen to show it.
+camera_scene() {
+    grab "$E2E_PHOTO" "$E2E_OUT/.scene.ppm" || fail "no picture for the camera"
+}
+
+# shows_scene: whether the screen shows the camera's picture, all but its buttons and the blur of the JPEG: a page
+# that lets the one underneath show through, or a black one, differs from it as a whole.
+shows_scene() {
+    grab "$E2E_OUT/.probe.ppm" || return 1
+    PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$E2E_ROOT/tests/e2e python3 - "$E2E_OUT/.scene.ppm" "$E2E_OUT/.probe.ppm" <<'PYTHON'
+import sys
+from screen import read_ppm
+
+*size, scene = read_ppm(sys.argv[1])
+*shown_size, shown = read_ppm(sys.argv[2])
+if size != shown_size:
+    sys.exit(1)
+# One byte in 97 is enough for the whole picture, and quick.
+sampled = range(0, len(scene), 97)
+sys.exit(0 if sum(abs(scene[i] - shown[i]) for i in sampled) / len(sampled) < 8 else 1)
+PYTHON
 }
 
 # shot NAME: the screen as it is now, after the fades have ended.
@@ -240,21 +264,14 @@ PYTHON
 # column X FROM TO: the colours down the screen at X from row FROM up to TO, one RRGGBB a line.
 column() {
     grab "$E2E_OUT/.probe.ppm" || return 1
-    python3 - "$E2E_OUT/.probe.ppm" "$@" <<'PYTHON'
+    PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$E2E_ROOT/tests/e2e python3 - "$E2E_OUT/.probe.ppm" "$@" <<'PYTHON'
 import sys
-data = open(sys.argv[1], "rb").read()
-fields, position = [], 0
-while len(fields) < 4:  # magic, width, height, maximum; comments are not written
-    while data[position:position + 1].isspace():
-        position += 1
-    start = position
-    while not data[position:position + 1].isspace():
-        position += 1
-    fields.append(data[start:position])
-width, offset = int(fields[1]), position + 1
+from screen import read_ppm
+
+width, _, pixels = read_ppm(sys.argv[1])
 x, first, last = (int(argument) for argument in sys.argv[2:5])
 for y in range(first, last + 1):
-    print(data[offset + 3 * (y * width + x):offset + 3 * (y * width + x) + 3].hex().upper())
+    print(pixels[3 * (y * width + x):3 * (y * width + x) + 3].hex().upper())
 PYTHON
 }
 
@@ -285,10 +302,11 @@ click() {
 # The camera page's shutter, in the middle of its foot.
 if [[ $E2E_FORM == phone ]]; then readonly Shutter="195 741"; else readonly Shutter="640 741"; fi
 
-# shoot READY [SHOT]: once the camera page has said for the READY-th time that it is ready and has slid in (its
-# screenshot SHOT, if named), the shutter until the photo is taken.
+# shoot READY [SHOT]: once the camera page has said for the READY-th time that it is ready and has slid in showing
+# the camera's picture (its screenshot SHOT, if named), the shutter until the photo is taken.
 shoot() {
     wait_log "The camera is ready for a photo" "$1"
+    wait_for "camera's picture on its page" shows_scene
     if [[ -n ${2:-} ]]; then shot "$2"; else sleep 1; fi
     click_until $Shutter "The camera took a photo"
 }

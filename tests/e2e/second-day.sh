@@ -341,7 +341,7 @@ shot 11-checklist-filled
 
 step "Attach a photo and a PDF to the order, still without a network"
 # What the camera will see: the checklist.
-grab "$E2E_PHOTO"
+camera_scene
 # On a phone, a tap on the tab row while the edit's toolbar slides away may reach nothing, so it is tried again.
 shown=$(next_in_log '"tabId":"files"')
 for tries in 1 2 3; do
