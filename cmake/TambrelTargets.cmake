@@ -95,17 +95,25 @@ function(tambrel_tests folder)
     if(arg_RESOURCE_LOCK)
         set(lock RESOURCE_LOCK ${arg_RESOURCE_LOCK})
     endif()
+    # No test reaches the desktop's session bus, whose services keep what a test registers there, such as the user's
+    # service manager a client's background timer: a test that needs a bus starts its own.
     gtest_discover_tests(${folder}_tests
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        PROPERTIES LABELS ${folder} TIMEOUT 180 ${lock})
+        PROPERTIES LABELS ${folder} TIMEOUT 180 ${lock}
+                   ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/no-session-bus")
 endfunction()
 
-# tambrel_benchmarks(<folder> [QUICK] [LINKS ...]): the program <folder>_benchmarks, which ./dev bench runs.
+# tambrel_benchmarks(<folder> [QUICK] [LINKS ...]): the program <folder>_benchmarks, which ./dev bench runs. QUICK
+# benchmarks show views, in a GUI application on the software renderer.
 function(tambrel_benchmarks folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "QUICK" "" "LINKS")
     add_executable(${folder}_benchmarks)
     _tambrel_begin_product_target(${folder}_benchmarks)
-    target_link_libraries(${folder}_benchmarks PRIVATE benchmark_main)
+    if(arg_QUICK)
+        target_link_libraries(${folder}_benchmarks PRIVATE benchmark_window_main)
+    else()
+        target_link_libraries(${folder}_benchmarks PRIVATE benchmark_main)
+    endif()
     add_dependencies(benchmarks ${folder}_benchmarks)
 endfunction()
 

@@ -1,12 +1,12 @@
 #include "attachments/backends/DownloadManagerBackendTambrel.h"
 #include "devhub/files/SampleFiles.h"
-#include "foundation/telemetry/QuietTelemetryManager.h"
 #include "platform/files/FileManager.h"
 #include "platform/files/FileStream.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/Measuring.h"
 #include "support/core/Await.h"
 #include "support/devhub/TestBackend.h"
+#include "support/telemetry/QuietTelemetryManager.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -2,6 +2,7 @@
 #include "platform/http/HttpClientProvider.h"
 #include "screens/online_page/OnlinePageFakes.h"
 #include "screens/online_page/OnlinePageProvider.h"
+#include "support/Measuring.h"
 #include "support/devhub/TestBackend.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
@@ -9,7 +10,6 @@
 #include "ui/web/html/WebUtils.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -121,24 +121,12 @@ void OnlinePageVsBareView(benchmark::State& state) {
             online.push_back(roads.OnlinePageMilliseconds());
             bare.push_back(roads.BareMilliseconds());
         }
-        std::ranges::sort(online);
-        std::ranges::sort(bare);
-        state.counters["online_page_ms"] = online[online.size() / 2];
-        state.counters["online_page_bare_ms"] = bare[bare.size() / 2];
-        state.counters["online_page_vs_bare_view"] = online[online.size() / 2] / bare[bare.size() / 2];
+        state.counters["online_page_ms"] = Median(online);
+        state.counters["online_page_bare_ms"] = Median(bare);
+        state.counters["online_page_vs_bare_view"] = Median(online) / Median(bare);
     }
 }
 BENCHMARK(OnlinePageVsBareView)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Korvid
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

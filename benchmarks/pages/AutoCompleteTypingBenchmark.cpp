@@ -1,3 +1,4 @@
+#include "support/Measuring.h"
 #include "support/ui/TestWindow.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
 #include "ui/edits/autocomplete/menu/AutoCompleteEditViewModel.h"
@@ -60,8 +61,7 @@ public:
             times.push_back(MillisecondsToFrame(Qt::Key_1, u"1"_s));
             MillisecondsToFrame(Qt::Key_Backspace, QString());
         }
-        std::ranges::sort(times);
-        return times[times.size() / 2];
+        return Median(std::move(times));
     }
 
 private:

@@ -8,7 +8,6 @@
 #include "ui/pages/frame/views/ScriptPageView.h"
 #include "ui/pages/segments/tabs/TabViewModel.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 
 #include <benchmark/benchmark.h>
@@ -105,13 +104,3 @@ BENCHMARK(ScrollingALongList)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Korvid
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -1,3 +1,4 @@
+#include "support/Measuring.h"
 #include "ui/pages/kinds/EditPageTest.h"
 #include "ui/theme/hosting/PageContext.h"
 
@@ -85,8 +86,7 @@ public:
         std::vector<double> times;
         for (int key = 0; key < count; ++key)
             times.push_back(measure());
-        std::ranges::sort(times);
-        return times[times.size() / 2];
+        return Median(std::move(times));
     }
     double MedianMillisecondsOfKeys(int count) {
         return MedianMillisecondsOfKeys(count, [this] { return MillisecondsOfKey(); });

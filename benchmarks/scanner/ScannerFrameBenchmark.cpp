@@ -1,3 +1,4 @@
+#include "support/Measuring.h"
 #include "support/core/Await.h"
 #include "support/ui/TestFrameSource.h"
 #include "support/ui/TestWindow.h"
@@ -5,7 +6,6 @@
 #include "ui/dialogs/scanner/ScannerFrameFeed.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 
 #include <ZXing/ReadBarcode.h>
 #include <benchmark/benchmark.h>
@@ -14,11 +14,6 @@ namespace Korvid {
 namespace {
 
 using namespace std::chrono_literals;
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 double MillisecondsSince(const QElapsedTimer& clock) {
     return double(clock.nsecsElapsed()) / 1e6;
@@ -119,15 +114,3 @@ BENCHMARK(ScannerFrameToCode)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Korvid
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    const QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

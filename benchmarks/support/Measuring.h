@@ -2,8 +2,10 @@
 
 #include "framework/tasks/Task.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
+#include <vector>
 
 namespace Korvid {
 
@@ -13,6 +15,12 @@ T Finish(Task<T> task) {
     if (!task.WaitFor(1min))
         throw TimeoutException();
     return std::move(task).Result();
+}
+
+/// The middle of several runs, which other processes on the machine disturb the least.
+inline double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 /// Keeps the fastest of several runs, which is the one that other processes disturbed least.

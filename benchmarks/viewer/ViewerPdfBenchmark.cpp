@@ -3,6 +3,7 @@
 #include "foundation/time/DateTimeService.h"
 #include "platform/files/FileManager.h"
 #include "screens/attachment_viewer/ViewerViewModel.h"
+#include "support/Measuring.h"
 #include "support/attachments/PdfFile.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
@@ -10,7 +11,6 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -138,11 +138,9 @@ void PdfFirstPage(benchmark::State& state) {
             bare.push_back(opening.BareMilliseconds());
             viewer.push_back(opening.ViewerMilliseconds());
         }
-        std::ranges::sort(bare);
-        std::ranges::sort(viewer);
-        state.counters["viewer_pdf_first_page_ms"] = viewer[viewer.size() / 2];
-        state.counters["viewer_pdf_bare_page_ms"] = bare[bare.size() / 2];
-        state.counters["viewer_pdf_first_page"] = viewer[viewer.size() / 2] / bare[bare.size() / 2];
+        state.counters["viewer_pdf_first_page_ms"] = Median(viewer);
+        state.counters["viewer_pdf_bare_page_ms"] = Median(bare);
+        state.counters["viewer_pdf_first_page"] = Median(viewer) / Median(bare);
         state.counters["viewer_pdf_size_mb"] = double(opening.Size()) / 1e6;
     }
 }
@@ -150,13 +148,3 @@ BENCHMARK(PdfFirstPage)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Korvid
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QGuiApplication application(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

@@ -74,11 +74,8 @@ CustomizationPackageManager::CustomizationPackageManager(
                      .Retry = [this] { return RunForModeAsync(); },
                      .Relogin = [this] { CallCompleteCallback(false); }}) {
     subscriptions_ += injector_.InjectionStarted.Subscribe([this] { CustomizingInjectionStarted.Raise(); });
-    subscriptions_ += injector_.EngineFailed.Subscribe([this](const std::exception_ptr& error) {
-        if (viewServices_)
-            Detach(viewServices_->ShowAlertAsync(Texts::General(u"CustomizingInitializationError"_s), MessageOf(error),
-                                                 Texts::General(u"Ok"_s)));
-    });
+    subscriptions_ +=
+        injector_.EngineFailed.Subscribe([this](const std::exception_ptr& error) { AlertEngineFailure(error); });
     subscriptions_ += notices_.Changed.Subscribe([this] { NoticeChanged.Raise(); });
     subscriptions_ += versionInformation_.Changed.Subscribe([this] { VersionInformationChanged.Raise(); });
     if (signIn)
@@ -97,6 +94,9 @@ void CustomizationPackageManager::NotifyApplicationInitialized(CommandLineArgume
 }
 
 Task<> CustomizationPackageManager::InitializeAsync(std::optional<QString> developmentServer) {
+    // Every later start of the engine is a reset of ours, whose failure the injector reports.
+    if (const std::exception_ptr error = co_await ErrorOf(engine_->Started()))
+        AlertEngineFailure(error);
     if (developmentServer) {
         engine_->SetAllowVerboseLogging(true);
         files_.SetFolders(PackageFolders::OnDevelopmentServer(QUrl(*developmentServer)));
@@ -116,6 +116,12 @@ Task<> CustomizationPackageManager::InitializeAsync(std::optional<QString> devel
     versionInformation_.Publish(record_.Current());
     if (!developmentServer)
         files_.SetFolders(PackageFolders::UnderDataFolder(fileManager_->ApplicationDataPath()));
+}
+
+void CustomizationPackageManager::AlertEngineFailure(const std::exception_ptr& error) {
+    if (viewServices_)
+        Detach(viewServices_->ShowAlertAsync(Texts::General(u"CustomizingInitializationError"_s), MessageOf(error),
+                                             Texts::General(u"Ok"_s)));
 }
 
 // After a sign-in

@@ -98,6 +98,8 @@ public:
 
 private:
     Task<> InitializeAsync(std::optional<QString> developmentServer);
+    /// The one place that shows a start of the engine that failed: the first one, and each reset's.
+    void AlertEngineFailure(const std::exception_ptr& error);
 
     /// The development server's scripts, or the package of the device or of the hub; Retry runs it again.
     Task<> RunForModeAsync();

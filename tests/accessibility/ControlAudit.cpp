@@ -158,6 +158,14 @@ bool IsIgnored(const QQuickItem* item) {
     return false;
 }
 
+/// Disabled, or an icon button whose command cannot run: that one keeps its tap from the card under it, so it stays
+/// enabled, and the keyboard passes it by. Qt 6.4 tells no screen reader that an item is disabled, so the button is
+/// known by its property.
+bool IsAvailable(const QQuickItem* item, const QAccessibleInterface& node) {
+    const QVariant canExecute = item->property("canExecute");
+    return item->isEnabled() && !node.state().disabled && (!canExecute.isValid() || canExecute.toBool());
+}
+
 bool IsShown(const QQuickItem* item) {
     return item->isVisible() && !qFuzzyIsNull(item->opacity());
 }
@@ -313,7 +321,7 @@ private:
                                     .Name = node->text(QAccessible::Name),
                                     .Item = Describe(item),
                                     .Bounds = BoundsOf(item),
-                                    .Enabled = item->isEnabled() && !node->state().disabled});
+                                    .Enabled = IsAvailable(item, *node)});
         }
         for (int index = 0; index < node->childCount(); ++index) {
             if (QAccessibleInterface* child = node->child(index))

@@ -18,6 +18,7 @@ struct AuditedControl {
     QString Item;
     /// In window coordinates.
     QRectF Bounds;
+    /// False for a disabled control, and for an icon button whose command cannot run.
     bool Enabled = true;
     /// Whether Tab reaches it or an item inside it.
     bool Reachable = false;

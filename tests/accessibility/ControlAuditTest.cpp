@@ -55,6 +55,8 @@ Column {
                   Row { objectName: "scrolledAway"; y: 10; activeFocusOnTab: true; Accessible.role: Accessible.Button
                         Accessible.name: "Far" } }
            MouseArea { y: 10; width: 100; height: 30; Accessible.ignored: true } }
+    Row { objectName: "unavailable"; property bool canExecute: false; Accessible.role: Accessible.Button
+          Accessible.name: "Clear"; MouseArea { anchors.fill: parent } }
 }
 )";
 
@@ -79,8 +81,9 @@ protected:
 TEST_F(ControlAuditTest, FindsTheControlsThatAScreenReaderOrTheKeyboardCannotUse) {
     const ControlAudit audit = ControlAudit::Of(window.Window());
 
-    EXPECT_THAT(ItemsOf(audit.Controls), ElementsAre("save", "nameless", "pointerOnly", "disabled", "edit", "card",
-                                                     "tab", "covered", "underBackButton", "scrolledAway"));
+    EXPECT_THAT(ItemsOf(audit.Controls),
+                ElementsAre("save", "nameless", "pointerOnly", "disabled", "edit", "card", "tab", "covered",
+                            "underBackButton", "scrolledAway", "unavailable"));
     EXPECT_THAT(audit.Faults,
                 UnorderedElementsAre(
                     Says("no name: CheckBox nameless at 0,20 100x20"), Says("not reached by Tab: Button 'pointerOnly'"),

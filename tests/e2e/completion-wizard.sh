@@ -25,10 +25,6 @@ else
         [stroke-to]="830 440" [pad-done]="1230 33")
 fi
 
-at() {
-    echo "${At[$1]}"
-}
-
 # step_shown ID: the wizard's line for its step of that id.
 step_shown() {
     echo "'completionWizard': Step '$1' is on screen"
@@ -62,18 +58,6 @@ for change in changes:
 
 hub_has_completion() {
     [[ $(hub_completion) == "order completed partly True 800x600 $Summary"$'\n'"time 45 True" ]]
-}
-
-# draw_signature: a stroke across the pad with the mouse's button held, as a hand signs.
-draw_signature() {
-    local from=($(at stroke-from)) to=($(at stroke-to)) step
-    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
-    for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
-        xdotool mousemove $((from[0] + (to[0] - from[0]) * step / 12)) \
-            $((from[1] + (to[1] - from[1]) * step / 12 + (step % 3) * 12))
-        sleep 0.02
-    done
-    xdotool mouseup 1
 }
 
 # type_into POINT TEXT: gives the entry at the point the focus, types the text and leaves it, which commits it.
@@ -152,7 +136,7 @@ for tries in 1 2 3 4 5; do
 done
 # The pad rises into place before it takes strokes.
 sleep 1
-draw_signature
+draw_signature $(at stroke-from) $(at stroke-to)
 shot 08-pad-signed
 closed=$(next_in_log "Deactivate Keep-Screen-on for the Task 'page'")
 click $(at pad-done)

@@ -18,9 +18,6 @@ else
     At=([card]="450 480" [happy-to-help]="756 466" [send-always]="770 403" [send]="795 439" [send-not]="777 475"
         [more]="34 328" [settings]="159 211" [crash-switch]="1227 168" [crash-switch-on]="1238 168")
 fi
-at() {
-    echo "${At[$1]}"
-}
 
 readonly Unreported="Not reported: crash reports are not sent automatically"
 readonly Asked="A crash of an earlier run waits for the user's answer"

@@ -12,9 +12,6 @@ readonly Send=15C171
 declare -A At=([send-report]="640 672" [continue]="640 622" [more]="34 328" [feedback]="164 276"
     [extended-log]="1237 103" [diagnostic-report]="68 163" [send]="640 774" [send-colour]="460 774"
     [description]="640 224" [back]="392 432" [send-anyway]="861 432")
-at() {
-    echo "${At[$1]}"
-}
 
 # report NUMBER CHECK: a Python expression over the upload service's NUMBERth report (from 0) as `report`, and the
 # client's log files as `logs`, which must hold.

@@ -106,6 +106,19 @@ start_display() {
     start_portal
 }
 
+# start_session_bus: a session bus of the scenario's own, once, for the services that it plays.
+start_session_bus() {
+    [[ -z ${e2e_bus:-} ]] || return 0
+    local fifo=$E2E_OUT/bus
+    mkfifo "$fifo"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" >"$E2E_OUT/bus.log" 2>&1 &
+    e2e_pids+=($!)
+    read -r DBUS_SESSION_BUS_ADDRESS <"$fifo"
+    rm "$fifo"
+    export DBUS_SESSION_BUS_ADDRESS
+    e2e_bus=1
+}
+
 # With E2E_THEME light or dark, a session bus of the scenario's own, whose desktop portal prefers that colour scheme;
 # with E2E_PICK, a file's path, its file dialog answers with that file; with E2E_SAVE, its dialog for saving a file
 # answers with that path.
@@ -114,13 +127,7 @@ start_portal() {
     local portal=(${E2E_THEME:-})
     [[ -z ${E2E_PICK:-} ]] || portal+=(--pick "$E2E_PICK")
     [[ -z ${E2E_SAVE:-} ]] || portal+=(--save "$E2E_SAVE")
-    local fifo=$E2E_OUT/bus
-    mkfifo "$fifo"
-    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$fifo" >"$E2E_OUT/bus.log" 2>&1 &
-    e2e_pids+=($!)
-    read -r DBUS_SESSION_BUS_ADDRESS <"$fifo"
-    rm "$fifo"
-    export DBUS_SESSION_BUS_ADDRESS
+    start_session_bus
     "$E2E_BIN/desktop_portal" "${portal[@]}" >"$E2E_OUT/portal.log" 2>&1 &
     e2e_pids+=($!)
     wait_for "the desktop portal" grep -q '^Serving' "$E2E_OUT/portal.log"
@@ -183,10 +190,12 @@ start_client() {
         printf '{"TelemetryState":1}' >"$flag"
     fi
     # Without a session bus of the scenario's own, an address that leads nowhere: the bus library would otherwise try
-    # to launch one through the X server.
+    # to launch one through the X server, and on a desktop's bus the user's own service manager would run the client's
+    # background timer.
+    local bus=unix:path=$home/runtime/no-bus
+    [[ -z ${e2e_bus:-} ]] || bus=$DBUS_SESSION_BUS_ADDRESS
     local environment=(XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-        XDG_RUNTIME_DIR="$home/runtime" TOUR_AUDIT="$E2E_AUDIT" QT_QPA_PLATFORM=xcb
-        DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=$home/runtime/no-bus}")
+        XDG_RUNTIME_DIR="$home/runtime" TOUR_AUDIT="$E2E_AUDIT" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$bus")
     # The software GL driver is unloaded with the display connection at the end, after which the leak check can no
     # longer see the globals that hold its memory; loaded from the start, it stays.
     [[ -n ${E2E_SANITIZED:-} && -f $E2E_GL_DRIVER ]] && environment+=(LD_PRELOAD="$E2E_GL_DRIVER")
@@ -297,6 +306,24 @@ pixel_is() {
 
 click() {
     xdotool mousemove "$1" "$2" click 1
+}
+
+# at NAME: the point of that name in the scenario's table `At`, as "X Y".
+at() {
+    echo "${At[$1]}"
+}
+
+# draw_signature X1 Y1 X2 Y2: a stroke across the pad from the one point to the other with the button held, as a
+# hand signs.
+draw_signature() {
+    local from=("$1" "$2") to=("$3" "$4") step
+    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
+    for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        xdotool mousemove $((from[0] + (to[0] - from[0]) * step / 12)) \
+            $((from[1] + (to[1] - from[1]) * step / 12 + (step % 3) * 12))
+        sleep 0.02
+    done
+    xdotool mouseup 1
 }
 
 # The camera page's shutter, in the middle of its foot.

@@ -44,17 +44,6 @@ backend_count() {
     count_in "$BACKEND_LOG" "$1"
 }
 
-draw_signature() {
-    local from=($StrokeFrom) to=($StrokeTo) step
-    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
-    for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
-        xdotool mousemove $((from[0] + (to[0] - from[0]) * step / 12)) \
-            $((from[1] + (to[1] - from[1]) * step / 12 + (step % 3) * 12))
-        sleep 0.02
-    done
-    xdotool mouseup 1
-}
-
 # last_scanned: what the portal's page told the backend that its last scan brought.
 last_scanned() {
     awk '$3 ~ "^/portal/seen/scanned/" { scanned = substr($3, 22) } END { print scanned }' "$BACKEND_LOG"
@@ -179,7 +168,7 @@ wait_backend "GET /portal/seen/scanned/" "$told"
 step "Sign the handover on the pad with the mouse: the portal files a PNG"
 click_until $SignHandover "Activate Keep-Screen-On for the Task 'page'!"
 sleep 1
-draw_signature
+draw_signature $StrokeFrom $StrokeTo
 shot 09-pad-signed
 click $PadDone
 wait_backend "200 POST /portal/equipment/handover"

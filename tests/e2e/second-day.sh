@@ -34,16 +34,19 @@ if [[ $E2E_FORM == phone ]]; then
         [jonas]="195 334" [today]="39 770" [open-orders]="117 770" [overdue]="195 770" [system]="88 707"
         [more]="351 770" [second-order]="195 390" [files-tab]="250 105" [checklist-tab]="330 105" [done]="60 211"
         [fault]="195 409" [electrical]="145 464" [cause]="195 500" [blown-fuse]="150 557" [faulty-part]="195 630"
-        [first-part]="195 521" [part-scanner]="331 627" [toolbar-done]="292 776" [search-scanner]="353 146"
-        [hold-to-scan]="195 768" [parts-hits]="305 87" [add]="341 184" [take-photo]="195 642" [add-file]="195 707"
-        [time-kinds]="315 762" [wizard]="140 577" [next]="292 776" [wizard-summary]="195 400" [plus]="341 155"
-        [report-signature]="195 650" [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33")
+        [first-part]="195 521" [part-scanner]="331 627" [search-scanner]="353 146" [hold-to-scan]="195 768"
+        [parts-hits]="305 87" [add]="341 184" [take-photo]="195 642" [add-file]="195 707" [time-kinds]="315 762"
+        [wizard]="140 577" [next]="292 776" [wizard-summary]="195 400" [plus]="341 155" [report-signature]="195 650"
+        [stroke-from]="80 360" [stroke-to]="310 440" [pad-done]="340 33" [sync-now]="61 266" [feedback]="88 642"
+        [diagnostic-report]="68 176" [description]="195 240" [description-border]="16 240" [send]="195 768"
+        [about]="47 512" [logout]="341 232" [first-tile]="109 250" [tile-step]="171 0" [page]="195 400"
+        [first-line]="55 100 135")
 else
     At=([question]="640 300" [happy-to-help]="756 466" [welcome]="520 494" [sign-in]="640 494" [login-page]="640 300"
         [jonas]="640 429" [today]="34 75" [open-orders]="34 124" [overdue]="34 173" [system]="34 279"
         [more]="34 328" [second-order]="640 355" [files-tab]="300 111" [checklist-tab]="366 111" [done]="135 211"
         [fault]="670 409" [electrical]="145 464" [cause]="670 500" [blown-fuse]="150 557" [faulty-part]="670 630"
-        [first-part]="230 521" [part-scanner]="1222 633" [toolbar-done]="990 776" [search-scanner]="1243 129"
+        [first-part]="230 521" [part-scanner]="1222 633" [search-scanner]="1243 129"
         [hold-to-scan]="640 768" [parts-hits]="385 118" [add]="1231 184" [take-photo]="1160 226" [add-file]="1150 267"
         [time-kinds]="1171 776" [wizard]="1090 646" [next]="1168 770" [wizard-summary]="640 400" [plus]="1220 155"
         [report-signature]="640 650" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33"
@@ -90,18 +93,6 @@ next_step() {
         wait_for_a_while test_count "$CLIENT_LOG" "'completionWizard': Step '$1' is on screen" "$shown" && return 0
     done
     wait_log "'completionWizard': Step '$1' is on screen" "$shown"
-}
-
-# draw_signature: a stroke across the pad with the mouse's button held, as a hand signs.
-draw_signature() {
-    local from=($(at stroke-from)) to=($(at stroke-to)) step
-    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
-    for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
-        xdotool mousemove $((from[0] + (to[0] - from[0]) * step / 12)) \
-            $((from[1] + (to[1] - from[1]) * step / 12 + (step % 3) * 12))
-        sleep 0.02
-    done
-    xdotool mouseup 1
 }
 
 # hub_order FIELD...: those fields of the open order as the hub's last change of it holds them, joined by "|".
@@ -216,11 +207,6 @@ todays_order() {
         ORDER BY ScheduledStart LIMIT 1 OFFSET $1"
 }
 
-# at NAME: the point of that name, as two words.
-at() {
-    echo "${At[$1]}"
-}
-
 # unsent_saves: the saves that the hub has not confirmed, each one block of modifications.
 unsent_saves() {
     sql 'SELECT count(*) FROM "$ModificationBlock"'
@@ -329,20 +315,19 @@ xdotool type --delay 40 capacitor
 sleep 1
 shot 09-parts-found
 answer $(at first-part) FaultyPart ELE-1055
+# Off the Cause dropdown that the list lay over, whose frame the resting pointer would show hovered.
+xdotool mousemove 8 560
 shot 10-part-picked
 updated=$(next_in_log "'orderDetails': Page update done")
 scan $(at part-scanner) 10a-part-scanner
 wait_for "the faulty part as its label says" field_is FaultyPart ELE-1013
 wait_log "'orderDetails': Page update done" "$updated"
 shot 10b-part-scanned
-# The edit's toolbar ends the editing.
-click $(at toolbar-done)
-shot 11-checklist-filled
 
 step "Attach a photo and a PDF to the order, still without a network"
 # What the camera will see: the checklist.
 camera_scene
-# On a phone, a tap on the tab row while the edit's toolbar slides away may reach nothing, so it is tried again.
+# A tap on the tab row while the page still settles after the scan may reach nothing, so it is tried again.
 shown=$(next_in_log '"tabId":"files"')
 for tries in 1 2 3; do
     click $(at files-tab)
@@ -405,7 +390,7 @@ shot 21-report
 # The customer signs in the report's own area, under the contact's name, which the pad prints.
 click $(at report-signature)
 sleep 2
-draw_signature
+draw_signature $(at stroke-from) $(at stroke-to)
 shot 22-pad
 click $(at pad-done)
 sleep 2
@@ -445,9 +430,8 @@ if [[ $E2E_FORM == phone ]]; then
     shot 26a-more-with-system
 fi
 click_until $(at system) "Sync card:"
-# The points of a phone's screen are known as far as its system page.
-[[ $E2E_FORM == desktop ]] || { echo "On a phone the second day ends at the system page."; exit 77; }
-click_until $(at sync-now) "ManualSyncAsync called"
+# The page that has just come may not take the first tap yet.
+tap_until $(at sync-now) "ManualSyncAsync called"
 wait_for "the photo's key" key_is "$photo"
 wait_for "the PDF's key" key_is "$pdf"
 shot 26-synchronized

@@ -39,18 +39,6 @@ else
         [customer-signature]="640 591" [stroke-from]="420 360" [stroke-to]="860 450" [pad-done]="1230 33" [snackbar]="700 770" [page-floor]="700 700" [more]="34 328" [about]="115 146" [logout]="1231 257")
 fi
 
-# draw_signature: a stroke across the pad with the mouse's button held, as a hand signs.
-draw_signature() {
-    local from=($(at stroke-from)) to=($(at stroke-to)) step
-    xdotool mousemove "${from[0]}" "${from[1]}" mousedown 1
-    for step in 1 2 3 4 5 6 7 8 9 10 11 12; do
-        xdotool mousemove $((from[0] + (to[0] - from[0]) * step / 12)) \
-            $((from[1] + (to[1] - from[1]) * step / 12 + (step % 3) * 12))
-        sleep 0.02
-    done
-    xdotool mouseup 1
-}
-
 # sign SIGNER [SHOT]: taps the signer's area, signs on the pad that it opens, with SHOT of the signed pad, and presses
 # Done, until the edit has taken the reduced signature.
 sign() {
@@ -65,7 +53,7 @@ sign() {
     done
     # The pad rises into place before it takes strokes.
     sleep 1
-    draw_signature
+    draw_signature $(at stroke-from) $(at stroke-to)
     [[ -z ${2:-} ]] || shot "$2"
     click $(at pad-done)
     wait_log "the $1 signed" "$signed"
@@ -79,9 +67,6 @@ scroll_page() {
 }
 
 # at NAME: the point of that name, as two words.
-at() {
-    echo "${At[$1]}"
-}
 
 # snackbar_shows: whether the bar covers the bottom of the order's page, which shows the page's background above it.
 snackbar_shows() {

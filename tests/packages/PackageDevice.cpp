@@ -71,7 +71,8 @@ Task<> ResetBreakingEngine::ResetEngineAsync() {
         throw JavaScriptException(u"Uiv1 is not defined"_s, u"@jsx.js:12:5"_s);
 }
 
-PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStringList arguments)
+PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStringList arguments,
+                             std::exception_ptr failedStart)
     : SyncingDevice(folder, FakeSignIn::At(backend)) {
     User.CustomHash = backend.UserInfoHash();
     User.Scope = backend.Scope();
@@ -81,7 +82,7 @@ PackageDevice::PackageDevice(const QString& folder, TestBackend& backend, QStrin
                                  DateTime::FromQDateTime(QDateTime::currentDateTimeUtc().addSecs(3600)), now);
     // The package manager publishes the modules itself, as it does at start-up.
     Await(Data.Js->ResetEngineAsync());
-    Engine = std::make_shared<ResetBreakingEngine>(Data.Js.Engine());
+    Engine = std::make_shared<ResetBreakingEngine>(Data.Js.Engine(), std::move(failedStart));
     Packages = std::make_shared<CustomizationPackageManager>(
         Engine, FirstTimeSetup, Database.Manager(), std::make_shared<HubServerUriHandler>(SignIn),
         [data = Data.Manager()] { return std::vector<std::shared_ptr<ICustomizationInterfaceProvider>>{data}; }, SignIn,

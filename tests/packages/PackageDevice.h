@@ -74,10 +74,11 @@ private:
 /// context is there, without what they define. Any thread.
 class ResetBreakingEngine final : public ICustomizingEngine {
 public:
-    explicit ResetBreakingEngine(std::shared_ptr<ICustomizingEngine> real) : real_(std::move(real)) {}
+    ResetBreakingEngine(std::shared_ptr<ICustomizingEngine> real, std::exception_ptr failedStart)
+        : real_(std::move(real)), failedStart_(std::move(failedStart)) {}
 
     const std::shared_ptr<Executor>& ScriptThread() const override { return real_->ScriptThread(); }
-    Task<> Started() const override { return real_->Started(); }
+    Task<> Started() const override { return failedStart_ ? Task<>::FromException(failedStart_) : real_->Started(); }
     Task<> LoadCodeAsync(QString code) override { return real_->LoadCodeAsync(std::move(code)); }
     Task<> LoadCodeFromFileAsync(QString path) override { return real_->LoadCodeFromFileAsync(std::move(path)); }
     Task<Value> EvaluateAsync(QString code) override { return real_->EvaluateAsync(std::move(code)); }
@@ -106,6 +107,7 @@ public:
 
 private:
     const std::shared_ptr<ICustomizingEngine> real_;
+    const std::exception_ptr failedStart_;
 };
 
 /// A `SyncingDevice` with the package manager on top, signed in to the backend as its first user.
@@ -115,7 +117,9 @@ private:
 ///     EXPECT_EQ(device.Outcomes, QList<bool>{true});
 class PackageDevice : public SyncingDevice {
 public:
-    PackageDevice(const QString& folder, TestBackend& backend, QStringList arguments = {});
+    /// With `failedStart`, the engine's first start is taken to have failed with it.
+    PackageDevice(const QString& folder, TestBackend& backend, QStringList arguments = {},
+                  std::exception_ptr failedStart = nullptr);
 
     /// Runs the after-login task to its end.
     void Login();

@@ -3,6 +3,7 @@
 #include "packages/PackageFiles.h"
 #include "packages/ZerosArchive.h"
 #include "scripting/engine/ICustomizingEngine.h"
+#include "scripting/errors/JavaScriptException.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/modules/ScriptModule.h"
 #include "support/core/ExpectThrows.h"
@@ -612,6 +613,20 @@ TEST_F(PackageUpdateTest, AnEngineWhoseOwnScriptFailsInAResetIsReportedAndStillS
     device->Login();
     ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
+}
+
+TEST_F(PackageUpdateTest, EachFailedStartOfTheEngineIsAlertedOnce) {
+    device.reset();
+    device = std::make_unique<PackageDevice>(
+        folder.path(), backend, QStringList{},
+        std::make_exception_ptr(JavaScriptException(u"Uiv1 is not defined"_s, u"@jsx.js:12:5"_s)));
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_EQ(device->Alerts->Alerts, QStringList{"Customizing initialization error|Uiv1 is not defined"});
+
+    device->Engine->FailNextReset = true;
+    device->LogOut();
+    EXPECT_EQ(device->Alerts->Alerts, QStringList(2, u"Customizing initialization error|Uiv1 is not defined"_s));
 }
 
 TEST_F(PackageUpdateTest, UsingABackupThatIsNotThereKeepsTheInstalledPackage) {

@@ -11,7 +11,7 @@
 #include "platform/http/HttpClientProvider.h"
 #include "screens/SignInTest.h"
 #include "screens/signin/status/WaitingForLoginUiViewModel.h"
-#include "screens/signin/web/PageBrowser.h"
+#include "screens/signin/web/WaBrowser.h"
 #include "screens/signin/web/WebAuthenticationPageProvider.h"
 #include "screens/signin/web/WebAuthenticationPageViewModel.h"
 #include "support/core/Await.h"
@@ -58,16 +58,18 @@ struct RecordingSystemBrowser final : ISystemBrowser {
 struct RecordingSwitch final : ILoginStateSwitch {
     Task<> SwitchToLoginInProgressAsync(AuthenticationUser user) override {
         User = std::move(user);
-        return Record(u"LoginInProgress"_s);
+        return RecordAsync(u"LoginInProgress"_s);
     }
     Task<> SwitchToNotLoggedInOfflineAsync(QString message) override {
-        return Record(u"NotLoggedInOffline "_s + message);
+        return RecordAsync(u"NotLoggedInOffline "_s + message);
     }
-    Task<> SwitchToLoggedInAsync(AuthenticationUser) override { return Record(u"LoggedIn"_s); }
-    Task<> SwitchToReloginOfflineAsync(AuthenticationUser, QString) override { return Record(u"ReloginOffline"_s); }
-    Task<> SwitchToFatalErrorAsync(std::optional<FatalErrorTexts>) override { return Record(u"FatalError"_s); }
+    Task<> SwitchToLoggedInAsync(AuthenticationUser) override { return RecordAsync(u"LoggedIn"_s); }
+    Task<> SwitchToReloginOfflineAsync(AuthenticationUser, QString) override {
+        return RecordAsync(u"ReloginOffline"_s);
+    }
+    Task<> SwitchToFatalErrorAsync(std::optional<FatalErrorTexts>) override { return RecordAsync(u"FatalError"_s); }
 
-    Task<> Record(const QString& state) {
+    Task<> RecordAsync(const QString& state) {
         States.append(state);
         Exit.Cancel();
         return Task<>();
@@ -92,7 +94,7 @@ protected:
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-proxy-server");
     }
 
-    Task<> StartSignIn() {
+    Task<> StartSignInAsync() {
         return LoginDialogues::PerformLoginAsync({.Http = http->GetHttpClient(),
                                                   .AuthServerBaseUrl = QUrl(backend.Url()),
                                                   .ClientId = credentials.ClientId,
@@ -141,7 +143,7 @@ protected:
     const std::shared_ptr<WebAuthenticationPageProvider> pages =
         std::make_shared<WebAuthenticationPageProvider>(systemBrowser);
     const std::shared_ptr<RecordingBrowser> browser =
-        std::make_shared<RecordingBrowser>(std::make_shared<PageBrowser>(pages));
+        std::make_shared<RecordingBrowser>(std::make_shared<WaBrowser>(pages));
     const OidcClientCredentials credentials =
         OidcClientCredentials::FromInstallation(InstallationSettings::FromJson("{}"));
     const std::shared_ptr<IDateTimeService> clock = std::make_shared<DateTimeService>();
@@ -153,7 +155,7 @@ protected:
 };
 
 TEST_F(WebSignIn, TwoEnvironmentsTheFirstWithTwoScopesGiveThreeButtons) {
-    Task<> dialogue = StartSignIn();
+    Task<> dialogue = StartSignInAsync();
     signIn.window.Click("azureAd");
     ClickInPage(backend.FirstUser().Id);
 
@@ -187,7 +189,7 @@ TEST_F(WebSignIn, TwoEnvironmentsTheFirstWithTwoScopesGiveThreeButtons) {
 }
 
 TEST_F(WebSignIn, ASingleEnvironmentSkipsItsScreen) {
-    Task<> dialogue = StartSignIn();
+    Task<> dialogue = StartSignInAsync();
     signIn.window.Click("azureAd");
     ClickInPage(backend.Auth().Settings().Users[1].Id);
     Await(std::move(dialogue));
@@ -203,7 +205,7 @@ protected:
 };
 
 TEST_F(WebSignIn, ClosingThePageCancelsAndTheProvidersComeBack) {
-    Task<> dialogue = StartSignIn();
+    Task<> dialogue = StartSignInAsync();
     signIn.window.Click("azureAd");
     Eval("document.getElementById('" + backend.FirstUser().Id + "') !== null");
     signIn.window.SaveScreenshot("screens/web-page-desktop-light");
@@ -228,7 +230,7 @@ TEST_F(WebSignIn, ClosingThePageCancelsAndTheProvidersComeBack) {
 }
 
 TEST_F(WebSignInOnAPhone, ThePageFillsThePhone) {
-    Task<> dialogue = StartSignIn();
+    Task<> dialogue = StartSignInAsync();
     signIn.window.Click("azureAd");
     Eval("document.getElementById('" + backend.FirstUser().Id + "') !== null");
     // Once the popup has grown to its size.
@@ -241,7 +243,7 @@ TEST_F(WebSignInOnAPhone, ThePageFillsThePhone) {
 }
 
 TEST_F(WebSignIn, TheFirstResultWinsWhereverItComesFrom) {
-    PageBrowser pageBrowser(pages);
+    WaBrowser pageBrowser(pages);
     EXPECT_THROWS(Await(pageBrowser.InvokeAsync({.EndUrl = QUrl("tambrelauth://callback")}, {})), ArgumentException,
                   "Missing StartUrl");
     EXPECT_THROWS(Await(pageBrowser.InvokeAsync({.StartUrl = QUrl(backend.Url())}, {})), ArgumentException,

@@ -18,7 +18,7 @@ void Report(const QString& line) {
     std::cout << "\n> " + line.toStdString() + " <\n" << std::flush;
 }
 
-Task<> SynchronizeForEver(SyncingDevice& device) {
+Task<> SynchronizeForEverAsync(SyncingDevice& device) {
     for (;;)
         Report((co_await device.Manager->StartSyncAsync({})).Succeeded ? "synchronized" : "failed");
 }
@@ -66,7 +66,7 @@ TEST(CrashChild, DISABLED_SavesAndSynchronizes) {
     while (!Await(device.InitialSyncAsync(task["version"].AsString(), migrates)))
         Report("not installed");
     Await(device.Manager->CommitInitialSyncAsync());
-    Detach(SynchronizeForEver(device));
+    Detach(SynchronizeForEverAsync(device));
 
     QString part;
     for (auto number = static_cast<int>(task["firstNumber"].AsInt64());; ++number) {

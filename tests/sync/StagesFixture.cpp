@@ -60,7 +60,7 @@ DownloadRequest StagesFixture::Request(SynchronizationAction action) {
     return request;
 }
 
-Task<> StagesFixture::StartUpload(CancellationToken token) {
+Task<> StagesFixture::StartUploadAsync(CancellationToken token) {
     return OnSyncThread([=, this] { return stages->Upload.SendModificationsAsync(*device->SignIn->User, token); });
 }
 
@@ -68,7 +68,7 @@ Task<> StagesFixture::StartDownloadAsync(DownloadRequest request, CancellationTo
     return OnSyncThread([=, this] { return stages->Download.SyncAndStoreRecordsAsync(request, token); });
 }
 
-Task<> StagesFixture::StartAdoption(bool fullSync, CancellationToken token) {
+Task<> StagesFixture::StartAdoptionAsync(bool fullSync, CancellationToken token) {
     return OnSyncThread([=, this] { return stages->Adoption.AdoptSyncedDataAsync(token, fullSync); });
 }
 

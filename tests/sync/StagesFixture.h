@@ -5,11 +5,11 @@
 #include "support/database/FaultyDisk.h"
 #include "support/devhub/TestBackend.h"
 #include "support/logging/LogCapture.h"
+#include "support/sync/NoSyncTelemetry.h"
 #include "support/sync/TestDevice.h"
 #include "sync/adoption/BlockVerdicts.h"
 #include "sync/adoption/DataAdoption.h"
 #include "sync/download/RecordDownload.h"
-#include "sync/runs/NoSyncTelemetry.h"
 #include "sync/runs/SuspendGate.h"
 #include "sync/upload/ModificationUpload.h"
 
@@ -47,15 +47,15 @@ protected:
         return thread_.GetExecutor()->RunAsync(std::move(work));
     }
     DownloadRequest Request(SynchronizationAction action);
-    Task<> StartUpload(CancellationToken token = {});
+    Task<> StartUploadAsync(CancellationToken token = {});
     Task<> StartDownloadAsync(DownloadRequest request, CancellationToken token = {});
-    Task<> StartAdoption(bool fullSync = false, CancellationToken token = {});
+    Task<> StartAdoptionAsync(bool fullSync = false, CancellationToken token = {});
 
-    void Upload() { Await(StartUpload()); }
+    void Upload() { Await(StartUploadAsync()); }
     void Download(SynchronizationAction action = SynchronizationAction::Delta) {
         Await(StartDownloadAsync(Request(action)));
     }
-    void Adopt(bool fullSync = false) { Await(StartAdoption(fullSync)); }
+    void Adopt(bool fullSync = false) { Await(StartAdoptionAsync(fullSync)); }
     /// All three in a row.
     void Sync(SynchronizationAction action = SynchronizationAction::Delta);
 

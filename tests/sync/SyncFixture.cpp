@@ -7,7 +7,7 @@ void SyncFixture::Restart() {
     device = std::make_unique<SyncingDevice>(folder.path(), signIn);
 }
 
-Task<SyncOutcome> SyncFixture::StartSlowSync() {
+Task<SyncOutcome> SyncFixture::StartSlowSyncAsync() {
     return WithSlowDownload([&] { return device->Manager->StartSyncAsync({}); });
 }
 

@@ -29,7 +29,7 @@ protected:
         WaitUntil([&] { return slowAnswer.IsReached(); });
         return running;
     }
-    Task<SyncOutcome> StartSlowSync();
+    Task<SyncOutcome> StartSlowSyncAsync();
 
     void SaveSubject(const QString& order, const QString& subject);
     /// As a script sees it; a null text when there is no such order.

@@ -41,7 +41,7 @@ protected:
     QTemporaryDir temporary;
     std::shared_ptr<PlatformServiceProvider> platform =
         std::make_shared<PlatformServiceProvider>(std::make_shared<FakeLauncher>(), temporary.path());
-    MemoryWarnings warnings{monitor, platform, rig.Manager};
+    MemoryWarnings warnings{monitor.UsageIncreased, platform, rig.Manager};
 };
 
 TEST_F(MemoryWarningTest, OnlyAWarningOverTheLimitSendsTheProcesssMemoryFigures) {

@@ -3,13 +3,13 @@
 #include "app/lifecycle/PlatformHost.h"
 #include "app/startup/IRepositoryResolver.h"
 #include "auth/facades/IAuthenticationManager.h"
+#include "auth/facades/ISyncAuthentication.h"
 #include "foundation/launch/CommandLineArguments.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "foundation/lifecycle/ILoadOnStartUp.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/telemetry/ITelemetryManager.h"
-#include "foundation/texts/Texts.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/tasks/OwnerThread.h"
 #include "navigation/INavigationManager.h"
@@ -18,12 +18,13 @@
 #include "platform/background/SessionLifecycle.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/desktop/IdleMemoryTrim.h"
+#include "platform/desktop/MemoryMonitor.h"
 #include "platform/desktop/MemoryWarnings.h"
-#include "platform/desktop/PortalMemoryMonitor.h"
 #include "platform/notifications/INotificationProvider.h"
 #include "scripting/engine/ICustomizingEngine.h"
 #include "sync/facades/ISyncInfo.h"
 #include "ui/shell/links/IUriSchemeProtocol.h"
+#include "ui/shell/menu/MainMenu.h"
 #include "ui/shell/spine/IMainComponent.h"
 #include "ui/theme/application/App.h"
 #include "ui/theme/colors/IApplicationStyleManager.h"
@@ -36,17 +37,9 @@
 namespace Korvid {
 namespace {
 
-/// The engine knows no views, so a failure of its own scripts is shown here.
-Task<> AlertWhenTheEngineFailsAsync(std::shared_ptr<ICustomizingEngine> engine, std::shared_ptr<IViewServices> views) {
-    std::exception_ptr failure;
-    try {
-        co_await engine->Started();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        co_await views->ShowAlertAsync(Texts::General(u"CustomizingInitializationError"_s), MessageOf(failure),
-                                       Texts::General(u"Ok"_s));
+/// Once the event loop runs, which may not have begun.
+void QuitSoon() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 /// A window that has drawn nothing for this long is taken to be still.
@@ -74,6 +67,7 @@ MainApplication::MainApplication(IRepositoryResolver& resolver)
     subscriptions_ += session_->Resuming.Subscribe([this] { OnResuming(); });
     if (const auto notifications = container_->TryResolveInstance<INotificationActionHandler>())
         subscriptions_ += notifications->ActionInvoked.Subscribe([this] { OnActivated({}); });
+    FollowSignIn();
 }
 
 MainApplication::~MainApplication() {
@@ -114,6 +108,55 @@ void MainApplication::OnLaunched(LaunchArguments arguments) {
         FollowLink(*arguments.Link);
 }
 
+void MainApplication::OnBackgroundLaunched(LaunchArguments arguments) {
+    isBackgroundRun_ = true;
+    Receivers();
+    Log::LogInfo("Application was launched for a background run");
+    auto switches = CommandLineArguments::GetCommandLineArguments(arguments.Switches);
+    InitializeUiIfNeeded(switches, false);
+    // The run synchronizes and nothing more: the page that the user had last would run its scripts unseen. The package
+    // is injected later, from the script engine.
+    container_->ResolveInstance<MainMenu>()->OpenNoEntryByItself();
+    // Nobody sees this start, whatever the window system says of its window.
+    scheduler_->SetUserPresent(false);
+    backgroundRun_ = scheduler_->Fire();
+    if (!backgroundRun_) {
+        QuitSoon();
+        return;
+    }
+    subscriptions_ += backgroundRun_->Completed.Subscribe([] {
+        Log::LogInfo("The background run has ended");
+        QuitSoon();
+    });
+}
+
+void MainApplication::OnBackgroundRunRequested() {
+    Log::LogInfo("Application Lifecycle Kind Background");
+    scheduler_->Fire();
+}
+
+void MainApplication::EndBackgroundRun() {
+    Log::LogInfo("A later start waits for the background run to end");
+    if (backgroundRun_)
+        backgroundRun_->Cancel();
+    QuitSoon();
+}
+
+void MainApplication::FollowSignIn() {
+    const auto authentication = container_->TryResolveInstance<ISyncAuthentication>();
+    if (!authentication)
+        return;
+    // Nothing is left to synchronize once the user has gone, until the next sign-in.
+    subscriptions_ += authentication->Unauthenticated.Subscribe([this] {
+        isUnregistered_ = true;
+        Detach(scheduler_->UnregisterAsync());
+    });
+    subscriptions_ += authentication->LoggedIn.Subscribe([this] {
+        if (std::exchange(isUnregistered_, false))
+            Detach(scheduler_->RegisterAsync());
+    });
+}
+
 void MainApplication::OnActivated(const QString& link) {
     Log::LogInfo("Application Lifecycle Kind {}", link.isEmpty() ? u"Launch"_s : u"Protocol"_s);
     CommandLineArguments none;
@@ -150,7 +193,7 @@ void MainApplication::OnClosed() {
     }
 }
 
-void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
+void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments, bool isShown) {
     if (application_) {
         // A later start hands over to this one, which may sit minimised: it comes back before it takes the focus.
         QQuickWindow& window = application_->Window();
@@ -176,11 +219,11 @@ void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments) {
     if (device->IsDesktop())
         window.setMinimumSize({DesktopMinimumWidth, DesktopMinimumHeight});
     WatchWindow();
-    window.show();
-    window.requestActivate();
+    if (isShown) {
+        window.show();
+        window.requestActivate();
+    }
     TrimMemoryWhenIdle();
-    Detach(
-        AlertWhenTheEngineFailsAsync(container_->ResolveInstance<ICustomizingEngine>(), Service::ViewServices.Get()));
 }
 
 void MainApplication::ShowMainComponent() {
@@ -226,9 +269,9 @@ void MainApplication::TrimMemoryWhenIdle() {
 void MainApplication::WatchMemory() {
     if (memoryMonitor_)
         return;
-    memoryMonitor_ = std::make_unique<PortalMemoryMonitor>();
-    memoryWarnings_ =
-        std::make_unique<MemoryWarnings>(*memoryMonitor_, Service::PlatformServices.Get(), Service::Telemetry.Get());
+    memoryMonitor_ = std::make_unique<MemoryMonitor>();
+    memoryWarnings_ = std::make_unique<MemoryWarnings>(memoryMonitor_->UsageIncreased, Service::PlatformServices.Get(),
+                                                       Service::Telemetry.Get());
 }
 
 void MainApplication::FollowLink(const QString& link) {

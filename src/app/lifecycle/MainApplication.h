@@ -25,7 +25,7 @@ class IMainComponent;
 class IRepositoryResolver;
 class MemoryWarnings;
 class PlatformHost;
-class PortalMemoryMonitor;
+class MemoryMonitor;
 class SessionLifecycle;
 
 /// The running application: it owns the container of its lifecycle, creates the window once and tells the components
@@ -52,6 +52,14 @@ public:
     void OnLaunched(LaunchArguments arguments);
     /// A later start has handed over its link, which is empty when it had none.
     void OnActivated(const QString& link);
+    /// The start for one background run, which the system makes: the client starts without showing its window, runs
+    /// the background task once, also when it has no user, and then ends.
+    void OnBackgroundLaunched(LaunchArguments arguments);
+    /// The system has started the application for a background run, and that start has handed the run to this one.
+    void OnBackgroundRunRequested();
+    /// Cancels the background run of a start without a window, which then ends, so that a later start can serve the
+    /// data folder.
+    void EndBackgroundRun();
     void OnBackgroundActivated(std::shared_ptr<BackgroundActivation> activation);
     void OnSuspending();
     void OnResuming();
@@ -63,7 +71,9 @@ public:
     App* Application() const { return application_.get(); }
 
 private:
-    void InitializeUiIfNeeded(CommandLineArguments& arguments);
+    void InitializeUiIfNeeded(CommandLineArguments& arguments, bool isShown = true);
+    /// Withdraws the background task at a logout and registers it again at the next sign-in.
+    void FollowSignIn();
     /// The shell's root frame.
     void ShowMainComponent();
     void FollowLink(const QString& link);
@@ -81,8 +91,13 @@ private:
     std::unique_ptr<App> application_;
     std::shared_ptr<IMainComponent> mainComponent_;
     std::unique_ptr<IdleMemoryTrim> idleTrim_;
-    std::unique_ptr<PortalMemoryMonitor> memoryMonitor_;
+    std::unique_ptr<MemoryMonitor> memoryMonitor_;
     std::unique_ptr<MemoryWarnings> memoryWarnings_;
+    /// The run of a start without a window.
+    std::shared_ptr<BackgroundActivation> backgroundRun_;
+    bool isBackgroundRun_ = false;
+    /// Since a logout.
+    bool isUnregistered_ = false;
     Subscriptions subscriptions_;
 };
 

@@ -54,6 +54,7 @@
 #include "platform/background/BackgroundJobScheduler.h"
 #include "platform/background/LogindSleepInhibitor.h"
 #include "platform/background/SchedulingServiceTrigger.h"
+#include "platform/background/UserManagerTimer.h"
 #include "platform/connectivity/Connectivity.h"
 #include "platform/crashes/CrashReportFiles.h"
 #include "platform/desktop/DesktopLauncher.h"
@@ -87,7 +88,7 @@
 #include "screens/signin/consent/TelemetryPopupProvider.h"
 #include "screens/signin/container/LoginScreens.h"
 #include "screens/signin/container/LoginUiHost.h"
-#include "screens/signin/web/PageBrowser.h"
+#include "screens/signin/web/WaBrowser.h"
 #include "screens/signin/web/WebAuthenticationPageProvider.h"
 #include "script_api/clipboard/CustomizingClipboardService.h"
 #include "script_api/files/CustomizingFilesService.h"
@@ -238,7 +239,7 @@ void StartupRegistration::RegisterComponents() {
     repository.AddComponent<UriSchemeProtocolTambrelAuth, IUriSchemeProtocol>();
     repository.AddComponent<MainMenuLinkReadiness, IApplicationLinkReadiness>();
     repository.AddComponent<WebAuthenticationPageProvider, ISignInRedirectReceiver>();
-    repository.AddComponent<PageBrowser, IAuthenticationBrowser>();
+    repository.AddComponent<WaBrowser, IAuthenticationBrowser>();
     repository.AddComponent<LoginUiHost>();
     repository.AddComponent<LoginScreens, ILoginScreens>(LoginScreens::Options{
         .Logout =
@@ -272,6 +273,7 @@ void StartupRegistration::RegisterComponents() {
     Logger::SetMarkUnhandledExceptionsAsHandled(true);
 
     repository.AddComponent<SchedulingServiceTrigger, IScheduleServiceTrigger>();
+    repository.AddInstance<ISystemBackgroundTrigger>(std::make_shared<UserManagerTimer>());
     repository.AddComponent<BackgroundJobScheduler, IBackgroundJobScheduler>();
     repository.AddComponent<UiServicesModule, IModule>(UiServicesModule::Options{
         .StandInPhoto = options_.StandInPhoto, .StandInScannerCodes = options_.StandInScannerCodes});

@@ -45,11 +45,13 @@ DownloadManager::DownloadManager(std::shared_ptr<IAuthenticationManager> authent
 }
 
 void DownloadManager::SetDownloadManagerBackend(std::shared_ptr<IDownloadManagerBackend> backend) {
+    thread_.Check();
     backend_ = std::move(backend);
     owner_.reset();
 }
 
 Task<> DownloadManager::CreateDownloadManagerAsync(BackendProviderType backend) {
+    thread_.Check();
     const std::optional<AuthenticationUser> user = co_await authenticationManager_->GetUserAsync();
     const std::optional owner = user ? std::optional(std::pair(user->UserId, backend)) : std::nullopt;
     if (backend_ && owner && owner == owner_)

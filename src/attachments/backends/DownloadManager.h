@@ -2,6 +2,7 @@
 
 #include "attachments/backends/DownloadManagerBackendBase.h"
 #include "attachments/backends/IDownloadManager.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -28,6 +29,7 @@ private:
     std::shared_ptr<IDownloadManagerBackend> backend_;
     /// Whose backend it is, and of which kind.
     std::optional<std::pair<QString, BackendProviderType>> owner_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -60,6 +60,7 @@ std::vector<HandlerPtr> AttachmentCleanUp::Candidates(std::vector<HandlerPtr> ha
 }
 
 Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     if (!co_await disk_->ShouldCleanUpSpaceAsync())
         co_return;
@@ -101,6 +102,7 @@ Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
 }
 
 Task<> AttachmentCleanUp::CleanUpUnlinkedFilesAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     const QStringList uids = co_await context_->Handlers.GetAttachmentHandlerUIdsAsync();
     co_await CleanUpFolderAsync(context_->AttachmentDirectoryPath, uids, u"attachment"_s);
@@ -120,6 +122,7 @@ Task<> AttachmentCleanUp::CleanUpFolderAsync(QString folder, QStringList uids, Q
 }
 
 Task<bool> AttachmentCleanUp::CleanUpUnlinkedAttachmentHandlersAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     std::vector<AttachmentHandlerRecord> rows = co_await context_->Database->QueryAttachmentHandlerWithoutLinkAsync();
     std::erase_if(rows, [](const AttachmentHandlerRecord& row) { return !IsRemovable(row); });

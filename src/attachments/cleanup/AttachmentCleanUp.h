@@ -3,6 +3,7 @@
 #include "attachments/cleanup/DiskSpace.h"
 #include "attachments/manager/AttachmentContext.h"
 #include "attachments/manager/AttachmentTransfers.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -32,6 +33,7 @@ private:
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<HandlerPersistence> persistence_;
     const std::shared_ptr<DiskSpace> disk_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -24,6 +24,7 @@ DateTime Now() {
 } // namespace
 
 Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, Result result) {
+    thread_.Check();
     // The handler may have been removed while its file came: a result for it would bring it back.
     if (!context_->Handlers.Keeps(handler)) {
         Log::LogInfo("Dropping the download result of a removed attachment. UID: {}", handler->Uid());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachments/manager/AttachmentContext.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QSet>
 
@@ -38,6 +39,7 @@ private:
     const std::shared_ptr<Thumbprints> thumbprints_;
     /// Those whose next attempt follows a refresh of the token: an `Unauthorized` then is a failure of its own.
     QSet<QString> refreshedInVain_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -34,6 +34,7 @@ DownloadWorker::DownloadWorker(std::shared_ptr<AttachmentContext> context,
     : context_(std::move(context)), persistence_(std::move(persistence)), results_(std::move(results)) {}
 
 void DownloadWorker::StartDownloadQueues() {
+    thread_.Check();
     if (context_->IsClosed)
         return;
     context_->DownloadCancellation.Cancel();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachments/manager/AttachmentContext.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -44,6 +45,7 @@ private:
     const std::shared_ptr<DownloadResults> results_;
     /// The first handler that the file phase skipped, so that it stops when it comes round to it again.
     HandlerPtr firstSkipped_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -8,6 +8,7 @@
 namespace Korvid {
 
 Task<> OnDemandDownloads::StartDownloadAsync(HandlerPtr handler) {
+    thread_.Check();
     if (IsBeingFetched(handler))
         co_return;
     if (AttachmentElementsUtility::CanStartDownload(*handler))

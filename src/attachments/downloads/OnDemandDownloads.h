@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachments/manager/AttachmentContext.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -26,6 +27,7 @@ private:
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<HandlerPersistence> persistence_;
     const std::shared_ptr<DownloadWorker> worker_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

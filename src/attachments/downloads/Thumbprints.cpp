@@ -18,6 +18,7 @@ QString WithoutLeadingDots(const QString& extension) {
 } // namespace
 
 Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file) {
+    thread_.Check();
     const QString extension = file.Extension().toLower();
     if (extension != u".png" && extension != u".jpg" && extension != u".jpeg" && extension != u".svg")
         co_return std::nullopt;
@@ -35,6 +36,7 @@ Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file) {
 }
 
 Task<std::optional<QString>> Thumbprints::CreateThumbprintOrNoneAsync(FileInfo file, QString uid) {
+    thread_.Check();
     std::exception_ptr failure;
     try {
         co_return co_await CreateThumbprintAsync(std::move(file));

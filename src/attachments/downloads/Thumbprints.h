@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachments/manager/AttachmentContext.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/files/FileInfo.h"
 
 namespace Korvid {
@@ -30,6 +31,7 @@ public:
 
 private:
     const std::shared_ptr<AttachmentContext> context_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -8,11 +8,13 @@
 namespace Korvid {
 
 Task<> AttachmentHandlers::ExecuteSynchronizedAsync(UniqueFunction<Task<>(Map&)> code) {
+    thread_.Check();
     const auto guard = co_await mutex_.LockAsync();
     co_await code(map_);
 }
 
 Task<> AttachmentHandlers::AddAttachmentHandlerAsync(QString uid, std::shared_ptr<AttachmentHandler> handler) {
+    thread_.Check();
     DbC::AssureArgumentNotNull(uid, "uid");
     return AddAsync(std::move(uid), std::move(handler));
 }
@@ -24,20 +26,24 @@ Task<> AttachmentHandlers::AddAsync(QString uid, std::shared_ptr<AttachmentHandl
 }
 
 Task<> AttachmentHandlers::RemoveAttachmentHandlerAsync(QString uid) {
+    thread_.Check();
     const auto guard = co_await mutex_.LockAsync();
     map_.remove(uid);
 }
 
 Task<QStringList> AttachmentHandlers::GetAttachmentHandlerUIdsAsync() {
+    thread_.Check();
     const auto guard = co_await mutex_.LockAsync();
     co_return map_.keys();
 }
 
 bool AttachmentHandlers::ContainsAttachmentHandler(const QString& uid) const {
+    thread_.Check();
     return !uid.isEmpty() && map_.contains(uid);
 }
 
 bool AttachmentHandlers::Keeps(const std::shared_ptr<AttachmentHandler>& handler) const {
+    thread_.Check();
     return handler && map_.value(handler->Uid()) == handler;
 }
 
@@ -46,6 +52,7 @@ QString AttachmentHandlers::KeyOf(const QString& uidOrFile) {
 }
 
 std::shared_ptr<AttachmentHandler> AttachmentHandlers::GetAttachmentHandler(const QString& uid) const {
+    thread_.Check();
     if (uid.isEmpty())
         return nullptr;
     // A uid may hold a dot of its own, so it is taken whole before a last extension is cut off.
@@ -56,6 +63,7 @@ std::shared_ptr<AttachmentHandler> AttachmentHandlers::GetAttachmentHandler(cons
 
 std::vector<std::shared_ptr<AttachmentHandler>>
 AttachmentHandlers::GetAttachmentHandlers(const QStringList& uids) const {
+    thread_.Check();
     std::vector<std::shared_ptr<AttachmentHandler>> handlers;
     handlers.reserve(uids.size());
     for (const QString& uid : uids) {
@@ -67,16 +75,19 @@ AttachmentHandlers::GetAttachmentHandlers(const QStringList& uids) const {
 }
 
 Task<std::shared_ptr<AttachmentHandler>> AttachmentHandlers::GetAttachmentHandlerAsync(QString uid) {
+    thread_.Check();
     const auto guard = co_await mutex_.LockAsync();
     co_return GetAttachmentHandler(uid);
 }
 
 Task<std::vector<std::shared_ptr<AttachmentHandler>>> AttachmentHandlers::GetAttachmentHandlersAsync(QStringList uids) {
+    thread_.Check();
     const auto guard = co_await mutex_.LockAsync();
     co_return GetAttachmentHandlers(uids);
 }
 
 std::vector<std::shared_ptr<AttachmentHandler>> AttachmentHandlers::All() const {
+    thread_.Check();
     return {map_.cbegin(), map_.cend()};
 }
 

@@ -3,6 +3,7 @@
 #include "attachments/handlers/AttachmentHandler.h"
 #include "framework/support/UniqueFunction.h"
 #include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QHash>
 #include <QStringList>
@@ -51,6 +52,7 @@ private:
 
     Map map_;
     Quillmark::AsyncMutex mutex_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -89,12 +89,12 @@ Task<> AttachmentManager::RegisterAttachmentManagerAsync() {
     adoptingData_ = synchronization_->AdoptingData.Subscribe([this] {
         // Raised inside the adoption's transaction, on the synchronization's thread: the run waits for the commit.
         Task<> afterCommit = context_->Database->WithSettledRowReaderAsync([](const RowReader&) {});
-        Detach(OnUiThread([this, afterCommit] { StartAdoptionRun(afterCommit); }));
+        Detach(OnUiThreadAsync([this, afterCommit] { StartAdoptionRun(afterCommit); }));
     });
     if (!isListening_) {
         isListening_ = true;
         subscriptions_ += synchronization_->SynchronizationStarted.Subscribe(
-            [this] { Detach(OnUiThread([this] { OnDataSynchronizationStarted(); })); });
+            [this] { Detach(OnUiThreadAsync([this] { OnDataSynchronizationStarted(); })); });
         subscriptions_ += context_->Authentication->LogoutRequested.Subscribe(
             [this](LogoutRequestedArgs& args) { OnLogoutRequested(args); });
         subscriptions_ += context_->Authentication->Unauthenticated.Subscribe(
@@ -183,7 +183,7 @@ AttachmentHandlerList AttachmentManager::GetAttachmentHandlers(const QStringList
 }
 
 Task<std::shared_ptr<IAttachmentHandler>> AttachmentManager::GetAttachmentHandlerAsync(QString uid) {
-    return OnUiThread([this, uid]() -> Task<std::shared_ptr<IAttachmentHandler>> { return HandlerAsync(uid); });
+    return OnUiThreadAsync([this, uid]() -> Task<std::shared_ptr<IAttachmentHandler>> { return HandlerAsync(uid); });
 }
 
 Task<std::shared_ptr<IAttachmentHandler>> AttachmentManager::HandlerAsync(QString uid) {
@@ -191,7 +191,7 @@ Task<std::shared_ptr<IAttachmentHandler>> AttachmentManager::HandlerAsync(QStrin
 }
 
 Task<AttachmentHandlerList> AttachmentManager::GetAttachmentHandlersAsync(QStringList uids) {
-    return OnUiThread([this, uids] { return HandlersAsync(uids); });
+    return OnUiThreadAsync([this, uids] { return HandlersAsync(uids); });
 }
 
 Task<AttachmentHandlerList> AttachmentManager::HandlersAsync(QStringList uids) {
@@ -235,19 +235,19 @@ IAttachmentUploads& AttachmentManager::Uploads() const {
 }
 
 Task<AttachmentBaseInfo> AttachmentManager::SaveFileAsync(FileInfo file, bool asZip) {
-    return OnUiThread([this, file, asZip] { return Uploads().SaveFileAsync(file, asZip); });
+    return OnUiThreadAsync([this, file, asZip] { return Uploads().SaveFileAsync(file, asZip); });
 }
 
 Task<std::optional<AttachmentBaseInfo>> AttachmentManager::PrepareUploadDatabaseAsAttachmentAsync() {
-    return OnUiThread([this] { return Uploads().PrepareUploadDatabaseAsAttachmentAsync(); });
+    return OnUiThreadAsync([this] { return Uploads().PrepareUploadDatabaseAsAttachmentAsync(); });
 }
 
 Task<> AttachmentManager::StartUploadDatabaseAsAttachmentAsync(AttachmentBaseInfo attachment) {
-    return OnUiThread([this, attachment] { return Uploads().StartUploadDatabaseAsAttachmentAsync(attachment); });
+    return OnUiThreadAsync([this, attachment] { return Uploads().StartUploadDatabaseAsAttachmentAsync(attachment); });
 }
 
 Task<AttachmentFiles> AttachmentManager::GetAttachmentFilesAsync(QStringList uids) {
-    return OnUiThread([this, uids] {
+    return OnUiThreadAsync([this, uids] {
         AttachmentFiles files;
         for (const QString& uid : uids) {
             if (const HandlerPtr handler = context_->Handlers.GetAttachmentHandler(uid))
@@ -258,18 +258,18 @@ Task<AttachmentFiles> AttachmentManager::GetAttachmentFilesAsync(QStringList uid
 }
 
 Task<AttachmentUpload> AttachmentManager::AddUploadAsync(QString fileName) {
-    return OnUiThread([this, fileName] { return Uploads().AddUploadAsync(fileName); });
+    return OnUiThreadAsync([this, fileName] { return Uploads().AddUploadAsync(fileName); });
 }
 
 void AttachmentManager::WithdrawUpload(const QString& uid) {
-    Detach(OnUiThread([this, uid] {
+    Detach(OnUiThreadAsync([this, uid] {
         if (uploads_)
             uploads_->WithdrawUpload(uid);
     }));
 }
 
 Task<bool> AttachmentManager::IdentifiesLinksByTheirEndsAsync() {
-    return OnUiThread(
+    return OnUiThreadAsync(
         [this] { return context_->Authentication->IsSpecificBackendAsync(BackendProviderType::Salesforce); });
 }
 

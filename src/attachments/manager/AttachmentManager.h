@@ -98,7 +98,6 @@ public:
 
 private:
     Task<> RegisterAttachmentManagerAsync();
-    void OnAdoptingData();
     void StartAdoptionRun(Task<> afterCommit);
     void OnDataSynchronizationStarted();
     void OnLogoutRequested(LogoutRequestedArgs& args) const;
@@ -110,7 +109,7 @@ private:
     Task<AttachmentHandlerList> HandlersAsync(QStringList uids);
     /// Runs `function` on the UI thread while this lives, for the callers on other threads.
     template <class Function>
-    auto OnUiThread(Function function) const {
+    auto OnUiThreadAsync(Function function) const {
         return Quillmark::Executor::Ui()->InvokeAsync(
             [lifetime = Lifetime(), function = std::move(function)]() mutable {
                 if (lifetime.expired())

@@ -8,6 +8,7 @@
 namespace Korvid {
 
 Task<> HandlerPersistence::UpdateAttachmentHandlerAsync(HandlerPtr handler) {
+    thread_.Check();
     const std::shared_ptr<IDatabaseManagerLocal> database = context_->Database;
     const QString transaction =
         co_await database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write);
@@ -27,6 +28,7 @@ Task<> HandlerPersistence::UpdateAttachmentHandlerAsync(HandlerPtr handler) {
 }
 
 Task<> HandlerPersistence::UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType queueType, bool inTransaction) {
+    thread_.Check();
     const std::shared_ptr<HandlerQueue>* queue = nullptr;
     const char* itemLine = "";
     switch (queueType) {

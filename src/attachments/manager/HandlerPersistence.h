@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachments/manager/AttachmentContext.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -21,6 +22,7 @@ public:
 
 private:
     const std::shared_ptr<AttachmentContext> context_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -52,6 +52,7 @@ DownloadPlanning::DownloadPlanning(std::shared_ptr<AttachmentContext> context,
       getCustomizingAttachments_(std::move(getCustomizingAttachments)) {}
 
 Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
+    thread_.Check();
     Log::LogDebug("Updating download queue by new attachment records.");
     const std::vector<DatabaseRecord> records =
         co_await context_->Database->QueryAttachmentRecordsWithoutHandlerAsync();

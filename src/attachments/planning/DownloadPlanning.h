@@ -3,6 +3,7 @@
 #include "attachments/manager/AttachmentContext.h"
 #include "database/records/DatabaseRecord.h"
 #include "framework/components/ComponentConstructor.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <functional>
 
@@ -34,6 +35,7 @@ private:
     const std::shared_ptr<HandlerPersistence> persistence_;
     const std::shared_ptr<IAttachmentCleanUp> cleanUp_;
     const GetCustomizingAttachments getCustomizingAttachments_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

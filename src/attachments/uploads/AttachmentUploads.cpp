@@ -24,6 +24,7 @@ AttachmentUploads::AttachmentUploads(std::shared_ptr<AttachmentContext> context,
       worker_(std::make_shared<UploadWorker>(context_, persistence_)) {}
 
 Task<AttachmentBaseInfo> AttachmentUploads::SaveFileAsync(FileInfo file, bool asZip) {
+    thread_.Check();
     const auto self = shared_from_this();
     co_await initialization_->CreateRequiredDirectoriesAsync();
     const QString uid = Service::GuidService->NewGuidAsString();
@@ -61,6 +62,7 @@ Task<> AttachmentUploads::StoreAsync(FileInfo file, bool asZip, QString uid, QSt
 }
 
 Task<AttachmentUpload> AttachmentUploads::AddUploadAsync(QString fileName) {
+    thread_.Check();
     const auto self = shared_from_this();
     if (!IsSingleFileName(fileName) ||
         !co_await context_->Files->FileExistsAsync(context_->AttachmentDirectoryPath, fileName))
@@ -91,6 +93,7 @@ qsizetype AttachmentUploads::InsertionIndex(const QList<HandlerPtr>& queue) {
 }
 
 void AttachmentUploads::WithdrawUpload(const QString& uid) {
+    thread_.Check();
     Detach(WithdrawAsync(uid));
 }
 
@@ -111,6 +114,7 @@ Task<> AttachmentUploads::WithdrawAsync(QString uid) {
 }
 
 Task<std::optional<AttachmentBaseInfo>> AttachmentUploads::PrepareUploadDatabaseAsAttachmentAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     if (!co_await context_->Files->DirectoryExistsAsync(context_->AttachmentDirectoryPath)) {
         Log::LogInfo("Attachment directory does not exist.");
@@ -135,6 +139,7 @@ Task<std::optional<AttachmentBaseInfo>> AttachmentUploads::PrepareUploadDatabase
 }
 
 Task<> AttachmentUploads::StartUploadDatabaseAsAttachmentAsync(AttachmentBaseInfo attachment) {
+    thread_.Check();
     co_await AddUploadAsync(attachment.PathOnClient);
 }
 

@@ -2,6 +2,7 @@
 
 #include "attachments/manager/AttachmentTransfers.h"
 #include "attachments/uploads/UploadWorker.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -46,6 +47,7 @@ private:
     const std::shared_ptr<AttachmentInitialization> initialization_;
     const std::shared_ptr<Thumbprints> thumbprints_;
     const std::shared_ptr<UploadWorker> worker_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

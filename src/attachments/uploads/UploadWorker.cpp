@@ -40,6 +40,7 @@ UploadWorker::UploadWorker(std::shared_ptr<AttachmentContext> context, std::shar
     : context_(std::move(context)), persistence_(std::move(persistence)) {}
 
 void UploadWorker::Start() {
+    thread_.Check();
     context_->RunningUploadQueueTask = RunAsync();
     Detach(context_->RunningUploadQueueTask);
 }

@@ -3,6 +3,7 @@
 #include "auth/browser/IAuthenticationBrowser.h"
 #include "auth/browser/IBrowserService.h"
 #include "framework/components/ComponentContainer.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -16,6 +17,7 @@ public:
 
 private:
     ComponentContainer container_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

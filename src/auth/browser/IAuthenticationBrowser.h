@@ -7,11 +7,17 @@
 
 namespace Korvid {
 
+/// How the identity provider hands its answer to the end address: as the redirect's query, or as a form that the
+/// browser posts there.
+enum class BrowserResponseMode { Redirect, FormPost };
+
 struct BrowserOptions {
     QUrl StartUrl;
     /// The redirect address that ends the sign-in.
     QUrl EndUrl;
     bool IsHidden = false;
+    /// Only a browser over the web-authentication broker tells the two apart.
+    BrowserResponseMode ResponseMode = BrowserResponseMode::Redirect;
 };
 
 enum class BrowserResultType { Success, HttpError, UserCancel, Timeout, UnknownError };

@@ -3,6 +3,7 @@
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "framework/events/Subscription.h"
 #include "framework/support/Prelude.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <memory>
 
@@ -26,6 +27,7 @@ private:
     const std::shared_ptr<IAuthenticationManager> authentication_;
     const std::shared_ptr<IDatabaseManagerLogout> database_;
     Subscriptions subscriptions_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -49,11 +49,6 @@ ValueMap ParametersOf(const QString& encoded) {
     return parameters;
 }
 
-bool IsSameEndpoint(const QUrl& a, const QUrl& b) {
-    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port() &&
-           a.path(QUrl::FullyDecoded) == b.path(QUrl::FullyDecoded);
-}
-
 QString WithoutTrailingSlash(QString address) {
     while (address.endsWith(u'/'))
         address.chop(1);
@@ -232,7 +227,7 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
             Refuse(OidcError::InvalidResponse, browser.Error.isEmpty() ? u"The browser gave up."_s : browser.Error);
 
         const QUrl redirect(browser.Response);
-        if (!IsSameEndpoint(redirect, QUrl(options_.RedirectUri)))
+        if (!UriUtils::IsSameEndpoint(redirect, QUrl(options_.RedirectUri)))
             Refuse(OidcError::InvalidResponse, u"The sign-in ended at another address."_s);
         const ValueMap answer = ParametersOf(redirect.query(QUrl::FullyEncoded));
         // Checked before anything else that the redirect says, so that a foreign answer cannot even report an error.

@@ -37,14 +37,17 @@ OidcClientWrapper::OidcClientWrapper(OidcClientOptions options, std::shared_ptr<
       client_(std::make_shared<OidcClient>(std::move(options), backChannel_)) {}
 
 Task<LoginResultInternal> OidcClientWrapper::LoginAsync(LoginRequest request, CancellationToken token) {
+    thread_.Check();
     return ClassifiedLoginAsync(backChannel_, client_->LoginAsync(std::move(request), std::move(token)));
 }
 
 Task<RefreshResultInternal> OidcClientWrapper::RefreshTokenAsync(QString refreshToken, CancellationToken token) {
+    thread_.Check();
     return ClassifiedRefreshAsync(backChannel_, client_->RefreshTokenAsync(std::move(refreshToken), std::move(token)));
 }
 
 Task<UserInfoResult> OidcClientWrapper::GetUserInfoAsync(QString accessToken, CancellationToken token) {
+    thread_.Check();
     return client_->GetUserInfoAsync(std::move(accessToken), std::move(token));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/oidc/IOidcClientWrapper.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -21,6 +22,7 @@ public:
 private:
     const std::shared_ptr<HttpClientHandlerExtension> backChannel_;
     const std::shared_ptr<OidcClient> client_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

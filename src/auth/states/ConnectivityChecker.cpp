@@ -17,6 +17,7 @@ ConnectivityChecker::ConnectivityChecker(IConnectivity& connectivity, IHttpClien
 }
 
 void ConnectivityChecker::OnConnectivityChanged() {
+    thread_.Check();
     const NetworkState awaited = options_.OfflineMode ? NetworkState::Offline : NetworkState::Online;
     if (reached_ || GetNetworkState(connectivity_) != awaited)
         return;

@@ -4,6 +4,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QUrl>
 
@@ -42,6 +43,7 @@ private:
     const Options options_;
     bool reached_ = false;
     Subscription subscription_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

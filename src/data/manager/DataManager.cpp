@@ -17,7 +17,7 @@ constexpr auto ShutDownPatience = 10s;
 } // namespace
 
 template <class Work>
-auto DataManager::Run(Work work) {
+auto DataManager::RunAsync(Work work) {
     // The services are destroyed by work that is queued later than this.
     return engine_->ScriptThread()->RunAsync(
         [services = services_.get(), work = std::move(work)] { return work(*services); });
@@ -56,38 +56,39 @@ DataManager::~DataManager() {
 Task<LoadedBusinessObjects> DataManager::QueryBusinessObjectsByTypeAndUidsAsync(QString businessObjectType,
                                                                                 QStringList rootUids,
                                                                                 CancellationToken token) {
-    return Run([=](DataServices& data) { return data.Queries.LoadByUidsAsync(businessObjectType, rootUids, token); });
+    return RunAsync(
+        [=](DataServices& data) { return data.Queries.LoadByUidsAsync(businessObjectType, rootUids, token); });
 }
 
 Task<LoadedBusinessObjects>
 DataManager::QueryBusinessObjectByDefinitionAndUidsAsync(const BaseObjectDefinition& definition,
                                                          std::optional<QStringList> rootUids, CancellationToken token) {
     const std::shared_ptr<const BaseObjectDefinition> held(definition.Model->shared_from_this(), &definition);
-    return Run([=](DataServices& data) { return data.Reader.ReadPlaceAsync(held, rootUids, token); });
+    return RunAsync([=](DataServices& data) { return data.Reader.ReadPlaceAsync(held, rootUids, token); });
 }
 
 Task<QString> DataManager::StartTransientContextAsync(QString transientSessionIdFromCustomizing) {
-    return Run([=](DataServices& data) { return data.Contexts.StartAsync(transientSessionIdFromCustomizing); });
+    return RunAsync([=](DataServices& data) { return data.Contexts.StartAsync(transientSessionIdFromCustomizing); });
 }
 
 Task<> DataManager::CommitTransientContextAsync(QString id) {
-    return Run([=](DataServices& data) { return data.Contexts.CommitAsync(id); });
+    return RunAsync([=](DataServices& data) { return data.Contexts.CommitAsync(id); });
 }
 
 Task<> DataManager::RollbackTransientContextAsync(QString id) {
-    return Run([=](DataServices& data) { return data.Contexts.RollbackAsync(id); });
+    return RunAsync([=](DataServices& data) { return data.Contexts.RollbackAsync(id); });
 }
 
 Task<BusinessObjectMap> DataManager::GetAffectedBusinessObjectsForTransientSessionAsync(QString id) {
-    return Run([=](DataServices& data) { return data.Contexts.GetAffectedBusinessObjects(id); });
+    return RunAsync([=](DataServices& data) { return data.Contexts.GetAffectedBusinessObjects(id); });
 }
 
 Task<std::optional<QStringList>> DataManager::GetTransientSessionsArrayAsync() {
-    return Run([](DataServices& data) { return data.Contexts.GetSessionIds(); });
+    return RunAsync([](DataServices& data) { return data.Contexts.GetSessionIds(); });
 }
 
 void DataManager::OnDataChanging(const DataChangedEventArgs& change) {
-    Detach(Run([types = change.BusinessObjectMap.keys()](DataServices& data) {
+    Detach(RunAsync([types = change.BusinessObjectMap.keys()](DataServices& data) {
         types.isEmpty() ? data.Cache.Clear() : data.Cache.Clear(types);
     }));
 }
@@ -106,7 +107,7 @@ std::vector<ScriptModule> DataManager::ProvidedInterfaces() {
 
 void DataManager::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
     const bool isEnabled = !arguments.PopFlag(u"disableCache"_s);
-    Detach(Run([=](DataServices& data) { data.Cache.SetEnabled(isEnabled); }));
+    Detach(RunAsync([=](DataServices& data) { data.Cache.SetEnabled(isEnabled); }));
 }
 
 void DataManager::OnEngineReset() {

@@ -49,7 +49,7 @@ public:
 private:
     /// Queues `work(DataServices&)` for the script thread.
     template <class Work>
-    auto Run(Work work);
+    auto RunAsync(Work work);
     /// For `Event` and `QueryEvent`; a failure of a handler of `to` reaches the raiser of `from` as far as that lets
     /// it.
     template <HandlerFailure OnFailure, class... Arguments>

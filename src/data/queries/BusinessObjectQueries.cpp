@@ -31,6 +31,7 @@ QStringList UidsOf(const LoadedBusinessObjects& loaded) {
 } // namespace
 
 Task<Objects> BusinessObjectQueries::QueryBusinessObjectsByTypeAsync(QString businessObjectType) {
+    thread_.Check();
     const auto gate = co_await dataApiGate_.ReaderLockAsync();
     Log::LogInfo("Query business objects by type '{}'.", businessObjectType);
     LoadedBusinessObjects loaded = co_await LoadTypeAsync(businessObjectType);
@@ -43,6 +44,7 @@ Task<Objects> BusinessObjectQueries::QueryBusinessObjectsByTypeAsync(QString bus
 
 Task<Objects> BusinessObjectQueries::QueryBusinessObjectsByTypeAndUidsAsync(QString businessObjectType,
                                                                             std::optional<QStringList> rootUids) {
+    thread_.Check();
     const auto gate = co_await dataApiGate_.ReaderLockAsync();
     if (businessObjectType.isNull() || !rootUids)
         throw ArgumentException(Format("'{}' cannot be null.", rootUids ? "businessObjectType" : "rootUids"));
@@ -57,6 +59,7 @@ Task<Objects> BusinessObjectQueries::QueryBusinessObjectsByTypeAndUidsAsync(QStr
 
 Task<Objects> BusinessObjectQueries::QueryBusinessObjectByFilterAsync(QString businessName, QString dynamicFilter,
                                                                       std::vector<ValueMap> additions) {
+    thread_.Check();
     const auto gate = co_await dataApiGate_.ReaderLockAsync();
     Log::LogInfo("Query business objects by filter for '{}'.", businessName);
     if (!additions.empty())
@@ -75,6 +78,7 @@ Task<Objects> BusinessObjectQueries::QueryBusinessObjectByFilterAsync(QString bu
 
 Task<LoadedBusinessObjects> BusinessObjectQueries::LoadByUidsAsync(QString businessObjectType, QStringList rootUids,
                                                                    CancellationToken token) {
+    thread_.Check();
     const auto lock = co_await loadLock_.LockAsync(token);
     rootUids.removeDuplicates();
     token = CancellationSource::Linked({token, OnQueryStarting(businessObjectType, rootUids)}).Token();

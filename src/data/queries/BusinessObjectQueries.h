@@ -5,6 +5,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/AsyncReaderWriterLock.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -45,6 +46,7 @@ private:
     AsyncReaderWriterLock& dataApiGate_;
     /// One load at a time, so that two of the same record give the same object.
     AsyncMutex loadLock_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -61,6 +61,7 @@ Task<LoadedBusinessObjects> CreateObjectsAsync(BatchTarget target, RecordTree tr
 
 Task<LoadedBusinessObjects> BusinessObjectReader::ReadAsync(QString businessName, std::optional<QStringList> rootUids,
                                                             CancellationToken token) {
+    thread_.Check();
     QElapsedTimer watch;
     watch.start();
     const auto findRoot = [businessName](const RowReader& rows) -> auto& {
@@ -81,11 +82,13 @@ Task<LoadedBusinessObjects> BusinessObjectReader::ReadAsync(QString businessName
 Task<LoadedBusinessObjects> BusinessObjectReader::ReadPlaceAsync(std::shared_ptr<const BaseObjectDefinition> definition,
                                                                  std::optional<QStringList> rootUids,
                                                                  CancellationToken token) {
+    thread_.Check();
     return ReadInBatchesAsync([definition](const RowReader&) -> auto& { return *definition; }, std::move(rootUids),
                               ReadTiming::AtOnce, std::move(token));
 }
 
 Task<QStringList> BusinessObjectReader::ReadUidsAsync(QString businessName, QString filterJson, ValueList additions) {
+    thread_.Check();
     const auto read = [=](const RowReader& rows) {
         return rows.QueryUidsByFilter(rows.Model().GetBusinessDefinition(businessName, true), filterJson, additions);
     };

@@ -4,6 +4,7 @@
 #include "data/manager/DataDependencies.h"
 #include "foundation/values/Value.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -37,6 +38,7 @@ private:
                                                    ReadTiming timing, CancellationToken token);
 
     DataDependencies dependencies_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 /// For a catch block: logs the error and throws it as a failed query. A cancellation passes as it is.

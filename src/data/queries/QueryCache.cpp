@@ -14,16 +14,19 @@ bool AreAlive(const LoadedBusinessObjects& objects) {
 } // namespace
 
 const LoadedBusinessObjects* QueryCache::FindType(const QString& type) const {
+    thread_.Check();
     const auto entry = std::ranges::find(types_, type, &TypeEntry::Type);
     return entry != types_.end() && AreAlive(entry->Objects) ? &entry->Objects : nullptr;
 }
 
 std::shared_ptr<IJsObject> QueryCache::FindRoot(const QString& type, const QString& uid) const {
+    thread_.Check();
     const JsObjectPtr object = roots_.value({type, uid});
     return object && object->IsAlive() ? object : nullptr;
 }
 
 void QueryCache::AddType(const QString& type, const LoadedBusinessObjects& objects) {
+    thread_.Check();
     if (!Accepts(objects))
         return;
     std::erase_if(types_, [&](const TypeEntry& entry) { return entry.Type == type; });
@@ -42,6 +45,7 @@ void QueryCache::AddType(const QString& type, const LoadedBusinessObjects& objec
 }
 
 void QueryCache::AddRoots(const QString& type, const LoadedBusinessObjects& objects) {
+    thread_.Check();
     if (!Accepts(objects))
         return;
     const size_t countBefore = rootOrder_.size();
@@ -59,6 +63,7 @@ void QueryCache::AddRoots(const QString& type, const LoadedBusinessObjects& obje
 }
 
 void QueryCache::Clear() {
+    thread_.Check();
     Log::LogInfo("Clear cache.");
     ++version_;
     types_.clear();
@@ -67,6 +72,7 @@ void QueryCache::Clear() {
 }
 
 void QueryCache::Clear(const QStringList& types) {
+    thread_.Check();
     for (const QString& type : types) {
         Log::LogInfo("Clear cache of BOs and Views for '{}'.", type);
         ++version_;

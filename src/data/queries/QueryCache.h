@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/facades/IDataManager.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QHash>
 
@@ -56,6 +57,7 @@ private:
     std::deque<TypeEntry> types_;
     QHash<RootKey, std::shared_ptr<IJsObject>> roots_;
     std::deque<RootKey> rootOrder_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -13,14 +13,17 @@ BusinessObjectMap GetBusinessObjectMap(const std::vector<AffectedBusinessObject>
 }
 
 void ChangeNotifier::ClearCache(const std::vector<AffectedBusinessObject>& objects) {
+    thread_.Check();
     cache_.Clear(GetBusinessObjectMap(objects).keys());
 }
 
 void ChangeNotifier::ClearWholeCache() {
+    thread_.Check();
     cache_.Clear();
 }
 
 void ChangeNotifier::TriggerDataChangedEvent(const std::vector<AffectedBusinessObject>& objects) {
+    thread_.Check();
     if (objects.empty())
         return;
     ClearCache(objects);
@@ -28,6 +31,7 @@ void ChangeNotifier::TriggerDataChangedEvent(const std::vector<AffectedBusinessO
 }
 
 void ChangeNotifier::TriggerSync() {
+    thread_.Check();
     Detach(debounceDispatcher_.DebounceAsync([this] { SynchronizationRequested.Raise(); }));
 }
 

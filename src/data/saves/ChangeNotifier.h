@@ -4,6 +4,7 @@
 #include "database/facades/ITransactionDetails.h"
 #include "framework/events/Event.h"
 #include "framework/tasks/DebounceDispatcher.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -36,6 +37,7 @@ private:
 
     QueryCache& cache_;
     DebounceDispatcher debounceDispatcher_{SynchronizationDelay};
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

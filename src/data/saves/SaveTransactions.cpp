@@ -13,6 +13,7 @@ SaveTransactions::SaveTransactions(std::shared_ptr<IDatabaseManagerLocal> databa
     : database_(std::move(database)), states_(states), notifier_(notifier), dataApiGate_(dataApiGate) {}
 
 Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
+    thread_.Check();
     Log::LogDebug("Start transaction.");
     AsyncLockGuard lock = co_await saveLock_.LockAsync(scriptAlive);
     std::shared_ptr<UnitOfWork> save;
@@ -34,6 +35,7 @@ Task<QString> SaveTransactions::StartSaveAsync(CancellationToken scriptAlive) {
 }
 
 Task<Value> SaveTransactions::WriteAsync(QString id, Write write) {
+    thread_.Check();
     const auto gate = co_await dataApiGate_.WriterLockAsync();
     const std::shared_ptr<UnitOfWork> unit = co_await RequireSave(id)->BeginInnerAsync();
     std::exception_ptr error;
@@ -52,6 +54,7 @@ Task<Value> SaveTransactions::WriteAsync(QString id, Write write) {
 }
 
 Task<> SaveTransactions::CommitSaveAsync(QString id) {
+    thread_.Check();
     // Writes that the script did not wait for still belong to this save.
     const auto gate = co_await dataApiGate_.WriterLockAsync();
     std::shared_ptr<UnitOfWork> save;
@@ -71,6 +74,7 @@ Task<> SaveTransactions::CommitSaveAsync(QString id) {
 }
 
 Task<> SaveTransactions::RollbackSaveAsync(QString id, QString exceptionMessage) {
+    thread_.Check();
     const auto gate = co_await dataApiGate_.WriterLockAsync();
     // A save that was aborted has nothing left to undo, and its script should see the error that led here.
     if (!open_ || open_->Unit->Id() != id)
@@ -85,6 +89,7 @@ Task<> SaveTransactions::RollbackSaveAsync(QString id, QString exceptionMessage)
 }
 
 void SaveTransactions::AbortOpenSave(const QString& reason) {
+    thread_.Check();
     if (open_)
         Detach(RollbackSaveAsync(open_->Unit->Id(), reason));
 }

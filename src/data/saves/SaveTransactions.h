@@ -4,6 +4,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/AsyncReaderWriterLock.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -51,6 +52,7 @@ private:
     AsyncReaderWriterLock& dataApiGate_;
     AsyncMutex saveLock_;
     std::optional<OpenSave> open_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -40,6 +40,7 @@ Task<std::shared_ptr<UnitOfWork>> UnitOfWork::BeginAsync(std::shared_ptr<IDataba
 }
 
 Task<std::shared_ptr<UnitOfWork>> UnitOfWork::BeginInnerAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     // Otherwise the savepoint would end up in somebody else's transaction.
     RequireOpen();
@@ -49,27 +50,33 @@ Task<std::shared_ptr<UnitOfWork>> UnitOfWork::BeginInnerAsync() {
 }
 
 void UnitOfWork::RequireOpen() const {
+    thread_.Check();
     Database()->GetTransactionDetails(id_);
 }
 
 QString UnitOfWork::BlockId() const {
+    thread_.Check();
     const QString own = details_->BlockId();
     return own.isEmpty() && outer_ ? outer_->BlockId() : own;
 }
 
 std::vector<AffectedBusinessObject> UnitOfWork::OverallAffectedBusinessObjects() const {
+    thread_.Check();
     return details_->OverallAffectedBusinessObjects();
 }
 
 void UnitOfWork::AddAffectedBusinessObjects(const std::vector<AffectedBusinessObject>& objects) {
+    thread_.Check();
     details_->AddAffectedBusinessObjects(objects);
 }
 
 bool UnitOfWork::HasDropped(const QString& type, const QString& uid) const {
+    thread_.Check();
     return dropped_.contains({type, uid}) || (outer_ && outer_->HasDropped(type, uid));
 }
 
 Task<> UnitOfWork::CommitAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     // A session's own start leaves the seal alone, but an adoption has to learn of its changes like of any others.
     if (IsOutermost())
@@ -87,6 +94,7 @@ Task<> UnitOfWork::CommitAsync() {
 }
 
 Task<> UnitOfWork::RollbackAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     const Task<> rolledBack = Database()->RollbackTransactionAsync(id_);
     co_await ErrorOf(rolledBack);
@@ -95,6 +103,7 @@ Task<> UnitOfWork::RollbackAsync() {
 }
 
 Task<> UnitOfWork::AbandonAsync() {
+    thread_.Check();
     if (const std::exception_ptr error = co_await ErrorOf(RollbackAsync()))
         Log::LogErrorException(error, u"The rollback after an error failed as well."_s);
 }

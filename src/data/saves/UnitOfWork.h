@@ -4,6 +4,7 @@
 #include "database/transactions/TransactionTypes.h"
 #include "framework/support/UniqueFunction.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QSet>
 
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<ITransactionDetails> details_;
     QSet<std::pair<QString, QString>> dropped_;
     Actions onRolledBack_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

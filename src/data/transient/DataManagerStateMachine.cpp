@@ -11,21 +11,25 @@ DataManagerStateMachine::DataManagerStateMachine(std::shared_ptr<IDatabaseManage
 }
 
 Task<std::shared_ptr<UnitOfWork>> DataManagerStateMachine::BeginSaveAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync([](DataManagerStateBase& state, auto) { return state.BeginSaveAsync(); });
 }
 
 Task<QString> DataManagerStateMachine::StartTransientContextAsync(QString transientSessionIdFromCustomizing) {
+    thread_.Check();
     return RunStateAgnosticAsync([=](DataManagerStateBase& state, CancellationToken token) {
         return state.StartTransientContextAsync(transientSessionIdFromCustomizing, std::move(token));
     });
 }
 
 Task<> DataManagerStateMachine::CommitTransientContextAsync(QString id) {
+    thread_.Check();
     return RunStateAgnosticAsync(
         [=](DataManagerStateBase& state, auto) { return state.CommitTransientContextAsync(id); });
 }
 
 Task<> DataManagerStateMachine::RollbackTransientContextAsync(QString id) {
+    thread_.Check();
     return RunStateAgnosticAsync(
         [=](DataManagerStateBase& state, auto) { return state.RollbackTransientContextAsync(id); });
 }

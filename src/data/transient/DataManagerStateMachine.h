@@ -3,6 +3,7 @@
 #include "data/transient/DataManagerStateBase.h"
 #include "foundation/states/MultiStateObject.h"
 #include "framework/events/Event.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -29,6 +30,7 @@ private:
 
     std::shared_ptr<IDatabaseManagerLocal> database_;
     ChangeNotifier& notifier_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -7,6 +7,7 @@
 namespace Korvid {
 
 Task<QString> TransientContexts::StartAsync(QString transientSessionIdFromCustomizing) {
+    thread_.Check();
     const auto pause = co_await TryPauseSavesAsync();
     if (!pause)
         throw InvalidOperationException(u"A transient context cannot be opened while a save is still open."_s);
@@ -14,6 +15,7 @@ Task<QString> TransientContexts::StartAsync(QString transientSessionIdFromCustom
 }
 
 Task<> TransientContexts::CommitAsync(QString id) {
+    thread_.Check();
     states_.CurrentState()->RequireInnermost("CommitTransientContext", id);
     const auto pause = co_await TryPauseSavesAsync();
     if (!pause)
@@ -22,6 +24,7 @@ Task<> TransientContexts::CommitAsync(QString id) {
 }
 
 Task<> TransientContexts::RollbackAsync(QString id) {
+    thread_.Check();
     // A refusal must not cost anybody a save.
     states_.CurrentState()->RequireInnermost("RollbackTransientContext", id);
     AsyncLockGuard pause;
@@ -33,10 +36,12 @@ Task<> TransientContexts::RollbackAsync(QString id) {
 }
 
 BusinessObjectMap TransientContexts::GetAffectedBusinessObjects(const QString& id) const {
+    thread_.Check();
     return states_.CurrentState()->GetAffectedBusinessObjectsForTransientSessionAsync(id);
 }
 
 std::optional<QStringList> TransientContexts::GetSessionIds() const {
+    thread_.Check();
     return states_.CurrentState()->GetTransientSessionsArrayAsync();
 }
 

@@ -3,6 +3,7 @@
 #include "data/facades/DataEventArgs.h"
 #include "framework/tasks/AsyncSemaphore.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -34,6 +35,7 @@ private:
 
     DataManagerStateMachine& states_;
     SaveTransactions& saves_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

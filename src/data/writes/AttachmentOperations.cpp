@@ -47,6 +47,7 @@ void CheckNewAttachment(const BaseObjectDefinition& linkPlace, const ValueMap& a
 Task<Value> AttachmentOperations::AddNewAttachmentAsync(QString transactionId, ValueMap objectRecord,
                                                         std::optional<ValueMap> value,
                                                         std::optional<QString> fileName) {
+    thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return ExplainAsync(UploadAndLinkAsync(std::move(unit), objectRecord, value, fileName));
     });
@@ -54,6 +55,7 @@ Task<Value> AttachmentOperations::AddNewAttachmentAsync(QString transactionId, V
 
 Task<Value> AttachmentOperations::AddExistingAttachmentAsync(QString transactionId, ValueMap objectRecord,
                                                              std::optional<ValueMap> value) {
+    thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return ExplainAsync(LinkExistingAsync(std::move(unit), objectRecord, value));
     });

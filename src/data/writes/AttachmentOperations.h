@@ -4,6 +4,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -37,6 +38,7 @@ private:
     const DataDependencies& dependencies_;
     SaveTransactions& saves_;
     LinkOperations& links_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

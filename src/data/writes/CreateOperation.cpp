@@ -38,6 +38,7 @@ const BaseObjectDefinition& CheckedRoot(const BusinessModel& model, const QStrin
 } // namespace
 
 Task<Value> CreateOperation::CreateRootAsync(QString transactionId, QString boName, std::optional<ValueMap> newRoot) {
+    thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return ExplainFailureAsync(CheckAndCreateAsync(std::move(unit), boName, newRoot), u"CreateRootAsync"_s,
                                    u"Cannot perform operation of type 'CreateRootAsync'"_s);

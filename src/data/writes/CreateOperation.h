@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/writes/NewRecords.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -22,6 +23,7 @@ private:
     std::shared_ptr<IDatabaseManagerLocal> database_;
     SaveTransactions& saves_;
     NewRecords newRecords_{database_};
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

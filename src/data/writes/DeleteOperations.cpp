@@ -22,6 +22,7 @@ bool HoldsUid(const DatabaseRecord& row, const QString& column, const QString& u
 } // namespace
 
 Task<Value> DeleteOperations::DeleteAsync(QString transactionId, ValueMap objectRecord) {
+    thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return ExplainFailureAsync(UnsetAndDeleteAsync(std::move(unit), objectRecord), u"DeleteAsync"_s,
                                    u"Cannot perform operation of type 'delete'."_s, {});
@@ -30,6 +31,7 @@ Task<Value> DeleteOperations::DeleteAsync(QString transactionId, ValueMap object
 
 Task<Value> DeleteOperations::RemoveAsync(QString transactionId, ValueMap objectRecord, QString property,
                                           std::optional<ValueMap> value) {
+    thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return ExplainFailureAsync(CheckAndRemoveAsync(std::move(unit), objectRecord, property, value),
                                    u"RemoveAsync"_s, u"Cannot perform operation of type 'RemoveAsync'."_s, {});

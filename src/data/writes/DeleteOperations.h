@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/writes/SubtreeRemover.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -34,6 +35,7 @@ private:
     std::shared_ptr<IDatabaseManagerLocal> database_;
     SaveTransactions& saves_;
     SubtreeRemover remover_{database_};
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -30,6 +30,7 @@ QString UidOf(const ValueMap& child) {
 
 Task<Value> LinkOperations::SetAsync(QString transactionId, ValueMap objectRecord, QString property,
                                      std::optional<ValueMap> value) {
+    thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return ExplainFailureAsync(CheckAndSetAsync(std::move(unit), objectRecord, property, value), u"SetAsync"_s,
                                    u"Cannot perform operation of type 'SetAsync'."_s);
@@ -38,6 +39,7 @@ Task<Value> LinkOperations::SetAsync(QString transactionId, ValueMap objectRecor
 
 Task<Value> LinkOperations::AddAsync(QString transactionId, ValueMap objectRecord, QString property,
                                      std::optional<ValueMap> value) {
+    thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return ExplainFailureAsync(CheckAndAddAsync(std::move(unit), objectRecord, property, value), u"AddAsync"_s,
                                    u"Cannot perform operation of type 'AddAsync'"_s);
@@ -46,6 +48,7 @@ Task<Value> LinkOperations::AddAsync(QString transactionId, ValueMap objectRecor
 
 Task<Value> LinkOperations::SetLookupAsync(std::shared_ptr<UnitOfWork> unit, ValueMap parentRecord, QString property,
                                            std::optional<ValueMap> lookupRecord, QString customUid) {
+    thread_.Check();
     const RecordIdentity parent = AssertRequiredFields(parentRecord);
     const auto model = co_await database_->GetBusinessModelDefinitionAsync();
     const RelationField& lookup =
@@ -89,6 +92,7 @@ Task<Value> LinkOperations::SetLookupAsync(std::shared_ptr<UnitOfWork> unit, Val
 
 Task<Value> LinkOperations::AddToRelationAsync(std::shared_ptr<UnitOfWork> unit, ValueMap parentRecord,
                                                QString property, ValueMap relationRecord, QString customUid) {
+    thread_.Check();
     const RecordIdentity parent = AssertRequiredFields(parentRecord);
     const auto model = co_await database_->GetBusinessModelDefinitionAsync();
     const RelationField& relation =

@@ -3,6 +3,7 @@
 #include "data/writes/NewRecords.h"
 #include "data/writes/SubtreeCopier.h"
 #include "data/writes/SubtreeRemover.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -62,6 +63,7 @@ private:
     NewRecords newRecords_{database_};
     SubtreeCopier copier_{database_};
     SubtreeRemover remover_{database_};
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -26,6 +26,7 @@ ValueMap WritableFields(const BaseObjectDefinition& definition, const ValueMap& 
 
 Task<QString> NewRecords::CreateAsync(const BaseObjectDefinition& table, HashIdOptimizer::Definitions places,
                                       ValueMap objectToCreate, QString blockId, QString customUid) {
+    thread_.Check();
     const QString uid = customUid.isEmpty() ? GuidService().NewGuidAsString() : customUid;
     ValueMap fields = WritableFields(table, objectToCreate);
     std::vector<HubServerRecord> rows;

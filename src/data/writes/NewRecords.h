@@ -4,6 +4,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -23,6 +24,7 @@ public:
 
 private:
     std::shared_ptr<IDatabaseManagerLocal> database_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -8,6 +8,7 @@ namespace Korvid {
 
 Task<> SubtreeRemover::DeleteAndCascadeSubtreeAsync(std::shared_ptr<UnitOfWork> unit, DatabaseRecord record,
                                                     const BaseObjectDefinition& place) {
+    thread_.Check();
     co_await database_->DeleteRecordsAsync(std::vector(1, record));
     unit->AddDroppedRecord(record.TableName, record.Uid);
     for (const auto& [name, lookup] : place.Lookups) {
@@ -23,6 +24,7 @@ Task<> SubtreeRemover::DeleteAndCascadeSubtreeAsync(std::shared_ptr<UnitOfWork> 
 
 Task<> SubtreeRemover::ReleaseLookupTargetAsync(std::shared_ptr<UnitOfWork> unit, DatabaseRecord record,
                                                 const BaseObjectDefinition& place, QString lookupName) {
+    thread_.Check();
     const Value* targetUid = record.DatabaseFields.Find(lookupName);
     if (!targetUid || !targetUid->IsString())
         co_return;

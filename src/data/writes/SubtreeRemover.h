@@ -3,6 +3,7 @@
 #include "database/records/DatabaseRecord.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -32,6 +33,7 @@ private:
                              QString uid);
 
     std::shared_ptr<IDatabaseManagerLocal> database_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

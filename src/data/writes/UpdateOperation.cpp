@@ -37,6 +37,7 @@ QString Describe(const ValueMap& record) {
 } // namespace
 
 Task<Value> UpdateOperation::UpdateAsync(QString transactionId, ValueMap objectRecord, std::optional<ValueMap> values) {
+    thread_.Check();
     return saves_.WriteAsync(std::move(transactionId), [=, this](std::shared_ptr<UnitOfWork> unit) {
         return UpdateOrExplainAsync(std::move(unit), objectRecord, values);
     });
@@ -44,6 +45,7 @@ Task<Value> UpdateOperation::UpdateAsync(QString transactionId, ValueMap objectR
 
 Task<> UpdateOperation::CreateAndApplyUpdateModificationAsync(std::shared_ptr<const BusinessModel> model, QString type,
                                                               QString uid, ValueMap fields, QString blockId) {
+    thread_.Check();
     QStringList changed;
     for (const BaseObjectDefinition* place : model->HashIds().GetDataModelDefinitionsFromType(type))
         changed += co_await database_->UpdateObjectRecordAsync(*place, uid, fields);

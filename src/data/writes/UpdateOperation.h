@@ -3,6 +3,7 @@
 #include "foundation/values/Value.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -33,6 +34,7 @@ private:
 
     std::shared_ptr<IDatabaseManagerLocal> database_;
     SaveTransactions& saves_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

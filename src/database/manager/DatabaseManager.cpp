@@ -18,37 +18,37 @@ DatabaseManager::DatabaseManager(std::shared_ptr<IFileManager> fileManager, std:
     const QString path = JoinPath(folder, options.DatabaseName);
     Log::LogInfo("Create lazy database connection. Database path: '{}'", path);
     thread_ = std::make_unique<DatabaseThread>(path, modificationStatus_, std::move(clock));
-    Detach(thread_->Run([](LocalDatabase& database) { database.Lifecycle.Initialize(); }));
+    Detach(thread_->RunAsync([](LocalDatabase& database) { database.Lifecycle.Initialize(); }));
 }
 
 DatabaseManager::~DatabaseManager() = default;
 
 Task<std::exception_ptr> DatabaseManager::DatabaseInitializationIssueAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Lifecycle.InitializationIssue(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Lifecycle.InitializationIssue(); });
 }
 
 Task<bool> DatabaseManager::DoesDatabaseExistAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Metadata.Exists(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Metadata.Exists(); });
 }
 
 Task<bool> DatabaseManager::IsLatestSchemaVersionAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Lifecycle.IsLatestSchemaVersion(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Lifecycle.IsLatestSchemaVersion(); });
 }
 
 Task<bool> DatabaseManager::CheckForDatabaseFilesAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Files.AnyDatabaseFileExists(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Files.AnyDatabaseFileExists(); });
 }
 
 Task<bool> DatabaseManager::DoesDbFileExistAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Files.DatabaseExists(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Files.DatabaseExists(); });
 }
 
 Task<qint64> DatabaseManager::GetDatabaseSizeAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Files.DatabaseSize(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Files.DatabaseSize(); });
 }
 
 Task<FileInfo> DatabaseManager::GetDbFileInfoAsync() {
-    return thread_->Run([](LocalDatabase& database) {
+    return thread_->RunAsync([](LocalDatabase& database) {
         if (database.Files.DatabaseExists())
             database.Connection.Checkpoint();
         return FileInfo(database.Connection.Path());
@@ -60,7 +60,7 @@ Task<> DatabaseManager::SetupAsync(QString customizingPackageVersion, QString me
                                    UserPropertiesForDatabase userProperties) {
     DataModelInstallation installation{std::move(customizingPackageVersion), std::move(metaDataVersion),
                                        std::move(model), std::move(userProperties)};
-    return thread_->Run([installation](LocalDatabase& database) { database.Lifecycle.Setup(installation); });
+    return thread_->RunAsync([installation](LocalDatabase& database) { database.Lifecycle.Setup(installation); });
 }
 
 Task<> DatabaseManager::ResetDataModelAndTablesAsync(QString customizingPackageVersion, QString metaDataVersion,
@@ -73,7 +73,7 @@ Task<> DatabaseManager::ResetDataModelAndTablesAsync(QString customizingPackageV
 }
 
 Task<> DatabaseManager::DropDatabaseAsync() {
-    return thread_->Run([](LocalDatabase& database) { database.Lifecycle.Drop(); });
+    return thread_->RunAsync([](LocalDatabase& database) { database.Lifecycle.Drop(); });
 }
 
 Task<> DatabaseManager::BackUpDatabaseAsync() {
@@ -81,15 +81,15 @@ Task<> DatabaseManager::BackUpDatabaseAsync() {
 }
 
 Task<bool> DatabaseManager::DoesDatabaseBackupExistAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Files.BackupExists(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Files.BackupExists(); });
 }
 
 Task<> DatabaseManager::RestoreDatabaseFromBackupAsync() {
-    return thread_->Run([](LocalDatabase& database) { database.Lifecycle.Restore(); });
+    return thread_->RunAsync([](LocalDatabase& database) { database.Lifecycle.Restore(); });
 }
 
 Task<> DatabaseManager::DeleteDatabaseBackupAsync() {
-    return thread_->Run([](LocalDatabase& database) { database.Lifecycle.DeleteBackup(); });
+    return thread_->RunAsync([](LocalDatabase& database) { database.Lifecycle.DeleteBackup(); });
 }
 
 Task<std::optional<QString>> DatabaseManager::OnLogoutRequestedAsync() {
@@ -99,13 +99,13 @@ Task<std::optional<QString>> DatabaseManager::OnLogoutRequestedAsync() {
 }
 
 Task<std::optional<QString>> DatabaseManager::OnCleanUpOrderedAsync() {
-    if (co_await thread_->Run([](LocalDatabase& database) { return database.Lifecycle.TryRemoveEverything(); }))
+    if (co_await thread_->RunAsync([](LocalDatabase& database) { return database.Lifecycle.TryRemoveEverything(); }))
         co_return std::nullopt;
     co_return Texts::General("Login_OldData_Details");
 }
 
 Task<QString> DatabaseManager::StartTransactionAsync(TransactionSource source, TransactionType type, bool breakSeal) {
-    return thread_->Run([=](LocalDatabase& database) {
+    return thread_->RunAsync([=](LocalDatabase& database) {
         if (type != TransactionType::Read)
             database.Lifecycle.ResumeInitialization();
         return database.Transactions.StartTransactionAsync(source, type, breakSeal);
@@ -113,16 +113,16 @@ Task<QString> DatabaseManager::StartTransactionAsync(TransactionSource source, T
 }
 
 Task<QString> DatabaseManager::CreateSavepointAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Transactions.CreateSavepointAsync(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Transactions.CreateSavepointAsync(); });
 }
 
 Task<> DatabaseManager::CommitTransactionAsync(QString id) {
-    return thread_->Run(
+    return thread_->RunAsync(
         [=](LocalDatabase& database) { database.Transactions.Finish(id, TransactionFinishType::Commit); });
 }
 
 Task<> DatabaseManager::RollbackTransactionAsync(QString id) {
-    return thread_->Run(
+    return thread_->RunAsync(
         [=](LocalDatabase& database) { database.Transactions.Finish(id, TransactionFinishType::Rollback); });
 }
 

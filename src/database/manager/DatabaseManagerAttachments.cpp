@@ -4,43 +4,43 @@
 namespace Korvid {
 
 Task<bool> DatabaseManager::DoAttachmentTablesExistAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Attachments.DoAttachmentTablesExist(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Attachments.DoAttachmentTablesExist(); });
 }
 
 Task<std::optional<DatabaseRecord>> DatabaseManager::QueryAttachmentRecordsAsync(QString uid) {
-    return thread_->Run([=](LocalDatabase& database) { return database.Attachments.QueryRecord(uid); });
+    return thread_->RunAsync([=](LocalDatabase& database) { return database.Attachments.QueryRecord(uid); });
 }
 
 Task<std::vector<DatabaseRecord>> DatabaseManager::QueryAttachmentRecordsWithoutIdAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Attachments.QueryRecordsWithoutId(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Attachments.QueryRecordsWithoutId(); });
 }
 
 Task<std::vector<DatabaseRecord>> DatabaseManager::QueryAttachmentRecordsWithoutHandlerAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Attachments.QueryRecordsWithoutHandler(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Attachments.QueryRecordsWithoutHandler(); });
 }
 
 Task<std::vector<AttachmentHandlerRecord>> DatabaseManager::QueryAttachmentHandlerAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Attachments.QueryHandlers(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Attachments.QueryHandlers(); });
 }
 
 Task<std::vector<AttachmentHandlerRecord>> DatabaseManager::QueryAttachmentHandlerAsync(QStringList uids) {
-    return thread_->Run([=](LocalDatabase& database) { return database.Attachments.QueryHandlers(uids); });
+    return thread_->RunAsync([=](LocalDatabase& database) { return database.Attachments.QueryHandlers(uids); });
 }
 
 Task<std::vector<AttachmentHandlerRecord>> DatabaseManager::QueryAttachmentHandlerWithoutRecordAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Attachments.QueryHandlersWithoutRecord(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Attachments.QueryHandlersWithoutRecord(); });
 }
 
 Task<std::vector<AttachmentHandlerRecord>> DatabaseManager::QueryAttachmentHandlerWithoutLinkAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Attachments.QueryHandlersWithoutLink(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Attachments.QueryHandlersWithoutLink(); });
 }
 
 Task<> DatabaseManager::UpsertObjectsAsync(std::vector<AttachmentHandlerRecord> attachmentHandlers) {
-    return thread_->Run([=](LocalDatabase& database) { database.Attachments.UpsertHandlers(attachmentHandlers); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Attachments.UpsertHandlers(attachmentHandlers); });
 }
 
 Task<> DatabaseManager::RemoveAttachmentHandlerAsync(QStringList uids) {
-    return thread_->Run([=](LocalDatabase& database) { database.Attachments.RemoveHandlers(uids); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Attachments.RemoveHandlers(uids); });
 }
 
 } // namespace Korvid

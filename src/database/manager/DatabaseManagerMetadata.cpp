@@ -7,12 +7,12 @@
 namespace Korvid {
 
 Task<std::shared_ptr<const BusinessModel>> DatabaseManager::GetBusinessModelDefinitionAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Metadata.Model(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Metadata.Model(); });
 }
 
 Task<std::shared_ptr<const IBusinessDefinition>> DatabaseManager::GetBusinessDefinitionAsync(QString businessName,
                                                                                              bool doNotReturnView) {
-    return thread_->Run([=](LocalDatabase& database) {
+    return thread_->RunAsync([=](LocalDatabase& database) {
         const std::shared_ptr<const BusinessModel> model = database.Metadata.Model();
         return std::shared_ptr<const IBusinessDefinition>(model,
                                                           &model->GetBusinessDefinition(businessName, doNotReturnView));
@@ -20,7 +20,7 @@ Task<std::shared_ptr<const IBusinessDefinition>> DatabaseManager::GetBusinessDef
 }
 
 Task<std::optional<QString>> DatabaseManager::GetMetadataRecordAsync(QString key) {
-    return thread_->Run([=](LocalDatabase& database) { return database.Metadata.Find(key); });
+    return thread_->RunAsync([=](LocalDatabase& database) { return database.Metadata.Find(key); });
 }
 
 Task<std::optional<QString>> DatabaseManager::GetBusinessModelVersionAsync() {
@@ -32,17 +32,17 @@ Task<std::optional<QString>> DatabaseManager::GetMetaDataVersionAsync() {
 }
 
 Task<std::shared_ptr<const UserPropertiesForDatabase>> DatabaseManager::GetUserPropertiesAsync() {
-    return thread_->Run([](LocalDatabase& database) {
+    return thread_->RunAsync([](LocalDatabase& database) {
         return database.Metadata.Find(MetadataKey::UserProperties) ? database.Metadata.UserProperties() : nullptr;
     });
 }
 
 Task<> DatabaseManager::SaveUserPropertiesAsync(UserPropertiesForDatabase userProperties) {
-    return thread_->Run([=](LocalDatabase& database) { database.Metadata.SaveUserProperties(userProperties); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Metadata.SaveUserProperties(userProperties); });
 }
 
 Task<> DatabaseManager::InsertMetadataRecordsAsync(std::vector<MetadataRecord> metadataRecords) {
-    return thread_->Run([=](LocalDatabase& database) { database.Metadata.Insert(metadataRecords); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Metadata.Insert(metadataRecords); });
 }
 
 Task<> DatabaseManager::SetModelsAndMetaDataVersionAsync(QString version, std::shared_ptr<const BusinessModel> model) {
@@ -65,7 +65,7 @@ Task<> DatabaseManager::UpdateCustomizingVersionAsync(QString customizingPackage
 }
 
 Task<> DatabaseManager::ResetMetadataAndPreparedStatementsAsync() {
-    return thread_->Run([](LocalDatabase& database) { database.Lifecycle.ReloadMetadata(); });
+    return thread_->RunAsync([](LocalDatabase& database) { database.Lifecycle.ReloadMetadata(); });
 }
 
 } // namespace Korvid

@@ -5,7 +5,7 @@
 namespace Korvid {
 
 Task<> DatabaseManager::RecordModificationAsync(ModificationRecord record) {
-    return thread_->Run([=](LocalDatabase& database) { database.Modifications.Append(record); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Modifications.Append(record); });
 }
 
 Task<> DatabaseManager::CreateCreateModificationAsync(QString objectType, QString objectUid, QString blockId,
@@ -61,53 +61,54 @@ Task<> DatabaseManager::CreateUnsetModificationAsync(QString objectType, QString
 }
 
 Task<std::vector<ModificationRecord>> DatabaseManager::QueryAllModificationRecordsAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Modifications.QueryAll(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Modifications.QueryAll(); });
 }
 
 Task<std::vector<ModificationRecord>> DatabaseManager::QueryModificationRecordsAsync(QStringList blockIds) {
-    return thread_->Run([=](LocalDatabase& database) { return database.Modifications.QueryOfBlocks(blockIds); });
+    return thread_->RunAsync([=](LocalDatabase& database) { return database.Modifications.QueryOfBlocks(blockIds); });
 }
 
 Task<std::vector<ModificationRecord>> DatabaseManager::QueryModificationRecordsExceptAsync(QStringList blockIds) {
-    return thread_->Run([=](LocalDatabase& database) { return database.Modifications.QueryExceptOfBlocks(blockIds); });
+    return thread_->RunAsync(
+        [=](LocalDatabase& database) { return database.Modifications.QueryExceptOfBlocks(blockIds); });
 }
 
 Task<QString> DatabaseManager::CreateModificationBlockAsync() {
-    return thread_->Run([](LocalDatabase& database) {
+    return thread_->RunAsync([](LocalDatabase& database) {
         return database.Blocks.CreateBlock(database.Metadata.CustomizingPackageVersion());
     });
 }
 
 Task<> DatabaseManager::CreateModificationBlockQueueRecordAsync(QString businessObjectType,
                                                                 QString businessObjectRootUid, QString blockId) {
-    return thread_->Run([=](LocalDatabase& database) {
+    return thread_->RunAsync([=](LocalDatabase& database) {
         database.Blocks.Enqueue({businessObjectType, businessObjectRootUid, blockId});
     });
 }
 
 Task<> DatabaseManager::LockAllOpenModificationBlocksAsync() {
-    return thread_->Run([](LocalDatabase& database) { database.Blocks.LockAllOpen(); });
+    return thread_->RunAsync([](LocalDatabase& database) { database.Blocks.LockAllOpen(); });
 }
 
 Task<> DatabaseManager::LockModificationBlocksAsync(QStringList blockIds) {
-    return thread_->Run([=](LocalDatabase& database) { database.Blocks.Lock(blockIds); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Blocks.Lock(blockIds); });
 }
 
 Task<> DatabaseManager::SwitchModificationBlockStatusToTransferredAsync(QStringList blockIds,
                                                                         CancellationToken cancellation) {
-    return thread_->Run([=](LocalDatabase& database) { database.Blocks.MarkTransferred(blockIds, cancellation); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Blocks.MarkTransferred(blockIds, cancellation); });
 }
 
 Task<> DatabaseManager::SwitchModificationBlockStatusToFailedAsync(std::vector<ModificationBlockFailure> failures) {
-    return thread_->Run([=](LocalDatabase& database) { database.Blocks.MarkFailed(failures); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Blocks.MarkFailed(failures); });
 }
 
 Task<> DatabaseManager::RemoveModificationBlocksAsync(QStringList blockIds) {
-    return thread_->Run([=](LocalDatabase& database) { database.Blocks.Remove(blockIds); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Blocks.Remove(blockIds); });
 }
 
 Task<> DatabaseManager::CleanUpModificationsAsync(QStringList blockIds) {
-    return thread_->Run([=](LocalDatabase& database) { database.Blocks.CleanUp(blockIds); });
+    return thread_->RunAsync([=](LocalDatabase& database) { database.Blocks.CleanUp(blockIds); });
 }
 
 Task<> DatabaseManager::CleanUpAllModificationsAsync() {
@@ -115,19 +116,20 @@ Task<> DatabaseManager::CleanUpAllModificationsAsync() {
 }
 
 Task<bool> DatabaseManager::DoesOpenModificationBlocksExistAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Blocks.MayHaveUnsent(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Blocks.MayHaveUnsent(); });
 }
 
 Task<ModificationBlockRecord> DatabaseManager::QueryModificationBlockAsync(QString modificationBlockId) {
-    return thread_->Run([=](LocalDatabase& database) { return database.Blocks.QueryBlock(modificationBlockId); });
+    return thread_->RunAsync([=](LocalDatabase& database) { return database.Blocks.QueryBlock(modificationBlockId); });
 }
 
 Task<QStringList> DatabaseManager::QueryPendingModificationBlockIdsAsync(QString businessObjectType) {
-    return thread_->Run([=](LocalDatabase& database) { return database.Blocks.QueryPendingIds(businessObjectType); });
+    return thread_->RunAsync(
+        [=](LocalDatabase& database) { return database.Blocks.QueryPendingIds(businessObjectType); });
 }
 
 Task<std::vector<ModificationBlockDependency>> DatabaseManager::QueryModificationBlockDependenciesAsync() {
-    return thread_->Run([](LocalDatabase& database) { return database.Blocks.QueryDependencies(); });
+    return thread_->RunAsync([](LocalDatabase& database) { return database.Blocks.QueryDependencies(); });
 }
 
 ModificationQueueList DatabaseManager::Queues() const {

@@ -14,7 +14,7 @@ DatabaseThread::~DatabaseThread() {
 }
 
 Task<> DatabaseThread::RunExclusivelyAsync(UniqueFunction<void(LocalDatabase&)> work) {
-    return Run([work = std::move(work)](LocalDatabase& database) mutable {
+    return RunAsync([work = std::move(work)](LocalDatabase& database) mutable {
         return database.Transactions.RunBetweenTransactionsAsync(
             [&database, work = std::move(work)] { work(database); });
     });

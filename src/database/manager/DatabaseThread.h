@@ -16,12 +16,12 @@ public:
 
     /// Queues `work(LocalDatabase&)`. Nothing else touches the database until it returns.
     template <class Work>
-    auto Run(Work work) {
+    auto RunAsync(Work work) {
         return queue_.GetExecutor()->RunAsync(
             [database = database_.get(), work = std::move(work)]() mutable { return work(*database); });
     }
 
-    /// Like `Run`, once no transaction is open.
+    /// Like `RunAsync`, once no transaction is open.
     Task<> RunExclusivelyAsync(UniqueFunction<void(LocalDatabase&)> work);
 
     /// For those of its members that any thread may use.

@@ -11,7 +11,6 @@ public:
 
     /// The primary code, such as 13 for a full disk.
     int ResultCode() const { return extendedResultCode_ & 0xff; }
-    int ExtendedResultCode() const { return extendedResultCode_; }
     const QString& CommandText() const { return commandText_; }
 
 private:

@@ -86,4 +86,9 @@ QUrl GetRelativeOrAbsoluteHttpUri(const QString& text) {
     return uri;
 }
 
+bool IsSameEndpoint(const QUrl& a, const QUrl& b) {
+    return a.scheme() == b.scheme() && a.host() == b.host() && a.port() == b.port() &&
+           a.path(QUrl::FullyDecoded) == b.path(QUrl::FullyDecoded);
+}
+
 } // namespace Korvid::UriUtils

@@ -26,6 +26,9 @@ QString AppendQueryParameterToUri(const QString& uri, const QueryParameters& par
 
 QUrl GetRelative(const QString& text);
 
+/// The same scheme, host, port and path: the same place, whatever the query and fragment.
+bool IsSameEndpoint(const QUrl& a, const QUrl& b);
+
 /// Any address but that of a file.
 QUrl GetRelativeOrAbsoluteHttpUri(const QString& text);
 

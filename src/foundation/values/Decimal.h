@@ -46,7 +46,6 @@ public:
     /// The number of decimal places, trailing zeros included.
     constexpr int Scale() const { return scale_; }
     constexpr bool IsZero() const { return low_ == 0 && high_ == 0; }
-    constexpr bool IsNegative() const { return negative_; }
     bool IsInteger() const { return Truncate() == *this; }
 
     Decimal Round(int places = 0, Rounding rounding = Rounding::HalfToEven) const;

@@ -17,20 +17,12 @@ TimeSpan FromUnits(double count, qint64 ticksPerUnit) {
 
 } // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
-    return FromUnits(milliseconds, TicksPerMillisecond);
-}
-
 TimeSpan TimeSpan::FromSeconds(double seconds) {
     return FromUnits(seconds, TicksPerSecond);
 }
 
 TimeSpan TimeSpan::FromMinutes(double minutes) {
     return FromUnits(minutes, TicksPerMinute);
-}
-
-TimeSpan TimeSpan::FromHours(double hours) {
-    return FromUnits(hours, TicksPerHour);
 }
 
 TimeSpan TimeSpan::FromDays(double days) {

@@ -30,10 +30,8 @@ public:
     static constexpr TimeSpan FromTicks(qint64 ticks) { return Duration(ticks); }
 
     /// These round to the nearest tick and throw OverflowException for what does not fit.
-    static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes);
-    static TimeSpan FromHours(double hours);
     static TimeSpan FromDays(double days);
 
     constexpr qint64 Ticks() const { return ticks_; }
@@ -45,11 +43,8 @@ public:
     constexpr int Seconds() const { return int(ticks_ / TicksPerSecond % 60); }
     constexpr int Milliseconds() const { return int(ticks_ / TicksPerMillisecond % 1000); }
 
-    constexpr double TotalDays() const { return double(ticks_) / TicksPerDay; }
-    constexpr double TotalHours() const { return double(ticks_) / TicksPerHour; }
     constexpr double TotalMinutes() const { return double(ticks_) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return double(ticks_) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return double(ticks_) / TicksPerMillisecond; }
 
     /// Whole milliseconds, as timers take them.
     constexpr std::chrono::milliseconds ToChrono() const {

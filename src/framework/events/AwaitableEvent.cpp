@@ -5,7 +5,7 @@
 
 namespace Quillmark {
 
-Task<> AwaitableEventBase::Start(const HandlerList::Snapshot& handlers, std::size_t index, const void* arguments) {
+Task<> AwaitableEventBase::StartAsync(const HandlerList::Snapshot& handlers, std::size_t index, const void* arguments) {
     Call call{arguments};
     try {
         handlers.Call(index, &call);
@@ -18,7 +18,8 @@ Task<> AwaitableEventBase::Start(const HandlerList::Snapshot& handlers, std::siz
 Task<> AwaitableEventBase::CallInTurnAsync(HandlerList::Snapshot handlers, const void* arguments) {
     for (std::size_t index = 0; index < handlers.Count(); ++index) {
         // A handler is cancelled when its object dies meanwhile, which is no failure.
-        if (const auto error = co_await ErrorOf(Start(handlers, index, arguments)); error && !IsCancellation(error))
+        if (const auto error = co_await ErrorOf(StartAsync(handlers, index, arguments));
+            error && !IsCancellation(error))
             ReportFailure(u"An event handler failed."_s, error);
     }
 }
@@ -26,7 +27,7 @@ Task<> AwaitableEventBase::CallInTurnAsync(HandlerList::Snapshot handlers, const
 Task<> AwaitableEventBase::CallTogetherAsync(const HandlerList::Snapshot& handlers, const void* arguments) {
     std::vector<Task<>> tasks;
     for (std::size_t index = 0; index < handlers.Count(); ++index)
-        tasks.push_back(Start(handlers, index, arguments));
+        tasks.push_back(StartAsync(handlers, index, arguments));
     return WhenAll(std::move(tasks));
 }
 

@@ -24,7 +24,7 @@ protected:
     mutable HandlerList handlers_;
 
 private:
-    static Task<> Start(const HandlerList::Snapshot& handlers, std::size_t index, const void* arguments);
+    static Task<> StartAsync(const HandlerList::Snapshot& handlers, std::size_t index, const void* arguments);
 };
 
 /// An `Event` whose raiser waits for the tasks that its handlers return. The same rules for subscriptions and threads

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/support/Prelude.h"
+
 #include <QtGlobal>
 
 #include <atomic>

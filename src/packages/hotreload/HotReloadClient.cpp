@@ -162,6 +162,7 @@ QUrl HotReloadClient::Resolve(const QString& address) const {
 }
 
 QString HotReloadClient::CreateWebSocket(QString location, JsObjectPtr callbacks) {
+    scriptThread_.Check();
     if (!callbacks)
         throw ArgumentException(u"createWebSocket needs an object with onOpen, onMessage and onClose."_s);
     // A socket belongs to the thread with the event loop that serves it.
@@ -172,22 +173,26 @@ QString HotReloadClient::CreateWebSocket(QString location, JsObjectPtr callbacks
 }
 
 void HotReloadClient::Request(QString method, QString url, JsObjectPtr callback) {
+    scriptThread_.Check();
     if (!callback)
         throw ArgumentException(u"request needs a callback."_s);
     Detach(RequestAsync(http_, {.Method = method.toLatin1(), .Uri = Resolve(url)}, std::move(callback)));
 }
 
 void HotReloadClient::LoadScript(QString source) {
+    scriptThread_.Check();
     const QUrl address = Resolve(source);
     LogFailure(LoadScriptAsync(engine_, http_, reloadConfiguration_, address),
                Format("The hot update {} could not be run.", MaskSecrets(address)));
 }
 
 void HotReloadClient::PrepareHotReload() {
+    scriptThread_.Check();
     LogFailure(ResetRegistriesAsync(engine_), u"The script services could not drop what the hot update replaces."_s);
 }
 
 void HotReloadClient::NotifyHmrStatus(Value report) {
+    uiThread_.Check();
     if (report.IsNullOrUndefined())
         return;
     if (status_->Apply(report.ToString()))

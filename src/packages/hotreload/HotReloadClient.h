@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 #include "scripting/objects/IJsObject.h"
 
@@ -69,6 +70,9 @@ private:
     const SocketFactory sockets_;
     const ConfigurationLoader reloadConfiguration_;
     const std::shared_ptr<HotReloadStatusModel> status_;
+    ThreadAffinity uiThread_;
+    /// Bound by the first module call.
+    ThreadAffinity scriptThread_{ThreadAffinity::FirstUse{}};
     /// Cancelled as this goes: its sockets are cut, which would otherwise wait for the server for ever.
     CancellationSource closing_;
 };

@@ -3,6 +3,7 @@
 #include "foundation/async/CancellationExtensions.h"
 #include "foundation/logging/Log.h"
 #include "framework/tasks/Timers.h"
+#include "platform/background/ISystemBackgroundTrigger.h"
 #include "platform/connectivity/IConnectivity.h"
 
 #include <QDateTime>
@@ -10,23 +11,63 @@
 namespace Korvid {
 
 BackgroundJobScheduler::BackgroundJobScheduler(std::shared_ptr<IScheduleServiceTrigger> schedulingService,
-                                               std::shared_ptr<IConnectivity> connectivity)
-    : schedulingService_(std::move(schedulingService)), connectivity_(std::move(connectivity)) {}
+                                               std::shared_ptr<IConnectivity> connectivity,
+                                               std::shared_ptr<ISystemBackgroundTrigger> system)
+    : schedulingService_(std::move(schedulingService)),
+      connectivity_(std::move(connectivity)),
+      system_(std::move(system)) {}
 
 BackgroundJobScheduler::~BackgroundJobScheduler() {
     Unregister();
 }
 
 Task<> BackgroundJobScheduler::RegisterAsync() {
+    thread_.Check();
+    const std::shared_ptr<AsyncMutex> registering = registering_;
+    const AsyncLockGuard turn = co_await registering->LockAsync();
+    Unregister();
+    if (co_await TryRegisterWithTheSystemAsync())
+        co_return;
     try {
-        Unregister();
         registration_.emplace();
         Detach(TriggerLoopAsync(registration_->Token()));
         Log::LogInfo("Registered the background task '{}' every {} minutes", BackgroundTaskName, FreshnessTime.count());
     } catch (...) {
         Log::LogErrorException(std::current_exception());
     }
-    co_return;
+}
+
+Task<bool> BackgroundJobScheduler::TryRegisterWithTheSystemAsync() {
+    if (!system_)
+        co_return false;
+    try {
+        co_await system_->RegisterAsync(FreshnessTime);
+        Log::LogInfo("Registered the background task '{}' with the system every {} minutes", BackgroundTaskName,
+                     FreshnessTime.count());
+        co_return true;
+    } catch (const NotSupportedException& unsupported) {
+        Log::LogInfo("{} The background task runs only while the application does.", unsupported.Message());
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(),
+                               u"The system did not take the background task, which runs only while the application "
+                               u"does."_s);
+    }
+    co_return false;
+}
+
+Task<> BackgroundJobScheduler::UnregisterAsync() {
+    thread_.Check();
+    const std::shared_ptr<AsyncMutex> registering = registering_;
+    const AsyncLockGuard turn = co_await registering->LockAsync();
+    Unregister();
+    if (!system_)
+        co_return;
+    try {
+        co_await system_->UnregisterAsync();
+        Log::LogInfo("Unregistered the background task '{}' from the system", BackgroundTaskName);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The background task could not be unregistered."_s);
+    }
 }
 
 void BackgroundJobScheduler::Unregister() {
@@ -39,11 +80,24 @@ void BackgroundJobScheduler::Unregister() {
 Task<> BackgroundJobScheduler::TriggerLoopAsync(CancellationToken token) {
     for (;;) {
         co_await Delay(FreshnessTime, token);
-        if (!ConditionsHold() || (running_ && !running_->IsCompleted()))
-            continue;
-        running_ = std::make_shared<BackgroundActivation>();
-        Activated.Raise(running_);
+        Fire();
     }
+}
+
+std::shared_ptr<BackgroundActivation> BackgroundJobScheduler::Fire() {
+    thread_.Check();
+    if (!ConditionsHold()) {
+        Log::LogInfo("The background task waits: the user is there or the Internet cannot be reached");
+        return nullptr;
+    }
+    if (running_ && !running_->IsCompleted()) {
+        Log::LogInfo("The background task is still running");
+        return nullptr;
+    }
+    running_ = std::make_shared<BackgroundActivation>();
+    const std::shared_ptr<BackgroundActivation> activation = running_;
+    Activated.Raise(activation);
+    return activation;
 }
 
 bool BackgroundJobScheduler::ConditionsHold() const {
@@ -51,6 +105,7 @@ bool BackgroundJobScheduler::ConditionsHold() const {
 }
 
 void BackgroundJobScheduler::RunAsync(std::shared_ptr<BackgroundActivation> activation) {
+    thread_.Check();
     Detach(RunJobAsync(std::move(activation)));
 }
 

@@ -15,6 +15,7 @@ BackgroundServiceProvider::~BackgroundServiceProvider() {
 }
 
 void BackgroundServiceProvider::Launch() {
+    thread_.Check();
     cancellation_.emplace();
     registration_ = RegisterWithIdentifier(cancellation_->Token(), u"BackgroundServiceProvider"_s);
     for (const auto& task : tasks_)
@@ -23,6 +24,7 @@ void BackgroundServiceProvider::Launch() {
 
 Task<> BackgroundServiceProvider::ShowOrUpdateNotificationAsync(QString icon, QString /*ticker*/, QString title,
                                                                 QString shortText, QString longText) {
+    thread_.Check();
     co_await notificationProvider_->ShowSystemNotificationAsync({.Title = std::move(title),
                                                                  .Icon = std::move(icon),
                                                                  .Text = std::move(shortText),

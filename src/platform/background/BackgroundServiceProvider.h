@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/background/IBackgroundService.h"
 
 #include <optional>
@@ -29,6 +30,7 @@ private:
     const std::shared_ptr<INotificationProvider> notificationProvider_;
     std::optional<CancellationSource> cancellation_;
     CancellationRegistration registration_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

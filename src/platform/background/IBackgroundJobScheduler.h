@@ -31,8 +31,15 @@ class IBackgroundJobScheduler {
 public:
     virtual ~IBackgroundJobScheduler() = default;
 
-    /// Replaces an earlier registration of the trigger. Never fails: failures are logged.
+    /// Replaces an earlier registration of the trigger, with the system where it can start the application, else in
+    /// this process. Never fails: failures are logged.
     virtual Task<> RegisterAsync() = 0;
+    /// Withdraws the registration, such as at a logout, and cancels a run in progress. Never fails: failures are
+    /// logged.
+    virtual Task<> UnregisterAsync() = 0;
+    /// The trigger has fired, in this process or in a start of the application for a background run: raises
+    /// `Activated` when the user is away, the Internet can be reached and no run goes on. The activation, or null.
+    virtual std::shared_ptr<BackgroundActivation> Fire() = 0;
     /// Runs the scheduled work for an activation and completes the activation when it has ended. Does not wait.
     virtual void RunAsync(std::shared_ptr<BackgroundActivation> activation) = 0;
     /// Whether the user is working with the application, such as while its window is active. The trigger waits while

@@ -3,10 +3,10 @@
 #include "foundation/logging/Log.h"
 #include "framework/tasks/Executor.h"
 #include "platform/background/SleepWatcher.h"
+#include "platform/desktop/BusCall.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QDBusUnixFileDescriptor>
 
 namespace Korvid {
@@ -23,16 +23,6 @@ bool IsAbsence(const QString& errorName) {
         u"org.freedesktop.DBus.Error.UnknownObject"_s,  u"org.freedesktop.DBus.Error.UnknownMethod"_s,
         u"org.freedesktop.DBus.Error.Disconnected"_s,   u"org.freedesktop.DBus.Error.NoReply"_s};
     return absent.contains(errorName);
-}
-
-Task<QDBusMessage> CallAsync(QDBusConnection bus, QDBusMessage call) {
-    const TaskCompletionSource<QDBusMessage> replied;
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [replied, watcher] {
-        replied.TrySetResult(watcher->reply());
-        watcher->deleteLater();
-    });
-    return replied.GetTask();
 }
 
 } // namespace
@@ -64,7 +54,7 @@ Task<std::optional<Subscription>> LogindSleepInhibitor::InhibitHereAsync(QDBusCo
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(Service), QString::fromLatin1(Path),
                                                        QString::fromLatin1(Manager), u"Inhibit"_s);
     call << u"idle"_s << u"Tambrel"_s << why << u"block"_s;
-    const QDBusMessage reply = co_await CallAsync(bus, call);
+    const QDBusMessage reply = co_await CallBusAsync(bus, call);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         release();
         if (reply.type() != QDBusMessage::ErrorMessage || IsAbsence(reply.errorName()))

@@ -5,6 +5,7 @@
 namespace Korvid {
 
 Task<> SchedulingServiceTrigger::RunAsync(CancellationToken token) {
+    thread_.Check();
     co_await scheduleServiceTask_->RunInSuspendedModeAsync(std::move(token));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/background/IBackgroundJobScheduler.h"
 
 namespace Korvid {
@@ -16,6 +17,7 @@ public:
 
 private:
     const std::shared_ptr<IScheduleServiceTask> scheduleServiceTask_;
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

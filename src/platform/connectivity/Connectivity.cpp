@@ -51,6 +51,7 @@ void Connectivity::Force(std::optional<Korvid::NetworkAccess> access) {
 }
 
 void Connectivity::Refresh() {
+    thread_.Check();
     using enum Korvid::NetworkAccess;
     const QNetworkInformation* network = QNetworkInformation::instance();
     ConnectivityChangedEventArgs state{forced_.value_or(network ? AccessOf(*network) : Unknown)};

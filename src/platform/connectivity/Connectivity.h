@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/connectivity/IConnectivity.h"
 
 #include <QObject>
@@ -26,6 +27,7 @@ private:
     ConnectivityChangedEventArgs state_;
     std::atomic<Korvid::NetworkAccess> access_;
     QObject connections_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -21,6 +21,7 @@ ConnectivityCheckHelper::~ConnectivityCheckHelper() {
 }
 
 void ConnectivityCheckHelper::StartChecking(bool serviceUnavailable) {
+    thread_.Check();
     std::exchange(timer_, {}).Cancel();
     Detach(TickAsync(serviceUnavailable ? TimeSpanServiceUnavailable : TimeSpanDefault, timer_.Token()));
 }

@@ -2,6 +2,7 @@
 
 #include "framework/events/Subscription.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <functional>
 
@@ -21,7 +22,10 @@ public:
 
     /// Starts the countdown anew.
     void StartChecking(bool serviceUnavailable);
-    void NotifyApplicationResumed() { Check(); }
+    void NotifyApplicationResumed() {
+        thread_.Check();
+        Check();
+    }
 
 private:
     Task<> TickAsync(std::chrono::seconds period, CancellationToken token);
@@ -30,6 +34,7 @@ private:
     const std::function<Task<>()> onCheckStatus_;
     CancellationSource timer_;
     Subscription connectivityChanged_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -2,14 +2,13 @@
 
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "platform/desktop/IPlatformServices.h"
-#include "platform/desktop/PortalMemoryMonitor.h"
 
 namespace Korvid {
 
-MemoryWarnings::MemoryWarnings(PortalMemoryMonitor& monitor, std::shared_ptr<IPlatformServices> platform,
+MemoryWarnings::MemoryWarnings(const Event<MemoryUsageLevel>& usage, std::shared_ptr<IPlatformServices> platform,
                                std::shared_ptr<ITelemetryManager> telemetry)
     : platform_(std::move(platform)), telemetry_(std::move(telemetry)) {
-    subscription_ = monitor.UsageIncreased.Subscribe([this](MemoryUsageLevel level) {
+    subscription_ = usage.Subscribe([this](MemoryUsageLevel level) {
         if (level != MemoryUsageLevel::OverLimit)
             return;
         const MemoryConsumption memory = platform_->GetMemoryConsumption();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "framework/events/Event.h"
 #include "framework/events/Subscription.h"
-#include "framework/support/Prelude.h"
+#include "platform/desktop/MemoryUsageLevel.h"
 
 #include <memory>
 
@@ -9,14 +10,13 @@ namespace Korvid {
 
 class IPlatformServices;
 class ITelemetryManager;
-class PortalMemoryMonitor;
 
-/// Sends the usage event "MemoryWarning" with the process's memory figures each time the monitor reports the
+/// Sends the usage event "MemoryWarning" with the process's memory figures each time `usage` reports the
 /// application over its memory limit. It releases nothing and logs nothing; whether the event leaves the device is
 /// the user's consent. UI thread.
 class MemoryWarnings {
 public:
-    MemoryWarnings(PortalMemoryMonitor& monitor, std::shared_ptr<IPlatformServices> platform,
+    MemoryWarnings(const Event<MemoryUsageLevel>& usage, std::shared_ptr<IPlatformServices> platform,
                    std::shared_ptr<ITelemetryManager> telemetry);
 
 private:

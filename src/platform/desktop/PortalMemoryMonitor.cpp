@@ -2,15 +2,40 @@
 
 #include "foundation/logging/Log.h"
 
+#include <QDBusPendingCallWatcher>
+
 namespace Korvid {
 
-PortalMemoryMonitor::PortalMemoryMonitor(const QDBusConnection& bus) {
+namespace {
+
+const QString Portal = u"org.freedesktop.portal.Desktop"_s;
+const QString PortalPath = u"/org/freedesktop/portal/desktop"_s;
+const QString Monitor = u"org.freedesktop.portal.MemoryMonitor"_s;
+
+} // namespace
+
+PortalMemoryMonitor::PortalMemoryMonitor(const QDBusConnection& bus, std::function<void()> whenAbsent) {
     QDBusConnection connection = bus;
-    if (!connection.isConnected() ||
-        !connection.connect(u"org.freedesktop.portal.Desktop"_s, u"/org/freedesktop/portal/desktop"_s,
-                            u"org.freedesktop.portal.MemoryMonitor"_s, u"LowMemoryWarning"_s, this,
-                            SLOT(OnLowMemoryWarning(uchar))))
+    if (!connection.isConnected() || !connection.connect(Portal, PortalPath, Monitor, u"LowMemoryWarning"_s, this,
+                                                         SLOT(OnLowMemoryWarning(uchar)))) {
         Log::LogInfo("No session bus: memory warnings of the desktop are not followed");
+        if (whenAbsent)
+            whenAbsent();
+        return;
+    }
+    if (!whenAbsent)
+        return;
+    // A portal that has the monitor knows its version; asking also starts a portal that the bus starts on demand.
+    auto call = QDBusMessage::createMethodCall(Portal, PortalPath, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+    call.setArguments({Monitor, u"version"_s});
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, whenAbsent = std::move(whenAbsent)] {
+        watcher->deleteLater();
+        if (!watcher->isError())
+            return;
+        Log::LogInfo("The desktop portal has no memory monitor: {}", watcher->error().message());
+        whenAbsent();
+    });
 }
 
 MemoryUsageLevel PortalMemoryMonitor::LevelOf(uchar portalLevel) {

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "platform/desktop/MemoryUsageLevel.h"
 
 #include <QDBusConnection>
 #include <QObject>
 
+#include <functional>
+
 namespace Korvid {
 
-/// How close the application is to the memory it may use; only `OverLimit` calls for a warning.
-enum class MemoryUsageLevel { Low = 0, Medium = 1, High = 2, OverLimit = 3 };
-
 /// Tells when the desktop reports that memory runs low, as the desktop portal's memory monitor
-/// (org.freedesktop.portal.MemoryMonitor) announces it. Without the portal it tells nothing. UI thread.
+/// (org.freedesktop.portal.MemoryMonitor) announces it. Without the portal it tells nothing, and calls `whenAbsent`
+/// once it knows, in its constructor or later. UI thread.
 class PortalMemoryMonitor final : public QObject {
     Q_OBJECT
 
 public:
-    explicit PortalMemoryMonitor(const QDBusConnection& bus = QDBusConnection::sessionBus());
+    explicit PortalMemoryMonitor(const QDBusConnection& bus = QDBusConnection::sessionBus(),
+                                 std::function<void()> whenAbsent = {});
 
     /// The portal's level, 0 to 255, on this application's scale: from 255, which the portal sends when the system
     /// is about to end processes, the application is over its limit.

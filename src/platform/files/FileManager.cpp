@@ -16,7 +16,7 @@ namespace Korvid {
 namespace {
 
 template <class Work>
-auto OnPool(Work work) {
+auto OnPoolAsync(Work work) {
     return Executor::Pool()->RunAsync(std::move(work));
 }
 
@@ -49,7 +49,7 @@ bool FileManager::GetHasFullFileSystemAccess() const {
 }
 
 Task<DiskInfos> FileManager::GetDiskInfosAsync(QString path) {
-    return OnPool([path] {
+    return OnPoolAsync([path] {
         struct statvfs disk;
         if (::statvfs(QFile::encodeName(path).constData(), &disk) != 0)
             ThrowFileError("measure the disk of", path);
@@ -64,7 +64,7 @@ bool FileManager::FileExists(const QString& fullPath) const {
 }
 
 Task<bool> FileManager::FileExistsAsync(QString directory, QString filename) {
-    return OnPool([path = JoinPath(directory, filename)] { return FileSystem::IsFile(path); });
+    return OnPoolAsync([path = JoinPath(directory, filename)] { return FileSystem::IsFile(path); });
 }
 
 bool FileManager::DirectoryExists(const QString& directory) const {
@@ -72,7 +72,7 @@ bool FileManager::DirectoryExists(const QString& directory) const {
 }
 
 Task<bool> FileManager::DirectoryExistsAsync(QString directory) {
-    return OnPool([directory] { return FileSystem::IsDirectory(directory); });
+    return OnPoolAsync([directory] { return FileSystem::IsDirectory(directory); });
 }
 
 Task<FileInfo> FileManager::GetFileInfoAsync(QString filePath) {
@@ -91,7 +91,7 @@ QStringList FileManager::GetFileNames(const QString& path, const QString& wildca
 }
 
 Task<std::vector<FileInfo>> FileManager::GetDirectoryListingAsync(QString path) {
-    return OnPool([path] { return FileSystem::List(path); });
+    return OnPoolAsync([path] { return FileSystem::List(path); });
 }
 
 std::unique_ptr<QFile> FileManager::OpenFile(const QString& path, FileMode mode, FileAccess access, FileShare share) {
@@ -113,23 +113,23 @@ Task<QString> FileManager::ReadAllTextFromFileAsync(QString path) {
             co_return DecodeText(co_await DownloadAsync(NewHttpClient(), uri));
         path = uri.path();
     }
-    co_return co_await OnPool([path] { return DecodeText(ReadFileBytes(path)); });
+    co_return co_await OnPoolAsync([path] { return DecodeText(ReadFileBytes(path)); });
 }
 
 Task<QByteArray> FileManager::ReadAllBytesAsync(QString path) {
-    return OnPool([path] { return ReadFileBytes(path); });
+    return OnPoolAsync([path] { return ReadFileBytes(path); });
 }
 
 Task<> FileManager::CreateFileAsync(QString path) {
-    return OnPool([path] { OpenFileStream(path, FileMode::CreateNew, FileAccess::Write, FileShare::ReadWrite); });
+    return OnPoolAsync([path] { OpenFileStream(path, FileMode::CreateNew, FileAccess::Write, FileShare::ReadWrite); });
 }
 
 Task<> FileManager::WriteToFileAsync(QString path, std::shared_ptr<QIODevice> content, CancellationToken token) {
-    return OnPool([path, content, token] { FileSystem::Replace(path, *content, token); });
+    return OnPoolAsync([path, content, token] { FileSystem::Replace(path, *content, token); });
 }
 
 Task<> FileManager::CopyFileAsync(QString sourceFilePath, QString destinationFilePath, bool overwrite) {
-    return OnPool([=] { FileSystem::CopyFile(sourceFilePath, destinationFilePath, overwrite); });
+    return OnPoolAsync([=] { FileSystem::CopyFile(sourceFilePath, destinationFilePath, overwrite); });
 }
 
 void FileManager::RenameFile(const QString& oldPath, const QString& newPath) {
@@ -153,7 +153,7 @@ bool FileManager::DeleteFileSafe(const QString& path) {
 }
 
 Task<> FileManager::DeleteFileAsync(QString directory, QString filename) {
-    return OnPool([path = JoinPath(directory, filename)] { FileInfo(path).Delete(); });
+    return OnPoolAsync([path = JoinPath(directory, filename)] { FileInfo(path).Delete(); });
 }
 
 void FileManager::CreateDirectory(const QString& path) {
@@ -161,7 +161,7 @@ void FileManager::CreateDirectory(const QString& path) {
 }
 
 Task<> FileManager::CreateDirectoryAsync(QString path) {
-    return OnPool([path] { CreateDirectoryOrLog(path); });
+    return OnPoolAsync([path] { CreateDirectoryOrLog(path); });
 }
 
 void FileManager::MoveDirectory(const QString& source, const QString& target) {
@@ -189,7 +189,7 @@ void FileManager::ClearDirectory(const QString& path) {
 }
 
 Task<> FileManager::CopyAllRecursiveAsync(QString sourceDirectory, QString targetDirectory) {
-    return OnPool([=] { FileSystem::ReplaceByCopy(sourceDirectory, targetDirectory); });
+    return OnPoolAsync([=] { FileSystem::ReplaceByCopy(sourceDirectory, targetDirectory); });
 }
 
 void FileManager::ExtractArchiveToDirectory(ZipArchive& archive, const QString& directory) {
@@ -197,7 +197,7 @@ void FileManager::ExtractArchiveToDirectory(ZipArchive& archive, const QString& 
 }
 
 Task<> FileManager::ZipFileInfoAsync(FileInfo file, QString destinationPath) {
-    return OnPool([file, destinationPath] {
+    return OnPoolAsync([file, destinationPath] {
         try {
             ZipWriter writer(destinationPath);
             writer.AddFile(file.Name(), file.FullName());
@@ -214,11 +214,11 @@ QStringList FileManager::GetLogFiles() const {
 }
 
 Task<std::optional<QString>> FileManager::ZipLogFilesAsync() {
-    return OnPool([] { return LogArchive::ZipLogFiles(); });
+    return OnPoolAsync([] { return LogArchive::ZipLogFiles(); });
 }
 
 Task<StreamDictionary> FileManager::ReadInLocalDictionaryAsync(QString path, QString wildcard) {
-    return OnPool([path, wildcard] { return OpenLocalDictionary(path, wildcard); });
+    return OnPoolAsync([path, wildcard] { return OpenLocalDictionary(path, wildcard); });
 }
 
 Task<StreamDictionary> FileManager::ReadInOnlineDictionaryAsync(QUrl uri, QString tagToFilter, QString wildcard) {

@@ -12,13 +12,18 @@
 namespace Korvid {
 namespace {
 
-constexpr QByteArrayView Acknowledgement = "ok\n";
+constexpr QByteArrayView Taken = "ok\n";
+constexpr QByteArrayView Wait = "wait\n";
+/// No link looks like this: links are told apart from switches by their scheme.
+constexpr auto BackgroundRunRequest = "-background";
 
-/// In the user's runtime folder, where a socket's path stays short, and named for the data folder.
+/// In the user's runtime folder, where a socket's path stays short, and named for the data folder. Without one, in the
+/// data folder, which is the user's own too: in a folder that all may write, another user could listen first under
+/// that name and take the links that later starts hand over.
 QString SocketPathFor(const QString& dataFolder) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        folder = QDir::tempPath();
+        folder = dataFolder;
     const auto hash = QCryptographicHash::hash(QDir(dataFolder).canonicalPath().toUtf8(), QCryptographicHash::Sha256);
     return JoinPath(folder, u"tambrel-"_s + QString::fromLatin1(hash.toHex().left(24)));
 }
@@ -29,39 +34,67 @@ SingleInstance::SingleInstance(const QString& dataFolder)
     : socketPath_(SocketPathFor(dataFolder)), lock_(JoinPath(dataFolder, u"instance.lock"_s)) {
     // A lock whose process has died is taken over at once.
     lock_.setStaleLockTime(0);
-    isPrimary_ = lock_.tryLock();
-    if (!isPrimary_)
-        return;
-    // Holding the lock, any socket that is still there was left by a process that died.
-    QLocalServer::removeServer(socketPath_);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(socketPath_)) {
-        Log::LogWarn("A later start cannot reach this one: {}", server_.errorString());
-        return;
-    }
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection())
-            Receive(socket);
-    });
+    TryToBePrimary(std::chrono::milliseconds(0));
 }
 
 SingleInstance::~SingleInstance() {
     server_.close();
 }
 
+bool SingleInstance::WaitToBePrimary(std::chrono::milliseconds timeout) {
+    return isPrimary_ || TryToBePrimary(timeout);
+}
+
+bool SingleInstance::TryToBePrimary(std::chrono::milliseconds timeout) {
+    isPrimary_ = lock_.tryLock(timeout);
+    if (!isPrimary_)
+        return false;
+    // Holding the lock, any socket that is still there was left by a process that has ended.
+    QLocalServer::removeServer(socketPath_);
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(socketPath_)) {
+        Log::LogWarn("A later start cannot reach this one: {}", server_.errorString());
+        return true;
+    }
+    connect(&server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* socket = server_.nextPendingConnection())
+            Receive(socket);
+    });
+    return true;
+}
+
 void SingleInstance::Receive(QLocalSocket* socket) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        if (!socket->canReadLine())
-            return;
-        const QString link = QString::fromUtf8(socket->readLine()).trimmed();
-        socket->write(Acknowledgement.data(), Acknowledgement.size());
-        socket->disconnectFromServer();
-        Activated.Raise(link);
+        if (socket->canReadLine())
+            Reply(socket, QString::fromUtf8(socket->readLine()).trimmed());
     });
 }
 
-bool SingleInstance::HandOver(const QString& link, std::chrono::milliseconds timeout) const {
+void SingleInstance::Reply(QLocalSocket* socket, const QString& request) {
+    const bool isBackgroundRun = request == QLatin1StringView(BackgroundRunRequest);
+    // A second background run while this one runs without a window is the same run.
+    const bool sendsAway = isSendingAway_ && !isBackgroundRun;
+    const QByteArrayView answer = sendsAway ? Wait : Taken;
+    socket->write(answer.data(), answer.size());
+    socket->disconnectFromServer();
+    if (sendsAway)
+        LaterStartWaiting.Raise();
+    else if (isBackgroundRun)
+        BackgroundRunRequested.Raise();
+    else if (!isSendingAway_)
+        Activated.Raise(request);
+}
+
+SingleInstance::Answer SingleInstance::HandOver(const QString& link, std::chrono::milliseconds timeout) const {
+    return Send(QString(link).remove(u'\n').toUtf8(), timeout);
+}
+
+SingleInstance::Answer SingleInstance::HandOverBackgroundRun(std::chrono::milliseconds timeout) const {
+    return Send(BackgroundRunRequest, timeout);
+}
+
+SingleInstance::Answer SingleInstance::Send(const QByteArray& request, std::chrono::milliseconds timeout) const {
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
     // The first process may still be starting up.
@@ -70,12 +103,12 @@ bool SingleInstance::HandOver(const QString& link, std::chrono::milliseconds tim
         if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
             break;
         if (deadline.hasExpired())
-            return false;
+            return Answer::NoAnswer;
         QThread::msleep(100);
     }
-    socket.write(QString(link).remove(u'\n').toUtf8() + '\n');
+    socket.write(request + '\n');
     if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
-        return false;
+        return Answer::NoAnswer;
     QByteArray answer;
     while (!answer.endsWith('\n')) {
         const bool more = socket.bytesAvailable() > 0 ||
@@ -84,7 +117,9 @@ bool SingleInstance::HandOver(const QString& link, std::chrono::milliseconds tim
         if (!more)
             break;
     }
-    return answer == Acknowledgement;
+    if (answer == Taken)
+        return Answer::Taken;
+    return answer == Wait ? Answer::Wait : Answer::NoAnswer;
 }
 
 } // namespace Korvid

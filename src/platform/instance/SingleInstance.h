@@ -13,25 +13,49 @@ namespace Korvid {
 /// its user may use; a later start hands its link to it and ends. UI thread.
 class SingleInstance final : public QObject {
 public:
+    /// What the first process answered a later start.
+    enum class Answer {
+        Taken,
+        /// It is about to end, and the later start is to serve the folder itself once it has.
+        Wait,
+        NoAnswer,
+    };
+
     explicit SingleInstance(const QString& dataFolder);
     ~SingleInstance() override;
 
     /// Whether this is the process that serves the folder: it holds the lock, even where no later start can reach it.
     bool IsPrimary() const { return isPrimary_; }
 
-    /// From a later process: gives the first one the link, empty for none. False when it did not answer in time.
-    bool HandOver(const QString& link, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    /// From a later process: gives the first one the link, empty for none.
+    Answer HandOver(const QString& link, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    /// From a later process that the system starts for a background run: asks the first one to take the run.
+    Answer HandOverBackgroundRun(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    /// From a later process that was told to wait: becomes the first once the other has let go of the folder.
+    bool WaitToBePrimary(std::chrono::milliseconds timeout);
+
+    /// In the first process: from now on a later start with a link, or none, is told to wait until this one has
+    /// ended, and `LaterStartWaiting` is raised, as in a run without a window that nobody could see.
+    void SendLaterStartsAway() { isSendingAway_ = true; }
 
     /// In the first process: another start has handed over its link, which is empty when it had none.
     Event<QString> Activated;
+    /// In the first process: the system has started another one for a background run, which this one is to take.
+    Event<> BackgroundRunRequested;
+    /// In the first process, after `SendLaterStartsAway`: a later start waits for this one to end.
+    Event<> LaterStartWaiting;
 
 private:
+    bool TryToBePrimary(std::chrono::milliseconds timeout);
     void Receive(QLocalSocket* socket);
+    void Reply(QLocalSocket* socket, const QString& request);
+    Answer Send(const QByteArray& request, std::chrono::milliseconds timeout) const;
 
     const QString socketPath_;
     QLockFile lock_;
     QLocalServer server_;
     bool isPrimary_ = false;
+    bool isSendingAway_ = false;
 };
 
 } // namespace Korvid

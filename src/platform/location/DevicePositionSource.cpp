@@ -110,6 +110,7 @@ DevicePositionSource::~DevicePositionSource() {
 }
 
 Task<Location> DevicePositionSource::GetLocationAsync(GeolocationOptions options) {
+    thread_.Check();
     if (!tracking_)
         UsePriority(options.Priority);
     const TaskCompletionSource<Location> request;
@@ -119,6 +120,7 @@ Task<Location> DevicePositionSource::GetLocationAsync(GeolocationOptions options
 }
 
 Task<> DevicePositionSource::StartTrackingAsync(GeolocationOptions options) {
+    thread_.Check();
     lastTracked_ = {};
     AdaptOptions(options);
     FollowNeeds();
@@ -126,22 +128,26 @@ Task<> DevicePositionSource::StartTrackingAsync(GeolocationOptions options) {
 }
 
 void DevicePositionSource::AdaptOptions(const GeolocationOptions& options) {
+    thread_.Check();
     tracking_ = options;
     UsePriority(options.Priority);
 }
 
 void DevicePositionSource::StopTracking() {
+    thread_.Check();
     tracking_.reset();
     FollowNeeds();
 }
 
 Task<> DevicePositionSource::StartMonitoringAsync() {
+    thread_.Check();
     isMonitoring_ = true;
     FollowNeeds();
     co_return;
 }
 
 Task<> DevicePositionSource::AddRegionsToMonitoringAsync(QList<MonitoringRegion> regions) {
+    thread_.Check();
     regions_.Add(regions);
     // The device may be inside already.
     const QGeoPositionInfo last = source_->lastKnownPosition();
@@ -151,10 +157,12 @@ Task<> DevicePositionSource::AddRegionsToMonitoringAsync(QList<MonitoringRegion>
 }
 
 void DevicePositionSource::RemoveRegions(const QStringList& uniqueIds) {
+    thread_.Check();
     regions_.Remove(uniqueIds);
 }
 
 void DevicePositionSource::StopMonitoring() {
+    thread_.Check();
     isMonitoring_ = false;
     regions_.Clear();
     FollowNeeds();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/location/IPositionSource.h"
 #include "platform/location/RegionCrossings.h"
 
@@ -84,6 +85,7 @@ private:
     bool isMonitoring_ = false;
     RegionCrossings regions_;
     bool isUpdating_ = false;
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

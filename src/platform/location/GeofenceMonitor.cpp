@@ -6,6 +6,7 @@
 namespace Korvid {
 
 Task<> GeofenceMonitor::StartAsync(MonitoringRegionList list) {
+    thread_.Check();
     if (!isRunning_) {
         Log::LogInfo("StartMonitoring was called while monitoring was not running.");
         if (!list.Regions.isEmpty()) {
@@ -32,6 +33,7 @@ Task<> GeofenceMonitor::StartAsync(MonitoringRegionList list) {
 }
 
 void GeofenceMonitor::Stop(const QString& monitoringId) {
+    thread_.Check();
     const auto stopped = lists_.extract(monitoringId);
     if (!stopped) {
         Log::LogInfo("StopMonitoring was called while monitoring was not running.");
@@ -43,12 +45,14 @@ void GeofenceMonitor::Stop(const QString& monitoringId) {
 }
 
 void GeofenceMonitor::Reset() {
+    thread_.Check();
     isRunning_ = false;
     lists_.clear();
     source_->StopMonitoring();
 }
 
 Task<> GeofenceMonitor::NotifyAsync(QString geofenceRequestId, RegionTransition transition, DateTime timestamp) {
+    thread_.Check();
     if (lists_.empty()) {
         Log::LogError("Geolocation Service (MonitoringNotifyTransitionChanged): the monitoring is not running or no "
                       "region is registered.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/location/MonitoringRegionList.h"
 
 #include <map>
@@ -29,6 +30,7 @@ private:
     const std::shared_ptr<IPositionSource> source_;
     std::map<QString, MonitoringRegionList> lists_;
     bool isRunning_ = false;
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

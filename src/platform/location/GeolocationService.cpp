@@ -22,7 +22,7 @@ namespace {
 } // namespace
 
 template <class Function>
-auto GeolocationService::OnUiThread(Function function) {
+auto GeolocationService::OnUiThreadAsync(Function function) {
     return Executor::Ui()->InvokeAsync([lifetime = Lifetime(), function = std::move(function)] {
         if (lifetime.expired())
             throw OperationCanceledException();
@@ -51,20 +51,20 @@ GeolocationService::~GeolocationService() {
 }
 
 Task<Location> GeolocationService::GetLocationAsync(Value options) {
-    return OnUiThread([=, this] { return FindLocationAsync(options); });
+    return OnUiThreadAsync([=, this] { return FindLocationAsync(options); });
 }
 
 Task<GeolocationStatus> GeolocationService::GetGeolocationStatusAsync() {
-    return OnUiThread([this] { return ReadStatusAsync(); });
+    return OnUiThreadAsync([this] { return ReadStatusAsync(); });
 }
 
 Task<std::optional<QString>> GeolocationService::StartTrackingAsync(LocationCallback onLocation, ErrorCallback onError,
                                                                     Value options) {
-    return OnUiThread([=, this] { return TrackAsync(onLocation, onError, options); });
+    return OnUiThreadAsync([=, this] { return TrackAsync(onLocation, onError, options); });
 }
 
 void GeolocationService::StopTracking() {
-    Detach(OnUiThread([this] {
+    Detach(OnUiThreadAsync([this] {
         if (tracker_.IsRunning())
             tracker_.Stop();
         else
@@ -73,25 +73,25 @@ void GeolocationService::StopTracking() {
 }
 
 Task<std::optional<QString>> GeolocationService::StartMonitoringAsync(MonitoringRegionList regions, Value options) {
-    return OnUiThread([=, this] { return MonitorAsync(regions, options); });
+    return OnUiThreadAsync([=, this] { return MonitorAsync(regions, options); });
 }
 
 void GeolocationService::StopMonitoring(const QString& monitoringId) {
-    Detach(OnUiThread([=, this] { monitor_.Stop(monitoringId); }));
+    Detach(OnUiThreadAsync([=, this] { monitor_.Stop(monitoringId); }));
 }
 
 Task<> GeolocationService::TrackingNotifyLocationChangedAsync(Location newLocation) {
-    return OnUiThread([=, this] { return DeliverLocationAsync(newLocation); });
+    return OnUiThreadAsync([=, this] { return DeliverLocationAsync(newLocation); });
 }
 
 Task<> GeolocationService::MonitoringNotifyTransitionChangedAsync(QString geofenceRequestId,
                                                                   RegionTransition transition) {
-    return OnUiThread(
+    return OnUiThreadAsync(
         [=, this, now = clock_->Now()] { return DeliverTransitionAsync(geofenceRequestId, transition, now); });
 }
 
 Task<> GeolocationService::CheckAndNotifyIfFailedAsync() {
-    return OnUiThread([this] { return DeliverFailuresAsync(); });
+    return OnUiThreadAsync([this] { return DeliverFailuresAsync(); });
 }
 
 void GeolocationService::OnLogoutRequested() {

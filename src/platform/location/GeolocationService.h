@@ -45,7 +45,7 @@ private:
 
     /// Calls `function` on the UI thread, unless this object is gone by then.
     template <class Function>
-    auto OnUiThread(Function function);
+    auto OnUiThreadAsync(Function function);
 
     Task<Location> FindLocationAsync(Value options);
     Task<GeolocationStatus> ReadStatusAsync();

@@ -10,6 +10,7 @@ std::optional<GeolocationOptions> LocationTracker::Options() const {
 }
 
 Task<> LocationTracker::StartAsync(Tracking tracking) {
+    thread_.Check();
     // Running from here on, so that a first position, or a stop, during the source's start is not lost.
     const std::optional<Tracking> previous = std::exchange(tracking_, tracking);
     if (!previous)
@@ -21,11 +22,13 @@ Task<> LocationTracker::StartAsync(Tracking tracking) {
 }
 
 void LocationTracker::Stop() {
+    thread_.Check();
     tracking_.reset();
     source_->StopTracking();
 }
 
 Task<> LocationTracker::NotifyLocationAsync(Location location) {
+    thread_.Check();
     if (!tracking_) {
         Log::LogError(
             "Geolocation Service (NotifyLocationChangedAsync): handler is missing or the service is not running.");
@@ -45,6 +48,7 @@ Task<> LocationTracker::NotifyLocationAsync(Location location) {
 
 Task<> LocationTracker::NotifyFailedAsync(GeolocationServiceErrorCode code, QString message,
                                           Task<GeolocationStatus> status) {
+    thread_.Check();
     if (!tracking_ || !tracking_->OnError) {
         Log::LogError("Geolocation Service (NotifyFailedAsync): handler is missing or the service is not running.");
         co_return;

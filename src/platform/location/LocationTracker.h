@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/location/GeolocationOptions.h"
 #include "platform/location/IGeolocationService.h"
 
@@ -32,6 +33,7 @@ public:
 private:
     const std::shared_ptr<IPositionSource> source_;
     std::optional<Tracking> tracking_;
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

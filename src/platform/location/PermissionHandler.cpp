@@ -32,6 +32,7 @@ PermissionHandler::PermissionHandler(std::shared_ptr<IDevicePermissions> permiss
     : permissions_(std::move(permissions)), settings_(std::move(settings)), showNotice_(std::move(showNotice)) {}
 
 Task<PermissionStatus> PermissionHandler::GetPermissionStatusAsync() {
+    thread_.Check();
     if (co_await permissions_->GetIsGpsTrackingAllowedAsync(false))
         co_return PermissionStatus::always;
     if (co_await permissions_->GetIsLocationAllowedAsync(false))
@@ -40,6 +41,7 @@ Task<PermissionStatus> PermissionHandler::GetPermissionStatusAsync() {
 }
 
 Task<bool> PermissionHandler::HandlePermissionAsync(PermissionStatus requested, QString message) {
+    thread_.Check();
     if (requested == PermissionStatus::deniedOrUnknown)
         throw ArgumentException(u"Not supported permission request parameter: "_s + NameOf(requested));
     if (const PermissionStatus current = co_await GetPermissionStatusAsync(); current >= requested) {
@@ -56,6 +58,7 @@ Task<bool> PermissionHandler::HandlePermissionAsync(PermissionStatus requested, 
 }
 
 Task<> PermissionHandler::RemovePermissionRequestedSettingAsync() {
+    thread_.Check();
     return settings_->RemoveSettingsAsync<PermissionHandlerSettings>();
 }
 

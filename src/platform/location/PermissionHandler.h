@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/location/GeolocationRecords.h"
 
 #include <functional>
@@ -33,6 +34,7 @@ private:
     const std::shared_ptr<IDevicePermissions> permissions_;
     const std::shared_ptr<ISettingsStorageProvider> settings_;
     const ShowNotice showNotice_;
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -44,6 +44,7 @@ private:
 } // namespace
 
 std::unique_ptr<IFrameStream> CameraFrameSource::Start(QVideoSink* sink) {
+    thread_.Check();
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull()) {
         Log::LogInfo("The barcode scanner has no camera.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/media/IScannerFrameSource.h"
 
 #include <QList>
@@ -18,6 +19,9 @@ public:
     /// The smallest mode above 600 by 600, the first of equal widths; the largest when none is, so a small camera
     /// still scans. Nothing for no modes.
     static std::optional<QSize> SelectResolution(const QList<QSize>& resolutions);
+
+private:
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -89,6 +89,7 @@ QSize SizeOf(MaxPhotoResolution resolution) {
 }
 
 std::unique_ptr<IPhotoSession> PhotoCamera::Start(QVideoSink* sink, QSize resolution) {
+    thread_.Check();
     const QCameraDevice device = QMediaDevices::defaultVideoInput();
     if (device.isNull()) {
         Log::LogInfo("There is no camera to take a photo with");

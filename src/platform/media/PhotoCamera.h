@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/media/IPhotoCamera.h"
 
 #include <optional>
@@ -19,6 +20,9 @@ class PhotoCamera final : public IPhotoCamera {
 public:
     /// Null without a camera, with a line in the log.
     std::unique_ptr<IPhotoSession> Start(QVideoSink* sink, QSize resolution) override;
+
+private:
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -45,6 +45,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 Task<> SoundPlayer::PlaySoundAsync() {
+    thread_.Check();
     if (!player_ || player_->error() != QMediaPlayer::NoError || player_->mediaStatus() == QMediaPlayer::InvalidMedia)
         return {};
     if (playback_) {
@@ -85,6 +86,7 @@ void SoundPlayer::Dispose() {
 }
 
 std::shared_ptr<ISoundPlayer> SoundPlayerProvider::GetSoundPlayer(QString resource) {
+    thread_.Check();
     if (QMediaDevices::audioOutputs().isEmpty()) {
         Log::LogInfo("There is no audio output for the sound {}.", resource);
         return std::make_shared<SoundPlayer>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/media/ISoundPlayer.h"
 
 #include <QHash>
@@ -38,6 +39,7 @@ private:
     /// The playback that callers wait for, while one runs.
     std::optional<TaskCompletionSource<>> playback_;
     QTimer deadline_;
+    const ThreadAffinity thread_;
 };
 
 /// Players of the sounds in the program's resources, or in files. Without an audio output every player is silent:
@@ -53,6 +55,7 @@ private:
 
     QTemporaryDir copies_;
     QHash<QString, QString> copied_;
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -54,6 +54,7 @@ private:
 StillCamera::StillCamera(QString picture) : picture_(std::move(picture)) {}
 
 std::unique_ptr<IPhotoSession> StillCamera::Start(QVideoSink* sink, QSize /*resolution*/) {
+    thread_.Check();
     return std::make_unique<StillSession>(picture_, sink);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/media/IPhotoCamera.h"
 
 namespace Korvid {
@@ -18,6 +19,7 @@ public:
 
 private:
     const QString picture_;
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

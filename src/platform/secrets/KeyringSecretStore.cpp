@@ -64,6 +64,7 @@ Task<SearchReply> SearchItemsAsync(const Attributes& attributes) {
 } // namespace
 
 Task<std::optional<QString>> KeyringSecretStore::GetAsync(QString key) {
+    thread_.Check();
     const Outcome outcome = co_await RunAsync(new QKeychain::ReadPasswordJob(service_), key);
     outcome.ThrowIfFailed();
     if (outcome.Error == QKeychain::NoError)
@@ -73,6 +74,7 @@ Task<std::optional<QString>> KeyringSecretStore::GetAsync(QString key) {
 }
 
 Task<> KeyringSecretStore::SetAsync(QString key, QString value) {
+    thread_.Check();
     auto* job = new QKeychain::WritePasswordJob(service_);
     job->setTextData(value);
     const Outcome outcome = co_await RunAsync(job, key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/secrets/ISecureStorage.h"
 
 namespace Korvid {
@@ -18,6 +19,7 @@ private:
     Task<> ConfirmAbsentAsync(QString key) const;
 
     const QString service_;
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

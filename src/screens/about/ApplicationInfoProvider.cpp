@@ -1,19 +1,13 @@
 #include "screens/about/ApplicationInfoProvider.h"
 
-#include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/components/ComponentContainer.h"
-#include "navigation/INavigationManager.h"
-#include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/uris/NavigationUri.h"
 #include "navigation/views/ViewModelNavigationView.h"
 #include "screens/about/ApplicationInfoViewModel.h"
 #include "ui/theme/icons/Icon.h"
 
 namespace Korvid {
-
-QList<std::shared_ptr<IMainMenuItem>> ApplicationInfoProvider::MenuItems() const {
-    return {std::const_pointer_cast<ApplicationInfoProvider>(shared_from_this())};
-}
 
 QString ApplicationInfoProvider::Caption() const {
     return Texts::General(u"ApplicationInfoView_Caption"_s);
@@ -21,10 +15,6 @@ QString ApplicationInfoProvider::Caption() const {
 
 QString ApplicationInfoProvider::Icon() const {
     return Icon::Information;
-}
-
-Task<> ApplicationInfoProvider::ShowDialogAsync() {
-    return Service::Navigation->NavigateToAsync(NavigationUriBuilder(NavigationPageType::ApplicationInfoPage).Create());
 }
 
 Task<std::shared_ptr<INavigationView>> ApplicationInfoProvider::GetViewAsync(NavigationUri) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "foundation/records/IApplicationInfoDetailsProvider.h"
-#include "navigation/menu/IMainMenuProvider.h"
-#include "navigation/views/IMainViewContentProvider.h"
+#include "screens/PopupPageEntry.h"
 
 #include <functional>
 #include <mutex>
@@ -15,11 +14,7 @@ namespace Korvid {
 
 /// The main menu's entry "about" and the maker of the information page: each opening builds the page anew, which
 /// shows what the details providers said at that moment. The navigation learns of it at start-up. UI thread.
-class ApplicationInfoProvider final : public IApplicationInfoDetailsProvider,
-                                      public IMainMenuProvider,
-                                      public IMainMenuItem,
-                                      public IMainViewContentProvider,
-                                      public std::enable_shared_from_this<ApplicationInfoProvider> {
+class ApplicationInfoProvider final : public IApplicationInfoDetailsProvider, public PopupPageEntry {
 public:
     static constexpr auto Id_ = "about";
     /// The last of all entries.
@@ -38,22 +33,15 @@ public:
     using GetOptions = std::function<Options()>;
 
     ApplicationInfoProvider(ComponentRepository& repository, GetOptions getOptions)
-        : repository_(repository), getOptions_(std::move(getOptions)) {}
+        : PopupPageEntry(QString::fromLatin1(Id_), Position, NavigationPageType::ApplicationInfoPage),
+          repository_(repository),
+          getOptions_(std::move(getOptions)) {}
 
     QList<VersionInfo> VersionInformation() const override { return {}; }
     QList<ApplicationInfoItemGroup> Groups() const override { return GetOptionsOnce().InfoItemGroups; }
 
-    QList<std::shared_ptr<IMainMenuItem>> MenuItems() const override;
-    QString Id() const override { return QString::fromLatin1(Id_); }
     QString Caption() const override;
     QString Icon() const override;
-    int MenuPosition() const override { return Position; }
-    /// So the menu neither highlights it nor opens it again after a restart.
-    bool IsPopup() const override { return true; }
-    bool IsSidebarCapable() const override { return false; }
-    Task<> ShowDialogAsync() override;
-
-    QList<NavigationPageType> GetSupportedTypes() const override { return {NavigationPageType::ApplicationInfoPage}; }
     /// The target is not read.
     Task<std::shared_ptr<INavigationView>> GetViewAsync(NavigationUri uri) override;
 

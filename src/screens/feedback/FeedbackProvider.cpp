@@ -1,24 +1,14 @@
 #include "screens/feedback/FeedbackProvider.h"
 
-#include "foundation/services/Service.h"
-#include "navigation/INavigationManager.h"
-#include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/uris/NavigationUri.h"
 #include "navigation/views/ViewModelNavigationView.h"
 #include "screens/feedback/FeedbackViewModel.h"
 #include "ui/theme/icons/Icon.h"
 
 namespace Korvid {
 
-QList<std::shared_ptr<IMainMenuItem>> FeedbackProvider::MenuItems() const {
-    return {std::const_pointer_cast<FeedbackProvider>(shared_from_this())};
-}
-
 QString FeedbackProvider::Icon() const {
     return Icon::BulbOff;
-}
-
-Task<> FeedbackProvider::ShowDialogAsync() {
-    return Service::Navigation->NavigateToAsync(NavigationUriBuilder(NavigationPageType::Feedback).Create());
 }
 
 Task<std::shared_ptr<INavigationView>> FeedbackProvider::GetViewAsync(NavigationUri) {

@@ -24,13 +24,6 @@ const QString& HtmlViewerViewModel::HtmlHead() {
     return head;
 }
 
-bool HtmlViewerViewModel::HandleBackButton() {
-    if (!isNativeNavigation_)
-        return false;
-    Detach(Service::NavigationHelper->CloseModalAsync(Shared(this)));
-    return true;
-}
-
 bool HtmlViewerViewModel::shouldOverrideUrlLoading(const QUrl& uri) const {
     static const QStringList desktopSchemes{u"tel"_s, u"sms"_s, u"mailto"_s, u"geo"_s};
     if (!desktopSchemes.contains(uri.scheme().toLower()))

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
-#include "ui/theme/overlays/IHardwareButtonHandler.h"
 #include "ui/web/WebViewSource.h"
 
 #include <QUrl>
@@ -11,7 +10,7 @@
 namespace Korvid {
 
 /// One piece of HTML under a caption, with the application's style sheet and a viewport in its head. UI thread.
-class HtmlViewerViewModel final : public ObservableObject, public IHardwareButtonHandler {
+class HtmlViewerViewModel final : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -26,10 +25,6 @@ public:
     static constexpr auto HeadPlaceholder = "#htmlHeadContent#";
 
     HtmlViewerViewModel(QString content, QString caption, bool isNativeNavigation = false);
-
-    /// Above a modal page the back key closes the viewer; otherwise the navigation goes back.
-    bool HandleBackButton() override;
-    bool HandleMenuButton() override { return false; }
 
     /// Whether the view must leave the address alone: telephone, message, mail and map links go to the desktop.
     Q_INVOKABLE bool shouldOverrideUrlLoading(const QUrl& uri) const;

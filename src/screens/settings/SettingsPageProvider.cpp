@@ -1,18 +1,12 @@
 #include "screens/settings/SettingsPageProvider.h"
 
-#include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
-#include "navigation/INavigationManager.h"
-#include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/uris/NavigationUri.h"
 #include "navigation/views/ViewModelNavigationView.h"
 #include "screens/settings/SettingsPageViewModel.h"
 #include "ui/theme/icons/Icon.h"
 
 namespace Korvid {
-
-QList<std::shared_ptr<IMainMenuItem>> SettingsPageProvider::MenuItems() const {
-    return {std::const_pointer_cast<SettingsPageProvider>(shared_from_this())};
-}
 
 QString SettingsPageProvider::Caption() const {
     return Texts::General(u"Settings"_s);
@@ -20,10 +14,6 @@ QString SettingsPageProvider::Caption() const {
 
 QString SettingsPageProvider::Icon() const {
     return Icon::Gear;
-}
-
-Task<> SettingsPageProvider::ShowDialogAsync() {
-    return Service::Navigation->NavigateToAsync(NavigationUriBuilder(NavigationPageType::SettingsPage).Create());
 }
 
 Task<std::shared_ptr<INavigationView>> SettingsPageProvider::GetViewAsync(NavigationUri) {

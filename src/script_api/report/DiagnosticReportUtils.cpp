@@ -48,7 +48,8 @@ Task<std::optional<RefreshStatus>> RefreshWithinPatienceAsync(IAuthenticationMan
 }
 
 /// After a 401: the next status to try, or none when even a request without a token was refused.
-Task<std::optional<AuthStatus>> HandleUnauthorizedError(AuthStatus status, IAuthenticationManager& authentication) {
+Task<std::optional<AuthStatus>> HandleUnauthorizedErrorAsync(AuthStatus status,
+                                                             IAuthenticationManager& authentication) {
     if (status & UserTokenStatusUnknown) {
         Log::LogError("User is unauthorized. Failed to send log.");
         const std::optional<RefreshStatus> refresh = co_await RefreshWithinPatienceAsync(authentication);
@@ -175,7 +176,8 @@ Task<DiagnosticReportUtils::Result> DiagnosticReportUtils::SendReportInternalAsy
             token = co_await services.Authentication->GetAccessTokenAsync();
         result = co_await StartSendingLogAsync(token, services, archivePath, details);
         if (result == Result::Unauthorized) {
-            const std::optional<AuthStatus> next = co_await HandleUnauthorizedError(status, *services.Authentication);
+            const std::optional<AuthStatus> next =
+                co_await HandleUnauthorizedErrorAsync(status, *services.Authentication);
             if (next)
                 status = *next;
             else

@@ -29,13 +29,13 @@ QString NotRegisteredMessage(const QString& pageName) {
 }
 
 /// What a function does whose service the client was built without.
-Task<> RejectUnavailable(QString function) {
+Task<> RejectUnavailableAsync(QString function) {
     throw JsApiInvalidUsageException(u"'"_s + function + u"' is not available in this version of the client."_s);
     co_return;
 }
 
 /// The script side hands the device functions to the platform module; this is what they do without it.
-Task<> RejectWithoutPlatform(QString function) {
+Task<> RejectWithoutPlatformAsync(QString function) {
     throw JsApiInvalidUsageException(u"'"_s + function + u"' needs the module platform/v1, which is not registered."_s);
     co_return;
 }
@@ -103,16 +103,16 @@ std::vector<ScriptModule> CustomizingViewAndMenuServices::ProvidedInterfaces() {
             {"ShowPageAsync", this, &Self::ShowPageAsync},
             {"CreatePageUri", this, &Self::CreatePageUri},
             {"ReturnToPageByUriAsync", this, &Self::ReturnToPageByUriAsync},
-            {"CallPhoneNumberAsync", [] { return RejectWithoutPlatform(u"callPhoneNumberAsync"_s); }},
-            {"NavigateToAddressAsync", [] { return RejectWithoutPlatform(u"navigateToAddressAsync"_s); }},
-            {"SendEmailAsync", [] { return RejectWithoutPlatform(u"sendEmailAsync"_s); }},
+            {"CallPhoneNumberAsync", [] { return RejectWithoutPlatformAsync(u"callPhoneNumberAsync"_s); }},
+            {"NavigateToAddressAsync", [] { return RejectWithoutPlatformAsync(u"navigateToAddressAsync"_s); }},
+            {"SendEmailAsync", [] { return RejectWithoutPlatformAsync(u"sendEmailAsync"_s); }},
             {"ShowSnackbar", this, &Self::ShowSnackbar},
             {"ShowOnlinePageAsync", this, &Self::ShowOnlinePageAsync},
             {"ShowOnlinePageInSystemBrowserAsync", this, &Self::ShowOnlinePageInSystemBrowserAsync},
-            {"OpenAppByUriAsync", [] { return RejectWithoutPlatform(u"openAppByUriAsync"_s); }},
+            {"OpenAppByUriAsync", [] { return RejectWithoutPlatformAsync(u"openAppByUriAsync"_s); }},
             {"ShowSelectionDialogAsync", this, &Self::ShowSelectionDialogAsync},
             {"ShowDialogAsync", this, &Self::ShowDialogAsync},
-            {"GetDeviceInfoAsync", [] { return RejectWithoutPlatform(u"getDeviceInfoAsync"_s); }},
+            {"GetDeviceInfoAsync", [] { return RejectWithoutPlatformAsync(u"getDeviceInfoAsync"_s); }},
             {"ScanBarcodeAsync", this, &Self::ScanBarcodeAsync},
             {"ScanBarcodeAndShowResultAsync", this, &Self::ScanBarcodeAndShowResultAsync},
             {"StartSearch", this, &Self::StartSearchAsync},
@@ -239,14 +239,14 @@ Task<> CustomizingViewAndMenuServices::NavigateAsync(NavigationUri target) {
 
 Task<> CustomizingViewAndMenuServices::StartSearchAsync(JsSnapshot props) {
     if (!dependencies_.Search)
-        co_await RejectUnavailable(u"startSearch"_s);
+        co_await RejectUnavailableAsync(u"startSearch"_s);
     co_await dependencies_.Views->RunOnUiThreadAsync(
         [search = dependencies_.Search, props = std::move(props)] { return search->StartSearchAsync(props); });
 }
 
 Task<> CustomizingViewAndMenuServices::StartSearchWithBarcodeScannerAsync(JsSnapshot props) {
     if (!dependencies_.Search)
-        co_await RejectUnavailable(u"startSearchWithBarcodeScanner"_s);
+        co_await RejectUnavailableAsync(u"startSearchWithBarcodeScanner"_s);
     co_await dependencies_.Views->RunOnUiThreadAsync([search = dependencies_.Search, props = std::move(props)] {
         return search->StartSearchWithBarcodeScannerAsync(props);
     });
@@ -254,13 +254,13 @@ Task<> CustomizingViewAndMenuServices::StartSearchWithBarcodeScannerAsync(JsSnap
 
 Task<Undefinable<QString>> CustomizingViewAndMenuServices::ScanBarcodeAsync(JsSnapshot options) {
     if (!dependencies_.Barcode)
-        co_await RejectUnavailable(u"scanBarcodeAsync"_s);
+        co_await RejectUnavailableAsync(u"scanBarcodeAsync"_s);
     co_return co_await dependencies_.Barcode->ScanBarcodeAsync(std::move(options));
 }
 
 Task<> CustomizingViewAndMenuServices::ScanBarcodeAndShowResultAsync(JsSnapshot options) {
     if (!dependencies_.Barcode)
-        co_await RejectUnavailable(u"scanBarcodeAndShowResultAsync"_s);
+        co_await RejectUnavailableAsync(u"scanBarcodeAndShowResultAsync"_s);
     co_await dependencies_.Barcode->ScanBarcodeAndShowResultAsync(std::move(options));
 }
 
@@ -363,7 +363,7 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::opt
     std::exception_ptr failure;
     try {
         if (!dependencies_.OnlinePages)
-            co_await RejectUnavailable(u"showOnlinePageAsync"_s);
+            co_await RejectUnavailableAsync(u"showOnlinePageAsync"_s);
         // While a menu entry's callback runs, the page it opens becomes the entry's root.
         const bool asRoot = IsMenuNavigationActive();
         co_await dependencies_.Views->RunOnUiThreadAsync(
@@ -380,7 +380,7 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageInSystemBrowserAsync(QStrin
     std::exception_ptr failure;
     try {
         if (!dependencies_.OnlinePages)
-            co_await RejectUnavailable(u"showOnlinePageInSystemBrowserAsync"_s);
+            co_await RejectUnavailableAsync(u"showOnlinePageInSystemBrowserAsync"_s);
         qsizetype start = 0;
         while (start < uri.size() && uri[start] == u'/')
             ++start;

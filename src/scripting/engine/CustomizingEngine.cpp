@@ -39,7 +39,7 @@ CustomizingEngine::~CustomizingEngine() {
 }
 
 template <class Work>
-auto CustomizingEngine::RunOnJsThread(Work work) const {
+auto CustomizingEngine::RunOnJsThreadAsync(Work work) const {
     return ScriptThread()->InvokeAsync([host = host_, work = std::move(work)] { return work(host->Engine()); });
 }
 
@@ -49,17 +49,17 @@ Task<> CustomizingEngine::Started() const {
 }
 
 Task<> CustomizingEngine::LoadCodeAsync(QString code) {
-    return RunOnJsThread([code](JsCustomizingEngine& engine) { engine.Runtime().RunScript(code, {}); });
+    return RunOnJsThreadAsync([code](JsCustomizingEngine& engine) { engine.Runtime().RunScript(code, {}); });
 }
 
 Task<> CustomizingEngine::LoadCodeFromFileAsync(QString path) {
-    return RunOnJsThread([path, httpClients = httpClients_](JsCustomizingEngine& engine) {
+    return RunOnJsThreadAsync([path, httpClients = httpClients_](JsCustomizingEngine& engine) {
         return RunWhenFetchedAsync(engine.Link(), GetScriptAsync(path, httpClients), path);
     });
 }
 
 Task<Value> CustomizingEngine::EvaluateAsync(QString code) {
-    return RunOnJsThread(
+    return RunOnJsThreadAsync(
         [code](JsCustomizingEngine& engine) { return engine.AwaitResultAsync(engine.Runtime().RunScript(code, {})); });
 }
 
@@ -83,7 +83,7 @@ Task<std::vector<JsObjectPtr>> CustomizingEngine::CreateJsObjectsAsync(std::vect
         for (size_t start = 0; start < records.size(); start += RecordsPerPiece) {
             const auto piece = std::span(records).subspan(start, std::min(RecordsPerPiece, records.size() - start));
             pieces.push_back(
-                RunOnJsThread([encoded = EncodeRecords(piece), count = piece.size()](JsCustomizingEngine& engine) {
+                RunOnJsThreadAsync([encoded = EncodeRecords(piece), count = piece.size()](JsCustomizingEngine& engine) {
                     return engine.Values().CreateObjects(encoded, count);
                 }));
         }
@@ -91,7 +91,7 @@ Task<std::vector<JsObjectPtr>> CustomizingEngine::CreateJsObjectsAsync(std::vect
         return Task<std::vector<JsObjectPtr>>::FromException(std::current_exception());
     }
     // The script thread takes its work in order, so the pieces have completed when this runs.
-    return RunOnJsThread([pieces = std::make_shared<decltype(pieces)>(std::move(pieces))](JsCustomizingEngine&) {
+    return RunOnJsThreadAsync([pieces = std::make_shared<decltype(pieces)>(std::move(pieces))](JsCustomizingEngine&) {
         std::vector<JsObjectPtr> objects;
         for (Task<std::vector<JsObjectPtr>>& piece : *pieces) {
             std::vector<JsObjectPtr> created = std::move(piece).Result();
@@ -103,13 +103,13 @@ Task<std::vector<JsObjectPtr>> CustomizingEngine::CreateJsObjectsAsync(std::vect
 }
 
 Task<JsObjectPtr> CustomizingEngine::CreateJsObjectAsync(ValueMap values) {
-    return RunOnJsThread([values](JsCustomizingEngine& engine) {
+    return RunOnJsThreadAsync([values](JsCustomizingEngine& engine) {
         return engine.Values().CreateObjects(EncodeRecords({&values, 1}), 1)[0];
     });
 }
 
 Task<JsObjectPtr> CustomizingEngine::CreateJsArrayAsync(ValueList values) {
-    return RunOnJsThread([values](JsCustomizingEngine& engine) {
+    return RunOnJsThreadAsync([values](JsCustomizingEngine& engine) {
         return AsJsObject(engine.Values().ToNative(engine.Values().ToScript(values)));
     });
 }
@@ -130,7 +130,7 @@ Task<> CustomizingEngine::ResetEngineAsync() {
 }
 
 Task<> CustomizingEngine::CollectGarbageAsync() {
-    return RunOnJsThread([](JsCustomizingEngine& engine) { engine.Runtime().CollectGarbage(); });
+    return RunOnJsThreadAsync([](JsCustomizingEngine& engine) { engine.Runtime().CollectGarbage(); });
 }
 
 bool CustomizingEngine::AllowVerboseLogging() const {

@@ -41,7 +41,7 @@ public:
 
 private:
     template <class Work>
-    auto RunOnJsThread(Work work) const;
+    auto RunOnJsThreadAsync(Work work) const;
 
     const std::shared_ptr<IHttpClientProvider> httpClients_;
     const std::shared_ptr<EngineHost> host_;

@@ -39,7 +39,7 @@ Task<Value> NativeFunction::InvokeAsync(Arguments arguments) const {
     return (thread_ ? thread_ : Executor::Current())->InvokeAsync(std::move(start));
 }
 
-Task<Value> NativeFunction::ResultOf(Task<> task) {
+Task<Value> NativeFunction::ResultOfAsync(Task<> task) {
     co_await std::move(task);
     co_return Value();
 }

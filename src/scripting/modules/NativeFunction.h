@@ -101,10 +101,10 @@ private:
             return ToScript(std::apply(function, std::move(arguments)));
     }
 
-    static Task<Value> ResultOf(Task<> task);
+    static Task<Value> ResultOfAsync(Task<> task);
 
     template <class T>
-    static Task<Value> ResultOf(Task<T> task) {
+    static Task<Value> ResultOfAsync(Task<T> task) {
         co_return ToScript(co_await std::move(task));
     }
 
@@ -118,7 +118,7 @@ private:
             bind_ = [function](Arguments arguments) -> BoundCall {
                 return [function, typed = ReadArguments<std::decay_t<Parameters>...>(arguments)]() mutable {
                     if constexpr (ReturnsTask)
-                        return ResultOf(std::apply(function, std::move(typed)));
+                        return ResultOfAsync(std::apply(function, std::move(typed)));
                     else
                         return TaskFromResult(Apply(function, std::move(typed)));
                 };

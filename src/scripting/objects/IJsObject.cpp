@@ -30,7 +30,7 @@ Value ToPlain(const Value& value, int depth, int& budget) {
 }
 
 template <class T>
-Task<T> Refused(const QString& message) {
+Task<T> RefuseAsync(const QString& message) {
     return Task<T>::FromException(std::make_exception_ptr(NotSupportedException(message)));
 }
 
@@ -68,10 +68,6 @@ Task<ValueList> IJsObject::ToArrayAsync(CancellationToken token) const {
     return ReadAsync([token](const IJsObject& self) { return self.ToArray(token); });
 }
 
-Task<ValueMap> IJsObject::ToDictionaryAsync() const {
-    return ReadAsync([](const IJsObject& self) { return self.ToDictionary(); });
-}
-
 Task<JsObjectPtr> IJsObject::GetAsCachedObjectAsync() const {
     return ReadAsync([](const IJsObject& self) { return self.GetAsCachedObject(); });
 }
@@ -79,7 +75,8 @@ Task<JsObjectPtr> IJsObject::GetAsCachedObjectAsync() const {
 template <class Write>
 auto IJsObject::WriteAsync(Write write) const {
     if (IsSnapshot())
-        return Refused<std::invoke_result_t<Write, ValueConverter&, JSValueRef>>(u"A snapshot cannot be changed."_s);
+        return RefuseAsync<std::invoke_result_t<Write, ValueConverter&, JSValueRef>>(
+            u"A snapshot cannot be changed."_s);
     return link_->Thread()->InvokeAsync(
         [self = Self(), write = std::move(write)] { return write(self->link_->Engine().Values(), self->Unwrap()); });
 }
@@ -111,7 +108,7 @@ Task<Value> IJsObject::CallSynchronousPropertyAsync(QString methodName, ValueLis
 
 Task<Value> IJsObject::CallAsync(std::optional<QString> methodName, ValueList arguments, bool awaitPromise) const {
     if (!link_)
-        return Refused<Value>(u"The object does not come from a script."_s);
+        return RefuseAsync<Value>(u"The object does not come from a script."_s);
     return link_->Thread()->InvokeAsync([self = Self(), methodName, arguments, awaitPromise]() mutable {
         JsCustomizingEngine& engine = self->link_->Engine();
         // Native functions among the arguments must not be kept alive by a pending call.

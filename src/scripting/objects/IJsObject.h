@@ -81,7 +81,6 @@ public:
 
     Task<Value> GetPropertyAsync(QString name) const;
     Task<ValueList> ToArrayAsync(CancellationToken token = {}) const;
-    Task<ValueMap> ToDictionaryAsync() const;
     Task<JsObjectPtr> GetAsCachedObjectAsync() const;
 
     // A snapshot refuses these. An index is a name like any other.

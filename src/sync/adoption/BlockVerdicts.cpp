@@ -4,6 +4,7 @@ namespace Korvid {
 
 void BlockVerdicts::Add(const QString& businessObjectType, const QStringList& pendingBlocks,
                         const QList<StatusUpdate>& updates) {
+    thread_.Check();
     for (const QString& blockId : pendingBlocks) {
         if (!completedForTypes_.contains({blockId, businessObjectType}))
             awaitedTypes_[blockId].insert(businessObjectType);
@@ -19,18 +20,21 @@ void BlockVerdicts::Add(const QString& businessObjectType, const QStringList& pe
 }
 
 void BlockVerdicts::Clear() {
+    thread_.Check();
     updates_.clear();
     awaitedTypes_.clear();
     completedForTypes_.clear();
 }
 
 QStringList BlockVerdicts::Completed() const {
+    thread_.Check();
     QStringList ids = IdsWith(StatusUpdate::StatusEnum::Completed);
     ids.removeIf([&](const QString& blockId) { return !awaitedTypes_.value(blockId).isEmpty(); });
     return ids;
 }
 
 std::vector<ModificationBlockFailure> BlockVerdicts::Failed() const {
+    thread_.Check();
     std::vector<ModificationBlockFailure> failures;
     for (const StatusUpdate& update : updates_) {
         if (update.Status == StatusUpdate::StatusEnum::Error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/modifications/ModificationBlockRecord.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "hub/models/StatusUpdate.h"
 
 #include <QHash>
@@ -36,6 +37,7 @@ private:
     /// The types that a block is pending for and that have not reported it completed.
     QHash<QString, QSet<QString>> awaitedTypes_;
     QSet<std::pair<QString, QString>> completedForTypes_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -34,6 +34,7 @@ DataAdoption::DataAdoption(std::shared_ptr<IDatabaseManagerSync> database, std::
     : database_(std::move(database)), verdicts_(std::move(verdicts)), gate_(std::move(gate)), replay_(database_) {}
 
 Task<> DataAdoption::AdoptSyncedDataAsync(CancellationToken token, bool fullSync) {
+    thread_.Check();
     Preparation preparation;
     do {
         co_await WithCancellation(database_->AwaitCompletionOfTransactionAsync(), token);
@@ -47,6 +48,7 @@ Task<> DataAdoption::AdoptSyncedDataAsync(CancellationToken token, bool fullSync
 }
 
 Task<> DataAdoption::AdoptSyncStatusRecordsAsync(CancellationToken token) {
+    thread_.Check();
     auto transaction =
         co_await SyncTransaction::StartAsync(database_, TransactionType::Write, token, TransactionSource::Customizing);
     try {

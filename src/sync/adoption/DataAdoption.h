@@ -2,6 +2,7 @@
 
 #include "data/facades/DataEventArgs.h"
 #include "framework/events/Event.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/adoption/ModificationReplay.h"
 
 namespace Korvid {
@@ -45,6 +46,7 @@ private:
     const std::shared_ptr<BlockVerdicts> verdicts_;
     const std::shared_ptr<SuspendGate> gate_;
     ModificationReplay replay_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

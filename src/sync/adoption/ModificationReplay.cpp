@@ -134,6 +134,7 @@ struct ModificationReplay::Replay {
 
 Task<> ModificationReplay::ApplyModificationsOnTopOfSyncedDataAsync(QStringList completedBlocks, bool fullSync,
                                                                     CancellationToken token) {
+    thread_.Check();
     const auto records =
         std::make_shared<const std::vector<ModificationRecord>>(co_await database_->QueryAllModificationRecordsAsync());
     if (records->empty()) {

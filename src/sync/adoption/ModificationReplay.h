@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QStringList>
 
@@ -36,6 +37,7 @@ private:
     Task<std::vector<const BaseObjectDefinition*>> LookupTargetPlacesAsync(Replay replay, std::size_t position);
 
     const std::shared_ptr<IDatabaseManagerSync> database_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -12,6 +12,7 @@ ModificationCleanup::ModificationCleanup(std::shared_ptr<IDatabaseManagerDevelop
     : database_(std::move(database)), alerts_(std::move(alerts)) {}
 
 Task<> ModificationCleanup::ShowDialogAsync() {
+    thread_.Check();
     const QString title = Texts::General("ModificationCleanup_ShowDialogAsync_Modification_Cleanup");
     QString failure;
     try {

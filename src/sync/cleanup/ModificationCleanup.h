@@ -3,6 +3,7 @@
 #include "framework/components/ComponentConstructor.h"
 #include "framework/observables/Observable.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/facades/IModificationCleanup.h"
 
 namespace Korvid {
@@ -34,6 +35,7 @@ private:
     const std::shared_ptr<IDatabaseManagerDevelopment> database_;
     const Deferred<ICleanupAlerts> alerts_;
     Observable<bool> isInMainMenu_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

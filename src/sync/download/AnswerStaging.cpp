@@ -44,6 +44,7 @@ AnswerStaging::AnswerStaging(std::shared_ptr<IDatabaseManagerSync> database,
 
 Task<QueryHubDataResponseBody> AnswerStaging::StoreRecordsAsync(QString businessObjectType,
                                                                 std::shared_ptr<DownloadAttempt> attempt) {
+    thread_.Check();
     const CancellationToken token = attempt->Token;
     const AsyncLockGuard turn = co_await turn_.LockAsync(token);
     BatchLaps laps(telemetry_->GetWatch(u"Sync Process Batch"_s));

@@ -3,6 +3,7 @@
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/BackgroundTaskQueue.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "hub/models/QueryHubDataResponseBody.h"
 #include "sync/download/DownloadRequest.h"
 #include "sync/download/PreservedResponses.h"
@@ -48,6 +49,7 @@ private:
     AsyncMutex turn_;
     /// Not the pool: the allocator keeps a heap for each thread, and every one of them would grow to hold the chunks.
     BackgroundTaskQueue parserThread_{u"sync parser"_s};
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

@@ -21,6 +21,7 @@ BatchLaps::~BatchLaps() {
 }
 
 void BatchLaps::Lap() {
+    thread_.Check();
     if (recordedLaps_ == LapCount)
         return;
     const int blockNumber = recordedLaps_ / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/telemetry/ITelemetryAnalyticsWatch.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <memory>
 
@@ -19,6 +20,7 @@ public:
 private:
     const std::unique_ptr<ITelemetryAnalyticsWatch> watch_;
     int recordedLaps_ = 0;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

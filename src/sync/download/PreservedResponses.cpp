@@ -67,6 +67,7 @@ PreservedResponses::PreservedResponses(std::shared_ptr<IFileManager> files)
       manifestPath_(JoinPath(folder_, ManifestName)) {}
 
 Task<DownloadProgress> PreservedResponses::RestoreProgressAsync(DownloadRequest request) {
+    thread_.Check();
     const std::optional<DownloadProgress> progress = co_await ReadManifestAsync(request);
     if (!progress && files_->DirectoryExists(folder_)) {
         co_await DeletePreservedResponsesAndProgressAsync();
@@ -82,6 +83,7 @@ Task<DownloadProgress> PreservedResponses::RestoreProgressAsync(DownloadRequest 
 }
 
 Task<> PreservedResponses::SaveProgressAsync(DownloadRequest request, DownloadProgress progress) {
+    thread_.Check();
     ValueMap counts;
     for (const auto& [type, count] : progress.asKeyValueRange())
         counts.Set(type, count);
@@ -92,11 +94,13 @@ Task<> PreservedResponses::SaveProgressAsync(DownloadRequest request, DownloadPr
 }
 
 bool PreservedResponses::Contains(const QString& businessObjectType) const {
+    thread_.Check();
     return files_->FileExists(PathOf(businessObjectType));
 }
 
 Task<> PreservedResponses::PreserveToFileSystemAsync(QString businessObjectType, std::shared_ptr<HttpBody> answer,
                                                      CancellationToken token) {
+    thread_.Check();
     const QString targetPath = PathOf(businessObjectType);
     const QString tempPath = PathOf(businessObjectType, u"Temp_"_s);
     Log::LogInfo("Preserving response for '{}' to local file system", businessObjectType);
@@ -114,10 +118,12 @@ Task<> PreservedResponses::PreserveToFileSystemAsync(QString businessObjectType,
 }
 
 std::unique_ptr<QIODevice> PreservedResponses::Open(const QString& businessObjectType) const {
+    thread_.Check();
     return files_->GetFileStream(PathOf(businessObjectType), FileMode::Open, FileAccess::Read);
 }
 
 Task<> PreservedResponses::DeletePreservedResponsesAndProgressAsync() {
+    thread_.Check();
     return Executor::Pool()->RunAsync([files = files_, folder = folder_, manifestPath = manifestPath_] {
         try {
             DeleteFolder(*files, folder, manifestPath);

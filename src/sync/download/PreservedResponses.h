@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QMap>
 
@@ -47,6 +48,7 @@ private:
     const std::shared_ptr<IFileManager> files_;
     const QString folder_;
     const QString manifestPath_;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

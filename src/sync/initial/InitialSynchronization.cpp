@@ -32,6 +32,7 @@ InitialSynchronization::InitialSynchronization(const SyncDependencies& dependenc
     : dependencies_(dependencies), runner_(runner), scheduler_(scheduler) {}
 
 Task<HubServerAvailability> InitialSynchronization::CanStartSyncAsync(QString dataModelVersion) {
+    thread_.Check();
     const UserPropertiesForDatabase user = RequireUser(co_await dependencies_.Authentication->GetUserPropertiesAsync());
     co_return co_await dependencies_.Hub->IsHubServerAvailableAsync(user.CustomHash, DecodeVersion(dataModelVersion),
                                                                     user.Scope, user.EnvironmentId);
@@ -39,6 +40,7 @@ Task<HubServerAvailability> InitialSynchronization::CanStartSyncAsync(QString da
 
 Task<> InitialSynchronization::StartAsync(Request request, std::function<void(bool)> finishedCallback,
                                           CancellationToken token) {
+    thread_.Check();
     Log::LogInfo("Started Initial sync.");
     const auto cancellation = CancellationSource::Linked({token, cancellation_.Token()});
     const AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
@@ -60,12 +62,14 @@ Task<> InitialSynchronization::StartAsync(Request request, std::function<void(bo
 }
 
 Task<> InitialSynchronization::CommitAsync() {
+    thread_.Check();
     Log::LogInfo("Commit initial sync.");
     change_ = Change::Unknown;
     return dependencies_.Database->DeleteDatabaseBackupAsync();
 }
 
 Task<> InitialSynchronization::RollbackAsync() {
+    thread_.Check();
     Log::LogInfo("Rollback initial sync.");
     const AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
     // The database is as it was: the attempt failed before changing it, or its failure has been undone.
@@ -79,6 +83,7 @@ Task<> InitialSynchronization::RollbackAsync() {
 }
 
 Task<> InitialSynchronization::RecoverAsync() {
+    thread_.Check();
     const AsyncLockGuard turn = co_await scheduler_.PreemptAsync();
     const Task<bool> recovery = RestoreUnfinishedAsync();
     if (const std::exception_ptr error = co_await ErrorOf(recovery))
@@ -90,6 +95,7 @@ Task<> InitialSynchronization::RecoverAsync() {
 }
 
 void InitialSynchronization::Cancel() {
+    thread_.Check();
     std::exchange(cancellation_, {}).Cancel();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/model/UserPropertiesForDatabase.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "hub/adapter/IHubServerClientAdapter.h"
 
 #include <functional>
@@ -69,6 +70,7 @@ private:
     CancellationSource cancellation_;
     Change change_ = Change::Unknown;
     std::exception_ptr lastFailure_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

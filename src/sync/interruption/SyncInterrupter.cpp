@@ -11,6 +11,7 @@ SyncInterrupter::SyncInterrupter(Deferred<IDataManager> getDataManager, Deferred
     : getDataManager_(std::move(getDataManager)), getNavigation_(std::move(getNavigation)) {}
 
 void SyncInterrupter::Init() {
+    thread_.Check();
     data_ = getDataManager_();
     ListenToSessions();
     navigation_ = getNavigation_();
@@ -19,6 +20,7 @@ void SyncInterrupter::Init() {
 }
 
 Task<> SyncInterrupter::VerifyEndInterruptConditionsAsync() {
+    thread_.Check();
     const int interruptionsBefore = interruptionCount_;
     const bool isSessionOpen = data_ && (co_await data_->GetTransientSessionsArrayAsync()).has_value();
     if (isSessionOpen || (navigation_ && navigation_->IsSearchPageShown()) ||
@@ -41,7 +43,7 @@ void SyncInterrupter::ListenToSessions() {
 
 Task<> SyncInterrupter::OnTransientSessionStartedAsync() {
     Log::LogDebug("Transient session opened, suspending sync");
-    return Interrupt(true);
+    return InterruptAsync(true);
 }
 
 Task<> SyncInterrupter::OnTransientSessionClosedAsync() {
@@ -51,7 +53,7 @@ Task<> SyncInterrupter::OnTransientSessionClosedAsync() {
 
 void SyncInterrupter::OnNavigationStarted() {
     Log::LogDebug("Navigation detected, suspending sync");
-    Detach(Interrupt(false));
+    Detach(InterruptAsync(false));
 }
 
 void SyncInterrupter::OnNavigationFinished() {
@@ -63,7 +65,7 @@ void SyncInterrupter::OnNavigationFinished() {
     Detach(VerifyEndInterruptConditionsAsync());
 }
 
-Task<> SyncInterrupter::Interrupt(bool interruptRunningSync) {
+Task<> SyncInterrupter::InterruptAsync(bool interruptRunningSync) {
     ++interruptionCount_;
     SyncInterruptArgs arguments{.InterruptRunningSync = interruptRunningSync};
     StartInterrupt.Raise(arguments);

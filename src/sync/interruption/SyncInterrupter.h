@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/components/ComponentConstructor.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/facades/ISyncInterrupter.h"
 
 namespace Korvid {
@@ -22,7 +23,7 @@ private:
     Task<> OnTransientSessionClosedAsync();
     void OnNavigationStarted();
     void OnNavigationFinished();
-    Task<> Interrupt(bool interruptRunningSync);
+    Task<> InterruptAsync(bool interruptRunningSync);
 
     const Deferred<IDataManager> getDataManager_;
     const Deferred<ISyncNavigation> getNavigation_;
@@ -31,6 +32,7 @@ private:
     std::shared_ptr<ISyncNavigation> navigation_;
     /// Tells a check that an interruption has begun while it was asking.
     int interruptionCount_ = 0;
+    ThreadAffinity thread_;
     Subscriptions subscriptions_;
 };
 

@@ -22,6 +22,7 @@ LastSyncWatcher::~LastSyncWatcher() {
 }
 
 Task<> LastSyncWatcher::RecordSuccessAsync() {
+    thread_.Check();
     const DateTime now = clock_->Now();
     co_await loaded_;
     storageFull_.Set(false);
@@ -31,6 +32,7 @@ Task<> LastSyncWatcher::RecordSuccessAsync() {
 }
 
 Task<> LastSyncWatcher::RecordFailureAsync(std::exception_ptr failure) {
+    thread_.Check();
     storageFull_.Set(IsDiskFull(failure));
     co_await loaded_;
     if (const std::optional<LastSyncInfo> last = lastSync_.Get(); last && !last->LastSyncFailed)

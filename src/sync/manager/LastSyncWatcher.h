@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/observables/Observable.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/facades/LastSyncInfo.h"
 
 namespace Korvid {
@@ -42,6 +43,7 @@ private:
     const CancellationSource watching_;
     /// Awaited by every update, so that a late load cannot overwrite it.
     Task<> loaded_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

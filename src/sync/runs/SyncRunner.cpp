@@ -8,7 +8,7 @@
 namespace Korvid {
 
 template <class Work>
-auto SyncRunner::OnThread(Work work) {
+auto SyncRunner::OnThreadAsync(Work work) {
     return thread_.GetExecutor()->RunAsync([this, work = std::move(work)] { return work(*runs_); });
 }
 
@@ -25,28 +25,28 @@ SyncRunner::~SyncRunner() {
 }
 
 Task<bool> SyncRunner::NeedsFullSyncAsync(UserPropertiesForDatabase user) {
-    return OnThread([user](SyncRuns& runs) { return runs.NeedsFullSyncAsync(user); });
+    return OnThreadAsync([user](SyncRuns& runs) { return runs.NeedsFullSyncAsync(user); });
 }
 
 Task<> SyncRunner::RunAsync(SynchronizationAction action, std::optional<UserPropertiesForDatabase> user,
                             CancellationToken token) {
-    return lastRun_ = OnThread([=](SyncRuns& runs) { return runs.RunAsync(action, user, token); });
+    return lastRun_ = OnThreadAsync([=](SyncRuns& runs) { return runs.RunAsync(action, user, token); });
 }
 
 Task<> SyncRunner::InitialDownloadAsync(UserPropertiesForDatabase user, CancellationToken token) {
-    return lastRun_ = OnThread([=](SyncRuns& runs) { return runs.InitialDownloadAsync(user, token); });
+    return lastRun_ = OnThreadAsync([=](SyncRuns& runs) { return runs.InitialDownloadAsync(user, token); });
 }
 
 Task<> SyncRunner::ForgetDownloadsAsync() {
-    return OnThread([](SyncRuns& runs) { return runs.ForgetDownloadsAsync(); });
+    return OnThreadAsync([](SyncRuns& runs) { return runs.ForgetDownloadsAsync(); });
 }
 
 Task<> SyncRunner::LogOpenModificationsAsync() {
-    return OnThread([](SyncRuns& runs) { return runs.Upload().LogOpenModificationsAsync(); });
+    return OnThreadAsync([](SyncRuns& runs) { return runs.Upload().LogOpenModificationsAsync(); });
 }
 
 void SyncRunner::SetTransferStopped(bool isStopped) {
-    Detach(OnThread([isStopped](SyncRuns& runs) { runs.Upload().SetTransferStopped(isStopped); }));
+    Detach(OnThreadAsync([isStopped](SyncRuns& runs) { runs.Upload().SetTransferStopped(isStopped); }));
 }
 
 } // namespace Korvid

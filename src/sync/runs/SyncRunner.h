@@ -31,7 +31,7 @@ public:
 
 private:
     template <class Work>
-    auto OnThread(Work work);
+    auto OnThreadAsync(Work work);
 
     const std::shared_ptr<SuspendGate> gate_;
     SyncRunEvents events_;

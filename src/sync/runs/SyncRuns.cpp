@@ -46,6 +46,7 @@ SyncRuns::SyncRuns(const SyncDependencies& dependencies, std::shared_ptr<Suspend
 }
 
 Task<bool> SyncRuns::NeedsFullSyncAsync(UserPropertiesForDatabase user) {
+    thread_.Check();
     const std::shared_ptr<const UserPropertiesForDatabase> stored = co_await database_->GetUserPropertiesAsync();
     if (!stored)
         co_return false;
@@ -60,6 +61,7 @@ Task<bool> SyncRuns::NeedsFullSyncAsync(UserPropertiesForDatabase user) {
 
 Task<> SyncRuns::RunAsync(SynchronizationAction action, std::optional<UserPropertiesForDatabase> user,
                           CancellationToken token) {
+    thread_.Check();
     isInitialSync_ = false;
     if (action == SynchronizationAction::Delta)
         return DeltaSyncAsync(user, token);
@@ -67,6 +69,7 @@ Task<> SyncRuns::RunAsync(SynchronizationAction action, std::optional<UserProper
 }
 
 Task<> SyncRuns::InitialDownloadAsync(UserPropertiesForDatabase user, CancellationToken token) {
+    thread_.Check();
     isInitialSync_ = true;
     co_await InternalFullSyncAsync(user, token);
     token.ThrowIfCancellationRequested();
@@ -76,6 +79,7 @@ Task<> SyncRuns::InitialDownloadAsync(UserPropertiesForDatabase user, Cancellati
 }
 
 Task<> SyncRuns::ForgetDownloadsAsync() {
+    thread_.Check();
     verdicts_->Clear();
     hasIndices_ = false;
     return preserved_->DeletePreservedResponsesAndProgressAsync();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/adoption/DataAdoption.h"
 #include "sync/download/RecordDownload.h"
 #include "sync/runs/SyncRunEvents.h"
@@ -58,6 +59,7 @@ private:
     bool isInitialSync_ = false;
     /// False at first, because a crash may have come between a full run's dropping and creating them.
     bool hasIndices_ = false;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     Subscriptions subscriptions_;
 };
 

@@ -13,6 +13,7 @@ BackGroundSync::BackGroundSync(ICanStartSync& scheduler, std::shared_ptr<IHubAut
     : scheduler_(scheduler), authentication_(std::move(authentication)), attachments_(std::move(attachments)) {}
 
 Task<bool> BackGroundSync::RunInSuspendedModeAsync(CancellationToken token) {
+    thread_.Check();
     Log::LogInfo("Fetch event triggered.");
     try {
         co_return co_await WithCancellation(FetchAsync(token), token);

@@ -2,6 +2,7 @@
 
 #include "framework/components/ComponentConstructor.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -24,6 +25,7 @@ private:
     ICanStartSync& scheduler_;
     const std::shared_ptr<IHubAuthentication> authentication_;
     const Deferred<ISyncAttachments> attachments_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

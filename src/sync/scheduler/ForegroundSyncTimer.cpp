@@ -18,15 +18,18 @@ ForegroundSyncTimer::~ForegroundSyncTimer() {
 }
 
 void ForegroundSyncTimer::NotifyApplicationPaused() {
+    thread_.Check();
     Log::LogInfo("Application paused, stop foreground sync timer.");
     foreGroundSync_.Reset();
 }
 
 void ForegroundSyncTimer::NotifyApplicationResumed() {
+    thread_.Check();
     AbortWaitingAndSyncImmediately("Application resumed");
 }
 
 void ForegroundSyncTimer::ManualSync() {
+    thread_.Check();
     AbortWaitingAndSyncImmediately("ManualSyncAsync called");
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/values/DateTime.h"
 #include "framework/observables/Observable.h"
 #include "framework/tasks/AsyncEvent.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -36,6 +37,7 @@ private:
     /// Made before each request, so that a call during the run cuts short the wait after it.
     CancellationSource wait_;
     Observable<std::optional<DateTime>> nextScheduledSync_;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -57,35 +57,41 @@ SyncThread::~SyncThread() {
 }
 
 Task<SyncOutcome> SyncThread::StartSyncAsync(CancellationToken token) {
+    thread_.Check();
     requestToken_ = CancellationSource::Linked({requestToken_, token}).Token();
     startSync_.Set();
     return served_.GetTask();
 }
 
 Task<> SyncThread::UnblockAuthenticationManualResetEventAsync() {
+    thread_.Check();
     authentication_.Set();
     co_await dependencies_.RequireKnownUserAsync();
 }
 
 void SyncThread::OnUnauthenticated() {
+    thread_.Check();
     noInitialSyncRequired_.Reset();
     authentication_.Reset();
     Log::LogInfo("Synchronization process stopped due to logout.");
 }
 
 void SyncThread::OnInitialSyncSucceeded() {
+    thread_.Check();
     // A full run that the database still owes is recorded there.
     nextSyncAction_ = SynchronizationAction::Delta;
     noInitialSyncRequired_.Set();
 }
 
 Task<> SyncThread::AbortCurrentSyncExecutionAsync() {
+    thread_.Check();
     passCancellation_.Cancel();
     // Not the whole pass: its token refresh may wait for the user, or be the very cause of this call.
     co_await ErrorOf(work_);
 }
 
 Task<AsyncLockGuard> SyncThread::PreemptAsync() {
+    thread_.Check();
     passCancellation_.Cancel();
     return turn_.LockAsync();
 }

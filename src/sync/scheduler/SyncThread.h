@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/tasks/AsyncEvent.h"
 #include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/runs/SynchronizationAction.h"
 #include "sync/scheduler/ICanStartSync.h"
 #include "sync/scheduler/SyncTuning.h"
@@ -72,6 +73,7 @@ private:
 
     SynchronizationAction nextSyncAction_ = SynchronizationAction::Delta;
     std::chrono::minutes minutesUntilNextSync_ = SyncTuning::RegularWait;
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

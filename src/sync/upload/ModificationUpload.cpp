@@ -63,6 +63,7 @@ ModificationUpload::ModificationUpload(std::shared_ptr<IDatabaseManagerSync> dat
       clientVersion_(std::move(clientVersion)) {}
 
 Task<> ModificationUpload::SendModificationsAsync(UserPropertiesForDatabase user, CancellationToken token) {
+    thread_.Check();
     if (stopModificationTransfer_) {
         Log::LogWarn("Modification transfer is deactivated by a command line argument. Please remove "
                      "'stopModificationTransfer' and restart the app to enable it.");
@@ -84,6 +85,7 @@ Task<> ModificationUpload::SendModificationsAsync(UserPropertiesForDatabase user
 }
 
 Task<> ModificationUpload::LogOpenModificationsAsync() {
+    thread_.Check();
     try {
         const QList<ModificationBlock> blocks = co_await PrepareModificationBlocksForHubAsync();
         if (const auto body =

@@ -3,6 +3,7 @@
 #include "database/model/UserPropertiesForDatabase.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "hub/models/ModificationBlock.h"
 
 namespace Korvid {
@@ -40,6 +41,7 @@ private:
     const std::shared_ptr<IDateTimeService> clock_;
     const QString clientVersion_;
     bool stopModificationTransfer_ = false;
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
 };
 
 } // namespace Korvid

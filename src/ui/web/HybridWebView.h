@@ -41,6 +41,9 @@ class HybridWebView : public QQuickItem, public LifetimeBound {
     /// For a document that anyone may have written: its own scripts do not run, and it loads nothing but the view's
     /// local content. Only read when the browser starts.
     Q_PROPERTY(bool isContentInert MEMBER isContentInert_ NOTIFY isContentInertChanged)
+    /// Lets what lies under the view show where the page draws no background of its own, instead of white. Only read
+    /// when the browser starts.
+    Q_PROPERTY(bool isTransparent MEMBER isTransparent_ NOTIFY isTransparentChanged)
     Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY historyChanged)
     Q_PROPERTY(bool canGoForward READ CanGoForward NOTIFY historyChanged)
 
@@ -54,6 +57,7 @@ public:
     void SetSource(const WebViewSource& source);
     QString UserAgent() const { return userAgent_; }
     bool IsContentInert() const { return isContentInert_; }
+    bool IsTransparent() const { return isTransparent_; }
 
     /// The jar that the page's cookies come from and go to. Without one they end with the view.
     const std::shared_ptr<CookieContainer>& Cookies() const { return cookies_; }
@@ -84,6 +88,7 @@ Q_SIGNALS:
     void webViewCustomJavaScriptChanged();
     void cookiesChanged();
     void isContentInertChanged();
+    void isTransparentChanged();
     void historyChanged();
 
     /// Before the view goes to an address, and before any frame hands one to another application.
@@ -116,6 +121,7 @@ private:
     QString userAgent_;
     QString customJavaScript_;
     bool isContentInert_ = false;
+    bool isTransparent_ = false;
     std::shared_ptr<CookieContainer> cookies_;
     WebBridge bridge_;
     std::unique_ptr<IWebViewRenderer> renderer_;

@@ -2,13 +2,13 @@
 
 #include "attachments/backends/DownloadManager.h"
 #include "devhub/files/SampleFiles.h"
-#include "foundation/telemetry/QuietTelemetryManager.h"
 #include "platform/files/FileManager.h"
 #include "platform/http/HttpClientProvider.h"
 #include "script_api/network/FakeBackendSignIn.h"
 #include "support/database/SampleModel.h"
 #include "support/database/TestDatabase.h"
 #include "support/devhub/TestBackend.h"
+#include "support/telemetry/QuietTelemetryManager.h"
 
 #include <QTemporaryDir>
 

@@ -6,6 +6,8 @@
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 
+#include <thread>
+
 namespace Korvid {
 namespace {
 
@@ -71,6 +73,12 @@ TEST_F(HandlerMap, AChangeInSeveralStepsIsNotInterleavedAndAFailureFreesTheMap) 
     EXPECT_THROWS(Await(change), IOException, "disk full");
     Await(added);
     EXPECT_EQ(Await(read)->Status(), Status::Finished);
+}
+
+using HandlerMapDeathTest = HandlerMap;
+
+TEST_F(HandlerMapDeathTest, IsReadOnTheUiThreadOnly) {
+    EXPECT_DEATH(std::thread([&] { Map.ContainsAttachmentHandler(u"a1"_s); }).join(), "outside its own thread");
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace Korvid {
 namespace {
 
@@ -24,6 +26,12 @@ TEST(BrowserService, CreatesOneBrowserOnFirstDemand) {
     const std::weak_ptr<IAuthenticationBrowser> first = service->GetBrowser();
     EXPECT_EQ(service->GetBrowser(), first.lock());
     EXPECT_EQ(created, 1);
+}
+
+TEST(BrowserServiceDeathTest, BelongsToTheThreadThatBuildsIt) {
+    ComponentRepository repository;
+    BrowserService service(repository);
+    EXPECT_DEATH(std::thread([&] { service.GetBrowser(); }).join(), "outside its own thread");
 }
 
 } // namespace

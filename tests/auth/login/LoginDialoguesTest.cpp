@@ -61,19 +61,21 @@ struct ScriptedScreens final : ILoginScreens {
 };
 
 struct RecordingSwitch final : ILoginStateSwitch {
-    Task<> SwitchToLoginInProgressAsync(AuthenticationUser user) override { return Record(u"LoginInProgress"_s, user); }
-    Task<> SwitchToNotLoggedInOfflineAsync(QString message) override {
-        return Record(u"NotLoggedInOffline:"_s + message);
+    Task<> SwitchToLoginInProgressAsync(AuthenticationUser user) override {
+        return RecordAsync(u"LoginInProgress"_s, user);
     }
-    Task<> SwitchToLoggedInAsync(AuthenticationUser user) override { return Record(u"LoggedIn"_s, user); }
+    Task<> SwitchToNotLoggedInOfflineAsync(QString message) override {
+        return RecordAsync(u"NotLoggedInOffline:"_s + message);
+    }
+    Task<> SwitchToLoggedInAsync(AuthenticationUser user) override { return RecordAsync(u"LoggedIn"_s, user); }
     Task<> SwitchToReloginOfflineAsync(AuthenticationUser user, QString message) override {
-        return Record(u"ReloginOffline:"_s + message, user);
+        return RecordAsync(u"ReloginOffline:"_s + message, user);
     }
     Task<> SwitchToFatalErrorAsync(std::optional<FatalErrorTexts> texts) override {
-        return Record(texts ? u"FatalError:"_s + texts->Banner + u'|' + texts->Header : u"FatalError"_s);
+        return RecordAsync(texts ? u"FatalError:"_s + texts->Banner + u'|' + texts->Header : u"FatalError"_s);
     }
 
-    Task<> Record(const QString& state, std::optional<AuthenticationUser> user = {}) {
+    Task<> RecordAsync(const QString& state, std::optional<AuthenticationUser> user = {}) {
         States.append(state);
         User = std::move(user);
         // Leaving a state cancels what it started.

@@ -1,5 +1,9 @@
+#include "data/queries/QueryCache.h"
+
 #include "foundation/launch/CommandLineArguments.h"
 #include "support/data/TestData.h"
+
+#include <thread>
 
 namespace Korvid {
 namespace {
@@ -82,6 +86,12 @@ TEST_F(QueryCacheTest, ALaunchSwitchTurnsItOff) {
         EXPECT_EQ(KnownParts("a"), "");
         EXPECT_EQ(Known("all('Order')"), "");
     }
+}
+
+TEST(QueryCacheDeathTest, BelongsToTheThreadThatFirstUsesIt) {
+    QueryCache cache({});
+    cache.Clear();
+    EXPECT_DEATH(std::thread([&] { cache.Clear(); }).join(), "outside its own thread");
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 using namespace EnumerationHelper;
 
-Task<> Failure() {
+Task<> FailureAsync() {
     return Task<>::FromException(std::make_exception_ptr(IOException("broken")));
 }
 
@@ -26,7 +26,7 @@ TEST(EnumerationHelper, CutsIntoFullChunksAndARest) {
     QList<int> seen;
     const auto failOnThree = [&](const QList<int>& chunk) {
         seen += chunk;
-        return chunk.contains(3) ? Failure() : Task<>();
+        return chunk.contains(3) ? FailureAsync() : Task<>();
     };
     EXPECT_THROWS(Await(ForEachChunkAsync(QList{1, 2, 3, 4, 5}, 2, failOnThree)), IOException, "broken");
     EXPECT_EQ(seen, (QList{1, 2, 3, 4}));
@@ -37,7 +37,7 @@ TEST(EnumerationHelper, RunsBoundedLanesThatOutliveAFailure) {
     std::atomic<int> sum = 0;
     const auto all = ForEachAsync(QList{1, 2, 4, 8, 16}, 3, [&](int item) {
         sum += item;
-        return item == 1 ? Failure() : gate.GetTask();
+        return item == 1 ? FailureAsync() : gate.GetTask();
     });
     WaitUntil([&] { return sum == 1 + 2 + 4; });
     EXPECT_FALSE(all.IsCompleted());
@@ -47,8 +47,9 @@ TEST(EnumerationHelper, RunsBoundedLanesThatOutliveAFailure) {
 
     const CancellationSource cancelled;
     cancelled.Cancel();
-    EXPECT_THROW(
-        Await(ForEachAsync(QList{1}, 4, [](int) { return Failure(); }, cancelled.Token())), OperationCanceledException);
+    EXPECT_THROW(Await(ForEachAsync(
+                     QList{1}, 4, [](int) { return FailureAsync(); }, cancelled.Token())),
+                 OperationCanceledException);
 }
 
 TEST(EnumerationHelper, CopesWithCountsBeyondTheList) {

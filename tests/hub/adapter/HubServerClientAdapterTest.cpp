@@ -25,10 +25,10 @@ protected:
             server.On(path, StubHttpServer::Answer(status, body));
     }
 
-    Task<std::shared_ptr<HttpBody>> RequestOrders(const CancellationToken& token = {}) {
+    Task<std::shared_ptr<HttpBody>> RequestOrdersAsync(const CancellationToken& token = {}) {
         return hub->RequestBusinessObjectAsync("7", "Order", {{"Site", "9"}}, "hash", token, {}, {});
     }
-    Task<> Send(const QList<ModificationBlock>& blocks = {{.BlockId = "b"}}) {
+    Task<> SendAsync(const QList<ModificationBlock>& blocks = {{.BlockId = "b"}}) {
         return hub->SendModificationsAsync(blocks, "hash", "1.2", "all", "test", {});
     }
     HubServerAvailability Probe(const QString& hash = "hash") {
@@ -58,9 +58,9 @@ TEST_F(HubServerClientAdapterTest, AsksForOneTypeWithItsMarkAndEscapedKeysFromAn
 }
 
 TEST_F(HubServerClientAdapterTest, LeavesOutWhatIsAbsentAndUsesTheTokenOfTheMoment) {
-    Await(RequestOrders());
+    Await(RequestOrdersAsync());
     signIn->Token = "";
-    Await(RequestOrders());
+    Await(RequestOrdersAsync());
 
     const auto& request = server.Requests.at(1);
     EXPECT_EQ(request.Target, "/hub/api/v1/hubdata?user_info_hash=hash");
@@ -77,7 +77,7 @@ TEST_F(HubServerClientAdapterTest, HandsTheAnswerOverBeforeItHasArrivedAndFailsW
         socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n{");
     });
 
-    const auto body = Await(RequestOrders());
+    const auto body = Await(RequestOrdersAsync());
     EXPECT_EQ(Await(body->ReadAsync()), "{");
     connection->disconnectFromHost();
     EXPECT_THROW(Await(body->ReadAllAsync()), HttpRequestException);
@@ -96,12 +96,12 @@ TEST_F(HubServerClientAdapterTest, UploadsBlocksInTheirWireForm) {
                               .Lookups = {{"site", "s1"}, {"customer", nullptr}},
                               .OperationType = "create",
                               .UidFieldName = "id"};
-    Await(Send({{.Modifications = {change, {.Type = "Site", .Uid = "s0", .OperationType = "delete"}},
-                 .BlockId = "b2",
-                 .Predecessors = {"b1"},
-                 .DataModelVersion = "7",
-                 .CreatedAt = DateTime::Parse(u"2025-04-13T08:15:30.1234567+02:00")},
-                {.BlockId = "b1"}}));
+    Await(SendAsync({{.Modifications = {change, {.Type = "Site", .Uid = "s0", .OperationType = "delete"}},
+                      .BlockId = "b2",
+                      .Predecessors = {"b1"},
+                      .DataModelVersion = "7",
+                      .CreatedAt = DateTime::Parse(u"2025-04-13T08:15:30.1234567+02:00")},
+                     {.BlockId = "b1"}}));
 
     const auto& request = server.Requests.at(0);
     EXPECT_EQ(request.Target, "/hub/api/v1/modification?user_info_hash=hash&scope=all&environment=test");
@@ -114,7 +114,7 @@ TEST_F(HubServerClientAdapterTest, UploadsBlocksInTheirWireForm) {
               R"("b1":{"modifications":{},"blockId":"b1","predecessors":[]}},)"
               R"("clientVersion":"1.2","customizingPackageVersion":"3.1"})");
 
-    EXPECT_THROWS(Await(Send({{.Modifications = {change, change}, .BlockId = "b"}})), ArgumentException, "twice");
+    EXPECT_THROWS(Await(SendAsync({{.Modifications = {change, change}, .BlockId = "b"}})), ArgumentException, "twice");
     EXPECT_EQ(server.Requests.size(), 1);
 }
 
@@ -128,27 +128,27 @@ TEST_F(HubServerClientAdapterTest, WritesUnsentBlocksForTheLog) {
 
 TEST_F(HubServerClientAdapterTest, TakesOnlyAnEmptyOrJsonSuccessAsAReceipt) {
     Answer(202);
-    EXPECT_NO_THROW(Await(Send()));
+    EXPECT_NO_THROW(Await(SendAsync()));
     Answer(200, "<html>Welcome to the hotel's network</html>");
-    EXPECT_THROW(Await(Send()), JsonException);
+    EXPECT_THROW(Await(SendAsync()), JsonException);
     Answer(304);
-    EXPECT_EQ(RefusalOf(Send()).ErrorCode(), 304);
+    EXPECT_EQ(RefusalOf(SendAsync()).ErrorCode(), 304);
 }
 
 TEST_F(HubServerClientAdapterTest, ARedirectThatDropsTheBodyIsNeverASuccess) {
     server.On("/elsewhere", StubHttpServer::Answer(200, "{}"));
     for (const char* path : {DataPath, ModificationPath})
         server.On(path, StubHttpServer::Answer(302, {}, {"Location: /elsewhere"}));
-    EXPECT_THROWS(Await(Send()), HttpRequestException, "without its body");
+    EXPECT_THROWS(Await(SendAsync()), HttpRequestException, "without its body");
     EXPECT_EQ(Probe(), HubServerAvailability());
 
     server.On(ModificationPath, StubHttpServer::Answer(307, {}, {"Location: /elsewhere"}));
-    EXPECT_NO_THROW(Await(Send()));
+    EXPECT_NO_THROW(Await(SendAsync()));
 }
 
 TEST_F(HubServerClientAdapterTest, TurnsFailureAnswersIntoApiExceptions) {
     Answer(401, R"({"uuid":"u1","time":"2025-04-13T08:15:30Z","code":4115,"message":"Expired"})");
-    const ApiException expired = RefusalOf(Send());
+    const ApiException expired = RefusalOf(SendAsync());
     EXPECT_EQ(expired.ErrorCode(), 401);
     EXPECT_EQ(expired.ErrorContent().value().Code, 4115);
     EXPECT_EQ(expired.Message(), "Error calling SendModifications: UUID: 'u1', Time: '2025-04-13T08:15:30+00:00', "
@@ -158,14 +158,14 @@ TEST_F(HubServerClientAdapterTest, TurnsFailureAnswersIntoApiExceptions) {
     for (const QByteArray text : {"<h1>Bad gateway</h1>", "[1]", R"({"code":"E17"})"}) {
         log.Clear();
         Answer(502, text);
-        const ApiException unreadable = RefusalOf(RequestOrders());
+        const ApiException unreadable = RefusalOf(RequestOrdersAsync());
         EXPECT_EQ(unreadable.ErrorContent().value().RawContent, QString(text));
         EXPECT_EQ(unreadable.Message(), "Error calling QueryHubData: " + QString(text));
         EXPECT_EQ(log.Messages(LogLevel::Warn).size(), 1);
     }
 
     Answer(204);
-    const ApiException busy = RefusalOf(RequestOrders());
+    const ApiException busy = RefusalOf(RequestOrdersAsync());
     EXPECT_EQ(busy.ErrorCode(), 503);
     EXPECT_FALSE(busy.ErrorContent());
 }
@@ -190,16 +190,16 @@ TEST_F(HubServerClientAdapterTest, ProbesWithAnEmptyQuery) {
 TEST_F(HubServerClientAdapterTest, EndsOnCancellationWhateverItIsWaitingFor) {
     server.On(DataPath, [](const auto&, QTcpSocket&) {});
     const CancellationSource whileSending;
-    const auto sending = RequestOrders(whileSending.Token());
+    const auto sending = RequestOrdersAsync(whileSending.Token());
     WaitUntil([&] { return !server.Requests.isEmpty(); });
     whileSending.Cancel();
     EXPECT_THROW(Await(sending), OperationCanceledException);
-    EXPECT_THROW(Await(RequestOrders(whileSending.Token())), OperationCanceledException);
+    EXPECT_THROW(Await(RequestOrdersAsync(whileSending.Token())), OperationCanceledException);
 
     const TaskCompletionSource<> refresh;
     signIn->TokenGate = refresh.GetTask();
     const CancellationSource whileRefreshing;
-    const auto refreshing = RequestOrders(whileRefreshing.Token());
+    const auto refreshing = RequestOrdersAsync(whileRefreshing.Token());
     whileRefreshing.Cancel();
     EXPECT_THROW(Await(refreshing), OperationCanceledException);
     refresh.TrySetCompleted();

@@ -10,6 +10,8 @@
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 
+#include <thread>
+
 namespace Korvid {
 namespace {
 
@@ -178,6 +180,11 @@ TEST_F(HotReloadClientTest, RunsOnlyAScriptThatTheServerDelivers) {
     WaitUntil([&] { return js.Eval("typeof ran") == "string"; });
     EXPECT_EQ(js.Eval("ran"), "chunk");
     EXPECT_EQ(configurationLoads, 2);
+}
+
+TEST(HotReloadClientDeathTest, ReportsItsStatusOnTheUiThreadOnly) {
+    const auto client = std::make_shared<HotReloadClient>(QUrl(), nullptr, nullptr, nullptr, nullptr);
+    EXPECT_DEATH(std::thread([&] { client->NotifyHmrStatus(Value()); }).join(), "outside its own thread");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Korvid {
 
 TEST(Connectivity, ReportsChangesOnceAndTakesAnUnknownStateForOnline) {
@@ -47,6 +49,15 @@ TEST(ConnectivityCheckHelper, ChecksPeriodicallyAndWhenTheInternetReturns) {
     connectivity.Force(NetworkAccess::Internet);
     timers.Advance(1h);
     EXPECT_EQ(checks, 5);
+}
+
+TEST(ConnectivityDeathTest, AnyThreadMayAskButOnlyItsOwnMayChangeIt) {
+    Connectivity connectivity;
+    connectivity.Force(NetworkAccess::None);
+    NetworkAccess seen = NetworkAccess::Internet;
+    std::thread([&] { seen = connectivity.NetworkAccess(); }).join();
+    EXPECT_EQ(seen, NetworkAccess::None);
+    EXPECT_DEATH(std::thread([&] { connectivity.Force(NetworkAccess::Internet); }).join(), "outside its own thread");
 }
 
 } // namespace Korvid

@@ -65,6 +65,8 @@ TEST(IdleMemoryTrim, ReleasesOnItsOwnThreadFirstAndTrimsEvenWhenThatFails) {
     EXPECT_EQ(releases, 1);
     timers.Advance(1ms);
     EXPECT_EQ(releases, 2);
+    // The trim runs on the pool and reads this test's counters.
+    WaitUntil([&] { return releasesBeforeTrim == 2; });
 }
 
 qint64 ResidentBytes() {

@@ -5,8 +5,11 @@
 #include "support/logging/LogCapture.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -25,8 +28,15 @@ protected:
     ~OneProcessPerFolder() override { qputenv("XDG_RUNTIME_DIR", previous_); }
 
     /// Hands the link over from another thread, as a later process would, while this one answers.
-    bool HandOver(const SingleInstance& later, const QString& link) {
-        auto handed = std::async(std::launch::async, [&] { return later.HandOver(link, std::chrono::seconds(5)); });
+    static SingleInstance::Answer HandOver(const SingleInstance& later, const QString& link) {
+        return Answered([&] { return later.HandOver(link, std::chrono::seconds(5)); });
+    }
+    static SingleInstance::Answer HandOverBackgroundRun(const SingleInstance& later) {
+        return Answered([&] { return later.HandOverBackgroundRun(std::chrono::seconds(5)); });
+    }
+    template <class Ask>
+    static SingleInstance::Answer Answered(Ask ask) {
+        auto handed = std::async(std::launch::async, ask);
         WaitUntil([&] { return handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         return handed.get();
     }
@@ -44,10 +54,79 @@ TEST_F(OneProcessPerFolder, ALaterStartHandsItsLinkToTheFirst) {
     ASSERT_TRUE(first.IsPrimary());
     EXPECT_FALSE(later.IsPrimary());
 
-    EXPECT_TRUE(HandOver(later, u"tambrel://page?id=7\nsecond line"_s));
-    EXPECT_TRUE(HandOver(later, {}));
+    EXPECT_EQ(HandOver(later, u"tambrel://page?id=7\nsecond line"_s), SingleInstance::Answer::Taken);
+    EXPECT_EQ(HandOver(later, {}), SingleInstance::Answer::Taken);
 
     EXPECT_EQ(links, (QStringList{u"tambrel://page?id=7second line"_s, QString()}));
+}
+
+TEST_F(OneProcessPerFolder, TheFirstTakesABackgroundRunOfALaterStart) {
+    SingleInstance first(folders_(u"data"_s));
+    int requested = 0;
+    QStringList links;
+    const Subscription running = first.BackgroundRunRequested.Subscribe([&] { ++requested; });
+    const Subscription receiving = first.Activated.Subscribe([&](const QString& link) { links << link; });
+    const SingleInstance later(folders_(u"data"_s));
+
+    EXPECT_EQ(HandOverBackgroundRun(later), SingleInstance::Answer::Taken);
+
+    EXPECT_EQ(requested, 1);
+    EXPECT_TRUE(links.isEmpty()) << "A background run brings no window up.";
+}
+
+TEST_F(OneProcessPerFolder, ARunWithoutAWindowSendsALaterStartToWaitForItsEnd) {
+    std::optional<SingleInstance> first(std::in_place, folders_(u"data"_s));
+    first->SendLaterStartsAway();
+    int waiting = 0;
+    int requested = 0;
+    const Subscription sending = first->LaterStartWaiting.Subscribe([&] { ++waiting; });
+    const Subscription running = first->BackgroundRunRequested.Subscribe([&] { ++requested; });
+    const Subscription receiving = first->Activated.Subscribe([](const QString&) { ADD_FAILURE(); });
+    SingleInstance later(folders_(u"data"_s));
+
+    EXPECT_EQ(HandOver(later, u"tambrel://page?id=7"_s), SingleInstance::Answer::Wait);
+    EXPECT_EQ(waiting, 1);
+    EXPECT_EQ(HandOverBackgroundRun(later), SingleInstance::Answer::Taken) << "The same run.";
+    EXPECT_EQ(requested, 1);
+    EXPECT_FALSE(later.WaitToBePrimary(std::chrono::milliseconds(100)));
+
+    first.reset();
+    ASSERT_TRUE(later.WaitToBePrimary(std::chrono::seconds(5)));
+    EXPECT_TRUE(later.IsPrimary());
+    QStringList links;
+    const Subscription taking = later.Activated.Subscribe([&](const QString& link) { links << link; });
+    const SingleInstance third(folders_(u"data"_s));
+    EXPECT_EQ(HandOver(third, {}), SingleInstance::Answer::Taken) << "It listens now.";
+    EXPECT_EQ(links, QStringList{QString()});
+}
+
+/// No runtime folder that the user can use, and a temporary folder that all may write.
+class OneProcessPerFolderWithoutRuntimeFolder : public OneProcessPerFolder {
+protected:
+    OneProcessPerFolderWithoutRuntimeFolder() {
+        FileSystem::CreateDirectories(shared_);
+        QFile::setPermissions(shared_, QFileDevice::Permissions(0x7777));
+        // The desktop names no runtime folder, and where one would be made in the temporary folder, something else
+        // is, as when another user was first there.
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", shared_.toUtf8());
+        QFile(JoinPath(shared_, u"runtime-"_s + QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name)))
+            .open(QIODevice::WriteOnly);
+    }
+    ~OneProcessPerFolderWithoutRuntimeFolder() override { qputenv("TMPDIR", previousTemporary_); }
+
+    const QByteArray previousTemporary_ = qgetenv("TMPDIR");
+    const QString shared_ = folders_(u"shared"_s);
+};
+
+TEST_F(OneProcessPerFolderWithoutRuntimeFolder, TheSocketStaysInTheUsersOwnFolder) {
+    ASSERT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+    const SingleInstance first(folders_(u"data"_s));
+    const SingleInstance later(folders_(u"data"_s));
+    ASSERT_TRUE(first.IsPrimary());
+
+    EXPECT_EQ(HandOver(later, {}), SingleInstance::Answer::Taken);
+    EXPECT_THAT(QDir(shared_).entryList({u"tambrel-*"_s}, QDir::AllEntries | QDir::System), testing::IsEmpty());
 }
 
 /// A runtime folder whose path is too long for a socket's.
@@ -64,7 +143,7 @@ TEST_F(OneProcessPerFolderWithoutSocket, TheFirstStartStillServesTheFolder) {
     EXPECT_TRUE(first.IsPrimary()) << "It holds the folder, though a later start cannot reach it.";
     EXPECT_TRUE(log.Contains(LogLevel::Warn, u"A later start cannot reach this one"_s)) << log.Text().toStdString();
     EXPECT_FALSE(later.IsPrimary());
-    EXPECT_FALSE(later.HandOver({}, std::chrono::milliseconds(200)));
+    EXPECT_EQ(later.HandOver({}, std::chrono::milliseconds(200)), SingleInstance::Answer::NoAnswer);
 }
 
 } // namespace

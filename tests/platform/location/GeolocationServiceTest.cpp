@@ -23,15 +23,15 @@ struct Device final : IPositionSource, IDevicePermissions {
     void SetListener(IGeolocationServiceInternal* listener) override { Listener = listener; }
     bool IsLocationSettingEnabled() const override { return IsEnabled; }
     Task<Location> GetLocationAsync(GeolocationOptions) override { return Position.GetTask(); }
-    Task<> StartTrackingAsync(GeolocationOptions options) override { return Note("track " + Describe(options)); }
+    Task<> StartTrackingAsync(GeolocationOptions options) override { return NoteAsync("track " + Describe(options)); }
     void AdaptOptions(const GeolocationOptions& options) override { Calls << "adapt " + Describe(options); }
     void StopTracking() override { Calls << "stop tracking"; }
-    Task<> StartMonitoringAsync() override { return Note("monitor"); }
+    Task<> StartMonitoringAsync() override { return NoteAsync("monitor"); }
     void RemoveRegions(const QStringList& ids) override { Calls << Format("remove {}", ids.size()); }
     void StopMonitoring() override { Calls << "stop monitoring"; }
 
     Task<> AddRegionsToMonitoringAsync(QList<MonitoringRegion> regions) override {
-        return Note(Format("add {}", regions.size()));
+        return NoteAsync(Format("add {}", regions.size()));
     }
 
     Task<bool> GetIsGpsTrackingAllowedAsync(bool) override { co_return Granted == PermissionStatus::always; }
@@ -44,7 +44,7 @@ struct Device final : IPositionSource, IDevicePermissions {
         return Format("{}/{}", options.DistanceInMeter, int(options.Priority));
     }
 
-    Task<> Note(QString call) {
+    Task<> NoteAsync(QString call) {
         Calls << call;
         if (Failure)
             throw GeolocationException(*Failure);
@@ -67,11 +67,11 @@ protected:
         return std::make_unique<GeolocationService>(source, device, std::make_shared<SettingsStorageProvider>(folder()),
                                                     std::make_shared<ManualClock>(),
                                                     [this](QString title, QString message, QString button) {
-                                                        return Hear(title + '|' + message + '|' + button);
+                                                        return HearAsync(title + '|' + message + '|' + button);
                                                     });
     }
 
-    Task<> Hear(QString what) {
+    Task<> HearAsync(QString what) {
         heard << what;
         if (what.startsWith(u"throwing"))
             throw Exception("The script failed.");
@@ -80,8 +80,8 @@ protected:
 
     std::optional<QString> Track(const char* options, const QString& name = "a") {
         return Await(service->StartTrackingAsync(
-            [=, this](Location location) { return Hear(Format("{} at {}", name, location.Coordinates.Latitude)); },
-            [this](GeolocationServiceErrorCode code, GeolocationStatus) { return Hear(NameOf(code)); },
+            [=, this](Location location) { return HearAsync(Format("{} at {}", name, location.Coordinates.Latitude)); },
+            [this](GeolocationServiceErrorCode code, GeolocationStatus) { return HearAsync(NameOf(code)); },
             ParseJson(options)));
     }
 
@@ -91,14 +91,14 @@ protected:
 
     void Monitor(const QString& id, const ValueList& regions, const QString& name = "a") {
         const auto callback = [=, this](MonitoringRegionTransition transition) {
-            return Hear(name + ' ' + ToJsonString(transition.ToValue()));
+            return HearAsync(name + ' ' + ToJsonString(transition.ToValue()));
         };
         EXPECT_EQ(Await(service->StartMonitoringAsync(MonitoringRegionList::Create(id, regions, callback), {})),
                   std::nullopt);
     }
 
     /// From another thread, as a receiver would.
-    Task<> Move(double latitude) {
+    Task<> MoveAsync(double latitude) {
         return Executor::Pool()->RunAsync([=, listener = device->Listener] {
             return listener->TrackingNotifyLocationChangedAsync({{}, {latitude, 11.57}});
         });
@@ -150,15 +150,15 @@ TEST_F(GeolocationServiceTest, FindsOnePositionOrSaysWhyNot) {
 TEST_F(GeolocationServiceTest, ASecondStartChangesTheRunningTracking) {
     Track(R"({"distance": 9.6, "priority": "lowpower"})");
     Track(R"({"distance": 10, "priority": "2"})", "b");
-    Await(Move(48.137));
+    Await(MoveAsync(48.137));
     Track(R"({"distance": 20, "priority": "nonsense"})", "throwing");
     device->Granted = PermissionStatus::whenInUse;
     EXPECT_EQ(Track(R"({"distance": 30})", "denied"), "MissingPermission");
-    Await(Move(2));
+    Await(MoveAsync(2));
     device->IsEnabled = false;
     Await(device->Listener->CheckAndNotifyIfFailedAsync());
     service->StopTracking();
-    Await(Move(3));
+    Await(MoveAsync(3));
 
     EXPECT_THAT(device->Calls, ElementsAre("track 10/2", "adapt 20/1", "stop tracking"));
     EXPECT_THAT(heard, ElementsAre("b at 48.137", "throwing at 2", "MissingPermission", "LocationSettingDisabled"));

@@ -110,6 +110,8 @@ TEST_F(SoundPlayerTest, WhatIsNoSoundGivesASilentPlayerThatEndsAtOnce) {
 }
 
 TEST(SoundPlayerWithoutOutputTest, PlaysNothingWhereThereIsNoAudioOutput) {
+    if (NullAudioSink::HasStarted())
+        GTEST_SKIP() << "Qt Multimedia of this process already plays into the tests' sink, and never lets it go";
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QTemporaryDir nowhere;

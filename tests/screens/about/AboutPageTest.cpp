@@ -65,7 +65,7 @@ protected:
     }
 
     void OpenAbout() {
-        OpenMoreMenuAsync();
+        OpenMoreMenu();
         window.Click("about");
         WaitUntil([&] { return window.IsShown("username"); });
     }

@@ -1,7 +1,7 @@
 #include "foundation/settings/SettingsStorageProvider.h"
-#include "foundation/telemetry/QuietTelemetryManager.h"
 #include "screens/signin/consent/TelemetryPopupProvider.h"
 #include "support/core/Await.h"
+#include "support/telemetry/QuietTelemetryManager.h"
 #include "support/ui/TestWindow.h"
 #include "telemetry/TelemetrySettings.h"
 

@@ -62,7 +62,7 @@ protected:
     }
 
     /// Until it has grown to its size.
-    void OpenMoreMenuAsync() {
+    void OpenMoreMenu() {
         window.Click("moreItem");
         WaitUntil([&] { return window.Find("popupMenu")->property("progress").toDouble() == 1; });
     }

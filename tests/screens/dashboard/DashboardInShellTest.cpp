@@ -17,7 +17,7 @@ protected:
 
     void OpenFromTheMoreMenu(const QString& form) {
         EXPECT_FALSE(window.IsShown("dashboard"));
-        OpenMoreMenuAsync();
+        OpenMoreMenu();
         window.SaveScreenshot("dashboard/" + form + "-more-menu");
         window.Click("dashboard");
         WaitUntil([&] { return window.IsShown("numberPendingChanges"); });

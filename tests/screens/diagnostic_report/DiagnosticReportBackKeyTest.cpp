@@ -1,10 +1,7 @@
-#include "foundation/services/ComponentProvider.h"
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "platform/http/HttpClientProvider.h"
-#include "screens/dashboard/DashboardInShellFixture.h"
 #include "screens/diagnostic_report/DiagnosticReportDialogProvider.h"
-#include "screens/feedback/FeedbackProvider.h"
-#include "screens/feedback/LoggerSettings.h"
+#include "screens/feedback/FeedbackInShellFixture.h"
 #include "screens/feedback/RecordingNotifications.h"
 #include "support/attachments/AttachmentStubs.h"
 
@@ -21,21 +18,12 @@ struct BackKey {
 
 /// The report as the feedback page opens it, over the feedback page in the shell: a page of the navigation lies
 /// beneath the modal report, and the back key takes the application's way.
-class DiagnosticReportBackKeyTest : public DashboardInShellFixture, public testing::TestWithParam<BackKey> {
+class DiagnosticReportBackKeyTest : public FeedbackInShellFixture, public testing::TestWithParam<BackKey> {
 protected:
-    DiagnosticReportBackKeyTest() : DashboardInShellFixture({.Size = {1280, 800}}) {
-        repository.AddInstance<IDiagnosticReportDialogProvider>(reports);
-        repository.AddInstance<IMainMenuProvider>(feedback);
-        navigation->RegisterMainViewContentProvider(feedback);
-        Await(logging->NotifyApplicationStartupFinishedAsync());
-        ShowShell({feedback});
-        Await(dashboard->ShowDialogAsync());
-        WaitUntil([&] { return window.IsShown("greeting"); });
-        OpenMoreMenuAsync();
-        window.Click("feedback");
-        WaitUntil([&] { return window.IsShown("ExtendedLogSwitch"); });
+    DiagnosticReportBackKeyTest() {
+        ShowShellWithFeedback(reports, *logging);
+        OpenFeedback();
     }
-    ~DiagnosticReportBackKeyTest() override { Service::LoggerSettings.Reset(); }
 
     /// Until it has risen into place.
     void OpenReport() {
@@ -44,10 +32,8 @@ protected:
             [&] { return window.IsShown("SendReportBtn") && window.BoundsOf("DiagnosticReportPage").top() == 0; });
     }
 
-    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
     std::shared_ptr<LoggerSettings> logging = std::make_shared<LoggerSettings>(
         std::make_shared<SettingsStorageProvider>(folder.path()), std::make_shared<RecordingNotifications>(), clock);
-    std::shared_ptr<FeedbackProvider> feedback = std::make_shared<FeedbackProvider>();
     std::shared_ptr<DiagnosticReportDialogProvider> reports = std::make_shared<DiagnosticReportDialogProvider>(
         signIn, std::make_shared<AttachmentManagerStub>(), std::make_shared<FileManager>(folder.path()),
         std::make_shared<HttpClientProvider>(), std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>{},

@@ -49,7 +49,7 @@ protected:
     static QString FormName() { return GetParam().Idiom == FormFactor::Phone ? u"phone"_s : u"desktop"_s; }
 
     /// Opens the page as `error`'s button or the feedback page would, and leaves it open.
-    Task<> Open(IDiagnosticReportDialogProvider::ErrorDetails error, bool demandUserDescription) {
+    Task<> OpenAsync(IDiagnosticReportDialogProvider::ErrorDetails error, bool demandUserDescription) {
         auto shown = reports->ShowDialogAsync(std::move(error), demandUserDescription);
         // Once it has risen into place.
         WaitUntil([&] {
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_P(DiagnosticReportPageTest, FromAnErrorsButtonItSendsAtOnceThenClosesAndSwitchesExtendedLoggingOff) {
-    const Task<> shown = Open({{u"message"_s, u"Sync failed"_s}}, false);
+    const Task<> shown = OpenAsync({{u"message"_s, u"Sync failed"_s}}, false);
     EXPECT_THAT(window.TextsIn("logFiles"), ElementsAre("log.1.txt", "log.txt"));
     EXPECT_FALSE(window.IsShown("SendDbCheckbox")) << "no database to attach";
     window.SaveInBothThemes(u"diagnostic_report/"_s + FormName());
@@ -104,7 +104,7 @@ TEST_P(DiagnosticReportPageTest, FromAnErrorsButtonItSendsAtOnceThenClosesAndSwi
 }
 
 TEST_P(DiagnosticReportPageTest, FromTheFeedbackPageAnEmptyDescriptionIsWarnedOfFirst) {
-    const Task<> shown = Open({}, true);
+    const Task<> shown = OpenAsync({}, true);
     // "Back", and the warning closed without a choice, leave the page as it was.
     for (const QString& choice : {u"stay"_s, QString()}) {
         SCOPED_TRACE(choice.toStdString());
@@ -135,7 +135,7 @@ TEST_P(DiagnosticReportPageTest, FromTheFeedbackPageAnEmptyDescriptionIsWarnedOf
 
 TEST_P(DiagnosticReportPageTest, ARefusedReportSaysSoAndKeepsThePageAndItsText) {
     backend.Faults().Next({DevHub::Paths::Report}, DevHub::Fault::Status(400));
-    const Task<> shown = Open({}, true);
+    const Task<> shown = OpenAsync({}, true);
     // Low in the box, below the line that the placeholder takes.
     const QRectF box = window.BoundsOf("descriptionBox");
     window.ClickAt({box.center().x(), box.bottom() - 12});

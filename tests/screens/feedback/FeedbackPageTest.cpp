@@ -1,14 +1,10 @@
-#include "foundation/logging/Log.h"
-#include "foundation/services/ComponentProvider.h"
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "foundation/telemetry/IDiagnosticReportDialogProvider.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "platform/FakeNotificationServer.h"
 #include "platform/PrivateBus.h"
 #include "platform/notifications/NotificationProvider.h"
-#include "screens/dashboard/DashboardInShellFixture.h"
-#include "screens/feedback/FeedbackProvider.h"
-#include "screens/feedback/LoggerSettings.h"
+#include "screens/feedback/FeedbackInShellFixture.h"
 #include "screens/feedback/RecordingNotifications.h"
 #include "screens/feedback/SendLogActionHandler.h"
 
@@ -28,28 +24,12 @@ struct HeldReports : IDiagnosticReportDialogProvider {
     TaskCompletionSource<> Open;
 };
 
-/// The feedback page from the shell's more menu, over extended logging as start-up registers it.
-class FeedbackPageTest : public DashboardInShellFixture, public testing::Test {
+/// The feedback page from the shell's more menu.
+class FeedbackPageTest : public FeedbackInShellFixture, public testing::Test {
 protected:
     explicit FeedbackPageTest(const TestWindowOptions& options = {.Size = {1280, 800}})
-        : DashboardInShellFixture(options) {
-        repository.AddInstance<IDiagnosticReportDialogProvider>(reports);
-        repository.AddInstance<IMainMenuProvider>(feedback);
-        navigation->RegisterMainViewContentProvider(feedback);
-        Await(logging->NotifyApplicationStartupFinishedAsync());
-        ShowShell({feedback});
-        Await(dashboard->ShowDialogAsync());
-        WaitUntil([&] { return window.IsShown("greeting"); });
-    }
-    ~FeedbackPageTest() override {
-        Service::LoggerSettings.Reset();
-        Log::SetMinLogLevel(level);
-    }
-
-    void OpenFeedback() {
-        OpenMoreMenuAsync();
-        window.Click("feedback");
-        WaitUntil([&] { return window.IsShown("ExtendedLogSwitch"); });
+        : FeedbackInShellFixture(options) {
+        ShowShellWithFeedback(reports, *logging);
     }
 
     /// Once its thumb has come to rest: a window that closes while the thumb still slides leaves Qt's animation to
@@ -60,46 +40,29 @@ protected:
         return isOn;
     }
 
-    const LogLevel level = Log::MinLogLevel();
-    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
     std::shared_ptr<HeldReports> reports = std::make_shared<HeldReports>();
     std::shared_ptr<RecordingNotifications> notifications = std::make_shared<RecordingNotifications>();
     std::shared_ptr<LoggerSettings> logging = std::make_shared<LoggerSettings>(
         std::make_shared<SettingsStorageProvider>(folder.path()), notifications, clock);
-    std::shared_ptr<FeedbackProvider> feedback = std::make_shared<FeedbackProvider>();
 };
 
 /// The feedback page over the real notification provider, speaking to a notification service of the test's own on a
 /// session bus of its own, with the notification's button handled as start-up registers it.
-class FeedbackNotificationTest : public DashboardInShellFixture, public testing::Test {
+class FeedbackNotificationTest : public FeedbackInShellFixture, public testing::Test {
 protected:
-    FeedbackNotificationTest() : DashboardInShellFixture({.Size = {1280, 800}}) {
-        repository.AddInstance<IDiagnosticReportDialogProvider>(reports);
-        repository.AddInstance<IMainMenuProvider>(feedback);
-        navigation->RegisterMainViewContentProvider(feedback);
-        Await(logging->NotifyApplicationStartupFinishedAsync());
-        ShowShell({feedback});
-        Await(dashboard->ShowDialogAsync());
-        WaitUntil([&] { return window.IsShown("greeting"); });
-    }
-    ~FeedbackNotificationTest() override {
-        Service::LoggerSettings.Reset();
-        Log::SetMinLogLevel(level);
-    }
+    FeedbackNotificationTest() { ShowShellWithFeedback(reports, *logging); }
 
     /// A window that closes while the thumb still slides leaves Qt's animation to tick on a deleted item.
     void WaitUntilThumbRestsAt(qreal x) {
         WaitUntil([&] { return window.Find("thumb", window.Find("ExtendedLogSwitch"))->x() == x; });
     }
 
-    const LogLevel level = Log::MinLogLevel();
     PrivateBus bus;
     FakeNotificationServer server;
     const bool isOffered = [this] {
         bus.Offer(u"org.freedesktop.Notifications"_s, u"/org/freedesktop/Notifications"_s, server);
         return true;
     }();
-    ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
     std::shared_ptr<HeldReports> reports = std::make_shared<HeldReports>();
     std::shared_ptr<SettingsStorageProvider> storage = std::make_shared<SettingsStorageProvider>(folder.path());
     std::shared_ptr<NotificationProvider> notifications = std::make_shared<NotificationProvider>(
@@ -109,13 +72,10 @@ protected:
         },
         [] { return std::vector<std::shared_ptr<ISystemNotificationConversationHandler>>(); }, storage, bus.Client);
     std::shared_ptr<LoggerSettings> logging = std::make_shared<LoggerSettings>(storage, notifications, clock);
-    std::shared_ptr<FeedbackProvider> feedback = std::make_shared<FeedbackProvider>();
 };
 
 TEST_F(FeedbackNotificationTest, TheSwitchShowsTheNotificationWhoseSendReportOpensTheReportAndOffClosesIt) {
-    OpenMoreMenuAsync();
-    window.Click("feedback");
-    WaitUntil([&] { return window.IsShown("ExtendedLogSwitch"); });
+    OpenFeedback();
     window.Click("ExtendedLogSwitch");
     WaitUntilThumbRestsAt(26);
     WaitUntil([&] { return server.Notifications.size() == 1; });

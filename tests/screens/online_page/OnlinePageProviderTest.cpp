@@ -20,16 +20,16 @@ public:
     QList<std::shared_ptr<INavigationView>> Views;
 
     Task<> NavigateToRootAsync(NavigationUri uri, std::optional<QString> module, bool sidebar) override {
-        co_await Create(uri);
+        co_await CreateAsync(uri);
         co_await FakeNavigation::NavigateToRootAsync(uri, module, sidebar);
     }
     Task<> NavigateToAsync(NavigationUri uri) override {
-        co_await Create(uri);
+        co_await CreateAsync(uri);
         co_await FakeNavigation::NavigateToAsync(uri);
     }
 
 private:
-    Task<> Create(NavigationUri uri) {
+    Task<> CreateAsync(NavigationUri uri) {
         if (uri.Action() == NavigationPageType::OnlinePage)
             Views.append(co_await Provider.lock()->GetViewAsync(uri));
     }

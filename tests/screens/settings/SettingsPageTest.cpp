@@ -130,7 +130,7 @@ protected:
     }
 
     void OpenSettings() {
-        OpenMoreMenuAsync();
+        OpenMoreMenu();
         window.Click("settings");
         WaitUntil([&] { return window.IsShown("UsageStatisticSwitch"); });
     }

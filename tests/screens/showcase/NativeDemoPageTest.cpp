@@ -44,7 +44,7 @@ protected:
     }
 
     void Open() {
-        OpenMoreMenuAsync();
+        OpenMoreMenu();
         window.Click("nativeDemo");
         WaitUntil([&] { return window.IsShown("ColorsAndFonts"); });
         page = qobject_cast<NativeDemoView*>(window.Property("NativeDemo", "viewModel").value<QObject*>());

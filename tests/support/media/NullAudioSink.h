@@ -6,37 +6,30 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <sys/prctl.h>
+
 #include <chrono>
+#include <csignal>
 
 namespace Korvid {
 
-/// A PulseAudio server of the test's own whose only output is a null sink, and a recording of what reaches it. Make
-/// it before anything asks Qt Multimedia for its devices: the process then plays into it.
+/// A PulseAudio server whose only output is a null sink, and a recording of what reaches it. Make it before anything
+/// asks Qt Multimedia for its devices: the process then plays into it. Qt connects to the sound server once for the
+/// whole process and never again, so there is one server, which outlives every test of the process: a test that
+/// ended its own would leave the next one playing into a closed connection, where Qt's FFmpeg backend crashes.
 class NullAudioSink {
 public:
     static constexpr int RecordingRate = 8000;
 
-    NullAudioSink() {
-        const QString socket = folder_.filePath(u"native"_s);
-        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"HOME"_s, folder_.path());
-        environment.insert(u"XDG_RUNTIME_DIR"_s, folder_.path());
-        server_.setProcessEnvironment(environment);
-        recorder_.setProcessEnvironment(environment);
-        server_.start(u"pulseaudio"_s, {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--disable-shm=yes"_s,
-                                        u"-L"_s, u"module-null-sink sink_name=tests"_s, u"-L"_s,
-                                        u"module-native-protocol-unix auth-anonymous=1 socket="_s + socket});
-        WaitUntil([&] { return QFile::exists(socket) || server_.state() == QProcess::NotRunning; });
-    }
+    NullAudioSink() : server_(Server()) { recorder_.setProcessEnvironment(server_.processEnvironment()); }
     ~NullAudioSink() {
-        for (QProcess* process : {&recorder_, &server_}) {
-            process->terminate();
-            process->waitForFinished(3000);
-        }
+        recorder_.terminate();
+        recorder_.waitForFinished(3000);
     }
 
     bool IsRunning() const { return server_.state() == QProcess::Running; }
+    /// Whether a sink of this process has made Qt Multimedia play into the null sink.
+    static bool HasStarted() { return started_; }
 
     /// Records the sink's monitor from now on, once the recording runs.
     void StartRecording() {
@@ -64,8 +57,49 @@ public:
     }
 
 private:
-    QTemporaryDir folder_;
-    QProcess server_;
+    /// The server of the process, started by the first sink.
+    static QProcess& Server() {
+        struct Running {
+            Running() {
+                const QString socket = folder.filePath(u"native"_s);
+                qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+                environment.insert(u"HOME"_s, folder.path());
+                environment.insert(u"XDG_RUNTIME_DIR"_s, folder.path());
+                for (QProcess* child : {&process, &listener}) {
+                    child->setProcessEnvironment(environment);
+                    // Also a test program that crashes takes them with it.
+                    child->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+                }
+                process.start(u"pulseaudio"_s,
+                              {u"-n"_s, u"--daemonize=no"_s, u"--exit-idle-time=-1"_s, u"--disable-shm=yes"_s, u"-L"_s,
+                               u"module-null-sink sink_name=tests"_s, u"-L"_s,
+                               u"module-native-protocol-unix auth-anonymous=1 socket="_s + socket});
+                WaitUntil([&] { return QFile::exists(socket) || process.state() == QProcess::NotRunning; });
+                // A null sink that nobody plays into or records idles in blocks of two seconds, and a stream that
+                // starts on it then falls behind real time, so that a sound ends late: a recording that nobody
+                // reads keeps the sink running, as a device's output runs, between the tests.
+                listener.setStandardOutputFile(QProcess::nullDevice());
+                listener.start(u"pacat"_s, {u"--record"_s, u"-d"_s, u"tests.monitor"_s, u"--latency-msec=20"_s});
+                listener.waitForStarted();
+                started_ = true;
+            }
+            ~Running() {
+                for (QProcess* child : {&listener, &process}) {
+                    child->terminate();
+                    child->waitForFinished(3000);
+                }
+            }
+            QTemporaryDir folder;
+            QProcess process;
+            QProcess listener;
+        };
+        static Running running;
+        return running.process;
+    }
+
+    inline static bool started_ = false;
+    QProcess& server_;
     QProcess recorder_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/runs/NoSyncTelemetry.h"
+#include "support/sync/NoSyncTelemetry.h"
 
 #include <QStringList>
 

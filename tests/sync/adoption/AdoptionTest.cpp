@@ -32,7 +32,7 @@ protected:
                 Database()->StartTransactionAndBreakSealAsync(TransactionSource::Customizing, TransactionType::Write);
             asked.TrySetCompleted();
         });
-        const Task<> adoption = StartAdoption();
+        const Task<> adoption = StartAdoptionAsync();
         Await(asked.GetTask());
         const QString transaction = Await(**between);
         save();
@@ -85,7 +85,7 @@ TEST_F(AdoptionTest, ASaveThatIsOpenWhenTheAdoptionBeginsCountsOnlyIfItIsCommitt
         Download();
         log.Clear();
         gate->Suspend();
-        const Task<> adoption = StartAdoption();
+        const Task<> adoption = StartAdoptionAsync();
         WaitUntil([&] { return log.Contains("Sync is suspended"); });
 
         const QString save = Database().StartWrite();

@@ -66,7 +66,7 @@ protected:
 
     /// Starts a full download whose answer for the orders says that there is more, and returns once the first round
     /// is stored and the second question for the orders waits for `held`.
-    Task<> StartDownloadThatAsksTwice() {
+    Task<> StartDownloadThatAsksTwiceAsync() {
         backend.Faults().Next(Queries("Order"), Fault::Unfinished());
         backend.Faults().Next(Queries("Order"), Fault::Held(held));
         Task<> download = StartDownloadAsync(Request(Full));
@@ -170,7 +170,7 @@ TEST_F(DownloadTest, ACancelledDownloadGoesOnAfterARestartWithoutAskingAgain) {
 }
 
 TEST_F(DownloadTest, AnEmptyStoreTakesTheRecordsAsAdoptedOnesAndEndsAsAStagedRunWould) {
-    const Task<> download = StartDownloadThatAsksTwice();
+    const Task<> download = StartDownloadThatAsksTwiceAsync();
     EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
     EXPECT_EQ(RowCount(LocalStatus::Upserted), 0);
     backend.Hub().Update("Order", "Order-1", {{"Subject", "Rescheduled"}});
@@ -196,7 +196,7 @@ TEST_F(DownloadTest, AnEmptyStoreTakesTheRecordsAsAdoptedOnesAndEndsAsAStagedRun
 }
 
 TEST_F(DownloadTest, ASaveDuringADownloadThatWritesOnceIsKeptWhenItsRecordComesAgain) {
-    const Task<> download = StartDownloadThatAsksTwice();
+    const Task<> download = StartDownloadThatAsksTwiceAsync();
     UpdateOrder("Order-1", "{ Subject: 'local' }");
     backend.Hub().Update("Order", "Order-1", {{"Description", "from the hub"}});
     held.Open();

@@ -187,7 +187,7 @@ TEST_F(InitialSynchronizationTest, ADatabaseWhoseFillingWasCutShortIsNotKept) {
 
 TEST_F(InitialSynchronizationTest, NoRunOverlapsItAndNoSearchPageHoldsItUp) {
     Install();
-    const Task<SyncOutcome> before = StartSlowSync();
+    const Task<SyncOutcome> before = StartSlowSyncAsync();
     device->Shell->NavigationStarted.Raise();
     const Task<bool> migration = WithSlowDownload([&] { return InitialSyncAsync(true); });
     EXPECT_FALSE(Await(before).Succeeded);

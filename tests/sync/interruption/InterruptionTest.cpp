@@ -20,7 +20,7 @@ protected:
     }
 
     /// Requests a run and returns when it stands at the gate.
-    Task<SyncOutcome> StartSuspendedSync() {
+    Task<SyncOutcome> StartSuspendedSyncAsync() {
         device->Data.Settle();
         log.Clear();
         const Task<SyncOutcome> run = device->Manager->StartSyncAsync({});
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(InterruptionTest, AnEditingSessionOpensDuringASlowDownloadAndTheRunIsMadeUpForAfterIt) {
     backend.Hub().Update("Order", "Order-1", {{"Subject", "Theirs"}});
-    const Task<SyncOutcome> interrupted = StartSlowSync();
+    const Task<SyncOutcome> interrupted = StartSlowSyncAsync();
 
     const QString session = Await(device->Data->StartTransientContextAsync("edit"));
     EXPECT_TRUE(log.Contains("Delta sync failed."));
@@ -41,7 +41,7 @@ TEST_F(InterruptionTest, AnEditingSessionOpensDuringASlowDownloadAndTheRunIsMade
 
     NavigateTo(false);
     Await(device->Manager->StartManualSyncAsync());
-    const Task<SyncOutcome> waiting = StartSuspendedSync();
+    const Task<SyncOutcome> waiting = StartSuspendedSyncAsync();
     EXPECT_THAT(backend.Hub().Blocks(), IsEmpty());
 
     Await(device->Data->CommitTransientContextAsync(session));
@@ -52,13 +52,13 @@ TEST_F(InterruptionTest, AnEditingSessionOpensDuringASlowDownloadAndTheRunIsMade
 
 TEST_F(InterruptionTest, AnEditingSessionOpensWhileARunStandsAtTheGate) {
     NavigateTo(true);
-    const Task<SyncOutcome> run = StartSuspendedSync();
+    const Task<SyncOutcome> run = StartSuspendedSyncAsync();
     const QString session = Await(device->Data->StartTransientContextAsync("edit"));
     EXPECT_FALSE(Await(run).Succeeded);
 
     // The search page is still there.
     Await(device->Data->CommitTransientContextAsync(session));
-    const Task<SyncOutcome> next = StartSuspendedSync();
+    const Task<SyncOutcome> next = StartSuspendedSyncAsync();
     NavigateTo(false);
     EXPECT_TRUE(Await(next).Succeeded);
 }
@@ -82,7 +82,7 @@ TEST_F(InterruptionTest, ADownloadThatFailsAsTheSessionCancelsItKeepsItsErrorAnd
 TEST_F(InterruptionTest, AFullRunThatASessionCancelsLeavesTheIndicesToTheNextRun) {
     backend.Hub().RequireFullSync();
     backend.Faults().Next(OrderQuery(), Fault::Slow(4096));
-    const Task<SyncOutcome> run = StartSlowSync();
+    const Task<SyncOutcome> run = StartSlowSyncAsync();
     ASSERT_FALSE(HasLookupIndices());
 
     const QString session = Await(device->Data->StartTransientContextAsync("edit"));
@@ -94,7 +94,7 @@ TEST_F(InterruptionTest, AFullRunThatASessionCancelsLeavesTheIndicesToTheNextRun
 }
 
 TEST_F(InterruptionTest, NavigationPausesARunWithoutCancellingIt) {
-    const Task<SyncOutcome> run = StartSlowSync();
+    const Task<SyncOutcome> run = StartSlowSyncAsync();
     device->Shell->NavigationStarted.Raise();
     slowAnswer.Open();
     WaitUntil([&] { return log.Contains("Sync is suspended"); });

@@ -203,7 +203,7 @@ TEST_F(SynchronizationManagerTest, OnlyASuccessClearsTheWarningThatSynchronizati
 }
 
 TEST_F(SynchronizationManagerTest, SignOutEndsTheRunAndNothingRunsBeforeTheNextInitialSynchronization) {
-    const Task<SyncOutcome> run = StartSlowSync();
+    const Task<SyncOutcome> run = StartSlowSyncAsync();
     Await(signIn->Unauthenticated.RaiseAsync());
     EXPECT_TRUE(log.Contains("Delta sync failed."));
     EXPECT_FALSE(QDir(folder.filePath("hubDataResponses")).exists());
@@ -224,7 +224,7 @@ TEST_F(SynchronizationManagerTest, AnExitDuringARunLeavesADatabaseThatGoesOn) {
     SaveSubject("Order-1", "Mine");
     backend.Hub().RequireFullSync();
     backend.Faults().Next(OrderQuery(), Fault::Slow(4096));
-    const Task<SyncOutcome> run = StartSlowSync();
+    const Task<SyncOutcome> run = StartSlowSyncAsync();
 
     Restart();
     EXPECT_TRUE(run.IsCanceled());

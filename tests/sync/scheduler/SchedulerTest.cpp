@@ -149,7 +149,7 @@ TEST_F(SchedulerTest, UserPropertiesThatChangedBetweenTwoStartsCauseOneFullRun) 
 }
 
 TEST_F(SchedulerTest, RequestsShareOneRunWhichAnyEarlyOneMayCancel) {
-    const Task<SyncOutcome> first = StartSlowSync();
+    const Task<SyncOutcome> first = StartSlowSyncAsync();
     const Task<SyncOutcome> second = device->Manager->StartSyncAsync({});
     slowAnswer.Open();
     EXPECT_TRUE(Await(first).Succeeded && Await(second).Succeeded);
@@ -168,7 +168,7 @@ TEST_F(SchedulerTest, RequestsShareOneRunWhichAnyEarlyOneMayCancel) {
 
 TEST_F(SchedulerTest, ARevokedDeclarationCancelsTheRunAndADeniedOneDoesNot) {
     for (const auto verdict : {ExpirationActionResult::Denied, ExpirationActionResult::Revoked}) {
-        const Task<SyncOutcome> run = StartSlowSync();
+        const Task<SyncOutcome> run = StartSlowSyncAsync();
         device->Shell->Expire(verdict);
         slowAnswer.Open();
         Await(run);

@@ -50,8 +50,8 @@ TEST_F(UploadTest, NeverSendsASaveThatMayStillBeDiscarded) {
     Database().RecordSave({{"Order", "Order-1"}});
 
     const CancellationSource cancellation;
-    const Task<> abandoned = StartUpload(cancellation.Token());
-    const Task<> patient = StartUpload();
+    const Task<> abandoned = StartUploadAsync(cancellation.Token());
+    const Task<> patient = StartUploadAsync();
     Await(OnSyncThread([&] { cancellation.Cancel(); }));
     EXPECT_THROW(Await(abandoned), OperationCanceledException);
 

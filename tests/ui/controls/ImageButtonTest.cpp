@@ -6,6 +6,7 @@
 #include "ui/controls/image_button/ImageButtonGeometry.h"
 #include "ui/theme/text/FormattedText.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace Korvid {
@@ -133,6 +134,59 @@ TEST_F(ImageButtonTest, FollowsWhetherItsCommandCanRun) {
     window.Click(button);
     EXPECT_EQ(runs, 1);
     WaitForBackground(button, QColor(128, 128, 128));
+}
+
+TEST_F(ImageButtonTest, AButtonWhoseCommandCannotRunIsNoTabStopAndKeepsItsTapFromTheCardUnderIt) {
+    Observable<bool> allowed;
+    int runs = 0;
+    const std::shared_ptr<ICommand> command = MakeCommand([&] { ++runs; }, [&] { return allowed.Get(); });
+    Show(R"(MouseArea {
+        id: root
+        objectName: "card"
+        property ICommand command
+        property int taps
+        width: 400; height: 100
+        onClicked: ++taps
+        Row {
+            component Sample: ImageButtonEx {
+                primaryImageSource: Icon.Clear; size: Device.Icon24; svgPadding: 5; description: "Clear"
+            }
+            Sample { objectName: "before"; canExecute: true }
+            Sample { objectName: "button"; tapCommand: root.command }
+            Sample { objectName: "unbound" }
+            Sample { objectName: "after"; canExecute: true }
+        }
+    })",
+         {{"command", Kept(command)}});
+    QQuickItem* button = window.Find("button");
+    const auto expectOffered = [&](bool offered) {
+        const int before = runs;
+        EXPECT_EQ(window.TabOrder().size(), offered ? 3 : 2);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->state().focusable, offered);
+        window.Click(button);
+        window.DoubleClick(button);
+        EXPECT_EQ(runs, before + (offered ? 3 : 0));
+    };
+
+    expectOffered(false);
+    allowed.Set(true);
+    expectOffered(true);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(window.Property("card", "taps"), 0);
+
+    // One that has the focus when its command stops keeps it, and a key runs nothing.
+    allowed.Set(false);
+    window.PressKey(Qt::Key_Space);
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(window.Window().activeFocusItem(), button);
+    expectOffered(false);
+    EXPECT_EQ(window.Property("card", "taps"), 0);
+
+    // A button without a command lets the tap through.
+    window.Click("unbound");
+    EXPECT_EQ(window.Property("card", "taps"), 1);
 }
 
 TEST_F(ImageButtonTest, ShowsItsCaptionInEachLayout) {

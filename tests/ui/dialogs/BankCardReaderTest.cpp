@@ -56,7 +56,7 @@ protected:
         provider_ = ComponentContainer(repository_).ResolveInstance<BankCardReaderProvider>();
     }
 
-    Task<std::optional<CardInfo>> Open() {
+    Task<std::optional<CardInfo>> OpenAsync() {
         window_.WaitUntilGone("BankCardReader");
         auto result = provider_->ReadCardInfoAsync();
         WaitUntil([&] { return window_.IsShown("closeButton") && window_.BoundsOf("BankCardReader").y() == 0; });
@@ -87,7 +87,7 @@ const QStringList Failed{u"Card reading failed"_s,
 const QStringList Succeeded{u"Success"_s, u"Card information read."_s};
 
 TEST_P(BankCardReaderTest, ACardInTheSecondReaderIsReadAndTheDialogClosesTwoSecondsLater) {
-    auto result = Open();
+    auto result = OpenAsync();
     EXPECT_EQ(Texts(), Ready);
     EXPECT_EQ(window_.Property("cardIcon", "source").toString(), u"Korvid.svg.icons.Card_Large.svg");
     window_.SaveInBothThemes("dialogs/bank-card-ready-" + GetParam().Name);
@@ -151,7 +151,7 @@ TEST_P(BankCardReaderTest, AfterAReadTheCloseButtonKeepsTheCardAndTheHeaderOrBac
     };
     for (const Case& test : {Case{"closeButton", true}, Case{"backButton", false}, Case{"escape", false}}) {
         SCOPED_TRACE(test.Closer);
-        auto result = Open();
+        auto result = OpenAsync();
         readers_->Insert(1, Card(u"girocard.card"_s));
         WaitUntil([&] { return window_.TextOf("statusLabel") == u"Success"; });
         if (test.Closer == std::string_view("escape"))
@@ -170,7 +170,7 @@ TEST_P(BankCardReaderTest, AfterAReadTheCloseButtonKeepsTheCardAndTheHeaderOrBac
 
 TEST_P(BankCardReaderTest, AFailedReadShowsTheErrorUntilTheCardIsRemovedAndLogsNoFullCardNumber) {
     LogCapture log;
-    auto result = Open();
+    auto result = OpenAsync();
     readers_->Insert(0, Card(u"austrian.card"_s));
     WaitUntil([&] { return window_.TextOf("statusLabel") == u"Card reading failed"; });
     EXPECT_EQ(Texts(), Failed);
@@ -197,7 +197,7 @@ TEST_P(BankCardReaderTest, AFailedReadShowsTheErrorUntilTheCardIsRemovedAndLogsN
 }
 
 TEST_P(BankCardReaderTest, ACardThatComesAgainDuringItsReadWaitsInsteadOfMixingItsCommandsIn) {
-    auto result = Open();
+    auto result = OpenAsync();
     readers_->HoldAnswers();
     readers_->Insert(1, Card(u"girocard.card"_s));
     readers_->Insert(1, Card(u"girocard.card"_s));
@@ -215,7 +215,7 @@ TEST_P(BankCardReaderTest, ACardThatComesAgainDuringItsReadWaitsInsteadOfMixingI
 }
 
 TEST_P(BankCardReaderTest, CardsInTwoReadersAreReadSideBySideAndAFailureAfterASuccessLeavesIt) {
-    auto result = Open();
+    auto result = OpenAsync();
     readers_->HoldAnswers();
     readers_->Insert(1, Card(u"girocard.card"_s));
     readers_->Insert(0, Card(u"austrian.card"_s));
@@ -233,7 +233,7 @@ TEST_P(BankCardReaderTest, CardsInTwoReadersAreReadSideBySideAndAFailureAfterASu
 TEST_P(BankCardReaderTest, WithoutUsableReadersTheDialogFailsAtOnceAndClosesWithNothing) {
     readers_->FailToStart = true;
     LogCapture log;
-    auto result = Open();
+    auto result = OpenAsync();
     WaitUntil([&] { return window_.TextOf("statusLabel") == u"Card reading failed"; });
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"The card readers could not be started."_s)) << log.Text();
     window_.Click("backButton");
@@ -242,7 +242,7 @@ TEST_P(BankCardReaderTest, WithoutUsableReadersTheDialogFailsAtOnceAndClosesWith
 }
 
 TEST_P(BankCardReaderTest, OverlappingReadsShowOneDialogAfterTheOther) {
-    auto first = Open();
+    auto first = OpenAsync();
     auto second = provider_->ReadCardInfoAsync();
     window_.Settle();
     EXPECT_EQ(window_.FindAll("BankCardReader").size(), 1);

@@ -1,12 +1,15 @@
 #include "ui/dialogs/scanner/BarcodeScannerPage.h"
 
+#include "accessibility/ControlAudit.h"
 #include "foundation/services/Service.h"
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "navigation/signature/ISignaturePadProvider.h"
+#include "platform/images/ImageService.h"
 #include "support/core/Await.h"
+#include "support/culture/ScopedCulture.h"
 #include "support/desktop/QuietPlatform.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
@@ -19,6 +22,7 @@
 #include "ui/dialogs/signature/SignaturePadDialogModule.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -37,8 +41,8 @@ protected:
         provider_ = ComponentContainer(repository_).ResolveInstance<IBarcodeScannerProvider>();
     }
 
-    Task<std::optional<Barcode>> Open(std::optional<QList<CodeFormat>> formats,
-                                      BarcodeProcessingFunction processing = {}) {
+    Task<std::optional<Barcode>> OpenAsync(std::optional<QList<CodeFormat>> formats,
+                                           BarcodeProcessingFunction processing = {}) {
         window_.WaitUntilGone("BarcodeScanner");
         auto scan = provider_->ScanSingleBarcodeAsync(std::move(formats), std::move(processing), {});
         WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
@@ -75,7 +79,7 @@ protected:
 };
 
 TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTheChosenModeStays) {
-    auto scan = Open(QList<CodeFormat>{CodeFormat::QR_CODE, CodeFormat::EAN_13});
+    auto scan = OpenAsync(QList<CodeFormat>{CodeFormat::QR_CODE, CodeFormat::EAN_13});
     EXPECT_TRUE(window_.IsShown("noCamera"));
     ASSERT_TRUE(window_.IsShown("holdToScanGestureView"));
     Show(u"WO-1001"_s, CodeFormat::QR_CODE);
@@ -101,25 +105,38 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     window_.WaitUntilGone("BarcodeScanner");
 
     // Auto-scan from now on, also for the next dialog.
-    auto second = Open(std::nullopt);
+    auto second = OpenAsync(std::nullopt);
     window_.Click("scanMode");
     EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
     window_.Click("close");
     EXPECT_FALSE(Await(second));
     // Any navigation closes it too, with nothing.
-    auto navigated = Open(std::nullopt);
+    auto navigated = OpenAsync(std::nullopt);
     Service::Navigation->NavigationStarted.Raise();
     EXPECT_FALSE(Await(navigated));
     // Also after a restart, which reads what was stored afresh.
     Service::SettingsStorageProvider.Reset();
     const ScopedService restarted(Service::SettingsStorageProvider,
                                   std::make_shared<SettingsStorageProvider>(folder_.path()));
-    auto third = Open(std::nullopt);
+    auto third = OpenAsync(std::nullopt);
     EXPECT_FALSE(window_.IsShown("holdToScanGestureView"));
     Show(u"4006381333931"_s, CodeFormat::EAN_13);
     const std::optional<Barcode> ean = Await(third);
     ASSERT_TRUE(ean);
     EXPECT_EQ(ean->Data, u"4006381333931"_s);
+}
+
+TEST_P(BarcodeScannerPageTest, TheNoCameraMessageWrapsAndShowsWholeInTheLongestLanguage) {
+    const ScopedCulture french(u"fr-FR"_s);
+    auto scan = OpenAsync(std::nullopt);
+    ASSERT_TRUE(window_.IsShown("noCamera"));
+    EXPECT_FALSE(window_.Property("noCamera", "truncated").toBool());
+    EXPECT_GT(window_.Property("noCamera", "lineCount").toInt(), 1);
+    // It stays clear of the title bar above it.
+    EXPECT_GE(window_.BoundsOf("noCamera").top(), window_.BoundsOf("titleBar").bottom());
+    window_.SaveInBothThemes("dialogs/barcode-scanner-no-camera-" + GetParam().Name);
+    window_.Click("close");
+    EXPECT_FALSE(Await(scan));
 }
 
 TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWhileBackClosesOnlyTheScanner) {
@@ -130,7 +147,7 @@ TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWh
                        ->GetSignatureAsync({}, u"Dana Whitfield"_s, {}, false);
     WaitUntil([&] { return Service::NavigationHelper->CurrentPage() != nullptr; });
     const auto underneath = Service::NavigationHelper->CurrentPage();
-    auto scan = Open(std::nullopt, [](QString code) {
+    auto scan = OpenAsync(std::nullopt, [](QString code) {
         return TaskFromResult(std::optional<BarcodeProcessingResult>(
             code == u"WO-0000" ? BarcodeProcessingResult{.Result = BarcodeProcessingResultOption::invalid,
                                                          .ErrorMessage = u"No such work order"_s}
@@ -153,6 +170,93 @@ TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWh
     EXPECT_FALSE(signing.IsCompleted());
     EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
     Await(signing);
+}
+
+TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWhatIsLeft) {
+    // No caller asks for this mode yet, so the dialog is put together here as the provider would.
+    window_.WaitUntilGone("BarcodeScanner");
+    ComponentContainer container(repository_);
+    const auto page = container.ResolveInstance<BarcodeScannerPage>();
+    const auto scanner = Make<BarcodeScannerViewModel>(BarcodeScannerServices{
+        .Settings = Service::SettingsStorageProvider.Get(), .Images = std::make_shared<ImageService>()});
+    scanner->SetScannerMode(BarcodeScannerMode::ScanMultiple);
+    QStringList seen;
+    scanner->SetBarcodeProcessing([&seen](QString code) {
+        seen.append(code);
+        return TaskFromResult(std::optional<BarcodeProcessingResult>(
+            BarcodeProcessingResult{.Data = code == u"PUMP-7" ? u"Circulation pump CP-7"_s : QString()}));
+    });
+    page->SetModel(scanner);
+    scanner->SetView(page);
+    const Task<> shown = page->ShowDialogAsync();
+    WaitUntil([&] { return window_.IsShown("cameraView") && page->VideoSink(); });
+    WaitUntil([&] { return window_.BoundsOf("bottomRow").bottom() <= window_.Window().height(); });
+    camera_.emplace(page->VideoSink());
+    camera_->Play(TestFrameSource::Scene());
+    window_.Click("scanMode");
+    // With nothing to send the keyboard passes the button by.
+    EXPECT_FALSE(window_.TabOrder().contains(u"send"_s));
+    EXPECT_FALSE(window_.Property("send", "isActive").toBool());
+    EXPECT_FALSE(window_.IsShown("sendBadge"));
+
+    // Until the page has reported the code once more.
+    const auto scan = [&](const QString& code, CodeFormat format) {
+        const qsizetype before = seen.count(code);
+        camera_->Play(TestFrameSource::Scene(code, format));
+        WaitUntil([&] { return seen.count(code) > before; });
+    };
+    scan(u"PUMP-7"_s, CodeFormat::QR_CODE);
+    scan(u"4006381333931"_s, CodeFormat::EAN_13);
+    // The same code again adds nothing.
+    scan(u"PUMP-7"_s, CodeFormat::QR_CODE);
+    scan(u"WO-1001"_s, CodeFormat::CODE_128);
+    camera_->Play(TestFrameSource::Scene());
+    WaitUntil([&] { return window_.Property("barcodeList", "count").toInt() == 3; });
+    WaitUntil([&] {
+        return std::ranges::none_of(scanner->Barcodes(),
+                                    [](const auto& entry) { return entry->ImageSource().isEmpty(); });
+    });
+    window_.Settle();
+    EXPECT_EQ(window_.TextOf("sendBadgeCount"), u"3"_s);
+    EXPECT_TRUE(window_.Property("send", "isActive").toBool());
+    // The list keeps under the scan window, above the bottom row.
+    const QRectF list = window_.BoundsOf("barcodeList");
+    EXPECT_GE(list.top(), window_.BoundsOf("crossHair").bottom());
+    EXPECT_LE(list.bottom(), window_.BoundsOf("bottomRow").top());
+    // It has come to its end, where the newest code is.
+    WaitUntil([&] {
+        const QRectF last = window_.BoundsOf(window_.FindText(u"WO-1001"_s));
+        return last.bottom() <= list.bottom() + 0.5 && last.top() >= list.top();
+    });
+    window_.SaveInBothThemes("dialogs/barcode-scanner-collect-" + GetParam().Name);
+    const ControlAudit audit = ControlAudit::Of(window_.Window());
+    EXPECT_EQ(audit.Faults, QStringList()) << audit.ToText().toStdString();
+
+    const QList<QQuickItem*> entries = window_.FindAll("scannedCode");
+    QQuickItem* pump = nullptr;
+    for (QQuickItem* entry : entries) {
+        if (window_.TextOf(window_.Find("code", entry)) == u"PUMP-7")
+            pump = entry;
+    }
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(window_.TextOf(window_.Find("data", pump)), u"Circulation pump CP-7"_s);
+    // Each delete button says which code it takes away.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window_.Find("delete", pump))->text(QAccessible::Name),
+              u"Remove PUMP-7 from the list"_s);
+    window_.ScrollIntoView(window_.Find("delete", pump));
+    window_.Click(window_.Find("delete", pump));
+    WaitUntil([&] { return window_.Property("barcodeList", "count").toInt() == 2; });
+    EXPECT_EQ(window_.TextOf("sendBadgeCount"), u"2"_s);
+
+    window_.Click("send");
+    Await(shown);
+    window_.WaitUntilGone("BarcodeScanner");
+    EXPECT_FALSE(scanner->IsCancelled());
+    QList<ScanResult> sent;
+    for (const auto& result : scanner->Results())
+        sent.append(*result);
+    EXPECT_EQ(sent, QList<ScanResult>({{u"4006381333931"_s, CodeFormat::EAN_13, u"4006381333931"_s},
+                                       {u"WO-1001"_s, CodeFormat::CODE_128, u"WO-1001"_s}}));
 }
 
 TEST(BarcodeScannerPermissionTest, ADeniedCameraSaysHowToAllowItAndOpensNoScanner) {

@@ -2,6 +2,7 @@
 
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "platform/images/ImageService.h"
 #include "platform/media/ISoundPlayer.h"
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
@@ -83,11 +84,21 @@ struct PendingLookups {
 
 class Element : public ObservableObject {};
 
+QList<ScanResult> ValuesOf(const ScanResults& results) {
+    QList<ScanResult> values;
+    for (const auto& result : results)
+        values.append(*result);
+    return values;
+}
+
 class BarcodeScannerViewModelTest : public testing::Test {
 protected:
     std::shared_ptr<BarcodeScannerViewModel> Scanner(BarcodeScannerMode mode) {
-        auto scanner = Make<BarcodeScannerViewModel>(BarcodeScannerServices{
-            .Settings = settings, .Sounds = sounds, .Changes = {.QueryPerformed = &queried, .SavedData = &saved}});
+        auto scanner = Make<BarcodeScannerViewModel>(
+            BarcodeScannerServices{.Settings = settings,
+                                   .Sounds = sounds,
+                                   .Images = images,
+                                   .Changes = {.QueryPerformed = &queried, .SavedData = &saved}});
         scanner->SetScannerMode(mode);
         scanner->SetView(view);
         Await(scanner->LoadSettingsAsync());
@@ -105,6 +116,7 @@ protected:
     std::shared_ptr<ISettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
     std::shared_ptr<RecordingSounds> sounds = std::make_shared<RecordingSounds>();
     std::shared_ptr<RecordingView> view = std::make_shared<RecordingView>();
+    std::shared_ptr<IImageService> images;
     std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
     ScopedService viewServices{Service::ViewServices, views};
     QueryEvent<QueryPerformedEventArgs> queried;
@@ -120,7 +132,7 @@ TEST_F(BarcodeScannerViewModelTest, ASingleScanTakesTheFirstAcceptedCodeWithItsS
         scanner->SetSoundOn(soundOn);
         EXPECT_FALSE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
         WaitUntil([&] { return view->Closes == 1; });
-        EXPECT_EQ(scanner->Results(), QList<ScanResult>({{u"PUMP-7"_s, CodeFormat::QR_CODE, u"PUMP-7"_s}}));
+        EXPECT_EQ(ValuesOf(scanner->Results()), QList<ScanResult>({{u"PUMP-7"_s, CodeFormat::QR_CODE, u"PUMP-7"_s}}));
         EXPECT_EQ(sounds->Played, soundOn ? QStringList({u"scannerCodeScanned"_s}) : QStringList());
         EXPECT_FALSE(scanner->IsCancelled());
         EXPECT_EQ(view->TorchOffs, soundOn ? 1 : 2);
@@ -176,7 +188,7 @@ TEST_F(BarcodeScannerViewModelTest, CodesThatTheFormatOrTheScriptRejectsAreSkipp
             return TaskFromResult(c.Verdict);
         });
         EXPECT_TRUE(Await(scanner->NotifyResultAsync(c.Code, c.Format))) << c.Name;
-        EXPECT_EQ(scanner->Results(), QList<ScanResult>()) << c.Name;
+        EXPECT_EQ(ValuesOf(scanner->Results()), QList<ScanResult>()) << c.Name;
         EXPECT_EQ(views->Snackbars, c.Snackbars) << c.Name;
         // A code that cannot be right for its format never reaches the script.
         EXPECT_EQ(checked.isEmpty(), !c.Verdict.has_value()) << c.Name;
@@ -193,7 +205,7 @@ TEST_F(BarcodeScannerViewModelTest, TheScriptsDataReplacesTheScannedTextWhileThe
     });
     EXPECT_FALSE(Await(scanner->NotifyResultAsync(u"4006381333931"_s, CodeFormat::EAN_13)));
     WaitUntil([&] { return view->Closes == 1; });
-    EXPECT_EQ(scanner->Results(),
+    EXPECT_EQ(ValuesOf(scanner->Results()),
               QList<ScanResult>({{u"4006381333931"_s, CodeFormat::EAN_13, u"Part 4006381333931"_s}}));
 }
 
@@ -203,7 +215,7 @@ TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndS
     EXPECT_TRUE(first->SoundOn());
     EXPECT_FALSE(first->IsScanning());
     EXPECT_TRUE(Await(first->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
-    EXPECT_EQ(first->Results(), QList<ScanResult>());
+    EXPECT_EQ(ValuesOf(first->Results()), QList<ScanResult>());
     // Holding the button scans.
     first->SetIsScanning(true);
     EXPECT_EQ(first->ScannerLineColor(), QColor(255, 0, 0));
@@ -211,7 +223,7 @@ TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndS
     first->SetIsScanning(false);
     EXPECT_EQ(first->HoldColor(), u"Primary_Intensity400"_s);
 
-    Await(first->SwitchScanModeCommand()->ExecuteAsync());
+    Await(first->ScanModeCommand()->ExecuteAsync());
     Await(first->SwitchSoundCommand()->ExecuteAsync());
     EXPECT_FALSE(first->HoldToScanModeActive());
     EXPECT_TRUE(first->IsScanning());
@@ -227,7 +239,7 @@ TEST_F(BarcodeScannerViewModelTest, HoldToScanIsTheFirstModeAndTheChosenModeAndS
     EXPECT_TRUE(Scanner(BarcodeScannerMode::ScanOneAndClose)->IsScanning());
 
     // A lookup always holds to scan and offers no mode button, whatever was stored.
-    Await(second->SwitchScanModeCommand()->ExecuteAsync());
+    Await(second->ScanModeCommand()->ExecuteAsync());
     const auto lookup = Scanner(BarcodeScannerMode::ScanAndGetResults);
     EXPECT_TRUE(lookup->HoldToScanModeActive());
     EXPECT_FALSE(lookup->ScanModeButtonVisible());
@@ -274,7 +286,7 @@ TEST_F(BarcodeScannerViewModelTest, ALookupShowsItsElementsOrSaysWhyNotAndKeepsW
         EXPECT_EQ(scanner->Data(), c.Data);
         EXPECT_EQ(scanner->DataFirstEntry(), c.Data.isEmpty() ? nullptr : c.Data.first());
     }
-    EXPECT_EQ(scanner->Results(), QList<ScanResult>());
+    EXPECT_EQ(ValuesOf(scanner->Results()), QList<ScanResult>());
     EXPECT_EQ(view->Closes, 0);
 }
 
@@ -321,6 +333,137 @@ TEST_F(BarcodeScannerViewModelTest, ASaveThatTouchesWhatTheLookupReadLooksUpAgai
     saved.Raise({{{u"Part"_s, {u"p1"_s}}}});
     QCoreApplication::processEvents();
     EXPECT_EQ(lookups.Texts.size(), 2);
+}
+
+TEST_F(BarcodeScannerViewModelTest, ACollectingScanListsEachCodeAndFormatOnceAndSignalsEveryArrival) {
+    const QString scanned = u"scannerCodeScanned"_s;
+    const QString exists = u"scannerCodeExists"_s;
+    for (const bool soundOn : {true, false}) {
+        sounds->Played.clear();
+        const auto scanner = Scanning(BarcodeScannerMode::ScanMultiple);
+        scanner->SetSoundOn(soundOn);
+        EXPECT_EQ(scanner->NumberOfBarcodes(), std::nullopt);
+        EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
+        EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::CODE_128)));
+        WaitUntil([&] { return scanner->Barcodes().size() == 2 && !scanner->Barcodes()[1]->IsAdded(); });
+        const auto first = scanner->Barcodes()[0];
+        EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(ValuesOf(scanner->Results()), QList<ScanResult>({{u"PUMP-7"_s, CodeFormat::QR_CODE, u"PUMP-7"_s},
+                                                                   {u"PUMP-7"_s, CodeFormat::CODE_128, u"PUMP-7"_s}}));
+        // The repeated code finds the entry that it has, which now says that it exists.
+        ASSERT_EQ(scanner->Barcodes().size(), 2);
+        EXPECT_EQ(scanner->Barcodes()[0], first);
+        EXPECT_EQ(scanner->NumberOfBarcodes(), 2);
+        EXPECT_EQ(sounds->Played, soundOn ? QStringList({scanned, scanned, scanned, scanned, exists}) : QStringList());
+        EXPECT_EQ(view->Closes, 0);
+    }
+}
+
+TEST_F(BarcodeScannerViewModelTest, TheSendButtonHandsOverTheListWhichADeletedCodeLeavesForGood) {
+    const auto scanner = Scanning(BarcodeScannerMode::ScanMultiple);
+    const auto send = scanner->SendButton();
+    EXPECT_EQ(scanner->TitleBarButtons(), scanner->TitleBarButtons());
+    EXPECT_EQ(scanner->TitleBarButtons().last(), send);
+    EXPECT_EQ(scanner->TitleBarButtonsOneCodeView(), scanner->TitleBarButtons().first(2));
+    EXPECT_FALSE(send->CanExecute());
+    EXPECT_FALSE(send->BadgeVisible());
+
+    EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
+    WaitUntil([&] { return send->CanExecute(); });
+    EXPECT_EQ(send->Badge(), 1);
+    // Taking the code off the list disables sending again, and the same code scanned afterwards counts as new.
+    Await(scanner->Barcodes()[0]->DeleteCommand()->ExecuteAsync());
+    EXPECT_TRUE(scanner->IsBarcodeListEmpty());
+    EXPECT_FALSE(send->CanExecute());
+    sounds->Played.clear();
+    EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE)));
+    EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"WO-1001"_s, CodeFormat::QR_CODE)));
+    WaitUntil([&] { return sounds->Played.size() == 4; });
+    EXPECT_EQ(sounds->Played, QStringList(4, u"scannerCodeScanned"_s));
+    EXPECT_EQ(send->Badge(), 2);
+
+    Await(send->Command()->ExecuteAsync());
+    EXPECT_EQ(view->Closes, 1);
+    EXPECT_FALSE(scanner->IsCancelled());
+    EXPECT_EQ(ValuesOf(scanner->Results()), QList<ScanResult>({{u"PUMP-7"_s, CodeFormat::QR_CODE, u"PUMP-7"_s},
+                                                               {u"WO-1001"_s, CodeFormat::QR_CODE, u"WO-1001"_s}}));
+    // The dialog is over: a code that the camera still reports is not listed.
+    EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"WO-1002"_s, CodeFormat::QR_CODE)));
+    EXPECT_EQ(scanner->Results().size(), 2);
+}
+
+TEST_F(BarcodeScannerViewModelTest, ACodeThatTheScriptPassesAfterTheDialogEndedIsNeitherListedNorShown) {
+    for (const auto mode : {BarcodeScannerMode::ScanMultiple, BarcodeScannerMode::ScanOneAndClose}) {
+        sounds->Played.clear();
+        views->Snackbars.clear();
+        view->Closes = 0;
+        const auto scanner = Scanning(mode);
+        std::deque<TaskCompletionSource<std::optional<BarcodeProcessingResult>>> verdicts;
+        scanner->SetBarcodeProcessing([&](QString) {
+            verdicts.emplace_back();
+            return verdicts.back().GetTask();
+        });
+        const Task<bool> passed = scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE);
+        const Task<bool> refused = scanner->NotifyResultAsync(u"PUMP-8"_s, CodeFormat::QR_CODE);
+        Await(mode == BarcodeScannerMode::ScanMultiple ? scanner->CloseAsync(false) : scanner->CloseAsync(true));
+        verdicts[0].TrySetResult(BarcodeProcessingResult{});
+        verdicts[1].TrySetResult(BarcodeProcessingResult{.Result = BarcodeProcessingResultOption::invalid,
+                                                         .ErrorMessage = u"Not one of our parts"_s});
+        Await(passed);
+        Await(refused);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(scanner->Results().size(), 0);
+        EXPECT_EQ(sounds->Played, QStringList());
+        // Its snackbar would land on the page underneath.
+        EXPECT_EQ(views->Snackbars, QStringList());
+        EXPECT_EQ(view->Closes, 1);
+    }
+}
+
+TEST_F(BarcodeScannerViewModelTest, ACodeAgainDuringItsArrivalSignalNeitherRestartsItNorSoundsAgain) {
+    sounds->Hold = true;
+    const auto scanner = Scanning(BarcodeScannerMode::ScanMultiple);
+    const auto scan = [&] { EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"PUMP-7"_s, CodeFormat::QR_CODE))); };
+    scan();
+    ASSERT_EQ(scanner->Barcodes().size(), 1);
+    const auto entry = scanner->Barcodes()[0];
+    EXPECT_FALSE(entry->IsAdded());
+    sounds->EndSound();
+    WaitUntil([&] { return entry->IsAdded(); });
+    sounds->EndSound();
+    WaitUntil([&] { return !entry->IsAdded(); });
+
+    scan();
+    EXPECT_TRUE(entry->IsAdded());
+    scan();
+    EXPECT_EQ(sounds->Played, QStringList({u"scannerCodeScanned"_s, u"scannerCodeScanned"_s, u"scannerCodeExists"_s}));
+    sounds->EndSound();
+    WaitUntil([&] { return !entry->IsAdded(); });
+    EXPECT_EQ(scanner->Barcodes(), ObjectList<ScanResultAdapter>({entry}));
+}
+
+TEST_F(BarcodeScannerViewModelTest, AListedCodeIsDrawnThreeTimesAsWideAsHighUnlessItCannotBe) {
+    images = std::make_shared<ImageService>();
+    const auto scanner = Scanning(BarcodeScannerMode::ScanMultiple);
+    EXPECT_TRUE(Await(scanner->NotifyResultAsync(u"4006381333931"_s, CodeFormat::EAN_13)));
+    ASSERT_EQ(scanner->Barcodes().size(), 1);
+    const auto entry = scanner->Barcodes()[0];
+    EXPECT_GT(entry->ImageHeight(), 0);
+    EXPECT_EQ(entry->ImageWidth(), 3 * entry->ImageHeight());
+    WaitUntil([&] { return !entry->ImageSource().isEmpty(); });
+    const QImage drawn = QImage::fromData(QByteArray::fromBase64(entry->ImageSource().section(u',', 1).toLatin1()));
+    EXPECT_GE(drawn.height(), entry->ImageHeight());
+    // On its white plate, so that it reads over the camera's picture.
+    EXPECT_EQ(drawn.pixelColor(0, 0), QColor(Qt::white));
+
+    images.reset();
+    const auto undrawn = Scanning(BarcodeScannerMode::ScanMultiple);
+    EXPECT_TRUE(Await(undrawn->NotifyResultAsync(u"P-1"_s, CodeFormat::QR_CODE)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(undrawn->Barcodes()[0]->ImageSource(), QString());
+    EXPECT_EQ(undrawn->Barcodes()[0]->Code(), u"P-1"_s);
 }
 
 } // namespace

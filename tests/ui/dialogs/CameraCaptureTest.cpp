@@ -116,7 +116,7 @@ protected:
     }
 
     /// Opens the page and waits until it has slid in.
-    Task<std::shared_ptr<IMediaFile>> Open(MediaProvider& provider) {
+    Task<std::shared_ptr<IMediaFile>> OpenAsync(MediaProvider& provider) {
         window_.WaitUntilGone("CameraCapture");
         auto photo = provider.TakePhotoAsync(1024, 50);
         WaitUntil([&] { return window_.IsShown("shutter"); });
@@ -137,7 +137,7 @@ protected:
 TEST_P(CameraCaptureTest, TheShutterTakesThePictureThatThePageShowsAndCloseOrBackTakeNone) {
     auto provider = Provider(Still());
 
-    auto photo = Open(provider);
+    auto photo = OpenAsync(provider);
     WaitUntil([&] { return CanTake(); });
     // The camera's picture fills the page, also on the software renderer.
     const QColor shown = window_.ColorAt(window_.BoundsOf("cameraView").center());
@@ -152,11 +152,11 @@ TEST_P(CameraCaptureTest, TheShutterTakesThePictureThatThePageShowsAndCloseOrBac
     window_.WaitUntilGone("CameraCapture");
     EXPECT_TRUE(window_.IsShown("underneath"));
 
-    auto closed = Open(provider);
+    auto closed = OpenAsync(provider);
     WaitUntil([&] { return CanTake(); });
     window_.Click("close");
     EXPECT_EQ(Await(closed), nullptr);
-    auto backed = Open(provider);
+    auto backed = OpenAsync(provider);
     EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
     EXPECT_EQ(Await(backed), nullptr);
     window_.WaitUntilGone("CameraCapture");
@@ -166,7 +166,7 @@ TEST_P(CameraCaptureTest, TheShutterTakesThePictureThatThePageShowsAndCloseOrBac
 TEST_P(CameraCaptureTest, WithoutACameraThePageSaysSoAndTheShutterTakesNothing) {
     auto provider = Provider(std::make_shared<NoCamera>());
 
-    auto photo = Open(provider);
+    auto photo = OpenAsync(provider);
     EXPECT_EQ(window_.TextOf("cameraMessage"), u"There is no camera on this device to take a photo with."_s);
     EXPECT_FALSE(window_.Property("cameraMessage", "truncated").toBool()) << "a phone's width wraps it";
     EXPECT_FALSE(CanTake());
@@ -186,7 +186,7 @@ TEST_P(CameraCaptureTest, ACameraThatDoesNotAnswerIsGivenUpAndTheNextPhotoIsTake
         std::make_shared<Cameras>(std::vector<std::shared_ptr<IPhotoCamera>>{neverReady, neverSaves, Still()}));
 
     // It does not start.
-    auto first = Open(provider);
+    auto first = OpenAsync(provider);
     EXPECT_TRUE(neverReady->Running);
     timers.Advance(CameraCapturePage::ReadyTimeout - 1ms);
     EXPECT_FALSE(window_.IsShown("cameraMessage"));
@@ -199,7 +199,7 @@ TEST_P(CameraCaptureTest, ACameraThatDoesNotAnswerIsGivenUpAndTheNextPhotoIsTake
     EXPECT_EQ(Await(first), nullptr);
 
     // It starts, and then saves nothing.
-    auto second = Open(provider);
+    auto second = OpenAsync(provider);
     WaitUntil([&] { return CanTake(); });
     window_.Click("shutter");
     EXPECT_FALSE(CanTake()) << "one shot at a time";
@@ -210,7 +210,7 @@ TEST_P(CameraCaptureTest, ACameraThatDoesNotAnswerIsGivenUpAndTheNextPhotoIsTake
     window_.Click("close");
     EXPECT_EQ(Await(second), nullptr);
 
-    auto third = Open(provider);
+    auto third = OpenAsync(provider);
     WaitUntil([&] { return CanTake(); });
     window_.Click("shutter");
     const auto taken = Await(third);
@@ -221,7 +221,7 @@ TEST_P(CameraCaptureTest, ACameraThatDoesNotAnswerIsGivenUpAndTheNextPhotoIsTake
 TEST_P(CameraCaptureTest, AShotThatFailsSaysSoAndTheNextShotIsTaken) {
     auto provider = Provider(std::make_shared<FirstShotFails>(Still()));
 
-    auto photo = Open(provider);
+    auto photo = OpenAsync(provider);
     WaitUntil([&] { return CanTake(); });
     window_.Click("shutter");
     WaitUntil([&] { return window_.IsShown("cameraMessage"); });

@@ -136,6 +136,14 @@ TEST_F(BarcodeModuleTest, ScansOnTheUiThreadWithTheNamedFormatsAndGivesTheCodeOr
     EXPECT_FALSE(scanner_->HadProcessing);
 }
 
+/// The items of that name that a view has made, shown or not.
+int ItemsNamed(const QQuickItem* item, const QString& name) {
+    int count = item->objectName() == name ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        count += ItemsNamed(child, name);
+    return count;
+}
+
 /// Data that is never read: only its events count, which the test raises where the real data raises them.
 class DataEvents final : public IDataManager {
 public:
@@ -239,8 +247,13 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
 
     // The code comes after the code-scanned sound.
     QElapsedTimer sound;
+    const auto page = Page();
     Show(u"WO-1001"_s, CodeFormat::QR_CODE);
     sound.start();
+    // Such a scan has no list of codes, so the view makes no entry of it, which would be drawn for nobody.
+    WaitUntil([&] { return !page->Model()->Results().isEmpty(); });
+    window_.Settle();
+    EXPECT_EQ(ItemsNamed(window_.Window().contentItem(), u"scannedCode"_s), 0);
     WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"WO-1001"_s));
     EXPECT_GE(sound.elapsed(), 1200);

@@ -24,7 +24,7 @@ protected:
                                        AppLabel { x: 16; y: 16; text: "The page underneath" } })");
     }
 
-    Task<std::optional<DialogOption>> Show(QString title, QString message, QList<DialogOption> options) {
+    Task<std::optional<DialogOption>> ShowAsync(QString title, QString message, QList<DialogOption> options) {
         auto answer = provider_.ShowSelectionAsync(std::move(title), std::move(message), std::move(options));
         window_.Find("popUpDialog.popup");
         WaitUntil([&] { return window_.Property("popUpDialog.popup", "progress").toDouble() == 1; });
@@ -34,9 +34,9 @@ protected:
     void SaveInBothThemes(const QString& name) { window_.SaveInBothThemes("dialogs/" + name); }
 
     /// The close guard's question.
-    Task<std::optional<DialogOption>> ShowUnsavedChanges() {
-        return Show(u"Unsaved changes"_s, u"Your changes on this page have not been saved yet."_s,
-                    {Leave, Later, Stay});
+    Task<std::optional<DialogOption>> ShowUnsavedChangesAsync() {
+        return ShowAsync(u"Unsaved changes"_s, u"Your changes on this page have not been saved yet."_s,
+                         {Leave, Later, Stay});
     }
 
     template <class... Ids>
@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(NarrowSelectionDialogTest, StacksEveryButtonInOneColumnAndATapBesideTheCardAnswersTheCancelOption) {
-    auto answer = ShowUnsavedChanges();
+    auto answer = ShowUnsavedChangesAsync();
     const auto [leave, later, cancel, card] = Bounds("leave", "later", "cancel", "card");
     EXPECT_EQ(card.width(), 390 - 2 * 48);
     EXPECT_DOUBLE_EQ(leave.right(), card.right() - 8);
@@ -76,7 +76,7 @@ TEST_F(NarrowSelectionDialogTest, StacksEveryButtonInOneColumnAndATapBesideTheCa
 }
 
 TEST_F(SelectionDialogTest, AWideDialogPutsTheCancelButtonLeftOfTheOptionsAndATapAnswersItsOption) {
-    auto answer = ShowUnsavedChanges();
+    auto answer = ShowUnsavedChangesAsync();
     const auto [leave, later, cancel, card] = Bounds("leave", "later", "cancel", "card");
     EXPECT_EQ(card.left(), 120);
     EXPECT_EQ(card.width(), 560);
@@ -107,7 +107,7 @@ TEST_F(SelectionDialogTest, TheCancelButtonStandsForTheFirstCancelOptionAndOther
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(&each - cases);
-        auto answer = Show({}, {}, each.Options);
+        auto answer = ShowAsync({}, {}, each.Options);
         EXPECT_EQ(window_.TextOf("cancel"), each.CancelText);
         EXPECT_EQ(StyleOf("cancel"), int(each.CancelStyle));
         EXPECT_FALSE(window_.IsShown("title"));
@@ -129,7 +129,7 @@ TEST_F(SelectionDialogTest, ALongMessageScrollsAndLeavesTheButtonsWhole) {
     QString message;
     for (int line = 1; line <= 40; ++line)
         message += u"Line %1 of a long explanation.\n"_s.arg(line);
-    auto answer = Show(u"Details"_s, message, {Later});
+    auto answer = ShowAsync(u"Details"_s, message, {Later});
     const QRectF cancel = window_.BoundsOf("cancel");
     const QRectF title = window_.BoundsOf("title");
     EXPECT_GE(title.top(), 48 + 16);

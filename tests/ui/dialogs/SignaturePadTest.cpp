@@ -40,8 +40,8 @@ protected:
 
     bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
 
-    Task<std::optional<Signature>> Open(QString name = u"Dana Whitfield"_s, QString legalNotice = {},
-                                        bool autoRotate = true) {
+    Task<std::optional<Signature>> OpenAsync(QString name = u"Dana Whitfield"_s, QString legalNotice = {},
+                                             bool autoRotate = true) {
         window_.WaitUntilGone("SignaturePad");
         auto signature = provider_->GetSignatureAsync({}, std::move(name), std::move(legalNotice), autoRotate);
         // Strokes wait until the page has risen into place.
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_P(SignaturePadTest, DoneAfterAStrokeGivesThePngOfTheStrokesInBlackInkAndClosesThePad) {
-    auto signature = Open();
+    auto signature = OpenAsync();
     EXPECT_EQ(window_.TextOf("signerName"), "Dana Whitfield");
     EXPECT_FALSE(IsEnabled("done"));
     EXPECT_FALSE(IsEnabled("clear"));
@@ -113,7 +113,7 @@ TEST_P(SignaturePadTest, DoneAfterAStrokeGivesThePngOfTheStrokesInBlackInkAndClo
 }
 
 TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmptiesTheSurface) {
-    auto closed = Open();
+    auto closed = OpenAsync();
     DrawStroke();
     window_.Click("backButton");
     const auto cancelled = Await(closed);
@@ -122,7 +122,7 @@ TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmpti
     EXPECT_TRUE(cancelled->ImageDataUrl.isNull());
     window_.WaitUntilGone("SignaturePad");
 
-    auto escaped = Open();
+    auto escaped = OpenAsync();
     DrawStroke();
     window_.Click("clear");
     EXPECT_FALSE(IsEnabled("done"));
@@ -137,7 +137,7 @@ TEST_P(SignaturePadTest, TheCloseButtonCancelsEscapeEndsWithNeitherAndClearEmpti
 }
 
 TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandscapeOnSmallOnes) {
-    auto first = Open(QString(), u"By signing I confirm that the work was done."_s);
+    auto first = OpenAsync(QString(), u"By signing I confirm that the work was done."_s);
     EXPECT_FALSE(Await(provider_->GetSignatureAsync({}, {}, {}, true)));
     EXPECT_EQ(window_.TextOf("signerName"), "Signature");
     EXPECT_EQ(window_.TextOf("legalNotice"), "By signing I confirm that the work was done.");
@@ -150,14 +150,14 @@ TEST_P(SignaturePadTest, OneDialogAtATimeFramedOnLargeDisplaysAndLockedToLandsca
     window_.PressKey(Qt::Key_Escape);
     Await(first);
 
-    auto unlocked = Open({}, {}, false);
+    auto unlocked = OpenAsync({}, {}, false);
     EXPECT_EQ(helper.CurrentPageSettings().LockToOrientation, Orientation::None);
     window_.PressKey(Qt::Key_Escape);
     Await(unlocked);
 }
 
 TEST_P(SignaturePadTest, TheDialogUsesTheDrawingAndOffersClearAndDoneWithTheStyleOfTheTheme) {
-    auto signature = Open();
+    auto signature = OpenAsync();
     const auto page = std::dynamic_pointer_cast<SignaturePadPage>(Service::NavigationHelper->CurrentPage());
     ASSERT_TRUE(page);
     const SignaturePadViewModel& pad = *page->Model();
@@ -185,7 +185,7 @@ TEST_P(SignaturePadTest, TheDialogUsesTheDrawingAndOffersClearAndDoneWithTheStyl
 
 TEST_P(SignaturePadTest, StrokesShowInTheThemesColourWhileThePngKeepsBlackInk) {
     window_.Device().SetTheme(Theme::Dark);
-    auto signature = Open();
+    auto signature = OpenAsync();
     DrawStroke();
     const QRectF surface = window_.BoundsOf("signatureSurface");
     const QPointF start = surface.center() + QPointF(-120, 0);

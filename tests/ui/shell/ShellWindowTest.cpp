@@ -197,6 +197,12 @@ TEST_F(ShellWindowTest, AnOverlayThatStaysOnTopLiesAboveEverythingUntilItAsksToC
     Await(viewModel->ShowOverlayAsync(overlay));
     EXPECT_EQ(window.BoundsOf(window.FindText(u"Sign in"_s)).x(), 48) << "it takes the whole window";
     window.SaveScreenshot("shell/overlay-on-top-light");
+    // Back neither closes it nor reaches the pages beneath it.
+    EXPECT_TRUE(Service::NavigationHelper->HandleBackButtonPress());
+    window.PressKey(Qt::Key_Escape);
+    window.Settle();
+    EXPECT_TRUE(window.TextsIn().contains(u"Sign in"_s));
+    EXPECT_NE(Service::NavigationHelper->CurrentPage(), nullptr);
     viewModel->HideOverlay(overlay);
     WaitUntil([&] { return !window.TextsIn().contains(u"Sign in"_s); });
     EXPECT_EQ(viewModel->OverlayView(), nullptr);

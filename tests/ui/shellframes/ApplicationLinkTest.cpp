@@ -52,7 +52,8 @@ protected:
     std::shared_ptr<FakeReadiness> readiness = std::make_shared<FakeReadiness>();
     std::shared_ptr<UriSchemeProtocolTambrel> links = std::make_shared<UriSchemeProtocolTambrel>(readiness);
     std::shared_ptr<FakeRedirectReceiver> signIn = std::make_shared<FakeRedirectReceiver>();
-    UriSchemeProvider provider{{links, std::make_shared<UriSchemeProtocolTambrelAuth>(signIn)}};
+    UriSchemeProvider provider{{links, std::make_shared<UriSchemeProtocolTambrelAuth>(
+                                           std::vector<std::shared_ptr<ISignInRedirectReceiver>>{signIn})}};
 };
 
 TEST_F(ApplicationLinkTest, HoldsLinksUntilSignedInAndInjectedAndThenOpensThemInOrder) {

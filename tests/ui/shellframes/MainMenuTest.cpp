@@ -261,6 +261,23 @@ TEST_F(MainMenuTest, OpensAnEntryThatAScriptAddsAfterInjection) {
     EXPECT_THAT(IdsOf(menu->Entries()), ElementsAre("late", "other", "moreItem"));
 }
 
+TEST_F(MainMenuTest, OpensNoEntryByItselfInARunWithoutAWindow) {
+    const auto last = scripts->Add(u"last"_s, 1);
+    const auto first = scripts->Add(u"first"_s, 0);
+    Await(preservedViews->StoreMainMenuItemAsync(u"last"_s));
+    const auto menu = Create();
+    menu->OpenNoEntryByItself();
+
+    menu->NotifyCustomizingInjected(true);
+    const auto late = scripts->Add(u"late"_s, 0);
+    EXPECT_TRUE(menu->IsEnabled());
+    EXPECT_TRUE(menu->HasOpenedInitialEntry());
+    EXPECT_EQ(last->Runs + first->Runs + late->Runs, 0);
+    // A tap still runs its entry.
+    Await(Entry(*menu, u"first"_s)->ActivateAsync());
+    EXPECT_EQ(first->Runs, 1);
+}
+
 TEST_F(MainMenuTest, KeepsEntriesAndTheirStateWhenTheMenuIsBuiltAgain) {
     scripts->Add(u"orders"_s, 0, false, true);
     const auto menu = Create();

@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-Task<ValueList> Echo(const QString& data) {
+Task<ValueList> EchoAsync(const QString& data) {
     return TaskFromResult(ValueList{data, 42});
 }
 
@@ -25,7 +25,7 @@ TEST_F(WebPageBridge, CallsInARowAllGetTheirReplies) {
         });
     </script>)");
     Show("HybridWebView { webViewCustomJavaScript: 'var sawBridge =\\n typeof NativeFunc;' }");
-    View->Bridge().RegisterNativeFunction("echo", Echo);
+    View->Bridge().RegisterNativeFunction("echo", EchoAsync);
     Open("/");
 
     EXPECT_EQ(Eval("await done, replies"), ParseJson(R"([["one", 42], ["two \"\n\u2028ü", 42]])"));
@@ -64,7 +64,7 @@ TEST_F(WebPageBridge, AHandlerMayCloseTheView) {
     View->Bridge().RegisterNativeFunction("close", [this](const QString& data) {
         const QString copy = data;
         delete View;
-        return Echo(copy);
+        return EchoAsync(copy);
     });
     View->InjectJavaScript("NativeFunc('close', 1, () => {}); NativeFunc('close', 2, () => {});");
     WaitUntil([&] { return !view; });
@@ -77,9 +77,9 @@ TEST(WebBridge, DeliversDataAsInvariantTextAndIgnoresWhatIsMalformed) {
     WebBridge bridge;
     QStringList seen;
     bridge.RegisterCallback("note", [&](const QString& data) { seen += data.isNull() ? "<null>" : data; });
-    bridge.RegisterNativeFunction("note", Echo);
-    bridge.RegisterNativeFunction("echo", Echo);
-    EXPECT_THROW(bridge.RegisterNativeFunction("echo", Echo), ArgumentException);
+    bridge.RegisterNativeFunction("note", EchoAsync);
+    bridge.RegisterNativeFunction("echo", EchoAsync);
+    EXPECT_THROW(bridge.RegisterNativeFunction("echo", EchoAsync), ArgumentException);
     const auto receive = [&](const QString& text) {
         bridge.MessageReceived(text, [&](int callback, const ValueList&) { seen += Format("reply {}", callback); });
     };

@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>Skener</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Režim automatického skenování</translation></message>
     <message id="Scanner_Torch"><translation>Svítilna</translation></message>
+    <message id="Scanner_Send"><translation>Odeslat naskenované kódy</translation></message>
+    <message id="Scanner_Delete"><translation>Odebrat {0} ze seznamu</translation></message>
+    <message id="Scanner_Codes"><translation>Naskenované kódy</translation></message>
     <message id="BarcodeProcessingFailed"><translation>Ve funkci barcodeProcessing došlo k výjimce. Viz protokol.</translation></message>
 </context>
 </TS>

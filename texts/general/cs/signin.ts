@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>Přihlaste se prosím znovu pomocí naposledy použitých přihlašovacích údajů ({0})</translation></message>
     <message id="Relogin"><translation>Znovu přihlásit</translation></message>
     <message id="InfrastructureChange"><translation>Změna infrastruktury</translation></message>
+    <message id="SignInReturnToApplication"><translation>Přihlášení pokračuje v aplikaci Tambrel. Tuto stránku můžete zavřít.</translation></message>
 </context>
 </TS>

@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Automatisch scannen</translation></message>
     <message id="Scanner_Torch"><translation>Taschenlampe</translation></message>
+    <message id="Scanner_Send"><translation>Gescannte Codes senden</translation></message>
+    <message id="Scanner_Delete"><translation>{0} aus der Liste entfernen</translation></message>
+    <message id="Scanner_Codes"><translation>Gescannte Codes</translation></message>
     <message id="BarcodeProcessingFailed"><translation>In der Funktion barcodeProcessing ist eine Ausnahme aufgetreten. Siehe Protokoll.</translation></message>
 </context>
 </TS>

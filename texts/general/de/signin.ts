@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>Bitte melden Sie sich mit Ihren zuletzt verwendeten Anmeldedaten ({0}) erneut an</translation></message>
     <message id="Relogin"><translation>Erneut anmelden</translation></message>
     <message id="InfrastructureChange"><translation>Änderung der Infrastruktur</translation></message>
+    <message id="SignInReturnToApplication"><translation>Die Anmeldung geht in Tambrel weiter. Sie können diese Seite schließen.</translation></message>
 </context>
 </TS>

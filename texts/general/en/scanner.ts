@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Auto-Scan Mode</translation></message>
     <message id="Scanner_Torch"><translation>Torch</translation></message>
+    <message id="Scanner_Send"><translation>Send the scanned codes</translation></message>
+    <message id="Scanner_Delete"><translation>Remove {0} from the list</translation></message>
+    <message id="Scanner_Codes"><translation>Scanned codes</translation></message>
     <message id="BarcodeProcessingFailed"><translation>Exception occurred in the barcodeProcessing function. See log.</translation></message>
 </context>
 </TS>

@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>Please re-login with your last used login data ({0})</translation></message>
     <message id="Relogin"><translation>Relogin</translation></message>
     <message id="InfrastructureChange"><translation>Infrastructure Change</translation></message>
+    <message id="SignInReturnToApplication"><translation>The sign-in continues in Tambrel. You can close this page.</translation></message>
 </context>
 </TS>

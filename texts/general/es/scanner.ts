@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>Escáner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Modo de escaneo automático</translation></message>
     <message id="Scanner_Torch"><translation>Linterna</translation></message>
+    <message id="Scanner_Send"><translation>Enviar los códigos escaneados</translation></message>
+    <message id="Scanner_Delete"><translation>Quitar {0} de la lista</translation></message>
+    <message id="Scanner_Codes"><translation>Códigos escaneados</translation></message>
     <message id="BarcodeProcessingFailed"><translation>Se produjo una excepción en la función barcodeProcessing. Consulte el registro.</translation></message>
 </context>
 </TS>

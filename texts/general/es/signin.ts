@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>Vuelva a iniciar sesión con sus últimos datos de acceso ({0})</translation></message>
     <message id="Relogin"><translation>Volver a iniciar sesión</translation></message>
     <message id="InfrastructureChange"><translation>Cambio de infraestructura</translation></message>
+    <message id="SignInReturnToApplication"><translation>El inicio de sesión continúa en Tambrel. Puede cerrar esta página.</translation></message>
 </context>
 </TS>

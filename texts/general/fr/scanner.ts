@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Mode de numérisation automatique</translation></message>
     <message id="Scanner_Torch"><translation>Lampe</translation></message>
+    <message id="Scanner_Send"><translation>Envoyer les codes scannés</translation></message>
+    <message id="Scanner_Delete"><translation>Retirer {0} de la liste</translation></message>
+    <message id="Scanner_Codes"><translation>Codes scannés</translation></message>
     <message id="BarcodeProcessingFailed"><translation>Une exception s'est produite dans la fonction barcodeProcessing. Voir le journal.</translation></message>
 </context>
 </TS>

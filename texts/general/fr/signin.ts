@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>Veuillez vous reconnecter avec vos derniers identifiants ({0})</translation></message>
     <message id="Relogin"><translation>Se reconnecter</translation></message>
     <message id="InfrastructureChange"><translation>Changement d&apos;infrastructure</translation></message>
+    <message id="SignInReturnToApplication"><translation>La connexion se poursuit dans Tambrel. Vous pouvez fermer cette page.</translation></message>
 </context>
 </TS>

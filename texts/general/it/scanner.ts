@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Scansione automatica</translation></message>
     <message id="Scanner_Torch"><translation>Torcia</translation></message>
+    <message id="Scanner_Send"><translation>Invia i codici scansionati</translation></message>
+    <message id="Scanner_Delete"><translation>Rimuovi {0} dall'elenco</translation></message>
+    <message id="Scanner_Codes"><translation>Codici scansionati</translation></message>
     <message id="BarcodeProcessingFailed"><translation>Si è verificata un'eccezione nella funzione barcodeProcessing. Vedere il registro.</translation></message>
 </context>
 </TS>

@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>Accedi di nuovo con gli ultimi dati di accesso usati ({0})</translation></message>
     <message id="Relogin"><translation>Accedi di nuovo</translation></message>
     <message id="InfrastructureChange"><translation>Modifica dell&apos;infrastruttura</translation></message>
+    <message id="SignInReturnToApplication"><translation>L'accesso prosegue in Tambrel. Puoi chiudere questa pagina.</translation></message>
 </context>
 </TS>

@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>スキャナー</translation></message>
     <message id="Scanner_AutoScanMode"><translation>自動スキャンモード</translation></message>
     <message id="Scanner_Torch"><translation>ライト</translation></message>
+    <message id="Scanner_Send"><translation>スキャンしたコードを送信</translation></message>
+    <message id="Scanner_Delete"><translation>{0} をリストから削除</translation></message>
+    <message id="Scanner_Codes"><translation>スキャンしたコード</translation></message>
     <message id="BarcodeProcessingFailed"><translation>barcodeProcessing 関数で例外が発生しました。ログを参照してください。</translation></message>
 </context>
 </TS>

@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>前回使用したログイン情報 ({0}) で、もう一度ログインしてください</translation></message>
     <message id="Relogin"><translation>再ログイン</translation></message>
     <message id="InfrastructureChange"><translation>インフラストラクチャの変更</translation></message>
+    <message id="SignInReturnToApplication"><translation>サインインは Tambrel で続行されます。このページは閉じてかまいません。</translation></message>
 </context>
 </TS>

@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>Scanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Automatisch scannen</translation></message>
     <message id="Scanner_Torch"><translation>Zaklamp</translation></message>
+    <message id="Scanner_Send"><translation>Gescande codes verzenden</translation></message>
+    <message id="Scanner_Delete"><translation>{0} uit de lijst verwijderen</translation></message>
+    <message id="Scanner_Codes"><translation>Gescande codes</translation></message>
     <message id="BarcodeProcessingFailed"><translation>Er is een uitzondering opgetreden in de functie barcodeProcessing. Zie het logboek.</translation></message>
 </context>
 </TS>

@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>Meld u opnieuw aan met uw laatst gebruikte aanmeldgegevens ({0})</translation></message>
     <message id="Relogin"><translation>Opnieuw aanmelden</translation></message>
     <message id="InfrastructureChange"><translation>Wijziging in de infrastructuur</translation></message>
+    <message id="SignInReturnToApplication"><translation>Het aanmelden gaat verder in Tambrel. U kunt deze pagina sluiten.</translation></message>
 </context>
 </TS>

@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>Skanner</translation></message>
     <message id="Scanner_AutoScanMode"><translation>Automatisk skanning</translation></message>
     <message id="Scanner_Torch"><translation>Ficklampa</translation></message>
+    <message id="Scanner_Send"><translation>Skicka de skannade koderna</translation></message>
+    <message id="Scanner_Delete"><translation>Ta bort {0} från listan</translation></message>
+    <message id="Scanner_Codes"><translation>Skannade koder</translation></message>
     <message id="BarcodeProcessingFailed"><translation>Ett undantag uppstod i funktionen barcodeProcessing. Se loggen.</translation></message>
 </context>
 </TS>

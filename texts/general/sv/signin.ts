@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>Logga in igen med dina senast använda inloggningsuppgifter ({0})</translation></message>
     <message id="Relogin"><translation>Logga in igen</translation></message>
     <message id="InfrastructureChange"><translation>Ändrad infrastruktur</translation></message>
+    <message id="SignInReturnToApplication"><translation>Inloggningen fortsätter i Tambrel. Du kan stänga den här sidan.</translation></message>
 </context>
 </TS>

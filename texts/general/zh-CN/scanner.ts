@@ -10,6 +10,9 @@
     <message id="Scanner_Title"><translation>扫描器</translation></message>
     <message id="Scanner_AutoScanMode"><translation>自动扫描模式</translation></message>
     <message id="Scanner_Torch"><translation>手电筒</translation></message>
+    <message id="Scanner_Send"><translation>发送已扫描的代码</translation></message>
+    <message id="Scanner_Delete"><translation>从列表中移除 {0}</translation></message>
+    <message id="Scanner_Codes"><translation>已扫描的代码</translation></message>
     <message id="BarcodeProcessingFailed"><translation>barcodeProcessing 函数中发生异常。请查看日志。</translation></message>
 </context>
 </TS>

@@ -14,5 +14,6 @@
     <message id="ReloginDescription"><translation>请使用上次的登录信息（{0}）重新登录</translation></message>
     <message id="Relogin"><translation>重新登录</translation></message>
     <message id="InfrastructureChange"><translation>基础架构变更</translation></message>
+    <message id="SignInReturnToApplication"><translation>登录将在 Tambrel 中继续。您可以关闭此页面。</translation></message>
 </context>
 </TS>

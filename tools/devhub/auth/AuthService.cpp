@@ -77,6 +77,7 @@ Response AuthService::Discovery(const Request&) {
         {"userinfo_endpoint", url_ + Paths::UserInfo},
         {"jwks_uri", url_ + Paths::Keys},
         {"response_types_supported", QJsonArray{"code"}},
+        {"response_modes_supported", QJsonArray{"query", "form_post"}},
         {"grant_types_supported", QJsonArray{"authorization_code", "refresh_token"}},
         {"subject_types_supported", QJsonArray{"public"}},
         {"id_token_signing_alg_values_supported", QJsonArray{"RS256"}},
@@ -92,7 +93,7 @@ Response AuthService::Keys(const Request&) {
 
 Response AuthService::Authorize(const Request& request) {
     const Parameters& query = request.Query;
-    if (query["client_id"] != settings_.ClientId || !settings_.RedirectUris.contains(query["redirect_uri"])) {
+    if (query["client_id"] != settings_.ClientId || !settings_.AcceptsRedirect(query["redirect_uri"])) {
         return MessagePage(400, "This app cannot sign in here",
                            "Its client id or its redirect address is not one that the local backend knows.");
     }
@@ -108,6 +109,8 @@ Response AuthService::Authorize(const Request& request) {
 Response AuthService::ReturnToClient(const Parameters& authorization, Parameters result) const {
     if (authorization.contains("state"))
         result["state"] = settings_.ForgedState.isEmpty() ? authorization["state"] : settings_.ForgedState;
+    if (authorization["response_mode"] == "form_post")
+        return FormPostPage(authorization["redirect_uri"], result);
     const QByteArray target = authorization["redirect_uri"].toUtf8();
     return Response::Redirect(target + (target.contains('?') ? '&' : '?') + EncodeParameters(result));
 }

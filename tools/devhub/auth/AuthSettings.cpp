@@ -5,6 +5,7 @@
 #include "devhub/seed/Seed.h"
 
 #include <QCryptographicHash>
+#include <QUrl>
 
 namespace DevHub {
 namespace {
@@ -74,6 +75,16 @@ QJsonArray SampleProviders() {
 std::optional<User> AuthSettings::FindUser(const QString& id) const {
     const auto user = std::ranges::find(Users, id, &User::Id);
     return user == Users.end() ? std::nullopt : std::optional(*user);
+}
+
+bool AuthSettings::AcceptsRedirect(const QString& uri) const {
+    if (RedirectUris.contains(uri))
+        return true;
+    QUrl address(uri);
+    if (address.scheme() != u"http" || address.host() != u"127.0.0.1")
+        return false;
+    address.setPort(-1);
+    return RedirectUris.contains(address.toString());
 }
 
 QJsonObject Overlaid(QJsonObject object, const QJsonObject& overlay) {

@@ -53,7 +53,8 @@ struct AuthSettings {
     /// With the characters that a client must escape.
     QString ClientId = QStringLiteral("VGFtYnJlbCBkZXZodWI+bG9jYWw/Y2xpZW50LTAwMDE=");
     QString ClientSecret = QStringLiteral("2718281828459045");
-    QStringList RedirectUris{QStringLiteral("tambrelauth://callback")};
+    /// A loopback address stands for itself at any port, as a native client takes a free one for each sign-in.
+    QStringList RedirectUris{QStringLiteral("tambrelauth://callback"), QStringLiteral("http://127.0.0.1/callback")};
     QJsonArray Providers = SampleProviders();
     QList<User> Users = SampleUsers();
     std::chrono::seconds AccessTokenLifetime = std::chrono::hours(1);
@@ -68,6 +69,7 @@ struct AuthSettings {
     QString ForgedState;
 
     std::optional<User> FindUser(const QString& id) const;
+    bool AcceptsRedirect(const QString& uri) const;
 };
 
 } // namespace DevHub

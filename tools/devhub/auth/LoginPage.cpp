@@ -88,6 +88,16 @@ Response LoginPage(const QList<User>& users) {
     return Page(200, "Sign in", "Choose an account to start your day.", QString(AccountForm).arg(buttons));
 }
 
+Response FormPostPage(const QString& target, const Parameters& fields) {
+    QString inputs;
+    for (const auto& [name, value] : fields.asKeyValueRange())
+        inputs +=
+            u"<input type=\"hidden\" name=\"%1\" value=\"%2\">\n"_s.arg(name.toHtmlEscaped(), value.toHtmlEscaped());
+    const QString form = u"<form method=\"post\" action=\"%1\">\n%2<button type=\"submit\">Continue</button></form>\n"
+                         "<script>document.forms[0].submit()</script>"_s.arg(target.toHtmlEscaped(), inputs);
+    return Page(200, "Signing in", "Your browser takes you back to the app.", form);
+}
+
 Response MessagePage(int status, const QString& title, const QString& text) {
     return Page(status, title, text, {});
 }

@@ -25,12 +25,21 @@ export function minutesText(minutes: number): string {
     return hours > 0 ? `${hours} h ${String(minutes % 60).padStart(2, "0")} min` : `${minutes} min`;
 }
 
+/** Made once for each region: a list of cards would otherwise make one for every card it shows. */
+const dayFormats = new Map<string, Intl.DateTimeFormat>();
+
 /** A calendar day in the user's region, such as "Dec 29, 2026". */
 export function dateText(value: unknown): string {
     const date = value ? new Date(value as string | number | Date) : undefined;
     if (!date || Number.isNaN(date.getTime()))
         return "";
-    return date.toLocaleDateString(getRegion(), { day: "numeric", month: "short", year: "numeric" });
+    const region = getRegion();
+    let format = dayFormats.get(region);
+    if (!format) {
+        format = new Intl.DateTimeFormat(region, { day: "numeric", month: "short", year: "numeric" });
+        dayFormats.set(region, format);
+    }
+    return format.format(date);
 }
 
 export function hoursText(hours: unknown): string {

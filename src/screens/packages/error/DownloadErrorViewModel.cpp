@@ -119,7 +119,7 @@ DownloadErrorViewModel::Content DownloadErrorViewModel::ContentFor(const Package
     return content;
 }
 
-Task<> DownloadErrorViewModel::Run(const std::function<Task<>()>& action) {
+Task<> DownloadErrorViewModel::RunAsync(const std::function<Task<>()>& action) {
     return action ? action() : Task<>();
 }
 

@@ -22,8 +22,8 @@ class DownloadErrorViewModel : public ObservableObject {
     DERIVED_PROPERTY(bool, EnableContinue, texts_.Continue)
     DERIVED_PROPERTY(bool, EnableReLogin, texts_.Relogin)
     DERIVED_PROPERTY(bool, EnableCloseApp, texts_.CloseApp)
-    COMMAND(RetryCommand, Run(actions_.Retry))
-    COMMAND(ContinueCommand, Run(actions_.Continue))
+    COMMAND(RetryCommand, RunAsync(actions_.Retry))
+    COMMAND(ContinueCommand, RunAsync(actions_.Continue))
     COMMAND(ReLoginCommand, Relogin())
     COMMAND(CloseAppCommand, CloseApp())
     /// What goes with a diagnostic report from this page: the header, the status and the failure.
@@ -50,7 +50,7 @@ public:
     const QVariantMap& ReportDetails() const { return reportDetails_; }
 
 private:
-    static Task<> Run(const std::function<Task<>()>& action);
+    static Task<> RunAsync(const std::function<Task<>()>& action);
     void Relogin() const;
     static void CloseApp();
 

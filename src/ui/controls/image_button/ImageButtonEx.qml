@@ -74,10 +74,17 @@ T.AbstractButton {
 
     implicitWidth: content.implicitWidth + leftPadding + rightPadding
     implicitHeight: content.implicitHeight + topPadding + bottomPadding
+    // Without a command it is disabled, so that a tap reaches what lies under it, such as the card of a tag. With one
+    // that cannot run it keeps the tap from the card, but it is no Tab stop: the keyboard passes it by.
     enabled: tapCommand !== null || canExecute
     hoverEnabled: false
     focusPolicy: Qt.TabFocus
+    // A control writes this whenever its `focusPolicy` changes, before it says so: this binding has the last word.
+    // Qt keeps it true while the button has the focus, so it is asked again when the focus leaves.
+    activeFocusOnTab: activeFocus || canExecute && (focusPolicy & Qt.TabFocus) !== 0
     Accessible.role: Accessible.Button
+    // A control says it is focusable by its `focusPolicy` alone; Qt 6.4 has no disabled state to tell.
+    Accessible.focusable: activeFocusOnTab
     Accessible.name: caption || (formattedCaption?.Text ?? "") || description
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()

@@ -9,6 +9,7 @@
 #include "navigation/IViewServices.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/images/CodeFormatNames.h"
+#include "platform/images/IImageService.h"
 #include "platform/media/ISoundPlayer.h"
 #include "sync/facades/ISynchronizationManager.h"
 #include "ui/dialogs/scanner/BarcodeScannerPage.h"
@@ -46,6 +47,7 @@ BarcodeScannerProvider::ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> 
     const auto viewModel = Make<BarcodeScannerViewModel>(BarcodeScannerServices{
         .Settings = Service::SettingsStorageProvider.IsSet() ? Service::SettingsStorageProvider.Get() : nullptr,
         .Sounds = container.TryResolveInstance<ISoundPlayerProvider>(),
+        .Images = container.TryResolveInstance<IImageService>(),
         .Changes = {.QueryPerformed = data ? &data->QueryPerformed : nullptr,
                     .SavedData = data ? &data->DataChanged : nullptr,
                     .SynchronizedData = synchronization ? &synchronization->DataChanged : nullptr}});
@@ -63,7 +65,7 @@ BarcodeScannerProvider::ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> 
     Log::LogDebug("The barcode scanner closed {}", scanned ? "with a code" : "without a code");
     if (!scanned)
         co_return std::nullopt;
-    const ScanResult first = viewModel->Results().first();
+    const ScanResult first = *viewModel->Results().first();
     co_return Barcode{.Code = first.Code, .Format = first.Format, .Data = first.Data};
 }
 

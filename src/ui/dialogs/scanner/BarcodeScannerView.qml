@@ -6,8 +6,10 @@ import Tambrel.Elements
 import Tambrel.Theme
 
 // The scanner: the camera's picture fills the page under a white title bar and a half-transparent veil with a clear
-// square window, its cross-hair and the scanner line. Under the window sit a lookup's first result and the page's
-// snackbar; at the foot the scan-mode button, the hold-to-scan button (or the auto-scan caption) and the torch.
+// square window, its cross-hair and the scanner line. Under the window sit a lookup's first result, or the codes that
+// a collecting scan has gathered, and the page's snackbar; at the foot the scan-mode button, the hold-to-scan button
+// (or the auto-scan caption) and the torch. A collecting scan hands its codes over with the send button in the title
+// bar, which counts them.
 Rectangle {
     id: root
 
@@ -80,9 +82,11 @@ Rectangle {
         objectName: "noCamera"
         visible: !root.viewModel.HasCamera
         x: root.windowX
-        y: root.windowY - root.band - height - 16
+        y: root.windowY - root.band - height - Spacing.Gap16
         width: root.windowSide
         horizontalAlignment: Text.AlignHCenter
+        // A sentence, which in longer languages takes a second line over the window.
+        maximumLineCount: 3
         wrapMode: Text.WordWrap
         text: Texts.general("Scanner_NoCamera")
         color: Theme.General_IntensityWhite
@@ -142,6 +146,51 @@ Rectangle {
             }
 
             ImageButtonEx {
+                id: send
+
+                objectName: "send"
+                visible: root.scanner.IsCollecting
+                anchors.right: sound.left
+                anchors.verticalCenter: parent.verticalCenter
+                primaryImageSource: Icon.PaperPlane
+                size: Device.Icon24
+                svgLeftPadding: Spacing.Gap12
+                svgTopPadding: Spacing.Gap14
+                svgRightPadding: Spacing.Gap5
+                svgBottomPadding: Spacing.Gap12
+                isBackgroundCircular: true
+                svgFillColor: Theme.Primary_Intensity400
+                svgDisabledFillColor: Theme.Neutral_Intensity300
+                tapCommand: root.scanner.SendButton.Command
+                Accessible.name: Texts.general("Scanner_Send")
+
+                // The number of codes, on the icon's upper right corner.
+                Rectangle {
+                    objectName: "sendBadge"
+                    visible: root.scanner.SendButton.BadgeVisible
+                    x: send.width - send.svgRightPadding - width / 2
+                    y: send.svgTopPadding - height / 2
+                    width: Math.max(height, count.implicitWidth + 2 * Spacing.Gap4)
+                    height: count.implicitHeight + 2
+                    radius: height / 2
+                    color: Theme.Primary_Intensity600
+
+                    AppLabel {
+                        id: count
+
+                        objectName: "sendBadgeCount"
+                        anchors.centerIn: parent
+                        text: root.scanner.SendButton.BadgeContent
+                        color: Theme.General_IntensityWhite
+                        font.family: Fonts.Bold
+                        font.pixelSize: Device.Caption
+                    }
+                }
+            }
+
+            ImageButtonEx {
+                id: sound
+
                 objectName: "sound"
                 anchors.right: assistant.left
                 anchors.verticalCenter: parent.verticalCenter
@@ -193,10 +242,43 @@ Rectangle {
         }
     }
 
+    // The gathered codes fill the room under the window from the bottom up, and scroll once they no longer fit.
+    AppScrollView {
+        id: codes
+
+        objectName: "barcodeList"
+        readonly property real room: bottomRow.y - Spacing.Gap8 - (root.windowY + root.windowSide + root.band + Spacing.Gap8)
+        // A scan that ends with its first code has no list: its entry would be drawn for nobody, while its sound plays.
+        readonly property ObjectListModel entries: root.scanner.IsCollecting ? root.scanner.Barcodes : null
+        readonly property int count: codes.entries ? codes.entries.Count : 0
+
+        visible: root.scanner.IsCollecting && codes.count > 0
+        x: Device.SafeInsets.left + Spacing.Gap16
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right - 2 * Spacing.Gap16
+        height: Math.max(0, Math.min(childExtentHeight, room))
+        y: bottomRow.y - Spacing.Gap8 - height
+        Accessible.role: Accessible.List
+        Accessible.name: Texts.general("Scanner_Codes")
+        // The newest code comes in at the end, which is where the list then shows.
+        onChildExtentHeightChanged: codes.scrollTo(0, Math.max(0, codes.childExtentHeight - codes.height), false)
+
+        Column {
+            spacing: Spacing.Gap8
+
+            Repeater {
+                model: codes.entries
+
+                ScannedCodeView {
+                    width: codes.width
+                }
+            }
+        }
+    }
+
     SnackbarView {
         objectName: "scannerSnackbar"
-        x: Device.SafeInsets.left + 8
-        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right - 16
+        x: Device.SafeInsets.left + Spacing.Gap8
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right - 2 * Spacing.Gap8
         y: bottomRow.y - height
         viewModel: root.viewModel.Snackbar.Current
     }
@@ -224,7 +306,7 @@ Rectangle {
             isBackgroundCircular: true
             svgFillColor: Theme.Neutral_Intensity600
             svgSecondaryFillColor: Theme.Primary_Intensity400
-            tapCommand: root.scanner.SwitchScanModeCommand
+            tapCommand: root.scanner.ScanModeCommand
             Accessible.name: Texts.general("Scanner_ScanMode")
         }
 

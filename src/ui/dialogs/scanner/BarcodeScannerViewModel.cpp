@@ -28,6 +28,11 @@ BarcodeScannerViewModel::BarcodeScannerViewModel(BarcodeScannerServices services
         codeScanned_ = services_.Sounds->GetSoundPlayer(u":/sounds/scannerCodeScanned.mp3"_s);
         codeExists_ = services_.Sounds->GetSoundPlayer(u":/sounds/scannerCodeExists.mp3"_s);
     }
+    soundButton_ =
+        Make<TitleBarToggleButton>(u"soundOn"_s, u"soundOff"_s, SwitchSoundCommand(), [this] { return SoundOn(); });
+    scanModeButton_ = Make<TitleBarToggleButton>(u"holdToScanMode"_s, u"alwaysScanMode"_s, ScanModeCommand(),
+                                                 [this] { return HoldToScanModeActive(); });
+    SetSendButton(Make<TitleBarButton>(u"send"_s, SendCommand(), [this] { return NumberOfBarcodes(); }));
 }
 
 Task<> BarcodeScannerViewModel::LoadSettingsAsync() {
@@ -78,6 +83,9 @@ Task<bool> BarcodeScannerViewModel::NotifyResultAsync(QString code, CodeFormat f
     QString data = code;
     if (barcodeProcessing_) {
         const std::optional<BarcodeProcessingResult> verdict = co_await barcodeProcessing_(code);
+        // The dialog may have ended while the script checked: what it handed over stays as the user left it.
+        if (closing_)
+            co_return true;
         if (verdict && verdict->Result == BarcodeProcessingResultOption::invalid) {
             if (!verdict->ErrorMessage.isEmpty())
                 ShowSnackbar(verdict->ErrorMessage);
@@ -88,7 +96,8 @@ Task<bool> BarcodeScannerViewModel::NotifyResultAsync(QString code, CodeFormat f
     }
     switch (ScannerMode()) {
     case BarcodeScannerMode::ScanMultiple:
-        // Collecting codes has no caller here; such a scan keeps the first code as a single scan would.
+        Detach(CollectAsync({.Code = code, .Format = format, .Data = data}));
+        co_return true;
     case BarcodeScannerMode::ScanOneAndClose:
     case BarcodeScannerMode::NotSet:
         Detach(ShowAndCloseAsync({.Code = code, .Format = format, .Data = data}));
@@ -104,14 +113,40 @@ Task<bool> BarcodeScannerViewModel::NotifyResultAsync(QString code, CodeFormat f
 Task<> BarcodeScannerViewModel::ShowAndCloseAsync(ScanResult result) {
     const auto self = Shared(this);
     try {
-        QList<ScanResult> results = Results();
-        results.append(std::move(result));
-        SetResults(std::move(results));
+        SetResults(Results() << std::make_shared<const ScanResult>(std::move(result)));
         co_await PlaySoundAsync(Sounds::CodeScanned);
         co_await CloseAsync(false);
     } catch (...) {
         Log::LogFatalException(std::current_exception(), u"[BarcodeScannerViewModel:2]"_s);
     }
+}
+
+Task<> BarcodeScannerViewModel::CollectAsync(ScanResult result) {
+    const auto self = Shared(this);
+    const auto same = [&](const ScanResultAdapter::SharedResult& entry) {
+        return entry->Code == result.Code && entry->Format == result.Format;
+    };
+    try {
+        if (std::ranges::none_of(Results(), same)) {
+            SetResults(Results() << std::make_shared<const ScanResult>(result));
+            co_await PlaySoundAsync(Sounds::CodeScanned);
+        }
+        // The entry may have been deleted during the sound; then there is nothing to signal.
+        for (const std::shared_ptr<ScanResultAdapter>& entry : Barcodes()) {
+            if (same(entry->Result())) {
+                Detach(entry->NotifyAddedAsync());
+                break;
+            }
+        }
+    } catch (...) {
+        Log::LogFatalException(std::current_exception(), u"[BarcodeScannerViewModel:1]"_s);
+    }
+}
+
+void BarcodeScannerViewModel::Delete(const ScanResultAdapter& entry) {
+    ScanResults results = Results();
+    if (results.removeOne(entry.Result()))
+        SetResults(std::move(results));
 }
 
 Task<> BarcodeScannerViewModel::PlaySoundAsync(Sounds sound) {

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "framework/collections/ListProperties.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/tasks/Cancellation.h"
 #include "navigation/scanner/ScannerTypes.h"
 #include "ui/dialogs/scanner/BarcodeScannerSettings.h"
 #include "ui/dialogs/scanner/IBarcodeScannerView.h"
+#include "ui/dialogs/scanner/ScanResultAdapter.h"
 #include "ui/elements/tracking/UiUpdateEventsHelper.h"
+#include "ui/theme/title_bar/TitleBarButton.h"
+#include "ui/theme/title_bar/TitleBarToggleButton.h"
 
 #include <QColor>
 
@@ -14,6 +18,7 @@
 
 namespace Korvid {
 
+class IImageService;
 class ISettingsStorageProvider;
 class ISoundPlayer;
 class ISoundPlayerProvider;
@@ -22,22 +27,33 @@ class ISoundPlayerProvider;
 struct BarcodeScannerServices {
     std::shared_ptr<ISettingsStorageProvider> Settings;
     std::shared_ptr<ISoundPlayerProvider> Sounds;
+    /// Draws the codes of a collecting scan's list.
+    std::shared_ptr<IImageService> Images;
     /// Followed so that a lookup runs again when a change touches what it read. Their owners outlive the dialog.
     UiUpdateEventsHelper::Sources Changes;
 };
 
 using ElementViewModels = QList<std::shared_ptr<ObservableObject>>;
+using ScanResults = QList<ScanResultAdapter::SharedResult>;
+using TitleBarButtonList = QList<std::shared_ptr<TitleBarButtonBase>>;
 
-/// The state of one scanner dialog: it filters each decoded code, lets the script check it, and then closes with it
-/// or shows what the script's lookup found for it. It also keeps the hold-to-scan, sound and torch state and stores
-/// the first two. Belongs to the UI thread.
+/// The state of one scanner dialog: it filters each decoded code, lets the script check it, and then closes with it,
+/// collects it in a list that the send button hands over, or shows what the script's lookup found for it. It also
+/// keeps the hold-to-scan, sound and torch state and stores the first two. Belongs to the UI thread.
 class BarcodeScannerViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     STORED_VALUE(BarcodeScannerMode, ScannerMode, BarcodeScannerMode::NotSet)
     STORED_VALUE(std::optional<QList<CodeFormat>>, PossibleFormats)
-    STORED_VALUE(QList<ScanResult>, Results)
+    /// In the order scanned; a collecting scan holds each code and format once.
+    STORED_VALUE(ScanResults, Results)
+    MAPPED_LIST(ScanResultAdapter, Barcodes, Results(), ScanResultAdapter::GetObject(item, Shared(this)))
+    DERIVED_PROPERTY(bool, IsBarcodeListEmpty, Results().isEmpty())
+    DERIVED_VALUE(std::optional<int>, NumberOfBarcodes,
+                  Results().isEmpty() ? std::nullopt : std::optional<int>(int(Results().size())))
+    /// Whether the codes are collected, with a list and a send button.
+    DERIVED_PROPERTY(bool, IsCollecting, ScannerMode() == BarcodeScannerMode::ScanMultiple)
     STORED_VALUE(bool, IsCancelled, true)
     /// As stored; the mode may override it (below).
     STORED_VALUE(bool, StoredHoldToScan, false)
@@ -59,9 +75,12 @@ class BarcodeScannerViewModel : public ObservableObject {
     STORED_VALUE(ElementViewModels, Data)
     DERIVED_OBJECT(ObservableObject, DataFirstEntry, Data().isEmpty() ? nullptr : Data().first())
     COMMAND(CloseCommand, CloseAsync(true))
-    COMMAND(SwitchScanModeCommand, SwitchScanMode())
+    COMMAND_IF(SendCommand, !IsBarcodeListEmpty(), CloseAsync(false))
+    COMMAND(ScanModeCommand, SwitchScanMode())
     COMMAND(SwitchSoundCommand, SetSoundOn(!SoundOn()))
     COMMAND(ToggleTorchCommand, ToggleTorch())
+    /// For a title bar of its own: the send button with the number of codes as its badge.
+    STORED_OBJECT(TitleBarButton, SendButton)
 
 public:
     enum class Sounds { CodeScanned = 0, CodeExists = 1 };
@@ -81,6 +100,14 @@ public:
     Task<bool> NotifyResultAsync(QString code, CodeFormat format);
     void NotifyTorchStatus(bool on) { SetIsTorchOn(on); }
 
+    /// Sound, scan mode and send, for a host that draws the title bar itself; the same buttons on every call.
+    TitleBarButtonList TitleBarButtons() const { return {soundButton_, scanModeButton_, SendButton()}; }
+    /// The same without send, for a scan that ends with its first code.
+    TitleBarButtonList TitleBarButtonsOneCodeView() const { return {soundButton_, scanModeButton_}; }
+    std::shared_ptr<IImageService> ImageService() const { return services_.Images; }
+    /// Takes the entry's code off the list.
+    void Delete(const ScanResultAdapter& entry);
+
     /// Silent while the sound is off, or without a player.
     Task<> PlaySoundAsync(Sounds sound);
     /// Turns the torch off, stores the settings and closes the dialog; `cancelled` is what IsCancelled then says.
@@ -94,6 +121,7 @@ private:
     void SwitchScanMode();
     void ToggleTorch();
     Task<> ShowAndCloseAsync(ScanResult result);
+    Task<> CollectAsync(ScanResult result);
     Task<> UpdateScanResultsAsync();
     Task<> LookUpAsync(QString text, CancellationToken token);
 
@@ -102,6 +130,8 @@ private:
     BarcodeProcessingFunction barcodeProcessing_;
     BarcodeLookupFunction getResults_;
     std::unique_ptr<UiUpdateEventsHelper> tracker_;
+    std::shared_ptr<TitleBarToggleButton> soundButton_;
+    std::shared_ptr<TitleBarToggleButton> scanModeButton_;
     std::shared_ptr<ISoundPlayer> codeScanned_;
     std::shared_ptr<ISoundPlayer> codeExists_;
     std::optional<BarcodeScannerSettings> settings_;

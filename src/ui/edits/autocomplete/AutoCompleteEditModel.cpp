@@ -286,6 +286,14 @@ Task<> AutoCompleteEditModel::AssignSelectedOptionAndAssignNewTextAsync(OptionPt
         ValidateCurrentValueNative(false);
 }
 
+Task<> AutoCompleteEditModel::AssignScannedTextAsync(QString text) {
+    const auto self = Shared(this);
+    if (const OptionPtr named = FindOption(text, false, false))
+        co_await AssignSelectedOptionAndAssignNewTextAsync(named);
+    else
+        co_await AssignNewTextAsync(std::move(text));
+}
+
 Task<> AutoCompleteEditModel::AssignNewTextAsync(QString text) {
     const auto self = Shared(this);
     if (text == Text())

@@ -70,6 +70,9 @@ public:
                                                   const std::optional<ObjectList<AutoCompleteEditOption>>& options);
 
 protected:
+    /// A scanned label names the option by its value, as a value that the script sets does: the option becomes the
+    /// selection and the field shows it as a pick would. Any other code goes in as typed text.
+    Task<> AssignScannedTextAsync(QString text) override;
     /// What a definition gives beyond the keys that ApplyDefinition applies.
     struct Definition {
         JsObjectPtr GetOptionsAsync;

@@ -38,6 +38,13 @@ KorvidEditBorder {
             objectName: "selectedOptionId"
             text: root.viewModel.SelectedOptionId
         }
+        // Holds the focus after a choice: the entry is left, and Tab goes on past it instead of into it again, which
+        // would open the menu once more. Nothing else takes the focus, even when the menu lay over it.
+        Item {
+            id: afterChoice
+
+            objectName: "afterChoice"
+        }
         EditFocusRequests {
             viewModel: root.viewModel
             input: entry
@@ -51,7 +58,7 @@ KorvidEditBorder {
             // A suggestion or the typed text was taken: leaving the entry commits it and closes the menu.
             function onChosenInMenu() {
                 entry.cursorPosition = 0;
-                entry.focus = false;
+                afterChoice.forceActiveFocus(Qt.OtherFocusReason);
             }
         }
     }

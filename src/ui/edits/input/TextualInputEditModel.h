@@ -82,7 +82,7 @@ public:
                                                                                barcodeConfig_->BarcodeProcessing(), {})
                            : co_await scannerProvider_->ScanSingleBarcodeAsync(std::nullopt, {}, {});
         if (barcode)
-            SetText(barcode->Data);
+            co_await AssignScannedTextAsync(barcode->Data);
         if (wasFocused)
             this->SetFocus();
         else if (barcode)
@@ -95,6 +95,8 @@ public:
 protected:
     /// The value that a typed text stands for.
     virtual T GetValueFromText(const QString& text) = 0;
+    /// A scanned code goes in as typed text.
+    virtual Task<> AssignScannedTextAsync(QString text) { return AssignNewTextAsync(std::move(text)); }
 
     void AssignNewTextWithoutValidation(const QString& text) override {
         if (text == this->Text())

@@ -3,6 +3,7 @@
 #include "ui/controls/title_with_icon/TitleWithIconViewModel.h"
 #include "ui/elements/barcode/BarcodeElementModel.h"
 #include "ui/elements/base/ElementViewModelBase.h"
+#include "ui/theme/images/PngDataUrl.h"
 
 namespace Korvid {
 
@@ -15,15 +16,13 @@ class BarcodeElementViewModel : public ElementViewModelBase {
     DERIVED_PROPERTY(QString, Error, model_->Error())
     DERIVED_PROPERTY(bool, HasError, !model_->Error().trimmed().isEmpty())
     /// A PNG as a data URL, for an Image; empty without a code.
-    DERIVED_PROPERTY(QString, Barcode, DataUrlOf(model_->Barcode()))
+    DERIVED_PROPERTY(QString, Barcode, PngDataUrlOf(model_->Barcode()))
     DERIVED_PROPERTY(QSizeF, BarcodeSize, QSizeF(model_->Barcode().size()))
 
 public:
     BarcodeElementViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<BarcodeElementModel> model);
 
 private:
-    static QString DataUrlOf(const QImage& image);
-
     const std::shared_ptr<BarcodeElementModel> model_;
 };
 

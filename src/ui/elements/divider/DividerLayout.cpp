@@ -3,26 +3,16 @@
 #include "ui/elements/divider/DividerRule.h"
 
 namespace Korvid {
-namespace {
-
-std::optional<QSizeF> SizeIfShown(const QQuickItem* item) {
-    if (!item || !item->isVisible())
-        return std::nullopt;
-    return QSizeF(std::ceil(item->implicitWidth()), std::ceil(item->implicitHeight()));
-}
-
-} // namespace
-
 DividerLayout::DividerLayout(QQuickItem* parent) : ChildLayout(parent) {
     connect(this, &DividerLayout::partsChanged, this, &QQuickItem::polish);
 }
 
 void DividerLayout::LayOut() {
-    const DividerGeometry::Parts parts{.Icon = SizeIfShown(icon_),
-                                       .Caption1 = SizeIfShown(caption1_),
-                                       .Caption2 = SizeIfShown(caption2_),
-                                       .Highlight = SizeIfShown(highlight_),
-                                       .Button = SizeIfShown(button_)};
+    const DividerGeometry::Parts parts{.Icon = ImplicitSizeIfShown(icon_),
+                                       .Caption1 = ImplicitSizeIfShown(caption1_),
+                                       .Caption2 = ImplicitSizeIfShown(caption2_),
+                                       .Highlight = ImplicitSizeIfShown(highlight_),
+                                       .Button = ImplicitSizeIfShown(button_)};
     setImplicitHeight(std::ceil(DividerGeometry::Height(parts)));
     const auto placement = DividerGeometry::Place(parts, width(), height());
     const std::pair<QQuickItem*, QRectF> placed[] = {{icon_, placement.Icon},

@@ -3,16 +3,6 @@
 #include "ui/elements/search_result/SearchResultGeometry.h"
 
 namespace Korvid {
-namespace {
-
-std::optional<QSizeF> SizeIfShown(const QQuickItem* item) {
-    if (!item || !item->isVisible())
-        return std::nullopt;
-    return QSizeF(std::ceil(item->implicitWidth()), std::ceil(item->implicitHeight()));
-}
-
-} // namespace
-
 SearchResultLayout::SearchResultLayout(QQuickItem* parent) : ChildLayout(parent) {
     connect(this, &SearchResultLayout::partsChanged, this, &QQuickItem::polish);
 }
@@ -23,10 +13,10 @@ void SearchResultLayout::LayOut() {
         return child == cornerBox_ || child == icon_ || child == heading_ || child == description_;
     });
     const auto geometry = SearchResultGeometry::Compute({.Width = width(),
-                                                         .CornerBox = SizeIfShown(cornerBox_),
-                                                         .Icon = SizeIfShown(icon_),
-                                                         .Heading = SizeIfShown(heading_).value_or(QSizeF()),
-                                                         .Description = SizeIfShown(description_),
+                                                         .CornerBox = ImplicitSizeIfShown(cornerBox_),
+                                                         .Icon = ImplicitSizeIfShown(icon_),
+                                                         .Heading = ImplicitSizeIfShown(heading_).value_or(QSizeF()),
+                                                         .Description = ImplicitSizeIfShown(description_),
                                                          .Details = ImplicitSizesOf(details)});
     const std::pair<QQuickItem*, QRectF> parts[] = {{cornerBox_, geometry.CornerBox},
                                                     {icon_, geometry.Icon},

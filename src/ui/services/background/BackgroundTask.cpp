@@ -16,11 +16,6 @@ Task<std::shared_ptr<BackgroundTask>> BackgroundTask::CreateAsync(ExpirationActi
     co_return task;
 }
 
-bool BackgroundTask::HoldsExtension() const {
-    const std::scoped_lock lock(mutex_);
-    return session_.has_value();
-}
-
 Task<> BackgroundTask::BeginExtendedExecutionAsync() {
     ClearExtendedExecution();
     std::optional<Subscription> session;

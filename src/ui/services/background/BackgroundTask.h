@@ -24,7 +24,6 @@ public:
     Q_DISABLE_COPY_MOVE(BackgroundTask)
 
     qint64 Number() const { return number_; }
-    bool HoldsExtension() const;
 
     /// Gives the extension back; the second time does nothing.
     void Dispose() { ClearExtendedExecution(); }

@@ -6,19 +6,22 @@
 
 namespace Korvid {
 
-UriSchemeProtocolTambrelAuth::UriSchemeProtocolTambrelAuth(std::shared_ptr<ISignInRedirectReceiver> receiver)
-    : receiver_(std::move(receiver)) {}
+UriSchemeProtocolTambrelAuth::UriSchemeProtocolTambrelAuth(
+    std::vector<std::shared_ptr<ISignInRedirectReceiver>> receivers)
+    : receivers_(std::move(receivers)) {}
 
 QString UriSchemeProtocolTambrelAuth::Scheme() const {
     return QString::fromLatin1(UriSchemeProtocolUtility::TambrelAuth);
 }
 
 void UriSchemeProtocolTambrelAuth::Start(const QString& uri) {
-    try {
-        receiver_->SetCallbackResult({.ResultType = BrowserResultType::Success, .Response = uri});
-    } catch (...) {
-        // The redirect carries a secret, so only the failure is told.
-        Log::LogInfo("The sign-in redirect was refused: {}", Describe(std::current_exception()));
+    for (const std::shared_ptr<ISignInRedirectReceiver>& receiver : receivers_) {
+        try {
+            receiver->SetCallbackResult({.ResultType = BrowserResultType::Success, .Response = uri});
+        } catch (...) {
+            // The redirect carries a secret, so only the failure is told.
+            Log::LogInfo("The sign-in redirect was refused: {}", Describe(std::current_exception()));
+        }
     }
 }
 

@@ -75,7 +75,7 @@ void MainMenu::OnItemsChanged(const ItemList& items) {
     }
     items_ = items;
     UpdateMenuItems(items);
-    if (!IsEnabled() || added.isEmpty())
+    if (!IsEnabled() || added.isEmpty() || !opensEntriesByItself_)
         return;
     // A provider that comes late, such as a script's, may bring the entry that the user had last or the first one.
     const QString lastSelected = GetLastSelectedMenuId();
@@ -217,7 +217,7 @@ void MainMenu::NotifyCustomizingInjected(bool injected) {
         return;
     const auto entries = Entries();
     const auto first = std::ranges::find(entries, 0, &MainMenuEntry::MenuPosition);
-    if (first == entries.end()) {
+    if (first == entries.end() || !opensEntriesByItself_) {
         SetHasOpenedInitialEntry(true);
         return;
     }

@@ -51,8 +51,12 @@ public:
     Task<> ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, bool saveState) override;
 
     /// The package has been injected, or at logout no longer is. Enables the menu accordingly and then runs the last
-    /// selected entry, or else the first at position 0; nothing when no entry is at position 0.
+    /// selected entry, or else the first at position 0; nothing when no entry is at position 0 or the menu opens no
+    /// entry by itself.
     void NotifyCustomizingInjected(bool injected);
+    /// For a run without a window: from now on the menu runs no entry by itself, neither at injection nor when a
+    /// provider brings one, so that no page runs its scripts that nobody opened.
+    void OpenNoEntryByItself() { opensEntriesByItself_ = false; }
 
     /// Whether some entry may show its page in the side bar, which only large screens have.
     bool IsSidebarCapable() const;
@@ -92,6 +96,7 @@ private:
     std::optional<std::weak_ptr<NavigationStackEntry>> currentPage_;
     /// Counts the injection reports, so that the end of an earlier one's initial entry is not taken for a later one's.
     int injections_ = 0;
+    bool opensEntriesByItself_ = true;
     std::shared_ptr<MainMenuEntry> moreEntry_;
     QList<std::shared_ptr<NativePopupMenuItemModel>> moreMenuItems_;
     /// The entries behind the more menu's items, in their order; none for the back entry.

@@ -12,6 +12,11 @@ bool IsRepeater(const QQuickItem* item) {
     return item->inherits("QQuickRepeater");
 }
 
+/// Rounded up, so that no text is elided for a fraction of a pixel.
+QSizeF RoundedImplicitSize(const QQuickItem& item) {
+    return {std::ceil(item.implicitWidth()), std::ceil(item.implicitHeight())};
+}
+
 } // namespace
 
 ChildLayout::ChildLayout(QQuickItem* parent) : QQuickItem(parent) {}
@@ -36,10 +41,15 @@ QList<QQuickItem*> ChildLayout::VisibleChildren() const {
 
 QList<QSizeF> ChildLayout::ImplicitSizesOf(const QList<QQuickItem*>& items) {
     QList<QSizeF> sizes;
-    // Rounded up, so that no text is elided for a fraction of a pixel.
     for (const QQuickItem* item : items)
-        sizes += QSizeF(std::ceil(item->implicitWidth()), std::ceil(item->implicitHeight()));
+        sizes += RoundedImplicitSize(*item);
     return sizes;
+}
+
+std::optional<QSizeF> ChildLayout::ImplicitSizeIfShown(const QQuickItem* item) {
+    if (!item || !item->isVisible())
+        return std::nullopt;
+    return RoundedImplicitSize(*item);
 }
 
 void ChildLayout::Place(QQuickItem& item, const QRectF& bounds) {

@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <optional>
+
 namespace Korvid {
 
 /// The base of an item that places its children. Belongs to the UI thread.
@@ -27,6 +29,8 @@ protected:
     QList<QQuickItem*> Children() const;
     QList<QQuickItem*> VisibleChildren() const;
     static QList<QSizeF> ImplicitSizesOf(const QList<QQuickItem*>& items);
+    /// The implicit size like `ImplicitSizesOf`, or none for a missing or hidden item.
+    static std::optional<QSizeF> ImplicitSizeIfShown(const QQuickItem* item);
     /// On whole pixels, which keeps text and lines sharp. Neighbours that touched still do.
     static void Place(QQuickItem& item, const QRectF& bounds);
 

@@ -1,7 +1,9 @@
 #include "ui/theme/overlays/ModalPage.h"
 
+#include "foundation/services/Service.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/overlays/IHardwareButtonHandler.h"
+#include "ui/theme/overlays/NavigationHelper.h"
 
 namespace Korvid {
 
@@ -14,7 +16,14 @@ ModalPage::ModalPage(std::shared_ptr<ObservableObject> page, PageSettings settin
 bool ModalPage::HandleBackButton() {
     const auto handler = std::dynamic_pointer_cast<IHardwareButtonHandler>(Page());
     bool isHandled = false;
-    RunForView("HandleBackButton", [&] { isHandled = handler && handler->HandleBackButton(); });
+    RunForView("HandleBackButton", [&] {
+        if (handler)
+            isHandled = handler->HandleBackButton();
+        if (!isHandled && Service::NavigationHelper.IsSet()) {
+            Detach(Service::NavigationHelper->CloseModalAsync(Page()));
+            isHandled = true;
+        }
+    });
     return isHandled;
 }
 

@@ -22,7 +22,8 @@ class ModalPage : public ObservableObject {
 public:
     ModalPage(std::shared_ptr<ObservableObject> page, PageSettings settings);
 
-    /// False unless the page is an IHardwareButtonHandler and handles the button.
+    /// The page's own answer when it is an IHardwareButtonHandler that handles the button; otherwise the page closes,
+    /// as its close button would. Either way the button never reaches the pages beneath.
     Q_INVOKABLE bool HandleBackButton();
     bool HandleMenuButton();
 

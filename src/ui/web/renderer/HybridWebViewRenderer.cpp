@@ -89,6 +89,7 @@ void HybridWebViewRenderer::CreateSurface() {
                                                {u"webChannelWorld"_s, IsolatedWorld},
                                                {u"isolatedWorld"_s, IsolatedWorld},
                                                {u"isContentInert"_s, view_.IsContentInert()},
+                                               {u"isTransparent"_s, view_.IsTransparent()},
                                                {u"parent"_s, QVariant::fromValue(&view_)}})));
     if (!surface_)
         throw InvalidOperationException(component.errorString());

@@ -8,6 +8,7 @@ WebEngineView {
 
     required property int isolatedWorld
     required property bool isContentInert
+    required property bool isTransparent
 
     signal downloadOffered(url address, string mimeType)
     signal windowRequested(url address)
@@ -33,6 +34,7 @@ WebEngineView {
     }
 
     anchors.fill: parent
+    backgroundColor: root.isTransparent ? "transparent" : "white"
     settings.autoLoadIconsForPage: false
     settings.errorPageEnabled: false
     settings.localContentCanAccessFileUrls: false

@@ -130,5 +130,32 @@ TEST_F(AutoCompleteEditViewModelTest, TheSearchListsButtonClearsTheTextElseScans
     }
 }
 
+TEST_F(AutoCompleteEditViewModelTest, AScannedLabelShowsAsThePartItNamesAsAPickWouldAndCommitsItsValue) {
+    const auto scanner = std::make_shared<QueuedBarcodeScanner>();
+    Quillmark::ComponentRepository repository;
+    repository.AddInstance<IBarcodeScannerProvider>(scanner);
+    const ScopedService components{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository)};
+    js.Run(u"var committed = [];"_s);
+    struct Case {
+        QString Scanned;
+        QString Shown;
+        QString Committed;
+    };
+    // A label carries the part's value, which finds it as a value that the script sets does; a caption finds it as
+    // typing does; anything else stays the text that was read.
+    for (const Case& c : {Case{u"S5"_s, u"Screw M5"_s, u"S5"_s}, Case{u"screw m4"_s, u"Screw M4"_s, u"S4"_s},
+                          Case{u"SN-1"_s, u"SN-1"_s, u"SN-1"_s}}) {
+        SCOPED_TRACE(c.Scanned.toStdString());
+        scanner->Codes = {c.Scanned};
+        const auto edit = EditOf<AutoCompleteComboEditModel>(
+            uR"(({ getOptionsAsync: getParts, barcodeScanner: { barcodeFormats: ['CODE_128'] },
+                   valueCommitted: value => committed.push(value?.value ?? value) }))"_s);
+        Await(edit->BarcodeScannerFunctionAsync());
+        RunQueuedWork();
+        EXPECT_EQ(edit->Text(), c.Shown);
+        EXPECT_EQ(js.Eval(u"committed.at(-1)"_s), Value(c.Committed));
+    }
+}
+
 } // namespace
 } // namespace Korvid

@@ -6,11 +6,13 @@
 #include "ui/elements/base/VirtualCustomElementModel.h"
 
 #include <QAccessible>
+#include <QTest>
 
 namespace Korvid {
 namespace {
 
-/// An auto-complete edit above a text edit, in the real window, with its menu as an overlay.
+/// An auto-complete edit above a text edit, in the real window, with its menu as an overlay. The menu opens over
+/// "beneath", which counts the taps that reach it.
 class AutoCompleteEditViewTest : public AutoCompleteEditTest {
 protected:
     explicit AutoCompleteEditViewTest(const TestWindowOptions& options = {}) : window(options) {}
@@ -23,6 +25,12 @@ protected:
                 property QtObject edit
                 property QtObject overlay
                 color: Theme.General_IntensityWhiteX1
+                Rectangle {
+                    objectName: "beneath"
+                    property int taps: 0
+                    x: 16; y: 90; width: root.width - 32; height: root.height - 200
+                    TapHandler { onTapped: parent.taps++ }
+                }
                 ViewHost { x: 16; y: 16; width: root.width - 32; viewModel: root.edit }
                 KorvidEntry { objectName: "other"; x: 16; y: root.height - 60; width: root.width - 32 }
                 ViewHost { anchors.fill: parent; viewModel: root.overlay }
@@ -162,6 +170,57 @@ TEST_F(AutoCompleteEditViewTest, APageUpdateThatReloadsTheOptionsLosesNoChoice) 
     window.WaitUntilGone(u"dropdownMenuItems"_s);
     WaitUntil([&] { return Committed().size() == 1; });
     EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"p5"_s));
+}
+
+TEST_F(AutoCompleteEditViewTest, APickOverAnotherControlReachesNothingBeneathAndTabGoesOnPastTheEdit) {
+    Show(EditOf<AutoCompleteComboEditModel>(Combo));
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto tap = [&](const QString& row) {
+        const QPoint point = window.BoundsOf(row).center().toPoint();
+        QTest::touchEvent(&window.Window(), screen.get()).press(0, point);
+        QTest::touchEvent(&window.Window(), screen.get()).release(0, point);
+    };
+    const auto enter = [&](const QString&) {
+        window.PressKey(Qt::Key_Down);
+        window.PressKey(Qt::Key_Return);
+    };
+    const struct {
+        const char* how;
+        QString typed, row;
+        std::function<void(const QString&)> pick;
+    } picks[] = {
+        {"mouse", u"nut"_s, u"p3"_s, [&](const QString& row) { window.Click(row); }},
+        {"finger", u"m5"_s, u"p2"_s, tap},
+        {"keyboard", u"screw m4"_s, u"p1"_s, enter},
+    };
+    for (const auto& [how, typed, row, pick] : picks) {
+        SCOPED_TRACE(how);
+        js.Run(u"committed = []"_s);
+        Focus();
+        window.Type(typed);
+        WaitUntil([&] { return Rows() == QStringList{row}; });
+        ASSERT_TRUE(window.BoundsOf(u"beneath"_s).contains(window.BoundsOf(row)));
+        pick(row);
+        window.WaitUntilGone(u"dropdownMenuItems"_s);
+        WaitUntil([&] { return Committed().size() == 1; });
+        EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(row));
+        window.Settle();
+        EXPECT_EQ(window.Property(u"beneath"_s, u"taps"_s), 0);
+        EXPECT_FALSE(edit->IsFocused());
+        if (how == std::string_view("mouse")) {
+            WaitUntil([&] { return CaptionIsOnTheLine(); });
+            window.SaveScreenshot(u"edits/autocomplete-after-pick"_s);
+        }
+
+        // The keyboard goes on from the edit, and does not open its menu again.
+        window.PressKey(Qt::Key_Tab);
+        EXPECT_EQ(window.Window().activeFocusItem()->objectName(), u"other"_s);
+        window.Settle();
+        EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s));
+        EXPECT_EQ(Committed().size(), 1);
+    }
+    window.Click(u"beneath"_s);
+    EXPECT_EQ(window.Property(u"beneath"_s, u"taps"_s), 1) << "a tap that lands on it counts";
 }
 
 /// The search list page and the details of its options, over 250 parts.

@@ -193,6 +193,63 @@ TEST_P(SingleSelectionEditPageTest, AFingerChoosesAndARunThatDropsTheChoiceOrLoc
     SaveInBothThemes(u"selection_rerendered_"_s + Name());
 }
 
+TEST_P(SingleSelectionEditPageTest, AChoiceInAListOverTheCheckboxLeavesItAloneAndTabGoesOnFromTheDropdown) {
+    data.Js.Load(u"var round = 0;"_s);
+    ShowPageWithMenus(RerenderGenerator, {}, u"singleSelectionEdit:present"_s);
+    QQuickItem* const checkbox = Part(u"present"_s, u"checkboxControl"_s);
+    const auto open = [&] {
+        window.Click(Part(u"priority"_s, u"selectedOptionCaption"_s));
+        return window.Find(u"dropdownMenuItems"_s);
+    };
+    // The row that lies over the checkbox.
+    const auto rowOverCheckbox = [&](QQuickItem* list) -> QQuickItem* {
+        for (const char* id : {"p1", "p2", "p3"})
+            if (QQuickItem* row = window.Find(QString::fromLatin1(id), list);
+                window.BoundsOf(row).contains(window.BoundsOf(checkbox).center()))
+                return row;
+        return nullptr;
+    };
+    const struct {
+        const char* how;
+        std::function<void(QQuickItem*)> pick;
+    } picks[] = {
+        {"mouse", [&](QQuickItem* row) { window.Click(row); }},
+        {"finger", [&](QQuickItem* row) { Touch(row); }},
+    };
+    for (const auto& [how, pick] : picks) {
+        SCOPED_TRACE(how);
+        QQuickItem* const row = rowOverCheckbox(open());
+        ASSERT_NE(row, nullptr);
+        const QString chosen = row->objectName();
+        pick(row);
+        window.WaitUntilGone(u"dropdownMenuItems"_s);
+        WaitUntil([&] { return !Committed().isEmpty(); });
+        window.Settle();
+        EXPECT_EQ(Committed(), QStringList{chosen.mid(1) + u"/user"_s}) << "the checkbox beneath stays as it was";
+        data.Js.Load(u"committed = [];"_s);
+        // The choice was made elsewhere each time: the next one is a change too.
+        window.Click(Part(u"priority"_s, u"selectedOptionCaption"_s));
+        window.Click(window.Find(chosen == u"p1"_s ? u"p2"_s : u"p1"_s, window.Find(u"dropdownMenuItems"_s)));
+        window.WaitUntilGone(u"dropdownMenuItems"_s);
+        WaitUntil([&] { return !Committed().isEmpty(); });
+        data.Js.Load(u"committed = [];"_s);
+    }
+
+    // After a choice by the keyboard, Tab goes on to the checkbox and does not open the list again.
+    Part(u"priority"_s, u"dropdownInput"_s)->forceActiveFocus(Qt::TabFocusReason);
+    window.PressKey(Qt::Key_Space);
+    window.Find(u"dropdownMenuItems"_s);
+    window.PressKey(Qt::Key_Down);
+    window.PressKey(Qt::Key_Return);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    window.PressKey(Qt::Key_Tab);
+    EXPECT_TRUE(Part(u"present"_s, u"checkbox"_s)->hasActiveFocus())
+        << window.Window().activeFocusItem()->objectName().toStdString();
+    window.Settle();
+    EXPECT_FALSE(window.IsShown(u"dropdownMenuItems"_s));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, SingleSelectionEditPageTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 900}}},
                                          WindowForm{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),

@@ -1,4 +1,4 @@
-#include "foundation/telemetry/QuietTelemetryManager.h"
+#include "support/telemetry/QuietTelemetryManager.h"
 #include "ui/pages/frame/PageHostTest.h"
 #include "ui/pages/frame/error/ErrorPageViewModel.h"
 

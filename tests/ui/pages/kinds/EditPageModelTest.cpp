@@ -86,12 +86,12 @@ TEST_F(EditPageModelTest, AModeThatIsNoneShowsTheErrorPage) {
 TEST_F(EditPageModelTest, OneSaveRunsAtATimeWhicheverButtonIsPressed) {
     const auto page = OpenOrder(u"{ mode: 'addMultiple' }"_s);
     data.Js.Eval(u"slow = true"_s);
-    Task<> add = Press(page->PrimaryButtonModel());
+    Task<> add = PressAsync(page->PrimaryButtonModel());
     WaitUntil([&] { return Count(u"held.length"_s) == 1; });
     EXPECT_TRUE(page->IsActionRunning());
     // "Add & New" and a second "Add" while the first save waits.
-    Await(Press(page->SecondaryButtonModel()));
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->SecondaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     data.Js.Eval(u"release()"_s);
     Await(add);
     EXPECT_EQ(Saves().size(), 1);
@@ -102,7 +102,7 @@ TEST_F(EditPageModelTest, OneSaveRunsAtATimeWhicheverButtonIsPressed) {
 TEST_F(EditPageModelTest, AddAndNewOpensThePageAnewAfterASave) {
     stack->Navigations = {OwnUri()};
     const auto page = OpenOrder(u"{ mode: 'addMultiple' }"_s);
-    Await(Press(page->SecondaryButtonModel()));
+    Await(PressAsync(page->SecondaryButtonModel()));
     EXPECT_EQ(Saves().size(), 1);
     EXPECT_EQ(stack->BackNavigations, 1);
     ASSERT_EQ(stack->Navigations.size(), 1);
@@ -115,12 +115,12 @@ TEST_F(EditPageModelTest, APageOpenedFromTheSearchPageGoesBackPastIt) {
     stack->Stack = {OwnUri(), SearchPageUri()};
     auto page = OpenOrder();
     ASSERT_TRUE(page->IsOpenedFromSearchPage());
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     EXPECT_EQ(stack->BackNavigations, 2);
 
     stack->BackNavigations = 0;
     page = OpenOrder();
-    Await(Press(page->SecondaryButtonModel()));
+    Await(PressAsync(page->SecondaryButtonModel()));
     EXPECT_EQ(stack->BackNavigations, 1) << "Add & Back";
     EXPECT_EQ(stack->InputBlocks, 0);
     EXPECT_EQ(Saves().size(), 2);
@@ -135,7 +135,7 @@ TEST_F(EditPageModelTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndLaterCommi
     const auto page = OpenOrder();
     // The script gives the edit on the second tab a value that fails its check.
     Await(host->UpdateDataAsync(ValueMap{{u"serial"_s, u"SN"_s}}));
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     EXPECT_EQ(menuViews->Snackbars, QStringList{u"Please correct marked fields"_s});
     EXPECT_EQ(Count(u"validations"_s), 0);
     EXPECT_TRUE(Saves().isEmpty());
@@ -152,7 +152,7 @@ TEST_F(EditPageModelTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndLaterCommi
     EXPECT_TRUE(Saves().isEmpty());
     EXPECT_TRUE(footer->PrimaryButtonViewModel()->IsEnabled());
 
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     EXPECT_EQ(Saves(), QStringList{uR"({"subject":"Leak","serial":"SN-7"})"_s});
     EXPECT_FALSE(page->IsAutoValidationOn());
     EXPECT_EQ(stack->BackNavigations, 1);
@@ -179,7 +179,7 @@ TEST_F(EditPageModelTest, TheScriptsVerdictPutsItsMessagesOnTheEditsOrEndsOnTheE
         menuViews->ErrorPages.clear();
         const auto page = OpenOrder();
         data.Js.Eval(u"verdict = () => ("_s + verdict + u")"_s);
-        Await(Press(page->PrimaryButtonModel()));
+        Await(PressAsync(page->PrimaryButtonModel()));
         EXPECT_EQ(menuViews->Snackbars.join(u'|'), snackbar) << verdict;
         EXPECT_EQ(menuViews->ErrorPages.join(u'|'), error.isEmpty() ? QString() : u'|' + error) << verdict;
         const auto subject = std::dynamic_pointer_cast<EditModelBase>(Edit(page, u"subject"_s));
@@ -193,7 +193,7 @@ TEST_F(EditPageModelTest, ALaterValidVerdictClearsTheMessagesWithoutSaving) {
     const auto page = OpenOrder();
     data.Js.Eval(uR"(verdict = current => current.subject === 'Leak'
         ? { result: 'invalid', editMessages: [{ id: 'subject', message: 'Say more' }] } : { result: 'valid' })"_s);
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     const auto subject = std::dynamic_pointer_cast<EditModelBase>(Edit(page, u"subject"_s));
     EXPECT_EQ(subject->PageValidationResult(), u"Say more"_s);
 
@@ -208,14 +208,14 @@ TEST_F(EditPageModelTest, AVerdictOnOlderValuesDoesNotOverwriteANewerOne) {
     data.Js.Eval(uR"(verdict = current => current.subject.length > 2 ? { result: 'valid' }
         : { result: 'invalid', editMessages: [{ id: 'subject', message: 'Too short' }] })"_s);
     Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"L"_s}}));
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     ASSERT_TRUE(page->IsAutoValidationOn());
     Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Leak"_s}}));
     WaitUntil([&] { return page->IsValid(); });
 
     // The save waits; meanwhile the subject becomes too short again, and the page says so.
     data.Js.Eval(u"slow = true"_s);
-    Task<> save = Press(page->PrimaryButtonModel());
+    Task<> save = PressAsync(page->PrimaryButtonModel());
     WaitUntil([&] { return Count(u"held.length"_s) == 1; });
     Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Le"_s}}));
     WaitUntil([&] { return !page->IsValid(); });
@@ -229,7 +229,7 @@ TEST_F(EditPageModelTest, AVerdictOnOlderValuesDoesNotOverwriteANewerOne) {
 
 TEST_F(EditPageModelTest, ARejectedSaveEndsOnTheErrorPageAndStays) {
     const auto page = OpenOrder(u"{ saveAsync: async () => { throw new Error('Disk full'); } }"_s);
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     ASSERT_EQ(menuViews->ErrorPages.size(), 1);
     EXPECT_TRUE(menuViews->ErrorPages[0].contains(u"Disk full"_s));
     EXPECT_EQ(stack->BackNavigations, 0);
@@ -239,14 +239,14 @@ TEST_F(EditPageModelTest, ARejectedSaveEndsOnTheErrorPageAndStays) {
 
 TEST_F(EditPageModelTest, ACloseActionTakesThePlaceOfGoingBackUntilAnUpdateDropsIt) {
     const auto page = OpenOrder(u"{ closeActionAsync: async () => closes++ }"_s);
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     EXPECT_EQ(Count(u"closes"_s), 1);
     EXPECT_EQ(stack->BackNavigations, 0);
 
     // A page that stays after its save takes updates again once it is shown.
     host->NotifyGetVisible();
     Change(host, u"() => order({})"_s);
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     EXPECT_EQ(Count(u"closes"_s), 1);
     EXPECT_EQ(stack->BackNavigations, 1);
 }
@@ -292,7 +292,7 @@ TEST_F(EditPageModelTest, EditsOfTwoTabsThatShareAnIdNeitherGiveDataNorSave) {
         page.children[1].children[0].id = 'subject';
         return page; })"_s);
     EXPECT_THROW(Await(host->GetDataAsync()), ArgumentException);
-    Await(Press(page->PrimaryButtonModel()));
+    Await(PressAsync(page->PrimaryButtonModel()));
     EXPECT_EQ(menuViews->ErrorPages,
               QStringList{u"|Id 'subject' is used more than once. The ids on a page must be unique."_s});
     EXPECT_TRUE(Saves().isEmpty());

@@ -80,7 +80,7 @@ protected:
     }
 
     /// Presses a button as its view does, and lets the script's work run.
-    static Task<> Press(const std::shared_ptr<TextButtonModel>& button) { return button->Command()(); }
+    static Task<> PressAsync(const std::shared_ptr<TextButtonModel>& button) { return button->Command()(); }
 
     QStringList Saves() {
         QStringList saved;

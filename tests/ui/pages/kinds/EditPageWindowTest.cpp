@@ -1,35 +1,12 @@
-#include "support/ui/WindowForm.h"
-#include "ui/pages/kinds/EditPageTest.h"
-#include "ui/services/views/SnackbarPlacement.h"
+#include "ui/pages/kinds/PageInWindow.h"
 
 #include <QDeadlineTimer>
 
 namespace Korvid {
 namespace {
 
-/// Puts the snackbars on the page on top of the stack, as the view services do.
-class SnackbarPageViews : public MenuPageViews {
-public:
-    void ShowSnackbar(QString message, bool smallSize) override {
-        MenuPageViews::ShowSnackbar(message, smallSize);
-        Detach(ShowSnackbarOnPagesAsync(nullptr, Service::Navigation.Get(), std::move(message), smallSize, nullptr));
-    }
-};
-
-class EditPageWindowTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
+class EditPageWindowTest : public PageInWindow<EditPageTest> {
 protected:
-    EditPageWindowTest() : EditPageTest(GetParam().Window) {
-        Service::ViewServices.Reset();
-        Service::ViewServices.Set(pageViews);
-    }
-
-    void Show() {
-        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        stack->Top = shown;
-        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
-        shown->NotifyGetVisible();
-    }
-
     QQuickItem* PartOf(const QString& edit, const QString& part) {
         return window.Find(part, window.Find(u"textEdit:"_s + edit));
     }
@@ -44,9 +21,6 @@ protected:
     }
 
     void Save(const QString& name) { SaveInBothThemes(u"edit-"_s + name + u'-' + GetParam().Name); }
-
-    std::shared_ptr<SnackbarPageViews> pageViews = std::make_shared<SnackbarPageViews>();
-    std::shared_ptr<CustomPage> shown;
 };
 
 TEST_P(EditPageWindowTest, AnInvalidEditOnATabNeverShownStopsTheSaveAndADoublePressAfterwardsSavesOnce) {

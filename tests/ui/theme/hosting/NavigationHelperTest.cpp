@@ -193,6 +193,28 @@ TEST_F(NavigationHelperTest, TheBackButtonGoesToThePopupAndThenToTheModalPage) {
     EXPECT_EQ(page->BackPresses, 3);
 }
 
+TEST_F(NavigationHelperTest, AModalPageThatLeavesBackToItsHelperClosesOnItAndNothingBeneathGetsIt) {
+    root_ = window_.ShowQml(R"(Rectangle {
+        id: root
+        property int escapes
+        TextInput { objectName: "under"; width: 100; focus: true; Keys.onEscapePressed: ++root.escapes }
+    })");
+    for (const bool byKey : {true, false}) {
+        const Task<> shown = Helper().PushModalAsync(first_, {.WaitForClose = true, .Animate = false});
+        WaitUntil([&] { return Helper().CurrentPage() == first_ && window_.IsShown("first page"); });
+        if (byKey)
+            window_.PressKey(Qt::Key_Escape);
+        else
+            EXPECT_TRUE(Helper().HandleBackButtonPress()) << "the system's back must not reach the pages beneath";
+        Await(shown);
+        EXPECT_EQ(Helper().CurrentPage(), nullptr);
+        EXPECT_EQ(root_->property("escapes").toInt(), 0);
+    }
+    // With nothing modal, the key is the page's.
+    window_.PressKey(Qt::Key_Escape);
+    EXPECT_EQ(root_->property("escapes").toInt(), 1);
+}
+
 /// How a person meets a modal page or a popup on its way out, and how many clicks the view beneath then gets.
 struct LeavingOverlay {
     const char* Name;

@@ -84,11 +84,6 @@ Task<> AutoCompleteEditPageListViewModel::OpenOptionDetailsPageAsync(std::shared
     co_await Service::NavigationHelper->PushModalAsync(details, {.WaitForClose = true});
 }
 
-bool AutoCompleteEditPageListViewModel::HandleBackButton() {
-    Detach(Service::NavigationHelper->CloseModalAsync(Shared(this)));
-    return true;
-}
-
 Task<> AutoCompleteEditPageListViewModel::RightButtonAsync() {
     const auto self = Shared(this);
     if (!Text().isEmpty())

@@ -3,7 +3,6 @@
 #include "framework/collections/ListProperties.h"
 #include "framework/commands/Commands.h"
 #include "ui/edits/autocomplete/AutoCompleteEditBaseViewModel.h"
-#include "ui/theme/overlays/IHardwareButtonHandler.h"
 
 namespace Korvid {
 
@@ -45,7 +44,7 @@ private:
 /// The full-screen list of an auto-complete edit's matches: a search entry that types into the edit, a caption with
 /// the number of matches, the typed text as a row of its own where it may be the value, and at most 100 options. A
 /// choice is handed to the edit, which commits it, and closes the page. Belongs to the UI thread.
-class AutoCompleteEditPageListViewModel : public AutoCompleteEditBaseViewModel, public IHardwareButtonHandler {
+class AutoCompleteEditPageListViewModel : public AutoCompleteEditBaseViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -78,10 +77,6 @@ public:
     Q_INVOKABLE void inputUnfocused() { AutoCompleteEditModel()->OnUnfocused(false, false); }
 
     static QString GetPageCaption(const QString& caption, const ObjectList<AutoCompleteEditOption>& matches);
-
-    /// The back key leaves the list without a choice, as the header's back button does.
-    bool HandleBackButton() override;
-    bool HandleMenuButton() override { return false; }
 
 protected:
     bool TrailingViewVisible() override { return !Text().isEmpty() || AutoCompleteEditModel()->UseBarcodeScanner(); }

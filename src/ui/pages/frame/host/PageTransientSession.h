@@ -24,7 +24,6 @@ public:
     const QString& IdFromCustomizing() const { return idFromCustomizing_; }
     /// Opened and not yet committed nor discarded.
     bool IsOpen() const { return contextId_.has_value() && !isFinished_; }
-    bool IsFinished() const { return isFinished_; }
 
     Task<> StartAsync(std::shared_ptr<IDataManager> data);
     /// Commits or discards the session's changes; a failure leaves the session open.

@@ -24,8 +24,6 @@ class WizardPageViewModel : public BasePageViewModel, public ICancelableView {
 public:
     WizardPageViewModel(const std::shared_ptr<ObservableObject>& owner, std::shared_ptr<WizardPageModel> model);
 
-    const std::shared_ptr<WizardPageModel>& WizardModel() const { return model_; }
-
 protected:
     std::shared_ptr<ObservableObject> ComputeFooterModel() override { return footer_; }
     /// The same while the wizard's steps come and go: "wizardPage:" and the page's id.

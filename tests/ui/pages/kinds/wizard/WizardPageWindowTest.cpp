@@ -1,40 +1,15 @@
-#include "support/ui/WindowForm.h"
+#include "ui/pages/kinds/PageInWindow.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
-#include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 
 namespace Korvid {
 namespace {
 
-/// Puts the snackbars on the page on top of the stack, as the view services do.
-class SnackbarPageViews : public MenuPageViews {
-public:
-    void ShowSnackbar(QString message, bool smallSize) override {
-        MenuPageViews::ShowSnackbar(message, smallSize);
-        Detach(ShowSnackbarOnPagesAsync(nullptr, Service::Navigation.Get(), std::move(message), smallSize, nullptr));
-    }
-};
-
-class WizardPageWindowTest : public WizardPageTest, public testing::WithParamInterface<WindowForm> {
+class WizardPageWindowTest : public PageInWindow<WizardPageTest> {
 protected:
-    WizardPageWindowTest() : WizardPageTest(GetParam().Window) {
-        Service::ViewServices.Reset();
-        Service::ViewServices.Set(pageViews);
-    }
-
-    void Show() {
-        shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
-        stack->Top = shown;
-        window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
-        shown->NotifyGetVisible();
-    }
-
     bool IsPhone() const { return GetParam().Window.Idiom == FormFactor::Phone; }
     void Save(const QString& name) { SaveInBothThemes(u"wizard-"_s + name + u'-' + GetParam().Name); }
     QColor ColorOf(const QString& item) { return window.Property(item, "color").value<QColor>(); }
-
-    std::shared_ptr<SnackbarPageViews> pageViews = std::make_shared<SnackbarPageViews>();
-    std::shared_ptr<CustomPage> shown;
 };
 
 TEST_P(WizardPageWindowTest, TheStepsOfAGeneralWizardFromTheWelcomeToTheClosingStep) {

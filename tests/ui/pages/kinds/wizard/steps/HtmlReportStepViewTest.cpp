@@ -9,6 +9,7 @@
 #include "ui/pages/kinds/wizard/steps/StepTest.h"
 #include "ui/pages/segments/tabs/HtmlTabViewModel.h"
 #include "ui/pages/segments/tabs/TabViewModel.h"
+#include "ui/theme/colors/ApplicationStyleManager.h"
 #include "ui/web/HybridWebView.h"
 
 #include <QBuffer>
@@ -105,7 +106,13 @@ TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) 
     EXPECT_NE(report.FrameColour(), "rgb(226, 66, 66)");
     EXPECT_GT(Signing::InkIn(step->SignatureById(u"customer"_s)->SingleSignatureEditModel()->Value()), 100);
     EXPECT_EQ(Calls(u"report"_s), 1) << "signing refreshes the boxes, the script writes the report once";
-    window.SaveInBothThemes(u"pages/wizard-report-signed-"_s + GetParam().Name);
+    // The report is a white sheet; around it the page takes the theme's colours, also in the dark.
+    window.SaveInBothThemes(u"pages/wizard-report-signed-"_s + GetParam().Name, [&] {
+        window.Settle();
+        const QPointF around(4, window.Window().height() - 4);
+        EXPECT_EQ(window.ColorAt(around), window.Styles().GetColor(ApplicationStyle::Neutral_Intensity200));
+        EXPECT_EQ(window.ColorAt(CentreOf(u"h1"_s) - QPointF(0, 30)), QColor(Qt::white));
+    });
 }
 
 TEST_P(HtmlReportStepViewTest, AReadOnlySignatureOpensNoPad) {

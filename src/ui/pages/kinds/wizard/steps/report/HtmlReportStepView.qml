@@ -1,8 +1,9 @@
 import QtQuick
 import Tambrel.Pages
+import Tambrel.Theme
 import Tambrel.Web
 
-// The page of a wizard's report step, on white.
+// The page of a wizard's report step: the report's white sheet on the theme's surroundings.
 Rectangle {
     id: root
 
@@ -12,13 +13,14 @@ Rectangle {
         controller.scrollToElementById(id);
     }
 
-    color: "white"
+    color: Theme.Neutral_Intensity200
 
     HybridWebView {
         id: webView
 
         objectName: "WebView"
         anchors.fill: parent
+        isTransparent: true
     }
 
     HtmlReportStepController {

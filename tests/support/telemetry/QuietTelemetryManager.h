@@ -4,7 +4,7 @@
 
 namespace Korvid {
 
-/// Reports nothing and never asks: for a host without crash and usage reports. Any thread.
+/// Reports nothing and never asks: for tests of a host without crash and usage reports. Any thread.
 class QuietTelemetryManager : public ITelemetryManager, private ITelemetryNetworkExtension {
 public:
     using ITelemetryManager::TrackEvent;

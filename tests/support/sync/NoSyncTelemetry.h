@@ -4,7 +4,7 @@
 
 namespace Korvid {
 
-/// Reports nothing. Any thread.
+/// Reports nothing: for tests of the synchronization that do not look at its figures. Any thread.
 class NoSyncTelemetry : public ISyncTelemetry {
 public:
     std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString&) override { return std::make_unique<Watch>(); }

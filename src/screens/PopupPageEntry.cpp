@@ -1,0 +1,17 @@
+#include "screens/PopupPageEntry.h"
+
+#include "foundation/services/Service.h"
+#include "navigation/INavigationManager.h"
+#include "navigation/uris/NavigationUriBuilder.h"
+
+namespace Korvid {
+
+QList<std::shared_ptr<IMainMenuItem>> PopupPageEntry::MenuItems() const {
+    return {std::const_pointer_cast<PopupPageEntry>(shared_from_this())};
+}
+
+Task<> PopupPageEntry::ShowDialogAsync() {
+    return Service::Navigation->NavigateToAsync(NavigationUriBuilder(page_).Create());
+}
+
+} // namespace Korvid
