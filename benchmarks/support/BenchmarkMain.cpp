@@ -1,3 +1,5 @@
+#include "framework/tasks/Executor.h"
+
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
@@ -8,4 +10,5 @@ int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Quillmark::Executor::EndPool();
 }

@@ -1,3 +1,5 @@
+#include "framework/tasks/Executor.h"
+
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -21,4 +23,5 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Quillmark::Executor::EndPool();
 }

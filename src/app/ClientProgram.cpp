@@ -5,9 +5,12 @@
 #include "foundation/logging/Log.h"
 #include "foundation/settings/DataFolder.h"
 #include "framework/errors/Exception.h"
+#include "framework/tasks/Executor.h"
 #include "platform/crashes/CrashCapture.h"
 #include "platform/crashes/CrashReportFiles.h"
 #include "platform/instance/SingleInstance.h"
+
+#include <QScopeGuard>
 
 namespace Korvid {
 namespace {
@@ -62,6 +65,8 @@ ClientProgram::ClientProgram(int& argc, char** argv, StartupOptions startup)
       application_(BeforeTheApplication(argc, argv), argv) {}
 
 int ClientProgram::Run() {
+    // Runs last, whichever way the run ends.
+    const auto endPool = qScopeGuard([] { Executor::EndPool(); });
     const LaunchArguments arguments =
         ApplicationLink::Split(QCoreApplication::arguments().mid(isBackgroundRun_ ? 2 : 1));
     std::optional<StartupRegistration> startup;

@@ -65,6 +65,11 @@ std::shared_ptr<Executor> Executor::Pool() {
     return Immortal<PoolExecutor>();
 }
 
+void Executor::EndPool() {
+    if (QThreadPool* pool = QThreadPool::globalInstance())
+        pool->waitForDone();
+}
+
 std::shared_ptr<Executor> Executor::Current() {
     if (isUiThread)
         return Ui();

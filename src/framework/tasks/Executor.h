@@ -64,6 +64,10 @@ public:
     /// For work that owns no state, such as reading a file. A coroutine there may resume on any of its threads.
     static std::shared_ptr<Executor> Pool();
 
+    /// Waits for the pool's work and ends its threads. A program calls it before it returns from main: a library's exit
+    /// clean-up, such as OpenSSL's, frees the thread state that a pool thread would otherwise release after it.
+    static void EndPool();
+
     /// The calling thread's executor; the pool for a thread without an event loop.
     static std::shared_ptr<Executor> Current();
 

@@ -1,3 +1,5 @@
+#include "framework/tasks/Executor.h"
+
 #include <QCoreApplication>
 
 #include <gmock/gmock.h>
@@ -5,5 +7,7 @@
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const QCoreApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    Quillmark::Executor::EndPool();
+    return failed;
 }

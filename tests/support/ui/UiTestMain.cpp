@@ -1,3 +1,4 @@
+#include "framework/tasks/Executor.h"
 #include "framework/tasks/Timers.h"
 
 #include <QDeadlineTimer>
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     const int failed = RUN_ALL_TESTS();
     EndShortDelays();
+    Quillmark::Executor::EndPool();
     return failed;
 }
