@@ -14,6 +14,7 @@ namespace {
 
 using Testing::CardImage;
 using Testing::VirtualCard;
+using Testing::WaitUntilAnswering;
 
 /// Sends the commands one after the other over a connection of its own, as bare as PC/SC allows.
 void Replay(const std::vector<QByteArray>& commands) {
@@ -46,14 +47,7 @@ void CardReadVersusReplay(benchmark::State& state) {
     VirtualCard card(CardImage::Load(SourcePath(u"tests/support/smartcard/cards/girocard.card"_s)),
                      VirtualCard::SecondReaderPort);
     card.Insert();
-    WaitUntil([&] {
-        try {
-            Await(readers->TransmitAsync(1, QByteArray::fromHex("00B2010C00")));
-            return true;
-        } catch (const InvalidOperationException&) {
-            return false;
-        }
-    });
+    WaitUntilAnswering(*readers, 1, QByteArray::fromHex("00B2010C00"));
 
     Fastest read, replay;
     for (auto _ : state) {

@@ -16,6 +16,7 @@ namespace {
 using Testing::CardImage;
 using Testing::Hex;
 using Testing::VirtualCard;
+using Testing::WaitUntilAnswering;
 
 CardImage Card(const QString& name) {
     return CardImage::Load(SourcePath(u"tests/support/smartcard/cards/"_s + name));
@@ -64,14 +65,7 @@ TEST_F(BankCardReadingTest, AnAustrianCardIsRefusedAndAStartAfterAFailureStartsA
     Await(reader.StartAsync());
     VirtualCard card(Card(u"austrian.card"_s), VirtualCard::FirstReaderPort);
     card.Insert();
-    WaitUntil([&] {
-        try {
-            Await(readers->TransmitAsync(0, Hex(u"00 B2 01 0C 00")));
-            return true;
-        } catch (const InvalidOperationException&) {
-            return false;
-        }
-    });
+    WaitUntilAnswering(*readers, 0, Hex(u"00 B2 01 0C 00"));
     EXPECT_THROWS(Await(reader.ReadCardInfoAsync(0, {CardIssuerCountry::Germany})),
                   CardIssuerCountryNotExpectedException, "Card issuer country code 0040 is not expected");
     Await(reader.StopAsync());

@@ -1,6 +1,9 @@
 #include "support/smartcard/VirtualCard.h"
 
 #include "framework/errors/Exception.h"
+#include "platform/cardreader/IMultiCardReaderInterface.h"
+#include "platform/cardreader/PcscError.h"
+#include "support/core/Await.h"
 
 #include <QThread>
 
@@ -117,6 +120,19 @@ void VirtualCard::Serve(int socket) {
         }
         Send(socket, image_.Answer(message));
     }
+}
+
+void WaitUntilAnswering(IMultiCardReaderInterface& readers, uint8_t reader, const QByteArray& command) {
+    WaitUntil([&] {
+        try {
+            Await(readers.TransmitAsync(reader, command));
+            return true;
+        } catch (const InvalidOperationException&) {
+            return false;
+        } catch (const PcscException&) {
+            return false;
+        }
+    });
 }
 
 } // namespace Korvid::Testing

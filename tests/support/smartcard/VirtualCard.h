@@ -4,9 +4,14 @@
 #include "support/smartcard/PcscService.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+namespace Korvid {
+class IMultiCardReaderInterface;
+}
 
 namespace Korvid::Testing {
 
@@ -44,5 +49,9 @@ private:
     bool holding_ = false;
     std::vector<QByteArray> received_;
 };
+
+/// Waits until `reader` answers `command`. Right after an insertion the readers may not have seen the card yet, and
+/// pcscd may fail the first transactions while it powers the card.
+void WaitUntilAnswering(IMultiCardReaderInterface& readers, uint8_t reader, const QByteArray& command);
 
 } // namespace Korvid::Testing
