@@ -158,12 +158,15 @@ bool IsIgnored(const QQuickItem* item) {
     return false;
 }
 
-/// Disabled, or an icon button whose command cannot run: that one keeps its tap from the card under it, so it stays
-/// enabled, and the keyboard passes it by. Qt 6.4 tells no screen reader that an item is disabled, so the button is
-/// known by its property.
+/// Disabled, or an icon button whose command cannot run or that its view disables: that one keeps its tap from the
+/// card under it, so it stays enabled, and the keyboard passes it by. Qt 6.4 tells no screen reader that an item is
+/// disabled, so the button is known by its properties.
 bool IsAvailable(const QQuickItem* item, const QAccessibleInterface& node) {
-    const QVariant canExecute = item->property("canExecute");
-    return item->isEnabled() && !node.state().disabled && (!canExecute.isValid() || canExecute.toBool());
+    const auto holds = [item](const char* name) {
+        const QVariant value = item->property(name);
+        return !value.isValid() || value.toBool();
+    };
+    return item->isEnabled() && !node.state().disabled && holds("canExecute") && holds("isEnabled");
 }
 
 bool IsShown(const QQuickItem* item) {

@@ -7,6 +7,8 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace Korvid {
 namespace {
 
@@ -23,6 +25,8 @@ QByteArray Answer(QByteArray status, const QByteArray& page = {}) {
 /// The answer goes out also after the receiver has ended, which is at once once it has the address.
 void Reply(QTcpSocket* socket, const QByteArray& answer) {
     QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    // What is left unread would have the system reset the connection, and the browser might lose the answer.
+    socket->readAll();
     socket->setParent(nullptr);
     socket->write(answer);
     socket->disconnectFromHost();
@@ -35,6 +39,19 @@ QByteArray HeaderOf(const QList<QByteArray>& lines, const QByteArray& name) {
             return line.mid(colon + 1).trimmed();
     }
     return {};
+}
+
+/// The body's length, 0 without the header, and nothing for a header that is not one decimal number. One beyond the
+/// largest request counts as one more than that.
+std::optional<qsizetype> ContentLengthOf(const QList<QByteArray>& lines) {
+    const QByteArray value = HeaderOf(lines, "Content-Length");
+    if (value.isEmpty())
+        return 0;
+    bool isNumber = false;
+    const qlonglong length = value.toLongLong(&isNumber);
+    if (!isNumber || !std::ranges::all_of(value, [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return std::nullopt;
+    return qsizetype(std::min<qlonglong>(length, MaxRequestSize + 1));
 }
 
 QString PathOf(const QUrl& address) {
@@ -80,18 +97,27 @@ Task<QString> LoopbackRedirectReceiver::ReceivedAsync(CancellationToken token) c
 void LoopbackRedirectReceiver::Read(QTcpSocket* socket, QByteArray& buffer) {
     thread_.Check();
     buffer += socket->readAll();
-    if (buffer.size() > MaxRequestSize) {
-        socket->readAll();
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+        if (buffer.size() > MaxRequestSize)
+            Reply(socket, Answer("431 Request Header Fields Too Large"));
+        return;
+    }
+    const QByteArray head = buffer.left(headEnd);
+    const std::optional<qsizetype> length = ContentLengthOf(head.split('\n'));
+    if (!length) {
+        Reply(socket, Answer("400 Bad Request"));
+        return;
+    }
+    const qsizetype bodyStart = headEnd + 4;
+    if (bodyStart + *length > MaxRequestSize) {
         Reply(socket, Answer("413 Content Too Large"));
         return;
     }
-    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-    if (headEnd < 0)
+    if (buffer.size() < bodyStart + *length)
         return;
-    const QByteArray head = buffer.left(headEnd);
-    const QByteArray body = buffer.mid(headEnd + 4);
-    if (body.size() < HeaderOf(head.split('\n'), "Content-Length").toLongLong())
-        return;
+    // What follows the body is no part of this request, and a receiver that answers once reads no other.
+    const QByteArray body = buffer.mid(bodyStart, *length);
     buffer.clear();
     const std::optional<QString> address = Arrived(head, body);
     if (!address) {
@@ -105,9 +131,12 @@ void LoopbackRedirectReceiver::Read(QTcpSocket* socket, QByteArray& buffer) {
 std::optional<QString> LoopbackRedirectReceiver::Arrived(const QByteArray& head, const QByteArray& body) const {
     const QList<QByteArray> lines = head.split('\n');
     const QList<QByteArray> request = lines.value(0).trimmed().split(' ');
-    if (request.size() != 3 || !request[1].startsWith('/'))
+    // Only the origin form "/path?query": "//host/path" would resolve to another host, and the absolute form names
+    // one that a browser on its way to this address does not send.
+    const QByteArray target = request.value(1);
+    if (request.size() != 3 || !target.startsWith('/') || target.startsWith("//"))
         return std::nullopt;
-    QUrl arrived = endUri_.resolved(QUrl::fromEncoded(request[1]));
+    QUrl arrived = endUri_.resolved(QUrl::fromEncoded(target));
     if (PathOf(arrived) != PathOf(endUri_))
         return std::nullopt;
     if (request[0] == "GET")

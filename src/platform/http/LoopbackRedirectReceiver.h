@@ -11,8 +11,8 @@ namespace Korvid {
 
 /// Listens at a loopback address such as "http://127.0.0.1:8400/callback" for the browser of this machine that ends a
 /// sign-in there: by the identity provider's redirect, or by the form that the provider has it post. The browser gets
-/// the given page; requests for other paths get 404 and change nothing. Belongs to the thread that made it, which
-/// needs an event loop.
+/// the given page; requests for other paths get 404, malformed or oversized ones 400, 413 or 431, and none changes
+/// anything. Belongs to the thread that made it, which needs an event loop.
 class LoopbackRedirectReceiver final {
 public:
     /// Listens at once. Throws ArgumentException for an address other than "http" on a loopback host with a port, and

@@ -1,5 +1,7 @@
 #include "platform/images/CodeFormatNames.h"
 
+#include "foundation/texts/Texts.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -51,6 +53,12 @@ std::optional<CodeFormat> CodeFormatByName(QStringView name) {
 QString NameOf(CodeFormat format) {
     const auto found = std::ranges::find(Names, format, &Named::Format);
     return found == std::end(Names) ? QString::number(int(format)) : QString::fromUtf16(found->Name);
+}
+
+QString ReadableNameOf(CodeFormat format) {
+    const QString name = NameOf(format);
+    const QString readable = Texts::General(u"CodeFormat_"_s + name);
+    return readable.isEmpty() ? name : readable;
 }
 
 } // namespace Korvid

@@ -15,5 +15,7 @@ QList<CodeFormat> AllCodeFormats();
 std::optional<CodeFormat> CodeFormatByName(QStringView name);
 /// The script's name of a format.
 QString NameOf(CodeFormat format);
+/// The format's name for the user, such as "QR Code", in the application's language.
+QString ReadableNameOf(CodeFormat format);
 
 } // namespace Korvid

@@ -16,6 +16,8 @@ constexpr QByteArrayView Taken = "ok\n";
 constexpr QByteArrayView Wait = "wait\n";
 /// No link looks like this: links are told apart from switches by their scheme.
 constexpr auto BackgroundRunRequest = "-background";
+/// Far more than a link with a sign-in's answer; a longer request is refused, so that nothing fills the memory.
+constexpr qint64 MaxRequestSize = 64 * 1024;
 
 /// In the user's runtime folder, where a socket's path stays short, and named for the data folder. Without one, in the
 /// data folder, which is the user's own too: in a folder that all may write, another user could listen first under
@@ -65,9 +67,17 @@ bool SingleInstance::TryToBePrimary(std::chrono::milliseconds timeout) {
 
 void SingleInstance::Receive(QLocalSocket* socket) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // The socket reads no more than this ahead, so a line is there by then or it is too long.
+    socket->setReadBufferSize(MaxRequestSize);
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-        if (socket->canReadLine())
+        if (socket->canReadLine()) {
             Reply(socket, QString::fromUtf8(socket->readLine()).trimmed());
+        } else if (socket->bytesAvailable() >= MaxRequestSize) {
+            Log::LogWarn("Refused a later start's hand-over of more than {} bytes without an end of line",
+                         MaxRequestSize);
+            disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
+            socket->abort();
+        }
     });
 }
 

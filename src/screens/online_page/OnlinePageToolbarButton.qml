@@ -7,7 +7,7 @@ import Tambrel.Theme
 ImageButtonEx {
     property bool isAvailable: true
 
-    enabled: isAvailable
+    isEnabled: isAvailable
     isPrimaryFillColor: isAvailable
     size: Device.Icon24
     leftPadding: Spacing.Gap25; topPadding: Spacing.Gap20; rightPadding: Spacing.Gap25; bottomPadding: Spacing.Gap20

@@ -5,6 +5,7 @@
 #include "support/logging/LogCapture.h"
 
 #include <QFile>
+#include <QLocalSocket>
 #include <QStandardPaths>
 
 #include <gmock/gmock.h>
@@ -98,6 +99,27 @@ TEST_F(OneProcessPerFolder, ARunWithoutAWindowSendsALaterStartToWaitForItsEnd) {
     const SingleInstance third(folders_(u"data"_s));
     EXPECT_EQ(HandOver(third, {}), SingleInstance::Answer::Taken) << "It listens now.";
     EXPECT_EQ(links, QStringList{QString()});
+}
+
+TEST_F(OneProcessPerFolder, RefusesAHandOverWithoutAnEndOfLineOnceItIsTooLong) {
+    const LogCapture log;
+    SingleInstance first(folders_(u"data"_s));
+    QStringList links;
+    const Subscription receiving = first.Activated.Subscribe([&](const QString& link) { links << link; });
+    const QStringList sockets = QDir(runtime_).entryList({u"tambrel-*"_s}, QDir::System);
+    ASSERT_EQ(sockets.size(), 1);
+
+    QLocalSocket flood;
+    flood.connectToServer(JoinPath(runtime_, sockets[0]));
+    WaitUntil([&] { return flood.state() == QLocalSocket::ConnectedState; });
+    flood.write(QByteArray(1024 * 1024, 'a'));
+    WaitUntil([&] { return flood.state() == QLocalSocket::UnconnectedState; }, std::chrono::seconds(10));
+
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Refused a later start's hand-over"_s)) << log.Text().toStdString();
+    EXPECT_TRUE(links.isEmpty());
+    const SingleInstance later(folders_(u"data"_s));
+    EXPECT_EQ(HandOver(later, u"tambrel://page?id=8"_s), SingleInstance::Answer::Taken) << "It still listens.";
+    EXPECT_EQ(links, QStringList{u"tambrel://page?id=8"_s});
 }
 
 /// No runtime folder that the user can use, and a temporary folder that all may write.

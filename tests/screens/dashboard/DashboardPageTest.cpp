@@ -97,7 +97,7 @@ TEST_F(DashboardPageTest, FollowsTheSynchronizationAndLocksTheButtonWhileItRuns)
     syncInfo->SynchronizationStarted.Raise();
     WaitUntil([&] { return ButtonCaption() == "Syncing..."; });
     EXPECT_EQ(ButtonCaptionColor(), window.Styles().GetColor(ApplicationStyle::Neutral_Intensity600));
-    window.Click("button_sync");
+    EXPECT_EQ(window.PressTaker("button_sync"), window.Find("button_sync")) << "nothing under it gets the tap";
     EXPECT_EQ(syncInfo->ManualStarts, 1);
     window.SaveScreenshot("dashboard/desktop-syncing");
 

@@ -58,6 +58,7 @@ protected:
         WaitUntilPainted(View());
     }
     void RunInPage(const QString& script) { View().InjectJavaScript(script); }
+    bool IsActive(const QString& button) { return window.Property(button, "isActive").toBool(); }
     void WaitForTitle(const QString& title, std::source_location where = std::source_location::current()) {
         WaitUntil([&] { return window.TextOf("title") == title; }, TestPatience, where);
     }
@@ -107,15 +108,17 @@ TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistoryAndTheHeaderTheP
     // A real tap: the browser skips, going back, the entries that a page left without the user's doing.
     WaitUntilLoaded();
     WaitForTitle(u"Equipment"_s);
-    EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
+    EXPECT_FALSE(IsActive("footer.backward"));
+    window.SaveScreenshot(u"online_page/first-page-"_s + GetParam().Name);
+    EXPECT_EQ(window.PressTaker("footer.backward"), window.Find("footer.backward")) << "nothing under it gets the tap";
     window.ClickAt(window.BoundsOf("WebView").topLeft() + QPointF(40, 40));
     WaitForTitle(u"Second"_s);
-    WaitUntil([&] { return window.Find("footer.backward")->isEnabled(); });
-    EXPECT_FALSE(window.Find("footer.forward")->isEnabled());
+    WaitUntil([&] { return IsActive("footer.backward"); });
+    EXPECT_FALSE(IsActive("footer.forward"));
 
     window.Click("footer.backward");
-    WaitUntil([&] { return window.Find("footer.forward")->isEnabled(); });
-    EXPECT_FALSE(window.Find("footer.backward")->isEnabled());
+    WaitUntil([&] { return IsActive("footer.forward"); });
+    EXPECT_FALSE(IsActive("footer.backward"));
     WaitForTitle(u"Equipment"_s);
 
     window.Click("footer.forward");

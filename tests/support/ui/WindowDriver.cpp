@@ -186,6 +186,14 @@ void WindowDriver::PressAt(QPointF position, Qt::MouseButton button) {
     Settle();
 }
 
+QQuickItem* WindowDriver::PressTaker(Target target) {
+    const QPointF position = Reach(std::move(target));
+    PressAt(position);
+    QQuickItem* const taker = window_.mouseGrabberItem();
+    ReleaseAt(position);
+    return taker;
+}
+
 void WindowDriver::ReleaseAt(QPointF position, Qt::MouseButton button) {
     QTest::mouseRelease(&window_, button, {}, position.toPoint());
     Settle();

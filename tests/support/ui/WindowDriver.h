@@ -72,6 +72,9 @@ public:
     void Click(Target target, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void ClickAt(QPointF position, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers modifiers = {});
     void DoubleClick(Target target);
+    /// Presses and releases at the target, and gives the item that took the press: null where it reached none, and
+    /// another item where it went through the target to what lies beneath.
+    QQuickItem* PressTaker(Target target);
     void Hover(Target target) { MoveTo(Reach(std::move(target))); }
     void MoveTo(QPointF position);
     void PressAt(QPointF position, Qt::MouseButton button = Qt::LeftButton);

@@ -189,6 +189,52 @@ TEST_F(ImageButtonTest, AButtonWhoseCommandCannotRunIsNoTabStopAndKeepsItsTapFro
     EXPECT_EQ(window.Property("card", "taps"), 1);
 }
 
+TEST_F(ImageButtonTest, ADisabledButtonKeepsItsTapFromTheCardUnderItAndRunsNothing) {
+    int runs = 0;
+    Show(R"(MouseArea {
+        id: root
+        objectName: "card"
+        property ICommand command
+        property int taps
+        width: 400; height: 100
+        onClicked: ++taps
+        Row {
+            ImageButtonEx {
+                objectName: "before"; canExecute: true
+                primaryImageSource: Icon.Clear; size: Device.Icon24; svgPadding: 5; description: "Before"
+            }
+            ImageButtonEx {
+                objectName: "button"; isEnabled: false; tapCommand: root.command
+                primaryImageSource: Icon.Clear; size: Device.Icon24; svgPadding: 5; description: "Clear"
+            }
+        }
+    })",
+         {{"command", Kept(MakeCommand([&] { ++runs; }))}});
+    QQuickItem* button = window.Find("button");
+    const auto expectEnabled = [&](bool enabled) {
+        const int before = runs;
+        window.Click(button);
+        window.DoubleClick(button);
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+        const QPoint middle = window.BoundsOf(button).center().toPoint();
+        QTest::touchEvent(&window.Window(), screen.get()).press(0, middle);
+        QTest::touchEvent(&window.Window(), screen.get()).release(0, middle);
+        EXPECT_EQ(runs, before + (enabled ? 4 : 0));
+        EXPECT_EQ(window.TabOrder().size(), enabled ? 2 : 1);
+        EXPECT_EQ(window.Property(button, "isActive").toBool(), enabled);
+        EXPECT_EQ(window.Property("card", "taps"), 0);
+    };
+
+    expectEnabled(false);
+    EXPECT_EQ(window.Property(button, "currentBackgroundColor").value<QColor>(), QColor(128, 128, 128));
+    window.Find("before")->forceActiveFocus(Qt::TabFocusReason);
+    window.PressKey(Qt::Key_Tab);
+    window.PressKey(Qt::Key_Return);
+    EXPECT_EQ(runs, 0);
+    button->setProperty("isEnabled", true);
+    expectEnabled(true);
+}
+
 TEST_F(ImageButtonTest, ShowsItsCaptionInEachLayout) {
     Show(R"(Flow {
         component Sample: ImageButtonEx {

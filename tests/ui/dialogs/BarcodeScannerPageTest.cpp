@@ -240,6 +240,9 @@ TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWh
     }
     ASSERT_NE(pump, nullptr);
     EXPECT_EQ(window_.TextOf(window_.Find("data", pump)), u"Circulation pump CP-7"_s);
+    // Formats go by the names that people know them by.
+    EXPECT_EQ(window_.TextOf(window_.Find("format", pump)), u"QR Code"_s);
+    EXPECT_EQ(window_.TextsIn("barcodeList").filter(u"EAN"_s), QStringList{u"EAN-13"_s});
     // Each delete button says which code it takes away.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window_.Find("delete", pump))->text(QAccessible::Name),
               u"Remove PUMP-7 from the list"_s);

@@ -171,8 +171,7 @@ TEST_P(CameraCaptureTest, WithoutACameraThePageSaysSoAndTheShutterTakesNothing) 
     EXPECT_FALSE(window_.Property("cameraMessage", "truncated").toBool()) << "a phone's width wraps it";
     EXPECT_FALSE(CanTake());
     window_.SaveInBothThemes("dialogs/camera-none-" + GetParam().Name);
-    window_.Click("shutter");
-    window_.Settle();
+    EXPECT_EQ(window_.PressTaker("shutter"), window_.Find("shutter")) << "nothing under it gets the tap";
     EXPECT_FALSE(photo.IsCompleted());
     window_.Click("close");
     EXPECT_EQ(Await(photo), nullptr);

@@ -14,5 +14,25 @@
     <message id="Scanner_Delete"><translation>从列表中移除 {0}</translation></message>
     <message id="Scanner_Codes"><translation>已扫描的代码</translation></message>
     <message id="BarcodeProcessingFailed"><translation>barcodeProcessing 函数中发生异常。请查看日志。</translation></message>
+    <message id="CodeFormat_AZTEC"><translation>Aztec</translation></message>
+    <message id="CodeFormat_CODABAR"><translation>Codabar</translation></message>
+    <message id="CodeFormat_CODE_39"><translation>Code 39</translation></message>
+    <message id="CodeFormat_CODE_93"><translation>Code 93</translation></message>
+    <message id="CodeFormat_CODE_128"><translation>Code 128</translation></message>
+    <message id="CodeFormat_DATA_MATRIX"><translation>Data Matrix</translation></message>
+    <message id="CodeFormat_EAN_8"><translation>EAN-8</translation></message>
+    <message id="CodeFormat_EAN_13"><translation>EAN-13</translation></message>
+    <message id="CodeFormat_ITF"><translation>ITF</translation></message>
+    <message id="CodeFormat_MAXICODE"><translation>MaxiCode</translation></message>
+    <message id="CodeFormat_PDF_417"><translation>PDF417</translation></message>
+    <message id="CodeFormat_QR_CODE"><translation>QR 码</translation></message>
+    <message id="CodeFormat_RSS_14"><translation>GS1 DataBar</translation></message>
+    <message id="CodeFormat_RSS_EXPANDED"><translation>GS1 DataBar Expanded</translation></message>
+    <message id="CodeFormat_UPC_A"><translation>UPC-A</translation></message>
+    <message id="CodeFormat_UPC_E"><translation>UPC-E</translation></message>
+    <message id="CodeFormat_UPC_EAN_EXTENSION"><translation>UPC/EAN 扩展码</translation></message>
+    <message id="CodeFormat_MSI"><translation>MSI</translation></message>
+    <message id="CodeFormat_PLESSEY"><translation>Plessey</translation></message>
+    <message id="CodeFormat_IMB"><translation>Intelligent Mail</translation></message>
 </context>
 </TS>

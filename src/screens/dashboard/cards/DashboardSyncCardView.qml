@@ -74,7 +74,7 @@ ShadowContentView {
         rightPadding: 0
         topPadding: 0
         bottomPadding: 0
-        enabled: root.viewModel.Enabled
+        isEnabled: root.viewModel.Enabled
         tapCommand: root.viewModel.Command
         caption: root.viewModel.CommandCaption
         captionFontFamily: Fonts.Bold

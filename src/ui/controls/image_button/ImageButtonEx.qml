@@ -19,6 +19,10 @@ T.AbstractButton {
     property var tapCommandParameter: root
     // False shows the disabled colours. A button that only has an `onClicked` sets this to true.
     property bool canExecute: tapCommand?.CanExecute ?? false
+    // False disables the button as a command that cannot run does: it keeps its taps from what lies under it. Views set
+    // this and never `enabled`, as an item that Qt disables lets a tap through to whatever lies beneath. A button's own
+    // `onClicked` checks `isActive`.
+    property bool isEnabled: true
 
     // The icon's size, and the space around it.
     property size size: Qt.size(0, 0)
@@ -62,7 +66,7 @@ T.AbstractButton {
     property color svgDisabledFillColor: "transparent"
     property bool isPrimaryFillColor: true
 
-    readonly property bool isActive: enabled && canExecute
+    readonly property bool isActive: enabled && isEnabled && canExecute
     readonly property color fillColor: !isActive ? svgDisabledFillColor
                                                  : isPrimaryFillColor ? svgFillColor : svgSecondaryFillColor
     readonly property alias currentBackgroundColor: fade.color
@@ -81,7 +85,7 @@ T.AbstractButton {
     focusPolicy: Qt.TabFocus
     // A control writes this whenever its `focusPolicy` changes, before it says so: this binding has the last word.
     // Qt keeps it true while the button has the focus, so it is asked again when the focus leaves.
-    activeFocusOnTab: activeFocus || canExecute && (focusPolicy & Qt.TabFocus) !== 0
+    activeFocusOnTab: activeFocus || isActive && (focusPolicy & Qt.TabFocus) !== 0
     Accessible.role: Accessible.Button
     // A control says it is focusable by its `focusPolicy` alone; Qt 6.4 has no disabled state to tell.
     Accessible.focusable: activeFocusOnTab
@@ -91,7 +95,7 @@ T.AbstractButton {
     // Qt reports the second of two quick taps only as a double click.
     onDoubleClicked: root.clicked()
     onClicked: {
-        if (!canExecute)
+        if (!isActive)
             return;
         fade.flash(svgTappedColor);
         tapCommand?.Execute(tapCommandParameter ?? root);

@@ -55,7 +55,7 @@ Rectangle {
         objectName: "shutter"
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height - Device.SafeInsets.bottom - height - 24
-        enabled: root.viewModel.CanTake
+        isEnabled: root.viewModel.CanTake
         primaryImageSource: Icon.Camera
         size: Device.Icon30
         svgPadding: Spacing.Gap20

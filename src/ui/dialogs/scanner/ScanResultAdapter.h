@@ -21,7 +21,7 @@ class ScanResultAdapter : public ObservableObject {
     /// What the script made of the code; the same text as the code where it made nothing else of it.
     DERIVED_PROPERTY(QString, Data, result_->Data)
     DERIVED_PROPERTY(bool, HasOwnData, result_->Data != result_->Code)
-    DERIVED_PROPERTY(QString, FormatName, NameOf(result_->Format))
+    DERIVED_PROPERTY(QString, FormatName, ReadableNameOf(result_->Format))
     /// The size of a headline, so that the drawing sits in a row of text.
     DERIVED_PROPERTY(int, ImageHeight, imageHeight_)
     DERIVED_PROPERTY(int, ImageWidth, 3 * imageHeight_)

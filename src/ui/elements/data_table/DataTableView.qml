@@ -179,14 +179,14 @@ Column {
                 objectName: "pageBack"
                 primaryImageSource: Icon.ChevronLeft
                 tapCommand: root.viewModel.Backward
-                enabled: root.viewModel.IsBackwardPossible
+                isEnabled: root.viewModel.IsBackwardPossible
                 description: Texts.general("DataTable_PreviousPage")
             }
             GrayRoundButton {
                 objectName: "pageForward"
                 primaryImageSource: Icon.ChevronRight
                 tapCommand: root.viewModel.Forward
-                enabled: root.viewModel.IsForwardPossible
+                isEnabled: root.viewModel.IsForwardPossible
                 description: Texts.general("DataTable_NextPage")
             }
         }

@@ -57,7 +57,6 @@ Item {
         x: root.width - width
         height: root.height
         visible: root.viewModel.UseBarcodeScanner
-        enabled: visible
         primaryImageSource: Icon.ScannerBarcode
         size: Device.Icon20
         layout: LayoutMode.CaptionNotShown

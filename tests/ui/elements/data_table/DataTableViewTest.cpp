@@ -17,6 +17,9 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     ShowElements({ViewModel()});
     QQuickItem* const table = window.Find("dataTableElement:parts");
     EXPECT_EQ(window.TextOf("rowsCaption"), "1-5 of 12");
+    EXPECT_FALSE(window.Property("pageBack", "isActive").toBool());
+    EXPECT_EQ(window.PressTaker("pageBack"), window.Find("pageBack")) << "nothing under it gets the tap";
+    EXPECT_EQ(window.TextOf("rowsCaption"), "1-5 of 12");
     EXPECT_EQ(window.TextOf(window.Find("c_kind_r_p1")), "Filter");
     EXPECT_EQ(window.TextsIn(window.Find("row.p2")).count("Error"), 1);
     EXPECT_EQ(window.TextsIn(table).count("Error"), 1);
@@ -32,7 +35,7 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
     EXPECT_TRUE(window.IsShown("row.p12"));
     EXPECT_FALSE(window.IsShown("row.p1")) << "only the current page has views";
     EXPECT_FALSE(window.Property("pageForward", "isActive").toBool());
-    window.Click("pageForward");
+    EXPECT_EQ(window.PressTaker("pageForward"), window.Find("pageForward"));
     EXPECT_EQ(window.TextOf("rowsCaption"), "11-12 of 12");
 
     // The table is wider than a phone: its end fades out until it is scrolled there.

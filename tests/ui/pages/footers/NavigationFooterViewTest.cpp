@@ -47,12 +47,13 @@ TEST_P(NavigationFooterViewTest, StepsThroughTheOptionsAndWrapsAroundWithRealCli
 
 TEST_P(NavigationFooterViewTest, WithoutACurrentOptionPreviousAndNextArePaleAndChangeNothing) {
     ShowFooter(Apply(QString(NavigationFooter).replace("currentItem", "noCurrentItem")));
+    SaveInBothThemes("navigation-pale-" + Form());
     const QColor pale = window.Styles().Colors()[ApplicationStyle::Neutral_Intensity300];
     for (const QString& step : {u"leftInnerAction"_s, u"rightInnerAction"_s}) {
         EXPECT_EQ(window.Property(step, "fillColor").value<QColor>(), pale) << step.toStdString();
-        // The phone's buttons are disabled as well.
-        EXPECT_EQ(window.Find(step)->isEnabled(), GetParam().Idiom == FormFactor::Desktop);
-        window.Click(step);
+        // The phone's buttons are disabled as well, and keep the tap from what lies under them.
+        EXPECT_EQ(window.Property(step, "isActive").toBool(), GetParam().Idiom == FormFactor::Desktop);
+        EXPECT_EQ(window.PressTaker(step), window.Find(step));
     }
     EXPECT_EQ(page->Updates, 0);
     EXPECT_EQ(window.Property("rightOuterAction", "fillColor").value<QColor>(),

@@ -63,7 +63,7 @@ Rectangle {
             NeutralButton {
                 objectName: "leftInnerAction"
                 Tracking.track: true
-                enabled: root.viewModel.LeftInnerButton.IsEnabled
+                isEnabled: root.viewModel.LeftInnerButton.IsEnabled
                 button: root.viewModel.LeftInnerButton
                 primaryImageSource: Icon.ChevronLeft
                 caption: Texts.general("Previous")
@@ -89,7 +89,7 @@ Rectangle {
 
             NeutralButton {
                 objectName: "rightInnerAction"
-                enabled: root.viewModel.RightInnerButton.IsEnabled
+                isEnabled: root.viewModel.RightInnerButton.IsEnabled
                 button: root.viewModel.RightInnerButton
                 primaryImageSource: Icon.ChevronRight
                 caption: Texts.general("Next")
