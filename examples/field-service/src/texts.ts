@@ -24,6 +24,7 @@ const english = {
         addAttachment: "Add", takePhoto: "Take a photo", addFile: "Add a file",
         attached: "%{title} is attached to the order.", photo: "Photo", files: "Files",
         noAttachments: "Nothing is attached to this order.",
+        missing: "The work order %{uid} is not on this device.",
         share: "Share", notOnDevice: "%{title} is not on this device yet.",
         filesClosedTitle: "This order is closed",
         filesClosed: "Its files can be opened, but no new ones can be attached.",
@@ -39,6 +40,7 @@ const english = {
     part: {
         title: "Add a part", kindTitle: "Kind", code: "Code", stock: "Stock", quantity: "Quantity", note: "Note", part: "Part",
         inStock: "%{count} in stock", tooMany: "Only %{count} are in stock.",
+        missing: "The part %{part} is not in the catalogue on this device.",
         kind: { AIR: "Air handling", ELE: "Electrical", HYD: "Hydraulics", REF: "Refrigeration" },
     },
     time: {
@@ -109,6 +111,7 @@ const german = {
         addAttachment: "Hinzufügen", takePhoto: "Foto aufnehmen", addFile: "Datei hinzufügen",
         attached: "%{title} hängt am Auftrag.", photo: "Foto", files: "Dateien",
         noAttachments: "An diesem Auftrag hängt nichts.",
+        missing: "Der Auftrag %{uid} ist nicht auf diesem Gerät.",
         share: "Teilen", notOnDevice: "%{title} ist noch nicht auf diesem Gerät.",
         filesClosedTitle: "Dieser Auftrag ist abgeschlossen",
         filesClosed: "Seine Dateien lassen sich öffnen, aber neue können nicht angehängt werden.",
@@ -124,6 +127,7 @@ const german = {
     part: {
         title: "Teil hinzufügen", kindTitle: "Art", code: "Nummer", stock: "Bestand", quantity: "Menge", note: "Notiz", part: "Teil",
         inStock: "%{count} auf Lager", tooMany: "Nur %{count} sind auf Lager.",
+        missing: "Das Teil %{part} ist nicht im Katalog auf diesem Gerät.",
         kind: { AIR: "Lüftung", ELE: "Elektrik", HYD: "Hydraulik", REF: "Kältetechnik" },
     },
     time: {

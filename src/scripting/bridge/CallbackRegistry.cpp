@@ -39,7 +39,7 @@ std::shared_ptr<NativeFunction> CallbackRegistry::GetCallback(const QString& id)
                                            id));
 }
 
-std::optional<Task<Value>> CallbackRegistry::AttachToPromise(JSValueRef promise) {
+std::optional<Task<Value>> CallbackRegistry::AttachToPromiseAsync(JSValueRef promise) {
     if (!JSValueIsObject(runtime_.Context(), promise))
         return std::nullopt;
 

@@ -23,7 +23,7 @@ public:
     std::shared_ptr<NativeFunction> GetCallback(const QString& id);
 
     /// Nothing when the value is no promise.
-    std::optional<Task<Value>> AttachToPromise(JSValueRef promise);
+    std::optional<Task<Value>> AttachToPromiseAsync(JSValueRef promise);
     /// Takes the wait out of the registry; nothing when it has ended already.
     std::optional<TaskCompletionSource<Value>> TakeWait(const QString& id);
 

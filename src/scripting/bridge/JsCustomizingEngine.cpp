@@ -36,7 +36,7 @@ JSValueRef JsCustomizingEngine::CallFunction(const IJsObject& target, const std:
 }
 
 Task<Value> JsCustomizingEngine::AwaitResultAsync(JSValueRef result) {
-    if (std::optional<Task<Value>> settled = callbacks_.AttachToPromise(result))
+    if (std::optional<Task<Value>> settled = callbacks_.AttachToPromiseAsync(result))
         return std::move(*settled);
     return TaskFromResult(values_.ToNative(result));
 }

@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="zh_CN">
 <context>
-    <message id="Feedback_Title"><translation>Feedback</translation></message>
+    <message id="Feedback_Title"><translation>反馈</translation></message>
     <message id="Feedback_ExtendedLog"><translation>扩展日志</translation></message>
     <message id="Feedback_Lbl"><translation>启用后，更多内部信息将写入日志。这有助于我们更好地分析问题。发送诊断报告时，此设置会自动关闭。</translation></message>
     <message id="Feedback_DiagnosticReportCaption"><translation>诊断报告</translation></message>

@@ -1,4 +1,5 @@
 import { queryBusinessObjectByFilterAsync, queryBusinessObjectsByTypeAsync, saveAsync } from "data/v1";
+import { t } from "localization/v1";
 
 export type OrderStatus = "scheduled" | "inProgress" | "completed" | "cancelled";
 
@@ -56,10 +57,14 @@ export async function overdueOrdersAsync(today: Date): Promise<any[]> {
         .executeAsync();
 }
 
-export async function orderAsync(uid: string): Promise<any | undefined> {
+/** The order of that uid; fails with a text for the technician when it is not on this device, as when the office
+ * has taken it away since the link to it was made. */
+export async function orderAsync(uid: string): Promise<any> {
     const [order] = await queryBusinessObjectByFilterAsync("Order")
         .where({ operator: "==", field: "Id", value: uid })
         .executeAsync();
+    if (!order)
+        throw new Error(t("order.missing", { uid }));
     return order;
 }
 

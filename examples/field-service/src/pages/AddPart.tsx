@@ -5,8 +5,8 @@ import { addPartAsync, orderAsync, partKind, partsCatalogueAsync } from "../mode
 export async function AddPart({ uid, partId }) {
     const [order, catalogue] = await Promise.all([orderAsync(uid), partsCatalogueAsync()]);
     const part = catalogue.find(candidate => candidate.Id === partId);
-    if (!order || !part)
-        throw new Error(`There is no part ${partId} for the work order ${uid} on this device.`);
+    if (!part)
+        throw new Error(t("part.missing", { part: partId }));
     // The technician may change the part here, finding it by its name, code or kind.
     const chosen = values => catalogue.find(candidate => candidate.Id === values.part?.value) ?? part;
     const options = () => catalogue.map(candidate => ({

@@ -14,8 +14,6 @@ async function readBankCardAsync() {
 /** Closes the order with a summary for the customer, signed by the customer and by the technician. */
 export async function CompleteOrder({ uid }) {
     const order = await orderAsync(uid);
-    if (!order)
-        throw new Error(`There is no work order ${uid} on this device.`);
     // The technician signs under the name of the sign-in; the customer's signer gives a name on the device.
     const technician = (await getUserPropertiesAsync()).userAttributes?.name ?? "";
     return (

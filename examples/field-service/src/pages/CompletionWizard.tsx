@@ -137,8 +137,6 @@ function reportStep(order: any) {
  * that the customer signs. Finish logs the time and closes the order with the customer's signature. */
 export async function CompletionWizard({ uid }, page) {
     const order = await orderAsync(uid);
-    if (!order)
-        throw new Error(`There is no work order ${uid} on this device.`);
     return (
         <wizardPage
             id="completionWizard"

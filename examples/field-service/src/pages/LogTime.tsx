@@ -4,8 +4,6 @@ import { logTimeAsync, orderAsync } from "../model/orders";
 /** Records travel or working time on the order, in steps of the configured length. */
 export async function LogTime({ uid, kind = "work", minutesPerTimeStep = 15 }) {
     const order = await orderAsync(uid);
-    if (!order)
-        throw new Error(`There is no work order ${uid} on this device.`);
     return (
         <editPage
             id="logTime"

@@ -291,8 +291,6 @@ function ChecklistTab({ order, catalogue }) {
  * to do next. */
 export async function OrderDetails({ uid, minutesPerTimeStep = 15 }) {
     const [order, catalogue] = await Promise.all([orderAsync(uid), partsCatalogueAsync()]);
-    if (!order)
-        throw new Error(`There is no work order ${uid} on this device.`);
     const start = async () => {
         await startWorkAsync(order);
         showSnackbar(t("order.started", { number: order.Number }));

@@ -130,40 +130,37 @@ Task<> ResponsiveLayoutGridController::ScrollAfterAsync(Task<> previous, std::fu
 }
 
 Task<> ResponsiveLayoutGridController::ScrollToElementByIdAsync(QString id) {
-    const auto viewModel =
-        co_await LoadViewModelAsync([&id](const ObservableObject& candidate) { return HasElementId(candidate, id); });
-    if (!viewModel) {
-        Log::LogDebug("ListController -> RunScrollToElementAsync -> ViewModel could not be found!");
-        throw InvalidOperationException(u"ViewModel for element with Id : '"_s + id + u"', could not be found!"_s);
-    }
-    const QString found = viewModel->property("Id").toString();
-    QQuickItem* view = co_await LoadViewAsync(viewModel);
-    if (!view) {
-        Log::LogInfo("ListController -> RunScrollToElementAsync: View could not found with id {}", found);
-        co_return;
-    }
-    Log::LogInfo("ListController -> RunScrollToElementAsync: View found with id {}, ready to scroll", found);
-    ScrollToElementAsync(view, ScrollToPosition::Center, true);
+    const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject&) { return true; });
+    if (element.View)
+        ScrollToElementAsync(element.View, ScrollToPosition::Center, true);
 }
 
 Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QString scrollToChild) {
-    const auto viewModel = co_await LoadViewModelAsync([&id](const ObservableObject& candidate) {
-        return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) && HasElementId(candidate, id);
+    const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject& candidate) {
+        return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) != nullptr;
+    });
+    if (!element.View)
+        co_return;
+    // The element first, so that its content is in the scene when it brings its child into view.
+    co_await RequestScrollAsync(element.View, ScrollToPosition::Center, false);
+    dynamic_cast<IViewModelScrollTheElement&>(*element.ViewModel).OnScrollTheElementEvent(scrollToChild);
+}
+
+Task<ResponsiveLayoutGridController::ElementView>
+ResponsiveLayoutGridController::FindElementViewAsync(QString id, std::function<bool(const ObservableObject&)> matches) {
+    const auto viewModel = co_await LoadViewModelAsync([&id, &matches](const ObservableObject& candidate) {
+        return HasElementId(candidate, id) && matches(candidate);
     });
     if (!viewModel) {
-        Log::LogDebug("ListController -> RunScrollToElementAsync -> ViewModel could not be found!");
+        Log::LogDebug("ListController: no view-model of the element {}", id);
         throw InvalidOperationException(u"ViewModel for element with Id : '"_s + id + u"', could not be found!"_s);
     }
-    const QString found = viewModel->property("Id").toString();
     QQuickItem* view = co_await LoadViewAsync(viewModel);
-    if (!view) {
-        Log::LogInfo("ListController -> RunScrollTheElementAsync: View could not found with id {}", found);
-        co_return;
-    }
-    Log::LogInfo("ListController -> RunScrollTheElementAsync: View found with id {}, ready to scroll", found);
-    // The element first, so that its content is in the scene when it brings its child into view.
-    co_await RequestScrollAsync(view, ScrollToPosition::Center, false);
-    dynamic_cast<IViewModelScrollTheElement&>(*viewModel).OnScrollTheElementEvent(scrollToChild);
+    if (view)
+        Log::LogInfo("ListController: the view of the element {} is found, ready to scroll", id);
+    else
+        Log::LogInfo("ListController: the element {} has no view yet", id);
+    co_return ElementView{.ViewModel = viewModel, .View = view};
 }
 
 Task<QQuickItem*> ResponsiveLayoutGridController::LoadViewAsync(std::shared_ptr<ObservableObject> viewModel) {
