@@ -23,7 +23,7 @@
 #include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
@@ -226,12 +226,12 @@ protected:
 };
 
 TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndResolvesWithTheFirstValidOne) {
-    js_.Load(uR"(var scanned = "not yet";
+    js_.Load(uR"(var scanned = "not yet", resolvedAt = 0;
         require('barcode/v1').scanBarcodeAsync({
             barcodeFormats: ["QR_CODE", "EAN_13"],
             barcodeProcessing: code => code === "WO-0000" ? { result: "invalid", errorMessage: "No such work order" }
                                                          : { result: "valid" },
-        }).then(code => scanned = code);)"_s);
+        }).then(code => { scanned = code; resolvedAt = Date.now(); });)"_s);
     OpenCamera();
     window_.Click("scanMode");
     Show(u"PART-77"_s, CodeFormat::CODE_128);
@@ -245,19 +245,20 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     window_.Settle();
     window_.SaveInBothThemes("dialogs/barcode-module-scan-" + GetParam().Name);
 
-    // The code comes after the code-scanned sound.
-    QElapsedTimer sound;
+    // The code comes after the code-scanned sound. The script notes when, so that the test's own waits, slow under the
+    // sanitizers, are not counted.
     const auto page = Page();
     Show(u"WO-1001"_s, CodeFormat::QR_CODE);
-    sound.start();
+    const qint64 shownAt = QDateTime::currentMSecsSinceEpoch();
     // Such a scan has no list of codes, so the view makes no entry of it, which would be drawn for nobody.
     WaitUntil([&] { return !page->Model()->Results().isEmpty(); });
     window_.Settle();
     EXPECT_EQ(ItemsNamed(window_.Window().contentItem(), u"scannedCode"_s), 0);
     WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"WO-1001"_s));
-    EXPECT_GE(sound.elapsed(), 1200);
-    EXPECT_LE(sound.elapsed(), 1300 + 1000);
+    const double afterShown = js_.Eval(u"resolvedAt"_s).AsDouble() - double(shownAt);
+    EXPECT_GE(afterShown, 1200);
+    EXPECT_LE(afterShown, 1300 + 1000);
     window_.WaitUntilGone("BarcodeScanner");
 
     // Closing gives undefined.
