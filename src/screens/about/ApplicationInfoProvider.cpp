@@ -18,6 +18,7 @@ QString ApplicationInfoProvider::Icon() const {
 }
 
 Task<std::shared_ptr<INavigationView>> ApplicationInfoProvider::GetViewAsync(NavigationUri) {
+    thread_.Check();
     // The page holds what it uses; the container only builds it.
     ComponentContainer container(repository_);
     const auto page = container.ResolveInstance<ApplicationInfoViewModel>();
