@@ -32,8 +32,10 @@ Task<std::shared_ptr<INavigationView>> ApplicationInfoProvider::GetViewAsync(Nav
 }
 
 const ApplicationInfoProvider::Options& ApplicationInfoProvider::GetOptionsOnce() const {
-    std::call_once(optionsRead_, [this] { options_ = getOptions_(); });
-    return options_;
+    thread_.Check();
+    if (!options_)
+        options_ = getOptions_();
+    return *options_;
 }
 
 } // namespace Korvid
