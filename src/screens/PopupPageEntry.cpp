@@ -11,6 +11,7 @@ QList<std::shared_ptr<IMainMenuItem>> PopupPageEntry::MenuItems() const {
 }
 
 Task<> PopupPageEntry::ShowDialogAsync() {
+    thread_.Check();
     return Service::Navigation->NavigateToAsync(NavigationUriBuilder(page_).Create());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/menu/IMainMenuProvider.h"
 #include "navigation/views/IMainViewContentProvider.h"
 
@@ -28,6 +29,8 @@ public:
 protected:
     PopupPageEntry(QString id, int position, NavigationPageType page)
         : id_(std::move(id)), position_(position), page_(page) {}
+
+    const ThreadAffinity thread_;
 
 private:
     const QString id_;

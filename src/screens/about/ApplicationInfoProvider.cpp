@@ -18,6 +18,7 @@ QString ApplicationInfoProvider::Icon() const {
 }
 
 Task<std::shared_ptr<INavigationView>> ApplicationInfoProvider::GetViewAsync(NavigationUri) {
+    thread_.Check();
     // The page holds what it uses; the container only builds it.
     ComponentContainer container(repository_);
     const auto page = container.ResolveInstance<ApplicationInfoViewModel>();
@@ -31,8 +32,10 @@ Task<std::shared_ptr<INavigationView>> ApplicationInfoProvider::GetViewAsync(Nav
 }
 
 const ApplicationInfoProvider::Options& ApplicationInfoProvider::GetOptionsOnce() const {
-    std::call_once(optionsRead_, [this] { options_ = getOptions_(); });
-    return options_;
+    thread_.Check();
+    if (!options_)
+        options_ = getOptions_();
+    return *options_;
 }
 
 } // namespace Korvid

@@ -4,7 +4,7 @@
 #include "screens/PopupPageEntry.h"
 
 #include <functional>
-#include <mutex>
+#include <optional>
 
 namespace Quillmark {
 class ComponentRepository;
@@ -50,8 +50,7 @@ private:
 
     ComponentRepository& repository_;
     const GetOptions getOptions_;
-    mutable std::once_flag optionsRead_;
-    mutable Options options_;
+    mutable std::optional<Options> options_;
 };
 
 } // namespace Korvid

@@ -12,6 +12,7 @@
 namespace Korvid {
 
 Task<> ViewerProvider::ShowAttachmentAsync(std::shared_ptr<IAttachmentHandler> handler, QString title, bool isModal) {
+    thread_.Check();
     if (isModal)
         return CreatePageAsync(std::move(handler), std::move(title));
     NavigationUriBuilder builder(NavigationPageType::AttachmentViewer);
@@ -21,6 +22,7 @@ Task<> ViewerProvider::ShowAttachmentAsync(std::shared_ptr<IAttachmentHandler> h
 }
 
 Task<std::shared_ptr<INavigationView>> ViewerProvider::GetViewAsync(NavigationUri uri) {
+    thread_.Check();
     const QString uid = NavigationUriViewer::GetAttachmentUid(uri);
     const AttachmentHandlerList handlers = co_await attachmentManager_->GetAttachmentHandlersAsync({uid});
     auto handler = DbC::AssureNotNull(handlers.empty() ? nullptr : handlers.front(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/views/IMainViewContentProvider.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "script_api/files/IViewerProvider.h"
@@ -31,6 +32,7 @@ private:
                                                             bool isNativeNavigation);
 
     const std::shared_ptr<IAttachmentManager> attachmentManager_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

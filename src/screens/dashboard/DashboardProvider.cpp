@@ -32,11 +32,13 @@ QString DashboardProvider::Icon() const {
 }
 
 Task<> DashboardProvider::ShowDialogAsync() {
+    thread_.Check();
     return Service::Navigation->NavigateToRootAsync(NavigationUriBuilder(NavigationPageType::Dashboard).Create(),
                                                     std::nullopt, false);
 }
 
 Task<std::shared_ptr<INavigationView>> DashboardProvider::GetViewAsync(NavigationUri) {
+    thread_.Check();
     // The page holds what it uses; the container only builds it.
     ComponentContainer container(repository_);
     const auto model = container.ResolveInstance<IDashboardModel>();

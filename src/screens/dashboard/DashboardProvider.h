@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/menu/IMainMenuProvider.h"
 #include "navigation/views/IMainViewContentProvider.h"
 
@@ -40,6 +41,7 @@ public:
 
 private:
     ComponentRepository& repository_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

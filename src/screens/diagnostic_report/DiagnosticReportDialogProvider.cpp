@@ -24,6 +24,7 @@ DiagnosticReportDialogProvider::DiagnosticReportDialogProvider(
       applicationInfo_(std::move(applicationInfo)) {}
 
 Task<> DiagnosticReportDialogProvider::ShowDialogAsync(ErrorDetails error, bool demandUserDescription) {
+    thread_.Check();
     DiagnosticReportPageServices services = services_;
     services.Versions = VersionUtility::GetVersionInfo(applicationInfo_);
     const auto page = Make<DiagnosticReportPage>(std::move(services), std::move(error), demandUserDescription);

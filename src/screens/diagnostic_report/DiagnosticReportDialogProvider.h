@@ -3,6 +3,7 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "foundation/records/IApplicationInfoDetailsProvider.h"
 #include "foundation/telemetry/IDiagnosticReportDialogProvider.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "screens/diagnostic_report/DiagnosticReportPage.h"
 #include "screens/html_viewer/IHtmlViewerDialogProvider.h"
 #include "script_api/files/IViewerProvider.h"
@@ -33,6 +34,7 @@ public:
 private:
     DiagnosticReportPageServices services_;
     const std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>> applicationInfo_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -12,6 +12,7 @@ QString FeedbackProvider::Icon() const {
 }
 
 Task<std::shared_ptr<INavigationView>> FeedbackProvider::GetViewAsync(NavigationUri) {
+    thread_.Check();
     co_return std::make_shared<ViewModelNavigationView>(u"FeedbackPage"_s, Make<FeedbackViewModel>(), true);
 }
 

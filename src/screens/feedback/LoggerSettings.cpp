@@ -33,6 +33,7 @@ LoggerSettings::LoggerSettings(std::shared_ptr<ISettingsStorageProvider> setting
     : settings_(std::move(settings)), notifications_(std::move(notifications)), clock_(std::move(clock)) {}
 
 void LoggerSettings::SetIsExtendedLogEnabled(bool value) {
+    thread_.Check();
     if (value == isExtendedLogEnabled_.Get())
         return;
     if (value) {
@@ -53,6 +54,7 @@ void LoggerSettings::SetIsExtendedLogEnabled(bool value) {
 }
 
 void LoggerSettings::RemoveNotification() {
+    thread_.Check();
     if (notifications_)
         notifications_->DisposeNotification(notificationIdTick_);
     notificationIdTick_ = 0;
@@ -76,6 +78,7 @@ void LoggerSettings::ShowNotification() {
 }
 
 Task<> LoggerSettings::NotifyApplicationStartupFinishedAsync() {
+    thread_.Check();
     try {
         Service::LoggerSettings.Set(shared_from_this());
         const std::optional<LoggerSettingsOptions> stored =

@@ -3,6 +3,7 @@
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "foundation/values/Value.h"
 #include "framework/observables/Observable.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <memory>
 
@@ -38,7 +39,10 @@ public:
     /// nothing.
     void SetIsExtendedLogEnabled(bool value);
 
-    qint32 NotificationIdTick() const { return notificationIdTick_; }
+    qint32 NotificationIdTick() const {
+        thread_.Check();
+        return notificationIdTick_;
+    }
     /// Removes the notification that is shown, if any.
     void RemoveNotification();
 
@@ -53,6 +57,7 @@ private:
     const std::shared_ptr<IDateTimeService> clock_;
     Quillmark::Observable<bool> isExtendedLogEnabled_{false};
     qint32 notificationIdTick_ = 0;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

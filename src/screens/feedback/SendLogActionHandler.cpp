@@ -8,6 +8,7 @@ namespace Korvid {
 
 Task<> SendLogActionHandler::HandleAsync(std::shared_ptr<IReattachedSystemNotification>, QString,
                                          std::optional<ConversationDataContainer>) {
+    thread_.Check();
     return Service::ComponentProvider->ResolveInstance<IDiagnosticReportDialogProvider>()->ShowDialogAsync({}, false);
 }
 

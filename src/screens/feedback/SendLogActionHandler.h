@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/notifications/INotificationProvider.h"
 
 namespace Korvid {
@@ -13,6 +14,9 @@ public:
     QString Name() const override { return QString::fromLatin1(HandlerName); }
     Task<> HandleAsync(std::shared_ptr<IReattachedSystemNotification> notification, QString data,
                        std::optional<ConversationDataContainer> conversation) override;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

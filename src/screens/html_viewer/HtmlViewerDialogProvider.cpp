@@ -10,6 +10,7 @@
 namespace Korvid {
 
 Task<> HtmlViewerDialogProvider::ShowHtmlViewerDialogAsync(QString content, QString caption) {
+    thread_.Check();
     // A page of the navigation would open unseen beneath a modal page, such as the diagnostic report's.
     const bool isAboveModalPage = Service::NavigationHelper.IsSet() && Service::NavigationHelper->CurrentPage();
     const auto viewer = Make<HtmlViewerViewModel>(std::move(content), std::move(caption), isAboveModalPage);

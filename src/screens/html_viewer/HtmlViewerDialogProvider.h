@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "screens/html_viewer/IHtmlViewerDialogProvider.h"
 
 namespace Korvid {
@@ -8,6 +9,9 @@ namespace Korvid {
 class HtmlViewerDialogProvider final : public IHtmlViewerDialogProvider {
 public:
     Task<> ShowHtmlViewerDialogAsync(QString content, QString caption) override;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -23,6 +23,7 @@ NavigationUri ErrorPageFor(std::exception_ptr error) {
 } // namespace
 
 Task<> OnlinePageProvider::ShowOnlinePageAsync(QUrl uri, QString title, bool showAsRoot) {
+    thread_.Check();
     NavigationUriBuilder builder(NavigationPageType::OnlinePage);
     NavigationUriOnlinePage::SetTitle(builder, title);
     NavigationUriOnlinePage::SetUri(builder, uri);
@@ -52,6 +53,7 @@ Task<> OnlinePageProvider::OpenErrorPageForInvalidUriAsync(std::shared_ptr<INavi
 }
 
 Task<> OnlinePageProvider::ShowOnlinePageInSystemBrowserAsync(QUrl uri) {
+    thread_.Check();
     const std::optional<QUrl> base = co_await pages_.Authentication->GetBackendWebPageBaseUrlAsync();
     std::exception_ptr failure;
     try {
@@ -67,6 +69,7 @@ Task<> OnlinePageProvider::ShowOnlinePageInSystemBrowserAsync(QUrl uri) {
 }
 
 Task<std::shared_ptr<INavigationView>> OnlinePageProvider::GetViewAsync(NavigationUri uri) {
+    thread_.Check();
     const std::optional<QUrl> base = co_await pages_.Authentication->GetBackendWebPageBaseUrlAsync();
     OnlinePageUri page(base.value_or(QUrl()), NavigationUriOnlinePage::GetUri(uri));
     const auto viewModel = Make<OnlinePageViewModel>(pages_, std::move(page), NavigationUriOnlinePage::GetTitle(uri));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/online/IOnlinePageProvider.h"
 #include "navigation/views/IMainViewContentProvider.h"
 #include "screens/online_page/OnlinePageViewModel.h"
@@ -25,6 +26,7 @@ public:
 
 private:
     const OnlinePageViewModel::Dependencies pages_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -7,6 +7,7 @@
 namespace Korvid {
 
 Task<> OnlinePageSystemBrowserManager::OpenAsync(OnlinePageUri uri) {
+    thread_.Check();
     return BrowserHandOver::OpenOrShowErrorAsync(navigation_, OpenInBrowserAsync(std::move(uri)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "screens/online_page/IOnlinePageSystemBrowserManager.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ private:
     const std::shared_ptr<ISystemBrowser> browser_;
     // Weak: the navigation keeps the page provider that keeps this.
     const std::weak_ptr<INavigationManager> navigation_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -12,6 +12,7 @@ OnlinePageWebViewAdapter::~OnlinePageWebViewAdapter() {
 }
 
 void OnlinePageWebViewAdapter::componentComplete() {
+    thread_.Check();
     if (!webView_ || !model_)
         return;
     ConnectWebView();
@@ -76,20 +77,24 @@ void OnlinePageWebViewAdapter::UpdateNavigation() {
 }
 
 void OnlinePageWebViewAdapter::Reload() {
+    thread_.Check();
     if (webView_)
         webView_->Reload();
 }
 
 void OnlinePageWebViewAdapter::Load(const QUrl& uri) {
+    thread_.Check();
     if (webView_)
         webView_->Load(uri);
 }
 
 bool OnlinePageWebViewAdapter::GoBack() {
+    thread_.Check();
     return webView_ && webView_->GoBack();
 }
 
 bool OnlinePageWebViewAdapter::GoForward() {
+    thread_.Check();
     return webView_ && webView_->GoForward();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "screens/online_page/IOnlinePageView.h"
 #include "screens/online_page/OnlinePageViewModel.h"
 #include "ui/web/HybridWebView.h"
@@ -33,9 +34,18 @@ public:
     void Load(const QUrl& uri) override;
     bool GoBack() override;
     bool GoForward() override;
-    QList<QUrl>& NavigationRedirectHistory() override { return history_; }
-    bool WaitForClearRedirectHistory() const override { return waitForClearHistory_; }
-    void SetWaitForClearRedirectHistory(bool wait) override { waitForClearHistory_ = wait; }
+    QList<QUrl>& NavigationRedirectHistory() override {
+        thread_.Check();
+        return history_;
+    }
+    bool WaitForClearRedirectHistory() const override {
+        thread_.Check();
+        return waitForClearHistory_;
+    }
+    void SetWaitForClearRedirectHistory(bool wait) override {
+        thread_.Check();
+        waitForClearHistory_ = wait;
+    }
 
 private:
     void ConnectWebView();
@@ -48,6 +58,7 @@ private:
     bool waitForClearHistory_ = false;
     bool canGoBack_ = false;
     bool canGoForward_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -12,6 +12,7 @@ PackageViews::~PackageViews() {
 }
 
 std::shared_ptr<ObservableObject> PackageViews::DownloadView(const AuthenticationUser& user) {
+    thread_.Check();
     if (auto shown = download_.lock(); shown && !shown->IsClosed())
         return shown;
     auto view = Make<DownloadViewModel>(user.FirstName, user.DescriptionOfSelectedAuthenticationEnvironment);
@@ -22,11 +23,13 @@ std::shared_ptr<ObservableObject> PackageViews::DownloadView(const Authenticatio
 
 std::shared_ptr<ObservableObject> PackageViews::PreDownloadPrompt(std::optional<qint64> size,
                                                                   std::function<Task<>()> onContinue) {
+    thread_.Check();
     CloseDownloadView();
     return Make<PreDownloadPromptViewModel>(size, std::move(onContinue));
 }
 
 std::shared_ptr<ObservableObject> PackageViews::ErrorView(PackageError error, PackageErrorActions actions) {
+    thread_.Check();
     CloseDownloadView();
     return Make<DownloadErrorViewModel>(std::move(error), std::move(actions));
 }
@@ -39,6 +42,7 @@ PackageViews::HotReloadStatusBar(const std::shared_ptr<HotReloadStatusModel>& st
 }
 
 void PackageViews::CloseDownloadView() {
+    thread_.Check();
     if (const auto shown = download_.lock())
         shown->NotifyClosed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "packages/IPackageViews.h"
 
 namespace Korvid {
@@ -25,6 +26,7 @@ private:
     void CloseDownloadView();
 
     std::weak_ptr<DownloadViewModel> download_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -17,6 +17,7 @@ QString SettingsPageProvider::Icon() const {
 }
 
 Task<std::shared_ptr<INavigationView>> SettingsPageProvider::GetViewAsync(NavigationUri) {
+    thread_.Check();
     const auto page = Make<SettingsPageViewModel>(telemetry_);
     page->Caption = Caption();
     co_return std::make_shared<ViewModelNavigationView>(QString(), page, true);

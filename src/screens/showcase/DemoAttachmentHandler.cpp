@@ -32,6 +32,7 @@ DemoAttachmentHandler::~DemoAttachmentHandler() {
 }
 
 void DemoAttachmentHandler::StartTransfer() {
+    thread_.Check();
     hasStarted_ = true;
     record_->SetLastReportedQueuePosition(sample_.QueuePosition.value_or(DefaultQueuePosition));
     const CancellationSource stop = CancellationSource::Linked({stop_, ended_.Token()});

@@ -2,6 +2,7 @@
 
 #include "attachments/handlers/AttachmentHandler.h"
 #include "framework/tasks/Cancellation.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <chrono>
 
@@ -61,6 +62,7 @@ private:
     CancellationSource ended_;
     bool hasStarted_ = false;
     Subscription startClicked_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -44,6 +44,7 @@ void DemoSnackbars::ShowFirstMessages() {
 }
 
 void DemoSnackbars::Tick() {
+    thread_.Check();
     models_[2]->ShowMessage(SingleModeText(), false);
     // Each pair message is followed by a single one, and the other way round.
     if (models_[3]->Mode() == SnackbarMessageMode::SingleMessage)

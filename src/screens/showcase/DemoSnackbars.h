@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/controls/snackbar/SnackbarViewModel.h"
 
 #include <array>
@@ -18,7 +19,10 @@ public:
     explicit DemoSnackbars(CancellationToken stop);
 
     /// `number` from 1 to 5.
-    const std::shared_ptr<SnackbarViewModel>& Snackbar(int number) const { return viewModels_.at(number - 1); }
+    const std::shared_ptr<SnackbarViewModel>& Snackbar(int number) const {
+        thread_.Check();
+        return viewModels_.at(number - 1);
+    }
 
 private:
     void ShowFirstMessages();
@@ -27,6 +31,7 @@ private:
 
     std::array<std::shared_ptr<SnackbarModel>, Count> models_;
     std::array<std::shared_ptr<SnackbarViewModel>, Count> viewModels_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

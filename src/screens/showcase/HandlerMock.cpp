@@ -3,6 +3,7 @@
 namespace Korvid {
 
 Task<> HandlerMock::StartDownloadAsync(std::shared_ptr<AttachmentHandler>) {
+    thread_.Check();
     StartDownloadClicked.Raise();
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "attachments/handlers/IAttachmentManagerInternal.h"
 #include "framework/events/Event.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -15,6 +16,9 @@ public:
     Task<> StartDownloadAsync(std::shared_ptr<AttachmentHandler> handler) override;
     void StopDownload(AttachmentHandler&) override {}
     Task<> UpdateAttachmentHandlerAsync(std::shared_ptr<AttachmentHandler>) override { return {}; }
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -30,6 +30,7 @@ QString NativeDemoProvider::Icon() const {
 }
 
 Task<> NativeDemoProvider::ShowDialogAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     // The page keeps its view and view-model; the container goes when the opening ends, also when it fails.
     ComponentContainer container(repository_);

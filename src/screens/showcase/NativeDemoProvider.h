@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/menu/IMainMenuProvider.h"
 
 #include <memory>
@@ -39,6 +40,7 @@ public:
 
 private:
     ComponentRepository& repository_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -12,6 +12,7 @@ constexpr int MoveDurationMs = 200;
 } // namespace
 
 void ResponsiveGridLayoutAttached::SetLayoutData(const ResponsiveGridLayoutData& layoutData) {
+    thread_.Check();
     if (layoutData == layoutData_)
         return;
     layoutData_ = layoutData;
@@ -22,6 +23,7 @@ void ResponsiveGridLayoutAttached::SetLayoutData(const ResponsiveGridLayoutData&
 }
 
 void ResponsiveGridLayoutAttached::SetIsNearViewport(bool isNear) {
+    thread_.Check();
     if (isNear == isNearViewport_)
         return;
     isNearViewport_ = isNear;
@@ -53,6 +55,7 @@ void ResponsiveGridLayout::SetResponsiveGridLayoutData(QQuickItem& child, const 
 }
 
 void ResponsiveGridLayout::SetIsUpdatingLayoutData(bool isUpdating) {
+    thread_.Check();
     if (isUpdating == isUpdatingLayoutData_)
         return;
     isUpdatingLayoutData_ = isUpdating;
@@ -62,6 +65,7 @@ void ResponsiveGridLayout::SetIsUpdatingLayoutData(bool isUpdating) {
 }
 
 void ResponsiveGridLayout::InvalidateLayout() {
+    thread_.Check();
     if (isUpdatingLayoutData_)
         return;
     layoutDataCache_.clear();

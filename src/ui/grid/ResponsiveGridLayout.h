@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/grid/GridGeometry.h"
 #include "ui/theme/layouts/SpacedLayout.h"
 
@@ -37,6 +38,7 @@ Q_SIGNALS:
 private:
     ResponsiveGridLayoutData layoutData_;
     bool isNearViewport_ = true;
+    const ThreadAffinity thread_;
 };
 
 /// A tab's section headers and cards in 4, 8 or 12 equal columns by width class, each below whatever already

@@ -13,6 +13,7 @@ HybridWebView::HybridWebView(QQuickItem* parent) : QQuickItem(parent) {}
 HybridWebView::~HybridWebView() = default;
 
 void HybridWebView::SetUri(const QUrl& uri) {
+    thread_.Check();
     if (uri_ == uri)
         return;
     uri_ = uri;
@@ -22,6 +23,7 @@ void HybridWebView::SetUri(const QUrl& uri) {
 }
 
 void HybridWebView::SetSource(const WebViewSource& source) {
+    thread_.Check();
     if (source_ == source)
         return;
     source_ = source;
@@ -31,6 +33,7 @@ void HybridWebView::SetSource(const WebViewSource& source) {
 }
 
 void HybridWebView::SetCookies(std::shared_ptr<CookieContainer> cookies) {
+    thread_.Check();
     if (cookies_ == cookies)
         return;
     cookies_ = std::move(cookies);
@@ -38,6 +41,7 @@ void HybridWebView::SetCookies(std::shared_ptr<CookieContainer> cookies) {
 }
 
 void HybridWebView::CallJsFunction(const QString& name, const ValueList& arguments) {
+    thread_.Check();
     QStringList texts;
     for (const Value& argument : arguments)
         texts.append(ToJsonString(argument));
@@ -45,16 +49,19 @@ void HybridWebView::CallJsFunction(const QString& name, const ValueList& argumen
 }
 
 void HybridWebView::InjectJavaScript(QString script) {
+    thread_.Check();
     if (renderer_)
         renderer_->Inject(script.replace(u'\r', u' ').replace(u'\n', u' '));
 }
 
 void HybridWebView::LoadContent(const QString& html) {
+    thread_.Check();
     if (renderer_)
         renderer_->LoadSource(WebViewSource::FromHtml(html));
 }
 
 void HybridWebView::Load(const QUrl& uri) {
+    thread_.Check();
     if (renderer_)
         renderer_->Load(uri);
     if (std::exchange(uri_, uri) != uri)
@@ -62,19 +69,23 @@ void HybridWebView::Load(const QUrl& uri) {
 }
 
 void HybridWebView::Reload() {
+    thread_.Check();
     if (renderer_)
         renderer_->Reload();
 }
 
 bool HybridWebView::CanGoBack() const {
+    thread_.Check();
     return renderer_ && renderer_->CanGoBack();
 }
 
 bool HybridWebView::CanGoForward() const {
+    thread_.Check();
     return renderer_ && renderer_->CanGoForward();
 }
 
 bool HybridWebView::GoBack() {
+    thread_.Check();
     if (!CanGoBack())
         return false;
     renderer_->GoBack();
@@ -82,6 +93,7 @@ bool HybridWebView::GoBack() {
 }
 
 bool HybridWebView::GoForward() {
+    thread_.Check();
     if (!CanGoForward())
         return false;
     renderer_->GoForward();
@@ -89,6 +101,7 @@ bool HybridWebView::GoForward() {
 }
 
 void HybridWebView::componentComplete() {
+    thread_.Check();
     QQuickItem::componentComplete();
     try {
         renderer_ = WebRendererLibrary::CreateRenderer(*this);
@@ -121,6 +134,7 @@ bool HybridWebView::UsesApplicationCookies() const {
 }
 
 void HybridWebView::UseApplicationCookies(bool use) {
+    thread_.Check();
     SetCookies(use ? Service::HttpClientProvider->GetCookieContainer() : nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/web/ShouldOverrideUrlLoadingEventArgs.h"
 #include "ui/web/WebViewSource.h"
 #include "ui/web/bridge/WebBridge.h"
@@ -125,6 +126,9 @@ private:
     std::shared_ptr<CookieContainer> cookies_;
     WebBridge bridge_;
     std::unique_ptr<IWebViewRenderer> renderer_;
+
+protected:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -8,6 +8,7 @@
 namespace Korvid {
 
 void HybridWebViewWithFileLoading::SetFileUri(const QString& path) {
+    thread_.Check();
     if (fileUri_ == path)
         return;
     fileUri_ = path;
@@ -16,6 +17,7 @@ void HybridWebViewWithFileLoading::SetFileUri(const QString& path) {
 }
 
 void HybridWebViewWithFileLoading::OnLoadFinished(const QUrl& uri) {
+    thread_.Check();
     const bool isFileDue = std::exchange(isFilePending_, false);
     HybridWebView::OnLoadFinished(uri);
     if (isFileDue)
@@ -23,6 +25,7 @@ void HybridWebViewWithFileLoading::OnLoadFinished(const QUrl& uri) {
 }
 
 std::optional<LocalContent::Response> HybridWebViewWithFileLoading::OnFileRequested(const QString& path) {
+    thread_.Check();
     // The page may be an attachment that anyone wrote.
     if (path.isEmpty() || path != fileUri_)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "ui/web/WebRendererLibrary.h"
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/files/SiblingLibrary.h"
 
 #include <QOpenGLContext>
@@ -40,6 +41,8 @@ CreateWebViewRenderer LoadLibrary() {
 } // namespace
 
 std::unique_ptr<IWebViewRenderer> WebRendererLibrary::CreateRenderer(HybridWebView& view) {
+    static const ThreadAffinity thread{ThreadAffinity::FirstUse{}};
+    thread.Check();
     static const CreateWebViewRenderer create = LoadLibrary();
     return std::unique_ptr<IWebViewRenderer>(create(view));
 }

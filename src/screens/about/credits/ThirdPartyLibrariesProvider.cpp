@@ -10,6 +10,7 @@
 namespace Korvid {
 
 Task<> ThirdPartyLibrariesDialogProvider::ShowThirdPartyLibrariesDialogAsync() {
+    thread_.Check();
     std::shared_ptr<ThirdPartyLibrariesViewModel> page;
     {
         // The page holds what it uses, so the next opening builds it anew.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "screens/about/credits/IThirdPartyLibrariesProvider.h"
 
 namespace Quillmark {
@@ -32,6 +33,7 @@ public:
 
 private:
     ComponentRepository& repository_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -12,14 +12,17 @@ TelemetryPopupProvider::TelemetryPopupProvider(std::shared_ptr<ITelemetryManager
     : telemetry_(std::move(telemetry)), settings_(std::move(settings)) {}
 
 Task<> TelemetryPopupProvider::ShowCrashReportAsync() {
+    thread_.Check();
     co_await TelemetryConsentViewModel::CrashReport(telemetry_)->ShowAsync(true);
 }
 
 Task<> TelemetryPopupProvider::ShowDataAnalyticsConsentAsync() {
+    thread_.Check();
     co_await TelemetryConsentViewModel::UsageStatistics(telemetry_)->ShowAsync(true);
 }
 
 Task<> TelemetryPopupProvider::ShowTelemetryPopupAsync() {
+    thread_.Check();
     using States = TelemetryFlag::TelemetryStates;
     const auto telemetry = telemetry_;
     const auto settings = settings_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ public:
 private:
     const std::shared_ptr<ITelemetryManager> telemetry_;
     const std::shared_ptr<ISettingsStorageProvider> settings_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

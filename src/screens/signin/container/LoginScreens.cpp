@@ -13,6 +13,7 @@ LoginScreens::LoginScreens(std::shared_ptr<LoginUiHost> host, Options options)
     : host_(std::move(host)), options_(std::move(options)) {}
 
 Task<LoginOption> LoginScreens::ShowProviderSelectionAsync(ProviderSelectionScreen screen, CancellationToken token) {
+    thread_.Check();
     const TaskCompletionSource<LoginOption> choice;
     choice.CancelOn(token);
     co_await host_->ShowLoginUiAsync(Make<ProviderSelectionViewModel>(
@@ -22,11 +23,13 @@ Task<LoginOption> LoginScreens::ShowProviderSelectionAsync(ProviderSelectionScre
 }
 
 Task<> LoginScreens::ShowWaitingForLoginAsync() {
+    thread_.Check();
     return host_->ShowLoginUiAsync(Make<WaitingForLoginUiViewModel>());
 }
 
 Task<std::optional<AuthenticationEnvironment>>
 LoginScreens::ShowEnvironmentSelectionAsync(EnvironmentSelectionScreen screen, CancellationToken token) {
+    thread_.Check();
     const TaskCompletionSource<std::optional<AuthenticationEnvironment>> choice;
     choice.CancelOn(token);
     co_await host_->ShowLoginUiAsync(
@@ -38,6 +41,7 @@ LoginScreens::ShowEnvironmentSelectionAsync(EnvironmentSelectionScreen screen, C
 }
 
 Task<> LoginScreens::ShowErrorAsync(ErrorScreen screen, CancellationToken token) {
+    thread_.Check();
     const TaskCompletionSource<> retried;
     retried.CancelOn(token);
     std::function<void()> retry;

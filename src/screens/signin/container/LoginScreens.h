@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/login/ILoginScreens.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <functional>
 
@@ -33,6 +34,7 @@ public:
 private:
     const std::shared_ptr<LoginUiHost> host_;
     const Options options_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

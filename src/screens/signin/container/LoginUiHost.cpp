@@ -7,6 +7,7 @@
 namespace Korvid {
 
 Task<> LoginUiHost::ShowLoginUiAsync(std::shared_ptr<ObservableObject> content) {
+    thread_.Check();
     std::shared_ptr<LoginUiContainer> container = container_;
     if (!container) {
         container = container_ = Make<LoginUiContainer>();
@@ -27,6 +28,7 @@ Task<> LoginUiHost::ShowLoginUiAsync(std::shared_ptr<ObservableObject> content) 
 }
 
 void LoginUiHost::HideLoginUi() {
+    thread_.Check();
     if (const auto container = std::exchange(container_, nullptr))
         container->Hide();
 }

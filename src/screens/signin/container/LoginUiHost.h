@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <memory>
 
@@ -23,10 +24,14 @@ public:
     void HideLoginUi();
 
     /// Null while the overlay is not shown.
-    std::shared_ptr<LoginUiContainer> Container() const { return container_; }
+    std::shared_ptr<LoginUiContainer> Container() const {
+        thread_.Check();
+        return container_;
+    }
 
 private:
     std::shared_ptr<LoginUiContainer> container_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

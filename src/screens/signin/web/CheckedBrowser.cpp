@@ -12,6 +12,7 @@ bool IsBlank(const QUrl& address) {
 } // namespace
 
 Task<BrowserResult> CheckedBrowser::InvokeAsync(BrowserOptions options, CancellationToken token) {
+    thread_.Check();
     if (IsBlank(options.StartUrl))
         throw ArgumentException(u"Missing StartUrl"_s);
     if (IsBlank(options.EndUrl))

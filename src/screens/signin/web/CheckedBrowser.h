@@ -1,6 +1,7 @@
 #pragma once
 
 #include "auth/browser/IAuthenticationBrowser.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -18,6 +19,7 @@ protected:
 
 private:
     Task<BrowserResult> GuardedCoreAsync(BrowserOptions options, CancellationToken token);
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -10,6 +10,7 @@ WebAuthenticationPageProvider::WebAuthenticationPageProvider(std::shared_ptr<ISy
 
 Task<BrowserResult> WebAuthenticationPageProvider::GetCurrentCallbackResultAsync(QUrl startUri, QUrl endUri,
                                                                                  CancellationToken token) {
+    thread_.Check();
     if (page_)
         throw InvalidOperationException(u"A sign-in page is open already."_s);
     const auto page = page_ =
@@ -33,6 +34,7 @@ Task<BrowserResult> WebAuthenticationPageProvider::GetCurrentCallbackResultAsync
 }
 
 void WebAuthenticationPageProvider::SetCallbackResult(BrowserResult result) {
+    thread_.Check();
     if (page_)
         page_->SetResult(std::move(result));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/Cancellation.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/shell/links/ISignInRedirectReceiver.h"
 
 #include <QUrl>
@@ -21,11 +22,15 @@ public:
     void SetCallbackResult(BrowserResult result) override;
 
     /// Null while no page is open.
-    std::shared_ptr<WebAuthenticationPageViewModel> CurrentPage() const { return page_; }
+    std::shared_ptr<WebAuthenticationPageViewModel> CurrentPage() const {
+        thread_.Check();
+        return page_;
+    }
 
 private:
     const std::shared_ptr<ISystemBrowser> systemBrowser_;
     std::shared_ptr<WebAuthenticationPageViewModel> page_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

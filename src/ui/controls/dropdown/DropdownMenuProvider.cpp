@@ -7,6 +7,7 @@ namespace Korvid {
 Task<std::shared_ptr<IDropdownMenu>> DropdownMenuProvider::ShowMenuItemsAsync(std::shared_ptr<ObservableObject> content,
                                                                               QQuickItem* anchor,
                                                                               DropdownClosingCallback closingCallback) {
+    thread_.Check();
     const auto menu = Make<DropdownMenuViewModel>(std::move(content), anchor, std::move(closingCallback));
     co_await menu->ShowAsync();
     co_return menu;
@@ -15,6 +16,7 @@ Task<std::shared_ptr<IDropdownMenu>> DropdownMenuProvider::ShowMenuItemsAsync(st
 std::shared_ptr<IDropdownMenu> DropdownMenuProvider::ShowMenuItems(std::shared_ptr<ObservableObject> content,
                                                                    QQuickItem* anchor,
                                                                    DropdownClosingCallback closingCallback) {
+    thread_.Check();
     const auto menu = Make<DropdownMenuViewModel>(std::move(content), anchor, std::move(closingCallback));
     Detach(menu->ShowAsync());
     return menu;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/IDropdownMenuProvider.h"
 
 namespace Korvid {
@@ -12,6 +13,9 @@ public:
                                                             DropdownClosingCallback closingCallback) override;
     std::shared_ptr<IDropdownMenu> ShowMenuItems(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,
                                                  DropdownClosingCallback closingCallback) override;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

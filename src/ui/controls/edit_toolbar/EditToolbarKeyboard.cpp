@@ -18,6 +18,7 @@ bool EditToolbarKeyboard::HoldsKeyboard() {
 }
 
 void EditToolbarKeyboard::SetActive(bool active) {
+    thread_.Check();
     if (active_ == active)
         return;
     active_ = active;
@@ -38,6 +39,7 @@ void EditToolbarKeyboard::SetActive(bool active) {
 }
 
 bool EditToolbarKeyboard::eventFilter(QObject*, QEvent* event) {
+    thread_.Check();
     if (event->type() != QEvent::KeyPress || !active_ || !toolbar_)
         return false;
     const auto& press = static_cast<QKeyEvent&>(*event);

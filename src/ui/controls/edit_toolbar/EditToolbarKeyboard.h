@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/IEditService.h"
 
 #include <QPointer>
@@ -62,6 +63,7 @@ private:
     /// The toolbar that has the keyboard; there is one keyboard.
     static inline QPointer<EditToolbarKeyboard> holder_;
     static inline bool moving_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -21,18 +21,21 @@ QColor Between(const QColor& from, const QColor& to, double progress) {
 } // namespace
 
 void ButtonBackground::SetRestColor(const QColor& color) {
+    thread_.Check();
     restColor_ = color;
     ShowGoalUnlessFading();
     Q_EMIT settingsChanged();
 }
 
 void ButtonBackground::SetHoverColor(const QColor& color) {
+    thread_.Check();
     hoverColor_ = color;
     ShowGoalUnlessFading();
     Q_EMIT settingsChanged();
 }
 
 void ButtonBackground::SetHovered(bool isHovered) {
+    thread_.Check();
     if (std::exchange(isHovered_, isHovered) == isHovered)
         return;
     if (!flashColor_.isValid())
@@ -41,6 +44,7 @@ void ButtonBackground::SetHovered(bool isHovered) {
 }
 
 void ButtonBackground::flash(const QColor& color) {
+    thread_.Check();
     flashColor_ = color;
     StartFade();
 }

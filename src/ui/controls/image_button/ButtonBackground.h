@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -48,6 +50,7 @@ private:
     QColor color_ = Qt::transparent;
     /// Created on first use: most buttons are never touched.
     QVariantAnimation* fade_ = nullptr;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/ICommand.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -19,11 +20,16 @@ class ControlCommand : public QObject {
 public:
     explicit ControlCommand(QObject* parent = nullptr);
 
-    ICommand* Command() { return shown_.Show(command_); }
+    ICommand* Command() {
+        thread_.Check();
+        return shown_.Show(command_);
+    }
 
 protected:
     /// The run may well remove the button, and this with it, so a coroutine must use neither after an await.
     virtual Task<> RunAsync(QQuickItem& button) = 0;
+
+    const ThreadAffinity thread_;
 
 private:
     std::shared_ptr<ICommand> command_;

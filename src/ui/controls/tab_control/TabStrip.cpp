@@ -26,6 +26,7 @@ TabStrip::TabStrip(QQuickItem* parent) : ChildLayout(parent) {
 }
 
 void TabStrip::SetSelectedIndex(int index) {
+    thread_.Check();
     if (index == selectedIndex_)
         return;
     selectedIndex_ = index;
@@ -35,6 +36,7 @@ void TabStrip::SetSelectedIndex(int index) {
 }
 
 void TabStrip::selectAt(qreal x) {
+    thread_.Check();
     const auto boxes = TabBoxes(widths_, position_.Offset, tabHeight_);
     for (qsizetype index = 0; index < boxes.size(); ++index) {
         if (x >= boxes[index].left() && x < boxes[index].right())
@@ -43,16 +45,19 @@ void TabStrip::selectAt(qreal x) {
 }
 
 void TabStrip::selectBy(int step) {
+    thread_.Check();
     if (widths_.isEmpty())
         return;
     SetSelectedIndex(std::clamp(selectedIndex_ + step, 0, int(widths_.size()) - 1));
 }
 
 void TabStrip::notifyPanStarted() {
+    thread_.Check();
     panOffset_ = position_.Offset;
 }
 
 void TabStrip::notifyPanChanged(qreal totalX) {
+    thread_.Check();
     if (!panOffset_)
         return;
     move_.stop();
@@ -61,10 +66,12 @@ void TabStrip::notifyPanChanged(qreal totalX) {
 }
 
 void TabStrip::notifyPanCompleted() {
+    thread_.Check();
     panOffset_.reset();
 }
 
 void TabStrip::notifyWheelChanged(qreal delta) {
+    thread_.Check();
     MoveTo({position_.Offset - delta, position_.SelectorOffset, position_.SelectorWidth});
 }
 

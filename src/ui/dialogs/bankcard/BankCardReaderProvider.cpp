@@ -16,6 +16,7 @@ std::vector<ScriptModule> BankCardReaderProvider::ProvidedInterfaces() {
 }
 
 Task<std::optional<CardInfo>> BankCardReaderProvider::ReadCardInfoAsync() {
+    thread_.Check();
     const auto self = shared_from_this();
     // One dialog at a time: a second one would share the readers and be pushed over the first.
     const AsyncLockGuard guard = co_await dialogMutex_.LockAsync();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/bankcard/CardInfo.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 
@@ -28,6 +29,7 @@ private:
 
     ComponentRepository& repository_;
     AsyncMutex dialogMutex_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -22,6 +22,7 @@ MediaProvider::MediaProvider(std::shared_ptr<IPhotoCamera> camera, std::shared_p
 
 Task<std::shared_ptr<IMediaFile>> MediaProvider::TakePhotoAsync(std::optional<int> maxPixelDimension,
                                                                 std::optional<int> /*percentQuality*/) {
+    thread_.Check();
     FileSystem::CreatePrivateDirectory(photoFolder_);
     const QString path = JoinPath(photoFolder_, QUuid::createUuid().toString(QUuid::WithoutBraces) + u".jpg"_s);
     auto images = images_;

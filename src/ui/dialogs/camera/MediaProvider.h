@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/media/IMediaProvider.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/media/IPhotoCamera.h"
 
 namespace Korvid {
@@ -24,6 +25,7 @@ private:
     const std::shared_ptr<IPhotoCamera> camera_;
     const std::shared_ptr<IImageService> images_;
     const QString photoFolder_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -36,6 +36,7 @@ Task<std::optional<Barcode>>
 BarcodeScannerProvider::ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>> barcodeFormats,
                                                BarcodeProcessingFunction barcodeProcessing,
                                                BarcodeLookupFunction getResults) {
+    thread_.Check();
     const auto self = shared_from_this();
     if (!co_await CameraAllowedAsync())
         co_return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "platform/media/IScannerFrameSource.h"
 
@@ -25,6 +26,7 @@ private:
     ComponentRepository& repository_;
     /// Each dialog's page gets this same source, which lives from one dialog to the next.
     const std::shared_ptr<IScannerFrameSource> frames_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -13,6 +13,7 @@ CameraPreview::CameraPreview(QQuickItem* parent) : QQuickItem(parent), sink_(new
 }
 
 void CameraPreview::OnFrame(const QVideoFrame& frame) {
+    thread_.Check();
     newest_ = frame;
     changed_ = true;
     update();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QQuickItem>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -32,6 +34,7 @@ private:
     QVideoSink* const sink_;
     QVideoFrame newest_;
     bool changed_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -18,6 +18,7 @@ ScannerFrameFeed::~ScannerFrameFeed() {
 }
 
 void ScannerFrameFeed::OnFrame(const QVideoFrame& frame) {
+    thread_.Check();
     if (stopped_ || !frame.isValid())
         return;
     newest_ = frame;
@@ -26,6 +27,7 @@ void ScannerFrameFeed::OnFrame(const QVideoFrame& frame) {
 }
 
 Task<> ScannerFrameFeed::DecodeAsync() {
+    thread_.Check();
     busy_ = true;
     const CancellationToken ended = ended_.Token();
     const std::weak_ptr<const void> alive = Lifetime();

@@ -4,6 +4,7 @@
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/dialogs/scanner/FrameDecoding.h"
 
 #include <QObject>
@@ -31,9 +32,15 @@ public:
     ~ScannerFrameFeed() override;
 
     /// Whether reporting has stopped, because the report said so.
-    bool IsStopped() const { return stopped_; }
+    bool IsStopped() const {
+        thread_.Check();
+        return stopped_;
+    }
     /// How many frames have been looked at; the others were dropped.
-    int DecodedFrames() const { return decodedFrames_; }
+    int DecodedFrames() const {
+        thread_.Check();
+        return decodedFrames_;
+    }
 
 private:
     void OnFrame(const QVideoFrame& frame);
@@ -47,6 +54,7 @@ private:
     bool stopped_ = false;
     int decodedFrames_ = 0;
     CancellationSource ended_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -9,6 +9,7 @@ namespace Korvid {
 
 Task<std::optional<DialogOption>> PopUpDialogProvider::ShowSelectionAsync(QString title, QString message,
                                                                           QList<DialogOption> options) {
+    thread_.Check();
     const auto dialog = Make<PopUpDialogViewModel>();
     const auto cancel = std::ranges::find_if(options, &DialogOption::IsCancel);
     const std::optional<DialogOption> cancelOption =

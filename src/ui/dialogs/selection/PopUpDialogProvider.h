@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/dialogs/selection/IPopupDialogProvider.h"
 
 namespace Korvid {
@@ -9,6 +10,9 @@ class PopUpDialogProvider : public IPopupDialogProvider {
 public:
     Task<std::optional<DialogOption>> ShowSelectionAsync(QString title, QString message,
                                                          QList<DialogOption> options) override;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -12,6 +12,7 @@ namespace Korvid {
 
 Task<std::optional<Signature>> SignaturePadProvider::GetSignatureAsync(QString caption, QString signatureLabel,
                                                                        QString legalNotice, bool autoRotate) {
+    thread_.Check();
     // Tested and set before the first wait, so two taps in a row cannot both open a dialog.
     if (isDialogOpen_)
         co_return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/signature/ISignaturePadProvider.h"
 
 namespace Quillmark {
@@ -27,6 +28,7 @@ private:
 
     ComponentRepository& repository_;
     bool isDialogOpen_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

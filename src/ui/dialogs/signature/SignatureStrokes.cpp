@@ -8,12 +8,14 @@
 namespace Korvid {
 
 void SignatureStrokes::BeginStroke(QPointF point) {
+    thread_.Check();
     strokes_.append(QPolygonF{point});
     Q_EMIT strokeStarted();
     Q_EMIT changed();
 }
 
 void SignatureStrokes::ExtendStroke(QPointF point) {
+    thread_.Check();
     if (strokes_.isEmpty() || strokes_.back().back() == point)
         return;
     strokes_.back().append(point);
@@ -21,6 +23,7 @@ void SignatureStrokes::ExtendStroke(QPointF point) {
 }
 
 void SignatureStrokes::Clear() {
+    thread_.Check();
     if (strokes_.isEmpty())
         return;
     strokes_.clear();
@@ -41,6 +44,7 @@ void SignatureStrokes::Draw(QPainter& painter, const QPolygonF& stroke) {
 }
 
 QByteArray SignatureStrokes::RenderPng(double strokeWidth, int margin) const {
+    thread_.Check();
     if (strokes_.isEmpty())
         return {};
     // A dot's bounds are empty, and uniting rectangles would skip them.

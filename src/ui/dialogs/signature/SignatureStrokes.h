@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QList>
 #include <QObject>
 #include <QPolygonF>
@@ -44,6 +46,7 @@ Q_SIGNALS:
 
 private:
     QList<QPolygonF> strokes_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -62,6 +62,7 @@ EditFrame::EditFrame(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void EditFrame::SetText(const QString& text) {
+    thread_.Check();
     if (text == text_)
         return;
     text_ = text;
@@ -69,6 +70,7 @@ void EditFrame::SetText(const QString& text) {
 }
 
 void EditFrame::SetIsTextOnBorder(bool onBorder) {
+    thread_.Check();
     if (onBorder == isTextOnBorder_)
         return;
     isTextOnBorder_ = onBorder;

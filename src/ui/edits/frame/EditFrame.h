@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/culture/Culture.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/edits/frame/EditFrameGeometry.h"
 
 #include <QColor>
@@ -73,6 +74,7 @@ private:
     qreal gapPadding_ = 0;
     qreal progress_ = 1;
     QVariantAnimation move_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

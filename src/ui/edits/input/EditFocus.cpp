@@ -5,14 +5,17 @@
 namespace Korvid {
 
 void EditFocus::focus(QQuickItem* input, bool readOnly) const {
+    thread_.Check();
     EditUtils::HandleFocusRequested(input, readOnly);
 }
 
 void EditFocus::unfocus(QQuickItem* input) const {
+    thread_.Check();
     EditUtils::HandleUnfocusRequested(input);
 }
 
 void EditFocus::selectAll(QQuickItem* entry) const {
+    thread_.Check();
     EditUtils::SelectAll(entry);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,6 +22,9 @@ public:
     Q_INVOKABLE void unfocus(QQuickItem* input) const;
     /// Selects an entry's whole text, so that typing replaces it.
     Q_INVOKABLE void selectAll(QQuickItem* entry) const;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

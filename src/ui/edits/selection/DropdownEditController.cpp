@@ -31,6 +31,7 @@ DropdownEditController::~DropdownEditController() {
 }
 
 void DropdownEditController::SetViewModel(SelectionDropdownViewModel* viewModel) {
+    thread_.Check();
     if (viewModel_.get() == viewModel)
         return;
     close();
@@ -39,6 +40,7 @@ void DropdownEditController::SetViewModel(SelectionDropdownViewModel* viewModel)
 }
 
 void DropdownEditController::toggle() {
+    thread_.Check();
     if (menu_)
         close();
     else
@@ -46,12 +48,14 @@ void DropdownEditController::toggle() {
 }
 
 void DropdownEditController::open() {
+    thread_.Check();
     if (settingInProgress_ || menu_ || !viewModel_ || viewModel_->ReadOnly())
         return;
     Detach(OpenAsync());
 }
 
 void DropdownEditController::close() {
+    thread_.Check();
     if (settingInProgress_ || !menu_)
         return;
     Detach(CloseAsync());
@@ -112,6 +116,7 @@ Task<> DropdownEditController::CloseAsync() {
 }
 
 void DropdownEditController::OnMenuClosed(const IDropdownMenu* menu) {
+    thread_.Check();
     if (menu_.get() != menu)
         return;
     menu_ = nullptr;
@@ -124,16 +129,19 @@ void DropdownEditController::OnMenuClosed(const IDropdownMenu* menu) {
 }
 
 void DropdownEditController::moveHighlight(int step) {
+    thread_.Check();
     if (list_)
         list_->MoveHighlight(step);
 }
 
 void DropdownEditController::chooseHighlighted() {
+    thread_.Check();
     if (list_)
         list_->ChooseHighlighted();
 }
 
 void DropdownEditController::OnPressBeside(QPointF point) {
+    thread_.Check();
     if (edit_) {
         // The right and bottom edges lie outside, as for any rectangle of pixels.
         const QRectF bounds = edit_->mapRectToScene(QRectF(0, 0, edit_->width(), edit_->height()));
@@ -145,6 +153,7 @@ void DropdownEditController::OnPressBeside(QPointF point) {
 }
 
 void DropdownEditController::OnChosen(const SelectionOptionPtr& option) {
+    thread_.Check();
     const auto viewModel = viewModel_;
     close();
     if (viewModel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/IDropdownMenuProvider.h"
 #include "ui/edits/selection/DropdownOptionsViewModel.h"
 
@@ -28,7 +29,10 @@ public:
     void SetViewModel(SelectionDropdownViewModel* viewModel);
     bool IsOpen() const { return menu_ != nullptr; }
     DropdownOptionsViewModel* List() const { return list_.get(); }
-    bool IsSettingInProgress() const { return settingInProgress_; }
+    bool IsSettingInProgress() const {
+        thread_.Check();
+        return settingInProgress_;
+    }
 
     /// Opens a closed list, closes an open one.
     Q_INVOKABLE void toggle();
@@ -62,6 +66,7 @@ private:
     bool settingInProgress_ = false;
     Subscription chosen_;
     Subscription menuClosed_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

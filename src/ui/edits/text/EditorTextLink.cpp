@@ -8,6 +8,7 @@
 namespace Korvid {
 
 void EditorTextLink::SetEditor(QQuickItem* editor) {
+    thread_.Check();
     if (editor == editor_)
         return;
     disconnect(editorConnection_);
@@ -22,6 +23,7 @@ void EditorTextLink::SetEditor(QQuickItem* editor) {
 }
 
 void EditorTextLink::SetViewModel(EditViewModelBase* viewModel) {
+    thread_.Check();
     if (viewModel == viewModel_)
         return;
     disconnect(viewModelConnection_);
@@ -54,6 +56,7 @@ QString EditorTextLink::ApplyChange(QString text, const QTextDocument& document,
 }
 
 void EditorTextLink::OnContentsChange(int position, int removed, int added) {
+    thread_.Check();
     if (settingEditor_ || !document_)
         return;
     shown_ = ApplyChange(std::move(shown_), *document_, position, removed, added);
@@ -67,6 +70,7 @@ void EditorTextLink::Hand() {
 }
 
 void EditorTextLink::OnViewModelTextChanged() {
+    thread_.Check();
     if (!editor_ || !viewModel_)
         return;
     const QString text = viewModel_->property("Text").toString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/edits/base/EditViewModelBase.h"
 
 #include <QPointer>
@@ -49,6 +50,7 @@ private:
     /// The editor's text, kept by its changes.
     QString shown_;
     bool settingEditor_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -7,6 +7,7 @@ namespace Korvid {
 ContactActionsLayout::ContactActionsLayout(QQuickItem* parent) : ChildLayout(parent) {}
 
 qreal ContactActionsLayout::widthWithin(qreal contactWidth) const {
+    thread_.Check();
     return ContactGeometry::ActionsWidth(contactWidth, measure_);
 }
 

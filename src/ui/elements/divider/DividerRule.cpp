@@ -10,6 +10,7 @@ DividerRule::DividerRule(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 void DividerRule::SetSegments(QList<DividerGeometry::Segment> segments) {
+    thread_.Check();
     if (segments == segments_)
         return;
     segments_ = std::move(segments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/elements/divider/DividerGeometry.h"
 
 #include <QQuickPaintedItem>
@@ -29,6 +30,7 @@ private:
     QColor color_;
     double strokeWidth_ = 2;
     QList<DividerGeometry::Segment> segments_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

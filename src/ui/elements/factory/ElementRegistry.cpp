@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "framework/support/TypeName.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/elements/base/ElementModelBase.h"
 
 #include <unordered_map>
@@ -11,11 +12,16 @@ namespace Korvid {
 namespace {
 
 std::unordered_map<QString, ElementRegistry::CreateModel>& KeywordRows() {
+    // Filled while the libraries load, before the UI thread runs anything else, and only read there after.
+    static const ThreadAffinity thread{ThreadAffinity::FirstUse{}};
+    thread.Check();
     static std::unordered_map<QString, ElementRegistry::CreateModel> keywords;
     return keywords;
 }
 
 std::unordered_map<std::type_index, ElementRegistry::CreateViewModel>& ViewModels() {
+    static const ThreadAffinity thread{ThreadAffinity::FirstUse{}};
+    thread.Check();
     static std::unordered_map<std::type_index, ElementRegistry::CreateViewModel> viewModels;
     return viewModels;
 }

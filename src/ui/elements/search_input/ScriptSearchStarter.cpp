@@ -15,10 +15,12 @@ std::shared_ptr<SearchInputElementModel> ModelOf(const JsSnapshot& props) {
 } // namespace
 
 Task<> ScriptSearchStarter::StartSearchAsync(JsSnapshot props) {
+    thread_.Check();
     return ModelOf(props)->StartSearchAsync();
 }
 
 Task<> ScriptSearchStarter::StartSearchWithBarcodeScannerAsync(JsSnapshot props) {
+    thread_.Check();
     return ModelOf(props)->BarcodeScannerFunctionAsync();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "script_api/views/ISearchStarter.h"
 
 namespace Korvid {
@@ -10,6 +11,9 @@ class ScriptSearchStarter : public ISearchStarter {
 public:
     Task<> StartSearchAsync(JsSnapshot props) override;
     Task<> StartSearchWithBarcodeScannerAsync(JsSnapshot props) override;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

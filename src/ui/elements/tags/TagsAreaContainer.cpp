@@ -11,6 +11,7 @@ TagsAreaContainer::TagsAreaContainer(QQuickItem* parent) : ChildLayout(parent) {
 }
 
 void TagsAreaContainer::SetOverlay(QQuickItem* overlay) {
+    thread_.Check();
     if (overlay_ == overlay)
         return;
     overlay_ = overlay;

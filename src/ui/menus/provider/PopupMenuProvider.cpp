@@ -50,6 +50,7 @@ PopupMenuProvider::~PopupMenuProvider() = default;
 
 Task<> PopupMenuProvider::ShowMenuItemsFromJsObjectAsync(JsObjectPtr menu, MenuAnchor anchor,
                                                          QList<MenuPositioning> preferredPositionings) {
+    thread_.Check();
     const auto self = shared_from_this();
     auto [items, element] =
         co_await PopupMenuUtility::GetPopupMenuItemModelsAndElementAsync(Value(menu), options_.ElementFactory);
@@ -62,6 +63,7 @@ Task<> PopupMenuProvider::ShowMenuItemsFromJsObjectAsync(JsObjectPtr menu, MenuA
 
 Task<> PopupMenuProvider::ShowMenuItemsFromJsArrayAsync(QList<JsObjectPtr> menuItems, MenuAnchor anchor,
                                                         QList<MenuPositioning> preferredPositionings) {
+    thread_.Check();
     const auto self = shared_from_this();
     const ValueList items(menuItems.begin(), menuItems.end());
     auto converted = co_await PopupMenuUtility::GetPopupMenuItemModelsAndElementAsync(items, options_.ElementFactory);
@@ -112,6 +114,7 @@ std::shared_ptr<IPopupMenuView> PopupMenuProvider::GetMenuView(bool isMoreMenu) 
 }
 
 Task<> PopupMenuProvider::ShowMenuItemsInternalAsync(std::shared_ptr<Request> request) {
+    thread_.Check();
     const auto self = shared_from_this();
     std::exception_ptr failure;
     try {
@@ -254,6 +257,7 @@ void PopupMenuProvider::SetSelectedSubMenuAnchorModel(MenuItemPtr model) {
 }
 
 void PopupMenuProvider::OnViewClosing() {
+    thread_.Check();
     isMenuOpen_ = false;
     popupMenuView_ = nullptr;
     popupMenuViewModelBase_ = nullptr;
@@ -262,14 +266,17 @@ void PopupMenuProvider::OnViewClosing() {
 }
 
 Task<> PopupMenuProvider::ShowSubMenuAsync(MenuItemList items, MenuAnchor anchor) {
+    thread_.Check();
     return ShowMenuItemsAsync(std::move(items), std::move(anchor), {});
 }
 
 void PopupMenuProvider::ShowSnackbar(const QString& message) {
+    thread_.Check();
     Service::ViewServices->ShowSnackbar(message);
 }
 
 Task<> PopupMenuProvider::ShowErrorAsync(std::exception_ptr error) {
+    thread_.Check();
     return Service::ViewServices->ShowErrorOnErrorPageAsync(std::move(error));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/ICommand.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/MenuPositioning.h"
 #include "ui/menus/items/IMenuItemHost.h"
 #include "ui/menus/items/NativePopupMenuItemModel.h"
@@ -89,9 +90,15 @@ public:
     Task<> OpenMoreMenuAsync(QList<std::shared_ptr<NativePopupMenuItemModel>> menuMorePopupItemModels) override;
 
     /// Whether a menu is open.
-    bool IsMenuOpen() const { return isMenuOpen_; }
+    bool IsMenuOpen() const {
+        thread_.Check();
+        return isMenuOpen_;
+    }
     /// The entry whose sub-menu the open context menu shows.
-    const MenuItemPtr& SelectedSubMenuAnchorModel() const { return selectedSubMenuAnchorModel_; }
+    const MenuItemPtr& SelectedSubMenuAnchorModel() const {
+        thread_.Check();
+        return selectedSubMenuAnchorModel_;
+    }
 
 protected:
     /// A new view for the screen's size and the kind of menu.
@@ -119,6 +126,7 @@ private:
     std::shared_ptr<IPopupMenuView> popupMenuView_;
     MenuItemPtr selectedSubMenuAnchorModel_;
     Subscription viewClosing_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -40,6 +40,7 @@ std::shared_ptr<IPageHeaderModel>
 HeaderFactory::CreateOrUpdatePageHeaderModel(std::shared_ptr<IPageHeaderModel> current,
                                              const std::shared_ptr<IJsObject>& header,
                                              const std::shared_ptr<IBasePageModel>& page) {
+    thread_.Check();
     if (!header)
         throw JsApiInvalidUsageException(u"Header of the details page is mandatory."_s);
     // A "type" that is no text names no kind either.
@@ -65,6 +66,7 @@ HeaderFactory::CreateOrUpdatePageHeaderModel(std::shared_ptr<IPageHeaderModel> c
 
 std::shared_ptr<HeaderViewModelBase>
 HeaderFactory::GetPageHeaderViewModel(const std::shared_ptr<IPageHeaderModel>& model) {
+    thread_.Check();
     return viewModels_.GetObject(WeakObjectCacheKey<IPageHeaderModel>(model));
 }
 

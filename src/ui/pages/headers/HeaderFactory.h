@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/caching/ObjectCache.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/headers/IUiPageHeaderFactory.h"
 #include "ui/pages/headers/abstract/HeaderViewModelBase.h"
 
@@ -22,6 +23,7 @@ private:
     static std::shared_ptr<HeaderViewModelBase> CreateViewModel(const WeakObjectCacheKey<IPageHeaderModel>& key);
 
     ObjectCache<WeakObjectCacheKey<IPageHeaderModel>, HeaderViewModelBase> viewModels_{&CreateViewModel};
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -9,6 +9,7 @@ namespace Korvid {
 ShowArguments::ShowArguments(std::shared_ptr<IViewServices> views) : views_(std::move(views)) {}
 
 void ShowArguments::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    thread_.Check();
     commandLineArguments_ = arguments.GetArguments();
     // Anything but "true" leaves it off: a support switch must not stop the start.
     const std::optional<QString> value = arguments.TryPopArgumentValue(QString::fromLatin1(ArgumentName));
@@ -17,6 +18,7 @@ void ShowArguments::NotifyApplicationInitialized(CommandLineArguments& arguments
 }
 
 void ShowArguments::NotifyApplicationResumed() {
+    thread_.Check();
     ShowArgumentsDialog();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QStringList>
 
@@ -27,6 +28,7 @@ private:
     bool isRunning_ = false;
     /// "name value" of every switch, as they were parsed.
     QStringList commandLineArguments_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

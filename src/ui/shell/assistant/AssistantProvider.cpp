@@ -9,10 +9,12 @@ namespace Korvid {
 REGISTER_VIEW(AssistantViewModel, "Tambrel.Shell", "AssistantPopup");
 
 void AssistantProvider::NotifyButtonAdded(QQuickItem& button) {
+    thread_.Check();
     buttons_ += QPointer<QQuickItem>(&button);
 }
 
 QQuickItem* AssistantProvider::GetTopButton() const {
+    thread_.Check();
     for (auto button = buttons_.crbegin(); button != buttons_.crend(); ++button) {
         if (*button)
             return *button;
@@ -21,12 +23,14 @@ QQuickItem* AssistantProvider::GetTopButton() const {
 }
 
 std::shared_ptr<AssistantViewModel> AssistantProvider::CreateAssistantViewModel() const {
+    thread_.Check();
     auto popup = Make<AssistantViewModel>();
     popup->PlaceAt(GetTopButton());
     return popup;
 }
 
 void AssistantProvider::ShowAssistant() {
+    thread_.Check();
     Detach(CreateAssistantViewModel()->ShowAsync());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/controls/header/IAssistantProvider.h"
 
 #include <QList>
@@ -28,6 +29,7 @@ public:
 private:
     /// The newest last; a button that has gone stays as a null entry.
     QList<QPointer<QQuickItem>> buttons_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -8,6 +8,7 @@
 namespace Korvid {
 
 void ApplicationConfiguration::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    thread_.Check();
     const auto value = arguments.TryPopArgumentValue(QString::fromLatin1(VerifyDuplicatedIdsSwitch));
     if (!value)
         return;
@@ -21,6 +22,7 @@ void ApplicationConfiguration::NotifyApplicationInitialized(CommandLineArguments
 }
 
 bool ApplicationConfiguration::IsQuickActionBarEnabled() const {
+    thread_.Check();
     switch (behavior_) {
     case QuickActionBarBehavior::ForceFAB:
         return false;
@@ -35,10 +37,12 @@ bool ApplicationConfiguration::IsQuickActionBarEnabled() const {
 }
 
 bool ApplicationConfiguration::IsFloatingActionButtonEnabled() const {
+    thread_.Check();
     return behavior_ == QuickActionBarBehavior::TestMode || !IsQuickActionBarEnabled();
 }
 
 void ApplicationConfiguration::SetVerifyDuplicatedIdsSetting(bool value) {
+    thread_.Check();
     verifyDuplicatedIds_ = verifyDuplicatedIdsFromCmd_.value_or(value);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/device/IApplicationConfiguration.h"
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <optional>
 
@@ -18,14 +19,21 @@ public:
     /// Throws ArgumentOutOfRangeException for a behaviour that is none of the enumeration's.
     bool IsQuickActionBarEnabled() const override;
     bool IsFloatingActionButtonEnabled() const override;
-    void SetActionBarBehavior(QuickActionBarBehavior behavior) override { behavior_ = behavior; }
-    bool IsVerifyDuplicatedIdsSettingEnabled() const override { return verifyDuplicatedIds_; }
+    void SetActionBarBehavior(QuickActionBarBehavior behavior) override {
+        thread_.Check();
+        behavior_ = behavior;
+    }
+    bool IsVerifyDuplicatedIdsSettingEnabled() const override {
+        thread_.Check();
+        return verifyDuplicatedIds_;
+    }
     void SetVerifyDuplicatedIdsSetting(bool value) override;
 
 private:
     QuickActionBarBehavior behavior_ = QuickActionBarBehavior::Default;
     std::optional<bool> verifyDuplicatedIdsFromCmd_;
     bool verifyDuplicatedIds_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -10,6 +10,7 @@ MainMenuLinkReadiness::MainMenuLinkReadiness(std::shared_ptr<MainMenu> menu) : m
 }
 
 bool MainMenuLinkReadiness::IsReady() const {
+    thread_.Check();
     return menu_->IsEnabled() && menu_->HasOpenedInitialEntry();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Subscription.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/shell/links/IApplicationLinkReadiness.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ public:
 private:
     const std::shared_ptr<MainMenu> menu_;
     Subscriptions subscriptions_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -21,6 +21,7 @@ QString UriSchemeProtocolTambrel::Scheme() const {
 }
 
 void UriSchemeProtocolTambrel::Start(const QString& uri) {
+    thread_.Check();
     try {
         NavigationUri target(uri);
         if (target.Action() == NavigationPageType::OnlinePage) {
@@ -39,6 +40,7 @@ void UriSchemeProtocolTambrel::Start(const QString& uri) {
 }
 
 void UriSchemeProtocolTambrel::FollowPendingLinks() {
+    thread_.Check();
     if (!isFollowing_)
         Detach(FollowAsync());
 }

@@ -3,6 +3,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/uris/NavigationUri.h"
 #include "ui/shell/links/IUriSchemeProtocol.h"
 
@@ -30,7 +31,10 @@ public:
     void Start(const QString& uri) override;
 
     /// The links that wait for the sign-in.
-    qsizetype PendingLinks() const { return pending_.size(); }
+    qsizetype PendingLinks() const {
+        thread_.Check();
+        return pending_.size();
+    }
 
 private:
     void FollowPendingLinks();
@@ -40,6 +44,7 @@ private:
     QList<NavigationUri> pending_;
     bool isFollowing_ = false;
     Subscriptions subscriptions_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -48,6 +48,7 @@ AppRemoteControl::~AppRemoteControl() {
 }
 
 void AppRemoteControl::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    thread_.Check();
     const std::optional<QString> server = arguments.TryPopArgumentValue(QString::fromLatin1(ArgumentName));
     if (!server || server->isEmpty())
         return;
@@ -61,6 +62,7 @@ void AppRemoteControl::NotifyApplicationInitialized(CommandLineArguments& argume
 }
 
 std::unique_ptr<ISocket> AppRemoteControl::GetClient() const {
+    thread_.Check();
     return sockets_();
 }
 
@@ -115,6 +117,7 @@ Task<> AppRemoteControl::ReceiveAsync(ISocket& client) {
 }
 
 Task<bool> AppRemoteControl::HandleDataAsync(QByteArray data, ISocket& client) {
+    thread_.Check();
     try {
         Log::LogDebug("Received Data: {}.", QString::fromUtf8(data));
         const std::optional<HostRequest> request = HostRequest::Parse(data);

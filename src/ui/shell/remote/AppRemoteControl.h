@@ -4,6 +4,7 @@
 #include "framework/components/ComponentConstructor.h"
 #include "framework/tasks/Cancellation.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <functional>
 
@@ -52,6 +53,7 @@ private:
     CancellationSource stopping_;
     /// The connection of the moment, or null.
     ISocket* client_ = nullptr;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

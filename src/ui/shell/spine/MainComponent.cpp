@@ -27,10 +27,12 @@ MainComponent::MainComponent(std::shared_ptr<MainViewModel> viewModel, Deferred<
 MainComponent::~MainComponent() = default;
 
 std::shared_ptr<ObservableObject> MainComponent::View() {
+    thread_.Check();
     return view_->View();
 }
 
 void MainComponent::NotifyStartupFinished() {
+    thread_.Check();
     // Each receiver goes its own way; one that fails does not hold up the others.
     for (const std::shared_ptr<IApplicationEventReceiver>& receiver : receivers_()) {
         try {

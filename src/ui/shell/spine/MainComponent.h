@@ -2,6 +2,7 @@
 
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "framework/components/ComponentConstructor.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/shell/spine/IMainComponent.h"
 #include "ui/shell/spine/IMainView.h"
 
@@ -33,6 +34,7 @@ private:
     /// The navigation holds it weakly.
     std::shared_ptr<ShellBackKeys> backKeys_;
     Subscriptions subscriptions_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -79,6 +79,7 @@ QQuickItem* App::SetMainComponent(const QUrl& view, const QVariantMap& propertie
 }
 
 QQuickItem* App::SetMainComponent(QQmlComponent& component, const QVariantMap& properties) {
+    thread_.Check();
     // Placed and sized before its bindings run, so that it is laid out only once.
     QVariantMap initial = properties;
     initial.insert({{"parent", QVariant::fromValue(window_->contentItem())},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QUrl>
 #include <QVariantMap>
 
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<QQuickItem> mainView_;
     std::shared_ptr<NavigationHelper> navigationHelper_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

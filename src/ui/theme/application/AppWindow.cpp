@@ -20,6 +20,7 @@ bool AppWindow::IsBackKey(const QKeyEvent& event) {
 }
 
 void AppWindow::keyPressEvent(QKeyEvent* event) {
+    thread_.Check();
     // Without an item that has the focus the event is never offered, and is left as it came.
     const bool offered = activeFocusItem() != nullptr;
     QQuickWindow::keyPressEvent(event);
@@ -31,6 +32,7 @@ void AppWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool AppWindow::event(QEvent* event) {
+    thread_.Check();
     // Items hear of the mouse only here, after the virtual press handler: what none of them took is left unaccepted.
     const bool isBackButton =
         event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::BackButton;

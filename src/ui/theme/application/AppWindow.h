@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QQuickWindow>
 
 namespace Korvid {
@@ -24,6 +26,7 @@ protected:
 
 private:
     void RequestBack();
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -34,12 +34,14 @@ ViewEngine& ViewEngine::Of(QQmlEngine* engine) {
 }
 
 void ViewEngine::Add(std::type_index type, std::shared_ptr<QObject> object) {
+    thread_.Check();
     setObjectOwnership(object.get(), CppOwnership);
     singletons_[type] = object.get();
     new Keeper(std::move(object), this);
 }
 
 QObject* ViewEngine::Find(std::type_index type) const {
+    thread_.Check();
     const auto found = singletons_.find(type);
     return found != singletons_.end() ? found->second : nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QQmlEngine>
 
 #include <memory>
@@ -42,6 +44,7 @@ private:
 
     std::unordered_map<std::type_index, QObject*> singletons_;
     std::unique_ptr<ViewFactory> views_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

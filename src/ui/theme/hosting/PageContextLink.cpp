@@ -29,6 +29,7 @@ PageContextLink& PageContextLink::Of(QQuickItem& item) {
 }
 
 void PageContextLink::SetProvided(PageContext* context) {
+    thread_.Check();
     isProvider_ = context;
     FollowParent();
     if (context)

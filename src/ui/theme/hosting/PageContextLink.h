@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 
 #include <qqml.h>
@@ -43,6 +45,7 @@ private:
     std::shared_ptr<PageContext> current_;
     QMetaObject::Connection parentChanges_;
     bool isProvider_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

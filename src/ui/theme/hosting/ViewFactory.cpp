@@ -14,6 +14,7 @@ ViewFactory::ViewFactory(QQmlEngine& engine) : engine_(engine) {}
 ViewFactory::~ViewFactory() = default;
 
 QQuickItem* ViewFactory::Create(const QUrl& view, QObject* viewModel, QQuickItem& parent) {
+    thread_.Check();
     const Untracked untracked;
     auto component = TakeComponent(view);
     std::unique_ptr<QObject> object(component->isReady() ? component->beginCreate(engine_.rootContext()) : nullptr);

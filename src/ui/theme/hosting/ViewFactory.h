@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QUrl>
 
 #include <map>
@@ -29,6 +31,7 @@ private:
     QQmlEngine& engine_;
     /// A component makes one object at a time, so a view that contains its own kind needs a second one.
     std::map<QUrl, std::vector<std::unique_ptr<QQmlComponent>>> idleComponents_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -37,6 +37,7 @@ ViewHost::~ViewHost() {
 }
 
 void ViewHost::SetViewModel(QObject* viewModel) {
+    thread_.Check();
     if (viewModel == viewModel_)
         return;
     viewModel_ = viewModel;
@@ -46,6 +47,7 @@ void ViewHost::SetViewModel(QObject* viewModel) {
 }
 
 void ViewHost::SetVariant(const QString& variant) {
+    thread_.Check();
     if (std::exchange(variant_, variant) == variant)
         return;
     Update();
@@ -53,17 +55,20 @@ void ViewHost::SetVariant(const QString& variant) {
 }
 
 void ViewHost::componentComplete() {
+    thread_.Check();
     QQuickItem::componentComplete();
     Update();
 }
 
 void ViewHost::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    thread_.Check();
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (view_ && newGeometry.size() != oldGeometry.size())
         view_->setSize(size());
 }
 
 void ViewHost::itemChange(ItemChange change, const ItemChangeData& data) {
+    thread_.Check();
     QQuickItem::itemChange(change, data);
     if (change == ItemVisibleHasChanged)
         FollowViewSize();
@@ -139,6 +144,7 @@ void ViewHost::FollowId() {
 }
 
 void ViewHost::NameView() {
+    thread_.Check();
     if (!view_ || !viewModel_)
         return;
     // As a binding, by which usage tracking tells that the name comes from data.

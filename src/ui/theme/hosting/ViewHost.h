@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
@@ -44,6 +46,8 @@ protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    const ThreadAffinity thread_;
 
 private:
     void Update();

@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/theme/application/App.h"
 
 namespace Korvid {
@@ -10,6 +11,9 @@ namespace {
 using RowKey = std::pair<const QMetaObject*, QString>;
 
 QHash<RowKey, QUrl>& Rows() {
+    // Filled while the libraries load, before the UI thread runs anything else, and only read there after.
+    static const ThreadAffinity thread{ThreadAffinity::FirstUse{}};
+    thread.Check();
     static QHash<RowKey, QUrl> rows;
     return rows;
 }

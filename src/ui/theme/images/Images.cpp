@@ -31,6 +31,7 @@ std::optional<ImageSource> SourceOf(const QString& name) {
 } // namespace
 
 QUrl Images::Address(const QString& name, const QColor& tint, bool covers, bool isCircular) const {
+    thread_.Check();
     const auto source = SourceOf(name);
     if (!source)
         return {};
@@ -43,6 +44,7 @@ QUrl Images::Address(const QString& name, const QColor& tint, bool covers, bool 
 }
 
 QSizeF Images::NaturalSize(const QString& name) const {
+    thread_.Check();
     const auto source = SourceOf(name);
     if (!source || source->From == Origin::Web)
         return {0, 0};
@@ -52,6 +54,7 @@ QSizeF Images::NaturalSize(const QString& name) const {
 }
 
 bool Images::IsEmbedded(const QString& name) const {
+    thread_.Check();
     return name.startsWith(Icon::ImagesBasePath);
 }
 

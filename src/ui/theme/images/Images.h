@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QColor>
 #include <QObject>
 #include <QSizeF>
@@ -21,6 +23,9 @@ public:
     /// Empty for a web image.
     Q_INVOKABLE QSizeF NaturalSize(const QString& name) const;
     Q_INVOKABLE bool IsEmbedded(const QString& name) const;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

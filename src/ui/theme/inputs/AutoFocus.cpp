@@ -14,6 +14,7 @@ AutoFocus::AutoFocus(QObject* item) : QObject(item), item_(qobject_cast<QQuickIt
 }
 
 void AutoFocus::FocusIfShown() {
+    thread_.Check();
     if (isEnabled_ && item_->window() && item_->isVisible())
         item_->forceActiveFocus();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 
 #include <qqml.h>
@@ -29,6 +31,7 @@ private:
 
     QQuickItem* const item_;
     bool isEnabled_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -3,6 +3,7 @@
 namespace Korvid {
 
 void DateAndTimeBoxBase::SetValue(const QString& value) {
+    thread_.Check();
     if (value == value_)
         return;
     value_ = value;
@@ -12,6 +13,7 @@ void DateAndTimeBoxBase::SetValue(const QString& value) {
 }
 
 void DateAndTimeBoxBase::SetIsModelFocused(bool focused) {
+    thread_.Check();
     if (focused == isModelFocused_)
         return;
     isModelFocused_ = focused;
@@ -19,6 +21,7 @@ void DateAndTimeBoxBase::SetIsModelFocused(bool focused) {
 }
 
 void DateAndTimeBoxBase::SetEditorText(const QString& text) {
+    thread_.Check();
     if (text == editorText_)
         return;
     editorText_ = text;
@@ -26,6 +29,7 @@ void DateAndTimeBoxBase::SetEditorText(const QString& text) {
 }
 
 void DateAndTimeBoxBase::textEdited(const QString& text) {
+    thread_.Check();
     TakeEditedText(text);
     if (IsReadOnly() || !isModelFocused_)
         return;
@@ -40,6 +44,7 @@ void DateAndTimeBoxBase::textEdited(const QString& text) {
 }
 
 void DateAndTimeBoxBase::unfocused() {
+    thread_.Check();
     if (IsReadOnly())
         return;
     previousText_.reset();

@@ -10,11 +10,13 @@ namespace Korvid {
 using namespace DurationTextInput;
 
 void DurationTextBoxModel::SetNumericValue(const QString& value) {
+    thread_.Check();
     if (SetValue(value.isEmpty() ? std::nullopt : Decimal::TryParse(value)) && IsValueValid())
         SetText(DurationText(*value_));
 }
 
 void DurationTextBoxModel::SetValidationResult(int result) {
+    thread_.Check();
     if (result == validationResult_)
         return;
     validationResult_ = result;
@@ -22,6 +24,7 @@ void DurationTextBoxModel::SetValidationResult(int result) {
 }
 
 void DurationTextBoxModel::SetFormatInputFunc(const QJSValue& function) {
+    thread_.Check();
     formatInputFunc_ = function;
     Q_EMIT formatInputFuncChanged();
     if (!hasFocus_)
@@ -37,6 +40,7 @@ bool DurationTextBoxModel::SetValue(const std::optional<Decimal>& value) {
 }
 
 void DurationTextBoxModel::textEdited(const QString& text) {
+    thread_.Check();
     const QString previous = Text();
     TakeEditedText(text);
     if (IsReadOnly() || !hasFocus_)
@@ -62,6 +66,7 @@ void DurationTextBoxModel::textEdited(const QString& text) {
 }
 
 bool DurationTextBoxModel::focused() {
+    thread_.Check();
     if (IsReadOnly())
         return false;
     lastValue_ = value_.value_or(Decimal());
@@ -71,6 +76,7 @@ bool DurationTextBoxModel::focused() {
 }
 
 void DurationTextBoxModel::unfocused() {
+    thread_.Check();
     if (IsReadOnly())
         return;
     hasFocus_ = false;

@@ -6,6 +6,7 @@
 namespace Korvid {
 
 void FocusedEdit::done() const {
+    thread_.Check();
     if (Service::EditService.IsSet())
         Service::EditService->DoneButtonClicked();
 }

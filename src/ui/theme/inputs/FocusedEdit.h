@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,6 +15,9 @@ class FocusedEdit : public QObject {
 
 public:
     Q_INVOKABLE void done() const;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -15,6 +15,7 @@ NumericTextBoxModel::NumericTextBoxModel(QObject* parent)
 }
 
 void NumericTextBoxModel::SetNumericValue(const QString& value) {
+    thread_.Check();
     const std::optional<Decimal> number = value.isEmpty() ? std::nullopt : Decimal::TryParse(value);
     if (number == value_)
         return;
@@ -34,6 +35,7 @@ void NumericTextBoxModel::SetNumericValue(const QString& value) {
 }
 
 void NumericTextBoxModel::SetMaxNumberOfDecimalDigits(int digits) {
+    thread_.Check();
     const std::optional<int> limit = digits < 0 ? std::nullopt : std::optional(digits);
     if (limit == limits_.MaxDecimalDigits)
         return;
@@ -42,6 +44,7 @@ void NumericTextBoxModel::SetMaxNumberOfDecimalDigits(int digits) {
 }
 
 void NumericTextBoxModel::SetMinNumericValue(const QString& value) {
+    thread_.Check();
     const std::optional<Decimal> number = Decimal::TryParse(value);
     if (!number || *number == limits_.MinValue)
         return;
@@ -56,6 +59,7 @@ NumericTextInput::Limits NumericTextBoxModel::CurrentLimits() const {
 }
 
 void NumericTextBoxModel::textEdited(const QString& text) {
+    thread_.Check();
     const QString previous = Text();
     TakeEditedText(text);
     Accept(previous, text);
@@ -79,6 +83,7 @@ void NumericTextBoxModel::Accept(const QString& previous, const QString& text) {
 }
 
 bool NumericTextBoxModel::focused() {
+    thread_.Check();
     if (IsReadOnly())
         return false;
     hasFocus_ = true;
@@ -87,6 +92,7 @@ bool NumericTextBoxModel::focused() {
 }
 
 void NumericTextBoxModel::unfocused() {
+    thread_.Check();
     if (IsReadOnly())
         return;
     hasFocus_ = false;
@@ -94,6 +100,7 @@ void NumericTextBoxModel::unfocused() {
 }
 
 void NumericTextBoxModel::toggleSign() {
+    thread_.Check();
     Accept(Text(), Text().startsWith(u'-') ? Text().mid(1) : QString(u'-') + Text());
 }
 

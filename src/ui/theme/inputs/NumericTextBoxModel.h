@@ -32,6 +32,7 @@ public:
     void SetMaxNumberOfDecimalDigits(int digits);
     QJSValue FormatInputFunc() const { return formatInputFunc_; }
     void SetFormatInputFunc(const QJSValue& function) {
+        thread_.Check();
         formatInputFunc_ = function;
         Q_EMIT formatChanged();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -32,6 +34,7 @@ protected:
     using QObject::QObject;
 
     void SetText(const QString& text) {
+        thread_.Check();
         if (text == text_)
             return;
         text_ = text;
@@ -41,6 +44,8 @@ protected:
     /// they judge the value with its text. The entry takes its own text back unchanged; setting the box's text again
     /// still reaches it.
     void TakeEditedText(const QString& text) { SetText(text); }
+
+    const ThreadAffinity thread_;
 
 private:
     QString text_;

@@ -59,18 +59,21 @@ void ChildLayout::Place(QQuickItem& item, const QRectF& bounds) {
 }
 
 void ChildLayout::componentComplete() {
+    thread_.Check();
     QQuickItem::componentComplete();
     // At once, so that whatever holds the layout starts out with its true size.
     LayOutNow();
 }
 
 void ChildLayout::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    thread_.Check();
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         Request();
 }
 
 void ChildLayout::itemChange(ItemChange change, const ItemChangeData& data) {
+    thread_.Check();
     QQuickItem::itemChange(change, data);
     if (change == ItemChildAddedChange) {
         for (const auto signal :
@@ -93,6 +96,7 @@ void ChildLayout::Request() {
 }
 
 void ChildLayout::updatePolish() {
+    thread_.Check();
     isPolished_ = true;
     LayOutNow();
 }

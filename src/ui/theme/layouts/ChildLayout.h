@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QQuickItem>
 
 #include <optional>
@@ -37,6 +39,9 @@ protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    /// For the entry points that a layout adds, such as its setters.
+    const ThreadAffinity thread_;
 
 private:
     void updatePolish() final;

@@ -20,16 +20,19 @@ ContentCondition* ConditionalContentView::qmlAttachedProperties(QObject* child) 
 }
 
 void ConditionalContentView::componentComplete() {
+    thread_.Check();
     QQuickItem::componentComplete();
     ChooseChild();
 }
 
 void ConditionalContentView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    thread_.Check();
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     ResizeChild();
 }
 
 void ConditionalContentView::itemChange(ItemChange change, const ItemChangeData& data) {
+    thread_.Check();
     QQuickItem::itemChange(change, data);
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
         ChooseChild();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QPointer>
 #include <QQuickItem>
 
@@ -42,6 +44,7 @@ private:
     void TakeImplicitSize();
 
     QPointer<QQuickItem> shown_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

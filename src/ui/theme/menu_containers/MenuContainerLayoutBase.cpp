@@ -27,6 +27,7 @@ MenuContainerLayoutBase::MenuContainerLayoutBase(AnchorKind anchorKind, QQuickIt
 }
 
 void MenuContainerLayoutBase::SetAnchorView(QQuickItem* anchor) {
+    thread_.Check();
     if (anchor == anchorView_)
         return;
     anchorView_ = anchor;
@@ -36,6 +37,7 @@ void MenuContainerLayoutBase::SetAnchorView(QQuickItem* anchor) {
 }
 
 bool MenuContainerLayoutBase::IsInMenu(QPointF point) const {
+    thread_.Check();
     return Covers(Menu(), point);
 }
 
@@ -103,6 +105,7 @@ void MenuContainerLayoutBase::WatchWindow(QQuickWindow* window) {
 }
 
 bool MenuContainerLayoutBase::eventFilter(QObject*, QEvent* event) {
+    thread_.Check();
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::TouchBegin)
         return false;
     const auto& points = static_cast<QPointerEvent*>(event)->points();

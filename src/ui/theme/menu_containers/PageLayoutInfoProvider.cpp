@@ -3,6 +3,7 @@
 namespace Korvid {
 
 PageLayoutInfo PageLayoutInfoProvider::GetLayoutInfo() const {
+    thread_.Check();
     const auto inWindow = [this](const QRectF& part) { return part.isEmpty() ? QRectF() : mapRectToScene(part); };
     return {.Header = inWindow(headerBounds_),
             .Footer = inWindow(footerBounds_),
@@ -10,6 +11,7 @@ PageLayoutInfo PageLayoutInfoProvider::GetLayoutInfo() const {
 }
 
 bool PageLayoutInfoProvider::ShouldCloseMenuOnPointClick(QPointF point) const {
+    thread_.Check();
     const PageLayoutInfo info = GetLayoutInfo();
     const QRectF page = info.Header | info.Body | info.Footer;
     return point.y() >= page.top() && point.y() <= page.bottom() &&

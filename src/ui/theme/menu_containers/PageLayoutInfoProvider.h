@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/records/PageLayoutInfo.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QQuickItem>
 
@@ -34,6 +35,7 @@ private:
     QRectF bodyBounds_;
     QRectF footerBounds_;
     bool footerKeepsMenusOpen_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -46,6 +46,7 @@ InputBlockerArea::InputBlockerArea(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 void InputBlockerArea::SetHoldsClicks(bool holds) {
+    thread_.Check();
     if (holdsClicks_ == holds)
         return;
     holdsClicks_ = holds;
@@ -57,6 +58,7 @@ void InputBlockerArea::SetHoldsClicks(bool holds) {
 }
 
 void InputBlockerArea::mousePressEvent(QMouseEvent* event) {
+    thread_.Check();
     event->accept();
     pressed_.reset();
     if (holdsClicks_ && event->button() == Qt::LeftButton)
@@ -64,6 +66,7 @@ void InputBlockerArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void InputBlockerArea::mouseDoubleClickEvent(QMouseEvent* event) {
+    thread_.Check();
     // The first click of the two started what keeps the page busy.
     event->accept();
     pressed_.reset();
@@ -71,6 +74,7 @@ void InputBlockerArea::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void InputBlockerArea::mouseReleaseEvent(QMouseEvent* event) {
+    thread_.Check();
     event->accept();
     // A press that moved away is a drag, which is no click to hand on.
     const bool stayed = pressed_ && (event->scenePosition() - *pressed_).manhattanLength() <
@@ -81,10 +85,12 @@ void InputBlockerArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void InputBlockerArea::wheelEvent(QWheelEvent* event) {
+    thread_.Check();
     event->accept();
 }
 
 void InputBlockerArea::itemChange(ItemChange change, const ItemChangeData& value) {
+    thread_.Check();
     QQuickItem::itemChange(change, value);
     if (change != ItemVisibleHasChanged || value.boolValue)
         return;

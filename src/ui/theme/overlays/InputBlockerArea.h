@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QPointer>
 #include <QQuickItem>
 
@@ -44,6 +46,7 @@ private:
     /// Of the press that may become a held click, and of the click that is held; in window coordinates.
     std::optional<QPointF> pressed_;
     std::optional<QPointF> held_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

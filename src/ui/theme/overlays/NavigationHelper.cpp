@@ -17,14 +17,17 @@ NavigationHelper::NavigationHelper()
 NavigationHelper::~NavigationHelper() = default;
 
 void NavigationHelper::RegisterRoot(QQuickItem& root) {
+    thread_.Check();
     root_->Register(root);
 }
 
 void NavigationHelper::Reset() {
+    thread_.Check();
     root_->Reset();
 }
 
 void NavigationHelper::Shutdown() {
+    thread_.Check();
     for (const auto& page : std::exchange(pages_, {}))
         page->ClosedEvent.TrySetCanceled();
     ApplyPageSettings();
@@ -34,14 +37,17 @@ void NavigationHelper::Shutdown() {
 }
 
 NavigationHelper::PagePtr NavigationHelper::CurrentPage() const {
+    thread_.Check();
     return pages_.empty() ? nullptr : pages_.back()->Page();
 }
 
 PageSettings NavigationHelper::CurrentPageSettings() const {
+    thread_.Check();
     return pages_.empty() ? PageSettings() : pages_.back()->Settings;
 }
 
 Task<> NavigationHelper::PushModalAsync(PagePtr page, ModalPushOptions options) {
+    thread_.Check();
     // An empty modal page would have no way to close it.
     ViewRegistry::ViewFor(*page->metaObject());
     auto entry = Make<ModalPage>(std::move(page), options.Settings);
@@ -52,6 +58,7 @@ Task<> NavigationHelper::PushModalAsync(PagePtr page, ModalPushOptions options) 
 }
 
 Task<NavigationHelper::PagePtr> NavigationHelper::PopModalAsync(bool animated) {
+    thread_.Check();
     const auto guard = co_await modalMutex_.LockAsync();
     const PagePtr page = CurrentPage();
     if (page) {
@@ -65,6 +72,7 @@ Task<NavigationHelper::PagePtr> NavigationHelper::PopModalAsync(bool animated) {
 }
 
 Task<> NavigationHelper::CloseModalAsync(PagePtr page, bool animated) {
+    thread_.Check();
     const auto guard = co_await modalMutex_.LockAsync();
     if (const auto found = std::ranges::find(pages_, page, &ModalPage::Page); found != pages_.end())
         co_await RemoveAsync(*found, animated);
@@ -99,14 +107,17 @@ void NavigationHelper::ApplyPageSettings() {
 }
 
 std::shared_ptr<PopupViewModel> NavigationHelper::CurrentPopup() const {
+    thread_.Check();
     return popups_->CurrentView();
 }
 
 Task<> NavigationHelper::ShowPopupAsync(std::shared_ptr<PopupViewModel> popup, bool waitForClose) {
+    thread_.Check();
     return popups_->ShowAsync(std::move(popup), waitForClose);
 }
 
 Task<> NavigationHelper::ClosePopupAsync(bool waitForClose) {
+    thread_.Check();
     const auto popup = CurrentPopup();
     if (popup && waitForClose)
         co_await popup->CloseAsync();
@@ -115,17 +126,20 @@ Task<> NavigationHelper::ClosePopupAsync(bool waitForClose) {
 }
 
 Task<> NavigationHelper::ClosePopupAsync(std::shared_ptr<PopupViewModel> popup) {
+    thread_.Check();
     popupCloseTask_ = popups_->CloseAsync(std::move(popup));
     return popupCloseTask_;
 }
 
 bool NavigationHelper::HandleBackButtonPress() {
+    thread_.Check();
     if (const auto popup = CurrentPopup(); popup && popup->HandleBackButton())
         return true;
     return !pages_.empty() && pages_.back()->HandleBackButton();
 }
 
 bool NavigationHelper::HandleMenuButtonPress() {
+    thread_.Check();
     return !pages_.empty() && pages_.back()->HandleMenuButton();
 }
 

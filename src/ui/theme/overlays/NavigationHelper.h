@@ -2,6 +2,7 @@
 
 #include "framework/tasks/AsyncMutex.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/theme/overlays/PageSettings.h"
 
 #include <memory>
@@ -61,7 +62,10 @@ public:
     /// Closes the topmost popup, if any.
     Task<> ClosePopupAsync(bool waitForClose);
     /// Ends when the popup that was closed last has left the screen.
-    Task<> WaitForPopupCloseAsync() const { return popupCloseTask_; }
+    Task<> WaitForPopupCloseAsync() const {
+        thread_.Check();
+        return popupCloseTask_;
+    }
 
     /// False leaves the button to the navigation.
     bool HandleBackButtonPress();
@@ -83,6 +87,7 @@ private:
     AsyncMutex modalMutex_;
     std::vector<std::shared_ptr<ModalPage>> pages_;
     std::unique_ptr<KeepScreenOn> screenAwake_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -37,11 +37,13 @@ Overlay::Overlay(QQuickItem& root, Layer layer)
 }
 
 Task<> Overlay::EnterAsync(bool animate) {
+    thread_.Check();
     TakeFocus();
     return Content().EnterAsync(animate);
 }
 
 Task<> Overlay::LeaveAsync(bool animate) {
+    thread_.Check();
     ReturnFocus();
     co_await Content().LeaveAsync(animate, Underneath());
     setVisible(false);
@@ -49,6 +51,7 @@ Task<> Overlay::LeaveAsync(bool animate) {
 }
 
 void Overlay::BringToFront() {
+    thread_.Check();
     if (QQuickItem* const last = parentItem()->childItems().constLast(); last != this)
         stackAfter(last);
     ReturnFocus();
@@ -57,6 +60,7 @@ void Overlay::BringToFront() {
 }
 
 bool Overlay::eventFilter(QObject*, QEvent* event) {
+    thread_.Check();
     if (event->type() != QEvent::KeyPress || !HasFocus())
         return false;
     const auto& press = static_cast<QKeyEvent&>(*event);

@@ -14,6 +14,7 @@ OverlayView::OverlayView(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 bool OverlayView::moveFocus(bool forward) {
+    thread_.Check();
     QQuickItem* const current = window() ? window()->activeFocusItem() : nullptr;
     if (!current)
         return false;
@@ -30,12 +31,14 @@ bool OverlayView::moveFocus(bool forward) {
 }
 
 Task<> OverlayView::EnterAsync(bool animate) {
+    thread_.Check();
     if (animate)
         SetProgress(0);
     return RunToAsync(1, animate ? enterDuration_ : 0);
 }
 
 Task<> OverlayView::LeaveAsync(bool animate, QQuickItem* underneath) {
+    thread_.Check();
     isLeaving_ = true;
     underneath_ = underneath;
     Q_EMIT isLeavingChanged();

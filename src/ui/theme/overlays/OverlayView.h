@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -60,6 +61,7 @@ private:
     QPointer<QQuickItem> underneath_;
     QVariantAnimation animation_;
     std::optional<TaskCompletionSource<>> run_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

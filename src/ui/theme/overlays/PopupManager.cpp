@@ -14,10 +14,12 @@ struct PopupManager::Entry {
 };
 
 std::shared_ptr<PopupViewModel> PopupManager::CurrentView() const {
+    thread_.Check();
     return open_.empty() ? nullptr : open_.back()->Popup;
 }
 
 Task<> PopupManager::ShowAsync(std::shared_ptr<PopupViewModel> popup, bool waitForClose) {
+    thread_.Check();
     auto entry = Find(open_, *popup);
     if (entry) {
         std::erase(open_, entry);
@@ -50,6 +52,7 @@ Task<> PopupManager::OpenAsync(std::shared_ptr<Entry> entry) {
 }
 
 Task<> PopupManager::CloseAsync(std::shared_ptr<PopupViewModel> popup) {
+    thread_.Check();
     if (const auto entry = Find(open_, *popup)) {
         std::erase(open_, entry);
         leaving_.push_back(entry);

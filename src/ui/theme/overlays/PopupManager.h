@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <vector>
 
@@ -33,6 +34,7 @@ private:
     /// The bottom one first.
     Entries open_;
     Entries leaving_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

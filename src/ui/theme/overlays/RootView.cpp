@@ -9,6 +9,7 @@ RootView::~RootView() {
 }
 
 void RootView::Register(QQuickItem& view) {
+    thread_.Check();
     Reset();
     view_ = &view;
     if (view.window()->isVisible())
@@ -18,11 +19,13 @@ void RootView::Register(QQuickItem& view) {
 }
 
 void RootView::Reset() {
+    thread_.Check();
     QObject::disconnect(showing_);
     appeared_.Reset();
 }
 
 Task<QQuickItem*> RootView::AppearedAsync() {
+    thread_.Check();
     if (!view_)
         Reset();
     co_await appeared_.WaitAsync();

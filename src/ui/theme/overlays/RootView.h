@@ -2,6 +2,7 @@
 
 #include "framework/tasks/AsyncEvent.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -22,6 +23,7 @@ private:
     QPointer<QQuickItem> view_;
     AsyncEvent appeared_;
     QMetaObject::Connection showing_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -1,6 +1,7 @@
 #include "ui/theme/text/Fonts.h"
 
 #include "framework/support/Prelude.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QDir>
 #include <QFont>
@@ -11,6 +12,8 @@
 namespace Korvid {
 
 void Fonts::Install() {
+    static const ThreadAffinity thread{ThreadAffinity::FirstUse{}};
+    thread.Check();
     static bool installed = false;
     if (std::exchange(installed, true))
         return;

@@ -23,11 +23,13 @@ HighlightedText::HighlightedText(QQuickItem* parent) : QQuickPaintedItem(parent)
 }
 
 void HighlightedText::componentComplete() {
+    thread_.Check();
     QQuickPaintedItem::componentComplete();
     Restyle();
 }
 
 void HighlightedText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    thread_.Check();
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (isComponentComplete() && newGeometry.width() != oldGeometry.width())
         Wrap();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QColor>
 #include <QFont>
 #include <QQuickPaintedItem>
@@ -55,6 +57,7 @@ private:
     QColor highlightColor_;
     QColor highlightBackground_;
     QTextLayout layout_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -3,10 +3,12 @@
 namespace Korvid {
 
 int TextPortions::rowCount(const QModelIndex& parent) const {
+    thread_.Check();
     return parent.isValid() ? 0 : int(shown_.size());
 }
 
 QVariant TextPortions::data(const QModelIndex& index, int role) const {
+    thread_.Check();
     if (role != PortionRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     return shown_[index.row()];
@@ -17,6 +19,7 @@ QHash<int, QByteArray> TextPortions::roleNames() const {
 }
 
 void TextPortions::SetText(const QString& text) {
+    thread_.Check();
     if (text == text_)
         return;
     beginResetModel();
@@ -30,6 +33,7 @@ void TextPortions::SetText(const QString& text) {
 }
 
 void TextPortions::showMore() {
+    thread_.Check();
     if (!HasMore())
         return;
     const int row = int(shown_.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -53,6 +55,7 @@ private:
     QString text_;
     QStringList shown_;
     qsizetype end_ = 0;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -47,6 +47,7 @@ const ControlKind* KindOf(const QObject& control) {
 } // namespace
 
 void Tracking::SetTrack(bool track) {
+    thread_.Check();
     if (std::exchange(track_, track) == track)
         return;
     disconnect(uses_);
@@ -59,6 +60,7 @@ void Tracking::SetTrack(bool track) {
 }
 
 void Tracking::ReportUse() const {
+    thread_.Check();
     KindOf(*parent())->Report(*this, *parent());
 }
 
@@ -85,6 +87,7 @@ void Tracking::reportCheckBox(bool isChecked) const {
 }
 
 void Tracking::Report(std::function<void(IUsageTracker&, const ControlName&)> send) const {
+    thread_.Check();
     if (!Service::UsageTracker.IsSet())
         return;
     Executor::Pool()->Post(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 
 #include <qqml.h>
@@ -46,6 +48,7 @@ private:
 
     bool track_ = false;
     QMetaObject::Connection uses_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -3,6 +3,7 @@
 namespace Korvid {
 
 void ConditionTrigger::SetCondition(int index, const QVariant& value) {
+    thread_.Check();
     if (conditions_[index] == value && conditions_[index].typeId() == value.typeId())
         return;
     conditions_[index] = value;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 #include <QVariant>
 
@@ -48,6 +50,7 @@ protected:
 
 private:
     bool isActive_ = false;
+    const ThreadAffinity thread_;
 };
 
 /// Active while all three conditions are true.

@@ -42,6 +42,7 @@ CookieMirror::CookieMirror(std::shared_ptr<CookieContainer> jar, QWebEngineCooki
 }
 
 void CookieMirror::Push() {
+    thread_.Check();
     if (!IsCurrent()) {
         generation_ = jar_->CurrentGeneration();
         store_.deleteAllCookies();
@@ -62,6 +63,7 @@ void CookieMirror::Push() {
 }
 
 void CookieMirror::TakeAdded(const QNetworkCookie& cookie) {
+    thread_.Check();
     if (echoes_.removeIf(SameAs(cookie)) > 0 || !IsCurrent())
         return;
     mirrored_.removeIf([&](const QNetworkCookie& other) { return other.hasSameIdentifier(cookie); });
@@ -70,6 +72,7 @@ void CookieMirror::TakeAdded(const QNetworkCookie& cookie) {
 }
 
 void CookieMirror::TakeRemoved(const QNetworkCookie& cookie) {
+    thread_.Check();
     // This is its predecessor going, in a store that was emptied before it was sent.
     if (Contains(echoes_, cookie))
         return;

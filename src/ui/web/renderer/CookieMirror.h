@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/http/CookieContainer.h"
 
 #include <QObject>
@@ -29,6 +30,7 @@ private:
     QList<QNetworkCookie> mirrored_;
     /// Sent to the store, which reports them like the page's own. By then the jar may have newer ones.
     QList<QNetworkCookie> echoes_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -52,6 +52,7 @@ HybridWebViewRenderer::~HybridWebViewRenderer() {
 }
 
 void HybridWebViewRenderer::Load(const QUrl& uri) {
+    thread_.Check();
     if (uri.isEmpty())
         return;
     profile_->PushCookies();
@@ -59,26 +60,32 @@ void HybridWebViewRenderer::Load(const QUrl& uri) {
 }
 
 void HybridWebViewRenderer::LoadSource(const WebViewSource& source) {
+    thread_.Check();
     Load(source.Html ? profile_->Content().PublishHtml(*source.Html) : source.Url);
 }
 
 void HybridWebViewRenderer::Reload() {
+    thread_.Check();
     QMetaObject::invokeMethod(surface_.get(), "reload");
 }
 
 bool HybridWebViewRenderer::CanGoBack() const {
+    thread_.Check();
     return surface_->property("canGoBack").toBool();
 }
 
 bool HybridWebViewRenderer::CanGoForward() const {
+    thread_.Check();
     return surface_->property("canGoForward").toBool();
 }
 
 void HybridWebViewRenderer::GoBack() {
+    thread_.Check();
     QMetaObject::invokeMethod(surface_.get(), "goBack");
 }
 
 void HybridWebViewRenderer::GoForward() {
+    thread_.Check();
     QMetaObject::invokeMethod(surface_.get(), "goForward");
 }
 
@@ -114,10 +121,12 @@ void HybridWebViewRenderer::ConnectSurface() {
 }
 
 void HybridWebViewRenderer::Run(const QString& script, World world) {
+    thread_.Check();
     QMetaObject::invokeMethod(surface_.get(), "run", Q_ARG(QString, script), Q_ARG(bool, world == World::Isolated));
 }
 
 void HybridWebViewRenderer::OnNavigationRequested(QWebEngineNavigationRequest* request) {
+    thread_.Check();
     const QUrl uri = request->url();
     if (IsForAnotherApplication(uri)) {
         request->reject();
@@ -132,17 +141,20 @@ void HybridWebViewRenderer::OnNavigationRequested(QWebEngineNavigationRequest* r
 }
 
 void HybridWebViewRenderer::OnWindowRequested(const QUrl& uri) {
+    thread_.Check();
     // There are no further windows. The page goes there itself, and so keeps the limits of its origin.
     if (uri.scheme() != u"about" && uri.scheme() != u"javascript")
         Run(Format("location.href = {};", ToJsonString(uri.toString(QUrl::FullyEncoded))), World::Isolated);
 }
 
 void HybridWebViewRenderer::OnLaunchRequested(const QUrl& uri) {
+    thread_.Check();
     if (Service::PlatformServices.IsSet())
         Detach(Service::PlatformServices->LaunchByUriAsync(uri));
 }
 
 void HybridWebViewRenderer::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+    thread_.Check();
     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
         CompleteLoad(info.url());
     } else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != Aborted &&
@@ -153,11 +165,13 @@ void HybridWebViewRenderer::OnLoadingChanged(const QWebEngineLoadingInfo& info) 
 }
 
 void HybridWebViewRenderer::OnTitleRead(const QString& title) {
+    thread_.Check();
     if (std::exchange(title_, title) != title)
         Q_EMIT view_.titleChanged(title);
 }
 
 void HybridWebViewRenderer::OnPageCrashed() {
+    thread_.Check();
     Q_EMIT view_.errorOccurred(-1, u"Unknown"_s);
 }
 
@@ -178,6 +192,7 @@ void HybridWebViewRenderer::CompleteLoad(const QUrl& uri) {
 }
 
 void HybridWebViewRenderer::Receive(const QString& documentId, const QString& text) {
+    thread_.Check();
     const auto reply = [this, documentId](int callback, const ValueList& results) {
         Run(Format("window.tambrelRelay?.reply({}, {});", ToJsonString(documentId),
                    ToJsonString(ToJsonString(ValueList{callback, results}))),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/web/IWebViewRenderer.h"
 
 #include <QObject>
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<WebProfile> profile_;
     /// After the profile, which has to outlive it.
     std::unique_ptr<QQuickItem> surface_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

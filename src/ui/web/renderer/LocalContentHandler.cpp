@@ -34,6 +34,7 @@ void LocalContentHandler::RegisterScheme() {
 }
 
 QUrl LocalContentHandler::PublishHtml(const QString& html) {
+    thread_.Check();
     // The byte-order mark outranks whatever encoding the text claims to have.
     html_ = "\xEF\xBB\xBF" + html.toUtf8();
     return QUrl(Format("{}/html?{}", LocalContent::Origin, ++htmlCount_));
@@ -44,6 +45,7 @@ bool LocalContentHandler::IsPublishedHtml(const QUrl& url) {
 }
 
 void LocalContentHandler::requestStarted(QWebEngineUrlRequestJob* job) {
+    thread_.Check();
     try {
         if (auto response = IsOwnRequest(*job) ? Find(job->requestUrl()) : std::nullopt) {
             QIODevice* const body = response->Body.release();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/web/content/LocalContent.h"
 
 #include <QWebEngineUrlSchemeHandler>
@@ -32,6 +33,7 @@ private:
     FileSource files_;
     QByteArray html_;
     int htmlCount_ = 0;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

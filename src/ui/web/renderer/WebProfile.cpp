@@ -36,6 +36,7 @@ WebProfile::WebProfile(LocalContentHandler::FileSource files) : content_(std::mo
 WebProfile::~WebProfile() = default;
 
 void WebProfile::SetCookies(std::shared_ptr<CookieContainer> jar) {
+    thread_.Check();
     // No logout could reach the session of a jar that is no longer mirrored.
     if (std::exchange(cookies_, nullptr))
         native_->cookieStore()->deleteAllCookies();
@@ -43,6 +44,7 @@ void WebProfile::SetCookies(std::shared_ptr<CookieContainer> jar) {
 }
 
 void WebProfile::PushCookies() {
+    thread_.Check();
     if (cookies_)
         cookies_->Push();
 }

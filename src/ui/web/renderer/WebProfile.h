@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/web/renderer/LocalContentHandler.h"
 
 #include <QQuickWebEngineProfile>
@@ -45,6 +46,7 @@ private:
     LocalContentOnly localOnly_;
     std::unique_ptr<QQuickWebEngineProfile> native_;
     std::unique_ptr<CookieMirror> cookies_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -3,6 +3,7 @@
 namespace Korvid {
 
 QRectF BaseFooterItem::GetBounds() const {
+    thread_.Check();
     QQuickItem* shown = toolbar_ && toolbar_->isVisible() ? toolbar_.data() : footerContent_.data();
     if (!shown || !shown->window())
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/footers/base/IVisibleHeightProvider.h"
 
 #include <QPointer>
@@ -24,6 +25,7 @@ public:
 private:
     QPointer<QQuickItem> toolbar_;
     QPointer<QQuickItem> footerContent_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

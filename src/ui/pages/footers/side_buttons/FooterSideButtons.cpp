@@ -49,6 +49,7 @@ Task<> FooterSideButtons::RunAsync(Action action, QString failureMessage, QQuick
 }
 
 void FooterSideButtons::Update(const IJsObject& footer) {
+    thread_.Check();
     const JsObjectPtr menu = Required(footer, menuKey_);
     const Action action = ReadAction(*Required(footer, actionKey_));
     QString menuCaption;

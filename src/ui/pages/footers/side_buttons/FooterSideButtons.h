@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 
 namespace Korvid {
@@ -46,6 +47,7 @@ private:
     /// one action each for life, so that an update that brings new functions for the same buttons changes nothing.
     std::shared_ptr<std::shared_ptr<IJsObject>> menuItems_ = std::make_shared<std::shared_ptr<IJsObject>>();
     std::shared_ptr<Action> action_ = std::make_shared<Action>();
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

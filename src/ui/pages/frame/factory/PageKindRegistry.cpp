@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/frame/IBasePageModel.h"
 
 #include <unordered_map>
@@ -11,11 +12,16 @@ namespace Korvid {
 namespace {
 
 std::unordered_map<QString, PageKindRegistry::Kind>& Kinds() {
+    // Filled while the libraries load, before the UI thread runs anything else, and only read there after.
+    static const ThreadAffinity thread{ThreadAffinity::FirstUse{}};
+    thread.Check();
     static std::unordered_map<QString, PageKindRegistry::Kind> kinds;
     return kinds;
 }
 
 std::unordered_map<std::type_index, PageKindRegistry::CreateViewModel>& ViewModels() {
+    static const ThreadAffinity thread{ThreadAffinity::FirstUse{}};
+    thread.Check();
     static std::unordered_map<std::type_index, PageKindRegistry::CreateViewModel> viewModels;
     return viewModels;
 }

@@ -29,6 +29,7 @@ PageAddress::PageAddress(ObservableObject* owner, Korvid::NavigationUri uri)
 }
 
 void PageAddress::SetOptions(ValueMap options, bool merge) {
+    thread_.Check();
     const ValueMap next = merge ? DictionaryUtils::Merge(Options(), options) : std::move(options);
     NavigationUriBuilder builder(Uri());
     NavigationUriCustomizingPage::SetOptions(builder, next);
@@ -41,6 +42,7 @@ void PageAddress::SetOptions(ValueMap options, bool merge) {
 }
 
 void PageAddress::SetProps(ValueMap props) {
+    thread_.Check();
     NavigationUriBuilder builder(Uri());
     NavigationUriCustomizingPage::SetProps(builder, props);
     const Korvid::NavigationUri newUri = builder.Create();
@@ -49,6 +51,7 @@ void PageAddress::SetProps(ValueMap props) {
 }
 
 ValueMap PageAddress::OptionsWithTargetTab(const QString& tabId) const {
+    thread_.Check();
     ValueMap options = Options();
     if (Service::PreserveViewService.IsSet()) {
         if (const auto preserved = Service::PreserveViewService->RestoreViewState(NavigationUtils::GetIdentity(Uri())))

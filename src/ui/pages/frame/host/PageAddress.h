@@ -2,6 +2,7 @@
 
 #include "foundation/values/Value.h"
 #include "framework/observables/Observable.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/uris/NavigationUri.h"
 
 namespace Korvid {
@@ -17,7 +18,10 @@ public:
 
     Korvid::NavigationUri Uri() const { return uri_.Get(); }
     /// The props that the URI holds.
-    const ValueMap& Props() const { return props_; }
+    const ValueMap& Props() const {
+        thread_.Check();
+        return props_;
+    }
     ValueMap Options() const { return options_.Get(); }
     QString TargetTabId() const { return targetTabId_.Get(); }
     QString TargetElementId() const { return targetElementId_.Get(); }
@@ -41,6 +45,7 @@ private:
     Observable<QString> targetTabId_;
     Observable<QString> targetElementId_;
     ValueMap props_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -44,6 +44,7 @@ Task<bool> WarnAsync(std::shared_ptr<IViewServices> views, QString title, QStrin
 } // namespace
 
 Task<> PageCloseGuard::OpenSessionAsync(JsObjectPtr registrationOptions) {
+    thread_.Check();
     if (!registrationOptions)
         co_return;
     session_ = PageTransientSession::FromRegistration(co_await registrationOptions->GetAsCachedObjectAsync());
@@ -52,17 +53,20 @@ Task<> PageCloseGuard::OpenSessionAsync(JsObjectPtr registrationOptions) {
 }
 
 Task<bool> PageCloseGuard::CanLeaveAsync(std::shared_ptr<IBasePageModel> model, std::shared_ptr<IViewServices> views) {
+    thread_.Check();
     const BusinessObjectMap affected =
         session_ ? co_await session_->AffectedBusinessObjectsAsync(data_) : BusinessObjectMap();
     co_return co_await CanLeaveAsync(std::move(model), affected, std::move(views));
 }
 
 Task<> PageCloseGuard::CloseAsync(bool commit) {
+    thread_.Check();
     if (session_ && session_->IsOpen())
         co_await session_->FinishAsync(data_, commit);
 }
 
 Task<> PageCloseGuard::DiscardAsync() {
+    thread_.Check();
     if (session_)
         co_await session_->FinishAsync(data_, false);
 }

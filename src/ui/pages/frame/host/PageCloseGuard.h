@@ -2,6 +2,7 @@
 
 #include "data/facades/DataEventArgs.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "scripting/objects/FromScript.h"
 #include "ui/pages/frame/host/PageTransientSession.h"
 
@@ -23,7 +24,10 @@ public:
 
     /// Opens the session that the registration options ask for, if any.
     Task<> OpenSessionAsync(JsObjectPtr registrationOptions);
-    bool RunsInTransientSession() const { return session_.has_value(); }
+    bool RunsInTransientSession() const {
+        thread_.Check();
+        return session_.has_value();
+    }
 
     Task<bool> CanLeaveAsync(std::shared_ptr<IBasePageModel> model, std::shared_ptr<IViewServices> views);
     /// The script closes the page: the open session keeps its changes when asked to, and loses them otherwise.
@@ -39,6 +43,7 @@ public:
 private:
     const std::shared_ptr<IDataManager> data_;
     std::optional<PageTransientSession> session_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -49,6 +49,7 @@ PageGenerator::PageGenerator(JsObjectPtr generator, JsObjectPtr preprocessing, V
     : generator_(std::move(generator)), preprocessing_(std::move(preprocessing)), functions_(std::move(functions)) {}
 
 Task<> PageGenerator::RunPreprocessingAsync(ValueMap props) {
+    thread_.Check();
     if (!preprocessing_)
         co_return;
     const Value result = co_await preprocessing_->CallAsyncThisAsync({Value(std::move(props))});
@@ -60,10 +61,12 @@ Task<> PageGenerator::RunPreprocessingAsync(ValueMap props) {
 }
 
 ValueMap PageGenerator::Props(const ValueMap& props) const {
+    thread_.Check();
     return PageOptions::EffectiveProps(props, preprocessingProps_);
 }
 
 Task<JsObjectPtr> PageGenerator::RunAsync(Call call) const {
+    thread_.Check();
     return RunGeneratorAsync(generator_, functions_, std::move(call));
 }
 

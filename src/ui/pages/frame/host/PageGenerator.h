@@ -2,6 +2,7 @@
 
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "scripting/objects/FromScript.h"
 
 namespace Korvid {
@@ -45,6 +46,7 @@ private:
     const JsObjectPtr preprocessing_;
     const ValueMap functions_;
     ValueMap preprocessingProps_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -3,6 +3,7 @@
 namespace Korvid {
 
 PageUpdateScheduler::Next PageUpdateScheduler::RunIfNeeded(bool isHeldBack) {
+    thread_.Check();
     if (!isRequested_)
         return Next::RefreshElements;
     if (isRunning_ || !CanRun(isHeldBack))
@@ -12,6 +13,7 @@ PageUpdateScheduler::Next PageUpdateScheduler::RunIfNeeded(bool isHeldBack) {
 }
 
 bool PageUpdateScheduler::TakeRun(bool isHeldBack) {
+    thread_.Check();
     isRunning_ = CanRun(isHeldBack);
     if (isRunning_)
         isRequested_ = false;

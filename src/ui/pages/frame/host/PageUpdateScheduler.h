@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 namespace Korvid {
 
 /// Decides when a script page's generator runs. A request waits while the page is hidden or its model holds updates
@@ -12,13 +14,19 @@ public:
     enum class Next { Nothing, RefreshElements, StartRuns };
 
     /// A run is wanted; RunIfNeeded tells when it may start.
-    void Request() { isRequested_ = true; }
+    void Request() {
+        thread_.Check();
+        isRequested_ = true;
+    }
     /// A run when one is requested, the page shows and no run goes on; a refresh of the elements when none is
     /// requested.
     Next RunIfNeeded(bool isHeldBack);
 
     bool IsVisible() const { return isVisible_; }
-    void SetVisible(bool visible) { isVisible_ = visible; }
+    void SetVisible(bool visible) {
+        thread_.Check();
+        isVisible_ = visible;
+    }
     bool IsRequested() const { return isRequested_; }
     bool IsRunning() const { return isRunning_; }
 
@@ -32,6 +40,7 @@ private:
     bool isRequested_ = false;
     bool isVisible_ = true;
     bool isRunning_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

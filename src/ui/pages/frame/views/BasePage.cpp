@@ -64,6 +64,7 @@ PageTabView* BasePage::TabView() const {
 }
 
 void BasePage::SetTabView(PageTabView* tabView) {
+    thread_.Check();
     if (tabView == TabView())
         return;
     tabLists_.SetTabController(tabView ? std::make_unique<TabViewController>(*tabView) : nullptr);
@@ -72,6 +73,7 @@ void BasePage::SetTabView(PageTabView* tabView) {
 }
 
 void BasePage::SetTargetElementId(const QString& id) {
+    thread_.Check();
     if (id == target_.Id())
         return;
     target_.SetId(id);
@@ -79,6 +81,7 @@ void BasePage::SetTargetElementId(const QString& id) {
 }
 
 void BasePage::SetExpandOnRelativeScroll(bool expand) {
+    thread_.Check();
     if (expand == headerCollapse_.ExpandOnRelativeScroll)
         return;
     headerCollapse_.ExpandOnRelativeScroll = expand;
@@ -251,6 +254,7 @@ Task<> BasePage::NotifyScrollingEndedAsync() {
 }
 
 Task<> BasePage::ScrollToAsync(bool animated, qreal y) {
+    thread_.Check();
     const auto list = CurrentListView();
     auto* scrollable = dynamic_cast<IScrollableListController*>(list.get());
     if (!scrollable || std::isnan(y))
@@ -271,6 +275,7 @@ Task<> BasePage::ScrollToAsync(bool animated, qreal y) {
 // The tabs
 
 void BasePage::SetListsSource(QAbstractItemModel* source) {
+    thread_.Check();
     if (source == listsSource_)
         return;
     listsSource_ = source;
@@ -323,6 +328,7 @@ void BasePage::OnListShown(IListControllerBase& list) {
 }
 
 Task<> BasePage::NotifyGetHiddenAsync(bool isClose) {
+    thread_.Check();
     const bool closing = isClose && !std::exchange(isClosed_, true);
     // The focused edit commits while the page's view-model still hears it.
     if (closing)
@@ -334,18 +340,21 @@ Task<> BasePage::NotifyGetHiddenAsync(bool isClose) {
 }
 
 Task<> BasePage::ScrollToElementByIdAsync(QString id) {
+    thread_.Check();
     const auto list = std::dynamic_pointer_cast<IScrollableListController>(CurrentListView());
     if (list)
         co_await list->ScrollToElementByIdAsync(id);
 }
 
 Task<> BasePage::ScrollTheElementByIdAsync(QString id, QString scrollToChildId) {
+    thread_.Check();
     const auto list = std::dynamic_pointer_cast<IScrollableListController>(CurrentListView());
     if (list)
         co_await list->ScrollTheElementByIdAsync(id, scrollToChildId);
 }
 
 Task<std::optional<EditInfo>> BasePage::GetElementInfoByIdAsync(QString id, QString subId) {
+    thread_.Check();
     const auto list = std::dynamic_pointer_cast<IListControllerElements>(CurrentListView());
     if (!list)
         co_return std::nullopt;

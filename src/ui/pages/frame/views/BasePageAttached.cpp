@@ -11,6 +11,7 @@ BasePageAttached::BasePageAttached(QObject* owner) : QObject(owner) {
 }
 
 void BasePageAttached::FindPage() {
+    thread_.Check();
     auto* item = qobject_cast<QQuickItem*>(parent());
     BasePage* page = nullptr;
     for (QQuickItem* ancestor = item ? item->parentItem() : nullptr; ancestor && !page;
@@ -27,6 +28,7 @@ void BasePageAttached::FindPage() {
 }
 
 QColor BasePageAttached::HeaderBackgroundColor() const {
+    thread_.Check();
     return page_ ? page_->HeaderBackgroundColor() : QColor();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -27,6 +29,7 @@ private:
     void FindPage();
 
     QPointer<BasePage> page_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -13,11 +13,13 @@ CustomContentListController::CustomContentListController(std::shared_ptr<Observa
 }
 
 void CustomContentListController::SetSpacerHeight(qreal top, qreal bottom) {
+    thread_.Check();
     contentView_->setProperty("topPadding", top);
     contentView_->setProperty("bottomPadding", bottom);
 }
 
 Task<> CustomContentListController::ScrollToElementByIdAsync(QString id) {
+    thread_.Check();
     // The content's own view, whatever it is, says whether it can; a host of views asks the view that it shows.
     for (QQuickItem* content : contentView_->childItems()) {
         for (QObject* candidate : {static_cast<QObject*>(content), content->property("view").value<QObject*>()}) {

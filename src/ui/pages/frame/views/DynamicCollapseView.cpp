@@ -57,6 +57,7 @@ DynamicCollapseViewAttached* DynamicCollapseView::qmlAttachedProperties(QObject*
 }
 
 void DynamicCollapseView::SetHeaderBackgroundControl(QQuickItem* control) {
+    thread_.Check();
     if (control == background_)
         return;
     background_ = control;

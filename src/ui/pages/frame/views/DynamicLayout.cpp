@@ -36,6 +36,7 @@ std::optional<QMarginsF> DynamicLayout::Margin() const {
 }
 
 void DynamicLayout::SetMargins(qreal all) {
+    thread_.Check();
     leftMargin_ = topMargin_ = rightMargin_ = bottomMargin_ = all;
     Q_EMIT changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/frame/views/DynamicCollapseGeometry.h"
 
 #include <QObject>
@@ -64,6 +65,7 @@ private:
     QString verticalOptions_;
     qreal opacity_ = DynamicCollapseGeometry::Unset;
     qreal fontSize_ = DynamicCollapseGeometry::Unset;
+    const ThreadAffinity thread_;
 };
 
 /// How a child's font size and opacity follow the grade between collapsed and expanded: linear unless told,

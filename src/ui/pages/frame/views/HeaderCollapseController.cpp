@@ -15,6 +15,7 @@ qreal HeaderCollapseController::ExpandedPercentage() const {
 }
 
 qreal HeaderCollapseController::NotifyHeaderSizeChanged(qreal requestedHeight, qreal minimumHeight) {
+    thread_.Check();
     const qreal expanded = requestedHeight;
     // A header without a minimum height never collapses.
     const qreal collapsed = minimumHeight > 0 ? minimumHeight : requestedHeight;
@@ -37,6 +38,7 @@ void HeaderCollapseController::AdoptHeaderSizes() {
 }
 
 void HeaderCollapseController::NotifyScroll(bool force, qreal y) {
+    thread_.Check();
     if (!force && currentHeight_ && !(*currentHeight_ > 0 && y != currentScrollPositionY_))
         return;
     const qreal delta = y - currentScrollPositionY_;
@@ -68,6 +70,7 @@ void HeaderCollapseController::RecalculateHeaderSize(qreal y, qreal delta) {
 }
 
 qreal HeaderCollapseController::UpdateScrollPosition(qreal y) {
+    thread_.Check();
     currentScrollPositionY_ = y;
     scrollDirection_ = ScrollDirection::None;
     RecalculateHeaderSize(y, 0);
@@ -75,6 +78,7 @@ qreal HeaderCollapseController::UpdateScrollPosition(qreal y) {
 }
 
 qreal HeaderCollapseController::NotifyScrollEnded() {
+    thread_.Check();
     const ScrollDirection direction = std::exchange(scrollDirection_, ScrollDirection::None);
     if (!currentHeight_ || *currentHeight_ <= collapsedHeight_ || *currentHeight_ >= expandedHeight_)
         return None;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QtGlobal>
 
 #include <cmath>
@@ -60,6 +62,7 @@ private:
     std::optional<qreal> currentHeight_;
     qreal currentScrollPositionY_ = 0;
     ScrollDirection scrollDirection_ = ScrollDirection::None;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

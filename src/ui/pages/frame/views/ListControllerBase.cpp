@@ -19,6 +19,7 @@ ListControllerBase::~ListControllerBase() {
 }
 
 void ListControllerBase::DiscardView() {
+    thread_.Check();
     // The view was made for this controller, and goes with it.
     if (view_) {
         view_->setParentItem(nullptr);
@@ -27,27 +28,32 @@ void ListControllerBase::DiscardView() {
 }
 
 void ListControllerBase::LoadView() {
+    thread_.Check();
     if (tabViewModel_)
         tabViewModel_->LoadView();
 }
 
 void ListControllerBase::LoadMoreElements(std::optional<int> count) {
+    thread_.Check();
     if (tabViewModel_)
         tabViewModel_->GetMoreElements(count);
 }
 
 Task<> ListControllerBase::LoadMoreElementsAsync(std::optional<int> count) {
+    thread_.Check();
     if (!tabViewModel_ || tabViewModel_->Elements().size() >= tabViewModel_->MaxElementCount())
         co_return;
     co_await tabViewModel_->GetMoreElementsAndWaitTillIsLoadedAsync(count.value_or(1));
 }
 
 void ListControllerBase::UnloadView() {
+    thread_.Check();
     if (tabViewModel_)
         tabViewModel_->UnloadView();
 }
 
 void ListControllerBase::ResetToInitial(std::optional<int> count) {
+    thread_.Check();
     if (tabViewModel_)
         tabViewModel_->ResetToInitial(count);
 }
@@ -80,6 +86,7 @@ ListControllerBase::LoadViewModelAsync(std::function<bool(const ObservableObject
 }
 
 Task<std::optional<EditInfo>> ListControllerBase::GetElementInfoByIdAsync(QString id, QString subId) {
+    thread_.Check();
     try {
         const auto found = TryFindViewModel(tabViewModel_ ? tabViewModel_->Elements() : ObjectList<ObservableObject>(),
                                             [&id](const ObservableObject& viewModel) {

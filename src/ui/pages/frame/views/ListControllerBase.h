@@ -2,6 +2,7 @@
 
 #include "framework/events/Subscription.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/frame/views/ListControllers.h"
 
 #include <QPointer>
@@ -33,8 +34,14 @@ public:
     Task<> LoadMoreElementsAsync(std::optional<int> count = std::nullopt) override;
     void UnloadView() override;
     void ResetToInitial(std::optional<int> count = std::nullopt) override;
-    void NotifySelected() override { isSelected_ = true; }
-    void NotifyDeselected() override { isSelected_ = false; }
+    void NotifySelected() override {
+        thread_.Check();
+        isSelected_ = true;
+    }
+    void NotifyDeselected() override {
+        thread_.Check();
+        isSelected_ = false;
+    }
 
     Task<std::optional<EditInfo>> GetElementInfoByIdAsync(QString id, QString subId) override;
 
@@ -58,6 +65,7 @@ protected:
     LoadViewModelAsync(std::function<bool(const Quillmark::ObservableObject&)> matches);
 
     Quillmark::Subscriptions subscriptions_;
+    const ThreadAffinity thread_;
 
 private:
     const std::shared_ptr<Quillmark::ObservableObject> tab_;

@@ -16,6 +16,7 @@ void LoadingController::Post(std::function<void()> work) {
 }
 
 void LoadingController::InsertOrAddTab(std::shared_ptr<IListControllerBase> controller, int index) {
+    thread_.Check();
     auto tab = std::make_shared<Tab>();
     tab->Controller = controller;
     const std::weak_ptr<IListControllerBase> weak = controller;
@@ -41,6 +42,7 @@ void LoadingController::InsertOrAddTab(std::shared_ptr<IListControllerBase> cont
 }
 
 void LoadingController::RemoveTab(int index) {
+    thread_.Check();
     if (index < 0 || index >= tabs_.size())
         return;
     tabs_.removeAt(index);
@@ -52,6 +54,7 @@ void LoadingController::RemoveTab(int index) {
 }
 
 void LoadingController::SetSelectedIndex(int index) {
+    thread_.Check();
     const int kept = std::clamp(index, 0, std::max(int(tabs_.size()) - 1, 0));
     if (kept == selectedIndex_)
         return;
@@ -60,6 +63,7 @@ void LoadingController::SetSelectedIndex(int index) {
 }
 
 void LoadingController::ResetToInitial(std::optional<int> count) {
+    thread_.Check();
     if (selectedIndex_ < tabs_.size())
         tabs_[selectedIndex_]->Controller->ResetToInitial(count);
 }

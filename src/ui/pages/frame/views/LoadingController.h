@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Subscription.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/frame/views/ListControllers.h"
 
 #include <QList>
@@ -46,6 +47,7 @@ private:
     QList<std::shared_ptr<Tab>> tabs_;
     int selectedIndex_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -31,6 +31,7 @@ PageTabLists::~PageTabLists() {
 }
 
 void PageTabLists::SetTabController(std::unique_ptr<ITabController> controller) {
+    thread_.Check();
     Clear();
     selection_.Clear();
     tabController_ = std::move(controller);
@@ -39,6 +40,7 @@ void PageTabLists::SetTabController(std::unique_ptr<ITabController> controller) 
 }
 
 void PageTabLists::Rebuild(QAbstractItemModel* source) {
+    thread_.Check();
     StopFollowing();
     Deselect();
     Clear();
@@ -51,6 +53,7 @@ void PageTabLists::Rebuild(QAbstractItemModel* source) {
 }
 
 void PageTabLists::Release() {
+    thread_.Check();
     for (const auto& list : lists_)
         Dispose(*list);
     selection_.Clear();

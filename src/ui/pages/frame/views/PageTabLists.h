@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Subscription.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/frame/views/LoadingController.h"
 #include "ui/pages/frame/views/TabViewController.h"
 
@@ -74,6 +75,7 @@ private:
     /// The receiver of the source's steps; they end with it.
     std::unique_ptr<QObject> sourceSteps_;
     Quillmark::Subscriptions selection_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -13,6 +13,7 @@ PageTabView::PageTabView(QQuickItem* parent) : ChildLayout(parent) {
 }
 
 void PageTabView::SetSelectedIndex(int index) {
+    thread_.Check();
     if (index == selectedIndex_)
         return;
     selectedIndex_ = index;
@@ -41,18 +42,22 @@ void PageTabView::LayOut() {
 }
 
 bool PageTabView::childMouseEventFilter(QQuickItem*, QEvent* event) {
+    thread_.Check();
     return Follow(event);
 }
 
 void PageTabView::mouseMoveEvent(QMouseEvent* event) {
+    thread_.Check();
     event->setAccepted(Follow(event));
 }
 
 void PageTabView::mouseReleaseEvent(QMouseEvent* event) {
+    thread_.Check();
     event->setAccepted(Follow(event));
 }
 
 void PageTabView::mouseUngrabEvent() {
+    thread_.Check();
     if (swipe_)
         EndSwipe(false);
 }

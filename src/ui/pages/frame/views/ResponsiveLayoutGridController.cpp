@@ -52,6 +52,7 @@ ResponsiveLayoutGridController::~ResponsiveLayoutGridController() {
 }
 
 void ResponsiveLayoutGridController::OnScrolled() {
+    thread_.Check();
     const qreal y = scrollView_->property("contentY").toReal();
     if (IsSelected())
         Scrolled.Raise(y);
@@ -59,15 +60,18 @@ void ResponsiveLayoutGridController::OnScrolled() {
 }
 
 void ResponsiveLayoutGridController::OnScrollEnded() {
+    thread_.Check();
     if (IsSelected())
         ScrollEnded.Raise();
 }
 
 void ResponsiveLayoutGridController::OnSizeChanged() {
+    thread_.Check();
     SizeChanged.Raise();
 }
 
 void ResponsiveLayoutGridController::OnItemAdded(int, QQuickItem* item) {
+    thread_.Check();
     OnChildAdded.Raise(item);
 }
 
@@ -80,6 +84,7 @@ qreal ResponsiveLayoutGridController::ContentHeight() const {
 }
 
 void ResponsiveLayoutGridController::NotifyRemove() {
+    thread_.Check();
     if (scrollView_)
         scrollView_->disconnect(this);
     // What waits for a scroll does not wait for ever.
@@ -92,6 +97,7 @@ void ResponsiveLayoutGridController::NotifyRemove() {
 }
 
 void ResponsiveLayoutGridController::SetSpacerHeight(qreal top, qreal bottom) {
+    thread_.Check();
     if (!scrollView_)
         return;
     scrollView_->setProperty("topPadding", top + 16);
@@ -99,6 +105,7 @@ void ResponsiveLayoutGridController::SetSpacerHeight(qreal top, qreal bottom) {
 }
 
 void ResponsiveLayoutGridController::ScrollWithDelta(qreal delta) {
+    thread_.Check();
     scrollPosition_ -= delta;
     QueueScrollToPosition();
 }
@@ -111,12 +118,14 @@ void ResponsiveLayoutGridController::QueueScrollToPosition() {
 
 void ResponsiveLayoutGridController::ScrollToElementAsync(QQuickItem* element, ScrollToPosition position,
                                                           bool animated) {
+    thread_.Check();
     Detach(ScrollAfterAsync(lastScrollToTask_, [this, target = QPointer(element), position, animated] {
         return RequestScrollAsync(target.get(), position, animated);
     }));
 }
 
 Task<> ResponsiveLayoutGridController::ScrollToPositionAsync(qreal position, bool animated) {
+    thread_.Check();
     return RequestScrollAsync(position, animated);
 }
 
@@ -130,12 +139,14 @@ Task<> ResponsiveLayoutGridController::ScrollAfterAsync(Task<> previous, std::fu
 }
 
 Task<> ResponsiveLayoutGridController::ScrollToElementByIdAsync(QString id) {
+    thread_.Check();
     const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject&) { return true; });
     if (element.View)
         ScrollToElementAsync(element.View, ScrollToPosition::Center, true);
 }
 
 Task<> ResponsiveLayoutGridController::ScrollTheElementByIdAsync(QString id, QString scrollToChild) {
+    thread_.Check();
     const ElementView element = co_await FindElementViewAsync(id, [](const ObservableObject& candidate) {
         return dynamic_cast<const IViewModelScrollTheElement*>(&candidate) != nullptr;
     });
@@ -200,6 +211,7 @@ Task<> ResponsiveLayoutGridController::AwaitScrollAsync(bool requested) {
 }
 
 void ResponsiveLayoutGridController::OnScrollFinished() {
+    thread_.Check();
     for (const auto& scroll : std::exchange(pendingScrolls_, {}))
         scroll.TrySetCompleted();
 }

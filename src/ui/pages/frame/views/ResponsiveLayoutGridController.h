@@ -31,7 +31,10 @@ public:
 
     qreal ScrollPosition() const override { return scrollPosition_; }
     void ScrollWithDelta(qreal delta) override;
-    void NotifyScrolled(qreal position) override { scrollPosition_ = position; }
+    void NotifyScrolled(qreal position) override {
+        thread_.Check();
+        scrollPosition_ = position;
+    }
     void ScrollToElementAsync(QQuickItem* element, ScrollToPosition position, bool animated) override;
     Task<> ScrollToPositionAsync(qreal position, bool animated) override;
 

@@ -18,6 +18,7 @@ const QQuickItem* ContentOf(const QQuickItem& view) {
 } // namespace
 
 void StatusBarAttached::SetTextColor(std::optional<StatusBarTextColor> color) {
+    thread_.Check();
     if (color == textColor_)
         return;
     textColor_ = color;
@@ -25,6 +26,7 @@ void StatusBarAttached::SetTextColor(std::optional<StatusBarTextColor> color) {
 }
 
 void StatusBarAttached::SetTextColorForView(int color) {
+    thread_.Check();
     SetTextColor(color == int(StatusBarTextColor::Black)   ? std::optional(StatusBarTextColor::Black)
                  : color == int(StatusBarTextColor::White) ? std::optional(StatusBarTextColor::White)
                                                            : std::nullopt);

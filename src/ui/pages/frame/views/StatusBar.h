@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/frame/IBasePageViewModel.h"
 
 #include <QObject>
@@ -31,6 +32,7 @@ private:
     void SetTextColorForView(int color);
 
     std::optional<StatusBarTextColor> textColor_;
+    const ThreadAffinity thread_;
 };
 
 /// The status-bar text colour that the views of a page ask for. Belongs to the UI thread.

@@ -20,6 +20,7 @@ int TabViewController::SelectedIndex() const {
 }
 
 void TabViewController::SetSelectedIndex(int index) {
+    thread_.Check();
     if (tabView_)
         tabView_->SetSelectedIndex(index);
 }
@@ -33,10 +34,12 @@ QQuickItem* TabViewController::TabView() const {
 }
 
 void TabViewController::AddItem(const IListControllerBase& list) {
+    thread_.Check();
     InsertItem(ItemsCount(), list);
 }
 
 void TabViewController::InsertItem(int index, const IListControllerBase& list) {
+    thread_.Check();
     if (index < 0 || index > ItemsCount())
         throw ArgumentOutOfRangeException(u"index"_s,
                                           Format("There is no place {} among {} tabs.", index, ItemsCount()));
@@ -49,6 +52,7 @@ void TabViewController::InsertItem(int index, const IListControllerBase& list) {
 }
 
 void TabViewController::RemoveItemAt(int index) {
+    thread_.Check();
     const auto tabs = tabView_ ? tabView_->Tabs() : QList<QQuickItem*>();
     if (index < 0 || index >= tabs.size())
         throw ArgumentOutOfRangeException(u"index"_s, Format("There is no tab {} among {}.", index, tabs.size()));

@@ -2,6 +2,7 @@
 
 #include "framework/events/Event.h"
 #include "framework/events/Subscription.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QPointer>
 
@@ -46,6 +47,7 @@ public:
 private:
     QPointer<PageTabView> tabView_;
     QMetaObject::Connection selection_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -10,11 +10,13 @@
 namespace Korvid {
 
 void TargetElementScroll::NotifyListShown() {
+    thread_.Check();
     if (!std::exchange(hasShownList_, true) && !id_.isEmpty())
         Detach(ScrollByIdAsync());
 }
 
 void TargetElementScroll::NotifyChildAdded(IListControllerBase& list, QQuickItem* view) {
+    thread_.Check();
     if (id_.isEmpty() || !view)
         return;
     const auto* viewModel = view->property("viewModel").value<QObject*>();

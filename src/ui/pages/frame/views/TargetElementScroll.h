@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QString>
 
@@ -24,7 +25,10 @@ public:
 
     /// Empty once the element has been brought into view, or for none.
     const QString& Id() const { return id_; }
-    void SetId(QString id) { id_ = std::move(id); }
+    void SetId(QString id) {
+        thread_.Check();
+        id_ = std::move(id);
+    }
 
     /// A list has become the current one.
     void NotifyListShown();
@@ -37,6 +41,7 @@ private:
     const std::function<std::shared_ptr<IListControllerBase>()> current_;
     QString id_;
     bool hasShownList_ = false;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -19,6 +19,7 @@ EditPageValidation::EditPageValidation(Slots slots, IEditablePageModel& page, Ob
       isAutoValidationOn_(PropertyIdentity(owner, "IsAutoValidationOn"), false) {}
 
 void EditPageValidation::SetFunctions(JsObjectPtr validate, JsObjectPtr saveAsync) {
+    thread_.Check();
     validate_ = std::move(validate);
     saveAsync_ = std::move(saveAsync);
 }
@@ -28,19 +29,23 @@ bool EditPageValidation::IsValid() const {
 }
 
 void EditPageValidation::FollowCommits(std::function<void()> onValidCommit) {
+    thread_.Check();
     validCommit_ = handler_->OnValidFinalizeElement.Subscribe(std::move(onValidCommit));
 }
 
 void EditPageValidation::EndAutoValidation() {
+    thread_.Check();
     isAutoValidationOn_.Set(false);
     validCommit_ = {};
 }
 
 bool EditPageValidation::HaveInputsChanged() const {
+    thread_.Check();
     return handler_ && !handler_->IsCurrentValueEqualsInitialValue();
 }
 
 EditPageValidation::Holder EditPageValidation::Values() const {
+    thread_.Check();
     Holder holder;
     if (handler_)
         handler_->GetValues(holder);
@@ -48,11 +53,13 @@ EditPageValidation::Holder EditPageValidation::Values() const {
 }
 
 void EditPageValidation::Dispose() {
+    thread_.Check();
     validCommit_ = {};
     handler_.reset();
 }
 
 Task<ObjectList<ICustomElementModel>> EditPageValidation::SlotsWithModelsAsync() {
+    thread_.Check();
     const ObjectList<ICustomElementModel> slots = slots_();
     for (const auto& slot : slots)
         co_await slot->GetModelAsync();
@@ -61,6 +68,7 @@ Task<ObjectList<ICustomElementModel>> EditPageValidation::SlotsWithModelsAsync()
 
 // A save that the page's verdict stops leaves the page validating each change, so the marks follow the corrections.
 Task<bool> EditPageValidation::SaveOrKeepValidatingAsync() {
+    thread_.Check();
     if (!co_await JudgeAsync(true)) {
         isAutoValidationOn_.Set(true);
         co_return false;
@@ -70,6 +78,7 @@ Task<bool> EditPageValidation::SaveOrKeepValidatingAsync() {
 }
 
 Task<> EditPageValidation::ValidateAsync() {
+    thread_.Check();
     co_await JudgeAsync(false);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/observables/Observable.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "scripting/objects/FromScript.h"
 #include "ui/pages/frame/validation/JsValidatePageResult.h"
 #include "ui/pages/frame/validation/PageElementsValidationHandler.h"
@@ -77,6 +78,7 @@ private:
     Observable<bool> isAutoValidationOn_;
     quint64 verdicts_ = 0;
     Subscription validCommit_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

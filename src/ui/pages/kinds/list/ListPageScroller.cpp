@@ -5,6 +5,7 @@
 namespace Korvid {
 
 void ListPageScroller::backToStart(bool animated, int count) {
+    thread_.Check();
     if (!page_)
         return;
     Detach(page_->ScrollToAsync(animated, 0));

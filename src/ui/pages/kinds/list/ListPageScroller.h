@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +28,7 @@ Q_SIGNALS:
 
 private:
     QPointer<BasePage> page_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -13,6 +13,7 @@ SearchPageProvider::SearchPageProvider(std::shared_ptr<ISearchManager> searchMan
       elements_(elements ? std::move(elements) : std::make_shared<SearchElementModelFactory>()) {}
 
 Task<std::shared_ptr<INavigationView>> SearchPageProvider::GetViewAsync(NavigationUri uri) {
+    thread_.Check();
     const auto [element, term] = NavigationUriSearchPage::GetModelAndSearchTerm(uri);
     const auto model = Make<SearchPageModel>(element, searchManager_, elements_);
     const auto viewModel = Make<SearchPageViewModel>(model, SearchPageViewModel::DefaultDebounceInterval, term);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/views/IMainViewContentProvider.h"
 
 namespace Korvid {
@@ -21,6 +22,7 @@ public:
 private:
     const std::shared_ptr<ISearchManager> searchManager_;
     const std::shared_ptr<IElementModelFactory> elements_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

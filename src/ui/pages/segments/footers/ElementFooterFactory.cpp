@@ -37,6 +37,7 @@ ElementFooterFactory::ElementFooterFactory() : viewModels_(&ElementFooterFactory
 
 std::shared_ptr<IFooterModel> ElementFooterFactory::CreateOrUpdate(std::shared_ptr<IFooterModel> current,
                                                                    const QString& type, const IJsObject& props) {
+    thread_.Check();
     if (type == u"showDetailsFooter")
         return ShowDetails::CreateOrUpdate(std::move(current), props);
     if (type == u"actionFooter")
@@ -49,6 +50,7 @@ std::shared_ptr<IFooterModel> ElementFooterFactory::CreateOrUpdate(std::shared_p
 }
 
 std::shared_ptr<ObservableObject> ElementFooterFactory::GetViewModel(const std::shared_ptr<IFooterModel>& model) {
+    thread_.Check();
     return viewModels_.GetObject(model);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/caching/ObjectCache.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/elements/footer/IUIElementFooterFactory.h"
 
 namespace Korvid {
@@ -21,6 +22,7 @@ private:
     static std::shared_ptr<ObservableObject> CreateViewModel(const FooterKey& key);
 
     ObjectCache<FooterKey, ObservableObject> viewModels_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid

@@ -1,6 +1,7 @@
 #include "ui/pages/segments/sections/SectionViewModels.h"
 
 #include "framework/caching/ObjectCache.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/segments/sections/EmptySectionViewModel.h"
 #include "ui/pages/segments/sections/GeneralSectionViewModel.h"
 #include "ui/pages/segments/sections/SearchResultSectionViewModel.h"
@@ -28,6 +29,9 @@ std::shared_ptr<ISectionViewModel> CreateViewModel(const SectionKey& key) {
 } // namespace
 
 std::shared_ptr<ISectionViewModel> SectionViewModels::Get(const std::shared_ptr<ISectionModel>& model) {
+    // The cache is shared by every page, and only the UI thread may use it.
+    static const ThreadAffinity thread{ThreadAffinity::FirstUse{}};
+    thread.Check();
     static Quillmark::ObjectCache<SectionKey, ISectionViewModel> cache(CreateViewModel);
     if (!model)
         return nullptr;

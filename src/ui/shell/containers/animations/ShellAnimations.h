@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/shell/containers/animations/AnimatedElement.h"
 
 #include <vector>
@@ -17,6 +18,7 @@ public:
 
     /// Ends when the animation has run; fails as it fails to start.
     Task<> BeginAsync() {
+        thread_.Check();
         try {
             return BeginAnimationAsync();
         } catch (...) {
@@ -26,6 +28,9 @@ public:
 
 protected:
     virtual Task<> BeginAnimationAsync() = 0;
+
+private:
+    const ThreadAffinity thread_;
 };
 
 /// Fades its target to an opacity.

@@ -12,6 +12,7 @@ namespace Korvid {
 REGISTER_VIEW(HtmlTabViewModel, "Tambrel.Pages", "HtmlReportStepView");
 
 void HtmlReportStepController::SetView(HybridWebView* view) {
+    thread_.Check();
     if (view_ == view)
         return;
     view_ = view;
@@ -28,6 +29,7 @@ void HtmlReportStepController::SetView(HybridWebView* view) {
 }
 
 void HtmlReportStepController::SetViewModel(HtmlTabViewModel* viewModel) {
+    thread_.Check();
     if (viewModel_ == viewModel)
         return;
     disconnect(sourceConnection_);
@@ -49,6 +51,7 @@ void HtmlReportStepController::Load() {
 }
 
 void HtmlReportStepController::scrollToElementById(const QString& id) {
+    thread_.Check();
     if (view_)
         view_->CallJsFunction(u"scrollToId"_s, {id});
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/segments/tabs/HtmlTabViewModel.h"
 #include "ui/web/HybridWebView.h"
 
@@ -41,6 +42,7 @@ private:
     QPointer<HybridWebView> view_;
     QPointer<HtmlTabViewModel> viewModel_;
     QMetaObject::Connection sourceConnection_;
+    const ThreadAffinity thread_;
 };
 
 } // namespace Korvid
