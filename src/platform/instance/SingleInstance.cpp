@@ -1,11 +1,13 @@
 #include "platform/instance/SingleInstance.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/tasks/Timers.h"
 #include "platform/files/FileInfo.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -30,6 +32,17 @@ QString SocketPathFor(const QString& dataFolder) {
     return JoinPath(folder, u"tambrel-"_s + QString::fromLatin1(hash.toHex().left(24)));
 }
 
+/// Closes the connection unless it has had its answer by the end of the patience, or has gone.
+Task<> CloseWhenSilentAsync(QPointer<QLocalSocket> socket, CancellationToken ended) {
+    co_await Delay(SingleInstance::ConnectionPatience, ended);
+    if (!socket || socket->state() != QLocalSocket::ConnectedState)
+        co_return;
+    Log::LogWarn("Closed a connection that handed nothing over within {} s",
+                 SingleInstance::ConnectionPatience.count());
+    socket->abort();
+    socket->deleteLater();
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder)
@@ -40,6 +53,7 @@ SingleInstance::SingleInstance(const QString& dataFolder)
 }
 
 SingleInstance::~SingleInstance() {
+    ended_.Cancel();
     server_.close();
 }
 
@@ -66,7 +80,18 @@ bool SingleInstance::TryToBePrimary(std::chrono::milliseconds timeout) {
 }
 
 void SingleInstance::Receive(QLocalSocket* socket) {
+    if (connections_ >= MaxWaitingConnections) {
+        Log::LogWarn("Closed a connection at once, as {} others are waiting for their hand-over", connections_);
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++connections_;
+    // Counted in the server's context, which drops the connection before the server deletes the sockets that are
+    // left: by then the count has gone.
+    connect(socket, &QObject::destroyed, &server_, [this] { --connections_; });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    Detach(CloseWhenSilentAsync(socket, ended_.Token()));
     // The socket reads no more than this ahead, so a line is there by then or it is too long.
     socket->setReadBufferSize(MaxRequestSize);
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/tasks/Cancellation.h"
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -13,6 +14,13 @@ namespace Korvid {
 /// its user may use; a later start hands its link to it and ends. UI thread.
 class SingleInstance final : public QObject {
 public:
+    /// How long an accepted connection may take to hand its request over before it is closed. A later start sends it
+    /// as soon as it has connected.
+    static constexpr std::chrono::seconds ConnectionPatience{5};
+    /// How many connections may wait for their request at once; more are closed as they arrive. Later starts come one
+    /// at a time, so only something that holds connections open without a word reaches this.
+    static constexpr int MaxWaitingConnections = 8;
+
     /// What the first process answered a later start.
     enum class Answer {
         Taken,
@@ -56,6 +64,10 @@ private:
     QLocalServer server_;
     bool isPrimary_ = false;
     bool isSendingAway_ = false;
+    /// The accepted connections that are still open.
+    int connections_ = 0;
+    /// Ends the patience of every connection.
+    CancellationSource ended_;
 };
 
 } // namespace Korvid

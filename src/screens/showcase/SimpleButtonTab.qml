@@ -15,7 +15,7 @@ SafeInsetColumn {
         font.family: Fonts.Bold
         command: root.samples.EmptyTestButton
         objectName: "simple_button_1"
-        enabled: false
+        isEnabled: false
         text: "Variation 1: Disabled"
         normalBackgroundColor: Theme.Positive_Intensity300
         normalTextColor: Theme.General_IntensityWhite

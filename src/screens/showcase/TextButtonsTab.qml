@@ -50,7 +50,7 @@ AppScrollView {
 
                         TextButtonPositive {
                             objectName: positive.viewModel.AutomationId
-                            enabled: positive.viewModel.IsEnabled
+                            isEnabled: positive.viewModel.IsEnabled
                             text: positive.viewModel.Caption
                             buttonStyle: positive.viewModel.Style
                             command: root.samples.EmptyTestButton
@@ -58,7 +58,7 @@ AppScrollView {
 
                         TextButtonPositiveLarge {
                             objectName: positive.viewModel.LargeAutomationId
-                            enabled: positive.viewModel.IsEnabled
+                            isEnabled: positive.viewModel.IsEnabled
                             text: positive.viewModel.LargeCaption
                             buttonStyle: positive.viewModel.Style
                             command: root.samples.EmptyTestButton
@@ -78,7 +78,7 @@ AppScrollView {
 
                         TextButtonNegative {
                             objectName: negative.viewModel.AutomationId
-                            enabled: negative.viewModel.IsEnabled
+                            isEnabled: negative.viewModel.IsEnabled
                             text: negative.viewModel.Caption
                             buttonStyle: negative.viewModel.Style
                             command: root.samples.EmptyTestButton
@@ -86,7 +86,7 @@ AppScrollView {
 
                         TextButtonNegativeLarge {
                             objectName: negative.viewModel.LargeAutomationId
-                            enabled: negative.viewModel.IsEnabled
+                            isEnabled: negative.viewModel.IsEnabled
                             text: negative.viewModel.LargeCaption
                             buttonStyle: negative.viewModel.Style
                             command: root.samples.EmptyTestButton

@@ -2,6 +2,7 @@
 
 #include "platform/TestFolder.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 
 #include <QFile>
@@ -34,6 +35,12 @@ protected:
     }
     static SingleInstance::Answer HandOverBackgroundRun(const SingleInstance& later) {
         return Answered([&] { return later.HandOverBackgroundRun(std::chrono::seconds(5)); });
+    }
+    /// The socket that the first start listens on.
+    QString SocketPath() const {
+        const QStringList sockets = QDir(runtime_).entryList({u"tambrel-*"_s}, QDir::System);
+        EXPECT_EQ(sockets.size(), 1);
+        return JoinPath(runtime_, sockets.value(0));
     }
     template <class Ask>
     static SingleInstance::Answer Answered(Ask ask) {
@@ -106,11 +113,9 @@ TEST_F(OneProcessPerFolder, RefusesAHandOverWithoutAnEndOfLineOnceItIsTooLong) {
     SingleInstance first(folders_(u"data"_s));
     QStringList links;
     const Subscription receiving = first.Activated.Subscribe([&](const QString& link) { links << link; });
-    const QStringList sockets = QDir(runtime_).entryList({u"tambrel-*"_s}, QDir::System);
-    ASSERT_EQ(sockets.size(), 1);
 
     QLocalSocket flood;
-    flood.connectToServer(JoinPath(runtime_, sockets[0]));
+    flood.connectToServer(SocketPath());
     WaitUntil([&] { return flood.state() == QLocalSocket::ConnectedState; });
     flood.write(QByteArray(1024 * 1024, 'a'));
     WaitUntil([&] { return flood.state() == QLocalSocket::UnconnectedState; }, std::chrono::seconds(10));
@@ -120,6 +125,48 @@ TEST_F(OneProcessPerFolder, RefusesAHandOverWithoutAnEndOfLineOnceItIsTooLong) {
     const SingleInstance later(folders_(u"data"_s));
     EXPECT_EQ(HandOver(later, u"tambrel://page?id=8"_s), SingleInstance::Answer::Taken) << "It still listens.";
     EXPECT_EQ(links, QStringList{u"tambrel://page?id=8"_s});
+}
+
+TEST_F(OneProcessPerFolder, ClosesConnectionsThatSayNothingAndLetsOnlyAFewWaitAtOnce) {
+    const LogCapture log;
+    ManualTimers timers;
+    SingleInstance first(folders_(u"data"_s));
+    QStringList links;
+    const Subscription receiving = first.Activated.Subscribe([&](const QString& link) { links << link; });
+    const auto connectSilently = [&] {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(SocketPath());
+        WaitUntil([&] { return socket->state() == QLocalSocket::ConnectedState; });
+        return socket;
+    };
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int each = 0; each < SingleInstance::MaxWaitingConnections; ++each) {
+        silent.push_back(connectSilently());
+        // Accepted, and its patience runs.
+        WaitUntil([&] { return timers.PendingDelays().size() == silent.size(); });
+    }
+    const std::unique_ptr<QLocalSocket> oneTooMany = connectSilently();
+    WaitUntil([&] { return oneTooMany->state() == QLocalSocket::UnconnectedState; });
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Closed a connection at once"_s)) << log.Text().toStdString();
+    EXPECT_EQ(timers.PendingDelays().size(), silent.size());
+    EXPECT_TRUE(std::ranges::all_of(silent, [](const auto& socket) {
+        return socket->state() == QLocalSocket::ConnectedState;
+    })) << "Each waits out its patience.";
+
+    timers.Advance(SingleInstance::ConnectionPatience);
+    WaitUntil([&] {
+        return std::ranges::all_of(
+            silent, [](const auto& socket) { return socket->state() == QLocalSocket::UnconnectedState; });
+    });
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Closed a connection that handed nothing over within 5 s"_s))
+        << log.Text().toStdString();
+    // Their places are free again, and one that speaks at once is answered and not closed after it.
+    const SingleInstance later(folders_(u"data"_s));
+    for (const QString& link : {u"tambrel://page?id=9"_s, u"tambrel://page?id=10"_s})
+        EXPECT_EQ(HandOver(later, link), SingleInstance::Answer::Taken);
+    EXPECT_EQ(links, (QStringList{u"tambrel://page?id=9"_s, u"tambrel://page?id=10"_s}));
+    timers.Advance(SingleInstance::ConnectionPatience);
+    EXPECT_EQ(log.Text().count(u"handed nothing over"_s), SingleInstance::MaxWaitingConnections);
 }
 
 /// No runtime folder that the user can use, and a temporary folder that all may write.

@@ -57,9 +57,46 @@ TEST_F(TextButtonTest, GoesThroughTheColoursOfRestHoverPressAndDisabled) {
         window.PressAt({20, 20});
         expectState(2);
         window.ReleaseAt({20, 20});
-        window.Find("b")->setEnabled(false);
+        window.Find("b")->setProperty("isEnabled", false);
         expectState(3);
     }
+}
+
+TEST_F(TextButtonTest, ADisabledButtonKeepsItsTapFromTheCardUnderItAndRunsNothing) {
+    int runs = 0;
+    Show(R"(MouseArea {
+        id: root
+        objectName: "card"
+        property ICommand command
+        property int taps
+        width: 400; height: 100
+        onClicked: ++taps
+        Row {
+            TextButtonPositive { objectName: "before"; text: "Before" }
+            TextButtonPositive { objectName: "primary"; text: "Save"; isEnabled: false; command: root.command }
+            TextButtonNegative { objectName: "secondary"; text: "Discard"; isEnabled: false; command: root.command }
+            SimpleButton { objectName: "simple"; text: "Simple"; isEnabled: false; command: root.command }
+        }
+    })",
+         {{"command", Kept(MakeCommand([&] { ++runs; }))}});
+    const QStringList buttons{u"primary"_s, u"secondary"_s, u"simple"_s};
+    for (const QString& button : buttons) {
+        EXPECT_EQ(window.PressTaker(button), window.Find(button)) << button.toStdString();
+        window.Find(button)->forceActiveFocus(Qt::TabFocusReason);
+        window.PressKey(Qt::Key_Return);
+        window.PressKey(Qt::Key_Space);
+    }
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(window.Property("card", "taps"), 0);
+    window.Find("before")->forceActiveFocus(Qt::TabFocusReason);
+    EXPECT_EQ(window.TabOrder(), QStringList{u"before"_s}) << "the keyboard passes them by";
+
+    for (const QString& button : buttons) {
+        window.Find(button)->setProperty("isEnabled", true);
+        window.Click(button);
+    }
+    EXPECT_EQ(runs, 3);
+    EXPECT_EQ(window.TabOrder().size(), 4);
 }
 
 TEST_F(TextButtonTest, StaysReadableInAColourStyleWithoutShades) {
@@ -78,7 +115,7 @@ TEST_F(TextButtonTest, KeepsItsWidthWithinBoundsInEveryStyle) {
         Repeater { model: 7; TextButtonNegative { required property int index; colorStyle: index; text: "Discard" } }
         Repeater {
             model: [ButtonStyle.ButtonContainedDanger, ButtonStyle.ButtonOutlineDanger, ButtonStyle.ButtonTextDanger]
-            TextButtonPositive { required property int modelData; buttonStyle: modelData; text: "Off"; enabled: false }
+            TextButtonPositive { required property int modelData; buttonStyle: modelData; text: "Off"; isEnabled: false }
         }
         TextButtonPositiveLarge { objectName: "min"; text: "Sign in"; minWidth: 120 }
         TextButtonNegativeLarge { objectName: "max"; text: "Use another account"; minWidth: 120; maxWidth: 100 }

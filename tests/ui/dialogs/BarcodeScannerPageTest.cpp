@@ -41,15 +41,17 @@ protected:
         provider_ = ComponentContainer(repository_).ResolveInstance<IBarcodeScannerProvider>();
     }
 
+    /// The frame source has no camera; the test's camera sends the page pictures unless told otherwise.
     Task<std::optional<Barcode>> OpenAsync(std::optional<QList<CodeFormat>> formats,
-                                           BarcodeProcessingFunction processing = {}) {
+                                           BarcodeProcessingFunction processing = {}, bool sendsPictures = true) {
         window_.WaitUntilGone("BarcodeScanner");
         auto scan = provider_->ScanSingleBarcodeAsync(std::move(formats), std::move(processing), {});
         WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
         // The page slides in.
         WaitUntil([&] { return window_.BoundsOf("bottomRow").bottom() <= window_.Window().height(); });
         camera_.emplace(Page()->VideoSink());
-        camera_->Play(TestFrameSource::Scene());
+        if (sendsPictures)
+            camera_->Play(TestFrameSource::Scene());
         return scan;
     }
 
@@ -80,7 +82,7 @@ protected:
 
 TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTheChosenModeStays) {
     auto scan = OpenAsync(QList<CodeFormat>{CodeFormat::QR_CODE, CodeFormat::EAN_13});
-    EXPECT_TRUE(window_.IsShown("noCamera"));
+    WaitUntil([&] { return !window_.IsShown("noCamera"); });
     ASSERT_TRUE(window_.IsShown("holdToScanGestureView"));
     Show(u"WO-1001"_s, CodeFormat::QR_CODE);
     EXPECT_FALSE(scan.IsCompleted());
@@ -126,15 +128,18 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     EXPECT_EQ(ean->Data, u"4006381333931"_s);
 }
 
-TEST_P(BarcodeScannerPageTest, TheNoCameraMessageWrapsAndShowsWholeInTheLongestLanguage) {
+TEST_P(BarcodeScannerPageTest, TheNoCameraMessageWrapsAndShowsWholeInTheLongestLanguageUntilAPictureArrives) {
     const ScopedCulture french(u"fr-FR"_s);
-    auto scan = OpenAsync(std::nullopt);
+    auto scan = OpenAsync(std::nullopt, {}, false);
     ASSERT_TRUE(window_.IsShown("noCamera"));
     EXPECT_FALSE(window_.Property("noCamera", "truncated").toBool());
     EXPECT_GT(window_.Property("noCamera", "lineCount").toInt(), 1);
     // It stays clear of the title bar above it.
     EXPECT_GE(window_.BoundsOf("noCamera").top(), window_.BoundsOf("titleBar").bottom());
     window_.SaveInBothThemes("dialogs/barcode-scanner-no-camera-" + GetParam().Name);
+    // A picture proves a camera after all.
+    camera_->Show(TestFrameSource::Scene());
+    WaitUntil([&] { return !window_.IsShown("noCamera"); });
     window_.Click("close");
     EXPECT_FALSE(Await(scan));
 }
@@ -228,6 +233,7 @@ TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWh
         const QRectF last = window_.BoundsOf(window_.FindText(u"WO-1001"_s));
         return last.bottom() <= list.bottom() + 0.5 && last.top() >= list.top();
     });
+    EXPECT_FALSE(window_.IsShown("noCamera")) << "the camera sends its pictures";
     window_.SaveInBothThemes("dialogs/barcode-scanner-collect-" + GetParam().Name);
     const ControlAudit audit = ControlAudit::Of(window_.Window());
     EXPECT_EQ(audit.Faults, QStringList()) << audit.ToText().toStdString();

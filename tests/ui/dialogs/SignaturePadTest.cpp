@@ -66,7 +66,7 @@ protected:
         window_.Settle();
     }
 
-    bool IsEnabled(const QString& id) { return window_.Property(id, "enabled").toBool(); }
+    bool IsEnabled(const QString& id) { return window_.Property(id, "isActive").toBool(); }
 
     static QImage Decode(const QString& dataUrl) {
         return QImage::fromData(SignatureDataUrl::ToBytes(dataUrl)).convertToFormat(QImage::Format_ARGB32);
@@ -83,8 +83,10 @@ TEST_P(SignaturePadTest, DoneAfterAStrokeGivesThePngOfTheStrokesInBlackInkAndClo
     EXPECT_EQ(window_.TextOf("signerName"), "Dana Whitfield");
     EXPECT_FALSE(IsEnabled("done"));
     EXPECT_FALSE(IsEnabled("clear"));
-    window_.Click("done");
-    window_.Click("clear");
+    // The surface under them gets no stroke from a tap on either.
+    for (const char* button : {"done", "clear"})
+        EXPECT_EQ(window_.PressTaker(button), window_.Find(button)) << button;
+    EXPECT_FALSE(window_.TabOrder().contains(u"done"_s));
     EXPECT_FALSE(signature.IsCompleted());
     EXPECT_EQ(window_.Property("signHere", "opacity").toDouble(), 1);
 

@@ -119,13 +119,19 @@ TEST(ImageButton, RunsItsCommandOnlyWhileItCan) {
     int runs = 0;
     const std::shared_ptr<ICommand> command = MakeCommand([&] { ++runs; }, [&] { return allowed.Get(); });
     TestWindow window;
-    window.ShowQml(R"(Row {
+    window.ShowQml(R"(MouseArea {
         property alias command: button.command
-        ImageButtonKorvid {
-            id: button; objectName: "button"; description: "Add"
-            source: Icon.Plus; imageSize: 24; padding: 4; verticalPadding: 2
+        property int taps
+        objectName: "card"
+        width: 200; height: 40
+        onClicked: ++taps
+        Row {
+            ImageButtonKorvid {
+                id: button; objectName: "button"; description: "Add"
+                source: Icon.Plus; imageSize: 24; padding: 4; verticalPadding: 2
+            }
+            ImagePreview { width: 80; height: 40 }
         }
-        ImagePreview { width: 80; height: 40 }
     })",
                    {{"command", QVariant::fromValue(command.get())}});
     EXPECT_EQ(window.BoundsOf("button").size(), QSizeF(32, 28));
@@ -133,12 +139,15 @@ TEST(ImageButton, RunsItsCommandOnlyWhileItCan) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Find("button"))->text(QAccessible::Name), "Add");
     EXPECT_EQ(window.Property("ImagePreviewName", "source"), "Korvid.svg.Thumbnail_placeholder.png");
 
-    window.Click("button");
+    EXPECT_EQ(window.PressTaker("button"), window.Find("button")) << "nothing under it gets the tap";
     EXPECT_EQ(window.Property("button", "opacity"), 0.5);
+    EXPECT_EQ(window.TabOrder(), QStringList()) << "the keyboard passes it by";
     allowed.Set(true);
     window.Click("button");
     EXPECT_EQ(window.Property("button", "opacity"), 1.0);
+    EXPECT_EQ(window.TabOrder(), QStringList{u"button"_s});
     EXPECT_EQ(runs, 1);
+    EXPECT_EQ(window.Property("card", "taps"), 0);
 }
 
 TEST(ImageExViewModel, AViewFollowsTheModelAndHidesWithoutASource) {

@@ -6,7 +6,7 @@ import Tambrel.Theme
 StyledButton {
     id: root
 
-    // Runs whenever the button is enabled; bind `enabled` to its CanExecute where that matters.
+    // Runs whenever the button is active; bind `isEnabled` to its CanExecute where that matters.
     property ICommand command
     property var commandParameter: root
 
@@ -18,12 +18,15 @@ StyledButton {
 
     // The one of the four that fits the button's state.
     function byState(normal: var, mouseOver: var, pressed: var, disabled: var): var {
-        return !enabled ? disabled : down ? pressed : isMouseOver || visualFocus ? mouseOver : normal;
+        return !isActive ? disabled : down ? pressed : isMouseOver || visualFocus ? mouseOver : normal;
     }
 
     horizontalPadding: Spacing.Gap16
     verticalPadding: Spacing.Gap10
-    onClicked: command?.Execute(commandParameter)
+    onClicked: {
+        if (isActive)
+            command?.Execute(commandParameter);
+    }
 
     background: Rectangle {
         color: root.backgroundColor

@@ -4,8 +4,8 @@ import Tambrel.Theme
 
 // The secondary button: a lighter fill of its colour style, whatever its type.
 TextButtonBase {
-    backgroundColor: enabled ? shade(byState(ColorIntensity.Intensity200, ColorIntensity.Intensity300,
+    backgroundColor: isActive ? shade(byState(ColorIntensity.Intensity200, ColorIntensity.Intensity300,
                                              ColorIntensity.Intensity400))
                              : Theme.Neutral_Intensity100
-    textColor: enabled ? readableOn(shade(ColorIntensity.Intensity200)) : Theme.Neutral_Intensity600
+    textColor: isActive ? readableOn(shade(ColorIntensity.Intensity200)) : Theme.Neutral_Intensity600
 }

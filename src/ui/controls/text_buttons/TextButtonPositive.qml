@@ -22,7 +22,7 @@ TextButtonBase {
             return Theme.Color(byState(primaryColorNormal, primaryColorMouseover, primaryColorPress,
                                        primaryColorDisabled));
         }
-        if (!enabled)
+        if (!isActive)
             return isFilled ? Theme.Neutral_Intensity100 : Theme.Neutral_Intensity600;
         if (type === TextButtonType.Outline && colorStyle === ColorStyle.General)
             return Theme.General_IntensityWhite;
@@ -34,7 +34,7 @@ TextButtonBase {
             return primaryColor;
         if (isExplicit)
             return "transparent";
-        if (!enabled)
+        if (!isActive)
             return Theme.General_IntensityWhiteX1;
         const tint = byState(null, ColorIntensity.Intensity10, ColorIntensity.Intensity100);
         return type === TextButtonType.Text && tint !== null ? shade(tint) : "transparent";
@@ -44,7 +44,7 @@ TextButtonBase {
             return primaryColor;
         if (isExplicit)
             return Theme.Color(secondaryColor);
-        if (!enabled)
+        if (!isActive)
             return Theme.Neutral_Intensity600;
         switch (colorStyle) {
         case ColorStyle.Primary:
@@ -58,7 +58,7 @@ TextButtonBase {
             return readableOn(primaryColor);
         }
     }
-    borderColor: enabled || isExplicit ? primaryColor : Theme.Neutral_Intensity400
+    borderColor: isActive || isExplicit ? primaryColor : Theme.Neutral_Intensity400
     borderWidth: type === TextButtonType.Outline ? 1 : 0
     verticalPadding: Spacing.Gap9
 }

@@ -37,6 +37,14 @@ void BarcodeScannerPage::AttachVideoSink(QVideoSink* sink) {
                                                });
     stream_ = frames_->Start(sink);
     SetHasCamera(stream_ != nullptr);
+    if (!HasCamera()) {
+        firstPicture_ = connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            if (!frame.isValid())
+                return;
+            disconnect(firstPicture_);
+            SetHasCamera(true);
+        });
+    }
 }
 
 Task<> BarcodeScannerPage::ShowDialogAsync() {

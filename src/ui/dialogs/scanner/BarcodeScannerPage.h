@@ -20,7 +20,8 @@ class BarcodeScannerPage : public ObservableObject,
     QML_ELEMENT
     QML_UNCREATABLE("")
     STORED_OBJECT(BarcodeScannerViewModel, Model)
-    /// Without a camera the page stays black and says so.
+    /// Without a camera the page stays black and says so. A picture that reaches the page proves one, also where
+    /// the frame source had none to start.
     STORED_PROPERTY(bool, HasCamera, false)
     /// What a script's answer says of a code shows here, over the camera's picture.
     STORED_OBJECT(SnackbarContainer, Snackbar)
@@ -61,6 +62,7 @@ private:
     QPointer<QVideoSink> sink_;
     std::unique_ptr<ScannerFrameFeed> feed_;
     std::unique_ptr<IFrameStream> stream_;
+    QMetaObject::Connection firstPicture_;
     bool torchOn_ = false;
     /// Any navigation closes the scanner, as a cancel.
     Subscription navigationStarted_;

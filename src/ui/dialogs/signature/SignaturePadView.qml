@@ -119,7 +119,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.general("SignaturePad_Clear")
             command: root.pad.ClearCommand
-            enabled: command.CanExecute
+            isEnabled: command.CanExecute
             buttonStyle: root.pad.EnabledButtonsVisible ? ButtonStyle.ButtonOutlinePrimary : ButtonStyle.ButtonOutlineNeutral
         }
 
@@ -131,7 +131,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: Texts.general("SignaturePad_Accept")
             command: root.pad.SendCommand
-            enabled: command.CanExecute
+            isEnabled: command.CanExecute
             buttonStyle: root.pad.EnabledButtonsVisible ? ButtonStyle.ButtonContainedPositive : ButtonStyle.ButtonContainedNeutral
         }
     }

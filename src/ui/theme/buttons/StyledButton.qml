@@ -10,7 +10,12 @@ T.AbstractButton {
     property int buttonStyle: ButtonStyle.None
     property int type: ButtonStyles.typeOf(buttonStyle)
     property int colorStyle: ButtonStyles.colorStyleOf(buttonStyle)
-    readonly property bool isMouseOver: hover.hovered && enabled
+    // False shows the disabled colours and takes the button out of the Tab order, while it keeps its taps from what
+    // lies under it. Views set this and never `enabled`, as an item that Qt disables lets a tap through to whatever
+    // lies beneath. A button's own `onClicked` checks `isActive`.
+    property bool isEnabled: true
+    readonly property bool isActive: enabled && isEnabled
+    readonly property bool isMouseOver: hover.hovered && isActive
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
@@ -18,6 +23,8 @@ T.AbstractButton {
     font.pixelSize: Device.ButtonTextLarge
     hoverEnabled: false
     focusPolicy: Qt.TabFocus
+    // A control writes this whenever its `focusPolicy` changes, before it says so: this binding has the last word.
+    activeFocusOnTab: activeFocus || isActive && (focusPolicy & Qt.TabFocus) !== 0
     Accessible.role: Accessible.Button
     Accessible.name: text
     Keys.onReturnPressed: root.clicked()

@@ -14,14 +14,22 @@ T.AbstractButton {
     // What a screen reader says for the image, translated.
     property string description
 
+    // False while the command cannot run: the button is dimmed and no Tab stop, and runs nothing. It stays enabled, so
+    // that it keeps its taps from what lies under it.
+    readonly property bool canExecute: !command || command.CanExecute
+
     implicitWidth: imageSize + leftPadding + rightPadding
     implicitHeight: imageSize + topPadding + bottomPadding
-    enabled: !command || command.CanExecute
-    opacity: enabled ? 1 : 0.5
+    opacity: canExecute ? 1 : 0.5
     focusPolicy: Qt.TabFocus
+    // A control writes this whenever its `focusPolicy` changes, before it says so: this binding has the last word.
+    activeFocusOnTab: activeFocus || canExecute && (focusPolicy & Qt.TabFocus) !== 0
     Accessible.role: Accessible.Button
     Accessible.name: description
-    onClicked: command?.Execute()
+    onClicked: {
+        if (canExecute)
+            command?.Execute();
+    }
 
     contentItem: AppImage {
         source: root.isActive ? root.source : root.inactiveSource

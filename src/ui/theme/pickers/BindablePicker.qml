@@ -51,11 +51,14 @@ StyledButton {
     rightPadding: chevron.width + Spacing.Gap16
     font.family: Fonts.Regular
     font.pixelSize: Device.Body1
-    opacity: enabled ? 1 : 0.5
+    opacity: isActive ? 1 : 0.5
     Accessible.role: Accessible.ComboBox
     Keys.onUpPressed: select(Math.max(0, selectedIndex - 1))
     Keys.onDownPressed: select(selectedIndex + 1)
-    onClicked: flyout.open()
+    onClicked: {
+        if (isActive)
+            flyout.open();
+    }
     onItemsChanged: select(indexOf(selectedItem))
     onSelectedIndexChanged: select(selectedIndex)
     onSelectedItemChanged: select(indexOf(selectedItem))

@@ -116,14 +116,17 @@ PickerFlyout {
                 padding: 0
                 focusPolicy: Qt.NoFocus
                 visible: index < root.cells.length
-                enabled: cell.isAllowed ?? false
+                isEnabled: cell.isAllowed ?? false
                 text: cell.text ?? ""
                 isSelected: cell.isSelected ?? false
                 font.family: cell.isToday ? Fonts.Bold : Fonts.Medium
                 color: isSelected ? Theme.General_IntensityWhite
                      : cell.isToday ? Theme.Primary_Intensity600
                      : cell.isOnPage ? Theme.Neutral_Intensity900 : Theme.Neutral_Intensity600
-                onClicked: root.choose(cell.date)
+                onClicked: {
+                    if (isActive)
+                        root.choose(cell.date);
+                }
 
                 FocusRing {
                     readonly property bool isCursor: root.isUsingKeys && grid.activeFocus

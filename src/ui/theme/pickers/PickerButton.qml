@@ -14,7 +14,7 @@ StyledButton {
     padding: Spacing.Gap8
     font.family: Fonts.Medium
     font.pixelSize: Device.Body1
-    opacity: enabled ? 1 : 0.35
+    opacity: isActive ? 1 : 0.35
 
     background: Rectangle {
         radius: root.radius

@@ -70,8 +70,8 @@ TEST_P(SignatureEditPageTest, ASingleSignatureReachesSaveAsyncAsABoundedPngOfThe
     window.Click("signatureArea");
     WaitUntil([&] { return window.IsShown("signatureSurface"); });
     EXPECT_EQ(window.Property("signatureCard", "color").value<QColor>().alpha(), IsPhone() ? 0 : 255);
-    EXPECT_FALSE(window.Property("done", "enabled").toBool());
-    EXPECT_FALSE(window.Property("clear", "enabled").toBool());
+    EXPECT_FALSE(window.Property("done", "isActive").toBool());
+    EXPECT_FALSE(window.Property("clear", "isActive").toBool());
     signing.Draw();
     signing.Done();
     WaitUntil([&] { return window.IsShown("signatureImage"); });
