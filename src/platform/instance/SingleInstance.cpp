@@ -42,6 +42,7 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::WaitToBePrimary(std::chrono::milliseconds timeout) {
+    thread_.Check();
     return isPrimary_ || TryToBePrimary(timeout);
 }
 
@@ -64,6 +65,7 @@ bool SingleInstance::TryToBePrimary(std::chrono::milliseconds timeout) {
 }
 
 void SingleInstance::Receive(QLocalSocket* socket) {
+    thread_.Check();
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
         if (socket->canReadLine())
@@ -72,6 +74,7 @@ void SingleInstance::Receive(QLocalSocket* socket) {
 }
 
 void SingleInstance::Reply(QLocalSocket* socket, const QString& request) {
+    thread_.Check();
     const bool isBackgroundRun = request == QLatin1StringView(BackgroundRunRequest);
     // A second background run while this one runs without a window is the same run.
     const bool sendsAway = isSendingAway_ && !isBackgroundRun;
