@@ -87,6 +87,7 @@ CustomizationPackageManager::CustomizationPackageManager(
 // Start-up
 
 void CustomizationPackageManager::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    thread_.Check();
     const std::optional<QString> developmentServer = arguments.TryPopArgumentValue(u"devServer"_s);
     showPreDownloadPrompt_ = arguments.PopBoolean(u"showDownloadPrompt"_s, false);
     initialization_ = InitializeAsync(developmentServer);
@@ -104,10 +105,13 @@ Task<> CustomizationPackageManager::InitializeAsync(std::optional<QString> devel
         hotReload_ = std::make_shared<HotReloadClient>(
             QUrl(Folders().Package), engine_, httpClients_->GetHttpClient(),
             [policy = httpClients_->GetCertificatePolicy()] { return std::make_unique<Socket>(policy); },
-            [weak]() -> Task<> {
-                if (const auto self = weak.lock())
-                    return self->injector_.LoadConfigurationAsync(self->Folders().ConfigurationFile);
-                return {};
+            // The hot-reload module calls this on the script thread; the injector and the folders are the UI's.
+            [weak] {
+                return Executor::Ui()->InvokeAsync([weak]() -> Task<> {
+                    if (const auto self = weak.lock())
+                        return self->injector_.LoadConfigurationAsync(self->Folders().ConfigurationFile);
+                    return {};
+                });
             });
         additionalStartupCode_ = HotReloadClient::StartupCode();
     }
@@ -128,6 +132,7 @@ void CustomizationPackageManager::AlertEngineFailure(const std::exception_ptr& e
 
 Task<> CustomizationPackageManager::RunAfterLoginActionAsync(AuthenticationUser user, Completed completed,
                                                              ShowContent show) {
+    thread_.Check();
     co_await initialization_;
     user_ = std::move(user);
     completed_ = std::move(completed);
@@ -381,6 +386,7 @@ void CustomizationPackageManager::CallCompleteCallback(bool success) {
 // Logout
 
 Task<> CustomizationPackageManager::ResetAtLogoutAsync() {
+    thread_.Check();
     co_await ErrorOf(initialization_);
     CustomizingInjectionFinished.Raise(false);
     hub_.Forget();

@@ -5,6 +5,7 @@
 #include "framework/events/Event.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "packages/IPackageViews.h"
 #include "packages/PackageErrorButtons.h"
 #include "packages/PackageFiles.h"
@@ -127,6 +128,7 @@ private:
     Task<> ShowAsync(std::shared_ptr<ObservableObject> content);
     Task<> ShowErrorAsync(PackageError error, ContinueWith onContinue = ContinueWith::Synchronize);
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<ICustomizingEngine> engine_;
     const std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization_;
     const std::shared_ptr<IDatabaseManagerInitialization> database_;

@@ -6,6 +6,7 @@
 namespace Korvid {
 
 PackageErrorActions PackageErrorButtons::For(ContinueWith how) {
+    thread_.Check();
     return {
         .Continue = [this, alive = Lifetime(), how]() -> Task<> {
             if (alive.expired())
@@ -26,6 +27,7 @@ PackageErrorActions PackageErrorButtons::For(ContinueWith how) {
 }
 
 Task<> PackageErrorButtons::PressAsync(std::function<Task<>()> action) {
+    thread_.Check();
     if (isActing_)
         co_return;
     isActing_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "packages/IPackageViews.h"
 
 namespace Korvid {
@@ -34,6 +35,7 @@ public:
 private:
     Task<> PressAsync(std::function<Task<>()> action);
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const Handlers handlers_;
     bool isActing_ = false;
 };

@@ -12,14 +12,17 @@ namespace Korvid {
 PackageFiles::PackageFiles(std::shared_ptr<IFileManager> files) : files_(std::move(files)) {}
 
 Task<bool> PackageFiles::IsInstalledAsync() const {
+    thread_.Check();
     return files_->DirectoryExistsAsync(folders_.Package);
 }
 
 Task<bool> PackageFiles::HasBackupAsync() const {
+    thread_.Check();
     return files_->DirectoryExistsAsync(folders_.Backup);
 }
 
 Task<> PackageFiles::UnpackAsync(std::shared_ptr<PackageArchive> archive) const {
+    thread_.Check();
     return Executor::Pool()->RunAsync([archive = std::move(archive), incoming = folders_.Incoming] {
         if (FileSystem::IsDirectory(incoming))
             FileSystem::DeleteDirectory(incoming, true);
@@ -35,6 +38,7 @@ Task<> PackageFiles::UnpackAsync(std::shared_ptr<PackageArchive> archive) const 
 }
 
 Task<> PackageFiles::TakeIncomingAsync() const {
+    thread_.Check();
     return Executor::Pool()->RunAsync([folders = folders_] {
         if (FileSystem::IsDirectory(folders.Customizing))
             FileSystem::Move(folders.Customizing, folders.Backup);
@@ -43,6 +47,7 @@ Task<> PackageFiles::TakeIncomingAsync() const {
 }
 
 Task<> PackageFiles::UseBackupAsync() const {
+    thread_.Check();
     Log::LogInfo("Will try to continue with Backup Customizing...");
     return Executor::Pool()->RunAsync([folders = folders_] {
         if (!FileSystem::IsDirectory(folders.Backup)) {
@@ -60,18 +65,22 @@ Task<> PackageFiles::UseBackupAsync() const {
 }
 
 Task<> PackageFiles::DeleteInstalledAsync() const {
+    thread_.Check();
     return DeleteAsync(folders_.Customizing);
 }
 
 Task<> PackageFiles::DeleteBackupAsync() const {
+    thread_.Check();
     return DeleteAsync(folders_.Backup);
 }
 
 Task<> PackageFiles::DeleteIncomingAsync() const {
+    thread_.Check();
     return DeleteAsync(folders_.Incoming);
 }
 
 Task<> PackageFiles::DeleteAllAsync() const {
+    thread_.Check();
     return Executor::Pool()->RunAsync([folders = folders_] {
         for (const QString& folder : {folders.Backup, folders.Customizing, folders.Incoming}) {
             if (FileSystem::IsDirectory(folder)) {

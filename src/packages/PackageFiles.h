@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "packages/PackageFolders.h"
 
 #include <memory>
@@ -39,6 +40,7 @@ public:
 private:
     static Task<> DeleteAsync(QString folder);
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<IFileManager> files_;
     PackageFolders folders_;
 };

@@ -19,11 +19,13 @@ PackageInjector::PackageInjector(std::shared_ptr<ICustomizingEngine> engine, std
     : engine_(std::move(engine)), files_(std::move(files)), http_(std::move(http)), providers_(std::move(providers)) {}
 
 Task<> PackageInjector::RegisterModulesAsync() {
+    thread_.Check();
     for (const std::shared_ptr<ICustomizationInterfaceProvider>& provider : providers_())
         co_await engine_->RegisterInterfacesAsync(provider);
 }
 
 Task<> PackageInjector::ResetAsync() {
+    thread_.Check();
     for (const auto& provider : engine_->GetRegisteredInterfacesImplementations()) {
         if (const auto registry = std::dynamic_pointer_cast<IJsObjectRegistryImplementer>(provider))
             co_await registry->ResetAsync();
@@ -38,6 +40,7 @@ Task<> PackageInjector::ResetAsync() {
 }
 
 Task<> PackageInjector::InjectAsync(PackageFolders folders, std::optional<QString> additionalStartupCode) {
+    thread_.Check();
     // Pages, menu entries and handlers of an earlier attempt would otherwise win over this one's.
     if (hasInjected_)
         co_await ResetAsync();
@@ -72,6 +75,7 @@ Task<> PackageInjector::RunPackageCodeAsync(PackageFolders folders, std::optiona
 }
 
 Task<> PackageInjector::LoadConfigurationAsync(QString configurationFile) {
+    thread_.Check();
     const Task<QString> reading = ReadConfigurationAsync(configurationFile);
     QString statement = u"_pageConfiguration = {}; "_s;
     if (const std::exception_ptr error = co_await ErrorOf(reading)) {

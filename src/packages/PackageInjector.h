@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "packages/PackageFolders.h"
 
 #include <functional>
@@ -53,6 +54,7 @@ private:
     Task<> RunPackageCodeAsync(PackageFolders folders, std::optional<QString> additionalStartupCode);
     Task<QString> ReadConfigurationAsync(QString configurationFile);
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<ICustomizingEngine> engine_;
     const std::shared_ptr<IFileManager> files_;
     const std::shared_ptr<IHttpClient> http_;

@@ -23,6 +23,7 @@ PackageInstallation::PackageInstallation(PackageStateRecord& record, PackageFile
       limits_(limits) {}
 
 Task<> PackageInstallation::RecoverAsync() {
+    thread_.Check();
     co_await RestoreInterruptedAsync();
     CurrentCustomizing& record = record_.Current();
     if (record.IsUpdateRunning) {
@@ -48,6 +49,7 @@ Task<> PackageInstallation::RestoreInterruptedAsync() {
 }
 
 Task<PackageInstallation::Result> PackageInstallation::InstallAsync(HttpResponse response, QString entityTag) {
+    thread_.Check();
     // Nothing is moved before the archive is known to be complete, readable and meant for this client.
     const QByteArray bytes = co_await PackageHubClient::ReadPackageAsync(response);
     const auto archive = co_await Executor::Pool()->RunAsync([bytes, limits = limits_] {
@@ -99,6 +101,7 @@ Task<PackageInstallation::Result> PackageInstallation::HandOverAsync(QString ent
 }
 
 Task<PackageInstallation::Result> PackageInstallation::ResynchronizeAsync() {
+    thread_.Check();
     if (injector_.HasInjected())
         co_await injector_.ResetAsync();
     const CurrentCustomizing& record = record_.Current();
@@ -106,6 +109,7 @@ Task<PackageInstallation::Result> PackageInstallation::ResynchronizeAsync() {
 }
 
 Task<> PackageInstallation::CommitAsync() {
+    thread_.Check();
     // From this save on the new package counts, also after a crash; the backup is only left to delete.
     co_await record_.ReplaceAsync(handedOver_);
     isRepeatedUpdate_ = false;
@@ -113,6 +117,7 @@ Task<> PackageInstallation::CommitAsync() {
 }
 
 Task<bool> PackageInstallation::RevertAsync() {
+    thread_.Check();
     // The record still says that the update is running, so Retry and the next sign-in fetch it again.
     const bool hasBackup = co_await files_.HasBackupAsync();
     if (hasBackup) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "hub/client/CurrentCustomizing.h"
 #include "packages/PackageArchive.h"
 #include "platform/http/IHttpClient.h"
@@ -63,6 +64,7 @@ private:
     Task<> RestoreInterruptedAsync();
     Task<Result> HandOverAsync(QString entityTag, QString contentVersion);
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     PackageStateRecord& record_;
     PackageFiles& files_;
     PackageInjector& injector_;

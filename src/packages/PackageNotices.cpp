@@ -9,6 +9,7 @@ PackageNotices::PackageNotices(PackageStateRecord& record, std::function<Task<>(
     : record_(record), recordLoaded_(std::move(recordLoaded)) {}
 
 PackageNotices::Notice PackageNotices::Current() const {
+    thread_.Check();
     // The refusal comes first: it says why the update that a mismatch asks for has not come.
     return !updateRefusal_.isEmpty()  ? Notice::UpdateRefused
            : hasVersionErrorActive_   ? Notice::DataModelMismatch
@@ -17,11 +18,13 @@ PackageNotices::Notice PackageNotices::Current() const {
 }
 
 void PackageNotices::OnUpdateRefused(QString cause) {
+    thread_.Check();
     updateRefusal_ = cause.isEmpty() ? u"?"_s : std::move(cause);
     Changed.Raise();
 }
 
 void PackageNotices::OnDataModelMismatch() {
+    thread_.Check();
     Log::LogError("Synchronization failed due to datamodel version mismatch. Restart required!");
     hasVersionErrorActive_ = true;
     Detach(SetNewVersionAvailableAsync(true));
@@ -29,6 +32,7 @@ void PackageNotices::OnDataModelMismatch() {
 }
 
 void PackageNotices::OnSyncWorks(bool works) {
+    thread_.Check();
     if (works != hasSyncDelayIssueActive_)
         return;
     if (works)
@@ -40,6 +44,7 @@ void PackageNotices::OnSyncWorks(bool works) {
 }
 
 void PackageNotices::HideDataModelMismatch() {
+    thread_.Check();
     Log::LogInfo("Hide DataModelMismatchView");
     hasVersionErrorActive_ = false;
     Detach(SetNewVersionAvailableAsync(false));
@@ -47,11 +52,13 @@ void PackageNotices::HideDataModelMismatch() {
 }
 
 void PackageNotices::OnUpdated() {
+    thread_.Check();
     updateRefusal_.clear();
     HideDataModelMismatch();
 }
 
 void PackageNotices::Forget() {
+    thread_.Check();
     hasVersionErrorActive_ = false;
     updateRefusal_.clear();
     Changed.Raise();

@@ -3,6 +3,7 @@
 #include "framework/events/Event.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <functional>
 
@@ -39,6 +40,7 @@ public:
 private:
     Task<> SetNewVersionAvailableAsync(bool value);
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     PackageStateRecord& record_;
     const std::function<Task<>()> recordLoaded_;
     QString updateRefusal_;

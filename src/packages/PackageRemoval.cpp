@@ -24,6 +24,7 @@ PackageRemoval::PackageRemoval(PackageStateRecord& record, PackageFiles& files,
     : record_(record), files_(files), synchronization_(std::move(synchronization)) {}
 
 Task<> PackageRemoval::RemoveAllAsync() {
+    thread_.Check();
     co_await record_.RemoveAsync();
     co_await files_.DeleteAllAsync();
     co_await TryDeleteDatabaseAsync();

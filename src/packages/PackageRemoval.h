@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ public:
 private:
     Task<> TryDeleteDatabaseAsync();
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     PackageStateRecord& record_;
     PackageFiles& files_;
     const std::shared_ptr<ISynchronizationFirstTimeSetup> synchronization_;

@@ -2,6 +2,7 @@
 
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "hub/client/CurrentCustomizing.h"
 
 namespace Korvid {
@@ -34,6 +35,7 @@ public:
     Task<> RemoveAsync();
 
 private:
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<ISettingsStorageProvider> storage_;
     CurrentCustomizing current_;
     bool isLoaded_ = false;

@@ -6,6 +6,7 @@
 namespace Korvid {
 
 void PackageVersionInformation::Publish(const CurrentCustomizing& record) {
+    thread_.Check();
     if (record.CustomizingVersion.trimmed().isEmpty()) {
         Log::LogInfo("Customizing version: <unspecified> ({})", record.Version);
         return;
@@ -18,6 +19,7 @@ void PackageVersionInformation::Publish(const CurrentCustomizing& record) {
 }
 
 void PackageVersionInformation::Clear() {
+    thread_.Check();
     items_.clear();
     Changed.Raise();
 }

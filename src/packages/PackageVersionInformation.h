@@ -2,6 +2,7 @@
 
 #include "foundation/records/ApplicationInfoItems.h"
 #include "framework/events/Event.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "hub/client/CurrentCustomizing.h"
 
 namespace Korvid {
@@ -13,10 +14,14 @@ public:
     void Publish(const CurrentCustomizing& record);
     void Clear();
 
-    const QList<VersionInfo>& Items() const { return items_; }
+    const QList<VersionInfo>& Items() const {
+        thread_.Check();
+        return items_;
+    }
     Event<> Changed;
 
 private:
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     QList<VersionInfo> items_;
 };
 

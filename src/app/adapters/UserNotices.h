@@ -7,7 +7,8 @@ namespace Korvid {
 
 class IViewServices;
 
-/// Shows the alerts and notices of the lower layers, which know no views, through the view services. UI thread.
+/// Shows the alerts and notices of the lower layers, which know no views, through the view services. Any thread, as
+/// those take any.
 class UserNotices final : public ICleanupAlerts, public IHubNotices {
 public:
     explicit UserNotices(std::shared_ptr<IViewServices> views) : views_(std::move(views)) {}

@@ -95,6 +95,7 @@ std::vector<std::shared_ptr<IApplicationEventReceiver>> MainApplication::Receive
 }
 
 void MainApplication::OnLaunched(LaunchArguments arguments) {
+    thread_.Check();
     // Every receiver exists before anything happens.
     Receivers();
     WatchMemory();
@@ -109,6 +110,7 @@ void MainApplication::OnLaunched(LaunchArguments arguments) {
 }
 
 void MainApplication::OnBackgroundLaunched(LaunchArguments arguments) {
+    thread_.Check();
     isBackgroundRun_ = true;
     Receivers();
     Log::LogInfo("Application was launched for a background run");
@@ -131,11 +133,13 @@ void MainApplication::OnBackgroundLaunched(LaunchArguments arguments) {
 }
 
 void MainApplication::OnBackgroundRunRequested() {
+    thread_.Check();
     Log::LogInfo("Application Lifecycle Kind Background");
     scheduler_->Fire();
 }
 
 void MainApplication::EndBackgroundRun() {
+    thread_.Check();
     Log::LogInfo("A later start waits for the background run to end");
     if (backgroundRun_)
         backgroundRun_->Cancel();
@@ -158,6 +162,7 @@ void MainApplication::FollowSignIn() {
 }
 
 void MainApplication::OnActivated(const QString& link) {
+    thread_.Check();
     Log::LogInfo("Application Lifecycle Kind {}", link.isEmpty() ? u"Launch"_s : u"Protocol"_s);
     CommandLineArguments none;
     InitializeUiIfNeeded(none);
@@ -166,22 +171,26 @@ void MainApplication::OnActivated(const QString& link) {
 }
 
 void MainApplication::OnBackgroundActivated(std::shared_ptr<BackgroundActivation> activation) {
+    thread_.Check();
     for (const auto& receiver : Receivers())
         receiver->NotifyActivatedBackground();
     scheduler_->RunAsync(std::move(activation));
 }
 
 void MainApplication::OnSuspending() {
+    thread_.Check();
     for (const auto& receiver : Receivers())
         receiver->NotifyApplicationPaused();
 }
 
 void MainApplication::OnResuming() {
+    thread_.Check();
     for (const auto& receiver : Receivers())
         receiver->NotifyApplicationResumed();
 }
 
 void MainApplication::OnClosed() {
+    thread_.Check();
     Log::LogInfo("Application Lifecycle closed");
     for (const auto& receiver : Receivers()) {
         // Each has its say, whatever becomes of the one before.

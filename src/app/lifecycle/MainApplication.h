@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Subscription.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/instance/ApplicationLink.h"
 
 #include <QString>
@@ -84,6 +85,7 @@ private:
     void WatchMemory();
     std::vector<std::shared_ptr<IApplicationEventReceiver>> Receivers();
 
+    ThreadAffinity thread_;
     std::unique_ptr<Quillmark::ComponentContainer> container_;
     std::shared_ptr<IBackgroundJobScheduler> scheduler_;
     std::unique_ptr<SessionLifecycle> session_;

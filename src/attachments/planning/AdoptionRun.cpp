@@ -24,6 +24,7 @@ AdoptionRun::AdoptionRun(std::shared_ptr<AttachmentContext> context,
       finished_(std::move(finished)) {}
 
 Task<> AdoptionRun::RunAsync(std::shared_ptr<AdoptionRun> self, Task<> afterCommit) {
+    self->thread_.Check();
     // The synchronization waits for the end of the run, whatever becomes of it.
     bool hasAttachments = false;
     try {

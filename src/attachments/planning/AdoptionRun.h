@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attachments/manager/AttachmentContext.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <functional>
 
@@ -30,6 +31,7 @@ private:
     void StartIdleWorkers();
     Task<> AwaitWorkersAsync();
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<AttachmentContext> context_;
     const std::shared_ptr<AttachmentInitialization> initialization_;
     const std::shared_ptr<DownloadPlanning> planning_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QList>
 #include <QStringList>
@@ -20,6 +21,7 @@ public:
     Task<QStringList> GetMessagesAsync() const;
 
 private:
+    ThreadAffinity thread_;
     QList<Task<std::optional<QString>>> messages_;
 };
 

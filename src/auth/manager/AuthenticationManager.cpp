@@ -45,78 +45,92 @@ AuthenticationManager::~AuthenticationManager() = default;
 // The calls of the facade, each answered by the state of the moment.
 
 Task<std::optional<QString>> AuthenticationManager::GetAccessTokenAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync([](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.GetAccessTokenAsync(token);
     });
 }
 
 Task<QUrl> AuthenticationManager::GetHubServerUrlAsync() {
+    thread_.Check();
     const std::optional<AuthenticationUser> user = co_await GetUserAsync();
     co_return user ? user->HubServerUrl : QUrl();
 }
 
 Task<std::optional<UserPropertiesForDatabase>> AuthenticationManager::GetUserPropertiesAsync() {
+    thread_.Check();
     co_return UserAndEnvironmentUtils::GetPropertiesForDatabase(co_await GetUserAsync());
 }
 
 Task<RefreshStatus> AuthenticationManager::RefreshTokenAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync(
         [](AuthenticationManagerStateBase& state, CancellationToken token) { return state.RefreshTokenAsync(token); });
 }
 
 Task<bool> AuthenticationManager::IsOnlineLoginUrlAsync(QUrl uri) {
+    thread_.Check();
     return RunStateAgnosticAsync([uri](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.IsOnlineLoginUrlAsync(uri, token);
     });
 }
 
 Task<std::optional<QUrl>> AuthenticationManager::GetBackendWebServiceBaseUrlAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync([](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.GetBackendWebServiceBaseUrlAsync(token);
     });
 }
 
 Task<std::optional<QUrl>> AuthenticationManager::GetBackendWebPageBaseUrlAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync([](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.GetBackendWebPageBaseUrlAsync(token);
     });
 }
 
 Task<std::optional<QUrl>> AuthenticationManager::GetBackendCustomWebServiceBaseUrlAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync([](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.GetBackendCustomWebServiceBaseUrlAsync(token);
     });
 }
 
 Task<std::optional<QString>> AuthenticationManager::GetBackendAccessTokenAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync([](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.GetBackendAccessTokenAsync(token);
     });
 }
 
 Task<std::optional<QUrl>> AuthenticationManager::CreateSafeAuthenticatedRedirectUrlAsync(QString redirectUrl) {
+    thread_.Check();
     return RunStateAgnosticAsync([redirectUrl](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.CreateSafeAuthenticatedRedirectUrlAsync(redirectUrl, token);
     });
 }
 
 Task<std::optional<AuthenticationUser>> AuthenticationManager::GetUserAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync(
         [](AuthenticationManagerStateBase& state, CancellationToken token) { return state.GetUserAsync(token); });
 }
 
 Task<> AuthenticationManager::PerformLogoutAsync() {
+    thread_.Check();
     return RunStateAgnosticAsync(
         [](AuthenticationManagerStateBase& state, CancellationToken token) { return state.PerformLogoutAsync(token); });
 }
 
 Task<> AuthenticationManager::HandleWebSessionExpiredAsync(std::function<void()> renewed) {
+    thread_.Check();
     return RunStateAgnosticAsync([renewed](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.HandleWebSessionExpiredAsync(renewed, token);
     });
 }
 
 Task<bool> AuthenticationManager::IsSpecificBackendAsync(BackendProviderType type) {
+    thread_.Check();
     return RunStateAgnosticAsync([type](AuthenticationManagerStateBase& state, CancellationToken token) {
         return state.IsSpecificBackendAsync(type, token);
     });
@@ -125,11 +139,13 @@ Task<bool> AuthenticationManager::IsSpecificBackendAsync(BackendProviderType typ
 // The lifecycle
 
 void AuthenticationManager::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    thread_.Check();
     // Taken out now, since the arguments live only for this call; the first state waits for it.
     authenticationUrl_.SetResult(arguments.TryPopArgumentValue(u"authenticationUrl"_s));
 }
 
 void AuthenticationManager::NotifyApplicationResumed() {
+    thread_.Check();
     isApplicationPaused_ = false;
     if (const std::shared_ptr<AuthenticationManagerStateBase> state = CurrentState())
         state->NotifyApplicationResumed({});

@@ -7,6 +7,7 @@
 #include "foundation/states/MultiStateObject.h"
 #include "framework/components/ComponentConstructor.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -43,7 +44,10 @@ public:
     ~AuthenticationManager() override;
 
     // IAuthenticationManager
-    QUrl AuthServerBaseUrl() const override { return authServerBaseUrl_; }
+    QUrl AuthServerBaseUrl() const override {
+        thread_.Check();
+        return authServerBaseUrl_;
+    }
     Task<std::optional<QString>> GetAccessTokenAsync() override;
     Task<QUrl> GetHubServerUrlAsync() override;
     Task<std::optional<UserPropertiesForDatabase>> GetUserPropertiesAsync() override;
@@ -61,7 +65,10 @@ public:
 
     // IApplicationEventReceiver
     void NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir& launchDirectory) override;
-    void NotifyApplicationPaused() override { isApplicationPaused_ = true; }
+    void NotifyApplicationPaused() override {
+        thread_.Check();
+        isApplicationPaused_ = true;
+    }
     void NotifyApplicationResumed() override;
 
 private:
@@ -96,6 +103,7 @@ private:
 
     ISignInHost& Host();
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const Deferred<IAuthenticationAfterLoginTaskProvider> afterLogin_;
     const Deferred<ISignInHost> host_;
     const Deferred<ILoginScreens> screens_;

@@ -7,6 +7,7 @@ namespace Korvid {
 HttpClientHandlerExtension::HttpClientHandlerExtension(std::shared_ptr<IHttpClient> http) : http_(std::move(http)) {}
 
 Task<HttpResponse> HttpClientHandlerExtension::SendAsync(HttpRequest request, CancellationToken token) {
+    thread_.Check();
     const auto self = shared_from_this();
     request.FollowRedirects = false;
     HttpResponse response;
@@ -36,6 +37,7 @@ Task<HttpResponse> HttpClientHandlerExtension::SendAsync(HttpRequest request, Ca
 }
 
 QString HttpClientHandlerExtension::GetContentOfLastResponseMessage() const {
+    thread_.Check();
     const QString body = QString::fromUtf8(lastBody_);
     if (body.contains(u"refresh_token") || body.contains(u"access_token"))
         return HiddenBodyNotice;

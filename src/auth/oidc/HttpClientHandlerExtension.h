@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/http/IHttpClient.h"
 
 #include <memory>
@@ -22,13 +23,20 @@ public:
     Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken token = {});
 
     /// None before the first exchange.
-    std::optional<int> StatusCodeOfLastResponseMessage() const { return lastStatus_; }
+    std::optional<int> StatusCodeOfLastResponseMessage() const {
+        thread_.Check();
+        return lastStatus_;
+    }
     /// That of the last exchange which got no answer.
-    std::exception_ptr Exception() const { return exception_; }
+    std::exception_ptr Exception() const {
+        thread_.Check();
+        return exception_;
+    }
     /// The last body as text, or the notice in its place if it holds a token, so that it can be logged.
     QString GetContentOfLastResponseMessage() const;
 
 private:
+    ThreadAffinity thread_;
     const std::shared_ptr<IHttpClient> http_;
     std::optional<int> lastStatus_;
     QByteArray lastBody_;

@@ -200,6 +200,7 @@ Task<Claims> OidcClient::UserClaimsAsync(ValueMap identityClaims, QString access
 }
 
 Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, CancellationToken token) {
+    thread_.Check();
     const auto self = shared_from_this();
     try {
         const auto provider = co_await ProviderAsync(false, token);
@@ -262,6 +263,7 @@ Task<LoginResultInternal> OidcClient::LoginAsync(LoginRequest request, Cancellat
 }
 
 Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, CancellationToken token) {
+    thread_.Check();
     const auto self = shared_from_this();
     try {
         const TokenAnswer tokens = co_await RequestTokenAsync(
@@ -278,6 +280,7 @@ Task<RefreshResultInternal> OidcClient::RefreshTokenAsync(QString refreshToken, 
 }
 
 Task<UserInfoResult> OidcClient::GetUserInfoAsync(QString accessToken, CancellationToken token) {
+    thread_.Check();
     const auto self = shared_from_this();
     try {
         const auto provider = co_await ProviderAsync(false, token);

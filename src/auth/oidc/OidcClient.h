@@ -3,6 +3,7 @@
 #include "auth/oidc/OidcResults.h"
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QUrl>
 
@@ -57,6 +58,7 @@ private:
                                               CancellationToken token);
     Task<Claims> UserClaimsAsync(ValueMap identityClaims, QString accessToken, CancellationToken token);
 
+    ThreadAffinity thread_;
     const OidcClientOptions options_;
     const std::shared_ptr<HttpClientHandlerExtension> backChannel_;
     std::shared_ptr<const Provider> provider_;

@@ -28,6 +28,7 @@ std::vector<Rows> GroupByUid(Rows rows) {
 } // namespace
 
 Task<> SubtreeCopier::CreateSubtreeWithFilterValidationAsync(ValueMap record, const BaseObjectDefinition& place) {
+    thread_.Check();
     if (!place.HasFilter())
         co_return co_await CreateSubtreeAsync(record, place);
 

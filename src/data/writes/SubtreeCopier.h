@@ -3,6 +3,7 @@
 #include "database/records/DatabaseRecord.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 namespace Korvid {
 
@@ -26,6 +27,7 @@ private:
     Task<> CopyLookupTargetsAsync(ValueMap record, const BaseObjectDefinition& place);
     Task<> CopyRelationChildrenAsync(QString uid, const BaseObjectDefinition& place);
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     std::shared_ptr<IDatabaseManagerLocal> database_;
 };
 

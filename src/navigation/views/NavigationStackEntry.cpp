@@ -25,6 +25,7 @@ std::shared_ptr<INavigationView> NavigationStackEntry::View() const {
 }
 
 void NavigationStackEntry::SetIsViewCreated(bool created) {
+    thread_.Check();
     if (!created)
         throw InvalidOperationException(u"A navigation entry's view cannot be marked as not created."_s);
     isViewCreated_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "navigation/uris/NavigationUri.h"
 
 #include <functional>
@@ -27,7 +28,10 @@ public:
     void SetIsViewCreated(bool created);
 
     const Korvid::NavigationUri& NavigationUri() const { return uri_; }
-    void SetNavigationUri(Korvid::NavigationUri uri) { uri_ = std::move(uri); }
+    void SetNavigationUri(Korvid::NavigationUri uri) {
+        thread_.Check();
+        uri_ = std::move(uri);
+    }
 
     QString NavigationLevel() const;
     /// The view's content when it is a page, else null.
@@ -36,6 +40,7 @@ public:
     QString ToString() const;
 
 private:
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     mutable std::mutex mutex_;
     mutable ViewProducer producer_;
     mutable std::shared_ptr<INavigationView> view_;

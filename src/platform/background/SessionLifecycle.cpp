@@ -41,6 +41,7 @@ void SessionLifecycle::TakeDelayLock() {
 }
 
 void SessionLifecycle::OnPrepareForSleep(bool isGoingToSleep) {
+    thread_.Check();
     Log::LogInfo(isGoingToSleep ? "The computer is going to sleep" : "The computer has woken up");
     if (isGoingToSleep) {
         // Closing the lock lets the sleep go on, also when a handler has failed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>
@@ -27,6 +28,7 @@ private Q_SLOTS:
 private:
     void TakeDelayLock();
 
+    ThreadAffinity thread_;
     QDBusConnection bus_;
     /// The sleep waits while this is open.
     QDBusUnixFileDescriptor delayLock_;

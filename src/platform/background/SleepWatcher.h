@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
+
 #include <QObject>
 
 #include <functional>
@@ -16,11 +18,13 @@ public:
 
 public Q_SLOTS:
     void OnPrepareForSleep(bool starting) {
+        thread_.Check();
         if (starting && sleeping_)
             std::exchange(sleeping_, {})();
     }
 
 private:
+    ThreadAffinity thread_;
     std::function<void()> sleeping_;
 };
 

@@ -97,8 +97,10 @@ std::optional<QString> CgroupMemoryPressure::Watch(const CgroupSources& sources)
         return reason;
     }
     notifier_ = std::make_unique<QSocketNotifier>(descriptor_, QSocketNotifier::Exception);
-    connect(notifier_.get(), &QSocketNotifier::activated, this,
-            [this] { UsageIncreased.Raise(MemoryUsageLevel::OverLimit); });
+    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
+        thread_.Check();
+        UsageIncreased.Raise(MemoryUsageLevel::OverLimit);
+    });
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/desktop/MemoryUsageLevel.h"
 
 #include <QObject>
@@ -41,6 +42,7 @@ private:
     /// The reason it cannot watch, or nothing when it watches.
     std::optional<QString> Watch(const CgroupSources& sources);
 
+    ThreadAffinity thread_;
     int descriptor_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
 };

@@ -20,11 +20,13 @@ IdleMemoryTrim::IdleMemoryTrim(std::function<void()> trim, std::chrono::millisec
     : trim_(std::move(trim)), release_(std::move(release)), debounce_(quiet) {}
 
 void IdleMemoryTrim::Notice() {
+    thread_.Check();
     // Destroying the dispatcher drops a waiting burst, so its function may use this.
     Detach(debounce_.DebounceAsync([this] { return lasting_ > 0 ? Task<>() : ReleaseAndTrimAsync(release_, trim_); }));
 }
 
 void IdleMemoryTrim::LastingWorkEnded() {
+    thread_.Check();
     lasting_ = std::max(lasting_ - 1, 0);
     Notice();
 }

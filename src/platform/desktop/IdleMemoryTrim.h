@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/DebounceDispatcher.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/desktop/FreeMemory.h"
 
 #include <functional>
@@ -27,10 +28,14 @@ public:
     void Notice();
     /// Work that lasts, such as a synchronization, has begun: until it has ended, nothing is released or trimmed, as
     /// the release would wait for the renderer between frames that the work keeps drawing.
-    void LastingWorkBegan() { ++lasting_; }
+    void LastingWorkBegan() {
+        thread_.Check();
+        ++lasting_;
+    }
     void LastingWorkEnded();
 
 private:
+    ThreadAffinity thread_;
     int lasting_ = 0;
     const std::function<void()> trim_;
     const std::function<Task<>()> release_;

@@ -2,6 +2,7 @@
 
 #include "framework/events/Event.h"
 #include "framework/events/Subscription.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/desktop/CgroupMemoryPressure.h"
 #include "platform/desktop/PortalMemoryMonitor.h"
 
@@ -16,11 +17,15 @@ public:
     explicit MemoryMonitor(const QDBusConnection& bus = QDBusConnection::sessionBus(), CgroupSources groups = {});
 
     /// Whether the group's pressure stands in for the portal.
-    bool FollowsGroupPressure() const { return pressure_ && pressure_->IsWatching(); }
+    bool FollowsGroupPressure() const {
+        thread_.Check();
+        return pressure_ && pressure_->IsWatching();
+    }
 
     Event<MemoryUsageLevel> UsageIncreased;
 
 private:
+    ThreadAffinity thread_;
     // The portal may find itself absent while it is being made, and so needs what it then makes to be there.
     std::unique_ptr<CgroupMemoryPressure> pressure_;
     Subscription fromPressure_;

@@ -50,6 +50,7 @@ MemoryUsageLevel PortalMemoryMonitor::LevelOf(uchar portalLevel) {
 }
 
 void PortalMemoryMonitor::OnLowMemoryWarning(uchar level) {
+    thread_.Check();
     UsageIncreased.Raise(LevelOf(level));
 }
 

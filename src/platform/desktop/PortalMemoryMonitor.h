@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Event.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/desktop/MemoryUsageLevel.h"
 
 #include <QDBusConnection>
@@ -28,6 +29,9 @@ public:
 
 private Q_SLOTS:
     void OnLowMemoryWarning(uchar level);
+
+private:
+    ThreadAffinity thread_;
 };
 
 } // namespace Korvid

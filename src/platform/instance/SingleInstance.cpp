@@ -58,6 +58,7 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::WaitToBePrimary(std::chrono::milliseconds timeout) {
+    thread_.Check();
     return isPrimary_ || TryToBePrimary(timeout);
 }
 
@@ -80,6 +81,7 @@ bool SingleInstance::TryToBePrimary(std::chrono::milliseconds timeout) {
 }
 
 void SingleInstance::Receive(QLocalSocket* socket) {
+    thread_.Check();
     if (connections_ >= MaxWaitingConnections) {
         Log::LogWarn("Closed a connection at once, as {} others are waiting for their hand-over", connections_);
         socket->abort();
@@ -107,6 +109,7 @@ void SingleInstance::Receive(QLocalSocket* socket) {
 }
 
 void SingleInstance::Reply(QLocalSocket* socket, const QString& request) {
+    thread_.Check();
     const bool isBackgroundRun = request == QLatin1StringView(BackgroundRunRequest);
     // A second background run while this one runs without a window is the same run.
     const bool sendsAway = isSendingAway_ && !isBackgroundRun;

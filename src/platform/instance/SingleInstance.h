@@ -2,6 +2,7 @@
 
 #include "framework/events/Event.h"
 #include "framework/tasks/Cancellation.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -11,7 +12,8 @@
 namespace Korvid {
 
 /// Keeps to one process per data folder. The first one holds a lock in the folder and listens on a socket that only
-/// its user may use; a later start hands its link to it and ends. UI thread.
+/// its user may use; a later start hands its link to it and ends. UI thread, but for the hand-overs, which read
+/// only the socket's path and may be called on any thread.
 class SingleInstance final : public QObject {
 public:
     /// How long an accepted connection may take to hand its request over before it is closed. A later start sends it
@@ -44,7 +46,10 @@ public:
 
     /// In the first process: from now on a later start with a link, or none, is told to wait until this one has
     /// ended, and `LaterStartWaiting` is raised, as in a run without a window that nobody could see.
-    void SendLaterStartsAway() { isSendingAway_ = true; }
+    void SendLaterStartsAway() {
+        thread_.Check();
+        isSendingAway_ = true;
+    }
 
     /// In the first process: another start has handed over its link, which is empty when it had none.
     Event<QString> Activated;
@@ -59,6 +64,7 @@ private:
     void Reply(QLocalSocket* socket, const QString& request);
     Answer Send(const QByteArray& request, std::chrono::milliseconds timeout) const;
 
+    ThreadAffinity thread_;
     const QString socketPath_;
     QLockFile lock_;
     QLocalServer server_;

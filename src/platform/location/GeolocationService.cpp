@@ -23,9 +23,10 @@ namespace {
 
 template <class Function>
 auto GeolocationService::OnUiThreadAsync(Function function) {
-    return Executor::Ui()->InvokeAsync([lifetime = Lifetime(), function = std::move(function)] {
+    return Executor::Ui()->InvokeAsync([this, lifetime = Lifetime(), function = std::move(function)] {
         if (lifetime.expired())
             throw OperationCanceledException();
+        thread_.Check();
         return function();
     });
 }
@@ -95,6 +96,7 @@ Task<> GeolocationService::CheckAndNotifyIfFailedAsync() {
 }
 
 void GeolocationService::OnLogoutRequested() {
+    thread_.Check();
     if (!source_)
         return;
     Log::LogInfo("Geolocation Service: Logout requested. Stop tracking, remove geofences, remove permission requested "
@@ -104,17 +106,20 @@ void GeolocationService::OnLogoutRequested() {
 }
 
 void GeolocationService::OnCleanUpOrdered() {
+    thread_.Check();
     if (source_)
         Detach(permissionHandler_.RemovePermissionRequestedSettingAsync());
 }
 
 void GeolocationService::OnCustomizingInjectionStarted() {
+    thread_.Check();
     customizingInjected_.Reset();
     if (source_)
         StopEverything();
 }
 
 void GeolocationService::OnCustomizingInjectionFinished(bool success) {
+    thread_.Check();
     if (success)
         customizingInjected_.Set();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/tasks/AsyncEvent.h"
 #include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/location/GeofenceMonitor.h"
 #include "platform/location/IPositionSource.h"
 #include "platform/location/LocationTracker.h"
@@ -60,6 +61,7 @@ private:
     void RequireSupported() const;
     void StopEverything();
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<IPositionSource> source_;
     const std::shared_ptr<IDevicePermissions> permissions_;
     const std::shared_ptr<IDateTimeService> clock_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/desktop/IDevicePermissions.h"
 #include "platform/location/DevicePositionSource.h"
 
@@ -17,11 +18,13 @@ public:
     Task<bool> GetIsStorageReadAllowedAsync() override { return device_->GetIsStorageReadAllowedAsync(); }
     Task<bool> GetIsGpsTrackingAllowedAsync(bool request) override { return GetIsLocationAllowedAsync(request); }
     Task<bool> GetIsLocationAllowedAsync(bool request) override {
+        thread_.Check();
         co_return source_->IsSupported() && (request ? source_->AskForAccess() : source_->IsAccessGranted());
     }
     Task<bool> IsNotificationAllowedAsync() override { return device_->IsNotificationAllowedAsync(); }
 
 private:
+    const ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<IDevicePermissions> device_;
     const std::shared_ptr<DevicePositionSource> source_;
 };

@@ -135,6 +135,7 @@ Task<> NotificationProvider::RestoreAsync(Task<QString> busId) {
 
 Task<std::shared_ptr<ISystemNotification>>
 NotificationProvider::ShowSystemNotificationAsync(SystemNotificationContent content) {
+    thread_.Check();
     const qint32 id = content.Id ? *content.Id : NextOwnId();
     const auto isDisposed = std::make_shared<bool>(false);
     unnumbered_.insert(id, isDisposed);
@@ -213,6 +214,7 @@ qint32 NotificationProvider::NextOwnId() {
 }
 
 void NotificationProvider::DisposeNotification(qint32 id) {
+    thread_.Check();
     for (const auto& isDisposed : unnumbered_.values(id))
         *isDisposed = true;
     if (isRestoring_)
@@ -227,6 +229,7 @@ void NotificationProvider::DisposeNotification(qint32 id) {
 }
 
 void NotificationProvider::DisposeNotification(const QString& tag) {
+    thread_.Check();
     bool isNumber = false;
     const qint32 id = tag.toInt(&isNumber);
     if (isNumber)
@@ -234,6 +237,7 @@ void NotificationProvider::DisposeNotification(const QString& tag) {
 }
 
 Task<> NotificationProvider::HandleNotificationActionAsync(QHash<QString, QString> query) {
+    thread_.Check();
     if (!query.contains(u"data"_s) || !query.contains(u"handlerName"_s) || !query.contains(u"notificationId"_s))
         co_return;
     bool isNumber = false;
@@ -263,6 +267,7 @@ QList<ShownNotification>::iterator NotificationProvider::Find(uint desktopId, co
 }
 
 void NotificationProvider::OnActionInvoked(uint desktopId, const QString& action, const QDBusMessage& signal) {
+    thread_.Check();
     // A service that has restarted since gives the same numbers to other notifications.
     const auto shown = Find(desktopId, signal.service());
     if (shown == shown_.end())
@@ -273,6 +278,7 @@ void NotificationProvider::OnActionInvoked(uint desktopId, const QString& action
 }
 
 void NotificationProvider::OnNotificationClosed(uint desktopId, uint /*reason*/, const QDBusMessage& signal) {
+    thread_.Check();
     const auto closed = Find(desktopId, signal.service());
     if (closed == shown_.end())
         return;

@@ -2,6 +2,7 @@
 
 #include "foundation/settings/ISettingsStorageProvider.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/notifications/NotificationProviderBase.h"
 #include "platform/notifications/ShownNotifications.h"
 
@@ -57,6 +58,7 @@ private:
     /// The id of a notification that was shown without one.
     qint32 NextOwnId();
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     QDBusConnection bus_;
     const std::shared_ptr<ISettingsStorageProvider> settings_;
     /// The oldest first.

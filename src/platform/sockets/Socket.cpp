@@ -163,27 +163,32 @@ QUrl Socket::AddressFor(const QString& host) {
 }
 
 Task<> Socket::ConnectAsync(QString host) {
+    thread_.Check();
     const QUrl address = AddressFor(host);
     connection_ = std::make_unique<Connection>(certificates_);
     co_await connection_->OpenAsync(address);
 }
 
 Task<std::optional<SocketMessage>> Socket::ReceiveAsync() {
+    thread_.Check();
     return connection_ ? connection_->ReceiveAsync() : TaskFromResult(std::optional<SocketMessage>());
 }
 
 Task<> Socket::SendAsync(QByteArray text) {
+    thread_.Check();
     if (connection_)
         connection_->Send(text);
     co_return;
 }
 
 void Socket::Abort() {
+    thread_.Check();
     if (connection_)
         connection_->Abort();
 }
 
 Task<> Socket::CloseAsync() {
+    thread_.Check();
     return connection_ ? connection_->CloseAsync() : Task<>();
 }
 

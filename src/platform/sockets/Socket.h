@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "platform/sockets/ISocket.h"
 
 #include <QUrl>
@@ -28,6 +29,7 @@ public:
 private:
     class Connection;
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<CertificatePolicy> certificates_;
     std::unique_ptr<Connection> connection_;
 };

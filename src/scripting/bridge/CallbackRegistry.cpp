@@ -17,6 +17,7 @@ CallbackRegistry::~CallbackRegistry() {
 }
 
 JSValueRef CallbackRegistry::WrapDelegate(const std::shared_ptr<NativeFunction>& function) {
+    thread_.Check();
     if (delegates_.size() >= nextSweepSize_)
         SweepDelegates();
     const auto [entry, isNew] = delegateIds_.try_emplace(function);
@@ -27,6 +28,7 @@ JSValueRef CallbackRegistry::WrapDelegate(const std::shared_ptr<NativeFunction>&
 }
 
 std::shared_ptr<NativeFunction> CallbackRegistry::GetCallback(const QString& id) {
+    thread_.Check();
     const auto found = delegates_.constFind(id);
     if (found == delegates_.cend())
         throw InvalidOperationException(Format("Callback delegate not found (id: {}.", id));
@@ -40,6 +42,7 @@ std::shared_ptr<NativeFunction> CallbackRegistry::GetCallback(const QString& id)
 }
 
 std::optional<Task<Value>> CallbackRegistry::AttachToPromiseAsync(JSValueRef promise) {
+    thread_.Check();
     if (!JSValueIsObject(runtime_.Context(), promise))
         return std::nullopt;
 
@@ -58,6 +61,7 @@ std::optional<Task<Value>> CallbackRegistry::AttachToPromiseAsync(JSValueRef pro
 }
 
 std::optional<TaskCompletionSource<Value>> CallbackRegistry::TakeWait(const QString& id) {
+    thread_.Check();
     auto entry = waits_.extract(id);
     return entry ? std::optional(std::move(entry.mapped())) : std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/values/Value.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "scripting/runtime/ScriptRuntime.h"
 
 #include <QHash>
@@ -31,6 +32,7 @@ private:
     QString NewId() { return QString::number(++lastId_); }
     void SweepDelegates();
 
+    ThreadAffinity thread_;
     ScriptRuntime& runtime_;
     JSValueRef wrapDelegate_;
     JSValueRef attachToPromise_;

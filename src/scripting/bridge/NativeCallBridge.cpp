@@ -53,6 +53,7 @@ NativeCallBridge::NativeCallBridge(ScriptRuntime& runtime, ValueConverter& value
 }
 
 void NativeCallBridge::RegisterInterface(const ScriptModule& module) {
+    thread_.Check();
     Validate(module);
     const QString key = module.Name + u'/' + module.Versions.first();
     if (moduleKeys_.contains(key))
@@ -143,6 +144,7 @@ Value NativeCallBridge::FromFrame(JSValueRef argument, double kind, double numbe
 
 void NativeCallBridge::CallNativeMethodAsync(const NativeFunction& function, NativeFunction::Arguments arguments,
                                              JsObjectPtr continuation) {
+    thread_.Check();
     const Task<Value> outcome = function.InvokeAsync(arguments);
     outcome.OnCompleted([this, outcome, continuation = std::move(continuation)](const std::exception_ptr&) {
         continuation->Link()->Thread()->Post([this, outcome, continuation] {
@@ -154,6 +156,7 @@ void NativeCallBridge::CallNativeMethodAsync(const NativeFunction& function, Nat
 }
 
 void NativeCallBridge::Settle(const IJsObject& continuation, const Task<Value>& outcome) {
+    thread_.Check();
     std::exception_ptr error;
     try {
         return CallContinuation(continuation, u"resolve", values_.ToScript(outcome.Result()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "scripting/modules/ScriptModule.h"
 #include "scripting/runtime/ScriptRuntime.h"
 
@@ -33,6 +34,7 @@ private:
     void Settle(const IJsObject& continuation, const Task<Value>& outcome);
     void CallContinuation(const IJsObject& continuation, QStringView name, JSValueRef argument);
 
+    ThreadAffinity thread_;
     ScriptRuntime& runtime_;
     ValueConverter& values_;
     const std::shared_ptr<EngineLink> link_;

@@ -10,6 +10,7 @@ EngineHost::EngineHost() = default;
 EngineHost::~EngineHost() = default;
 
 void EngineHost::Start() {
+    thread_.Check();
     try {
         auto engine = std::make_unique<JsCustomizingEngine>([this] { return engine_ && announcedStops_ > 0; });
         engine->Bridge().RegisterInterface(console_.Table());
@@ -23,6 +24,7 @@ void EngineHost::Start() {
 }
 
 void EngineHost::Stop() {
+    thread_.Check();
     engine_.reset();
     startError_ = nullptr;
     --announcedStops_;
@@ -31,6 +33,7 @@ void EngineHost::Stop() {
 }
 
 JsCustomizingEngine& EngineHost::Engine() const {
+    thread_.Check();
     if (engine_)
         return *engine_;
     if (startError_)
@@ -40,6 +43,7 @@ JsCustomizingEngine& EngineHost::Engine() const {
 
 void EngineHost::Register(std::vector<ScriptModule> modules,
                           const std::weak_ptr<ICustomizationInterfaceProvider>& provider) {
+    thread_.Check();
     for (ScriptModule& module : modules) {
         for (ScriptMethod& method : module.Methods)
             method.Function = method.Function.OwnedBy(provider);

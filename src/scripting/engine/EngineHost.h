@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "scripting/engine/ConsoleModule.h"
 #include "scripting/modules/ICustomizationInterfaceProvider.h"
 
@@ -32,6 +33,8 @@ public:
     ConsoleModule& Console() { return console_; }
 
 private:
+    /// Made by the engine's owner, then used on the script thread.
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     ConsoleModule console_;
     std::atomic<int> announcedStops_ = 0;
     std::unique_ptr<JsCustomizingEngine> engine_;

@@ -72,11 +72,13 @@ ScriptRuntime::ScriptRuntime(std::function<bool()> shouldInterrupt)
 ScriptRuntime::~ScriptRuntime() = default;
 
 void ScriptRuntime::CollectGarbage() {
+    thread_.Check();
     // The public JSGarbageCollect only hastens the collection that the disabled timer would have started.
     JSSynchronousGarbageCollectForDebugging(Context());
 }
 
 JSValueRef ScriptRuntime::RunScript(const QString& script, const QString& sourceName) {
+    thread_.Check();
     const ScriptString text(script);
     const ScriptString name(sourceName);
     JSValueRef thrown = nullptr;
@@ -100,6 +102,7 @@ JSValueRef ScriptRuntime::RunEmbeddedScript(const QString& fileName) {
 }
 
 JSValueRef ScriptRuntime::Call(JSValueRef function, JSObjectRef self, std::span<const JSValueRef> arguments) {
+    thread_.Check();
     const JSObjectRef callee = JSValueIsObject(Context(), function) ? const_cast<JSObjectRef>(function) : nullptr;
     if (!callee || !JSObjectIsFunction(Context(), callee))
         throw ArgumentException(u"The value is not a function."_s);
@@ -117,6 +120,7 @@ JSValueRef ScriptRuntime::Call(JSValueRef function, std::initializer_list<JSValu
 }
 
 JSValueRef ScriptRuntime::GetProperty(JSValueRef object, QStringView name) {
+    thread_.Check();
     JSValueRef thrown = nullptr;
     const JSValueRef value = JSObjectGetProperty(Context(), AsObject(object), ScriptString(name), &thrown);
     ThrowIfSet(thrown);
@@ -124,6 +128,7 @@ JSValueRef ScriptRuntime::GetProperty(JSValueRef object, QStringView name) {
 }
 
 JSValueRef ScriptRuntime::GetElement(JSValueRef object, unsigned index) {
+    thread_.Check();
     JSValueRef thrown = nullptr;
     const JSValueRef value = JSObjectGetPropertyAtIndex(Context(), AsObject(object), index, &thrown);
     ThrowIfSet(thrown);
@@ -131,6 +136,7 @@ JSValueRef ScriptRuntime::GetElement(JSValueRef object, unsigned index) {
 }
 
 bool ScriptRuntime::HasProperty(JSObjectRef object, QStringView name) {
+    thread_.Check();
     JSValueRef thrown = nullptr;
     const bool has = JSObjectHasPropertyForKey(Context(), object, MakeText(name), &thrown);
     ThrowIfSet(thrown);
@@ -138,17 +144,20 @@ bool ScriptRuntime::HasProperty(JSObjectRef object, QStringView name) {
 }
 
 JSValueRef ScriptRuntime::KeepProperty(JSValueRef object, QStringView name) {
+    thread_.Check();
     const JSValueRef value = GetProperty(object, name);
     JSValueProtect(Context(), value);
     return value;
 }
 
 JSValueRef ScriptRuntime::MakeText(QStringView text) {
+    thread_.Check();
     // A string without characters would become the script's null.
     return JSValueMakeString(Context(), ScriptString(text.isNull() ? QStringView(u"") : text));
 }
 
 JSObjectRef ScriptRuntime::MakeArray(std::span<const JSValueRef> elements) {
+    thread_.Check();
     JSValueRef thrown = nullptr;
     const JSObjectRef array = JSObjectMakeArray(Context(), elements.size(), elements.data(), &thrown);
     ThrowIfSet(thrown);
@@ -156,17 +165,20 @@ JSObjectRef ScriptRuntime::MakeArray(std::span<const JSValueRef> elements) {
 }
 
 JSObjectRef ScriptRuntime::MakeFunction(HostFunction function) {
+    thread_.Check();
     hostFunctions_.push_back(std::make_unique<HostFunction>(std::move(function)));
     return JSObjectMake(Context(), HostFunctionClass(), hostFunctions_.back().get());
 }
 
 QString ScriptRuntime::AsText(JSValueRef value) {
+    thread_.Check();
     if (!JSValueIsString(Context(), value))
         ThrowInvalidArgument();
     return ToText(value);
 }
 
 QString ScriptRuntime::ToText(JSValueRef value) {
+    thread_.Check();
     JSValueRef thrown = nullptr;
     const JSStringRef text = JSValueToStringCopy(Context(), value, &thrown);
     ThrowIfSet(thrown);
@@ -174,18 +186,21 @@ QString ScriptRuntime::ToText(JSValueRef value) {
 }
 
 double ScriptRuntime::AsNumber(JSValueRef value) {
+    thread_.Check();
     if (!JSValueIsNumber(Context(), value))
         ThrowInvalidArgument();
     return JSValueToNumber(Context(), value, nullptr);
 }
 
 JSObjectRef ScriptRuntime::AsObject(JSValueRef value) {
+    thread_.Check();
     if (!JSValueIsObject(Context(), value))
         throw ArgumentException(u"Argument is not an object."_s);
     return const_cast<JSObjectRef>(value);
 }
 
 std::span<double> ScriptRuntime::AsNumbers(JSValueRef array) {
+    thread_.Check();
     if (JSValueGetTypedArrayType(Context(), array, nullptr) != kJSTypedArrayTypeFloat64Array)
         ThrowInvalidArgument();
     const JSObjectRef object = AsObject(array);

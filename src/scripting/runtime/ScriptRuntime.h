@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/support/Prelude.h"
+#include "framework/tasks/ThreadAffinity.h"
 
 #include <JavaScriptCore/JavaScript.h>
 
@@ -75,6 +76,7 @@ private:
     void ThrowIfSet(JSValueRef thrown);
     void ThrowIfInterruptedSince(int interruptions);
 
+    ThreadAffinity thread_;
     std::function<bool()> shouldInterrupt_;
     int interruptions_ = 0;
     std::vector<std::unique_ptr<HostFunction>> hostFunctions_;

@@ -42,6 +42,7 @@ RecordDownload::RecordDownload(std::shared_ptr<IDatabaseManagerSync> database,
       staging_(database_, preserved_, std::move(gate), std::move(telemetry)) {}
 
 Task<> RecordDownload::SyncAndStoreRecordsAsync(DownloadRequest request, CancellationToken token) {
+    thread_.Check();
     for (int attempts = 0;; ++attempts) {
         token.ThrowIfCancellationRequested();
         const auto attempt = std::make_shared<DownloadAttempt>(request, token);
@@ -60,6 +61,7 @@ Task<> RecordDownload::SyncAndStoreRecordsAsync(DownloadRequest request, Cancell
 }
 
 Task<HighWaterMarks> RecordDownload::QuerySyncStatusRecordsAndConvertToDictAsync() {
+    thread_.Check();
     // The marks of a full download lie beyond deletions that only its own adoption would have carried out.
     if (co_await database_->IsFullSyncPendingAsync())
         throw WatermarkNullException::New(u"A full sync was interrupted. Will try a full sync next..."_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/download/AnswerStaging.h"
 
 namespace Korvid {
@@ -37,6 +38,7 @@ private:
     Task<> LoadTypeAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt);
     Task<> FetchAsync(QString businessObjectType, QStringList pendingBlocks, std::shared_ptr<DownloadAttempt> attempt);
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<IDatabaseManagerSync> database_;
     const std::shared_ptr<IHubServerClientAdapter> hub_;
     const std::shared_ptr<PreservedResponses> preserved_;

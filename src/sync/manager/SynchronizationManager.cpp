@@ -40,16 +40,19 @@ SynchronizationManager::~SynchronizationManager() {
 }
 
 Task<> SynchronizationManager::StartManualSyncAsync() {
+    thread_.Check();
     co_await interrupter_->VerifyEndInterruptConditionsAsync();
     timer_.ManualSync();
 }
 
 void SynchronizationManager::RunVersionErrorCallback() {
+    thread_.Check();
     if (versionErrorCallback_)
         versionErrorCallback_();
 }
 
 void SynchronizationManager::RunSyncIssueCallback(bool synchronizationWorks) {
+    thread_.Check();
     if (syncIssueCallback_)
         syncIssueCallback_(synchronizationWorks);
 }
@@ -61,6 +64,7 @@ Task<HubServerAvailability> SynchronizationManager::CanStartSyncAsync(QString da
 Task<> SynchronizationManager::StartInitialSyncAsync(QString customizingPackageVersion, QString packageBaseDirectory,
                                                      std::function<void(bool)> finishedCallback,
                                                      CancellationToken token, bool fullSync) {
+    thread_.Check();
     // The user is waiting for this one, and cannot leave the search page that may lie beneath its progress view.
     runner_.Gate().Resume();
     return initial_.StartAsync({std::move(customizingPackageVersion), std::move(packageBaseDirectory), fullSync},
@@ -68,17 +72,20 @@ Task<> SynchronizationManager::StartInitialSyncAsync(QString customizingPackageV
 }
 
 Task<> SynchronizationManager::CleanUpAsync() {
+    thread_.Check();
     const AsyncLockGuard turn = co_await StopUntilInitialSyncAsync();
     co_await dependencies_.Database->DropDatabaseAsync();
 }
 
 void SynchronizationManager::SetSyncIssuesCallback(std::function<void()> versionError,
                                                    std::function<void(bool)> syncIssue) {
+    thread_.Check();
     versionErrorCallback_ = std::move(versionError);
     syncIssueCallback_ = std::move(syncIssue);
 }
 
 void SynchronizationManager::NotifyApplicationInitialized(CommandLineArguments& arguments, const QDir&) {
+    thread_.Check();
     stopModificationTransfer_ =
         arguments.TryPopBoolean(CommandLineArguments::StopModificationTransferSwitchName).value_or(false);
     runner_.SetTransferStopped(stopModificationTransfer_);
@@ -86,6 +93,7 @@ void SynchronizationManager::NotifyApplicationInitialized(CommandLineArguments& 
 }
 
 Task<> SynchronizationManager::NotifyApplicationStartupFinishedAsync() {
+    thread_.Check();
     if (stopModificationTransfer_)
         modificationCleanup_->ShowMainMenuItem();
     co_return;

@@ -2,6 +2,7 @@
 
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "foundation/lifecycle/IScheduleServiceTask.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/facades/ISynchronizationFirstTimeSetup.h"
 #include "sync/facades/ISynchronizationManager.h"
 #include "sync/initial/InitialSynchronization.h"
@@ -81,6 +82,7 @@ private:
     Task<> OnUnauthenticatedAsync();
     Task<AsyncLockGuard> StopUntilInitialSyncAsync();
 
+    ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const SyncDependencies dependencies_;
     const std::shared_ptr<ISyncInterrupter> interrupter_;
     const std::shared_ptr<IModificationCleanup> modificationCleanup_;

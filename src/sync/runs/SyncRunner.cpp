@@ -30,10 +30,12 @@ Task<bool> SyncRunner::NeedsFullSyncAsync(UserPropertiesForDatabase user) {
 
 Task<> SyncRunner::RunAsync(SynchronizationAction action, std::optional<UserPropertiesForDatabase> user,
                             CancellationToken token) {
+    uiThread_.Check();
     return lastRun_ = OnThreadAsync([=](SyncRuns& runs) { return runs.RunAsync(action, user, token); });
 }
 
 Task<> SyncRunner::InitialDownloadAsync(UserPropertiesForDatabase user, CancellationToken token) {
+    uiThread_.Check();
     return lastRun_ = OnThreadAsync([=](SyncRuns& runs) { return runs.InitialDownloadAsync(user, token); });
 }
 

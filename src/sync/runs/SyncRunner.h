@@ -2,6 +2,7 @@
 
 #include "database/model/UserPropertiesForDatabase.h"
 #include "framework/tasks/BackgroundTaskQueue.h"
+#include "framework/tasks/ThreadAffinity.h"
 #include "sync/runs/SyncRunEvents.h"
 #include "sync/runs/SynchronizationAction.h"
 
@@ -33,6 +34,7 @@ private:
     template <class Work>
     auto OnThreadAsync(Work work);
 
+    ThreadAffinity uiThread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<SuspendGate> gate_;
     SyncRunEvents events_;
     Task<> lastRun_;
