@@ -9,6 +9,7 @@
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "platform/images/ImageService.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/desktop/QuietPlatform.h"
 #include "support/navigation/FakeNavigation.h"
@@ -30,18 +31,57 @@
 namespace Korvid {
 namespace {
 
+/// A camera that is there but shows nothing: it fails to start, or starts and never sends a picture.
+class SilentCamera final : public IScannerFrameSource {
+public:
+    struct Stream final : IFrameStream {
+        explicit Stream(bool& running) : Running(running) { Running = true; }
+        ~Stream() override { Running = false; }
+        Task<> StartedAsync() override { return Started.GetTask(); }
+        bool SetTorch(bool) override { return false; }
+
+        bool& Running;
+        TaskCompletionSource<> Started;
+    };
+
+    explicit SilentCamera(bool fails) : fails_(fails) {}
+
+    std::unique_ptr<IFrameStream> Start(QVideoSink*) override {
+        auto stream = std::make_unique<Stream>(Running);
+        if (fails_)
+            stream->Started.SetException(std::make_exception_ptr(IOException(u"The camera is in use"_s)));
+        else
+            stream->Started.SetCompleted();
+        return stream;
+    }
+
+    bool Running = false;
+
+private:
+    const bool fails_;
+};
+
+/// The frame source that the next scanner starts; none by default.
+class SwitchedCamera final : public IScannerFrameSource {
+public:
+    std::unique_ptr<IFrameStream> Start(QVideoSink* sink) override { return Camera->Start(sink); }
+
+    std::shared_ptr<IScannerFrameSource> Camera = std::make_shared<NoCamera>();
+};
+
 class BarcodeScannerPageTest : public testing::TestWithParam<WindowForm> {
 protected:
     BarcodeScannerPageTest() : window_(GetParam().Window) {
         window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite
                                        AppLabel { objectName: "underneath"; x: 16; y: 16
                                                   text: "The page underneath" } })");
-        repository_.AddInstance<IScannerFrameSource>(std::make_shared<NoCamera>());
+        repository_.AddInstance<IScannerFrameSource>(frames_);
         BarcodeScannerDialogModule().AddSubcomponents(repository_);
         provider_ = ComponentContainer(repository_).ResolveInstance<IBarcodeScannerProvider>();
     }
 
-    /// The frame source has no camera; the test's camera sends the page pictures unless told otherwise.
+    /// The frame source has no camera unless a test switches it; the test's camera sends the page pictures unless
+    /// told otherwise.
     Task<std::optional<Barcode>> OpenAsync(std::optional<QList<CodeFormat>> formats,
                                            BarcodeProcessingFunction processing = {}, bool sendsPictures = true) {
         window_.WaitUntilGone("BarcodeScanner");
@@ -75,6 +115,7 @@ protected:
     ScopedService viewServices_{Service::ViewServices, views_};
     ScopedService navigation_{Service::Navigation, std::make_shared<FakeNavigation>()};
     TestWindow window_;
+    std::shared_ptr<SwitchedCamera> frames_ = std::make_shared<SwitchedCamera>();
     ComponentRepository repository_;
     std::shared_ptr<IBarcodeScannerProvider> provider_;
     std::optional<TestFrameSource> camera_;
@@ -142,6 +183,41 @@ TEST_P(BarcodeScannerPageTest, TheNoCameraMessageWrapsAndShowsWholeInTheLongestL
     WaitUntil([&] { return !window_.IsShown("noCamera"); });
     window_.Click("close");
     EXPECT_FALSE(Await(scan));
+}
+
+TEST_P(BarcodeScannerPageTest, ACameraThatFailsToStartOrSendsNothingIsGivenUpWithTheNoCameraMessage) {
+    ManualTimers timers;
+    const auto failing = std::make_shared<SilentCamera>(true);
+    const auto silent = std::make_shared<SilentCamera>(false);
+
+    frames_->Camera = failing;
+    auto failed = OpenAsync(std::nullopt, {}, false);
+    WaitUntil([&] { return window_.IsShown("noCamera"); });
+    EXPECT_FALSE(failing->Running) << "the camera is let go";
+    window_.Click("close");
+    EXPECT_FALSE(Await(failed));
+
+    frames_->Camera = silent;
+    auto waited = OpenAsync(std::nullopt, {}, false);
+    timers.Advance(BarcodeScannerPage::FirstPictureTimeout - 1ms);
+    window_.Settle();
+    EXPECT_FALSE(window_.IsShown("noCamera")) << "a camera takes a moment to start";
+    EXPECT_TRUE(silent->Running);
+    timers.Advance(1ms);
+    window_.Settle();
+    EXPECT_TRUE(window_.IsShown("noCamera"));
+    EXPECT_FALSE(silent->Running);
+    window_.Click("close");
+    EXPECT_FALSE(Await(waited));
+
+    // A camera that sends its picture in time keeps it, and the message never shows.
+    auto shown = OpenAsync(std::nullopt);
+    timers.Advance(BarcodeScannerPage::FirstPictureTimeout);
+    window_.Settle();
+    EXPECT_FALSE(window_.IsShown("noCamera"));
+    EXPECT_TRUE(silent->Running);
+    window_.Click("close");
+    EXPECT_FALSE(Await(shown));
 }
 
 TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWhileBackClosesOnlyTheScanner) {
