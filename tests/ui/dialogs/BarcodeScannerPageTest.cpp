@@ -85,6 +85,7 @@ protected:
     Task<std::optional<Barcode>> OpenAsync(std::optional<QList<CodeFormat>> formats,
                                            BarcodeProcessingFunction processing = {}, bool sendsPictures = true) {
         window_.WaitUntilGone("BarcodeScanner");
+        RestPointer();
         auto scan = provider_->ScanSingleBarcodeAsync(std::move(formats), std::move(processing), {});
         WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
         // The page slides in.
@@ -94,6 +95,10 @@ protected:
             camera_->Play(TestFrameSource::Scene());
         return scan;
     }
+
+    /// The pointer starts in the window's corner, where the phone's close button lies, which would then show its
+    /// hover colour. A user's rests on the picture in the middle, before the page comes in.
+    void RestPointer() { window_.MoveTo(QPointF(window_.Window().width(), window_.Window().height()) / 2); }
 
     std::shared_ptr<BarcodeScannerPage> Page() const {
         return std::dynamic_pointer_cast<BarcodeScannerPage>(Service::NavigationHelper->CurrentPage());
@@ -131,6 +136,8 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     EXPECT_NEAR(window_.ColorAt(window_.BoundsOf("veil").topLeft() + QPointF(4, 4)).red(), 100, 8);
     // Only a phone's camera has a light.
     EXPECT_EQ(window_.IsShown("torch"), GetParam().Name == u"phone"_s);
+    // Opened by a tap, the page shows no focus ring: that is for the keyboard.
+    EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     window_.SaveInBothThemes("dialogs/barcode-scanner-hold-" + GetParam().Name);
 
     const QPointF hold = window_.BoundsOf("holdToScanGestureView").center();
@@ -269,6 +276,7 @@ TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWh
     });
     page->SetModel(scanner);
     scanner->SetView(page);
+    RestPointer();
     const Task<> shown = page->ShowDialogAsync();
     WaitUntil([&] { return window_.IsShown("cameraView") && page->VideoSink(); });
     WaitUntil([&] { return window_.BoundsOf("bottomRow").bottom() <= window_.Window().height(); });
@@ -276,7 +284,13 @@ TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWh
     camera_->Play(TestFrameSource::Scene());
     window_.Click("scanMode");
     // With nothing to send the keyboard passes the button by.
+    QQuickItem* const tapped = window_.Window().activeFocusItem();
     EXPECT_FALSE(window_.TabOrder().contains(u"send"_s));
+    // The Tab presses leave the focus, and its ring, on the close button, which a user who taps never sees: back to
+    // where the tap left it.
+    window_.Window().activeFocusItem()->setFocus(false);
+    EXPECT_EQ(window_.Window().activeFocusItem(), tapped);
+    EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     EXPECT_FALSE(window_.Property("send", "isActive").toBool());
     EXPECT_FALSE(window_.IsShown("sendBadge"));
 
