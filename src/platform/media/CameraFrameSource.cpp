@@ -1,6 +1,7 @@
 #include "platform/media/CameraFrameSource.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/tasks/TaskCompletionSource.h"
 
 #include <QCamera>
 #include <QCameraDevice>
@@ -23,10 +24,19 @@ public:
         }
         session_.setCamera(&camera_);
         session_.setVideoSink(sink);
+        QObject::connect(&camera_, &QCamera::activeChanged, &camera_, [this](bool active) {
+            if (active)
+                started_.TrySetCompleted();
+        });
+        QObject::connect(&camera_, &QCamera::errorOccurred, &camera_, [this](QCamera::Error, const QString& message) {
+            started_.TrySetException(std::make_exception_ptr(IOException(Format("The camera failed: {}", message))));
+        });
         camera_.start();
     }
 
     ~CameraStream() override { camera_.stop(); }
+
+    Task<> StartedAsync() override { return started_.GetTask(); }
 
     bool SetTorch(bool on) override {
         const QCamera::TorchMode mode = on ? QCamera::TorchOn : QCamera::TorchOff;
@@ -39,6 +49,7 @@ public:
 private:
     QCamera camera_;
     QMediaCaptureSession session_;
+    TaskCompletionSource<> started_;
 };
 
 } // namespace

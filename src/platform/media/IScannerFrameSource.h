@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/tasks/Task.h"
+
 #include <memory>
 
 class QVideoSink;
@@ -11,6 +13,9 @@ class IFrameStream {
 public:
     virtual ~IFrameStream() = default;
 
+    /// Completes once the camera runs; fails with an IOException when it cannot start, as one that another program
+    /// holds or that has been unplugged.
+    virtual Task<> StartedAsync() = 0;
     /// Switches the light that shines on the code; false where there is none to switch.
     virtual bool SetTorch(bool on) = 0;
 };

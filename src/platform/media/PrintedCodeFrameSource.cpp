@@ -28,6 +28,7 @@ public:
         Send();
     }
 
+    Task<> StartedAsync() override { return {}; }
     bool SetTorch(bool) override { return false; }
 
 private:

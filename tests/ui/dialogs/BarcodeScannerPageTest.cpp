@@ -9,6 +9,7 @@
 #include "navigation/signature/ISignaturePadProvider.h"
 #include "platform/images/ImageService.h"
 #include "support/core/Await.h"
+#include "support/core/ManualTimers.h"
 #include "support/culture/ScopedCulture.h"
 #include "support/desktop/QuietPlatform.h"
 #include "support/navigation/FakeNavigation.h"
@@ -30,21 +31,61 @@
 namespace Korvid {
 namespace {
 
+/// A camera that is there but shows nothing: it fails to start, or starts and never sends a picture.
+class SilentCamera final : public IScannerFrameSource {
+public:
+    struct Stream final : IFrameStream {
+        explicit Stream(bool& running) : Running(running) { Running = true; }
+        ~Stream() override { Running = false; }
+        Task<> StartedAsync() override { return Started.GetTask(); }
+        bool SetTorch(bool) override { return false; }
+
+        bool& Running;
+        TaskCompletionSource<> Started;
+    };
+
+    explicit SilentCamera(bool fails) : fails_(fails) {}
+
+    std::unique_ptr<IFrameStream> Start(QVideoSink*) override {
+        auto stream = std::make_unique<Stream>(Running);
+        if (fails_)
+            stream->Started.SetException(std::make_exception_ptr(IOException(u"The camera is in use"_s)));
+        else
+            stream->Started.SetCompleted();
+        return stream;
+    }
+
+    bool Running = false;
+
+private:
+    const bool fails_;
+};
+
+/// The frame source that the next scanner starts; none by default.
+class SwitchedCamera final : public IScannerFrameSource {
+public:
+    std::unique_ptr<IFrameStream> Start(QVideoSink* sink) override { return Camera->Start(sink); }
+
+    std::shared_ptr<IScannerFrameSource> Camera = std::make_shared<NoCamera>();
+};
+
 class BarcodeScannerPageTest : public testing::TestWithParam<WindowForm> {
 protected:
     BarcodeScannerPageTest() : window_(GetParam().Window) {
         window_.ShowQml(R"(Rectangle { color: Theme.General_IntensityWhite
                                        AppLabel { objectName: "underneath"; x: 16; y: 16
                                                   text: "The page underneath" } })");
-        repository_.AddInstance<IScannerFrameSource>(std::make_shared<NoCamera>());
+        repository_.AddInstance<IScannerFrameSource>(frames_);
         BarcodeScannerDialogModule().AddSubcomponents(repository_);
         provider_ = ComponentContainer(repository_).ResolveInstance<IBarcodeScannerProvider>();
     }
 
-    /// The frame source has no camera; the test's camera sends the page pictures unless told otherwise.
+    /// The frame source has no camera unless a test switches it; the test's camera sends the page pictures unless
+    /// told otherwise.
     Task<std::optional<Barcode>> OpenAsync(std::optional<QList<CodeFormat>> formats,
                                            BarcodeProcessingFunction processing = {}, bool sendsPictures = true) {
         window_.WaitUntilGone("BarcodeScanner");
+        RestPointer();
         auto scan = provider_->ScanSingleBarcodeAsync(std::move(formats), std::move(processing), {});
         WaitUntil([&] { return window_.IsShown("cameraView") && Page() && Page()->VideoSink(); });
         // The page slides in.
@@ -54,6 +95,10 @@ protected:
             camera_->Play(TestFrameSource::Scene());
         return scan;
     }
+
+    /// The pointer starts in the window's corner, where the phone's close button lies, which would then show its
+    /// hover colour. A user's rests on the picture in the middle, before the page comes in.
+    void RestPointer() { window_.MoveTo(QPointF(window_.Window().width(), window_.Window().height()) / 2); }
 
     std::shared_ptr<BarcodeScannerPage> Page() const {
         return std::dynamic_pointer_cast<BarcodeScannerPage>(Service::NavigationHelper->CurrentPage());
@@ -75,6 +120,7 @@ protected:
     ScopedService viewServices_{Service::ViewServices, views_};
     ScopedService navigation_{Service::Navigation, std::make_shared<FakeNavigation>()};
     TestWindow window_;
+    std::shared_ptr<SwitchedCamera> frames_ = std::make_shared<SwitchedCamera>();
     ComponentRepository repository_;
     std::shared_ptr<IBarcodeScannerProvider> provider_;
     std::optional<TestFrameSource> camera_;
@@ -90,6 +136,8 @@ TEST_P(BarcodeScannerPageTest, HoldToScanTakesACodeOnlyWhileTheButtonIsHeldAndTh
     EXPECT_NEAR(window_.ColorAt(window_.BoundsOf("veil").topLeft() + QPointF(4, 4)).red(), 100, 8);
     // Only a phone's camera has a light.
     EXPECT_EQ(window_.IsShown("torch"), GetParam().Name == u"phone"_s);
+    // Opened by a tap, the page shows no focus ring: that is for the keyboard.
+    EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     window_.SaveInBothThemes("dialogs/barcode-scanner-hold-" + GetParam().Name);
 
     const QPointF hold = window_.BoundsOf("holdToScanGestureView").center();
@@ -144,6 +192,41 @@ TEST_P(BarcodeScannerPageTest, TheNoCameraMessageWrapsAndShowsWholeInTheLongestL
     EXPECT_FALSE(Await(scan));
 }
 
+TEST_P(BarcodeScannerPageTest, ACameraThatFailsToStartOrSendsNothingIsGivenUpWithTheNoCameraMessage) {
+    ManualTimers timers;
+    const auto failing = std::make_shared<SilentCamera>(true);
+    const auto silent = std::make_shared<SilentCamera>(false);
+
+    frames_->Camera = failing;
+    auto failed = OpenAsync(std::nullopt, {}, false);
+    WaitUntil([&] { return window_.IsShown("noCamera"); });
+    EXPECT_FALSE(failing->Running) << "the camera is let go";
+    window_.Click("close");
+    EXPECT_FALSE(Await(failed));
+
+    frames_->Camera = silent;
+    auto waited = OpenAsync(std::nullopt, {}, false);
+    timers.Advance(BarcodeScannerPage::FirstPictureTimeout - 1ms);
+    window_.Settle();
+    EXPECT_FALSE(window_.IsShown("noCamera")) << "a camera takes a moment to start";
+    EXPECT_TRUE(silent->Running);
+    timers.Advance(1ms);
+    window_.Settle();
+    EXPECT_TRUE(window_.IsShown("noCamera"));
+    EXPECT_FALSE(silent->Running);
+    window_.Click("close");
+    EXPECT_FALSE(Await(waited));
+
+    // A camera that sends its picture in time keeps it, and the message never shows.
+    auto shown = OpenAsync(std::nullopt);
+    timers.Advance(BarcodeScannerPage::FirstPictureTimeout);
+    window_.Settle();
+    EXPECT_FALSE(window_.IsShown("noCamera"));
+    EXPECT_TRUE(silent->Running);
+    window_.Click("close");
+    EXPECT_FALSE(Await(shown));
+}
+
 TEST_P(BarcodeScannerPageTest, AnInvalidAnswerShowsItsMessageAndScanningGoesOnWhileBackClosesOnlyTheScanner) {
     // The scanner opens over a modal page, here a signature pad, which must outlive any close of the scanner.
     SignaturePadDialogModule(SignatureInk{}).AddSubcomponents(repository_);
@@ -193,6 +276,7 @@ TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWh
     });
     page->SetModel(scanner);
     scanner->SetView(page);
+    RestPointer();
     const Task<> shown = page->ShowDialogAsync();
     WaitUntil([&] { return window_.IsShown("cameraView") && page->VideoSink(); });
     WaitUntil([&] { return window_.BoundsOf("bottomRow").bottom() <= window_.Window().height(); });
@@ -200,7 +284,13 @@ TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWh
     camera_->Play(TestFrameSource::Scene());
     window_.Click("scanMode");
     // With nothing to send the keyboard passes the button by.
+    QQuickItem* const tapped = window_.Window().activeFocusItem();
     EXPECT_FALSE(window_.TabOrder().contains(u"send"_s));
+    // The Tab presses leave the focus, and its ring, on the close button, which a user who taps never sees: back to
+    // where the tap left it.
+    window_.Window().activeFocusItem()->setFocus(false);
+    EXPECT_EQ(window_.Window().activeFocusItem(), tapped);
+    EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     EXPECT_FALSE(window_.Property("send", "isActive").toBool());
     EXPECT_FALSE(window_.IsShown("sendBadge"));
 

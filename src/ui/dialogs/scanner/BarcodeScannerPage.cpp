@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/overlays/NavigationHelper.h"
@@ -19,6 +20,8 @@ BarcodeScannerPage::~BarcodeScannerPage() {
 }
 
 void BarcodeScannerPage::StopPicture() {
+    // Ends the wait for a picture, which holds the page.
+    picture_.TrySetCanceled();
     feed_.reset();
     stream_.reset();
 }
@@ -35,16 +38,38 @@ void BarcodeScannerPage::AttachVideoSink(QVideoSink* sink) {
                                                        return TaskFromResult(false);
                                                    return alive->NotifyResultAsync(std::move(code), format);
                                                });
+    picture_.TrySetCanceled();
+    picture_ = {};
+    disconnect(firstPicture_);
+    firstPicture_ = connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        if (!frame.isValid())
+            return;
+        disconnect(firstPicture_);
+        picture_.TrySetCompleted();
+        SetHasCamera(true);
+    });
     stream_ = frames_->Start(sink);
     SetHasCamera(stream_ != nullptr);
-    if (!HasCamera()) {
-        firstPicture_ = connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            if (!frame.isValid())
-                return;
-            disconnect(firstPicture_);
-            SetHasCamera(true);
+    if (stream_) {
+        // A camera that cannot start sends nothing, and the user need not wait to be told.
+        stream_->StartedAsync().OnCompleted([picture = picture_](const std::exception_ptr& failure) {
+            if (failure)
+                picture.TrySetException(failure);
         });
+        Detach(WaitForPictureAsync(picture_));
     }
+}
+
+Task<> BarcodeScannerPage::WaitForPictureAsync(TaskCompletionSource<> picture) {
+    const auto self = Shared(this);
+    const std::exception_ptr failure = co_await ErrorOf(WithTimeout(picture.GetTask(), FirstPictureTimeout));
+    if (!failure || IsCancellation(failure) || closed_)
+        co_return;
+    Log::LogWarn("The barcode scanner's camera shows nothing: {}", Describe(failure));
+    // The camera is given up, but a picture that still reaches the page proves one after all.
+    SetTorch(false);
+    stream_.reset();
+    SetHasCamera(false);
 }
 
 Task<> BarcodeScannerPage::ShowDialogAsync() {

@@ -20,13 +20,16 @@ class BarcodeScannerPage : public ObservableObject,
     QML_ELEMENT
     QML_UNCREATABLE("")
     STORED_OBJECT(BarcodeScannerViewModel, Model)
-    /// Without a camera the page stays black and says so. A picture that reaches the page proves one, also where
-    /// the frame source had none to start.
+    /// Without a camera the page stays black and says so; so it does for a camera that fails to start or sends no
+    /// picture in time. A picture that reaches the page proves one, also where the frame source had none to start.
     STORED_PROPERTY(bool, HasCamera, false)
     /// What a script's answer says of a code shows here, over the camera's picture.
     STORED_OBJECT(SnackbarContainer, Snackbar)
 
 public:
+    /// A camera sends its first picture within a few seconds; one that has not by then is stuck.
+    static constexpr std::chrono::milliseconds FirstPictureTimeout{10'000};
+
     explicit BarcodeScannerPage(std::shared_ptr<IScannerFrameSource> frames);
     ~BarcodeScannerPage() override;
 
@@ -57,12 +60,16 @@ public:
 private:
     void SetTorch(bool on);
     void StopPicture();
+    /// Says there is no camera when the stream fails to start or no picture comes in time.
+    Task<> WaitForPictureAsync(TaskCompletionSource<> picture);
 
     const std::shared_ptr<IScannerFrameSource> frames_;
     QPointer<QVideoSink> sink_;
     std::unique_ptr<ScannerFrameFeed> feed_;
     std::unique_ptr<IFrameStream> stream_;
     QMetaObject::Connection firstPicture_;
+    /// Completes with the first picture of the present sink.
+    TaskCompletionSource<> picture_;
     bool torchOn_ = false;
     /// Any navigation closes the scanner, as a cancel.
     Subscription navigationStarted_;
