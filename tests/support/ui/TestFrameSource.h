@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/errors/Exception.h"
+#include "framework/tasks/TaskCompletionSource.h"
 #include "platform/images/BarcodeRenderer.h"
 #include "platform/media/PrintedCodeFrameSource.h"
 
@@ -14,6 +16,36 @@ namespace Korvid {
 class NoCamera final : public IScannerFrameSource {
 public:
     std::unique_ptr<IFrameStream> Start(QVideoSink*) override { return nullptr; }
+};
+
+/// A camera that is there but shows nothing: it fails to start, or starts and never sends a picture.
+class SilentCamera final : public IScannerFrameSource {
+public:
+    struct Stream final : IFrameStream {
+        explicit Stream(bool& running) : Running(running) { Running = true; }
+        ~Stream() override { Running = false; }
+        Task<> StartedAsync() override { return Started.GetTask(); }
+        bool SetTorch(bool) override { return false; }
+
+        bool& Running;
+        TaskCompletionSource<> Started;
+    };
+
+    explicit SilentCamera(bool fails) : fails_(fails) {}
+
+    std::unique_ptr<IFrameStream> Start(QVideoSink*) override {
+        auto stream = std::make_unique<Stream>(Running);
+        if (fails_)
+            stream->Started.SetException(std::make_exception_ptr(IOException(u"The camera is in use"_s)));
+        else
+            stream->Started.SetCompleted();
+        return stream;
+    }
+
+    bool Running = false;
+
+private:
+    const bool fails_;
 };
 
 /// Stands in for a camera: it hands pictures to a video sink as the frames a camera would deliver.

@@ -31,36 +31,6 @@
 namespace Korvid {
 namespace {
 
-/// A camera that is there but shows nothing: it fails to start, or starts and never sends a picture.
-class SilentCamera final : public IScannerFrameSource {
-public:
-    struct Stream final : IFrameStream {
-        explicit Stream(bool& running) : Running(running) { Running = true; }
-        ~Stream() override { Running = false; }
-        Task<> StartedAsync() override { return Started.GetTask(); }
-        bool SetTorch(bool) override { return false; }
-
-        bool& Running;
-        TaskCompletionSource<> Started;
-    };
-
-    explicit SilentCamera(bool fails) : fails_(fails) {}
-
-    std::unique_ptr<IFrameStream> Start(QVideoSink*) override {
-        auto stream = std::make_unique<Stream>(Running);
-        if (fails_)
-            stream->Started.SetException(std::make_exception_ptr(IOException(u"The camera is in use"_s)));
-        else
-            stream->Started.SetCompleted();
-        return stream;
-    }
-
-    bool Running = false;
-
-private:
-    const bool fails_;
-};
-
 /// The frame source that the next scanner starts; none by default.
 class SwitchedCamera final : public IScannerFrameSource {
 public:

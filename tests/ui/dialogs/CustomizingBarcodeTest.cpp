@@ -358,15 +358,35 @@ TEST_P(PrintedCodeScanTest, EachScanReadsTheNextLabelOffThePictureAndAfterTheLas
     EXPECT_EQ(Scanned(), Value());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, PrintedCodeScanTest,
-                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
-                                         WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
-                         WindowFormName);
+/// A camera that is there but fails to start, as one that another program holds.
+class FailingCameraScanTest : public BarcodeModuleWindowTest {
+protected:
+    FailingCameraScanTest() : BarcodeModuleWindowTest(std::make_shared<SilentCamera>(true)) {}
+};
 
-INSTANTIATE_TEST_SUITE_P(Forms, BarcodeModuleWindowTest,
-                         testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
-                                         WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}}),
-                         WindowFormName);
+TEST_P(FailingCameraScanTest, AScriptsScanSaysThatNoCameraCanBeUsedAndResolvesWithUndefinedOnceTheUserCloses) {
+    js_.Load(uR"(var scanned = "not yet";
+        require('barcode/v1').scanBarcodeAsync({ barcodeFormats: ["QR_CODE"] })
+            .then(code => scanned = typeof code, error => scanned = "rejected: " + error);)"_s);
+    WaitUntil([&] { return window_.IsShown("noCamera"); });
+    EXPECT_TRUE(window_.TextsIn("noCamera").contains(u"No camera is available for scanning."_s));
+    // The scan waits for the user, who reads why nothing shows.
+    window_.Settle();
+    EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"not yet"_s));
+    window_.Click("close");
+    WaitUntil([&] { return js_.Eval(u"scanned"_s) != Value(u"not yet"_s); });
+    EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"undefined"_s));
+    window_.WaitUntilGone("BarcodeScanner");
+}
+
+const auto forms = testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 640}}},
+                                   WindowForm{u"phone"_s, {.Size = {390, 800}, .Idiom = FormFactor::Phone}});
+
+INSTANTIATE_TEST_SUITE_P(Forms, PrintedCodeScanTest, forms, WindowFormName);
+
+INSTANTIATE_TEST_SUITE_P(Forms, BarcodeModuleWindowTest, forms, WindowFormName);
+
+INSTANTIATE_TEST_SUITE_P(Forms, FailingCameraScanTest, forms, WindowFormName);
 
 } // namespace
 } // namespace Korvid
