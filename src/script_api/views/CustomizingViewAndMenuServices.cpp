@@ -312,19 +312,33 @@ void CustomizingViewAndMenuServices::ShowSnackbar(QString message, std::optional
     dependencies_.Views->BeginRunOnUiThread([dependencies = dependencies_, message = std::move(message),
                                              text = std::move(text), actionAsync = std::move(actionAsync), style] {
         auto button = dependencies.SnackbarButtons->CreateButton(
-            text, style, [actionAsync]() -> Task<> { return RunSnackbarActionAsync(actionAsync); });
+            text, style,
+            [actionAsync, views = std::weak_ptr(dependencies.Views),
+             navigation = std::weak_ptr(dependencies.Navigation)] {
+                return RunSnackbarActionAsync(actionAsync, views, navigation);
+            });
         dependencies.Views->ShowSnackbar(message, std::move(button));
     });
 }
 
-Task<> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action) {
+Task<> CustomizingViewAndMenuServices::RunSnackbarActionAsync(JsObjectPtr action, std::weak_ptr<IViewServices> views,
+                                                              std::weak_ptr<INavigationManager> navigation) {
+    std::exception_ptr failure;
     try {
         if (!action)
             throw JsApiInvalidUsageException(u"The snackbar's action has no 'actionAsync'."_s);
         co_await action->CallAsyncThisAsync();
     } catch (...) {
-        Log::LogFatalException(std::current_exception(), u"ShowSnackbar"_s);
+        failure = std::current_exception();
     }
+    if (!failure)
+        co_return;
+    const auto liveViews = views.lock();
+    const auto liveNavigation = navigation.lock();
+    if (liveViews && liveNavigation)
+        co_await ShowFailureOnErrorPageAsync(liveViews, liveNavigation, failure, u"ShowSnackbar"_s);
+    else
+        Log::LogFatalException(failure, u"ShowSnackbar"_s);
 }
 
 Task<std::optional<QString>> CustomizingViewAndMenuServices::ShowSelectionDialogAsync(
@@ -373,7 +387,8 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::opt
         failure = std::current_exception();
     }
     if (failure)
-        co_await ShowFailureOnErrorPageAsync(failure, u"ShowOnlinePageAsync"_s);
+        co_await ShowFailureOnErrorPageAsync(dependencies_.Views, dependencies_.Navigation, failure,
+                                             u"ShowOnlinePageAsync"_s);
 }
 
 Task<> CustomizingViewAndMenuServices::ShowOnlinePageInSystemBrowserAsync(QString uri) {
@@ -392,17 +407,19 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageInSystemBrowserAsync(QStrin
         failure = std::current_exception();
     }
     if (failure)
-        co_await ShowFailureOnErrorPageAsync(failure, u"ShowOnlinePageInSystemBrowserAsync"_s);
+        co_await ShowFailureOnErrorPageAsync(dependencies_.Views, dependencies_.Navigation, failure,
+                                             u"ShowOnlinePageInSystemBrowserAsync"_s);
 }
 
-Task<> CustomizingViewAndMenuServices::ShowFailureOnErrorPageAsync(std::exception_ptr error, QString memberName) {
+Task<> CustomizingViewAndMenuServices::ShowFailureOnErrorPageAsync(std::shared_ptr<IViewServices> views,
+                                                                   std::shared_ptr<INavigationManager> navigation,
+                                                                   std::exception_ptr error, QString memberName) {
     Log::LogFatalException(error, memberName);
     NavigationUriBuilder builder(NavigationPageType::ErrorPage);
     NavigationUriCustomizingError::SetException(builder, error);
-    co_await dependencies_.Views->RunOnUiThreadAsync(
-        [navigation = dependencies_.Navigation, target = builder.Create()] {
-            return navigation->NavigateToAsync(target);
-        });
+    co_await views->RunOnUiThreadAsync([navigation = std::move(navigation), target = builder.Create()] {
+        return navigation->NavigateToAsync(target);
+    });
 }
 
 Task<> CustomizingViewAndMenuServices::RegisterMainMenuItemAsync(JsObjectPtr item) {

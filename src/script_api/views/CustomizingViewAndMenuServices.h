@@ -108,9 +108,13 @@ public:
 private:
     JsPageDescription FindPage(const QString& pageName) const;
     Task<> NavigateAsync(NavigationUri target);
-    Task<> ShowFailureOnErrorPageAsync(std::exception_ptr error, QString memberName);
-    /// Logs a failure of the script's action and ends normally.
-    static Task<> RunSnackbarActionAsync(JsObjectPtr action);
+    static Task<> ShowFailureOnErrorPageAsync(std::shared_ptr<IViewServices> views,
+                                              std::shared_ptr<INavigationManager> navigation, std::exception_ptr error,
+                                              QString memberName);
+    /// Shows a failure of the script's action on the error page and ends normally. The button holds the services
+    /// weakly, since they hold the snackbar.
+    static Task<> RunSnackbarActionAsync(JsObjectPtr action, std::weak_ptr<IViewServices> views,
+                                         std::weak_ptr<INavigationManager> navigation);
 
     const Dependencies dependencies_;
     AsyncSemaphore menuNavigationActive_{1};

@@ -158,10 +158,15 @@ TEST_F(CustomizingViewServicesTest, SnackbarsAreSmallOnlyWithoutAnActionAndTheAc
 
     Await(buttons->Buttons[0].Action());
     EXPECT_EQ(js.Eval("pressed"), 1);
-    // A failing action is only logged.
+    EXPECT_TRUE(pages->ErrorPages.isEmpty());
+    // The user who tapped learns that the action failed, and so does the user of a button without an action.
+    js.Run("await views.showPageAsync(Orders)");
     EXPECT_NO_THROW(Await(buttons->Buttons[4].Action()));
-    // So is a button without an action.
+    EXPECT_EQ(Stack(), QStringList({"Orders", "error"}));
+    Await(navigation->GoBackAsync(false, true));
     EXPECT_NO_THROW(Await(buttons->Buttons[5].Action()));
+    EXPECT_EQ(pages->ErrorPages,
+              QStringList({"An Error Occurred|no", "An Error Occurred|The snackbar's action has no 'actionAsync'."}));
 }
 
 TEST_F(CustomizingViewServicesTest, BoxesTextIntoTheGlyphsOfTheIconFont) {
