@@ -30,7 +30,7 @@ public:
     virtual std::shared_ptr<IDevicePermissions> Permissions() const = 0;
     virtual bool ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const = 0;
 
-    /// Opens an address or a "geo:" location with its application. A failure is only logged.
+    /// Opens an address or a "geo:" location with its application. A failure is logged and shown in a snackbar.
     virtual Task<> NavigateToAsync(QUrl address) = 0;
     /// Never supported: the application starts no programs by name.
     virtual Task<> LaunchAsync(QString program, QString arguments) = 0;

@@ -90,7 +90,7 @@ bool PlatformServiceProvider::ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const
 
 Task<> PlatformServiceProvider::NavigateToAsync(QUrl address) {
     TellHost([](IPlatformHost& host) { host.TrackExternalApp(u"Map"_s); });
-    return OpenOrLogAsync(std::move(address));
+    return OpenOrTellAsync(std::move(address));
 }
 
 Task<> PlatformServiceProvider::LaunchAsync(QString, QString) {
@@ -129,7 +129,7 @@ Task<> PlatformServiceProvider::CallPhoneAsync(QString number) {
     QUrl uri;
     uri.setScheme(u"tel"_s);
     uri.setPath(number); // As a path, so that the "#" of a service code starts no fragment.
-    return OpenOrLogAsync(uri);
+    return OpenOrTellAsync(uri);
 }
 
 Task<> PlatformServiceProvider::SendEmailAsync(MailDraft draft) {
@@ -189,13 +189,16 @@ void PlatformServiceProvider::CloseApplication() {
     Executor::Ui()->Post([] { QCoreApplication::exit(); });
 }
 
-Task<> PlatformServiceProvider::OpenOrLogAsync(QUrl uri) {
+Task<> PlatformServiceProvider::OpenOrTellAsync(QUrl uri) {
     try {
-        if (!co_await launcher_->OpenAsync(uri))
-            Log::LogWarn("No application opens '{}:' addresses.", uri.scheme());
+        if (co_await launcher_->OpenAsync(uri))
+            co_return;
+        Log::LogWarn("No application opens '{}:' addresses.", uri.scheme());
     } catch (const IOException&) {
         Log::LogErrorException(std::current_exception());
     }
+    // The user tapped to call, route or open, and would otherwise wait for an application that never comes.
+    TellHost([](IPlatformHost& host) { host.ShowSnackbar(Texts::General("OpenAddress_NoApplication")); });
 }
 
 } // namespace Korvid

@@ -44,7 +44,8 @@ private:
     auto AskHostAsync(Function function) const;
     /// The same for a call that may be left out.
     void TellHost(std::function<void(IPlatformHost&)> call) const;
-    Task<> OpenOrLogAsync(QUrl uri);
+    /// Opens the address with its application; when none takes it, logs that and tells the user.
+    Task<> OpenOrTellAsync(QUrl uri);
 
     const std::shared_ptr<ILauncher> launcher_;
     const std::shared_ptr<IDevicePermissions> permissions_;

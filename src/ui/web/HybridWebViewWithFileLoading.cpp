@@ -43,11 +43,22 @@ std::optional<LocalContent::Response> HybridWebViewWithFileLoading::OnFileReques
 Task<> HybridWebViewWithFileLoading::ShowFileAsync(QString path) {
     const QString function = jsFunctionName_.isEmpty() ? functionName_ : jsFunctionName_;
     QString argument;
-    if (jsFunctionName_ != u"loadText")
+    std::exception_ptr failure;
+    if (jsFunctionName_ != u"loadText") {
         argument = LocalContent::GetFileUrlForBrowser(path).toString(QUrl::FullyEncoded);
-    else if (!path.isEmpty())
-        argument = co_await Service::FileManager->ReadAllTextFromFileAsync(path);
-    if (path == fileUri_)
+    } else if (!path.isEmpty()) {
+        try {
+            argument = co_await Service::FileManager->ReadAllTextFromFileAsync(path);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (path != fileUri_)
+        co_return;
+    // An empty page would look like an empty file.
+    if (failure)
+        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, Texts::General("OpenFileError"));
+    else
         CallJsFunction(function, {argument});
 }
 

@@ -79,6 +79,16 @@ TEST_F(PlatformServicesTest, HandsAddressesToTheDesktop) {
     EXPECT_FALSE(services.IsSpecialUrlScheme(QUrl("https://tel")));
 }
 
+TEST_F(PlatformServicesTest, AnAddressThatNoApplicationTakesIsShownToTheUser) {
+    desktop->HasApplication = false;
+    Await(services.NavigateToAsync(QUrl("geo:0,0?q=Main%20St")));
+    Await(services.CallPhoneAsync("+49 89 21"));
+    WaitUntil([&] { return desktop->Snackbars.size() == 2; });
+    EXPECT_THAT(desktop->Snackbars, testing::Each(testing::Eq("No application on this computer could open this.")));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "No application opens 'geo:' addresses."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "No application opens 'tel:' addresses."));
+}
+
 TEST_F(PlatformServicesTest, SharesAFileTheWayTheUserChooses) {
     EXPECT_FALSE(Await(services.ShareContentAsync("/a/untitled.pdf", " \t")));
     EXPECT_THAT(desktop->ShareDialogs, IsEmpty());

@@ -81,5 +81,15 @@ TEST_F(WebFileLoading, AMissingFileFailsTheRequestAndShowsTheErrorPage) {
     EXPECT_TRUE(Views->ErrorPages[0].startsWith("There was an error opening this PDF file. |")) << Views->ErrorPages[0];
 }
 
+TEST_F(WebFileLoading, AMissingTextShowsTheErrorPageRatherThanAnEmptyPage) {
+    Show("HybridWebViewWithFileLoading { functionName: 'show'; contentType: 'text/plain' }",
+         {{"uri", LocalContent::GetNativeAssetsUrlPath({"viewer", "viewer.html"})},
+          {"fileUri", Window.DataPath() + "/gone.txt"},
+          {"jsFunctionName", "loadText"}});
+    WaitUntil([&] { return !Views->ErrorPages.isEmpty(); });
+    EXPECT_TRUE(Views->ErrorPages[0].startsWith("There was an error opening this file.|")) << Views->ErrorPages[0];
+    EXPECT_EQ(Eval("shown"), Value(ValueList{})) << "the page is not handed an empty text";
+}
+
 } // namespace
 } // namespace Korvid

@@ -2,6 +2,7 @@
 #include "platform/desktop/PlatformServiceProvider.h"
 #include "support/desktop/FakeLauncher.h"
 #include "support/http/TestAuthority.h"
+#include "support/navigation/FakeViewServices.h"
 #include "support/services/ScopedService.h"
 #include "support/ui/WaitUntilPainted.h"
 #include "ui/web/WebTest.h"
@@ -113,6 +114,15 @@ TEST_F(WebNavigation, AnUntouchedPageCannotStartAnotherApplication) {
     Window.Click(View);
     WaitUntil([&] { return !launcher->Opened.isEmpty(); });
     EXPECT_THAT(launcher->Opened, ElementsAre(QUrl("mailto:clicked")));
+
+    // Without an application for it the user hears so, rather than waiting for one.
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices(Service::ViewServices, views);
+    launcher->HasApplication = false;
+    Window.Click(View);
+    WaitUntil([&] { return !views->Snackbars.isEmpty(); });
+    EXPECT_THAT(views->Snackbars, ElementsAre("No application on this computer could open this."));
+    EXPECT_EQ(launcher->Opened.size(), 2);
 }
 
 TEST_F(WebNavigation, ShowsAnHtmlTextOfAnySize) {

@@ -2,5 +2,6 @@
 <TS version="2.1" language="de">
 <context>
     <message id="OpenPDFError"><translation>Beim Öffnen dieser PDF-Datei ist ein Fehler aufgetreten.</translation></message>
+    <message id="OpenFileError"><translation>Beim Öffnen dieser Datei ist ein Fehler aufgetreten.</translation></message>
 </context>
 </TS>

@@ -2,5 +2,6 @@
 <TS version="2.1" language="en">
 <context>
     <message id="OpenPDFError"><translation>There was an error opening this PDF file. </translation></message>
+    <message id="OpenFileError"><translation>There was an error opening this file.</translation></message>
 </context>
 </TS>

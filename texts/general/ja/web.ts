@@ -2,5 +2,6 @@
 <TS version="2.1" language="ja">
 <context>
     <message id="OpenPDFError"><translation>この PDF ファイルを開くときにエラーが発生しました。</translation></message>
+    <message id="OpenFileError"><translation>このファイルを開くときにエラーが発生しました。</translation></message>
 </context>
 </TS>

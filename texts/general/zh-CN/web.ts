@@ -2,5 +2,6 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <message id="OpenPDFError"><translation>打开此 PDF 文件时出错。</translation></message>
+    <message id="OpenFileError"><translation>打开此文件时出错。</translation></message>
 </context>
 </TS>

@@ -20,7 +20,7 @@ Column {
         height: 177
         source: root.viewModel.Thumbnail
 
-        AttachmentStatusButton {
+        CircularProgressBar {
             objectName: "overThumbnail"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -51,7 +51,7 @@ Column {
             wrapMode: Text.Wrap
         }
 
-        AttachmentStatusButton {
+        CircularProgressBar {
             id: status
 
             objectName: "besideTitle"

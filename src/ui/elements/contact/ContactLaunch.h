@@ -13,7 +13,8 @@ enum class Kind { Call, Route, Message };
 /// percent-encoded, so that "?", "#" or "&" in it stay part of the number, address or place.
 QUrl UriFor(Kind kind, const QString& target);
 
-/// Opens the target with its application. A failure, also no application for it, is only logged.
+/// Opens the target with its application. A failure is logged; the platform also tells the user when no application
+/// takes it.
 Task<> LaunchAsync(Kind kind, QString target);
 
 } // namespace Korvid::ContactLaunch

@@ -1,19 +1,18 @@
 #include "ui/elements/contact_list/ContactListElementModel.h"
 
-#include "foundation/logging/Log.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ChangeBatch.h"
-#include "framework/tasks/TaskCombinators.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 
 namespace Korvid {
 namespace {
 
-Task<> RunLoggingFailureAsync(JsObjectPtr action) {
-    if (const std::exception_ptr error = co_await ErrorOf(action->CallAsyncThisAsync()))
-        Log::LogFatalException(error, u"The contact list's action failed"_s);
+Task<> RunAsync(JsObjectPtr action) {
+    return JsActionsUtil::CallActionAsync(std::move(action),
+                                          JsActionsUtil::ThrownMessage(u"ContactListElementModel.ActionAsync"_s));
 }
 
 } // namespace
@@ -26,7 +25,7 @@ void ContactListElementModel::Update(const IJsObject& props, const IJsObject&) {
         props.GetProperty("contacts"), Contacts(),
         [](const IJsObject& contact) { return Make<UiContactEntryWithActionsModel>(contact); });
     const std::shared_ptr<ICommand> command =
-        actionAsync ? Quillmark::MakeCommand([actionAsync] { return RunLoggingFailureAsync(actionAsync); }) : nullptr;
+        actionAsync ? Quillmark::MakeCommand([actionAsync] { return RunAsync(actionAsync); }) : nullptr;
     // Each contact's own update has given it its own action; the element's wins.
     if (command) {
         for (const auto& contact : contacts)

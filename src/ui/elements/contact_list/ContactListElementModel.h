@@ -10,7 +10,7 @@ using ContactEntryModels = std::vector<std::shared_ptr<UiContactEntryWithActions
 
 /// A titled list of contacts, the script's "contactListElement": `{title, icon, action, contacts, actionAsync,
 /// footer}`, each contact a contact entry with its round buttons. The element's `actionAsync` replaces the contacts'
-/// own, and its failure is only logged. Belongs to the UI thread.
+/// own, and its failure goes to the error page as theirs does. Belongs to the UI thread.
 class ContactListElementModel : public ElementWithFooterModelBase {
     /// Kept across updates.
     STORED_VALUE(std::shared_ptr<TitleWithIconModel>, Title)

@@ -1,10 +1,9 @@
 #include "ui/elements/placeholder/PlaceholderElementModel.h"
 
-#include "foundation/logging/Log.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ChangeBatch.h"
-#include "framework/tasks/TaskCombinators.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 
 namespace Korvid {
 
@@ -32,8 +31,8 @@ PlaceholderStyle PlaceholderElementModel::ParseStyle(const QString& name) {
 }
 
 Task<> PlaceholderElementModel::RunActionAsync(JsObjectPtr action) {
-    if (const std::exception_ptr error = co_await ErrorOf(action->CallAsyncThisAsync()))
-        Log::LogFatalException(error);
+    return JsActionsUtil::CallActionAsync(std::move(action),
+                                          JsActionsUtil::ThrownMessage(u"PlaceholderElementModel.ActionAsync"_s));
 }
 
 } // namespace Korvid

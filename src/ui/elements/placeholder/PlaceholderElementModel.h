@@ -27,7 +27,7 @@ public:
     static PlaceholderStyle ParseStyle(const QString& name);
 
 private:
-    /// A failure is logged and the user sees nothing.
+    /// A failure goes to the error page.
     static Task<> RunActionAsync(JsObjectPtr action);
 };
 

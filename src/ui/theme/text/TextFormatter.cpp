@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 
 namespace Korvid::TextFormatter {
 namespace {
@@ -24,7 +25,9 @@ std::optional<FormattedText::Part> ReadPart(const Value& element) {
     const auto formatting = object->Get<std::optional<QString>>("formatting");
     FormattedText::Part part{WithLineBreaks(*text), formatting == u"bold"_s, formatting.has_value()};
     if (const auto action = object->GetOr<JsObjectPtr>("actionAsync", nullptr))
-        part.OnTapped = [action]() -> Task<> { return action->CallAsyncThisAsync(); };
+        part.OnTapped = [action] {
+            return JsActionsUtil::CallActionAsync(action, JsActionsUtil::ThrownMessage(u"TextFormatter.ActionAsync"_s));
+        };
     return part;
 }
 

@@ -2,8 +2,10 @@
 
 #include "foundation/services/Service.h"
 #include "foundation/streams/EmbeddedResourceUtility.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/values/Json.h"
 #include "framework/support/Format.h"
+#include "navigation/IViewServices.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "ui/web/HybridWebView.h"
 #include "ui/web/renderer/PageLoadError.h"
@@ -27,6 +29,12 @@ constexpr int IsolatedWorld = 1;
 bool IsForAnotherApplication(const QUrl& uri) {
     static const QStringList shown{"http", "https", "about", "blob", "data", "file", "qrc", LocalContent::Scheme};
     return !shown.contains(uri.scheme());
+}
+
+/// The user tapped the link, and would otherwise wait for an application that never comes.
+Task<> LaunchOrTellAsync(QUrl uri) {
+    if (!co_await Service::PlatformServices->LaunchByUriAsync(std::move(uri)) && Service::ViewServices.IsSet())
+        Service::ViewServices->ShowSnackbar(Texts::General("OpenAddress_NoApplication"));
 }
 
 } // namespace
@@ -150,7 +158,7 @@ void HybridWebViewRenderer::OnWindowRequested(const QUrl& uri) {
 void HybridWebViewRenderer::OnLaunchRequested(const QUrl& uri) {
     thread_.Check();
     if (Service::PlatformServices.IsSet())
-        Detach(Service::PlatformServices->LaunchByUriAsync(uri));
+        Detach(LaunchOrTellAsync(uri));
 }
 
 void HybridWebViewRenderer::OnLoadingChanged(const QWebEngineLoadingInfo& info) {

@@ -1,4 +1,3 @@
-#include "support/logging/LogCapture.h"
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/contact_list/ContactListElementViewModel.h"
 
@@ -71,7 +70,7 @@ protected:
     ContactListElementWindowTest() : ContactListElementTest(GetParam().Window) {}
 };
 
-TEST_P(ContactListElementWindowTest, ATapRunsTheContactsActionOrTheElementsWhoseFailureIsOnlyLogged) {
+TEST_P(ContactListElementWindowTest, ATapRunsTheContactsActionOrTheElementsAndEitherFailureGoesToTheErrorPage) {
     const auto slot = SlotOf(Definition(Team), u"team"_s);
     ShowElements({factory->GetViewModel(slot)});
     window.Settle();
@@ -101,15 +100,17 @@ TEST_P(ContactListElementWindowTest, ATapRunsTheContactsActionOrTheElementsWhose
     WaitUntil([&] { return views->ErrorPages.size() == 1; });
     EXPECT_EQ(Runs(), (QStringList{"call ada", "ada", "bob"}));
 
-    // The element's action runs for every contact, once a tap, and its failure is only logged.
-    LogCapture log(LogLevel::Fatal);
+    // The element's action runs for every contact, once a tap, and its failure goes there too.
     Redefine(slot, WithElementAction);
     window.Click(window.FindText(u"Cy Young"_s, window.Find("cy")));
-    WaitUntil([&] { return Runs().size() == 4; });
+    WaitUntil([&] { return views->ErrorPages.size() == 2; });
     window.Settle();
+    EXPECT_EQ(Runs().size(), 4);
     EXPECT_EQ(Runs().last(), "element");
-    EXPECT_EQ(views->ErrorPages.size(), 1);
-    EXPECT_EQ(log.Messages(LogLevel::Fatal).filter(u"busy"_s).size(), 1) << log.Text();
+    EXPECT_EQ(views->ErrorPages.size(), 2) << "once a tap";
+    EXPECT_TRUE(views->ErrorPages[1].startsWith(u"ContactListElementModel.ActionAsync thrown an Exception."_s))
+        << views->ErrorPages[1];
+    EXPECT_TRUE(views->ErrorPages[1].endsWith(u"busy"_s)) << views->ErrorPages[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(, ContactListElementWindowTest, FieldForms, WindowFormName);

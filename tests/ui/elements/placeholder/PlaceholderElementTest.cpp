@@ -1,4 +1,3 @@
-#include "support/logging/LogCapture.h"
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
 #include "ui/elements/placeholder/PlaceholderElementViewModel.h"
@@ -21,6 +20,8 @@ protected:
     int Taps() { return js.Eval(u"taps"_s).AsInt32(); }
 
     std::vector<std::shared_ptr<CustomElementModel>> slots_;
+    std::shared_ptr<FakeViewServices> views = std::make_shared<FakeViewServices>();
+    ScopedService viewsService{Service::ViewServices, views};
 };
 
 TEST_F(PlaceholderElementTest, TheStyleSizesThePictureAndTheTitleWinsOverTheDescription) {
@@ -81,8 +82,7 @@ TEST_P(PlaceholderElementWindowTest, ATapRunsTheActionAndAnUpdateWithoutOneLeave
     EXPECT_EQ(Taps(), 1);
 }
 
-TEST_F(PlaceholderElementTest, AFailingActionIsLoggedOnceAndTheElementStaysUsable) {
-    LogCapture log(LogLevel::Error);
+TEST_F(PlaceholderElementTest, AFailingActionGoesToTheErrorPageAndTheElementStaysUsable) {
     const auto viewModel =
         Shown(u"{ description: 'Fails', actionAsync: async () => { taps++; throw new Error('no route') } }"_s);
     const auto command = viewModel->TapCommand();
@@ -91,9 +91,10 @@ TEST_F(PlaceholderElementTest, AFailingActionIsLoggedOnceAndTheElementStaysUsabl
         Await(command->ExecuteAsync());
         EXPECT_EQ(Taps(), run);
     }
-    // Each failure is one handled exception, headed as such.
-    EXPECT_EQ(log.Messages(LogLevel::Fatal).filter(u"Exception (handled)"_s).size(), 2) << log.Text();
-    EXPECT_TRUE(log.Contains(LogLevel::Fatal, u"no route"_s)) << log.Text();
+    ASSERT_EQ(views->ErrorPages.size(), 2);
+    EXPECT_TRUE(views->ErrorPages[0].startsWith(u"PlaceholderElementModel.ActionAsync thrown an Exception."_s))
+        << views->ErrorPages[0];
+    EXPECT_TRUE(views->ErrorPages[0].endsWith(u"no route"_s)) << views->ErrorPages[0];
 }
 
 TEST_F(PlaceholderElementTest, CodeShowsAHintAsTextOnly) {

@@ -2,7 +2,9 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/Printers.h"
+#include "support/navigation/FakeViewServices.h"
 #include "support/scripting/TestEngine.h"
+#include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 
 namespace Korvid {
@@ -34,6 +36,16 @@ TEST_F(TextFormatterTest, ReadsTextsAndParts) {
     EXPECT_EQ(text->ActionCount(), 2);
     Await(text->FirstAction()());
     EXPECT_EQ(js_.Eval("taps.join()"), Value(u"c"_s));
+}
+
+TEST_F(TextFormatterTest, ATappedPartWhoseActionFailsShowsTheFailure) {
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices(Service::ViewServices, views);
+    const auto text = Read(R"([{ text: 'Call', actionAsync: async () => { throw new Error('No line') } }])");
+    Await(text->FirstAction()());
+    ASSERT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_THAT(views->ErrorPages[0].toStdString(),
+                testing::ContainsRegex("^TextFormatter.ActionAsync thrown an Exception.\\|.*No line"));
 }
 
 TEST_F(TextFormatterTest, ALabelShowsMarkupAsTextAndRunsATappedPartOnce) {

@@ -1,0 +1,6 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="cs">
+<context>
+    <message id="OpenAddress_NoApplication"><translation>Žádná aplikace v tomto počítači to nemohla otevřít.</translation></message>
+</context>
+</TS>
