@@ -137,10 +137,10 @@ Task<> PlatformServiceProvider::SendEmailAsync(MailDraft draft) {
         const QString path = co_await Executor::Pool()->RunAsync(
             [draft, folder = mailDraftsFolder_] { return SaveDraft(draft, folder); });
         if (!co_await launcher_->OpenAsync(QUrl::fromLocalFile(path)))
-            throw Exception(u"Mail application not available"_s);
+            throw Exception(Texts::General("Mail_NoApplication"));
     } catch (...) {
         Log::LogFatalException(std::current_exception());
-        const QString text = u"Mail could not be created\nError Message was:"_s + MessageOf(std::current_exception());
+        const QString text = Texts::General("Mail_CouldNotBeCreated") + MessageOf(std::current_exception());
         TellHost([text](IPlatformHost& host) { host.ShowSnackbar(text); });
     }
 }
