@@ -13,4 +13,11 @@ public:
     virtual void Lap(const QString& label) = 0;
 };
 
+/// Measures nothing, where the application has no usage statistics.
+class NoAnalyticsWatch final : public ITelemetryAnalyticsWatch {
+public:
+    void Start() override {}
+    void Lap(const QString&) override {}
+};
+
 } // namespace Korvid

@@ -3,6 +3,7 @@
 #include "auth/facades/IAuthenticationManager.h"
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
+#include "foundation/telemetry/ITelemetryManager.h"
 #include "framework/tasks/Executor.h"
 #include "script_api/network/IWebServiceProvider.h"
 #include "script_api/network/WebServiceClient.h"
@@ -50,8 +51,12 @@ QUrl ParseAddress(const QString& text) {
 
 CustomizingNetworkService::CustomizingNetworkService(std::shared_ptr<IAuthenticationManager> authentication,
                                                      std::shared_ptr<IHttpClientProvider> http,
-                                                     std::shared_ptr<IWebServiceProvider> overlay)
-    : authentication_(std::move(authentication)), http_(std::move(http)), overlay_(std::move(overlay)) {}
+                                                     std::shared_ptr<IWebServiceProvider> overlay,
+                                                     std::shared_ptr<ITelemetryManager> telemetry)
+    : authentication_(std::move(authentication)),
+      http_(std::move(http)),
+      overlay_(std::move(overlay)),
+      telemetry_(std::move(telemetry)) {}
 
 std::vector<ScriptModule> CustomizingNetworkService::ProvidedInterfaces() {
     return {{.Name = u"network"_s,
@@ -70,7 +75,12 @@ Task<Value> CustomizingNetworkService::CallWebServiceAsync(QString url, QString 
         throw JsApiInvalidUsageException(u"Relative path as network-path is not supported!"_s);
     const int call = ++startedCalls_;
     Log::LogInfo("[WebService C{}] call WebService", call);
+    // Its laps are recorded when the call has ended, whichever way.
+    const std::unique_ptr<ITelemetryAnalyticsWatch> watch =
+        telemetry_ ? telemetry_->GetWatch(u"CallWebService"_s) : std::make_unique<NoAnalyticsWatch>();
+    watch->Start();
     if (session_.IsCancellationRequested()) {
+        watch->Lap(u"wait until the current session is finished"_s);
         Log::LogDebug("[WebService C{}] New request, wait until the current session is finished", call);
         // Released by the end of the session that this call then belongs to.
         blockedBySession_ = co_await blocker_.AcquireAsync();
@@ -82,11 +92,11 @@ Task<Value> CustomizingNetworkService::CallWebServiceAsync(QString url, QString 
     }
     Log::LogDebug("{} Running call", Prefix(call));
     co_return co_await RunCallAsync(call, session_, std::move(url), std::move(method), body.value_or(QString()),
-                                    std::move(options));
+                                    std::move(options), *watch);
 }
 
 Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource session, QString url, QString method,
-                                                    QString body, JsSnapshot options) {
+                                                    QString body, JsSnapshot options, ITelemetryAnalyticsWatch& watch) {
     std::exception_ptr error;
     try {
         const WebServiceRequestOptions requestOptions = ReadOptions(options);
@@ -98,15 +108,19 @@ Task<Value> CustomizingNetworkService::RunCallAsync(int call, CancellationSource
         const std::optional<QUrl> base = co_await Executor::Ui()->InvokeAsync(
             [authentication] { return authentication->GetBackendCustomWebServiceBaseUrlAsync(); });
         WebServiceClient client(authentication_, http_, address, base, method, body, requestOptions);
+        watch.Lap(u"Call WebServiceClient"_s);
         const WebServiceResponse response = co_await client.SendRequestAsync(session.Token());
+        watch.Lap(u"Call WebServiceClient - done"_s);
         Log::LogDebug("{} WebServiceClient called", Prefix(call));
         // An answer that arrives after the user closed the overlay is no longer wanted.
         ThrowIfCancelled(call);
+        watch.Lap(u"Call WebServiceClient Finished"_s);
         co_await EndCallAsync(call);
         co_return response.ToValue();
     } catch (...) {
         error = std::current_exception();
     }
+    watch.Lap(u"Call WebServiceClient Finished"_s);
     if (IsCancellation(error)) {
         Log::LogDebug("{} OperationCanceledException thrown", Prefix(call));
         co_await EndCallAsync(call);

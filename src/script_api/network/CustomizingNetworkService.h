@@ -10,6 +10,8 @@ namespace Korvid {
 
 class IAuthenticationManager;
 class IHttpClientProvider;
+class ITelemetryAnalyticsWatch;
+class ITelemetryManager;
 class IWebServiceProvider;
 
 /// The script module `network/v1`: calls of the backend's custom web services, and of any absolute address, under
@@ -21,7 +23,8 @@ class IWebServiceProvider;
 class CustomizingNetworkService final : public ICustomizationInterfaceProvider {
 public:
     CustomizingNetworkService(std::shared_ptr<IAuthenticationManager> authentication,
-                              std::shared_ptr<IHttpClientProvider> http, std::shared_ptr<IWebServiceProvider> overlay);
+                              std::shared_ptr<IHttpClientProvider> http, std::shared_ptr<IWebServiceProvider> overlay,
+                              std::shared_ptr<ITelemetryManager> telemetry);
 
     std::vector<ScriptModule> ProvidedInterfaces() override;
 
@@ -34,11 +37,13 @@ private:
     void ThrowIfCancelled(int call);
     Task<> EndCallAsync(int call);
     Task<Value> RunCallAsync(int call, CancellationSource session, QString url, QString method, QString body,
-                             JsSnapshot options);
+                             JsSnapshot options, ITelemetryAnalyticsWatch& watch);
 
     const std::shared_ptr<IAuthenticationManager> authentication_;
     const std::shared_ptr<IHttpClientProvider> http_;
     const std::shared_ptr<IWebServiceProvider> overlay_;
+    /// Null where the application keeps no usage statistics.
+    const std::shared_ptr<ITelemetryManager> telemetry_;
 
     bool sessionOpen_ = false;
     int startedCalls_ = 0;

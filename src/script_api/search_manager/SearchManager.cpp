@@ -9,12 +9,6 @@
 namespace Korvid {
 namespace {
 
-/// Measures nothing, where the application has no usage statistics.
-class NoWatch final : public ITelemetryAnalyticsWatch {
-    void Start() override {}
-    void Lap(const QString&) override {}
-};
-
 QString Describe(const SearchTerm& term) {
     const auto& restriction = term.Options.RestrictToBusinessObjects;
     return Format("Search for '{}' on BOs: {}", term.Term, restriction ? restriction->join(u", ") : u"All"_s);
@@ -48,7 +42,7 @@ Task<> SearchManager::SearchAsync(SearchTerm term, ResultsAction action, Cancell
     }
     Log::LogInfo("{} started...", Describe(term));
     const std::unique_ptr<ITelemetryAnalyticsWatch> watch =
-        telemetry_ ? telemetry_->GetWatch(u"Search"_s) : std::make_unique<NoWatch>();
+        telemetry_ ? telemetry_->GetWatch(u"Search"_s) : std::make_unique<NoAnalyticsWatch>();
     watch->Start();
 
     token.ThrowIfCancellationRequested();

@@ -5,6 +5,7 @@
 #include "script_api/network/FakeBackendSignIn.h"
 #include "support/http/StubHttpServer.h"
 #include "support/scripting/TestEngine.h"
+#include "support/telemetry/QuietTelemetryManager.h"
 #include "support/ui/TestWindow.h"
 #include "ui/services/loading/WebServiceProvider.h"
 
@@ -13,13 +14,30 @@
 namespace Korvid {
 namespace {
 
+/// Notes each watch's name, its laps, and "recorded" when it is handed in.
+class LapTelemetry final : public QuietTelemetryManager {
+public:
+    std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString& eventName) override {
+        struct Watch final : ITelemetryAnalyticsWatch {
+            Watch(QStringList& laps, const QString& name) : Laps(laps) { Laps.append(name); }
+            ~Watch() override { Laps.append(u"recorded"_s); }
+            void Start() override {}
+            void Lap(const QString& label) override { Laps.append(label); }
+            QStringList& Laps;
+        };
+        return std::make_unique<Watch>(Laps, eventName);
+    }
+
+    QStringList Laps;
+};
+
 /// Scripts call the web services of a backend at "/api/" of a local server, under the real overlay.
 class NetworkModule : public testing::Test {
 protected:
     NetworkModule() {
         signIn->BaseUrl = server.Url(u"/api"_s);
-        js.Register(
-            std::make_shared<CustomizingNetworkService>(signIn, std::make_shared<HttpClientProvider>(), overlay));
+        js.Register(std::make_shared<CustomizingNetworkService>(signIn, std::make_shared<HttpClientProvider>(), overlay,
+                                                                telemetry));
         js.SetGlobal(u"server"_s, server.Url(u"/"_s).toString());
         js.Load(u"var network = require('network/v1');"_s);
         window.ShowQml("Rectangle { color: Theme.General_IntensityWhiteX1 }");
@@ -41,6 +59,7 @@ protected:
     std::shared_ptr<FakeBackendSignIn> signIn = std::make_shared<FakeBackendSignIn>();
     std::shared_ptr<WebServiceProvider> overlay =
         std::make_shared<WebServiceProvider>(std::make_shared<UiThreadViewServices>());
+    std::shared_ptr<LapTelemetry> telemetry = std::make_shared<LapTelemetry>();
     TestEngine js;
 };
 
@@ -64,6 +83,19 @@ TEST_F(NetworkModule, AnAnswer401RefreshesTheTokenOnceAndSendsTheRequestAgain) {
     signIn->RefreshAnswer = RefreshStatus::CannotLogIn;
     EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync('/accounts/8', 'GET', null)"_s),
               "Authentication is needed, but re-Authentication failed.");
+}
+
+TEST_F(NetworkModule, EachCallIsTimedWithItsLapsAndRecordedAtItsEndWhicheverWay) {
+    Answer("/api/accounts/7", {StubHttpServer::Answer(200, "{}")});
+    js.Eval(u"await network.callWebServiceAsync('accounts/7', 'GET', null)"_s);
+    EXPECT_EQ(telemetry->Laps,
+              QStringList({u"CallWebService"_s, u"Call WebServiceClient"_s, u"Call WebServiceClient - done"_s,
+                           u"Call WebServiceClient Finished"_s, u"recorded"_s}));
+
+    // An address that cannot be read fails before the request.
+    telemetry->Laps.clear();
+    EXPECT_FALSE(js.ErrorOf(u"await network.callWebServiceAsync('http://[bad', 'GET', null)"_s).isNull());
+    EXPECT_EQ(telemetry->Laps, QStringList({u"CallWebService"_s, u"Call WebServiceClient Finished"_s, u"recorded"_s}));
 }
 
 TEST_F(NetworkModule, AnEmptyAddressCallsTheBackendItself) {

@@ -25,17 +25,14 @@ public:
     void TrackCheckBox(const QString&, const QString&, const QString&) override {}
     void TrackCard(const QString&, const QString&) override {}
     void TrackExternalApp(const QString&) override {}
-    std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString&) override { return std::make_unique<Watch>(); }
+    std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString&) override {
+        return std::make_unique<NoAnalyticsWatch>();
+    }
     void SendStartUpData() override {}
     Task<> StopTrackingAsync() override { return {}; }
     Task<> ResumeTrackingAsync() override { return {}; }
 
 private:
-    class Watch final : public ITelemetryAnalyticsWatch {
-        void Start() override {}
-        void Lap(const QString&) override {}
-    };
-
     void StartReceiving() override {}
     void CompletedUpload(qint64) override {}
     void CompletedDownload(qint64, qint64) override {}
