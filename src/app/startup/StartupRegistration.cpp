@@ -472,7 +472,8 @@ void StartupRegistration::FillServiceLocator() {
     Service::BackgroundDownloadProvider.Set(services.ResolveInstance<IBackgroundDownloadProvider>());
     Service::BrowserService.Set(services.ResolveInstance<IBrowserService>());
     const auto navigation = std::make_shared<NavigationManager>(services.ResolveInstance<IPreserveViewService>(),
-                                                                Service::PlatformServices.Get());
+                                                                Service::PlatformServices.Get(),
+                                                                services.ResolveInstance<ITelemetryManager>());
     Service::Navigation.Set(navigation);
     RegisterScriptViews(navigation);
     Service::EditService.Set(Make<EditService>());
