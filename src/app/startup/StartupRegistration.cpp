@@ -215,7 +215,7 @@ void StartupRegistration::RegisterComponents() {
     const auto launcher = std::make_shared<DesktopLauncher>();
     repository.AddInstance<ILauncher>(launcher);
     const auto platform = std::make_shared<PlatformServiceProvider>(launcher);
-    repository.AddInstance<IPlatformServices>(platform);
+    repository.AddInstance<IPlatformServices, IPickerService>(platform);
     Service::PlatformServices.Set(platform);
     const auto device = Make<DeviceConfiguration>(DeviceConfiguration::Options::Detect(installation));
     device->FollowDesktop(Make<DesktopAppearance>());
