@@ -17,6 +17,7 @@
 #include "packages/CustomizationPackageManager.h"
 #include "platform/background/IBackgroundJobScheduler.h"
 #include "platform/background/IBackgroundService.h"
+#include "platform/desktop/IPickerService.h"
 #include "platform/files/FileInfo.h"
 #include "platform/media/ICryptoService.h"
 #include "platform/notifications/INotificationProvider.h"
@@ -86,6 +87,7 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
                                 container.ResolveInstance<INotificationProvider>() != nullptr,
                                 container.ResolveInstance<IMediaProvider>() != nullptr,
                                 container.ResolveInstance<ICryptoService>() != nullptr,
+                                container.ResolveInstance<IPickerService>() != nullptr,
                                 container.ResolveInstance<IBrowserService>() != nullptr,
                                 container.ResolveInstance<IPopupMenuProvider>() != nullptr,
                                 container.ResolveInstance<IPopupDialogProvider>() != nullptr,

@@ -215,7 +215,7 @@ void StartupRegistration::RegisterComponents() {
     const auto launcher = std::make_shared<DesktopLauncher>();
     repository.AddInstance<ILauncher>(launcher);
     const auto platform = std::make_shared<PlatformServiceProvider>(launcher);
-    repository.AddInstance<IPlatformServices>(platform);
+    repository.AddInstance<IPlatformServices, IPickerService>(platform);
     Service::PlatformServices.Set(platform);
     const auto device = Make<DeviceConfiguration>(DeviceConfiguration::Options::Detect(installation));
     device->FollowDesktop(Make<DesktopAppearance>());
@@ -472,7 +472,8 @@ void StartupRegistration::FillServiceLocator() {
     Service::BackgroundDownloadProvider.Set(services.ResolveInstance<IBackgroundDownloadProvider>());
     Service::BrowserService.Set(services.ResolveInstance<IBrowserService>());
     const auto navigation = std::make_shared<NavigationManager>(services.ResolveInstance<IPreserveViewService>(),
-                                                                Service::PlatformServices.Get());
+                                                                Service::PlatformServices.Get(),
+                                                                services.ResolveInstance<ITelemetryManager>());
     Service::Navigation.Set(navigation);
     RegisterScriptViews(navigation);
     Service::EditService.Set(Make<EditService>());

@@ -1,6 +1,7 @@
 #include "navigation/manager/NavigationManager.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/telemetry/ITelemetryManager.h"
 #include "foundation/utilities/DictionaryUtils.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/IOverlay.h"
@@ -53,9 +54,11 @@ Task<std::shared_ptr<INavigationView>> NavigationManager::NativePageContentProvi
 }
 
 NavigationManager::NavigationManager(std::shared_ptr<IPreserveViewService> preserveViewService,
-                                     std::shared_ptr<IPlatformServices> platformServices)
+                                     std::shared_ptr<IPlatformServices> platformServices,
+                                     std::shared_ptr<ITelemetryManager> telemetry)
     : preserveViewService_(std::move(preserveViewService)),
       platformServices_(std::move(platformServices)),
+      telemetry_(std::move(telemetry)),
       nativeContent_(std::make_shared<NativePageContentProvider>()) {
     RegisterMainViewContentProvider(nativeContent_);
 }
@@ -286,6 +289,10 @@ Task<bool> NavigationManager::PerformNavigationAsync(NavigationUri target, Show 
 
 Task<> NavigationManager::NavigateUnderLockAsync(NavigationUri target, Show show, PageCount pagesToRemove,
                                                  QString moduleId) {
+    std::unique_ptr<ITelemetryAnalyticsWatch> watch =
+        telemetry_ ? telemetry_->GetWatch(QString::fromLatin1(LoadingTimeWatch)) : nullptr;
+    if (watch)
+        watch->Start();
     NavigationStarted.Raise();
     const int toRemove = pagesToRemove ? pagesToRemove(navigationStack_) : 0;
     int removed = 0;
@@ -325,6 +332,8 @@ Task<> NavigationManager::NavigateUnderLockAsync(NavigationUri target, Show show
         else
             NavigationEntryChanged.Raise({ChangeType::Navigate, entry->NavigationUri(), std::nullopt});
     }
+    // Destroying the watch records the time, failed navigations included.
+    watch.reset();
     NavigationFinished.Raise();
     if (failure)
         std::rethrow_exception(failure);

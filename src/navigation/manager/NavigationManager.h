@@ -13,10 +13,11 @@ namespace Korvid {
 class IBackKeyHandler;
 class IPlatformServices;
 class IPreserveViewService;
+class ITelemetryManager;
 
 /// The one stack of pages. It runs one navigation at a time, creates each target's view through the provider of its
 /// kind, has the shell show it, and keeps the preserved view state up to date. A navigation that waits longer than
-/// `TimeoutTillRejection` for another is rejected.
+/// `TimeoutTillRejection` for another is rejected. Each navigation is timed by the telemetry watch `LoadingTimeWatch`.
 ///
 /// Belongs to the UI thread, where the views are created too.
 class NavigationManager final : public INavigationManager, public LifetimeBound {
@@ -29,8 +30,12 @@ public:
         Task<std::shared_ptr<INavigationView>> GetViewAsync(NavigationUri uri) override;
     };
 
+    /// One name for every navigation, so that the usage metrics add them up, and no page's address is sent.
+    static constexpr auto LoadingTimeWatch = "Loading Time NavigationUri";
+
     explicit NavigationManager(std::shared_ptr<IPreserveViewService> preserveViewService,
-                               std::shared_ptr<IPlatformServices> platformServices = nullptr);
+                               std::shared_ptr<IPlatformServices> platformServices = nullptr,
+                               std::shared_ptr<ITelemetryManager> telemetry = nullptr);
     ~NavigationManager() override;
 
     Task<> NavigateToRootAsync(NavigationUri uri, std::optional<QString> moduleId, bool isSidebarCapable) override;
@@ -98,6 +103,7 @@ private:
 
     const std::shared_ptr<IPreserveViewService> preserveViewService_;
     const std::shared_ptr<IPlatformServices> platformServices_;
+    const std::shared_ptr<ITelemetryManager> telemetry_;
     std::weak_ptr<INavigationMainComponent> navigationMainComponent_;
     std::weak_ptr<IBackKeyHandler> backKeyHandler_;
     NavigationStack navigationStack_;

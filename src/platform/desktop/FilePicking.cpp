@@ -3,6 +3,8 @@
 #include "platform/desktop/Gio.h"
 #include "platform/files/FileSystem.h"
 
+#include <QStandardPaths>
+
 namespace Korvid {
 namespace {
 
@@ -38,6 +40,24 @@ QStringList GetFilePickerFileTypes(const std::optional<QString>& formatCategory)
             return QString::fromLatin1(found->Extensions).split(u' ');
     }
     return {u"*"_s};
+}
+
+FilePickerOptions GetPickerOptions(PickerStartLocation location) {
+    switch (location) {
+    case PickerStartLocation::Images:
+        return {.FileTypeFilter = {u"*"_s, u".gif"_s, u".png"_s, u".bmp"_s, u".jpg"_s, u".jpeg"_s},
+                .StartFolder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)};
+    case PickerStartLocation::Videos:
+        return {.FileTypeFilter = {u"*"_s, u".mov"_s, u".wmv"_s, u".avi"_s, u".mp4"_s},
+                .StartFolder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation)};
+    case PickerStartLocation::Documents:
+        return {.FileTypeFilter = {u"*"_s},
+                .StartFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    case PickerStartLocation::None:
+        break;
+    }
+    return {.FileTypeFilter = {u"*"_s},
+            .StartFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)};
 }
 
 FileInfo MakeLocal(const QUrl& picked, const QString& copyFolder) {

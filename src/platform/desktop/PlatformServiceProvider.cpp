@@ -167,8 +167,15 @@ Task<bool> PlatformServiceProvider::ShareContentAsync(QString path, QString titl
 
 Task<std::optional<FileInfo>> PlatformServiceProvider::SelectFileAsync(std::optional<QString> formatCategory,
                                                                        QString actionText) {
-    const FilePickerOptions options{GetFilePickerFileTypes(formatCategory), actionText,
-                                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    return PickAsync({GetFilePickerFileTypes(formatCategory), actionText,
+                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+}
+
+Task<std::optional<FileInfo>> PlatformServiceProvider::PickFromGalleryAsync(PickerStartLocation pickerStartLocation) {
+    return PickAsync(GetPickerOptions(pickerStartLocation));
+}
+
+Task<std::optional<FileInfo>> PlatformServiceProvider::PickAsync(FilePickerOptions options) {
     const std::optional<QUrl> picked =
         co_await AskHostAsync([options](IPlatformHost& host) { return host.PickFileAsync(options); });
     if (!picked)

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "framework/tasks/LifetimeBound.h"
+#include "platform/desktop/IPickerService.h"
 #include "platform/desktop/IPlatformServices.h"
 #include "platform/desktop/MemoryHistory.h"
 
 namespace Korvid {
 
 class ILauncher;
+struct FilePickerOptions;
 
 /// The platform services of a Linux desktop. Start-up creates it and sets its host; from then on any thread may
 /// call it. It lives for the whole run.
-class PlatformServiceProvider final : public IPlatformServices, public LifetimeBound {
+class PlatformServiceProvider final : public IPlatformServices, public IPickerService, public LifetimeBound {
 public:
     /// "tambrel" in the user's cache folder.
     static QString DefaultTemporaryFolder();
@@ -35,6 +37,7 @@ public:
     Task<> SendEmailAsync(MailDraft draft) override;
     Task<bool> ShareContentAsync(QString path, QString title) override;
     Task<std::optional<FileInfo>> SelectFileAsync(std::optional<QString> formatCategory, QString actionText) override;
+    Task<std::optional<FileInfo>> PickFromGalleryAsync(PickerStartLocation pickerStartLocation) override;
     MemoryConsumption GetMemoryConsumption() override;
     void CloseApplication() override;
 
@@ -46,6 +49,7 @@ private:
     void TellHost(std::function<void(IPlatformHost&)> call) const;
     /// Opens the address with its application; when none takes it, logs that and tells the user.
     Task<> OpenOrTellAsync(QUrl uri);
+    Task<std::optional<FileInfo>> PickAsync(FilePickerOptions options);
 
     const std::shared_ptr<ILauncher> launcher_;
     const std::shared_ptr<IDevicePermissions> permissions_;

@@ -58,6 +58,7 @@ Q_DECLARE_METATYPE(Korvid::PortalFilters)
 namespace Korvid {
 namespace {
 
+/// One filter of the extensions; with "*" among them another for any file, first when "*" comes first.
 PortalFilters FiltersOf(const QStringList& fileTypes) {
     PortalFilter filter;
     for (const QString& type : fileTypes)
@@ -69,7 +70,11 @@ PortalFilters FiltersOf(const QStringList& fileTypes) {
     for (const auto& pattern : filter.Patterns)
         names.append(pattern.second);
     filter.Name = names.join(u", "_s);
-    return {filter};
+    const qsizetype any = fileTypes.indexOf(u"*"_s);
+    if (any < 0)
+        return {filter};
+    const PortalFilter anyFile{.Name = u"*"_s, .Patterns = {{0, u"*"_s}}};
+    return any == 0 ? PortalFilters{anyFile, filter} : PortalFilters{filter, anyFile};
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigationView.h"
+#include "support/telemetry/QuietTelemetryManager.h"
 #include "support/time/ManualClock.h"
 
 #include <QTemporaryDir>
@@ -119,6 +120,30 @@ public:
     bool FailNextShow = false;
 };
 
+/// Writes when each stopwatch starts and when it is handed in, which is when it records its time.
+class WatchLog final : public QuietTelemetryManager {
+public:
+    std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString& eventName) override {
+        return std::make_unique<Watch>(eventName, Entries);
+    }
+
+    std::shared_ptr<QStringList> Entries = std::make_shared<QStringList>();
+
+private:
+    class Watch final : public ITelemetryAnalyticsWatch {
+    public:
+        Watch(QString name, std::shared_ptr<QStringList> entries)
+            : name_(std::move(name)), entries_(std::move(entries)) {}
+        ~Watch() override { entries_->append(u"end "_s + name_); }
+        void Start() override { entries_->append(u"start "_s + name_); }
+        void Lap(const QString&) override {}
+
+    private:
+        const QString name_;
+        const std::shared_ptr<QStringList> entries_;
+    };
+};
+
 struct TestOverlay final : IOverlay {
     std::shared_ptr<ObservableObject> View() override { return nullptr; }
     bool AlwaysOnTop() const override { return false; }
@@ -163,7 +188,8 @@ protected:
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<PreserveViewStateService> preserved = std::make_shared<PreserveViewStateService>(
         std::make_shared<SignOutSource>(), std::make_shared<FileManager>(folder.path()), clock);
-    std::shared_ptr<NavigationManager> navigation = std::make_shared<NavigationManager>(preserved);
+    std::shared_ptr<WatchLog> telemetry = std::make_shared<WatchLog>();
+    std::shared_ptr<NavigationManager> navigation = std::make_shared<NavigationManager>(preserved, nullptr, telemetry);
     std::shared_ptr<FakeShell> shell = std::make_shared<FakeShell>();
     std::shared_ptr<PageProvider> provider = std::make_shared<PageProvider>();
     QStringList Changes;
@@ -405,6 +431,27 @@ TEST_F(NavigationManagerTest, AFailedNavigationLeavesTheStackAndReachesTheCaller
     const auto native = std::make_shared<FakeNavigationView>(u"native"_s);
     Await(navigation->NavigateToAsync(NativePageNavigationUri::Create(native)));
     EXPECT_EQ(navigation->GetCurrentNavigationStackEntry()->View(), native);
+}
+
+TEST_F(NavigationManagerTest, TimesEachNavigationUntilItHasFinished) {
+    Open({u"Orders"_s});
+    subscriptions += navigation->NavigationFinished.Subscribe([this] { telemetry->Entries->append(u"finished"_s); });
+    const auto taken = [this] { return std::exchange(*telemetry->Entries, {}); };
+    taken();
+    const QStringList timed{"start Loading Time NavigationUri", "end Loading Time NavigationUri", "finished"};
+
+    Await(navigation->NavigateToAsync(Page(u"Detail"_s)));
+    EXPECT_EQ(taken(), timed);
+    // The same page with other parameters.
+    Await(navigation->NavigateToAsync(Page(u"Detail"_s, {{"mode", "edit"}})));
+    EXPECT_EQ(taken(), timed);
+    provider->Fail(u"Broken"_s, std::make_exception_ptr(IOException(u"no page"_s)));
+    EXPECT_THROWS(Await(navigation->NavigateToAsync(Page(u"Broken"_s))), IOException, "no page");
+    EXPECT_EQ(taken(), timed);
+
+    // Going back is no navigation to a page.
+    EXPECT_EQ(Await(navigation->GoBackAsync(false, true)), GoBackResult::Success);
+    EXPECT_EQ(*telemetry->Entries, QStringList{"finished"});
 }
 
 TEST_F(NavigationManagerTest, ShowsAPageWithTheStateItHadBefore) {

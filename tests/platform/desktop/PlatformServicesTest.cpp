@@ -9,6 +9,8 @@
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 
+#include <QStandardPaths>
+
 namespace Korvid {
 namespace {
 
@@ -223,6 +225,32 @@ TEST_F(PlatformServicesTest, PicksAFileOfACategory) {
     EXPECT_THAT(GetFilePickerFileTypes("3"), ElementsAre(".pdf"));
     EXPECT_THAT(GetFilePickerFileTypes("9"), ElementsAre("*"));
     EXPECT_EQ(GetFilePickerFileTypes("whatever"), GetFilePickerFileTypes("Images"));
+}
+
+TEST_F(PlatformServicesTest, PicksAnyFileStartingInTheUsersFolderForAKind) {
+    const struct {
+        PickerStartLocation Location;
+        QStandardPaths::StandardLocation Folder;
+        QStringList Types;
+    } cases[] = {
+        {PickerStartLocation::Images, QStandardPaths::PicturesLocation, {"*", ".gif", ".png", ".bmp", ".jpg", ".jpeg"}},
+        {PickerStartLocation::Videos, QStandardPaths::MoviesLocation, {"*", ".mov", ".wmv", ".avi", ".mp4"}},
+        {PickerStartLocation::Documents, QStandardPaths::DocumentsLocation, {"*"}},
+        {PickerStartLocation::None, QStandardPaths::DesktopLocation, {"*"}},
+        {PickerStartLocation(7), QStandardPaths::DesktopLocation, {"*"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int(each.Location));
+        EXPECT_EQ(Await(services.PickFromGalleryAsync(each.Location)), std::nullopt);
+        EXPECT_EQ(desktop->Picker.StartFolder, QStandardPaths::writableLocation(each.Folder));
+        EXPECT_EQ(desktop->Picker.FileTypeFilter, each.Types);
+        EXPECT_EQ(desktop->Picker.CommitButtonText, "");
+    }
+
+    desktop->Answer = QUrl::fromLocalFile(folder("photo.jpg"));
+    IPickerService& picker = services;
+    EXPECT_EQ(Await(Executor::Pool()->RunAsync([&] { return picker.PickFromGalleryAsync(); })),
+              FileInfo(folder("photo.jpg")));
 }
 
 TEST_F(PlatformServicesTest, GraphsTheRecentMemorySamples) {

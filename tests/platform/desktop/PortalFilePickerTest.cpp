@@ -41,6 +41,33 @@ public Q_SLOTS:
     }
 };
 
+/// The filters of a request: each one's name and its patterns.
+QList<QPair<QString, QStringList>> FiltersOf(const QVariantMap& options) {
+    const QDBusArgument argument = options.value("filters").value<QDBusArgument>();
+    QList<QPair<QString, QStringList>> filters;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QPair<QString, QStringList> filter;
+        argument.beginStructure();
+        argument >> filter.first;
+        argument.beginArray();
+        while (!argument.atEnd()) {
+            uint kind = 1;
+            QString pattern;
+            argument.beginStructure();
+            argument >> kind >> pattern;
+            argument.endStructure();
+            EXPECT_EQ(kind, 0u);
+            filter.second.append(pattern);
+        }
+        argument.endArray();
+        argument.endStructure();
+        filters.append(filter);
+    }
+    argument.endArray();
+    return filters;
+}
+
 class FilePicking : public testing::Test {
 protected:
     FilePicking() { bus_.Offer("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", chooser_); }
@@ -62,6 +89,16 @@ TEST_F(FilePicking, AsksTheDesktopsDialogForOneFileOfTheGivenTypes) {
     EXPECT_EQ(chooser_.Options.value("multiple"), false);
     EXPECT_EQ(chooser_.Options.value("current_folder").toByteArray(), QByteArray("/home/tech\0", 11));
     EXPECT_EQ(chooser_.Options.value("filters").value<QDBusArgument>().currentSignature(), "a(sa(us))");
+    using Filters = QList<QPair<QString, QStringList>>;
+    EXPECT_EQ(FiltersOf(chooser_.Options), (Filters{{"*.pdf, *.txt", {"*.pdf", "*.txt"}}}));
+}
+
+TEST_F(FilePicking, AnyFileAmongTheTypesAddsAFilterForItInItsPlace) {
+    using Filters = QList<QPair<QString, QStringList>>;
+    Await(picker_.PickFileAsync({.FileTypeFilter = {"*", ".gif", ".png"}}, {}));
+    EXPECT_EQ(FiltersOf(chooser_.Options), (Filters{{"*", {"*"}}, {"*.gif, *.png", {"*.gif", "*.png"}}}));
+    Await(picker_.PickFileAsync({.FileTypeFilter = {".gif", "*"}}, {}));
+    EXPECT_EQ(FiltersOf(chooser_.Options), (Filters{{"*.gif", {"*.gif"}}, {"*", {"*"}}}));
 }
 
 TEST_F(FilePicking, ACancelledDialogAnswersNothingAndAnyFileTypeNeedsNoFilter) {
