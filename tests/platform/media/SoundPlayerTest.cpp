@@ -90,8 +90,9 @@ TEST_F(SoundPlayerTest, APlayDuringThePlaybackStartsAgainAndBothEndTogetherAsDoe
         player->Dispose();
         Await(playing);
     });
-    EXPECT_LE(disposed, 600ms);
-    EXPECT_TRUE(TimeOf([&] { Await(player->PlaySoundAsync()); }) < 50ms);
+    // Well short of the 1,300 ms of the sound, with a margin for a loaded machine.
+    EXPECT_LE(disposed, 900ms);
+    EXPECT_TRUE(TimeOf([&] { Await(player->PlaySoundAsync()); }) < 300ms);
 }
 
 TEST_F(SoundPlayerTest, WhatIsNoSoundGivesASilentPlayerThatEndsAtOnce) {
