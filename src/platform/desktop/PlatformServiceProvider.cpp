@@ -41,6 +41,18 @@ QString SaveDraft(const MailDraft& draft, const QString& folder) {
     return path;
 }
 
+/// What the user reads when no application took the address: what could not be done, by the address's kind.
+QString NotOpenedText(const QUrl& uri) {
+    const QString scheme = uri.scheme().toLower();
+    if (scheme == u"tel")
+        return Texts::General(u"Launch_CallFailed"_s);
+    if (scheme == u"geo")
+        return Texts::General(u"Launch_RouteFailed"_s);
+    if (scheme == u"mailto" || scheme == u"sms")
+        return Texts::General(u"Launch_MessageFailed"_s);
+    return Texts::General(u"Launch_AddressFailed"_s);
+}
+
 MemoryConsumption MeasureMemory() {
     QFile pages(u"/proc/self/statm"_s);
     const qint64 residentPages = pages.open(QIODevice::ReadOnly) ? pages.readAll().split(' ').value(1).toLongLong() : 0;
@@ -90,7 +102,7 @@ bool PlatformServiceProvider::ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const
 
 Task<> PlatformServiceProvider::NavigateToAsync(QUrl address) {
     TellHost([](IPlatformHost& host) { host.TrackExternalApp(u"Map"_s); });
-    return OpenOrLogAsync(std::move(address));
+    return OpenOrTellAsync(std::move(address));
 }
 
 Task<> PlatformServiceProvider::LaunchAsync(QString, QString) {
@@ -129,7 +141,7 @@ Task<> PlatformServiceProvider::CallPhoneAsync(QString number) {
     QUrl uri;
     uri.setScheme(u"tel"_s);
     uri.setPath(number); // As a path, so that the "#" of a service code starts no fragment.
-    return OpenOrLogAsync(uri);
+    return OpenOrTellAsync(uri);
 }
 
 Task<> PlatformServiceProvider::SendEmailAsync(MailDraft draft) {
@@ -189,13 +201,15 @@ void PlatformServiceProvider::CloseApplication() {
     Executor::Ui()->Post([] { QCoreApplication::exit(); });
 }
 
-Task<> PlatformServiceProvider::OpenOrLogAsync(QUrl uri) {
+Task<> PlatformServiceProvider::OpenOrTellAsync(QUrl uri) {
     try {
-        if (!co_await launcher_->OpenAsync(uri))
-            Log::LogWarn("No application opens '{}:' addresses.", uri.scheme());
+        if (co_await launcher_->OpenAsync(uri))
+            co_return;
+        Log::LogWarn("No application opens '{}:' addresses.", uri.scheme());
     } catch (const IOException&) {
         Log::LogErrorException(std::current_exception());
     }
+    TellHost([text = NotOpenedText(uri)](IPlatformHost& host) { host.ShowSnackbar(text); });
 }
 
 } // namespace Korvid

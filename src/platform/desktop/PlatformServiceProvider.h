@@ -44,7 +44,9 @@ private:
     auto AskHostAsync(Function function) const;
     /// The same for a call that may be left out.
     void TellHost(std::function<void(IPlatformHost&)> call) const;
-    Task<> OpenOrLogAsync(QUrl uri);
+    /// Hands the address to its application; when none takes it or it fails to start, logs that and tells the user
+    /// what could not be done. Never fails for that.
+    Task<> OpenOrTellAsync(QUrl uri);
 
     const std::shared_ptr<ILauncher> launcher_;
     const std::shared_ptr<IDevicePermissions> permissions_;

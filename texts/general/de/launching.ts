@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="de">
+<context>
+    <message id="Launch_CallFailed"><translation>Der Anruf konnte nicht gestartet werden.</translation></message>
+    <message id="Launch_RouteFailed"><translation>Die Route konnte nicht auf einer Karte angezeigt werden.</translation></message>
+    <message id="Launch_MessageFailed"><translation>Die Nachricht konnte nicht erstellt werden.</translation></message>
+    <message id="Launch_AddressFailed"><translation>Die Adresse konnte nicht geöffnet werden.</translation></message>
+</context>
+</TS>
