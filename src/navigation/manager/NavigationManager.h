@@ -60,6 +60,10 @@ public:
     std::chrono::milliseconds TimeoutTillRejection() const { return timeoutTillRejection_; }
 
     static void UpdatePageWithNewNavigationParameters(const NavigationStackEntry& entry, const NavigationUri& uri);
+    /// An error page on show takes the texts of the next failure, so its entry takes that failure's target: what is
+    /// read of the entry later, such as the pages a module opens again, then shows what the user saw. False for any
+    /// other page, which keeps its target.
+    bool AdoptShownFailure(NavigationStackEntry& entry, const NavigationUri& uri);
 
 private:
     enum class Show { Deeper, AsRoot };
