@@ -260,6 +260,16 @@ void NavigationManager::UpdatePageWithNewNavigationParameters(const NavigationSt
     entry.View()->SetNavigationParameter(uri);
 }
 
+bool NavigationManager::AdoptShownFailure(NavigationStackEntry& entry, const NavigationUri& uri) {
+    if (uri.Action() != NavigationPageType::ErrorPage)
+        return false;
+    // Two failures can read alike and differ only in the error attached, so the target is taken whatever its text.
+    const NavigationUri old = entry.NavigationUri();
+    entry.SetNavigationUri(uri);
+    NavigationEntryChanged.Raise({ChangeType::Update, old, uri});
+    return true;
+}
+
 Task<AsyncLockGuard> NavigationManager::LockAsync() {
     CancellationSource limit;
     limit.CancelAfter(timeoutTillRejection_);
@@ -310,8 +320,10 @@ Task<> NavigationManager::NavigateUnderLockAsync(NavigationUri target, Show show
     if (const auto current = CurrentEntry();
         current && NavigationUtils::HasSameIdentity(current->NavigationUri(), target)) {
         UpdatePageWithNewNavigationParameters(*current, target);
-        // The module must not open the pages that were just removed above this one when it is shown again.
-        if (removed > 0)
+        const bool adopted = AdoptShownFailure(*current, target);
+        // The module must not open the pages that were just removed above this one when it is shown again, nor the
+        // failure that the error page no longer shows.
+        if (removed > 0 || adopted)
             failure = co_await ErrorOf(StoreViewStateAsync(current, moduleId.isEmpty() ? CurrentModuleId() : moduleId));
     } else {
         if (const auto saved = preserveViewService_->RestoreViewState(NavigationUtils::GetIdentity(target)))

@@ -88,6 +88,10 @@ private:
                               std::shared_ptr<std::shared_ptr<INavigationView>> createdView, Show show,
                               int removedPages, QString moduleId);
     Task<> RestorePagesAsync(QList<NavigationUri> pages);
+    /// An error page on show takes the texts of the next failure, so its entry takes that failure's target: what is
+    /// read of the entry later, such as the pages a module opens again, then shows what the user saw. False for any
+    /// other page, which keeps its target.
+    bool AdoptShownFailure(NavigationStackEntry& entry, const NavigationUri& uri);
     /// Under the lock: removes the top page. False when none could be removed.
     Task<bool> GoBackUnderLockAsync(bool doCloseMinimizableView, NotifyShown notifyShown);
     Task<bool> RemoveTopPageAsync(std::shared_ptr<INavigationMainComponent> shell, bool doCloseMinimizableView,

@@ -30,7 +30,8 @@ public:
     virtual std::shared_ptr<IDevicePermissions> Permissions() const = 0;
     virtual bool ScreenSizeIsMoreThan600DpOrDeviceIsDesktop() const = 0;
 
-    /// Opens an address or a "geo:" location with its application. A failure is logged and shown in a snackbar.
+    /// Opens an address or a "geo:" location with its application. When none takes it, or it does not start, the user
+    /// reads what could not be done (a call, a route, a message or an address) and the task still succeeds.
     virtual Task<> NavigateToAsync(QUrl address) = 0;
     /// Never supported: the application starts no programs by name.
     virtual Task<> LaunchAsync(QString program, QString arguments) = 0;
@@ -43,6 +44,7 @@ public:
     virtual Task<> BringToFrontAsync() = 0;
     /// Whether the address is for the telephone, messaging, mail or map application.
     virtual bool IsSpecialUrlScheme(const QUrl& uri) const = 0;
+    /// Dials with the telephone application; a failure is told as `NavigateToAsync` tells it.
     virtual Task<> CallPhoneAsync(QString number) = 0;
     /// Opens the draft in the mail application. A failure is shown to the user and does not fail the task.
     virtual Task<> SendEmailAsync(MailDraft draft) = 0;

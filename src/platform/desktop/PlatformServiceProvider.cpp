@@ -41,6 +41,18 @@ QString SaveDraft(const MailDraft& draft, const QString& folder) {
     return path;
 }
 
+/// What the user reads when no application took the address: what could not be done, by the address's kind.
+QString NotOpenedText(const QUrl& uri) {
+    const QString scheme = uri.scheme().toLower();
+    if (scheme == u"tel")
+        return Texts::General(u"Launch_CallFailed"_s);
+    if (scheme == u"geo")
+        return Texts::General(u"Launch_RouteFailed"_s);
+    if (scheme == u"mailto" || scheme == u"sms")
+        return Texts::General(u"Launch_MessageFailed"_s);
+    return Texts::General(u"Launch_AddressFailed"_s);
+}
+
 MemoryConsumption MeasureMemory() {
     QFile pages(u"/proc/self/statm"_s);
     const qint64 residentPages = pages.open(QIODevice::ReadOnly) ? pages.readAll().split(' ').value(1).toLongLong() : 0;
@@ -204,8 +216,7 @@ Task<> PlatformServiceProvider::OpenOrTellAsync(QUrl uri) {
     } catch (const IOException&) {
         Log::LogErrorException(std::current_exception());
     }
-    // The user tapped to call, route or open, and would otherwise wait for an application that never comes.
-    TellHost([](IPlatformHost& host) { host.ShowSnackbar(Texts::General("OpenAddress_NoApplication")); });
+    TellHost([text = NotOpenedText(uri)](IPlatformHost& host) { host.ShowSnackbar(text); });
 }
 
 } // namespace Korvid

@@ -47,7 +47,8 @@ private:
     auto AskHostAsync(Function function) const;
     /// The same for a call that may be left out.
     void TellHost(std::function<void(IPlatformHost&)> call) const;
-    /// Opens the address with its application; when none takes it, logs that and tells the user.
+    /// Hands the address to its application; when none takes it or it fails to start, logs that and tells the user
+    /// what could not be done. Never fails for that.
     Task<> OpenOrTellAsync(QUrl uri);
     Task<std::optional<FileInfo>> PickAsync(FilePickerOptions options);
 

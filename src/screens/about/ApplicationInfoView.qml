@@ -164,4 +164,13 @@ Rectangle {
             }
         }
     }
+
+    // Such as that no application opens a link of the page.
+    SnackbarView {
+        objectName: "appInfoSnackbar"
+        x: Device.SafeInsets.left
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        y: root.height - height - Device.SafeInsets.bottom
+        viewModel: root.viewModel.Snackbar.Current
+    }
 }

@@ -6,12 +6,14 @@
 #include "screens/about/items/InfoItemAdapters.h"
 #include "screens/about/items/InfoItemOwner.h"
 #include "screens/html_viewer/IHtmlViewerDialogProvider.h"
+#include "ui/controls/snackbar/SnackbarContainer.h"
 
 namespace Korvid {
 
 /// The information page: the product's copyright and version, the versions and items of every details provider as
-/// they were when the page opened, and the ways to the privacy policy and the library credits. UI thread.
-class ApplicationInfoViewModel final : public ObservableObject, public InfoItemOwner {
+/// they were when the page opened, and the ways to the privacy policy and the library credits. Its snackbar says when
+/// no application opens a link. UI thread.
+class ApplicationInfoViewModel final : public ObservableObject, public InfoItemOwner, public ISnackbarContainerView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -26,12 +28,17 @@ class ApplicationInfoViewModel final : public ObservableObject, public InfoItemO
     COMMAND(OpenPrivacyPolicyCommand,
             htmlViewer_->ShowHtmlViewerDialogAsync(PrivacyPolicy(), Texts::General(u"PrivacyPolicy_Caption"_s)))
     COMMAND(OpenThirdPartyLibrariesCommand, libraries_->ShowThirdPartyLibrariesDialogAsync())
+    STORED_OBJECT(SnackbarContainer, Snackbar, Make<SnackbarContainer>())
 
 public:
     /// Reads every provider once. Throws ArgumentException for an item that no adapter shows.
     ApplicationInfoViewModel(std::shared_ptr<IHtmlViewerDialogProvider> htmlViewer,
                              std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>> providers,
                              std::shared_ptr<IThirdPartyLibrariesDialogProvider> libraries);
+
+    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
+        Snackbar()->PrepareSnackbar(std::move(snackbar));
+    }
 
 private:
     const std::shared_ptr<IHtmlViewerDialogProvider> htmlViewer_;

@@ -36,4 +36,13 @@ Rectangle {
             request.handled = root.viewModel.shouldOverrideUrlLoading(request.uri);
         }
     }
+
+    // Such as that no application opens a telephone or mail link of the text.
+    SnackbarView {
+        objectName: "htmlViewerSnackbar"
+        x: Device.SafeInsets.left
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        y: root.height - height - Device.SafeInsets.bottom
+        viewModel: root.viewModel.Snackbar.Current
+    }
 }

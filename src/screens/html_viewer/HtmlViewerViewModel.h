@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/web/WebViewSource.h"
 
 #include <QUrl>
@@ -9,8 +10,9 @@
 
 namespace Korvid {
 
-/// One piece of HTML under a caption, with the application's style sheet and a viewport in its head. UI thread.
-class HtmlViewerViewModel final : public ObservableObject {
+/// One piece of HTML under a caption, with the application's style sheet and a viewport in its head, and a snackbar
+/// at its foot. UI thread.
+class HtmlViewerViewModel final : public ObservableObject, public ISnackbarContainerView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -20,6 +22,7 @@ class HtmlViewerViewModel final : public ObservableObject {
     DERIVED_PROPERTY(Korvid::WebViewSource, Source, WebViewSource::FromHtml(content_))
     /// Shown above a modal page, whose close button then pops it rather than going back in the navigation.
     DERIVED_PROPERTY(bool, IsNativeNavigation, isNativeNavigation_)
+    STORED_OBJECT(SnackbarContainer, Snackbar, Make<SnackbarContainer>())
 
 public:
     static constexpr auto HeadPlaceholder = "#htmlHeadContent#";
@@ -28,6 +31,10 @@ public:
 
     /// Whether the view must leave the address alone: telephone, message, mail and map links go to the desktop.
     Q_INVOKABLE bool shouldOverrideUrlLoading(const QUrl& uri) const;
+
+    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
+        Snackbar()->PrepareSnackbar(std::move(snackbar));
+    }
 
     /// The style sheet and viewport that go into a text's head, as the theme was when the first viewer opened.
     static const QString& HtmlHead();

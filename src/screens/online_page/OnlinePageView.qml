@@ -60,6 +60,16 @@ Rectangle {
         model: root.viewModel
     }
 
+    // Such as that no application opens a telephone or mail link of the page.
+    SnackbarView {
+        objectName: "onlinePageSnackbar"
+        z: 1
+        x: Device.SafeInsets.left
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        y: toolbar.y - height
+        viewModel: root.viewModel.Snackbar.Current
+    }
+
     Rectangle {
         id: toolbar
 

@@ -6,6 +6,7 @@
 #include "navigation/scanner/ScannerTypes.h"
 #include "navigation/signature/Signature.h"
 #include "screens/online_page/error/OnlinePageErrorViewModel.h"
+#include "ui/controls/snackbar/SnackbarContainer.h"
 
 #include <QUrl>
 
@@ -22,8 +23,9 @@ class IPlatformServices;
 class ISignaturePadProvider;
 
 /// One web page of the backend inside the application: its address, title, progress, history buttons and error, and
-/// the decision for each address the web view is about to load. Belongs to the UI thread.
-class OnlinePageViewModel final : public ObservableObject {
+/// the decision for each address the web view is about to load, and a snackbar above its toolbar. Belongs to the UI
+/// thread.
+class OnlinePageViewModel final : public ObservableObject, public ISnackbarContainerView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -38,6 +40,7 @@ class OnlinePageViewModel final : public ObservableObject {
     DERIVED_PROPERTY(bool, IsErrorVisible, ErrorViewModel() != nullptr)
     /// Null while the page shows no error.
     STORED_OBJECT(OnlinePageErrorViewModel, ErrorViewModel)
+    STORED_OBJECT(SnackbarContainer, Snackbar, Make<SnackbarContainer>())
     DERIVED_PROPERTY(QString, WebViewCustomJavaScript, customJavaScript_)
     COMMAND(OpenInExternalBrowser, OpenInExternalBrowserAsync())
     COMMAND(Reload, ReloadPage())
@@ -79,6 +82,10 @@ public:
     /// Nothing when the user cancelled; no formats allow every one.
     Task<std::optional<Barcode>> ScanBarcodeAsync(std::optional<QList<CodeFormat>> allowedFormats);
     Task<std::optional<Signature>> OpenSignaturePadAsync(QString title, QString name);
+
+    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
+        Snackbar()->PrepareSnackbar(std::move(snackbar));
+    }
 
 private:
     void HideError();

@@ -362,6 +362,30 @@ TEST_F(NavigationManagerTest, AModuleOpensAgainOnlyThePagesThatWereLeftOpen) {
     EXPECT_EQ(Stack(), (QStringList{"Detail", "Orders"}));
 }
 
+TEST_F(NavigationManagerTest, AnErrorPageOnShowHoldsTheFailureItShowsAndAModuleOpensItSoAgain) {
+    const auto failure = [](const QString& message) {
+        NavigationUriBuilder builder(NavigationPageType::ErrorPage);
+        NavigationUriCustomizingError::SetException(builder, std::make_exception_ptr(Exception(message)));
+        return builder.Create();
+    };
+    const auto errorOf = [](const NavigationUri& uri) {
+        return MessageOf(NavigationUriCustomizingError::GetException(uri));
+    };
+    shell->MenuEntry = u"orders"_s;
+    Open({u"Orders"_s});
+    Await(navigation->NavigateToAsync(failure(u"No order 4711"_s)));
+    Await(navigation->NavigateToAsync(failure(u"No order 4712"_s)));
+    EXPECT_EQ(Stack(), (QStringList{"ErrorPage", "Orders"}));
+    EXPECT_EQ(provider->Views[u"ErrorPage"_s]->Parameters.size(), 1) << "the page on show takes the second failure";
+    EXPECT_EQ(errorOf(*navigation->GetCurrentNavigationUri()), "No order 4712");
+    EXPECT_EQ(Changes, (QStringList{"navigate ErrorPage", "update ErrorPage"}));
+
+    Await(navigation->NavigateToRootAsync(Page(u"Dashboard"_s), u"dashboard"_s, true));
+    Await(navigation->NavigateToRootAsync(Page(u"Ignored"_s), u"orders"_s, true));
+    EXPECT_EQ(Stack(), (QStringList{"ErrorPage", "Orders"}));
+    EXPECT_EQ(errorOf(provider->Requests.last()), "No order 4712");
+}
+
 TEST_F(NavigationManagerTest, AModuleWhoseRootIsRejectedRestoresNoPages) {
     shell->MenuEntry = u"orders"_s;
     Open({u"Orders"_s, u"Detail"_s});

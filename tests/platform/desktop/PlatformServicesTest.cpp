@@ -20,6 +20,8 @@ using testing::IsEmpty;
 struct Desktop final : ILauncher, IPlatformHost {
     Task<bool> OpenAsync(QUrl uri) override {
         Opened.append(uri.toString(QUrl::FullyEncoded));
+        if (OpenFailure)
+            std::rethrow_exception(OpenFailure);
         co_return HasApplication;
     }
 
@@ -49,7 +51,7 @@ struct Desktop final : ILauncher, IPlatformHost {
     bool HasApplication = true;
     std::optional<QUrl> Answer;
     std::optional<ShareTarget> Choice;
-    std::exception_ptr ShareFailure;
+    std::exception_ptr ShareFailure, OpenFailure;
     QStringList ShareDialogs, Shared;
     QStringList Opened, Snackbars, Tracked;
     FilePickerOptions Picker;
@@ -79,16 +81,33 @@ TEST_F(PlatformServicesTest, HandsAddressesToTheDesktop) {
     EXPECT_THAT(desktop->Tracked, ElementsAre("Map", "Phone"));
     EXPECT_TRUE(services.IsSpecialUrlScheme(QUrl("MAILTO:a@b.c")));
     EXPECT_FALSE(services.IsSpecialUrlScheme(QUrl("https://tel")));
+    EXPECT_THAT(desktop->Snackbars, IsEmpty());
 }
 
-TEST_F(PlatformServicesTest, AnAddressThatNoApplicationTakesIsShownToTheUser) {
-    desktop->HasApplication = false;
-    Await(services.NavigateToAsync(QUrl("geo:0,0?q=Main%20St")));
-    Await(services.CallPhoneAsync("+49 89 21"));
-    WaitUntil([&] { return desktop->Snackbars.size() == 2; });
-    EXPECT_THAT(desktop->Snackbars, testing::Each(testing::Eq("No application on this computer could open this.")));
+TEST_F(PlatformServicesTest, AnAddressThatNoApplicationOpensIsToldToTheUserAndTheTaskStillSucceeds) {
+    const struct {
+        std::function<Task<>()> Open;
+        const char* Shown;
+    } cases[] = {
+        {[&] { return services.CallPhoneAsync("+49 89 21"); }, "The call could not be started."},
+        {[&] { return services.NavigateToAsync(QUrl("geo:0,0?q=Main%20St")); },
+         "The route could not be shown on a map."},
+        {[&] { return services.NavigateToAsync(QUrl("mailto:ada@pump.example")); },
+         "The message could not be created."},
+        {[&] { return services.NavigateToAsync(QUrl("https://host/manual")); }, "The address could not be opened."},
+    };
+    const std::exception_ptr failures[] = {nullptr, std::make_exception_ptr(IOException("The handler crashed"))};
+    for (const std::exception_ptr& failure : failures) {
+        desktop->HasApplication = false;
+        desktop->OpenFailure = failure;
+        for (const auto& [open, shown] : cases) {
+            Await(open());
+            WaitUntil([&] { return !desktop->Snackbars.isEmpty(); });
+            EXPECT_EQ(desktop->Snackbars.takeFirst(), shown);
+        }
+    }
     EXPECT_TRUE(log.Contains(LogLevel::Warn, "No application opens 'geo:' addresses."));
-    EXPECT_TRUE(log.Contains(LogLevel::Warn, "No application opens 'tel:' addresses."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The handler crashed"));
 }
 
 TEST_F(PlatformServicesTest, SharesAFileTheWayTheUserChooses) {

@@ -15,6 +15,7 @@
 #include "support/attachments/AttachmentStubs.h"
 #include "support/core/ExpectThrows.h"
 #include "support/http/StubHttpServer.h"
+#include "ui/services/views/SnackbarPlacement.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/web/HybridWebView.h"
 
@@ -198,6 +199,27 @@ TEST_F(AboutPageTest, AWebLinkInAnHtmlTextLoadsInsideTheViewer) {
     EXPECT_EQ(server.Requests.size(), 1);
     EXPECT_TRUE(launcher->Opened.isEmpty());
     EXPECT_TRUE(window.IsShown("HtmlViewer"));
+}
+
+// What the desktop says of a link that no application opens stands at the foot of the page of the link.
+TEST_F(AboutPageTest, TheAboutPageTheCreditsAndTheViewerShowASnackbar) {
+    const QString text = u"The address could not be opened."_s;
+    const auto showOn = [&](const char* page) {
+        const auto modal = Service::NavigationHelper.IsSet() ? Service::NavigationHelper->CurrentPage() : nullptr;
+        Detach(ShowSnackbarOnPagesAsync(modal, navigation, text, false, nullptr));
+        WaitUntil([&] { return window.Property(window.Find("Snackbar", window.Find(page)), "scale") == 1; });
+        EXPECT_EQ(window.TextOf(window.Find("singleMessage.text", window.Find(page))), text) << page;
+        EXPECT_LE(window.BoundsOf(window.Find("Snackbar", window.Find(page))).bottom(), window.BoundsOf(page).bottom());
+    };
+    OpenAbout();
+    showOn("AppInfo");
+    window.Click("open3rdPartyLibraries");
+    WaitUntil([&] { return window.IsShown("SQLite"); });
+    showOn("ThirdPartyLibraries");
+    window.SaveInBothThemes(u"about/credits-snackbar"_s);
+    window.Click(window.Find("licence", window.Find("SQLite")));
+    WaitUntil([&] { return window.IsShown("HtmlViewer"); });
+    showOn("HtmlViewer");
 }
 
 TEST_F(AboutPageTest, TheCreditsNameTheShippedLibrariesAndOpenTheirPagesAndLicences) {

@@ -8,6 +8,7 @@
 #include "support/services/ScopedService.h"
 #include "support/ui/WaitUntilPainted.h"
 #include "support/ui/WindowForm.h"
+#include "ui/services/views/SnackbarPlacement.h"
 #include "ui/web/HybridWebView.h"
 #include "ui/web/html/WebUtils.h"
 
@@ -123,6 +124,16 @@ TEST_P(OnlinePageWindowTest, BackAndForwardFollowThePagesHistoryAndTheHeaderTheP
 
     window.Click("footer.forward");
     WaitForTitle(u"Second"_s);
+}
+
+// Such as that no application opens a telephone link of the page.
+TEST_P(OnlinePageWindowTest, ASnackbarStandsAboveTheToolbar) {
+    Open(u"bridge"_s);
+    Detach(ShowSnackbarOnPagesAsync(nullptr, navigation, u"The call could not be started."_s, false, nullptr));
+    WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
+    EXPECT_EQ(window.TextOf("singleMessage.text"), "The call could not be started.");
+    EXPECT_LE(window.BoundsOf("Snackbar").bottom(), window.BoundsOf("toolbar").top());
+    window.SaveInBothThemes(u"online_page/snackbar-"_s + GetParam().Name);
 }
 
 TEST_P(OnlinePageWindowTest, ReloadLoadsThePageAgainAndItsScriptFindsTheHostAgain) {

@@ -1,16 +1,21 @@
 #include "foundation/culture/CultureService.h"
 #include "foundation/guid/GuidService.h"
 #include "foundation/launch/CommandLineArguments.h"
+#include "foundation/texts/Texts.h"
 #include "navigation/SignOutSource.h"
 #include "navigation/manager/NavigationManager.h"
+#include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/preserved/PreserveViewStateService.h"
 #include "packages/localization/CustomizingLocalizationService.h"
+#include "platform/desktop/PlatformServiceProvider.h"
 #include "platform/files/FileManager.h"
 #include "script_api/platform/CustomizingPlatformService.h"
 #include "script_api/views/CustomizingViewAndMenuServices.h"
 #include "support/core/TestPaths.h"
 #include "support/data/TestData.h"
+#include "support/desktop/FakeLauncher.h"
 #include "support/desktop/QuietPlatform.h"
+#include "support/desktop/SnackbarHost.h"
 #include "support/services/ScopedService.h"
 #include "support/time/ManualClock.h"
 #include "support/ui/TestWindow.h"
@@ -53,7 +58,9 @@ protected:
         preserved->NotifyApplicationInitialized(arguments, QDir());
         navigation->RegisterMainViewContentProvider(scriptViews);
         data.Js.Register(std::make_shared<CustomizingLocalizationService>(cultures));
-        data.Js.Register(std::make_shared<CustomizingPlatformService>(platform, nullptr, views,
+        launcher->HasApplication = false;
+        desktop->SetHost(desktopHost);
+        data.Js.Register(std::make_shared<CustomizingPlatformService>(desktop, nullptr, views,
                                                                       std::make_shared<FileManager>(folder.path()),
                                                                       CustomizingPlatformService::Options{}));
         data.Js.Register(scriptViews);
@@ -101,12 +108,16 @@ protected:
         window.Click(Button(id));
     }
 
-    /// The bar of the snackbar with this text once it has come in completely, on the page on top.
+    /// The bar of the snackbar with this text, with or without an action, once it has come in completely.
     QQuickItem* ShownSnackbar(const QString& text) {
         for (QQuickItem* bar : window.FindAll(u"Snackbar"_s)) {
-            const QQuickItem* label = window.Find(u"pairMessage.text"_s, bar);
-            if (label && label->property("text").toString() == text && bar->scale() == 1 && bar->opacity() == 1)
-                return bar;
+            if (bar->scale() != 1 || bar->opacity() != 1)
+                continue;
+            for (const QString& id : {u"pairMessage.text"_s, u"singleMessage.text"_s}) {
+                for (const QQuickItem* label : window.FindAll(id, bar))
+                    if (label->property("text").toString() == text)
+                        return bar;
+            }
         }
         return nullptr;
     }
@@ -132,6 +143,11 @@ protected:
     QTemporaryDir folder;
     TestData data;
     std::shared_ptr<QuietPlatform> platform = std::make_shared<QuietPlatform>();
+    /// The desktop of the platform module, on which no application opens any address.
+    std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
+    std::shared_ptr<SnackbarHost> desktopHost = std::make_shared<SnackbarHost>();
+    std::shared_ptr<PlatformServiceProvider> desktop =
+        std::make_shared<PlatformServiceProvider>(launcher, folder.filePath(u"temp"_s));
     std::shared_ptr<CultureService> cultures = std::make_shared<CultureService>();
     std::shared_ptr<PreserveViewStateService> preserved = std::make_shared<PreserveViewStateService>(
         std::make_shared<SignOutSource>(), std::make_shared<FileManager>(folder.path()),
@@ -184,6 +200,26 @@ TEST_P(PackageWindowTest, ASnackbarWithAnActionStandsOnAListADetailsAndAnEditPag
     UndoInSnackbar(u"Order 4711 is completed"_s, u"snackbar-completed"_s);
 }
 
+TEST_P(PackageWindowTest, ACallThatNoApplicationMakesIsToldInASnackbarAndTheScriptGoesOn) {
+    Press(u"call"_s);
+    WaitUntil([&] { return ShownSnackbar(u"The call could not be started."_s) != nullptr; });
+    window.SaveInBothThemes(u"package/snackbar-call-failed-"_s + GetParam().Name);
+    WaitUntil([&] { return data.Js.Eval(u"reached.called"_s) == Value(true); });
+    EXPECT_EQ(launcher->Opened.size(), 1);
+    EXPECT_FALSE(window.IsShown(u"errorPage"_s));
+}
+
+// The report that the error page sends says on closing, over the error page, that it went out.
+TEST_P(PackageWindowTest, ASnackbarStandsOnTheErrorPage) {
+    Press(u"throw"_s);
+    EXPECT_EQ(ErrorText(), "The pump is gone");
+    const QString sent = Texts::General(u"DiagnosticReportViewModel_SendLogAsync_Diagnostic_Data_sent_successfully"_s);
+    views->ShowSnackbar(sent);
+    WaitUntil([&] { return ShownSnackbar(sent) != nullptr; });
+    window.SaveInBothThemes(u"package/snackbar-error-page-"_s + GetParam().Name);
+    EXPECT_TRUE(window.IsShown(u"errorPage"_s));
+}
+
 TEST_P(PackageWindowTest, ASelectionDialogOfTextsOpensWhileDuplicatedIdsAreChecked) {
     EXPECT_TRUE(configuration->IsVerifyDuplicatedIdsSettingEnabled());
     Press(u"pick"_s);
@@ -210,6 +246,11 @@ TEST_P(PackageWindowTest, AThrownAndARejectedErrorReadAlikeAndTwoFailuresInARowS
     Press(u"failTwice"_s);
     WaitUntil([&] { return window.IsShown(u"errorPage"_s) && window.TextOf("errorPageCode").endsWith(": b"); });
     EXPECT_EQ(window.TextOf("errorPageCode"), "The options of a selection dialog have duplicated ids: b");
+    // The page's entry holds the failure that the page shows.
+    const auto shown = navigation->GetCurrentNavigationUri();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(MessageOf(NavigationUriCustomizingError::GetException(*shown)),
+              "The options of a selection dialog have duplicated ids: b");
 }
 
 TEST_P(PackageWindowTest, TheErrorPageInThePlaceOfAPushedPageLeadsBack) {

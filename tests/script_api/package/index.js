@@ -7,7 +7,7 @@ const platform = require("platform/v1");
 platform.setAppConfig({ verifyDuplicatedIds: true });
 
 // What the tests read back through the engine.
-var reached = { undone: 0, picked: undefined };
+var reached = { undone: 0, picked: undefined, called: false };
 
 function undoAction() {
     return { text: "Undo", actionAsync: async () => { reached.undone++; } };
@@ -25,6 +25,11 @@ function Orders() {
             button("remind", "Remind", async () => views.showSnackbar("Order 4711 is due", {}, undoAction())),
             button("pick", "Pick a part", async () => {
                 reached.picked = await views.showSelectionDialogAsync("Part", ["Pump", "Valve"], "Cancel");
+            }),
+            // On a desktop that has no telephone application.
+            button("call", "Call the office", async () => {
+                await platform.callPhoneNumberAsync("+49 30 1234");
+                reached.called = true;
             }),
             button("open", "Open order", () => views.showPageAsync(Order, { uid: "4711" })),
             button("openBroken", "Open a broken page", () => views.showPageAsync(Broken)),

@@ -5,6 +5,7 @@
 #include "script_api/UiThreadViewServices.h"
 #include "script_api/network/FakeBackendSignIn.h"
 #include "support/desktop/FakeLauncher.h"
+#include "support/desktop/SnackbarHost.h"
 #include "support/scripting/TestEngine.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "support/services/ScopedService.h"
@@ -20,8 +21,9 @@ namespace {
 class PlatformModule : public testing::Test {
 protected:
     PlatformModule() {
+        desktop->SetHost(host);
         js.Register(std::make_shared<CustomizingPlatformService>(
-            std::make_shared<PlatformServiceProvider>(launcher, temporary.path()),
+            desktop,
             std::make_shared<FakeBackendSignIn>(), std::make_shared<UiThreadViewServices>(),
             std::make_shared<FileManager>(Data()),
             CustomizingPlatformService::Options{.Version = u"3.2.1.0"_s,
@@ -43,6 +45,9 @@ protected:
 
     QTemporaryDir temporary;
     std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
+    std::shared_ptr<SnackbarHost> host = std::make_shared<SnackbarHost>();
+    std::shared_ptr<PlatformServiceProvider> desktop =
+        std::make_shared<PlatformServiceProvider>(launcher, temporary.filePath(u"temp"_s));
     QList<VersionInfo> versions;
     TestEngine js;
 };
@@ -53,6 +58,16 @@ TEST_F(PlatformModule, DialsTheDigitsAndNothingForANumberWithout) {
            u"await platform.callPhoneNumberAsync('abc');"
            u"await platform.callPhoneNumberAsync('123', {suppressNumber: 'yes'})"_s);
     EXPECT_EQ(Opened(), (QStringList{u"tel:%2331%23+4908912345"_s, u"tel:0711"_s}));
+}
+
+TEST_F(PlatformModule, ACallOrAPlaceThatNoApplicationTakesIsToldToTheUserAndStillResolves) {
+    launcher->HasApplication = false;
+    EXPECT_EQ(js.Eval(u"await platform.callPhoneNumberAsync('+49 30 1234')"_s), Value());
+    EXPECT_EQ(js.Eval(u"await platform.navigateToAddressAsync('Main Street 1')"_s), Value());
+
+    WaitUntil([&] { return host->Snackbars.size() == 2; });
+    EXPECT_EQ(host->Snackbars, (QStringList{u"The call could not be started."_s,
+                                            u"The route could not be shown on a map."_s}));
 }
 
 TEST_F(PlatformModule, WritesAMailToTheGivenAddressesAndShowsAnAddressOnTheMap) {

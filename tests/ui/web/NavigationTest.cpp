@@ -121,7 +121,7 @@ TEST_F(WebNavigation, AnUntouchedPageCannotStartAnotherApplication) {
     launcher->HasApplication = false;
     Window.Click(View);
     WaitUntil([&] { return !views->Snackbars.isEmpty(); });
-    EXPECT_THAT(views->Snackbars, ElementsAre("No application on this computer could open this."));
+    EXPECT_THAT(views->Snackbars, ElementsAre("The address could not be opened."));
     EXPECT_EQ(launcher->Opened.size(), 2);
 }
 

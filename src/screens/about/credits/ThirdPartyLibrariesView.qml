@@ -61,4 +61,13 @@ Rectangle {
             }
         }
     }
+
+    // Such as that no application opens a project page.
+    SnackbarView {
+        objectName: "creditsSnackbar"
+        x: Device.SafeInsets.left
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        y: root.height - height - Device.SafeInsets.bottom
+        viewModel: root.viewModel.Snackbar.Current
+    }
 }

@@ -14,8 +14,8 @@ public:
 
     /// Shows `snackbar` in place of the one shown before. For the UI thread.
     virtual void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) = 0;
-    /// False while the view has nowhere to show one: a page without a footer view-model, such as the error page, or a
-    /// script page whose page has none. The view services then log the snackbar at Warn and drop it.
+    /// False while the view has nowhere to show one: a page without a footer view-model (the error page shows one
+    /// itself), or a script page whose page has none yet. The view services then log the snackbar at Warn and drop it.
     virtual bool HasSnackbarRoom() const { return true; }
 };
 

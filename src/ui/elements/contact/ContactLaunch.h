@@ -13,8 +13,8 @@ enum class Kind { Call, Route, Message };
 /// percent-encoded, so that "?", "#" or "&" in it stay part of the number, address or place.
 QUrl UriFor(Kind kind, const QString& target);
 
-/// Opens the target with its application. A failure is logged; the platform also tells the user when no application
-/// takes it.
+/// Opens the target with its application. When no application takes it, the platform services tell the user what
+/// could not be done; a target that makes no address, or a failure beyond that, is logged.
 Task<> LaunchAsync(Kind kind, QString target);
 
 } // namespace Korvid::ContactLaunch

@@ -34,7 +34,7 @@ bool IsForAnotherApplication(const QUrl& uri) {
 /// The user tapped the link, and would otherwise wait for an application that never comes.
 Task<> LaunchOrTellAsync(QUrl uri) {
     if (!co_await Service::PlatformServices->LaunchByUriAsync(std::move(uri)) && Service::ViewServices.IsSet())
-        Service::ViewServices->ShowSnackbar(Texts::General("OpenAddress_NoApplication"));
+        Service::ViewServices->ShowSnackbar(Texts::General("Launch_AddressFailed"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "platform/desktop/PlatformServiceProvider.h"
 #include "platform/files/FileSystem.h"
 #include "support/core/ExpectThrows.h"
+#include "support/desktop/FakeLauncher.h"
+#include "support/desktop/SnackbarHost.h"
 #include "support/logging/LogCapture.h"
 #include "ui/elements/FieldElementsTest.h"
 #include "ui/elements/base/VirtualCustomElementModel.h"
@@ -226,6 +228,31 @@ TEST_P(ContactElementWindowTest, TheCompactFormShowsTwoRoundButtonsAndLightsUpOn
     window.Hover("actions.call");
     window.Settle();
     EXPECT_FALSE(highlighted()) << "the button lights up, not the row";
+}
+
+TEST_P(ContactElementWindowTest, SaysWhatCouldNotBeDoneWhenNoApplicationTakesTheTarget) {
+    const QTemporaryDir folder;
+    const auto launcher = std::make_shared<FakeLauncher>();
+    launcher->HasApplication = false;
+    const auto desktop = std::make_shared<PlatformServiceProvider>(launcher, folder.filePath(u"tmp"_s));
+    const auto host = std::make_shared<SnackbarHost>();
+    desktop->SetHost(host);
+    const ScopedService platform{Service::PlatformServices, desktop};
+    window.ShowView("Tambrel.Elements", "ContactView", factory->GetViewModel(SlotOf(Definition(Ada), u"customer"_s)));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"actions.call", "The call could not be started."},
+        {"actions.route", "The route could not be shown on a map."},
+        {"actions.message", "The message could not be created."},
+    };
+    for (const auto& [button, shown] : cases) {
+        window.Click(button);
+        ASSERT_FALSE(views->Menus.empty());
+        Await(views->Menus.back().NativeItems.at(0)->ActionAsync({}, nullptr));
+        WaitUntil([&] { return !views->Snackbars.isEmpty(); });
+        EXPECT_EQ(views->Snackbars.takeFirst(), shown) << button;
+    }
+    EXPECT_EQ(launcher->Opened.size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ContactElementWindowTest, ContactForms, WindowFormName);

@@ -284,12 +284,23 @@ TEST_P(PageKindsWindowTest, ASnackbarStaysWhenARenderTakesThePagesFooterAway) {
     snackbar->HideMessage();
 }
 
-// The error page has no footer, and so no room for a snackbar.
-TEST_P(PageKindsWindowTest, AnErrorPageHasNoRoomForASnackbar) {
+// The error page in the place of a page that could not be built has no footer, and shows a snackbar at its foot.
+TEST_P(PageKindsWindowTest, AnErrorPageShowsASnackbarAtItsFoot) {
     const auto host = OpenPage(u"() => { throw new Error('No order'); }"_s);
     Show(host);
     WaitUntil([&] { return window.IsShown("errorPage"); });
-    EXPECT_FALSE(shown->HasSnackbarRoom());
+    ASSERT_TRUE(shown->HasSnackbarRoom());
+
+    const auto snackbar = Make<SnackbarViewModel>(Make<SnackbarModel>());
+    shown->PrepareSnackbar(snackbar);
+    const Task<> showing = snackbar->ShowMessageAsync(u"Diagnostic data was sent successfully"_s, false);
+    WaitUntil([&] { return window.Property("Snackbar", "scale") == 1; });
+    EXPECT_EQ(window.TextOf("singleMessage.text"), "Diagnostic data was sent successfully");
+    const QRectF page = window.BoundsOf("errorPage");
+    const QRectF bar = window.BoundsOf("Snackbar");
+    EXPECT_LE(bar.bottom(), page.bottom());
+    EXPECT_GT(bar.top(), window.BoundsOf("button_report").bottom()) << "at the foot, under the page's texts";
+    snackbar->HideMessage();
 }
 
 INSTANTIATE_TEST_SUITE_P(, PageKindsWindowTest,

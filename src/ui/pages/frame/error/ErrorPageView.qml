@@ -5,7 +5,7 @@ import Tambrel.Theme
 
 // The page in place of a script page or a view that failed: over the background picture, the header with the way back
 // of the page's place, an illustration, the title, what went wrong, the error's code and a button that sends a
-// diagnostic report with the error's details.
+// diagnostic report with the error's details; a snackbar at its foot.
 Item {
     id: root
 
@@ -101,5 +101,13 @@ Item {
                 font.pixelSize: Device.MicroLabel
             }
         }
+    }
+
+    SnackbarView {
+        objectName: "errorPageSnackbar"
+        x: Device.SafeInsets.left
+        width: root.width - Device.SafeInsets.left - Device.SafeInsets.right
+        y: root.height - height - Device.SafeInsets.bottom
+        viewModel: root.viewModel.Snackbar.Current
     }
 }

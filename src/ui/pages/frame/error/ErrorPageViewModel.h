@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
 
 namespace Korvid {
 
 /// What the error page shows: the title, what went wrong, the error's code and, for those who report it, the call
-/// stack. UI thread.
+/// stack. It has no footer, and shows a snackbar at its foot itself: a message that comes while it is on show, such
+/// as that the report was sent, still reaches the user. UI thread.
 class ErrorPageViewModel : public BasePageViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +21,7 @@ class ErrorPageViewModel : public BasePageViewModel {
     Q_PROPERTY(bool IsDebug READ IsDebug CONSTANT)
     /// What the diagnostic report carries: "Description", "Code" and "Callstack", read afresh at each call.
     Q_PROPERTY(QVariantMap ErrorDict READ ErrorDict NOTIFY ErrorDictChanged)
+    STORED_OBJECT(SnackbarContainer, Snackbar, Make<SnackbarContainer>())
 
 public:
     ErrorPageViewModel(const std::shared_ptr<ObservableObject>& owner, std::shared_ptr<ErrorPageModel> model);
@@ -27,8 +30,12 @@ public:
     bool IsDebug() const { return false; }
     QVariantMap ErrorDict() const;
 
+    void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
+        Snackbar()->PrepareSnackbar(std::move(snackbar));
+    }
+    bool HasSnackbarRoom() const override { return true; }
+
 protected:
-    /// The page has no footer, and so no room for a snackbar.
     std::shared_ptr<ObservableObject> ComputeFooterModel() override { return nullptr; }
 
 Q_SIGNALS:
