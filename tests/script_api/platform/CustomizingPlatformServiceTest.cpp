@@ -23,8 +23,7 @@ protected:
     PlatformModule() {
         desktop->SetHost(host);
         js.Register(std::make_shared<CustomizingPlatformService>(
-            desktop,
-            std::make_shared<FakeBackendSignIn>(), std::make_shared<UiThreadViewServices>(),
+            desktop, std::make_shared<FakeBackendSignIn>(), std::make_shared<UiThreadViewServices>(),
             std::make_shared<FileManager>(Data()),
             CustomizingPlatformService::Options{.Version = u"3.2.1.0"_s,
                                                 .VersionName = u"3.2.1"_s,
@@ -66,8 +65,8 @@ TEST_F(PlatformModule, ACallOrAPlaceThatNoApplicationTakesIsToldToTheUserAndStil
     EXPECT_EQ(js.Eval(u"await platform.navigateToAddressAsync('Main Street 1')"_s), Value());
 
     WaitUntil([&] { return host->Snackbars.size() == 2; });
-    EXPECT_EQ(host->Snackbars, (QStringList{u"The call could not be started."_s,
-                                            u"The route could not be shown on a map."_s}));
+    EXPECT_EQ(host->Snackbars,
+              (QStringList{u"The call could not be started."_s, u"The route could not be shown on a map."_s}));
 }
 
 TEST_F(PlatformModule, WritesAMailToTheGivenAddressesAndShowsAnAddressOnTheMap) {

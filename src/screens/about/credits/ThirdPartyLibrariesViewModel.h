@@ -9,7 +9,9 @@ namespace Korvid {
 
 /// The page of the credited libraries: a card for each, whose project page and licence it opens. Its snackbar says
 /// when no application opens a project page. UI thread.
-class ThirdPartyLibrariesViewModel final : public ObservableObject, public InfoItemOwner, public ISnackbarContainerView {
+class ThirdPartyLibrariesViewModel final : public ObservableObject,
+                                           public InfoItemOwner,
+                                           public ISnackbarContainerView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
