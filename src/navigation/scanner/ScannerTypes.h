@@ -58,7 +58,7 @@ struct BarcodeSearchResult {
 
 /// Checks one scanned text; nothing when the script gave no answer or failed (which the function has reported).
 using BarcodeProcessingFunction = std::function<Task<std::optional<BarcodeProcessingResult>>(QString)>;
-/// Looks up what a text stands for; nothing when the script gave no answer or failed (which has been logged).
+/// Looks up what a text stands for; nothing when the script gave no answer. A failure of the script faults the task.
 using BarcodeLookupFunction = std::function<Task<std::optional<BarcodeSearchResult>>(QString)>;
 
 } // namespace Korvid

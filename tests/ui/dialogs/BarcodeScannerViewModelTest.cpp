@@ -75,6 +75,9 @@ struct PendingLookups {
         };
     }
     void Answer(std::optional<BarcodeSearchResult> answer) { Answers[Answered++].TrySetResult(std::move(answer)); }
+    void Fail(const QString& message) {
+        Answers[Answered++].TrySetException(std::make_exception_ptr(InvalidOperationException(message)));
+    }
 
     QStringList Texts;
     std::function<void()> OnCall;
@@ -287,6 +290,20 @@ TEST_F(BarcodeScannerViewModelTest, ALookupShowsItsElementsOrSaysWhyNotAndKeepsW
         EXPECT_EQ(scanner->DataFirstEntry(), c.Data.isEmpty() ? nullptr : c.Data.first());
     }
     EXPECT_EQ(ValuesOf(scanner->Results()), QList<ScanResult>());
+    EXPECT_EQ(view->Closes, 0);
+
+    // A failing lookup says so, not that it found nothing, and the scanner stays for the next code.
+    const Task<bool> found = scanner->NotifyResultAsync(u"P-1"_s, CodeFormat::QR_CODE);
+    lookups.Answer(BarcodeSearchResult{.Data = {element}});
+    EXPECT_TRUE(Await(found));
+    views->Snackbars.clear();
+    const Task<bool> failing = scanner->NotifyResultAsync(u"P-2"_s, CodeFormat::QR_CODE);
+    lookups.Fail(u"Catalogue offline"_s);
+    EXPECT_TRUE(Await(failing));
+    EXPECT_EQ(views->Snackbars, QStringList({u"This barcode could not be looked up"_s}));
+    EXPECT_EQ(views->ErrorPages, QStringList());
+    EXPECT_EQ(scanner->Data(), ElementViewModels({element}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"Catalogue offline"_s)) << log.Text();
     EXPECT_EQ(view->Closes, 0);
 }
 

@@ -269,7 +269,7 @@ TEST_P(BarcodeModuleWindowTest, AScriptsScanSkipsOtherFormatsAndInvalidCodesAndR
     EXPECT_EQ(js_.Eval(u"scanned"_s), Value(u"undefined"_s));
 }
 
-TEST_P(BarcodeModuleWindowTest, ALookupShowsTheScriptsElementForEachCodeAndSaysWhenItFoundNothing) {
+TEST_P(BarcodeModuleWindowTest, ALookupShowsTheScriptsElementForEachCodeAndSaysWhenItFoundNothingOrFailed) {
     // The lookup reads the order, as a query of data/v1 would; a save of it looks it up again.
     js_.Register(ScriptModule{
         .Name = u"orders"_s,
@@ -278,6 +278,8 @@ TEST_P(BarcodeModuleWindowTest, ALookupShowsTheScriptsElementForEachCodeAndSaysW
         require('barcode/v1').scanBarcodeAndShowResultAsync({
             getResults: async code => {
                 require('orders/v1').read();
+                if (code === "WO-0000")
+                    throw new Error("The parts catalogue is not loaded");
                 return code !== "WO-1001" ? null : {
                     result: "valid",
                     data: [{ type: "itemElement", props: { title: "Descale the ice machine", subTitle: status } }],
@@ -303,6 +305,14 @@ TEST_P(BarcodeModuleWindowTest, ALookupShowsTheScriptsElementForEachCodeAndSaysW
     WaitUntil([&] { return window_.TextsIn("scannerSnackbar").contains(u"Nothing found for this barcode"_s); });
     // What was found before stays.
     EXPECT_TRUE(window_.TextsIn("scanResult").contains(u"Descale the ice machine"_s));
+
+    // A lookup that fails says so, and the scanner waits for the next code.
+    Show(u"WO-0000"_s, CodeFormat::QR_CODE);
+    WaitUntil([&] { return window_.TextsIn("scannerSnackbar").contains(u"This barcode could not be looked up"_s); });
+    window_.Settle();
+    window_.SaveInBothThemes("dialogs/barcode-module-lookup-failed-" + GetParam().Name);
+    EXPECT_TRUE(window_.TextsIn("scanResult").contains(u"Descale the ice machine"_s));
+    EXPECT_TRUE(window_.IsShown("cameraView"));
     window_.ReleaseAt(hold);
     window_.Click("close");
     WaitUntil([&] { return js_.Eval(u"ended"_s) != Value(u"not yet"_s); });

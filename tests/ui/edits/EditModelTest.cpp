@@ -1,6 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
+#include "support/navigation/FakeViewServices.h"
 #include "ui/edits/EditsTest.h"
 
 namespace Korvid {
@@ -80,8 +81,10 @@ TEST_F(EditModelTest, InputChangedHearsOnlyTheUserAndYieldsToValueCommitted) {
     EXPECT_EQ(Committed(), QStringList({u"c/updateData"_s}));
 }
 
-TEST_F(EditModelTest, AFailingValueCommittedIsLoggedAndThePageStillHears) {
+TEST_F(EditModelTest, AFailingValueCommittedGoesToTheErrorPageAndThePageStillHears) {
     LogCapture log;
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices(Service::ViewServices, views);
     const auto edit = EditOf(u"({ valueCommitted: async () => { throw new Error('no storage'); } })"_s);
     int heard = 0;
     const Subscription listening = edit->ValueCommittedEvent.Subscribe([&] { ++heard; });
@@ -89,7 +92,14 @@ TEST_F(EditModelTest, AFailingValueCommittedIsLoggedAndThePageStillHears) {
     Await(edit->AssignNewValueAsync(u"x"_s, true, true, true, true));
     WaitUntil([&] { return heard == 1; });
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"Error occurred in valueCommitted function."_s)) << log.Text();
+    EXPECT_EQ(views->ErrorPages, QStringList({u"valueCommitted thrown an Exception.|no storage"_s}));
     EXPECT_EQ(navigation->InputBlocks, 0);
+
+    // A commit that the script takes shows nothing.
+    edit->SetValueCommittedFunction(js.Live(u"record"_s));
+    Await(edit->AssignNewValueAsync(u"y"_s, true, true, true, true));
+    WaitUntil([&] { return heard == 2; });
+    EXPECT_EQ(views->ErrorPages.size(), 1);
 }
 
 TEST_F(EditModelTest, ACommitOutlivesItsEdit) {

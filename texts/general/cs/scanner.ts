@@ -2,6 +2,7 @@
 <TS version="2.1" language="cs">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Pro tento čárový kód nebylo nic nalezeno</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>Tento čárový kód se nepodařilo vyhledat</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>Čárový kód nelze zpracovat</translation></message>
     <message id="Scanner_NoCamera"><translation>Pro skenování není k dispozici žádná kamera.</translation></message>
     <message id="Scanner_Sound"><translation>Zvuk</translation></message>

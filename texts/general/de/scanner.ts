@@ -2,6 +2,7 @@
 <TS version="2.1" language="de">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Zu diesem Barcode wurde nichts gefunden</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>Dieser Barcode konnte nicht nachgeschlagen werden</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>Der Barcode konnte nicht verarbeitet werden</translation></message>
     <message id="Scanner_NoCamera"><translation>Zum Scannen ist keine Kamera verfügbar.</translation></message>
     <message id="Scanner_Sound"><translation>Ton</translation></message>

@@ -2,6 +2,7 @@
 <TS version="2.1" language="en">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Nothing found for this barcode</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>This barcode could not be looked up</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>Barcode could not be processed</translation></message>
     <message id="Scanner_NoCamera"><translation>No camera is available for scanning.</translation></message>
     <message id="Scanner_Sound"><translation>Sound</translation></message>

@@ -2,6 +2,7 @@
 <TS version="2.1" language="es">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>No se encontró nada para este código de barras</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>No se pudo consultar este código de barras</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>No se pudo procesar el código de barras</translation></message>
     <message id="Scanner_NoCamera"><translation>No hay ninguna cámara disponible para escanear.</translation></message>
     <message id="Scanner_Sound"><translation>Sonido</translation></message>

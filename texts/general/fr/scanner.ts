@@ -2,6 +2,7 @@
 <TS version="2.1" language="fr">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Aucun résultat pour ce code-barres</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>Impossible de rechercher ce code-barres</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>Le code-barres n'a pas pu être traité</translation></message>
     <message id="Scanner_NoCamera"><translation>Aucune caméra n'est disponible pour la numérisation.</translation></message>
     <message id="Scanner_Sound"><translation>Son</translation></message>

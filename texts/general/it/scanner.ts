@@ -2,6 +2,7 @@
 <TS version="2.1" language="it">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Nessun risultato per questo codice a barre</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>Impossibile cercare questo codice a barre</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>Impossibile elaborare il codice a barre</translation></message>
     <message id="Scanner_NoCamera"><translation>Nessuna fotocamera disponibile per la scansione.</translation></message>
     <message id="Scanner_Sound"><translation>Suono</translation></message>

@@ -2,6 +2,7 @@
 <TS version="2.1" language="ja">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>このバーコードに該当するものはありません</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>このバーコードを照会できませんでした</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>バーコードを処理できませんでした</translation></message>
     <message id="Scanner_NoCamera"><translation>スキャンに使用できるカメラがありません。</translation></message>
     <message id="Scanner_Sound"><translation>サウンド</translation></message>

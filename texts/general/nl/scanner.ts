@@ -2,6 +2,7 @@
 <TS version="2.1" language="nl">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Niets gevonden voor deze barcode</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>Deze barcode kon niet worden opgezocht</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>De barcode kon niet worden verwerkt</translation></message>
     <message id="Scanner_NoCamera"><translation>Er is geen camera beschikbaar om te scannen.</translation></message>
     <message id="Scanner_Sound"><translation>Geluid</translation></message>

@@ -2,6 +2,7 @@
 <TS version="2.1" language="sv">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>Inget hittades för den här streckkoden</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>Det gick inte att slå upp den här streckkoden</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>Streckkoden kunde inte bearbetas</translation></message>
     <message id="Scanner_NoCamera"><translation>Ingen kamera är tillgänglig för skanning.</translation></message>
     <message id="Scanner_Sound"><translation>Ljud</translation></message>

@@ -2,6 +2,7 @@
 <TS version="2.1" language="zh-CN">
 <context>
     <message id="ScannerGetResultsNoElements"><translation>未找到与此条形码相关的内容</translation></message>
+    <message id="ScannerGetResultsFailed"><translation>无法查询此条形码</translation></message>
     <message id="ScannerGetResultsErrorMessage"><translation>无法处理条形码</translation></message>
     <message id="Scanner_NoCamera"><translation>没有可用于扫描的摄像头。</translation></message>
     <message id="Scanner_Sound"><translation>声音</translation></message>

@@ -224,12 +224,23 @@ Task<> BarcodeScannerViewModel::UpdateScanResultsAsync() {
 
 Task<> BarcodeScannerViewModel::LookUpAsync(QString text, CancellationToken token) {
     std::optional<BarcodeSearchResult> answer;
+    std::exception_ptr failure;
     {
         const auto tracking = tracker_->TrackQueries(u"BarcodeScanner"_s);
-        if (getResults_)
-            answer = co_await getResults_(text);
+        try {
+            if (getResults_)
+                answer = co_await getResults_(text);
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
     token.ThrowIfCancellationRequested();
+    if (failure) {
+        // The scanner stays open for the next code, so the failure is told where its answers are.
+        Log::LogErrorException(failure, u"'BarcodeScannerViewModel': The lookup of a code failed"_s);
+        ShowSnackbar(Texts::General(u"ScannerGetResultsFailed"_s));
+        co_return;
+    }
     if (!answer) {
         ShowSnackbar(Texts::General(u"ScannerGetResultsNoElements"_s));
         co_return;

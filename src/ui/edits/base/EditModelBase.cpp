@@ -5,8 +5,10 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "navigation/INavigationManager.h"
+#include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/edits/utils/EditUtils.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 
 namespace Korvid {
 
@@ -106,12 +108,22 @@ Task<> EditModelBase::CallValueCommittedJsFunctionAsync(ValueChangedSource sourc
 }
 
 Task<> EditModelBase::CallFunctionOnValueChangeAsync(JsObjectPtr function, ValueChangedSource source) {
-    const Subscription inputBlock = Service::Navigation->BlockInput();
-    try {
-        co_await function->CallAsyncThisAsync({CurrentValue(), ScriptNameOf(source)});
-    } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Error occurred in valueCommitted function."_s);
+    std::exception_ptr failure;
+    {
+        const Subscription inputBlock = Service::Navigation->BlockInput();
+        try {
+            co_await function->CallAsyncThisAsync({CurrentValue(), ScriptNameOf(source)});
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
+    if (!failure)
+        co_return;
+    Log::LogErrorException(failure, u"Error occurred in valueCommitted function."_s);
+    // The user learns that the value did not arrive; the page hears of the commit all the same, without waiting for
+    // the error page.
+    Detach(
+        Service::ViewServices->ShowErrorOnErrorPageAsync(failure, JsActionsUtil::ThrownMessage(u"valueCommitted"_s)));
 }
 
 } // namespace Korvid

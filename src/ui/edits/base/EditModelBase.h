@@ -106,7 +106,7 @@ protected:
     virtual void SetValidationFeedbackOnChildEdits(bool isError, const std::optional<QString>& message);
 
     /// Calls a script function with the current value and the source's name while user input is blocked. A failure of
-    /// the script is logged and swallowed.
+    /// the script is logged and shown on the error page, and does not reach the caller.
     Task<> CallFunctionOnValueChangeAsync(JsObjectPtr function, ValueChangedSource source);
 
     /// Present while a validation that asks the script runs; completed once the latest one has stored its result.

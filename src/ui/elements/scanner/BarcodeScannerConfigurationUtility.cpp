@@ -69,23 +69,19 @@ Task<std::optional<BarcodeProcessingResult>> BarcodeScannerConfigurationUtility:
 
 Task<std::optional<BarcodeSearchResult>> BarcodeScannerConfigurationUtility::LookUpAsync(JsObjectPtr function,
                                                                                          QString text) {
-    try {
-        const JsObjectPtr answer = co_await AnswerObjectAsync(co_await function->CallAsyncThisAsync({text}));
-        if (!answer)
-            co_return std::nullopt;
-        QString errorMessage;
-        QString result;
-        JsObjectPtr data;
-        answer->GetProperties("errorMessage", errorMessage, "result", result, "data", data);
-        const BarcodeProcessingResultOption option = OptionFrom(result);
-        if (!data)
-            throw JsApiInvalidUsageException(u"The answer of getResults has no data."_s);
-        co_return BarcodeSearchResult{
-            .Result = option, .ErrorMessage = errorMessage, .Data = BuildElementModelsForData(data->ToArray())};
-    } catch (...) {
-        Log::LogErrorException(std::current_exception());
-    }
-    co_return std::nullopt;
+    // A failure goes to the scanner, which tells the user; an answer of nothing would read as "nothing found".
+    const JsObjectPtr answer = co_await AnswerObjectAsync(co_await function->CallAsyncThisAsync({text}));
+    if (!answer)
+        co_return std::nullopt;
+    QString errorMessage;
+    QString result;
+    JsObjectPtr data;
+    answer->GetProperties("errorMessage", errorMessage, "result", result, "data", data);
+    const BarcodeProcessingResultOption option = OptionFrom(result);
+    if (!data)
+        throw JsApiInvalidUsageException(u"The answer of getResults has no data."_s);
+    co_return BarcodeSearchResult{
+        .Result = option, .ErrorMessage = errorMessage, .Data = BuildElementModelsForData(data->ToArray())};
 }
 
 QList<std::shared_ptr<ObservableObject>>

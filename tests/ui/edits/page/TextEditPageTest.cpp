@@ -18,7 +18,7 @@ constexpr char FormGenerator[] = R"((async (props) => ({
           validateInput: props.slow ? slowly : atLeast(3), barcodeScanner: {} } },
         { type: 'textEdit', id: 'serial', props: { caption: 'Serial number', value: 'SN-4411', readOnly: true } },
         { type: 'longTextEdit', id: 'note', props: { caption: 'Note', value: 'Leaks under the sink.\nBring a bucket.',
-          valueCommitted: record } },
+          valueCommitted: props.failing ? refuse : record } },
     ]
 })))";
 
@@ -28,6 +28,7 @@ protected:
     explicit TextEditPageTest(const TestWindowOptions& options = {}) : EditPageTest(options) {
         data.Js.Load(uR"(
             var pending = [];
+            async function refuse(value) { throw new Error('The order is closed'); }
             function slowly(value) { return new Promise(resolve => pending.push({ value, resolve })); }
             function judge(valid) {
                 for (const { value, resolve } of pending.splice(0))
@@ -206,6 +207,20 @@ TEST_F(TextEditPageTest, ClosingThePageCommitsTheFocusedEdit) {
     WaitUntil([&] { return !Committed().isEmpty(); });
     EXPECT_EQ(Committed(), QStringList({u"Elmwood/user"_s}));
     EXPECT_EQ(Service::EditService->CurrentEdit(), nullptr);
+}
+
+TEST_F(TextEditPageTest, AValueThatTheScriptRefusesIsToldOnTheErrorPageAndTheEditKeepsIt) {
+    Show({{u"failing"_s, true}});
+    QQuickItem* note = window.Find(u"longTextEdit"_s);
+    window.Click(note);
+    window.PressKey(Qt::Key_End, Qt::ControlModifier);
+    window.Type(u" Call first."_s);
+    window.Click(Street());
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_EQ(views->ErrorPages, QStringList({u"valueCommitted thrown an Exception.|The order is closed"_s}));
+    EXPECT_TRUE(note->property("text").toString().endsWith(u"Call first."_s));
+    EXPECT_EQ(navigation->InputBlocks, 0);
+    EXPECT_EQ(Committed(), QStringList());
 }
 
 TEST_F(TextEditPageTest, WithASlowValidatorAnInvalidValueIsNeverCommitted) {

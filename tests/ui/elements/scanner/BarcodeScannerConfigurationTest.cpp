@@ -1,3 +1,5 @@
+#include "foundation/errors/JsApiInvalidUsageException.h"
+#include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "support/navigation/FakeViewServices.h"
 #include "ui/elements/ElementsTest.h"
@@ -66,8 +68,9 @@ TEST_F(BarcodeScannerConfigurationTest, TheProcessingFunctionConvertsTheScriptsV
     }
 }
 
-TEST_F(BarcodeScannerConfigurationTest, TheLookupBuildsAnElementForEachCompleteItemAndFailsQuietlyWithoutData) {
-    const auto utility = Utility(uR"(({ getResults: async code => code === 'none' ? { result: 'valid' } : {
+TEST_F(BarcodeScannerConfigurationTest, TheLookupBuildsAnElementForEachCompleteItemAndFailsWithoutData) {
+    const auto utility = Utility(uR"(({ getResults: async code => code === 'none' ? { result: 'valid' } :
+                                                                 code === 'text' ? 'no answer' : {
         result: 'valid',
         data: [
             { type: 'descriptionElement' },
@@ -85,8 +88,9 @@ TEST_F(BarcodeScannerConfigurationTest, TheLookupBuildsAnElementForEachCompleteI
     ShowElements(found->Data);
     EXPECT_EQ(window.TextOf(window.Find("description", window.Find("virtualElement:Result0"))), u"Pump P-1"_s);
 
-    EXPECT_FALSE(Await(utility.GetResults()(u"none"_s)));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, u"no data"_s)) << log.Text();
+    // A failure reaches the scanner, which tells the user; only an answer that is no object means nothing found.
+    EXPECT_THROWS(Await(utility.GetResults()(u"none"_s)), JsApiInvalidUsageException, "no data");
+    EXPECT_FALSE(Await(utility.GetResults()(u"text"_s)));
     EXPECT_EQ(views->Snackbars, QStringList());
 }
 

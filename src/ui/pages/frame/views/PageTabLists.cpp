@@ -1,8 +1,11 @@
 #include "ui/pages/frame/views/PageTabLists.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "framework/collections/ObjectListModel.h"
 #include "framework/observables/ObservableObject.h"
+#include "navigation/IViewServices.h"
 #include "ui/pages/frame/views/ListControllerBase.h"
 
 namespace Korvid {
@@ -19,7 +22,11 @@ std::shared_ptr<ObservableObject> TabAt(const QAbstractItemModel& source, int ro
 
 PageTabLists::PageTabLists(ListFactory create, std::function<void(std::function<void()>)> post, ListAdded added,
                            CurrentListChanged changed)
-    : create_(std::move(create)), added_(std::move(added)), changed_(std::move(changed)), loading_(std::move(post)) {}
+    : create_(std::move(create)),
+      added_(std::move(added)),
+      changed_(std::move(changed)),
+      post_(post),
+      loading_(std::move(post)) {}
 
 PageTabLists::~PageTabLists() {
     selection_.Clear();
@@ -112,8 +119,11 @@ void PageTabLists::InsertOrAddTab(std::shared_ptr<ObservableObject> tab, int ind
     try {
         list = create_(std::move(tab), index);
     } catch (...) {
-        // The page goes on without the tab; this runs inside the model's and the markup's notifications.
-        Log::LogErrorException(std::current_exception(), "The list of a tab could not be made");
+        // The page goes on without the tab, and the user learns that one is missing. This runs inside the model's and
+        // the markup's notifications, so the error page opens after them.
+        post_([failure = std::current_exception()] {
+            Detach(Service::ViewServices->ShowErrorOnErrorPageAsync(failure, Texts::General(u"PageTabListFailed"_s)));
+        });
         return;
     }
     auto subscriptions = std::make_shared<Quillmark::Subscriptions>();

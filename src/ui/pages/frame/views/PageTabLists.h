@@ -22,7 +22,8 @@ namespace Korvid {
 /// following the tab controller's selection. Belongs to the UI thread.
 class PageTabLists {
 public:
-    /// Makes the list of a tab at its index; throws when it cannot.
+    /// Makes the list of a tab at its index; throws when it cannot, and the tab is left out after the error page has
+    /// said so.
     using ListFactory = std::function<std::shared_ptr<IListControllerBase>(
         std::shared_ptr<Quillmark::ObservableObject> tab, int index)>;
     /// What the page does with a new list; what it subscribes to goes into the list's subscriptions, which end when
@@ -67,6 +68,7 @@ private:
     const ListFactory create_;
     const ListAdded added_;
     const CurrentListChanged changed_;
+    const std::function<void(std::function<void()>)> post_;
     LoadingController loading_;
     std::unique_ptr<ITabController> tabController_;
     QList<std::shared_ptr<IListControllerBase>> lists_;

@@ -1,9 +1,14 @@
 #include "foundation/guid/GuidService.h"
 #include "framework/observables/Observe.h"
+#include "support/navigation/FakeViewServices.h"
+#include "support/services/ScopedService.h"
 #include "ui/edits/samples/NoteEditModel.h"
 #include "ui/pages/frame/views/PageTabView.h"
 #include "ui/pages/frame/views/PageViewsTest.h"
 #include "ui/pages/frame/views/ResponsiveLayoutGridController.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <gmock/gmock.h>
 
@@ -93,6 +98,24 @@ TEST_F(BasePageTest, TabsFollowTheSourceAsSeveralComeAndTheSelectedOneGoes) {
     probe->SetTabList({});
     window.Settle();
     EXPECT_EQ(page->CurrentListView(), nullptr);
+}
+
+TEST_F(BasePageTest, ATabWhoseListCannotBeMadeIsToldOnTheErrorPageAndTheOthersStay) {
+    const auto views = std::make_shared<FakeViewServices>();
+    const ScopedService viewServices(Service::ViewServices, views);
+    const auto a = TabViewModelOf(u"[%1]"_s.arg(Cards("a", 2))), b = TabViewModelOf(u"[%1]"_s.arg(Cards("b", 2)));
+    Show({a});
+    // A list without its scroll view, as a faulty template would make it.
+    QQmlComponent broken(qmlEngine(page));
+    broken.setData("import QtQuick\nItem {}", QUrl());
+    page->setProperty("listTemplate", QVariant::fromValue(&broken));
+    probe->SetTabList({a, b});
+    WaitUntil([&] { return !views->ErrorPages.isEmpty(); });
+    EXPECT_EQ(views->ErrorPages,
+              QStringList({u"A tab of this page could not be shown.|A tab's list needs a \"ScrollView\" with a "
+                           u"\"ListView\" in it."_s}));
+    ASSERT_EQ(page->ListControllers().size(), 1);
+    EXPECT_TRUE(window.IsShown(u"container_noteCard:a0"_s));
 }
 
 // A page that reopens on the tab it showed last, or a tab tapped while its lists are still being made: the tab is
