@@ -5,6 +5,7 @@
 #include "script_api/network/FakeBackendSignIn.h"
 #include "support/http/StubHttpServer.h"
 #include "support/scripting/TestEngine.h"
+#include "support/telemetry/LapRecordingWatch.h"
 #include "support/telemetry/QuietTelemetryManager.h"
 #include "support/ui/TestWindow.h"
 #include "ui/services/loading/WebServiceProvider.h"
@@ -14,18 +15,11 @@
 namespace Korvid {
 namespace {
 
-/// Notes each watch's name, its laps, and "recorded" when it is handed in.
+/// Keeps the laps of every watch.
 class LapTelemetry final : public QuietTelemetryManager {
 public:
     std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString& eventName) override {
-        struct Watch final : ITelemetryAnalyticsWatch {
-            Watch(QStringList& laps, const QString& name) : Laps(laps) { Laps.append(name); }
-            ~Watch() override { Laps.append(u"recorded"_s); }
-            void Start() override {}
-            void Lap(const QString& label) override { Laps.append(label); }
-            QStringList& Laps;
-        };
-        return std::make_unique<Watch>(Laps, eventName);
+        return std::make_unique<LapRecordingWatch>(Laps, eventName);
     }
 
     QStringList Laps;
@@ -90,12 +84,12 @@ TEST_F(NetworkModule, EachCallIsTimedWithItsLapsAndRecordedAtItsEndWhicheverWay)
     js.Eval(u"await network.callWebServiceAsync('accounts/7', 'GET', null)"_s);
     EXPECT_EQ(telemetry->Laps,
               QStringList({u"CallWebService"_s, u"Call WebServiceClient"_s, u"Call WebServiceClient - done"_s,
-                           u"Call WebServiceClient Finished"_s, u"recorded"_s}));
+                           u"Call WebServiceClient Finished"_s, u"done"_s}));
 
     // An address that cannot be read fails before the request.
     telemetry->Laps.clear();
     EXPECT_FALSE(js.ErrorOf(u"await network.callWebServiceAsync('http://[bad', 'GET', null)"_s).isNull());
-    EXPECT_EQ(telemetry->Laps, QStringList({u"CallWebService"_s, u"Call WebServiceClient Finished"_s, u"recorded"_s}));
+    EXPECT_EQ(telemetry->Laps, QStringList({u"CallWebService"_s, u"Call WebServiceClient Finished"_s, u"done"_s}));
 }
 
 TEST_F(NetworkModule, AnEmptyAddressCallsTheBackendItself) {

@@ -6,6 +6,7 @@
 #include "support/core/ExpectThrows.h"
 #include "support/data/TestData.h"
 #include "support/logging/LogCapture.h"
+#include "support/telemetry/LapRecordingWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,7 @@ namespace {
 class RecordingTelemetry final : public ISearchTelemetry {
 public:
     std::unique_ptr<ITelemetryAnalyticsWatch> GetWatch(const QString& eventName) override {
-        struct Watch final : ITelemetryAnalyticsWatch {
-            Watch(QStringList& laps, QString name) : Laps(laps) { Laps.append(name); }
-            ~Watch() override { Laps.append(u"done"_s); }
-            void Start() override {}
-            void Lap(const QString& label) override { Laps.append(label); }
-            QStringList& Laps;
-        };
-        return std::make_unique<Watch>(Laps, eventName);
+        return std::make_unique<LapRecordingWatch>(Laps, eventName);
     }
 
     QStringList Laps;
