@@ -16,16 +16,40 @@ constexpr qreal CaptionInset = 1;
 } // namespace
 
 QRectF EditFrameGeometry::FitText(QString& text, qreal maxWidth, qreal pixelSize, Measure measure) {
-    QRectF bounds = measure(text, pixelSize);
-    while (bounds.width() > maxWidth && text.size() > 1) {
-        // Each step drops the ellipsis of the step before and one more character.
-        QString shorter = text.left(text.size() - 2);
-        while (!shorter.isEmpty() && shorter.back().isSpace())
-            shorter.chop(1);
-        text = shorter + Ellipsis;
-        bounds = measure(text, pixelSize);
+    const QRectF whole = measure(text, pixelSize);
+    if (whole.width() <= maxWidth || text.size() <= 1)
+        return whole;
+    // Cutting the caption after `kept` characters, without the white space before the cut, gives the candidates in
+    // the order a cut of one character at a time would try them; their widths grow with `kept`, so the longest that
+    // fits is found by halving, which a caption of thousands of characters needs to stay within a frame's paint.
+    const QString original = text;
+    const auto candidate = [&original](qsizetype kept) {
+        // A cut never parts the two halves of a surrogate pair.
+        if (kept > 0 && original[kept - 1].isHighSurrogate())
+            --kept;
+        QStringView head = QStringView(original).left(kept);
+        while (!head.isEmpty() && head.back().isSpace())
+            head.chop(1);
+        return head.toString() + Ellipsis;
+    };
+    // The ellipsis alone is what is left when nothing longer fits.
+    qsizetype fitting = 0;
+    QRectF fittingBounds;
+    qsizetype low = 1;
+    qsizetype high = original.size() - 2;
+    while (low <= high) {
+        const qsizetype kept = low + (high - low) / 2;
+        const QRectF bounds = measure(candidate(kept), pixelSize);
+        if (bounds.width() <= maxWidth) {
+            fitting = kept;
+            fittingBounds = bounds;
+            low = kept + 1;
+        } else {
+            high = kept - 1;
+        }
     }
-    return bounds;
+    text = candidate(fitting);
+    return fitting > 0 ? fittingBounds : measure(text, pixelSize);
 }
 
 EditFrameGeometry EditFrameGeometry::Compute(const Input& input, Measure measure) {

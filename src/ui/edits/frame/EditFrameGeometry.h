@@ -36,8 +36,9 @@ struct EditFrameGeometry {
 
     static EditFrameGeometry Compute(const Input& input, Measure measure);
 
-    /// Shortens `text` with an ellipsis, a character at a time, until it is no wider than `maxWidth`; a text of one
-    /// character stays whole. Returns the bounds of what is left.
+    /// Shortens `text` to its longest start that, without trailing white space and followed by an ellipsis, is no wider
+    /// than `maxWidth`, or to the ellipsis alone; a text of one character stays whole. Returns the bounds of what is
+    /// left. It measures some log2 of the text's length candidates.
     static QRectF FitText(QString& text, qreal maxWidth, qreal pixelSize, Measure measure);
 
     /// Whether a caption is drawn: `Text` is not blank.

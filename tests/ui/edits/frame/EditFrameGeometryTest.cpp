@@ -43,11 +43,28 @@ TEST(EditFrameGeometry, ACaptionLosesACharacterAtATimeBeforeAnEllipsis) {
              {u"Hello world"_s, 1, u"\u2026"_s},
              {u"ab"_s, 5, u"\u2026"_s},
              {u"W"_s, 1, u"W"_s},
+             // A cut that would fall inside a surrogate pair keeps neither half.
+             {u"ab\U0001F600cd"_s, 20, u"ab\u2026"_s},
          }) {
         QString shown = text;
         const QRectF bounds = EditFrameGeometry::FitText(shown, maxWidth, 10, Measure);
         EXPECT_EQ(shown, fitted) << text.toStdString() << " in " << maxWidth;
         EXPECT_EQ(bounds.width(), shown.size() * 5);
+    }
+}
+
+TEST(EditFrameGeometry, ALongCaptionIsFittedInAFewMeasures) {
+    int measured = 0;
+    const auto counting = [&measured](const QString& text, qreal pixelSize) {
+        ++measured;
+        return Measure(text, pixelSize);
+    };
+    for (const qsizetype length : {3000, 10000, 100000}) {
+        measured = 0;
+        QString shown(length, u'a');
+        EditFrameGeometry::FitText(shown, 5000, 10, counting);
+        EXPECT_EQ(shown, QString(999, u'a') + u'\u2026') << length;
+        EXPECT_LE(measured, 20) << length;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "support/services/ScopedService.h"
 #include "support/ui/TestWindow.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 
 #include <gmock/gmock.h>
@@ -57,6 +58,24 @@ TEST(EditFrame, PaintsTheLineClosedUnderACaptionInsideAndCutUnderOneOnTheLine) {
         hasCaptionPixel |= window.ColorAt({qreal(x), 25}).blue() > 150 && window.ColorAt({qreal(x), 25}).red() < 150;
     EXPECT_TRUE(hasCaptionPixel);
     window.SaveScreenshot("edits/frame-caption-on-border");
+}
+
+TEST(EditFrame, ACaptionOfTenThousandCharactersIsCutAtOnce) {
+    TestWindow window({.Size = {240, 100}});
+    window.ShowQml(Frame);
+    QQuickItem* frame = window.Find("frame");
+    QElapsedTimer timer;
+    timer.start();
+    for (const bool onBorder : {false, true}) {
+        frame->setProperty("text", QString(10000, u'W') + u" end"_s);
+        frame->setProperty("isTextOnBorder", onBorder);
+        WaitUntil([&] { return ProgressOf(frame) == (onBorder ? 0 : 1); });
+        window.Grab();
+    }
+    // Cut a character at a time, such a caption took minutes to paint.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_TRUE(IsRed(window.ColorAt({20 + 192, 28}))) << "the gap ends inside the frame";
+    window.SaveScreenshot("edits/frame-long-caption");
 }
 
 TEST(EditFrame, TheCaptionMovesAndTurnsBackFromWhereItIs) {
