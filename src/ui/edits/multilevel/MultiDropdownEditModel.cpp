@@ -94,22 +94,22 @@ void MultiDropdownEditModel::UpdateLevels(const ValueList& definitions) {
         levels.append(std::move(level));
     }
     SetDropdownModels(levels);
-    // The first level shows the new options; each level below keeps its choice where its parent's children hold it.
+    // The first level shows the new options, and every level keeps its choice: a render never changes the value
+    // behind the script's back, so a choice that the new options do not carry stays as a stored value would.
     if (levels.isEmpty())
         return;
     SelectionOptions first = Options();
     levels.first()->ExtendListWithNullOptionIfNeeded(first);
     levels.first()->SetOptions(first);
-    KeepSelectionsFrom(0);
+    KeepSelectionsFrom(0, Unmatched::Keep);
 }
 
 void MultiDropdownEditModel::ApplyReadOnly(bool readOnly) {
     SetEditReadOnly(readOnly);
-    // A level that its parent offers nothing stays read-only whatever the edit's own flag.
-    if (!readOnly)
-        for (const auto& level : DropdownModels())
-            if (level->Options().isEmpty())
-                level->SetEditReadOnly(true);
+    // Each level is set, not only on a change of the edit's own flag: a render may have given a level options or
+    // taken them. A read-only edit is read-only at every level, and a level that its parent offers nothing stays so.
+    for (const auto& level : DropdownModels())
+        level->SetEditReadOnly(readOnly || level->Options().isEmpty());
 }
 
 void MultiDropdownEditModel::ListenToLevels() {
@@ -247,19 +247,20 @@ void MultiDropdownEditModel::HandleSelection(const EmbeddedDropdownEditModel& le
             ResetFrom(index + 1, true);
         } else {
             next->ParentActivate(children);
-            KeepSelectionsFrom(index + 1);
+            KeepSelectionsFrom(index + 1, Unmatched::Reset);
         }
     }
     Detach(TriggerEventsAsync(true, ValueChangedSource::User));
 }
 
-void MultiDropdownEditModel::KeepSelectionsFrom(qsizetype index) {
+void MultiDropdownEditModel::KeepSelectionsFrom(qsizetype index, Unmatched unmatched) {
+    const bool keep = unmatched == Unmatched::Keep;
     const DropdownLevels levels = DropdownModels();
     for (qsizetype at = index; at < levels.size(); ++at) {
         const auto& level = levels[at];
         const SelectionOptionPtr selection = level->Selection();
         const SelectionOptionPtr match =
-            selection ? level->FindOrAddOptionToOptionsList(selection->OptionValue(), false, true) : nullptr;
+            selection ? level->FindOrAddOptionToOptionsList(selection->OptionValue(), keep, true) : nullptr;
         if (!match) {
             if (selection)
                 level->ResetSelection();
@@ -272,7 +273,7 @@ void MultiDropdownEditModel::KeepSelectionsFrom(qsizetype index) {
         const auto& next = levels[at + 1];
         SelectionOptions& children = match->EditOptions();
         next->ExtendListWithNullOptionIfNeeded(children);
-        if (children.isEmpty())
+        if (children.isEmpty() && !(keep && next->Selection()))
             return ResetFrom(at + 1, true);
         next->ParentActivate(children);
     }

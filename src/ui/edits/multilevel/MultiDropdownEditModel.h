@@ -51,7 +51,14 @@ private:
 
     /// A user chose at this level: the next one gets the choice's children, and deeper choices stay where they can.
     void HandleSelection(const EmbeddedDropdownEditModel& level);
-    void KeepSelectionsFrom(qsizetype index);
+    /// What becomes of a choice that the level's options no longer carry.
+    enum class Unmatched {
+        /// It is cleared, with the levels below: the user chose another branch.
+        Reset,
+        /// It stays, shown by an option added for it as a stored value is: the script gave new options.
+        Keep,
+    };
+    void KeepSelectionsFrom(qsizetype index, Unmatched unmatched);
     void ResetFrom(qsizetype index, bool noOptionsText);
     Task<> TriggerEventsAsync(bool commit, ValueChangedSource source);
 

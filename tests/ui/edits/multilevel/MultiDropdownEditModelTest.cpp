@@ -123,15 +123,60 @@ TEST_F(MultiDropdownEditModelTest, APushedArrayIsWalkedLevelByLevelAndCommittedO
     EXPECT_EQ(edit->DropdownModels()[1]->AdditionalOption()->Id(), u"[-]"_s);
 }
 
-TEST_F(MultiDropdownEditModelTest, AReRenderHandsItsOptionsToTheFirstLevelAndKeepsWhatTheyStillHold) {
+TEST_F(MultiDropdownEditModelTest, AReRenderHandsItsOptionsToTheFirstLevelAndKeepsEveryChoice) {
     const auto edit = EditOf(u"['mech', 'fuse', 'worn']"_s);
     Update(*edit, Definition(u"[]"_s).replace(u"caption: 'Mechanical'"_s, u"caption: 'Mechanics'"_s));
     EXPECT_EQ(CaptionsAt(*edit, 0), QStringList({u"Electrical"_s, u"Mechanics"_s, u"Other"_s}));
     EXPECT_EQ(ValuesOf(*edit), u"mech,fuse,worn"_s);
     EXPECT_EQ(edit->DropdownModels()[0]->Selection()->Caption(), u"Mechanics"_s);
+
+    // Options that no longer carry a choice leave it as a stored value is left: shown, and saved as it was.
     Update(*edit, Definition(u"[]"_s).replace(u"{ caption: 'Worn', value: 'worn' }"_s, QString()));
-    EXPECT_EQ(ValuesOf(*edit), u"mech,fuse,-"_s);
-    EXPECT_TRUE(edit->DropdownModels()[2]->ReadOnly()) << "the fuse has no causes any more";
+    EXPECT_EQ(ValuesOf(*edit), u"mech,fuse,worn"_s);
+    EXPECT_EQ(edit->DropdownModels()[2]->Selection()->Id(), u"[-]"_s);
+    EXPECT_FALSE(edit->DropdownModels()[2]->ReadOnly());
+    EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue());
+
+    const auto stored = EditOf(u"['other', 'gearbox']"_s);
+    Update(*stored, Definition(u"[]"_s));
+    EXPECT_EQ(ValuesOf(*stored), u"other,gearbox,-"_s);
+    EXPECT_EQ(stored->DropdownModels()[1]->Selection()->Caption(), u"gearbox"_s);
+    EXPECT_TRUE(stored->DropdownModels()[2]->ReadOnly());
+    EXPECT_EQ(Heard(0), QStringList()) << "a render tells the script nothing, as nothing changed";
+
+    // A choice of the user is still cleared where the new branch does not hold it.
+    Choose(*stored, 0, u"Electrical"_s);
+    EXPECT_EQ(ValuesOf(*stored), u"elec,-,-"_s);
+}
+
+TEST_F(MultiDropdownEditModelTest, EveryLevelFollowsTheEditsReadOnlyFlagAndItsOptionsAtEachRender) {
+    const auto readOnlyAt = [](const MultiDropdownEditModel& edit) {
+        QList<bool> flags;
+        for (const auto& level : edit.DropdownModels())
+            flags.append(level->ReadOnly());
+        return flags;
+    };
+    const auto edit = EditOf(u"['elec', 'fuse', 'blown']"_s);
+    EXPECT_EQ(readOnlyAt(*edit), QList<bool>({false, false, false}));
+    // The order is completed: nothing can be chosen any more, at any level.
+    Update(*edit, Definition(u"[]"_s, u"readOnly: true,"_s));
+    EXPECT_EQ(readOnlyAt(*edit), QList<bool>({true, true, true}));
+    Update(*edit, Definition(u"[]"_s, u"readOnly: true,"_s));
+    EXPECT_EQ(readOnlyAt(*edit), QList<bool>({true, true, true}));
+    Update(*edit, Definition(u"[]"_s));
+    EXPECT_EQ(readOnlyAt(*edit), QList<bool>({false, false, false}));
+    EXPECT_EQ(readOnlyAt(*EditOf(u"['elec', 'fuse', 'blown']"_s, u"readOnly: true,"_s)),
+              QList<bool>({true, true, true}));
+
+    // A first level without options opens once a render gives it some.
+    const auto empty = Make<MultiDropdownEditModel>();
+    const QString levels = u"dropDowns: [{ id: 'kind' }, { id: 'part' }]"_s;
+    Update(*empty, u"({ options: [], %1 })"_s.arg(levels));
+    EXPECT_EQ(readOnlyAt(*empty), QList<bool>({true, true}));
+    Update(*empty, u"({ options: %1, %2 })"_s.arg(QString::fromUtf8(Faults), levels));
+    EXPECT_EQ(readOnlyAt(*empty), QList<bool>({false, true}));
+    Choose(*empty, 0, u"Electrical"_s);
+    EXPECT_EQ(readOnlyAt(*empty), QList<bool>({false, false}));
 }
 
 TEST_F(MultiDropdownEditModelTest, AStoredValueWithoutOptionsIsShownAndMisuseIsRefusedWithItsMessage) {
