@@ -121,6 +121,24 @@ TEST_P(PropertiesViewTest, ButtonsShowAndRunOnlyInTheListLayouts) {
     }
 }
 
+TEST_P(PropertiesViewTest, ButtonsUpdatedAwayLeaveNoViewBehind) {
+    const QString withoutActions = u"list: [{ id: 'due', caption: 'Due date', value: 'Today' }]"_s;
+    for (const QString type : {"list", "tableList"}) {
+        SCOPED_TRACE(type.toStdString());
+        auto model = Show(OrderList(type));
+        ASSERT_TRUE(window.IsShown("call"));
+        Update(u"({ type: '%1', %2 })"_s.arg(type, withoutActions), model);
+        window.Settle();
+        EXPECT_FALSE(window.IsShown("call"));
+        Update(OrderList(type), model);
+        window.Settle();
+        EXPECT_TRUE(window.IsShown("call"));
+        Update(u"({ type: '%1', list: [] })"_s.arg(type), model);
+        window.Settle();
+        EXPECT_FALSE(window.IsShown("call"));
+    }
+}
+
 TEST_P(PropertiesViewTest, DividersFollowTheLastRowAndOnlyTheInlineTableShowsTheSummary) {
     const QString one = u"list: [{ id: 'a', caption: 'Pump', value: 'P-100' }]"_s;
     const QString three = u"list: [{ id: 'a', caption: 'Pump', value: 'P-100' }, { id: 'b', caption: 'Valve' },"

@@ -21,7 +21,7 @@ Column {
 
             required property EmbeddedDropdownViewModel viewModel
 
-            objectName: level.viewModel.DropdownAutomationId
+            objectName: level.viewModel?.DropdownAutomationId ?? ""
             width: root.width
             implicitHeight: dropdown.implicitHeight
 

@@ -90,15 +90,15 @@ Column {
                             required property DataTableColumnViewModel modelData
                             required property int index
 
-                            objectName: "header." + modelData.Id
+                            objectName: "header." + (modelData?.Id ?? "")
                             width: root.viewModel.ColumnWidths[index] ?? 0
                             leftPadding: Spacing.Gap16
                             rightPadding: Spacing.Gap16
                             bottomPadding: Spacing.Gap10
-                            text: modelData.Title
+                            text: modelData?.Title ?? ""
                             font.family: Fonts.Bold
-                            color: Theme.Color(modelData.TitleApplicationStyle)
-                            horizontalAlignment: modelData.Alignment
+                            color: Theme.Color(modelData?.TitleApplicationStyle ?? -1)
+                            horizontalAlignment: modelData?.Alignment ?? Text.AlignLeft
                             Accessible.role: Accessible.ColumnHeader
                         }
                     }
@@ -113,7 +113,7 @@ Column {
 
                         required property DataTableRowViewModel modelData
 
-                        objectName: "row." + modelData.Id
+                        objectName: "row." + (modelData?.Id ?? "")
                         width: table.width
 
                         Rectangle {
@@ -123,7 +123,7 @@ Column {
                         }
                         Row {
                             Repeater {
-                                model: line.modelData.Cells
+                                model: line.modelData?.Cells ?? null
 
                                 DataTableCellView {
                                     required property DataTableCellViewModel modelData

@@ -18,10 +18,11 @@ Row {
         GrayRoundButton {
             required property ImageButtonExViewModel viewModel
 
-            objectName: viewModel.AutomationId
-            primaryImageSource: viewModel.Source
-            tapCommand: viewModel.CommandAsync
-            visible: viewModel.IsVisible
+            // A view-model that its list took away reads as null while its delegate goes.
+            objectName: viewModel?.AutomationId ?? ""
+            primaryImageSource: viewModel?.Source ?? ""
+            tapCommand: viewModel?.CommandAsync ?? null
+            visible: viewModel?.IsVisible ?? false
         }
     }
 }

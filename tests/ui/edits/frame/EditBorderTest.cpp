@@ -232,6 +232,24 @@ TEST_F(EditBorderTest, AReadOnlyEditIsAFilledBoxThatShowsItsValueOnlyWhenItHasOn
     EXPECT_FALSE(viewModel->IsEditHovered());
 }
 
+TEST_F(EditBorderTest, CaptionsWithAControlCharacterSettleInEitherFrame) {
+    QList<std::shared_ptr<FramedNoteViewModel>> viewModels;
+    for (const QString& flags : {u"readOnly: true"_s, u"readOnly: false"_s})
+        for (const QString& emphasis : {u"true"_s, u"false"_s})
+            for (const QString& caption : {uR"('Street\0name')"_s, uR"('\0')"_s, uR"('\0\n\0')"_s})
+                viewModels.append(
+                    ViewModelOf(uR"(({ caption: %1, value: 'Dock\0 4', isCaptionEmphasized: %2, %3 }))"_s.arg(
+                        caption, emphasis, flags)));
+    TestWindow window({.Size = {420, 900}});
+    ShowEdits(window, viewModels);
+    for (const auto& viewModel : viewModels)
+        viewModel->Edit()->SetEditReadOnly(!viewModel->Edit()->EditReadOnly());
+    window.Settle();
+    window.Window().resize(300, 900);
+    window.Settle();
+    EXPECT_EQ(window.TakeWarnings(), QStringList());
+}
+
 // A list lays its cards out by setting a width and reading the height that follows at once, before anything polishes.
 TEST_F(EditBorderTest, AnEditKnowsItsHeightAsSoonAsItIsGivenAWidth) {
     for (const QString& props : {u"({ caption: 'Serial number', readOnly: true })"_s,

@@ -54,6 +54,21 @@ TEST_P(DataTableViewTest, PagesWithItsButtonsAndScrollsSidewaysToACell) {
         SaveInBothThemes(u"data-table-scrolled-phone"_s);
 }
 
+TEST_P(DataTableViewTest, RowsUpdatedToOtherDataOrAwayLeaveNoCellBehind) {
+    TableSlot(u"{ rows: parts(3) }"_s);
+    ShowElements({ViewModel()});
+    EXPECT_EQ(window.TextOf(window.Find("c_kind_r_p1")), "Filter");
+    for (const QString& rows : {u"[{ id: 'p1', data: [] }, ...parts(3).slice(1)]"_s, u"parts(1)"_s, u"[]"_s,
+                                u"parts(2)"_s, u"[{ id: 'p1', data: [] }]"_s}) {
+        SCOPED_TRACE(rows.toStdString());
+        Redefine(u"{ rows: "_s + rows + u" }"_s);
+        window.Settle();
+        EXPECT_EQ(window.TakeWarnings(), QStringList());
+    }
+    EXPECT_TRUE(window.IsShown("row.p1"));
+    EXPECT_FALSE(window.IsShown("row.p2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, DataTableViewTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 700}}},
                                          WindowForm{u"phone"_s, {.Size = {400, 760}, .Idiom = FormFactor::Phone}}),
