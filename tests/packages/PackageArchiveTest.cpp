@@ -63,6 +63,14 @@ TEST(PackageArchive, RefusesEntriesBeyondTheLimitsBeforeReadingAny) {
         {"one JSON file of 1 GiB",
          {{u"metadata.json"_s, GiB}},
          "'metadata.json' unpacks to 1073.7 MB, more than the 67.1 MB"},
+        // Its checksum is wrong, so that a read of it would fail with another message.
+        {"metadata.json declared at 1 GiB",
+         {{u"metadata.json"_s, 1000, GiB, true}},
+         "'metadata.json' unpacks to 1073.7 MB, more than the 67.1 MB"},
+        // Together they would wrap round to a negative size.
+        {"sizes whose sum overflows",
+         {{u"index.js"_s, 0, std::numeric_limits<qint64>::max()}, {u"lib.js"_s, 0, std::numeric_limits<qint64>::max()}},
+         "more than the 1073.7 MB allowed"},
     };
     for (const auto& [name, entries, refusal] : cases) {
         const QByteArray archive = ZerosArchive(entries);

@@ -107,6 +107,9 @@ TEST_F(PackageUpdateTest, AFirstSignInInstallsSynchronizesAndStartsThePackage) {
 }
 
 TEST_F(PackageUpdateTest, ALaterSignInStartsTheInstalledPackageWithoutAskingTheHub) {
+    // What a download killed while it unpacked left behind is removed at the start.
+    const QString incoming = device->Packages->Folders().Incoming;
+    ASSERT_TRUE(QDir().mkpath(JoinPath(incoming, u"generated"_s)));
     Restart();
     backend.Faults().Always({Package}, Fault::Status(500));
     device->Login();
@@ -114,6 +117,7 @@ TEST_F(PackageUpdateTest, ALaterSignInStartsTheInstalledPackageWithoutAskingTheH
     EXPECT_EQ(backend.Faults().AppliedCount(), 0);
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "old");
     EXPECT_TRUE(device->Views->Shown.empty());
+    EXPECT_FALSE(QDir(incoming).exists());
 }
 
 TEST_F(PackageUpdateTest, APackageWithoutItsRecordIsDownloadedAgainAndTheDataKept) {

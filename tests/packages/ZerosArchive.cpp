@@ -39,19 +39,40 @@ struct Written {
     quint32 Offset = 0;
 };
 
-/// The fields from "version needed" to the name's length, alike in the local and the central header.
+qint64 DeclaredSize(const ZerosEntry& entry) {
+    return entry.DeclaredSize < 0 ? entry.Size : entry.DeclaredSize;
+}
+
+bool IsZip64(const ZerosEntry& entry) {
+    return DeclaredSize(entry) >= 0xFFFFFFFF;
+}
+
+/// The ZIP64 field that holds a size beyond 32 bits, which the headers then give as 0xFFFFFFFF.
+QByteArray Extra(const ZerosEntry& entry) {
+    QByteArray extra;
+    if (!IsZip64(entry))
+        return extra;
+    Append(extra, 0x0001, 2);
+    Append(extra, 8, 2);
+    const auto size = quint64(DeclaredSize(entry));
+    Append(extra, quint32(size), 4);
+    Append(extra, quint32(size >> 32), 4);
+    return extra;
+}
+
+/// The fields from "version needed" to the extra field's length, alike in the local and the central header.
 QByteArray Fields(const ZerosEntry& entry, const Written& written) {
     QByteArray fields;
-    Append(fields, 20, 2);   // version needed
-    Append(fields, 0, 2);    // flags
-    Append(fields, 8, 2);    // deflate
-    Append(fields, 0, 2);    // time
-    Append(fields, 0x21, 2); // 1980-01-01
+    Append(fields, IsZip64(entry) ? 45 : 20, 2); // version needed
+    Append(fields, 0, 2);                        // flags
+    Append(fields, 8, 2);                        // deflate
+    Append(fields, 0, 2);                        // time
+    Append(fields, 0x21, 2);                     // 1980-01-01
     Append(fields, written.Crc, 4);
     Append(fields, written.CompressedSize, 4);
-    Append(fields, quint32(entry.DeclaredSize < 0 ? entry.Size : entry.DeclaredSize), 4);
+    Append(fields, IsZip64(entry) ? 0xFFFFFFFF : quint32(DeclaredSize(entry)), 4);
     Append(fields, quint32(entry.Name.toUtf8().size()), 2);
-    Append(fields, 0, 2); // extra field
+    Append(fields, quint32(Extra(entry).size()), 2);
     return fields;
 }
 
@@ -72,10 +93,10 @@ QByteArray ZerosArchive(const QList<ZerosEntry>& entries) {
             crc = crc32_combine64(crc, part == ChunkSize ? chunkCrc : CrcOfZeros(part), part);
         }
         data += QByteArray("\x03\x00", 2); // the final, empty block
-        item.Crc = quint32(crc);
+        item.Crc = quint32(crc) ^ (entry.WrongChecksum ? 1 : 0);
         item.CompressedSize = quint32(data.size());
         Append(archive, 0x04034b50, 4);
-        archive += Fields(entry, item) + entry.Name.toUtf8() + data;
+        archive += Fields(entry, item) + entry.Name.toUtf8() + Extra(entry) + data;
         written.append(item);
     }
     const quint32 directoryOffset = quint32(archive.size());
@@ -88,7 +109,7 @@ QByteArray ZerosArchive(const QList<ZerosEntry>& entries) {
         Append(archive, 0, 2); // internal attributes
         Append(archive, 0, 4); // external attributes
         Append(archive, written[index].Offset, 4);
-        archive += entries[index].Name.toUtf8();
+        archive += entries[index].Name.toUtf8() + Extra(entries[index]);
     }
     const quint32 directorySize = quint32(archive.size()) - directoryOffset;
     Append(archive, 0x06054b50, 4);

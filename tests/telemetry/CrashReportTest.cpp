@@ -327,6 +327,32 @@ TEST_F(CrashAnswersTest, SendAndAlwaysSendDeliverTheReportDontSendDeletesItAndNo
     }
 }
 
+/// Reports whose deletion has not reached the disk when the next call comes, as on a slow disk.
+class SlowlyDeletedCrashes final : public IPendingCrashReports {
+public:
+    bool HasPending() const override { return true; }
+    Task<std::vector<TelemetryRecord>> TakePendingAsync() override {
+        ++Taken;
+        return TaskFromResult(std::vector<TelemetryRecord>{{.RecordKind = TelemetryRecord::Kind::Crash}});
+    }
+    void DeletePending() override { ++Deleted; }
+
+    std::atomic<int> Taken = 0;
+    std::atomic<int> Deleted = 0;
+};
+
+TEST_F(CrashAnswersTest, DontSendDeletesTheReportsWithoutReadingThem) {
+    const auto crashes = std::make_shared<SlowlyDeletedCrashes>();
+    rig.Crashes = crashes;
+    rig.Restart();
+    rig.Settle();
+    rig.Manager->NotifyUserCrashConfirmation(UserConfirmation::DontSend);
+    rig.Settle();
+    EXPECT_EQ(crashes->Deleted, 1);
+    EXPECT_EQ(crashes->Taken, 0);
+    EXPECT_TRUE(SentCrashes().empty());
+}
+
 TEST_F(CrashAnswersTest, AfterAlwaysSendLaterCrashesGoUnaskedUntilTheSwitchTurnsItOff) {
     rig.Settle(); // the first run's consents are stored
     Await(rig.Settings->SaveSettingsAsync(TelemetrySettings{.AutomaticallySendCrashReports = true}));

@@ -179,17 +179,24 @@ TEST_F(TelemetryManagerTest, TheSendLoopSendsAWatchsTimesOncePerWindowOfTheClock
 }
 
 TEST_F(TelemetryManagerTest, HandledErrorsGoOutOnlyWhileCrashReportsAreSentAutomatically) {
-    rig.Settle();
+    // The consent to usage tracking is not one to crash reports.
+    Consent();
+    const auto errors = [&] {
+        std::size_t count = 0;
+        for (const auto& record : rig.Channel->Records())
+            count += record.RecordKind == TelemetryRecord::Kind::Error;
+        return count;
+    };
     const LogCapture log;
     const auto error = std::make_exception_ptr(InvalidOperationException(u"sync failed"_s));
     rig.Manager->TrackError(error, {});
-    EXPECT_TRUE(rig.Channel->Records().empty());
+    EXPECT_EQ(errors(), 0u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "sync failed")) << log.Text();
 
     rig.Manager->SetAutomaticallySendCrashReports(true);
     rig.Manager->TrackError(error, {{u"stage"_s, u"upload"_s}});
-    ASSERT_EQ(rig.Channel->Records().size(), 1u);
-    const auto record = rig.Channel->Records()[0];
+    ASSERT_EQ(errors(), 1u);
+    const auto record = rig.Channel->Records().back();
     EXPECT_EQ(record.RecordKind, TelemetryRecord::Kind::Error);
     EXPECT_EQ(record.ExceptionMessage, u"sync failed"_s);
     EXPECT_EQ(record.ExceptionType, u"Quillmark::InvalidOperationException"_s);

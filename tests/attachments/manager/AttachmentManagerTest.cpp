@@ -142,6 +142,16 @@ TEST_F(ManagerLifecycle, ObjectsToALogoutOnlyWhileUploadsWait) {
     EXPECT_EQ(Await(withUpload.GetMessagesAsync()),
               QStringList{u"Attachments are still being transferred to the server. Logging off leads to the loss of "
                           u"these files."_s});
+
+    // The user logs off all the same, and the logout drops the database: the next user's logout goes through.
+    AwaitCompletion(SignIn->Unauthenticated.RaiseAsync());
+    EXPECT_TRUE(Uids(Manager->UploadItems()).isEmpty());
+    Database.Execute(u"DELETE FROM `$AttachmentHandler`"_s);
+    SignIn->LoggedIn.Raise();
+    WaitForRuns(3);
+    LogoutRequestedArgs nextUser;
+    SignIn->LogoutRequested.Raise(nextUser);
+    EXPECT_TRUE(Await(nextUser.GetMessagesAsync()).isEmpty());
 }
 
 TEST_F(ManagerLifecycle, LogoutStopsTheTransferAndForgetsEverythingOfTheUser) {

@@ -25,6 +25,8 @@ QString Iban(const QString& country, const QString& cardNumber, std::vector<Card
 
 TEST(IbanGeneratorTest, FindsTheLeadingBankOfTheCardInstitutionInTheBankCodeFile) {
     EXPECT_EQ(Iban(u"0280"_s, u"672201001234567890"_s), u"DE23100000001234567890");
+    // Check digits below 10 keep their leading zero.
+    EXPECT_EQ(Iban(u"0280"_s, u"672201001234567905"_s), u"DE06100000001234567905");
     EXPECT_EQ(Iban(u"0280"_s, u"6722010012345678901"_s), u"DE23100000001234567890");
     // Positions count characters: the record of this bank has umlauts in its name and city.
     EXPECT_EQ(Iban(u"0280"_s, u"672404000000000042"_s), u"DE50200400000000000042");

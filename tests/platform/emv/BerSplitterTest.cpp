@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BerSplitterCase,
                                          Split{u"5A 02 12 34 6F 80 01 02", {{0x5A, u"12 34"}}},
                                          // A value that runs past the data is dropped, not filled with zeros.
                                          Split{u"5A 02 12 34 5F 24 08 25 12", {{0x5A, u"12 34"}}},
-                                         Split{u"FF 01 01 AA", {{0xFF01, u"AA"}}}));
+                                         Split{u"5A 02 12 34 5F 24 03 25 12", {{0x5A, u"12 34"}}},
+                                         Split{u"5A 04 12 34 56", {}}, Split{u"FF 01 01 AA", {{0xFF01, u"AA"}}}));
 
 TEST(BerSplitterTest, ReadsLongLengthsAndRejectsFieldsCutShort) {
     const QByteArray value128(128, '\x11');
