@@ -1,3 +1,4 @@
+#include "database/files/DatabaseFiles.h"
 #include "foundation/errors/DatabaseExceptions.h"
 #include "support/core/ExpectThrows.h"
 #include "support/database/TestDatabase.h"
@@ -105,6 +106,24 @@ TEST_F(LifecycleTest, TheBackupOfAnEarlierClientIsRestoredWithItsLog) {
     Await(database->BackUpDatabaseAsync());
     Await(database->RestoreDatabaseFromBackupAsync());
     EXPECT_EQ(SavedValues(), (ValueList{"only in the log", "newer"}));
+}
+
+TEST_F(LifecycleTest, ARestoreLeavesOutTheLogThatAKilledProcessLeftBesideTheFile) {
+    database.Save(Order, "backed up");
+    Await(database->BackUpDatabaseAsync());
+    database.Save(Order, "after the backup");
+    const QString log = database.Path("-wal");
+    const QString killed = database.Path("-wal.killed");
+    ASSERT_TRUE(QFile::copy(log, killed));
+    database.Close();
+    // As the process that was killed while the log held the last save leaves it.
+    ASSERT_TRUE(QFile::rename(killed, log));
+
+    const DatabaseFiles files(database.Path());
+    files.PrepareRestore();
+    files.CompleteRestore();
+    database.Reopen();
+    EXPECT_EQ(SavedValues(), ValueList{"backed up"});
 }
 
 TEST_F(LifecycleTest, AMissingOrDamagedBackupLeavesTheDatabaseAlone) {
