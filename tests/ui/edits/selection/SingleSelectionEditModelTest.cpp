@@ -174,6 +174,15 @@ TEST_F(SingleSelectionEditModelTest, TappingTheChosenChipClearsItOnlyWhereAnEmpt
         EXPECT_EQ(SelectedId(*edit), allowed ? u"none"_s : edit->Options()[0]->Id());
         EXPECT_EQ(Committed(), allowed ? QStringList({u"/user"_s}) : QStringList()) << allowed;
     }
+
+    // A read-only edit's options ignore a tap, whatever its view lets through.
+    js.Eval(u"committed = []"_s);
+    const auto locked = EditOf(uR"(({ isEmptySelectionAllowed: true, readOnly: true, value: 'a', valueCommitted: record,
+        options: [{ id: 'a', caption: 'A', value: 'a' }, { id: 'b', caption: 'B', value: 'b' }] }))"_s);
+    for (const auto& option : locked->Options())
+        option->Clicked()->Execute({});
+    EXPECT_EQ(SelectedId(*locked), u"a"_s);
+    EXPECT_TRUE(Committed().isEmpty());
 }
 
 TEST_F(SingleSelectionEditModelTest, ADropdownWithAnEmptySelectionStartsWithNotSelectedAndAWatermarkOnlyWithoutIt) {

@@ -39,6 +39,19 @@ constexpr char RerenderGenerator[] = R"((async () => ({
     ]
 })))";
 
+/// The outcome as radio buttons and the follow-ups as chips, both read-only.
+constexpr char ReadOnlyGenerator[] = R"((async () => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'singleSelectionEdit', id: 'outcome', props: { caption: 'Outcome', value: 'done', readOnly: true,
+          valueCommitted: record, options: [{ id: 'done', caption: 'Done', value: 'done' },
+            { id: 'partly', caption: 'Partly done', value: 'partly' }, { id: 'no', caption: 'Not done', value: 'no' }] } },
+        { type: 'singleSelectionEdit', id: 'followUp', props: { caption: 'Follow-up', isEmptySelectionAllowed: true,
+          readOnly: true, value: 'call', valueCommitted: record, options: ['Call', 'Visit', 'Quote', 'Parts', 'Invoice',
+            'Training', 'Check', 'Nothing'].map(c => ({ id: c.toLowerCase(), caption: c, value: c.toLowerCase() })) } },
+    ]
+})))";
+
 class SingleSelectionEditPageTest : public EditPageTest, public testing::WithParamInterface<WindowForm> {
 protected:
     SingleSelectionEditPageTest() : EditPageTest(GetParam().Window) {}
@@ -106,6 +119,21 @@ TEST_P(SingleSelectionEditPageTest, RadioButtonsChipsAndTheCheckboxChooseWithThe
     EXPECT_EQ(Part(u"followUp"_s, u"visit"_s)->property("state").toString(), u"Selected"_s);
     EXPECT_EQ(Part(u"outcome"_s, u"done"_s)->property("state").toString(), u"NotSelected"_s);
     window.SaveInBothThemes(u"edits/selection_chips_"_s + Name(), [&] { WaitForRestingChips(); });
+}
+
+TEST_P(SingleSelectionEditPageTest, ReadOnlyRadioButtonsAndChipsKeepTheirChoiceAgainstTapsAndKeys) {
+    ShowPageWithMenus(ReadOnlyGenerator, {}, u"singleSelectionEdit:followUp"_s);
+    ASSERT_TRUE(window.IsShown(u"radioButtons"_s, window.Find(u"singleSelectionEdit:outcome"_s)));
+    ASSERT_TRUE(window.IsShown(u"chips"_s, window.Find(u"singleSelectionEdit:followUp"_s)));
+    window.Click(Part(u"outcome"_s, u"no"_s));
+    Touch(Part(u"followUp"_s, u"visit"_s));
+    window.Click(Part(u"followUp"_s, u"call"_s)); // would clear the chip
+    Part(u"outcome"_s, u"partly"_s)->forceActiveFocus(Qt::TabFocusReason);
+    window.PressKey(Qt::Key_Space);
+    RunQueuedWork();
+    EXPECT_TRUE(Committed().isEmpty());
+    EXPECT_EQ(window.TextOf(Part(u"outcome"_s, u"selectedOptionId"_s)), u"done"_s);
+    EXPECT_EQ(window.TextOf(Part(u"followUp"_s, u"selectedOptionId"_s)), u"call"_s);
 }
 
 TEST_P(SingleSelectionEditPageTest, TheDropdownOpensUnderItsFrameAtTheChoiceAndClosesOnEscapeABesidePressOrTab) {
