@@ -69,6 +69,25 @@ TEST_P(DataTableViewTest, RowsUpdatedToOtherDataOrAwayLeaveNoCellBehind) {
     EXPECT_FALSE(window.IsShown("row.p2"));
 }
 
+TEST_P(DataTableViewTest, AButtonCellDrawsItsButtonsAtTheColumnsEndAndATapRunsTheAction) {
+    TableSlot(uR"({ columns: [columns[0], { id: "more", title: "", alignment: "right", size: { mode: "auto" },
+        format: part => ({ type: "buttonCell", props: { actions: [{ type: "action", id: "order", icon: "stock-Part",
+            caption: "Order", actionAsync: () => { globalThis.ordered = part.name; } }] } }) }] })"_s);
+    ShowElements({ViewModel()});
+    QQuickItem* const cell = window.Find("c_more_r_p2");
+    ASSERT_TRUE(window.IsShown("order", cell));
+    QQuickItem* const button = window.Find("order", cell);
+    EXPECT_FALSE(window.Property(button, "primaryImageSource").toString().isEmpty());
+    const QRectF bounds = window.BoundsOf(button);
+    EXPECT_GE(bounds.width(), 24);
+    EXPECT_NEAR(window.BoundsOf(cell).right() - 16, bounds.right(), 1) << "right-aligned, less the padding";
+    EXPECT_EQ(window.PressTaker(button), button);
+    SaveInBothThemes(u"data-table-buttons-"_s + GetParam().Name);
+
+    window.Click(button);
+    WaitUntil([&] { return js.Eval("globalThis.ordered") == "Part 2"; });
+}
+
 INSTANTIATE_TEST_SUITE_P(, DataTableViewTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 700}}},
                                          WindowForm{u"phone"_s, {.Size = {400, 760}, .Idiom = FormFactor::Phone}}),
