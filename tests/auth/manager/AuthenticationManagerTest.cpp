@@ -235,6 +235,25 @@ TEST_F(AuthenticationManagerTest, ARevokedSignInAsksTheSameUserToSignInAgainAndK
     EXPECT_NE(Await(database->OnLogoutRequestedAsync()), std::nullopt);
 }
 
+TEST_F(AuthenticationManagerTest, ASignInAgainThatLosesTheNetworkSaysSoAndStillOffersTheLogout) {
+    SignIn();
+    backend.Auth().RevokeAllTokens();
+    clock->Advance(TimeSpan(std::chrono::minutes(56)));
+    EXPECT_EQ(Await(manager->GetAccessTokenAsync()), std::nullopt);
+    EXPECT_EQ(StateName(), u"ReloginOnlineState"_s);
+
+    const qsizetype shown = screens->Shown.size();
+    connectivity->Force(NetworkAccess::None);
+    WaitForState(u"ReloginOfflineState"_s);
+    WaitUntil([&] { return screens->Shown.size() > shown; });
+    EXPECT_EQ(screens->Shown.last(), u"error:|"_s + Texts::General("LoginNoConnectionMessage") + u'|' +
+                                         Texts::General("LoginGenericErrorMessage"));
+    EXPECT_TRUE(screens->LogoutOffered.last()) << "the user must be able to leave a sign-in that cannot go on";
+
+    connectivity->Force(NetworkAccess::Internet);
+    WaitForState(u"ReloginOnlineState"_s);
+}
+
 TEST_F(AuthenticationManagerTest, ARestartWithTheServersDownWorksOfflineWithTheStoredUser) {
     SignIn();
     database.Save(Order);

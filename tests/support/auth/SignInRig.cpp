@@ -29,6 +29,7 @@ ScriptedLoginScreens::ShowEnvironmentSelectionAsync(EnvironmentSelectionScreen s
 
 Task<> ScriptedLoginScreens::ShowErrorAsync(ErrorScreen screen, CancellationToken token) {
     Shown.append(u"error:"_s + screen.Banner + u'|' + screen.Header + u'|' + screen.Description);
+    LogoutOffered.append(screen.IsLogoutButtonVisible);
     const TaskCompletionSource<> pressed;
     pressed.CancelOn(token);
     Retries.append(pressed);

@@ -34,6 +34,8 @@ struct ScriptedLoginScreens final : ILoginScreens {
 
     /// "providers", "environments" or "error:" with banner, header and description.
     QStringList Shown;
+    /// For each error screen, whether it offered the logout.
+    QList<bool> LogoutOffered;
     QList<TaskCompletionSource<>> Retries;
     /// Keeps the provider selection open, as a person who has not chosen yet.
     bool HoldProviders = false;
