@@ -62,14 +62,15 @@ Task<> TelemetryNetworkExtension::StopReceivingAsync() {
             return {};
         rates = std::exchange(bandwidthPerCall_, {});
     }
-    return StoreAverageAsync(std::move(rates));
+    // The synchronization that ends here must not wait for the file, nor fail with it.
+    Detach(StoreAverageAsync(std::move(rates)));
+    return {};
 }
 
 Task<> TelemetryNetworkExtension::StoreAverageAsync(QList<double> rates) {
     const auto self = shared_from_this();
     const auto guard = co_await storeMutex_.LockAsync();
-    auto container =
-        (co_await dependencies_.Settings->LoadSettingsAsync<BandwidthContainer>()).value_or(BandwidthContainer());
+    auto container = co_await LoadContainerAsync();
     if (!rates.isEmpty())
         container.BandwidthOverall.append(TelemetryFormat::RoundTo2(Average(rates)));
     co_await dependencies_.Settings->SaveSettingsAsync(std::move(container));
@@ -84,8 +85,7 @@ Task<> TelemetryNetworkExtension::SendFiguresAsync() {
 Task<> TelemetryNetworkExtension::SendLockedAsync() {
     const auto self = shared_from_this();
     const auto guard = co_await storeMutex_.LockAsync();
-    auto container =
-        (co_await dependencies_.Settings->LoadSettingsAsync<BandwidthContainer>()).value_or(BandwidthContainer());
+    auto container = co_await LoadContainerAsync();
     const DateTime slot = DateTimeUtils::Round(dependencies_.Clock->Now(), LongTermAnalysis::AggregationInterval);
     const auto& rates = container.BandwidthOverall;
     if (!rates.isEmpty() && container.TimeStamp != slot) {
@@ -102,6 +102,11 @@ Task<> TelemetryNetworkExtension::SendLockedAsync() {
         container.TimeStamp = slot;
     }
     co_await dependencies_.Settings->SaveSettingsAsync(std::move(container));
+}
+
+Task<BandwidthContainer> TelemetryNetworkExtension::LoadContainerAsync() {
+    co_return (co_await dependencies_.Settings->LoadSettingsOrStartAfreshAsync<BandwidthContainer>())
+        .value_or(BandwidthContainer());
 }
 
 bool TelemetryNetworkExtension::IsOffline() const {

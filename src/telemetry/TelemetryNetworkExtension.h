@@ -14,6 +14,7 @@ namespace Korvid {
 
 class IDateTimeService;
 class ISettingsStorageProvider;
+struct BandwidthContainer;
 enum class NetworkAccess;
 
 /// The "Network Weather" and "Network Connectivity" events, and the measurement of offline periods. Any thread: the
@@ -36,6 +37,7 @@ public:
     void StartReceiving() override;
     void CompletedUpload(qint64) override {}
     void CompletedDownload(qint64 elapsedMilliseconds, qint64 bodyBytes) override;
+    /// Completed at once: the average is stored in the background, and a failure of that is only logged.
     Task<> StopReceivingAsync() override;
     Task<> SendFiguresAsync() override;
     bool IsOffline() const override;
@@ -46,6 +48,8 @@ public:
 
 private:
     Task<> StoreAverageAsync(QList<double> rates);
+    /// A damaged file starts afresh, since the series is only ever a few minutes of figures.
+    Task<BandwidthContainer> LoadContainerAsync();
     Task<> SendLockedAsync();
     void BeginOfflinePeriod();
 

@@ -1,5 +1,6 @@
 #include "framework/tasks/TaskCompletionSource.h"
 #include "support/logging/LogCapture.h"
+#include "telemetry/BandwidthContainer.h"
 #include "telemetry/LongTermAnalysisData.h"
 #include "telemetry/TelemetryRig.h"
 
@@ -259,6 +260,45 @@ TEST_F(TelemetryManagerTest, TheDownloadRatesOfSynchronizationsGoOutOncePerWindo
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Attributes.value(u"Values"_s), u"25|375|200|2"_s);
     EXPECT_EQ(events[0].Attributes.value(u"Timestamp"_s), u"0001-01-01T00:00:00Z"_s);
+}
+
+TEST_F(TelemetryManagerTest, AStoredSeriesThatCannotBeUsedNeverHoldsUpTheEndOfAMeasurement) {
+    Consent();
+    auto& network = rig.Manager->NetworkExtension();
+    const QString path = rig.Folder.filePath(u"settings/Korvid.Facades.Telemetry.BandwidthContainer.json"_s);
+    const auto measure = [&] {
+        network.StartReceiving();
+        network.CompletedDownload(100, 50'000);
+        EXPECT_TRUE(network.StopReceivingAsync().IsCompleted());
+    };
+
+    Await(network.SendFiguresAsync()); // after the send loop's own, which would write the file anew
+
+    // Cut short: set aside beside its place, with one line, and started afresh with this measurement.
+    const QByteArray cutShort = R"({"TimeStamp": "0001-01-01T00:00:00Z", "BandwidthOver)";
+    QDir().mkpath(QFileInfo(path).path());
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write(cutShort) == cutShort.size());
+    damaged.close();
+    {
+        const LogCapture log;
+        measure();
+        WaitUntil([&] { return log.Contains(u"starts afresh"_s); });
+        WaitUntil([&] {
+            const auto stored = rig.Stored<BandwidthContainer>();
+            return stored && stored->BandwidthOverall == QList<double>{500};
+        });
+        EXPECT_EQ(log.Messages(LogLevel::Warn).filter(u"is damaged and starts afresh"_s).size(), 1);
+    }
+    QFile keptAside(path + u".damaged"_s);
+    ASSERT_TRUE(keptAside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptAside.readAll(), cutShort);
+
+    // Unreadable and unwritable: logged, and the caller does not wait for it.
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path));
+    const LogCapture log;
+    measure();
+    WaitUntil([&] { return log.Contains(LogLevel::Error, path); });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/logging/Log.h"
 #include "foundation/values/Value.h"
 #include "framework/tasks/Task.h"
 
@@ -36,6 +37,25 @@ public:
         co_return Settings::FromValue(stored);
     }
 
+    /// As `LoadSettingsAsync`, for settings that may start afresh: a file that is damaged (cut short, not JSON, or not
+    /// of the type's form) is logged, kept beside its place under another name, and counts as nothing stored. A file
+    /// that cannot be read at all still fails.
+    template <StorableSettings Settings>
+    Task<std::optional<Settings>> LoadSettingsOrStartAfreshAsync() {
+        std::exception_ptr damage;
+        try {
+            co_return co_await LoadSettingsAsync<Settings>();
+        } catch (const IOException&) {
+            throw;
+        } catch (...) {
+            damage = std::current_exception();
+        }
+        const QString keptAs = co_await SetAsideAsync(Settings::SettingsName);
+        Log::LogWarn("The stored {} is damaged and starts afresh; the damaged file is kept as {}. {}",
+                     QString(Settings::SettingsName), keptAs, Describe(damage));
+        co_return std::nullopt;
+    }
+
     template <StorableSettings Settings>
     Task<> SaveSettingsAsync(Settings settings) {
         co_await SaveAsync(Settings::SettingsName, settings.ToValue());
@@ -51,6 +71,8 @@ protected:
     virtual Task<Value> LoadAsync(QString name) = 0;
     virtual Task<> SaveAsync(QString name, Value settings) = 0;
     virtual Task<> RemoveAsync(QString name) = 0;
+    /// Renames the stored file beside itself, replacing what an earlier call left there, and answers the new path.
+    virtual Task<QString> SetAsideAsync(QString name) = 0;
 };
 
 } // namespace Korvid

@@ -39,6 +39,15 @@ void Remove(const QString& path) {
         ThrowFailure("removed", file);
 }
 
+QString SetAside(const QString& path) {
+    const QString keptAs = path + u".damaged"_s;
+    QFile::remove(keptAs);
+    QFile file(path);
+    if (!file.rename(keptAs))
+        ThrowFailure("renamed", file);
+    return keptAs;
+}
+
 } // namespace
 
 SettingsStorageProvider::SettingsStorageProvider(const QString& dataFolder)
@@ -58,6 +67,10 @@ Task<> SettingsStorageProvider::SaveAsync(QString name, Value settings) {
 
 Task<> SettingsStorageProvider::RemoveAsync(QString name) {
     return queue_.Enqueue([path = PathOf(name)] { Remove(path); });
+}
+
+Task<QString> SettingsStorageProvider::SetAsideAsync(QString name) {
+    return queue_.Enqueue([path = PathOf(name)] { return SetAside(path); });
 }
 
 QString SettingsStorageProvider::PathOf(const QString& name) const {

@@ -17,6 +17,7 @@ private:
     Task<Value> LoadAsync(QString name) override;
     Task<> SaveAsync(QString name, Value settings) override;
     Task<> RemoveAsync(QString name) override;
+    Task<QString> SetAsideAsync(QString name) override;
 
     QString PathOf(const QString& name) const;
 

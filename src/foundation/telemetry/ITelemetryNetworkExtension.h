@@ -15,7 +15,7 @@ public:
     virtual void CompletedUpload(qint64 elapsedMilliseconds) = 0;
     /// A call that took 0 ms is left out: it has no rate.
     virtual void CompletedDownload(qint64 elapsedMilliseconds, qint64 bodyBytes) = 0;
-    /// Stores the measurement's average rate; ends when it is stored.
+    /// Ends the measurement at once and stores its average rate in the background.
     virtual Task<> StopReceivingAsync() = 0;
     /// Sends the stored rates as one "Network Weather" event once per aggregation window.
     virtual Task<> SendFiguresAsync() = 0;

@@ -8,6 +8,7 @@
 #include "framework/tasks/OwnerThread.h"
 #include "sync/facades/IModificationCleanup.h"
 #include "sync/facades/ISyncInterrupter.h"
+#include "sync/runs/SideFeatures.h"
 #include "sync/runs/SuspendGate.h"
 
 namespace Korvid {
@@ -20,7 +21,10 @@ SynchronizationManager::SynchronizationManager(
     std::shared_ptr<ISyncTelemetry> telemetry, std::shared_ptr<ISyncInterrupter> interrupter,
     std::shared_ptr<IModificationCleanup> modificationCleanup, Deferred<ISyncAttachments> attachments, Options options,
     std::shared_ptr<ILongRunningTasks> longRunningTasks)
-    : dependencies_{database, data, hub, authentication, files, settings, clock, platform, telemetry, longRunningTasks},
+    : dependencies_{database,        data,     hub,
+                    authentication,  files,    settings,
+                    clock,           platform, std::make_shared<SideFeatures>(std::move(telemetry)),
+                    longRunningTasks},
       interrupter_(std::move(interrupter)),
       modificationCleanup_(std::move(modificationCleanup)),
       lastSync_(settings, clock, options.SyncStaleWarningTime, options.SyncStaleWatchFrequency),

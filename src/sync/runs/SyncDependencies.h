@@ -30,6 +30,7 @@ struct SyncDependencies {
     std::shared_ptr<ISettingsStorageProvider> Settings;
     std::shared_ptr<IDateTimeService> Clock;
     std::shared_ptr<IPlatformServices> Platform;
+    /// Behind `SideFeatures`, so that nothing of it can fail or hold up a run.
     std::shared_ptr<ISyncTelemetry> Telemetry;
     /// Null where nothing would stop the application.
     std::shared_ptr<ILongRunningTasks> LongRunningTasks;

@@ -201,7 +201,7 @@ Task<> SyncRuns::DownloadAsync(DownloadRequest request, CancellationToken token)
     }
     // The allocator would keep what the chunks took, and the adoption and the indices would take more on top of it.
     ReturnFreeMemory();
-    co_await telemetry_->StopReceivingAsync();
+    Detach(telemetry_->StopReceivingAsync());
 }
 
 Task<QString> SyncRuns::DataModelVersionAsync() {

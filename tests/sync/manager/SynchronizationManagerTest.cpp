@@ -177,6 +177,23 @@ TEST_F(SynchronizationManagerTest, AThrowingChangingHandlerIsLoggedAndWithholdsT
     EXPECT_EQ(std::pair(changing, changed), std::pair(2, 1));
 }
 
+TEST_F(SynchronizationManagerTest, UsageStatisticsThatFailOrHangNeverHoldUpARun) {
+    using enum RecordedTelemetry::Behaviour;
+    ASSERT_TRUE(Await(InitialSyncAsync(true)));
+    for (const auto behaviour : {Failing, Hanging}) {
+        SCOPED_TRACE(int(behaviour));
+        const LogCapture log;
+        device->Telemetry->Answers = behaviour;
+        const QString subject = behaviour == Failing ? u"Despite broken statistics"_s : u"Despite slow statistics"_s;
+        backend.Hub().Update("Order", "Order-1", {{"Subject", subject}});
+        EXPECT_TRUE(device->Sync().Succeeded);
+        EXPECT_EQ(SubjectOf("Order-1"), subject);
+        EXPECT_EQ(log.Contains(LogLevel::Warn, u"The usage statistics failed to"_s), behaviour == Failing);
+        EXPECT_FALSE(log.Contains(u"possible corrupt preserved Hub Response"_s));
+    }
+    EXPECT_THAT(TakeResults(), ElementsAre("Success"));
+}
+
 TEST_F(SynchronizationManagerTest, OnlyASuccessClearsTheWarningThatSynchronizationIsOverdue) {
     const DateTime installed = device->Database.Clock()->Now();
     WaitUntil([&] { return device->Manager->LastSuccessfulSync().has_value(); });
