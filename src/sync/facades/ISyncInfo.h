@@ -17,6 +17,9 @@ public:
     virtual std::optional<DateTime> NextScheduledSync() const = 0;
     /// Whether the last run failed because the device's storage is full; until a run succeeds.
     virtual bool IsStorageFull() const = 0;
+    /// Whether a delta or full run is between `SynchronizationStarted` and `SynchronizationFinished`. Any thread; not
+    /// observable: it is for one that subscribes to the two events while a run may already be going on.
+    virtual bool IsSyncRunning() const = 0;
 
     /// Has a run start now, or right after the one in progress. Does not wait for it.
     virtual Task<> StartManualSyncAsync() = 0;

@@ -113,8 +113,14 @@ Task<> SynchronizationManager::UnblockAuthenticationManualResetEventAsync() {
 
 void SynchronizationManager::ConnectRuns() {
     const SyncRunEvents& runs = runner_.Events();
-    subscriptions_ += runs.Started.Subscribe([this] { SynchronizationStarted.Raise(); });
-    subscriptions_ += runs.Finished.Subscribe([this] { SynchronizationFinished.Raise(); });
+    subscriptions_ += runs.Started.Subscribe([this] {
+        isSyncRunning_ = true;
+        SynchronizationStarted.Raise();
+    });
+    subscriptions_ += runs.Finished.Subscribe([this] {
+        isSyncRunning_ = false;
+        SynchronizationFinished.Raise();
+    });
     subscriptions_ += runs.AdoptingData.Subscribe([this] { AdoptingData.Raise(); });
     subscriptions_ += runs.DataAdopted.Subscribe([this](const DataChangedEventArgs& change) { OnDataChanged(change); });
     subscriptions_ +=

@@ -49,6 +49,7 @@ public:
     std::optional<LastSyncInfo> LastSuccessfulSync() const override { return lastSync_.LastSuccessfulSync(); }
     std::optional<DateTime> NextScheduledSync() const override { return timer_.NextScheduledSync(); }
     bool IsStorageFull() const override { return lastSync_.IsStorageFull(); }
+    bool IsSyncRunning() const override { return isSyncRunning_; }
     Task<> StartManualSyncAsync() override;
     void RunVersionErrorCallback() override;
     void RunSyncIssueCallback(bool synchronizationWorks) override;
@@ -89,6 +90,8 @@ private:
     std::function<void()> versionErrorCallback_;
     std::function<void(bool)> syncIssueCallback_;
     bool stopModificationTransfer_ = false;
+    /// Changed on the synchronization thread, before the event that tells of it.
+    std::atomic<bool> isSyncRunning_ = false;
 
     /// Before the runner, so that its last run is still reported as finished.
     Subscriptions subscriptions_;

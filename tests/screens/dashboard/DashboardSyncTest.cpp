@@ -35,10 +35,15 @@ protected:
     void ShowDashboard() {
         device.StartApplication();
         WaitUntil([&] { return device.Manager->LastSuccessfulSync().has_value(); });
+        OpenPage();
+        WaitUntil([&] { return Pending() == "0"; });
+    }
+
+    /// A new page, with its own state service, as each visit of the dashboard makes.
+    void OpenPage() {
         const auto syncState = Make<SyncStateService>(device.Database.Manager(), attachments, device.Manager);
         const auto viewModel = Make<DashboardViewModel>(Make<DashboardModel>(signIn, syncState));
         window.ShowPage("Tambrel.Screens", "DashboardPage", viewModel);
-        WaitUntil([&] { return Pending() == "0"; });
     }
 
     /// Three edits while the backend cannot be reached, then the button, pressed once it can.
@@ -87,6 +92,7 @@ protected:
     }
 
     QString Pending() { return window.TextOf("numberPendingChanges"); }
+    bool ButtonEnabled() { return window.Property("button_sync", "isEnabled").toBool(); }
     QString ButtonCaption() { return window.TextOf(window.Find("caption", window.Find("button_sync"))); }
 
     ScopedCulture culture{u"en-US"_s};
@@ -112,6 +118,22 @@ TEST_F(DashboardSyncTest, ThreeEditsMadeOfflineArePendingUntilSyncNowSendsThem) 
 
 TEST_F(DashboardSyncOnPhoneTest, ThreeEditsMadeOfflineArePendingUntilSyncNowSendsThem) {
     SendThreeOfflineEdits(u"phone"_s);
+}
+
+TEST_F(DashboardSyncTest, APageOpenedDuringARunShowsItRunningUntilItEnds) {
+    ShowDashboard();
+    DevHub::Gate answer;
+    backend.Faults().Next({DevHub::Paths::HubData, "Order"}, DevHub::Fault::Held(answer));
+    window.Click("button_sync");
+    WaitUntil([&] { return answer.IsReached(); });
+
+    OpenPage();
+    EXPECT_EQ(ButtonCaption(), "Syncing...");
+    EXPECT_FALSE(ButtonEnabled());
+
+    answer.Open();
+    WaitUntil([&] { return ButtonCaption() == "Sync Now"; });
+    EXPECT_TRUE(ButtonEnabled());
 }
 
 TEST_F(DashboardSyncTest, ASynchronizationThatFindsTheDiskFullSaysSoUntilOneSucceeds) {

@@ -65,6 +65,7 @@ struct FakeSyncInfo final : ISyncInfo {
     std::optional<LastSyncInfo> LastSuccessfulSync() const override { return Last.Get(); }
     std::optional<DateTime> NextScheduledSync() const override { return Next.Get(); }
     bool IsStorageFull() const override { return StorageFull.Get(); }
+    bool IsSyncRunning() const override { return Running; }
     Task<> StartManualSyncAsync() override {
         ++ManualStarts;
         return Starting;
@@ -73,6 +74,7 @@ struct FakeSyncInfo final : ISyncInfo {
     Observable<std::optional<LastSyncInfo>> Last;
     Observable<std::optional<DateTime>> Next;
     Observable<bool> StorageFull{false};
+    bool Running = false;
     int ManualStarts = 0;
     /// What a manual start waits for; none by default.
     Task<> Starting;

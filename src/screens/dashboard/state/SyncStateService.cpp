@@ -22,6 +22,10 @@ SyncStateService::SyncStateService(std::shared_ptr<IDatabaseManagerModificationS
     subscriptions_ += syncInfo_->SynchronizationStarted.Subscribe(owner.Handler([this] { SynchronizationStarted(); }));
     subscriptions_ +=
         syncInfo_->SynchronizationFinished.Subscribe(owner.Handler([this] { return SynchronizationFinishedAsync(); }));
+    // After subscribing: a page opened during a run shows it as one open from the start does. The events that come
+    // after this keep it current, as they post behind it.
+    if (syncInfo_->IsSyncRunning())
+        SynchronizationStarted();
 }
 
 bool SyncStateService::IsPendingTransfer(std::optional<IAttachmentHandler::StatusTypes> status) {
