@@ -7,7 +7,7 @@ namespace Korvid {
 ObjectRecord ObjectRecord::FromValue(const Value& json) {
     const WireValue record(json, ModelName);
     return {.Type = record["type"].Text(),
-            .Uid = record["uid"].Text(),
+            .Uid = record["uid"].Identifier(),
             .HashId = record["hashId"].Text(),
             .IsDeleted = record["isDeleted"].Boolean().value_or(false),
             .OutOfScope = record["outOfScope"].Boolean().value_or(false),

@@ -37,6 +37,12 @@ QString WireValue::Text() const {
     return ToJsonString(value_);
 }
 
+QString WireValue::Identifier() const {
+    if (!value_.IsString() && !IsAbsent())
+        ThrowNot(u"a text"_s);
+    return Text();
+}
+
 std::optional<bool> WireValue::Boolean() const {
     if (IsAbsent())
         return std::nullopt;

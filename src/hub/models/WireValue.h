@@ -21,6 +21,9 @@ public:
 
     /// Also from a number or a boolean.
     QString Text() const;
+    /// Only from a text: for the identity under which a record is stored, which a number would give otherwise than
+    /// the hub server means ("10.0", or a large number rounded).
+    QString Identifier() const;
     /// Also from "true", "false" or a number.
     std::optional<bool> Boolean() const;
     /// These two also from a text.

@@ -42,7 +42,7 @@ bool HubDataHandler::on_object_end(size_t size, Error& error) {
         return JsonValueBuilder::on_object_end(size, error) && OnValue("EndObject");
     }
     if (place_ == Place::Head)
-        throw FormatException(UnexpectedToken("PropertyName", "EndObject"));
+        throw JsonException(UnexpectedToken("PropertyName", "EndObject"));
     return true;
 }
 
@@ -53,7 +53,7 @@ bool HubDataHandler::on_array_begin(Error&) {
         return true;
     }
     if (!hasStatusUpdates_)
-        throw FormatException(Wire::RequiredMessage("statusUpdates", QueryHubDataResponseBody::ModelName));
+        throw JsonException(Wire::RequiredMessage("statusUpdates", QueryHubDataResponseBody::ModelName));
     answer_.Head = answer_.Body;
     place_ = Place::Records;
     return true;
@@ -87,11 +87,11 @@ void HubDataHandler::BeginMember(QString name) {
     const bool mayStandAnywhere = name == "syncType"_L1 || name == "timestamp"_L1;
     if (place_ == Place::Tail) {
         if (!mayStandAnywhere && name != "finished"_L1)
-            throw FormatException(Format("Unexpected or unsupported property name: '{}'", name));
+            throw JsonException(Format("Unexpected or unsupported property name: '{}'", name));
     } else if (name == "records"_L1) {
         place_ = Place::BeforeRecords;
     } else if (!mayStandAnywhere && name != "statusUpdates"_L1) {
-        throw FormatException(Format("Unexpected property name: '{}'", name));
+        throw JsonException(Format("Unexpected property name: '{}'", name));
     }
     member_ = std::move(name);
 }
@@ -114,9 +114,9 @@ void HubDataHandler::SetMember(const Value& value) {
 
 void HubDataHandler::RequireValueAllowed(const char* token) const {
     if (place_ == Place::BeforeRoot)
-        throw FormatException(UnexpectedToken("StartObject", token));
+        throw JsonException(UnexpectedToken("StartObject", token));
     if (place_ == Place::BeforeRecords)
-        throw FormatException(UnexpectedToken("StartArray", token));
+        throw JsonException(UnexpectedToken("StartArray", token));
 }
 
 } // namespace Korvid

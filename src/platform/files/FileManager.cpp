@@ -4,6 +4,7 @@
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Executor.h"
 #include "platform/files/FileDictionaries.h"
+#include "platform/files/FileNotFoundException.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/LogArchive.h"
 #include "platform/files/ZipArchive.h"
@@ -134,7 +135,7 @@ Task<> FileManager::CopyFileAsync(QString sourceFilePath, QString destinationFil
 
 void FileManager::RenameFile(const QString& oldPath, const QString& newPath) {
     if (!FileExists(oldPath))
-        throw IOException(Format("Could not find the file '{}'.", oldPath));
+        throw FileNotFoundException(Format("Could not find the file '{}'.", oldPath));
     FileSystem::Move(oldPath, newPath);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "platform/files/DiskFullException.h"
+#include "platform/files/FileNotFoundException.h"
 
 #include <QBuffer>
 #include <QScopeGuard>
@@ -52,10 +53,13 @@ void ClaimShare(int descriptor, const QString& path, FileAccess access, FileShar
         throw IOException(Format("Could not open '{}': the file is in use.", path));
 }
 
-/// A full disk is told apart, so that the user can be told what to do about it.
+/// A full disk is told apart, so that the user can be told what to do about it, and a missing file, which a later try
+/// may find.
 [[noreturn]] void ThrowForError(int error, const QString& message) {
     if (error == ENOSPC || error == EDQUOT)
         throw DiskFullException(message);
+    if (error == ENOENT)
+        throw FileNotFoundException(message);
     throw IOException(message);
 }
 

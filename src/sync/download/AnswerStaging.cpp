@@ -43,6 +43,7 @@ AnswerStaging::AnswerStaging(std::shared_ptr<IDatabaseManagerSync> database,
       telemetry_(std::move(telemetry)) {}
 
 Task<QueryHubDataResponseBody> AnswerStaging::StoreRecordsAsync(QString businessObjectType,
+                                                                std::unique_ptr<QIODevice> answer,
                                                                 std::shared_ptr<DownloadAttempt> attempt) {
     thread_.Check();
     const CancellationToken token = attempt->Token;
@@ -50,8 +51,7 @@ Task<QueryHubDataResponseBody> AnswerStaging::StoreRecordsAsync(QString business
     BatchLaps laps(telemetry_->GetWatch(u"Sync Process Batch"_s));
     Log::LogInfo("Preparing received data for '{}'.", businessObjectType);
     co_await gate_->WaitIfSyncIsSuspendedAsync(token);
-    const auto reader =
-        co_await OpenReaderAsync(parserThread_, preserved_->Open(businessObjectType), businessObjectType, *attempt);
+    const auto reader = co_await OpenReaderAsync(parserThread_, std::move(answer), businessObjectType, *attempt);
 
     qint64 numberOfRecords = 0;
     Task<RecordChunk> next = ReadChunkAsync(parserThread_, reader, *attempt);

@@ -34,7 +34,7 @@ public:
 
     /// Goes on from the type's progress and keeps that up to date. The mark is stored last, so it never runs ahead of
     /// the rows. Gives the answer without its records.
-    Task<QueryHubDataResponseBody> StoreRecordsAsync(QString businessObjectType,
+    Task<QueryHubDataResponseBody> StoreRecordsAsync(QString businessObjectType, std::unique_ptr<QIODevice> answer,
                                                      std::shared_ptr<DownloadAttempt> attempt);
 
 private:

@@ -6,6 +6,9 @@
 #include "foundation/logging/Log.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "hub/adapter/IHubServerClientAdapter.h"
+#include "platform/files/FileStream.h"
+#include "platform/http/HttpBody.h"
+#include "platform/http/HttpExceptions.h"
 #include "sync/adoption/BlockVerdicts.h"
 #include "sync/transactions/SyncTransaction.h"
 
@@ -122,12 +125,16 @@ Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr
     try {
         // Also for a preserved answer: one from before an upload says nothing on the blocks that it sent.
         const QStringList pendingBlocks = co_await database_->QueryPendingModificationBlockIdsAsync(businessObjectType);
-        if (preserved_->Contains(businessObjectType))
+        std::unique_ptr<QIODevice> input;
+        if (preserved_->Contains(businessObjectType)) {
             Log::LogInfo("Restoring preserved response for '{}'", businessObjectType);
-        else
-            co_await FetchAsync(businessObjectType, pendingBlocks, attempt);
+            input = preserved_->Open(businessObjectType);
+        } else {
+            input = co_await FetchAsync(businessObjectType, pendingBlocks, attempt);
+        }
 
-        const QueryHubDataResponseBody answer = co_await staging_.StoreRecordsAsync(businessObjectType, attempt);
+        const QueryHubDataResponseBody answer =
+            co_await staging_.StoreRecordsAsync(businessObjectType, std::move(input), attempt);
         Log::LogInfo("Stored Records for '{}'", businessObjectType);
         // Only now: a completed block is no longer replayed, so its effect has to be among the stored rows.
         verdicts_->Add(businessObjectType, pendingBlocks, answer.StatusUpdates);
@@ -142,25 +149,42 @@ Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr
     }
 }
 
-Task<> RecordDownload::FetchAsync(QString businessObjectType, QStringList pendingBlocks,
-                                  std::shared_ptr<DownloadAttempt> attempt) {
+Task<std::unique_ptr<QIODevice>> RecordDownload::FetchAsync(QString businessObjectType, QStringList pendingBlocks,
+                                                            std::shared_ptr<DownloadAttempt> attempt) {
     const DownloadRequest& request = attempt->Request;
     const CancellationToken token = attempt->Token;
     attempt->Progress.remove(businessObjectType);
-
-    // A full answer reports no deletions, so rows that a failed run left behind would be adopted as if they existed.
     if (request.Action == SynchronizationAction::Full && !request.HighWaterMarks.contains(businessObjectType)) {
+        // A full answer reports no deletions, so rows that a failed run left behind would be adopted as if they
+        // existed.
         auto transaction = co_await SyncTransaction::StartAsync(database_, TransactionType::Write, token);
         co_await database_->BeginFullDownloadAsync(businessObjectType);
         co_await transaction.CommitAsync();
     }
 
+    std::shared_ptr<HttpBody> answer = co_await RequestAsync(businessObjectType, pendingBlocks, attempt);
+    const std::exception_ptr failure =
+        co_await ErrorOf(preserved_->PreserveToFileSystemAsync(businessObjectType, std::move(answer), token));
+    if (!failure)
+        co_return preserved_->Open(businessObjectType);
+    // Only the answer's own faults end the type; a file that could not be written costs a second question, whose
+    // answer is then read from memory.
+    if (IsCancellation(failure) || ExceptionAs<HttpRequestException>(failure))
+        std::rethrow_exception(failure);
+    Log::LogInfo("Asking the hub server again for '{}', to read its answer without preserving it", businessObjectType);
+    answer = co_await RequestAsync(businessObjectType, pendingBlocks, attempt);
+    co_return OpenMemoryStream(co_await answer->ReadAllAsync(token));
+}
+
+Task<std::shared_ptr<HttpBody>> RecordDownload::RequestAsync(QString businessObjectType, QStringList pendingBlocks,
+                                                             std::shared_ptr<DownloadAttempt> attempt) {
+    const DownloadRequest& request = attempt->Request;
     Log::LogInfo("Requesting data for '{}' from Hub", businessObjectType);
     auto answer = co_await hub_->RequestBusinessObjectAsync(
-        request.DataModelVersion, businessObjectType, request.HighWaterMarks, request.User.CustomHash, token,
+        request.DataModelVersion, businessObjectType, request.HighWaterMarks, request.User.CustomHash, attempt->Token,
         request.User.Scope, request.User.EnvironmentId, pendingBlocks);
     Log::LogInfo("Received data for '{}' from Hub", businessObjectType);
-    co_await preserved_->PreserveToFileSystemAsync(businessObjectType, std::move(answer), token);
+    co_return answer;
 }
 
 } // namespace Korvid

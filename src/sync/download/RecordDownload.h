@@ -6,6 +6,7 @@
 namespace Korvid {
 
 class BlockVerdicts;
+class HttpBody;
 class IHubServerClientAdapter;
 
 /// Fetches the records of all business-object types at once and leaves them, with their marks, as temporary rows for
@@ -36,7 +37,11 @@ private:
     Task<> PlanAsync(std::shared_ptr<DownloadAttempt> attempt);
     Task<> KeepProgressAsync(std::shared_ptr<DownloadAttempt> attempt);
     Task<> LoadTypeAsync(QString businessObjectType, std::shared_ptr<DownloadAttempt> attempt);
-    Task<> FetchAsync(QString businessObjectType, QStringList pendingBlocks, std::shared_ptr<DownloadAttempt> attempt);
+    /// The answer, from its preserved file, or read whole when it could not be preserved.
+    Task<std::unique_ptr<QIODevice>> FetchAsync(QString businessObjectType, QStringList pendingBlocks,
+                                                std::shared_ptr<DownloadAttempt> attempt);
+    Task<std::shared_ptr<HttpBody>> RequestAsync(QString businessObjectType, QStringList pendingBlocks,
+                                                 std::shared_ptr<DownloadAttempt> attempt);
 
     ThreadAffinity thread_{ThreadAffinity::FirstUse{}};
     const std::shared_ptr<IDatabaseManagerSync> database_;

@@ -7,6 +7,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/values/Json.h"
 #include "hub/client/ApiException.h"
+#include "platform/files/FileNotFoundException.h"
 #include "platform/http/HttpExceptions.h"
 #include "sync/facades/ISyncTelemetry.h"
 
@@ -35,6 +36,10 @@ public:
             Fail(assessed->Assessment(), assessed->Message());
         if (Is<DatabaseException>() || Is<SqliteException>())
             Fail(Temporary, u"Database exception."_s);
+        if (Is<FileNotFoundException>()) {
+            Log::LogWarn("Download or File copy failed {}", Describe(error_));
+            Fail(Temporary, u"FileNotFoundException occur."_s);
+        }
         if (Is<HttpRequestException>())
             WarnAndRetryLater("Seems to be a network issue.", u"Http request failed."_s);
         if (Is<IOException>())

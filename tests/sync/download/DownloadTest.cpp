@@ -142,19 +142,24 @@ TEST_F(DownloadTest, ASpoiledAnswerFailsOnlyItsTypeAndStoresNoMark) {
     EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
 }
 
-TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenLeavesTheOthersAlone) {
+TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenIsAskedForAgainAndStoredAsItComes) {
     const DevHub::Gate held;
     backend.Faults().Next(Queries("Order"), Fault::Held(held));
     gate->Suspend();
     const Task<> download = StartDownloadAsync(Request(Delta));
     WaitUntil([&] { return held.IsReached() && QFile::exists(PreservedPath("Part")); });
     ASSERT_TRUE(QFile::link("/dev/full", PreservedPath("Temp_Order")));
+    backend.ForgetRequests();
     held.Open();
-    WaitUntil([&] { return log.Contains("Failed to load 'Order'"); });
+    WaitUntil([&] { return log.Contains("Storage file for HubResponses could not be created"); });
 
     gate->Resume();
-    EXPECT_THROW(Await(download), IOException);
-    EXPECT_EQ(Request(Delta).HighWaterMarks.size(), 3);
+    Await(download);
+    EXPECT_FALSE(log.Contains("Failed to load 'Order'"));
+    EXPECT_EQ(backend.Requests().size(), 1) << "the question for the orders, asked again";
+    EXPECT_EQ(Request(Delta).HighWaterMarks.size(), 4);
+    Adopt();
+    EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
 }
 
 TEST_F(DownloadTest, ACancelledDownloadGoesOnAfterARestartWithoutAskingAgain) {

@@ -5,6 +5,7 @@
 #include "foundation/errors/UserNullException.h"
 #include "foundation/values/Json.h"
 #include "hub/client/ApiException.h"
+#include "platform/files/FileNotFoundException.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Printers.h"
 #include "support/logging/LogCapture.h"
@@ -19,6 +20,7 @@ TEST(SyncErrorMapping, AssessesWhatIsNoAnswerOfTheHub) {
     using std::make_exception_ptr;
     const std::tuple<std::exception_ptr, SynchronizationException::DurationAssessment, QString> cases[] = {
         {make_exception_ptr(ConstraintViolationException::New("")), Temporary, "Database exception."},
+        {make_exception_ptr(FileNotFoundException("")), Temporary, "FileNotFoundException occur."},
         {make_exception_ptr(HttpRequestException("")), Temporary, "Http request failed."},
         {make_exception_ptr(IOException("")), Temporary, "I/O error occur."},
         {make_exception_ptr(JsonException("")), Temporary, "JsonReaderException"},
@@ -44,6 +46,7 @@ TEST(SyncErrorMapping, AssessesWhatIsNoAnswerOfTheHub) {
                                       telemetry),
               SynchronizationAction::Full);
     EXPECT_EQ(telemetry.Errors, 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Download or File copy failed"_s));
 }
 
 TEST(SyncErrorMapping, AFullRunFollowsOnlyTheHubCodesThatHaveACureOfTheirOwn) {
