@@ -20,9 +20,10 @@ class HubDataParser;
 ///         Store(chunk);
 ///     StoreMark(answer.Body().Timestamp);
 ///
-/// An answer that is cut off, is no JSON or has a value of the wrong kind throws JsonException, and one whose members
-/// are unknown, missing or out of order FormatException. The call that reaches the fault throws, and so does every
-/// later one; the end is only ever reported for a complete answer. The input is released at the end or at the fault.
+/// An answer that cannot be read throws JsonException, whether it is cut off, is no JSON, has a value of the wrong kind
+/// or has members that are unknown, missing or out of order: to the synchronization they are all one fault of the
+/// answer, worth asking for again soon. The call that reaches the fault throws, and so does every later one; the end is
+/// only ever reported for a complete answer. The input is released at the end or at the fault.
 class RecordEnumerator {
 public:
     /// Gives the next piece of the answer, of any size; an empty one at the end.

@@ -1,6 +1,9 @@
 #include "platform/files/FileManager.h"
 
 #include "platform/TestFolder.h"
+#include "platform/files/DiskFullException.h"
+#include "platform/files/FileNotFoundException.h"
+#include "platform/files/FileStream.h"
 #include "platform/http/HttpClientProvider.h"
 #include "platform/http/HttpExceptions.h"
 #include "support/core/Await.h"
@@ -54,6 +57,37 @@ TEST_F(FileManagerTest, OpensByMode) {
     EXPECT_EQ(write(FileMode::Create, "new"), "new");
     EXPECT_EQ(write(FileMode::Truncate, "t"), "t");
     EXPECT_THROWS(files.OpenFile(folder(), FileMode::Open, FileAccess::Read), IOException, "folder");
+}
+
+TEST_F(FileManagerTest, TellsAMissingFileAndAFullDiskFromOtherFailures) {
+    const QString file = folder.Write("a.txt", "x");
+    ASSERT_TRUE(QFile::link("/dev/full", folder("full")));
+    const auto kindOf = [](const std::function<void()>& failing) -> std::string {
+        try {
+            failing();
+        } catch (const DiskFullException&) {
+            return "full";
+        } catch (const FileNotFoundException&) {
+            return "missing";
+        } catch (const IOException&) {
+            return "other";
+        }
+        return "none";
+    };
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"missing", [&] { files.OpenFile(folder("missing.txt"), FileMode::Open, FileAccess::Read); }},
+        {"missing", [&] { files.OpenFile(folder("missing/a.txt"), FileMode::Create, FileAccess::Write); }},
+        {"missing", [&] { files.RenameFile(folder("missing.txt"), folder("b.txt")); }},
+        {"other", [&] { files.OpenFile(file + "/b.txt", FileMode::Create, FileAccess::Write); }},
+        {"full",
+         [&] {
+             const auto full = files.OpenFile(folder("full"), FileMode::Open, FileAccess::Write);
+             WriteAll(*full, "x");
+             Flush(*full);
+         }},
+    };
+    for (const auto& [kind, failing] : cases)
+        EXPECT_EQ(kindOf(failing), kind);
 }
 
 TEST_F(FileManagerTest, SharesOnlyWhatTheOpenerAllows) {

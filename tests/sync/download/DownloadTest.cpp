@@ -156,7 +156,7 @@ TEST_F(DownloadTest, AnAnswerThatCannotBeWrittenIsAskedForAgainAndStoredAsItCome
     gate->Resume();
     Await(download);
     EXPECT_FALSE(log.Contains("Failed to load 'Order'"));
-    EXPECT_EQ(backend.Requests().size(), 1) << "the question for the orders, asked again";
+    EXPECT_EQ(backend.Requests(Queries("Order")).size(), 1) << "the question for the orders, asked again";
     EXPECT_EQ(Request(Delta).HighWaterMarks.size(), 4);
     Adopt();
     EXPECT_EQ(RowCount(LocalStatus::Adopted), recordCount);
