@@ -1,5 +1,6 @@
 #include "telemetry/TelemetryNetworkExtension.h"
 
+#include "foundation/logging/Log.h"
 #include "foundation/settings/ISettingsStorageProvider.h"
 #include "foundation/time/DateTimeUtils.h"
 #include "foundation/time/IDateTimeService.h"
@@ -85,6 +86,15 @@ Task<> TelemetryNetworkExtension::SendFiguresAsync() {
 Task<> TelemetryNetworkExtension::SendLockedAsync() {
     const auto self = shared_from_this();
     const auto guard = co_await storeMutex_.LockAsync();
+    try {
+        co_await SendStoredAsync();
+    } catch (...) {
+        // The caller's loop goes on with its next window, so that a file that cannot be used is reported once each.
+        Log::LogErrorException(std::current_exception(), u"The network figures could not be sent."_s);
+    }
+}
+
+Task<> TelemetryNetworkExtension::SendStoredAsync() {
     auto container = co_await LoadContainerAsync();
     const DateTime slot = DateTimeUtils::Round(dependencies_.Clock->Now(), LongTermAnalysis::AggregationInterval);
     const auto& rates = container.BandwidthOverall;

@@ -39,6 +39,7 @@ public:
     void CompletedDownload(qint64 elapsedMilliseconds, qint64 bodyBytes) override;
     /// Completed at once: the average is stored in the background, and a failure of that is only logged.
     Task<> StopReceivingAsync() override;
+    /// Never fails: a failure to read, send or store the series is only logged.
     Task<> SendFiguresAsync() override;
     bool IsOffline() const override;
     void SetIsOffline(bool offline) override;
@@ -51,6 +52,7 @@ private:
     /// A damaged file starts afresh, since the series is only ever a few minutes of figures.
     Task<BandwidthContainer> LoadContainerAsync();
     Task<> SendLockedAsync();
+    Task<> SendStoredAsync();
     void BeginOfflinePeriod();
 
     const Dependencies dependencies_;

@@ -294,11 +294,13 @@ TEST_F(TelemetryManagerTest, AStoredSeriesThatCannotBeUsedNeverHoldsUpTheEndOfAM
     ASSERT_TRUE(keptAside.open(QIODevice::ReadOnly));
     EXPECT_EQ(keptAside.readAll(), cutShort);
 
-    // Unreadable and unwritable: logged, and the caller does not wait for it.
+    // Unreadable and unwritable: logged, and neither the measurement nor the send loop is failed by it.
     ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path));
     const LogCapture log;
     measure();
     WaitUntil([&] { return log.Contains(LogLevel::Error, path); });
+    EXPECT_NO_THROW(Await(network.SendFiguresAsync()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"The network figures could not be sent."_s));
 }
 
 } // namespace
