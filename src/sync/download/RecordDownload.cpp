@@ -8,7 +8,6 @@
 #include "hub/adapter/IHubServerClientAdapter.h"
 #include "platform/files/FileStream.h"
 #include "platform/http/HttpBody.h"
-#include "platform/http/HttpExceptions.h"
 #include "sync/adoption/BlockVerdicts.h"
 #include "sync/transactions/SyncTransaction.h"
 
@@ -167,9 +166,9 @@ Task<std::unique_ptr<QIODevice>> RecordDownload::FetchAsync(QString businessObje
         co_await ErrorOf(preserved_->PreserveToFileSystemAsync(businessObjectType, std::move(answer), token));
     if (!failure)
         co_return preserved_->Open(businessObjectType);
-    // Only the answer's own faults end the type; a file that could not be written costs a second question, whose
-    // answer is then read from memory.
-    if (IsCancellation(failure) || ExceptionAs<HttpRequestException>(failure))
+    // A file that could not be written costs a second question, whose answer is then read from memory; any other
+    // failure (the transfer's, a cancellation) is the answer's own and ends the type.
+    if (!ExceptionAs<IOException>(failure))
         std::rethrow_exception(failure);
     Log::LogInfo("Asking the hub server again for '{}', to read its answer without preserving it", businessObjectType);
     answer = co_await RequestAsync(businessObjectType, pendingBlocks, attempt);
