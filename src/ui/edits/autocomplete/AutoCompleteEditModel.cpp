@@ -67,63 +67,61 @@ void AutoCompleteEditModel::NotifyAboutChangedValueOfEdit(const QString& editId)
 void AutoCompleteEditModel::InitOptionsFromJs() {
     // Reached before anything starts, so that a missing service fails the caller.
     (void)Service::ViewServices.operator->();
-    const quint64 generation = ++loadGeneration_;
+    const NewestWins::Ticket load = optionLoads_.Begin();
     // Set before the load starts: a load that ends at once must find it set, to clear it.
     SetIsLoadingOptionsInProgress(true);
-    initializeOptionsTask_ = LoadOptionsAsync(generation);
-    if (generation == loadGeneration_ && initializeOptionsTask_->IsCompleted())
+    initializeOptionsTask_ = LoadOptionsAsync(load);
+    if (load.IsCurrent() && initializeOptionsTask_->IsCompleted())
         initializeOptionsTask_.reset();
 }
 
 Task<> AutoCompleteEditModel::WaitForOptionsLoadingAsync() {
     const auto self = Shared(this);
+    // An overtaken load ends cancelled, and the newer one is waited for in its place.
     while (initializeOptionsTask_)
-        co_await Task<>(*initializeOptionsTask_);
+        if (const std::exception_ptr failure = co_await ErrorOf(*initializeOptionsTask_);
+            failure && !IsCancellation(failure))
+            std::rethrow_exception(failure);
 }
 
-Task<> AutoCompleteEditModel::LoadOptionsAsync(quint64 generation) {
+Task<> AutoCompleteEditModel::LoadOptionsAsync(NewestWins::Ticket load) {
     const auto self = Shared(this);
     std::exception_ptr failure;
     try {
         ResetLastComputationForSearchString();
         Log::LogTrace("'{}': Initialize Options from JS", [&] { return Caption(); });
         const JsObjectPtr function = getOptionsFunction_;
-        const JsObjectPtr result = AsJsObject(co_await function->CallAsyncThisAsync());
+        const JsObjectPtr result = AsJsObject(co_await load.Guard(function->CallAsyncThisAsync()));
         if (!result || result->IsFunction())
             throw JsApiInvalidUsageException(u"Options can not be null!"_s);
-        const JsObjectPtr snapshot = co_await result->GetAsCachedObjectAsync();
+        const JsObjectPtr snapshot = co_await load.Guard(result->GetAsCachedObjectAsync());
         ObjectList<AutoCompleteEditOption> options;
         for (const Korvid::Value& element : snapshot->ToArray())
             if (const JsObjectPtr object = AsJsObject(element); object && !object->IsFunction())
                 options.append(AutoCompleteEditOption::FromScript(*object));
-        // A later load overtook this one: its list is the one that counts.
-        if (generation != loadGeneration_)
-            co_return;
         SetOptions(std::move(options));
         AdditionalOptionHandling();
         // Taken before the variant resolves its initial value, which forgets what is pending.
         const std::optional<QString> pushed = std::exchange(pushedValuePending_, false) ? TempValue() : std::nullopt;
-        co_await OnOptionsInitializedAsync();
-        if (pushed && generation == loadGeneration_)
-            co_await ResolvePushedValueAsync(*pushed);
+        co_await load.Guard(OnOptionsInitializedAsync());
+        if (pushed)
+            co_await load.Guard(ResolvePushedValueAsync(*pushed));
         // An open menu shows the new list's matches of the text as it stands, not options of the old list.
-        if (IsFocused() && generation == loadGeneration_)
+        if (IsFocused())
             ComputeMatchesInListIfNeededAndHandleResult(Text(), false);
         JsListUtils::VerifyDuplicateIds(*Options());
     } catch (...) {
         failure = std::current_exception();
     }
-    if (generation != loadGeneration_)
-        co_return;
+    // The list, its error and the loading state belong to the newest load.
+    load.ThrowIfOvertaken();
     if (failure) {
         SetOptions(std::nullopt);
-        co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure,
-                                                                  Texts::General(u"AutoCompleteOptionsLoadError"_s));
+        co_await load.Guard(Service::ViewServices->ShowErrorOnErrorPageAsync(
+            failure, Texts::General(u"AutoCompleteOptionsLoadError"_s)));
     }
-    if (generation == loadGeneration_) {
-        initializeOptionsTask_.reset();
-        SetIsLoadingOptionsInProgress(false);
-    }
+    initializeOptionsTask_.reset();
+    SetIsLoadingOptionsInProgress(false);
 }
 
 void AutoCompleteEditModel::AdditionalOptionHandling() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/collections/ObjectList.h"
+#include "framework/tasks/NewestWins.h"
 #include "ui/edits/autocomplete/options/AutoCompleteEditOption.h"
 #include "ui/edits/input/TextualInputEditModel.h"
 
@@ -10,8 +11,8 @@ namespace Korvid {
 /// typed text among them, the selected option, and the search list page. The variants decide what the value is.
 /// Belongs to the UI thread; loads await the script thread and read one snapshot of the options.
 ///
-/// Loads may overlap. Only the latest one replaces the list and ends the loading state, so a slow answer that a
-/// later load overtook never stands in for it.
+/// Loads may overlap. Each one overtakes the one before, which ends where it is: only the newest replaces the list,
+/// shows its error and ends the loading state, so a slow answer that a later load overtook never stands in for it.
 class AutoCompleteEditModel : public TextualInputEditModel<Korvid::Value> {
     /// Null until a load has delivered, and after a failed one.
     STORED_VALUE(std::optional<ObjectList<AutoCompleteEditOption>>, Options)
@@ -112,7 +113,7 @@ protected:
     std::pair<QString, QString> InitialOption;
 
 private:
-    Task<> LoadOptionsAsync(quint64 generation);
+    Task<> LoadOptionsAsync(NewestWins::Ticket load);
     Task<> ResolvePushedValueAsync(QString value);
     void AdditionalOptionHandling();
     void InitDependsOnArray(const Korvid::Value& dependsOn);
@@ -125,7 +126,7 @@ private:
     std::optional<QString> lastComputationForSearchString_;
     OptionPtr additionalOption_;
     std::optional<Task<>> initializeOptionsTask_;
-    quint64 loadGeneration_ = 0;
+    NewestWins optionLoads_;
     /// A value that the script set while there was no list, for the next load that succeeds.
     bool pushedValuePending_ = false;
 };

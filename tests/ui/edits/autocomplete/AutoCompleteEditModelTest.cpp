@@ -1,6 +1,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "support/core/ExpectThrows.h"
+#include "support/services/FakeApplicationConfiguration.h"
 #include "ui/edits/autocomplete/AutoCompleteEditTest.h"
 
 namespace Korvid {
@@ -98,6 +99,35 @@ TEST_F(AutoCompleteEditModelTest, OnlyTheLatestOfOverlappingLoadsReplacesTheList
     RunQueuedWork();
     EXPECT_EQ(Captions(*edit->Options()), (QStringList{u"Screw M4"_s, u"Screw M5"_s, u"Nut M4"_s}));
     EXPECT_FALSE(edit->IsLoadingOptionsInProgress());
+}
+
+TEST_F(AutoCompleteEditModelTest, AnOlderLoadThatResumesAfterANewerOneFailedEndsWithoutTouchingItsState) {
+    const auto configuration = std::make_shared<FakeApplicationConfiguration>();
+    configuration->VerifiesDuplicatedIds = true;
+    const ScopedService configurationService{Service::ApplicationConfiguration, configuration};
+    js.Run(u"globalThis.fail = false; globalThis.holdChecks = false; globalThis.checks = []"_s);
+    const auto edit = EditOf<AutoCompleteComboEditModel>(
+        u"({ caption: 'Part', getOptionsAsync: () => fail ? Promise.reject(new Error('offline')) : getParts(), "
+        u"validateInput: () => holdChecks ? new Promise(resolve => checks.push(resolve)) : { result: 'valid' } })"_s);
+    TypeAndLeave(*edit, u"Screw M4"_s);
+    // The older list lacks the selection: the emptied text waits for the script's verdict while the newer load fails.
+    js.Run(u"parts = [{ id: 'p3', caption: 'Nut', value: 'N4' }]; holdChecks = true"_s);
+    edit->InitOptionsFromJs();
+    const Task<> older = *edit->InitializeOptionsTask();
+    WaitUntil([&] { return js.Eval(u"checks.length"_s).AsInt32() > 0; });
+    views->ErrorPages.clear();
+    js.Run(u"fail = true"_s);
+    edit->InitOptionsFromJs();
+    WaitUntil([&] { return !edit->IsLoadingOptionsInProgress(); });
+
+    js.Run(u"checks.forEach(resolve => resolve({ result: 'valid' }))"_s);
+    Await(edit->WaitForOptionsLoadingAsync());
+    RunQueuedWork();
+    EXPECT_TRUE(older.IsCanceled()) << "its continuation would read the list that the failure took away";
+    EXPECT_FALSE(edit->Options()) << "the failed load's verdict stands";
+    EXPECT_FALSE(edit->IsLoadingOptionsInProgress());
+    ASSERT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_TRUE(views->ErrorPages[0].contains(u"offline"_s));
 }
 
 TEST_F(AutoCompleteEditModelTest, AListedEditsCommitReloadsTheOptionsOnce) {
