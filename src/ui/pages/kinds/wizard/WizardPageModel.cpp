@@ -18,6 +18,22 @@
 
 namespace Korvid {
 
+namespace {
+
+QString DescribeStepsResult(const Value& steps) {
+    if (steps.IsUndefined())
+        return u"undefined"_s;
+    if (steps.IsNull())
+        return u"null"_s;
+    if (const JsObjectPtr object = AsJsObject(steps))
+        return object->IsFunction() ? u"a function"_s : u"an object"_s;
+    if (steps.IsString())
+        return u"a text"_s;
+    return steps.IsBool() ? u"a flag"_s : u"a number"_s;
+}
+
+} // namespace
+
 WizardPageModel::WizardPageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri)
     : BasePageModel(intrinsicPageStructure, std::move(navigationUri)) {
     currentTab_.Set(Make<Korvid::TabModel>());
@@ -126,7 +142,12 @@ Task<JsObjectPtr> WizardPageModel::GetWizardStepsAsync() {
         throw JsApiInvalidUsageException(u"The wizard page has no getSteps function."_s);
     const Value steps = co_await SnapshotAsync(
         co_await getSteps_->CallSynchronousThisAsync({context_, ToScriptArray(stepData_.AsList())}));
-    co_return AsJsObject(steps);
+    // Anything else, a promise above all, would end the wizard with a save of nothing and no word of why.
+    if (const JsObjectPtr array = AsJsObject(steps); array && array->IsArray())
+        co_return array;
+    throw JsApiInvalidUsageException(
+        u"The getSteps function of the wizard page must return an array of steps, not %1. It is called "
+        u"synchronously, so it cannot be async or return a promise."_s.arg(DescribeStepsResult(steps)));
 }
 
 Task<bool> WizardPageModel::SaveAsync() {

@@ -121,6 +121,7 @@ private:
     // Set-up
     void Init(const IJsObject& props);
     Task<> ShowFirstStepAsync(Task<> pageInitialized);
+    /// The array of step definitions that `getSteps` returns; anything else fails with what it was.
     Task<JsObjectPtr> GetWizardStepsAsync();
     /// False when the script's `saveAsync` failed; the failure is on the error page then.
     Task<bool> SaveAsync();

@@ -2,10 +2,11 @@
 // Back.
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
-#include "framework/tasks/TaskCompletionSource.h"
+#include "framework/tasks/TaskCombinators.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
@@ -94,7 +95,7 @@ Task<> WizardPageModel::NextButtonCommandAsync() {
 Task<> WizardPageModel::HandleIntermediateStepsAsync() {
     const auto self = Shared(this);
     const JsObjectPtr steps = co_await GetWizardStepsAsync();
-    const ValueList items = steps && steps->IsArray() ? co_await steps->ToArrayAsync() : ValueList();
+    const ValueList items = co_await steps->ToArrayAsync();
     if (!items.isEmpty()) {
         for (const Value& item : items) {
             if (!AsJsObject(item))
@@ -229,7 +230,9 @@ Task<bool> WizardPageModel::GoToFinalStepAsync() {
         step->NotifyStepGetHidden();
     if (!co_await SaveAsync())
         co_return false;
-    // From here on the input is saved: a failure shows on the error page, but the wizard does not offer to save again.
+    // From here on the input is saved, and neither button may offer that again, whatever follows.
+    backButton_->SetIsVisible(false);
+    nextButton_->SetActionAsync([](QQuickItem*) { return Task<>(); });
     std::exception_ptr failure;
     try {
         if (!IsGeneralMode()) {
@@ -257,8 +260,17 @@ Task<bool> WizardPageModel::GoToFinalStepAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
+    if (failure) {
+        // The closing step that cannot be shown is on the error page; the saved wizard closes, as it would without
+        // one. Until the navigation has taken it, the step on screen follows its content again.
+        if (const auto step = CurrentStep())
+            step->NotifyGetVisible();
+        if (IsGeneralMode())
+            if (const std::exception_ptr closing =
+                    co_await ErrorOf(Task<>(Service::Navigation->GoBackAsync(true, true))))
+                Log::LogErrorException(closing, u"The saved wizard could not close"_s);
         co_await HandleCustomizingExceptionAsync(failure);
+    }
     co_return true;
 }
 

@@ -202,6 +202,53 @@ TEST_F(WizardPageModelTest, ARejectedSaveKeepsTheLastStepWithItsInputAndTheRetry
     EXPECT_EQ(stack->BackNavigations, 1);
 }
 
+TEST_F(WizardPageModelTest, AClosingStepThatFailsAfterTheSaveShowsWhyAndClosesTheWizardWithoutASecondSave) {
+    data.Js.Eval(u"finalFails = true"_s);
+    const auto page = OpenWizard(u"{}"_s, true);
+    Press(page->NextButtonModel());
+    Press(page->NextButtonModel());
+    ASSERT_EQ(StepId(page), u"C"_s);
+    Calls();
+    Press(page->NextButtonModel());
+    EXPECT_EQ(Calls().filter(u"save"_s).size(), 1);
+    ASSERT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_TRUE(views->ErrorPages[0].contains(u"No summary"_s)) << views->ErrorPages[0];
+    EXPECT_EQ(stack->BackNavigations, 1) << "the saved wizard closes";
+    EXPECT_EQ(stack->InputBlocks, 0);
+
+    // Until the navigation has taken the page, nothing on it saves again, and the step on screen hears its updates.
+    EXPECT_FALSE(page->BackButtonModel()->IsVisible());
+    Press(page->NextButtonModel());
+    EXPECT_EQ(Calls().filter(u"save"_s), QStringList());
+    data.Js.Eval(u"contents = []"_s);
+    std::dynamic_pointer_cast<IBaseStepModel>(page->CurrentStep())->UpdateStep();
+    WaitUntil([&] { return data.Js.Eval(u"contents.length"_s).AsInt32() > 0; });
+    EXPECT_EQ(data.Js.Eval(u"contents.join()"_s), Value(u"C"_s));
+}
+
+TEST_F(WizardPageModelTest, GetStepsThatGivesNoArrayShowsWhyOnTheErrorPageAndSavesNothing) {
+    for (const auto& [steps, given] :
+         {std::pair{u"Promise.reject(null)"_s, u"not an object"_s},
+          std::pair{u"Promise.resolve([])"_s, u"not an object"_s}, std::pair{u"null"_s, u"not null"_s},
+          std::pair{u"undefined"_s, u"not undefined"_s}, std::pair{u"'A'"_s, u"not a text"_s}}) {
+        for (const bool general : {false, true}) {
+            SCOPED_TRACE((steps + (general ? u" general"_s : u""_s)).toStdString());
+            views->ErrorPages.clear();
+            Calls();
+            const auto page = OpenWizard(u"{ getSteps: () => "_s + steps + u" }"_s, general);
+            if (general)
+                Press(page->NextButtonModel());
+            ASSERT_EQ(views->ErrorPages.size(), 1);
+            EXPECT_TRUE(views->ErrorPages[0].contains(u"must return an array of steps, "_s + given))
+                << views->ErrorPages[0];
+            EXPECT_EQ(Calls().filter(u"save"_s), QStringList());
+            EXPECT_EQ(stack->BackNavigations, 0);
+            EXPECT_EQ(StepId(page), general ? u"welcome"_s : QString());
+            EXPECT_EQ(stack->InputBlocks, 0);
+        }
+    }
+}
+
 TEST_F(WizardPageModelTest, AFailedNextTakesBackTheStepsThatItMade) {
     // C's condition fails once B has been made and skipped.
     data.Js.Load(u"var failC = true"_s);

@@ -14,12 +14,13 @@ namespace Korvid {
 /// characters and a hint), step B ("Parts"), which its condition skips while `skipB` is set, and step C ("Time", the
 /// hours); `general` adds the welcome and closing steps. The script records in `calls` each call of a step's
 /// `validate` and action and of the page's `saveAsync` with the data it got; `verdict(id, data)` answers each
-/// `validate`, `actionVerdict(id)` each action; `saveFails` rejects the save.
+/// `validate`, `actionVerdict(id)` each action; `saveFails` rejects the save, `finalFails` the closing content, and
+/// `contents` lists the steps whose content was asked for.
 class WizardPageTest : public EditPageTest {
 protected:
     explicit WizardPageTest(const TestWindowOptions& options = {}) : EditPageTest(options) {
         data.Js.Load(uR"(
-            var calls = [], skipB = true, saveFails = false, closes = [];
+            var calls = [], skipB = true, saveFails = false, finalFails = false, closes = [], contents = [];
             var verdict = (id, data) => ({ result: 'valid' });
             var actionVerdict = id => ({ result: 'valid' });
             // What a step's values were, as "A{note:Leak}".
@@ -27,7 +28,7 @@ protected:
                 return data.map(step => step.id + JSON.stringify(step.currentValues).replace(/"/g, '')).join(' ');
             }
             function formStep(id, caption, children, extra) {
-                return Object.assign({ id, contentAsync: async (context, data, options) => ({
+                return Object.assign({ id, contentAsync: async (context, data, options) => (contents.push(id), {
                     props: { caption, nextHint: id === 'A' ? 'Parts next' : undefined,
                         validate: (context, data, isValid) => {
                             calls.push(id + ' validate ' + summary(data));
@@ -60,10 +61,12 @@ protected:
                         props: { id: 'welcome', caption: 'Completion', icon: 'assistant', subTitle: ['Close the order'],
                             validate: data => ({ result: 'valid' }) },
                         children: [] });
-                    page.props.getFinalContent = async (context, data) => ({
-                        props: { id: 'done', icon: 'assistant', subTitle: ['All done'], nextText: 'Sync',
-                            closeActionAsync: async () => closes.push('close') },
-                        children: [] });
+                    page.props.getFinalContent = async (context, data) => {
+                        if (finalFails)
+                            throw new Error('No summary');
+                        return { props: { id: 'done', icon: 'assistant', subTitle: ['All done'], nextText: 'Sync',
+                            closeActionAsync: async () => closes.push('close') }, children: [] };
+                    };
                 }
                 return page;
             })"_s);
