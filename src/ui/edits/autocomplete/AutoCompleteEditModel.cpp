@@ -161,11 +161,15 @@ Task<> AutoCompleteEditModel::UpdateValueForOptionsBasedVariantsAsync(Korvid::Va
     const auto self = Shared(this);
     if (!value.IsNull() && !value.IsString())
         co_return;
+    const NewestWins::Ticket push = valuePushes_.Begin();
     const QString text = value.IsString() ? value.AsString() : QString();
     if (IsValueEqualsCurrentSelection(text))
         co_return;
     SetTempValue(text);
     co_await WaitForOptionsLoadingAsync();
+    // A value that the script set while this one waited replaces it: this one is neither selected nor committed.
+    if (!push.IsCurrent())
+        co_return;
     if (!Options()) {
         // Nothing to resolve against: the value waits for the next load that succeeds.
         pushedValuePending_ = true;

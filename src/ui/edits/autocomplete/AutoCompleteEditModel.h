@@ -127,6 +127,8 @@ private:
     OptionPtr additionalOption_;
     std::optional<Task<>> initializeOptionsTask_;
     NewestWins optionLoads_;
+    /// Values that the script sets; only the last one is resolved once the list is there.
+    NewestWins valuePushes_;
     /// A value that the script set while there was no list, for the next load that succeeds.
     bool pushedValuePending_ = false;
 };

@@ -190,6 +190,24 @@ TEST_F(AutoCompleteEditModelTest, APushedValueIsResolvedAgainstTheListOrMadeUpAn
     EXPECT_EQ(Committed().size(), 1) << "a number and the held value change nothing";
 }
 
+TEST_F(AutoCompleteEditModelTest, OfValuesPushedDuringALoadOnlyTheLastIsResolvedAndCommitted) {
+    const auto edit = EditOf<AutoCompleteComboEditModel>(
+        u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s);
+    js.Run(u"hold = true"_s);
+    edit->InitOptionsFromJs();
+    // Neither value is in the list: each would be made up.
+    const Task<> older = edit->UpdateValueAsync(u"X1"_s);
+    const Task<> newer = edit->UpdateValueAsync(u"Y2"_s);
+    js.Run(u"release(0)"_s);
+    Await(older);
+    Await(newer);
+
+    EXPECT_EQ(Committed().size(), 1) << "the script never hears the value that it replaced";
+    EXPECT_EQ(js.Eval(u"committed[0][0].value + '/' + committed[0][1]"_s), Value(u"Y2/updateData"_s));
+    EXPECT_EQ(Captions(*edit->Options()), (QStringList{u"Screw M4"_s, u"Screw M5"_s, u"Nut M4"_s, u"Y2"_s}));
+    EXPECT_EQ(edit->Text(), u"Y2"_s);
+}
+
 TEST_F(AutoCompleteEditModelTest, AValuePushedWhileThereIsNoListWaitsForTheNextLoadThatSucceeds) {
     js.Run(u"var fail = true"_s);
     const auto edit = EditOf<AutoCompleteDropdownEditModel>(
