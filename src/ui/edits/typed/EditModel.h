@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/errors/Exception.h"
+#include "framework/tasks/NewestWins.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/edits/base/EditModelBase.h"
 #include "ui/edits/typed/EditValue.h"
@@ -151,17 +152,19 @@ public:
     Task<> ValidateInputAsync(T inputValue) {
         if (ReadOnly())
             co_return;
-        const quint64 generation = ++validationGeneration_;
+        const NewestWins::Ticket validation = validations_.Begin();
         try {
             const ValidationResult result = co_await GetValidationResultAsync(Boxing::Box(inputValue));
-            if (generation != validationGeneration_)
-                co_return; // the answer to a value that has been replaced
+            // The answer to a value that has been replaced: the caller goes on, the stored result stays the newer
+            // one's.
+            if (!validation.IsCurrent())
+                co_return;
             co_await HandleValidationResultAsync(result, false);
         } catch (...) {
-            ReleaseValidationWaiters(generation);
+            ReleaseValidationWaiters(validation);
             throw;
         }
-        ReleaseValidationWaiters(generation);
+        ReleaseValidationWaiters(validation);
     }
 
     Task<> ValidateCurrentValueAsync(bool notifyAboutValidation) {
@@ -333,8 +336,8 @@ private:
     }
 
     /// Only the latest validation's end releases the waiters, once its result is stored.
-    void ReleaseValidationWaiters(quint64 generation) {
-        if (generation != validationGeneration_ || !validationFinished_)
+    void ReleaseValidationWaiters(const NewestWins::Ticket& validation) {
+        if (!validation.IsCurrent() || !validationFinished_)
             return;
         const TaskCompletionSource<bool> finished = *validationFinished_;
         validationFinished_.reset();
@@ -352,8 +355,8 @@ private:
     /// The script's latest answer and the value it judged. Kept apart from the stored result, which may come from the
     /// edit's own checks or a child's fault for the same value and must not stand in for the script's answer.
     std::optional<std::pair<Korvid::Value, ValidationResult>> scriptVerdict_;
-    /// Counts the validations begun, so that a late answer can tell that it is stale.
-    quint64 validationGeneration_ = 0;
+    /// Only the latest validation begun stores its result, so that a late answer to a replaced value changes nothing.
+    NewestWins validations_;
     /// Counts the resets, so that an answer asked for before one is not kept for reuse after it.
     quint64 scriptVerdictEpoch_ = 0;
 };

@@ -21,8 +21,10 @@ void AttachmentInfoElementModel::Update(const IJsObject& props, const IJsObject&
         props, {.Type = compact.value_or(false) ? u"tableInline"_s : u"tableList"_s, .ListStyle = u"medium"_s});
     UpdateFooter(props);
     // Another attachment, or none: nothing of the last one's transfer may stay on the card.
-    if (binaryData != AttachmentUid())
+    if (binaryData != AttachmentUid()) {
+        lookUps_.End();
         SetAttachmentHandler(nullptr);
+    }
     SetAttachmentUid(binaryData);
 }
 
@@ -31,10 +33,11 @@ Task<> AttachmentInfoElementModel::UpdateAsync(JsObjectPtr) {
     const QString uid = AttachmentUid();
     if (uid.isEmpty() || AttachmentHandler())
         co_return;
+    const NewestWins::Ticket lookUp = lookUps_.Begin();
     const auto manager = Service::ComponentProvider->ResolveInstance<IAttachmentManager>();
     auto record = co_await manager->GetAttachmentHandlerAsync(uid);
     // An update while this one waited may have named another attachment.
-    if (AttachmentUid() == uid)
+    if (lookUp.IsCurrent())
         SetAttachmentHandler(std::move(record));
 }
 

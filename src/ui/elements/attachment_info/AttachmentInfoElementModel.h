@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/NewestWins.h"
 #include "script_api/files/IAttachmentHandler.h"
 #include "ui/elements/base/ElementWithPropertiesModel.h"
 
@@ -30,6 +31,10 @@ public:
 
 protected:
     int GetNumberOfLinesInCompactMode() const override { return CompactLines; }
+
+private:
+    /// A look-up that a later one, or another uid, overtook sets nothing.
+    NewestWins lookUps_;
 };
 
 } // namespace Korvid

@@ -29,22 +29,20 @@ void BarcodeElementModel::Update(const IJsObject& props, const IJsObject&) {
 
 Task<> BarcodeElementModel::UpdateAsync(JsObjectPtr) {
     const auto self = Shared(this);
-    const int drawing = ++drawing_;
+    const NewestWins::Ticket drawing = drawings_.Begin();
     const CodeFormat format = format_;
     const QSize size = ImageSizeOf(format);
     const auto images = Service::ComponentProvider->ResolveInstance<IImageService>();
     QImage image;
     QString error;
     try {
-        image = co_await images->GetBarcodeImageAsync(data_, format, size.height(), size.width());
+        image = co_await drawing.Guard(images->GetBarcodeImageAsync(data_, format, size.height(), size.width()));
     } catch (const ArgumentException&) {
         error = Texts::General("BarcodeDataError", NameOf(format));
     } catch (const OperationCanceledException&) {
         Log::LogDebug(u"Barcode generation was canceled"_s);
         co_return;
     }
-    if (drawing != drawing_)
-        co_return;
     // Neither an image of older data nor an error that no longer holds may stay.
     const ChangeBatch batch;
     SetBarcode(OnWhitePlate(image, format));

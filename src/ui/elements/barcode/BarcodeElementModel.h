@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/tasks/NewestWins.h"
 #include "platform/images/CodeFormat.h"
 #include "ui/controls/title_with_icon/TitleWithIconModel.h"
 #include "ui/elements/base/ElementModelBase.h"
@@ -31,7 +32,7 @@ public:
 private:
     CodeFormat format_ = CodeFormat::QR_CODE;
     QString data_;
-    int drawing_ = 0;
+    NewestWins drawings_;
 };
 
 } // namespace Korvid

@@ -210,7 +210,7 @@ bool MainMenu::CurrentPageIsOpen() const {
 }
 
 void MainMenu::NotifyCustomizingInjected(bool injected) {
-    const int injection = ++injections_;
+    const NewestWins::Ticket injection = injections_.Begin();
     SetHasOpenedInitialEntry(false);
     SetIsEnabled(injected);
     if (!injected)
@@ -238,11 +238,11 @@ void MainMenu::NotifyCustomizingInjected(bool injected) {
     Detach(OpenInitialEntryAsync(ActivateMenuItemAsync(*first, false), injection));
 }
 
-Task<> MainMenu::OpenInitialEntryAsync(Task<> opening, int injection) {
+Task<> MainMenu::OpenInitialEntryAsync(Task<> opening, NewestWins::Ticket injection) {
     const auto self = Shared(this);
     // Also a failed opening ends the wait: what is shown then is final.
     const std::exception_ptr failure = co_await ErrorOf(std::move(opening));
-    if (injection == injections_ && IsEnabled())
+    if (injection.IsCurrent() && IsEnabled())
         SetHasOpenedInitialEntry(true);
     if (failure)
         std::rethrow_exception(failure);

@@ -2,6 +2,7 @@
 
 #include "framework/caching/ObjectCache.h"
 #include "framework/collections/ListProperties.h"
+#include "framework/tasks/NewestWins.h"
 #include "ui/shell/menu/MainMenuEntry.h"
 #include "ui/shell/menu/MainMenuInfo.h"
 
@@ -79,7 +80,7 @@ private:
     std::shared_ptr<NativePopupMenuItemModel> CreateNativePopupMenuItemModel(std::shared_ptr<MainMenuEntry> entry);
     Task<> RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry);
     /// Tells when `opening`, the run of the initial entry of injection `injection`, has ended.
-    Task<> OpenInitialEntryAsync(Task<> opening, int injection);
+    Task<> OpenInitialEntryAsync(Task<> opening, NewestWins::Ticket injection);
     QString GetLastSelectedMenuId() const;
     std::shared_ptr<MainMenuEntry> FindEntry(const QString& id) const;
     /// Whether the page that the active entry opened is still on the navigation stack.
@@ -94,8 +95,9 @@ private:
     std::shared_ptr<MainMenuEntry> currentEntry_;
     /// The page that the active entry opened; none while it opens or where the navigation names no page.
     std::optional<std::weak_ptr<NavigationStackEntry>> currentPage_;
-    /// Counts the injection reports, so that the end of an earlier one's initial entry is not taken for a later one's.
-    int injections_ = 0;
+    /// One request per injection report, so that the end of an earlier one's initial entry is not taken for a later
+    /// one's.
+    NewestWins injections_;
     bool opensEntriesByItself_ = true;
     std::shared_ptr<MainMenuEntry> moreEntry_;
     QList<std::shared_ptr<NativePopupMenuItemModel>> moreMenuItems_;

@@ -34,13 +34,13 @@ Task<> LabelFaderViewModel::ChangeTextAsync() {
 }
 
 Task<bool> LabelFaderViewModel::FadeAsync(int alpha, QEasingCurve easing) {
-    const int fade = ++latestFade_;
+    const NewestWins::Ticket fade = fades_.Begin();
     QColor goal = baseColor_;
     goal.setAlpha(alpha);
     for (auto elapsed = 0ms; elapsed < FadeTime;) {
         const auto frame = std::min(FadeRate, FadeTime - elapsed);
         co_await Delay(frame);
-        if (fade != latestFade_)
+        if (!fade.IsCurrent())
             co_return false;
         elapsed += frame;
         const double progress = easing.valueForProgress(double(elapsed.count()) / FadeTime.count());

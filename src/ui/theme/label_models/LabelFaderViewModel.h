@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
-#include "framework/tasks/Task.h"
+#include "framework/tasks/NewestWins.h"
 
 #include <QColor>
 #include <QEasingCurve>
@@ -37,7 +37,7 @@ private:
     const QColor baseColor_;
     Observable<QString> shownText_;
     QString requestedText_;
-    int latestFade_ = 0;
+    NewestWins fades_;
 };
 
 } // namespace Korvid

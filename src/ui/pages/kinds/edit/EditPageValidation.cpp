@@ -87,19 +87,20 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
     // every edit. A failure while the slots are collected ends the calling action.
     co_await SlotsWithModelsAsync();
     std::exception_ptr failure;
-    quint64 ticket = 0;
+    // Taken when the values are read: a later read makes this verdict stale.
+    std::optional<NewestWins::Ticket> verdict;
     try {
         if (!handler_)
             co_return false;
         Holder holder;
-        ticket = TakeVerdictTicket();
+        verdict = verdicts_.Begin();
         handler_->Validate(holder);
         if (!holder.IsValid) {
             if (isSave)
                 ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));
         } else {
             const JsValidatePageResult result = co_await GetValidationResultAsync(holder);
-            if (!IsLatestVerdict(ticket))
+            if (!verdict->IsCurrent())
                 co_return false; // a later validation judges newer values and shows its verdict
             if (result.Result == u"valid") {
                 SetValidationFeedbackElements(std::nullopt);
@@ -108,7 +109,7 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
                     beforeSave_();
                     isValid = co_await SaveAsync(std::move(holder));
                 }
-                if (IsLatestVerdict(ticket))
+                if (verdict->IsCurrent())
                     isValid_.Set(isValid);
                 co_return isValid;
             }
@@ -125,7 +126,7 @@ Task<bool> EditPageValidation::JudgeAsync(bool isSave) {
     }
     if (failure)
         co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure);
-    if (ticket == 0 || IsLatestVerdict(ticket))
+    if (!verdict || verdict->IsCurrent())
         isValid_.Set(false);
     co_return false;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/observables/Observable.h"
 #include "framework/tasks/LifetimeBound.h"
+#include "framework/tasks/NewestWins.h"
 #include "framework/tasks/Task.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "scripting/objects/FromScript.h"
@@ -65,10 +66,6 @@ private:
     void SetValidationFeedbackElements(const std::optional<QList<JsValidatePageResultItem>>& editMessages);
     Task<bool> SaveAsync(Holder holder);
 
-    /// Takes a ticket for the verdict on the values that are read now; a later read makes it stale.
-    quint64 TakeVerdictTicket() { return ++verdicts_; }
-    bool IsLatestVerdict(quint64 ticket) const { return ticket == verdicts_; }
-
     const Slots slots_;
     const std::function<void()> beforeSave_;
     std::shared_ptr<PageElementsValidationHandler> handler_;
@@ -76,7 +73,8 @@ private:
     JsObjectPtr saveAsync_;
     Observable<bool> isValid_;
     Observable<bool> isAutoValidationOn_;
-    quint64 verdicts_ = 0;
+    /// Only the latest verdict changes the messages and IsValid.
+    NewestWins verdicts_;
     Subscription validCommit_;
     const ThreadAffinity thread_;
 };

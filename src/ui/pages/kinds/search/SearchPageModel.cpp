@@ -108,14 +108,8 @@ std::shared_ptr<CustomElementSearchResult> SearchPageModel::MakeHint(const QStri
                                                            0, std::move(id));
 }
 
-CancellationToken SearchPageModel::RenewCancellation() {
-    cancellation_.Cancel();
-    cancellation_ = CancellationSource();
-    return cancellation_.Token();
-}
-
 void SearchPageModel::StartSearch(QString term) {
-    const CancellationToken token = RenewCancellation();
+    const CancellationToken token = runs_.Begin().Token();
     // Owned by the UI thread and changed only here and at the end of RunAsync, so every start is undone exactly once.
     progressQueue_.Set(progressQueue_.Get() + 1);
     SetIsInProgress(true);
@@ -123,7 +117,7 @@ void SearchPageModel::StartSearch(QString term) {
 }
 
 void SearchPageModel::StopSearch() {
-    RenewCancellation();
+    runs_.End();
 }
 
 Task<> SearchPageModel::RunAsync(QString term, CancellationToken token) {

@@ -2,7 +2,7 @@
 
 #include "framework/observables/ObservableObject.h"
 #include "framework/tasks/AsyncMutex.h"
-#include "framework/tasks/Cancellation.h"
+#include "framework/tasks/NewestWins.h"
 #include "script_api/search_manager/ISearchManager.h"
 #include "ui/elements/search_input/ISearchInputElementModel.h"
 #include "ui/pages/frame/IBasePageModel.h"
@@ -81,7 +81,6 @@ private:
     using ItemsPerCategory = QHash<QString, QList<std::shared_ptr<CustomElementSearchResult>>>;
 
     void BuildCategoryTabs(const std::shared_ptr<IContextActionsModel>& actions);
-    CancellationToken RenewCancellation();
     Task<> RunAsync(QString term, CancellationToken token);
     Task<> DoSearchAsync(QString term, CancellationToken token);
     Task<> ApplyResultsAsync(ItemsPerCategory items, CancellationToken token);
@@ -98,7 +97,7 @@ private:
     const std::shared_ptr<IElementModelFactory> elements_;
     const std::shared_ptr<NoFooterModel> footer_;
     QList<Category> categories_;
-    CancellationSource cancellation_;
+    NewestWins runs_;
     AsyncMutex searchResultsLock_;
     Observable<ObjectList<ITabModel>> tabs_{PropertyIdentity(this, "Tabs")};
     Observable<int> selectedTabIndex_{PropertyIdentity(this, "SelectedTabIndex"), 0};

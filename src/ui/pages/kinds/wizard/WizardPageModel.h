@@ -2,6 +2,7 @@
 
 #include "foundation/records/DialogOption.h"
 #include "framework/tasks/AsyncMutex.h"
+#include "framework/tasks/NewestWins.h"
 #include "navigation/views/IViewEvents.h"
 #include "ui/pages/frame/BasePageModel.h"
 #include "ui/pages/frame/ICustomPageModel.h"
@@ -108,7 +109,7 @@ private:
         explicit MoveScope(WizardPageModel& page) : page_(page) { ++page_.movesRunning_; }
         ~MoveScope() {
             --page_.movesRunning_;
-            ++page_.validationTicket_;
+            page_.backgroundValidations_.End();
         }
         MoveScope(const MoveScope&) = delete;
         MoveScope& operator=(const MoveScope&) = delete;
@@ -148,11 +149,11 @@ private:
     static void ShowScriptVerdict(const JsValidatePageResult& verdict);
 
     // Validation
-    Task<bool> RunValidationAsync(quint64 ticket,
+    Task<bool> RunValidationAsync(NewestWins::Ticket ticket,
                                   std::function<void(const JsValidatePageResult&)> customValidationFailed,
                                   bool isBackground);
     void OnValidFinalizeElement();
-    Task<> RevalidateAsync(quint64 ticket, std::shared_ptr<IStepModel> step);
+    Task<> RevalidateAsync(NewestWins::Ticket ticket, std::shared_ptr<IStepModel> step);
 
     // Inputs
     Task<> EnsureEditValidationElementsInitializedAsync();
@@ -178,9 +179,9 @@ private:
     std::shared_ptr<ImageButtonExModel> nextButton_;
     std::shared_ptr<ImageButtonExModel> backButton_;
     AsyncMutex updateMutex_;
-    /// Background validations run one at a time; any newer ticket makes an older one's verdict change nothing.
+    /// Background validations run one at a time; a newer one, or a move, makes an older one's verdict change nothing.
     AsyncMutex validationMutex_;
-    quint64 validationTicket_ = 0;
+    NewestWins backgroundValidations_;
     /// Next, Back or closing running: they judge the step themselves.
     int movesRunning_ = 0;
     bool isAutoValidationOn_ = false;

@@ -15,10 +15,10 @@ namespace Korvid {
 Task<bool>
 WizardPageModel::ValidateStepElementsAsync(std::function<void(const JsValidatePageResult&)> customValidationFailed) {
     const auto self = Shared(this);
-    // Next, Back and closing do not wait for a background verdict on older values: their newer ticket makes that
-    // verdict change nothing.
-    const quint64 ticket = ++validationTicket_;
-    co_return co_await RunValidationAsync(ticket, std::move(customValidationFailed), false);
+    // Next, Back and closing do not wait for a background verdict on older values: ending it makes that verdict
+    // change nothing. Their own verdict is never overtaken.
+    backgroundValidations_.End();
+    co_return co_await RunValidationAsync({}, std::move(customValidationFailed), false);
 }
 
 void WizardPageModel::OnValidFinalizeElement() {
@@ -28,20 +28,20 @@ void WizardPageModel::OnValidFinalizeElement() {
     if (!step || step->StepType() != WizardStepType::IntermediateStep)
         return;
     // The commit that raised it has ended; the verdict follows without holding it up.
-    Detach(RevalidateAsync(++validationTicket_, step));
+    Detach(RevalidateAsync(backgroundValidations_.Begin(), step));
 }
 
-Task<> WizardPageModel::RevalidateAsync(quint64 ticket, std::shared_ptr<IStepModel> step) {
+Task<> WizardPageModel::RevalidateAsync(NewestWins::Ticket ticket, std::shared_ptr<IStepModel> step) {
     const auto self = Shared(this);
     // One background validation at a time; those that newer ones overtook while they waited do not run, nor one
     // whose step the wizard has left meanwhile.
-    const auto guard = co_await validationMutex_.LockAsync();
-    if (ticket != validationTicket_ || movesRunning_ > 0 || CurrentStep() != step)
+    const auto guard = co_await validationMutex_.LockAsync(ticket.Token());
+    if (movesRunning_ > 0 || CurrentStep() != step)
         co_return; // Next, Back, closing or a later correction judges newer values
     co_await RunValidationAsync(ticket, {}, true);
 }
 
-Task<bool> WizardPageModel::RunValidationAsync(quint64 ticket,
+Task<bool> WizardPageModel::RunValidationAsync(NewestWins::Ticket ticket,
                                                std::function<void(const JsValidatePageResult&)> customValidationFailed,
                                                bool isBackground) {
     const auto self = Shared(this);
@@ -55,7 +55,7 @@ Task<bool> WizardPageModel::RunValidationAsync(quint64 ticket,
         handler->Validate(holder);
     // A background run that a newer validation or a move overtook changes nothing.
     const auto isCurrent = [this, ticket, isBackground] {
-        return !isBackground || (ticket == validationTicket_ && movesRunning_ == 0);
+        return !isBackground || (ticket.IsCurrent() && movesRunning_ == 0);
     };
     const auto first = std::dynamic_pointer_cast<IFirstStepModel>(step);
     const auto intermediate = std::dynamic_pointer_cast<IIntermediateStepModel>(step);
