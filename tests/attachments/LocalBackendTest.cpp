@@ -96,12 +96,42 @@ TEST_F(LocalBackend, AnOrdersFilesArriveOneAfterTheOtherAsTheBackendHasThemAndTh
     const SampleAttachment& manual = samples[5];
     EXPECT_EQ(Handler(manual)->Status(), Status::Pending);
     EXPECT_FALSE(QFile::exists(rig_.FilePath(u"attachments/"_s + manual.Uid + u".pdf"_s)));
-    EXPECT_FALSE(manager_->GetAttachmentHandler(samples[7].Uid)) << "a uid that leads out of the folder";
+    const auto outside = manager_->GetAttachmentHandler(samples[7].Uid);
+    ASSERT_TRUE(outside) << "a uid that leads out of the folder fails on its card";
+    EXPECT_EQ(outside->Status(), Status::Error);
+    EXPECT_FALSE(FileRequests().contains(samples[7].Id));
 
     Start();
     EXPECT_EQ(FileRequests().size(), 6);
     EXPECT_EQ(Handler(manual)->Status(), Status::Pending);
     EXPECT_EQ(Handler(samples[0])->Status(), Status::Finished);
+}
+
+TEST_F(LocalBackend, AUidTooLongToNameAFileFailsItsRecordAloneAndTheDaysOtherFilesArrive) {
+    // Its file would be the sample log's, had it a name.
+    const QString longUid(10'000, u'0');
+    const auto& hashIds = SampleModel()->HashIds();
+    rig_.Database.Execute(
+        Format("INSERT INTO _attachment (`$uid`, `$hashNumber`, `$localStatus`, Id, ContentSize, FileExtension) VALUES "
+               "('{}', {}, 0, 'Attachment-4', 100, 'log'); INSERT INTO _attachmentLink (`$uid`, `$hashNumber`, "
+               "`$localStatus`, _attachment) VALUES ('link-long', {}, 0, '{}')",
+               longUid, hashIds.GetHashNumber(u"Order._attachmentLink._attachment"_s),
+               hashIds.GetHashNumber(u"Order._attachmentLink"_s), longUid));
+    LogCapture log(LogLevel::Error);
+
+    Start();
+
+    EXPECT_EQ(FileRequests(), (QStringList{u"Attachment-1"_s, u"Attachment-2"_s, u"Attachment-3"_s, u"Attachment-4"_s,
+                                           u"Attachment-5"_s, u"Attachment-7???"_s}));
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(0, 5))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+    const auto refused = manager_->GetAttachmentHandler(longUid);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->Status(), Status::Error);
+    EXPECT_EQ(refused->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+    EXPECT_EQ(refused->ErrorMessage(), u"The attachment's name cannot name a file on this device."_s);
+    EXPECT_TRUE(log.Contains(u"Its uid cannot name a file: it is 10004 bytes long"_s)) << log.Text().left(2000);
+    EXPECT_FALSE(log.Contains(u"unexpected error"_s)) << "no pause, no retry";
 }
 
 TEST_F(LocalBackend, ClosingEndsTheFileThatComesInAndTheNextStartFetchesItWhole) {

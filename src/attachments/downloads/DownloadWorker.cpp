@@ -1,5 +1,6 @@
 #include "attachments/downloads/DownloadWorker.h"
 
+#include "attachments/backends/FileNames.h"
 #include "attachments/downloads/DownloadResults.h"
 #include "attachments/downloads/Thumbprints.h"
 #include "attachments/manager/HandlerPersistence.h"
@@ -93,6 +94,11 @@ Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken 
     }
     Log::LogInfo("Downloading thumbnail. UID: {}", handler->Uid());
     const QString name = handler->Uid() + u".jpeg"_s;
+    if (const std::optional<QString> refusal = FileNameRefusal(name)) {
+        Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}", *refusal,
+                     handler->Uid());
+        co_return;
+    }
     const Result result = co_await StartThumbnailDownloadAsync(handler->Id, name, context_->ThumbnailDirectoryPath);
     if (result != Result::Success) {
         Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}",
@@ -197,6 +203,13 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
             co_await context_->Database->QueryAttachmentRecordsAsync(handler->Uid());
         if (record)
             handler->Id = record->DatabaseFields.At(u"Id").StringOr();
+    }
+    // A name that cannot be a file never becomes one: the handler fails for good and the queue goes on.
+    if (const std::optional<QString> refusal = FileNameRefusal(handler->FileName())) {
+        const auto turn = co_await context_->SyncQueue.LockAsync(token);
+        co_await results_->RefuseAsync(handler, u"AttachmentHandler_Name_Refused"_s,
+                                       u"its uid cannot name a file, "_s + *refusal);
+        co_return true;
     }
     const std::shared_ptr<HandlerQueue> queue = context_->DownloadQueue;
     if (IsSkipped(*handler)) {

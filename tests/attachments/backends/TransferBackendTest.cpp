@@ -333,12 +333,17 @@ TEST(TransferMediaTypes, CompareAsHeaderValues) {
     EXPECT_FALSE(IsSameMediaType({}, {}));
 }
 
-TEST(TransferFileNames, AreSingleSegmentsOfNoForbiddenCharacter) {
-    for (const QString& name : {u"a.jpg"_s, u"5eed-1.pdf"_s, u"no extension"_s})
+TEST(TransferFileNames, AreSingleSegmentsOfNoForbiddenCharacterThatFitTheFileSystem) {
+    for (const QString& name :
+         {u"a.jpg"_s, u"5eed-1.pdf"_s, u"no extension"_s, QString(255, u'x'), QString(127, QChar(0xe9)) + u'x'})
         EXPECT_TRUE(IsSingleFileName(name)) << name;
     for (const QString& name : {u""_s, u"."_s, u".."_s, u"../a"_s, u"a/b"_s, u"a\\b"_s, u"a?.txt"_s, u"a*"_s, u"a:b"_s,
-                                u"<a>"_s, u"a|b"_s, u"a\"b"_s, u"a\nb"_s})
-        EXPECT_FALSE(IsSingleFileName(name)) << name;
+                                u"<a>"_s, u"a|b"_s, u"a\"b"_s, u"a\nb"_s, u"a"_s + QChar(0) + u"b"_s,
+                                QString(256, u'x'), QString(128, QChar(0xe9)), QString(10'000, u'7') + u".pdf"_s})
+        EXPECT_FALSE(IsSingleFileName(name)) << name.left(40);
+    EXPECT_EQ(FileNameRefusal(QString(10'000, u'7') + u".pdf"_s),
+              u"it is 10004 bytes long, more than the 255 of a file name"_s);
+    EXPECT_EQ(FileNameRefusal(u"a"_s + QChar(0)), u"it holds a NUL character"_s);
 }
 
 } // namespace
