@@ -112,8 +112,15 @@ Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken 
 Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler, CancellationToken token) {
     Log::LogInfo("Downloading attachment instead of thumbnail. UID: {}", handler->Uid());
     const QString fileName = handler->FileName();
-    const Result result =
-        co_await StartFileDownloadAsync(handler->Id, fileName, context_->AttachmentDirectoryPath, [](qint64) {});
+    Result result = Result::Error;
+    try {
+        result = co_await StartFileDownloadAsync(handler, fileName, context_->AttachmentDirectoryPath, [](qint64) {});
+    } catch (const FileTooLargeException& error) {
+        // The file phase tries it once more and says so on its card.
+        Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}", error.what(),
+                     handler->Uid());
+        co_return;
+    }
     if (result != Result::Success || !handler->LastReportedQueuePosition())
         co_return;
     Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
@@ -228,23 +235,32 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
     handler->SetStatus(Status::Synchronizing);
     handler->SetTransferredSize(0);
     const std::weak_ptr<AttachmentHandler> progressOf = handler;
-    const Result result = co_await StartFileDownloadAsync(
-        handler->Id, handler->FileName(), context_->AttachmentDirectoryPath, [progressOf](qint64 transferred) {
-            if (const auto target = progressOf.lock())
-                target->SetTransferredSize(transferred);
-        });
+    Result result = Result::Error;
+    std::optional<QString> tooLarge;
+    try {
+        result = co_await StartFileDownloadAsync(handler, handler->FileName(), context_->AttachmentDirectoryPath,
+                                                 [progressOf](qint64 transferred) {
+                                                     if (const auto target = progressOf.lock())
+                                                         target->SetTransferredSize(transferred);
+                                                 });
+    } catch (const FileTooLargeException& error) {
+        tooLarge = QString::fromUtf8(error.what());
+    }
     const auto turn = co_await context_->SyncQueue.LockAsync(token);
-    co_await results_->HandleResultDownloadAsync(handler, result);
+    if (tooLarge)
+        co_await results_->RefuseAsync(handler, u"AttachmentHandler_Larger_Than_Declared"_s, *tooLarge);
+    else
+        co_await results_->HandleResultDownloadAsync(handler, result);
     co_return true;
 }
 
-Task<DownloadWorker::Result> DownloadWorker::StartFileDownloadAsync(QString id, QString name, QString folder,
+Task<DownloadWorker::Result> DownloadWorker::StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,
                                                                     IDownloadManagerBackend::ProgressHandler progress) {
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
         co_return Result::Error;
     const std::optional<Result> result = co_await backend->StartFileDownloadAsync(
-        std::move(id), std::move(name), std::move(folder), std::move(progress));
+        handler->Id, std::move(name), std::move(folder), std::move(progress), handler->TotalSize());
     co_return result.value_or(Result::Error);
 }
 
