@@ -19,6 +19,12 @@ struct AnalyticsSwitch {
     bool Enabled = false;
 };
 
+/// A client error about the records themselves: sent again, they would be refused again. A refused credential, a
+/// time-out or a request to slow down may pass later.
+bool IsFinalRefusal(int status) {
+    return status >= 400 && status < 500 && status != 401 && status != 403 && status != 408 && status != 429;
+}
+
 } // namespace
 
 std::shared_ptr<OtlpLogChannel> OtlpLogChannel::Create(Options options, std::shared_ptr<IHttpClientProvider> http,
@@ -101,8 +107,15 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
             co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
             co_return true;
         }
-        Log::LogWarn("The crash and usage service refused {} records with status {}", entries.size(),
-                     response.StatusCode);
+        // The service says that these records will never do: sending them again would only block those behind.
+        if (IsFinalRefusal(response.StatusCode)) {
+            Log::LogError("The crash and usage service refused {} records with status {}; they are dropped",
+                          entries.size(), response.StatusCode);
+            co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
+            co_return true;
+        }
+        Log::LogWarn("The crash and usage service refused {} records with status {}; they are sent again later",
+                     entries.size(), response.StatusCode);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (...) {

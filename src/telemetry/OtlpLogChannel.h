@@ -15,7 +15,9 @@ class ISettingsStorageProvider;
 class TelemetryDiskQueue;
 
 /// Sends records as OpenTelemetry logs over HTTP in JSON (`POST <url>/v1/logs`), in batches from a bounded queue on
-/// disk that survives restarts. Without an address nothing is queued. Any thread; the queue's files are read and
+/// disk that survives restarts. A batch that the service refuses as a client error (a 4xx other than 401, 403, 408 and
+/// 429) is dropped with one log line, as those records would be refused again; after any other failure it is sent
+/// again later. Without an address nothing is queued. Any thread; the queue's files are read and
 /// written on the thread "telemetry", in the order of the calls.
 class OtlpLogChannel final : public ITelemetryChannel, public std::enable_shared_from_this<OtlpLogChannel> {
 public:

@@ -6,11 +6,16 @@
 #include "support/core/Await.h"
 #include "support/devhub/TestBackend.h"
 #include "support/http/StubHttpServer.h"
+#include "support/logging/LogCapture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace Korvid {
 namespace {
@@ -116,6 +121,62 @@ TEST_F(OtlpLogChannelTest, KeepsRefusedRecordsOnDiskForTheNextRunAndBoundsTheQue
         for (const Value& record : Records(request))
             names.append(record["body"]["stringValue"].AsString());
     EXPECT_EQ(names, (QStringList{u"E2"_s, u"E3"_s, u"E4"_s}));
+}
+
+TEST_F(OtlpLogChannelTest, ABatchRefusedAsAClientErrorIsDroppedWithOneLineAndTheNextOneGoes) {
+    LogCapture log(LogLevel::Warn);
+    for (const int status : {400, 413, 422}) {
+        service.Requests.clear();
+        service.On("/v1/logs", StubHttpServer::Answer(status));
+        const auto channel = Channel(service.Url());
+        channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"refused"_s});
+        WaitUntil([&] { return service.Requests.size() == 1 && Queued() == 0; });
+        EXPECT_EQ(log.Text().count(u"refused 1 records with status %1; they are dropped"_s.arg(status)), 1)
+            << log.Text();
+
+        service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
+        channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"next"_s});
+        WaitUntil([&] { return service.Requests.size() == 2 && Queued() == 0; });
+    }
+}
+
+/// Makes a file that not even its owner can remove, where the file system allows it.
+bool SetImmutable(const QString& path, bool immutable) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(descriptor);
+    return done;
+}
+
+TEST_F(OtlpLogChannelTest, ASentRecordWhoseFileCannotBeRemovedIsLoggedOnceAndNotSentAgain) {
+    service.On("/v1/logs", StubHttpServer::Answer(503));
+    const auto channel = Channel(service.Url());
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"stuck"_s});
+    WaitUntil([&] { return service.Requests.size() == 1; });
+    const QString file = QDir(QueueFolder()).filePath(QDir(QueueFolder()).entryList({u"*.json"_s}).value(0));
+    if (!SetImmutable(file, true))
+        GTEST_SKIP() << "the file system cannot keep a file from being removed";
+    LogCapture log(LogLevel::Warn);
+
+    service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
+    Await(channel->FlushAsync());
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"later"_s});
+    WaitUntil([&] { return service.Requests.size() == 3; });
+    Await(channel->FlushAsync());
+    SetImmutable(file, false);
+
+    EXPECT_EQ(log.Text().count(u"cannot be removed and is set aside"_s), 1) << log.Text();
+    ASSERT_EQ(service.Requests.size(), 3);
+    EXPECT_EQ(Records(service.Requests[2]).size(), 1) << "only the later record";
+    EXPECT_EQ(Records(service.Requests[2]).first()["body"]["stringValue"].AsString(), u"later"_s);
+    EXPECT_TRUE(QFile::exists(file));
 }
 
 TEST_F(OtlpLogChannelTest, UsageEventsPassOnlyWhileAnalyticsIsOnAndNothingWithoutAnAddress) {
