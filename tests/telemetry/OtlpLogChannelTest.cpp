@@ -1,6 +1,5 @@
 #include "telemetry/OtlpLogChannel.h"
 
-#include "foundation/settings/SettingsStorageProvider.h"
 #include "foundation/values/Json.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/core/Await.h"
@@ -38,8 +37,7 @@ protected:
                                                .Version = u"3.1.0"_s,
                                                .QueueFolder = QueueFolder(),
                                                .Capacity = 3},
-                                              http, settings);
-        Await(channel->LoadedAsync());
+                                              http);
         made.push_back(channel);
         return channel;
     }
@@ -59,7 +57,6 @@ protected:
 
     std::vector<std::weak_ptr<OtlpLogChannel>> made;
     QTemporaryDir folder;
-    std::shared_ptr<SettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
     std::shared_ptr<HttpClientProvider> http = std::make_shared<HttpClientProvider>();
     StubHttpServer service;
 };
@@ -67,7 +64,6 @@ protected:
 TEST_F(OtlpLogChannelTest, SendsEventsAndCrashesAsOpenTelemetryLogsWithTheAppSecret) {
     service.On("/v1/logs", StubHttpServer::Answer(200, "{}", {"Content-Type: application/json"}));
     const auto channel = Channel(service.Url());
-    Await(channel->SetAnalyticsEnabledAsync(true));
     channel->Enqueue(Event(u"Tabs"_s));
     WaitUntil([&] { return !service.Requests.isEmpty(); });
     channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Crash,
@@ -105,7 +101,6 @@ TEST_F(OtlpLogChannelTest, KeepsRefusedRecordsOnDiskForTheNextRunAndBoundsTheQue
     service.On("/v1/logs", StubHttpServer::Answer(401));
     {
         const auto channel = Channel(service.Url());
-        Await(channel->SetAnalyticsEnabledAsync(true));
         for (int event = 0; event < 5; ++event)
             channel->Enqueue(Event(u"E%1"_s.arg(event)));
         WaitUntil([&] { return service.Requests.size() >= 5; });
@@ -179,24 +174,16 @@ TEST_F(OtlpLogChannelTest, ASentRecordWhoseFileCannotBeRemovedIsLoggedOnceAndNot
     EXPECT_TRUE(QFile::exists(file));
 }
 
-TEST_F(OtlpLogChannelTest, UsageEventsPassOnlyWhileAnalyticsIsOnAndNothingWithoutAnAddress) {
+TEST_F(OtlpLogChannelTest, DropsTheUsageEventsThatWaitWhenAskedAndQueuesNothingWithoutAnAddress) {
     const auto channel = Channel(service.Url());
-    EXPECT_FALSE(channel->IsAnalyticsEnabled());
-    channel->Enqueue(Event(u"Early"_s));
-    Await(channel->FlushAsync());
-    EXPECT_EQ(Queued(), 0);
-
-    // Queued while the service does not answer, then dropped by the switch; an error stays.
+    // Queued while the service does not answer, then dropped; an error stays.
     service.On("/v1/logs", [](const StubHttpServer::Request&, QTcpSocket&) {});
-    Await(channel->SetAnalyticsEnabledAsync(true));
     channel->Enqueue(Event(u"Queued"_s));
     channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"failed"_s});
-    WaitUntil([&] { return Queued() == 2; });
-    Await(channel->SetAnalyticsEnabledAsync(false));
+    Await(channel->DropUsageEventsAsync());
     EXPECT_EQ(Queued(), 1);
 
     const auto unconfigured = Channel(std::nullopt);
-    Await(unconfigured->SetAnalyticsEnabledAsync(true));
     unconfigured->Enqueue(Event(u"Nowhere"_s));
     EXPECT_EQ(Queued(), 1);
 }
@@ -221,7 +208,7 @@ TEST_F(OtlpLogChannelTest, TheLocalBackendKeepsTheRecordsOfAClientWithTheAppSecr
     const auto channelWith = [&](const QString& secret) {
         return OtlpLogChannel::Create(
             {.Url = QUrl(backend.Url()), .AppSecret = secret, .Version = u"3.1.0"_s, .QueueFolder = QueueFolder()},
-            http, settings);
+            http);
     };
     {
         const auto stranger = channelWith(u"00000000-0000-0000-0000-000000000000"_s);
@@ -233,7 +220,6 @@ TEST_F(OtlpLogChannelTest, TheLocalBackendKeepsTheRecordsOfAClientWithTheAppSecr
     EXPECT_EQ(Queued(), 1);
 
     const auto client = channelWith(DevHub::TelemetryReceiver::DefaultAppSecret);
-    Await(client->SetAnalyticsEnabledAsync(true));
     client->Enqueue(Event(u"Tabs"_s));
     WaitUntil([&] { return backend.Telemetry().Records().size() == 2; });
     EXPECT_EQ(backend.Telemetry().Records()[0].value(u"severityText"_s), u"ERROR"_s);
