@@ -198,11 +198,18 @@ TEST_F(AttachmentInfoElementTest, FollowsTheRecordOfItsCurrentAttachmentOnly) {
     manual->SetErrorType(IAttachmentHandler::ErrorTypes::Permanent);
     EXPECT_EQ(card->StatusCaption(), "error_permanent");
     EXPECT_EQ(card->IconFill(), Attention_Intensity400);
+    // The reason follows the record while it has failed.
+    EXPECT_EQ(card->ErrorMessage(), "");
+    manual->SetErrorMessage(u"Download failed. Will try again later."_s);
+    EXPECT_EQ(card->ErrorMessage(), u"Download failed. Will try again later."_s);
+    manual->SetErrorMessage(u"Download failed multiple times. Will try again later."_s);
+    EXPECT_EQ(card->ErrorMessage(), u"Download failed multiple times. Will try again later."_s);
 
     // Another attachment that the store does not know: nothing of the manual stays, and its changes show nowhere.
     Redefine(slot, u"{ title: 'Manual', binaryData: 'gone' }"_s);
     EXPECT_EQ(card->Thumbnail(), "");
     EXPECT_EQ(card->StatusCaption(), "unknown");
+    EXPECT_EQ(card->ErrorMessage(), "");
     manual->SetStatus(Status::Finished);
     EXPECT_EQ(card->StatusCaption(), "unknown");
     card->IconCommand()->Execute({});
@@ -211,7 +218,9 @@ TEST_F(AttachmentInfoElementTest, FollowsTheRecordOfItsCurrentAttachmentOnly) {
     // A finished file that has gone from the device is fetched again; a present one is not.
     const auto photo = Record(u"photo"_s, Status::Finished);
     photo->SetFile(u"photo.jpg"_s);
+    photo->SetErrorMessage(u"Download failed. Will try again later."_s);
     Redefine(slot, u"{ binaryData: 'photo' }"_s);
+    EXPECT_EQ(card->ErrorMessage(), "") << "the reason of an earlier attempt that has since succeeded";
     EXPECT_TRUE(card->CanStartDownload());
     card->IconCommand()->Execute({});
     EXPECT_EQ(photo->Downloads, 1);
