@@ -21,12 +21,15 @@ bool IsRemovable(const AttachmentHandlerRecord& row) {
     return row.Direction == Direction::Download || row.Status == Status::Finished;
 }
 
-/// Whether a file of the folder belongs to a handler: its name without its last extension is the uid. A file that is
-/// being written has a suffix of its own behind its name; it belongs to its handler only while that one is being
-/// transferred, so that what a killed transfer left goes.
+/// Whether a file of the folder belongs to a handler: its name without its last extension is the uid, or its whole
+/// name is, for a file without an extension whose uid holds a dot. A file that is being written has a suffix of its own
+/// behind its name; it belongs to its handler only while that one is being transferred, so that what a killed transfer
+/// left goes.
 bool IsLinked(const QString& path, const QSet<QString>& uids, const QSet<QString>& transferring) {
-    const QString name = QFileInfo(path).completeBaseName();
-    return uids.contains(name) || transferring.contains(QFileInfo(name).completeBaseName());
+    const QFileInfo file(path);
+    const QString name = file.completeBaseName();
+    return uids.contains(name) || uids.contains(file.fileName()) ||
+           transferring.contains(QFileInfo(name).completeBaseName());
 }
 
 } // namespace
