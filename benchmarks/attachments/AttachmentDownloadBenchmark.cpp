@@ -62,9 +62,9 @@ void DownloadVersusCurl(benchmark::State& state) {
         const double before = ResidentMegabytes("VmRSS");
         double peak = before;
         client.Run([&] {
-            const auto download =
-                transfers->StartFileDownloadAsync(FileId, u"client.txt"_s, folder.path(),
-                                                  [&](qint64) { peak = std::max(peak, ResidentMegabytes("VmRSS")); });
+            const auto download = transfers->StartFileDownloadAsync(
+                FileId, u"client.txt"_s, folder.path(),
+                [&](qint64) { peak = std::max(peak, ResidentMegabytes("VmRSS")); }, FileSize);
             if (Await(download) != IDownloadManagerBackend::Result::Success)
                 state.SkipWithError("The client's download failed.");
         });

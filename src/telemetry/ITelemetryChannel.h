@@ -7,16 +7,15 @@ namespace Korvid {
 
 /// Takes records to the crash and usage service. Any thread.
 ///
-/// Usage events pass only while analytics is on, a stored switch that is off until a consent turns it on; turning it
-/// off drops the events that still wait. Errors and crashes always pass.
+/// It takes every record that it is given: whether a usage event may go is the user's consent, which the telemetry
+/// manager keeps and alone decides. When the consent is withdrawn, the usage events that still wait are dropped.
 class ITelemetryChannel {
 public:
     virtual ~ITelemetryChannel() = default;
 
-    virtual bool IsAnalyticsEnabled() const = 0;
-    /// Ends when the switch is stored.
-    virtual Task<> SetAnalyticsEnabledAsync(bool enabled) = 0;
     virtual void Enqueue(TelemetryRecord record) = 0;
+    /// Ends when the usage events that wait are gone; errors and crashes stay.
+    virtual Task<> DropUsageEventsAsync() = 0;
     /// Ends the send in flight and sends nothing more; what waits stays queued for the next run.
     virtual void Close() = 0;
 };

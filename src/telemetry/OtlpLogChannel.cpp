@@ -1,7 +1,6 @@
 #include "telemetry/OtlpLogChannel.h"
 
 #include "foundation/logging/Log.h"
-#include "foundation/settings/ISettingsStorageProvider.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/Timers.h"
 #include "platform/http/IHttpClientProvider.h"
@@ -11,59 +10,39 @@
 namespace Korvid {
 namespace {
 
-/// Whether usage events may be sent; off until a consent turns it on.
-struct AnalyticsSwitch {
-    static constexpr auto SettingsName = "Korvid.Components.Telemetry.AnalyticsSwitch";
-    static AnalyticsSwitch FromValue(const Value& stored) { return {stored["Enabled"].BoolOr(false)}; }
-    Value ToValue() const { return ValueMap{{"Enabled", Enabled}}; }
-    bool Enabled = false;
-};
+/// A client error about the records themselves: sent again, they would be refused again. A refused credential, a
+/// time-out or a request to slow down may pass later.
+bool IsFinalRefusal(int status) {
+    return status >= 400 && status < 500 && status != 401 && status != 403 && status != 408 && status != 429;
+}
 
 } // namespace
 
-std::shared_ptr<OtlpLogChannel> OtlpLogChannel::Create(Options options, std::shared_ptr<IHttpClientProvider> http,
-                                                       std::shared_ptr<ISettingsStorageProvider> settings) {
-    const std::shared_ptr<OtlpLogChannel> channel(
-        new OtlpLogChannel(std::move(options), std::move(http), std::move(settings)));
-    channel->loaded_ = channel->LoadAsync();
-    Detach(channel->loaded_);
+std::shared_ptr<OtlpLogChannel> OtlpLogChannel::Create(Options options, std::shared_ptr<IHttpClientProvider> http) {
+    const std::shared_ptr<OtlpLogChannel> channel(new OtlpLogChannel(std::move(options), std::move(http)));
     if (channel->options_.Url)
         Detach(channel->FlushAsync());
     return channel;
 }
 
-OtlpLogChannel::OtlpLogChannel(Options options, std::shared_ptr<IHttpClientProvider> http,
-                               std::shared_ptr<ISettingsStorageProvider> settings)
+OtlpLogChannel::OtlpLogChannel(Options options, std::shared_ptr<IHttpClientProvider> http)
     : options_(std::move(options)),
       http_(std::move(http)),
-      settings_(std::move(settings)),
       queue_(std::make_shared<TelemetryDiskQueue>(options_.QueueFolder, options_.Capacity)) {}
 
 OtlpLogChannel::~OtlpLogChannel() {
     disposed_.Cancel();
 }
 
-Task<> OtlpLogChannel::LoadAsync() {
+Task<> OtlpLogChannel::DropUsageEventsAsync() {
     const auto self = shared_from_this();
-    const auto guard = co_await switchMutex_.LockAsync();
-    const auto stored = co_await settings_->LoadSettingsAsync<AnalyticsSwitch>();
-    if (!analyticsSet_)
-        analyticsEnabled_ = stored.value_or(AnalyticsSwitch()).Enabled;
-}
-
-Task<> OtlpLogChannel::SetAnalyticsEnabledAsync(bool enabled) {
-    const auto self = shared_from_this();
-    analyticsSet_ = true;
-    analyticsEnabled_ = enabled;
-    const auto guard = co_await switchMutex_.LockAsync();
-    if (!enabled)
-        co_await disk_.EnqueueBackgroundTask([queue = queue_] { queue->DropUsageEvents(); });
-    co_await settings_->SaveSettingsAsync(AnalyticsSwitch{analyticsEnabled_});
+    // Behind the pushes of the events that were enqueued before.
+    co_await disk_.EnqueueBackgroundTask([queue = queue_] { queue->DropUsageEvents(); });
 }
 
 void OtlpLogChannel::Enqueue(TelemetryRecord record) {
     const bool isUsageEvent = record.RecordKind == TelemetryRecord::Kind::Event;
-    if (!options_.Url || (isUsageEvent && !analyticsEnabled_))
+    if (!options_.Url)
         return;
     Detach(PushAsync(OtlpLogFormat::Record(record), isUsageEvent));
 }
@@ -101,8 +80,15 @@ Task<bool> OtlpLogChannel::SendBatchAsync() {
             co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
             co_return true;
         }
-        Log::LogWarn("The crash and usage service refused {} records with status {}", entries.size(),
-                     response.StatusCode);
+        // The service says that these records will never do: sending them again would only block those behind.
+        if (IsFinalRefusal(response.StatusCode)) {
+            Log::LogError("The crash and usage service refused {} records with status {}; they are dropped",
+                          entries.size(), response.StatusCode);
+            co_await disk_.EnqueueBackgroundTask([queue = queue_, entries] { queue->Remove(entries); });
+            co_return true;
+        }
+        Log::LogWarn("The crash and usage service refused {} records with status {}; they are sent again later",
+                     entries.size(), response.StatusCode);
     } catch (const OperationCanceledException&) {
         throw;
     } catch (...) {

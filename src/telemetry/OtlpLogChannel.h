@@ -11,11 +11,12 @@
 namespace Korvid {
 
 class IHttpClientProvider;
-class ISettingsStorageProvider;
 class TelemetryDiskQueue;
 
 /// Sends records as OpenTelemetry logs over HTTP in JSON (`POST <url>/v1/logs`), in batches from a bounded queue on
-/// disk that survives restarts. Without an address nothing is queued. Any thread; the queue's files are read and
+/// disk that survives restarts. A batch that the service refuses as a client error (a 4xx other than 401, 403, 408 and
+/// 429) is dropped with one log line, as those records would be refused again; after any other failure it is sent
+/// again later. Without an address nothing is queued. Any thread; the queue's files are read and
 /// written on the thread "telemetry", in the order of the calls.
 class OtlpLogChannel final : public ITelemetryChannel, public std::enable_shared_from_this<OtlpLogChannel> {
 public:
@@ -32,27 +33,21 @@ public:
         std::chrono::milliseconds RetryDelay = std::chrono::minutes(1);
     };
 
-    /// Loads the stored analytics switch; until then it counts as off.
-    static std::shared_ptr<OtlpLogChannel> Create(Options options, std::shared_ptr<IHttpClientProvider> http,
-                                                  std::shared_ptr<ISettingsStorageProvider> settings);
+    /// Starts sending what an earlier run left.
+    static std::shared_ptr<OtlpLogChannel> Create(Options options, std::shared_ptr<IHttpClientProvider> http);
     ~OtlpLogChannel() override;
 
-    bool IsAnalyticsEnabled() const override { return analyticsEnabled_; }
-    Task<> SetAnalyticsEnabledAsync(bool enabled) override;
     void Enqueue(TelemetryRecord record) override;
+    Task<> DropUsageEventsAsync() override;
     /// A send in flight keeps the channel alive, so its owner ends it here rather than by letting go.
     void Close() override { disposed_.Cancel(); }
 
     /// Ends when what was queued before has been sent, or a send failed.
     Task<> FlushAsync();
-    /// Ends when the stored switch has been read.
-    Task<> LoadedAsync() const { return loaded_; }
 
 private:
-    OtlpLogChannel(Options options, std::shared_ptr<IHttpClientProvider> http,
-                   std::shared_ptr<ISettingsStorageProvider> settings);
+    OtlpLogChannel(Options options, std::shared_ptr<IHttpClientProvider> http);
 
-    Task<> LoadAsync();
     Task<> PushAsync(QByteArray record, bool isUsageEvent);
     Task<bool> SendBatchAsync();
     static Task<> RetryLaterAsync(std::weak_ptr<OtlpLogChannel> weak, std::chrono::milliseconds delay,
@@ -60,14 +55,9 @@ private:
 
     const Options options_;
     const std::shared_ptr<IHttpClientProvider> http_;
-    const std::shared_ptr<ISettingsStorageProvider> settings_;
     std::shared_ptr<TelemetryDiskQueue> queue_;
-    std::atomic<bool> analyticsEnabled_ = false;
-    std::atomic<bool> analyticsSet_ = false;
     std::atomic<bool> retryScheduled_ = false;
-    Task<> loaded_;
     AsyncMutex flushMutex_;
-    AsyncMutex switchMutex_;
     CancellationSource disposed_;
     BackgroundTaskQueue disk_{u"telemetry"_s};
 };

@@ -22,14 +22,26 @@ TelemetryDiskQueue::TelemetryDiskQueue(QString folder, qsizetype capacity)
 
 QStringList TelemetryDiskQueue::FileNames() const {
     // Zero-padded numbers, so the names sort in the order of arrival.
-    return QDir(folder_).entryList({u"*.json"_s}, QDir::Files, QDir::Name);
+    QStringList names = QDir(folder_).entryList({u"*.json"_s}, QDir::Files, QDir::Name);
+    names.removeIf([this](const QString& name) { return setAside_.contains(name); });
+    return names;
+}
+
+void TelemetryDiskQueue::Discard(const QString& name) {
+    QFile file(QDir(folder_).filePath(name));
+    if (file.remove() || !file.exists())
+        return;
+    Log::LogWarn("A record for the crash and usage service cannot be removed and is set aside until the next start: "
+                 "{}: {}",
+                 file.fileName(), file.errorString());
+    setAside_.insert(name);
 }
 
 void TelemetryDiskQueue::Push(const QByteArray& record, bool isUsageEvent) {
     const std::scoped_lock lock(mutex_);
     QStringList names = FileNames();
     while (names.size() >= capacity_)
-        QFile::remove(QDir(folder_).filePath(names.takeFirst()));
+        Discard(names.takeFirst());
     const QString name =
         u"%1"_s.arg(nextNumber_++, 12, 10, QChar(u'0')) + (isUsageEvent ? UsageSuffix : u"-report.json"_s);
     QSaveFile file(QDir(folder_).filePath(name));
@@ -40,7 +52,8 @@ void TelemetryDiskQueue::Push(const QByteArray& record, bool isUsageEvent) {
 std::vector<TelemetryDiskQueue::Entry> TelemetryDiskQueue::Peek(qsizetype count) const {
     const std::scoped_lock lock(mutex_);
     std::vector<Entry> entries;
-    for (const QString& name : FileNames().first(std::min(count, FileNames().size()))) {
+    const QStringList names = FileNames();
+    for (const QString& name : names.first(std::min(count, names.size()))) {
         QFile file(QDir(folder_).filePath(name));
         if (file.open(QIODevice::ReadOnly))
             entries.push_back({name, file.readAll()});
@@ -51,14 +64,14 @@ std::vector<TelemetryDiskQueue::Entry> TelemetryDiskQueue::Peek(qsizetype count)
 void TelemetryDiskQueue::Remove(const std::vector<Entry>& entries) {
     const std::scoped_lock lock(mutex_);
     for (const Entry& entry : entries)
-        QFile::remove(QDir(folder_).filePath(entry.FileName));
+        Discard(entry.FileName);
 }
 
 void TelemetryDiskQueue::DropUsageEvents() {
     const std::scoped_lock lock(mutex_);
     for (const QString& name : FileNames())
         if (name.endsWith(UsageSuffix))
-            QFile::remove(QDir(folder_).filePath(name));
+            Discard(name);
 }
 
 qsizetype TelemetryDiskQueue::Size() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <mutex>
@@ -9,7 +10,9 @@
 namespace Korvid {
 
 /// The records that wait for the crash and usage service, one file each in a folder, oldest first, at most
-/// `capacity`: a new record pushes out the oldest. Any thread; the calls block on the disk, so callers use the pool.
+/// `capacity`: a new record pushes out the oldest. A file that cannot be removed is logged once and set aside for the
+/// rest of the run, so that it is neither sent again nor counted. Any thread; the calls block on the disk, so callers
+/// use the pool.
 class TelemetryDiskQueue {
 public:
     struct Entry {
@@ -29,11 +32,13 @@ public:
 
 private:
     QStringList FileNames() const;
+    void Discard(const QString& name);
 
     const QString folder_;
     const qsizetype capacity_;
     mutable std::mutex mutex_;
     quint64 nextNumber_ = 0;
+    QSet<QString> setAside_;
 };
 
 } // namespace Korvid

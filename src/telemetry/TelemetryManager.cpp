@@ -157,7 +157,7 @@ Task<> TelemetryManager::SendEventAsync(QString name, Properties properties) {
     if (properties.contains(EnvironmentKey))
         throw ArgumentException(u"An event's properties must not hold \"environment\": %1"_s.arg(name));
     properties.insert(EnvironmentKey, EnvironmentOf(user));
-    if (!IsTrackingEnabled() || !dependencies_.Channel->IsAnalyticsEnabled())
+    if (!IsTrackingEnabled())
         co_return;
     dependencies_.Channel->Enqueue(TelemetryRecord{.RecordKind = TelemetryRecord::Kind::Event,
                                                    .Time = dependencies_.Clock->Now(),
@@ -236,8 +236,11 @@ Task<> TelemetryManager::SendPendingCrashesAsync() {
 }
 
 Task<> TelemetryManager::NotifyUserAnalyticsConfirmationAsync(bool choice) {
+    const auto self = shared_from_this();
     SetIsTrackingEnabled(choice);
-    return dependencies_.Channel->SetAnalyticsEnabledAsync(choice);
+    if (!choice)
+        co_await dependencies_.Channel->DropUsageEventsAsync();
+    co_await SaveSettingsAsync();
 }
 
 void TelemetryManager::TestShowCrashReport() {
@@ -311,8 +314,9 @@ Task<> TelemetryManager::ApplyTrackingChoiceAsync(bool enabled) {
     const auto guard = co_await trackingChoiceMutex_.LockAsync();
     if (choice != latestTrackingChoice_)
         co_return; // a later choice overtook this one
-    co_await dependencies_.Channel->SetAnalyticsEnabledAsync(enabled);
     SetIsTrackingEnabled(enabled);
+    if (!enabled)
+        co_await dependencies_.Channel->DropUsageEventsAsync();
     if (enabled) {
         ReplaceRuntimeWatch(true);
     } else {

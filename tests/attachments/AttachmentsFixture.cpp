@@ -38,8 +38,10 @@ Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartThumbnailDown
     return TransferAsync({u"thumbnail"_s, std::move(id), std::move(name), std::move(folder)});
 }
 
-Task<std::optional<ScriptedBackend::Result>>
-ScriptedBackend::StartFileDownloadAsync(QString id, QString name, QString folder, ProgressHandler progress) {
+Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartFileDownloadAsync(QString id, QString name,
+                                                                                     QString folder,
+                                                                                     ProgressHandler progress,
+                                                                                     std::optional<qint64>) {
     const QByteArray content = Contents.value(id, "content of " + id.toUtf8());
     progress(content.size());
     return TransferAsync({u"file"_s, std::move(id), std::move(name), std::move(folder)});

@@ -37,11 +37,12 @@ public:
     void PauseDownload() override { StopDownload(); }
     Task<std::optional<Result>> ResumeDownloadAsync(QUrl, QString id, QString name, QString folder,
                                                     ProgressHandler progress) override {
-        return StartFileDownloadAsync(std::move(id), std::move(name), std::move(folder), std::move(progress));
+        return StartFileDownloadAsync(std::move(id), std::move(name), std::move(folder), std::move(progress), {});
     }
     Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
     Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                       ProgressHandler progress) override;
+                                                       ProgressHandler progress,
+                                                       std::optional<qint64> maxSize) override;
 
     /// Answers the next transfers in turn; then they succeed.
     std::deque<Answer> Answers;

@@ -96,12 +96,52 @@ TEST_F(LocalBackend, AnOrdersFilesArriveOneAfterTheOtherAsTheBackendHasThemAndTh
     const SampleAttachment& manual = samples[5];
     EXPECT_EQ(Handler(manual)->Status(), Status::Pending);
     EXPECT_FALSE(QFile::exists(rig_.FilePath(u"attachments/"_s + manual.Uid + u".pdf"_s)));
-    EXPECT_FALSE(manager_->GetAttachmentHandler(samples[7].Uid)) << "a uid that leads out of the folder";
+    const auto outside = manager_->GetAttachmentHandler(samples[7].Uid);
+    ASSERT_TRUE(outside) << "a uid that leads out of the folder fails on its card";
+    EXPECT_EQ(outside->Status(), Status::Error);
+    EXPECT_FALSE(FileRequests().contains(samples[7].Id));
 
     Start();
     EXPECT_EQ(FileRequests().size(), 6);
     EXPECT_EQ(Handler(manual)->Status(), Status::Pending);
     EXPECT_EQ(Handler(samples[0])->Status(), Status::Finished);
+}
+
+TEST_F(LocalBackend, RecordsWhoseFilesCannotBeStoredFailAloneWithTheirReasonAndTheDaysOtherFilesArrive) {
+    const QString longUid(10'000, u'0');
+    const auto& hashIds = SampleModel()->HashIds();
+    // A uid too long for a file name, and a record that declares a thousand bytes of the 3 MB service report.
+    for (const auto& [uid, id, size, extension] : {std::tuple(longUid, u"Attachment-4"_s, 100, u"log"_s),
+                                                   std::tuple(u"5eed-small"_s, u"Attachment-3"_s, 1'000, u"pdf"_s)})
+        rig_.Database.Execute(Format(
+            "INSERT INTO _attachment (`$uid`, `$hashNumber`, `$localStatus`, Id, ContentSize, FileExtension) VALUES "
+            "('{}', {}, 0, '{}', {}, '{}'); INSERT INTO _attachmentLink (`$uid`, `$hashNumber`, `$localStatus`, "
+            "_attachment) VALUES ('other-link-{}', {}, 0, '{}')",
+            uid, hashIds.GetHashNumber(u"Order._attachmentLink._attachment"_s), id, size, extension, id,
+            hashIds.GetHashNumber(u"Order._attachmentLink"_s), uid));
+    LogCapture log(LogLevel::Error);
+
+    Start();
+
+    EXPECT_EQ(FileRequests(), (QStringList{u"Attachment-1"_s, u"Attachment-2"_s, u"Attachment-3"_s, u"Attachment-4"_s,
+                                           u"Attachment-5"_s, u"Attachment-7???"_s, u"Attachment-3"_s}));
+    for (const SampleAttachment& sample : DevHub::SampleAttachments().subspan(0, 5))
+        EXPECT_EQ(Handler(sample)->Status(), Status::Finished) << sample.Id.toStdString();
+    const std::pair<QString, QString> failures[]{
+        {longUid, u"The attachment's name cannot name a file on this device."_s},
+        {u"5eed-small"_s, u"The file is larger than announced and was not stored."_s}};
+    for (const auto& [uid, message] : failures) {
+        const auto failed = manager_->GetAttachmentHandler(uid);
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(failed->Status(), Status::Error);
+        EXPECT_EQ(failed->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+        EXPECT_EQ(failed->ErrorMessage(), message);
+    }
+    EXPECT_FALSE(QFile::exists(rig_.FilePath(u"attachments/5eed-small.pdf"_s)));
+    EXPECT_TRUE(log.Contains(u"Its uid cannot name a file: it is 10004 bytes long"_s)) << log.Text().left(2000);
+    EXPECT_TRUE(log.Contains(u"Download refused for good: The file of Attachment-3 has 3000000 bytes or more"_s))
+        << log.Text().left(2000);
+    EXPECT_FALSE(log.Contains(u"unexpected error"_s)) << "no pause, no retry";
 }
 
 TEST_F(LocalBackend, ClosingEndsTheFileThatComesInAndTheNextStartFetchesItWhole) {

@@ -1,16 +1,20 @@
 #include "telemetry/OtlpLogChannel.h"
 
-#include "foundation/settings/SettingsStorageProvider.h"
 #include "foundation/values/Json.h"
 #include "platform/http/HttpClientProvider.h"
 #include "support/core/Await.h"
 #include "support/devhub/TestBackend.h"
 #include "support/http/StubHttpServer.h"
+#include "support/logging/LogCapture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace Korvid {
 namespace {
@@ -33,8 +37,7 @@ protected:
                                                .Version = u"3.1.0"_s,
                                                .QueueFolder = QueueFolder(),
                                                .Capacity = 3},
-                                              http, settings);
-        Await(channel->LoadedAsync());
+                                              http);
         made.push_back(channel);
         return channel;
     }
@@ -54,7 +57,6 @@ protected:
 
     std::vector<std::weak_ptr<OtlpLogChannel>> made;
     QTemporaryDir folder;
-    std::shared_ptr<SettingsStorageProvider> settings = std::make_shared<SettingsStorageProvider>(folder.path());
     std::shared_ptr<HttpClientProvider> http = std::make_shared<HttpClientProvider>();
     StubHttpServer service;
 };
@@ -62,7 +64,6 @@ protected:
 TEST_F(OtlpLogChannelTest, SendsEventsAndCrashesAsOpenTelemetryLogsWithTheAppSecret) {
     service.On("/v1/logs", StubHttpServer::Answer(200, "{}", {"Content-Type: application/json"}));
     const auto channel = Channel(service.Url());
-    Await(channel->SetAnalyticsEnabledAsync(true));
     channel->Enqueue(Event(u"Tabs"_s));
     WaitUntil([&] { return !service.Requests.isEmpty(); });
     channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Crash,
@@ -100,7 +101,6 @@ TEST_F(OtlpLogChannelTest, KeepsRefusedRecordsOnDiskForTheNextRunAndBoundsTheQue
     service.On("/v1/logs", StubHttpServer::Answer(401));
     {
         const auto channel = Channel(service.Url());
-        Await(channel->SetAnalyticsEnabledAsync(true));
         for (int event = 0; event < 5; ++event)
             channel->Enqueue(Event(u"E%1"_s.arg(event)));
         WaitUntil([&] { return service.Requests.size() >= 5; });
@@ -118,24 +118,72 @@ TEST_F(OtlpLogChannelTest, KeepsRefusedRecordsOnDiskForTheNextRunAndBoundsTheQue
     EXPECT_EQ(names, (QStringList{u"E2"_s, u"E3"_s, u"E4"_s}));
 }
 
-TEST_F(OtlpLogChannelTest, UsageEventsPassOnlyWhileAnalyticsIsOnAndNothingWithoutAnAddress) {
-    const auto channel = Channel(service.Url());
-    EXPECT_FALSE(channel->IsAnalyticsEnabled());
-    channel->Enqueue(Event(u"Early"_s));
-    Await(channel->FlushAsync());
-    EXPECT_EQ(Queued(), 0);
+TEST_F(OtlpLogChannelTest, ABatchRefusedAsAClientErrorIsDroppedWithOneLineAndTheNextOneGoes) {
+    LogCapture log(LogLevel::Warn);
+    for (const int status : {400, 413, 422}) {
+        service.Requests.clear();
+        service.On("/v1/logs", StubHttpServer::Answer(status));
+        const auto channel = Channel(service.Url());
+        channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"refused"_s});
+        WaitUntil([&] { return service.Requests.size() == 1 && Queued() == 0; });
+        EXPECT_EQ(log.Text().count(u"refused 1 records with status %1; they are dropped"_s.arg(status)), 1)
+            << log.Text();
 
-    // Queued while the service does not answer, then dropped by the switch; an error stays.
+        service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
+        channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"next"_s});
+        WaitUntil([&] { return service.Requests.size() == 2 && Queued() == 0; });
+    }
+}
+
+/// Makes a file that not even its owner can remove, where the file system allows it.
+bool SetImmutable(const QString& path, bool immutable) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(descriptor);
+    return done;
+}
+
+TEST_F(OtlpLogChannelTest, ASentRecordWhoseFileCannotBeRemovedIsLoggedOnceAndNotSentAgain) {
+    service.On("/v1/logs", StubHttpServer::Answer(503));
+    const auto channel = Channel(service.Url());
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"stuck"_s});
+    WaitUntil([&] { return service.Requests.size() == 1; });
+    const QString file = QDir(QueueFolder()).filePath(QDir(QueueFolder()).entryList({u"*.json"_s}).value(0));
+    if (!SetImmutable(file, true))
+        GTEST_SKIP() << "the file system cannot keep a file from being removed";
+    LogCapture log(LogLevel::Warn);
+
+    service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
+    Await(channel->FlushAsync());
+    channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"later"_s});
+    WaitUntil([&] { return service.Requests.size() == 3; });
+    Await(channel->FlushAsync());
+    SetImmutable(file, false);
+
+    EXPECT_EQ(log.Text().count(u"cannot be removed and is set aside"_s), 1) << log.Text();
+    ASSERT_EQ(service.Requests.size(), 3);
+    EXPECT_EQ(Records(service.Requests[2]).size(), 1) << "only the later record";
+    EXPECT_EQ(Records(service.Requests[2]).first()["body"]["stringValue"].AsString(), u"later"_s);
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(OtlpLogChannelTest, DropsTheUsageEventsThatWaitWhenAskedAndQueuesNothingWithoutAnAddress) {
+    const auto channel = Channel(service.Url());
+    // Queued while the service does not answer, then dropped; an error stays.
     service.On("/v1/logs", [](const StubHttpServer::Request&, QTcpSocket&) {});
-    Await(channel->SetAnalyticsEnabledAsync(true));
     channel->Enqueue(Event(u"Queued"_s));
     channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"failed"_s});
-    WaitUntil([&] { return Queued() == 2; });
-    Await(channel->SetAnalyticsEnabledAsync(false));
+    Await(channel->DropUsageEventsAsync());
     EXPECT_EQ(Queued(), 1);
 
     const auto unconfigured = Channel(std::nullopt);
-    Await(unconfigured->SetAnalyticsEnabledAsync(true));
     unconfigured->Enqueue(Event(u"Nowhere"_s));
     EXPECT_EQ(Queued(), 1);
 }
@@ -160,7 +208,7 @@ TEST_F(OtlpLogChannelTest, TheLocalBackendKeepsTheRecordsOfAClientWithTheAppSecr
     const auto channelWith = [&](const QString& secret) {
         return OtlpLogChannel::Create(
             {.Url = QUrl(backend.Url()), .AppSecret = secret, .Version = u"3.1.0"_s, .QueueFolder = QueueFolder()},
-            http, settings);
+            http);
     };
     {
         const auto stranger = channelWith(u"00000000-0000-0000-0000-000000000000"_s);
@@ -172,7 +220,6 @@ TEST_F(OtlpLogChannelTest, TheLocalBackendKeepsTheRecordsOfAClientWithTheAppSecr
     EXPECT_EQ(Queued(), 1);
 
     const auto client = channelWith(DevHub::TelemetryReceiver::DefaultAppSecret);
-    Await(client->SetAnalyticsEnabledAsync(true));
     client->Enqueue(Event(u"Tabs"_s));
     WaitUntil([&] { return backend.Telemetry().Records().size() == 2; });
     EXPECT_EQ(backend.Telemetry().Records()[0].value(u"severityText"_s), u"ERROR"_s);

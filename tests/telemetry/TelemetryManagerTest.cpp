@@ -1,7 +1,10 @@
 #include "framework/tasks/TaskCompletionSource.h"
+#include "platform/http/HttpClientProvider.h"
+#include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
 #include "telemetry/BandwidthContainer.h"
 #include "telemetry/LongTermAnalysisData.h"
+#include "telemetry/OtlpLogChannel.h"
 #include "telemetry/TelemetryRig.h"
 
 #include <gtest/gtest.h>
@@ -101,27 +104,58 @@ TEST_F(TelemetryManagerTest, UnreadableConsentsCountAsOffAndTheFirstChoiceReplac
 
 TEST_F(TelemetryManagerTest, AQuickOffAndOnEndsWithTrackingOnEverywhere) {
     Consent();
-    // The "off" is slower to store than the "on" that follows it.
+    // The "off" takes longer than the "on" that follows it.
     TaskCompletionSource<> offStored;
-    rig.Channel->Switching = [&](bool enabled) { return enabled ? Task<>() : offStored.GetTask(); };
+    rig.Channel->Dropping = [&] { return offStored.GetTask(); };
     const Task<> off = rig.Manager->StopTrackingAsync();
     const Task<> on = rig.Manager->ResumeTrackingAsync();
     RunQueuedWork();
     offStored.SetCompleted();
     Await(off);
     Await(on);
-    rig.Channel->Switching = nullptr;
+    rig.Channel->Dropping = nullptr;
     rig.Settle();
     EXPECT_TRUE(rig.Manager->IsTrackingEnabled());
-    EXPECT_TRUE(rig.Channel->IsAnalyticsEnabled());
     EXPECT_TRUE(rig.Stored<TelemetrySettings>()->IsTrackingEnabled);
     EXPECT_EQ(rig.Stored<TelemetryFlag>()->TelemetryState, TelemetryFlag::TelemetryStates::Accepted);
 
     Await(rig.Manager->StopTrackingAsync());
     rig.Settle();
     EXPECT_FALSE(rig.Manager->IsTrackingEnabled());
-    EXPECT_FALSE(rig.Channel->IsAnalyticsEnabled());
     EXPECT_EQ(rig.Stored<TelemetryFlag>()->TelemetryState, TelemetryFlag::TelemetryStates::Disabled);
+}
+
+TEST(TelemetryConsentStore, TheStoredConsentAloneDecidesWhetherUsageEventsGoOut) {
+    // An earlier version kept a switch of its own beside the consents, here one that says off.
+    QTemporaryDir folder;
+    const auto settings = std::make_shared<SettingsStorageProvider>(folder.path());
+    Await(settings->SaveSettingsAsync(TelemetrySettings{.IsTrackingEnabled = true}));
+    QFile leftover(folder.filePath(u"settings/Korvid.Components.Telemetry.AnalyticsSwitch.json"_s));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.write(R"({"Enabled": false})");
+    leftover.close();
+    StubHttpServer service;
+    service.On("/v1/logs", StubHttpServer::Answer(200, "{}"));
+    const auto channel = OtlpLogChannel::Create({.Url = service.Url(), .QueueFolder = folder.filePath(u"queue"_s)},
+                                                std::make_shared<HttpClientProvider>());
+    const auto clock = std::make_shared<ManualClock>(u"2025-04-13T10:31:10Z");
+    auto manager = TelemetryManager::Create({.Settings = settings, .Clock = clock, .Channel = channel});
+    Await(manager->LoadedAsync());
+
+    manager->TrackEvent(u"Tabs"_s, {{u"Tab"_s, u"Parts"_s}}, {});
+    WaitUntil([&] { return service.Requests.size() == 1; });
+
+    // Withdrawn, the consent also takes the events that wait with it.
+    service.On("/v1/logs", [](const StubHttpServer::Request&, QTcpSocket&) {}); // no answer
+    manager->TrackEvent(u"Waiting"_s, {}, {});
+    WaitUntil([&] { return service.Requests.size() == 2; });
+    Await(manager->NotifyUserAnalyticsConfirmationAsync(false));
+    manager->TrackEvent(u"After"_s, {}, {});
+    RunQueuedWork();
+    EXPECT_TRUE(QDir(folder.filePath(u"queue"_s)).entryList({u"*.json"_s}, QDir::Files).isEmpty());
+    EXPECT_FALSE(Await(settings->LoadSettingsAsync<TelemetrySettings>())->IsTrackingEnabled);
+    channel->Close();
+    manager->NotifyApplicationClosed();
 }
 
 TEST_F(TelemetryManagerTest, TheStartUpTimeIsHandedOnOncePerRun) {

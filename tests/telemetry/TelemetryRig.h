@@ -16,11 +16,10 @@
 
 namespace Korvid {
 
-/// Keeps what would go to the crash and usage service, with the analytics switch of a real channel.
+/// Keeps what would go to the crash and usage service.
 class RecordingChannel final : public ITelemetryChannel {
 public:
-    bool IsAnalyticsEnabled() const override { return enabled_; }
-    Task<> SetAnalyticsEnabledAsync(bool enabled) override { return SwitchAsync(enabled, Switching); }
+    Task<> DropUsageEventsAsync() override { return DropAsync(Dropping); }
     void Close() override {}
     void Enqueue(TelemetryRecord record) override {
         const std::scoped_lock lock(mutex_);
@@ -38,17 +37,18 @@ public:
         return found;
     }
 
-    /// If set, a switch takes effect when its task ends, as a stored one does.
-    std::function<Task<>(bool)> Switching;
+    /// If set, the waiting usage events go when its task ends, as they do on the disk.
+    std::function<Task<>()> Dropping;
 
 private:
-    Task<> SwitchAsync(bool enabled, std::function<Task<>(bool)> switching) {
-        if (switching)
-            co_await switching(enabled);
-        enabled_ = enabled;
+    Task<> DropAsync(std::function<Task<>()> dropping) {
+        if (dropping)
+            co_await dropping();
+        const std::scoped_lock lock(mutex_);
+        std::erase_if(records_,
+                      [](const TelemetryRecord& record) { return record.RecordKind == TelemetryRecord::Kind::Event; });
     }
 
-    std::atomic<bool> enabled_ = false;
     mutable std::mutex mutex_;
     std::vector<TelemetryRecord> records_;
 };

@@ -68,6 +68,7 @@ Control::Control(Backend& backend, QString packageFolder)
     backend_.Route("/devhub/forge", Post([this](const Request& request) { return Forge(request); }));
     backend_.Route("/devhub/blocks", Post([this](const Request& request) { return Blocks(request); }));
     backend_.Route("/devhub/change", Post([this](const Request& request) { return Change(request); }));
+    backend_.Route("/devhub/add", Post([this](const Request& request) { return Add(request); }));
     backend_.Route("/devhub/telemetry", [this](const Request&) { return TelemetryRecords(); });
     backend_.Route("/devhub/reports", [this](const Request&) { return DiagnosticReports(); });
     backend_.Route("/devhub/heal", Post([this](const Request&) {
@@ -173,6 +174,18 @@ Response Control::Change(const Request& request) {
         throw UsageError("'type' and 'uid' name a record, and the body is a JSON object of the fields to change.");
     backend_.Hub().Update(type, uid, fields);
     return Response::Json(backend_.Hub().Find(type, uid)->Fields);
+}
+
+Response Control::Add(const Request& request) {
+    const QJsonObject body = request.Json();
+    const QString type = body.value("type").toString();
+    const QString uid = body.value("uid").toString();
+    if (type.isEmpty() || uid.isEmpty() || !body.value("fields").isObject())
+        throw UsageError(
+            "The body is a JSON object with the record's \"type\", \"uid\", \"fields\" and, if it has any, "
+            "\"lookups\".");
+    backend_.Hub().Put({type, uid, body.value("fields").toObject(), body.value("lookups").toObject()});
+    return Response::Json(QJsonObject{{"type", type}, {"uid", uid}});
 }
 
 Response Control::Tokens(const Request& request) {

@@ -21,6 +21,9 @@ private:
     Response Blocks(const Request& request);
     Response Forge(const Request& request);
     Response Change(const Request& request);
+    /// A record that the office creates: the body is {"type", "uid", "fields", "lookups"}, so that a uid of any length
+    /// or character can be staged.
+    Response Add(const Request& request);
     /// What the crash and usage service has received, oldest first: each record's fields as `TelemetryReceiver`
     /// keeps them. This and the diagnostic reports are the requests here that read instead of staging.
     Response TelemetryRecords() const;

@@ -55,7 +55,8 @@ Switches ReadSwitches(const QCoreApplication& application) {
          "/devhub/blocks"
          "?what=hold|release takes uploads without applying them, or applies them; /devhub/forge"
          "?what=signature|audience|state|nothing spoils the next sign-ins; /devhub/change?type=&uid= with a JSON "
-         "object of fields changes a record as the office would; /devhub/tokens"
+         "object of fields changes a record as the office would; /devhub/add with a JSON object of \"type\", \"uid\", "
+         "\"fields\" and \"lookups\" creates one; /devhub/tokens"
          "?what=expire|refuse-refresh|revoke|revoke-backend|end-portal-sessions expires the access tokens, refuses "
          "the refresh tokens too, revokes every token and session, ends the CRM's sessions for its files, or ends the "
          "sessions of the web portal, whose front door gives new ones."},

@@ -20,7 +20,7 @@ std::shared_ptr<TelemetryManager> CreateTelemetry(const InstallationSettings& in
                                            .AppSecret = installation.Text(u"telemetry.appSecret"_s).value_or(QString()),
                                            .Version = BuildInfo::Version(),
                                            .QueueFolder = services.DataFolder + u"/telemetry/queue"_s},
-                                          services.Http, services.Settings);
+                                          services.Http);
     return TelemetryManager::Create(
         {.Settings = services.Settings,
          .Clock = services.Clock,

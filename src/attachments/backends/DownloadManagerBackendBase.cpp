@@ -39,10 +39,21 @@ DownloadManagerBackendBase::DownloadAsync(Download download, ProgressHandler pro
         co_return co_await DownloadManagerUtil::HandleDownloadErrorAsync(download.Id, *response, services_.Telemetry);
 
     const QString path = JoinPath(download.Folder, download.Name);
+    const auto tooLarge = [&download](qint64 size) {
+        return FileTooLargeException(Format("The file of {} has {} bytes or more, but may have no more than the {} "
+                                            "that its record declares. Nothing of it is stored.",
+                                            download.Id, size, *download.MaxSize));
+    };
+    // An announced length says so before a byte is read.
+    if (const std::optional<qint64> announced = response->ContentLength();
+        announced && download.MaxSize && *announced > *download.MaxSize)
+        throw tooLarge(*announced);
     if (MayBeErrorPage(*response)) {
         const QByteArray body = co_await response->Content->ReadAllAsync(tokens.Body);
         if (IsErrorPage(download.Id, body))
             co_return Error;
+        if (download.MaxSize && body.size() > *download.MaxSize)
+            throw tooLarge(body.size());
         co_await services_.Files->WriteToFileAsync(path, body, tokens.Body);
         if (progress)
             progress(body.size());
@@ -50,8 +61,8 @@ DownloadManagerBackendBase::DownloadAsync(Download download, ProgressHandler pro
     }
 
     const auto relay = std::make_shared<ProgressRelay>(std::move(progress));
-    const auto content = std::make_shared<ResponseBodyDevice>(response->Content, tokens.Body,
-                                                              [relay](qint64 total) { relay->Report(total); });
+    const auto content = std::make_shared<ResponseBodyDevice>(
+        response->Content, tokens.Body, [relay](qint64 total) { relay->Report(total); }, download.MaxSize);
     std::exception_ptr failure;
     try {
         // Written beside the file and put in its place when complete, so that a broken body leaves no file that
@@ -63,6 +74,8 @@ DownloadManagerBackendBase::DownloadAsync(Download download, ProgressHandler pro
     if (failure) {
         if (tokens.Body.IsCancellationRequested())
             co_return Canceled;
+        if (content->IsOverLimit())
+            throw tooLarge(content->BytesRead() + 1);
         std::rethrow_exception(failure);
     }
     relay->Report(content->BytesRead());

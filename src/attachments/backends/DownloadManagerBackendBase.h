@@ -45,6 +45,8 @@ protected:
         /// For the diagnostic lines of its cancellation.
         QString Identifier;
         bool SendsBearerToken = false;
+        /// The most bytes the body may have; none for no limit.
+        std::optional<qint64> MaxSize;
     };
 
     /// A download of this backend from `url`, with the headers and checks that its files get.

@@ -35,15 +35,15 @@ QByteArray DownloadManagerBackendSalesForce::EntityContent(const QString& fileNa
 
 Task<std::optional<IDownloadManagerBackend::Result>>
 DownloadManagerBackendSalesForce::StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                         ProgressHandler progress) {
+                                                         ProgressHandler progress, std::optional<qint64> maxSize) {
     const auto self = shared_from_this();
     const std::optional<QUrl> base = co_await services_.Session->BaseUrlAsync();
     if (!base)
         co_return std::nullopt;
-    co_return co_await DownloadAsync(
-        DownloadOf(UriUtils::GetUri(*base, u"sfc/servlet.shepherd/version/download/"_s + Escaped(id)), id, name,
-                   folder),
-        std::move(progress));
+    Download download = DownloadOf(UriUtils::GetUri(*base, u"sfc/servlet.shepherd/version/download/"_s + Escaped(id)),
+                                   id, name, folder);
+    download.MaxSize = maxSize;
+    co_return co_await DownloadAsync(std::move(download), std::move(progress));
 }
 
 Task<std::optional<IDownloadManagerBackend::Result>>

@@ -18,7 +18,8 @@ public:
                                                  ProgressHandler progress) override;
     Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
     Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                       ProgressHandler progress) override;
+                                                       ProgressHandler progress,
+                                                       std::optional<qint64> maxSize) override;
 
     /// The JSON part of an upload: the client path, and the uid field's "upload-<key>" where the model names one.
     static QByteArray EntityContent(const QString& fileName, const std::optional<QString>& uidFieldName);

@@ -25,14 +25,16 @@ QUrl DownloadManagerBackendTambrel::ContentUrl(const QUrl& documentServiceUrl, c
 
 Task<std::optional<IDownloadManagerBackend::Result>>
 DownloadManagerBackendTambrel::StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                      ProgressHandler progress) {
+                                                      ProgressHandler progress, std::optional<qint64> maxSize) {
     const auto self = shared_from_this();
     if (!co_await services_.Session->BaseUrlAsync())
         co_return std::nullopt;
     const std::optional<QUrl> documents = DocumentServiceUrl(co_await services_.Session->CustomBaseUrlAsync());
     if (!documents)
         co_return std::nullopt;
-    co_return co_await DownloadAsync(DownloadOf(ContentUrl(*documents, id), id, name, folder), std::move(progress));
+    Download download = DownloadOf(ContentUrl(*documents, id), id, name, folder);
+    download.MaxSize = maxSize;
+    co_return co_await DownloadAsync(std::move(download), std::move(progress));
 }
 
 DownloadManagerBackendBase::Download DownloadManagerBackendTambrel::DownloadOf(QUrl url, QString id, QString name,

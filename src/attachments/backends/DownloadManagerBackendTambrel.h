@@ -19,7 +19,8 @@ public:
         return TaskFromResult(std::optional<Result>());
     }
     Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                       ProgressHandler progress) override;
+                                                       ProgressHandler progress,
+                                                       std::optional<qint64> maxSize) override;
 
     /// "<custom base>/document/api/odata/document/Document"; none without a custom base address.
     static std::optional<QUrl> DocumentServiceUrl(const std::optional<QUrl>& customBaseUrl);

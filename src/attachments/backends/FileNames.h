@@ -1,12 +1,24 @@
 #pragma once
 
+#include "framework/support/Prelude.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace Korvid {
 
-/// Whether `name` can only ever name a file directly in its folder: not empty, not "." or "..", and without a path
-/// separator, a control character or any of <>:"|?*, which some file systems refuse. A server's uid or file name has
-/// to pass before it becomes part of a path.
-bool IsSingleFileName(const QString& name);
+/// The longest file name, in bytes of the file system's encoding, that the common file systems take.
+constexpr qsizetype LongestFileName = 255;
+
+/// Why `name` cannot name a file directly in its folder, in words for the log; none when it can. It must not be empty,
+/// "." or "..", longer than `LongestFileName`, or hold a path separator, a control character (NUL among them) or any
+/// of <>:"|?*, which some file systems refuse. A server's uid or file name has to pass before it becomes part of a
+/// path.
+std::optional<QString> FileNameRefusal(const QString& name);
+
+inline bool IsSingleFileName(const QString& name) {
+    return !FileNameRefusal(name);
+}
 
 } // namespace Korvid

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/errors/Exception.h"
 #include "framework/tasks/Task.h"
 
 #include <QString>
@@ -43,8 +44,17 @@ public:
     /// Stores the file as `name` in `folder`, which is created if need be. `id` is the attachment's identifier at the
     /// backend. A download that fails leaves no file under `name`.
     virtual Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) = 0;
+    /// Like a thumbnail, and a body longer than `maxSize`, the size that the attachment's record declares, is cut
+    /// there: it stores nothing and ends the task with a `FileTooLargeException`.
     virtual Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                               ProgressHandler progress) = 0;
+                                                               ProgressHandler progress,
+                                                               std::optional<qint64> maxSize) = 0;
+};
+
+/// A download whose body is longer than it may be. Retrying brings the same body, so it fails for good.
+class FileTooLargeException : public IOException {
+public:
+    using IOException::IOException;
 };
 
 /// The name of a transfer's outcome, as logs and telemetry give it.

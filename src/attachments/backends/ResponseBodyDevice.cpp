@@ -7,8 +7,8 @@
 namespace Korvid {
 
 ResponseBodyDevice::ResponseBodyDevice(std::shared_ptr<HttpBody> body, CancellationToken token,
-                                       std::function<void(qint64)> progress)
-    : body_(std::move(body)), token_(std::move(token)), progress_(std::move(progress)) {
+                                       std::function<void(qint64)> progress, std::optional<qint64> limit)
+    : body_(std::move(body)), token_(std::move(token)), progress_(std::move(progress)), limit_(limit) {
     open(ReadOnly | Unbuffered);
 }
 
@@ -24,6 +24,13 @@ qint64 ResponseBodyDevice::readData(char* data, qint64 maxSize) {
         }
         offset_ = 0;
         hasEnded_ = piece_.isEmpty();
+        if (limit_ && total_ + piece_.size() > *limit_) {
+            isOverLimit_ = true;
+            failure_ = std::make_exception_ptr(IOException(u"The body is longer than it may be."_s));
+            piece_.clear();
+            hasEnded_ = true;
+            return -1;
+        }
     }
     const qint64 count = std::min(maxSize, qint64(piece_.size() - offset_));
     std::memcpy(data, piece_.constData() + offset_, size_t(count));

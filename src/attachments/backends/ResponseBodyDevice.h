@@ -11,11 +11,13 @@
 namespace Korvid {
 
 /// Reads a streamed answer for a writer that wants a device, on a worker thread, which blocks for each piece. A
-/// failure of a read ends the device's content early; Failure() then holds it.
+/// failure of a read ends the device's content early; Failure() then holds it. A body longer than its limit fails
+/// the read that would go beyond it, so that not a byte more reaches the writer.
 class ResponseBodyDevice final : public QIODevice {
 public:
     /// `progress` hears the bytes read so far, on the reading thread.
-    ResponseBodyDevice(std::shared_ptr<HttpBody> body, CancellationToken token, std::function<void(qint64)> progress);
+    ResponseBodyDevice(std::shared_ptr<HttpBody> body, CancellationToken token, std::function<void(qint64)> progress,
+                       std::optional<qint64> limit = std::nullopt);
 
     bool isSequential() const override { return true; }
     bool atEnd() const override { return hasEnded_ && offset_ == piece_.size(); }
@@ -23,6 +25,8 @@ public:
 
     std::exception_ptr Failure() const { return failure_; }
     qint64 BytesRead() const { return total_; }
+    /// Whether the body went on beyond its limit.
+    bool IsOverLimit() const { return isOverLimit_; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -32,10 +36,12 @@ private:
     const std::shared_ptr<HttpBody> body_;
     const CancellationToken token_;
     const std::function<void(qint64)> progress_;
+    const std::optional<qint64> limit_;
     QByteArray piece_;
     qsizetype offset_ = 0;
     qint64 total_ = 0;
     bool hasEnded_ = false;
+    bool isOverLimit_ = false;
     std::exception_ptr failure_;
 };
 

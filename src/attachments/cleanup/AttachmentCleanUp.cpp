@@ -21,11 +21,15 @@ bool IsRemovable(const AttachmentHandlerRecord& row) {
     return row.Direction == Direction::Download || row.Status == Status::Finished;
 }
 
-/// Whether a file of the folder belongs to a handler: its name is the uid with any extension. A file that is being
-/// written has a suffix of its own behind that.
-bool IsLinked(const QString& path, const QSet<QString>& uids) {
+/// Whether a file of the folder belongs to a handler: its name without its last extension is the uid, or its whole
+/// name is, for a file without an extension whose uid holds a dot. A file that is being written has a suffix of its own
+/// behind its name; it belongs to its handler only while that one is being transferred, so that what a killed transfer
+/// left goes.
+bool IsLinked(const QString& path, const QSet<QString>& uids, const QSet<QString>& transferring) {
     const QFileInfo file(path);
-    return uids.contains(file.completeBaseName()) || uids.contains(file.baseName());
+    const QString name = file.completeBaseName();
+    return uids.contains(name) || uids.contains(file.fileName()) ||
+           transferring.contains(QFileInfo(name).completeBaseName());
 }
 
 } // namespace
@@ -112,8 +116,13 @@ Task<> AttachmentCleanUp::CleanUpUnlinkedFilesAsync() {
 Task<> AttachmentCleanUp::CleanUpFolderAsync(QString folder, QStringList uids, QString kind) {
     const auto self = shared_from_this();
     const QSet<QString> known(uids.cbegin(), uids.cend());
+    QSet<QString> transferring;
+    for (const QString& uid : uids)
+        if (const HandlerPtr handler = context_->Handlers.GetAttachmentHandler(uid);
+            handler && handler->Status() == Status::Synchronizing)
+            transferring.insert(uid);
     for (const QString& path : context_->Files->GetFileNames(folder)) {
-        if (IsLinked(path, known))
+        if (IsLinked(path, known, transferring))
             continue;
         const QString name = QFileInfo(path).fileName();
         Log::LogInfo("Removing {} '{}' due to missing reference.", kind, name);

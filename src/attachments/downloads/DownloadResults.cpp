@@ -42,14 +42,7 @@ Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, Result res
         break;
     case Result::FileNotFound:
         Log::LogError("Download failed. Could not find file.");
-        handler->SetTransferredSize(0);
-        handler->SetStatus(Status::Error);
-        handler->SetErrorType(ErrorTypes::Permanent);
-        handler->SetErrorMessage(Texts::General("AttachmentHandler_File_Missing"));
-        handler->SetLastReportedQueuePosition(std::nullopt);
-        context_->DownloadQueue->Remove(handler);
-        co_await persistence_->UpdateAttachmentHandlerAsync(handler);
-        co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
+        co_await FailForGoodAsync(handler, Texts::General("AttachmentHandler_File_Missing"));
         break;
     case Result::Error:
         co_await FailedAsync(handler, {});
@@ -73,6 +66,25 @@ Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, Result res
         throw ArgumentOutOfRangeException(u"result"_s,
                                           u"result "_s + ToString(result) + u" is no outcome of a download."_s);
     }
+}
+
+Task<> DownloadResults::RefuseAsync(HandlerPtr handler, QString messageKey, QString reason) {
+    thread_.Check();
+    if (!context_->Handlers.Keeps(handler))
+        co_return;
+    Log::LogError("Download refused for good: {}. UID: {}", reason, handler->Uid());
+    co_await FailForGoodAsync(handler, Texts::General(messageKey));
+}
+
+Task<> DownloadResults::FailForGoodAsync(HandlerPtr handler, QString message) {
+    handler->SetTransferredSize(0);
+    handler->SetStatus(Status::Error);
+    handler->SetErrorType(ErrorTypes::Permanent);
+    handler->SetErrorMessage(message);
+    handler->SetLastReportedQueuePosition(std::nullopt);
+    context_->DownloadQueue->Remove(handler);
+    co_await persistence_->UpdateAttachmentHandlerAsync(handler);
+    co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
 }
 
 Task<> DownloadResults::SucceededAsync(HandlerPtr handler) {

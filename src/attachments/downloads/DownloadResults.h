@@ -26,11 +26,15 @@ public:
         : context_(std::move(context)), persistence_(std::move(persistence)), thumbprints_(std::move(thumbprints)) {}
 
     Task<> HandleResultDownloadAsync(HandlerPtr handler, Result result);
+    /// Ends a download that can never succeed: the handler leaves the queue with the text of `messageKey` on its card,
+    /// and `reason` goes to the log. An on-demand request may queue it again.
+    Task<> RefuseAsync(HandlerPtr handler, QString messageKey, QString reason);
 
 private:
     Task<> SucceededAsync(HandlerPtr handler);
     Task<> UnauthorizedAsync(HandlerPtr handler);
     Task<> FailedAsync(HandlerPtr handler, const QString& message);
+    Task<> FailForGoodAsync(HandlerPtr handler, QString message);
     Task<> MakeLocalThumbnailAsync(HandlerPtr handler);
     void MoveToEnd(const HandlerPtr& handler);
 

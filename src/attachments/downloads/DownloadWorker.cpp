@@ -1,5 +1,6 @@
 #include "attachments/downloads/DownloadWorker.h"
 
+#include "attachments/backends/FileNames.h"
 #include "attachments/downloads/DownloadResults.h"
 #include "attachments/downloads/Thumbprints.h"
 #include "attachments/manager/HandlerPersistence.h"
@@ -93,6 +94,11 @@ Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken 
     }
     Log::LogInfo("Downloading thumbnail. UID: {}", handler->Uid());
     const QString name = handler->Uid() + u".jpeg"_s;
+    if (const std::optional<QString> refusal = FileNameRefusal(name)) {
+        Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}", *refusal,
+                     handler->Uid());
+        co_return;
+    }
     const Result result = co_await StartThumbnailDownloadAsync(handler->Id, name, context_->ThumbnailDirectoryPath);
     if (result != Result::Success) {
         Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}",
@@ -106,8 +112,15 @@ Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken 
 Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler, CancellationToken token) {
     Log::LogInfo("Downloading attachment instead of thumbnail. UID: {}", handler->Uid());
     const QString fileName = handler->FileName();
-    const Result result =
-        co_await StartFileDownloadAsync(handler->Id, fileName, context_->AttachmentDirectoryPath, [](qint64) {});
+    Result result = Result::Error;
+    try {
+        result = co_await StartFileDownloadAsync(handler, fileName, context_->AttachmentDirectoryPath, [](qint64) {});
+    } catch (const FileTooLargeException& error) {
+        // The file phase tries it once more and says so on its card.
+        Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}", error.what(),
+                     handler->Uid());
+        co_return;
+    }
     if (result != Result::Success || !handler->LastReportedQueuePosition())
         co_return;
     Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
@@ -198,6 +211,13 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
         if (record)
             handler->Id = record->DatabaseFields.At(u"Id").StringOr();
     }
+    // A name that cannot be a file never becomes one: the handler fails for good and the queue goes on.
+    if (const std::optional<QString> refusal = FileNameRefusal(handler->FileName())) {
+        const auto turn = co_await context_->SyncQueue.LockAsync(token);
+        co_await results_->RefuseAsync(handler, u"AttachmentHandler_Name_Refused"_s,
+                                       u"its uid cannot name a file, "_s + *refusal);
+        co_return true;
+    }
     const std::shared_ptr<HandlerQueue> queue = context_->DownloadQueue;
     if (IsSkipped(*handler)) {
         if (queue->Items().size() > 1 && handler != firstSkipped_) {
@@ -215,23 +235,32 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
     handler->SetStatus(Status::Synchronizing);
     handler->SetTransferredSize(0);
     const std::weak_ptr<AttachmentHandler> progressOf = handler;
-    const Result result = co_await StartFileDownloadAsync(
-        handler->Id, handler->FileName(), context_->AttachmentDirectoryPath, [progressOf](qint64 transferred) {
-            if (const auto target = progressOf.lock())
-                target->SetTransferredSize(transferred);
-        });
+    Result result = Result::Error;
+    std::optional<QString> tooLarge;
+    try {
+        result = co_await StartFileDownloadAsync(handler, handler->FileName(), context_->AttachmentDirectoryPath,
+                                                 [progressOf](qint64 transferred) {
+                                                     if (const auto target = progressOf.lock())
+                                                         target->SetTransferredSize(transferred);
+                                                 });
+    } catch (const FileTooLargeException& error) {
+        tooLarge = QString::fromUtf8(error.what());
+    }
     const auto turn = co_await context_->SyncQueue.LockAsync(token);
-    co_await results_->HandleResultDownloadAsync(handler, result);
+    if (tooLarge)
+        co_await results_->RefuseAsync(handler, u"AttachmentHandler_Larger_Than_Declared"_s, *tooLarge);
+    else
+        co_await results_->HandleResultDownloadAsync(handler, result);
     co_return true;
 }
 
-Task<DownloadWorker::Result> DownloadWorker::StartFileDownloadAsync(QString id, QString name, QString folder,
+Task<DownloadWorker::Result> DownloadWorker::StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,
                                                                     IDownloadManagerBackend::ProgressHandler progress) {
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
         co_return Result::Error;
     const std::optional<Result> result = co_await backend->StartFileDownloadAsync(
-        std::move(id), std::move(name), std::move(folder), std::move(progress));
+        handler->Id, std::move(name), std::move(folder), std::move(progress), handler->TotalSize());
     co_return result.value_or(Result::Error);
 }
 

@@ -35,7 +35,8 @@ private:
     Task<bool> FileItemAsync(HandlerPtr handler, Quillmark::CancellationToken token);
     bool IsSkipped(const AttachmentHandler& handler) const;
 
-    Task<Result> StartFileDownloadAsync(QString id, QString name, QString folder,
+    /// Fails with a `FileTooLargeException` for a body longer than the handler's total size.
+    Task<Result> StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,
                                         IDownloadManagerBackend::ProgressHandler progress);
     Task<Result> StartThumbnailDownloadAsync(QString id, QString name, QString folder);
     Task<Quillmark::Subscription> DeclareLongRunningAsync(const char* what);

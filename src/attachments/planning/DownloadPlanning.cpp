@@ -8,6 +8,7 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/logging/Log.h"
+#include "foundation/texts/Texts.h"
 
 #include <QSet>
 
@@ -107,12 +108,13 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
                       uid, *extension);
         co_return false;
     }
-    // The uid names the file on the device, so it must not lead anywhere else.
-    if (!IsSingleFileName(uid)) {
-        Log::LogError("Failed to create an attachment handler for {}. Its uid cannot name a file.", uid);
+    // The uid names the file on the device. One that cannot fails this attachment alone, for good, and says why on
+    // its card; it never reaches the file layer.
+    const QString fileName = bareExtension.isEmpty() ? uid : uid + u'.' + bareExtension;
+    if (const std::optional<QString> refusal = FileNameRefusal(fileName)) {
+        co_await AddRefusedAsync(uid, fileName, *extension, *id, *size, *refusal);
         co_return false;
     }
-    const QString fileName = bareExtension.isEmpty() ? uid : uid + u'.' + bareExtension;
     const HandlerPtr handler =
         Quillmark::Make<AttachmentHandler>(uid, fileName, Status::Pending, AttachmentHandler::DirectionTypes::Download,
                                            std::nullopt, *extension, context_->Owner);
@@ -145,6 +147,22 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
     if (isAllowedBySize && isSalesforce)
         context_->DownloadThumbnailsQueue->Enqueue(handler);
     co_return queued;
+}
+
+Task<> DownloadPlanning::AddRefusedAsync(QString uid, QString fileName, QString extension, QString id, qint64 size,
+                                         QString refusal) {
+    Log::LogError("Failed to create an attachment handler for {}. Its uid cannot name a file: {}.", uid, refusal);
+    // No file name: nothing on the device is this attachment's, and nothing joins its uid to a path.
+    const HandlerPtr handler =
+        Quillmark::Make<AttachmentHandler>(uid, fileName, Status::Error, AttachmentHandler::DirectionTypes::Download,
+                                           std::nullopt, extension, context_->Owner);
+    handler->Id = id;
+    handler->SetTotalSize(size);
+    handler->SetDownloadMode(AttachmentHandler::DownloadModeType::Offline);
+    handler->SetErrorType(AttachmentHandler::ErrorTypes::Permanent);
+    handler->SetErrorMessage(Texts::General("AttachmentHandler_Name_Refused"));
+    co_await context_->Handlers.AddAttachmentHandlerAsync(uid, handler);
+    co_await persistence_->UpdateAttachmentHandlerAsync(handler);
 }
 
 Task<bool> DownloadPlanning::IsOnDemandAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model) {

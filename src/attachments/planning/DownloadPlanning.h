@@ -29,6 +29,8 @@ public:
 private:
     /// Whether it queued a download.
     Task<bool> PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model, bool isSalesforce);
+    /// A handler that failed for good, because its file could not be named.
+    Task<> AddRefusedAsync(QString uid, QString fileName, QString extension, QString id, qint64 size, QString refusal);
     Task<bool> IsOnDemandAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model);
 
     const std::shared_ptr<AttachmentContext> context_;

@@ -2,6 +2,7 @@
 #include "attachments/backends/DownloadManagerBackendTambrel.h"
 #include "attachments/backends/DownloadManagerUtil.h"
 #include "attachments/backends/FileNames.h"
+#include "attachments/backends/ResponseBodyDevice.h"
 #include "attachments/backends/TransferRig.h"
 #include "devhub/files/SampleFiles.h"
 #include "foundation/uris/UriUtils.h"
@@ -13,6 +14,8 @@
 #include <QJsonDocument>
 
 #include <gmock/gmock.h>
+
+#include <future>
 
 namespace Korvid {
 namespace {
@@ -45,7 +48,8 @@ protected:
         return [this](qint64 transferred) { progress_.push_back(transferred); };
     }
     std::optional<IDownloadManagerBackend::Result> Download(int sample, const QString& name) {
-        return Await(backend_->StartFileDownloadAsync(Sample(sample).Id, name, rig_.Folder.path(), Progress()));
+        return Await(
+            backend_->StartFileDownloadAsync(Sample(sample).Id, name, rig_.Folder.path(), Progress(), std::nullopt));
     }
 };
 
@@ -61,11 +65,41 @@ TEST_F(DocumentService, AFileArrivesWholeUnderItsNameWithItsProgress) {
     EXPECT_THAT(rig_.Telemetry->Events(), IsEmpty());
 }
 
+TEST_F(DocumentService, ABodyLongerThanItsRecordDeclaresFailsAndLeavesNoFile) {
+    // The service report has 3,000,000 bytes; its record says 1,000.
+    EXPECT_THROW(
+        Await(backend_->StartFileDownloadAsync(Sample(2).Id, u"report.pdf"_s, rig_.Folder.path(), Progress(), 1'000)),
+        FileTooLargeException);
+    EXPECT_TRUE(QDir(rig_.Folder.path()).isEmpty());
+    EXPECT_EQ(Await(backend_->StartFileDownloadAsync(Sample(2).Id, u"report.pdf"_s, rig_.Folder.path(), {},
+                                                     SampleBytes(2).size())),
+              Success)
+        << "a body of exactly its declared size is whole";
+    EXPECT_EQ(rig_.FileBytes(u"report.pdf"_s), SampleBytes(2));
+}
+
+TEST(ResponseBody, EndsBeforeThePieceThatGoesBeyondItsLimit) {
+    // A writer reads it on a worker thread, where a read may block.
+    const auto readAll = [](ResponseBodyDevice& device) {
+        return std::async(std::launch::async, [&device] { return device.readAll(); }).get();
+    };
+    ResponseBodyDevice device(HttpBody::FromBytes(QByteArray(3'000'000, 'x')), {}, {}, 1'000);
+    EXPECT_EQ(readAll(device), QByteArray());
+    EXPECT_TRUE(device.IsOverLimit());
+    EXPECT_TRUE(device.Failure());
+    EXPECT_EQ(device.BytesRead(), 0);
+
+    ResponseBodyDevice whole(HttpBody::FromBytes("12345"), {}, {}, 5);
+    EXPECT_EQ(readAll(whole), "12345");
+    EXPECT_FALSE(whole.IsOverLimit());
+}
+
 TEST_F(DocumentService, AFailedDownloadLeavesNoFileAndIsReported) {
     rig_.Backend.Faults().Next({DocumentPath(Sample(1).Id)}, Fault::Status(500, "broken"), 1);
     EXPECT_EQ(Download(1, u"a.jpg"_s), Error);
-    EXPECT_EQ(Await(backend_->StartFileDownloadAsync(u"Attachment-404"_s, u"b.jpg"_s, rig_.Folder.path(), {})),
-              FileNotFound);
+    EXPECT_EQ(
+        Await(backend_->StartFileDownloadAsync(u"Attachment-404"_s, u"b.jpg"_s, rig_.Folder.path(), {}, std::nullopt)),
+        FileNotFound);
     rig_.SignIn->Token = u"not-a-token"_s;
     EXPECT_EQ(Download(1, u"c.jpg"_s), Unauthorized);
 
@@ -140,7 +174,7 @@ TEST_F(DocumentService, AnUploadThatCannotBeginEndsWithoutItsFileRequest) {
 TEST_F(DocumentService, AStopBeforeTheAnswerCancelsButAStopDuringTheBodyLetsItFinishUnlessItAborts) {
     DevHub::Gate beforeAnswer;
     rig_.Backend.Faults().Next({DocumentPath(Sample(0).Id)}, Fault::Held(beforeAnswer), 1);
-    auto stopped = backend_->StartFileDownloadAsync(Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), {});
+    auto stopped = backend_->StartFileDownloadAsync(Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), {}, std::nullopt);
     WaitUntil([&] { return !rig_.Backend.Requests({DocumentPath(Sample(0).Id)}).empty(); });
     backend_->StopDownload();
     EXPECT_EQ(Await(stopped), Canceled);
@@ -148,7 +182,8 @@ TEST_F(DocumentService, AStopBeforeTheAnswerCancelsButAStopDuringTheBodyLetsItFi
 
     DevHub::Gate duringBody;
     rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::HeldAfter(500'000, duringBody), 2);
-    auto running = backend_->StartFileDownloadAsync(Sample(2).Id, u"b.pdf"_s, rig_.Folder.path(), Progress());
+    auto running =
+        backend_->StartFileDownloadAsync(Sample(2).Id, u"b.pdf"_s, rig_.Folder.path(), Progress(), std::nullopt);
     WaitUntil([&] { return !progress_.empty(); });
     backend_->StopDownload();
     duringBody.Open();
@@ -158,7 +193,8 @@ TEST_F(DocumentService, AStopBeforeTheAnswerCancelsButAStopDuringTheBodyLetsItFi
     DevHub::Gate held;
     rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::HeldAfter(500'000, held), 1);
     progress_.clear();
-    auto aborted = backend_->StartFileDownloadAsync(Sample(2).Id, u"c.pdf"_s, rig_.Folder.path(), Progress());
+    auto aborted =
+        backend_->StartFileDownloadAsync(Sample(2).Id, u"c.pdf"_s, rig_.Folder.path(), Progress(), std::nullopt);
     WaitUntil([&] { return !progress_.empty(); });
     backend_->AbortDownload();
     EXPECT_EQ(Await(aborted), Canceled);
@@ -187,7 +223,7 @@ TEST_F(DocumentService, AStoppedUploadIsCanceledWithoutAnErrorInTheLog) {
 TEST_F(DocumentService, APausedDownloadIsCanceledAndResumesFromItsAddressWrittenAfresh) {
     DevHub::Gate beforeAnswer;
     rig_.Backend.Faults().Next({DocumentPath(Sample(0).Id)}, Fault::Held(beforeAnswer), 1);
-    auto paused = backend_->StartFileDownloadAsync(Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), {});
+    auto paused = backend_->StartFileDownloadAsync(Sample(0).Id, u"a.jpg"_s, rig_.Folder.path(), {}, std::nullopt);
     WaitUntil([&] { return !rig_.Backend.Requests({DocumentPath(Sample(0).Id)}).empty(); });
     backend_->PauseDownload();
     EXPECT_EQ(Await(paused), Canceled);
@@ -224,7 +260,7 @@ protected:
     TransferRig rig_{TransferRig::CrmUser};
     std::shared_ptr<IDownloadManagerBackend> backend_ = rig_.BackendFor(BackendProviderType::Salesforce);
     std::optional<IDownloadManagerBackend::Result> Download(int sample, const QString& name) {
-        return Await(backend_->StartFileDownloadAsync(Sample(sample).Id, name, rig_.Folder.path(), {}));
+        return Await(backend_->StartFileDownloadAsync(Sample(sample).Id, name, rig_.Folder.path(), {}, std::nullopt));
     }
 };
 
@@ -333,12 +369,17 @@ TEST(TransferMediaTypes, CompareAsHeaderValues) {
     EXPECT_FALSE(IsSameMediaType({}, {}));
 }
 
-TEST(TransferFileNames, AreSingleSegmentsOfNoForbiddenCharacter) {
-    for (const QString& name : {u"a.jpg"_s, u"5eed-1.pdf"_s, u"no extension"_s})
+TEST(TransferFileNames, AreSingleSegmentsOfNoForbiddenCharacterThatFitTheFileSystem) {
+    for (const QString& name :
+         {u"a.jpg"_s, u"5eed-1.pdf"_s, u"no extension"_s, QString(255, u'x'), QString(127, QChar(0xe9)) + u'x'})
         EXPECT_TRUE(IsSingleFileName(name)) << name;
     for (const QString& name : {u""_s, u"."_s, u".."_s, u"../a"_s, u"a/b"_s, u"a\\b"_s, u"a?.txt"_s, u"a*"_s, u"a:b"_s,
-                                u"<a>"_s, u"a|b"_s, u"a\"b"_s, u"a\nb"_s})
-        EXPECT_FALSE(IsSingleFileName(name)) << name;
+                                u"<a>"_s, u"a|b"_s, u"a\"b"_s, u"a\nb"_s, u"a"_s + QChar(0) + u"b"_s,
+                                QString(256, u'x'), QString(128, QChar(0xe9)), QString(10'000, u'7') + u".pdf"_s})
+        EXPECT_FALSE(IsSingleFileName(name)) << name.left(40);
+    EXPECT_EQ(FileNameRefusal(QString(10'000, u'7') + u".pdf"_s),
+              u"it is 10004 bytes long, more than the 255 of a file name"_s);
+    EXPECT_EQ(FileNameRefusal(u"a"_s + QChar(0)), u"it holds a NUL character"_s);
 }
 
 } // namespace

@@ -192,17 +192,22 @@ TEST_F(CleanUp, CandidatesAreOnDemandFirstThenByTheirLastViewWhereNeverCountsAsN
                                   u"offline-yesterday"_s, u"unset-never"_s}));
 }
 
-TEST_F(CleanUp, RemovesFilesAndThumbnailsOfNoHandlerButKeepsAnyExtensionOfAKnownUid) {
+TEST_F(CleanUp, RemovesFilesAndThumbnailsOfNoHandlerAndPiecesOfTransfersThatNoLongerRun) {
     Add(u"known"_s, Status::Finished, Direction::Download, Mode::Offline, 1);
-    for (const QString& name : {u"known.pdf"_s, u"known.pdf.Xy12Ab"_s, u"known"_s, u"stray.pdf"_s, u"knownish.pdf"_s})
+    Add(u"coming"_s, Status::Synchronizing, Direction::Download, Mode::Offline, 1);
+    // A file without an extension, whose uid has a dot.
+    Add(u"notes.v2"_s, Status::Finished, Direction::Download, Mode::Offline, 1);
+    for (const QString& name : {u"known.pdf"_s, u"known.pdf.Xy12Ab"_s, u"known.old.pdf"_s, u"known"_s, u"stray.pdf"_s,
+                                u"knownish.pdf"_s, u"coming.pdf.Zz34Cd"_s, u"notes.v2"_s})
         WriteFile(name, 10);
-    for (const QString& name : {u"known.jpg"_s, u"stray.jpg"_s})
+    for (const QString& name : {u"known.jpg"_s, u"known.jpg.Qq56Ef"_s, u"stray.jpg"_s})
         WriteFile(name, 10, context_->ThumbnailDirectoryPath);
 
     Await(cleanUp_->CleanUpUnlinkedFilesAsync());
 
+    // Only the piece of the file that is coming in stays beside the files of the known uids.
     EXPECT_EQ(Files(context_->AttachmentDirectoryPath),
-              (QStringList{u"known"_s, u"known.pdf"_s, u"known.pdf.Xy12Ab"_s}));
+              (QStringList{u"coming.pdf.Zz34Cd"_s, u"known"_s, u"known.pdf"_s, u"notes.v2"_s}));
     EXPECT_EQ(Files(context_->ThumbnailDirectoryPath), QStringList{u"known.jpg"_s});
 }
 

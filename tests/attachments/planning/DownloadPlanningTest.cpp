@@ -34,11 +34,10 @@ TEST_F(DownloadPlanningTest, QueuesWhatTheSizeLimitAllowsAndKeepsTheRestPendingA
     EXPECT_TRUE(DownloadQueue().isEmpty());
 }
 
-TEST_F(DownloadPlanningTest, IgnoresRecordsThatCannotNameTheirFileAndLogsThem) {
+TEST_F(DownloadPlanningTest, IgnoresRecordsWithoutMetadataOrWithAnUnusableExtensionAndLogsThem) {
     AddRecord(u"no-id"_s, {}, 100);
     AddRecord(u"unknown"_s, u"id-unknown"_s, 100, u"???"_s);
     AddRecord(u"sideways"_s, u"id-sideways"_s, 100, u"pdf/../../x"_s);
-    AddRecord(u"../escape"_s, u"id-escape"_s, 100);
     AddRecord(u"dotted"_s, u"id-dotted"_s, 100, u".pdf"_s);
     LogCapture log(LogLevel::Error);
 
@@ -46,18 +45,58 @@ TEST_F(DownloadPlanningTest, IgnoresRecordsThatCannotNameTheirFileAndLogsThem) {
 
     EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-dotted"_s});
     EXPECT_EQ(Handler(u"dotted"_s)->File(), AttachmentPath(u"dotted.pdf"_s));
-    for (const auto& uid : {u"no-id"_s, u"unknown"_s, u"sideways"_s, u"../escape"_s})
+    for (const auto& uid : {u"no-id"_s, u"unknown"_s, u"sideways"_s})
         EXPECT_FALSE(Handler(uid)) << uid.toStdString();
     EXPECT_TRUE(log.Contains(u"no-id Missing Metadata"_s)) << log.Text();
     EXPECT_TRUE(log.Contains(u"unknown.???. Extension contains invalid chars"_s)) << log.Text();
     EXPECT_TRUE(log.Contains(u"sideways.pdf/../../x. Extension contains invalid chars"_s)) << log.Text();
-    EXPECT_TRUE(log.Contains(u"../escape. Its uid cannot name a file."_s)) << log.Text();
-    EXPECT_FALSE(QFile::exists(DataFolder.filePath(u"escape.pdf"_s)));
 
     // They are tried again at each adoption, in case their records are mended.
     log.Clear();
     Adopt();
     EXPECT_TRUE(log.Contains(u"no-id Missing Metadata"_s));
+}
+
+TEST_F(DownloadPlanningTest, FailsARecordWhoseUidCannotNameAFileForGoodWithItsReasonAndDownloadsTheOthers) {
+    const QString longUid(10'000, u'7');
+    AddRecord(u"../escape"_s, u"id-escape"_s, 100);
+    AddRecord(longUid, u"id-long"_s, 100);
+    AddRecord(u"fine"_s, u"id-fine"_s, 100);
+    LogCapture log(LogLevel::Error);
+
+    Start();
+
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-fine"_s});
+    EXPECT_EQ(Handler(u"fine"_s)->Status(), Status::Finished);
+    for (const QString& uid : {u"../escape"_s, longUid}) {
+        const auto handler = Handler(uid);
+        ASSERT_TRUE(handler) << uid.left(20).toStdString();
+        EXPECT_EQ(handler->Status(), Status::Error);
+        EXPECT_EQ(handler->ErrorType(), AttachmentHandler::ErrorTypes::Permanent);
+        EXPECT_EQ(handler->ErrorMessage(), u"The attachment's name cannot name a file on this device."_s);
+        EXPECT_TRUE(handler->File().isNull()) << "nothing on the device is its file";
+        EXPECT_FALSE(handler->LastReportedQueuePosition());
+    }
+    EXPECT_TRUE(log.Contains(u"../escape. Its uid cannot name a file: it holds a path separator."_s)) << log.Text();
+    EXPECT_TRUE(log.Contains(u"Its uid cannot name a file: it is 10004 bytes long"_s)) << log.Text();
+    EXPECT_FALSE(QFile::exists(DataFolder.filePath(u"escape.pdf"_s)));
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+
+    // A tap on the card asks for it again: it fails at once, without a request, and the queue ends.
+    log.Clear();
+    Handler(longUid)->StartDownloadAsync();
+    WaitUntil([&] { return log.Contains(u"Download refused for good"_s); });
+    RunQueuedWork();
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-fine"_s});
+    EXPECT_EQ(Handler(longUid)->Status(), Status::Error);
+    EXPECT_TRUE(DownloadQueue().isEmpty());
+
+    // The failure is stored: a restart shows it again and asks for nothing.
+    Manager.reset();
+    Runs = 0;
+    Start();
+    EXPECT_EQ(Handler(longUid)->Status(), Status::Error);
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-fine"_s});
 }
 
 TEST_F(DownloadPlanningTest, PlansEachRecordOnceAcrossAdoptions) {

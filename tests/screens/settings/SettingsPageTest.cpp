@@ -25,7 +25,7 @@ namespace {
 class SettingsPageTest : public testing::Test {
 protected:
     SettingsPageTest() {
-        channel = OtlpLogChannel::Create({.QueueFolder = folder.filePath(u"queue"_s)}, nullptr, settings);
+        channel = OtlpLogChannel::Create({.QueueFolder = folder.filePath(u"queue"_s)}, nullptr);
         telemetry = TelemetryManager::Create({.Settings = settings,
                                               .Clock = std::make_shared<DateTimeService>(),
                                               .Channel = channel,
@@ -74,13 +74,11 @@ TEST_F(SettingsPageTest, TheUsageSwitchStopsAndResumesTrackingAndStoresTheConsen
     EXPECT_EQ(window.TextOf("usageStatisticsLine"), "Usage statistics will not be sent");
     WaitUntil([&] { return StoredFlag() == TelemetryFlag::TelemetryStates::Disabled; });
     EXPECT_FALSE(telemetry->IsTrackingEnabled());
-    EXPECT_FALSE(channel->IsAnalyticsEnabled());
     EXPECT_FALSE(Await(settings->LoadSettingsAsync<TelemetrySettings>())->IsTrackingEnabled);
 
     window.Click("UsageStatisticSwitch");
     WaitUntil([&] { return StoredFlag() == TelemetryFlag::TelemetryStates::Accepted; });
     EXPECT_TRUE(telemetry->IsTrackingEnabled());
-    EXPECT_TRUE(channel->IsAnalyticsEnabled());
     EXPECT_EQ(window.TextOf("usageStatisticsLine"), "Usage statistics will be sent");
 }
 
@@ -92,7 +90,6 @@ TEST_F(SettingsPageTest, AQuickOffAndOnOfTheUsageSwitchEndsWithTrackingOn) {
     EXPECT_TRUE(window.Property("UsageStatisticSwitch", u"checked"_s).toBool());
     WaitUntil([&] { return StoredFlag() == TelemetryFlag::TelemetryStates::Accepted; });
     EXPECT_TRUE(telemetry->IsTrackingEnabled());
-    EXPECT_TRUE(channel->IsAnalyticsEnabled());
     EXPECT_EQ(window.TextOf("usageStatisticsLine"), "Usage statistics will be sent");
 }
 
@@ -114,7 +111,7 @@ TEST_F(SettingsPageTest, TheCrashSwitchFollowsAlwaysSendAndTurnsItOff) {
 class SettingsInShellTest : public DashboardInShellFixture, public testing::TestWithParam<WindowForm> {
 protected:
     SettingsInShellTest() : DashboardInShellFixture(GetParam().Window) {
-        channel = OtlpLogChannel::Create({.QueueFolder = folder.filePath(u"queue"_s)}, nullptr, settings);
+        channel = OtlpLogChannel::Create({.QueueFolder = folder.filePath(u"queue"_s)}, nullptr);
         telemetry =
             TelemetryManager::Create({.Settings = settings, .Clock = clock, .Channel = channel, .LastLogLines = [] {
                                           return TaskFromResult(QStringList());

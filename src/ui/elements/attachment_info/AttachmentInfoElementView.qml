@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Tambrel.Controls
 import Tambrel.Elements
 import Tambrel.Theme
@@ -14,11 +15,33 @@ Column {
     objectName: viewModel.Id
     spacing: Spacing.Gap12
 
-    ImagePreview {
+    Rectangle {
+        id: preview
+
         objectName: "thumbnail"
         width: root.width
         height: 177
-        source: root.viewModel.Thumbnail
+        color: Theme.Transparent
+        border.width: 1
+        border.color: Theme.Neutral_Intensity300
+
+        // Whole and centred, made smaller to fit but never larger than its pixels: a small picture drawn larger only
+        // turns blurred. The placeholder is drawn, so it keeps its own size.
+        AppImage {
+            id: picture
+
+            readonly property bool isPlaceholder: root.viewModel.Thumbnail === ""
+            readonly property real pixelsPerUnit: isPlaceholder ? 1 : Math.max(1, Screen.devicePixelRatio)
+            readonly property real fit: naturalSize.width <= 0 || naturalSize.height <= 0 ? 0
+                : Math.min(1 / pixelsPerUnit, (preview.width - 2 * preview.border.width) / naturalSize.width,
+                           (preview.height - 2 * preview.border.width) / naturalSize.height)
+
+            objectName: "picture"
+            anchors.centerIn: parent
+            width: naturalSize.width * fit
+            height: naturalSize.height * fit
+            source: isPlaceholder ? Icon.ThumbnailPlaceholder : root.viewModel.Thumbnail
+        }
 
         CircularProgressBar {
             objectName: "overThumbnail"
@@ -61,6 +84,16 @@ Column {
         }
     }
 
+    // Why the transfer failed, where the record says so.
+    AppLabel {
+        objectName: "errorMessage"
+        width: root.width
+        visible: text !== ""
+        text: root.viewModel.ErrorMessage
+        color: Theme.Attention_Intensity400
+        font.pixelSize: Device.Caption
+        wrapMode: Text.Wrap
+    }
     ViewHost {
         width: root.width
         visible: root.viewModel.Properties !== null

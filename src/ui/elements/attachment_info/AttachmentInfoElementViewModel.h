@@ -24,6 +24,10 @@ class AttachmentInfoElementViewModel : public ElementWithPropertiesViewModel,
     /// A full path; empty for the placeholder.
     DERIVED_PROPERTY(QString, Thumbnail, model_->Thumbnail())
     DERIVED_PROPERTY(QString, StatusCaption, AttachmentStatusCaption(Record().get()))
+    /// Why the transfer failed; empty unless it did.
+    DERIVED_PROPERTY(QString, ErrorMessage,
+                     Record() && Record()->Status() == IAttachmentHandler::StatusTypes::Error ? Record()->ErrorMessage()
+                                                                                              : QString())
     DERIVED_PROPERTY(bool, CanStartDownload, Record() && AttachmentElementsUtility::CanStartDownload(*Record()))
     /// From 0 to 1, or NaN for a ring that turns without end.
     DERIVED_PROPERTY(double, Percent,

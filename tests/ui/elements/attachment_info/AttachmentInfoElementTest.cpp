@@ -32,12 +32,12 @@ public:
     STORED_VALUE(std::optional<qint64>, TotalSize)
     STORED_VALUE(QString, Thumbnail)
     STORED_VALUE(QString, File)
+    STORED_VALUE(QString, ErrorMessage)
 
 public:
     explicit TestRecord(QString uid) : uid_(std::move(uid)) {}
 
     QString Uid() const override { return uid_; }
-    QString ErrorMessage() const override { return {}; }
     std::optional<int> LastReportedQueuePosition() const override { return {}; }
     QString FileExtension() const override { return u"pdf"_s; }
     std::optional<DownloadModeType> DownloadMode() const override { return {}; }
@@ -198,11 +198,18 @@ TEST_F(AttachmentInfoElementTest, FollowsTheRecordOfItsCurrentAttachmentOnly) {
     manual->SetErrorType(IAttachmentHandler::ErrorTypes::Permanent);
     EXPECT_EQ(card->StatusCaption(), "error_permanent");
     EXPECT_EQ(card->IconFill(), Attention_Intensity400);
+    // The reason follows the record while it has failed.
+    EXPECT_EQ(card->ErrorMessage(), "");
+    manual->SetErrorMessage(u"Download failed. Will try again later."_s);
+    EXPECT_EQ(card->ErrorMessage(), u"Download failed. Will try again later."_s);
+    manual->SetErrorMessage(u"Download failed multiple times. Will try again later."_s);
+    EXPECT_EQ(card->ErrorMessage(), u"Download failed multiple times. Will try again later."_s);
 
     // Another attachment that the store does not know: nothing of the manual stays, and its changes show nowhere.
     Redefine(slot, u"{ title: 'Manual', binaryData: 'gone' }"_s);
     EXPECT_EQ(card->Thumbnail(), "");
     EXPECT_EQ(card->StatusCaption(), "unknown");
+    EXPECT_EQ(card->ErrorMessage(), "");
     manual->SetStatus(Status::Finished);
     EXPECT_EQ(card->StatusCaption(), "unknown");
     card->IconCommand()->Execute({});
@@ -211,7 +218,9 @@ TEST_F(AttachmentInfoElementTest, FollowsTheRecordOfItsCurrentAttachmentOnly) {
     // A finished file that has gone from the device is fetched again; a present one is not.
     const auto photo = Record(u"photo"_s, Status::Finished);
     photo->SetFile(u"photo.jpg"_s);
+    photo->SetErrorMessage(u"Download failed. Will try again later."_s);
     Redefine(slot, u"{ binaryData: 'photo' }"_s);
+    EXPECT_EQ(card->ErrorMessage(), "") << "the reason of an earlier attempt that has since succeeded";
     EXPECT_TRUE(card->CanStartDownload());
     card->IconCommand()->Execute({});
     EXPECT_EQ(photo->Downloads, 1);
@@ -290,6 +299,8 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     lost->SetThumbnail(Thumbnail(u"lost.png"_s, Qt::darkCyan));
     const auto upload = Record(u"upload"_s, Status::Error, Direction::Upload);
     upload->SetFile(StoredFile(u"upload.pdf"_s));
+    upload->SetErrorMessage(u"Download failed multiple times. Will try again later."_s);
+    photo->SetErrorMessage(u"An error of an earlier attempt"_s);
     const auto photoCard = SlotOf(Definition(u"{ title: 'Pump after the repair', binaryData: 'photo', "
                                              u"properties: [{ caption: 'Taken', value: 'Today' }] }"_s),
                                   u"photo"_s);
@@ -310,6 +321,15 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     EXPECT_TRUE(window.IsShown("overThumbnail", card("lost")));
     EXPECT_FALSE(window.IsShown("titleRow", card("lost")));
     EXPECT_DOUBLE_EQ(photoRing->property("head").toDouble(), 0.25);
+    EXPECT_FALSE(window.IsShown("errorMessage", card("photo"))) << "a transfer that runs has no error to show";
+    // The picture is shown whole at its own size, and the placeholder at its own, centred, never blown up.
+    const auto picture = [&](const char* id) { return window.Find("picture", card(id)); };
+    EXPECT_EQ(picture("lost")->size(), QSizeF(160, 120));
+    EXPECT_EQ(picture("photo")->size(), QSizeF(175, 175));
+    const QQuickItem* area = window.Find("thumbnail", card("lost"));
+    const QPointF middle = picture("lost")->mapToItem(area, {80, 60});
+    EXPECT_NEAR(middle.x(), area->width() / 2, 0.5) << "centred, on whole pixels";
+    EXPECT_NEAR(middle.y(), area->height() / 2, 0.5);
     // Where a sighted user sees only the icon, a screen reader says the state in words.
     const auto spoken = [&](const char* id, const char* place) {
         return QAccessible::queryAccessibleInterface(window.Find("status", window.Find(place, card(id))))
@@ -336,6 +356,9 @@ TEST_P(AttachmentInfoWindowTest, ShowsEachTransferAndFetchesOnlyWhatItCan) {
     EXPECT_EQ(upload->Downloads, 0);
     EXPECT_EQ(upload->Status(), Status::Error);
     EXPECT_EQ(spoken("upload", "besideTitle"), "Transfer failed");
+    EXPECT_TRUE(window.IsShown("errorMessage", card("upload")));
+    EXPECT_EQ(window.Find("errorMessage", card("upload"))->property("text").toString(),
+              u"Download failed multiple times. Will try again later."_s);
     EXPECT_EQ(spoken("unknown", "besideTitle"), "Not known on this device");
     EXPECT_TRUE(window.IsShown("ring", window.Find("besideTitle", card("upload"))));
     EXPECT_FALSE(window.IsShown("ring", window.Find("besideTitle", card("unknown"))));

@@ -3,6 +3,7 @@
 #include "foundation/services/ComponentProvider.h"
 #include "framework/components/ComponentRepository.h"
 #include "platform/images/ImageService.h"
+#include "support/logging/LogCapture.h"
 #include "support/ui/WindowForm.h"
 #include "ui/elements/ElementsTest.h"
 #include "ui/elements/attachment_info/AttachmentInfoElementViewModel.h"
@@ -22,7 +23,17 @@ struct LocalAttachments {
         rig.SignIn->User->BackendProviderType = BackendProviderType::Tambrel;
         signIn->User = rig.SignIn->User;
         rig.AddSampleAttachments();
+        // And a record from another system whose uid is too long to name a file.
+        const auto& hashIds = SampleModel()->HashIds();
+        rig.Database.Execute(Format(
+            "INSERT INTO _attachment (`$uid`, `$hashNumber`, `$localStatus`, Id, ContentSize, FileExtension) VALUES "
+            "('{}', {}, 0, 'Attachment-5', 100, 'html'); INSERT INTO _attachmentLink (`$uid`, `$hashNumber`, "
+            "`$localStatus`, _attachment) VALUES ('link-long', {}, 0, '{}')",
+            LongUid, hashIds.GetHashNumber(u"Order._attachmentLink._attachment"_s),
+            hashIds.GetHashNumber(u"Order._attachmentLink"_s), LongUid));
     }
+
+    static inline const QString LongUid = QString(10'000, u'5');
 
     void Start() {
         manager = Quillmark::Make<AttachmentManager>(
@@ -120,6 +131,31 @@ TEST_P(AttachmentInfoOverLocalBackend, ATapFetchesALostFileOrAWaitingOneAndNothi
     RunQueuedWork();
     EXPECT_EQ(Requests(photo), 2);
     EXPECT_EQ(Requests(log), logAsked);
+}
+
+TEST_P(AttachmentInfoOverLocalBackend, TheCardOfARecordWhoseFileCannotBeNamedSaysWhyAndATapAsksForNothing) {
+    const auto card = SlotOf(u"({ type: 'attachmentInfoElement', props: { title: 'Imported note', binaryData: '"_s +
+                                 LongUid + u"' } })"_s,
+                             u"long"_s);
+    const auto view = ViewModelOf(card);
+    ShowElements({view});
+    window.Settle();
+    SaveInBothThemes(u"attachment-info-refused-"_s + GetParam().Name);
+    const auto shown = window.Find(u"attachmentInfoElement:long"_s);
+    EXPECT_EQ(view->StatusCaption(), "error_permanent");
+    EXPECT_TRUE(window.IsShown("errorMessage", shown));
+    EXPECT_EQ(window.Find("errorMessage", shown)->property("text").toString(),
+              u"The attachment's name cannot name a file on this device."_s);
+    const auto files = DevHub::SampleAttachments();
+    EXPECT_EQ(Handler(files[4])->Status(), Status::Finished) << "the day's other files came";
+
+    const qsizetype asked = Requests(files[4]);
+    LogCapture log(LogLevel::Error);
+    window.Click(window.Find("status", window.Find("besideTitle", shown)));
+    WaitUntil([&] { return log.Contains(u"Download refused for good"_s); });
+    window.Settle();
+    EXPECT_EQ(Requests(files[4]), asked);
+    EXPECT_EQ(view->StatusCaption(), "error_permanent");
 }
 
 INSTANTIATE_TEST_SUITE_P(, AttachmentInfoOverLocalBackend,
