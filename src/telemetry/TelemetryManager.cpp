@@ -397,12 +397,17 @@ Task<> TelemetryManager::SendLoopAsync(std::weak_ptr<TelemetryManager> weak, Can
                 co_await self->metrics_->ProcessAsync();
                 co_await self->network_->SendFiguresAsync();
             }
-            co_await Delay(AggregationInterval, token);
         } catch (const OperationCanceledException&) {
             break; // the manager is gone
         } catch (...) {
             Log::LogFatalException(std::current_exception(),
                                    u"Error occured in the send loop of the long-term metrics"_s);
+        }
+        // Outside the try, so that a failing pass still waits for the next window instead of spinning.
+        try {
+            co_await Delay(AggregationInterval, token);
+        } catch (const OperationCanceledException&) {
+            break;
         }
     }
 }
