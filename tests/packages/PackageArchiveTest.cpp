@@ -75,7 +75,7 @@ TEST(PackageArchive, RefusesEntriesBeyondTheLimitsBeforeReadingAny) {
     for (const auto& [name, entries, refusal] : cases) {
         const QByteArray archive = ZerosArchive(entries);
         EXPECT_LT(archive.size(), 4'000'000) << name;
-        EXPECT_THROWS(PackageArchive::Open(archive), IOException, refusal);
+        EXPECT_THROWS(PackageArchive::Open(archive), IOException, refusal) << name;
     }
 }
 

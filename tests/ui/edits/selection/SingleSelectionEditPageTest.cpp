@@ -126,8 +126,8 @@ TEST_P(SingleSelectionEditPageTest, ReadOnlyRadioButtonsAndChipsKeepTheirChoiceA
     ASSERT_TRUE(window.IsShown(u"radioButtons"_s, window.Find(u"singleSelectionEdit:outcome"_s)));
     ASSERT_TRUE(window.IsShown(u"chips"_s, window.Find(u"singleSelectionEdit:followUp"_s)));
     window.Click(Part(u"outcome"_s, u"no"_s));
-    Touch(Part(u"followUp"_s, u"visit"_s));
     window.Click(Part(u"followUp"_s, u"call"_s)); // would clear the chip
+    Touch(Part(u"followUp"_s, u"visit"_s));
     Part(u"outcome"_s, u"partly"_s)->forceActiveFocus(Qt::TabFocusReason);
     window.PressKey(Qt::Key_Space);
     RunQueuedWork();
