@@ -87,6 +87,30 @@ TEST_F(CustomElementModelTest, AFailedUpdateLeavesAnErrorElementUnderTheElements
     }
 }
 
+TEST_F(CustomElementModelTest, AnOptionOfTheWrongKindFailsItsElementAloneAndTheCardNamesIt) {
+    js.Load("var looped = { type: 'line' }; looped.middle = looped;");
+    const struct {
+        const char* Props;
+        const char* Message;
+    } cases[] = {
+        {"{ type: 'line', action: () => 1 }",
+         "The option 'action' of 'dividerElement' must be an object; it is a function."},
+        {"{ type: 'line', middle: () => 1 }",
+         "The option 'middle' of 'dividerElement' must be an object; it is a function."},
+        {"{ type: 10n }", "The option 'type' of 'dividerElement' must be a text; it is a BigInt."},
+        {"looped", "The option 'middle' of 'dividerElement' must be an object; it is an object that contains itself."},
+        {"{ type: 'line', left: { caption: 1n } }",
+         "The option 'caption' of 'dividerElement' must be a text; it is a BigInt."},
+    };
+    for (const auto& [props, message] : cases) {
+        SCOPED_TRACE(props);
+        const auto slot = SlotOf(Format("({{ type: 'dividerElement', props: {} }})", props));
+        const auto error = std::dynamic_pointer_cast<ErrorElementModel>(slot->Model());
+        ASSERT_NE(error, nullptr);
+        EXPECT_TRUE(error->ErrorMessage().startsWith(message)) << error->ErrorMessage();
+    }
+}
+
 TEST_F(CustomElementModelTest, NoElementMeansNoModelAndNothingToRender) {
     const auto slot = SlotOf("({ type: 'noteElement', props: {} })");
     Await(slot->UpdateAsync(nullptr, 0, nullptr));
