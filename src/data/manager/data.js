@@ -1,21 +1,11 @@
 // The module "data/v1" as packages see it.
 "use strict";
 
-/** As in "it is a number". */
-function describe(value) {
-    if (value === null)
-        return "null";
-    if (Array.isArray(value))
-        return "an array";
-    const type = typeof value;
-    return type === "undefined" ? "undefined" : `${/^[aeiou]/.test(type) ? "an" : "a"} ${type}`;
-}
-
 /** Remembers the results of `action(record, ...rest)` on the record itself, for as long as that object lives. */
 function createCachedFunction(action) {
     // Else the mistake would surface only at the first call, far from where it was made.
     if (typeof action !== "function")
-        throw new TypeError(`The argument 'action' of createCachedFunction must be a function; it is ${describe(action)}.`);
+        throw argumentError("createCachedFunction", "action", "a function", action);
     const cacheKey = Symbol("cached results");
     return (record, ...rest) => {
         // Not enumerable, so that a changed copy of the record does not inherit the results.

@@ -5,6 +5,11 @@
 
 namespace Korvid {
 
+class Value;
+
+/// As in "it is a text": what a refusal says that a script gave. Looking into a live handle needs the script thread.
+QString DescribeScriptValue(const Value& value);
+
 /// A script gave an option or argument a value of the wrong kind: "The option 'action' of 'divider' must be an
 /// object; it is a function." The owner, such as the element's keyword, is added by whoever knows it.
 class ScriptOptionException : public ArgumentException {
@@ -16,6 +21,11 @@ public:
           expected_(std::move(expected)),
           actual_(std::move(actual)),
           owner_(std::move(owner)) {}
+
+    /// The same, saying what `actual` is.
+    static ScriptOptionException Refusing(QString option, QString expected, const Value& actual, QString owner = {}) {
+        return {std::move(option), std::move(expected), DescribeScriptValue(actual), std::move(owner)};
+    }
 
     const QString& Option() const { return option_; }
     const QString& Owner() const { return owner_; }

@@ -52,6 +52,39 @@ QString PlainDescription(const Value& value) {
     return {};
 }
 
+} // namespace
+
+QString DescribeScriptValue(const Value& value) {
+    if (const QString plain = PlainDescription(value); !plain.isEmpty())
+        return plain;
+    if (const JsObjectPtr object = AsJsObject(value))
+        return object->IsArray() ? u"an array"_s : u"an object"_s;
+    if (value.IsNumber())
+        return u"a number"_s;
+    switch (value.Kind()) {
+    case ValueKind::Undefined:
+        return u"undefined"_s;
+    case ValueKind::Null:
+        return u"null"_s;
+    case ValueKind::Bool:
+        return u"a boolean"_s;
+    case ValueKind::String:
+        return u"a text"_s;
+    case ValueKind::DateTime:
+        return u"a date"_s;
+    case ValueKind::Uri:
+        return u"a URL"_s;
+    case ValueKind::List:
+        return u"an array"_s;
+    case ValueKind::Function:
+        return u"a function"_s;
+    default:
+        return u"an object"_s;
+    }
+}
+
+namespace {
+
 /// As in "must be a list of texts".
 QString Phrase(const ScriptTypeInfo& type, bool plural = false) {
     using Form = ScriptTypeInfo::Form;

@@ -169,6 +169,26 @@ TEST(CachedJsObject, RefusesAFunctionReadAsAnObjectByItsPlace) {
     EXPECT_EQ(Await(second->CallAsyncThisAsync()), 2);
 }
 
+TEST(CachedJsObject, ARefusalSaysWhatTheScriptGaveInItsOwnWords) {
+    TestEngine js;
+    const JsSnapshot given = js.Snapshot(R"(({ text: 'x', number: 2, flag: true, list: [1], object: {},
+        action: () => 1, when: moment(0), link: new URL('https://example.org'), none: null, big: 1n }))");
+    const struct {
+        const char* Name;
+        const char* Description;
+    } cases[] = {
+        {"text", "a text"},      {"number", "a number"},   {"flag", "a boolean"}, {"list", "an array"},
+        {"object", "an object"}, {"action", "a function"}, {"when", "a date"},    {"link", "a URL"},
+        {"none", "null"},        {"missing", "undefined"}, {"big", "a BigInt"},
+    };
+    for (const auto& [name, description] : cases)
+        EXPECT_EQ(DescribeScriptValue(given->GetProperty(name)), description) << name;
+    EXPECT_EQ(
+        ScriptOptionException::Refusing(u"value"_s, u"true or false"_s, given->GetProperty("text"), u"checkboxEdit"_s)
+            .Message(),
+        "The option 'value' of 'checkboxEdit' must be true or false; it is a text.");
+}
+
 TEST(CachedJsObject, LeavesNoMarksAndGoesBackAsTheOriginal) {
     TestEngine js;
     js.Load(
