@@ -61,8 +61,8 @@ void PropertiesModel::Update(const IJsObject& props, const IJsObject&) {
     const std::optional<int> maxLines = MaxLinesOf(type);
     if (!maxLines)
         throw JsApiInvalidUsageException(u"Not valid type for properties given."_s);
-    auto rows = RowsOf(AsJsObject(props.GetProperty("list")), *maxLines, Properties());
-    const JsObjectPtr summary = AsJsObject(props.GetProperty("summary"));
+    auto rows = RowsOf(props.Get<JsObjectPtr>("list"), *maxLines, Properties());
+    const JsObjectPtr summary = props.Get<JsObjectPtr>("summary");
     std::shared_ptr<PropertyModel> summaryRow;
     if (summary) {
         summaryRow = Make<PropertyModel>(summary->GetOr("id", QString()), summary->GetOr("caption", QString()),
