@@ -105,6 +105,8 @@ TEST_F(CustomElementModelTest, AnOptionOfTheWrongKindFailsItsElementAloneAndTheC
          "The option 'caption' of 'dividerElement' must be a text; it is a BigInt."},
         // Options that were once taken as absent when they had the wrong kind.
         {"tagElement", "{ title: 't', footer: 5 }", "Type mismatch of 'footer': Value type 'Double'"},
+        {"propertyListElement", "{ properties: 'a: b' }",
+         "The option 'properties' of 'propertyListElement' must be an array or an object; it is a text."},
         {"tagElement", "{ title: 't', tags: [{ id: 'a', caption: 'A', actionAsync: 3 }] }",
          "Type mismatch of 'actionAsync': Value type 'Double'"},
     };
