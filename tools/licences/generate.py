@@ -2,8 +2,9 @@
 
 Each line of the list names a library and where its notice lies: a file, or a part of one after " :: ", which is either
 a Markdown heading (the file from there to its end) or a "License:" line (its stand-alone paragraph in a Debian
-copyright file). The texts become
-a translation file of the licence table, one HTML document per key. The build runs this."""
+copyright file); several such notices are joined with " + ", as a copyright file and the licence text that it only
+names. The last field names the packages that the line credits, which a test compares with what the programs link.
+The texts become a translation file of the licence table, one HTML document per key. The build runs this."""
 
 import argparse
 import html
@@ -29,11 +30,14 @@ def main():
         if not line.strip() or line.startswith("#"):
             continue
         fields = [field.strip() for field in line.split("|")]
-        if len(fields) != 5:
-            sys.exit(f"{options.list}:{number}: expected key | title | rights holders | project page | notice")
-        key, notice = fields[0], fields[4]
+        if len(fields) != 6:
+            sys.exit(f"{options.list}:{number}: expected key | title | rights holders | project page | notice | "
+                     "packages")
+        key, notices = fields[0], fields[4]
         if key not in texts:
-            texts[key] = document(read_notice(options.root, notice, f"{options.list}:{number}"))
+            where = f"{options.list}:{number}"
+            texts[key] = document("\n\n".join(read_notice(options.root, notice, where)
+                                              for notice in notices.split(" + ")))
 
     messages = "".join(f'    <message id="{key}"><translation>{escape(text)}</translation></message>\n'
                        for key, text in texts.items())

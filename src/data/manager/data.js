@@ -3,6 +3,9 @@
 
 /** Remembers the results of `action(record, ...rest)` on the record itself, for as long as that object lives. */
 function createCachedFunction(action) {
+    // Else the mistake would surface only at the first call, far from where it was made.
+    if (typeof action !== "function")
+        throw argumentError("createCachedFunction", "action", "a function", action);
     const cacheKey = Symbol("cached results");
     return (record, ...rest) => {
         // Not enumerable, so that a changed copy of the record does not inherit the results.

@@ -56,8 +56,12 @@ exports.wrapNativeInterface = (native, global) => {
 
     return {
         __internal: state,
-        t: (path, props = path) =>
-            typeof props === "object" && props !== null ? I18n.t(path, props) : I18n.t(path, { defaultValue: props }),
+        t: (path, props = path) => {
+            // I18n would give "[missing "[object Object]" translation]" for a key of another kind.
+            if (typeof path !== "string")
+                throw argumentError("t", "key", "a text", path);
+            return typeof props === "object" && props !== null ? I18n.t(path, props) : I18n.t(path, { defaultValue: props });
+        },
         getLocale: () => state.currentLocale,
         getRegion: () => state.currentRegion,
         registerTranslation: entries => {

@@ -10,6 +10,9 @@ exports.wrapNativeInterface = native => {
     let autoId = 0;
 
     const add = (identifier, implementation, implementationId, singleton) => {
+        // Any other kind would become a service named "[object Object]", or "1" for 1.
+        if (typeof identifier !== "string")
+            throw argumentError(singleton ? "registerSingleton" : "register", "identifier", "a text", identifier);
         const id = implementationId ? implementationId : String(autoId++);
         if (implementation === null || implementation === undefined)
             throw new Error("implementation cannot be null or undefined");
@@ -49,6 +52,9 @@ exports.wrapNativeInterface = native => {
         useAddOns,
         useAddOn: identifier => useAddOns(identifier)[0],
         registerInitialization: initializationCallback => {
+            // Else it would fail only after the start code, in the log.
+            if (typeof initializationCallback !== "function")
+                throw argumentError("registerInitialization", "callback", "a function", initializationCallback);
             initializationCallbacks.push(initializationCallback);
         },
     };

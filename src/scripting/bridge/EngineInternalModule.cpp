@@ -3,6 +3,7 @@
 #include "scripting/bridge/CallbackRegistry.h"
 #include "scripting/bridge/NativeCallBridge.h"
 #include "scripting/errors/JavaScriptException.h"
+#include "scripting/objects/UnrepresentableValue.h"
 
 namespace Korvid {
 namespace {
@@ -13,6 +14,8 @@ JavaScriptException ConvertRejectionToException(const Value& reason) {
         return {object->GetProperty("message").ToString(), object->GetProperty("stack").StringOr()};
     if (reason.IsNullOrUndefined())
         return {reason.IsNull() ? u"<null>"_s : u"<undefined>"_s, u"<unavailable>"_s};
+    if (const auto marker = UnrepresentableValue::Of(reason))
+        return {Format("<{}>", marker->Description()), u"<unavailable>"_s};
     return {object ? object->ToJson() : reason.ToString(), u"<unavailable>"_s};
 }
 

@@ -33,8 +33,9 @@ public:
     /// Script thread.
     void Disconnect() { engine_ = nullptr; }
 
-private:
     bool IsOnScriptThread() const { return std::this_thread::get_id() == threadId_; }
+
+private:
     void ReleaseDropped();
 
     const std::shared_ptr<Executor> thread_ = Executor::Current();

@@ -75,7 +75,8 @@ JSValueRef NativeCallBridge::CompileOwnScript(const ScriptModule& module) {
     if (path.isEmpty())
         return values_.ToScript(Value::Undefined());
     // The head shares the script's first line, so that stacks show the right line numbers.
-    return runtime_.RunScript(u"(function (exports, global) { "_s + ReadScriptFile(path) + u"\n})"_s, path);
+    return runtime_.RunScript(u"(function (exports, global, argumentError) { "_s + ReadScriptFile(path) + u"\n})"_s,
+                              path);
 }
 
 ValueList NativeCallBridge::AddMethods(const ScriptModule& module) {

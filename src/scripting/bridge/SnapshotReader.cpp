@@ -3,12 +3,13 @@
 #include "scripting/bridge/ValueConverter.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "scripting/objects/JsObject.h"
+#include "scripting/objects/UnrepresentableValue.h"
 
 namespace Korvid {
 namespace {
 
 /// In step with Tag in values.js. Each is followed by one number, an array or object also by its count and entries.
-enum class Tag { Undefined, Null, Boolean, Number, Text, Moment, Uri, Function, Array, Object };
+enum class Tag { Undefined, Null, Boolean, Number, Text, Moment, Uri, Function, Array, Object, Unrepresentable };
 
 /// The writer runs among the package's scripts, which can change the built-ins that it uses.
 [[noreturn]] void ThrowDamaged() {
@@ -54,11 +55,15 @@ Value SnapshotReader::Read() {
     case Tag::Uri:
         return ParseScriptUri(TextAt(NextIndex()));
     case Tag::Function:
-        return JsObject::Attach(originals_->Link(), runtime_.GetElement(originals_->Unwrap(), NextIndex()));
+        return JsObject::Attach(originals_->Link(), runtime_.GetElement(originals_->Unwrap(), NextIndex()), Place());
     case Tag::Array:
         return ReadArray();
     case Tag::Object:
         return ReadObject();
+    case Tag::Unrepresentable:
+        if (const unsigned what = NextIndex(); what <= unsigned(UnrepresentableValue::What::TooDeep))
+            return UnrepresentableValue::Make(UnrepresentableValue::What(what));
+        break;
     }
     ThrowDamaged();
 }
@@ -81,6 +86,17 @@ unsigned SnapshotReader::NextCount(unsigned entryWidth) {
     return count;
 }
 
+QString SnapshotReader::Place() const {
+    // From the innermost member, with the indices below it: "actions[2]" of `{actions: [a, b, () => 1]}`.
+    QString indices;
+    for (auto step = path_.rbegin(); step != path_.rend(); ++step) {
+        if (step->Name)
+            return *step->Name + indices;
+        indices.prepend(Format("[{}]", step->Index));
+    }
+    return indices;
+}
+
 const QString& SnapshotReader::TextAt(unsigned index) const {
     if (index >= texts_.size())
         ThrowDamaged();
@@ -92,8 +108,12 @@ Value SnapshotReader::ReadArray() {
     const unsigned count = NextCount(2); // A tag and its number.
     ValueList items;
     items.reserve(count);
-    for (unsigned index = 0; index < count; ++index)
+    path_.emplace_back();
+    for (unsigned index = 0; index < count; ++index) {
+        path_.back().Index = index;
         items.append(Read());
+    }
+    path_.pop_back();
     return std::make_shared<CachedJsObject>(std::move(items), originals_, original);
 }
 
@@ -102,11 +122,14 @@ Value SnapshotReader::ReadObject() {
     const unsigned count = NextCount(3); // A name, a tag and its number.
     ValueMap members;
     members.Reserve(count);
+    path_.emplace_back();
     for (unsigned index = 0; index < count; ++index) {
         const QString& name = TextAt(NextIndex());
+        path_.back().Name = &name;
         if (Value member = Read(); !member.IsUndefined())
             members.Set(name, std::move(member));
     }
+    path_.pop_back();
     return std::make_shared<CachedJsObject>(std::move(members), originals_, original);
 }
 

@@ -24,6 +24,8 @@ private:
     /// A count of entries, each of which takes at least `entryWidth` numbers of what is left of the tape.
     unsigned NextCount(unsigned entryWidth);
     const QString& TextAt(unsigned index) const;
+    /// Where the value being read lies, for the messages that name it.
+    QString Place() const;
     Value ReadArray();
     Value ReadObject();
 
@@ -32,6 +34,12 @@ private:
     std::span<const double> tape_;
     std::vector<QString> texts_;
     JsObjectPtr originals_;
+    /// A member's name, or an item's index, for each object or array being read.
+    struct Step {
+        const QString* Name = nullptr;
+        unsigned Index = 0;
+    };
+    std::vector<Step> path_;
 };
 
 } // namespace Korvid

@@ -7,6 +7,7 @@
 #include "scripting/errors/JavaScriptException.h"
 #include "scripting/modules/NativeFunction.h"
 #include "scripting/objects/JsObject.h"
+#include "scripting/objects/UnrepresentableValue.h"
 #include "scripting/runtime/ScriptLimits.h"
 
 namespace Korvid {
@@ -46,6 +47,10 @@ Value ValueConverter::ToNative(JSValueRef value) {
         return runtime_.ToText(value);
     case kJSTypeObject:
         return ObjectToNative(value);
+    case kJSTypeBigInt:
+        return UnrepresentableValue::Make(UnrepresentableValue::What::BigInt);
+    case kJSTypeSymbol:
+        return UnrepresentableValue::Make(UnrepresentableValue::What::Symbol);
     default:
         ThrowUnsupportedType();
     }
@@ -86,6 +91,8 @@ JSValueRef ValueConverter::AttachedToScript(const Value& handleOrFunction) {
         if (object->Link() != link_)
             throw EngineLink::ShutDownError();
         return object->Unwrap();
+    } else if (const auto marker = UnrepresentableValue::Of(handleOrFunction)) {
+        throw ArgumentException(Format("A value that is {} cannot be handed to a script.", marker->Description()));
     }
     throw ArgumentException(
         Format("argument type not supported for calls into JS: '{}'", NameOf(handleOrFunction.Kind())));

@@ -105,6 +105,27 @@
         });
     }
 
+    /** As in "it is a text": what a script gave, in the words of the native refusals (DescribeScriptValue). */
+    function describeValue(value) {
+        if (value === null)
+            return "null";
+        if (Array.isArray(value))
+            return "an array";
+        switch (typeof value) {
+        case "undefined": return "undefined";
+        case "string": return "a text";
+        case "bigint": return "a BigInt";
+        case "object": return value instanceof Date || globalThis.moment?.isMoment?.(value) ? "a date" : "an object";
+        default: return `a ${typeof value}`;
+        }
+    }
+
+    /** For the modules' own scripts: the refusal of an argument of the wrong kind, naming it and what it expected. */
+    function argumentError(functionName, argumentName, expected, value) {
+        return new TypeError(
+            `The argument '${argumentName}' of ${functionName} must be ${expected}; it is ${describeValue(value)}.`);
+    }
+
     function publishModule({ name, versions, methods, isWrapped, options }, runOwnScript) {
         const version = versions[0];
         if (!modules.has(name))
@@ -118,10 +139,10 @@
         }
         if (isWrapped) {
             const wrapper = {};
-            runOwnScript(wrapper, globalThis);
+            runOwnScript(wrapper, globalThis, argumentError);
             module = wrapper.wrapNativeInterface(module, globalThis, options);
         } else {
-            runOwnScript?.(module, globalThis);
+            runOwnScript?.(module, globalThis, argumentError);
         }
         for (const alias of versions)
             apiregistry[`${name}/${alias}`] = apiregistry[`${aliasPrefix}${name}/${alias}`] = module;

@@ -47,9 +47,18 @@
     }
 
     // In step with Tag in SnapshotReader.cpp.
-    const Tag = { Undefined: 0, Null: 1, Boolean: 2, Number: 3, Text: 4, Moment: 5, Uri: 6, Function: 7, Array: 8, Object: 9 };
+    const Tag = {
+        Undefined: 0, Null: 1, Boolean: 2, Number: 3, Text: 4, Moment: 5, Uri: 6, Function: 7, Array: 8, Object: 9,
+        Unrepresentable: 10,
+    };
+    // In step with UnrepresentableValue::What. A part of the tree that a copy cannot hold becomes such a marker, so
+    // that it fails the option that holds it when that is read, and not the whole copy.
+    const Unrepresentable = { BigInt: 0, Cycle: 2, TooDeep: 3 };
 
-    /** Writes a tree as numbers, by the rules of JSON.stringify except for functions, moments, URLs and array holes. */
+    /**
+     * Writes a tree as numbers, by the rules of JSON.stringify except for functions, moments, URLs, array holes and
+     * what JSON cannot hold (BigInts, cycles, too deep a nesting), which become markers.
+     */
     class SnapshotWriter {
         tape = [];
         objects = [];
@@ -85,7 +94,7 @@
             case "boolean": this.tape.push(Tag.Boolean, Number(value)); break;
             case "function": this.tape.push(Tag.Function, this.objects.push(value) - 1); break;
             case "object": this.tape.push(Tag.Null, 0); break;
-            case "bigint": throw new TypeError("unsupported type");
+            case "bigint": this.tape.push(Tag.Unrepresentable, Unrepresentable.BigInt); break;
             default: this.tape.push(Tag.Undefined, 0);
             }
         }
@@ -96,9 +105,10 @@
             if (object instanceof String || object instanceof Number || object instanceof Boolean)
                 return this.#writePrimitive(object.valueOf());
             if (this.#ancestors.includes(object))
-                throw new TypeError("The value contains itself.");
-            if (this.#ancestors.push(object) > this.maxDepth)
-                throw new RangeError("The value is nested too deeply.");
+                return this.tape.push(Tag.Unrepresentable, Unrepresentable.Cycle);
+            if (this.#ancestors.length >= this.maxDepth)
+                return this.tape.push(Tag.Unrepresentable, Unrepresentable.TooDeep);
+            this.#ancestors.push(object);
 
             const index = this.objects.push(original) - 1;
             if (Array.isArray(object)) {

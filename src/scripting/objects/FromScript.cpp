@@ -1,6 +1,8 @@
 #include "scripting/objects/FromScript.h"
 
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/CachedJsObject.h"
+#include "scripting/objects/UnrepresentableValue.h"
 
 #include <cmath>
 
@@ -40,6 +42,73 @@ bool ReadInteger(const Value& value, Integer& result) {
     return true;
 }
 
+/// What a refusal says a value is, where the legacy wording would only say "JsObject": a function, or a part of a
+/// script value that a copy could not hold. Empty for the rest.
+QString PlainDescription(const Value& value) {
+    if (const auto marker = UnrepresentableValue::Of(value))
+        return marker->Description();
+    if (const JsObjectPtr object = AsJsObject(value); object && object->IsFunction())
+        return u"a function"_s;
+    return {};
+}
+
+} // namespace
+
+QString DescribeScriptValue(const Value& value) {
+    if (const QString plain = PlainDescription(value); !plain.isEmpty())
+        return plain;
+    if (const JsObjectPtr object = AsJsObject(value))
+        return object->IsArray() ? u"an array"_s : u"an object"_s;
+    if (value.IsNumber())
+        return u"a number"_s;
+    switch (value.Kind()) {
+    case ValueKind::Undefined:
+        return u"undefined"_s;
+    case ValueKind::Null:
+        return u"null"_s;
+    case ValueKind::Bool:
+        return u"a boolean"_s;
+    case ValueKind::String:
+        return u"a text"_s;
+    case ValueKind::DateTime:
+        return u"a date"_s;
+    case ValueKind::Uri:
+        return u"a URL"_s;
+    case ValueKind::List:
+        return u"an array"_s;
+    case ValueKind::Function:
+        return u"a function"_s;
+    default:
+        return u"an object"_s;
+    }
+}
+
+namespace {
+
+/// As in "must be a list of texts".
+QString Phrase(const ScriptTypeInfo& type, bool plural = false) {
+    using Form = ScriptTypeInfo::Form;
+    if (type.Shape == Form::Array)
+        return (plural ? u"lists of "_s : u"a list of "_s) + Phrase(*type.Inner, true);
+    if (type.Shape != Form::Plain)
+        return Phrase(*type.Inner, plural);
+    static const std::pair<std::string_view, std::pair<const char*, const char*>> Phrases[] = {
+        {"Boolean", {"true or false", "true or false"}},
+        {"Double", {"a number", "numbers"}},
+        {"Int32", {"a whole number", "whole numbers"}},
+        {"Int64", {"a whole number", "whole numbers"}},
+        {"DateTimeOffset", {"a date", "dates"}},
+        {"String", {"a text", "texts"}},
+        {"Uri", {"a URL", "URLs"}},
+        {"IJsObject", {"an object", "objects"}},
+    };
+    for (const auto& [name, phrases] : Phrases) {
+        if (name == type.PlainName)
+            return QString::fromLatin1(plural ? phrases.second : phrases.first);
+    }
+    return plural ? u"values"_s : u"a value"_s;
+}
+
 } // namespace
 
 QString ScriptTypeInfo::Name() const {
@@ -57,6 +126,8 @@ QString ScriptTypeInfo::Name() const {
 }
 
 QString ScriptTypeInfo::DescribeMismatch(const Value& value, const QString& name) const {
+    if (const QString actual = PlainDescription(value); !actual.isEmpty())
+        return ScriptOptionException(name, Phrase(*this), actual).Message();
     if (value.IsNull()) {
         return Format("Invalid type of '{}':You can only use bool?, double?, string, IJsObject, object or object[] as "
                       "well as Undefinable<> variants of those as types when value can be null. Target type: {}",
@@ -147,11 +218,23 @@ bool ReadItems(const Value& value, ValueList& items) {
 }
 
 void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index) {
+    if (const QString actual = PlainDescription(value); !actual.isEmpty())
+        throw ScriptOptionException::ForArgument(index, Phrase(type), actual);
     if (value.IsUndefined()) {
         throw ArgumentException(Format(
             "unsupported type for 'undefined' value in legacy handling for 'undefined->null': '{}'", type.Name()));
     }
     throw ArgumentException(type.DescribeMismatch(value, Format("argument {}", index + 1)));
+}
+
+QString DescribeOrRefuse(const ScriptTypeInfo& type, const Value& value, const QString& name) {
+    if (const QString actual = PlainDescription(value); !actual.isEmpty())
+        throw ScriptOptionException(name, Phrase(type), actual);
+    return type.DescribeMismatch(value, name);
+}
+
+void ThrowPropertyMismatch(const ScriptTypeInfo& type, const Value& value, const QString& name) {
+    ThrowPropertyMismatches({DescribeOrRefuse(type, value, name)});
 }
 
 void ThrowPropertyMismatches(const QStringList& mismatches) {

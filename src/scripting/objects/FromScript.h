@@ -115,6 +115,10 @@ struct ListType {
 };
 
 [[noreturn]] void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index);
+/// Throws the ScriptOptionException of a function or of a part that a copy could not hold; describes the rest.
+QString DescribeOrRefuse(const ScriptTypeInfo& type, const Value& value, const QString& name);
+/// A ScriptOptionException for a function or a part that a copy could not hold, else the legacy mismatch.
+[[noreturn]] void ThrowPropertyMismatch(const ScriptTypeInfo& type, const Value& value, const QString& name);
 [[noreturn]] void ThrowPropertyMismatches(const QStringList& mismatches);
 
 } // namespace ScriptDetail
@@ -130,7 +134,7 @@ template <class T>
 T FromScript(const Value& value, QAnyStringView name = u"value") {
     T result{};
     if (!ScriptType<T>::Read(value, result))
-        ScriptDetail::ThrowPropertyMismatches({ScriptType<T>::Info.DescribeMismatch(value, name.toString())});
+        ScriptDetail::ThrowPropertyMismatch(ScriptType<T>::Info, value, name.toString());
     return result;
 }
 

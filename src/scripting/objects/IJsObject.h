@@ -26,8 +26,10 @@ enum class JsObjectType { Object, Array, NotSupported };
 ///     ...
 ///     co_await onPressed_->CallAsyncThisAsync({id_});
 ///
-/// Values come out as undefined, null, bool, double, text, DateTime, URI or another handle. After a reset of the
-/// engine, whatever needs the script thread fails with an ObjectDisposedException.
+/// Values come out as undefined, null, bool, double, text, DateTime, URI or another handle. A part that a snapshot
+/// cannot hold (a BigInt, a cycle, too deep a nesting) is an UnrepresentableValue, which the typed reads refuse with
+/// the option's name, as they refuse a function read as an object. After a reset of the engine, whatever needs the
+/// script thread fails with an ObjectDisposedException.
 class IJsObject : public IScriptHandle, public std::enable_shared_from_this<IJsObject> {
 public:
     JsObjectType Type() const { return type_; }
@@ -116,7 +118,7 @@ private:
         if (T typed{}; ScriptType<T>::Read(value, typed))
             target = std::move(typed);
         else
-            mismatches.append(ScriptType<T>::Info.DescribeMismatch(value, name.toString()));
+            mismatches.append(ScriptDetail::DescribeOrRefuse(ScriptType<T>::Info, value, name.toString()));
         ReadEach(mismatches, rest...);
     }
 

@@ -4,13 +4,18 @@
 
 namespace Korvid {
 
+class JsCustomizingEngine;
+
 /// The live handle: keeps one script object from being collected, and reads it on the script thread.
 class JsObject final : public IJsObject {
 public:
-    /// Script thread.
-    static std::shared_ptr<JsObject> Attach(std::shared_ptr<EngineLink> link, const OpaqueJSValue* object);
+    /// Script thread. `place` names where a function was found, such as the option of a copied tree, for the refusal
+    /// of whoever reads it as an object.
+    static std::shared_ptr<JsObject> Attach(std::shared_ptr<EngineLink> link, const OpaqueJSValue* object,
+                                            QString place = {});
 
-    JsObject(std::shared_ptr<EngineLink> link, JsObjectType type, const OpaqueJSValue* protectedObject);
+    JsObject(std::shared_ptr<EngineLink> link, JsObjectType type, const OpaqueJSValue* protectedObject,
+             QString place = {});
     JsObject(const JsObject&) = delete;
     JsObject& operator=(const JsObject&) = delete;
     ~JsObject() override;
@@ -27,8 +32,12 @@ public:
 
 private:
     bool IsSnapshot() const override { return false; }
+    /// The engine, to read this as an object. Off the script thread a function is an object of the wrong kind where
+    /// an object was expected, and is refused as such.
+    JsCustomizingEngine& ReadableEngine() const;
 
     const OpaqueJSValue* object_;
+    const QString place_;
 };
 
 } // namespace Korvid

@@ -205,6 +205,11 @@ TEST_F(QueryTest, ACachedFunctionRunsOncePerRecordAndArguments) {
                           "return [f(record, 1), f(record, 1), f(record, 2), f({ ...record }, 1),"
                           "data.createCachedFunction(() => 9)(record, 1), Object.keys(record).length].join()"),
               "1,1,2,3,9,0");
+    for (const char* action : {"42", "{}", "undefined"}) {
+        EXPECT_THAT(data.Js.ErrorOf(Format("data.createCachedFunction({})", action)).toStdString(),
+                    testing::HasSubstr("The argument 'action' of createCachedFunction must be a function; it is "))
+            << action;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/culture/CultureService.h"
 #include "support/core/Await.h"
+#include "support/core/ExpectThrows.h"
 #include "support/scripting/TestEngine.h"
 
 namespace Korvid {
@@ -39,6 +40,8 @@ TEST_F(CustomizingLocalizationServiceTest, TellsTheScriptsTheUsersLanguageRegion
 TEST_F(CustomizingLocalizationServiceTest, TranslatesWithFallbacksAndMergesRegisteredTranslations) {
     EXPECT_EQ(js.Eval("localization.t('some.missing.key')"), "some.missing.key");
     EXPECT_EQ(js.Eval("localization.t('some.missing.key', 'Text')"), "Text");
+    EXPECT_THAT(js.ErrorOf("localization.t({ key: 'order.title' })").toStdString(),
+                testing::HasSubstr("The argument 'key' of t must be a text; it is an object."));
     js.Run(R"(localization.registerTranslation([
         { language: "de-DE", translations: { order: { title: "Auftrag" } } },
         { language: "de-DE", translations: { order: { subject: "Betreff" } } },

@@ -43,6 +43,11 @@ TEST_F(CustomizingRegistryServiceTest, KeepsAddOnsByServiceAndExchangesThoseOfAK
 
 TEST_F(CustomizingRegistryServiceTest, ANullImplementationThrowsAndUsesUpAnId) {
     EXPECT_EQ(js.ErrorOf("registry.register('svc', null)"), "implementation cannot be null or undefined");
+    // Arguments of another kind are refused where they are given, not where they would fail.
+    EXPECT_EQ(js.ErrorOf("registry.register({}, 'A')"),
+              "The argument 'identifier' of register must be a text; it is an object.");
+    EXPECT_EQ(js.ErrorOf("registry.registerInitialization(42)"),
+              "The argument 'callback' of registerInitialization must be a function; it is a number.");
     js.Run("registry.register('svc', 'A'); registry.register('svc', 'B', '1')");
     // The id 1 was generated for A, so B exchanged it.
     EXPECT_EQ(js.Eval("JSON.stringify(registry.useAddOns('svc'))"), R"(["B"])");

@@ -73,7 +73,8 @@ TEST(PromiseWait, FailsWithARejectionOrAValueThatCannotCross) {
         {"throw [1]", "[1]", "<unavailable>"},
         {"throw null", "<null>", "<unavailable>"},
         {"throw { get message() { throw new Error('getter'); } }", "getter", "<unavailable>"},
-        {"throw Symbol()", "unsupported type", ""},
+        {"throw Symbol()", "<a symbol>", "<unavailable>"},
+        {"throw 1n", "<a BigInt>", "<unavailable>"},
         {"return new Date(NaN)", "Invalid Date", ""},
         {"return new Uint8Array(1)", "unsupported type", ""},
     };

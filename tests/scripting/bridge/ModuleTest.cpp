@@ -169,11 +169,9 @@ TEST_F(ModuleTest, FailuresAndBadArgumentsBecomeScriptErrors) {
         {"api.sum({ length: 1 })", "cannot be converted to targetType:Double[]"},
         {"api.sum(new Array(4e9))", "The value is too large."},
         {"api.sum(new Float64Array(2))", "unsupported type"},
-        {"api.repeat(Symbol(), 1)", "unsupported type"},
-        {"api.repeat(1n, 1)", "unsupported type"},
+        {"api.repeat(Symbol(), 1)", "Argument 1 must be a text; it is a symbol."},
+        {"api.repeat(1n, 1)", "Argument 1 must be a text; it is a BigInt."},
         {"api.repeat(new Date(NaN), 1)", "Invalid Date"},
-        {"api.count(cyclic)", "The value contains itself."},
-        {"api.count(deep)", "The value is nested too deeply."},
         {"api.count(wide)", "The value is too large."},
         {"api.count({ get a() { throw new Error('getter'); } })", "getter"},
         {"api.plain(cyclic)", "contains itself or is nested too deeply"},
@@ -184,6 +182,8 @@ TEST_F(ModuleTest, FailuresAndBadArgumentsBecomeScriptErrors) {
     for (const auto& [body, message] : cases)
         EXPECT_THAT(js.ErrorOf(body).toStdString(), testing::HasSubstr(message)) << body;
     EXPECT_TRUE(workshop->Notes.isEmpty());
+    // A copy keeps a cycle or too deep a part as a marker that fails only the reader of that part.
+    EXPECT_EQ(js.Eval("api.count(cyclic) + api.count(deep)"), 2);
 
     EXPECT_THAT(
         js.Run("try { api.refuse(); } catch (e) { return e instanceof Error && e.stack; }").ToString().toStdString(),

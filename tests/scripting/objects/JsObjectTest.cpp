@@ -1,5 +1,7 @@
 #include "foundation/values/Json.h"
 #include "scripting/errors/JavaScriptException.h"
+#include "scripting/errors/ScriptOptionException.h"
+#include "scripting/runtime/ScriptLimits.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
@@ -108,6 +110,83 @@ TEST(CachedJsObject, IsAnUnchangingCopyThatAnyThreadReads) {
     EXPECT_EQ(Await(page->Get<JsObjectPtr>("f")->CallAsyncThisAsync({4})), 8);
     EXPECT_EQ(Await(page->CallAsyncPropertyAsync("self")), 2);
     EXPECT_THROW(Await(page->SetPropertyAsync("n", 3)), NotSupportedException);
+}
+
+TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
+    TestEngine js;
+    js.Load(R"(
+        var deep = {};
+        for (let i = 0; i < 3000; ++i) deep = { deep };
+        var page = { title: 'kept', big: 2n ** 70n, symbol: Symbol(), deep, list: [1, 2n] };
+        page.self = page;)");
+    const JsSnapshot page = js.Snapshot("page");
+
+    EXPECT_EQ(page->Get<QString>("title"), "kept");
+    EXPECT_FALSE(page->HasMember("symbol"));
+    EXPECT_EQ(page->Get<ValueList>("list").size(), 2);
+    const struct {
+        const char* Name;
+        const char* Message;
+    } cases[] = {
+        {"big", "The option 'big' must be a text; it is a BigInt."},
+        {"self", "The option 'self' must be a text; it is an object that contains itself."},
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_THROWS(page->Get<QString>(name), ScriptOptionException, message);
+        int number = 0;
+        EXPECT_THROWS(page->GetProperties(name, number), ScriptOptionException, "must be a whole number");
+    }
+    JsObjectPtr level = page;
+    for (int depth = 0; depth < ScriptLimits::MaxDepth - 1; ++depth)
+        level = level->Get<JsObjectPtr>("deep");
+    EXPECT_THROWS(level->Get<JsObjectPtr>("deep"), ScriptOptionException,
+                  "The option 'deep' must be an object; it is nested more than 256 levels deep.");
+    EXPECT_THROWS(js.SetGlobal("back", page->GetProperty("big")), ArgumentException,
+                  "A value that is a BigInt cannot be handed to a script.");
+}
+
+TEST(CachedJsObject, RefusesAFunctionReadAsAnObjectByItsPlace) {
+    TestEngine js;
+    const JsSnapshot props = js.Snapshot("({ action: () => 1, header: { actions: [{}, () => 2] } })");
+    const JsObjectPtr action = props->Get<JsObjectPtr>("action");
+    const JsObjectPtr second =
+        props->GetOrEmpty("header")->Get<JsObjectPtr>("actions")->ToArray()[1].AsHandle<IJsObject>();
+
+    EXPECT_THROWS(action->Get<QString>("type"), ScriptOptionException,
+                  "The option 'action' must be an object; it is a function.");
+    EXPECT_THROWS(second->ToDictionary(), ScriptOptionException,
+                  "The option 'actions[1]' must be an object; it is a function.");
+    try {
+        action->HasMember("type");
+        ADD_FAILURE();
+    } catch (const ScriptOptionException& error) {
+        EXPECT_EQ(error.Of(u"divider"_s).Message(),
+                  "The option 'action' of 'divider' must be an object; it is a function.");
+    }
+    EXPECT_THROWS(props->Get<ValueMap>("action"), ScriptOptionException,
+                  "The option 'action' must be an object; it is a function.");
+    EXPECT_EQ(Await(action->CallAsyncThisAsync()), 1);
+    EXPECT_EQ(Await(second->CallAsyncThisAsync()), 2);
+}
+
+TEST(CachedJsObject, ARefusalSaysWhatTheScriptGaveInItsOwnWords) {
+    TestEngine js;
+    const JsSnapshot given = js.Snapshot(R"(({ text: 'x', number: 2, flag: true, list: [1], object: {},
+        action: () => 1, when: moment(0), link: new URL('https://example.org'), none: null, big: 1n }))");
+    const struct {
+        const char* Name;
+        const char* Description;
+    } cases[] = {
+        {"text", "a text"},      {"number", "a number"},   {"flag", "a boolean"}, {"list", "an array"},
+        {"object", "an object"}, {"action", "a function"}, {"when", "a date"},    {"link", "a URL"},
+        {"none", "null"},        {"missing", "undefined"}, {"big", "a BigInt"},
+    };
+    for (const auto& [name, description] : cases)
+        EXPECT_EQ(DescribeScriptValue(given->GetProperty(name)), description) << name;
+    EXPECT_EQ(
+        ScriptOptionException::Refusing(u"value"_s, u"true or false"_s, given->GetProperty("text"), u"checkboxEdit"_s)
+            .Message(),
+        "The option 'value' of 'checkboxEdit' must be true or false; it is a text.");
 }
 
 TEST(CachedJsObject, LeavesNoMarksAndGoesBackAsTheOriginal) {

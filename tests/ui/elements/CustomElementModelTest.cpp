@@ -87,6 +87,38 @@ TEST_F(CustomElementModelTest, AFailedUpdateLeavesAnErrorElementUnderTheElements
     }
 }
 
+TEST_F(CustomElementModelTest, AnOptionOfTheWrongKindFailsItsElementAloneAndTheCardNamesIt) {
+    js.Load("var looped = { type: 'line' }; looped.middle = looped;");
+    const struct {
+        const char* Element;
+        const char* Props;
+        const char* Message;
+    } cases[] = {
+        {"dividerElement", "{ type: 'line', action: () => 1 }",
+         "The option 'action' of 'dividerElement' must be an object; it is a function."},
+        {"dividerElement", "{ type: 'line', middle: () => 1 }",
+         "The option 'middle' of 'dividerElement' must be an object; it is a function."},
+        {"dividerElement", "{ type: 10n }", "The option 'type' of 'dividerElement' must be a text; it is a BigInt."},
+        {"dividerElement", "looped",
+         "The option 'middle' of 'dividerElement' must be an object; it is an object that contains itself."},
+        {"dividerElement", "{ type: 'line', left: { caption: 1n } }",
+         "The option 'caption' of 'dividerElement' must be a text; it is a BigInt."},
+        // Options that were once taken as absent when they had the wrong kind.
+        {"tagElement", "{ title: 't', footer: 5 }", "Type mismatch of 'footer': Value type 'Double'"},
+        {"propertyListElement", "{ properties: 'a: b' }",
+         "The option 'properties' of 'propertyListElement' must be an array or an object; it is a text."},
+        {"tagElement", "{ title: 't', tags: [{ id: 'a', caption: 'A', actionAsync: 3 }] }",
+         "Type mismatch of 'actionAsync': Value type 'Double'"},
+    };
+    for (const auto& [element, props, message] : cases) {
+        SCOPED_TRACE(props);
+        const auto slot = SlotOf(Format("({{ type: '{}', props: {} }})", element, props));
+        const auto error = std::dynamic_pointer_cast<ErrorElementModel>(slot->Model());
+        ASSERT_NE(error, nullptr);
+        EXPECT_TRUE(error->ErrorMessage().contains(message)) << error->ErrorMessage();
+    }
+}
+
 TEST_F(CustomElementModelTest, NoElementMeansNoModelAndNothingToRender) {
     const auto slot = SlotOf("({ type: 'noteElement', props: {} })");
     Await(slot->UpdateAsync(nullptr, 0, nullptr));

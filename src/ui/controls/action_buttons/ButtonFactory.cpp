@@ -76,7 +76,7 @@ void Retarget(ImageButtonExModel& model, Action action) {
 void ApplySingleAction(ImageButtonExModel& model, const IJsObject& action) {
     const auto icon = action.GetOr("icon", QString());
     const ColorStyle style = ParseColorStyle(action.GetOr("colorStyle", QString()), ColorStyle::Neutral);
-    const JsObjectPtr function = AsJsObject(action.GetProperty("actionAsync"));
+    const JsObjectPtr function = action.Get<JsObjectPtr>("actionAsync");
     model.SetApplicationStyle(
         Service::ApplicationStyleManager->GetApplicationStyle(style, ColorIntensity::Intensity600));
     model.SetSource(IconOf(icon));
@@ -85,7 +85,7 @@ void ApplySingleAction(ImageButtonExModel& model, const IJsObject& action) {
 
 void ApplyMenuAction(ImageButtonExModel& model, const IJsObject& action, const QString& defaultIcon,
                      const QList<MenuPositioning>& positionings) {
-    const JsObjectPtr items = AsJsObject(action.GetProperty("menuItems"));
+    const JsObjectPtr items = action.Get<JsObjectPtr>("menuItems");
     model.SetSource(IconOf(action.GetOr("icon", defaultIcon)));
     Retarget<MenuAction>(model, MenuAction{items, positionings});
 }

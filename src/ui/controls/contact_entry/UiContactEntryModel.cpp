@@ -39,8 +39,8 @@ std::shared_ptr<UiContactEntryModel> UiContactEntryModel::Empty() {
 
 void UiContactEntryModel::Update(const IJsObject& props) {
     const auto avatar = props.GetOr("avatar", QString());
-    const JsObjectPtr action = AsJsObject(props.GetProperty("actionAsync"));
-    auto mark = MarkOf(AsJsObject(props.GetProperty("mark")));
+    const JsObjectPtr action = props.Get<JsObjectPtr>("actionAsync");
+    auto mark = MarkOf(props.Get<JsObjectPtr>("mark"));
     auto tags = JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
                                                       [](const IJsObject& tag) { return Make<TagModel>(tag); });
     const ChangeBatch batch;

@@ -4,6 +4,7 @@
 #include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
 #include "navigation/IViewServices.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 
 namespace Korvid {
@@ -49,6 +50,9 @@ void SingleSelectionEditModel::Update(const IJsObject& props, const IJsObject& /
 }
 
 void SingleSelectionEditModel::UpdateCheckboxVariant(const IJsObject& props) {
+    // Anything but a flag, such as the text "true", would show as a box left empty without a word.
+    if (const Korvid::Value value = props.GetProperty("value"); !value.IsNullOrUndefined() && !value.IsBool())
+        throw ScriptOptionException::Refusing(u"value"_s, u"true or false"_s, value);
     SetStyle(SingleSelectionStyle::Checkbox);
     SetIsEmptySelectionAllowed(false);
     const auto self = Shared(this);

@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "framework/observables/ChangeBatch.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/elements/factory/IUiIntrinsicElementFactory.h"
 
@@ -79,6 +80,9 @@ Task<> CustomElementModel::UpdateIfNeededAsync() {
                                "CancellationToken (Likely from Lib) was not properly handled"_s);
         updateRequired_ = true;
         Log::LogTrace("'{}': Model update cancelled ({}ms)", id_, trace.Elapsed());
+    } catch (const ScriptOptionException& refusal) {
+        // The refusal names the option; the card also names the element that has it.
+        failure = std::make_exception_ptr(refusal.Of(ElementType()));
     } catch (...) {
         failure = std::current_exception();
     }

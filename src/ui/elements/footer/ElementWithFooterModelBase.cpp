@@ -7,7 +7,7 @@
 namespace Korvid {
 
 void ElementWithFooterModelBase::UpdateFooter(const IJsObject& props) {
-    const JsObjectPtr footer = AsJsObject(props.GetProperty("footer"));
+    const JsObjectPtr footer = props.Get<JsObjectPtr>("footer");
     if (!footer) {
         SetFooterModel(nullptr);
         return;

@@ -32,7 +32,7 @@ void OverviewElementModel::Update(const IJsObject& props, const IJsObject&) {
         SetActionAsync(nullptr);
     SetTags(JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
                                                   [](const IJsObject& tag) { return Make<TagModel>(tag); }));
-    const JsObjectPtr menuItems = AsJsObject(props.GetProperty("menuItems"));
+    const JsObjectPtr menuItems = props.Get<JsObjectPtr>("menuItems");
     SetPopupMenuItems(menuItems && menuItems->IsArray() ? menuItems->ToArray() : ValueList());
     SetContactInformation(contact);
     SetFooterOrStatus(props, status);

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "framework/observables/ChangeBatch.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/action_buttons/ButtonFactory.h"
 #include "ui/controls/js_lists/JsListUtils.h"
@@ -45,6 +46,8 @@ PropertyModel::PropertyModel(QString id, QString caption, QString value, bool is
 std::shared_ptr<PropertiesModel> PropertiesModel::CreateOrUpdate(std::shared_ptr<PropertiesModel> existing,
                                                                  const Value& value, const Defaults& defaults) {
     const JsObjectPtr object = AsJsObject(value);
+    if (!object && !value.IsNullOrUndefined())
+        throw ScriptOptionException::Refusing(u"properties"_s, u"an array or an object"_s, value);
     if (!object)
         return nullptr;
     auto model = existing ? std::move(existing) : Make<PropertiesModel>();
@@ -61,8 +64,8 @@ void PropertiesModel::Update(const IJsObject& props, const IJsObject&) {
     const std::optional<int> maxLines = MaxLinesOf(type);
     if (!maxLines)
         throw JsApiInvalidUsageException(u"Not valid type for properties given."_s);
-    auto rows = RowsOf(AsJsObject(props.GetProperty("list")), *maxLines, Properties());
-    const JsObjectPtr summary = AsJsObject(props.GetProperty("summary"));
+    auto rows = RowsOf(props.Get<JsObjectPtr>("list"), *maxLines, Properties());
+    const JsObjectPtr summary = props.Get<JsObjectPtr>("summary");
     std::shared_ptr<PropertyModel> summaryRow;
     if (summary) {
         summaryRow = Make<PropertyModel>(summary->GetOr("id", QString()), summary->GetOr("caption", QString()),

@@ -1,5 +1,7 @@
 #include "ui/edits/selection/SingleSelectionEditModel.h"
 
+#include "scripting/errors/ScriptOptionException.h"
+#include "support/core/ExpectThrows.h"
 #include "support/navigation/FakeViewServices.h"
 #include "ui/edits/EditsTest.h"
 #include "ui/edits/selection/DropdownEditController.h"
@@ -162,6 +164,10 @@ TEST_F(SingleSelectionEditModelTest, ACheckboxClearedSelectsTheOptionThatIsNotTr
     checkbox->HandleCheckboxChange(false);
     EXPECT_EQ(SelectedId(*checkbox), u"false"_s);
     EXPECT_EQ(Committed().last(), u"False/user"_s);
+    // Its value is a flag, and nothing else passes for one.
+    EXPECT_THROWS(EditOf(u"({ value: 'true' })"_s, false, true), ScriptOptionException,
+                  "The option 'value' must be true or false; it is a text.");
+    EXPECT_EQ(SelectedId(*EditOf(u"({ value: null })"_s, false, true)), u"false"_s);
 }
 
 TEST_F(SingleSelectionEditModelTest, TappingTheChosenChipClearsItOnlyWhereAnEmptySelectionIsAllowed) {

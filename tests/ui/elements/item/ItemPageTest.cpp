@@ -200,6 +200,33 @@ TEST_P(ItemPageTest, AnItemThatAsksForTwoRightHandSidesIsAnErrorCardUntilTheScri
     SaveForm(u"item-mended"_s);
 }
 
+TEST_P(ItemPageTest, AnOptionOfTheWrongKindCostsItsCardAloneAndTheCardSaysWhichAndWhy) {
+    Show(uR"((props, options) => {
+        const looped = { heading: 'Looped' };
+        looped.footer = looped;
+        return { type: 'listPage', props: { id: 'orders', title: 'Today' }, children: [
+            { type: 'itemElement', id: 'good', props: { heading: 'Replace the pump seal' } },
+            { type: 'itemElement', id: 'footer', props: { heading: 'Seal kit', footer: () => 1 } },
+            { type: 'itemElement', id: 'rows', props: { heading: 'Pump', properties: 2n } },
+            { type: 'itemElement', id: 'looped', props: looped },
+        ] };
+    })"_s);
+    WaitForCards({u"itemElement:good"_s, u"itemElement:footer"_s, u"itemElement:rows"_s, u"itemElement:looped"_s});
+    EXPECT_EQ(TextIn(u"itemElement:good"_s, u"title"_s), "Replace the pump seal");
+    const struct {
+        const char* Id;
+        const char* Message;
+    } cases[] = {
+        {"itemElement:footer", "The option 'footer' of 'itemElement' must be an object; it is a function."},
+        {"itemElement:rows", "The option 'properties' of 'itemElement' must be an array or an object; it is a BigInt."},
+        {"itemElement:looped",
+         "The option 'footer' of 'itemElement' must be an object; it is an object that contains itself."},
+    };
+    for (const auto& [id, message] : cases)
+        EXPECT_EQ(TextIn(QString::fromUtf8(id), u"errorMessage"_s), message) << id;
+    SaveForm(u"item-wrong-kinds"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(, ItemPageTest,
                          testing::Values(WindowForm{u"desktop"_s, {.Size = {900, 900}}},
                                          WindowForm{u"phone"_s, {.Size = {400, 900}, .Idiom = FormFactor::Phone}}),

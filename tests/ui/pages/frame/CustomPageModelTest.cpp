@@ -370,6 +370,14 @@ TEST_F(CustomPageModelTest, GoToSelectsTheTabAndKeepsItAsTheTargetInTheAddress) 
     EXPECT_EQ(preserved->Stored[0].second, page->NavigationUri());
     WaitUntil([&] { return page->Model()->SelectedTabId() == "t2"; });
 
+    // A call that names no tab moves nothing, and says so.
+    for (const char* target : {"{}", "{ tabId: 2 }", "{ target: {} }"}) {
+        EXPECT_THAT(data.Js.ErrorOf(Format("await opts.goTo({})", target)).toStdString(),
+                    testing::HasSubstr("The option 'tabId' of 'goTo' must be the id of a tab; it is "))
+            << target;
+    }
+    EXPECT_EQ(page->TargetTabId(), "t2");
+
     // An element id must be a text.
     EXPECT_THROWS(page->SetOptions({{u"elementId"_s, 7}}, true), InvalidCastException, "elementId");
     EXPECT_EQ(page->TargetTabId(), "t2");

@@ -14,6 +14,7 @@
 #include "navigation/IViewServices.h"
 #include "packages/CustomizationPackageManager.h"
 #include "packages/hotreload/HotReloadClient.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/modules/NativeFunction.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "sync/facades/ISynchronizationManager.h"
@@ -404,11 +405,13 @@ Task<> CustomPageModel::UpdateDataAsync(ValueMap values) {
 Task<> CustomPageModel::NavigateInPageAsync(JsSnapshot values) {
     if (!values || values->IsFunction())
         throw JsApiInvalidUsageException(u"goTo needs an object with the target."_s);
-    const QString tabId = PageOptions::GetTargetTabId(values->ToDictionary());
-    if (!tabId.isEmpty()) {
-        SetSelectedTabIndex(tabId);
-        PageTargets::HandleTargetNavigation(Options(), Model());
-    }
+    const ValueMap target = values->ToDictionary();
+    const QString tabId = PageOptions::GetTargetTabId(target);
+    // Resolving would tell the script that the page moved.
+    if (tabId.isEmpty())
+        throw ScriptOptionException::Refusing(u"tabId"_s, u"the id of a tab"_s, target["tabId"], u"goTo"_s);
+    SetSelectedTabIndex(tabId);
+    PageTargets::HandleTargetNavigation(Options(), Model());
     co_return;
 }
 

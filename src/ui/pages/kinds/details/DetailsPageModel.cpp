@@ -23,8 +23,8 @@ Task<> DetailsPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<
 }
 
 void DetailsPageModel::Init(const IJsObject& props) {
-    const JsObjectPtr header = AsJsObject(props.GetProperty("header"));
-    const JsObjectPtr footer = AsJsObject(props.GetProperty("footer"));
+    const JsObjectPtr header = props.Get<JsObjectPtr>("header");
+    const JsObjectPtr footer = props.Get<JsObjectPtr>("footer");
     const Value elementStyle = props.GetProperty("elementStyle");
 
     const auto headerModel =

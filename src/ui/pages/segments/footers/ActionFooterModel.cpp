@@ -27,7 +27,7 @@ std::optional<UsableAction> ReadAction(const IJsObject* action) {
     if (!action)
         return std::nullopt;
     const auto caption = action->GetOr("caption", QString());
-    const JsObjectPtr function = AsJsObject(action->GetProperty("actionAsync"));
+    const JsObjectPtr function = action->Get<JsObjectPtr>("actionAsync");
     if (caption.trimmed().isEmpty() || !function)
         return std::nullopt;
     return UsableAction{caption, ParseColorStyle(action->GetOr("colorStyle", QString()), ColorStyle::Primary),
@@ -48,11 +48,11 @@ std::shared_ptr<ICommand> MenuCommandOf(std::shared_ptr<JsObjectPtr> menuItems) 
 } // namespace
 
 void ActionFooterModel::Update(const IJsObject& props) {
-    const JsObjectPtr left = AsJsObject(props.GetProperty("leftAction"));
-    const JsObjectPtr right = AsJsObject(props.GetProperty("rightAction"));
+    const JsObjectPtr left = props.Get<JsObjectPtr>("leftAction");
+    const JsObjectPtr right = props.Get<JsObjectPtr>("rightAction");
     const ChangeBatch batch;
     UpdateLeft(left.get());
-    UpdateRight(right.get(), AsJsObject(props.GetProperty("menuItems")));
+    UpdateRight(right.get(), props.Get<JsObjectPtr>("menuItems"));
 }
 
 void ActionFooterModel::UpdateLeft(const IJsObject* action) {

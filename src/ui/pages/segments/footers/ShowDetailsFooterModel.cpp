@@ -18,7 +18,7 @@ ShowDetailsFooterModel::ShowDetailsFooterModel(const IJsObject& props) {
 }
 
 void ShowDetailsFooterModel::Update(const IJsObject& props) {
-    *function_ = AsJsObject(props.GetProperty("actionAsync"));
+    *function_ = props.Get<JsObjectPtr>("actionAsync");
     SetCaption(props.GetOr("caption", QString()));
 }
 

@@ -18,10 +18,10 @@ std::shared_ptr<GeneralSectionModel> GeneralSectionModel::Create(const IJsObject
 }
 
 void GeneralSectionModel::Update(const IJsObject& props, double sortOrder) {
-    const QString title = props.GetProperty("title").StringOr();
+    const QString title = props.GetOr("title", QString());
     if (title.isEmpty())
         throw JsApiInvalidUsageException(u"Property title must not be null!"_s);
-    const std::optional<Korvid::TitleStyle> titleStyle = ParseTitleStyle(props.GetProperty("titleStyle").StringOr());
+    const std::optional<Korvid::TitleStyle> titleStyle = ParseTitleStyle(props.GetOr("titleStyle", QString()));
     if (!titleStyle)
         throw JsApiInvalidUsageException(u"Property titleStyle must not be null!"_s);
     const Value collapsed = props.GetProperty("collapsed");
@@ -29,18 +29,18 @@ void GeneralSectionModel::Update(const IJsObject& props, double sortOrder) {
     const ChangeBatch batch;
     SetSortOrder(sortOrder);
     SetTitle(title);
-    SetSubTitle(props.GetProperty("subTitle").StringOr());
+    SetSubTitle(props.GetOr("subTitle", QString()));
     SetTitleStyle(*titleStyle);
-    SetIcon(props.GetProperty("icon").StringOr());
+    SetIcon(props.GetOr("icon", QString()));
     // After the first update the collapse state is the user's.
     if (!isCollapsedInitialized_) {
         SetIsCollapsed(collapsed.IsBool() ? std::optional(collapsed.AsBool()) : std::nullopt);
         isCollapsedInitialized_ = true;
     }
-    SetButtonModel(ButtonFactory::CreateOrUpdateButtonModel(ButtonModel(), AsJsObject(props.GetProperty("action")),
+    SetButtonModel(ButtonFactory::CreateOrUpdateButtonModel(ButtonModel(), props.Get<JsObjectPtr>("action"),
                                                             u"Korvid.svg.icons.More.svg"_s));
-    UpdateFooter(AsJsObject(props.GetProperty("footer")));
-    SetChildLayouts(ReadChildLayouts(AsJsObject(props.GetProperty("childLayouts"))));
+    UpdateFooter(props.Get<JsObjectPtr>("footer"));
+    SetChildLayouts(ReadChildLayouts(props.Get<JsObjectPtr>("childLayouts")));
 }
 
 std::shared_ptr<SectionFooterModel> GeneralSectionModel::GetFooter(double sortOrder) {

@@ -23,16 +23,16 @@ SectionFooterModel::SectionFooterModel(const IJsObject& props, QString id, doubl
 
 void SectionFooterModel::Update(const IJsObject& props, double sortOrder) {
     SetSortOrder(sortOrder);
-    const QString caption = props.GetProperty("caption").StringOr();
+    const QString caption = props.GetOr("caption", QString());
     if (caption.isEmpty())
         throw JsApiInvalidUsageException(u"Footer caption cannot be null."_s);
-    const JsObjectPtr action = AsJsObject(props.GetProperty("actionAsync"));
+    const JsObjectPtr action = props.Get<JsObjectPtr>("actionAsync");
     if (!action)
         throw JsApiInvalidUsageException(u"Footer action cannot be null."_s);
 
     const ChangeBatch batch;
     SetCaption(caption);
-    buttonModel_->SetSource(props.GetProperty("icon").StringOr());
+    buttonModel_->SetSource(props.GetOr("icon", QString()));
     *action_ = action;
     buttonModel_->SetIsVisible(true);
 }

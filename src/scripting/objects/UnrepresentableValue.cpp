@@ -1,0 +1,30 @@
+#include "scripting/objects/UnrepresentableValue.h"
+
+#include "framework/support/Format.h"
+#include "scripting/runtime/ScriptLimits.h"
+
+namespace Korvid {
+
+Value UnrepresentableValue::Make(What what) {
+    return std::make_shared<UnrepresentableValue>(what);
+}
+
+std::shared_ptr<UnrepresentableValue> UnrepresentableValue::Of(const Value& value) {
+    return value.IsHandle() ? value.AsHandle<UnrepresentableValue>() : nullptr;
+}
+
+QString UnrepresentableValue::Description() const {
+    switch (what_) {
+    case What::BigInt:
+        return u"a BigInt"_s;
+    case What::Symbol:
+        return u"a symbol"_s;
+    case What::Cycle:
+        return u"an object that contains itself"_s;
+    case What::TooDeep:
+        return Format("nested more than {} levels deep", ScriptLimits::MaxDepth);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace Korvid

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/values/Value.h"
+
+namespace Korvid {
+
+/// What a copy of a script value keeps in place of a part that it cannot represent, so that one bad option fails
+/// where it is read, with its name, and not the whole tree. A reader that expects anything else refuses it. Any thread.
+class UnrepresentableValue final : public IScriptHandle {
+public:
+    /// In step with Unrepresentable in values.js.
+    enum class What { BigInt, Symbol, Cycle, TooDeep };
+
+    static Value Make(What what);
+    /// Empty when the value is no such marker.
+    static std::shared_ptr<UnrepresentableValue> Of(const Value& value);
+
+    explicit UnrepresentableValue(What what) : what_(what) {}
+
+    What Kind() const { return what_; }
+    bool IsFunction() const override { return false; }
+    /// As in "it is a BigInt".
+    QString Description() const;
+
+private:
+    What what_;
+};
+
+} // namespace Korvid
