@@ -183,6 +183,14 @@ TEST_F(MultiDropdownEditModelTest, EveryLevelFollowsTheEditsReadOnlyFlagAndItsOp
     EXPECT_EQ(readOnlyAt(*empty), QList<bool>({false, true}));
     Choose(*empty, 0, u"Electrical"_s);
     EXPECT_EQ(readOnlyAt(*empty), QList<bool>({false, false}));
+
+    // On a read-only page, a level that a render adds is read-only as well, though the walk gives it options.
+    const auto grown = Make<MultiDropdownEditModel>();
+    Update(*grown, Definition(u"['elec', 'fuse']"_s).replace(u"{ id: 'cause', caption: 'Cause' }"_s, QString()));
+    ASSERT_EQ(grown->DropdownModels().size(), 2);
+    grown->SetParentReadOnly(true);
+    Update(*grown, Definition(u"[]"_s));
+    EXPECT_EQ(readOnlyAt(*grown), QList<bool>({true, true, true}));
 }
 
 TEST_F(MultiDropdownEditModelTest, AStoredValueWithoutOptionsIsShownAndMisuseIsRefusedWithItsMessage) {
