@@ -3,8 +3,9 @@ import Tambrel.Edits
 import Tambrel.Theme
 
 // The entry of the three auto-complete edits, with the scanner button. While the entry has the focus, the suggestion
-// menu hangs under the frame; the arrow keys move through it, Enter takes the marked suggestion and Escape closes it.
-// While the options load, the frame is grey and takes no input.
+// menu hangs under the frame's bordered box, over the assistive line, whose text it shows itself; the arrow keys move
+// through it, Enter takes the marked suggestion and Escape closes it. While the options load, the frame is grey and
+// takes no input.
 KorvidEditBorder {
     id: root
 

@@ -9,8 +9,8 @@
 
 namespace Korvid {
 
-/// What the edit frames share: the paddings of the input (`EditFrameSupport.InputViewPadding`) and the search for the
-/// input among what a view declared inside a frame.
+/// What the edit frames share: the paddings of the input (`EditFrameSupport.InputViewPadding`), the search for the
+/// input among what a view declared inside a frame, and where a dropdown of the edit hangs.
 class EditFrameSupport : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +31,33 @@ public:
         for (int index = 0; index < count; ++index) {
             if (auto* item = qobject_cast<QQuickItem*>(objects.property(quint32(index)).toQObject()))
                 return item;
+        }
+        return nullptr;
+    }
+
+    /// The bordered box of an edit's frame, without the caption above it and the assistive line under it: a dropdown
+    /// hangs under it. The edit itself while its frame has none.
+    static QQuickItem* FrameBox(QQuickItem* edit) {
+        QQuickItem* box = edit ? FindBox(edit) : nullptr;
+        return box ? box : edit;
+    }
+    /// Whether a point of the window lies on the item; its right and bottom edges lie outside, as for any rectangle
+    /// of pixels.
+    static bool Covers(const QQuickItem* item, QPointF windowPoint) {
+        if (!item)
+            return false;
+        const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        return windowPoint.x() >= bounds.left() && windowPoint.x() < bounds.right() &&
+               windowPoint.y() >= bounds.top() && windowPoint.y() < bounds.bottom();
+    }
+
+private:
+    static QQuickItem* FindBox(QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == u"editBorder"_s)
+                return child;
+            if (QQuickItem* found = FindBox(child))
+                return found;
         }
         return nullptr;
     }

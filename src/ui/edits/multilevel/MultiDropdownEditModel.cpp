@@ -89,6 +89,8 @@ void MultiDropdownEditModel::UpdateLevels(const ValueList& definitions) {
             level = Make<EmbeddedDropdownEditModel>(this);
             level->AssignInitialValue(Korvid::Value::Undefined());
             level->ParentReset(false);
+            // The page hands its read-only flag down only when it changes, so a level made later takes it here.
+            level->SetParentReadOnly(ParentReadOnly());
         }
         level->InternalUpdate(*definition, isCaptionEmphasized_);
         levels.append(std::move(level));

@@ -3,23 +3,9 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "navigation/IViewServices.h"
+#include "ui/edits/frame/EditFrameSupport.h"
 
 namespace Korvid {
-
-namespace {
-
-/// The bordered box of the edit's frame, which the list lies under; the edit itself while it has none.
-QQuickItem* FindFrameBox(QQuickItem* item) {
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName() == u"editBorder"_s)
-            return child;
-        if (QQuickItem* found = FindFrameBox(child))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 DropdownEditController::DropdownEditController(QObject* parent) : QObject(parent) {}
 
@@ -142,14 +128,8 @@ void DropdownEditController::chooseHighlighted() {
 
 void DropdownEditController::OnPressBeside(QPointF point) {
     thread_.Check();
-    if (edit_) {
-        // The right and bottom edges lie outside, as for any rectangle of pixels.
-        const QRectF bounds = edit_->mapRectToScene(QRectF(0, 0, edit_->width(), edit_->height()));
-        if (point.x() >= bounds.left() && point.x() < bounds.right() && point.y() >= bounds.top() &&
-            point.y() < bounds.bottom())
-            return;
-    }
-    close();
+    if (!EditFrameSupport::Covers(edit_, point))
+        close();
 }
 
 void DropdownEditController::OnChosen(const SelectionOptionPtr& option) {
@@ -161,10 +141,7 @@ void DropdownEditController::OnChosen(const SelectionOptionPtr& option) {
 }
 
 QQuickItem* DropdownEditController::Anchor() const {
-    if (!edit_)
-        return nullptr;
-    QQuickItem* box = FindFrameBox(edit_);
-    return box ? box : edit_.data();
+    return EditFrameSupport::FrameBox(edit_);
 }
 
 } // namespace Korvid

@@ -12,30 +12,38 @@ namespace Korvid {
 namespace {
 
 /// An auto-complete edit above a text edit, in the real window, with its menu as an overlay. The menu opens over
-/// "beneath", which counts the taps that reach it.
+/// "beneath", which counts the taps that reach it; an edit shown at the bottom has its menu above it.
 class AutoCompleteEditViewTest : public AutoCompleteEditTest {
 protected:
     explicit AutoCompleteEditViewTest(const TestWindowOptions& options = {}) : window(options) {}
 
-    void Show(const std::shared_ptr<AutoCompleteEditModel>& model) {
+    enum class At { Top, Bottom };
+
+    void Show(const std::shared_ptr<AutoCompleteEditModel>& model, At at = At::Top) {
         edit = Make<AutoCompleteComboEditViewModel>(Make<VirtualCustomElementModel>(u"part"_s), model);
-        root = window.ShowQml(R"(import Tambrel.Edits
+        root =
+            window.ShowQml(R"(import Tambrel.Edits
             Rectangle {
                 id: root
                 property QtObject edit
                 property QtObject overlay
+                property bool atBottom
                 color: Theme.General_IntensityWhiteX1
                 Rectangle {
                     objectName: "beneath"
                     property int taps: 0
-                    x: 16; y: 90; width: root.width - 32; height: root.height - 200
+                    color: "transparent"
+                    x: 16; y: 78; width: root.width - 32; height: root.height - 188
                     TapHandler { onTapped: parent.taps++ }
                 }
-                ViewHost { x: 16; y: 16; width: root.width - 32; viewModel: root.edit }
+                ViewHost {
+                    x: 16; y: root.atBottom ? root.height - 80 - implicitHeight : 16; width: root.width - 32
+                    viewModel: root.edit
+                }
                 KorvidEntry { objectName: "other"; x: 16; y: root.height - 60; width: root.width - 32 }
                 ViewHost { anchors.fill: parent; viewModel: root.overlay }
             })",
-                              {{u"edit"_s, QVariant::fromValue<QObject*>(edit.get())}});
+                           {{u"edit"_s, QVariant::fromValue<QObject*>(edit.get())}, {u"atBottom"_s, at == At::Bottom}});
         overlays_ = navigation->OverlayChanged.Subscribe([this](const std::shared_ptr<ObservableObject>& view) {
             root->setProperty("overlay", QVariant::fromValue<QObject*>(view.get()));
         });
@@ -61,6 +69,16 @@ protected:
         window.Find(u"dropdownMenuItems"_s);
     }
 
+    /// The open menu lies as wide as the frame's bordered box right under it, over the assistive line.
+    void ExpectTheMenuUnderTheBox() {
+        const QRectF box = window.BoundsOf(u"editBorder"_s);
+        const QRectF menu = window.BoundsOf(u"dropdownPanel"_s);
+        EXPECT_NEAR(menu.top(), box.bottom(), 1) << QDebug::toString(menu).toStdString();
+        EXPECT_NEAR(menu.left(), box.left(), 1);
+        EXPECT_NEAR(menu.width(), box.width(), 1);
+        EXPECT_TRUE(menu.contains(window.BoundsOf(u"assistiveText"_s).center()));
+    }
+
     TestWindow window;
     std::shared_ptr<AutoCompleteEditViewModel> edit;
     QQuickItem* root = nullptr;
@@ -70,6 +88,8 @@ private:
 };
 
 const QString Combo = u"({ caption: 'Part', getOptionsAsync: getParts, valueCommitted: record })"_s;
+const QString ComboWithHint =
+    u"({ caption: 'Part', assistiveText: 'From the van stock', getOptionsAsync: getParts, valueCommitted: record })"_s;
 
 TEST_F(AutoCompleteEditViewTest, TheMenuFollowsTheTextAndTakesAChoiceByMouseOrKeyboard) {
     Show(EditOf<AutoCompleteComboEditModel>(Combo));
@@ -115,6 +135,26 @@ TEST_F(AutoCompleteEditViewTest, EscapeOrAClickBesideClosesTheMenuAndAClickOnThe
     window.Click(u"caption"_s);
     EXPECT_TRUE(window.IsShown(u"dropdownMenuItems"_s));
     window.Click(u"other"_s);
+    window.WaitUntilGone(u"dropdownMenuItems"_s);
+    EXPECT_EQ(Committed(), QStringList{});
+}
+
+TEST_F(AutoCompleteEditViewTest, TheMenuHangsUnderTheBorderedBoxAndAClickOnTheAssistiveTextClosesIt) {
+    Show(EditOf<AutoCompleteComboEditModel>(ComboWithHint));
+    Focus();
+    ExpectTheMenuUnderTheBox();
+    WaitUntil([&] { return CaptionIsOnTheLine(); });
+    window.SaveInBothThemes(u"edits/autocomplete-menu-with-hint"_s, [&] { window.Settle(); });
+
+    // Without room below, the menu opens above the box, and the assistive text under it stays in sight.
+    Show(EditOf<AutoCompleteComboEditModel>(ComboWithHint), At::Bottom);
+    Focus();
+    const QRectF box = window.BoundsOf(u"editBorder"_s);
+    EXPECT_NEAR(window.BoundsOf(u"dropdownPanel"_s).bottom(), box.top(), 1);
+    window.Click(u"caption"_s);
+    EXPECT_TRUE(window.IsShown(u"dropdownMenuItems"_s)) << "a click on the box keeps the menu";
+    const QRectF hint = window.BoundsOf(u"assistiveText"_s);
+    window.ClickAt({hint.left() + 30, hint.center().y()});
     window.WaitUntilGone(u"dropdownMenuItems"_s);
     EXPECT_EQ(Committed(), QStringList{});
 }
@@ -221,6 +261,22 @@ TEST_F(AutoCompleteEditViewTest, APickOverAnotherControlReachesNothingBeneathAnd
     }
     window.Click(u"beneath"_s);
     EXPECT_EQ(window.Property(u"beneath"_s, u"taps"_s), 1) << "a tap that lands on it counts";
+}
+
+/// The edit on a phone.
+class AutoCompleteEditViewPhoneTest : public AutoCompleteEditViewTest {
+protected:
+    AutoCompleteEditViewPhoneTest() : AutoCompleteEditViewTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
+};
+
+TEST_F(AutoCompleteEditViewPhoneTest, TheMenuHangsUnderTheBorderedBox) {
+    Show(EditOf<AutoCompleteComboEditModel>(ComboWithHint));
+    Focus();
+    window.Type(u"scr"_s);
+    WaitUntil([&] { return Rows() == QStringList{u"p1"_s, u"p2"_s}; });
+    ExpectTheMenuUnderTheBox();
+    WaitUntil([&] { return CaptionIsOnTheLine(); });
+    window.SaveInBothThemes(u"edits/autocomplete-menu-phone"_s, [&] { window.Settle(); });
 }
 
 /// The search list page and the details of its options, over 250 parts.

@@ -52,6 +52,12 @@ protected:
         return values.join(u',');
     }
 
+    /// The id and caption of a level's selection, "none" without one.
+    static QString SelectedAt(const MultiDropdownEditModel& edit, qsizetype level) {
+        const auto selection = edit.DropdownModels()[level]->Selection();
+        return selection ? selection->Id() + u' ' + selection->Caption() : u"none"_s;
+    }
+
     static QStringList CaptionsAt(const MultiDropdownEditModel& edit, qsizetype level) {
         QStringList captions;
         for (const auto& option : edit.DropdownModels()[level]->Options())
@@ -128,19 +134,19 @@ TEST_F(MultiDropdownEditModelTest, AReRenderHandsItsOptionsToTheFirstLevelAndKee
     Update(*edit, Definition(u"[]"_s).replace(u"caption: 'Mechanical'"_s, u"caption: 'Mechanics'"_s));
     EXPECT_EQ(CaptionsAt(*edit, 0), QStringList({u"Electrical"_s, u"Mechanics"_s, u"Other"_s}));
     EXPECT_EQ(ValuesOf(*edit), u"mech,fuse,worn"_s);
-    EXPECT_EQ(edit->DropdownModels()[0]->Selection()->Caption(), u"Mechanics"_s);
+    EXPECT_TRUE(SelectedAt(*edit, 0).endsWith(u" Mechanics"_s)) << SelectedAt(*edit, 0).toStdString();
 
     // Options that no longer carry a choice leave it as a stored value is left: shown, and saved as it was.
     Update(*edit, Definition(u"[]"_s).replace(u"{ caption: 'Worn', value: 'worn' }"_s, QString()));
     EXPECT_EQ(ValuesOf(*edit), u"mech,fuse,worn"_s);
-    EXPECT_EQ(edit->DropdownModels()[2]->Selection()->Id(), u"[-]"_s);
+    EXPECT_EQ(SelectedAt(*edit, 2), u"[-] worn"_s);
     EXPECT_FALSE(edit->DropdownModels()[2]->ReadOnly());
     EXPECT_TRUE(edit->IsCurrentValueEqualsInitialValue());
 
     const auto stored = EditOf(u"['other', 'gearbox']"_s);
     Update(*stored, Definition(u"[]"_s));
     EXPECT_EQ(ValuesOf(*stored), u"other,gearbox,-"_s);
-    EXPECT_EQ(stored->DropdownModels()[1]->Selection()->Caption(), u"gearbox"_s);
+    EXPECT_EQ(SelectedAt(*stored, 1), u"[-] gearbox"_s);
     EXPECT_TRUE(stored->DropdownModels()[2]->ReadOnly());
     EXPECT_EQ(Heard(0), QStringList()) << "a render tells the script nothing, as nothing changed";
 
@@ -177,13 +183,20 @@ TEST_F(MultiDropdownEditModelTest, EveryLevelFollowsTheEditsReadOnlyFlagAndItsOp
     EXPECT_EQ(readOnlyAt(*empty), QList<bool>({false, true}));
     Choose(*empty, 0, u"Electrical"_s);
     EXPECT_EQ(readOnlyAt(*empty), QList<bool>({false, false}));
+
+    // On a read-only page, a level that a render adds is read-only as well, though the walk gives it options.
+    const auto grown = Make<MultiDropdownEditModel>();
+    Update(*grown, Definition(u"['elec', 'fuse']"_s).replace(u"{ id: 'cause', caption: 'Cause' }"_s, QString()));
+    ASSERT_EQ(grown->DropdownModels().size(), 2);
+    grown->SetParentReadOnly(true);
+    Update(*grown, Definition(u"[]"_s));
+    EXPECT_EQ(readOnlyAt(*grown), QList<bool>({true, true, true}));
 }
 
 TEST_F(MultiDropdownEditModelTest, AStoredValueWithoutOptionsIsShownAndMisuseIsRefusedWithItsMessage) {
     const auto edit = EditOf(u"['other', 'gearbox']"_s);
     EXPECT_EQ(ValuesOf(*edit), u"other,gearbox,-"_s);
-    EXPECT_EQ(edit->DropdownModels()[1]->Selection()->Id(), u"[-]"_s);
-    EXPECT_EQ(edit->DropdownModels()[1]->Selection()->Caption(), u"gearbox"_s);
+    EXPECT_EQ(SelectedAt(*edit, 1), u"[-] gearbox"_s);
 
     const auto noOptions = Make<MultiDropdownEditModel>();
     EXPECT_THROWS(Update(*noOptions, u"({ dropDowns: [{}] })"_s), JsApiInvalidUsageException,

@@ -4,6 +4,7 @@
 #include "ui/edits/autocomplete/variants/AutoCompleteComboEditModel.h"
 #include "ui/edits/autocomplete/variants/AutoCompleteDropdownEditModel.h"
 #include "ui/edits/autocomplete/variants/AutoCompleteTextEditModel.h"
+#include "ui/edits/frame/EditFrameSupport.h"
 #include "ui/elements/factory/ElementRegistry.h"
 
 namespace Korvid {
@@ -100,10 +101,11 @@ bool AutoCompleteEditViewModel::chooseHighlighted() {
 
 // Opening and closing the menu.
 
-void AutoCompleteEditViewModel::inputFocused(QQuickItem* anchor) {
+void AutoCompleteEditViewModel::inputFocused(QQuickItem* view) {
     if (ReadOnly())
         return;
-    anchor_ = anchor;
+    // Not the whole view: the menu shows the assistive text itself, over the line that holds it under the box.
+    anchor_ = EditFrameSupport::FrameBox(view);
     hasInputFocus_ = true;
     // A page update reloads the options, often just as the user taps: the menu then opens once they are in, since an
     // entry without its suggestions would take only text that no option matches.
@@ -184,7 +186,7 @@ Task<> AutoCompleteEditViewModel::CloseDropdownAsync() {
 
 bool AutoCompleteEditViewModel::IsPointContainedInAnchor(QPointF windowPoint) const {
     // The menu reports the press in window coordinates, and the anchor's bounds are taken in the same.
-    return anchor_ && anchor_->mapRectToScene(anchor_->boundingRect()).contains(windowPoint);
+    return EditFrameSupport::Covers(anchor_, windowPoint);
 }
 
 void AutoCompleteEditViewModel::OnDispose() {

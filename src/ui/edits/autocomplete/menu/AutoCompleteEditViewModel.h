@@ -46,8 +46,9 @@ public:
     AutoCompleteEditViewModel(std::shared_ptr<ICustomElementModel> slot,
                               std::shared_ptr<Korvid::AutoCompleteEditModel> model);
 
-    /// The entry got the focus: the menu opens under `anchor`, once the options are in, unless the edit is read-only.
-    Q_INVOKABLE void inputFocused(QQuickItem* anchor);
+    /// The entry got the focus: the menu opens under the bordered box of the edit's frame in `view`, once the options
+    /// are in, unless the edit is read-only. A click on that box keeps it open, a click anywhere else closes it.
+    Q_INVOKABLE void inputFocused(QQuickItem* view);
     /// The entry lost the focus: the edit commits and the menu closes.
     Q_INVOKABLE void inputUnfocused();
     /// A suggestion was chosen: it becomes the selection; leaving the entry commits it.
@@ -95,6 +96,7 @@ private:
     bool IsPointContainedInAnchor(QPointF windowPoint) const;
 
     const bool isOptionsBased_;
+    /// The bordered box of the frame.
     QPointer<QQuickItem> anchor_;
     std::shared_ptr<AutoCompleteEditMenuViewModel> menu_;
     std::shared_ptr<IDropdownMenu> dropdownView_;
