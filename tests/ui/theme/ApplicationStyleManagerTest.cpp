@@ -60,7 +60,7 @@ TEST(ApplicationStyleManager, AnswersWithTheDefaultColoursAndReportsMissingOnes)
     EXPECT_EQ(styles.GetColor(ListHeaderCompact_Background), QColor(Qt::black));
     EXPECT_EQ(styles.GetApplicationStyle(ColorStyle::Card, ColorIntensity::Accent), General_IntensityBlack);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "BrandButtonElement_Background could not be found"));
-    EXPECT_EQ(reports.size(), 3);
+    ASSERT_EQ(reports.size(), 3);
     EXPECT_TRUE(reports[0].contains("BrandButtonElement_Background could not be found")) << reports[0];
 }
 
