@@ -8,8 +8,8 @@
 #include "support/core/TestPaths.h"
 #include "support/scripting/TestEngine.h"
 #include "ui/elements/factory/ElementRegistry.h"
-#include "ui/theme/icons/IconUtils.h"
 #include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/theme/icons/IconUtils.h"
 
 #include <QFile>
 #include <QRegularExpression>

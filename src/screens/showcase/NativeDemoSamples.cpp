@@ -27,8 +27,8 @@ ObjectList<SizeAndText> Sizes(const IDeviceConfiguration& device) {
         {device.Label(), u"Label"_s},
         {device.MicroLabel(), u"MicroLabel"_s},
     };
-    // Largest first and stable: equal sizes keep their order, and a size that is no number comes last. (std::stable_sort
-    // uses what this library deprecates.)
+    // Largest first and stable: equal sizes keep their order, and a size that is no number comes last.
+    // (std::stable_sort uses what this library deprecates.)
     std::vector<int> order(std::size(sizes));
     std::iota(order.begin(), order.end(), 0);
     const auto rank = [&](int index) {

@@ -7,8 +7,8 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -129,13 +129,17 @@ TEST(MainMenuCaptionTest, TheMenuColumnShowsWhereACaptionIsCut) {
         std::vector<std::shared_ptr<MainMenuEntry>> kept;
         TestWindow window{{.Size = {360, 110}}};
         window.Device().SetTheme(theme);
-        for (const auto& [id, caption] : {std::pair{"orders", "Orders"}, {"work", "Work orders"}, {"inspections", "Order inspections"},
-                                          {"checks", "Auftragsprüfungen"}, {"open", "Open work orders today"}}) {
-            kept.push_back(Make<MainMenuEntry>(owner, lifetime,
-                                               std::make_shared<MainMenuItem>(MainMenuItem::Options{
-                                                   .Id = QString::fromLatin1(id), .Caption = QString::fromUtf8(caption),
-                                                   .Icon = u"Korvid.svg.icons.Bookmark.svg"_s}),
-                                               true));
+        for (const auto& [id, caption] : {std::pair{"orders", "Orders"},
+                                          {"work", "Work orders"},
+                                          {"inspections", "Order inspections"},
+                                          {"checks", "Auftragsprüfungen"},
+                                          {"open", "Open work orders today"}}) {
+            kept.push_back(Make<MainMenuEntry>(
+                owner, lifetime,
+                std::make_shared<MainMenuItem>(MainMenuItem::Options{.Id = QString::fromLatin1(id),
+                                                                     .Caption = QString::fromUtf8(caption),
+                                                                     .Icon = u"Korvid.svg.icons.Bookmark.svg"_s}),
+                true));
             entries.append(QVariant::fromValue(kept.back().get()));
         }
         window.ShowQml(R"(import Tambrel.Shell

@@ -1,6 +1,5 @@
-#include "ui/elements/data_table/DataTableTest.h"
-
 #include "support/ui/ColorContrast.h"
+#include "ui/elements/data_table/DataTableTest.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -35,8 +35,8 @@ std::shared_ptr<ErrorPageModel> ErrorPageModelOf(const QString& message, const s
     QString shownCode = code.value_or(QString());
     if (shownCode.isEmpty() && error)
         shownCode = MessageOf(error);
-    return UiPageFactory::CreateErrorPageModel(
-        title, said.isEmpty() ? general : said.join(u'\n'), std::move(shownCode), error);
+    return UiPageFactory::CreateErrorPageModel(title, said.isEmpty() ? general : said.join(u'\n'), std::move(shownCode),
+                                               error);
 }
 
 std::shared_ptr<ErrorPageModel> ErrorPageModelForTarget(const NavigationUri& uri) {
