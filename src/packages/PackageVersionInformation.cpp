@@ -11,9 +11,7 @@ void PackageVersionInformation::Publish(const CurrentCustomizing& record) {
         Log::LogInfo("Customizing version: <unspecified> ({})", record.Version);
         return;
     }
-    items_ = {{.Id = u"content"_s,
-               .Name = Texts::General(u"CustomizingVersionTitle"_s),
-               .Version = record.CustomizingVersion}};
+    items_ = {{u"content"_s, Texts::General(u"CustomizingVersionTitle"_s), record.CustomizingVersion}};
     Changed.Raise();
     Log::LogInfo("Customizing version: {} ({})", record.CustomizingVersion, record.Version);
 }

@@ -9,7 +9,10 @@
 #include "support/scripting/TestEngine.h"
 #include "ui/elements/factory/ElementRegistry.h"
 #include "ui/pages/frame/factory/PageKindRegistry.h"
+#include "ui/theme/icons/IconUtils.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -100,6 +103,20 @@ TEST_F(ScriptReference, DocumentsEveryKeywordOfAPageElementOrEditWithItsProps) {
         EXPECT_TRUE(lines.contains(u"| Prop | Type | Default | Meaning |"_s))
             << keyword.toStdString() << " has no props table";
     }
+}
+
+TEST(ScriptReferenceIcons, ListsExactlyTheStockIcons) {
+    QFile file(SourcePath(u"docs/script-pages.md"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const qsizetype start = text.indexOf(u"\nIcons:\n"_s);
+    const qsizetype end = text.indexOf(u"\nPictures:"_s, start);
+    ASSERT_TRUE(start >= 0 && end > start);
+    QStringList listed;
+    static const QRegularExpression name(u"`(\\w+)`"_s);
+    for (const auto& match : name.globalMatch(text.mid(start, end - start)))
+        listed.append(u"stock-"_s + match.captured(1));
+    EXPECT_EQ(Sorted(listed), Sorted(IconUtils::StockKeys()));
 }
 
 } // namespace

@@ -102,8 +102,7 @@ TEST_F(PackageUpdateTest, AFirstSignInInstallsSynchronizesAndStartsThePackage) {
     EXPECT_FALSE(stored->IsUpdateRunning);
     EXPECT_FALSE(HasBackup());
     ASSERT_EQ(device->Packages->VersionInformation().size(), 1);
-    EXPECT_EQ(device->Packages->VersionInformation()[0],
-              (VersionInfo{.Id = "content", .Name = "Content Version:", .Version = "1.0.0"}));
+    EXPECT_EQ(device->Packages->VersionInformation()[0], (VersionInfo{"content", "Content Version:", "1.0.0"}));
 }
 
 TEST_F(PackageUpdateTest, ALaterSignInStartsTheInstalledPackageWithoutAskingTheHub) {

@@ -477,6 +477,8 @@ void StartupRegistration::FillServiceLocator() {
     Service::Navigation.Set(navigation);
     RegisterScriptViews(navigation);
     Service::EditService.Set(Make<EditService>());
+    // Before the colours: a broken package theme is reported as they are read.
+    Service::Telemetry.Set(services.ResolveInstance<ITelemetryManager>());
     Service::ApplicationStyleManager.Set(Make<ApplicationStyleManager>(
         ApplicationStyleManager::Options{.ApplicationDataPath = dataFolder_,
                                          .SupportDarkTheme = options_.SupportDarkTheme},
@@ -484,7 +486,6 @@ void StartupRegistration::FillServiceLocator() {
     Service::SchedulerService.Set(std::make_shared<SchedulerService>());
     Service::DateTimeService.Set(services.ResolveInstance<IDateTimeService>());
     Service::GeolocationService.Set(services.ResolveInstance<IGeolocationService>());
-    Service::Telemetry.Set(services.ResolveInstance<ITelemetryManager>());
     Service::Assistant.Set(std::make_shared<AssistantProvider>());
 }
 

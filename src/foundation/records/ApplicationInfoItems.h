@@ -12,6 +12,11 @@ namespace Korvid {
 
 /// A version that the information page lists. A plain value.
 struct VersionInfo {
+    VersionInfo() = default;
+    /// Without an id, the name serves as one.
+    VersionInfo(QString id, QString name, QString version)
+        : Id(id.isEmpty() ? name : std::move(id)), Name(std::move(name)), Version(std::move(version)) {}
+
     QString Id;
     QString Name;
     QString Version;

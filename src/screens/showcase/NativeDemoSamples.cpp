@@ -4,7 +4,9 @@
 #include "ui/menus/items/NavigationMenuItemModel.h"
 #include "ui/theme/icons/Icon.h"
 
+#include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace Korvid::NativeDemoSamples {
 
@@ -25,12 +27,15 @@ ObjectList<SizeAndText> Sizes(const IDeviceConfiguration& device) {
         {device.Label(), u"Label"_s},
         {device.MicroLabel(), u"MicroLabel"_s},
     };
-    // Stable: equal sizes keep their order. (std::stable_sort uses what this library deprecates.)
+    // Largest first and stable: equal sizes keep their order, and a size that is no number comes last.
+    // (std::stable_sort uses what this library deprecates.)
     std::vector<int> order(std::size(sizes));
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, [&](int left, int right) {
-        return sizes[left].first != sizes[right].first ? sizes[left].first > sizes[right].first : left < right;
-    });
+    const auto rank = [&](int index) {
+        const double size = sizes[index].first;
+        return std::tuple(!std::isnan(size), std::isnan(size) ? 0.0 : size, -index);
+    };
+    std::ranges::sort(order, std::greater(), rank);
     ObjectList<SizeAndText> rows;
     for (const int index : order)
         rows.append(Make<SizeAndText>(sizes[index].first, sizes[index].second));

@@ -89,7 +89,7 @@ std::shared_ptr<IHttpClient> LazyHttpClient::Get() {
 
 QList<VersionInfo> DiagnosticReportUtils::VersionsOf(const QString& applicationVersion,
                                                      const QList<VersionInfo>& more) {
-    QList<VersionInfo> versions{{.Id = u"Application"_s, .Name = u"Application"_s, .Version = applicationVersion}};
+    QList<VersionInfo> versions{{u"Application"_s, u"Application"_s, applicationVersion}};
     for (const VersionInfo& version : more)
         if (!versions.contains(version))
             versions.append(version);

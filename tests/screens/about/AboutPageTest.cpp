@@ -31,7 +31,7 @@ using testing::HasSubstr;
 class PackageDetails final : public IApplicationInfoDetailsProvider {
 public:
     QList<VersionInfo> VersionInformation() const override {
-        return {{.Id = u"content"_s, .Name = u"Content Version:"_s, .Version = u"2.4.1"_s}};
+        return {{u"content"_s, u"Content Version:"_s, u"2.4.1"_s}};
     }
     QList<ApplicationInfoItemGroup> Groups() const override {
         return {{.Description = u"Device"_s,
@@ -109,6 +109,11 @@ class AboutPageOnPhoneTest : public AboutPageTest {
 protected:
     AboutPageOnPhoneTest() : AboutPageTest({.Size = {390, 800}, .Idiom = FormFactor::Phone}) {}
 };
+
+TEST(VersionInfoTest, AVersionWithoutAnIdIsKnownByItsName) {
+    EXPECT_EQ(VersionInfo({}, u"Firmware"_s, u"3.1"_s).Id, "Firmware");
+    EXPECT_EQ(VersionInfo(u"content"_s, u"Content Version:"_s, u"2.4.1"_s).Id, "content");
+}
 
 TEST_F(AboutPageTest, OpensFromTheMoreMenuWithTheVersionsAndTheSignedInUsersCard) {
     const auto activeEntries = [&] {

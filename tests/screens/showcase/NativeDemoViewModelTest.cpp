@@ -83,6 +83,13 @@ TEST_F(NativeDemoViewModelTest, ListsTheFourteenTextSizesLargestFirstKeepingTheO
     // Read once: a later text scale leaves the rows as they were.
     device->SetFontScalingFactor(2);
     EXPECT_EQ(samples->SizesAndTexts()[1]->Size(), sizes[1]);
+
+    // A size that is no number comes last, and the others keep their order.
+    device->SetTitleBarHeight(std::nan(""));
+    QStringList withNaN;
+    for (const auto& row : NativeDemoSamples::Sizes(*device))
+        withNaN.append(row->Text());
+    EXPECT_EQ(withNaN, names.mid(1) + QStringList{"TitleBarHeight"});
 }
 
 TEST_F(NativeDemoViewModelTest, ListsEveryColourOfTheThemeByItsTwoFirstParts) {

@@ -108,6 +108,10 @@ TEST_F(BarcodeModuleTest, RejectsAnUnknownFormatAMissingSizeAndDataThatTheFormat
         {"'123', 'QR_CODE', {size: {}}", "generateBarcodeAsync needs barcodeOptions.size.width as a number."},
         {"'123', 'QR_CODE', {size: {width: 200, height: '90'}}",
          "generateBarcodeAsync needs barcodeOptions.size.height as a number, not 90."},
+        {"'123', 'QR_CODE', {size: {width: NaN, height: 90}}",
+         "generateBarcodeAsync needs barcodeOptions.size.width as a finite number, not null, NaN or Infinity."},
+        {"'123', 'QR_CODE', {size: {width: 200, height: -Infinity}}",
+         "generateBarcodeAsync needs barcodeOptions.size.height as a finite number, not null, NaN or Infinity."},
         {"'not digits', 'EAN_13'", "Failed to generate barcode"},
     };
     for (const auto& c : cases) {

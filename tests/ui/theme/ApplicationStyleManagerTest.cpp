@@ -2,6 +2,8 @@
 
 #include "framework/observables/Observe.h"
 #include "support/logging/LogCapture.h"
+#include "support/services/ScopedService.h"
+#include "support/telemetry/QuietTelemetryManager.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 #include "ui/theme/icons/Icon.h"
@@ -35,23 +37,31 @@ void InstallTheme(TestWindow& window, const QByteArray& json, const QString& nam
     window.Device().NotifyToReloadTheme();
 }
 
+/// The handled errors that reach the telemetry, by their messages.
+struct ErrorTelemetry final : QuietTelemetryManager {
+    void TrackError(const std::exception_ptr& error, const Properties&) override { Errors.append(MessageOf(error)); }
+    QStringList Errors;
+};
+
 TEST(ApplicationStyleManager, AnswersWithTheDefaultColoursAndReportsMissingOnes) {
     const LogCapture log;
     TestWindow window;
     const auto& styles = window.Styles();
-    int reports = 0;
-    const auto subscription = styles.ErrorReported.Subscribe([&] { ++reports; });
+    const auto telemetry = std::make_shared<ErrorTelemetry>();
+    const ScopedService telemetryService(Service::Telemetry, telemetry);
+    const QStringList& reports = telemetry->Errors;
 
     EXPECT_EQ(styles.GetColor(ColorStyle::Primary, ColorIntensity::Intensity500), DefaultPrimary);
     EXPECT_EQ(styles.AccentColorAsHtml(), "#616AD3");
     EXPECT_EQ(ToHtmlString(styles.GetColor(Transparent)), "rgba(255,255,255,0.0)");
-    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(reports.isEmpty());
 
     EXPECT_EQ(styles.GetColor(ColorStyle::BrandButtonElement, ColorIntensity::Background), QColor(Qt::black));
     EXPECT_EQ(styles.GetColor(ListHeaderCompact_Background), QColor(Qt::black));
     EXPECT_EQ(styles.GetApplicationStyle(ColorStyle::Card, ColorIntensity::Accent), General_IntensityBlack);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "BrandButtonElement_Background could not be found"));
-    EXPECT_EQ(reports, 3);
+    ASSERT_EQ(reports.size(), 3);
+    EXPECT_TRUE(reports[0].contains("BrandButtonElement_Background could not be found")) << reports[0];
 }
 
 TEST(ApplicationStyleManager, ReadsStyleNamesAndColourTexts) {
@@ -100,9 +110,11 @@ TEST(ApplicationStyleManager, AThemeThatIsThereAtTheStartKeepsTheDefaultsForWhat
     EXPECT_EQ(styles->GetColor(Primary_Intensity400), QColor("#61A3D3"));
 }
 
-TEST(ApplicationStyleManager, ABrokenThemeFallsBackToTheDefault) {
+TEST(ApplicationStyleManager, ABrokenThemeFallsBackToTheDefaultAndIsReported) {
     LogCapture log;
     TestWindow window;
+    const auto telemetry = std::make_shared<ErrorTelemetry>();
+    const ScopedService telemetryService(Service::Telemetry, telemetry);
     for (const char* json : {
              R"({"Primary": {"Intensity500": "#0F0")",
              R"({"Primary": {"Intensity500": "#0F0"}, "Secondary": {}})",
@@ -114,9 +126,11 @@ TEST(ApplicationStyleManager, ABrokenThemeFallsBackToTheDefault) {
          }) {
         InstallTheme(window, RedPrimary);
         log.Clear();
+        telemetry->Errors.clear();
         InstallTheme(window, json);
         EXPECT_EQ(window.Styles().GetColor(Primary_Intensity500), DefaultPrimary) << json;
         EXPECT_TRUE(log.Contains("Custom color theme could not be initialized.")) << json;
+        EXPECT_EQ(telemetry->Errors.size(), 1) << json;
     }
 }
 
@@ -193,6 +207,11 @@ TEST(ApplicationStyleManager, RegistersThePackagesLogos) {
         EXPECT_EQ(styles.GetLogoConfig(MoreMenuCompact::Key), LogoConfig{.Logo = Icon::TambrelEmblem});
         EXPECT_TRUE(log.Contains(LogLevel::Error, "The margins config '1,2,3' have wrong format"));
         EXPECT_EQ(styles.GetLogoConfig(ListHeader::SpaciousKey).has_value(), idiom == FormFactor::Phone);
+
+        // A theme that cannot be read costs its colours, not the logos.
+        InstallTheme(window, R"({"AppFrame": {"LogoConfig": {"Margins": "2"}}, "Primary": {"Intensity550": "#0F0"}})");
+        EXPECT_TRUE(log.Contains("Custom color theme could not be initialized."));
+        EXPECT_EQ(styles.GetLogoConfig(AppFrameLogo::Key), frame);
 
         InstallTheme(window, RedPrimary);
         EXPECT_FALSE(styles.GetLogoConfig(AppFrameLogo::Key));

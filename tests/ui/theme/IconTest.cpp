@@ -1,4 +1,5 @@
 #include "framework/errors/Exception.h"
+#include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/Ink.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
@@ -30,6 +31,32 @@ TEST(Icons, ResolvesStockKeysToTheNearestVariant) {
     for (const auto& [name, size, resource] : cases)
         EXPECT_EQ(GetIcon(name, size), resource);
     EXPECT_THROW(GetIcon("stock-Agenda", Icon::Size(3)), ArgumentException);
+}
+
+// A misspelt key shows the dashed placeholder, and the log says which key it was, once. Wherever a picture goes, a
+// stock key names its icon.
+TEST(Icons, AnUnknownKeyIsLoggedWithItsNameAndAPictureMayBeAStockKey) {
+    const LogCapture log;
+    const auto warningsAbout = [&](const QString& name) {
+        return std::ranges::count_if(log.Entries(), [&](const LogEntry& entry) {
+            return entry.Level == LogLevel::Warn && entry.Message.contains(u'\'' + name + u'\'');
+        });
+    };
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(GetIcon("stock-Cartt"), Icon::Placeholder);
+    EXPECT_EQ(warningsAbout("stock-Cartt"), 1);
+
+    TestWindow window;
+    window.ShowQml(R"(Row {
+        AppImage { objectName: "known"; width: 24; height: 24; source: "stock-Trashcan" }
+        AppImage { objectName: "unknown"; width: 24; height: 24; source: "stock-Trashcann" }
+        AppImage { width: 32; height: 32; source: "stock-Trashcann" }
+    })");
+    constexpr int Ready = 1; // Image.Ready
+    WaitUntil([&] { return window.Property("known", "status").toInt() == Ready; });
+    EXPECT_EQ(window.Property("unknown", "status").toInt(), Ready) << "the placeholder";
+    EXPECT_EQ(warningsAbout("stock-Trashcann"), 1);
+    EXPECT_EQ(warningsAbout("stock-Trashcan"), 0) << log.Text();
 }
 
 TEST(Icons, KnowsTheirFontCharacters) {

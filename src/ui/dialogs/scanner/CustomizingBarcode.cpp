@@ -31,6 +31,10 @@ double NumberOf(const IJsObject& size, const char* key) {
     const Value value = size.GetProperty(key);
     if (value.IsUndefined())
         throw JsApiInvalidUsageException(Format("generateBarcodeAsync needs barcodeOptions.size.{} as a number.", key));
+    // A script's NaN and Infinity arrive as null, and no image has such a side.
+    if (value.IsNull())
+        throw JsApiInvalidUsageException(Format(
+            "generateBarcodeAsync needs barcodeOptions.size.{} as a finite number, not null, NaN or Infinity.", key));
     if (!value.IsNumber())
         throw JsApiInvalidUsageException(
             Format("generateBarcodeAsync needs barcodeOptions.size.{} as a number, not {}.", key, value.ToString()));

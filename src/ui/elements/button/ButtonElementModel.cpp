@@ -19,7 +19,8 @@ Task<> RunAsync(std::shared_ptr<ButtonElementModel::Action> latest, QQuickItem* 
     const ButtonElementModel::Action action = *latest;
     // A failure of the script goes to the error page; the button stays usable.
     if (action.Function)
-        return JsActionsUtil::CallActionAsync(action.Function, u"ButtonElementModel.ActionAsync threw an Exception"_s);
+        return JsActionsUtil::CallActionAsync(action.Function,
+                                              JsActionsUtil::ThrownMessage(u"ButtonElementModel.ActionAsync"_s));
     return Service::ViewServices->DisplayPopupMenuFromJsArrayAsync(action.MenuItems, anchor, {});
 }
 

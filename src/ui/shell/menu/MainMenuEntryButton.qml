@@ -3,7 +3,8 @@ import Tambrel.Controls
 import Tambrel.Shell
 import Tambrel.Theme
 
-// What every main-menu entry is: its icon over its caption, in the accent colour while it is the active one.
+// What every main-menu entry is: its icon over its caption, in the accent colour while it is the active one. A caption
+// wraps between its words, and what does not fit ends in an ellipsis; a screen reader says it whole.
 ImageButtonEx {
     id: root
 
@@ -13,7 +14,7 @@ ImageButtonEx {
     primaryImageSource: viewModel.ImageSource
     size: Device.Icon24
     isPrimaryFillColor: viewModel.IsActive
-    caption: viewModel.Caption
+    caption: lines.text
     captionFontSize: Device.MicroLabel
     tapCommand: viewModel.ShowCommand
     svgFillColor: Theme.AppFrame_Accent
@@ -26,4 +27,16 @@ ImageButtonEx {
     backgroundColor: "transparent"
     Tracking.track: true
     Accessible.name: viewModel.Caption
+
+    CaptionLines {
+        id: lines
+
+        caption: root.viewModel.Caption
+        font.family: Fonts.Medium
+        font.pixelSize: root.captionFontSize
+        width: root.layout === LayoutMode.CaptionBelow
+               ? root.availableWidth
+               : root.availableWidth - root.svgLeftPadding - root.size.width - root.svgRightPadding
+        maxLines: root.maxLines
+    }
 }

@@ -13,7 +13,8 @@ namespace JsActionsUtil {
 Task<> CallActionAsync(std::shared_ptr<IJsObject> action, QString message = {});
 /// The same while input is blocked, with the name of `location` in the failure's details.
 Task<> CallActionAndBlockInputAsync(std::shared_ptr<IJsObject> action, QString location);
-/// The error page's title for an action at `location` that failed, such as "EditCard.SaveAsync thrown an Exception.".
+/// What the error page says of an action at `location` that failed, such as "EditCard.SaveAsync thrown an Exception.",
+/// in the user's language.
 QString ThrownMessage(const QString& location);
 
 } // namespace JsActionsUtil

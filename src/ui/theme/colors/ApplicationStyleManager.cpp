@@ -48,10 +48,11 @@ void ApplicationStyleManager::NotifyLoggedOut() {
 ColorTable ApplicationStyleManager::LoadTheme() {
     const ChangeBatch batch;
     const Korvid::Theme theme = options_.SupportDarkTheme ? device_->Theme() : Korvid::Theme::Light;
-    const auto loaded = LoadCustomColorTheme(theme);
-    customThemeInUse_ = loaded.has_value();
+    const CustomTheme loaded = LoadCustomColorTheme(theme);
+    // A broken package theme is still the package's, and goes at logout.
+    customThemeInUse_ = loaded.Document.has_value() || loaded.Failed;
 
-    ThemeDocument custom = loaded.value_or(ThemeDocument());
+    ThemeDocument custom = loaded.Document.value_or(ThemeDocument());
     for (const QString& entry : std::as_const(custom.StrayEntries))
         HandleProgrammingError(Format("We could not find an application style for tuple {}.", entry));
     // The desktop would show the logo twice, one right under the other.
@@ -59,17 +60,19 @@ ColorTable ApplicationStyleManager::LoadTheme() {
         custom.Logos.remove(LogoConfigConstants::ListHeader::SpaciousKey);
 
     theme_.Set(theme);
-    logos_.Set(custom.Logos);
+    // A theme that could not be read leaves the logos as they were: only its colours fall back to the defaults.
+    if (!loaded.Failed)
+        logos_.Set(custom.Logos);
     return custom.Colors.Over(LoadDefaultTheme(theme));
 }
 
-std::optional<ThemeDocument> ApplicationStyleManager::LoadCustomColorTheme(Korvid::Theme theme) const {
+ApplicationStyleManager::CustomTheme ApplicationStyleManager::LoadCustomColorTheme(Korvid::Theme theme) const {
     try {
-        return customTheme_.Load(theme);
+        return {.Document = customTheme_.Load(theme)};
     } catch (const std::exception&) {
         Log::LogErrorException(std::current_exception(), "Custom color theme could not be initialized.");
-        ErrorReported.Raise(std::current_exception());
-        return {};
+        ReportError(std::current_exception());
+        return {.Failed = true};
     }
 }
 

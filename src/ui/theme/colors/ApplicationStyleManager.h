@@ -28,9 +28,15 @@ public:
     void NotifyLoggedOut() override;
 
 private:
+    /// The package's theme; none when the package has none or it could not be read.
+    struct CustomTheme {
+        std::optional<ThemeDocument> Document;
+        bool Failed = false;
+    };
+
     /// Sets the theme and its logos, and returns its colours.
     ColorTable LoadTheme();
-    std::optional<ThemeDocument> LoadCustomColorTheme(Korvid::Theme theme) const;
+    CustomTheme LoadCustomColorTheme(Korvid::Theme theme) const;
     void AnimateColorTransition(ColorTable target);
 
     const Options options_;

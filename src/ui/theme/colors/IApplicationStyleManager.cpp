@@ -1,6 +1,8 @@
 #include "ui/theme/colors/IApplicationStyleManager.h"
 
 #include "foundation/logging/Log.h"
+#include "foundation/services/Service.h"
+#include "foundation/telemetry/ITelemetryManager.h"
 #include "framework/errors/Exception.h"
 
 namespace Korvid {
@@ -30,7 +32,12 @@ ApplicationStyle IApplicationStyleManager::GetApplicationStyle(ColorStyle style,
 
 void IApplicationStyleManager::HandleProgrammingError(const QString& message) const {
     Log::LogError(message);
-    ErrorReported.Raise(std::make_exception_ptr(InvalidOperationException(message)));
+    ReportError(std::make_exception_ptr(InvalidOperationException(message)));
+}
+
+void IApplicationStyleManager::ReportError(const std::exception_ptr& error) {
+    if (Service::Telemetry.IsSet())
+        Service::Telemetry->TrackError(error);
 }
 
 } // namespace Korvid

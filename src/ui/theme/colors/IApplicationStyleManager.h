@@ -36,11 +36,11 @@ public:
     QString Neutral400ColorAsAsHtml() const { return AsHtml(ApplicationStyle::Neutral_Intensity400); }
     QString Neutral600ColorAsAsHtml() const { return AsHtml(ApplicationStyle::Neutral_Intensity600); }
 
-    /// A missing colour or a broken theme, for telemetry. It has been logged already.
-    Event<std::exception_ptr> ErrorReported;
-
 protected:
+    /// Logs a missing colour, and reports it as ReportError does.
     void HandleProgrammingError(const QString& message) const;
+    /// Hands a missing colour or a broken theme to the telemetry as a handled error, once it has been logged.
+    static void ReportError(const std::exception_ptr& error);
 
 private:
     QString AsHtml(ApplicationStyle style) const { return ToHtmlString(GetColor(style)); }

@@ -1,7 +1,11 @@
 #include "ui/theme/icons/IconUtils.h"
 
+#include "foundation/logging/Log.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
+
+#include <QMutex>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -27,10 +31,30 @@ constexpr StockIcon StockIcons[] = {
 #include "ui/theme/icons/IconTable.inc"
 };
 
-const StockIcon& FindIcon(QStringView name) {
+/// A package's misspelt icon would otherwise show only as the dashed placeholder. Said once per name: lists ask for
+/// the same icon for every row.
+void WarnOfUnknownIcon(QStringView key) {
+    static QMutex mutex;
+    static QSet<QString> warned;
+    const QMutexLocker lock(&mutex);
+    const QString name = QString(StockPrefix) + key.toString();
+    if (!warned.contains(name)) {
+        warned.insert(name);
+        Log::LogWarn("There is no icon '{}'; the placeholder is shown.", name);
+    }
+}
+
+const StockIcon* Find(QStringView name) {
     const auto found =
         std::ranges::find_if(StockIcons, [&](const StockIcon& icon) { return name == QLatin1StringView(icon.Name); });
-    return found != std::end(StockIcons) ? *found : FindIcon(u"Placeholder");
+    return found != std::end(StockIcons) ? &*found : nullptr;
+}
+
+const StockIcon& FindIcon(QStringView name) {
+    if (const StockIcon* icon = Find(name))
+        return *icon;
+    WarnOfUnknownIcon(name);
+    return *Find(u"Placeholder");
 }
 
 std::array<Variant, 3> ByPreference(const StockIcon& icon, Icon::Size size) {

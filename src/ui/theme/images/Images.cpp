@@ -2,7 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
-#include "ui/theme/icons/Icon.h"
+#include "ui/theme/icons/IconUtils.h"
 #include "ui/theme/images/ImageConverter.h"
 #include "ui/theme/images/ImageRenderer.h"
 #include "ui/theme/images/ImageRequest.h"
@@ -20,7 +20,8 @@ std::optional<ImageSource> SourceOf(const QString& name) {
     if (name.isEmpty())
         return {};
     try {
-        return ImageConverter::Convert(name);
+        // A stock key names an icon wherever a picture may go; an unknown one is logged there.
+        return ImageConverter::Convert(IconUtils::GetIcon(name));
     } catch (const NotSupportedException& error) {
         qWarning("The image '%s' is not shown: %s", qUtf8Printable(name.section(u'?', 0, 0)),
                  qUtf8Printable(error.Message()));
@@ -55,7 +56,7 @@ QSizeF Images::NaturalSize(const QString& name) const {
 
 bool Images::IsEmbedded(const QString& name) const {
     thread_.Check();
-    return name.startsWith(Icon::ImagesBasePath);
+    return IconUtils::GetIcon(name).startsWith(Icon::ImagesBasePath);
 }
 
 } // namespace Korvid

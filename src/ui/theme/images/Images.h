@@ -17,7 +17,8 @@ class Images : public QObject {
     QML_SINGLETON
 
 public:
-    /// Empty for an empty name, and for one that ImageConverter refuses, which is logged.
+    /// Empty for an empty name, and for one that ImageConverter refuses, which is logged. A stock key ("stock-Agenda")
+    /// stands for its icon.
     /// With `covers`, the image is scaled to cover the requested size instead of fitting into it.
     Q_INVOKABLE QUrl Address(const QString& name, const QColor& tint, bool covers, bool isCircular = false) const;
     /// Empty for a web image.

@@ -34,7 +34,7 @@ TEST_F(DataTableModelTest, BuildsColumnsAndCellsOfEveryKind) {
           format: part => { if (part.qty > 2) throw new Error("no stock"); return part.qty ? String(part.qty) : null; } },
         { id: "more", title: "", alignment: "center", size: { mode: "auto" }, titleColorStyle: "brand",
           format: part => part.qty === 1 ? { type: "buttonCell", props: { actions: [
-                  { type: "action", id: "order", icon: "stock-Cart", actionAsync: () => {} },
+                  { type: "action", id: "order", icon: "stock-ShoppingCart", actionAsync: () => {} },
                   { type: "menu", id: "menu", menuItems: [] }] } }
               : part.qty === 2 ? { type: "buttonCell", props: {} } : { type: "imageCell", props: {} } },
     ], rows: [...parts(3), null, 7, "x", { id: "p0", data: { name: "Spare", qty: 0 } }] })"_s);

@@ -1,4 +1,8 @@
+#include "support/ui/ColorContrast.h"
 #include "ui/elements/data_table/DataTableTest.h"
+
+#include <QElapsedTimer>
+#include <QTest>
 
 namespace Korvid {
 namespace {
@@ -86,6 +90,41 @@ TEST_P(DataTableViewTest, AButtonCellDrawsItsButtonsAtTheColumnsEndAndATapRunsTh
 
     window.Click(button);
     WaitUntil([&] { return js.Eval("globalThis.ordered") == "Part 2"; });
+}
+
+// A cell's round button keeps its icon clear of its disk, at rest, hovered and through the flash of a tap, in either
+// theme, also when the theme changes under the pointer.
+TEST_P(DataTableViewTest, AButtonCellKeepsItsIconVisibleWhenHoveredOrTappedInBothThemes) {
+    TableSlot(uR"({ rows: parts(2), columns: [...columns.slice(0, 2), { id: "more", title: "", alignment: "center",
+        format: part => ({ type: "buttonCell", props: { actions: [
+            { type: "action", id: "order" + part.qty, icon: "stock-ShoppingCart", actionAsync: () => {} }] } }) }] })"_s);
+    window.Device().SetTheme(Theme::Dark);
+    ShowElements({ViewModel()});
+    QQuickItem* button = window.Find("order1");
+    const auto contrast = [&] {
+        return ColorContrast(button->property("fillColor").value<QColor>(),
+                             button->property("currentBackgroundColor").value<QColor>());
+    };
+    const auto worstContrast = [&](const std::function<void()>& action) {
+        double worst = contrast();
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        while (timer.elapsed() < 400) {
+            worst = std::min(worst, contrast());
+            QTest::qWait(5);
+        }
+        return worst;
+    };
+    for (const Theme theme : {Theme::Dark, Theme::Light, Theme::Dark}) {
+        SCOPED_TRACE(theme == Theme::Dark ? "dark" : "light");
+        EXPECT_GE(worstContrast([&] { window.Device().SetTheme(theme); }), 3);
+        EXPECT_GE(worstContrast([&] { window.Hover(button); }), 3);
+        EXPECT_EQ(button->property("currentBackgroundColor"), button->property("svgHoverColor"));
+        EXPECT_GE(worstContrast([&] { window.Click(button); }), 3);
+        window.SaveScreenshot(u"elements/data-table-button-hovered-"_s + GetParam().Name +
+                              (theme == Theme::Dark ? u"-dark"_s : u"-light"_s));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DataTableViewTest,

@@ -63,12 +63,12 @@ TEST_F(ScriptPageViewsTest, APageWhoseViewCannotBeBuiltDiscardsItsSessionSoThatL
     EXPECT_EQ(data.Modifications(), QStringList{"update Order o1 Subject"});
 }
 
-TEST_F(ScriptPageViewsTest, TheErrorPageOfANavigationTakesItsTextsAndTheGeneralOnesForWhatIsMissing) {
+TEST_F(ScriptPageViewsTest, TheErrorPageOfANavigationDescribesWithItsTextsAndTheGeneralOnesForWhatIsMissing) {
     const auto error = std::make_exception_ptr(Exception(u"Gone."_s));
     auto shown = ErrorPageOf(Await(views.GetErrorPageAsync(u"No order"_s, u"It was deleted."_s, u"E17"_s, error)));
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->Title(), "No order");
-    EXPECT_EQ(shown->Description(), "It was deleted.");
+    EXPECT_EQ(shown->Title(), "An Error Occurred");
+    EXPECT_EQ(shown->Description(), "No order\nIt was deleted.");
     EXPECT_EQ(shown->Code(), "E17");
     EXPECT_TRUE(shown->Callstack().contains("Gone.")) << shown->Callstack();
 

@@ -1,9 +1,11 @@
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/views/INavigationView.h"
+#include "support/culture/ScopedCulture.h"
 #include "ui/pages/frame/error/ErrorPageViewModel.h"
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/services/views/ViewServices.h"
+#include "ui/theme/actions/JsActionsUtil.h"
 #include "ui/theme/hosting/PageContext.h"
 
 namespace Korvid {
@@ -20,8 +22,8 @@ protected:
         const auto page = ShownErrorPage();
         ASSERT_TRUE(page);
         window.ShowPage(u"Tambrel.Pages"_s, u"ErrorPageView"_s, page);
-        EXPECT_EQ(window.TextOf("errorPageTitle"), "TabAction thrown an Exception.");
-        EXPECT_EQ(window.TextOf("errorPageDescription"), "We're sorry, but this didn't work");
+        EXPECT_EQ(window.TextOf("errorPageTitle"), "An Error Occurred");
+        EXPECT_EQ(window.TextOf("errorPageDescription"), "TabAction thrown an Exception.");
         EXPECT_EQ(window.TextOf("errorPageCode"), "order.close is not a function");
         EXPECT_TRUE(window.IsShown("button_report"));
         EXPECT_FALSE(window.IsShown("errorPageCallstack"));
@@ -42,22 +44,35 @@ protected:
         std::make_shared<ViewServices>(nullptr, nullptr, nullptr, ViewServices::Options{});
 };
 
-TEST_F(ErrorPageTest, AFailureReportedWithItsErrorOnlyShowsTheTitleAndTheErrorsMessage) {
+TEST_F(ErrorPageTest, AFailureReportedWithItsErrorHasTheGeneralTitleWhatTheCallerSaidAndTheErrorsMessage) {
     const auto failure = std::make_exception_ptr(Exception(u"order.close is not a function"_s));
     Await(realViews->ShowErrorOnErrorPageAsync(failure, u"TabAction thrown an Exception."_s));
     const auto page = ShownErrorPage();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->Title(), "TabAction thrown an Exception.");
+    EXPECT_EQ(page->Title(), "An Error Occurred");
+    EXPECT_EQ(page->Description(), "TabAction thrown an Exception.");
     EXPECT_EQ(page->Code(), "order.close is not a function");
     // Made afresh at each read, with the same content.
     EXPECT_EQ(page->ErrorDict(), page->ErrorDict());
     const QVariantMap report = page->ErrorDict();
+    EXPECT_EQ(report.value("Description"), "TabAction thrown an Exception.");
     EXPECT_EQ(report.value("Code"), "order.close is not a function");
     EXPECT_TRUE(report.value("Callstack").toString().contains("order.close is not a function"));
 
     Await(realViews->ShowErrorOnErrorPageAsync(failure));
     EXPECT_EQ(ShownErrorPage()->Title(), "An Error Occurred");
+    EXPECT_EQ(ShownErrorPage()->Description(), "We're sorry, but this didn't work");
     EXPECT_EQ(ShownErrorPage()->Code(), "order.close is not a function");
+}
+
+TEST_F(ErrorPageTest, AFailingActionIsTitledAndDescribedInTheUsersLanguage) {
+    const ScopedCulture german(u"de-DE"_s);
+    const auto failure = std::make_exception_ptr(Exception(u"order.close is not a function"_s));
+    Await(realViews->ShowErrorOnErrorPageAsync(failure, JsActionsUtil::ThrownMessage(u"TabAction"_s)));
+    const auto page = ShownErrorPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Title(), "Ein Fehler ist aufgetreten");
+    EXPECT_EQ(page->Description(), "TabAction hat eine Ausnahme ausgelöst.");
 }
 
 // The shell gives a pushed page its back button; the error page that stands in the place of one keeps it.

@@ -18,16 +18,25 @@ namespace Korvid {
 
 namespace {
 
-/// The general texts where none are given. A failure that only brought its error, as from
-/// IViewServices::ShowErrorOnErrorPageAsync, shows its message as the code, so that the page says what went wrong.
-std::shared_ptr<ErrorPageModel> ErrorPageModelOf(QString title, std::optional<QString> description,
-                                                 std::optional<QString> code, std::exception_ptr error) {
+/// Every failure that reaches the page through a navigation has the one translated title. What the caller said of it
+/// (such as "<location> thrown an Exception.") is the description, followed by a description of its own; without
+/// either the general one. A failure that only brought its error, as from IViewServices::ShowErrorOnErrorPageAsync,
+/// shows its message as the code, so that the page says what went wrong.
+std::shared_ptr<ErrorPageModel> ErrorPageModelOf(const QString& message, const std::optional<QString>& description,
+                                                 const std::optional<QString>& code, std::exception_ptr error) {
+    const QString title = Texts::General(u"ErrorTitle"_s);
+    const QString general = Texts::General(u"ErrorDescription"_s);
+    QStringList said;
+    // The navigation's target carries the general texts where the caller said nothing.
+    if (!message.isEmpty() && message != title)
+        said.append(message);
+    if (description && !description->isEmpty() && *description != general)
+        said.append(*description);
     QString shownCode = code.value_or(QString());
     if (shownCode.isEmpty() && error)
         shownCode = MessageOf(error);
-    return UiPageFactory::CreateErrorPageModel(title.isEmpty() ? Texts::General(u"ErrorTitle"_s) : std::move(title),
-                                               description.value_or(Texts::General(u"ErrorDescription"_s)),
-                                               std::move(shownCode), error);
+    return UiPageFactory::CreateErrorPageModel(title, said.isEmpty() ? general : said.join(u'\n'), std::move(shownCode),
+                                               error);
 }
 
 std::shared_ptr<ErrorPageModel> ErrorPageModelForTarget(const NavigationUri& uri) {
@@ -75,8 +84,7 @@ Task<std::shared_ptr<INavigationView>> ScriptPageViews::GetErrorPageAsync(QStrin
                                                                           std::optional<QString> description,
                                                                           std::optional<QString> code,
                                                                           std::exception_ptr error) {
-    co_return ErrorPageOf(
-        ErrorPageModelOf(std::move(title), std::move(description), std::move(code), std::move(error)));
+    co_return ErrorPageOf(ErrorPageModelOf(title, description, code, std::move(error)));
 }
 
 } // namespace Korvid

@@ -3,7 +3,8 @@ import Tambrel.Controls
 import Tambrel.Pages
 import Tambrel.Theme
 
-// One raised round button of the floating action button; hidden while it has nothing to show.
+// One raised round button of the floating action button; hidden while it has nothing to show. Faded out all the way it
+// is hidden too, so that a button nobody sees takes no tap.
 Item {
     id: root
 
@@ -14,7 +15,7 @@ Item {
 
     implicitWidth: Device.Icon48.width
     implicitHeight: Device.Icon48.height
-    visible: adapter !== null
+    visible: adapter !== null && opacity > 0
     opacity: 0
     scale: 0.8
 

@@ -32,9 +32,18 @@ Column {
         else if (shownState === VisibilityState.Hiding)
             hide();
     }
+    // A view made for a view-model that is past its animation (a page shown again) starts where the animation ended.
     Component.onCompleted: {
-        if (shownState === VisibilityState.Showing)
+        if (shownState === VisibilityState.Showing) {
             show();
+        } else if (shownState === VisibilityState.Hiding) {
+            hide();
+        } else if (shownState === VisibilityState.Visible) {
+            for (const card of [primary, secondary]) {
+                card.scale = 1;
+                card.opacity = 1;
+            }
+        }
     }
 
     FloatingActionButtonCard {

@@ -165,6 +165,22 @@ TEST_F(FloatingActionButtonViewTest, FadesInAndOutAndReportsEachEnd) {
     EXPECT_FALSE(window.IsShown("fab_area"));
 }
 
+// A page shown again makes a new view for a view-model whose buttons are in place already.
+TEST_F(FloatingActionButtonViewTest, AViewMadeForShownButtonsShowsThemAtOnce) {
+    ShowFab();
+    fab->Update(Actions({"Plus", "Phone"}));
+    WaitForState(Visible);
+
+    ShowFab();
+    for (const char* card : {"Primary", "Secondary"}) {
+        EXPECT_DOUBLE_EQ(window.Property(card, "opacity").toDouble(), 1) << card;
+        EXPECT_DOUBLE_EQ(window.Property(card, "scale").toDouble(), 1) << card;
+    }
+    window.Click("secondary");
+    EXPECT_EQ(Runs(), QStringList({"Phone"}));
+    EXPECT_EQ(fab->State(), Visible);
+}
+
 class FloatingActionButtonPhoneTest : public FloatingActionButtonViewTest {
 protected:
     FloatingActionButtonPhoneTest() : FloatingActionButtonViewTest(Phone) {}

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 
 #include <QRegularExpression>
 
@@ -57,6 +58,7 @@ TEST(HtmlReportDocumentTest, RefusesAReportWithoutHtmlOrBody) {
 }
 
 TEST(HtmlReportDocumentTest, RefreshesTheBoxesInPlace) {
+    const LogCapture log;
     const auto report = HtmlReportDocument::Assemble(
         u"<html><body><div data-signature-pad-area='customer'></div><div data-signature-pad-area='engineer'></div>"
         u"<p id='keep'>text</p></body></html>"_s,
@@ -70,6 +72,8 @@ TEST(HtmlReportDocumentTest, RefreshesTheBoxesInPlace) {
     report->Refresh({{.Id = u"customer"_s, .HasEdit = true, .IsInvalid = true},
                      {.Id = u"engineer"_s, .HasEdit = true},
                      {.Id = u"keep"_s}});
+    // The report's own elements have no box; only a signature edit without one is worth a word.
+    EXPECT_FALSE(log.Contains(u"not found"_s)) << log.Text();
     EXPECT_TRUE(box(u"customer"_s).contains(uR"(data-signature-pad-area="customer" class="korvid-error")"_s));
     EXPECT_TRUE(box(u"customer"_s).contains(uR"(class="korvid-hide" data-signature-pad-value)"_s));
     EXPECT_TRUE(box(u"engineer"_s).contains(u"src=\""_s + Png)) << "an image that the box had stays";
@@ -80,6 +84,9 @@ TEST(HtmlReportDocumentTest, RefreshesTheBoxesInPlace) {
     EXPECT_TRUE(
         box(u"customer"_s).contains(uR"(class="korvid-show" data-signature-pad-value="customer" src=")"_s + Png));
     EXPECT_TRUE(box(u"customer"_s).contains(uR"(class="korvid-hide" data-signature-pad-placeholder)"_s));
+
+    report->Refresh({{.Id = u"witness"_s, .HasEdit = true}});
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"HtmlSignaturePad not found for witness"_s)) << log.Text();
 }
 
 } // namespace
