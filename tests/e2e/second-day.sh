@@ -16,8 +16,10 @@ readonly Documents=/document/api/odata/document/Document
 readonly Problem="The photo took a minute to reach the office after the offline start"
 readonly Summary="Replaced the contactor and the blown fuse"
 
-# The seeded files: the manual beyond the size limit waits until it is opened.
-readonly ExpectedDownloads="5eed0000-0000-4000-8000-000000000001:Finished
+# The seeded files: the manual beyond the size limit waits until it is opened, and the one whose uid would name a
+# file outside the folder fails alone.
+readonly ExpectedDownloads="../5eed-outside:Error
+5eed0000-0000-4000-8000-000000000001:Finished
 5eed0000-0000-4000-8000-000000000002:Finished
 5eed0000-0000-4000-8000-000000000003:Finished
 5eed0000-0000-4000-8000-000000000004:Finished
