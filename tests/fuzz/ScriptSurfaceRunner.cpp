@@ -3,17 +3,37 @@
 #include "foundation/time/DateTimeService.h"
 #include "framework/components/ComponentRepository.h"
 #include "framework/errors/Exception.h"
+#include "packages/localization/CustomizingLocalizationService.h"
 #include "platform/crashes/CrashCapture.h"
 #include "platform/crashes/CrashSymbols.h"
+#include "platform/desktop/PlatformServiceProvider.h"
+#include "platform/files/FileManager.h"
 #include "platform/images/ImageService.h"
+#include "script_api/UiThreadViewServices.h"
+#include "script_api/clipboard/CustomizingClipboardService.h"
+#include "script_api/files/CustomizingFilesService.h"
+#include "script_api/files/FakeAttachmentStore.h"
+#include "script_api/network/FakeBackendSignIn.h"
+#include "script_api/platform/CustomizingPlatformService.h"
+#include "script_api/registry/CustomizingRegistryService.h"
+#include "script_api/search/CustomizingSearchService.h"
+#include "script_api/syncstate/CustomizingSyncStateService.h"
+#include "script_api/user/CustomizingUserProperties.h"
+#include "script_api/views/CustomizingViewAndMenuServices.h"
+#include "support/desktop/FakeLauncher.h"
+#include "support/desktop/QuietPlatform.h"
 #include "support/logging/LogCapture.h"
+#include "ui/pages/frame/factory/ScriptPageViews.h"
+#include "ui/pages/frame/factory/SnackbarButtonFactory.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
+#include "ui/shell/frames/ApplicationConfiguration.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <ctime>
@@ -35,14 +55,41 @@ QJsonArray ToJson(const QStringList& texts) {
     return array;
 }
 
-/// Runs the cases of the file that FUZZ_SCRIPTS_CASES names, one JSON object a line, `{ first, second, press }`:
-/// the page generator of the first run and the one that replaces it for the update, both as script source, and
-/// whether to press the page's main control. Each case renders its first page, updates it once, presses the control
-/// and closes; what it showed and logged is written as "@@end <n> <json>", after "@@begin <n>".
+/// Runs the cases of the file that FUZZ_SCRIPTS_CASES names, one JSON object a line, `{ first, second, press, call }`:
+/// the page generator of the first run and the one that replaces it for the update, both as script source, whether
+/// to press the page's main control, and a call of a module's function to make while the page shows. Each case
+/// renders its first page, makes its call, updates the page once, presses the control and closes; what it showed,
+/// logged and what the call gave is written as "@@end <n> <json>", after "@@begin <n>".
 class ScriptSurfaceRunner : public PageKindsTest {
 protected:
     ScriptSurfaceRunner() : PageKindsTest({.Size = {1000, 700}}) {
         repository_.AddComponent<ImageService, IImageService>();
+        // The modules that a package's scripts require, over fakes of the desktop that open nothing outside. Their
+        // work for the views hops to the UI thread, as in the client.
+        launcher_->HasApplication = false;
+        cultureService_->SetCultures(Culture(QLocale(u"en_US"_s)), Culture(QLocale(u"en_GB"_s)), u"en-US"_s);
+        const auto files = std::make_shared<FileManager>(folder_.path());
+        data.Js.Register(std::make_shared<CustomizingLocalizationService>(cultureService_));
+        data.Js.Register(std::make_shared<CustomizingRegistryService>());
+        data.Js.Register(std::make_shared<CustomizingSyncStateService>());
+        data.Js.Register(std::make_shared<CustomizingSearchService>(data.Js.Engine()));
+        data.Js.Register(std::make_shared<CustomizingUserProperties>(data.Database.Manager()));
+        data.Js.Register(std::make_shared<CustomizingClipboardService>(moduleViews));
+        data.Js.Register(std::make_shared<CustomizingPlatformService>(
+            std::make_shared<PlatformServiceProvider>(launcher_, folder_.filePath(u"temp"_s)),
+            std::make_shared<FakeBackendSignIn>(), moduleViews, files, CustomizingPlatformService::Options{}));
+        data.Js.Register(std::make_shared<CustomizingFilesService>(
+            files, std::make_shared<FakeAttachmentStore>(folder_.filePath(u"attachments"_s)), moduleViews,
+            CustomizingFilesService::Options{}));
+        data.Js.Register(CustomizingViewAndMenuServices::Create(
+            {.Navigation = navigation,
+             .Views = moduleViews,
+             .UiFactory = std::make_shared<ScriptPageViews>([] { return nullptr; }, data.Manager(), nullptr),
+             .SnackbarButtons = std::make_shared<SnackbarButtonFactory>(),
+             .Platform = std::make_shared<QuietPlatform>(),
+             .Cultures = cultureService_}));
+        // Outside the client's own folders, where files/v1 may write.
+        data.Js.SetGlobal(u"fuzzFolder"_s, outside_.path());
     }
 
     void RunCase(const QJsonObject& description, QJsonObject& outcome) {
@@ -51,16 +98,33 @@ protected:
             for (QQuickItem* message : window.FindAll(u"errorMessage"_s))
                 cards.append(message->property("text").toString());
         };
+        // A case may have deleted the orders.
+        data.Insert(u"Order"_s, u"o1"_s, {{u"Subject"_s, u"Leak"_s}});
+        data.Insert(u"Order"_s, u"o2"_s, {{u"Subject"_s, u"Drip"_s}});
         auto host = OpenPage(description[u"first"_s].toString());
         auto page = ShowInWindow(host);
         WaitForCards();
         window.Settle();
         lookForErrorCards();
 
+        if (const QString call = description[u"call"_s].toString(); !call.isEmpty()) {
+            outcome[u"call"_s] = Call(call);
+            WaitForCards();
+            window.Settle();
+            lookForErrorCards();
+        }
+
         Update(host, description[u"second"_s].toString());
         WaitForCards();
         window.Settle();
         lookForErrorCards();
+
+        if (const QString call = description[u"secondCall"_s].toString(); !call.isEmpty()) {
+            outcome[u"secondCall"_s] = Call(call);
+            WaitForCards();
+            window.Settle();
+            lookForErrorCards();
+        }
 
         if (description[u"press"_s].toBool())
             outcome[u"pressed"_s] = Press(description[u"target"_s].toString());
@@ -88,6 +152,26 @@ protected:
         Settle(host);
     }
 
+    /// Makes the call, an expression, without waiting on the script thread for it: a call that waits for the user
+    /// must not hold the runner. Says whether it threw, rejected or resolved, and with what, or that it still waits.
+    QString Call(const QString& call) {
+        data.Js.Load(u"globalThis.fuzzCall = 'pending'; (async () => { try { const r = await ("_s + call +
+                     u"); fuzzCall = 'resolved ' + (r === null ? 'null' : typeof r); } catch (e) { fuzzCall = "
+                     u"'rejected ' + (e && typeof e === 'object' && 'message' in e ? String(e.message) : String(e)); "
+                     u"} })();"_s);
+        QString state;
+        try {
+            WaitUntil(
+                [&] {
+                    state = data.Js.Eval(u"String(fuzzCall)"_s).AsString();
+                    return state != u"pending"_s;
+                },
+                std::chrono::seconds(2));
+        } catch (const TimeoutException&) {
+        }
+        return state;
+    }
+
     /// Clicks the element of this object name if it shows, then the page's own main button; says what it clicked.
     QString Press(const QString& target) {
         QStringList pressed;
@@ -102,11 +186,19 @@ protected:
         return pressed.join(u' ');
     }
 
+    /// The views of the modules, with what the scripts had them show.
+    std::shared_ptr<UiThreadViewServices> moduleViews = std::make_shared<UiThreadViewServices>();
+
 private:
+    QTemporaryDir folder_;
+    QTemporaryDir outside_;
+    std::shared_ptr<FakeLauncher> launcher_ = std::make_shared<FakeLauncher>();
     ComponentRepository repository_;
     ScopedService components_{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository_)};
     ScopedService elementFooters_{Service::UiElementFooterFactory, std::make_shared<ElementFooterFactory>()};
-    ScopedService cultures_{Service::CultureService, std::make_shared<CultureService>()};
+    std::shared_ptr<CultureService> cultureService_ = std::make_shared<CultureService>();
+    ScopedService cultures_{Service::CultureService, cultureService_};
+    ScopedService configuration_{Service::ApplicationConfiguration, std::make_shared<ApplicationConfiguration>()};
     ScopedService clock_{Service::DateTimeService, std::make_shared<DateTimeService>()};
 };
 
@@ -138,9 +230,11 @@ TEST_F(ScriptSurfaceRunner, RunsTheCases) {
             }
             outcome[u"log"_s] = ToJson(log.Messages(LogLevel::Warn));
         }
-        outcome[u"errorPages"_s] = ToJson(std::exchange(menuViews->ErrorPages, {}));
+        outcome[u"errorPages"_s] =
+            ToJson(std::exchange(menuViews->ErrorPages, {}) + std::exchange(moduleViews->ErrorPages, {}));
         outcome[u"viewWarnings"_s] = ToJson(window.TakeWarnings());
         menuViews->Snackbars.clear();
+        moduleViews->Snackbars.clear();
         Tell("@@end " + QByteArray::number(number) + ' ' + QJsonDocument(outcome).toJson(QJsonDocument::Compact));
         ++number;
     }

@@ -172,6 +172,162 @@ def read_reference(path):
     return keywords
 
 
+# The modules that fuzz_tests gives the scripts. The others reach hardware, the network or the attachment store, which
+# the runner has none of; their functions are listed in the report as not driven.
+DRIVEN_MODULES = {"views/v1", "mainMenu/v1", "data/v1", "localization/v1", "registry/v1", "syncState/v1", "user/v1",
+                  "platform/v1", "files/v1", "clipboard/v1", "search/v1"}
+
+
+def read_api(path):
+    """Every function of the script API reference as a keyword of group "function", named "module.function", whose
+    props are its arguments; an argument in square brackets is optional. The page's functions are under "page", the
+    writer's of a save under "writer"."""
+    text = Path(path).read_text(encoding="utf-8")
+    functions = {}
+    module = None
+    table = None
+    in_code = False
+    for line in text.split("\n"):
+        if line.startswith("```"):
+            in_code = not in_code
+        if in_code:
+            continue
+        heading = re.match(r"^## (\S+/\w+)", line)
+        if heading:
+            module, table = heading.group(1), None
+            continue
+        if line.startswith("## "):
+            module = None
+            continue
+        if module is None:
+            continue
+        if line.startswith("### The page's functions"):
+            table = "page"
+        elif line.startswith("### The writer of a save"):
+            table = "writer"
+        elif line.startswith("### "):
+            table = None
+        if line.startswith("- ") or line.startswith("| `") and table:
+            head = line.split(":", 1)[0] if line.startswith("- ") else line.split("|")[1]
+            for name, arguments in re.findall(r"`(\w+)\(([^`]*)\)`", head):
+                owner = table if line.startswith("| ") else module
+                if owner == "page" and table == "page" or owner == "writer" or line.startswith("- "):
+                    key = f"{owner}.{name}"
+                    if key in functions:
+                        continue
+                    keyword = Keyword(key, "function", text=line)
+                    keyword.module = module if owner not in ("page", "writer") else owner
+                    keyword.driven = module in DRIVEN_MODULES
+                    # An argument written "{ a, b }" is one object of those members: its members are props of the
+                    # same group.
+                    for index, part in enumerate(re.findall(r"\[?\s*\{[^}]*\}\s*\]?|[^,]+", arguments)):
+                        optional = part.strip().startswith("[")
+                        for argument in re.findall(r"(\w+)", part):
+                            prop = Prop(argument, argument_type(key, argument), "" if optional else "required", "")
+                            prop.group = index if "{" in part else None
+                            prop.kinds = {prop.type}
+                            keyword.props[argument] = prop
+                    functions[key] = keyword
+    if not functions:
+        sys.exit("The API reference lists no functions")
+    return functions
+
+
+# Valid arguments of the API's functions, by name; an argument of another name gets a text.
+TARGET_PAGE = ("function fuzzTarget(props, options) { return { type: 'detailsPage', props: { id: 'target', header: "
+               "{ type: 'simple', title: 'Target' } }, children: [] }; }")
+ARGUMENTS = {
+    "page": "fuzzTarget", "pageOrUrl": "fuzzTarget", "preprocessing": "props => ({})", "options": "{}",
+    "props": "{ uid: 'o1' }", "message": "'Saved'", "title": "'Order'", "texts": "['One', 'Two']",
+    "cancel": "'Cancel'", "destruction": "'Delete'", "uri": "'https://127.0.0.1:9/'", "text": "'ORDER 12'",
+    "number": "'+491234'", "subject": "'Order'", "body": "'Done'", "toAddresses": "['a@example.com']",
+    "ccAddresses": "[]", "address": "'Main St 1'", "type": "'Order'", "uids": "['o1', 'o2']",
+    "runAsync": "async writer => {}", "key": "'order.complete'",
+    "entries": "[{ language: 'en', translations: { order: { complete: 'Complete' } } }]", "date": "require('moment')()",
+    "format": "'DateOnly'", "item": "{ id: 'fz', caption: 'Fuzz', icon: 'stock-Location', onPressedAsync: async () => {} }",
+    "caption": "'Fuzz'", "icon": "'stock-Location'", "id": "'fz'", "isSidebarCapable": "false",
+    "businessObjectType": "'Order'", "handler": "record => undefined", "identifier": "'fuzz.service'",
+    "implementation": "{ a: 1 }", "implementationId": "'impl1'", "callback": "async () => {}",
+    "path": "fuzzFolder + '/a.txt'", "base": "fuzzFolder", "morePaths": "'b.txt'", "namePattern": "'^a'",
+    "content": "'text'", "values": "{ note: 'x' }", "record": "order", "lookup": "'Customer'", "relation": "'Parts'",
+    "value": "{ $type: 'OrderPart', Position: 1 }", "commitTransientData": "false", "tabId": "'t1'",
+    "contentDescription": "'Text'", "quickActionBarConfig": "'ForceFAB'", "verifyDuplicatedIds": "false",
+    "formatCategory": "'Text'", "actionText": "'Pick'", "action": "{ text: 'Undo', actionAsync: async () => {} }",
+    "filter": "{ operator: '==', field: 'Subject', value: 'Leak' }",
+}
+BY_FUNCTION = {
+    ("views/v1.showDialogAsync", "options"): "[{ id: 'a', name: 'Leave', color: 'danger' }]",
+    ("views/v1.showDialogAsync", "cancel"): "{ id: 'b', name: 'Stay' }",
+    ("views/v1.showSnackbar", "options"): "{ smallSize: true }",
+    ("data/v1.createCachedFunction", "action"): "record => 1",
+    ("writer.updateAsync", "values"): "{ Subject: 'Drip' }",
+    ("files/v1.getDirectoryContentAsync", "path"): "fuzzFolder",
+    ("files/v1.doesDirectoryExistAsync", "path"): "fuzzFolder",
+    ("writer.setAsync", "value"): "null",
+    ("writer.createRootAsync", "value"): "{ Subject: 'New' }",
+    ("localization/v1.t", "props"): "{ defaultValue: 'Complete' }",
+    ("localization/v1.formatNumber", "number"): "12.5",
+    ("page.update", "props"): "{ uid: 'o2' }",
+    ("page.updateData", "values"): "{ note: 'x' }",
+    ("mainMenu/v1.registerMainMenuItem", "item"): ARGUMENTS["item"],
+}
+
+
+def argument_type(function, name):
+    """The kind of value that the valid argument is, in the words of the reference's tables."""
+    source = BY_FUNCTION.get((function, name), ARGUMENTS.get(name, "'"))
+    if re.search(r"=>|^fuzzTarget$|^async |^function", source):
+        return "function"
+    for pattern, kind in ((r"^'", "text"), (r"^-?\d", "number"), (r"^\[", "array"), (r"^\{", "object"),
+                          (r"^(true|false)$", "boolean"), (r"^new Date", "Date")):
+        if re.search(pattern, source):
+            return kind
+    return "any"
+
+
+def call_source(keyword, mutations):
+    """An expression that makes the call of the function with valid arguments, one or more of them replaced."""
+    arguments = {name: BY_FUNCTION.get((keyword.name, name), ARGUMENTS.get(name, repr(name)))
+                 for name in keyword.props}
+    # An argument that takes an object of named members is written as that object.
+    for path, label, source in mutations:
+        if label == "missing":
+            arguments[path] = "undefined"
+        elif path in arguments:
+            arguments[path] = source
+    missing = {path for path, label, _ in mutations if label == "missing"}
+    changed = {path for path, _, _ in mutations}
+    listed = []  # (source, whether it may be left out)
+    groups = {}
+    for name, prop in keyword.props.items():
+        group = getattr(prop, "group", None)
+        if group is None:
+            listed.append([arguments[name], not prop.required and name not in changed])
+        elif group not in groups:
+            groups[group] = [[], not prop.required and not changed & {n for n, p in keyword.props.items()
+                                                                      if getattr(p, "group", None) == group}]
+            listed.append(groups[group])
+        if group is not None and name not in missing:
+            groups[group][0].append(f"{name}: {arguments[name]}")
+    listed = [["{ " + ", ".join(item[0]) + " }" if isinstance(item[0], list) else item[0], item[1]]
+              for item in listed]
+    # Optional arguments left at the end are left out.
+    while listed and listed[-1][1]:
+        listed.pop()
+    call = ", ".join(source for source, _ in listed)
+    setup = TARGET_PAGE + " require('views/v1').registerPage(fuzzTarget);"
+    if keyword.module == "files/v1":
+        setup += " await require('files/v1').writeTextFileAsync(fuzzFolder + '/a.txt', 'text');"
+    owner, _, name = keyword.name.rpartition(".")
+    if keyword.module == "page":
+        return f"(async () => {{ {setup} return await globalThis.fuzzOptions.{name}({call}); }})()"
+    if keyword.module == "writer":
+        return (f"(async () => {{ {setup} return await require('data/v1').saveAsync(async api => {{ const order = "
+                f"await load('Order', 'o1'); return await api.{name}({call}); }}); }})()")
+    return (f"(async () => {{ {setup} const order = await load('Order', 'o1'); "
+            f"return await require({keyword.module!r}).{name}({call}); }})()")
+
+
 # ---------------------------------------------------------------------------------------------------------------------
 # Values
 
@@ -280,6 +436,8 @@ VALUE_BY_TYPE = {
 def type_of(prop):
     """The kinds of value that a prop takes: a set of "text", "number", "boolean", "object", "array", "function",
     "Date" or "any"."""
+    if hasattr(prop, "kinds"):
+        return prop.kinds
     if FUNCTION_NAMES.search(prop.name) or "function" in prop.type:
         return {"function"}
     kinds = set()
@@ -443,6 +601,10 @@ def mutation_choices(keyword):
                     choices.append(((f"{name}.{key}", label, source), kind not in ("text",) or key != "caption"))
     if keyword.group in ("element", "edit", "part"):
         choices.append((("id", "duplicate id", "'fz'"), True))
+    if keyword.group == "function":
+        # Members of an argument's value are the subject of the page keywords; a function's arguments are fuzzed
+        # whole.
+        choices = [choice for choice in choices if "." not in choice[0][0]]
     return choices
 
 
@@ -464,8 +626,18 @@ def cases_for(keywords, rng, systematic):
         yield Case(name, [m for m, _ in picked], [rng.choice(choices)[0]], hostile=any(h for _, h in picked))
 
 
+# The page on show while a function is called: an edit page, whose generator keeps its functions for the calls.
+CALLING_PAGE = ("(props, options) => { globalThis.fuzzOptions = options; return { type: 'editPage', props: { id: 'fuzz', "
+                "title: 'Fuzz', mode: 'edit', validate: () => ({ result: 'valid' }), saveAsync: async () => {} }, "
+                "children: [{ type: 'textEdit', id: 'note', props: { id: 'note', caption: 'Note' } }] }; }")
+
+
 def describe(keywords, case):
     keyword = keywords[case.keyword]
+    if keyword.group == "function":
+        return {"first": CALLING_PAGE, "second": CALLING_PAGE, "call": call_source(keyword, case.mutations),
+                "secondCall": call_source(keyword, case.second) if case.second else "", "press": case.press,
+                "target": ""}
     return {"first": page_source(keywords, keyword, case.mutations),
             "second": page_source(keywords, keyword, case.second),
             "press": case.press, "target": f"{case.keyword}:fz"}
@@ -606,6 +778,9 @@ class Runner:
         errors = detail.get("errorPages", []) + detail.get("errorCards", [])
         if detail.get("exception"):
             errors.append(detail["exception"])
+        # A function's refusal comes first: it is the answer to the case.
+        errors[:0] = [f"{which} {call}" for which in ("call", "secondCall")
+                      for call in [detail.get(which, "")] if call.startswith("rejected")]
         if errors:
             return Result(case, "clear error", mask(errors[0]), detail, seconds)
         if detail.get("log"):
@@ -687,8 +862,12 @@ def write_report(path, keywords, results, failures, figures, known):
                 lines.append("" if reproduced is None else
                              "Reproduced alone." if reproduced else "Not reproduced alone: earlier cases take part.")
                 lines += ["", "```js", "var page = " + failure["source"]["first"] + ";"]
+                if failure["source"].get("call"):
+                    lines.append("// while it shows\n" + failure["source"]["call"] + ";")
                 if result.case.second:
-                    lines.append("// then\npage = " + failure["source"]["second"] + ";")
+                    lines.append("// then\n" + ("page = " + failure["source"]["second"] if not
+                                                 failure["source"].get("secondCall") else
+                                                 failure["source"]["secondCall"]) + ";")
                 lines.append("```")
                 frames = result.detail.get("frames", [])
                 if frames:
@@ -728,11 +907,15 @@ def main():
     parser.add_argument("--known", default=None, help="a file of causes that the round tolerates, a pattern a line")
     parser.add_argument("--ci", action="store_true", help="fail on a crash, hang or assertion of no known cause")
     parser.add_argument("--reference", default=str(ROOT / "docs/script-pages.md"))
+    parser.add_argument("--api", default=str(ROOT / "docs/script-api.md"))
     arguments = parser.parse_args()
 
     seed = arguments.seed if arguments.seed is not None else random.randrange(1 << 30)
     rng = random.Random(seed)
     keywords = read_reference(arguments.reference)
+    functions = read_api(arguments.api)
+    keywords.update({name: keyword for name, keyword in functions.items() if keyword.driven})
+    undriven = sorted(name for name, keyword in functions.items() if not keyword.driven)
     known = []
     if arguments.known:
         known = [line.strip() for line in Path(arguments.known).read_text().split("\n")
@@ -785,6 +968,8 @@ def main():
         "seed": seed, "seconds": f"{ran:.0f}", "cases": len(results), "processes": runner.processes,
         "cases a second": f"{len(results) / max(ran, 1):.1f}",
         "keywords": f"{len(keywords)} ({', '.join(sorted(keywords))})",
+        "functions not driven (they need a camera, a card reader, the network, positions or the attachment store)":
+            f"{len(undriven)} ({', '.join(undriven)})",
     }
     write_report(out / "report.md", keywords, results, failures, figures, known)
     (out / "cases.jsonl").write_text("".join(json.dumps({"keyword": r.case.keyword, "changes": r.case.title(),
