@@ -30,6 +30,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 
 OUTCOMES = ["crash", "hang", "assertion", "view warning", "clear error", "silently ignored", "worked"]
+PLURAL = {"crash": "crashes", "hang": "hangs", "assertion": "assertions", "view warning": "view warnings",
+          "clear error": "clear errors"}
 # Outcomes that a round may not end with, unless a known cause allows them.
 FATAL = {"crash", "hang", "assertion"}
 
@@ -967,13 +969,18 @@ def main():
     figures = {
         "seed": seed, "seconds": f"{ran:.0f}", "cases": len(results), "processes": runner.processes,
         "cases a second": f"{len(results) / max(ran, 1):.1f}",
+        "slowest case": (lambda slowest: f"{slowest.seconds:.1f} s ({slowest.case.keyword}: {slowest.case.title()})")(
+            max(results, key=lambda r: r.seconds)) if results else "none",
+        **{PLURAL.get(outcome, outcome): sum(1 for r in results if r.outcome == outcome) for outcome in OUTCOMES},
+        "distinct causes": len(failures),
         "keywords": f"{len(keywords)} ({', '.join(sorted(keywords))})",
         "functions not driven (they need a camera, a card reader, the network, positions or the attachment store)":
             f"{len(undriven)} ({', '.join(undriven)})",
     }
     write_report(out / "report.md", keywords, results, failures, figures, known)
     (out / "cases.jsonl").write_text("".join(json.dumps({"keyword": r.case.keyword, "changes": r.case.title(),
-                                                          "outcome": r.outcome, "cause": r.cause}) + "\n"
+                                                          "outcome": r.outcome, "cause": r.cause,
+                                                          "seconds": round(r.seconds, 2)}) + "\n"
                                              for r in results), encoding="utf-8")
     shutil.rmtree(work, ignore_errors=True)
     fatal = [f for f in failures.values() if f["result"].outcome in FATAL]
