@@ -404,6 +404,8 @@ BY_NAME = {
     "secondaryAction": "{ caption: 'Later', icon: " + ICON + ", actionAsync: " + PRESSED + " }",
     "primaryAction": "{ caption: 'Done', icon: " + ICON + ", actionAsync: " + PRESSED + " }",
     "subTitle": "'Pump 1'",
+    # An edit that takes input, so that the press reaches it.
+    "readOnly": "false",
 }
 
 # Valid values that differ by keyword.
