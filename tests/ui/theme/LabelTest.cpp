@@ -8,10 +8,12 @@
 #include "ui/theme/text/TextPortions.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QGlyphRun>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QTextOption>
 
 #include <gmock/gmock.h>
 
@@ -80,6 +82,24 @@ TEST(Labels, CutOrWrapAndNeverShowMarkup) {
     const int emphasised = InkIn(window.Grab("highlighted"));
     window.Find("highlighted")->setProperty("searchText", "");
     EXPECT_LT(InkIn(window.Grab("highlighted")), emphasised - 300);
+}
+
+TEST(Labels, AWordLongerThanAnyLineWrapsAnywhereAndQuickly) {
+    TestWindow window({.Size = {640, 520}});
+    window.ShowQml(R"(Column {
+        width: parent.width
+        FullTextLabel { objectName: "word"; width: parent.width; text: "x".repeat(100000) }
+        FullTextLabel { objectName: "words"; width: parent.width; text: "Replace the seal. ".repeat(5000) }
+    })");
+    QElapsedTimer timer;
+    timer.start();
+    for (const int width : {500, 400, 600, 450, 550, 640})
+        window.Resize({width, 520});
+    // Wrapped at word boundaries, each width took seconds.
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(window.Property("word", "wrapMode").toInt(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(window.Property("words", "wrapMode").toInt(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_GT(window.Property("word", "lineCount").toInt(), 100);
 }
 
 TEST(Labels, ALiteralSearchEmphasisesOnlyTheWholeTextInAnyCase) {

@@ -9,8 +9,22 @@ Text {
     textFormat: Text.PlainText
     elide: Text.ElideRight
     maximumLineCount: 1
-    wrapMode: maximumLineCount === 1 ? Text.NoWrap : Text.Wrap
+    wrapMode: maximumLineCount === 1 ? Text.NoWrap : hasUnbreakableRun(text) ? Text.WrapAnywhere : Text.Wrap
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Accessible.description: objectName ? text : ""
+
+    // Wrapping at word boundaries costs the square of a word's length, and a word longer than any line is broken
+    // anywhere all the same: a script's text of one 100,000-character word would hold the window for half a minute.
+    function hasUnbreakableRun(value: string): bool {
+        if (value.length <= 2000)
+            return false;
+        let run = 0;
+        for (let i = 0; i < value.length; ++i) {
+            run = value.charCodeAt(i) <= 32 ? 0 : run + 1;
+            if (run > 2000)
+                return true;
+        }
+        return false;
+    }
 }
