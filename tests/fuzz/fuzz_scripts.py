@@ -623,6 +623,8 @@ def cases_for(keywords, rng, systematic):
         for name, (mutation, hostile) in order:
             other = rng.choice(mutation_choices(keywords[name]))[0]
             yield Case(name, [mutation], [other], hostile=hostile)
+    # A function without arguments has nothing to change.
+    names = [name for name in names if mutation_choices(keywords[name])]
     while True:
         name = rng.choice(names)
         choices = mutation_choices(keywords[name])
