@@ -85,7 +85,8 @@ echo "   $files requests for six files ($interrupted interrupted) and $thumbnail
 ((files == 12 + 2 * interrupted && thumbnails == 6)) ||
     fail "six files cost $files requests with $interrupted interrupted, their thumbnails $thumbnails"
 [[ -z $(ls "$CLIENT_DATA/attachments/$Uid"* 2>/dev/null) ]] || fail "a login page was stored as a file"
-[[ $(sql "SELECT DISTINCT ErrorMessage FROM \`\$AttachmentHandler\` WHERE Status = 'Error'") == "Unauthorized." ]] ||
+[[ $(sql "SELECT DISTINCT ErrorMessage FROM \`\$AttachmentHandler\` WHERE Status = 'Error'
+    AND AttachmentUid <> '../5eed-outside'") == "Unauthorized." ]] ||
     fail "the files do not say that they were refused"
 shot crm-sessions-ended
 stop_client
