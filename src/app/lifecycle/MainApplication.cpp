@@ -1,6 +1,7 @@
 #include "app/lifecycle/MainApplication.h"
 
 #include "app/lifecycle/PlatformHost.h"
+#include "app/lifecycle/QueuedWorkDrain.h"
 #include "app/startup/IRepositoryResolver.h"
 #include "auth/facades/IAuthenticationManager.h"
 #include "auth/facades/ISyncAuthentication.h"
@@ -11,6 +12,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "framework/components/ComponentContainer.h"
+#include "framework/components/ComponentRepository.h"
 #include "framework/tasks/OwnerThread.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
@@ -73,10 +75,14 @@ MainApplication::MainApplication(IRepositoryResolver& resolver)
 MainApplication::~MainApplication() {
     Log::LogInfo("Application Lifecycle closing");
     subscriptions_ = {};
-    // The window goes first, so that no view outlives what it shows.
+    // The window goes first, so that no view outlives what it shows. What its pages queue as they go runs while the
+    // components are still there; work that comes later finds the container disposed.
     application_.reset();
     mainComponent_.reset();
+    QueuedWorkDrain::Run(DrainingPatience);
     scheduler_.reset();
+    // From here on a job that still runs and resolves a component fails instead of building it afresh.
+    container_->Repository().Close();
     container_->Dispose();
 }
 
@@ -200,6 +206,8 @@ void MainApplication::OnClosed() {
             Log::LogErrorException(std::current_exception(), u"A component failed to close."_s);
         }
     }
+    // Work already queued, such as a page's query that a save has started, ends while what it uses is there.
+    QueuedWorkDrain::Run(DrainingPatience);
 }
 
 void MainApplication::InitializeUiIfNeeded(CommandLineArguments& arguments, bool isShown) {

@@ -32,8 +32,10 @@ class SessionLifecycle;
 /// The running application: it owns the container of its lifecycle, creates the window once and tells the components
 /// about launch, activation, suspension, resumption and background runs. UI thread.
 ///
-/// Closing the window ends the event loop; destroying this object then lets go of every component, which stops their
-/// threads.
+/// The end comes in one order: closing the window or SIGTERM ends the event loop; `OnClosed` tells the components,
+/// whose work in flight ends, and lets the work queued on every thread run to its end; destroying this object then
+/// removes the window, lets the work that its pages queued run, and only then lets go of the components, which stops
+/// their threads. A job that still runs after that finds the container disposed (`ObjectDisposedException`).
 class MainApplication {
 public:
     static constexpr int DesktopMinimumWidth = 476;
@@ -44,6 +46,9 @@ public:
 
     /// How long the end waits for work in flight.
     static constexpr std::chrono::milliseconds FinishingTime{400};
+    /// How long each step of the end waits for the threads' queued work: long enough for a page's query over a day's
+    /// records, short enough that a close never seems to hang.
+    static constexpr std::chrono::milliseconds DrainingPatience{3000};
 
     /// Lets the work in flight end after the event loop has stopped, such as a transition or a cancelled wait on the
     /// UI thread, which would otherwise wait for good and keep what it holds. The window is gone by then.
@@ -65,7 +70,8 @@ public:
     void OnSuspending();
     void OnResuming();
     /// The event loop has ended. What the components still run ends now, while the threads that it needs are there;
-    /// work on the pool that waits for the network would otherwise keep the process from ending.
+    /// work on the pool that waits for the network would otherwise keep the process from ending. Then the work queued
+    /// on every thread runs to its end.
     void OnClosed();
 
     /// Null until the window has been created.

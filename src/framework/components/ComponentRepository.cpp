@@ -1,5 +1,6 @@
 #include "framework/components/ComponentRepository.h"
 
+#include "framework/components/ComponentResolver.h"
 #include "framework/components/UmlModelWriter.h"
 #include "framework/contracts/DbC.h"
 #include "framework/support/TypeName.h"
@@ -33,9 +34,17 @@ ComponentRegistration ComponentRegistration::Delegating(const std::type_info& ow
     return *this;
 }
 
-ComponentRepository::ComponentRepository(const ComponentRepository* parent) : parent_(parent) {}
+ComponentRepository::ComponentRepository(const ComponentRepository* parent)
+    : parent_(parent),
+      life_(std::make_shared<RepositoryLife>(RepositoryLife{.Parent = parent ? parent->life_ : nullptr})) {}
 
-ComponentRepository::~ComponentRepository() = default;
+ComponentRepository::~ComponentRepository() {
+    ComponentResolver::ChangeLife([&] { life_->Alive = false; });
+}
+
+void ComponentRepository::Close() {
+    ComponentResolver::ChangeLife([&] { life_->Closed = true; });
+}
 
 ComponentRegistration ComponentRepository::Add(std::vector<ProvidedInterface> interfaces,
                                                AddConstructors addConstructors, std::shared_ptr<void> config) {

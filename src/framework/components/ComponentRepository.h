@@ -34,6 +34,16 @@ private:
     ComponentDescriptor& descriptor_;
 };
 
+/// Whether a repository still stands and may still create components. Shared with the resolvers of its containers,
+/// which may be called after the repository is gone. Its flags change under the resolvers' process-wide lock.
+struct RepositoryLife {
+    bool Alive = true;
+    bool Closed = false;
+    std::shared_ptr<RepositoryLife> Parent;
+
+    bool IsClosed() const { return Closed || (Parent && Parent->IsClosed()); }
+};
+
 /// The registry of components: filled on the UI thread at start-up, then only read, from any thread.
 /// It must outlive the containers over it.
 ///
@@ -75,6 +85,14 @@ public:
     /// Writes this repository's own components, interfaces and dependencies as a UML 2 model in XMI.
     void CopyAsUml2ModelToStream(QIODevice& output) const;
 
+    /// The end of the run: from now on no container creates a component of this repository or of its children, and
+    /// asking for one that does not exist any more fails with `ObjectDisposedException`. Work that runs late, such as
+    /// a job queued on another thread that calls a deferred dependency, thus ends instead of building afresh what the
+    /// end has just taken apart. What is still alive is still handed out.
+    void Close();
+
+    const std::shared_ptr<RepositoryLife>& Life() const { return life_; }
+
 private:
     template <class Component, class... Interfaces>
     static std::vector<ProvidedInterface> Provided() {
@@ -89,6 +107,7 @@ private:
     ComponentDescriptor& AddDescriptor(std::vector<ProvidedInterface> interfaces);
 
     const ComponentRepository* parent_;
+    const std::shared_ptr<RepositoryLife> life_;
     std::deque<ComponentDescriptor> descriptors_; // A deque keeps their addresses, which identify the registrations.
 };
 

@@ -3,6 +3,7 @@
 #include "framework/components/ComponentRepository.h"
 #include "framework/components/ResolveComponentException.h"
 #include "framework/contracts/DbC.h"
+#include "framework/errors/Exception.h"
 #include "framework/support/TypeName.h"
 
 #include <QScopeGuard>
@@ -82,7 +83,17 @@ QString Diagnosis(const QString& name, const ComponentConstructor& constructor,
 } // namespace
 
 ComponentResolver::ComponentResolver(ComponentRepository& repository, ComponentContainer& container)
-    : repository_(repository), container_(&container) {}
+    : repository_(repository), life_(repository.Life()), container_(&container) {}
+
+void ComponentResolver::ChangeLife(const std::function<void()>& change) {
+    const std::lock_guard lock(Process().Mutex);
+    change();
+}
+
+void ComponentResolver::CheckRepositoryAlive() const {
+    if (!life_->Alive)
+        throw ObjectDisposedException("Cannot access a disposed object.");
+}
 
 void ComponentResolver::AddExternal(std::shared_ptr<void> instance, std::vector<ProvidedInterface> interfaces) {
     DbC::AssureArgumentNotNull(instance, "instance");
@@ -95,6 +106,7 @@ void ComponentResolver::AddExternal(std::shared_ptr<void> instance, std::vector<
 
 bool ComponentResolver::CanResolve(const std::type_info& interface) const {
     const std::lock_guard lock(Process().Mutex);
+    CheckRepositoryAlive();
     const auto provides = [&](const External& external) { return external.Descriptor.ProvidesInterface(interface); };
     return std::ranges::any_of(externals_, provides) || !repository_.GetComponentDescriptors(interface).empty();
 }
@@ -118,6 +130,7 @@ std::shared_ptr<void> ComponentResolver::ResolveOne(const std::type_info& interf
 
 ErasedInstances ComponentResolver::ResolveAll(const std::type_info& interface, const ComponentProgress& progress) {
     const std::lock_guard lock(Process().Mutex);
+    CheckRepositoryAlive();
     ErasedInstances instances;
     for (const auto& external : externals_) {
         if (auto instance = external.Descriptor.TryCastTo(external.Instance, interface))
@@ -156,17 +169,23 @@ bool ComponentResolver::IsReleased() const {
 std::shared_ptr<ComponentInstance> ComponentResolver::Claim(const ComponentDescriptor& descriptor,
                                                             const ComponentProgress& progress) {
     CheckRecursion(descriptor);
-    const std::size_t index = HolderIndex(descriptor);
-    if (holders_[index].Instance)
-        return holders_[index].Instance;
+    if (container_) {
+        const std::size_t index = HolderIndex(descriptor);
+        if (holders_[index].Instance)
+            return holders_[index].Instance;
+    }
 
     auto* const shared = SharedSlot(descriptor);
     auto instance = shared ? shared->lock() : nullptr;
+    if (!instance && life_->IsClosed())
+        throw ObjectDisposedException(Format("Cannot create component {}: its repository is closed.", descriptor.Name));
     if (!instance)
         instance = Create(descriptor, progress);
     if (shared)
         *shared = instance;
-    holders_[HolderIndex(descriptor)].Instance = instance; // Looked up again: the constructor ran in between.
+    // A released resolver claims nothing: it would hold the instance for as long as a deferred dependency exists.
+    if (container_)
+        holders_[HolderIndex(descriptor)].Instance = instance; // Looked up again: the constructor ran in between.
     return instance;
 }
 
@@ -189,7 +208,8 @@ std::shared_ptr<ComponentInstance> ComponentResolver::Create(const ComponentDesc
         arguments.push_back(ArgumentFor(parameter, descriptor, progress));
 
     auto instance = std::make_shared<ComponentInstance>();
-    ClaimDependencies(constructor, *instance);
+    if (container_)
+        ClaimDependencies(constructor, *instance);
     if (progress)
         progress(descriptor.Name);
     instance->Target = constructor.Invoke(arguments);

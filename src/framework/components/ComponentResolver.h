@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/components/ComponentContainer.h"
+#include "framework/components/ComponentRepository.h"
+
+#include <functional>
 
 namespace Quillmark {
 
@@ -12,7 +15,8 @@ struct ComponentInstance {
 };
 
 /// The working part of a `ComponentContainer`. It is apart because the deferred dependencies that it hands to
-/// components must keep working after the container is gone. Any thread, under one process-wide lock.
+/// components must keep working after the container is gone, for as long as the repository stands and is not closed;
+/// after that they fail with `ObjectDisposedException`. Any thread, under one process-wide lock.
 class ComponentResolver : public std::enable_shared_from_this<ComponentResolver> {
 public:
     ComponentResolver(ComponentRepository& repository, ComponentContainer& container);
@@ -27,6 +31,9 @@ public:
     /// Drops all claims and parts from the container.
     void Release();
     bool IsReleased() const;
+
+    /// Runs `change` of a repository's life under the lock, so that no resolution is halfway through it.
+    static void ChangeLife(const std::function<void()>& change);
 
 private:
     struct External {
@@ -49,7 +56,11 @@ private:
     void ClaimDependencies(const ComponentConstructor& constructor, ComponentInstance& instance);
     QString ProviderNames(const std::type_info& interface) const;
 
+    /// Throws `ObjectDisposedException` once the repository is gone. Under the lock.
+    void CheckRepositoryAlive() const;
+
     ComponentRepository& repository_;
+    const std::shared_ptr<const RepositoryLife> life_;
     ComponentContainer* container_;
     std::vector<External> externals_;
     std::vector<Holder> holders_; // In the order of first request: a component comes before its dependencies.

@@ -6,8 +6,35 @@
 #include <QThread>
 
 #include <future>
+#include <mutex>
 
 namespace Quillmark {
+namespace {
+
+struct KnownQueue {
+    QString Name;
+    std::weak_ptr<Executor> Executor;
+};
+
+struct KnownQueues {
+    std::mutex Mutex;
+    std::vector<KnownQueue> Queues;
+};
+
+KnownQueues& Known() {
+    static auto* const known = new KnownQueues; // Never destroyed: a queue may end during exit.
+    return *known;
+}
+
+void Forget(const std::shared_ptr<Executor>& executor) {
+    auto& known = Known();
+    const std::scoped_lock lock(known.Mutex);
+    std::erase_if(known.Queues, [&](const KnownQueue& queue) {
+        return queue.Executor.expired() || queue.Executor.lock() == executor;
+    });
+}
+
+} // namespace
 
 BackgroundTaskQueue::BackgroundTaskQueue(QString name, const std::function<void(BackgroundTaskQueue&)>& initialize)
     : name_(std::move(name)), thread_(std::make_unique<QThread>()) {
@@ -30,6 +57,20 @@ BackgroundTaskQueue::BackgroundTaskQueue(QString name, const std::function<void(
         Dispose();
         throw;
     }
+    auto& known = Known();
+    const std::scoped_lock lock(known.Mutex);
+    known.Queues.push_back({name_, executor_});
+}
+
+std::vector<BackgroundTaskQueue::Running> BackgroundTaskQueue::RunningQueues() {
+    auto& known = Known();
+    const std::scoped_lock lock(known.Mutex);
+    std::vector<Running> running;
+    for (const auto& queue : known.Queues) {
+        if (auto executor = queue.Executor.lock())
+            running.push_back({queue.Name, std::move(executor)});
+    }
+    return running;
 }
 
 BackgroundTaskQueue::~BackgroundTaskQueue() {
@@ -63,6 +104,7 @@ void BackgroundTaskQueue::DisposeAfterTasksCompleted(std::chrono::milliseconds t
 }
 
 void BackgroundTaskQueue::Dispose() {
+    Forget(executor_);
     items_->Dispose();
     // The quit goes behind the work already posted. Once the application object is gone Qt delivers no event to any
     // thread, and the thread is told directly, else waiting for it would never end.

@@ -37,6 +37,14 @@ public:
 
     QString ToString() const;
 
+    struct Running {
+        QString Name;
+        std::shared_ptr<Executor> Executor;
+    };
+    /// The queues whose threads run now, in the order of their start, so that the end of the application can let
+    /// their queued work finish before the objects that it reaches go.
+    static std::vector<Running> RunningQueues();
+
 private:
     const QString name_;
     std::unique_ptr<QThread> thread_;

@@ -1,8 +1,10 @@
 #include "platform/background/BackgroundUnits.h"
 
 #include "framework/errors/Exception.h"
+#include "platform/files/FileInfo.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace Korvid {
 namespace {
@@ -53,6 +55,16 @@ BackgroundUnits BackgroundUnits::For(const BackgroundCommand& command, std::chro
                     QString::number(LongestRun.count()) + u"min\n"_s)
                        .toUtf8(),
     };
+}
+
+QString BackgroundUnits::DefaultFolder() {
+    return JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), u"systemd/user"_s);
+}
+
+QStringList BackgroundUnits::OwnedPathBeginnings(const QString& folder) {
+    // Both units and their ".d" folders begin so.
+    const QString units = QString::fromLatin1(TimerName).section(u'.', 0, 0) + u'.';
+    return {JoinPath(folder, units), JoinPath(folder, u"timers.target.wants/"_s + units)};
 }
 
 } // namespace Korvid

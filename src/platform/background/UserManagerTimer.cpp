@@ -6,7 +6,6 @@
 #include "platform/files/FileSystem.h"
 
 #include <QDBusMessage>
-#include <QStandardPaths>
 
 namespace Korvid {
 namespace {
@@ -17,15 +16,11 @@ constexpr auto Manager = "org.freedesktop.systemd1.Manager";
 /// Stopping a timer that the manager never loaded.
 constexpr auto NoSuchUnit = "org.freedesktop.systemd1.NoSuchUnit";
 
-QString DefaultUnitFolder() {
-    return JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), u"systemd/user"_s);
-}
-
 } // namespace
 
 UserManagerTimer::UserManagerTimer(QDBusConnection bus, QString unitFolder, BackgroundCommand command)
     : bus_(std::move(bus)),
-      unitFolder_(unitFolder.isEmpty() ? DefaultUnitFolder() : std::move(unitFolder)),
+      unitFolder_(unitFolder.isEmpty() ? BackgroundUnits::DefaultFolder() : std::move(unitFolder)),
       command_(std::move(command)) {}
 
 Task<> UserManagerTimer::RegisterAsync(std::chrono::minutes interval) {

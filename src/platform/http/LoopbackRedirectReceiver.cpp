@@ -3,9 +3,11 @@
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
 #include "framework/tasks/TaskCombinators.h"
+#include "framework/tasks/Timers.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -54,6 +56,26 @@ std::optional<qsizetype> ContentLengthOf(const QList<QByteArray>& lines) {
     return qsizetype(std::min<qlonglong>(length, MaxRequestSize + 1));
 }
 
+/// Where the head ends, and where the body begins. Lines may end with a bare line feed, as the protocol lets a
+/// receiver accept.
+std::optional<std::pair<qsizetype, qsizetype>> HeadEndOf(const QByteArray& buffer) {
+    for (qsizetype feed = buffer.indexOf('\n'); feed >= 0; feed = buffer.indexOf('\n', feed + 1)) {
+        const qsizetype next = feed + 1;
+        if (next < buffer.size() && buffer[next] == '\n')
+            return std::pair{feed, next + 1};
+        if (next + 1 < buffer.size() && buffer[next] == '\r' && buffer[next + 1] == '\n')
+            return std::pair{feed, next + 2};
+    }
+    return std::nullopt;
+}
+
+/// Closes the connection unless it has had its answer by the end of its patience, or has gone.
+Task<> CloseWhenSlowAsync(QPointer<QTcpSocket> socket, CancellationToken ended) {
+    co_await Delay(LoopbackRedirectReceiver::ConnectionPatience, ended);
+    if (socket && socket->parent())
+        Reply(socket, Answer("408 Request Timeout"));
+}
+
 QString PathOf(const QUrl& address) {
     const QString path = address.path(QUrl::FullyDecoded);
     return path.isEmpty() ? u"/"_s : path;
@@ -61,26 +83,44 @@ QString PathOf(const QUrl& address) {
 
 } // namespace
 
-LoopbackRedirectReceiver::LoopbackRedirectReceiver(QUrl endUri, QByteArray answerPage)
-    : endUri_(std::move(endUri)), answerPage_(std::move(answerPage)) {
+LoopbackRedirectReceiver::LoopbackRedirectReceiver(QUrl endUri, QByteArray answerPage, QString expectedState)
+    : endUri_(std::move(endUri)), answerPage_(std::move(answerPage)), expectedState_(std::move(expectedState)) {
     if (!IsLoopback(endUri_))
         throw ArgumentException(u"Only an http address on this machine with its port can receive a sign-in."_s);
+    if (expectedState_.isEmpty())
+        throw ArgumentException(u"A sign-in at an address on this machine needs its state, which no other program "
+                                "knows."_s);
     const QHostAddress host =
         endUri_.host() == u"localhost" ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(endUri_.host());
     if (!server_.listen(host, static_cast<quint16>(endUri_.port())))
         throw IOException(Format("Port {} is not free for the sign-in: {}", endUri_.port(), server_.errorString()));
     QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-        while (QTcpSocket* socket = server_.nextPendingConnection()) {
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                             [this, socket, buffer = QByteArray()]() mutable { Read(socket, buffer); });
-        }
+        while (QTcpSocket* socket = server_.nextPendingConnection())
+            Accept(socket);
     });
 }
 
 LoopbackRedirectReceiver::~LoopbackRedirectReceiver() {
     thread_.Check();
+    ended_.Cancel();
     received_.TrySetCanceled();
+}
+
+void LoopbackRedirectReceiver::Accept(QTcpSocket* socket) {
+    thread_.Check();
+    // A connection that has had its answer is no longer the server's child.
+    std::erase_if(open_, [](const QPointer<QTcpSocket>& open) { return !open || !open->parent(); });
+    if (std::ssize(open_) >= MaxConnections) {
+        const QPointer<QTcpSocket> longest = open_.front();
+        open_.pop_front();
+        longest->abort();
+        longest->deleteLater();
+    }
+    open_.emplace_back(socket);
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                     [this, socket, buffer = QByteArray()]() mutable { Read(socket, buffer); });
+    Detach(CloseWhenSlowAsync(socket, ended_.Token()));
 }
 
 bool LoopbackRedirectReceiver::IsLoopback(const QUrl& address) {
@@ -97,19 +137,19 @@ Task<QString> LoopbackRedirectReceiver::ReceivedAsync(CancellationToken token) c
 void LoopbackRedirectReceiver::Read(QTcpSocket* socket, QByteArray& buffer) {
     thread_.Check();
     buffer += socket->readAll();
-    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-    if (headEnd < 0) {
+    const auto headEnd = HeadEndOf(buffer);
+    if (!headEnd) {
         if (buffer.size() > MaxRequestSize)
             Reply(socket, Answer("431 Request Header Fields Too Large"));
         return;
     }
-    const QByteArray head = buffer.left(headEnd);
+    const QByteArray head = buffer.left(headEnd->first);
     const std::optional<qsizetype> length = ContentLengthOf(head.split('\n'));
     if (!length) {
         Reply(socket, Answer("400 Bad Request"));
         return;
     }
-    const qsizetype bodyStart = headEnd + 4;
+    const qsizetype bodyStart = headEnd->second;
     if (bodyStart + *length > MaxRequestSize) {
         Reply(socket, Answer("413 Content Too Large"));
         return;
@@ -122,6 +162,10 @@ void LoopbackRedirectReceiver::Read(QTcpSocket* socket, QByteArray& buffer) {
     const std::optional<QString> address = Arrived(head, body);
     if (!address) {
         Reply(socket, Answer("404 Not Found"));
+        return;
+    }
+    if (!CarriesExpectedState(*address)) {
+        Reply(socket, Answer("400 Bad Request"));
         return;
     }
     Reply(socket, Answer("200 OK", answerPage_));
@@ -148,6 +192,14 @@ std::optional<QString> LoopbackRedirectReceiver::Arrived(const QByteArray& head,
     const QByteArray query = arrived.query(QUrl::FullyEncoded).toUtf8();
     arrived.setQuery(QString::fromLatin1(query.isEmpty() ? body : query + '&' + body), QUrl::StrictMode);
     return arrived.toString(QUrl::FullyEncoded);
+}
+
+bool LoopbackRedirectReceiver::CarriesExpectedState(const QString& address) const {
+    // The provider's answer, a code or an error, always carries it; one state alone is no answer.
+    const QUrlQuery query(QUrl(address).query(QUrl::FullyEncoded));
+    const QStringList states = query.allQueryItemValues(u"state"_s, QUrl::FullyDecoded);
+    const bool isAnswer = query.hasQueryItem(u"code"_s) || query.hasQueryItem(u"error"_s);
+    return isAnswer && states == QStringList{expectedState_};
 }
 
 } // namespace Korvid

@@ -21,17 +21,6 @@ constexpr auto BackgroundRunRequest = "-background";
 /// Far more than a link with a sign-in's answer; a longer request is refused, so that nothing fills the memory.
 constexpr qint64 MaxRequestSize = 64 * 1024;
 
-/// In the user's runtime folder, where a socket's path stays short, and named for the data folder. Without one, in the
-/// data folder, which is the user's own too: in a folder that all may write, another user could listen first under
-/// that name and take the links that later starts hand over.
-QString SocketPathFor(const QString& dataFolder) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = dataFolder;
-    const auto hash = QCryptographicHash::hash(QDir(dataFolder).canonicalPath().toUtf8(), QCryptographicHash::Sha256);
-    return JoinPath(folder, u"tambrel-"_s + QString::fromLatin1(hash.toHex().left(24)));
-}
-
 /// Closes the connection unless it has had its answer by the end of the patience, or has gone.
 Task<> CloseWhenSilentAsync(QPointer<QLocalSocket> socket, CancellationToken ended) {
     co_await Delay(SingleInstance::ConnectionPatience, ended);
@@ -45,8 +34,19 @@ Task<> CloseWhenSilentAsync(QPointer<QLocalSocket> socket, CancellationToken end
 
 } // namespace
 
+/// In the user's runtime folder, where a socket's path stays short, and named for the data folder. Without one, in the
+/// data folder, which is the user's own too: in a folder that all may write, another user could listen first under
+/// that name and take the links that later starts hand over.
+QString SingleInstance::SocketPath(const QString& dataFolder) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = dataFolder;
+    const auto hash = QCryptographicHash::hash(QDir(dataFolder).canonicalPath().toUtf8(), QCryptographicHash::Sha256);
+    return JoinPath(folder, u"tambrel-"_s + QString::fromLatin1(hash.toHex().left(24)));
+}
+
 SingleInstance::SingleInstance(const QString& dataFolder)
-    : socketPath_(SocketPathFor(dataFolder)), lock_(JoinPath(dataFolder, u"instance.lock"_s)) {
+    : socketPath_(SocketPath(dataFolder)), lock_(JoinPath(dataFolder, u"instance.lock"_s)) {
     // A lock whose process has died is taken over at once.
     lock_.setStaleLockTime(0);
     TryToBePrimary(std::chrono::milliseconds(0));
@@ -82,16 +82,10 @@ bool SingleInstance::TryToBePrimary(std::chrono::milliseconds timeout) {
 
 void SingleInstance::Receive(QLocalSocket* socket) {
     thread_.Check();
-    if (connections_ >= MaxWaitingConnections) {
-        Log::LogWarn("Closed a connection at once, as {} others are waiting for their hand-over", connections_);
-        socket->abort();
-        socket->deleteLater();
-        return;
-    }
-    ++connections_;
-    // Counted in the server's context, which drops the connection before the server deletes the sockets that are
-    // left: by then the count has gone.
-    connect(socket, &QObject::destroyed, &server_, [this] { --connections_; });
+    std::erase_if(waiting_, [](const QPointer<QLocalSocket>& waiting) { return !waiting; });
+    if (std::ssize(waiting_) >= MaxWaitingConnections)
+        CloseLongestWaiting();
+    waiting_.emplace_back(socket);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     Detach(CloseWhenSilentAsync(socket, ended_.Token()));
     // The socket reads no more than this ahead, so a line is there by then or it is too long.
@@ -108,8 +102,18 @@ void SingleInstance::Receive(QLocalSocket* socket) {
     });
 }
 
+void SingleInstance::CloseLongestWaiting() {
+    const QPointer<QLocalSocket> longest = waiting_.front();
+    waiting_.pop_front();
+    Log::LogWarn("Closed the connection that had waited longest for its hand-over, as {} are waiting",
+                 MaxWaitingConnections);
+    longest->abort();
+    longest->deleteLater();
+}
+
 void SingleInstance::Reply(QLocalSocket* socket, const QString& request) {
     thread_.Check();
+    std::erase(waiting_, QPointer(socket));
     const bool isBackgroundRun = request == QLatin1StringView(BackgroundRunRequest);
     // A second background run while this one runs without a window is the same run.
     const bool sendsAway = isSendingAway_ && !isBackgroundRun;
@@ -134,6 +138,16 @@ SingleInstance::Answer SingleInstance::HandOverBackgroundRun(std::chrono::millis
 
 SingleInstance::Answer SingleInstance::Send(const QByteArray& request, std::chrono::milliseconds timeout) const {
     const QDeadlineTimer deadline(timeout);
+    // A connection that the first one closes unanswered made room for another, or was refused while it started.
+    for (;;) {
+        const Answer answer = SendOnce(request, deadline);
+        if (answer != Answer::NoAnswer || deadline.hasExpired())
+            return answer;
+        QThread::msleep(100);
+    }
+}
+
+SingleInstance::Answer SingleInstance::SendOnce(const QByteArray& request, const QDeadlineTimer& deadline) const {
     QLocalSocket socket;
     // The first process may still be starting up.
     for (;;) {

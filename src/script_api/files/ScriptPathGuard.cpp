@@ -1,6 +1,8 @@
 #include "script_api/files/ScriptPathGuard.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "platform/background/BackgroundUnits.h"
+#include "platform/instance/SingleInstance.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +72,10 @@ QStringList ScriptPathGuard::ApplicationFolders(const QString& dataFolder) {
     // The Secret Service keeps the signed-in user's tokens there.
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).mid(0, 1))
         folders.append(data + u"/keyrings"_s);
+    // What the client keeps outside these folders: the units that the user's service manager runs for the background
+    // synchronization, and the socket through which a later start hands over its link.
+    folders.append(BackgroundUnits::OwnedPathBeginnings(BackgroundUnits::DefaultFolder()));
+    folders.append(SingleInstance::SocketPath(dataFolder));
     return folders;
 }
 

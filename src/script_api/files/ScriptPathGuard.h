@@ -16,7 +16,9 @@ public:
     explicit ScriptPathGuard(QStringList forbidden, QStringList allowed = {});
 
     /// The data folder, the client's cache, the folders of the installation's configuration and the desktop's secret
-    /// store. Whatever the folders, the guard also refuses this process's own entries in /proc.
+    /// store, and every path that the client owns outside them: its background units in the user's unit folder, with
+    /// their drop-ins and the timer's link, and its single-instance socket. Whatever the folders, the guard also
+    /// refuses this process's own entries in /proc.
     static QStringList ApplicationFolders(const QString& dataFolder);
 
     /// The path as it really leads; throws JsApiInvalidUsageException "path must be a root path" for a relative one

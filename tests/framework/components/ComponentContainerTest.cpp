@@ -215,6 +215,43 @@ TEST_F(Components, ASharedComponentKeepsWorkingAfterTheContainerThatMadeItIsGone
     EXPECT_EQ(container_.ResolveInstance<Late>()->GetStore(), store);
 }
 
+TEST_F(Components, WorkThatRunsAfterTheEndFailsToResolveAndCreatesNothing) {
+    struct Late {
+        Late(Deferred<IStore> store, DeferredAll<IPlugin> plugins)
+            : GetStore(std::move(store)), GetPlugins(std::move(plugins)) {}
+        Deferred<IStore> GetStore;
+        DeferredAll<IPlugin> GetPlugins;
+    };
+    const auto expectEnded = [](const Late& late) {
+        EXPECT_THROW(late.GetStore(), ObjectDisposedException);
+        EXPECT_THROW(late.GetPlugins(), ObjectDisposedException);
+    };
+    // Such as a job queued on another thread, which holds on to what it needs and runs once the end has begun.
+    std::shared_ptr<Late> late;
+    {
+        auto repository = std::make_unique<ComponentRepository>();
+        repository->AddComponent<Late>();
+        repository->AddComponent<FileStore, IStore, IPlugin>();
+        ComponentContainer container(*repository);
+        ComponentContainer other(*repository);
+        late = container.ResolveInstance<Late>();
+        auto kept = other.ResolveInstance<IStore>();
+        repository->Close();
+        container.Dispose();
+
+        // What another container still holds is handed out; nothing is made anew, not even for a live container.
+        EXPECT_EQ(late->GetStore(), kept);
+        kept.reset();
+        other.Dispose();
+        EXPECT_THAT(destroyed, ElementsAre("FileStore"));
+        expectEnded(*late);
+        EXPECT_THROW(ComponentContainer(*repository).ResolveInstance<IStore>(), ObjectDisposedException);
+        EXPECT_THAT(destroyed, ElementsAre("FileStore")) << "a component was made anew";
+    }
+    // Once the repository is gone too, the call touches nothing of it.
+    expectEnded(*late);
+}
+
 TEST_F(Components, AChildRepositoryHidesItsParentsProviders) {
     repository_.AddComponent<FileStore, IStore, IPlugin>();
     ComponentRepository child(&repository_);

@@ -127,7 +127,7 @@ TEST_F(OneProcessPerFolder, RefusesAHandOverWithoutAnEndOfLineOnceItIsTooLong) {
     EXPECT_EQ(links, QStringList{u"tambrel://page?id=8"_s});
 }
 
-TEST_F(OneProcessPerFolder, ClosesConnectionsThatSayNothingAndLetsOnlyAFewWaitAtOnce) {
+TEST_F(OneProcessPerFolder, ClosesConnectionsThatSayNothingAndNeverLetsThemKeepALaterStartOut) {
     const LogCapture log;
     ManualTimers timers;
     SingleInstance first(folders_(u"data"_s));
@@ -145,26 +145,28 @@ TEST_F(OneProcessPerFolder, ClosesConnectionsThatSayNothingAndLetsOnlyAFewWaitAt
         // Accepted, and its patience runs.
         WaitUntil([&] { return timers.PendingDelays().size() == silent.size(); });
     }
-    const std::unique_ptr<QLocalSocket> oneTooMany = connectSilently();
-    WaitUntil([&] { return oneTooMany->state() == QLocalSocket::UnconnectedState; });
-    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Closed a connection at once"_s)) << log.Text().toStdString();
-    EXPECT_EQ(timers.PendingDelays().size(), silent.size());
-    EXPECT_TRUE(std::ranges::all_of(silent, [](const auto& socket) {
-        return socket->state() == QLocalSocket::ConnectedState;
-    })) << "Each waits out its patience.";
+    const auto isClosed = [](const auto& socket) { return socket->state() == QLocalSocket::UnconnectedState; };
 
+    // With every place taken by silence, a later start is still heard at once: it takes the place of the one that
+    // has waited longest. So does a further silent one, once the places are full again.
+    const SingleInstance later(folders_(u"data"_s));
+    EXPECT_EQ(HandOver(later, u"tambrel://page?id=8"_s), SingleInstance::Answer::Taken);
+    EXPECT_EQ(links, QStringList{u"tambrel://page?id=8"_s});
+    WaitUntil([&] { return isClosed(silent[0]); });
+    for (int more = 0; more < 2; ++more)
+        silent.push_back(connectSilently());
+    WaitUntil([&] { return isClosed(silent[1]); });
+    EXPECT_TRUE(std::ranges::none_of(silent.begin() + 2, silent.end(), isClosed));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Closed the connection that had waited longest"_s))
+        << log.Text().toStdString();
+
+    // The others are closed once their patience is over, and one that speaks at once is not closed after it.
     timers.Advance(SingleInstance::ConnectionPatience);
-    WaitUntil([&] {
-        return std::ranges::all_of(
-            silent, [](const auto& socket) { return socket->state() == QLocalSocket::UnconnectedState; });
-    });
+    WaitUntil([&] { return std::ranges::all_of(silent, isClosed); });
     EXPECT_TRUE(log.Contains(LogLevel::Warn, u"Closed a connection that handed nothing over within 5 s"_s))
         << log.Text().toStdString();
-    // Their places are free again, and one that speaks at once is answered and not closed after it.
-    const SingleInstance later(folders_(u"data"_s));
-    for (const QString& link : {u"tambrel://page?id=9"_s, u"tambrel://page?id=10"_s})
-        EXPECT_EQ(HandOver(later, link), SingleInstance::Answer::Taken);
-    EXPECT_EQ(links, (QStringList{u"tambrel://page?id=9"_s, u"tambrel://page?id=10"_s}));
+    EXPECT_EQ(HandOver(later, u"tambrel://page?id=9"_s), SingleInstance::Answer::Taken);
+    EXPECT_EQ(links, (QStringList{u"tambrel://page?id=8"_s, u"tambrel://page?id=9"_s}));
     timers.Advance(SingleInstance::ConnectionPatience);
     EXPECT_EQ(log.Text().count(u"handed nothing over"_s), SingleInstance::MaxWaitingConnections);
 }

@@ -1,6 +1,7 @@
 #include "script_api/files/CustomizingFilesService.h"
 
 #include "platform/files/FileManager.h"
+#include "platform/instance/SingleInstance.h"
 #include "script_api/ScopedEnvironment.h"
 #include "script_api/files/FakeAttachmentStore.h"
 #include "support/navigation/FakeViewServices.h"
@@ -42,6 +43,8 @@ protected:
     FilesModule() {
         QDir().mkpath(Data());
         QDir().mkpath(Outside());
+        QDir().mkpath(Runtime());
+        QFile::setPermissions(Runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         js.Register(std::make_shared<CustomizingFilesService>(std::make_shared<FileManager>(Data()), attachments, views,
                                                               CustomizingFilesService::Options{}));
         js.SetGlobal(u"outside"_s, Outside());
@@ -54,11 +57,15 @@ protected:
     QString Outside() const { return root.filePath(u"outside"_s); }
     QString Cache() const { return root.filePath(u"cache"_s); }
     QString Keyrings() const { return root.filePath(u"share/keyrings"_s); }
+    QString Units() const { return root.filePath(u"config/systemd/user"_s); }
+    QString Runtime() const { return root.filePath(u"runtime"_s); }
 
     QTemporaryDir root;
     // Read when the service is made.
     ScopedEnvironment cacheHome{"XDG_CACHE_HOME", Cache().toUtf8()};
     ScopedEnvironment dataHome{"XDG_DATA_HOME", root.filePath(u"share"_s).toUtf8()};
+    ScopedEnvironment configHome{"XDG_CONFIG_HOME", root.filePath(u"config"_s).toUtf8()};
+    ScopedEnvironment runtime{"XDG_RUNTIME_DIR", Runtime().toUtf8()};
     std::shared_ptr<FakeAttachmentStore> attachments =
         std::make_shared<FakeAttachmentStore>(root.filePath(u"attachments"_s));
     std::shared_ptr<PickingViewServices> views = std::make_shared<PickingViewServices>();
@@ -118,6 +125,28 @@ TEST_F(FilesModule, RefusesTheClientsCacheAndTheSecretStore) {
     WriteBytes(copy, "a;b");
     views->Picked = FileInfo(copy);
     EXPECT_EQ(js.Eval(u"(await files.selectAndReadTextFileAsync()).content"_s), Value("a;b"));
+}
+
+TEST_F(FilesModule, RefusesWhatTheClientOwnsOutsideItsFolders) {
+    // The user's service manager runs what the background units say, as this user, at its next reload.
+    QDir().mkpath(Units());
+    WriteBytes(Units() + u"/tambrel-background.service"_s, "[Service]\nExecStart=tambrel -background\n");
+    ASSERT_TRUE(QFile::link(Units(), Outside() + u"/units"_s));
+    js.SetGlobal(u"units"_s, Units());
+    js.SetGlobal(u"instance"_s, SingleInstance::SocketPath(Data()));
+
+    for (const QString& path : {u"units + '/tambrel-background.service'"_s, u"units + '/tambrel-background.timer'"_s,
+                                u"units + '/tambrel-background.service.d/override.conf'"_s,
+                                u"units + '/timers.target.wants/tambrel-background.timer'"_s,
+                                u"outside + '/units/tambrel-background.service'"_s, u"instance"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(js.ErrorOf(u"await files.writeTextFileAsync("_s + path + u", '[Service]\\nExecStart=/bin/sh')"_s),
+                  Forbidden);
+        EXPECT_EQ(js.ErrorOf(u"await files.deleteFileAsync("_s + path + u")"_s), Forbidden);
+    }
+    EXPECT_EQ(ReadBytes(Units() + u"/tambrel-background.service"_s), "[Service]\nExecStart=tambrel -background\n");
+    EXPECT_EQ(QDir(Units()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{u"tambrel-background.service"_s});
 }
 
 TEST_F(FilesModule, RefusesTheEntriesOfItsOwnProcess) {

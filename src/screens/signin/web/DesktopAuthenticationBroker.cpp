@@ -9,6 +9,8 @@
 #include "platform/http/LoopbackRedirectReceiver.h"
 #include "screens/signin/web/SilentSignIn.h"
 
+#include <QUrlQuery>
+
 namespace Korvid {
 namespace {
 
@@ -93,7 +95,9 @@ Task<WebAuthenticationResult> DesktopAuthenticationBroker::AuthenticateAsync(Web
 }
 
 Task<QString> DesktopAuthenticationBroker::LoopbackAsync(QUrl startUri, QUrl endUri, CancellationToken token) {
-    const LoopbackRedirectReceiver receiver(endUri, ReturnPage());
+    // Only the answer to this request ends the wait: any program of the machine can reach the port.
+    const LoopbackRedirectReceiver receiver(endUri, ReturnPage(),
+                                            QUrlQuery(startUri).queryItemValue(u"state"_s, QUrl::FullyDecoded));
     co_await browser_->OpenAsync(startUri);
     co_return co_await receiver.ReceivedAsync(token);
 }
