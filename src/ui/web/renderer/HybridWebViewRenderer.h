@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/web/IWebViewRenderer.h"
 
@@ -25,7 +26,7 @@ class WebChannelPort : public QObject {
 public:
     std::function<void(const QString& documentId, const QString& text)> Received;
 
-    Q_INVOKABLE void post(const QString& documentId, const QString& text) { Received(documentId, text); }
+    VIEW_INVOKABLE(void, post, (const QString& documentId, const QString& text), Received(documentId, text))
 };
 
 /// The IWebViewRenderer of Qt WebEngine. Belongs to the UI thread.
