@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Fails on a function that views can call but that bypasses VIEW_INVOKABLE, which catches what it throws.
+"""Fails on a function that views can call but that bypasses the boundary which catches what it throws.
 
-An exception that unwinds into QML or the script engine ends the process, so no `Q_INVOKABLE` or `Q_SCRIPTABLE` may
-stand outside the macro's own definition. Usage: view_invokables.py FILE... (prints
-each offending line as FILE:LINE and exits with 1).
+An exception that unwinds into QML or the script engine ends the process. So no `Q_INVOKABLE` or `Q_SCRIPTABLE` may
+stand outside VIEW_INVOKABLE, and in the views' own folders no `Q_SLOT` or `Q_SLOTS` outside VIEW_SLOT: such a slot is
+connected to a view's signal and runs inside its emit. Usage: view_invokables.py FILE... (prints each offending line
+as FILE:LINE and exits with 1).
 """
 import re
 import sys
 
-# The one place that may name them: where VIEW_INVOKABLE is defined.
-BOUNDARY = "src/framework/observables/ViewAccess.h"
-BARE = re.compile(r"\b(?:Q_INVOKABLE|Q_SCRIPTABLE)\b")
+# The places that may name them: where the macros are defined.
+BOUNDARIES = ("src/framework/observables/ViewAccess.h", "src/framework/observables/ViewSlot.h")
+VIEW_FOLDERS = ("src/ui/", "src/screens/")
+INVOKABLE = re.compile(r"\b(?:Q_INVOKABLE|Q_SCRIPTABLE)\b")
+SLOT = re.compile(r"\bQ_SLOTS?\b")
 
 
 def code_of(line):
@@ -20,12 +23,17 @@ def code_of(line):
 def main(paths):
     failed = False
     for path in paths:
-        if path.endswith(BOUNDARY):
+        if path.endswith(BOUNDARIES):
             continue
+        in_views = any(folder in path for folder in VIEW_FOLDERS)
         with open(path, encoding="utf-8") as file:
             for number, line in enumerate(file, 1):
-                if BARE.search(code_of(line)):
+                code = code_of(line)
+                if INVOKABLE.search(code):
                     print(f"{path}:{number}: call it through VIEW_INVOKABLE: {line.strip()}")
+                    failed = True
+                elif in_views and SLOT.search(code):
+                    print(f"{path}:{number}: declare it with VIEW_SLOT: {line.strip()}")
                     failed = True
     return 1 if failed else 0
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewSlot.h"
 #include "ui/elements/contact/ContactGeometry.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
@@ -36,7 +36,7 @@ protected:
 private:
     /// Lays out again when one of the sizes that the child tells changes.
     void Watch(QQuickItem& button);
-    Q_SLOT void Relayout() { polish(); }
+    VIEW_SLOT(Relayout, (), polish())
 
     ContactGeometry::ActionsMeasure measure_;
     ContactGeometry::ActionsArrangement arrangement_;

@@ -59,7 +59,7 @@ void Tracking::SetTrack(bool track) {
     Q_EMIT trackChanged();
 }
 
-void Tracking::ReportUse() const {
+void Tracking::ReportUseImpl() const {
     thread_.Check();
     KindOf(*parent())->Report(*this, *parent());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewSlot.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -49,7 +49,8 @@ Q_SIGNALS:
     void trackChanged();
 
 private:
-    Q_SLOT void ReportUse() const;
+    VIEW_SLOT(ReportUse, () const, ReportUseImpl())
+    void ReportUseImpl() const;
     void Report(std::function<void(IUsageTracker&, const ControlName&)> send) const;
 
     bool track_ = false;
