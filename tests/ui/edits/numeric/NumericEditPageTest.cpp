@@ -180,6 +180,7 @@ TEST_F(NumericEditPageTest, ADurationBeyondAnyIntegerShowsInDaysAndStaysEditable
     // Beyond the edit's bounds neither button steps, as for any value above a day.
     EXPECT_FALSE(Part(u"durationEdit:years"_s, u"minus"_s)->property("canExecute").toBool());
     EXPECT_FALSE(Part(u"durationEdit:years"_s, u"plus"_s)->property("canExecute").toBool());
+    SaveInBothThemes(u"duration_edits_beyond_a_day"_s);
 
     TypeInto(u"durationEdit:years"_s, u"0130"_s);
     window.Click(Input(u"durationEdit:huge"_s));
