@@ -9,9 +9,12 @@ namespace Korvid::DateTimeUtils {
 
 namespace {
 
-/// A span measured between two instants may hold seconds; it counts as the nearest minute, halves to even.
-int WholeMinutes(std::optional<Decimal> minutes) {
-    return minutes.value_or(0).Round(0, Rounding::HalfToEven).ToInt32();
+constexpr int MinutesPerDay = 24 * 60;
+
+/// A span measured between two instants may hold seconds; it counts as the nearest minute, halves to even. Kept as a
+/// decimal: a script may give a duration far beyond what a machine integer holds.
+Decimal WholeMinutes(std::optional<Decimal> minutes) {
+    return minutes.value_or(0).Round(0, Rounding::HalfToEven);
 }
 
 bool DividesTheHour(double step) {
@@ -19,6 +22,20 @@ bool DividesTheHour(double step) {
 }
 
 } // namespace
+
+std::optional<DateTime> FromScript(const Value& value, const IDateTimeService& clock) {
+    if (value.IsDateTime())
+        return value.AsDateTime();
+    if (!value.IsString())
+        return std::nullopt;
+    const QString text = value.AsString();
+    const std::optional<DateTime> parsed = DateTime::TryParse(text);
+    const QStringView timeOfDay = QStringView(text).mid(10);
+    if (!parsed || timeOfDay.isEmpty() || timeOfDay.contains(u'Z') || timeOfDay.contains(u'+') ||
+        timeOfDay.contains(u'-'))
+        return parsed;
+    return clock.FromLocal(parsed->Date(), parsed->TimeOfDay());
+}
 
 int CastAndVerifyStepValue(std::optional<double> step) {
     if (!step)
@@ -32,26 +49,26 @@ int CastAndVerifyStepValue(std::optional<double> step) {
 }
 
 int GetMinutesToAdd(int minute, int hour, int step) {
-    const int target = RoundToStep(minute, step, true);
+    const int target = RoundToStep(minute, step, true).ToInt32();
     return (hour == 23 && target == 60 ? 60 - step : target) - minute;
 }
 
-int RoundToStep(int value, int step, bool roundUpFirstStep) {
+Decimal RoundToStep(Decimal value, int step, bool roundUpFirstStep) {
     if (roundUpFirstStep && value > 0 && value <= step)
         return step;
-    return ((Decimal(value) / step).Round(0, Rounding::HalfAwayFromZero) * step).ToInt32();
+    return (value / step).Round(0, Rounding::HalfAwayFromZero) * step;
 }
 
-bool IsMultipleOf(int value, int step) {
-    return (Decimal(value) % step).IsZero();
+bool IsMultipleOf(Decimal value, int step) {
+    return (value % step).IsZero();
 }
 
 RoundedValue GetRoundedValue(int step, std::optional<Decimal> minutes) {
-    const int whole = WholeMinutes(minutes);
+    const Decimal whole = WholeMinutes(minutes);
     return {RoundToStep(whole, step, true), !IsMultipleOf(whole, step)};
 }
 
-int RoundDurationToStep(int step, std::optional<Decimal> minutes) {
+Decimal RoundDurationToStep(int step, std::optional<Decimal> minutes) {
     return RoundToStep(WholeMinutes(minutes), step, false);
 }
 
@@ -84,10 +101,12 @@ EndAndDuration ComputeNewEndDateTimeAndDuration(std::optional<DateTime> start, s
 QString FormatDuration(std::optional<Decimal> minutes) {
     if (!minutes)
         return {};
-    const int whole = WholeMinutes(minutes);
-    const TimeSpan span = std::chrono::minutes(std::abs(qint64(whole)));
-    const QString text = Texts::General(span.Days() > 0 ? "ApiDurationFormatWithDays" : "ApiDurationFormat",
-                                        span.Days(), Format("{:02}", span.Hours()), Format("{:02}", span.Minutes()));
+    const Decimal whole = WholeMinutes(minutes);
+    const Decimal magnitude = whole.Abs();
+    const Decimal days = (magnitude / MinutesPerDay).Truncate();
+    const int ofDay = (magnitude % MinutesPerDay).ToInt32();
+    const QString text = Texts::General(days > 0 ? "ApiDurationFormatWithDays" : "ApiDurationFormat", days,
+                                        Format("{:02}", ofDay / 60), Format("{:02}", ofDay % 60));
     return whole < 0 ? u'-' + text : text;
 }
 

@@ -2,12 +2,18 @@
 
 #include "foundation/time/IDateTimeService.h"
 #include "foundation/values/Decimal.h"
+#include "foundation/values/Value.h"
 
 #include <optional>
 
 /// The arithmetic of the time and duration edits. Durations are minutes; a step is a number of minutes that divides
 /// the hour. An empty optional stands for an edit without a value.
 namespace Korvid::DateTimeUtils {
+
+/// The instant that a script gave an edit. A moment comes as a date-time; a Date, which a page's structure holds as its
+/// JSON form, and ISO text come as text. A text with a time of day but no offset is a local time, as a script's own
+/// `new Date(text)` reads it. Nothing for a value of another kind.
+std::optional<DateTime> FromScript(const Value& value, const IDateTimeService& clock);
 
 /// A script's step as minutes; throws JsApiInvalidUsageException unless it is a proper divisor of 60.
 int CastAndVerifyStepValue(std::optional<double> step);
@@ -16,8 +22,8 @@ int CastAndVerifyStepValue(std::optional<double> step);
 int GetMinutesToAdd(int minute, int hour, int step);
 
 /// The nearest multiple, halves away from zero. With `roundUpFirstStep`, nothing above zero is rounded down to zero.
-int RoundToStep(int value, int step, bool roundUpFirstStep);
-bool IsMultipleOf(int value, int step);
+Decimal RoundToStep(Decimal value, int step, bool roundUpFirstStep);
+bool IsMultipleOf(Decimal value, int step);
 
 struct RoundedValue {
     Decimal Minutes;
@@ -26,7 +32,7 @@ struct RoundedValue {
 
 /// For a duration that the user entered: never down to zero.
 RoundedValue GetRoundedValue(int step, std::optional<Decimal> minutes);
-int RoundDurationToStep(int step, std::optional<Decimal> minutes);
+Decimal RoundDurationToStep(int step, std::optional<Decimal> minutes);
 
 /// Zero unless both are given.
 Decimal ComputeDuration(std::optional<DateTime> start, std::optional<DateTime> end);

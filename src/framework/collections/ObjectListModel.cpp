@@ -80,7 +80,7 @@ void ObjectListModel::InsertRows(const ListStep& step) {
     endInsertRows();
 }
 
-QObject* ObjectListModel::At(int row) const {
+QObject* ObjectListModel::AtImpl(int row) const {
     QObject* object = row >= 0 && row < Count() ? rows_[row] : nullptr;
     QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     return object;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/collections/ObjectList.h"
+#include "framework/observables/ViewAccess.h"
 
 #include <QAbstractListModel>
 
@@ -27,7 +28,8 @@ public:
 
     int Count() const { return static_cast<int>(rows_.size()); }
     /// Null outside the list. A binding that calls it is not told of changes.
-    Q_INVOKABLE QObject* At(int row) const;
+    VIEW_INVOKABLE(QObject*, At, (int row) const, AtImpl(row))
+    QObject* AtImpl(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

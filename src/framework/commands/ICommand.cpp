@@ -2,11 +2,11 @@
 
 namespace Quillmark {
 
-void ICommand::Execute(const QVariant& parameter) {
+void ICommand::ExecuteImpl(const QVariant& parameter) {
     Detach(ExecuteAsync(parameter));
 }
 
-bool ICommand::CanExecuteForView(const QVariant& parameter) const {
+bool ICommand::CanExecuteForViewImpl(const QVariant& parameter) const {
     bool canExecute = false;
     RunForView("CanExecute", [&] { canExecute = CanExecute(parameter); });
     return canExecute;

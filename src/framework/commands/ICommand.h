@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/Task.h"
 
 #include <QVariant>
@@ -22,10 +23,12 @@ public:
     virtual Task<> ExecuteAsync(QVariant parameter = {}) = 0;
 
     /// Starts the action. It never throws: a failure that no handler takes is logged.
-    Q_INVOKABLE void Execute(const QVariant& parameter = {});
+    VIEW_INVOKABLE(void, Execute, (const QVariant& parameter = {}), ExecuteImpl(parameter))
+    void ExecuteImpl(const QVariant& parameter = {});
 
     /// `CanExecute` for a view that passes a parameter; ask again after `CanExecuteChanged`.
-    Q_INVOKABLE bool CanExecuteForView(const QVariant& parameter = {}) const;
+    VIEW_INVOKABLE(bool, CanExecuteForView, (const QVariant& parameter = {}) const, CanExecuteForViewImpl(parameter))
+    bool CanExecuteForViewImpl(const QVariant& parameter = {}) const;
 
 Q_SIGNALS:
     /// The last answer may be out of date. It comes once, and again only after someone has asked again.

@@ -54,6 +54,10 @@ void RunForView(const char* property, FunctionRef<void()> access) {
     }
 }
 
+void ReportViewCallFailure(const char* className, const char* function, const std::exception_ptr& error) {
+    ReportFailure(Format("{}::{} failed.", className, function), error);
+}
+
 void ReleaseAfterViews(std::shared_ptr<QObject> object) {
     static QPointer<PendingRelease> pending;
     if (!object || !QCoreApplication::instance())

@@ -24,7 +24,7 @@ const QString& HtmlViewerViewModel::HtmlHead() {
     return head;
 }
 
-bool HtmlViewerViewModel::shouldOverrideUrlLoading(const QUrl& uri) const {
+bool HtmlViewerViewModel::ShouldOverrideUrlLoadingImpl(const QUrl& uri) const {
     static const QStringList desktopSchemes{u"tel"_s, u"sms"_s, u"mailto"_s, u"geo"_s};
     if (!desktopSchemes.contains(uri.scheme().toLower()))
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/web/WebViewSource.h"
 
@@ -30,7 +31,8 @@ public:
     HtmlViewerViewModel(QString content, QString caption, bool isNativeNavigation = false);
 
     /// Whether the view must leave the address alone: telephone, message, mail and map links go to the desktop.
-    Q_INVOKABLE bool shouldOverrideUrlLoading(const QUrl& uri) const;
+    VIEW_INVOKABLE(bool, shouldOverrideUrlLoading, (const QUrl& uri) const, ShouldOverrideUrlLoadingImpl(uri))
+    bool ShouldOverrideUrlLoadingImpl(const QUrl& uri) const;
 
     void PrepareSnackbar(std::shared_ptr<SnackbarViewModel> snackbar) override {
         Snackbar()->PrepareSnackbar(std::move(snackbar));

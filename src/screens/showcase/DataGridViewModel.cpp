@@ -43,7 +43,7 @@ DataGridViewModel::DataGridViewModel(QList<DataGridColumn> columns, const QList<
       columns_(ColumnViewModels(definitions_)),
       rows_(RowViewModels(rows)) {}
 
-void DataGridViewModel::select(int row) {
+void DataGridViewModel::SelectImpl(int row) {
     if (row < 0 || row >= rows_.size())
         return;
     const auto& chosen = rows_[row];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/collections/ListProperties.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/theme/application/QmlEnum.h"
 #include "ui/theme/text/DataTableUtils.h"
 
@@ -87,7 +88,8 @@ public:
     DataGridViewModel(QList<DataGridColumn> columns, const QList<QStringList>& rows, Options options);
 
     /// A click on a row: with multiple selection it toggles the row, otherwise the row becomes the one selected.
-    Q_INVOKABLE void select(int row);
+    VIEW_INVOKABLE(void, select, (int row), SelectImpl(row))
+    void SelectImpl(int row);
 
 private:
     QList<double> Widths() const;

@@ -1,5 +1,6 @@
 #include "scripting/runtime/ScriptRuntime.h"
 
+#include "framework/errors/Exception.h"
 #include "scripting/errors/JavaScriptException.h"
 #include "scripting/errors/ScriptCompileException.h"
 #include "scripting/runtime/ScriptSource.h"
@@ -26,9 +27,18 @@ bool PollInterrupt(JSContextRef context, void* shouldInterrupt) {
     return (*static_cast<std::function<bool()>*>(shouldInterrupt))();
 }
 
-JSValueRef CallHostFunction(JSContextRef, JSObjectRef function, JSObjectRef, size_t count, const JSValueRef arguments[],
-                            JSValueRef* thrown) {
-    return (*static_cast<ScriptRuntime::HostFunction*>(JSObjectGetPrivate(function)))({arguments, count}, *thrown);
+/// Every native function that scripts call comes through here, so this is the one place where an exception must stop:
+/// unwinding through the engine's own frames would end the process. The script sees it thrown as an Error.
+JSValueRef CallHostFunction(JSContextRef context, JSObjectRef function, JSObjectRef, size_t count,
+                            const JSValueRef arguments[], JSValueRef* thrown) {
+    try {
+        return (*static_cast<ScriptRuntime::HostFunction*>(JSObjectGetPrivate(function)))({arguments, count}, *thrown);
+    } catch (...) {
+        const ScriptString message(MessageOf(std::current_exception()));
+        const JSValueRef text = JSValueMakeString(context, message);
+        *thrown = JSObjectMakeError(context, 1, &text, nullptr);
+        return nullptr;
+    }
 }
 
 JSClassRef HostFunctionClass() {

@@ -48,13 +48,13 @@ void HybridWebView::CallJsFunction(const QString& name, const ValueList& argumen
     InjectJavaScript(name + u'(' + texts.join(u", ") + u");"_s);
 }
 
-void HybridWebView::InjectJavaScript(QString script) {
+void HybridWebView::InjectJavaScriptImpl(QString script) {
     thread_.Check();
     if (renderer_)
         renderer_->Inject(script.replace(u'\r', u' ').replace(u'\n', u' '));
 }
 
-void HybridWebView::LoadContent(const QString& html) {
+void HybridWebView::LoadContentImpl(const QString& html) {
     thread_.Check();
     if (renderer_)
         renderer_->LoadSource(WebViewSource::FromHtml(html));
@@ -68,7 +68,7 @@ void HybridWebView::Load(const QUrl& uri) {
         Q_EMIT uriChanged();
 }
 
-void HybridWebView::Reload() {
+void HybridWebView::ReloadImpl() {
     thread_.Check();
     if (renderer_)
         renderer_->Reload();
@@ -84,7 +84,7 @@ bool HybridWebView::CanGoForward() const {
     return renderer_ && renderer_->CanGoForward();
 }
 
-bool HybridWebView::GoBack() {
+bool HybridWebView::GoBackImpl() {
     thread_.Check();
     if (!CanGoBack())
         return false;
@@ -92,7 +92,7 @@ bool HybridWebView::GoBack() {
     return true;
 }
 
-bool HybridWebView::GoForward() {
+bool HybridWebView::GoForwardImpl() {
     thread_.Check();
     if (!CanGoForward())
         return false;

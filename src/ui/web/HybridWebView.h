@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/web/ShouldOverrideUrlLoadingEventArgs.h"
@@ -68,19 +69,24 @@ public:
     WebBridge& Bridge() { return bridge_; }
     void CallJsFunction(const QString& name, const ValueList& arguments = {});
     /// Runs the script as one line, so a line comment hides all that follows it.
-    Q_INVOKABLE void InjectJavaScript(QString script);
+    VIEW_INVOKABLE(void, InjectJavaScript, (QString script), InjectJavaScriptImpl(script))
+    void InjectJavaScriptImpl(QString script);
 
-    Q_INVOKABLE void LoadContent(const QString& html);
+    VIEW_INVOKABLE(void, LoadContent, (const QString& html), LoadContentImpl(html))
+    void LoadContentImpl(const QString& html);
     /// Shows a page that is built into the program; see LocalContent::PackagedUrl.
-    Q_INVOKABLE void LoadFromContent(const QString& path) { SetUri(LocalContent::PackagedUrl(path)); }
-    Q_INVOKABLE void Reload();
+    VIEW_INVOKABLE(void, LoadFromContent, (const QString& path), SetUri(LocalContent::PackagedUrl(path)))
+    VIEW_INVOKABLE(void, Reload, (), ReloadImpl())
+    void ReloadImpl();
     /// Goes to the address even when it is the current one already.
     void Load(const QUrl& uri);
     bool CanGoBack() const;
     bool CanGoForward() const;
     /// These tell whether there was a page to go to.
-    Q_INVOKABLE bool GoBack();
-    Q_INVOKABLE bool GoForward();
+    VIEW_INVOKABLE(bool, GoBack, (), GoBackImpl())
+    bool GoBackImpl();
+    VIEW_INVOKABLE(bool, GoForward, (), GoForwardImpl())
+    bool GoForwardImpl();
 
 Q_SIGNALS:
     void uriChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/web/HybridWebView.h"
 
 namespace Korvid {
@@ -30,7 +31,7 @@ public:
     void SetFileUri(const QString& path);
 
     /// Hands the file to the page now.
-    Q_INVOKABLE void ShowFile() { Detach(ShowFileAsync(fileUri_)); }
+    VIEW_INVOKABLE(void, ShowFile, (), Detach(ShowFileAsync(fileUri_)))
 
 Q_SIGNALS:
     void fileUriChanged();

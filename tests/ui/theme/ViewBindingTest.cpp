@@ -1,4 +1,7 @@
+#include "framework/errors/Exception.h"
+#include "framework/observables/ViewSlot.h"
 #include "support/core/Printers.h"
+#include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/samples/SampleViewModels.h"
 
@@ -67,6 +70,39 @@ TEST_F(ViewBindingTest, NoFailureReachesTheView) {
     EXPECT_EQ(Shown("isUrgent"), "true");
 }
 
+/// A function and a slot that views call, both failing.
+class FailingCalls : public QObject {
+    Q_OBJECT
+
+public:
+    VIEW_INVOKABLE(QString, caption, (), Fail<QString>())
+    VIEW_SLOT(poke, (), Fail<int>())
+
+private:
+    template <class T>
+    T Fail() const {
+        throw InvalidOperationException(u"The order is gone."_s);
+    }
+};
+
+TEST(ViewCalls, AFailingFunctionOrSlotIsLoggedWithItsCauseAndTheViewGoesOn) {
+    const LogCapture log(LogLevel::Error);
+    TestWindow window;
+    FailingCalls calls;
+    QQuickItem* root = window.ShowQml(R"(Item {
+        required property QtObject calls
+        property string shown: "before"
+        property bool completed
+        Component.onCompleted: { shown = calls.caption(); calls.poke(); completed = true }
+    })",
+                                      {{u"calls"_s, QVariant::fromValue<QObject*>(&calls)}});
+    EXPECT_TRUE(root->property("completed").toBool());
+    EXPECT_EQ(root->property("shown").toString(), "") << "a neutral value";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"FailingCalls::caption failed."_s)) << log.Text().toStdString();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, u"FailingCalls::poke failed."_s));
+    EXPECT_TRUE(log.Contains(u"The order is gone."_s));
+}
+
 TEST_F(ViewBindingTest, AReorderedListReportsOneMoveAndKeepsItsDelegates) {
     const auto labels = TagLabels();
     ASSERT_EQ(labels.size(), 3);
@@ -121,3 +157,5 @@ TEST_F(ViewBindingTest, WhatAListShowedOutlivesItsDelegateThoughATimerFiresFirst
 
 } // namespace
 } // namespace Korvid
+
+#include "ViewBindingTest.moc"

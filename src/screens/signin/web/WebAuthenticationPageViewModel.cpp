@@ -24,7 +24,7 @@ WebAuthenticationPageViewModel::WebAuthenticationPageViewModel(QUrl startUri, QU
     closing_ = OnClosing.Subscribe([this] { result_.TrySetResult({.ResultType = BrowserResultType::UserCancel}); });
 }
 
-bool WebAuthenticationPageViewModel::ShouldOverrideUrlLoading(const QUrl& uri) {
+bool WebAuthenticationPageViewModel::ShouldOverrideUrlLoadingImpl(const QUrl& uri) {
     if (uri.scheme() == endUri_.scheme()) {
         result_.TrySetResult({.ResultType = BrowserResultType::Success, .Response = uri.toString(QUrl::FullyEncoded)});
         return true;

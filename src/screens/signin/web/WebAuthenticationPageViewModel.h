@@ -2,6 +2,7 @@
 
 #include "auth/browser/IAuthenticationBrowser.h"
 #include "framework/commands/Commands.h"
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "ui/theme/overlays/PopupViewModel.h"
 
@@ -28,7 +29,8 @@ public:
     WebAuthenticationPageViewModel(QUrl startUri, QUrl endUri, std::shared_ptr<ISystemBrowser> systemBrowser);
 
     /// True for an address in the end address's scheme, which is then the result and is not loaded.
-    Q_INVOKABLE bool ShouldOverrideUrlLoading(const QUrl& uri);
+    VIEW_INVOKABLE(bool, ShouldOverrideUrlLoading, (const QUrl& uri), ShouldOverrideUrlLoadingImpl(uri))
+    bool ShouldOverrideUrlLoadingImpl(const QUrl& uri);
     /// Shows the page, and closes it once there is a result.
     Task<BrowserResult> GetCurrentCallbackResultAsync();
     /// Throws InvalidOperationException when there is a result already, which stays.

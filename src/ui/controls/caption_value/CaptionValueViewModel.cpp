@@ -5,8 +5,8 @@
 
 namespace Korvid {
 
-QString CaptionValueViewModel::Markup(const QString& caption, const QColor& captionColor, const QString& value,
-                                      const QColor& valueColor) {
+QString CaptionValueViewModel::MarkupImpl(const QString& caption, const QColor& captionColor, const QString& value,
+                                          const QColor& valueColor) {
     const auto part = [](const QString& text, const QColor& color) {
         return u"<font color=\"%1\">%2</font>"_s.arg(color.name(QColor::HexArgb), text.toHtmlEscaped());
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/controls/caption_value/CaptionValueModel.h"
 #include "ui/theme/device/Thickness.h"
 
@@ -30,8 +31,11 @@ public:
     QString Id() const { return model_->Id(); }
 
     /// The caption and the value in their colours, with a non-breaking gap; neither text becomes markup.
-    Q_INVOKABLE static QString Markup(const QString& caption, const QColor& captionColor, const QString& value,
-                                      const QColor& valueColor);
+    VIEW_INVOKABLE(static QString, Markup,
+                   (const QString& caption, const QColor& captionColor, const QString& value, const QColor& valueColor),
+                   MarkupImpl(caption, captionColor, value, valueColor))
+    static QString MarkupImpl(const QString& caption, const QColor& captionColor, const QString& value,
+                              const QColor& valueColor);
 
 private:
     static double IconSide();

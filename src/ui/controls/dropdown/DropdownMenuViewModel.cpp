@@ -30,7 +30,7 @@ Task<> DropdownMenuViewModel::CloseAsync() {
     Closed.Raise();
 }
 
-void DropdownMenuViewModel::OnTransparentAreaClicked(QPointF point) {
+void DropdownMenuViewModel::OnTransparentAreaClickedImpl(QPointF point) {
     if (const auto callback = closingCallback_)
         RunForView("OnTransparentAreaClicked", [&] { callback(point); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "navigation/IDropdownMenuProvider.h"
 #include "navigation/IOverlay.h"
 
@@ -28,7 +29,8 @@ public:
     std::shared_ptr<ObservableObject> View() override { return Shared(this); }
     bool AlwaysOnTop() const override { return false; }
 
-    Q_INVOKABLE void OnTransparentAreaClicked(QPointF point);
+    VIEW_INVOKABLE(void, OnTransparentAreaClicked, (QPointF point), OnTransparentAreaClickedImpl(point))
+    void OnTransparentAreaClickedImpl(QPointF point);
 
 private:
     QPointer<QQuickItem> anchor_;

@@ -6,7 +6,7 @@
 namespace Korvid {
 
 // A header can be shown without an assistant; only a tap needs one.
-void AssistantCommand::announce(QQuickItem* button) const {
+void AssistantCommand::AnnounceImpl(QQuickItem* button) const {
     thread_.Check();
     if (button && Service::Assistant.IsSet())
         RunForView("announce", [&] { Service::Assistant->NotifyButtonAdded(*button); });

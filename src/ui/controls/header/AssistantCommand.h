@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/controls/image_button/ControlCommand.h"
 
 #include <QQuickItem>
@@ -14,7 +15,8 @@ class AssistantCommand : public ControlCommand {
 public:
     using ControlCommand::ControlCommand;
 
-    Q_INVOKABLE void announce(QQuickItem* button) const;
+    VIEW_INVOKABLE(void, announce, (QQuickItem * button) const, AnnounceImpl(button))
+    void AnnounceImpl(QQuickItem* button) const;
 
 protected:
     Task<> RunAsync(QQuickItem& button) override;

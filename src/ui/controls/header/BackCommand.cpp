@@ -20,7 +20,7 @@ Task<> LeaveAsync(std::shared_ptr<PageContext> page, bool isModal) {
 
 } // namespace
 
-QString BackCommand::iconOf(int buttonType) const {
+QString BackCommand::IconOfImpl(int buttonType) const {
     QString icon;
     RunForView("iconOf", [&] { icon = IconUtils::GetBackButtonImage(BackButtonType(buttonType)); });
     return icon;

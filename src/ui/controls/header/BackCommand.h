@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/controls/image_button/ControlCommand.h"
 
 namespace Korvid {
@@ -15,7 +16,8 @@ public:
     using ControlCommand::ControlCommand;
 
     /// For a value of BackButtonType; empty for None.
-    Q_INVOKABLE QString iconOf(int buttonType) const;
+    VIEW_INVOKABLE(QString, iconOf, (int buttonType) const, IconOfImpl(buttonType))
+    QString IconOfImpl(int buttonType) const;
 
 Q_SIGNALS:
     void isNativeNavigationChanged();

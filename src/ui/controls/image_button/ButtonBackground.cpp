@@ -43,7 +43,7 @@ void ButtonBackground::SetHovered(bool isHovered) {
     Q_EMIT settingsChanged();
 }
 
-void ButtonBackground::flash(const QColor& color) {
+void ButtonBackground::FlashImpl(const QColor& color) {
     thread_.Check();
     flashColor_ = color;
     StartFade();

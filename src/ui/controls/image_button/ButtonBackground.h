@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QColor>
@@ -29,7 +30,8 @@ public:
     void SetHovered(bool isHovered);
 
     /// Fades to `color` and back.
-    Q_INVOKABLE void flash(const QColor& color);
+    VIEW_INVOKABLE(void, flash, (const QColor& color), FlashImpl(color))
+    void FlashImpl(const QColor& color);
 
 Q_SIGNALS:
     void settingsChanged();

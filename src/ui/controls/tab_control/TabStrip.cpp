@@ -35,7 +35,7 @@ void TabStrip::SetSelectedIndex(int index) {
     CentreSelectedTab(true);
 }
 
-void TabStrip::selectAt(qreal x) {
+void TabStrip::SelectAtImpl(qreal x) {
     thread_.Check();
     const auto boxes = TabBoxes(widths_, position_.Offset, tabHeight_);
     for (qsizetype index = 0; index < boxes.size(); ++index) {
@@ -44,19 +44,19 @@ void TabStrip::selectAt(qreal x) {
     }
 }
 
-void TabStrip::selectBy(int step) {
+void TabStrip::SelectByImpl(int step) {
     thread_.Check();
     if (widths_.isEmpty())
         return;
     SetSelectedIndex(std::clamp(selectedIndex_ + step, 0, int(widths_.size()) - 1));
 }
 
-void TabStrip::notifyPanStarted() {
+void TabStrip::NotifyPanStartedImpl() {
     thread_.Check();
     panOffset_ = position_.Offset;
 }
 
-void TabStrip::notifyPanChanged(qreal totalX) {
+void TabStrip::NotifyPanChangedImpl(qreal totalX) {
     thread_.Check();
     if (!panOffset_)
         return;
@@ -65,12 +65,12 @@ void TabStrip::notifyPanChanged(qreal totalX) {
                  position_.SelectorWidth});
 }
 
-void TabStrip::notifyPanCompleted() {
+void TabStrip::NotifyPanCompletedImpl() {
     thread_.Check();
     panOffset_.reset();
 }
 
-void TabStrip::notifyWheelChanged(qreal delta) {
+void TabStrip::NotifyWheelChangedImpl(qreal delta) {
     thread_.Check();
     MoveTo({position_.Offset - delta, position_.SelectorOffset, position_.SelectorWidth});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/controls/tab_control/TabStripGeometry.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
@@ -35,15 +36,21 @@ public:
     qreal SelectorWidth() const { return position_.SelectorWidth; }
 
     /// Selects the tab at `x`, in the strip's coordinates.
-    Q_INVOKABLE void selectAt(qreal x);
+    VIEW_INVOKABLE(void, selectAt, (qreal x), SelectAtImpl(x))
+    void SelectAtImpl(qreal x);
     /// Selects the tab `step` places after the selected one (before it, for a negative step), stopping at the ends.
-    Q_INVOKABLE void selectBy(int step);
+    VIEW_INVOKABLE(void, selectBy, (int step), SelectByImpl(step))
+    void SelectByImpl(int step);
     /// A drag or a pan moves the strip with the pointer, `totalX` being the distance from where it began.
-    Q_INVOKABLE void notifyPanStarted();
-    Q_INVOKABLE void notifyPanChanged(qreal totalX);
-    Q_INVOKABLE void notifyPanCompleted();
+    VIEW_INVOKABLE(void, notifyPanStarted, (), NotifyPanStartedImpl())
+    void NotifyPanStartedImpl();
+    VIEW_INVOKABLE(void, notifyPanChanged, (qreal totalX), NotifyPanChangedImpl(totalX))
+    void NotifyPanChangedImpl(qreal totalX);
+    VIEW_INVOKABLE(void, notifyPanCompleted, (), NotifyPanCompletedImpl())
+    void NotifyPanCompletedImpl();
     /// `delta` is 120 for a notch away from the user, which moves the strip to the left.
-    Q_INVOKABLE void notifyWheelChanged(qreal delta);
+    VIEW_INVOKABLE(void, notifyWheelChanged, (qreal delta), NotifyWheelChangedImpl(delta))
+    void NotifyWheelChangedImpl(qreal delta);
 
 Q_SIGNALS:
     void selectedIndexChanged();

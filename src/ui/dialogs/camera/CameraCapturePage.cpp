@@ -24,7 +24,7 @@ Task<std::optional<QString>> CameraCapturePage::TakeAsync(QSize resolution, QStr
     co_return taken_;
 }
 
-void CameraCapturePage::AttachPreview(CameraPreview* preview) {
+void CameraCapturePage::AttachPreviewImpl(CameraPreview* preview) {
     if (!preview || sink_ || closed_)
         return;
     sink_ = preview->VideoSink();

@@ -2,6 +2,7 @@
 
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "platform/media/IPhotoCamera.h"
 #include "ui/dialogs/scanner/CameraPreview.h"
 #include "ui/theme/overlays/IHardwareButtonHandler.h"
@@ -38,7 +39,8 @@ public:
     Task<std::optional<QString>> TakeAsync(QSize resolution, QString path);
 
     /// The view hands over its picture of the camera as it appears.
-    Q_INVOKABLE void AttachPreview(CameraPreview* preview);
+    VIEW_INVOKABLE(void, AttachPreview, (CameraPreview * preview), AttachPreviewImpl(preview))
+    void AttachPreviewImpl(CameraPreview* preview);
     /// What the page shows.
     QVideoSink* VideoSink() const { return sink_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "platform/media/IScannerFrameSource.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/dialogs/scanner/BarcodeScannerViewModel.h"
@@ -36,7 +37,8 @@ public:
     /// What the page shows; tests may feed it frames of their own.
     QVideoSink* VideoSink() const { return sink_; }
     /// The view hands over its picture of the camera as it appears.
-    Q_INVOKABLE void AttachPreview(CameraPreview* preview) {
+    VIEW_INVOKABLE(void, AttachPreview, (CameraPreview * preview), AttachPreviewImpl(preview))
+    void AttachPreviewImpl(CameraPreview* preview) {
         if (preview)
             AttachVideoSink(preview->VideoSink());
     }

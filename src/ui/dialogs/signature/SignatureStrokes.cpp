@@ -7,14 +7,14 @@
 
 namespace Korvid {
 
-void SignatureStrokes::BeginStroke(QPointF point) {
+void SignatureStrokes::BeginStrokeImpl(QPointF point) {
     thread_.Check();
     strokes_.append(QPolygonF{point});
     Q_EMIT strokeStarted();
     Q_EMIT changed();
 }
 
-void SignatureStrokes::ExtendStroke(QPointF point) {
+void SignatureStrokes::ExtendStrokeImpl(QPointF point) {
     thread_.Check();
     if (strokes_.isEmpty() || strokes_.back().back() == point)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QList>
@@ -24,8 +25,10 @@ public:
     bool IsEmpty() const { return strokes_.isEmpty(); }
     const QList<QPolygonF>& Strokes() const { return strokes_; }
 
-    Q_INVOKABLE void BeginStroke(QPointF point);
-    Q_INVOKABLE void ExtendStroke(QPointF point);
+    VIEW_INVOKABLE(void, BeginStroke, (QPointF point), BeginStrokeImpl(point))
+    void BeginStrokeImpl(QPointF point);
+    VIEW_INVOKABLE(void, ExtendStroke, (QPointF point), ExtendStrokeImpl(point))
+    void ExtendStrokeImpl(QPointF point);
     void Clear();
 
     /// With the painter's pen. A single point is a dot; more are joined by curves through the midpoints of their

@@ -6,11 +6,13 @@
 #include "navigation/IViewServices.h"
 #include "ui/controls/js_lists/JsListUtils.h"
 #include "ui/edits/autocomplete/pages/AutoCompleteEditPageProvider.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
 
 namespace Korvid {
 
 AutoCompleteEditModel::Definition AutoCompleteEditModel::ApplyDefinition(const IJsObject& props, bool takesTextRules) {
-    std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized, supportShowDetails;
+    ReadOnlyFlag readOnly;
+    std::optional<bool> isNullAllowed, isCaptionEmphasized, supportShowDetails;
     QString caption, assistiveText, keyboardType;
     JsObjectPtr valueCommitted, validateInput, barcodeScanner, getOptionsAsync, inputChanged;
     std::optional<double> charMaxLength, maximumNumberOfChars;
@@ -25,7 +27,7 @@ AutoCompleteEditModel::Definition AutoCompleteEditModel::ApplyDefinition(const I
         charMaxLength.reset();
         maximumNumberOfChars.reset();
     }
-    SetValues(readOnly.value_or(false), caption, assistiveText, charMaxLength, maximumNumberOfChars, keyboardType,
+    SetValues(readOnly.IsSet, caption, assistiveText, charMaxLength, maximumNumberOfChars, keyboardType,
               std::move(barcodeScanner), isNullAllowed);
     if (takesTextRules)
         SetValidateInput(std::move(validateInput));
@@ -34,7 +36,7 @@ AutoCompleteEditModel::Definition AutoCompleteEditModel::ApplyDefinition(const I
     return {.GetOptionsAsync = std::move(getOptionsAsync),
             .SupportShowDetails = supportShowDetails.value_or(false),
             .DependsOn = std::move(dependsOn),
-            .ReadOnly = readOnly.value_or(false),
+            .ReadOnly = readOnly.IsSet,
             .InputChanged = std::move(inputChanged)};
 }
 

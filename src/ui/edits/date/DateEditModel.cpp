@@ -2,12 +2,13 @@
 
 #include "foundation/culture/ICultureService.h"
 #include "foundation/texts/Texts.h"
+#include "foundation/time/DateTimeUtils.h"
 #include "foundation/time/IDateTimeService.h"
 
 namespace Korvid {
 
 DateEditModel::Date DateEditModel::GetPureDate(const Korvid::Value& value) {
-    return value.IsDateTime() ? GetPureDate(Date(value.AsDateTime())) : std::nullopt;
+    return GetPureDate(DateTimeUtils::FromScript(value, *Service::DateTimeService.Get()));
 }
 
 DateEditModel::Date DateEditModel::GetPureDate(const Date& value) {

@@ -13,20 +13,20 @@ DateEditViewModel::DateEditViewModel(std::shared_ptr<ICustomElementModel> slot, 
     Hold(CustomModel()->ClearRequested.Subscribe([this](auto*) { Q_EMIT clearRequested(); }));
 }
 
-void DateEditViewModel::inputFocused() {
+void DateEditViewModel::InputFocusedImpl() {
     Detach(OnFocusedAsync());
 }
 
-void DateEditViewModel::inputUnfocused() {
+void DateEditViewModel::InputUnfocusedImpl() {
     OnUnfocused();
 }
 
-QString DateEditViewModel::pickerDate() const {
+QString DateEditViewModel::PickerDateImpl() const {
     const std::optional<DateTime> value = TypedModel()->Value();
     return IsoDayOf(value ? value : Service::DateTimeService->Now());
 }
 
-void DateEditViewModel::pickDate(const QString& isoDay) {
+void DateEditViewModel::PickDateImpl(const QString& isoDay) {
     AssignValueFromPicker(DateOf(isoDay));
 }
 

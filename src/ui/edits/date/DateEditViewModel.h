@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/edits/date/DateEditModel.h"
 #include "ui/edits/input/CustomInputEditViewModel.h"
 
@@ -22,14 +23,18 @@ class DateEditViewModel : public CUSTOM_INPUT_EDIT_VIEW_MODEL(std::optional<Date
 public:
     DateEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<DateEditModel> model);
 
-    Q_INVOKABLE void inputFocused();
-    Q_INVOKABLE void inputUnfocused();
+    VIEW_INVOKABLE(void, inputFocused, (), InputFocusedImpl())
+    void InputFocusedImpl();
+    VIEW_INVOKABLE(void, inputUnfocused, (), InputUnfocusedImpl())
+    void InputUnfocusedImpl();
     /// The box has no date for its text, and had none before, so no change of value tells the edit.
-    Q_INVOKABLE void enforceValidation() { EnforceValidation(); }
+    VIEW_INVOKABLE(void, enforceValidation, (), EnforceValidation())
     /// Where the calendar opens: the value's day, else today.
-    Q_INVOKABLE QString pickerDate() const;
+    VIEW_INVOKABLE(QString, pickerDate, () const, PickerDateImpl())
+    QString PickerDateImpl() const;
     /// A day chosen in the calendar is validated and committed at once.
-    Q_INVOKABLE void pickDate(const QString& isoDay);
+    VIEW_INVOKABLE(void, pickDate, (const QString& isoDay), PickDateImpl(isoDay))
+    void PickDateImpl(const QString& isoDay);
 
 Q_SIGNALS:
     void openPickerRequested();

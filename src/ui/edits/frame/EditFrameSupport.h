@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/theme/device/Thickness.h"
 
 #include <QJSValue>
@@ -21,12 +22,14 @@ class EditFrameSupport : public QObject {
 public:
     static Thickness InputViewPadding() { return {15, 18}; }
     /// Beside a trailing view, which brings its own space: the input gives up its right padding.
-    Q_INVOKABLE static Korvid::Thickness WithoutRight(Korvid::Thickness padding) {
+    VIEW_INVOKABLE(static Korvid::Thickness, WithoutRight, (Korvid::Thickness padding), WithoutRightImpl(padding))
+    static Korvid::Thickness WithoutRightImpl(Korvid::Thickness padding) {
         padding.Right = 0;
         return padding;
     }
     /// The first item of a list of objects, or null.
-    Q_INVOKABLE static QQuickItem* FirstItem(const QJSValue& objects) {
+    VIEW_INVOKABLE(static QQuickItem*, FirstItem, (const QJSValue& objects), FirstItemImpl(objects))
+    static QQuickItem* FirstItemImpl(const QJSValue& objects) {
         const int count = objects.property(u"length"_s).toInt();
         for (int index = 0; index < count; ++index) {
             if (auto* item = qobject_cast<QQuickItem*>(objects.property(quint32(index)).toQObject()))

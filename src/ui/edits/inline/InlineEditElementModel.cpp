@@ -6,6 +6,7 @@
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/title_with_icon/TitleWithIconActionFactory.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
 #include "ui/elements/factory/IUiIntrinsicElementFactory.h"
 #include "ui/theme/actions/JsActionsUtil.h"
 
@@ -14,10 +15,10 @@ namespace Korvid {
 void InlineEditElementModel::Update(const IJsObject& props, const IJsObject& children) {
     QString title, icon, description;
     JsObjectPtr action, save;
-    std::optional<bool> readOnlyProp;
+    ReadOnlyFlag readOnlyProp;
     props.GetProperties("title", title, "action", action, "icon", icon, "description", description, "readOnly",
                         readOnlyProp, "saveAsync", save);
-    const bool readOnly = readOnlyProp.value_or(false);
+    const bool readOnly = readOnlyProp.IsSet;
     const ChangeBatch batch;
     UpdateFooter(props);
     SetTitle(TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(Title(), title, icon, action));

@@ -4,17 +4,17 @@
 
 namespace Korvid {
 
-void EditFocus::focus(QQuickItem* input, bool readOnly) const {
+void EditFocus::FocusImpl(QQuickItem* input, bool readOnly) const {
     thread_.Check();
     EditUtils::HandleFocusRequested(input, readOnly);
 }
 
-void EditFocus::unfocus(QQuickItem* input) const {
+void EditFocus::UnfocusImpl(QQuickItem* input) const {
     thread_.Check();
     EditUtils::HandleUnfocusRequested(input);
 }
 
-void EditFocus::selectAll(QQuickItem* entry) const {
+void EditFocus::SelectAllImpl(QQuickItem* entry) const {
     thread_.Check();
     EditUtils::SelectAll(entry);
 }

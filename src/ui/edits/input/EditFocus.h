@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -18,10 +19,13 @@ class EditFocus : public QObject {
 
 public:
     /// A read-only edit takes no focus.
-    Q_INVOKABLE void focus(QQuickItem* input, bool readOnly) const;
-    Q_INVOKABLE void unfocus(QQuickItem* input) const;
+    VIEW_INVOKABLE(void, focus, (QQuickItem * input, bool readOnly) const, FocusImpl(input, readOnly))
+    void FocusImpl(QQuickItem* input, bool readOnly) const;
+    VIEW_INVOKABLE(void, unfocus, (QQuickItem * input) const, UnfocusImpl(input))
+    void UnfocusImpl(QQuickItem* input) const;
     /// Selects an entry's whole text, so that typing replaces it.
-    Q_INVOKABLE void selectAll(QQuickItem* entry) const;
+    VIEW_INVOKABLE(void, selectAll, (QQuickItem * entry) const, SelectAllImpl(entry))
+    void SelectAllImpl(QQuickItem* entry) const;
 
 private:
     const ThreadAffinity thread_;

@@ -5,6 +5,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
 
 namespace Korvid {
 
@@ -25,7 +26,8 @@ bool HasValueEqualTo(const SelectionOptions& options, const SelectionOptionPtr& 
 } // namespace
 
 void MultiDropdownEditModel::Update(const IJsObject& props, const IJsObject& /*children*/) {
-    std::optional<bool> readOnly, isCaptionEmphasized;
+    ReadOnlyFlag readOnly;
+    std::optional<bool> isCaptionEmphasized;
     JsObjectPtr valueCommitted, inputChanged;
     props.GetProperties("readOnly", readOnly, "valueCommitted", valueCommitted, "isCaptionEmphasized",
                         isCaptionEmphasized, "inputChanged", inputChanged);
@@ -51,7 +53,7 @@ void MultiDropdownEditModel::Update(const IJsObject& props, const IJsObject& /*c
         CreateLevels(*definitions);
     else
         UpdateLevels(*definitions);
-    ApplyReadOnly(readOnly.value_or(false));
+    ApplyReadOnly(readOnly.IsSet);
     ListenToLevels();
     if (firstUpdate_) {
         firstUpdate_ = false;

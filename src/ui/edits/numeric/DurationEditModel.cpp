@@ -1,14 +1,19 @@
 #include "ui/edits/numeric/DurationEditModel.h"
 
+#include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeUtils.h"
 #include "foundation/utilities/ConvertExtension.h"
 #include "navigation/IViewServices.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
+
+#include <cmath>
 
 namespace Korvid {
 
 void DurationEditModel::Update(const IJsObject& props, const IJsObject&) {
-    std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized;
+    ReadOnlyFlag readOnly;
+    std::optional<bool> isNullAllowed, isCaptionEmphasized;
     QString caption, assistiveText;
     JsObjectPtr valueCommitted, validateInput;
     std::optional<double> stepValue;
@@ -17,8 +22,7 @@ void DurationEditModel::Update(const IJsObject& props, const IJsObject&) {
                         "validateInput", validateInput, "stepValue", stepValue);
     FirstUpdateInitialValueHandling(props.GetProperty("value"));
     const int step = DateTimeUtils::CastAndVerifyStepValue(stepValue);
-    SetValues(readOnly.value_or(false), caption, assistiveText, Decimal(step), std::nullopt, std::nullopt,
-              isNullAllowed);
+    SetValues(readOnly.IsSet, caption, assistiveText, Decimal(step), std::nullopt, std::nullopt, isNullAllowed);
     SetValueCommitted(std::move(valueCommitted));
     SetValidateInput(std::move(validateInput));
     SetIsCaptionEmphasized(isCaptionEmphasized);
@@ -26,7 +30,13 @@ void DurationEditModel::Update(const IJsObject& props, const IJsObject&) {
 }
 
 std::optional<Decimal> DurationEditModel::GetInitialValue(const Korvid::Value& value) const {
-    return ToNullableDecimal(value.DoubleOr(0));
+    const double minutes = value.DoubleOr(0);
+    // Any decimal shows, in days if need be; NaN, an infinity and numbers beyond a decimal name no duration.
+    if (!std::isfinite(minutes) || std::abs(minutes) >= 7.9e28)
+        throw JsApiInvalidUsageException(
+            u"The value of a durationEdit must be a number of minutes, at most 7.9e28 in size, "
+            u"not %1."_s.arg(QString::number(minutes)));
+    return ToNullableDecimal(minutes);
 }
 
 void DurationEditModel::DefineMinAndMaxValue(std::optional<Decimal>, std::optional<Decimal>) {

@@ -3,6 +3,7 @@
 #include "foundation/culture/ICultureService.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/utilities/ConvertExtension.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
 
 #include <cfenv>
 #include <cmath>
@@ -21,7 +22,8 @@ int DecimalPlaces(std::optional<double> places) {
 } // namespace
 
 void NumericEditModel::Update(const IJsObject& props, const IJsObject&) {
-    std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized;
+    ReadOnlyFlag readOnly;
+    std::optional<bool> isNullAllowed, isCaptionEmphasized;
     QString caption, assistiveText;
     JsObjectPtr valueCommitted, validateInput, formatInput;
     std::optional<double> minValue, maxValue, stepValue, maxNumberOfDecimalDigits;
@@ -36,7 +38,7 @@ void NumericEditModel::Update(const IJsObject& props, const IJsObject&) {
     // The places come first: the initial value and the step are rounded to them.
     SetMaxNumberOfDecimalDigits(DecimalPlaces(maxNumberOfDecimalDigits));
     FirstUpdateInitialValueHandling(value);
-    RoundAndSetValues(readOnly.value_or(false), caption, assistiveText, stepValue, maxValue, minValue, isNullAllowed);
+    RoundAndSetValues(readOnly.IsSet, caption, assistiveText, stepValue, maxValue, minValue, isNullAllowed);
     formatInput_ = std::move(formatInput);
     SetHasFormatInput(formatInput_ != nullptr);
     SetValueCommitted(std::move(valueCommitted));

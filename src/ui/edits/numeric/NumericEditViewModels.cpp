@@ -13,11 +13,11 @@ AbstractNumericEditViewModel::AbstractNumericEditViewModel(std::shared_ptr<ICust
                                                            std::shared_ptr<AbstractNumericEditModel> model)
     : CustomInputEditViewModel(std::move(slot), model), numericEditModel_(std::move(model)) {}
 
-void AbstractNumericEditViewModel::inputFocused() {
+void AbstractNumericEditViewModel::InputFocusedImpl() {
     Detach(OnFocusedAsync());
 }
 
-void AbstractNumericEditViewModel::inputUnfocused() {
+void AbstractNumericEditViewModel::InputUnfocusedImpl() {
     OnUnfocused();
 }
 
@@ -55,7 +55,7 @@ DurationEditViewModel::DurationEditViewModel(std::shared_ptr<ICustomElementModel
                                              std::shared_ptr<DurationEditModel> model)
     : AbstractNumericEditViewModel(std::move(slot), model), durationEditModel_(std::move(model)) {}
 
-QString DurationEditViewModel::formatDuration(const QString& minutes) const {
+QString DurationEditViewModel::FormatDurationImpl(const QString& minutes) const {
     return DateTimeUtils::FormatDuration(minutes.isEmpty() ? std::nullopt : Decimal::TryParse(minutes));
 }
 

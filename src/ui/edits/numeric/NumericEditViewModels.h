@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/edits/input/CustomInputEditViewModel.h"
 #include "ui/edits/numeric/DurationEditModel.h"
 #include "ui/edits/numeric/NumericEditModel.h"
@@ -27,10 +28,12 @@ public:
     AbstractNumericEditViewModel(std::shared_ptr<ICustomElementModel> slot,
                                  std::shared_ptr<AbstractNumericEditModel> model);
 
-    Q_INVOKABLE void inputFocused();
-    Q_INVOKABLE void inputUnfocused();
+    VIEW_INVOKABLE(void, inputFocused, (), InputFocusedImpl())
+    void InputFocusedImpl();
+    VIEW_INVOKABLE(void, inputUnfocused, (), InputUnfocusedImpl())
+    void InputUnfocusedImpl();
     /// The input has no value for its text, and had none before, so no change of value tells the edit.
-    Q_INVOKABLE void enforceValidation() { EnforceValidation(); }
+    VIEW_INVOKABLE(void, enforceValidation, (), EnforceValidation())
 
 protected:
     static QString TextOf(const std::optional<Decimal>& value) { return value ? value->ToString() : QString(); }
@@ -76,7 +79,8 @@ public:
     DurationEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<DurationEditModel> model);
 
     /// "01:30" for 90 minutes, "1d 00:00" for a day; empty for none.
-    Q_INVOKABLE QString formatDuration(const QString& minutes) const;
+    VIEW_INVOKABLE(QString, formatDuration, (const QString& minutes) const, FormatDurationImpl(minutes))
+    QString FormatDurationImpl(const QString& minutes) const;
 
 private:
     const std::shared_ptr<DurationEditModel> durationEditModel_;

@@ -25,7 +25,7 @@ void DropdownEditController::SetViewModel(SelectionDropdownViewModel* viewModel)
     Q_EMIT viewModelChanged();
 }
 
-void DropdownEditController::toggle() {
+void DropdownEditController::ToggleImpl() {
     thread_.Check();
     if (menu_)
         close();
@@ -33,14 +33,14 @@ void DropdownEditController::toggle() {
         open();
 }
 
-void DropdownEditController::open() {
+void DropdownEditController::OpenImpl() {
     thread_.Check();
     if (settingInProgress_ || menu_ || !viewModel_ || viewModel_->ReadOnly())
         return;
     Detach(OpenAsync());
 }
 
-void DropdownEditController::close() {
+void DropdownEditController::CloseImpl() {
     thread_.Check();
     if (settingInProgress_ || !menu_)
         return;
@@ -114,13 +114,13 @@ void DropdownEditController::OnMenuClosed(const IDropdownMenu* menu) {
     Q_EMIT isOpenChanged();
 }
 
-void DropdownEditController::moveHighlight(int step) {
+void DropdownEditController::MoveHighlightImpl(int step) {
     thread_.Check();
     if (list_)
         list_->MoveHighlight(step);
 }
 
-void DropdownEditController::chooseHighlighted() {
+void DropdownEditController::ChooseHighlightedImpl() {
     thread_.Check();
     if (list_)
         list_->ChooseHighlighted();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "navigation/IDropdownMenuProvider.h"
 #include "ui/edits/selection/DropdownOptionsViewModel.h"
@@ -35,13 +36,18 @@ public:
     }
 
     /// Opens a closed list, closes an open one.
-    Q_INVOKABLE void toggle();
-    Q_INVOKABLE void open();
-    Q_INVOKABLE void close();
+    VIEW_INVOKABLE(void, toggle, (), ToggleImpl())
+    void ToggleImpl();
+    VIEW_INVOKABLE(void, open, (), OpenImpl())
+    void OpenImpl();
+    VIEW_INVOKABLE(void, close, (), CloseImpl())
+    void CloseImpl();
     /// The arrow keys in the open list.
-    Q_INVOKABLE void moveHighlight(int step);
+    VIEW_INVOKABLE(void, moveHighlight, (int step), MoveHighlightImpl(step))
+    void MoveHighlightImpl(int step);
     /// Enter in the open list.
-    Q_INVOKABLE void chooseHighlighted();
+    VIEW_INVOKABLE(void, chooseHighlighted, (), ChooseHighlightedImpl())
+    void ChooseHighlightedImpl();
 
     /// A press at `point`, in window coordinates, beside the list: closes it unless it lies on the edit.
     void OnPressBeside(QPointF point);

@@ -9,7 +9,7 @@ REGISTER_VIEW(DropdownOptionsViewModel, "Tambrel.Edits", "DropdownOptionsView");
 DropdownOptionsViewModel::DropdownOptionsViewModel(std::shared_ptr<SelectionDropdownViewModel> dropdown)
     : dropdown_(std::move(dropdown)) {}
 
-void DropdownOptionsViewModel::choose(SingleSelectionEditOption* option) {
+void DropdownOptionsViewModel::ChooseImpl(SingleSelectionEditOption* option) {
     if (option)
         Chosen.Raise(Shared(option));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/edits/selection/SelectionStyleViewModels.h"
 
 namespace Korvid {
@@ -21,7 +22,8 @@ public:
     /// A row was tapped, or Enter pressed on the highlighted one.
     Event<SelectionOptionPtr> Chosen;
 
-    Q_INVOKABLE void choose(Korvid::SingleSelectionEditOption* option);
+    VIEW_INVOKABLE(void, choose, (Korvid::SingleSelectionEditOption * option), ChooseImpl(option))
+    void ChooseImpl(Korvid::SingleSelectionEditOption* option);
     /// Moves the highlight by `step` rows, starting from the selection, and keeps it within the list.
     void MoveHighlight(int step);
     void ChooseHighlighted();

@@ -6,6 +6,7 @@
 #include "navigation/IViewServices.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "ui/controls/js_lists/JsListUtils.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
 
 namespace Korvid {
 
@@ -26,7 +27,8 @@ SingleSelectionEditModel::SingleSelectionEditModel(bool isFallbackForDropdown, b
 
 void SingleSelectionEditModel::Update(const IJsObject& props, const IJsObject& /*children*/) {
     const ChangeBatch batch;
-    std::optional<bool> readOnly, isNullAllowed;
+    ReadOnlyFlag readOnly;
+    std::optional<bool> isNullAllowed;
     QString caption, assistiveText, noSelectionAssistiveText;
     JsObjectPtr valueCommitted, inputChanged;
     props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",
@@ -41,7 +43,7 @@ void SingleSelectionEditModel::Update(const IJsObject& props, const IJsObject& /
         props.GetProperties("noSelectionAssistiveText", noSelectionAssistiveText);
         UpdateGeneralVariant(props);
     }
-    SetSelectionValues(readOnly, caption, assistiveText, noSelectionAssistiveText, std::move(inputChanged),
+    SetSelectionValues(readOnly.IsSet, caption, assistiveText, noSelectionAssistiveText, std::move(inputChanged),
                        isNullAllowed);
     SetIsCaptionEmphasized(isCaptionEmphasized_);
     SetValueCommitted(std::move(valueCommitted));

@@ -1,9 +1,11 @@
 #include "ui/edits/text/AbstractTextEditModel.h"
 
+#include "ui/edits/typed/ReadOnlyFlag.h"
 namespace Korvid {
 
 void AbstractTextEditModel::Update(const IJsObject& props, const IJsObject&) {
-    std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized;
+    ReadOnlyFlag readOnly;
+    std::optional<bool> isNullAllowed, isCaptionEmphasized;
     QString caption, assistiveText, keyboardType;
     JsObjectPtr valueCommitted, validateInput, barcodeScanner;
     std::optional<double> charMaxLength, maximumNumberOfChars;
@@ -11,7 +13,7 @@ void AbstractTextEditModel::Update(const IJsObject& props, const IJsObject&) {
                         valueCommitted, "isNullAllowed", isNullAllowed, "validateInput", validateInput,
                         "isCaptionEmphasized", isCaptionEmphasized, "keyboardType", keyboardType, "barcodeScanner",
                         barcodeScanner, "charMaxLength", charMaxLength, "maximumNumberOfChars", maximumNumberOfChars);
-    SetValues(readOnly.value_or(false), caption, assistiveText, charMaxLength, maximumNumberOfChars, keyboardType,
+    SetValues(readOnly.IsSet, caption, assistiveText, charMaxLength, maximumNumberOfChars, keyboardType,
               std::move(barcodeScanner), isNullAllowed);
     FirstUpdateInitialValueHandling(props.GetProperty(NameOfJsValueProperty()));
     SetValueCommitted(std::move(valueCommitted));

@@ -11,11 +11,11 @@ AbstractTextEditViewModel::AbstractTextEditViewModel(std::shared_ptr<ICustomElem
                                                      std::shared_ptr<AbstractTextEditModel> model)
     : TextualInputEditViewModel(std::move(slot), std::move(model)) {}
 
-void AbstractTextEditViewModel::inputFocused() {
+void AbstractTextEditViewModel::InputFocusedImpl() {
     Detach(OnFocusedAsync());
 }
 
-void AbstractTextEditViewModel::inputUnfocused() {
+void AbstractTextEditViewModel::InputUnfocusedImpl() {
     OnUnfocused();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/edits/input/TextualInputEditViewModel.h"
 #include "ui/edits/text/AbstractTextEditModel.h"
 
@@ -19,8 +20,10 @@ class AbstractTextEditViewModel : public TEXTUAL_INPUT_EDIT_VIEW_MODEL(QString) 
 public:
     AbstractTextEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<AbstractTextEditModel> model);
 
-    Q_INVOKABLE void inputFocused();
-    Q_INVOKABLE void inputUnfocused();
+    VIEW_INVOKABLE(void, inputFocused, (), InputFocusedImpl())
+    void InputFocusedImpl();
+    VIEW_INVOKABLE(void, inputUnfocused, (), InputUnfocusedImpl())
+    void InputUnfocusedImpl();
 };
 
 class TextEditViewModel : public AbstractTextEditViewModel {

@@ -3,6 +3,7 @@
 #include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeUtils.h"
 #include "foundation/time/IDateTimeService.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
 
 namespace Korvid {
 
@@ -50,9 +51,10 @@ void DateTimeEditModel::Update(const IJsObject& props, const IJsObject& /*childr
 
 std::pair<bool, bool> DateTimeEditModel::GetReadOnlyValues(const IJsObject& props) {
     const Korvid::Value readOnly = props.GetProperty(u"readOnly"_s);
-    if (readOnly.IsBool())
-        return {readOnly.AsBool(), false};
-    return {false, !readOnly.IsNullOrUndefined() && props.GetOrEmpty("readOnly")->GetOr("date", false)};
+    const JsObjectPtr object = AsJsObject(readOnly);
+    if (!object || object->IsFunction() || object->IsArray())
+        return {ReadOnlyFlag::Of(readOnly, u"readOnly"_s), false};
+    return {false, ReadOnlyFlag::Of(object->GetProperty(u"date"_s), u"readOnly.date"_s)};
 }
 
 void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool readOnly, bool dateReadOnly, int step,
@@ -64,17 +66,18 @@ void DateTimeEditModel::SetValues(QString dateCaption, QString timeCaption, bool
 }
 
 void DateTimeEditModel::HandleInitialValue(const Korvid::Value& value) {
-    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt);
+    HandleIncomingValueForChildEdits(DateTimeUtils::FromScript(value, *Service::DateTimeService.Get()));
     AssignInitialValue(value);
 }
 
 Task<> DateTimeEditModel::UpdateValueAsync(Korvid::Value value) {
     CompareValueAndIsNullAllowed(value, IsNullAllowed());
-    if (!value.IsNullOrUndefined() && !value.IsDateTime())
+    const std::optional<DateTime> instant = DateTimeUtils::FromScript(value, *Service::DateTimeService.Get());
+    if (!value.IsNullOrUndefined() && !instant)
         co_return; // not a date-time: nothing changes
     const auto self = Shared(this);
-    HandleIncomingValueForChildEdits(value.IsDateTime() ? std::optional(value.AsDateTime()) : std::nullopt);
-    co_await EditModel::UpdateValueAsync(std::move(value));
+    HandleIncomingValueForChildEdits(instant);
+    co_await EditModel::UpdateValueAsync(instant ? Korvid::Value(*instant) : std::move(value));
 }
 
 void DateTimeEditModel::HandleIncomingValueForChildEdits(const std::optional<DateTime>& value) {

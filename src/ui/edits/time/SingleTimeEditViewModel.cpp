@@ -12,21 +12,21 @@ SingleTimeEditViewModel::SingleTimeEditViewModel(std::shared_ptr<ICustomElementM
                                                  std::shared_ptr<SingleTimeEditModel> model)
     : CustomInputEditViewModel(std::move(slot), model), timeModel_(std::move(model)) {}
 
-void SingleTimeEditViewModel::inputFocused() {
+void SingleTimeEditViewModel::InputFocusedImpl() {
     Detach(OnFocusedAsync());
 }
 
-void SingleTimeEditViewModel::inputUnfocused() {
+void SingleTimeEditViewModel::InputUnfocusedImpl() {
     OnUnfocused();
 }
 
-int SingleTimeEditViewModel::pickerTime() const {
+int SingleTimeEditViewModel::PickerTimeImpl() const {
     const std::optional<TimeSpan> value = TypedModel()->Value();
     const TimeSpan time = value ? *value : Service::DateTimeService->Now().TimeOfDay();
     return int(time.TotalMinutes());
 }
 
-void SingleTimeEditViewModel::pickTime(int minutes) {
+void SingleTimeEditViewModel::PickTimeImpl(int minutes) {
     AssignValueFromPicker(TimeSpan(std::chrono::minutes(minutes)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/culture/ICultureService.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/edits/input/CustomInputEditViewModel.h"
 #include "ui/edits/time/SingleTimeEditModel.h"
 #include "ui/theme/inputs/DateAndTimeTextInput.h"
@@ -25,13 +26,17 @@ class SingleTimeEditViewModel : public CUSTOM_INPUT_EDIT_VIEW_MODEL(std::optiona
 public:
     SingleTimeEditViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<SingleTimeEditModel> model);
 
-    Q_INVOKABLE void inputFocused();
-    Q_INVOKABLE void inputUnfocused();
-    Q_INVOKABLE void enforceValidation() { EnforceValidation(); }
+    VIEW_INVOKABLE(void, inputFocused, (), InputFocusedImpl())
+    void InputFocusedImpl();
+    VIEW_INVOKABLE(void, inputUnfocused, (), InputUnfocusedImpl())
+    void InputUnfocusedImpl();
+    VIEW_INVOKABLE(void, enforceValidation, (), EnforceValidation())
     /// Where the clock opens, in minutes since midnight: the value, else the current local time.
-    Q_INVOKABLE int pickerTime() const;
+    VIEW_INVOKABLE(int, pickerTime, () const, PickerTimeImpl())
+    int PickerTimeImpl() const;
     /// A time chosen on the clock is aligned, validated and committed at once.
-    Q_INVOKABLE void pickTime(int minutes);
+    VIEW_INVOKABLE(void, pickTime, (int minutes), PickTimeImpl(minutes))
+    void PickTimeImpl(int minutes);
 
 Q_SIGNALS:
     void openPickerRequested();

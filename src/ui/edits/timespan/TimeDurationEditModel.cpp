@@ -25,22 +25,6 @@ const IDateTimeService& Clock() {
     return *Service::DateTimeService.Get();
 }
 
-/// A moment comes as a date-time; a Date, which a page's structure holds as its JSON form, and ISO text come as text.
-/// A text with a time of day but no offset is a local time, as a script's own `new Date(text)` reads it.
-std::optional<DateTime> DateTimeOf(const Value& part) {
-    if (part.IsDateTime())
-        return part.AsDateTime();
-    if (!part.IsString())
-        return std::nullopt;
-    const QString text = part.AsString();
-    const std::optional<DateTime> parsed = DateTime::TryParse(text);
-    const QStringView timeOfDay = QStringView(text).mid(10);
-    if (!parsed || timeOfDay.isEmpty() || timeOfDay.contains(u'Z') || timeOfDay.contains(u'+') ||
-        timeOfDay.contains(u'-'))
-        return parsed;
-    return Clock().FromLocal(parsed->Date(), parsed->TimeOfDay());
-}
-
 QString CaptionOr(const IJsObject& captions, QAnyStringView key, const char* fallbackId) {
     const QString caption = captions.GetOr(key, QString());
     return caption.isEmpty() ? Texts::General(fallbackId) : caption;
@@ -129,7 +113,7 @@ Task<> TimeDurationEditModel::UpdateValueAsync(Korvid::Value value) {
 
 void TimeDurationEditModel::HandleValueFromCustomizing(const Korvid::Value& value) {
     const auto dateTimeOrNow = [&](QAnyStringView key) {
-        return DateTimeOf(MemberOf(value, key)).value_or(Clock().Now());
+        return DateTimeUtils::FromScript(MemberOf(value, key), Clock()).value_or(Clock().Now());
     };
     const DateTime start = dateTimeOrNow(u"startTime");
     const DateTime end = dateTimeOrNow(u"endTime");

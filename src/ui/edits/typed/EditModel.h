@@ -6,6 +6,7 @@
 #include "ui/edits/base/EditModelBase.h"
 #include "ui/edits/typed/EditValue.h"
 #include "ui/edits/typed/IEditModel.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
 #include "ui/edits/utils/EditUtils.h"
 #include "ui/edits/utils/ValidationResultStruct.h"
 
@@ -95,13 +96,14 @@ public:
     /// Applies what every edit's definition has: readOnly, caption, assistiveText, isNullAllowed, valueCommitted,
     /// validateInput, isCaptionEmphasized, and, the first time only, its value.
     void UpdateEditDefinition(const IJsObject& props) {
-        std::optional<bool> readOnly, isNullAllowed, isCaptionEmphasized;
+        ReadOnlyFlag readOnly;
+        std::optional<bool> isNullAllowed, isCaptionEmphasized;
         QString caption, assistiveText;
         JsObjectPtr valueCommitted, validateInput;
         props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "isNullAllowed",
                             isNullAllowed, "valueCommitted", valueCommitted, "validateInput", validateInput,
                             "isCaptionEmphasized", isCaptionEmphasized);
-        SetValues(readOnly.value_or(false), caption, assistiveText, isNullAllowed);
+        SetValues(readOnly.IsSet, caption, assistiveText, isNullAllowed);
         FirstUpdateInitialValueHandling(props.GetProperty(NameOfJsValueProperty()));
         SetValueCommitted(std::move(valueCommitted));
         SetValidateInput(std::move(validateInput));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/services/Service.h"
+#include "foundation/time/DateTimeUtils.h"
 #include "foundation/values/Value.h"
 
 #include <QTime>
@@ -45,9 +47,12 @@ struct EditValue<std::optional<T>> {
             return Result(std::in_place);
         if constexpr (std::is_same_v<T, Decimal>)
             return value.IsDecimal() ? Result(value.AsDecimal()) : Result();
-        else if constexpr (std::is_same_v<T, DateTime>)
-            return value.IsDateTime() ? Result(value.AsDateTime()) : Result();
-        else
+        else if constexpr (std::is_same_v<T, DateTime>) {
+            if (value.IsDateTime())
+                return Result(value.AsDateTime());
+            const auto instant = DateTimeUtils::FromScript(value, *Service::DateTimeService.Get());
+            return instant ? Result(*instant) : Result();
+        } else
             static_assert(sizeof(T) == 0, "Specialize EditValue for this type");
     }
 };

@@ -9,7 +9,7 @@ ElementViewModelBase::ElementViewModelBase(std::shared_ptr<ICustomElementModel> 
                                            std::shared_ptr<ElementModelBase> model)
     : slot_(std::move(slot)), model_(std::move(model)) {}
 
-bool ElementViewModelBase::tap(QObject* sender) {
+bool ElementViewModelBase::TapImpl(QObject* sender) {
     if (!IsTappableAsCard())
         return false;
     if (const auto uri = model_->ActionUri()) {

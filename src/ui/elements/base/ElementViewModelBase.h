@@ -46,7 +46,8 @@ public:
 
     /// What a tap on the card does: it follows ActionUri, or else runs TapCommand if that can run, unless the card
     /// takes no taps. Tells whether it did either, for the press animation.
-    Q_INVOKABLE bool tap(QObject* sender);
+    VIEW_INVOKABLE(bool, tap, (QObject * sender), TapImpl(sender))
+    bool TapImpl(QObject* sender);
 
 protected:
     virtual ApplicationStyle ChosenBorderColorStyle() { return ApplicationStyle::General_IntensityOutline; }

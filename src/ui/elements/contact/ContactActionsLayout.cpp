@@ -6,7 +6,7 @@ namespace Korvid {
 
 ContactActionsLayout::ContactActionsLayout(QQuickItem* parent) : ChildLayout(parent) {}
 
-qreal ContactActionsLayout::widthWithin(qreal contactWidth) const {
+qreal ContactActionsLayout::WidthWithinImpl(qreal contactWidth) const {
     thread_.Check();
     return ContactGeometry::ActionsWidth(contactWidth, measure_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewSlot.h"
 #include "ui/elements/contact/ContactGeometry.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
@@ -23,7 +24,8 @@ public:
     qreal minimumWidth() const { return measure_.MinimumWidth; }
 
     /// The width that a full contact of `contactWidth` leaves the buttons.
-    Q_INVOKABLE qreal widthWithin(qreal contactWidth) const;
+    VIEW_INVOKABLE(qreal, widthWithin, (qreal contactWidth) const, WidthWithinImpl(contactWidth))
+    qreal WidthWithinImpl(qreal contactWidth) const;
 
 Q_SIGNALS:
     void arranged();
@@ -34,7 +36,7 @@ protected:
 private:
     /// Lays out again when one of the sizes that the child tells changes.
     void Watch(QQuickItem& button);
-    Q_SLOT void Relayout() { polish(); }
+    VIEW_SLOT(Relayout, (), polish())
 
     ContactGeometry::ActionsMeasure measure_;
     ContactGeometry::ActionsArrangement arrangement_;

@@ -100,7 +100,7 @@ void DataTableElementViewModel::OnScrollTheElementEvent(const QString& scrollToC
     }
 }
 
-double DataTableElementViewModel::ScrollPositionForColumn(int column, double current) const {
+double DataTableElementViewModel::ScrollPositionForColumnImpl(int column, double current) const {
     const QList<double> widths = ColumnWidths();
     if (column < 0 || column >= widths.size())
         return current;

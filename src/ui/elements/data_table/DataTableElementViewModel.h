@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/ICommand.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/controls/title_with_icon/TitleWithIconViewModel.h"
 #include "ui/elements/base/IViewModelScrollTheElement.h"
 #include "ui/elements/data_table/DataTableCellViewModels.h"
@@ -74,7 +75,9 @@ public:
     void OnScrollTheElementEvent(const QString& scrollToChild) override;
 
     /// The horizontal scroll position that brings column `column` into a viewport that stands at `current`.
-    Q_INVOKABLE double ScrollPositionForColumn(int column, double current) const;
+    VIEW_INVOKABLE(double, ScrollPositionForColumn, (int column, double current) const,
+                   ScrollPositionForColumnImpl(column, current))
+    double ScrollPositionForColumnImpl(int column, double current) const;
 
     Q_SIGNAL void scrollToCellRequested(int row, int column);
 

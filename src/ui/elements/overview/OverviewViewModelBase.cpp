@@ -17,7 +17,7 @@ OverviewViewModelBase::ContactViewModelFor(const std::shared_ptr<ContactElementM
                                          !isCompact);
 }
 
-void OverviewViewModelBase::tapContact() {
+void OverviewViewModelBase::TapContactImpl() {
     if (!IsCardForm())
         return;
     const auto contact = ContactViewModel();

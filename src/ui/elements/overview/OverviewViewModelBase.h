@@ -2,6 +2,7 @@
 
 #include "framework/collections/ListProperties.h"
 #include "framework/commands/Commands.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/controls/tags/TagViewModel.h"
 #include "ui/elements/base/ElementWithPropertiesViewModel.h"
 #include "ui/elements/contact/ContactElementViewModel.h"
@@ -47,7 +48,8 @@ public:
 
     const std::shared_ptr<OverviewElementModel>& Model() const { return model_; }
     /// What a tap on the contact area does: the contact's own action, or else the element's; nothing in a menu.
-    Q_INVOKABLE void tapContact();
+    VIEW_INVOKABLE(void, tapContact, (), TapContactImpl())
+    void TapContactImpl();
 
 protected:
     virtual bool IsCardForm() const = 0;

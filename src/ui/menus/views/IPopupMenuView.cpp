@@ -23,7 +23,7 @@ Task<> IPopupMenuView::CloseAsync() {
     return PopupViewModel::CloseAsync();
 }
 
-void PopupMenuContextView::OnMenuContainerCloseRequested(bool isFirstLevel, bool isOnFirstLevelMenu) {
+void PopupMenuContextView::OnMenuContainerCloseRequestedImpl(bool isFirstLevel, bool isOnFirstLevelMenu) {
     const auto menu = Menu();
     const bool hasSecondLevel = menu && menu->IsSubMenuVisible();
     if (isFirstLevel ? !hasSecondLevel : !isOnFirstLevelMenu)

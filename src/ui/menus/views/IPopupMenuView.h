@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/menus/provider/MenuAnchor.h"
 #include "ui/menus/views/MoreMenuSpaciousViewModel.h"
 #include "ui/menus/views/PopupMenuContextViewModel.h"
@@ -42,10 +43,12 @@ class PopupMenuContextView : public IPopupMenuView {
                    std::dynamic_pointer_cast<PopupMenuContextViewModel>(BindingContext()))
 
 public:
-    void OnBackgroundClicked() override {}
+    void OnBackgroundClickedImpl() override {}
     /// A press beside the first level counts only while no second level is shown; one beside the second level
     /// counts unless it is on the first, whose rows open and replace the second.
-    Q_INVOKABLE void OnMenuContainerCloseRequested(bool isFirstLevel, bool isOnFirstLevelMenu);
+    VIEW_INVOKABLE(void, OnMenuContainerCloseRequested, (bool isFirstLevel, bool isOnFirstLevelMenu),
+                   OnMenuContainerCloseRequestedImpl(isFirstLevel, isOnFirstLevelMenu))
+    void OnMenuContainerCloseRequestedImpl(bool isFirstLevel, bool isOnFirstLevelMenu);
 };
 
 /// The bottom sheet of small screens. A tap on the dimmed page closes it.
@@ -66,7 +69,7 @@ class MoreMenuSpaciousView : public IPopupMenuView {
                    std::dynamic_pointer_cast<MoreMenuSpaciousViewModel>(BindingContext()))
 
 public:
-    void OnBackgroundClicked() override {}
+    void OnBackgroundClickedImpl() override {}
 };
 
 } // namespace Korvid

@@ -7,7 +7,7 @@ namespace Korvid {
 
 REGISTER_VIEW(WebServiceViewModel, "Tambrel.Loading", "WebServiceAccessView");
 
-void WebServiceViewModel::Cancel() {
+void WebServiceViewModel::CancelImpl() {
     if (!source_)
         return;
     const CancellationSource source = *std::exchange(source_, std::nullopt);

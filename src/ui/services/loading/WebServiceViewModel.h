@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/Cancellation.h"
 #include "ui/theme/overlays/PopupViewModel.h"
 
@@ -17,11 +18,12 @@ public:
     explicit WebServiceViewModel(CancellationSource source) : source_(std::move(source)) {}
 
     /// Cancels the calls once. The overlay stays until the calls have ended and it is closed.
-    Q_INVOKABLE void Cancel();
+    VIEW_INVOKABLE(void, Cancel, (), CancelImpl())
+    void CancelImpl();
 
-    void OnBackgroundClicked() override {}
+    void OnBackgroundClickedImpl() override {}
     /// Consumed, so that the page beneath does not go back while its calls run.
-    bool HandleBackButton() override { return true; }
+    bool HandleBackButtonImpl() override { return true; }
 
 private:
     std::optional<CancellationSource> source_;

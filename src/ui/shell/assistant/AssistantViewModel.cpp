@@ -33,7 +33,7 @@ void AssistantViewModel::PlaceAt(QQuickItem* anchor) {
     SetIconSize(anchor ? anchor->property("size").toSizeF() : Service::DeviceConfiguration->Icon24());
 }
 
-AssistantBackground AssistantViewModel::Background(QSizeF size, double scale) const {
+AssistantBackground AssistantViewModel::BackgroundImpl(QSizeF size, double scale) const {
     const double p = AnimationState();
     const QSizeF icon = IconSize();
     const Thickness margin = IconMargin();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/Commands.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/theme/device/Thickness.h"
 #include "ui/theme/overlays/PopupViewModel.h"
 
@@ -52,7 +53,9 @@ public:
     void PlaceAt(QQuickItem* anchor);
 
     /// For a canvas of `size` pixels at `scale` pixels per unit.
-    Q_INVOKABLE Korvid::AssistantBackground Background(QSizeF size, double scale) const;
+    VIEW_INVOKABLE(Korvid::AssistantBackground, Background, (QSizeF size, double scale) const,
+                   BackgroundImpl(size, scale))
+    Korvid::AssistantBackground BackgroundImpl(QSizeF size, double scale) const;
 
     static QColor BackgroundColorAt(double animationState);
 };

@@ -76,7 +76,7 @@ Task<> RootFrameBase::ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> r
     co_await master_->ClearPagesAndSetRootViewAsync(std::move(rootView));
 }
 
-void RootFrameBase::PageAppearing() {
+void RootFrameBase::PageAppearingImpl() {
     if (std::exchange(appearingFirstTime_, false))
         ApplicationStartupFinished.Raise();
 }

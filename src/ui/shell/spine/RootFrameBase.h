@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/shell/containers/master/PageContainerMaster.h"
 #include "ui/shell/containers/master/PageContainerMasterFullScreen.h"
 #include "ui/shell/spine/IMainView.h"
@@ -39,7 +40,8 @@ public:
     Task<> ClearPagesAndSetRootViewAsync(std::shared_ptr<ShellPage> rootView) override;
 
     /// The view calls it whenever the frame appears; the first time ends start-up.
-    Q_INVOKABLE void PageAppearing();
+    VIEW_INVOKABLE(void, PageAppearing, (), PageAppearingImpl())
+    void PageAppearingImpl();
 
 private:
     std::shared_ptr<ShellPage> TopPage() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/colors/ColorStyle.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/theme/application/QmlEnum.h"
 
 #include <optional>
@@ -37,8 +38,8 @@ public:
     /// Not every look exists in every colour style.
     static std::optional<ButtonStyle> Find(TextButtonType type, ColorStyle colorStyle);
 
-    Q_INVOKABLE int typeOf(int style) const { return int(TypeOf(ButtonStyle(style))); }
-    Q_INVOKABLE int colorStyleOf(int style) const { return int(ColorStyleOf(ButtonStyle(style))); }
+    VIEW_INVOKABLE(int, typeOf, (int style) const, int(TypeOf(ButtonStyle(style))))
+    VIEW_INVOKABLE(int, colorStyleOf, (int style) const, int(ColorStyleOf(ButtonStyle(style))))
 };
 
 } // namespace Korvid

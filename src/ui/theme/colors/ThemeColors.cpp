@@ -19,18 +19,18 @@ ThemeColors* ThemeColors::create(QQmlEngine* engine, QJSEngine*) {
     return theme;
 }
 
-QColor ThemeColors::Color(int applicationStyle) {
+QColor ThemeColors::ColorImpl(int applicationStyle) {
     MakeCallingBindingFollow();
     return applicationStyle < 0 ? QColor() : ColorOrTransparent(ApplicationStyle(applicationStyle));
 }
 
-QColor ThemeColors::Shade(int colorStyle, int colorIntensity) {
+QColor ThemeColors::ShadeImpl(int colorStyle, int colorIntensity) {
     if (colorStyle < 0)
         return {};
     return Color(int(styles_->GetApplicationStyle(ColorStyle(colorStyle), ColorIntensity(colorIntensity))));
 }
 
-QColor ThemeColors::Mix(const QColor& first, const QColor& second, double amount) const {
+QColor ThemeColors::MixImpl(const QColor& first, const QColor& second, double amount) const {
     return ColorSpaceHelper::MixColors(first, second, amount);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/colors/ColorStyle.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 
 #include <QColor>
 #include <QQmlEngine>
@@ -39,12 +40,16 @@ public:
     KORVID_APPLICATION_STYLES(KORVID_THEME_COLOR)
 
     /// For a style that a view-model chooses: `Theme.Color(viewModel.TextStyle)`. A negative one gives `Default`.
-    Q_INVOKABLE QColor Color(int applicationStyle);
+    VIEW_INVOKABLE(QColor, Color, (int applicationStyle), ColorImpl(applicationStyle))
+    QColor ColorImpl(int applicationStyle);
     /// `Theme.Shade(viewModel.Style, ColorIntensity.Intensity500)`. A negative colour style gives `Default`; an
     /// intensity that the style does not have is reported and gives black.
-    Q_INVOKABLE QColor Shade(int colorStyle, int colorIntensity);
+    VIEW_INVOKABLE(QColor, Shade, (int colorStyle, int colorIntensity), ShadeImpl(colorStyle, colorIntensity))
+    QColor ShadeImpl(int colorStyle, int colorIntensity);
     /// See ColorSpaceHelper::MixColors.
-    Q_INVOKABLE QColor Mix(const QColor& first, const QColor& second, double amount) const;
+    VIEW_INVOKABLE(QColor, Mix, (const QColor& first, const QColor& second, double amount) const,
+                   MixImpl(first, second, amount))
+    QColor MixImpl(const QColor& first, const QColor& second, double amount) const;
 
 Q_SIGNALS:
     void colorsChanged();

@@ -1,6 +1,7 @@
 #include "ui/theme/hosting/ViewHost.h"
 
 #include "framework/errors/Exception.h"
+#include "framework/errors/FailureReport.h"
 #include "framework/observables/ObservableObject.h"
 #include "ui/theme/application/ViewEngine.h"
 #include "ui/theme/hosting/ViewFactory.h"
@@ -8,7 +9,6 @@
 
 #include <QMetaProperty>
 #include <QProperty>
-#include <QQmlInfo>
 
 namespace Korvid {
 namespace {
@@ -84,8 +84,12 @@ void ViewHost::Update() {
         try {
             ShowViewModel();
         } catch (...) {
+            // Every view is made here, so this is where a failure of its making, or of what its bindings call while it
+            // is made, stops: the host stays empty and the log says why.
             DiscardView();
-            qmlWarning(this) << MessageOf(std::current_exception());
+            ReportFailure(
+                u"The view of %1 could not be shown."_s.arg(QLatin1String(viewModel_->metaObject()->className())),
+                std::current_exception());
         }
     }
     isUpdating_ = false;
@@ -143,7 +147,7 @@ void ViewHost::FollowId() {
     NameView();
 }
 
-void ViewHost::NameView() {
+void ViewHost::NameViewImpl() {
     thread_.Check();
     if (!view_ || !viewModel_)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewSlot.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QPointer>
@@ -55,7 +56,8 @@ private:
     void CreateView(const QUrl& address);
     void DiscardView();
     void FollowId();
-    Q_SLOT void NameView();
+    VIEW_SLOT(NameView, (), NameViewImpl())
+    void NameViewImpl();
     void FollowViewSize();
 
     QPointer<QObject> viewModel_;

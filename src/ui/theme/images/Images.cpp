@@ -31,7 +31,7 @@ std::optional<ImageSource> SourceOf(const QString& name) {
 
 } // namespace
 
-QUrl Images::Address(const QString& name, const QColor& tint, bool covers, bool isCircular) const {
+QUrl Images::AddressImpl(const QString& name, const QColor& tint, bool covers, bool isCircular) const {
     thread_.Check();
     const auto source = SourceOf(name);
     if (!source)
@@ -44,7 +44,7 @@ QUrl Images::Address(const QString& name, const QColor& tint, bool covers, bool 
     return QUrl(Format("image://{}/{}", provider, request.ToId()));
 }
 
-QSizeF Images::NaturalSize(const QString& name) const {
+QSizeF Images::NaturalSizeImpl(const QString& name) const {
     thread_.Check();
     const auto source = SourceOf(name);
     if (!source || source->From == Origin::Web)
@@ -54,7 +54,7 @@ QSizeF Images::NaturalSize(const QString& name) const {
     return ImageRenderer::NaturalSize(file);
 }
 
-bool Images::IsEmbedded(const QString& name) const {
+bool Images::IsEmbeddedImpl(const QString& name) const {
     thread_.Check();
     return IconUtils::GetIcon(name).startsWith(Icon::ImagesBasePath);
 }

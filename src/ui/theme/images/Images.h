@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QColor>
@@ -20,10 +21,14 @@ public:
     /// Empty for an empty name, and for one that ImageConverter refuses, which is logged. A stock key ("stock-Agenda")
     /// stands for its icon.
     /// With `covers`, the image is scaled to cover the requested size instead of fitting into it.
-    Q_INVOKABLE QUrl Address(const QString& name, const QColor& tint, bool covers, bool isCircular = false) const;
+    VIEW_INVOKABLE(QUrl, Address, (const QString& name, const QColor& tint, bool covers, bool isCircular = false) const,
+                   AddressImpl(name, tint, covers, isCircular))
+    QUrl AddressImpl(const QString& name, const QColor& tint, bool covers, bool isCircular = false) const;
     /// Empty for a web image.
-    Q_INVOKABLE QSizeF NaturalSize(const QString& name) const;
-    Q_INVOKABLE bool IsEmbedded(const QString& name) const;
+    VIEW_INVOKABLE(QSizeF, NaturalSize, (const QString& name) const, NaturalSizeImpl(name))
+    QSizeF NaturalSizeImpl(const QString& name) const;
+    VIEW_INVOKABLE(bool, IsEmbedded, (const QString& name) const, IsEmbeddedImpl(name))
+    bool IsEmbeddedImpl(const QString& name) const;
 
 private:
     const ThreadAffinity thread_;

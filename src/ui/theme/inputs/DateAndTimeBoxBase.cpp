@@ -28,7 +28,7 @@ void DateAndTimeBoxBase::SetEditorText(const QString& text) {
     Q_EMIT editorTextChanged();
 }
 
-void DateAndTimeBoxBase::textEdited(const QString& text) {
+void DateAndTimeBoxBase::TextEditedImpl(const QString& text) {
     thread_.Check();
     TakeEditedText(text);
     if (IsReadOnly() || !isModelFocused_)
@@ -43,7 +43,7 @@ void DateAndTimeBoxBase::textEdited(const QString& text) {
     ParseTextAndAssignNewValue(cleaned, false);
 }
 
-void DateAndTimeBoxBase::unfocused() {
+void DateAndTimeBoxBase::UnfocusedImpl() {
     thread_.Check();
     if (IsReadOnly())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/theme/inputs/TypedTextBox.h"
 
 #include <optional>
@@ -25,11 +26,11 @@ public:
     QString EditorText() const { return editorText_; }
     void SetEditorText(const QString& text);
 
-    void textEdited(const QString& text) override;
-    bool focused() override { return !IsReadOnly(); }
-    void unfocused() override;
+    void TextEditedImpl(const QString& text) override;
+    bool FocusedImpl() override { return !IsReadOnly(); }
+    void UnfocusedImpl() override;
     /// Empties the text and leaves the value.
-    Q_INVOKABLE void clear() { AssignText({}); }
+    VIEW_INVOKABLE(void, clear, (), AssignText({}))
 
 Q_SIGNALS:
     void valueChanged();

@@ -39,7 +39,7 @@ bool DurationTextBoxModel::SetValue(const std::optional<Decimal>& value) {
     return true;
 }
 
-void DurationTextBoxModel::textEdited(const QString& text) {
+void DurationTextBoxModel::TextEditedImpl(const QString& text) {
     thread_.Check();
     const QString previous = Text();
     TakeEditedText(text);
@@ -65,7 +65,7 @@ void DurationTextBoxModel::textEdited(const QString& text) {
     SetText(reading.Text);
 }
 
-bool DurationTextBoxModel::focused() {
+bool DurationTextBoxModel::FocusedImpl() {
     thread_.Check();
     if (IsReadOnly())
         return false;
@@ -75,7 +75,7 @@ bool DurationTextBoxModel::focused() {
     return true;
 }
 
-void DurationTextBoxModel::unfocused() {
+void DurationTextBoxModel::UnfocusedImpl() {
     thread_.Check();
     if (IsReadOnly())
         return;

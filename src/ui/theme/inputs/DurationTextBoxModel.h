@@ -33,9 +33,9 @@ public:
     QJSValue FormatInputFunc() const { return formatInputFunc_; }
     void SetFormatInputFunc(const QJSValue& function);
 
-    void textEdited(const QString& text) override;
-    bool focused() override;
-    void unfocused() override;
+    void TextEditedImpl(const QString& text) override;
+    bool FocusedImpl() override;
+    void UnfocusedImpl() override;
 
 Q_SIGNALS:
     void numericValueChanged();

@@ -14,11 +14,12 @@ QString TwoDigits(qint64 number) {
 } // namespace
 
 QString DurationText(const Decimal& minutes) {
-    // As the duration reads outside the focus: seconds count to the nearest minute.
-    const qint64 whole = minutes.Round(0, Rounding::HalfToEven).ToInt64();
+    // As the duration reads outside the focus: seconds count to the nearest minute. A script may give a duration beyond
+    // any machine integer, so only the part within a day leaves the decimal.
+    const Decimal whole = minutes.Round(0, Rounding::HalfToEven);
     if (whole == MinutesPerDay)
         return QStringLiteral("24:00");
-    const qint64 ofDay = ((whole % MinutesPerDay) + MinutesPerDay) % MinutesPerDay;
+    const int ofDay = (((whole % MinutesPerDay) + MinutesPerDay) % MinutesPerDay).ToInt32();
     return TwoDigits(ofDay / 60) + u':' + TwoDigits(ofDay % 60);
 }
 

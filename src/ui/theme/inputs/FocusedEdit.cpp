@@ -5,7 +5,7 @@
 
 namespace Korvid {
 
-void FocusedEdit::done() const {
+void FocusedEdit::DoneImpl() const {
     thread_.Check();
     if (Service::EditService.IsSet())
         Service::EditService->DoneButtonClicked();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -14,7 +15,8 @@ class FocusedEdit : public QObject {
     QML_SINGLETON
 
 public:
-    Q_INVOKABLE void done() const;
+    VIEW_INVOKABLE(void, done, () const, DoneImpl())
+    void DoneImpl() const;
 
 private:
     const ThreadAffinity thread_;

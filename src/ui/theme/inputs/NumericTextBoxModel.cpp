@@ -58,7 +58,7 @@ NumericTextInput::Limits NumericTextBoxModel::CurrentLimits() const {
     return limits;
 }
 
-void NumericTextBoxModel::textEdited(const QString& text) {
+void NumericTextBoxModel::TextEditedImpl(const QString& text) {
     thread_.Check();
     const QString previous = Text();
     TakeEditedText(text);
@@ -82,7 +82,7 @@ void NumericTextBoxModel::Accept(const QString& previous, const QString& text) {
     }
 }
 
-bool NumericTextBoxModel::focused() {
+bool NumericTextBoxModel::FocusedImpl() {
     thread_.Check();
     if (IsReadOnly())
         return false;
@@ -91,7 +91,7 @@ bool NumericTextBoxModel::focused() {
     return true;
 }
 
-void NumericTextBoxModel::unfocused() {
+void NumericTextBoxModel::UnfocusedImpl() {
     thread_.Check();
     if (IsReadOnly())
         return;
@@ -99,7 +99,7 @@ void NumericTextBoxModel::unfocused() {
     SetDisplayFormat();
 }
 
-void NumericTextBoxModel::toggleSign() {
+void NumericTextBoxModel::ToggleSignImpl() {
     thread_.Check();
     Accept(Text(), Text().startsWith(u'-') ? Text().mid(1) : QString(u'-') + Text());
 }

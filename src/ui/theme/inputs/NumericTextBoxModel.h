@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/culture/Culture.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/theme/inputs/NumericTextInput.h"
 #include "ui/theme/inputs/TypedTextBox.h"
 
@@ -39,11 +40,12 @@ public:
     QString MinNumericValue() const { return limits_.MinValue.ToString(); }
     void SetMinNumericValue(const QString& value);
 
-    void textEdited(const QString& text) override;
-    bool focused() override;
-    void unfocused() override;
+    void TextEditedImpl(const QString& text) override;
+    bool FocusedImpl() override;
+    void UnfocusedImpl() override;
     /// Puts a minus in front or takes it away, as a keystroke would.
-    Q_INVOKABLE void toggleSign();
+    VIEW_INVOKABLE(void, toggleSign, (), ToggleSignImpl())
+    void ToggleSignImpl();
 
 Q_SIGNALS:
     void numericValueChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
+
 #include <QJSValue>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -14,7 +16,9 @@ class TwoWay : public QObject {
 
 public:
     /// Unlike an assignment in QML, this leaves the property's binding in place.
-    Q_INVOKABLE void set(QObject* control, const QString& property, const QJSValue& value) const {
+    VIEW_INVOKABLE(void, set, (QObject * control, const QString& property, const QJSValue& value) const,
+                   SetImpl(control, property, value))
+    void SetImpl(QObject* control, const QString& property, const QJSValue& value) const {
         // Converting an object would copy it.
         control->setProperty(property.toUtf8(), value.isObject() ? QVariant::fromValue(value) : value.toVariant());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -21,10 +22,13 @@ public:
     bool IsReadOnly() const { return isReadOnly_; }
 
     /// The user changed the entry's text.
-    Q_INVOKABLE virtual void textEdited(const QString& text) = 0;
+    VIEW_INVOKABLE(void, textEdited, (const QString& text), TextEditedImpl(text))
+    virtual void TextEditedImpl(const QString& text) = 0;
     /// Whether the entry should select its text.
-    Q_INVOKABLE virtual bool focused() = 0;
-    Q_INVOKABLE virtual void unfocused() = 0;
+    VIEW_INVOKABLE(bool, focused, (), FocusedImpl())
+    virtual bool FocusedImpl() = 0;
+    VIEW_INVOKABLE(void, unfocused, (), UnfocusedImpl())
+    virtual void UnfocusedImpl() = 0;
 
 Q_SIGNALS:
     void isReadOnlyChanged();

@@ -36,7 +36,7 @@ void MenuContainerLayoutBase::SetAnchorView(QQuickItem* anchor) {
     Q_EMIT anchorViewChanged();
 }
 
-bool MenuContainerLayoutBase::IsInMenu(QPointF point) const {
+bool MenuContainerLayoutBase::IsInMenuImpl(QPointF point) const {
     thread_.Check();
     return Covers(Menu(), point);
 }

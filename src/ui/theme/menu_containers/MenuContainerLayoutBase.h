@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
 #include <QPointer>
@@ -31,7 +32,8 @@ public:
     void SetAnchorView(QQuickItem* anchor);
 
     /// `point` is in the container's coordinates.
-    Q_INVOKABLE bool IsInMenu(QPointF point) const;
+    VIEW_INVOKABLE(bool, IsInMenu, (QPointF point) const, IsInMenuImpl(point))
+    bool IsInMenuImpl(QPointF point) const;
 
 Q_SIGNALS:
     void anchorViewChanged();

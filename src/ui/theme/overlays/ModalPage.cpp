@@ -13,7 +13,7 @@ ModalPage::ModalPage(std::shared_ptr<ObservableObject> page, PageSettings settin
     SetPage(std::move(page));
 }
 
-bool ModalPage::HandleBackButton() {
+bool ModalPage::HandleBackButtonImpl() {
     const auto handler = std::dynamic_pointer_cast<IHardwareButtonHandler>(Page());
     bool isHandled = false;
     RunForView("HandleBackButton", [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "ui/theme/overlays/PageSettings.h"
 
@@ -24,7 +25,8 @@ public:
 
     /// The page's own answer when it is an IHardwareButtonHandler that handles the button; otherwise the page closes,
     /// as its close button would. Either way the button never reaches the pages beneath.
-    Q_INVOKABLE bool HandleBackButton();
+    VIEW_INVOKABLE(bool, HandleBackButton, (), HandleBackButtonImpl())
+    bool HandleBackButtonImpl();
     bool HandleMenuButton();
 
     const PageSettings Settings;

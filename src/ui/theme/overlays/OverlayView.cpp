@@ -13,7 +13,7 @@ OverlayView::OverlayView(QQuickItem* parent) : QQuickItem(parent) {
     connect(&animation_, &QVariantAnimation::finished, this, &OverlayView::EndRun);
 }
 
-bool OverlayView::moveFocus(bool forward) {
+bool OverlayView::MoveFocusImpl(bool forward) {
     thread_.Check();
     QQuickItem* const current = window() ? window()->activeFocusItem() : nullptr;
     if (!current)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "framework/tasks/ThreadAffinity.h"
 
@@ -37,7 +38,8 @@ public:
 
     /// Gives the focus to the next or the previous Tab stop inside the view, round at the ends, as the arrow keys of a
     /// menu do. False when it has none.
-    Q_INVOKABLE bool moveFocus(bool forward);
+    VIEW_INVOKABLE(bool, moveFocus, (bool forward), MoveFocusImpl(forward))
+    bool MoveFocusImpl(bool forward);
 
     /// Also ends when the view starts to leave.
     Task<> EnterAsync(bool animate);

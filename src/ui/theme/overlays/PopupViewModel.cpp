@@ -24,11 +24,11 @@ Task<> PopupViewModel::CloseAsync() {
         co_await Service::NavigationHelper->ClosePopupAsync(self);
 }
 
-void PopupViewModel::OnBackgroundClicked() {
+void PopupViewModel::OnBackgroundClickedImpl() {
     Detach(CloseAsync());
 }
 
-bool PopupViewModel::HandleBackButton() {
+bool PopupViewModel::HandleBackButtonImpl() {
     Detach(CloseAsync());
     return true;
 }

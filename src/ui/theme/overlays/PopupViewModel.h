@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/Task.h"
 #include "ui/theme/overlays/IHardwareButtonHandler.h"
 
@@ -28,8 +29,10 @@ public:
     virtual Task<> CloseAsync();
 
     /// These two close the popup.
-    Q_INVOKABLE virtual void OnBackgroundClicked();
-    Q_INVOKABLE bool HandleBackButton() override;
+    VIEW_INVOKABLE(void, OnBackgroundClicked, (), OnBackgroundClickedImpl())
+    virtual void OnBackgroundClickedImpl();
+    VIEW_INVOKABLE(bool, HandleBackButton, () final, HandleBackButtonImpl())
+    virtual bool HandleBackButtonImpl();
     bool HandleMenuButton() override { return true; }
 };
 

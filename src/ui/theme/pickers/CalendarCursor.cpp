@@ -24,7 +24,7 @@ QDate DateOr(const QString& text, QDate fallback) {
 
 } // namespace
 
-void CalendarCursor::Reset(const QString& date, bool isSelected, const QString& minimum, const QString& maximum) {
+void CalendarCursor::ResetImpl(const QString& date, bool isSelected, const QString& minimum, const QString& maximum) {
     language_ = Texts::Language().Locale();
     firstWeekday_ = PickerFormats::FormatCulture().Locale().firstDayOfWeek();
     today_ = Today();
@@ -35,16 +35,16 @@ void CalendarCursor::Reset(const QString& date, bool isSelected, const QString& 
     MoveTo(DateOr(date, today_));
 }
 
-void CalendarCursor::MoveByPages(int count) {
+void CalendarCursor::MoveByPagesImpl(int count) {
     MoveTo(ShowsDays() ? date_.addMonths(count) : Shifted(date_, count * MonthOrYearCells));
 }
 
-void CalendarCursor::ZoomOut() {
+void CalendarCursor::ZoomOutImpl() {
     unit_ = ShowsDays() ? Unit::Month : Unit::Year;
     Q_EMIT changed();
 }
 
-void CalendarCursor::ZoomInto(const QString& date) {
+void CalendarCursor::ZoomIntoImpl(const QString& date) {
     unit_ = unit_ == Unit::Year ? Unit::Month : Unit::Day;
     MoveTo(DateOr(date, date_));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QObject>
@@ -23,11 +25,16 @@ class CalendarCursor : public QObject {
 
 public:
     /// Shows the days around `date`, or around today without one.
-    Q_INVOKABLE void Reset(const QString& date, bool isSelected, const QString& minimum, const QString& maximum);
-    Q_INVOKABLE void MoveByCells(int count) { MoveTo(Shifted(date_, count)); }
-    Q_INVOKABLE void MoveByPages(int count);
-    Q_INVOKABLE void ZoomOut();
-    Q_INVOKABLE void ZoomInto(const QString& date);
+    VIEW_INVOKABLE(void, Reset, (const QString& date, bool isSelected, const QString& minimum, const QString& maximum),
+                   ResetImpl(date, isSelected, minimum, maximum))
+    void ResetImpl(const QString& date, bool isSelected, const QString& minimum, const QString& maximum);
+    VIEW_INVOKABLE(void, MoveByCells, (int count), MoveTo(Shifted(date_, count)))
+    VIEW_INVOKABLE(void, MoveByPages, (int count), MoveByPagesImpl(count))
+    void MoveByPagesImpl(int count);
+    VIEW_INVOKABLE(void, ZoomOut, (), ZoomOutImpl())
+    void ZoomOutImpl();
+    VIEW_INVOKABLE(void, ZoomInto, (const QString& date), ZoomIntoImpl(date))
+    void ZoomIntoImpl(const QString& date);
 
     QString Date() const { return date_.toString(Qt::ISODate); }
     bool ShowsDays() const { return unit_ == Unit::Day; }

@@ -2,6 +2,7 @@
 
 #include "foundation/culture/ICultureService.h"
 #include "foundation/services/Service.h"
+#include "framework/observables/ViewAccess.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,9 +20,10 @@ public:
         return Service::CultureService.IsSet() ? Service::CultureService->FormatCulture() : Culture();
     }
 
-    Q_INVOKABLE QString shortTimePattern() const { return FormatCulture().ShortTimePattern(); }
+    VIEW_INVOKABLE(QString, shortTimePattern, () const, FormatCulture().ShortTimePattern())
     /// "AM" and "PM".
-    Q_INVOKABLE QStringList dayPeriods() const {
+    VIEW_INVOKABLE(QStringList, dayPeriods, () const, DayPeriodsImpl())
+    QStringList DayPeriodsImpl() const {
         const QLocale locale = FormatCulture().Locale();
         return {locale.amText(), locale.pmText()};
     }

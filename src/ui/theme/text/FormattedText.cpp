@@ -35,7 +35,7 @@ FormattedText::Action FormattedText::FirstAction() const {
     return found != parts_.end() ? found->OnTapped : Action();
 }
 
-QString FormattedText::Markup(const QColor& color, int smallTextSize) const {
+QString FormattedText::MarkupImpl(const QColor& color, int smallTextSize) const {
     QString markup;
     for (qsizetype index = 0; index < parts_.size(); ++index) {
         const Part& part = parts_[index];
@@ -52,7 +52,7 @@ QString FormattedText::Markup(const QColor& color, int smallTextSize) const {
     return markup;
 }
 
-void FormattedText::Activate(const QString& link) {
+void FormattedText::ActivateImpl(const QString& link) {
     const Part part = parts_.value(link.toInt());
     if (!HasAction(part) || !running_.IsCompleted())
         return;

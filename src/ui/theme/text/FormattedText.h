@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/Task.h"
 
 #include <QColor>
@@ -39,9 +40,11 @@ public:
     Action FirstAction() const;
 
     /// Rich text in which nothing of the parts' own texts is markup. A link is the index of its part.
-    Q_INVOKABLE QString Markup(const QColor& color, int smallTextSize) const;
+    VIEW_INVOKABLE(QString, Markup, (const QColor& color, int smallTextSize) const, MarkupImpl(color, smallTextSize))
+    QString MarkupImpl(const QColor& color, int smallTextSize) const;
     /// Starts the action of a link, unless one is running.
-    Q_INVOKABLE void Activate(const QString& link);
+    VIEW_INVOKABLE(void, Activate, (const QString& link), ActivateImpl(link))
+    void ActivateImpl(const QString& link);
 
 private:
     Task<> RunAsync(Action action);

@@ -32,7 +32,7 @@ void TextPortions::SetText(const QString& text) {
     Q_EMIT shownChanged();
 }
 
-void TextPortions::showMore() {
+void TextPortions::ShowMoreImpl() {
     thread_.Check();
     if (!HasMore())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QAbstractListModel>
@@ -38,7 +39,8 @@ public:
     bool HasMore() const { return end_ < text_.size(); }
 
     /// Adds the next portion.
-    Q_INVOKABLE void showMore();
+    VIEW_INVOKABLE(void, showMore, (), ShowMoreImpl())
+    void ShowMoreImpl();
 
     /// Where the portion that starts at `from` ends: after the last line break within `length` characters, else after
     /// the last blank, else at the limit, but never between the two halves of a surrogate pair.

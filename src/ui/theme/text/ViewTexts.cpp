@@ -6,8 +6,8 @@
 
 namespace Korvid {
 
-QString ViewTexts::general(const QString& key, const QVariant& first, const QVariant& second,
-                           const QVariant& third) const {
+QString ViewTexts::GeneralImpl(const QString& key, const QVariant& first, const QVariant& second,
+                               const QVariant& third) const {
     QString text;
     RunForView("Texts.general", [&] {
         ValueList arguments{FromVariant(first), FromVariant(second), FromVariant(third)};

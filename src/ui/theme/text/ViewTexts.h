@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
+
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -14,8 +16,12 @@ class ViewTexts : public QObject {
     QML_SINGLETON
 
 public:
-    Q_INVOKABLE QString general(const QString& key, const QVariant& first = {}, const QVariant& second = {},
-                                const QVariant& third = {}) const;
+    VIEW_INVOKABLE(QString, general,
+                   (const QString& key, const QVariant& first = {}, const QVariant& second = {},
+                    const QVariant& third = {}) const,
+                   GeneralImpl(key, first, second, third))
+    QString GeneralImpl(const QString& key, const QVariant& first = {}, const QVariant& second = {},
+                        const QVariant& third = {}) const;
 };
 
 } // namespace Korvid

@@ -59,28 +59,28 @@ void Tracking::SetTrack(bool track) {
     Q_EMIT trackChanged();
 }
 
-void Tracking::ReportUse() const {
+void Tracking::ReportUseImpl() const {
     thread_.Check();
     KindOf(*parent())->Report(*this, *parent());
 }
 
-void Tracking::reportButton() const {
+void Tracking::ReportButtonImpl() const {
     Report([](auto& tracker, auto& name) { tracker.TrackButton(name.Plain, name.Hashed); });
 }
 
-void Tracking::reportCard() const {
+void Tracking::ReportCardImpl() const {
     Report([](auto& tracker, auto& name) { tracker.TrackCard(name.Plain, name.Hashed); });
 }
 
-void Tracking::reportTab(const QString& tabName) const {
+void Tracking::ReportTabImpl(const QString& tabName) const {
     Report([tabName](auto& tracker, auto& name) { tracker.TrackTab(name.Plain, name.Hashed, tabName); });
 }
 
-void Tracking::reportSwitch(bool isOn) const {
+void Tracking::ReportSwitchImpl(bool isOn) const {
     Report([isOn](auto& tracker, auto& name) { tracker.TrackSwitch(name.Plain, name.Hashed, isOn ? "on" : "off"); });
 }
 
-void Tracking::reportCheckBox(bool isChecked) const {
+void Tracking::ReportCheckBoxImpl(bool isChecked) const {
     Report([isChecked](auto& tracker, auto& name) {
         tracker.TrackCheckBox(name.Plain, name.Hashed, isChecked ? "checked" : "unchecked");
     });

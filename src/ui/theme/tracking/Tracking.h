@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewSlot.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -33,17 +34,23 @@ public:
     void SetTrack(bool track);
 
     // QML would take a capitalized name after `Tracking.` for an enumerator.
-    Q_INVOKABLE void reportButton() const;
-    Q_INVOKABLE void reportCard() const;
-    Q_INVOKABLE void reportTab(const QString& tabName) const;
-    Q_INVOKABLE void reportSwitch(bool isOn) const;
-    Q_INVOKABLE void reportCheckBox(bool isChecked) const;
+    VIEW_INVOKABLE(void, reportButton, () const, ReportButtonImpl())
+    void ReportButtonImpl() const;
+    VIEW_INVOKABLE(void, reportCard, () const, ReportCardImpl())
+    void ReportCardImpl() const;
+    VIEW_INVOKABLE(void, reportTab, (const QString& tabName) const, ReportTabImpl(tabName))
+    void ReportTabImpl(const QString& tabName) const;
+    VIEW_INVOKABLE(void, reportSwitch, (bool isOn) const, ReportSwitchImpl(isOn))
+    void ReportSwitchImpl(bool isOn) const;
+    VIEW_INVOKABLE(void, reportCheckBox, (bool isChecked) const, ReportCheckBoxImpl(isChecked))
+    void ReportCheckBoxImpl(bool isChecked) const;
 
 Q_SIGNALS:
     void trackChanged();
 
 private:
-    Q_SLOT void ReportUse() const;
+    VIEW_SLOT(ReportUse, () const, ReportUseImpl())
+    void ReportUseImpl() const;
     void Report(std::function<void(IUsageTracker&, const ControlName&)> send) const;
 
     bool track_ = false;

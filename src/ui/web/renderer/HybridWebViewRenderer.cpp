@@ -133,7 +133,7 @@ void HybridWebViewRenderer::Run(const QString& script, World world) {
     QMetaObject::invokeMethod(surface_.get(), "run", Q_ARG(QString, script), Q_ARG(bool, world == World::Isolated));
 }
 
-void HybridWebViewRenderer::OnNavigationRequested(QWebEngineNavigationRequest* request) {
+void HybridWebViewRenderer::OnNavigationRequestedImpl(QWebEngineNavigationRequest* request) {
     thread_.Check();
     const QUrl uri = request->url();
     if (IsForAnotherApplication(uri)) {
@@ -148,20 +148,20 @@ void HybridWebViewRenderer::OnNavigationRequested(QWebEngineNavigationRequest* r
     }
 }
 
-void HybridWebViewRenderer::OnWindowRequested(const QUrl& uri) {
+void HybridWebViewRenderer::OnWindowRequestedImpl(const QUrl& uri) {
     thread_.Check();
     // There are no further windows. The page goes there itself, and so keeps the limits of its origin.
     if (uri.scheme() != u"about" && uri.scheme() != u"javascript")
         Run(Format("location.href = {};", ToJsonString(uri.toString(QUrl::FullyEncoded))), World::Isolated);
 }
 
-void HybridWebViewRenderer::OnLaunchRequested(const QUrl& uri) {
+void HybridWebViewRenderer::OnLaunchRequestedImpl(const QUrl& uri) {
     thread_.Check();
     if (Service::PlatformServices.IsSet())
         Detach(LaunchOrTellAsync(uri));
 }
 
-void HybridWebViewRenderer::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+void HybridWebViewRenderer::OnLoadingChangedImpl(const QWebEngineLoadingInfo& info) {
     thread_.Check();
     if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
         CompleteLoad(info.url());
@@ -172,13 +172,13 @@ void HybridWebViewRenderer::OnLoadingChanged(const QWebEngineLoadingInfo& info) 
     }
 }
 
-void HybridWebViewRenderer::OnTitleRead(const QString& title) {
+void HybridWebViewRenderer::OnTitleReadImpl(const QString& title) {
     thread_.Check();
     if (std::exchange(title_, title) != title)
         Q_EMIT view_.titleChanged(title);
 }
 
-void HybridWebViewRenderer::OnPageCrashed() {
+void HybridWebViewRenderer::OnPageCrashedImpl() {
     thread_.Check();
     Q_EMIT view_.errorOccurred(-1, u"Unknown"_s);
 }

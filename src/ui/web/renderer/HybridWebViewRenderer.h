@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewSlot.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/web/IWebViewRenderer.h"
 
@@ -25,7 +26,7 @@ class WebChannelPort : public QObject {
 public:
     std::function<void(const QString& documentId, const QString& text)> Received;
 
-    Q_INVOKABLE void post(const QString& documentId, const QString& text) { Received(documentId, text); }
+    VIEW_INVOKABLE(void, post, (const QString& documentId, const QString& text), Received(documentId, text))
 };
 
 /// The IWebViewRenderer of Qt WebEngine. Belongs to the UI thread.
@@ -45,13 +46,19 @@ public:
     void GoBack() override;
     void GoForward() override;
 
-private Q_SLOTS:
-    void OnNavigationRequested(QWebEngineNavigationRequest* request);
-    void OnWindowRequested(const QUrl& uri);
-    void OnLaunchRequested(const QUrl& uri);
-    void OnLoadingChanged(const QWebEngineLoadingInfo& info);
-    void OnTitleRead(const QString& title);
-    void OnPageCrashed();
+private:
+    VIEW_SLOT(OnNavigationRequested, (QWebEngineNavigationRequest * request), OnNavigationRequestedImpl(request))
+    VIEW_SLOT(OnWindowRequested, (const QUrl& uri), OnWindowRequestedImpl(uri))
+    VIEW_SLOT(OnLaunchRequested, (const QUrl& uri), OnLaunchRequestedImpl(uri))
+    VIEW_SLOT(OnLoadingChanged, (const QWebEngineLoadingInfo& info), OnLoadingChangedImpl(info))
+    VIEW_SLOT(OnTitleRead, (const QString& title), OnTitleReadImpl(title))
+    VIEW_SLOT(OnPageCrashed, (), OnPageCrashedImpl())
+    void OnNavigationRequestedImpl(QWebEngineNavigationRequest* request);
+    void OnWindowRequestedImpl(const QUrl& uri);
+    void OnLaunchRequestedImpl(const QUrl& uri);
+    void OnLoadingChangedImpl(const QWebEngineLoadingInfo& info);
+    void OnTitleReadImpl(const QString& title);
+    void OnPageCrashedImpl();
 
 private:
     enum class World { Page, Isolated };

@@ -59,8 +59,13 @@ TEST(DateEditPureDateTest, ReducesAnInstantToLocalMidnightOfItsDayInTheZone) {
         ASSERT_TRUE(date) << c.Instant.toStdString();
         EXPECT_EQ(date->ToIsoString(), c.Expected) << c.Zone.toStdString() << " " << c.Instant.toStdString();
     }
+    ScopedService berlin{Service::DateTimeService,
+                         std::make_shared<ManualClock>(u"2024-05-10T08:00:00Z", "Europe/Berlin")};
+    // A script's Date reaches the edit in its JSON form.
+    EXPECT_EQ(DateEditModel::GetPureDate(Value(u"2024-05-10T21:59:00.000Z"_s))->ToIsoString(),
+              "2024-05-10T00:00:00+02:00");
     EXPECT_FALSE(DateEditModel::GetPureDate(Value(DateTime())));
-    EXPECT_FALSE(DateEditModel::GetPureDate(Value(u"2024-05-10"_s))) << "a text is never taken for a date";
+    EXPECT_FALSE(DateEditModel::GetPureDate(Value(u"next Friday"_s))) << "no other text is taken for a date";
     EXPECT_FALSE(DateEditModel::GetPureDate(Value::Null()));
 }
 

@@ -162,6 +162,37 @@ TEST_F(NumericEditPageTest, ADurationTypedInHoursAndMinutesCommitsItsMinutes) {
     EXPECT_EQ(Committed(), QStringList({u"165/user"_s}));
 }
 
+/// Durations far beyond a day and beyond what a machine integer holds, and one beyond a decimal.
+constexpr char LongDurations[] = R"((async () => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'durationEdit', id: 'years', props: { caption: 'Years', value: 3000000000, stepValue: 5,
+          valueCommitted: record } },
+        { type: 'durationEdit', id: 'huge', props: { caption: 'Huge', value: 1e19, stepValue: 5 } },
+        { type: 'durationEdit', id: 'beyond', props: { caption: 'Beyond', value: 1e30, stepValue: 5 } },
+    ]
+})))";
+
+TEST_F(NumericEditPageTest, ADurationBeyondAnyIntegerShowsInDaysAndStaysEditable) {
+    ShowPage(LongDurations, {}, u"durationEdit:huge"_s);
+    EXPECT_EQ(TextOf(u"durationEdit:years"_s), "2083333d 08:00");
+    EXPECT_EQ(TextOf(u"durationEdit:huge"_s), "6944444444444444d 10:40");
+    // Beyond the edit's bounds neither button steps, as for any value above a day.
+    EXPECT_FALSE(Part(u"durationEdit:years"_s, u"minus"_s)->property("canExecute").toBool());
+    EXPECT_FALSE(Part(u"durationEdit:years"_s, u"plus"_s)->property("canExecute").toBool());
+    SaveInBothThemes(u"duration_edits_beyond_a_day"_s);
+
+    TypeInto(u"durationEdit:years"_s, u"0130"_s);
+    window.Click(Input(u"durationEdit:huge"_s));
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({u"90/user"_s}));
+    EXPECT_TRUE(Part(u"durationEdit:years"_s, u"minus"_s)->property("canExecute").toBool());
+
+    // A number that no decimal holds is refused by name, on that edit's card alone.
+    EXPECT_THAT(window.TextOf("errorMessage").toStdString(),
+                testing::HasSubstr("The value of a durationEdit must be a number of minutes"));
+}
+
 class GermanNumericEditPageTest : public NumericEditPageTest {
 protected:
     GermanNumericEditPageTest() : NumericEditPageTest(u"de-DE"_s) {}

@@ -160,6 +160,26 @@ TEST_F(DateTimeEditModelTest, ReadOnlyReachesTheChildrenAndADateOnlyFlagOutlasts
     EXPECT_EQ(edit->TimeEdit()->Caption(), "At");
 }
 
+TEST_F(DateTimeEditModelTest, ReadOnlyOfAnotherKindCountsAsNotReadOnly) {
+    for (const char* readOnly : {"'yes'", "1", "[true]", "() => true", "null"}) {
+        const auto edit = EditOf(u"({ value: moment(0), stepValue: 1, readOnly: %1 })"_s.arg(QLatin1String(readOnly)));
+        EXPECT_FALSE(edit->DateEdit()->ReadOnly()) << readOnly;
+        EXPECT_FALSE(edit->TimeEdit()->ReadOnly()) << readOnly;
+    }
+}
+
+TEST_F(DateTimeEditModelTest, TakesItsInitialValueAsADateOrAMoment) {
+    // The engine's own zone may differ from the clock's, so the Date is made in UTC.
+    for (const char* value : {"new Date(Date.UTC(2026, 11, 29, 7, 0))", "moment('2026-12-29T07:00:00Z')",
+                              "'2026-12-29T08:00'", "'2026-12-29T07:00:00.000Z'"}) {
+        const auto edit = EditOf(u"({ value: %1, stepValue: 5 })"_s.arg(QLatin1String(value)));
+        EXPECT_EQ(edit->CurrentValue().AsDateTime().ToUtc().ToIsoString(), "2026-12-29T07:00:00+00:00") << value;
+        ASSERT_TRUE(edit->DateEdit()->Value()) << value;
+        EXPECT_EQ(Service::DateTimeService->ToLocal(*edit->DateEdit()->Value()).Date(), QDate(2026, 12, 29)) << value;
+        EXPECT_EQ(edit->TimeEdit()->Value(), At(8, 0)) << value;
+    }
+}
+
 TEST_F(DateTimeEditModelTest, RefusesAStepThatDoesNotDivideTheHourEvenly) {
     const auto edit = Make<DateTimeEditModel>();
     const std::pair<QString, QString> cases[] = {

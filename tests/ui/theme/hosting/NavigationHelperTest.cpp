@@ -118,10 +118,12 @@ TEST_F(NavigationHelperTest, EverythingWaitsInOrderForTheRootView) {
 
 TEST_F(NavigationHelperTest, WhatHasNoViewIsRefusedAndBlocksNothing) {
     ShowRoot();
+    const LogCapture log(LogLevel::Error);
     EXPECT_THROW(Await(Helper().PushModalAsync(Make<UnregisteredNoteViewModel>("x"))), InvalidOperationException);
     const auto popup = Make<PopupViewModel>();
     EXPECT_THROW(Await(popup->ShowAsync(true)), InvalidOperationException);
-    EXPECT_EQ(window_.TakeWarnings().size(), 1);
+    EXPECT_EQ(log.Messages(LogLevel::Error).size(), 1) << log.Text();
+    EXPECT_TRUE(log.Contains(u"could not be shown"_s)) << log.Text();
     EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(Helper().CurrentPopup(), nullptr);
     Await(Helper().PushModalAsync(first_, {.Animate = false}));

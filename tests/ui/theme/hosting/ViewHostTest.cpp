@@ -1,6 +1,7 @@
 #include "ui/theme/hosting/ViewHost.h"
 
 #include "support/core/Printers.h"
+#include "support/logging/LogCapture.h"
 #include "support/ui/TestWindow.h"
 #include "ui/theme/hosting/ViewRegistry.h"
 #include "ui/theme/samples/NoteViewModel.h"
@@ -96,14 +97,16 @@ TEST_F(ViewHostTest, AVariantFallsBackToTheUsualView) {
     EXPECT_THAT(window_.TextsIn(), ElementsAre("Ann"));
 }
 
-TEST_F(ViewHostTest, WarnsOfWhatItCannotShowAndShowsNothing) {
+TEST_F(ViewHostTest, LogsWhatItCannotShowAndShowsNothing) {
     ViewHost& host = ShowHost();
     host.SetViewModel(note_.get());
 
+    const LogCapture log;
     host.SetViewModel(Make<UnregisteredNoteViewModel>("x").get());
     host.SetViewModel(Make<CaptionViewModel>("x").get());
 
-    const std::string warnings = window_.TakeWarnings().join(u'\n').toStdString();
+    const std::string warnings = log.Text(LogLevel::Error).toStdString();
+    EXPECT_THAT(warnings, HasSubstr("The view of Korvid::CaptionViewModel could not be shown."));
     EXPECT_THAT(warnings, HasSubstr("The resource 'Korvid::UnregisteredNoteViewModel' is not present"));
     EXPECT_THAT(warnings, HasSubstr("NoSuchView.qml' could not be created"));
     EXPECT_THAT(window_.TextsIn(), ElementsAre());

@@ -16,7 +16,7 @@ class QuestionViewModel : public PopupViewModel {
 public:
     explicit QuestionViewModel(QString text) { SetText(std::move(text)); }
 
-    bool HandleBackButton() override { return TakesBackButton() && PopupViewModel::HandleBackButton(); }
+    bool HandleBackButtonImpl() override { return TakesBackButton() && PopupViewModel::HandleBackButtonImpl(); }
 };
 
 } // namespace Korvid

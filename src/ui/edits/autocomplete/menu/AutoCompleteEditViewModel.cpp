@@ -67,7 +67,7 @@ Task<> AutoCompleteEditViewModel::HandleSelectionFromMenuAsync(std::shared_ptr<A
     return AutoCompleteEditModel()->AssignSelectedOptionAndAssignNewTextAsync(std::move(option));
 }
 
-void AutoCompleteEditViewModel::chooseOption(AutoCompleteEditOption* option) {
+void AutoCompleteEditViewModel::ChooseOptionImpl(AutoCompleteEditOption* option) {
     // The selection is in place before the task first waits, so leaving the entry next commits it.
     if (option)
         Detach(HandleSelectionFromMenuAsync(Shared(option)));
@@ -81,7 +81,7 @@ QVariantList AutoCompleteEditViewModel::RowsOf(const ObjectList<AutoCompleteEdit
     return rows;
 }
 
-bool AutoCompleteEditViewModel::moveHighlight(int step) {
+bool AutoCompleteEditViewModel::MoveHighlightImpl(int step) {
     const int count = int(OptionsForMenu().size());
     if (!IsMenuOpen() || count == 0)
         return false;
@@ -90,7 +90,7 @@ bool AutoCompleteEditViewModel::moveHighlight(int step) {
     return true;
 }
 
-bool AutoCompleteEditViewModel::chooseHighlighted() {
+bool AutoCompleteEditViewModel::ChooseHighlightedImpl() {
     const ObjectList<AutoCompleteEditOption> options = OptionsForMenu();
     const int index = HighlightedIndex();
     if (!IsMenuOpen() || index < 0 || index >= options.size())
@@ -101,7 +101,7 @@ bool AutoCompleteEditViewModel::chooseHighlighted() {
 
 // Opening and closing the menu.
 
-void AutoCompleteEditViewModel::inputFocused(QQuickItem* view) {
+void AutoCompleteEditViewModel::InputFocusedImpl(QQuickItem* view) {
     if (ReadOnly())
         return;
     // Not the whole view: the menu shows the assistive text itself, over the line that holds it under the box.
@@ -118,13 +118,13 @@ void AutoCompleteEditViewModel::inputFocused(QQuickItem* view) {
     Detach(OpenDropdownAsync());
 }
 
-void AutoCompleteEditViewModel::inputUnfocused() {
+void AutoCompleteEditViewModel::InputUnfocusedImpl() {
     hasInputFocus_ = false;
     OnUnfocused();
     CloseDropdown(std::nullopt);
 }
 
-bool AutoCompleteEditViewModel::closeMenu() {
+bool AutoCompleteEditViewModel::CloseMenuImpl() {
     if (!dropdownView_)
         return false;
     CloseDropdown(std::nullopt);

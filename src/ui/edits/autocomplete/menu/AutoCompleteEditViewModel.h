@@ -2,6 +2,7 @@
 
 #include "framework/collections/ListProperties.h"
 #include "framework/commands/Commands.h"
+#include "framework/observables/ViewAccess.h"
 #include "navigation/IDropdownMenuProvider.h"
 #include "ui/edits/autocomplete/AutoCompleteEditBaseViewModel.h"
 
@@ -48,19 +49,25 @@ public:
 
     /// The entry got the focus: the menu opens under the bordered box of the edit's frame in `view`, once the options
     /// are in, unless the edit is read-only. A click on that box keeps it open, a click anywhere else closes it.
-    Q_INVOKABLE void inputFocused(QQuickItem* view);
+    VIEW_INVOKABLE(void, inputFocused, (QQuickItem * view), InputFocusedImpl(view))
+    void InputFocusedImpl(QQuickItem* view);
     /// The entry lost the focus: the edit commits and the menu closes.
-    Q_INVOKABLE void inputUnfocused();
+    VIEW_INVOKABLE(void, inputUnfocused, (), InputUnfocusedImpl())
+    void InputUnfocusedImpl();
     /// A suggestion was chosen: it becomes the selection; leaving the entry commits it.
-    Q_INVOKABLE void chooseOption(Korvid::AutoCompleteEditOption* option);
+    VIEW_INVOKABLE(void, chooseOption, (Korvid::AutoCompleteEditOption * option), ChooseOptionImpl(option))
+    void ChooseOptionImpl(Korvid::AutoCompleteEditOption* option);
     /// The row of the typed text was taken: leaving the entry commits the text.
-    Q_INVOKABLE void chooseTypedText() { Q_EMIT chosenInMenu(); }
+    VIEW_INVOKABLE(void, chooseTypedText, (), Q_EMIT chosenInMenu())
     /// Escape: true when it closed the menu.
-    Q_INVOKABLE bool closeMenu();
+    VIEW_INVOKABLE(bool, closeMenu, (), CloseMenuImpl())
+    bool CloseMenuImpl();
     /// The arrow keys move through the suggestions; true while the menu took the key.
-    Q_INVOKABLE bool moveHighlight(int step);
+    VIEW_INVOKABLE(bool, moveHighlight, (int step), MoveHighlightImpl(step))
+    bool MoveHighlightImpl(int step);
     /// Enter: chooses the highlighted suggestion, if any.
-    Q_INVOKABLE bool chooseHighlighted();
+    VIEW_INVOKABLE(bool, chooseHighlighted, (), ChooseHighlightedImpl())
+    bool ChooseHighlightedImpl();
 
     Task<> HandleSelectionFromMenuAsync(std::shared_ptr<AutoCompleteEditOption> option);
 

@@ -2,6 +2,7 @@
 
 #include "framework/collections/ListProperties.h"
 #include "framework/commands/Commands.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/edits/autocomplete/AutoCompleteEditBaseViewModel.h"
 
 namespace Korvid {
@@ -73,8 +74,8 @@ public:
     Task<> HandleResultFromSearchPageAsync(std::shared_ptr<AutoCompleteEditOption> option);
     Task<> OpenOptionDetailsPageAsync(std::shared_ptr<AutoCompleteEditOption> option);
 
-    Q_INVOKABLE void inputFocused() { Detach(OnFocusedAsync()); }
-    Q_INVOKABLE void inputUnfocused() { AutoCompleteEditModel()->OnUnfocused(false, false); }
+    VIEW_INVOKABLE(void, inputFocused, (), Detach(OnFocusedAsync()))
+    VIEW_INVOKABLE(void, inputUnfocused, (), AutoCompleteEditModel()->OnUnfocused(false, false))
 
     static QString GetPageCaption(const QString& caption, const ObjectList<AutoCompleteEditOption>& matches);
 

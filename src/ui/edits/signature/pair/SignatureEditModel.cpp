@@ -2,12 +2,13 @@
 
 #include "framework/observables/ChangeBatch.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/edits/typed/ReadOnlyFlag.h"
 
 namespace Korvid {
 
 void SignatureEditModel::Update(const IJsObject& props, const IJsObject& /*children*/) {
     QString icon, title;
-    std::optional<bool> readOnly;
+    ReadOnlyFlag readOnly;
     props.GetProperties("icon", icon, "title", title, "readOnly", readOnly);
     const ChangeBatch batch;
     if (const auto existing = Title()) {
@@ -16,7 +17,7 @@ void SignatureEditModel::Update(const IJsObject& props, const IJsObject& /*child
     } else {
         SetTitle(Make<TitleWithIconModel>(title, icon));
     }
-    SetEditReadOnly(readOnly.value_or(false));
+    SetEditReadOnly(readOnly.IsSet);
     // A run that leaves a signer out keeps the one of the run before.
     if (auto engineer = SealOf(props, u"engineer"))
         SetEngineer(std::move(engineer));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/edits/signature/pair/SignatureModel.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -22,8 +23,8 @@ class EntryNameViewModel : public ObservableObject {
 public:
     explicit EntryNameViewModel(std::shared_ptr<EntryNameModel> model) : model_(std::move(model)) {}
 
-    Q_INVOKABLE void inputFocused() { model_->OnFocused(); }
-    Q_INVOKABLE void inputUnfocused() { model_->OnUnfocused(); }
+    VIEW_INVOKABLE(void, inputFocused, (), model_->OnFocused())
+    VIEW_INVOKABLE(void, inputUnfocused, (), model_->OnUnfocused())
 
 private:
     QString LineText() const;

@@ -2,7 +2,7 @@
 
 namespace Korvid {
 
-QRectF BaseFooterItem::GetBounds() const {
+QRectF BaseFooterItem::GetBoundsImpl() const {
     thread_.Check();
     QQuickItem* shown = toolbar_ && toolbar_->isVisible() ? toolbar_.data() : footerContent_.data();
     if (!shown || !shown->window())

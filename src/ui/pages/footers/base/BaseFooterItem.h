@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/footers/base/IVisibleHeightProvider.h"
 
@@ -20,7 +21,8 @@ class BaseFooterItem : public QQuickItem, public IVisibleHeightProvider {
 public:
     explicit BaseFooterItem(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
 
-    Q_INVOKABLE QRectF GetBounds() const override;
+    VIEW_INVOKABLE(QRectF, GetBounds, () const final, GetBoundsImpl())
+    QRectF GetBoundsImpl() const;
 
 private:
     QPointer<QQuickItem> toolbar_;

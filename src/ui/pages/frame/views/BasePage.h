@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Subscription.h"
+#include "framework/observables/ViewSlot.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
 #include "navigation/views/IPageElements.h"
@@ -125,7 +126,7 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
-    Q_SLOT void RequestLayout() { polish(); }
+    VIEW_SLOT(RequestLayout, (), polish())
     void MeasureHeader();
     void FollowFooter();
     void SetHeaderSpacings(qreal spacerHeight, qreal collapsedHeight);

@@ -32,7 +32,7 @@ void CustomPage::ShowPageViewModel() {
         SetPageContent(viewModel_->PageViewModel());
 }
 
-void CustomPage::attach(QQuickItem* view) {
+void CustomPage::AttachImpl(QQuickItem* view) {
     if (!view)
         return;
     PageContext::Of(*view)->SetActionBeforeClose(viewModel_->ActionBeforeClose());

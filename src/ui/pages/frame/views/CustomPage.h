@@ -2,6 +2,7 @@
 
 #include "framework/events/Subscription.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewAccess.h"
 #include "navigation/views/INavigationView.h"
 #include "navigation/views/IPageElements.h"
 #include "navigation/views/IPageView.h"
@@ -49,7 +50,8 @@ public:
     Korvid::BasePage* Page() const;
 
     /// Called by the view once it exists: `view` and what it holds inherit the close guard.
-    Q_INVOKABLE void attach(QQuickItem* view);
+    VIEW_INVOKABLE(void, attach, (QQuickItem * view), AttachImpl(view))
+    void AttachImpl(QQuickItem* view);
 
     QString NavigationLevel() const override;
     std::shared_ptr<ObservableObject> GetView() override { return Shared(this); }

@@ -51,7 +51,7 @@ ResponsiveLayoutGridController::~ResponsiveLayoutGridController() {
     NotifyRemove();
 }
 
-void ResponsiveLayoutGridController::OnScrolled() {
+void ResponsiveLayoutGridController::OnScrolledImpl() {
     thread_.Check();
     const qreal y = scrollView_->property("contentY").toReal();
     if (IsSelected())
@@ -59,18 +59,18 @@ void ResponsiveLayoutGridController::OnScrolled() {
     SetLastScrollY(y);
 }
 
-void ResponsiveLayoutGridController::OnScrollEnded() {
+void ResponsiveLayoutGridController::OnScrollEndedImpl() {
     thread_.Check();
     if (IsSelected())
         ScrollEnded.Raise();
 }
 
-void ResponsiveLayoutGridController::OnSizeChanged() {
+void ResponsiveLayoutGridController::OnSizeChangedImpl() {
     thread_.Check();
     SizeChanged.Raise();
 }
 
-void ResponsiveLayoutGridController::OnItemAdded(int, QQuickItem* item) {
+void ResponsiveLayoutGridController::OnItemAddedImpl(int, QQuickItem* item) {
     thread_.Check();
     OnChildAdded.Raise(item);
 }
@@ -210,7 +210,7 @@ Task<> ResponsiveLayoutGridController::AwaitScrollAsync(bool requested) {
     return pendingScrolls_.last().GetSoleTask();
 }
 
-void ResponsiveLayoutGridController::OnScrollFinished() {
+void ResponsiveLayoutGridController::OnScrollFinishedImpl() {
     thread_.Check();
     for (const auto& scroll : std::exchange(pendingScrolls_, {}))
         scroll.TrySetCompleted();

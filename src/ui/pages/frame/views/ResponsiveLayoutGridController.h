@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewSlot.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "ui/pages/frame/views/ListControllerBase.h"
 
@@ -41,12 +42,17 @@ public:
     Task<> ScrollToElementByIdAsync(QString id) override;
     Task<> ScrollTheElementByIdAsync(QString id, QString scrollToChild) override;
 
-private Q_SLOTS:
-    void OnScrolled();
-    void OnScrollEnded();
-    void OnSizeChanged();
-    void OnItemAdded(int index, QQuickItem* item);
-    void OnScrollFinished();
+private:
+    VIEW_SLOT(OnScrolled, (), OnScrolledImpl())
+    VIEW_SLOT(OnScrollEnded, (), OnScrollEndedImpl())
+    VIEW_SLOT(OnSizeChanged, (), OnSizeChangedImpl())
+    VIEW_SLOT(OnItemAdded, (int index, QQuickItem* item), OnItemAddedImpl(index, item))
+    VIEW_SLOT(OnScrollFinished, (), OnScrollFinishedImpl())
+    void OnScrolledImpl();
+    void OnScrollEndedImpl();
+    void OnSizeChangedImpl();
+    void OnItemAddedImpl(int index, QQuickItem* item);
+    void OnScrollFinishedImpl();
 
 private:
     struct ElementView {

@@ -4,7 +4,7 @@
 
 namespace Korvid {
 
-void ListPageScroller::backToStart(bool animated, int count) {
+void ListPageScroller::BackToStartImpl(bool animated, int count) {
     thread_.Check();
     if (!page_)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -21,7 +22,8 @@ public:
     using QObject::QObject;
 
     /// A negative `count` gives the first budget.
-    Q_INVOKABLE void backToStart(bool animated = false, int count = -1);
+    VIEW_INVOKABLE(void, backToStart, (bool animated = false, int count = -1), BackToStartImpl(animated, count))
+    void BackToStartImpl(bool animated = false, int count = -1);
 
 Q_SIGNALS:
     void pageChanged();

@@ -66,7 +66,7 @@ ApplicationStyle ListPageViewModel::HeaderStyle(ApplicationStyle fallback) {
                            : ApplicationStyle::ListHeaderCompact_Background;
 }
 
-void ListPageViewModel::openMenu(QQuickItem* anchor) {
+void ListPageViewModel::OpenMenuImpl(QQuickItem* anchor) {
     Detach(OpenMenuAsync(anchor));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/colors/ColorStyle.h"
 #include "framework/events/Subscription.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
 #include "ui/theme/colors/LogoConfig.h"
@@ -53,7 +54,8 @@ public:
     LogoConfigContainer* LogoConfigForView() const { return logoConfig_.get(); }
 
     /// Opens the filter menu at `anchor`; nothing without filters, or while it is open.
-    Q_INVOKABLE void openMenu(QQuickItem* anchor);
+    VIEW_INVOKABLE(void, openMenu, (QQuickItem * anchor), OpenMenuImpl(anchor))
+    void OpenMenuImpl(QQuickItem* anchor);
     /// Ends once the menu has closed again.
     Task<> OpenMenuAsync(QQuickItem* anchor);
 

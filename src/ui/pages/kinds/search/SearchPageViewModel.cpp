@@ -94,7 +94,7 @@ Task<> SearchPageViewModel::NotifyGetHiddenAsync(bool isClose) {
     return {};
 }
 
-void SearchPageViewModel::notifyInputFocusChanged(bool hasFocus) {
+void SearchPageViewModel::NotifyInputFocusChangedImpl(bool hasFocus) {
     if (hasFocus)
         Service::EditService->NotifyGotFocus(Shared(this));
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/Commands.h"
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/DebounceDispatcher.h"
 #include "navigation/IEditService.h"
 #include "navigation/views/IViewEvents.h"
@@ -51,7 +52,8 @@ public:
     Task<> NotifyGetHiddenAsync(bool isClose) override;
 
     /// The search input gained or lost the focus.
-    Q_INVOKABLE void notifyInputFocusChanged(bool hasFocus);
+    VIEW_INVOKABLE(void, notifyInputFocusChanged, (bool hasFocus), NotifyInputFocusChangedImpl(hasFocus))
+    void NotifyInputFocusChangedImpl(bool hasFocus);
 
     // IEditWithToolbarSupport: the search input never shows the edit toolbar.
     QString Text() const override { return SearchText(); }

@@ -15,7 +15,7 @@ void CaptionValueFooterModel::Update(const IJsObject& props) {
     SetValue(props.GetOr("value", QString()));
 }
 
-QString CaptionValueFooterViewModel::markup(const QColor& captionColor, const QColor& valueColor) {
+QString CaptionValueFooterViewModel::MarkupImpl(const QColor& captionColor, const QColor& valueColor) {
     return CaptionValueViewModel::Markup(Caption()->Text(), captionColor, Value()->Text(), valueColor);
 }
 

@@ -34,7 +34,9 @@ public:
 
     /// The line as styled text: the caption in `captionColor`, a gap and the value in `valueColor`; neither text
     /// becomes markup.
-    Q_INVOKABLE QString markup(const QColor& captionColor, const QColor& valueColor);
+    VIEW_INVOKABLE(QString, markup, (const QColor& captionColor, const QColor& valueColor),
+                   MarkupImpl(captionColor, valueColor))
+    QString MarkupImpl(const QColor& captionColor, const QColor& valueColor);
 
 private:
     const std::shared_ptr<CaptionValueFooterModel> model_;

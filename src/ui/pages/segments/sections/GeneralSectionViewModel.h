@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/Commands.h"
+#include "framework/observables/ViewAccess.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/pages/segments/sections/GeneralSectionModel.h"
 #include "ui/pages/segments/sections/SectionViewModelBase.h"
@@ -30,8 +31,12 @@ public:
 
     /// The title and the subtitle as one paragraph, each in its colour and pixel size, after each other with a space
     /// and a zero-width no-break space between them. Neither text becomes markup.
-    Q_INVOKABLE static QString TitleMarkup(const QString& title, const QColor& titleColor, int titleSize,
-                                           const QString& subTitle, const QColor& subTitleColor, int subTitleSize);
+    VIEW_INVOKABLE(static QString, TitleMarkup,
+                   (const QString& title, const QColor& titleColor, int titleSize, const QString& subTitle,
+                    const QColor& subTitleColor, int subTitleSize),
+                   TitleMarkupImpl(title, titleColor, titleSize, subTitle, subTitleColor, subTitleSize))
+    static QString TitleMarkupImpl(const QString& title, const QColor& titleColor, int titleSize,
+                                   const QString& subTitle, const QColor& subTitleColor, int subTitleSize);
 
 private:
     const std::shared_ptr<GeneralSectionModel> section_;

@@ -50,7 +50,7 @@ void HtmlReportStepController::Load() {
         view_->SetSource(WebViewSource::FromHtml(html));
 }
 
-void HtmlReportStepController::scrollToElementById(const QString& id) {
+void HtmlReportStepController::ScrollToElementByIdImpl(const QString& id) {
     thread_.Check();
     if (view_)
         view_->CallJsFunction(u"scrollToId"_s, {id});

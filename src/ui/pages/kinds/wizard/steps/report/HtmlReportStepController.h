@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/values/Value.h"
+#include "framework/observables/ViewAccess.h"
 #include "framework/tasks/Task.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/segments/tabs/HtmlTabViewModel.h"
@@ -28,7 +29,8 @@ public:
     void SetViewModel(HtmlTabViewModel* viewModel);
 
     /// Brings the element with the id to the top of the view, such as the box of an invalid signature.
-    Q_INVOKABLE void scrollToElementById(const QString& id);
+    VIEW_INVOKABLE(void, scrollToElementById, (const QString& id), ScrollToElementByIdImpl(id))
+    void ScrollToElementByIdImpl(const QString& id);
 
 Q_SIGNALS:
     void viewChanged();

@@ -1,0 +1,15 @@
+#include "ui/edits/typed/ReadOnlyFlag.h"
+
+#include "foundation/logging/Log.h"
+
+namespace Korvid {
+
+bool ReadOnlyFlag::Of(const Value& value, const QString& name) {
+    if (value.IsBool())
+        return value.AsBool();
+    if (!value.IsNullOrUndefined())
+        Log::LogWarn("An edit's {} takes true or false; {} counts as false.", name, value.ToString());
+    return false;
+}
+
+} // namespace Korvid
