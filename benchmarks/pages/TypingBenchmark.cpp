@@ -17,6 +17,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The work time of an order, as a technician logs it: the minutes and a note of one line.
+constexpr auto LogWork = R"(() => ({ type: 'editPage',
+    props: { id: 'logTime', title: 'Log work', mode: 'add',
+             validate: values => Number(values.minutes) > 0
+                 ? { result: 'valid' } : { result: 'invalid', editMessages: [{ id: 'minutes', message: 'No time' }] },
+             saveAsync: async values => {} },
+    children: [{ type: 'tab', props: { id: 'time', caption: 'Work' }, children: [
+        { type: 'durationEdit', id: 'minutes', props: { caption: 'Minutes', value: 60, stepValue: 15, minValue: 15,
+                                                         isNullAllowed: false } },
+        { type: 'textEdit', id: 'note', props: { caption: 'Note' } }] }] }))";
+
 /// The completion of an order: a summary that must not be empty, which the page checks at every change.
 constexpr auto CompleteOrder = R"(() => ({ type: 'editPage',
     props: { id: 'completeOrder', title: 'Complete order', mode: 'add',
@@ -26,28 +37,35 @@ constexpr auto CompleteOrder = R"(() => ({ type: 'editPage',
     children: [{ type: 'tab', props: { id: 'summary', caption: '4711' }, children: [
         { type: 'longTextEdit', id: 'summary', props: { caption: 'Summary', isNullAllowed: false } }] }] }))";
 
-/// Typing the summary in the real window, key by key, as the shell shows an edit page.
-class SummaryTyping : public EditPageTest {
+/// Where a technician types: the page's script and the object name of its input.
+struct TypedEdit {
+    const char* Page;
+    QString Input;
+};
+
+/// Typing into an edit in the real window, key by key, as the shell shows an edit page.
+class EditTyping : public EditPageTest {
 public:
-    SummaryTyping() : EditPageTest({.Size = {1280, 800}}) {
-        host = OpenPage(QString::fromUtf8(CompleteOrder));
+    explicit EditTyping(const TypedEdit& edit) : EditPageTest({.Size = {1280, 800}}) {
+        host = OpenPage(QString::fromUtf8(edit.Page));
         shown = Make<CustomPage>(Make<CustomPageViewModel>(host));
         stack->Top = shown;
         QQuickItem* view = window.ShowPage(u"Tambrel.Pages"_s, u"CustomPageView"_s, shown);
         context->SetBackButtonType(BackButtonType::Close);
         context->ProvideTo(*view);
         shown->NotifyGetVisible();
-        WaitUntil([&] { return window.IsShown(u"longTextEdit"_s); });
-        editor_ = window.Find(u"longTextEdit"_s);
+        WaitUntil([&] { return window.IsShown(edit.Input); });
+        editor_ = window.Find(edit.Input);
         window.Click(editor_);
     }
     void TestBody() override {}
 
-    /// Types keys until the summary holds `length` characters: lines of 60, as a technician writes them.
+    /// Types keys until the edit holds `length` characters, sentence after sentence without a line break, as a
+    /// technician writes a note or a paragraph.
     void TypeUntil(qsizetype length) {
-        static const QString line = u"Replaced the seal of the main pump and tested the pressure.\n"_s;
+        static const QString sentence = u"Replaced the seal of the main pump and tested the pressure. "_s;
         while (Length() < length)
-            Key(line[Length() % line.size()]);
+            Key(sentence[Length() % sentence.size()]);
     }
 
     /// The time that the UI thread spends on one key: its press, and the work that it queued there.
@@ -118,11 +136,10 @@ private:
     QQuickItem* editor_ = nullptr;
 };
 
-void TypingALongSummary(benchmark::State& state) {
+/// The keys from the 10th to the 70th of the text, and as many at the same place of a text 20,000 characters on.
+void TypingALongText(benchmark::State& state, const TypedEdit& edit) {
     for (auto _ : state) {
-        SummaryTyping typing;
-        // The keys from the 10th to the 70th of the note, and as many at the same place of a line 20,000 characters
-        // on: what a line costs to lay out depends on its length, which is the same for both.
+        EditTyping typing(edit);
         typing.TypeUntil(10);
         const double early = typing.MedianMillisecondsOfKeys(60);
         const double earlyFramed = typing.MedianMillisecondsOfKeysAndFrames(60);
@@ -138,7 +155,12 @@ void TypingALongSummary(benchmark::State& state) {
         state.counters["typing_20000_vs_20_with_frame"] = lateFramed / earlyFramed;
     }
 }
-BENCHMARK(TypingALongSummary)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TypingALongText, LogWorkNote, TypedEdit{LogWork, u"textEdit"_s})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(TypingALongText, WizardSummary, TypedEdit{CompleteOrder, u"longTextEdit"_s})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Korvid
