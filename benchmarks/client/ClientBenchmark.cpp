@@ -80,6 +80,17 @@ public:
         return seconds;
     }
 
+    /// The client's memory once it has written nothing to its log for three seconds.
+    struct IdleMemory {
+        double Resident;
+        double Proportional;
+        double Unique;
+    };
+    IdleMemory IdleMegabytes() {
+        const double resident = IdleResidentMegabytes();
+        return {resident, ProportionalMegabytes(client_.processId()), UniqueMegabytes(client_.processId())};
+    }
+
     /// The resident set once the client has written nothing to its log for three seconds.
     double IdleResidentMegabytes() {
         auto quietSince = Clock::now();
@@ -169,7 +180,10 @@ void OfflineStart(benchmark::State& state) {
         state.counters["start_s"] = client;
         state.counters["bare_window_s"] = bare;
         state.counters["start_vs_bare_window"] = client / bare;
-        state.counters["idle_rss_mb"] = installation.IdleResidentMegabytes();
+        const auto idle = installation.IdleMegabytes();
+        state.counters["idle_rss_mb"] = idle.Resident;
+        state.counters["idle_pss_mb"] = idle.Proportional;
+        state.counters["idle_uss_mb"] = idle.Unique;
     });
 }
 BENCHMARK(OfflineStart)->Iterations(1)->Unit(benchmark::kSecond);

@@ -4,6 +4,8 @@
 #include "framework/errors/Exception.h"
 #include "support/core/TestPaths.h"
 
+#include <map>
+
 namespace Korvid {
 
 ClientHome::ClientHome(const VirtualScreen& screen, const QString& authenticationUrl)
@@ -60,16 +62,33 @@ void Terminate(QProcess& process) {
 
 namespace {
 
-/// A size that /proc/`pid`/status gives, such as "VmRSS", in MiB.
-double StatusMegabytes(qint64 pid, const QString& field) {
-    QFile status(u"/proc/%1/status"_s.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
+/// The sizes in kB that the file `name` of /proc/`pid`/ gives as "Field: N kB", by field.
+std::map<QString, double> ProcSizes(qint64 pid, const QString& name) {
+    QFile file(u"/proc/%1/%2"_s.arg(pid).arg(name));
+    if (!file.open(QIODevice::ReadOnly))
         throw InvalidOperationException(u"The process has ended."_s);
-    const QRegularExpression size(field + uR"(:\s*(\d+) kB)"_s);
-    const auto match = size.match(QString::fromLatin1(status.readAll()));
-    if (!match.hasMatch())
-        throw InvalidOperationException(u"/proc gives no "_s + field);
-    return match.captured(1).toDouble() / 1024;
+    static const QRegularExpression size(uR"(^(\w+):\s*(\d+) kB$)"_s, QRegularExpression::MultilineOption);
+    std::map<QString, double> sizes;
+    for (const auto& match : size.globalMatch(QString::fromLatin1(file.readAll())))
+        sizes[match.captured(1)] = match.captured(2).toDouble();
+    return sizes;
+}
+
+/// The sum of the sizes `fields` that the file `name` of /proc/`pid`/ gives, in MiB.
+double ProcMegabytes(qint64 pid, const QString& name, std::initializer_list<QString> fields) {
+    const auto sizes = ProcSizes(pid, name);
+    double kilobytes = 0;
+    for (const QString& field : fields) {
+        const auto found = sizes.find(field);
+        if (found == sizes.end())
+            throw InvalidOperationException(u"/proc gives no "_s + field);
+        kilobytes += found->second;
+    }
+    return kilobytes / 1024;
+}
+
+double StatusMegabytes(qint64 pid, const QString& field) {
+    return ProcMegabytes(pid, u"status"_s, {field});
 }
 
 } // namespace
@@ -80,6 +99,14 @@ double ResidentMegabytes(qint64 pid) {
 
 double PeakResidentMegabytes(qint64 pid) {
     return StatusMegabytes(pid, u"VmHWM"_s);
+}
+
+double ProportionalMegabytes(qint64 pid) {
+    return ProcMegabytes(pid, u"smaps_rollup"_s, {u"Pss"_s});
+}
+
+double UniqueMegabytes(qint64 pid) {
+    return ProcMegabytes(pid, u"smaps_rollup"_s, {u"Private_Clean"_s, u"Private_Dirty"_s});
 }
 
 } // namespace Korvid

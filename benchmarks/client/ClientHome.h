@@ -33,4 +33,11 @@ double ResidentMegabytes(qint64 pid);
 /// The largest that the resident set of the process `pid` has been so far, in MiB, from /proc.
 double PeakResidentMegabytes(qint64 pid);
 
+/// The proportional set of the process `pid` now, in MiB: its resident pages, each shared one divided among the
+/// processes that map it.
+double ProportionalMegabytes(qint64 pid);
+
+/// The unique set of the process `pid` now, in MiB: the resident pages that no other process maps.
+double UniqueMegabytes(qint64 pid);
+
 } // namespace Korvid

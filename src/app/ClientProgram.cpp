@@ -1,6 +1,7 @@
 #include "app/ClientProgram.h"
 
 #include "app/lifecycle/MainApplication.h"
+#include "app/startup/RendererChoice.h"
 #include "foundation/build_info/BuildInfo.h"
 #include "foundation/logging/Log.h"
 #include "foundation/settings/DataFolder.h"
@@ -34,6 +35,7 @@ int& BeforeTheApplication(int& argc, char** argv) {
     // The default media backend crashes here without plugins that a desktop may lack; FFmpeg needs none.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    RendererChoice(QProcessEnvironment::systemEnvironment()).Apply();
     return argc;
 }
 

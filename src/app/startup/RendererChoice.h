@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace Korvid {
+
+/// Chooses the scene graph that the client's windows draw with, before the first window exists. UI thread, before the
+/// application object.
+///
+/// Without a GPU, OpenGL is drawn by Mesa's software rasterizers (llvmpipe, softpipe): they bring LLVM, threads of
+/// their own and texture memory into the process, and draw the same pages more slowly than Qt Quick's own software
+/// renderer, which the client's views are made to look right on. A renderer that the user names wins.
+class RendererChoice final {
+public:
+    /// `devices` is the folder of the device files, where the kernel lists the GPUs that a driver may use.
+    RendererChoice(QProcessEnvironment environment, QString devices = QStringLiteral("/dev"));
+
+    /// Whether the user named a renderer: a scene graph backend or the graphics interface that Qt Quick draws with.
+    bool IsGivenByUser() const;
+
+    /// Whether OpenGL would be drawn here by a software rasterizer: Mesa is told to, or no GPU is there to draw.
+    bool IsOpenGlInSoftware() const;
+
+    /// Whether the client draws with Qt Quick's software renderer.
+    bool PrefersSoftwareRenderer() const { return !IsGivenByUser() && IsOpenGlInSoftware(); }
+
+    /// Sets Qt Quick's renderer where the software one is preferred; otherwise leaves Qt's own choice.
+    void Apply() const;
+
+private:
+    bool HasGpuDevice() const;
+
+    const QProcessEnvironment environment_;
+    const QString devices_;
+};
+
+} // namespace Korvid
