@@ -300,8 +300,17 @@ wait_pixel() {
     wait_for "colour $3 at $1,$2" pixel_is "$@"
 }
 
+# pixel_is X Y RRGGBB: whether the screen shows that colour there, give or take two in each channel: renderers round a
+# blended colour apart by one.
 pixel_is() {
-    [[ $(pixel "$1" "$2") == "$3" ]]
+    local shown wanted channel
+    shown=$(pixel "$1" "$2")
+    wanted=$3
+    [[ $shown =~ ^[0-9A-F]{6}$ ]] || return 1
+    for channel in 0 2 4; do
+        local difference=$((16#${shown:channel:2} - 16#${wanted:channel:2}))
+        ((difference >= -2 && difference <= 2)) || return 1
+    done
 }
 
 click() {
