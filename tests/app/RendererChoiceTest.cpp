@@ -17,6 +17,8 @@ struct RendererCase {
     /// Device files under the folder of devices, as the kernel makes them for a GPU.
     QStringList Devices;
     bool Software;
+
+    friend void PrintTo(const RendererCase& machine, std::ostream* out) { *out << machine.Name; }
 };
 
 class RendererChoiceCases : public testing::TestWithParam<RendererCase> {};
