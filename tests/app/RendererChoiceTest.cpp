@@ -37,18 +37,23 @@ TEST_P(RendererChoiceCases, TheSoftwareRendererOnlyWhereOpenGlWouldBeDrawnByTheP
     EXPECT_EQ(RendererChoice(environment, devices.path()).PrefersSoftwareRenderer(), GetParam().Software);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, RendererChoiceCases,
-    testing::Values(RendererCase{"NoGpu", {}, {}, true}, RendererCase{"RenderNode", {}, {u"dri/renderD128"_s}, false},
-                    RendererCase{"CardOnly", {}, {u"dri/card0"_s}, false},
-                    RendererCase{"ProprietaryDriver", {}, {u"nvidiactl"_s}, false},
-                    RendererCase{"MesaToldToRasterize", {{u"LIBGL_ALWAYS_SOFTWARE"_s, u"1"_s}}, {u"dri/renderD128"_s}, true},
-                    RendererCase{"MesaSwitchOff", {{u"LIBGL_ALWAYS_SOFTWARE"_s, u"0"_s}}, {u"dri/renderD128"_s}, false},
-                    RendererCase{"Llvmpipe", {{u"GALLIUM_DRIVER"_s, u"llvmpipe"_s}}, {u"dri/renderD128"_s}, true},
-                    RendererCase{"HardwareGallium", {{u"GALLIUM_DRIVER"_s, u"radeonsi"_s}}, {u"dri/renderD128"_s}, false},
-                    RendererCase{"UserNamedBackend", {{u"QT_QUICK_BACKEND"_s, u"rhi"_s}}, {}, false},
-                    RendererCase{"UserNamedInterface", {{u"QSG_RHI_BACKEND"_s, u"opengl"_s}}, {}, false}),
-    [](const testing::TestParamInfo<RendererCase>& info) { return info.param.Name; });
+const QStringList RenderNode{u"dri/renderD128"_s};
+
+const RendererCase Machines[] = {
+    {"NoGpu", {}, {}, true},
+    {"RenderNode", {}, RenderNode, false},
+    {"CardOnly", {}, {u"dri/card0"_s}, false},
+    {"ProprietaryDriver", {}, {u"nvidiactl"_s}, false},
+    {"MesaToldToRasterize", {{u"LIBGL_ALWAYS_SOFTWARE"_s, u"1"_s}}, RenderNode, true},
+    {"MesaSwitchOff", {{u"LIBGL_ALWAYS_SOFTWARE"_s, u"0"_s}}, RenderNode, false},
+    {"Llvmpipe", {{u"GALLIUM_DRIVER"_s, u"llvmpipe"_s}}, RenderNode, true},
+    {"HardwareGallium", {{u"GALLIUM_DRIVER"_s, u"radeonsi"_s}}, RenderNode, false},
+    {"UserNamedBackend", {{u"QT_QUICK_BACKEND"_s, u"rhi"_s}}, {}, false},
+    {"UserNamedInterface", {{u"QSG_RHI_BACKEND"_s, u"opengl"_s}}, {}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Machines, RendererChoiceCases, testing::ValuesIn(Machines),
+                         [](const testing::TestParamInfo<RendererCase>& info) { return info.param.Name; });
 
 } // namespace
 } // namespace Korvid
