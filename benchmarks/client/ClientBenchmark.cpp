@@ -68,13 +68,22 @@ public:
     }
 
     /// From the start of the bare window's process to its first frame, shown alone on the screen.
-    double StartBareWindow() {
+    double StartBareWindow() { return StartWindow({}, u"bare_window.png"_s); }
+
+    /// The same for the static copy of the client's first page, in one QML file.
+    double StartSamePage() {
+        return StartWindow({SourcePath(u"benchmarks/client/SamePage.qml"_s)}, u"same-page.png"_s);
+    }
+
+    /// From the start of the window of `arguments` to its first frame with a card, shown alone on the screen.
+    double StartWindow(const QStringList& arguments, const QString& screenshot) {
         Stop();
         QProcess bare;
         const auto start = Clock::now();
-        home_.Start(bare, u"bare_quick_window"_s);
+        home_.Start(bare, u"bare_quick_window"_s, arguments);
         WaitUntil([&] { return ShowsCard(screen_); }, "frame of the bare window");
         const double seconds = SecondsSince(start);
+        screen_.Save(BuildPath(u"bench/client/"_s + screenshot));
         Terminate(bare);
         WaitUntil([&] { return !ShowsCard(screen_); }, "end of the bare window");
         return seconds;
@@ -173,13 +182,18 @@ void OfflineStart(benchmark::State& state) {
         // Taken in turns, so that the load of the machine weighs on both alike; the fastest of each counts.
         double client = std::numeric_limits<double>::max();
         double bare = std::numeric_limits<double>::max();
+        double samePage = std::numeric_limits<double>::max();
         for (int round = 0; round < 10; ++round) {
             bare = std::min(bare, installation.StartBareWindow());
+            samePage = std::min(samePage, installation.StartSamePage());
             client = std::min(client, installation.StartOffline());
         }
         state.counters["start_s"] = client;
         state.counters["bare_window_s"] = bare;
         state.counters["start_vs_bare_window"] = client / bare;
+        // What the client adds to drawing its page.
+        state.counters["same_page_s"] = samePage;
+        state.counters["start_vs_same_page"] = client / samePage;
         const auto idle = installation.IdleMegabytes();
         state.counters["idle_rss_mb"] = idle.Resident;
         state.counters["idle_pss_mb"] = idle.Proportional;
