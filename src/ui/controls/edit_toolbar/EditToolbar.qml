@@ -3,27 +3,13 @@ import Tambrel.Controls
 import Tambrel.Theme
 
 // Clear, the sign toggle, Cancel and Done for the edit that has the focus, which no tap on a button here takes from
-// it. Tab from the edit's input comes onto the buttons, and goes on from the last to what follows the input.
+// it. Tab from the edit's input comes onto the buttons, and goes on from the last to what follows the input. Its
+// buttons and lines are files of their own, not inline components, which the engine's disk cache refused at every
+// start.
 Item {
     id: root
 
     required property EditToolbarViewModel viewModel
-
-    component BarButton: ImageButtonEx {
-        height: 47
-        focusPolicy: Qt.TabFocus
-        backgroundColor: "transparent"
-        svgDisabledBackgroundColor: "transparent"
-        svgFillColor: Theme.Primary_Intensity400
-        captionFontFamily: Fonts.Bold
-        captionFontSize: Device.ButtonText
-    }
-
-    component Line: Rectangle {
-        width: 1
-        height: 47
-        color: Theme.Neutral_Intensity300
-    }
 
     objectName: "editToolbar"
     implicitHeight: viewModel.IsToolbarVisible ? bar.height : 0
@@ -46,12 +32,12 @@ Item {
         visible: root.viewModel.IsToolbarVisible
         color: Theme.General_IntensityWhiteX1
 
-        Line { width: bar.width; height: 1 }
+        EditToolbarLine { width: bar.width; height: 1 }
 
         Row {
             y: 1
 
-            BarButton {
+            EditToolbarButton {
                 id: clear
 
                 objectName: "clear"
@@ -65,9 +51,9 @@ Item {
                 Accessible.name: Texts.general("Accessible_ClearEntry")
             }
 
-            Line { visible: clear.visible }
+            EditToolbarLine { visible: clear.visible }
 
-            BarButton {
+            EditToolbarButton {
                 id: toggle
 
                 objectName: "toggle"
@@ -79,9 +65,9 @@ Item {
                 Accessible.name: Texts.general("Accessible_ToggleSign")
             }
 
-            Line { visible: toggle.visible }
+            EditToolbarLine { visible: toggle.visible }
 
-            BarButton {
+            EditToolbarButton {
                 id: cancel
 
                 objectName: "cancel"
@@ -90,9 +76,9 @@ Item {
                 tapCommand: root.viewModel.CancelButtonClickedCommand
             }
 
-            Line {}
+            EditToolbarLine {}
 
-            BarButton {
+            EditToolbarButton {
                 objectName: "done"
                 width: bar.sharedWidth - cancel.width
                 caption: Texts.general("Done")

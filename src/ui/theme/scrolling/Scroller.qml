@@ -5,8 +5,6 @@ import Tambrel.Theme
 QtObject {
     id: root
 
-    component Glide: NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
-
     required property Flickable view
     // A function that gives the offsets, while a request waits.
     property var pendingTarget: null
@@ -24,11 +22,13 @@ QtObject {
         }
     }
 
+    // Plain animations, not an inline component: the engine's disk cache refused this file with one at every start,
+    // and compiled and wrote it again.
     readonly property ParallelAnimation glide: ParallelAnimation {
         onStopped: root.finished()
 
-        Glide { id: glideX; target: root.view; property: "contentX" }
-        Glide { id: glideY; target: root.view; property: "contentY" }
+        NumberAnimation { id: glideX; target: root.view; property: "contentX"; duration: 250; easing.type: Easing.OutCubic }
+        NumberAnimation { id: glideY; target: root.view; property: "contentY"; duration: 250; easing.type: Easing.OutCubic }
     }
 
     signal finished

@@ -1,0 +1,9 @@
+import QtQuick
+import Tambrel.Theme
+
+// The line between the edit toolbar's buttons, and above them.
+Rectangle {
+    width: 1
+    height: 47
+    color: Theme.Neutral_Intensity300
+}
