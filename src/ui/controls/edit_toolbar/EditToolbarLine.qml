@@ -1,4 +1,5 @@
 import QtQuick
+import Tambrel.Controls
 import Tambrel.Theme
 
 // The line between the edit toolbar's buttons, and above them.
