@@ -18,8 +18,8 @@ QStringList ScriptedBackend::Ids(const QString& kind) const {
     return ids;
 }
 
-Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartUploadAsync(QString id, QString fileName,
-                                                                               QString folder, ProgressHandler) {
+Task<std::optional<TransferOutcome>> ScriptedBackend::StartUploadAsync(QString id, QString fileName, QString folder,
+                                                                       ProgressHandler) {
     return TransferAsync({u"upload"_s, std::move(id), std::move(fileName), std::move(folder)});
 }
 
@@ -33,21 +33,20 @@ void ScriptedBackend::AbortDownload() {
     Stopped.TrySetCompleted();
 }
 
-Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartThumbnailDownloadAsync(QString id, QString name,
-                                                                                          QString folder) {
+Task<std::optional<TransferOutcome>> ScriptedBackend::StartThumbnailDownloadAsync(QString id, QString name,
+                                                                                  QString folder) {
     return TransferAsync({u"thumbnail"_s, std::move(id), std::move(name), std::move(folder)});
 }
 
-Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::StartFileDownloadAsync(QString id, QString name,
-                                                                                     QString folder,
-                                                                                     ProgressHandler progress,
-                                                                                     std::optional<qint64>) {
+Task<std::optional<TransferOutcome>> ScriptedBackend::StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                                             ProgressHandler progress,
+                                                                             std::optional<qint64>) {
     const QByteArray content = Contents.value(id, "content of " + id.toUtf8());
     progress(content.size());
     return TransferAsync({u"file"_s, std::move(id), std::move(name), std::move(folder)});
 }
 
-Task<std::optional<ScriptedBackend::Result>> ScriptedBackend::TransferAsync(Transfer transfer) {
+Task<std::optional<TransferOutcome>> ScriptedBackend::TransferAsync(Transfer transfer) {
     Transfers.push_back(transfer);
     if (!Answers.empty()) {
         const Answer answer = std::move(Answers.front());
@@ -92,8 +91,7 @@ void AttachmentsFixture::Start(std::optional<int> untilTransfers) {
 }
 
 ScriptedBackend::Answer AttachmentsFixture::UntilStopped() const {
-    return [stopped = Backend->Stopped](
-               const ScriptedBackend::Transfer&) -> Task<std::optional<IDownloadManagerBackend::Result>> {
+    return [stopped = Backend->Stopped](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
         co_await stopped.GetTask();
         co_return IDownloadManagerBackend::Result::Canceled;
     };

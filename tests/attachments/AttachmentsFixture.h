@@ -27,22 +27,22 @@ public:
         QString Name;
         QString Folder;
     };
-    using Answer = std::function<Task<std::optional<Result>>(const Transfer&)>;
+    using Answer = std::function<Task<std::optional<TransferOutcome>>(const Transfer&)>;
 
-    Task<std::optional<Result>> StartUploadAsync(QString id, QString fileName, QString folder,
-                                                 ProgressHandler) override;
+    Task<std::optional<TransferOutcome>> StartUploadAsync(QString id, QString fileName, QString folder,
+                                                          ProgressHandler) override;
     void StopUpload() override { ++UploadStops; }
     void StopDownload() override;
     void AbortDownload() override;
     void PauseDownload() override { StopDownload(); }
-    Task<std::optional<Result>> ResumeDownloadAsync(QUrl, QString id, QString name, QString folder,
-                                                    ProgressHandler progress) override {
+    Task<std::optional<TransferOutcome>> ResumeDownloadAsync(QUrl, QString id, QString name, QString folder,
+                                                             ProgressHandler progress) override {
         return StartFileDownloadAsync(std::move(id), std::move(name), std::move(folder), std::move(progress), {});
     }
-    Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
-    Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                       ProgressHandler progress,
-                                                       std::optional<qint64> maxSize) override;
+    Task<std::optional<TransferOutcome>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
+    Task<std::optional<TransferOutcome>> StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                                ProgressHandler progress,
+                                                                std::optional<qint64> maxSize) override;
 
     /// Answers the next transfers in turn; then they succeed.
     std::deque<Answer> Answers;
@@ -58,7 +58,7 @@ public:
     QStringList Ids(const QString& kind) const;
 
 private:
-    Task<std::optional<Result>> TransferAsync(Transfer transfer);
+    Task<std::optional<TransferOutcome>> TransferAsync(Transfer transfer);
 };
 
 /// Holds one `ScriptedBackend`, which it makes at most as often as it is asked to.

@@ -14,14 +14,13 @@ using enum IDownloadManagerBackend::Result;
 DownloadManagerBackendBase::DownloadManagerBackendBase(TransferServices services)
     : services_(std::move(services)), client_(services_.Http->GetHttpClient()) {}
 
-Task<std::optional<IDownloadManagerBackend::Result>>
-DownloadManagerBackendBase::DownloadAsync(Download download, ProgressHandler progress) {
+Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::DownloadAsync(Download download,
+                                                                               ProgressHandler progress) {
     const auto self = shared_from_this();
     if (!IsSingleFileName(download.Name))
         throw ArgumentException(Format("'{}' is no name of a file in a folder.", download.Name));
     const TransferCancellation::Tokens tokens = downloads_.Renew(download.Identifier);
-    if (!services_.Files->DirectoryExists(download.Folder))
-        services_.Files->CreateDirectory(download.Folder);
+    co_await services_.Files->CreateDirectoryAsync(download.Folder);
     if (download.SendsBearerToken)
         co_await UseBearerTokenAsync();
 
@@ -51,7 +50,8 @@ DownloadManagerBackendBase::DownloadAsync(Download download, ProgressHandler pro
     if (MayBeErrorPage(*response)) {
         const QByteArray body = co_await response->Content->ReadAllAsync(tokens.Body);
         if (IsErrorPage(download.Id, body))
-            co_return Error;
+            co_return TransferOutcome(Error, response->StatusCode,
+                                      u"Data Not Available: the server sent its error page"_s);
         if (download.MaxSize && body.size() > *download.MaxSize)
             throw tooLarge(body.size());
         co_await services_.Files->WriteToFileAsync(path, body, tokens.Body);
@@ -82,9 +82,9 @@ DownloadManagerBackendBase::DownloadAsync(Download download, ProgressHandler pro
     co_return Success;
 }
 
-Task<std::optional<IDownloadManagerBackend::Result>>
-DownloadManagerBackendBase::ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
-                                                ProgressHandler progress) {
+Task<std::optional<TransferOutcome>> DownloadManagerBackendBase::ResumeDownloadAsync(QUrl url, QString id, QString name,
+                                                                                     QString folder,
+                                                                                     ProgressHandler progress) {
     const auto self = shared_from_this();
     if (!url.isValid() || url.isRelative())
         throw ArgumentException(Format("'{}' is no absolute address to download from.", url.toString()));
@@ -110,6 +110,13 @@ Task<> DownloadManagerBackendBase::UseBearerTokenAsync() {
 void DownloadManagerBackendBase::SendErrorToAppCenter(const QString& id, const QString& direction,
                                                       Result errorType) const {
     DownloadManagerUtil::SendErrorToAppCenter(*services_.Telemetry, id, direction, errorType);
+}
+
+TransferOutcome DownloadManagerBackendBase::MissingUpload(const QString& id, const QString& fileName,
+                                                          const QString& folder) const {
+    SendErrorToAppCenter(id, u"Upload"_s, FileNotFound);
+    return {FileNotFound, std::nullopt,
+            Format("File: {} does not exist in {} and therefore cannot be uploaded.", fileName, folder)};
 }
 
 } // namespace Korvid

@@ -30,8 +30,8 @@ public:
     void StopDownload() override { downloads_.Stop(); }
     void AbortDownload() override { downloads_.Abort(); }
     void PauseDownload() override { downloads_.Stop(); }
-    Task<std::optional<Result>> ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
-                                                    ProgressHandler progress) override;
+    Task<std::optional<TransferOutcome>> ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
+                                                             ProgressHandler progress) override;
 
 protected:
     explicit DownloadManagerBackendBase(TransferServices services);
@@ -52,7 +52,7 @@ protected:
     /// A download of this backend from `url`, with the headers and checks that its files get.
     virtual Download DownloadOf(QUrl url, QString id, QString name, QString folder) const = 0;
     /// Stores the body of a successful answer under the download's name, once it is complete.
-    Task<std::optional<Result>> DownloadAsync(Download download, ProgressHandler progress);
+    Task<std::optional<TransferOutcome>> DownloadAsync(Download download, ProgressHandler progress);
     /// Whether a successful answer may be a page of the server in place of the file. Such a body is read whole before
     /// anything is stored, and stored only if IsErrorPage() says no.
     virtual bool MayBeErrorPage(const HttpResponse&) const { return false; }
@@ -61,6 +61,8 @@ protected:
     /// Sets the client's bearer token from the session's token of the moment.
     Task<> UseBearerTokenAsync();
     void SendErrorToAppCenter(const QString& id, const QString& direction, Result errorType) const;
+    /// The outcome of an upload whose file is not there, which is reported.
+    TransferOutcome MissingUpload(const QString& id, const QString& fileName, const QString& folder) const;
 
     const TransferServices services_;
     const std::shared_ptr<IHttpClient> client_;

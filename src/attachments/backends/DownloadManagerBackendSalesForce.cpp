@@ -33,7 +33,7 @@ QByteArray DownloadManagerBackendSalesForce::EntityContent(const QString& fileNa
     return (json + u'}').toUtf8();
 }
 
-Task<std::optional<IDownloadManagerBackend::Result>>
+Task<std::optional<TransferOutcome>>
 DownloadManagerBackendSalesForce::StartFileDownloadAsync(QString id, QString name, QString folder,
                                                          ProgressHandler progress, std::optional<qint64> maxSize) {
     const auto self = shared_from_this();
@@ -46,7 +46,7 @@ DownloadManagerBackendSalesForce::StartFileDownloadAsync(QString id, QString nam
     co_return co_await DownloadAsync(std::move(download), std::move(progress));
 }
 
-Task<std::optional<IDownloadManagerBackend::Result>>
+Task<std::optional<TransferOutcome>>
 DownloadManagerBackendSalesForce::StartThumbnailDownloadAsync(QString id, QString name, QString folder) {
     const auto self = shared_from_this();
     const std::optional<QUrl> base = co_await services_.Session->BaseUrlAsync();
@@ -76,13 +76,11 @@ bool DownloadManagerBackendSalesForce::IsErrorPage(const QString& id, const QByt
     const QString text = QString::fromUtf8(body);
     if (!text.contains(u"top.location") || !text.contains(u"errorduringprocessing.jsp"))
         return false;
-    Log::LogError("Data Not Available");
     SendErrorToAppCenter(id, u"Download"_s, Error);
     return true;
 }
 
-Task<std::variant<std::monostate, QString, IDownloadManagerBackend::Result>>
-DownloadManagerBackendSalesForce::UidFieldNameAsync() {
+Task<std::variant<std::monostate, QString, TransferOutcome>> DownloadManagerBackendSalesForce::UidFieldNameAsync() {
     const auto self = shared_from_this();
     std::exception_ptr failure;
     try {
@@ -93,27 +91,24 @@ DownloadManagerBackendSalesForce::UidFieldNameAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    Log::LogErrorException(failure, "Could not extract the UID field name for binary upload.");
     if (co_await databaseManager_->DoAttachmentTablesExistAsync())
-        co_return Error;
+        co_return TransferOutcome(Error, std::nullopt,
+                                  u"Could not extract the UID field name for binary upload: "_s + Describe(failure));
     Log::LogInfo("Attachment table '_attachment' does not exist, this could be the case when the database file gets "
                  "sent with the diagnostic report => continue.");
     co_return std::monostate();
 }
 
-Task<std::optional<IDownloadManagerBackend::Result>>
-DownloadManagerBackendSalesForce::StartUploadAsync(QString id, QString fileName, QString folder,
-                                                   ProgressHandler progress) {
+Task<std::optional<TransferOutcome>> DownloadManagerBackendSalesForce::StartUploadAsync(QString id, QString fileName,
+                                                                                        QString folder,
+                                                                                        ProgressHandler progress) {
     const auto self = shared_from_this();
     const CancellationToken token = uploads_.Renew(u"DownloadManagerSalesforce.Upload"_s).Send;
     const auto uidField = co_await UidFieldNameAsync();
-    if (const auto* refused = std::get_if<Result>(&uidField))
+    if (const auto* refused = std::get_if<TransferOutcome>(&uidField))
         co_return *refused;
-    if (!co_await services_.Files->FileExistsAsync(folder, fileName)) {
-        Log::LogError("File: {} does not exist in {} and therefore cannot be uploaded.", fileName, folder);
-        SendErrorToAppCenter(id, u"Upload"_s, FileNotFound);
-        co_return FileNotFound;
-    }
+    if (!co_await services_.Files->FileExistsAsync(folder, fileName))
+        co_return MissingUpload(id, fileName, folder);
     const std::optional<QUrl> base = co_await services_.Session->BaseUrlAsync();
     if (!base)
         throw InvalidOperationException(u"There is no instance address to upload to."_s);

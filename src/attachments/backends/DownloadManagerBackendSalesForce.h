@@ -14,12 +14,12 @@ public:
     DownloadManagerBackendSalesForce(std::shared_ptr<IDatabaseManagerLocal> databaseManager, TransferServices services)
         : DownloadManagerBackendBase(std::move(services)), databaseManager_(std::move(databaseManager)) {}
 
-    Task<std::optional<Result>> StartUploadAsync(QString id, QString fileName, QString folder,
-                                                 ProgressHandler progress) override;
-    Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
-    Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                       ProgressHandler progress,
-                                                       std::optional<qint64> maxSize) override;
+    Task<std::optional<TransferOutcome>> StartUploadAsync(QString id, QString fileName, QString folder,
+                                                          ProgressHandler progress) override;
+    Task<std::optional<TransferOutcome>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) override;
+    Task<std::optional<TransferOutcome>> StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                                ProgressHandler progress,
+                                                                std::optional<qint64> maxSize) override;
 
     /// The JSON part of an upload: the client path, and the uid field's "upload-<key>" where the model names one.
     static QByteArray EntityContent(const QString& fileName, const std::optional<QString>& uidFieldName);
@@ -29,7 +29,7 @@ private:
     bool MayBeErrorPage(const HttpResponse& response) const override;
     bool IsErrorPage(const QString& id, const QByteArray& body) const override;
     /// Nothing where the model has no attachments; an error where it should have them but cannot be read.
-    Task<std::variant<std::monostate, QString, Result>> UidFieldNameAsync();
+    Task<std::variant<std::monostate, QString, TransferOutcome>> UidFieldNameAsync();
 
     const std::shared_ptr<IDatabaseManagerLocal> databaseManager_;
 };

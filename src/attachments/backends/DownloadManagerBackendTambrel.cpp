@@ -23,7 +23,7 @@ QUrl DownloadManagerBackendTambrel::ContentUrl(const QUrl& documentServiceUrl, c
                              QUrl::StrictMode);
 }
 
-Task<std::optional<IDownloadManagerBackend::Result>>
+Task<std::optional<TransferOutcome>>
 DownloadManagerBackendTambrel::StartFileDownloadAsync(QString id, QString name, QString folder,
                                                       ProgressHandler progress, std::optional<qint64> maxSize) {
     const auto self = shared_from_this();
@@ -47,19 +47,16 @@ DownloadManagerBackendBase::Download DownloadManagerBackendTambrel::DownloadOf(Q
             .SendsBearerToken = true};
 }
 
-Task<std::optional<IDownloadManagerBackend::Result>>
-DownloadManagerBackendTambrel::StartUploadAsync(QString id, QString fileName, QString folder,
-                                                ProgressHandler progress) {
+Task<std::optional<TransferOutcome>> DownloadManagerBackendTambrel::StartUploadAsync(QString id, QString fileName,
+                                                                                     QString folder,
+                                                                                     ProgressHandler progress) {
     const auto self = shared_from_this();
     const CancellationToken token = uploads_.Renew(u"DownloadManagerTambrel.upload"_s).Send;
     const std::optional<QUrl> documents = DocumentServiceUrl(co_await services_.Session->CustomBaseUrlAsync());
     if (!documents)
         throw InvalidOperationException(u"There is no address of the document service to upload to."_s);
-    if (!co_await services_.Files->FileExistsAsync(folder, fileName)) {
-        Log::LogError("File: {} does not exist in {} and therefore cannot be uploaded.", fileName, folder);
-        SendErrorToAppCenter(id, u"Upload"_s, FileNotFound);
-        co_return FileNotFound;
-    }
+    if (!co_await services_.Files->FileExistsAsync(folder, fileName))
+        co_return MissingUpload(id, fileName, folder);
 
     // The file's name without its extension is the key under which the service keeps it.
     const QString documentId = QFileInfo(fileName).completeBaseName();
@@ -74,8 +71,8 @@ DownloadManagerBackendTambrel::StartUploadAsync(QString id, QString fileName, QS
     co_await UseBearerTokenAsync();
 
     // A second attempt finds the entity there already, which counts as a success.
-    const Result created = co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(id, true, client_, create,
-                                                                                           token, services_.Telemetry);
+    const TransferOutcome created = co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(
+        id, true, client_, create, token, services_.Telemetry);
     if (created != Success)
         co_return created;
     co_return co_await DownloadManagerUtil::ExecuteUploadAndHandleErrorsAsync(id, false, client_, store, token,

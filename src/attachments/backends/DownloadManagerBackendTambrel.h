@@ -12,15 +12,15 @@ public:
     explicit DownloadManagerBackendTambrel(TransferServices services)
         : DownloadManagerBackendBase(std::move(services)) {}
 
-    Task<std::optional<Result>> StartUploadAsync(QString id, QString fileName, QString folder,
-                                                 ProgressHandler progress) override;
+    Task<std::optional<TransferOutcome>> StartUploadAsync(QString id, QString fileName, QString folder,
+                                                          ProgressHandler progress) override;
     /// The document service makes no thumbnails.
-    Task<std::optional<Result>> StartThumbnailDownloadAsync(QString, QString, QString) override {
-        return TaskFromResult(std::optional<Result>());
+    Task<std::optional<TransferOutcome>> StartThumbnailDownloadAsync(QString, QString, QString) override {
+        return TaskFromResult(std::optional<TransferOutcome>());
     }
-    Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                       ProgressHandler progress,
-                                                       std::optional<qint64> maxSize) override;
+    Task<std::optional<TransferOutcome>> StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                                ProgressHandler progress,
+                                                                std::optional<qint64> maxSize) override;
 
     /// "<custom base>/document/api/odata/document/Document"; none without a custom base address.
     static std::optional<QUrl> DocumentServiceUrl(const std::optional<QUrl>& customBaseUrl);

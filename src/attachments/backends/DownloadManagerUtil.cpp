@@ -38,38 +38,39 @@ bool EndedAtLoginPage(const HttpResponse& response) {
     return response.RequestUri.toString().contains(LoginPagePath);
 }
 
-Task<IDownloadManagerBackend::Result> HandleDownloadErrorAsync(QString id, HttpResponse response,
-                                                               std::shared_ptr<ITelemetryManager> telemetry) {
-    if (response.StatusCode == 401 || EndedAtLoginPage(response)) {
+Task<TransferOutcome> HandleDownloadErrorAsync(QString id, HttpResponse response,
+                                               std::shared_ptr<ITelemetryManager> telemetry) {
+    if (EndedAtLoginPage(response)) {
         SendErrorToAppCenter(*telemetry, id, u"Download"_s, Unauthorized);
-        co_return Unauthorized;
+        co_return TransferOutcome(Unauthorized, response.StatusCode, u"the session ended at the login page"_s);
+    }
+    if (response.StatusCode == 401) {
+        SendErrorToAppCenter(*telemetry, id, u"Download"_s, Unauthorized);
+        co_return TransferOutcome(Unauthorized, response.StatusCode, {});
     }
     if (response.StatusCode == 404) {
         SendErrorToAppCenter(*telemetry, id, u"Download"_s, FileNotFound);
-        co_return FileNotFound;
+        co_return TransferOutcome(FileNotFound, response.StatusCode, {});
     }
     const QString body = co_await response.Content->ReadTextAsync();
-    Log::LogError("{}", body);
     SendErrorToAppCenter(*telemetry, id, u"Download"_s, Error);
-    co_return Error;
+    co_return TransferOutcome(Error, response.StatusCode, body);
 }
 
-Task<IDownloadManagerBackend::Result> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitContent,
-                                                                        std::shared_ptr<IHttpClient> client,
-                                                                        HttpRequest request, CancellationToken token,
-                                                                        std::shared_ptr<ITelemetryManager> telemetry) {
+Task<TransferOutcome> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitContent,
+                                                        std::shared_ptr<IHttpClient> client, HttpRequest request,
+                                                        CancellationToken token,
+                                                        std::shared_ptr<ITelemetryManager> telemetry) {
     std::optional<HttpResponse> response;
-    std::exception_ptr failure;
     try {
         response = co_await client->SendAsync(std::move(request),
                                               awaitContent ? HttpCompletionOption::ResponseContentRead
                                                            : HttpCompletionOption::ResponseHeadersRead,
                                               token);
     } catch (const std::bad_alloc& error) {
-        Log::LogError("Upload ran out of memory: {}", error.what());
         SendErrorToAppCenter(*telemetry, id, u"Upload"_s, MemoryException);
-        Log::LogError("Upload failed with MemoryException. Will be handled as generic error and therefore retried.");
-        co_return Error;
+        // Handled as any other failure, and therefore retried.
+        co_return TransferOutcome(Error, std::nullopt, u"out of memory: "_s + QString::fromUtf8(error.what()));
     } catch (const OperationCanceledException& error) {
         // A time-out of the client is no stop that anybody asked for.
         if (!token.IsCancellationRequested())
@@ -83,7 +84,7 @@ Task<IDownloadManagerBackend::Result> ExecuteUploadAndHandleErrorsAsync(QString 
         co_return Success;
     if (response->StatusCode == 401) {
         SendErrorToAppCenter(*telemetry, id, u"Upload"_s, Unauthorized);
-        co_return Unauthorized;
+        co_return TransferOutcome(Unauthorized, response->StatusCode, {});
     }
     const QString body = co_await response->Content->ReadTextAsync();
     if (response->StatusCode == 400) {
@@ -92,14 +93,11 @@ Task<IDownloadManagerBackend::Result> ExecuteUploadAndHandleErrorsAsync(QString 
             Log::LogInfo("Entity already exists: Considers as success");
             co_return Success;
         }
-        Log::LogError("Upload returned Bad Request (400). If the problem persists check if the File Storage on "
-                      "Salesforce is exceeded.");
         SendErrorToAppCenter(*telemetry, id, u"Upload"_s, BadRequest);
-        co_return BadRequest;
+        co_return TransferOutcome(BadRequest, response->StatusCode, body);
     }
-    Log::LogError("{}", body.isNull() ? u"Unknown Error"_s : body);
     SendErrorToAppCenter(*telemetry, id, u"Upload"_s, Error);
-    co_return Error;
+    co_return TransferOutcome(Error, response->StatusCode, body.isNull() ? u"Unknown Error"_s : body);
 }
 
 void SendErrorToAppCenter(ITelemetryManager& telemetry, const QString& id, const QString& direction,

@@ -9,26 +9,27 @@ namespace Korvid {
 
 class ITelemetryManager;
 
-/// Turns the answers of the transfer backends into results, log lines and error reports. Any thread.
+/// Turns the answers of the transfer backends into outcomes and error reports. Any thread.
 namespace DownloadManagerUtil {
 
 /// Whether two content types name the same media type with the same parameters, as header values compare.
 bool IsSameMediaType(const QString& left, const QString& right);
 
 /// The outcome of a download that got no file: the login page that an ended session leads to, a missing file, or
-/// another failure whose body is logged.
-Task<IDownloadManagerBackend::Result> HandleDownloadErrorAsync(QString id, HttpResponse response,
-                                                               std::shared_ptr<ITelemetryManager> telemetry);
+/// another failure, which carries the answer's status and body.
+Task<TransferOutcome> HandleDownloadErrorAsync(QString id, HttpResponse response,
+                                               std::shared_ptr<ITelemetryManager> telemetry);
 
 /// Whether a download was sent to the login page, which a backend answers with a success of its own.
 bool EndedAtLoginPage(const HttpResponse& response);
 
-/// Sends one request of an upload, to its whole answer with `awaitContent`, and classifies the outcome. Failures
-/// other than a cancellation through `token` and a lack of memory escape.
-Task<IDownloadManagerBackend::Result> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitContent,
-                                                                        std::shared_ptr<IHttpClient> client,
-                                                                        HttpRequest request, CancellationToken token,
-                                                                        std::shared_ptr<ITelemetryManager> telemetry);
+/// Sends one request of an upload, to its whole answer with `awaitContent`, and classifies the outcome, with the
+/// answer's status and body for a failure. Failures other than a cancellation through `token` and a lack of memory
+/// escape.
+Task<TransferOutcome> ExecuteUploadAndHandleErrorsAsync(QString id, bool awaitContent,
+                                                        std::shared_ptr<IHttpClient> client, HttpRequest request,
+                                                        CancellationToken token,
+                                                        std::shared_ptr<ITelemetryManager> telemetry);
 
 void SendErrorToAppCenter(ITelemetryManager& telemetry, const QString& id, const QString& direction,
                           IDownloadManagerBackend::Result errorType);

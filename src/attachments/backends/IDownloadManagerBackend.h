@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attachments/backends/TransferOutcome.h"
 #include "framework/errors/Exception.h"
 #include "framework/tasks/Task.h"
 
@@ -14,12 +15,14 @@ namespace Korvid {
 /// Moves attachment files between the device and one kind of backend. Any thread: the stops may come while a transfer
 /// runs, and only cancel.
 ///
-/// A transfer's task gives its classified outcome, or none when nothing was sent (no backend address, or nothing to do
-/// for that kind of backend). A failure it does not classify, such as a broken connection or a full disk, ends the
-/// task. At most one download and one upload run at a time: the caller starts the next of a direction after the last.
+/// A transfer's task gives its classified outcome, with the cause of a failure, or none when nothing was sent (no
+/// backend address, or nothing to do for that kind of backend). A backend does not log a failure that it classifies:
+/// the queue that decides what follows logs it once, with the uid. A failure it does not classify, such as a broken
+/// connection or a full disk, ends the task. At most one download and one upload run at a time: the caller starts the
+/// next of a direction after the last.
 class IDownloadManagerBackend {
 public:
-    enum class Result { Success, Unauthorized, FileNotFound, Error, Canceled, BadRequest, MemoryException };
+    using Result = TransferResult;
     /// The bytes of this transfer so far, after each block.
     using ProgressHandler = std::function<void(qint64 transferred)>;
 
@@ -27,8 +30,8 @@ public:
 
     /// Sends the file `fileName` of `folder`; the name without its extension is the key under which the backend keeps
     /// it. `id` is the attachment's uid.
-    virtual Task<std::optional<Result>> StartUploadAsync(QString id, QString fileName, QString folder,
-                                                         ProgressHandler progress) = 0;
+    virtual Task<std::optional<TransferOutcome>> StartUploadAsync(QString id, QString fileName, QString folder,
+                                                                  ProgressHandler progress) = 0;
     virtual void StopUpload() = 0;
     /// Cancels a download until its answer's headers are in; one that is receiving its file goes on.
     virtual void StopDownload() = 0;
@@ -38,17 +41,18 @@ public:
     virtual void PauseDownload() = 0;
     /// Downloads the absolute `url` afresh, from its first byte, as a file download of this backend would, and stores
     /// it as `name` in `folder`. A download that was paused has kept nothing to continue from.
-    virtual Task<std::optional<Result>> ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
-                                                            ProgressHandler progress) = 0;
+    virtual Task<std::optional<TransferOutcome>> ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
+                                                                     ProgressHandler progress) = 0;
 
     /// Stores the file as `name` in `folder`, which is created if need be. `id` is the attachment's identifier at the
     /// backend. A download that fails leaves no file under `name`.
-    virtual Task<std::optional<Result>> StartThumbnailDownloadAsync(QString id, QString name, QString folder) = 0;
+    virtual Task<std::optional<TransferOutcome>> StartThumbnailDownloadAsync(QString id, QString name,
+                                                                             QString folder) = 0;
     /// Like a thumbnail, and a body longer than `maxSize`, the size that the attachment's record declares, is cut
     /// there: it stores nothing and ends the task with a `FileTooLargeException`.
-    virtual Task<std::optional<Result>> StartFileDownloadAsync(QString id, QString name, QString folder,
-                                                               ProgressHandler progress,
-                                                               std::optional<qint64> maxSize) = 0;
+    virtual Task<std::optional<TransferOutcome>> StartFileDownloadAsync(QString id, QString name, QString folder,
+                                                                        ProgressHandler progress,
+                                                                        std::optional<qint64> maxSize) = 0;
 };
 
 /// A download whose body is longer than it may be. Retrying brings the same body, so it fails for good.
@@ -56,8 +60,5 @@ class FileTooLargeException : public IOException {
 public:
     using IOException::IOException;
 };
-
-/// The name of a transfer's outcome, as logs and telemetry give it.
-QString ToString(IDownloadManagerBackend::Result result);
 
 } // namespace Korvid

@@ -85,16 +85,18 @@ Task<> AttachmentCleanUp::CleanUpSpaceAsync() {
         const std::optional<DateTime> viewedAt = handler->ViewedAt();
         Log::LogInfo("Deleting file '{}' because it was last viewed on {}.", handler->FileName(),
                      viewedAt ? viewedAt->ToString() : QString());
+        std::exception_ptr failure;
         try {
-            handler->DeleteLocalFiles();
-        } catch (const std::exception& error) {
-            Log::LogWarn("Deleting file '{}' failed. Error message: {}", handler->FileName(), error.what());
+            co_await handler->DeleteLocalFilesAsync();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            Log::LogWarn("Deleting file '{}' failed. Error message: {}", handler->FileName(), MessageOf(failure));
             continue;
         }
         co_await disk_->LogDiskInfoAsync(false);
-        handler->SetDirection(Direction::Download);
-        handler->SetStatus(Status::Remote);
-        handler->SetDownloadMode(DownloadMode::OnDemand);
+        handler->LeaveOnServer();
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
         if (!co_await disk_->ShouldCleanUpSpaceAsync()) {
             Log::LogInfo("Successfully cleaned up files.");
@@ -121,12 +123,11 @@ Task<> AttachmentCleanUp::CleanUpFolderAsync(QString folder, QStringList uids, Q
         if (const HandlerPtr handler = context_->Handlers.GetAttachmentHandler(uid);
             handler && handler->Status() == Status::Synchronizing)
             transferring.insert(uid);
-    for (const QString& path : context_->Files->GetFileNames(folder)) {
-        if (IsLinked(path, known, transferring))
+    for (const FileInfo& item : co_await context_->Files->GetDirectoryListingAsync(folder)) {
+        if (item.Type() != FileInfo::FileType::File || IsLinked(item.FullName(), known, transferring))
             continue;
-        const QString name = QFileInfo(path).fileName();
-        Log::LogInfo("Removing {} '{}' due to missing reference.", kind, name);
-        co_await context_->Files->DeleteFileAsync(folder, name);
+        Log::LogInfo("Removing {} '{}' due to missing reference.", kind, item.Name());
+        co_await context_->Files->DeleteFileAsync(item.FullName());
     }
 }
 

@@ -5,7 +5,6 @@
 #include "auth/facades/IAuthenticationManager.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
-#include "foundation/texts/Texts.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/errors/Exception.h"
 #include "platform/files/IFileManager.h"
@@ -14,16 +13,17 @@ namespace Korvid {
 
 namespace {
 
-using Status = AttachmentHandler::StatusTypes;
-using ErrorTypes = AttachmentHandler::ErrorTypes;
-
 DateTime Now() {
     return Service::DateTimeService->Now();
 }
 
+TransferRetry::Failure FailureOf(TransferResult kind, bool isRepeated) {
+    return TransferRetry::FailureOf(AttachmentHandler::DirectionTypes::Download, kind, isRepeated);
+}
+
 } // namespace
 
-Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, Result result) {
+Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, TransferOutcome outcome) {
     thread_.Check();
     // The handler may have been removed while its file came: a result for it would bring it back.
     if (!context_->Handlers.Keeps(handler)) {
@@ -31,40 +31,39 @@ Task<> DownloadResults::HandleResultDownloadAsync(HandlerPtr handler, Result res
         co_return;
     }
     // Only the attempt right after a refresh counts as refreshed in vain; any other outcome ends that.
-    if (result != Result::Unauthorized)
-        refreshedInVain_.remove(handler->Uid());
-    switch (result) {
+    const bool afterRefresh = refreshedInVain_.remove(handler->Uid());
+    switch (outcome.Kind) {
     case Result::Success:
         co_await SucceededAsync(handler);
         break;
     case Result::Unauthorized:
-        co_await UnauthorizedAsync(handler);
+        co_await UnauthorizedAsync(handler, outcome, afterRefresh);
         break;
     case Result::FileNotFound:
-        Log::LogError("Download failed. Could not find file.");
-        co_await FailForGoodAsync(handler, Texts::General("AttachmentHandler_File_Missing"));
+        Log::LogError("Download failed. Could not find file. UID: {}; cause: {}", handler->Uid(), outcome.Cause());
+        co_await FailForGoodAsync(handler, FailureOf(outcome.Kind, false));
         break;
-    case Result::Error:
-        co_await FailedAsync(handler, {});
+    case Result::Error: {
+        const bool isRepeated = handler->ErrorType().has_value();
+        Log::LogError("{} UID: {}; cause: {}",
+                      isRepeated ? "Download failed again. Will try again later."
+                                 : "Download failed. Will try again later.",
+                      handler->Uid(), outcome.Cause());
+        co_await FailedAsync(handler, FailureOf(outcome.Kind, isRepeated));
         break;
+    }
     case Result::Canceled:
-        handler->SetTransferredSize(0);
         if (!context_->IsDownloadQueueRunning) {
             Log::LogInfo("Download was interrupted by sync. UID: {}", handler->Uid());
-            handler->SetStatus(Status::Pending);
+            handler->Interrupt();
             break;
         }
         Log::LogInfo("Download was canceled. UID: {}", handler->Uid());
-        handler->SetStatus(Status::Error);
-        handler->SetErrorType(ErrorTypes::Temporary);
-        handler->SetErrorMessage(Texts::General("AttachmentHandler_Canceled"));
-        handler->SetRetryAt(Now() + TimeSpan::FromMinutes(RetryAfterCancellationMinutes));
-        MoveToEnd(handler);
-        co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
+        co_await FailedAsync(handler, FailureOf(outcome.Kind, false));
         break;
     default:
-        throw ArgumentOutOfRangeException(u"result"_s,
-                                          u"result "_s + ToString(result) + u" is no outcome of a download."_s);
+        throw ArgumentOutOfRangeException(u"outcome"_s,
+                                          u"result "_s + ToString(outcome.Kind) + u" is no outcome of a download."_s);
     }
 }
 
@@ -73,15 +72,12 @@ Task<> DownloadResults::RefuseAsync(HandlerPtr handler, QString messageKey, QStr
     if (!context_->Handlers.Keeps(handler))
         co_return;
     Log::LogError("Download refused for good: {}. UID: {}", reason, handler->Uid());
-    co_await FailForGoodAsync(handler, Texts::General(messageKey));
+    const QByteArray key = messageKey.toLatin1();
+    co_await FailForGoodAsync(handler, TransferRetry::Refusal(key.constData()));
 }
 
-Task<> DownloadResults::FailForGoodAsync(HandlerPtr handler, QString message) {
-    handler->SetTransferredSize(0);
-    handler->SetStatus(Status::Error);
-    handler->SetErrorType(ErrorTypes::Permanent);
-    handler->SetErrorMessage(message);
-    handler->SetLastReportedQueuePosition(std::nullopt);
+Task<> DownloadResults::FailForGoodAsync(HandlerPtr handler, TransferRetry::Failure failure) {
+    handler->Fail(failure, Now());
     context_->DownloadQueue->Remove(handler);
     co_await persistence_->UpdateAttachmentHandlerAsync(handler);
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
@@ -89,14 +85,8 @@ Task<> DownloadResults::FailForGoodAsync(HandlerPtr handler, QString message) {
 
 Task<> DownloadResults::SucceededAsync(HandlerPtr handler) {
     Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
-    handler->SetTransferredSize(handler->TotalSize());
-    handler->SetStatus(Status::Finished);
+    handler->Finish(Now());
     co_await MakeLocalThumbnailAsync(handler);
-    handler->SetErrorType(std::nullopt);
-    handler->SetErrorMessage({});
-    handler->SetLastReportedQueuePosition(std::nullopt);
-    handler->SetViewedAt(Now());
-    handler->SetRetryAt(std::nullopt);
     context_->DownloadQueue->Remove(handler);
     co_await persistence_->UpdateAttachmentHandlerAsync(handler);
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
@@ -113,18 +103,15 @@ Task<> DownloadResults::MakeLocalThumbnailAsync(HandlerPtr handler) {
     handler->SetThumbnailName(name ? JoinPath(context_->ThumbnailDirectoryPath, *name) : QString());
 }
 
-Task<> DownloadResults::UnauthorizedAsync(HandlerPtr handler) {
-    Log::LogError("User is unauthorized. Failed to download a file. UID: {}", handler->Uid());
+Task<> DownloadResults::UnauthorizedAsync(HandlerPtr handler, TransferOutcome outcome, bool afterRefresh) {
+    Log::LogError("User is unauthorized. Failed to download a file. UID: {}; cause: {}", handler->Uid(),
+                  outcome.Cause());
     // A refresh that left the backend refusing would be tried again at once and without end.
-    if (refreshedInVain_.contains(handler->Uid())) {
-        refreshedInVain_.remove(handler->Uid());
-        co_await FailedAsync(handler, Texts::General("AttachmentHandler_Unauthorized"));
+    if (afterRefresh) {
+        co_await FailedAsync(handler, FailureOf(outcome.Kind, true));
         co_return;
     }
-    handler->SetTransferredSize(0);
-    handler->SetStatus(Status::Error);
-    handler->SetErrorType(ErrorTypes::Temporary);
-    handler->SetErrorMessage(Texts::General("AttachmentHandler_Unauthorized"));
+    handler->Fail(FailureOf(outcome.Kind, false), Now());
     const RefreshStatus refreshed = co_await context_->Authentication->RefreshTokenAsync();
     if (refreshed == RefreshStatus::LoggedIn) {
         Log::LogInfo("Re-authentication succeeded. Continue with file download. UID: {}", handler->Uid());
@@ -135,20 +122,8 @@ Task<> DownloadResults::UnauthorizedAsync(HandlerPtr handler) {
     context_->IsDownloadQueueRunning = false;
 }
 
-Task<> DownloadResults::FailedAsync(HandlerPtr handler, const QString& message) {
-    handler->SetTransferredSize(0);
-    if (!handler->ErrorType() && message.isEmpty()) {
-        Log::LogError("Download failed. Will try again later. UID: {}", handler->Uid());
-        handler->SetErrorType(ErrorTypes::Temporary);
-        handler->SetErrorMessage(Texts::General("AttachmentHandler_Download_Failed"));
-    } else {
-        Log::LogError("Download failed again. Will try again later. UID: {}", handler->Uid());
-        handler->SetErrorType(ErrorTypes::Permanent);
-        handler->SetErrorMessage(message.isEmpty() ? Texts::General("AttachmentHandler_Download_Multiple_Fails")
-                                                   : message);
-        handler->SetRetryAt(Now() + TimeSpan::FromMinutes(RetryAfterFailureMinutes));
-    }
-    handler->SetStatus(Status::Error);
+Task<> DownloadResults::FailedAsync(HandlerPtr handler, TransferRetry::Failure failure) {
+    handler->Fail(failure, Now());
     MoveToEnd(handler);
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, true);
 }

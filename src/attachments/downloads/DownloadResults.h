@@ -10,31 +10,29 @@ namespace Korvid {
 class HandlerPersistence;
 class Thumbprints;
 
-/// Turns the outcome of one file download into its handler's status, error, retry time and place in the download
-/// queue: the retry policy of downloads, together with the file phase's skip and stop rules. UI thread; the caller
-/// holds the queue's turn.
+/// Turns the outcome of one file download into its handler's state and place in the download queue, after the retry
+/// policy (`TransferRetry`), and logs a failure once with its uid and cause. UI thread; the caller holds the queue's
+/// turn.
 class DownloadResults {
 public:
     using Result = IDownloadManagerBackend::Result;
-
-    /// After a repeated failure, and after a cancellation.
-    static constexpr int RetryAfterFailureMinutes = 10;
-    static constexpr int RetryAfterCancellationMinutes = 2;
 
     DownloadResults(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence,
                     std::shared_ptr<Thumbprints> thumbprints)
         : context_(std::move(context)), persistence_(std::move(persistence)), thumbprints_(std::move(thumbprints)) {}
 
-    Task<> HandleResultDownloadAsync(HandlerPtr handler, Result result);
+    Task<> HandleResultDownloadAsync(HandlerPtr handler, TransferOutcome outcome);
     /// Ends a download that can never succeed: the handler leaves the queue with the text of `messageKey` on its card,
     /// and `reason` goes to the log. An on-demand request may queue it again.
     Task<> RefuseAsync(HandlerPtr handler, QString messageKey, QString reason);
 
 private:
     Task<> SucceededAsync(HandlerPtr handler);
-    Task<> UnauthorizedAsync(HandlerPtr handler);
-    Task<> FailedAsync(HandlerPtr handler, const QString& message);
-    Task<> FailForGoodAsync(HandlerPtr handler, QString message);
+    Task<> UnauthorizedAsync(HandlerPtr handler, TransferOutcome outcome, bool afterRefresh);
+    /// Puts it last.
+    Task<> FailedAsync(HandlerPtr handler, TransferRetry::Failure failure);
+    /// Takes it out of the queue.
+    Task<> FailForGoodAsync(HandlerPtr handler, TransferRetry::Failure failure);
     Task<> MakeLocalThumbnailAsync(HandlerPtr handler);
     void MoveToEnd(const HandlerPtr& handler);
 

@@ -23,6 +23,11 @@ using Status = AttachmentHandler::StatusTypes;
 
 constexpr auto CanceledLine = "Background task was denied by OS or Download was canceled otherwise, skipping.";
 
+/// A transfer that never reached the backend counts as a failure.
+TransferOutcome NothingSent(QString why) {
+    return {TransferResult::Error, std::nullopt, std::move(why)};
+}
+
 QString ShownExpiration(ExpirationActionResult result) {
     return result == ExpirationActionResult::Revoked ? u"Revoked"_s : u"Denied"_s;
 }
@@ -99,10 +104,11 @@ Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken 
                      handler->Uid());
         co_return;
     }
-    const Result result = co_await StartThumbnailDownloadAsync(handler->Id, name, context_->ThumbnailDirectoryPath);
-    if (result != Result::Success) {
-        Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}",
-                     ToString(result), handler->Uid());
+    const TransferOutcome outcome =
+        co_await StartThumbnailDownloadAsync(handler->Id, name, context_->ThumbnailDirectoryPath);
+    if (outcome != Result::Success) {
+        Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}", outcome.Cause(),
+                     handler->Uid());
         co_return;
     }
     handler->SetThumbnailName(name);
@@ -112,27 +118,23 @@ Task<> DownloadWorker::ThumbnailItemAsync(HandlerPtr handler, CancellationToken 
 Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler, CancellationToken token) {
     Log::LogInfo("Downloading attachment instead of thumbnail. UID: {}", handler->Uid());
     const QString fileName = handler->FileName();
-    Result result = Result::Error;
+    TransferOutcome outcome = Result::Error;
     try {
-        result = co_await StartFileDownloadAsync(handler, fileName, context_->AttachmentDirectoryPath, [](qint64) {});
+        outcome = co_await StartFileDownloadAsync(handler, fileName, context_->AttachmentDirectoryPath, [](qint64) {});
     } catch (const FileTooLargeException& error) {
         // The file phase tries it once more and says so on its card.
         Log::LogWarn("Thumbnail download (optional) failed. Will proceed without. Reason: {}; UID: {}", error.what(),
                      handler->Uid());
         co_return;
     }
-    if (result != Result::Success || !handler->LastReportedQueuePosition())
+    if (outcome != Result::Success || !handler->LastReportedQueuePosition())
         co_return;
     Log::LogInfo("File download succeeded. UID: {}", handler->Uid());
     try {
         Log::LogInfo("Copying attachment to thumbnail directory. UID: {}", handler->Uid());
-        const QString target = JoinPath(context_->ThumbnailDirectoryPath, fileName);
-        if (context_->Files->FileExists(target)) {
-            Log::LogInfo("An Attachment of the given name {} already exists in thumbnails. Will delete before copying.",
-                         fileName);
-            context_->Files->DeleteFile(target);
-        }
-        co_await context_->Files->CopyFileAsync(JoinPath(context_->AttachmentDirectoryPath, fileName), target);
+        co_await context_->Files->CopyFileAsync(JoinPath(context_->AttachmentDirectoryPath, fileName),
+                                                JoinPath(context_->ThumbnailDirectoryPath, fileName),
+                                                CopyMode::Replace);
         handler->SetThumbnailName(fileName);
     } catch (...) {
         Log::LogErrorException(std::current_exception(), u"Error while copying/overriding file "_s + handler->Uid() +
@@ -145,13 +147,7 @@ Task<> DownloadWorker::WholeFileAsThumbnailAsync(HandlerPtr handler, Cancellatio
             co_return;
         }
         handler->SetFileName(fileName);
-        handler->SetStatus(Status::Finished);
-        handler->SetErrorMessage({});
-        handler->SetErrorType(std::nullopt);
-        handler->SetTransferredSize(handler->TotalSize());
-        handler->SetViewedAt(Service::DateTimeService->Now());
-        handler->SetRetryAt(std::nullopt);
-        handler->SetLastReportedQueuePosition(std::nullopt);
+        handler->Finish(Service::DateTimeService->Now());
         context_->DownloadQueue->Remove(handler);
     }
     co_await persistence_->UpdateAttachmentHandlerAsync(handler);
@@ -180,8 +176,8 @@ Task<> DownloadWorker::FilePhaseAsync(CancellationToken token) {
             }
             if (itemFailure) {
                 Log::LogErrorException(itemFailure, u"An unexpected error occurred during the download of a file."_s);
-                Log::LogInfo("Trying the download in {} seconds again.", RetryPause.count());
-                co_await Quillmark::Delay(RetryPause, token);
+                Log::LogInfo("Trying the download in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
+                co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, token);
             }
         }
     } catch (const Quillmark::OperationCanceledException&) {
@@ -232,17 +228,16 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
         context_->IsDownloadQueueRunning = false;
         co_return false;
     }
-    handler->SetStatus(Status::Synchronizing);
-    handler->SetTransferredSize(0);
+    handler->Begin();
     const std::weak_ptr<AttachmentHandler> progressOf = handler;
-    Result result = Result::Error;
+    TransferOutcome outcome = Result::Error;
     std::optional<QString> tooLarge;
     try {
-        result = co_await StartFileDownloadAsync(handler, handler->FileName(), context_->AttachmentDirectoryPath,
-                                                 [progressOf](qint64 transferred) {
-                                                     if (const auto target = progressOf.lock())
-                                                         target->SetTransferredSize(transferred);
-                                                 });
+        outcome = co_await StartFileDownloadAsync(handler, handler->FileName(), context_->AttachmentDirectoryPath,
+                                                  [progressOf](qint64 transferred) {
+                                                      if (const auto target = progressOf.lock())
+                                                          target->SetTransferredSize(transferred);
+                                                  });
     } catch (const FileTooLargeException& error) {
         tooLarge = QString::fromUtf8(error.what());
     }
@@ -250,27 +245,27 @@ Task<bool> DownloadWorker::FileItemAsync(HandlerPtr handler, CancellationToken t
     if (tooLarge)
         co_await results_->RefuseAsync(handler, u"AttachmentHandler_Larger_Than_Declared"_s, *tooLarge);
     else
-        co_await results_->HandleResultDownloadAsync(handler, result);
+        co_await results_->HandleResultDownloadAsync(handler, std::move(outcome));
     co_return true;
 }
 
-Task<DownloadWorker::Result> DownloadWorker::StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,
-                                                                    IDownloadManagerBackend::ProgressHandler progress) {
+Task<TransferOutcome> DownloadWorker::StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,
+                                                             IDownloadManagerBackend::ProgressHandler progress) {
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
-        co_return Result::Error;
-    const std::optional<Result> result = co_await backend->StartFileDownloadAsync(
+        co_return NothingSent(u"there is no transfer backend"_s);
+    const std::optional<TransferOutcome> outcome = co_await backend->StartFileDownloadAsync(
         handler->Id, std::move(name), std::move(folder), std::move(progress), handler->TotalSize());
-    co_return result.value_or(Result::Error);
+    co_return outcome.value_or(NothingSent(u"the backend has no address to download from"_s));
 }
 
-Task<DownloadWorker::Result> DownloadWorker::StartThumbnailDownloadAsync(QString id, QString name, QString folder) {
+Task<TransferOutcome> DownloadWorker::StartThumbnailDownloadAsync(QString id, QString name, QString folder) {
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
-        co_return Result::Error;
-    const std::optional<Result> result =
+        co_return NothingSent(u"there is no transfer backend"_s);
+    const std::optional<TransferOutcome> outcome =
         co_await backend->StartThumbnailDownloadAsync(std::move(id), std::move(name), std::move(folder));
-    co_return result.value_or(Result::Error);
+    co_return outcome.value_or(NothingSent(u"the backend sent no thumbnail"_s));
 }
 
 } // namespace Korvid

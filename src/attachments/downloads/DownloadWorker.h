@@ -16,8 +16,6 @@ public:
 
     /// Pictures up to this many bytes serve as their own thumbnail.
     static constexpr qint64 SizeForBinaryAsThumbnail = 10000;
-    /// How long a download that failed unexpectedly, as on a full disk, waits before it is tried again.
-    static constexpr std::chrono::seconds RetryPause{30};
 
     DownloadWorker(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence,
                    std::shared_ptr<DownloadResults> results);
@@ -36,9 +34,9 @@ private:
     bool IsSkipped(const AttachmentHandler& handler) const;
 
     /// Fails with a `FileTooLargeException` for a body longer than the handler's total size.
-    Task<Result> StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,
-                                        IDownloadManagerBackend::ProgressHandler progress);
-    Task<Result> StartThumbnailDownloadAsync(QString id, QString name, QString folder);
+    Task<TransferOutcome> StartFileDownloadAsync(HandlerPtr handler, QString name, QString folder,
+                                                 IDownloadManagerBackend::ProgressHandler progress);
+    Task<TransferOutcome> StartThumbnailDownloadAsync(QString id, QString name, QString folder);
     Task<Quillmark::Subscription> DeclareLongRunningAsync(const char* what);
 
     const std::shared_ptr<AttachmentContext> context_;

@@ -26,8 +26,7 @@ Task<> OnDemandDownloads::StartDownloadInternalAsync(HandlerPtr handler) {
     const auto turn = co_await context_->SyncQueue.LockAsync();
     std::exception_ptr failure;
     try {
-        handler->SetStatus(AttachmentHandler::StatusTypes::Pending);
-        handler->SetDirection(AttachmentHandler::DirectionTypes::Download);
+        handler->Queue(AttachmentHandler::DirectionTypes::Download);
         const qsizetype position = context_->DownloadQueue->GetPosition(handler);
         if (position != 0 && position != 1) {
             context_->DownloadQueue->JumpTheQueue(handler, context_->IsDownloadQueueRunning ? 1 : 0);

@@ -24,9 +24,8 @@ Task<std::optional<QString>> Thumbprints::CreateThumbprintAsync(FileInfo file) {
         co_return std::nullopt;
     if (file.Length() < CopyBelowSize || extension == u".svg") {
         const QString name = file.Name();
-        const QString target = JoinPath(context_->ThumbnailDirectoryPath, name);
-        context_->Files->DeleteFileSafe(target);
-        co_await context_->Files->CopyFileAsync(file.FullName(), target);
+        co_await context_->Files->CopyFileAsync(file.FullName(), JoinPath(context_->ThumbnailDirectoryPath, name),
+                                                CopyMode::Replace);
         co_return name;
     }
     const QString name = file.DisplayName() + u".jpg"_s;

@@ -2,6 +2,7 @@
 
 #include "attachments/handlers/IAttachmentManagerInternal.h"
 #include "foundation/services/Service.h"
+#include "foundation/texts/Texts.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
@@ -86,6 +87,48 @@ void AttachmentHandler::SetTransferredSize(std::optional<qint64> value) {
     transferredSizeThrottling_.Throttle([&] { TransferredSize_.Set(value); }, completes);
 }
 
+void AttachmentHandler::Queue(DirectionTypes direction) {
+    SetStatus(StatusTypes::Pending);
+    SetDirection(direction);
+}
+
+void AttachmentHandler::Begin() {
+    SetStatus(StatusTypes::Synchronizing);
+    SetTransferredSize(0);
+}
+
+void AttachmentHandler::Finish(DateTime now) {
+    SetTransferredSize(TotalSize());
+    SetStatus(StatusTypes::Finished);
+    SetErrorType(std::nullopt);
+    SetErrorMessage({});
+    SetLastReportedQueuePosition(std::nullopt);
+    SetViewedAt(now);
+    SetRetryAt(std::nullopt);
+}
+
+void AttachmentHandler::Fail(const TransferRetry::Failure& failure, DateTime now) {
+    SetTransferredSize(0);
+    SetStatus(StatusTypes::Error);
+    SetErrorType(failure.Kind);
+    SetErrorMessage(Texts::General(QString::fromLatin1(failure.MessageKey)));
+    if (failure.RetryAfter)
+        SetRetryAt(now + TimeSpan::FromMinutes(double(failure.RetryAfter->count())));
+    if (failure.LeavesQueue)
+        SetLastReportedQueuePosition(std::nullopt);
+}
+
+void AttachmentHandler::Interrupt() {
+    SetTransferredSize(0);
+    SetStatus(StatusTypes::Pending);
+}
+
+void AttachmentHandler::LeaveOnServer() {
+    SetDirection(DirectionTypes::Download);
+    SetStatus(StatusTypes::Remote);
+    SetDownloadMode(DownloadModeType::OnDemand);
+}
+
 void AttachmentHandler::NotifyViewedAndTriggerDownloadIfNeeded() {
     const std::shared_ptr<IDateTimeService> clock = Service::DateTimeService.Get();
     SetViewedAt(clock->Now());
@@ -114,10 +157,10 @@ Quillmark::Subscription AttachmentHandler::SubscribeChanges(std::function<void(c
     return PropertyChanged.Subscribe(std::move(handler));
 }
 
-void AttachmentHandler::DeleteLocalFiles() {
-    const QString name = FileName();
-    if (!name.isEmpty())
-        Service::FileManager->DeleteFile(File());
+Task<> AttachmentHandler::DeleteLocalFilesAsync() {
+    if (FileName().isEmpty())
+        return Task<>();
+    return Service::FileManager->DeleteFileAsync(File());
 }
 
 QString AttachmentHandler::ToString() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attachments/handlers/TransferRetry.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/tasks/ThrottleDispatcher.h"
 #include "script_api/files/IAttachmentHandler.h"
@@ -37,13 +38,29 @@ public:
     /// Drops values that come within a second of the last one it took, but for the one that completes the transfer.
     void SetTransferredSize(std::optional<qint64> value);
 
+    // The changes of state that the queues make. Each sets every field that the state has, so that no writer leaves
+    // one behind.
+
+    /// Waits in the queue of `direction` for its turn.
+    void Queue(DirectionTypes direction);
+    /// Its transfer starts.
+    void Begin();
+    /// Its transfer ended well at `now`: the file is complete, and the error and the place in a queue are gone.
+    void Finish(DateTime now);
+    /// Its transfer failed as `failure` says; a retry time is counted from `now`.
+    void Fail(const TransferRetry::Failure& failure, DateTime now);
+    /// Its transfer was stopped with its queue, unpunished: it goes again from its place.
+    void Interrupt();
+    /// Its local file is gone to make room: it is fetched again when someone opens it.
+    void LeaveOnServer();
+
     void NotifyViewedAndTriggerDownloadIfNeeded() override;
     void StartDownloadAsync() override;
     void StopDownload() override;
     Quillmark::Subscription SubscribeChanges(std::function<void(const QString& property)> handler) override;
 
     /// Deletes the downloaded or saved file, but not its thumbnail.
-    void DeleteLocalFiles();
+    Task<> DeleteLocalFilesAsync();
 
     /// The form for logs.
     QString ToString() const;

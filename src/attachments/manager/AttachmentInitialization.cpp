@@ -34,23 +34,25 @@ Task<> AttachmentInitialization::CreateRequiredDirectoriesAsync() {
     const std::shared_ptr<IFileManager> files = context_->Files;
     if (!co_await files->DirectoryExistsAsync(context_->AttachmentDirectoryPath)) {
         Log::LogInfo("Attachment directory does not exist.");
-        files->CreateDirectory(context_->AttachmentDirectoryPath);
+        co_await files->CreateDirectoryAsync(context_->AttachmentDirectoryPath);
         Log::LogInfo("Attachment directory is created.");
     }
     if (!co_await files->DirectoryExistsAsync(context_->ThumbnailDirectoryPath)) {
         Log::LogInfo("Thumbnails directory does not exist.");
-        files->CreateDirectory(context_->ThumbnailDirectoryPath);
+        co_await files->CreateDirectoryAsync(context_->ThumbnailDirectoryPath);
         Log::LogInfo("Thumbnails directory is created.");
     }
 }
 
 Task<> AttachmentInitialization::SanityCheckAsync() {
     const std::shared_ptr<IFileManager> files = context_->Files;
-    if (!files->DirectoryExists(context_->AttachmentDirectoryPath))
+    if (!co_await files->DirectoryExistsAsync(context_->AttachmentDirectoryPath))
         co_return;
     QSet<QString> uidsOnDisc;
-    for (const QString& name : files->GetFileNames(context_->AttachmentDirectoryPath))
-        uidsOnDisc.insert(QFileInfo(name).completeBaseName());
+    for (const FileInfo& item : co_await files->GetDirectoryListingAsync(context_->AttachmentDirectoryPath)) {
+        if (item.Type() == FileInfo::FileType::File)
+            uidsOnDisc.insert(QFileInfo(item.Name()).completeBaseName());
+    }
 
     const std::vector<AttachmentHandlerRecord> stored = co_await context_->Database->QueryAttachmentHandlerAsync();
     QStringList gone;
@@ -105,7 +107,7 @@ Task<> AttachmentInitialization::RestoreAsync(HandlerPtr handler, bool isSalesfo
         // A download that was under way when the application ended is still to come. One that the planning kept out
         // of the queue, by its size, has no place in it and stays out.
         if (handler->Status() == Status::Synchronizing)
-            handler->SetStatus(Status::Pending);
+            handler->Queue(Direction::Download);
         if (handler->Status() == Status::Pending && handler->LastReportedQueuePosition()) {
             context_->DownloadQueue->Enqueue(handler);
             if (isSalesforce)

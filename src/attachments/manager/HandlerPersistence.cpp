@@ -9,22 +9,8 @@ namespace Korvid {
 
 Task<> HandlerPersistence::UpdateAttachmentHandlerAsync(HandlerPtr handler) {
     thread_.Check();
-    const std::shared_ptr<IDatabaseManagerLocal> database = context_->Database;
-    const QString transaction =
-        co_await database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write);
-    std::exception_ptr failure;
-    try {
-        co_await database->UpsertObjectsAsync(std::vector{handler->ToRecord()});
-        Log::LogTrace("Saved {}", handler->ToString());
-        co_await database->CommitTransactionAsync(transaction);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        co_await database->RollbackTransactionAsync(transaction);
-        Log::LogErrorException(failure, u"Failed to save attachment handler."_s);
-        std::rethrow_exception(failure);
-    }
+    co_await UpsertInTransactionAsync({handler->ToRecord()}, u"Failed to save attachment handler."_s);
+    Log::LogTrace("Saved {}", handler->ToString());
 }
 
 Task<> HandlerPersistence::UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType queueType, bool inTransaction) {
@@ -53,11 +39,14 @@ Task<> HandlerPersistence::UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType
         Log::LogTrace("{}{}", itemLine, handler->ToString());
     }
 
+    if (inTransaction)
+        co_await UpsertInTransactionAsync(std::move(records), u"Failed to persist attachment queue."_s);
+    else
+        co_await context_->Database->UpsertObjectsAsync(std::move(records));
+}
+
+Task<> HandlerPersistence::UpsertInTransactionAsync(std::vector<AttachmentHandlerRecord> records, QString failureLine) {
     const std::shared_ptr<IDatabaseManagerLocal> database = context_->Database;
-    if (!inTransaction) {
-        co_await database->UpsertObjectsAsync(std::move(records));
-        co_return;
-    }
     const QString transaction =
         co_await database->StartTransactionAndBreakSealAsync(TransactionSource::Background, TransactionType::Write);
     std::exception_ptr failure;
@@ -69,7 +58,7 @@ Task<> HandlerPersistence::UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType
     }
     if (failure) {
         co_await database->RollbackTransactionAsync(transaction);
-        Log::LogErrorException(failure, u"Failed to persist attachment queue."_s);
+        Log::LogErrorException(failure, failureLine);
         std::rethrow_exception(failure);
     }
 }

@@ -21,6 +21,9 @@ public:
     Task<> UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType queueType, bool inTransaction);
 
 private:
+    /// Rolls back and logs `failureLine` when the upsert or the commit fails.
+    Task<> UpsertInTransactionAsync(std::vector<AttachmentHandlerRecord> records, QString failureLine);
+
     const std::shared_ptr<AttachmentContext> context_;
     ThreadAffinity thread_;
 };

@@ -8,7 +8,8 @@
 #include "database/facades/IDatabaseManagerLocal.h"
 #include "database/model/BusinessModel.h"
 #include "foundation/logging/Log.h"
-#include "foundation/texts/Texts.h"
+#include "foundation/services/Service.h"
+#include "foundation/time/IDateTimeService.h"
 
 #include <QSet>
 
@@ -159,8 +160,7 @@ Task<> DownloadPlanning::AddRefusedAsync(QString uid, QString fileName, QString 
     handler->Id = id;
     handler->SetTotalSize(size);
     handler->SetDownloadMode(AttachmentHandler::DownloadModeType::Offline);
-    handler->SetErrorType(AttachmentHandler::ErrorTypes::Permanent);
-    handler->SetErrorMessage(Texts::General("AttachmentHandler_Name_Refused"));
+    handler->Fail(TransferRetry::Refusal("AttachmentHandler_Name_Refused"), Service::DateTimeService->Now());
     co_await context_->Handlers.AddAttachmentHandlerAsync(uid, handler);
     co_await persistence_->UpdateAttachmentHandlerAsync(handler);
 }

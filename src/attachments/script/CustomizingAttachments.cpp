@@ -1,10 +1,12 @@
 #include "attachments/script/CustomizingAttachments.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "foundation/services/Service.h"
 #include "foundation/utilities/ConvertExtension.h"
 #include "framework/tasks/Executor.h"
 #include "navigation/IViewServices.h"
 #include "platform/desktop/IPlatformServices.h"
+#include "platform/files/IFileManager.h"
 #include "script_api/files/AttachmentElementsUtility.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "script_api/files/ScriptAttachment.h"
@@ -74,7 +76,7 @@ Task<Value> CustomizingAttachments::DescribeAsync(std::optional<FileInfo> picked
     const AttachmentBaseInfo saved = co_await attachments_->SaveFileAsync(*picked, false);
     // Only once the copy is safe: a failing deletion leaves both.
     if (deleteFile)
-        picked->Delete();
+        co_await Service::FileManager->DeleteFileAsync(picked->FullName());
     co_return ScriptAttachment::Describe(saved, includeFileName ? picked->DisplayName() : QString());
 }
 

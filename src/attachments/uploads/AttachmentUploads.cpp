@@ -48,7 +48,7 @@ Task<> AttachmentUploads::StoreAsync(FileInfo file, bool asZip, QString uid, QSt
     if (asZip)
         co_await context_->Files->ZipFileInfoAsync(file, target);
     else
-        co_await context_->Files->CopyFileAsync(file.FullName(), target, false);
+        co_await context_->Files->CopyFileAsync(file.FullName(), target, CopyMode::KeepExisting);
     *stored = co_await context_->Files->GetFileInfoAsync(target);
 
     const auto handler = std::make_shared<AttachmentHandler>(
@@ -75,7 +75,7 @@ Task<AttachmentUpload> AttachmentUploads::AddUploadAsync(QString fileName) {
         throw InvalidOperationException(u"Attachment handler is missing. UID: "_s + uid);
 
     const QList<HandlerPtr> queue = context_->UploadQueue->Items();
-    handler->SetStatus(Status::Pending);
+    handler->Queue(AttachmentHandler::DirectionTypes::Upload);
     handler->SetLastReportedQueuePosition(int(queue.size()));
     context_->UploadQueue->JumpTheQueue(handler, InsertionIndex(queue));
     co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Upload, false);

@@ -5,7 +5,6 @@
 #include "foundation/lifecycle/ILongRunningTasks.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
-#include "foundation/texts/Texts.h"
 #include "foundation/time/IDateTimeService.h"
 #include "framework/tasks/Timers.h"
 
@@ -14,12 +13,14 @@
 namespace Korvid {
 namespace {
 
-using Status = AttachmentHandler::StatusTypes;
-using ErrorTypes = AttachmentHandler::ErrorTypes;
 using Result = IDownloadManagerBackend::Result;
 
 DateTime Now() {
     return Service::DateTimeService->Now();
+}
+
+TransferRetry::Failure FailureOf(TransferResult kind, bool isRepeated) {
+    return TransferRetry::FailureOf(AttachmentHandler::DirectionTypes::Upload, kind, isRepeated);
 }
 
 QString ShownStatus(RefreshStatus status) {
@@ -60,13 +61,7 @@ Task<> UploadWorker::RunAsync() {
     std::exception_ptr failure;
     try {
         while (!queue->Items().isEmpty() && context_->IsUploadQueueRunning) {
-            std::optional<Quillmark::Subscription> declared;
-            try {
-                declared = co_await DeclareLongRunningAsync();
-            } catch (const BackgroundExecutionDeniedException&) {
-                Log::LogInfo("Background task was denied by OS, skipping.");
-                break;
-            }
+            const Quillmark::Subscription declared = co_await DeclareLongRunningAsync();
             if (queue->Items().isEmpty())
                 break;
             const HandlerPtr handler = queue->Items().first();
@@ -87,9 +82,9 @@ Task<> UploadWorker::RunAsync() {
             retriedAfterRefresh = next == Next::RetryAfterRefresh ? handler->Uid() : QString();
             if (unexpected) {
                 Log::LogErrorException(unexpected, u"An unexpected error occurred during the upload of a file."_s);
-                Log::LogInfo("Trying the upload in {} seconds again.", UnexpectedErrorPause.count());
+                Log::LogInfo("Trying the upload in {} seconds again.", TransferRetry::UnexpectedErrorPause.count());
                 try {
-                    co_await Quillmark::Delay(UnexpectedErrorPause, stopped);
+                    co_await Quillmark::Delay(TransferRetry::UnexpectedErrorPause, stopped);
                 } catch (const OperationCanceledException&) {
                     Log::LogInfo("The pause after a failed upload was ended.");
                 }
@@ -119,27 +114,22 @@ Task<Quillmark::Subscription> UploadWorker::DeclareLongRunningAsync() {
 
 Task<UploadWorker::Next> UploadWorker::UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh) {
     const auto self = shared_from_this();
-    handler->SetStatus(Status::Synchronizing);
-    handler->SetTransferredSize(0);
+    handler->Begin();
     Log::LogInfo("File upload started for UID: {}", handler->Uid());
-    const Result result = (co_await StartUploadAsync(handler)).value_or(Result::Error);
-    if (result != Result::Unauthorized) {
-        co_await HandleResultAsync(handler, result);
+    TransferOutcome outcome = co_await StartUploadAsync(handler);
+    if (outcome != Result::Unauthorized) {
+        co_await HandleResultAsync(handler, std::move(outcome));
         co_return Next::Continue;
     }
     if (!context_->Handlers.Keeps(handler))
         co_return Next::Continue;
-    Log::LogError("User is unauthorized. Failed to upload a file. UID: {}", handler->Uid());
+    Log::LogError("User is unauthorized. Failed to upload a file. UID: {}; cause: {}", handler->Uid(), outcome.Cause());
     if (isRetryAfterRefresh) {
         // The new token did not help either: wait as after any repeated failure.
-        co_await FailedAsync(handler, Texts::General("AttachmentHandler_Unauthorized"), ErrorTypes::Temporary,
-                             RetryMinutes);
+        co_await FailedAsync(handler, FailureOf(outcome.Kind, true));
         co_return Next::Continue;
     }
-    handler->SetTransferredSize(0);
-    handler->SetStatus(Status::Error);
-    handler->SetErrorType(ErrorTypes::Temporary);
-    handler->SetErrorMessage(Texts::General("AttachmentHandler_Unauthorized"));
+    handler->Fail(FailureOf(outcome.Kind, false), Now());
     co_return co_await ReauthenticateAsync(handler);
 }
 
@@ -156,98 +146,78 @@ Task<UploadWorker::Next> UploadWorker::ReauthenticateAsync(HandlerPtr handler) {
     co_return Next::Stop;
 }
 
-Task<std::optional<IDownloadManagerBackend::Result>> UploadWorker::StartUploadAsync(HandlerPtr handler) {
+Task<TransferOutcome> UploadWorker::StartUploadAsync(HandlerPtr handler) {
     const std::shared_ptr<IDownloadManagerBackend> backend = context_->Backend();
     if (!backend)
-        return TaskFromResult(std::optional(Result::Error));
+        co_return TransferOutcome(Result::Error, std::nullopt, u"there is no transfer backend"_s);
     const QFileInfo file(handler->File());
     const std::weak_ptr<AttachmentHandler> progressOf = handler;
-    return backend->StartUploadAsync(handler->Uid(), file.fileName(), file.absolutePath(), [progressOf](qint64 sent) {
-        if (const auto handler = progressOf.lock())
-            handler->SetTransferredSize(sent);
-    });
+    const std::optional<TransferOutcome> outcome = co_await backend->StartUploadAsync(
+        handler->Uid(), file.fileName(), file.absolutePath(), [progressOf](qint64 sent) {
+            if (const auto handler = progressOf.lock())
+                handler->SetTransferredSize(sent);
+        });
+    co_return outcome.value_or(TransferOutcome(Result::Error, std::nullopt, u"the backend sent nothing"_s));
 }
 
-Task<> UploadWorker::HandleResultAsync(HandlerPtr handler, Result result) {
+Task<> UploadWorker::HandleResultAsync(HandlerPtr handler, TransferOutcome outcome) {
     const auto self = shared_from_this();
     if (!context_->Handlers.Keeps(handler)) {
         Log::LogInfo("Dropping the upload result of a withdrawn attachment. UID: {}", handler->Uid());
         co_return;
     }
     const QString uid = handler->Uid();
-    switch (result) {
+    switch (outcome.Kind) {
     case Result::Success:
         Log::LogInfo("File upload succeeded. UID: {}", uid);
-        handler->SetTransferredSize(handler->TotalSize());
-        handler->SetStatus(Status::Finished);
-        handler->SetErrorType(std::nullopt);
-        handler->SetErrorMessage({});
-        handler->SetLastReportedQueuePosition(std::nullopt);
-        handler->SetRetryAt(std::nullopt);
-        handler->SetViewedAt(Now());
+        handler->Finish(Now());
         context_->UploadQueue->Remove(handler);
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
         co_await SaveQueueAsync();
         co_return;
     case Result::FileNotFound:
-        Log::LogError("Upload failed. Could not find file locally.");
-        handler->SetTransferredSize(0);
-        handler->SetStatus(Status::Error);
-        handler->SetErrorType(ErrorTypes::Permanent);
-        handler->SetErrorMessage(Texts::General("AttachmentHandler_File_Missing"));
-        handler->SetLastReportedQueuePosition(std::nullopt);
+        Log::LogError("Upload failed. Could not find file locally. UID: {}; cause: {}", uid, outcome.Cause());
+        handler->Fail(FailureOf(outcome.Kind, false), Now());
         context_->UploadQueue->Remove(handler);
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
         co_await SaveQueueAsync();
         co_return;
-    case Result::Error:
-        if (!handler->ErrorType()) {
-            Log::LogError("Upload failed. Will try again later. UID: {}", uid);
-            co_await FailedAsync(handler, Texts::General("AttachmentHandler_Upload_Failed"), ErrorTypes::Temporary,
-                                 std::nullopt);
-        } else {
-            Log::LogError("Upload failed again. Will try again later. UID: {}", uid);
-            co_await FailedAsync(handler, Texts::General("AttachmentHandler_Upload_Multiple_Fails"),
-                                 ErrorTypes::Temporary, RetryMinutes);
-        }
+    case Result::Error: {
+        const bool isRepeated = handler->ErrorType().has_value();
+        Log::LogError("{} UID: {}; cause: {}",
+                      isRepeated ? "Upload failed again. Will try again later."
+                                 : "Upload failed. Will try again later.",
+                      uid, outcome.Cause());
+        co_await FailedAsync(handler, FailureOf(outcome.Kind, isRepeated));
         co_return;
+    }
     case Result::BadRequest:
         Log::LogError("Upload failed with Bad Request. On SF this can be a sign that no space is left. Will try again "
-                      "later. UID: {}",
-                      uid);
-        co_await FailedAsync(handler,
-                             Texts::General("AttachmentManager_StartUploadQueueAsync_Upload_failed_BadRequest"),
-                             ErrorTypes::Temporary, BadRequestRetryMinutes);
+                      "later. UID: {}; cause: {}",
+                      uid, outcome.Cause());
+        co_await FailedAsync(handler, FailureOf(outcome.Kind, false));
         co_return;
     case Result::Canceled:
         if (!context_->IsUploadQueueRunning) {
             // Stopped with its queue, as when the application closes: it goes again from its place, unpunished.
             Log::LogInfo("Upload was interrupted. UID: {}", uid);
-            handler->SetTransferredSize(0);
-            handler->SetStatus(Status::Pending);
+            handler->Interrupt();
             co_return;
         }
         Log::LogInfo("Upload was canceled. Will try again later. UID: {}", uid);
-        co_await FailedAsync(handler, Texts::General("AttachmentHandler_Canceled"), ErrorTypes::Permanent,
-                             RetryMinutes);
+        co_await FailedAsync(handler, FailureOf(outcome.Kind, false));
         co_return;
     case Result::Unauthorized:
     case Result::MemoryException:
         break;
     }
     throw ArgumentOutOfRangeException(u"result"_s,
-                                      Format("An upload cannot end with the result {}.", ToString(result)));
+                                      Format("An upload cannot end with the result {}.", ToString(outcome.Kind)));
 }
 
-Task<> UploadWorker::FailedAsync(HandlerPtr handler, QString message, AttachmentHandler::ErrorTypes errorType,
-                                 std::optional<int> retryMinutes) {
+Task<> UploadWorker::FailedAsync(HandlerPtr handler, TransferRetry::Failure failure) {
     const auto self = shared_from_this();
-    handler->SetTransferredSize(0);
-    handler->SetStatus(Status::Error);
-    handler->SetErrorType(errorType);
-    handler->SetErrorMessage(message);
-    if (retryMinutes)
-        handler->SetRetryAt(Now() + TimeSpan::FromMinutes(*retryMinutes));
+    handler->Fail(failure, Now());
     // By the handler, not by place: a new upload may have gone in front of it meanwhile.
     context_->UploadQueue->Remove(handler);
     context_->UploadQueue->Enqueue(handler);

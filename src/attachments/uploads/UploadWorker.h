@@ -12,12 +12,6 @@ class HandlerPersistence;
 /// there, whose transfers stream on the "http" thread.
 class UploadWorker : public std::enable_shared_from_this<UploadWorker> {
 public:
-    /// After an error that no result explains, the same file is tried again this much later.
-    static constexpr std::chrono::seconds UnexpectedErrorPause{30};
-    /// The retry times after a repeated failure or a cancellation, and after a refusal that may mean a full storage.
-    static constexpr int RetryMinutes = 10;
-    static constexpr int BadRequestRetryMinutes = 30;
-
     UploadWorker(std::shared_ptr<AttachmentContext> context, std::shared_ptr<HandlerPersistence> persistence);
 
     /// Starts a worker, which first waits for one that runs, and keeps its task in the context.
@@ -28,13 +22,14 @@ private:
 
     Task<> RunAsync();
     Task<Next> UploadAsync(HandlerPtr handler, bool isRetryAfterRefresh);
-    Task<std::optional<IDownloadManagerBackend::Result>> StartUploadAsync(HandlerPtr handler);
-    Task<> HandleResultAsync(HandlerPtr handler, IDownloadManagerBackend::Result result);
+    /// A transfer that never reached the backend is an `Error`.
+    Task<TransferOutcome> StartUploadAsync(HandlerPtr handler);
+    /// Logs a failure once, with its uid and cause.
+    Task<> HandleResultAsync(HandlerPtr handler, TransferOutcome outcome);
     Task<Next> ReauthenticateAsync(HandlerPtr handler);
     Task<Quillmark::Subscription> DeclareLongRunningAsync();
     /// Sets the error of a failed upload and puts it last.
-    Task<> FailedAsync(HandlerPtr handler, QString message, AttachmentHandler::ErrorTypes errorType,
-                       std::optional<int> retryMinutes);
+    Task<> FailedAsync(HandlerPtr handler, TransferRetry::Failure failure);
     Task<> SaveQueueAsync();
 
     const std::shared_ptr<AttachmentContext> context_;

@@ -129,8 +129,8 @@ Task<> FileManager::WriteToFileAsync(QString path, std::shared_ptr<QIODevice> co
     return OnPoolAsync([path, content, token] { FileSystem::Replace(path, *content, token); });
 }
 
-Task<> FileManager::CopyFileAsync(QString sourceFilePath, QString destinationFilePath, bool overwrite) {
-    return OnPoolAsync([=] { FileSystem::CopyFile(sourceFilePath, destinationFilePath, overwrite); });
+Task<> FileManager::CopyFileAsync(QString sourceFilePath, QString destinationFilePath, CopyMode mode) {
+    return OnPoolAsync([=] { FileSystem::CopyFile(sourceFilePath, destinationFilePath, mode == CopyMode::Replace); });
 }
 
 void FileManager::RenameFile(const QString& oldPath, const QString& newPath) {
@@ -139,22 +139,12 @@ void FileManager::RenameFile(const QString& oldPath, const QString& newPath) {
     FileSystem::Move(oldPath, newPath);
 }
 
-void FileManager::DeleteFile(const QString& fullPath) {
-    if (FileExists(fullPath)) {
-        FileInfo(fullPath).Delete();
-        return;
-    }
-    Log::LogWarn("Path {} could not be found and therefore not deleted. (If you only see a file name instead of path "
-                 "in this message: That's why)",
-                 fullPath);
+Task<> FileManager::DeleteFileAsync(QString path) {
+    return OnPoolAsync([path] { FileSystem::DeleteFile(path); });
 }
 
-bool FileManager::DeleteFileSafe(const QString& path) {
-    return FileSystem::TryDeleteFile(path);
-}
-
-Task<> FileManager::DeleteFileAsync(QString directory, QString filename) {
-    return OnPoolAsync([path = JoinPath(directory, filename)] { FileInfo(path).Delete(); });
+void FileManager::DeleteFile(const QString& path) {
+    FileSystem::DeleteFile(path);
 }
 
 void FileManager::CreateDirectory(const QString& path) {
@@ -234,6 +224,16 @@ std::shared_ptr<IHttpClient> FileManager::NewHttpClient() const {
     if (!http_)
         throw NotSupportedException(u"This file manager has no HTTP client provider."_s);
     return http_->GetHttpClient();
+}
+
+bool IFileManager::DeleteFileSafe(const QString& path) noexcept {
+    try {
+        DeleteFile(path);
+        return true;
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"Could not delete "_s + path);
+        return false;
+    }
 }
 
 } // namespace Korvid

@@ -38,11 +38,10 @@ public:
     Task<> CreateFileAsync(QString path) override;
     Task<> WriteToFileAsync(QString path, std::shared_ptr<QIODevice> content, CancellationToken token = {}) override;
 
-    Task<> CopyFileAsync(QString sourceFilePath, QString destinationFilePath, bool overwrite = false) override;
+    Task<> CopyFileAsync(QString sourceFilePath, QString destinationFilePath, CopyMode mode) override;
     void RenameFile(const QString& oldPath, const QString& newPath) override;
-    void DeleteFile(const QString& fullPath) override;
-    bool DeleteFileSafe(const QString& path) override;
-    Task<> DeleteFileAsync(QString directory, QString filename) override;
+    Task<> DeleteFileAsync(QString path) override;
+    void DeleteFile(const QString& path) override;
 
     void CreateDirectory(const QString& path) override;
     Task<> CreateDirectoryAsync(QString path) override;

@@ -153,10 +153,14 @@ void ClearDirectory(const QString& path) {
     });
 }
 
+void DeleteFile(const QString& path) {
+    if (::unlink(Native(path).c_str()) != 0 && errno != ENOENT)
+        ThrowFileError("delete", path);
+}
+
 bool TryDeleteFile(const QString& path) {
     try {
-        if (IsFile(path))
-            FileInfo(path).Delete();
+        DeleteFile(path);
         return true;
     } catch (...) {
         Log::LogErrorException(std::current_exception());

@@ -24,8 +24,12 @@ struct DiskInfos {
 /// Open streams by name.
 using StreamDictionary = std::map<QString, std::shared_ptr<QIODevice>>;
 
+/// What a copy does with a file that is at its target already.
+enum class CopyMode { KeepExisting, Replace };
+
 /// The application's folders, and the file operations of every component. Any thread may use it. Operations that
-/// end in "Async" work on the pool; the others block. Failures are IOExceptions that name the path.
+/// end in "Async" work on the pool; the others block, and are for threads that may wait, never for the UI thread.
+/// Failures are IOExceptions that name the path.
 class IFileManager {
 public:
     virtual ~IFileManager() = default;
@@ -80,15 +84,16 @@ public:
 
     // Copying, moving and deleting files
 
-    virtual Task<> CopyFileAsync(QString sourceFilePath, QString destinationFilePath, bool overwrite = false) = 0;
+    /// With `KeepExisting`, fails when the destination exists; with `Replace`, puts the copy in its place in one step.
+    virtual Task<> CopyFileAsync(QString sourceFilePath, QString destinationFilePath, CopyMode mode) = 0;
     /// Fails when `newPath` exists.
     virtual void RenameFile(const QString& oldPath, const QString& newPath) = 0;
-    /// A missing file is only a warning in the log.
-    virtual void DeleteFile(const QString& fullPath) = 0;
-    /// Never throws. False when a file is there and could not be deleted.
-    virtual bool DeleteFileSafe(const QString& path) = 0;
-    /// Fails for a missing file.
-    virtual Task<> DeleteFileAsync(QString directory, QString filename) = 0;
+    /// Deletes the file at `path`. A missing file is no error: the file is gone either way. One that stays fails.
+    virtual Task<> DeleteFileAsync(QString path) = 0;
+    /// The same, blocking.
+    virtual void DeleteFile(const QString& path) = 0;
+    /// The same for a clean-up on a path that is failing already: a failure is logged and answered with false.
+    bool DeleteFileSafe(const QString& path) noexcept;
 
     // Folders
 

@@ -154,7 +154,7 @@ Task<> CustomizingFilesService::EnsureDirectoryExistsAsync(QString path) {
 Task<> CustomizingFilesService::DeleteFileAsync(QString path) {
     const QString file = Checked(path);
     if (co_await DoesFileExistAsync(file))
-        co_await files_->DeleteFileAsync(FolderOf(file), NameOf(file));
+        co_await files_->DeleteFileAsync(file);
 }
 
 Task<ValueMap> CustomizingFilesService::GetAsAttachmentAsync(QString path) {

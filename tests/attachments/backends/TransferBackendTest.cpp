@@ -47,7 +47,7 @@ protected:
     IDownloadManagerBackend::ProgressHandler Progress() {
         return [this](qint64 transferred) { progress_.push_back(transferred); };
     }
-    std::optional<IDownloadManagerBackend::Result> Download(int sample, const QString& name) {
+    std::optional<TransferOutcome> Download(int sample, const QString& name) {
         return Await(
             backend_->StartFileDownloadAsync(Sample(sample).Id, name, rig_.Folder.path(), Progress(), std::nullopt));
     }
@@ -107,6 +107,24 @@ TEST_F(DocumentService, AFailedDownloadLeavesNoFileAndIsReported) {
     EXPECT_THAT(rig_.Telemetry->Events(), ElementsAre("Attachment Transfer Errors " + Sample(1).Id + " Error",
                                                       u"Attachment Transfer Errors Attachment-404 FileNotFound"_s,
                                                       "Attachment Transfer Errors " + Sample(1).Id + " Unauthorized"));
+}
+
+TEST_F(DocumentService, AFailureCarriesTheStatusAndWordsOfTheAnswerAndLeavesTheLogToItsQueue) {
+    QFile file(rig_.FilePath(u"up.txt"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+    file.close();
+    rig_.Backend.Faults().Next({DocumentPath(Sample(1).Id)}, Fault::Status(500, "broken"), 1);
+    rig_.Backend.Faults().Next({Paths::Documents}, Fault::Status(503, "full"), 1);
+    const LogCapture log;
+
+    const std::optional<TransferOutcome> download = Download(1, u"a.jpg"_s);
+    const std::optional<TransferOutcome> upload =
+        Await(backend_->StartUploadAsync(u"up"_s, u"up.txt"_s, rig_.Folder.path(), {}));
+
+    ASSERT_TRUE(download && upload);
+    EXPECT_EQ(download->Cause(), u"Error, HTTP 500: broken"_s);
+    EXPECT_EQ(upload->Cause(), u"Error, HTTP 503: full"_s);
+    EXPECT_THAT(log.Messages(LogLevel::Warn), IsEmpty());
 }
 
 TEST_F(DocumentService, ABodyCutOffFailsTheTaskAndKeepsTheFileThatWasThere) {
@@ -259,7 +277,7 @@ class CrmFiles : public testing::Test {
 protected:
     TransferRig rig_{TransferRig::CrmUser};
     std::shared_ptr<IDownloadManagerBackend> backend_ = rig_.BackendFor(BackendProviderType::Salesforce);
-    std::optional<IDownloadManagerBackend::Result> Download(int sample, const QString& name) {
+    std::optional<TransferOutcome> Download(int sample, const QString& name) {
         return Await(backend_->StartFileDownloadAsync(Sample(sample).Id, name, rig_.Folder.path(), {}, std::nullopt));
     }
 };

@@ -29,10 +29,8 @@ QByteArray Read(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-ScriptedBackend::Answer Answering(IDownloadManagerBackend::Result result) {
-    return [result](const ScriptedBackend::Transfer&) -> Task<std::optional<IDownloadManagerBackend::Result>> {
-        co_return result;
-    };
+ScriptedBackend::Answer Answering(TransferOutcome outcome) {
+    return [outcome](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> { co_return outcome; };
 }
 
 /// Says "on demand" for the attachments it names, or for all.
@@ -86,12 +84,12 @@ TEST_F(DownloadQueues, AFileArrivesWholeWithALocalThumbnailAndAPictureThatCannot
 
 TEST_F(DownloadQueues, AFileWhoseUidHoldsADotArrivesOnce) {
     AddRecord(u"v2.1"_s, u"id-v2"_s, 100);
-    Backend->Answers = {[](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+    Backend->Answers = {[](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<TransferOutcome>> {
                             QFile file(JoinPath(transfer.Folder, transfer.Name));
                             file.open(QIODevice::WriteOnly);
                             co_return Result::Success;
                         },
-                        [this](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+                        [this](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
                             ADD_FAILURE() << "fetched again, as if its outcome had been dropped";
                             Synchronization->SynchronizationStarted.Raise();
                             co_return Result::Success;
@@ -110,7 +108,7 @@ TEST_F(DownloadQueues, AFailureIsRetriedInTheSameRunAndASecondOneWaitsTenMinutes
     // a fails, b arrives, a fails again; then a is all that is left, and it waits.
     Backend->Answers = {Answering(Result::Error)};
     const LogCapture log;
-    Backend->Answers.push_back([&](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+    Backend->Answers.push_back([&](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<TransferOutcome>> {
         EXPECT_EQ(transfer.Id, u"id-b"_s);
         EXPECT_EQ(Handler(u"a"_s)->ErrorMessage(), u"Download failed. Will try again later."_s);
         EXPECT_EQ(Handler(u"a"_s)->ErrorType(), AttachmentHandler::ErrorTypes::Temporary);
@@ -140,6 +138,22 @@ TEST_F(DownloadQueues, AFailureIsRetriedInTheSameRunAndASecondOneWaitsTenMinutes
     EXPECT_EQ(Backend->Ids(u"file"_s).size(), 4);
     EXPECT_EQ(a->Status(), Status::Finished);
     EXPECT_EQ(a->ErrorType(), std::nullopt);
+}
+
+TEST_F(DownloadQueues, EachFailureIsLoggedOnceWithItsUidAndWhatTheServerSaid) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    Backend->Answers = {Answering({Result::Error, 503, u"down for maintenance"_s}),
+                        Answering({Result::FileNotFound, 404, {}})};
+    const LogCapture log;
+
+    Start();
+
+    EXPECT_THAT(log.Messages(LogLevel::Warn),
+                testing::ElementsAre(u"Download failed. Will try again later. UID: a; cause: Error, HTTP 503: down for "
+                                     u"maintenance"_s,
+                                     u"Download failed. Could not find file. UID: b; cause: FileNotFound, HTTP 404"_s));
+    EXPECT_EQ(Handler(u"a"_s)->Status(), Status::Finished) << "tried again in the same run";
 }
 
 TEST_F(DownloadQueues, AFileThatTheBackendLacksLeavesTheQueueForGood) {
@@ -229,7 +243,7 @@ TEST_F(DownloadQueues, ASynchronizationPutsTheWaitingDownloadBackFirstWithoutAnE
 TEST_F(DownloadQueues, AnUnexpectedFailureIsTriedAgainThirtySecondsLater) {
     Quillmark::ManualTimers timers;
     AddRecord(u"a"_s, u"id-a"_s, 100);
-    Backend->Answers = {[](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+    Backend->Answers = {[](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
         throw IOException(u"No space left on device"_s);
     }};
     const LogCapture log;
@@ -296,7 +310,7 @@ TEST_F(DownloadQueues, AFileThatAUserOpensComesRightAfterTheRunningDownload) {
     for (const auto& uid : {u"a"_s, u"b"_s, u"c"_s, u"later"_s})
         AddRecord(uid, u"id-"_s + uid, 100);
     const Quillmark::TaskCompletionSource<> arrived;
-    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<TransferOutcome>> {
         co_await arrived.GetTask();
         QFile file(JoinPath(transfer.Folder, transfer.Name));
         file.open(QIODevice::WriteOnly);
@@ -317,7 +331,7 @@ TEST_F(DownloadQueues, AFileThatAUserOpensComesRightAfterTheRunningDownload) {
 TEST_F(DownloadQueues, OpeningAFileThatIsBeingFetchedLeavesItsDownloadAsItIs) {
     AddRecord(u"a"_s, u"id-a"_s, 3000);
     const Quillmark::TaskCompletionSource<> arrived;
-    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<TransferOutcome>> {
         co_await arrived.GetTask();
         QFile file(JoinPath(transfer.Folder, transfer.Name));
         file.open(QIODevice::WriteOnly);
@@ -345,7 +359,7 @@ TEST_F(DownloadQueues, ANewWorkerTakesOverAndTheCancelledOnesLateResultIsNotAppl
     AddRecord(u"later"_s, u"id-later"_s, 100);
     const Quillmark::TaskCompletionSource<> arrived;
     // The answer has begun to arrive, so that a stop no longer ends it.
-    Backend->Answers = {[arrived](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
         co_await arrived.GetTask();
         co_return Result::Success;
     }};
@@ -390,7 +404,7 @@ TEST_F(DownloadQueues, TheResultOfAFileWhoseHandlerWasRemovedMeanwhileIsDropped)
     };
     AddRecord(u"a"_s, u"id-a"_s, 100);
     const Quillmark::TaskCompletionSource<> arrived;
-    Backend->Answers = {[arrived](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
         co_await arrived.GetTask();
         co_return Result::Success;
     }};
@@ -414,7 +428,7 @@ TEST_F(DownloadQueues, ASmallPictureWhoseHandlerWasRemovedWhileItCameAsItsOwnThu
     SignIn->User->BackendProviderType = BackendProviderType::Salesforce;
     AddRecord(u"small"_s, u"id-small"_s, 100, u"png"_s);
     const Quillmark::TaskCompletionSource<> arrived;
-    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+    Backend->Answers = {[arrived](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<TransferOutcome>> {
         co_await arrived.GetTask();
         QFile file(JoinPath(transfer.Folder, transfer.Name));
         file.open(QIODevice::WriteOnly);

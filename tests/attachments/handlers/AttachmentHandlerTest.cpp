@@ -135,11 +135,11 @@ TEST_F(Handler, DeletesItsFileButNotItsThumbnail) {
     WriteAttachment(u"a.jpg"_s);
     WriteAttachment(u"thumbnails/a.jpg"_s);
     const auto handler = NewHandler(u"a"_s, Status::Finished);
-    handler->DeleteLocalFiles();
+    Await(handler->DeleteLocalFilesAsync());
     handler->SetFileName(u"a.jpg"_s);
     handler->SetThumbnailName(u"a.jpg"_s);
 
-    handler->DeleteLocalFiles();
+    Await(handler->DeleteLocalFilesAsync());
 
     EXPECT_FALSE(QFile::exists(AttachmentPath(u"a.jpg"_s)));
     EXPECT_TRUE(QFile::exists(AttachmentPath(u"thumbnails/a.jpg"_s)));

@@ -46,8 +46,9 @@ protected:
         return rows;
     }
 
-    static ScriptedBackend::Answer Answer(Result result) {
-        return [result](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> { co_return result; };
+    static ScriptedBackend::Answer Answer(TransferOutcome outcome) {
+        return
+            [outcome](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> { co_return outcome; };
     }
 
     QTemporaryDir picked_;
@@ -190,10 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
 
-TEST_F(Uploads, AFirstFailureIsTriedAgainAtOnceWithItsText) {
+TEST_F(Uploads, AFirstFailureIsTriedAgainAtOnceWithItsTextAndItsCauseInTheLogOnce) {
     QString messageAtRetry;
-    Backend->Answers.push_back(Answer(Result::Error));
-    Backend->Answers.push_back([&](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<Result>> {
+    Backend->Answers.push_back(Answer({Result::Error, 507, u"quota exceeded"_s}));
+    const LogCapture log;
+    Backend->Answers.push_back([&](const ScriptedBackend::Transfer& transfer) -> Task<std::optional<TransferOutcome>> {
         messageAtRetry = Handler(transfer.Id)->ErrorMessage();
         co_return Result::Success;
     });
@@ -201,6 +203,8 @@ TEST_F(Uploads, AFirstFailureIsTriedAgainAtOnceWithItsText) {
     WaitUntil([&] { return Handler(uid)->Status() == Status::Finished; });
     EXPECT_EQ(messageAtRetry, u"Upload failed. Will try again later."_s);
     EXPECT_FALSE(Handler(uid)->ErrorType());
+    EXPECT_THAT(log.Messages(LogLevel::Warn), ElementsAre("Upload failed. Will try again later. UID: " + uid +
+                                                          "; cause: Error, HTTP 507: quota exceeded"));
 }
 
 TEST_F(Uploads, AFailedRefreshStopsAllUploadsAndTheRetryTimeHoldsTheQueueBack) {
@@ -224,7 +228,7 @@ TEST_F(Uploads, AFailedRefreshStopsAllUploadsAndTheRetryTimeHoldsTheQueueBack) {
 
 TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
     Quillmark::TaskCompletionSource<> release;
-    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+    Backend->Answers.push_back([release](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
         co_await release.GetTask();
         co_return Result::Success;
     });
@@ -245,7 +249,7 @@ TEST_F(Uploads, AWithdrawnUploadIsStoppedAndItsResultTakesNoOtherFileOut) {
 
 TEST_F(Uploads, ClosingStopsTheUploadWithoutCountingItAsFailedAndTheNextStartSendsThemInOrder) {
     Quillmark::TaskCompletionSource<> answered;
-    Backend->Answers.push_back([answered](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+    Backend->Answers.push_back([answered](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
         co_await answered.GetTask();
         co_return Result::Canceled;
     });
@@ -274,7 +278,7 @@ TEST_F(Uploads, ClosingStopsTheUploadWithoutCountingItAsFailedAndTheNextStartSen
 
 TEST_F(Uploads, AnUnexpectedErrorPausesBeforeTheSameFileIsTriedAgain) {
     ManualTimers timers;
-    Backend->Answers.push_back([](const ScriptedBackend::Transfer&) -> Task<std::optional<Result>> {
+    Backend->Answers.push_back([](const ScriptedBackend::Transfer&) -> Task<std::optional<TransferOutcome>> {
         throw IOException(u"The disk went away."_s);
     });
     const QString uid = Upload(u"a.pdf"_s);

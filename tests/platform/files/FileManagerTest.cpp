@@ -175,13 +175,13 @@ TEST_F(FileManagerTest, NeverReplacesATargetUnlessAsked) {
     files.CreateDirectory(folder("x/y/empty"));
 
     EXPECT_THROWS(files.RenameFile(a, b), IOException, "already exists");
-    EXPECT_THROWS(Await(files.CopyFileAsync(a, b)), IOException, "already exists");
+    EXPECT_THROWS(Await(files.CopyFileAsync(a, b, CopyMode::KeepExisting)), IOException, "already exists");
     EXPECT_THROW(Await(files.CreateFileAsync(b)), IOException);
     EXPECT_THROWS(files.MoveDirectory(folder("full"), folder("x/y/empty")), IOException, "already exists");
     EXPECT_TRUE(log.Contains("Could not move directory from " + folder("full")));
     EXPECT_EQ(folder.Read("b"), "B");
 
-    Await(files.CopyFileAsync(a, b, true));
+    Await(files.CopyFileAsync(a, b, CopyMode::Replace));
     files.RenameFile(b, folder("renamed"));
     files.MoveDirectory(folder("full"), folder("moved"));
     EXPECT_EQ(folder.Read("renamed"), "A");
@@ -205,14 +205,18 @@ TEST_F(FileManagerTest, DeletesWithoutFollowingLinks) {
     folder.Write("work/deep/a", "");
     QFile::link(folder("outside"), folder("work/link"));
 
+    // Every form of deleting a file keeps one contract: a missing file is gone either way, one that stays fails.
+    Await(files.DeleteFileAsync(folder("missing")));
+    files.DeleteFile(folder("missing"));
     EXPECT_TRUE(files.DeleteFileSafe(folder("missing")));
     EXPECT_THROW(files.ClearDirectory(folder("missing")), IOException);
     EXPECT_THROW(files.ClearDirectory({}), IOException);
     EXPECT_THAT(log.Messages(), IsEmpty());
-    files.DeleteFile(folder("missing"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warn, folder("missing")));
+    EXPECT_THROWS(Await(files.DeleteFileAsync("/proc/version")), IOException, "/proc/version");
+    EXPECT_THROWS(files.DeleteFile("/proc/version"), IOException, "/proc/version");
     EXPECT_FALSE(files.DeleteFileSafe("/proc/version"));
-    EXPECT_THROW(Await(files.DeleteFileAsync(folder(), "missing")), IOException);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "/proc/version"));
+    EXPECT_THROW(Await(files.DeleteFileAsync(folder("work/deep"))), IOException) << "a folder is no file";
     EXPECT_THROW(files.DeleteDirectory(folder("work"), false), IOException);
 
     files.ClearDirectory(folder("work"));
