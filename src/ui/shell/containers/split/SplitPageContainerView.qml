@@ -14,7 +14,7 @@ Item {
     Repeater {
         model: root.viewModel.Children
 
-        ShellPageSlot {}
+        ViewHost { width: root.width; height: root.height; viewTemplate: ShellPageSlot {} }
     }
 
     Rectangle {

@@ -12,6 +12,6 @@ Item {
     Repeater {
         model: root.viewModel.Children
 
-        ShellPageSlot {}
+        ViewHost { width: root.width; height: root.height; viewTemplate: ShellPageSlot {} }
     }
 }
