@@ -56,7 +56,7 @@ AppScrollView {
                             objectName: viewModel.Text
                             text: viewModel.Text
                             color: Theme.General_IntensityBlackX1
-                            font.family: group.viewModel.family
+                            font.family: group.modelData.family
                             // A font has at least one pixel; the title bar's height is 0 on a phone.
                             font.pixelSize: Math.max(1, viewModel.Size)
                         }

@@ -67,9 +67,9 @@ TEST_P(ListRowsViewTest, RowsAndTheirButtonsThatAnUpdateTakesAwayLeaveNoViewBehi
 
     const auto other = SlotOf(Element(true));
     const auto viewModel = factory->GetViewModel(other);
-    QQuickItem* const root =
-        window.ShowQml("Item { id: root; property QtObject shown; ViewHost { width: root.width; viewModel: root.shown } }",
-                       {{"shown", QVariant::fromValue(static_cast<QObject*>(viewModel.get()))}});
+    QQuickItem* const root = window.ShowQml(
+        "Item { id: root; property QtObject shown; ViewHost { width: root.width; viewModel: root.shown } }",
+        {{"shown", QVariant::fromValue(static_cast<QObject*>(viewModel.get()))}});
     EXPECT_TRUE(ShowsRowB());
     root->setProperty("shown", QVariant::fromValue(static_cast<QObject*>(factory->GetViewModel(slot).get())));
     window.Settle();

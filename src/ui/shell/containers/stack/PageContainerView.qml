@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Shell
+import Tambrel.Theme
 
 // A stack of pages, each where its container places it; the one on top is drawn last.
 Item {
