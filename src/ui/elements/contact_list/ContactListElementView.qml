@@ -42,7 +42,9 @@ Column {
 
                     spacing: Spacing.Gap20
 
-                    // Between two contacts, drawn above each but the first.
+                    // Between two contacts, drawn above each but the first. Without a bound component, which Qt 6.4's
+                    // Loader below would refuse, the linter cannot see `host`.
+                    // qmllint disable unqualified
                     Rectangle {
                         objectName: "separator"
                         width: entry.width
@@ -50,6 +52,7 @@ Column {
                         visible: host.index > 0
                         color: Theme.Neutral_Intensity300
                     }
+                    // qmllint enable unqualified
 
                     UiContactEntryView {
                         width: entry.width

@@ -13,6 +13,6 @@ Item {
     Repeater {
         model: root.viewModel.Children
 
-        ViewHost { width: root.width; height: root.height; viewTemplate: ShellPageSlot {} }
+        ViewHost { width: parent?.width ?? 0; height: parent?.height ?? 0; viewTemplate: ShellPageSlot {} }
     }
 }
