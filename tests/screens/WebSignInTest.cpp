@@ -162,9 +162,11 @@ TEST_F(WebSignIn, TwoEnvironmentsTheFirstWithTwoScopesGiveThreeButtons) {
     QQuickItem* const buttons = signIn.window.Find("EnvironmentSelection.buttons");
     EXPECT_EQ(signIn.window.TextOf("EnvironmentSelection.title"), "Welcome, Maya!");
     QStringList ids;
+    // Each button stands in the host of its row.
     for (QQuickItem* child : buttons->childItems()) {
-        if (child->inherits("QQuickAbstractButton"))
-            ids << child->objectName();
+        auto* const button = child->property("view").value<QQuickItem*>();
+        if (button && button->inherits("QQuickAbstractButton"))
+            ids << button->objectName();
     }
     EXPECT_THAT(ids, testing::ElementsAre("northwest_north", "northwest_south", "training"));
     signIn.window.Click("northwest_south");

@@ -109,30 +109,32 @@ Rectangle {
             Repeater {
                 model: root.viewModel.InfoItemGroups
 
-                Column {
-                    id: group
-
-                    required property ApplicationInfoItemGroupAdapter viewModel
-
-                    objectName: viewModel.Description
+                ViewHost {
                     x: 16
                     width: root.width - 32
-                    spacing: Spacing.Gap10
+                    viewTemplate: Column {
+                        id: group
 
-                    AppLabel {
-                        objectName: "groupHeading"
-                        visible: group.viewModel.HasDescription
-                        width: parent.width
-                        text: group.viewModel.Description
-                        color: Theme.General_IntensityWhite
-                        font.pixelSize: Device.Headline4
-                    }
+                        required property ApplicationInfoItemGroupAdapter viewModel
 
-                    Repeater {
-                        model: group.viewModel.InfoItems
+                        objectName: viewModel.Description
+                        spacing: Spacing.Gap10
 
-                        ViewHost {
-                            width: group.width
+                        AppLabel {
+                            objectName: "groupHeading"
+                            visible: group.viewModel.HasDescription
+                            width: parent.width
+                            text: group.viewModel.Description
+                            color: Theme.General_IntensityWhite
+                            font.pixelSize: Device.Headline4
+                        }
+
+                        Repeater {
+                            model: group.viewModel.InfoItems
+
+                            ViewHost {
+                                width: group.width
+                            }
                         }
                     }
                 }

@@ -22,18 +22,23 @@ AppScrollView {
         Repeater {
             model: root.samples.AttachmentInfoElements
 
-            CardContainerView {
-                id: card
+            ViewHost {
+                id: host
 
-                required property AttachmentInfoElementViewModel viewModel
                 required property int index
 
-                objectName: "attachmentInfo" + index
                 width: column.innerWidth
+                viewTemplate: CardContainerView {
+                    id: card
 
-                ViewHost {
-                    width: card.width - 2 * card.padding
-                    viewModel: card.viewModel
+                    required property AttachmentInfoElementViewModel viewModel
+
+                    objectName: "attachmentInfo" + host.index
+
+                    ViewHost {
+                        width: card.width - 2 * card.padding
+                        viewModel: card.viewModel
+                    }
                 }
             }
         }

@@ -16,12 +16,14 @@ AppScrollView {
         Repeater {
             model: root.samples.ColorsAndTexts
 
-            AppLabel {
-                required property ColorAndText viewModel
+            ViewHost {
+                viewTemplate: AppLabel {
+                    required property ColorAndText viewModel
 
-                objectName: viewModel.Name
-                text: viewModel.Text
-                color: Theme.Color(viewModel.Color)
+                    objectName: viewModel.Name
+                    text: viewModel.Text
+                    color: Theme.Color(viewModel.Color)
+                }
             }
         }
     }

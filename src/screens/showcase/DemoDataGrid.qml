@@ -40,36 +40,41 @@ Item {
                 Repeater {
                     model: root.viewModel.Columns
 
-                    Rectangle {
-                        id: heading
+                    ViewHost {
+                        id: headingHost
 
-                        required property DataGridColumnViewModel viewModel
                         required property int index
 
                         width: root.widths[index] ?? 0
-                        height: headerText.implicitHeight + 1
-                        color: Theme.General_IntensityWhiteX1
+                        viewTemplate: Rectangle {
+                            id: heading
 
-                        AppLabel {
-                            id: headerText
+                            required property DataGridColumnViewModel viewModel
 
-                            objectName: "header:" + heading.viewModel.Header
-                            width: parent.width
-                            leftPadding: Spacing.Gap5
-                            topPadding: Spacing.Gap5
-                            rightPadding: Spacing.Gap20
-                            bottomPadding: Spacing.Gap5
-                            text: heading.viewModel.Header
-                            color: Theme.General_IntensityBlackX1
-                            font.pixelSize: 20
-                            elide: Text.ElideRight
-                        }
+                            implicitHeight: headerText.implicitHeight + 1
+                            color: Theme.General_IntensityWhiteX1
 
-                        // The bottom line alone.
-                        Rectangle {
-                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                            height: 1
-                            color: "lightgray"
+                            AppLabel {
+                                id: headerText
+
+                                objectName: "header:" + heading.viewModel.Header
+                                width: parent.width
+                                leftPadding: Spacing.Gap5
+                                topPadding: Spacing.Gap5
+                                rightPadding: Spacing.Gap20
+                                bottomPadding: Spacing.Gap5
+                                text: heading.viewModel.Header
+                                color: Theme.General_IntensityBlackX1
+                                font.pixelSize: 20
+                                elide: Text.ElideRight
+                            }
+
+                            // The bottom line alone.
+                            Rectangle {
+                                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                                height: 1
+                                color: "lightgray"
+                            }
                         }
                     }
                 }
@@ -84,86 +89,95 @@ Item {
                 height: table.height - header.height - (footer.visible ? footer.height : 0)
                 model: root.viewModel.Rows
 
-                delegate: Rectangle {
-                    id: row
+                delegate: ViewHost {
+                    id: rowHost
 
-                    required property DataGridRowViewModel viewModel
                     required property int index
 
-                    objectName: "row" + index
                     width: rows.width
                     height: Math.ceil(Device.Body1 * 1.4) + 10
-                    color: viewModel.IsSelected ? Theme.Primary_Intensity500 : "black"
-                    Accessible.role: Accessible.Row
-                    Accessible.name: viewModel.Text
-                    Accessible.selected: viewModel.IsSelected
+                    viewTemplate: Rectangle {
+                        id: row
 
-                    Rectangle {
-                        width: parent.width
-                        height: 1
-                        color: "lightgray"
-                    }
+                        required property DataGridRowViewModel viewModel
 
-                    Row {
-                        height: parent.height
+                        objectName: "row" + rowHost.index
+                        color: viewModel.IsSelected ? Theme.Primary_Intensity500 : "black"
+                        Accessible.role: Accessible.Row
+                        Accessible.name: viewModel.Text
+                        Accessible.selected: viewModel.IsSelected
 
-                        Repeater {
-                            model: root.viewModel.Columns
+                        Rectangle {
+                            width: parent.width
+                            height: 1
+                            color: "lightgray"
+                        }
 
-                            Item {
-                                id: cell
+                        Row {
+                            height: parent.height
 
-                                required property DataGridColumnViewModel viewModel
-                                required property int index
-                                readonly property bool isLogo: viewModel.Kind === DataGridColumnKind.Logo
+                            Repeater {
+                                model: root.viewModel.Columns
 
-                                width: root.widths[index] ?? 0
-                                height: row.height
+                                ViewHost {
+                                    id: cellHost
 
-                                AppLabel {
-                                    objectName: "cell"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: parent.width
-                                    leftPadding: Spacing.Gap2
-                                    rightPadding: Spacing.Gap2
-                                    visible: !cell.isLogo
-                                    text: row.viewModel.Cells[cell.index] ?? ""
-                                    color: "white"
-                                    font.pixelSize: Device.Body1
-                                    elide: Text.ElideRight
-                                }
+                                    required property int index
 
-                                // The square mark at the logo's start: the whole logo in 20 by 20 would be a smudge.
-                                Item {
-                                    objectName: "logo"
-                                    anchors.centerIn: parent
-                                    width: 20
-                                    height: 20
-                                    visible: cell.isLogo
-                                    clip: true
+                                    width: root.widths[index] ?? 0
+                                    height: row.height
+                                    viewTemplate: Item {
+                                        id: cell
 
-                                    AppImage {
-                                        height: parent.height
-                                        width: naturalSize.width * height / Math.max(1, naturalSize.height)
-                                        source: cell.isLogo ? Icon.LoginLogo : ""
-                                        color: "white"
-                                        fillMode: Image.PreserveAspectFit
+                                        required property DataGridColumnViewModel viewModel
+                                        readonly property bool isLogo: viewModel.Kind === DataGridColumnKind.Logo
+
+                                        AppLabel {
+                                            objectName: "cell"
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: parent.width
+                                            leftPadding: Spacing.Gap2
+                                            rightPadding: Spacing.Gap2
+                                            visible: !cell.isLogo
+                                            text: row.viewModel.Cells[cellHost.index] ?? ""
+                                            color: "white"
+                                            font.pixelSize: Device.Body1
+                                            elide: Text.ElideRight
+                                        }
+
+                                        // The square mark at the logo's start: the whole logo in 20 by 20 would be a smudge.
+                                        Item {
+                                            objectName: "logo"
+                                            anchors.centerIn: parent
+                                            width: 20
+                                            height: 20
+                                            visible: cell.isLogo
+                                            clip: true
+
+                                            AppImage {
+                                                height: parent.height
+                                                width: naturalSize.width * height / Math.max(1, naturalSize.height)
+                                                source: cell.isLogo ? Icon.LoginLogo : ""
+                                                color: "white"
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: 1
+                                            height: parent.height
+                                            visible: root.viewModel.ShowGridLines
+                                            color: "lightgray"
+                                        }
                                     }
-                                }
-
-                                Rectangle {
-                                    anchors.right: parent.right
-                                    width: 1
-                                    height: parent.height
-                                    visible: root.viewModel.ShowGridLines
-                                    color: "lightgray"
                                 }
                             }
                         }
-                    }
 
-                    TapHandler {
-                        onTapped: root.viewModel.select(row.index)
+                        TapHandler {
+                            onTapped: root.viewModel.select(rowHost.index)
+                        }
                     }
                 }
             }

@@ -49,15 +49,17 @@ AppScrollView {
                 Repeater {
                     model: root.samples.SizesAndTexts
 
-                    AppLabel {
-                        required property SizeAndText viewModel
+                    ViewHost {
+                        viewTemplate: AppLabel {
+                            required property SizeAndText viewModel
 
-                        objectName: viewModel.Text
-                        text: viewModel.Text
-                        color: Theme.General_IntensityBlackX1
-                        font.family: group.modelData.family
-                        // A font has at least one pixel; the title bar's height is 0 on a phone.
-                        font.pixelSize: Math.max(1, viewModel.Size)
+                            objectName: viewModel.Text
+                            text: viewModel.Text
+                            color: Theme.General_IntensityBlackX1
+                            font.family: group.modelData.family
+                            // A font has at least one pixel; the title bar's height is 0 on a phone.
+                            font.pixelSize: Math.max(1, viewModel.Size)
+                        }
                     }
                 }
             }

@@ -23,73 +23,79 @@ AppScrollView {
         Repeater {
             model: root.groups
 
-            Column {
-                id: group
-
-                required property TextButtonGroup viewModel
-
+            ViewHost {
                 width: column.innerWidth
-                spacing: Spacing.Gap4
+                viewTemplate: Column {
+                    id: group
 
-                AppLabel {
-                    objectName: group.viewModel.AutomationId
-                    topPadding: group.viewModel.TopMargin
-                    text: group.viewModel.Title
-                    color: Theme.General_IntensityBlackX1
-                }
+                    required property TextButtonGroup viewModel
 
-                Repeater {
-                    model: root.isPositive ? group.viewModel.Samples : null
+                    spacing: Spacing.Gap4
 
-                    Column {
-                        id: positive
+                    AppLabel {
+                        objectName: group.viewModel.AutomationId
+                        topPadding: group.viewModel.TopMargin
+                        text: group.viewModel.Title
+                        color: Theme.General_IntensityBlackX1
+                    }
 
-                        required property TextButtonSample viewModel
+                    Repeater {
+                        model: root.isPositive ? group.viewModel.Samples : null
 
-                        spacing: Spacing.Gap4
+                        ViewHost {
+                            viewTemplate: Column {
+                                id: positive
 
-                        TextButtonPositive {
-                            objectName: positive.viewModel.AutomationId
-                            isEnabled: positive.viewModel.IsEnabled
-                            text: positive.viewModel.Caption
-                            buttonStyle: positive.viewModel.Style
-                            command: root.samples.EmptyTestButton
-                        }
+                                required property TextButtonSample viewModel
 
-                        TextButtonPositiveLarge {
-                            objectName: positive.viewModel.LargeAutomationId
-                            isEnabled: positive.viewModel.IsEnabled
-                            text: positive.viewModel.LargeCaption
-                            buttonStyle: positive.viewModel.Style
-                            command: root.samples.EmptyTestButton
+                                spacing: Spacing.Gap4
+
+                                TextButtonPositive {
+                                    objectName: positive.viewModel.AutomationId
+                                    isEnabled: positive.viewModel.IsEnabled
+                                    text: positive.viewModel.Caption
+                                    buttonStyle: positive.viewModel.Style
+                                    command: root.samples.EmptyTestButton
+                                }
+
+                                TextButtonPositiveLarge {
+                                    objectName: positive.viewModel.LargeAutomationId
+                                    isEnabled: positive.viewModel.IsEnabled
+                                    text: positive.viewModel.LargeCaption
+                                    buttonStyle: positive.viewModel.Style
+                                    command: root.samples.EmptyTestButton
+                                }
+                            }
                         }
                     }
-                }
 
-                Repeater {
-                    model: root.isPositive ? null : group.viewModel.Samples
+                    Repeater {
+                        model: root.isPositive ? null : group.viewModel.Samples
 
-                    Column {
-                        id: negative
+                        ViewHost {
+                            viewTemplate: Column {
+                                id: negative
 
-                        required property TextButtonSample viewModel
+                                required property TextButtonSample viewModel
 
-                        spacing: Spacing.Gap4
+                                spacing: Spacing.Gap4
 
-                        TextButtonNegative {
-                            objectName: negative.viewModel.AutomationId
-                            isEnabled: negative.viewModel.IsEnabled
-                            text: negative.viewModel.Caption
-                            buttonStyle: negative.viewModel.Style
-                            command: root.samples.EmptyTestButton
-                        }
+                                TextButtonNegative {
+                                    objectName: negative.viewModel.AutomationId
+                                    isEnabled: negative.viewModel.IsEnabled
+                                    text: negative.viewModel.Caption
+                                    buttonStyle: negative.viewModel.Style
+                                    command: root.samples.EmptyTestButton
+                                }
 
-                        TextButtonNegativeLarge {
-                            objectName: negative.viewModel.LargeAutomationId
-                            isEnabled: negative.viewModel.IsEnabled
-                            text: negative.viewModel.LargeCaption
-                            buttonStyle: negative.viewModel.Style
-                            command: root.samples.EmptyTestButton
+                                TextButtonNegativeLarge {
+                                    objectName: negative.viewModel.LargeAutomationId
+                                    isEnabled: negative.viewModel.IsEnabled
+                                    text: negative.viewModel.LargeCaption
+                                    buttonStyle: negative.viewModel.Style
+                                    command: root.samples.EmptyTestButton
+                                }
+                            }
                         }
                     }
                 }

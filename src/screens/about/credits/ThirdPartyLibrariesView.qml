@@ -40,21 +40,23 @@ Rectangle {
                 model: root.viewModel.InfoItemGroups
 
                 // The description is the page's title already.
-                Column {
-                    id: group
-
-                    required property ApplicationInfoItemGroupAdapter viewModel
-
+                ViewHost {
                     x: 16
                     width: root.width - 32
-                    topPadding: Spacing.Gap10
-                    spacing: Spacing.Gap10
+                    viewTemplate: Column {
+                        id: group
 
-                    Repeater {
-                        model: group.viewModel.InfoItems
+                        required property ApplicationInfoItemGroupAdapter viewModel
 
-                        ViewHost {
-                            width: group.width
+                        topPadding: Spacing.Gap10
+                        spacing: Spacing.Gap10
+
+                        Repeater {
+                            model: group.viewModel.InfoItems
+
+                            ViewHost {
+                                width: group.width
+                            }
                         }
                     }
                 }

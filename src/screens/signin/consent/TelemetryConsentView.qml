@@ -59,19 +59,21 @@ PopupView {
             Repeater {
                 model: root.viewModel.AnswerList
 
-                PopUpOptionButton {
-                    id: answer
-
-                    required property PopUpOption viewModel
-
-                    option: answer.viewModel
-                    leftPadding: Spacing.Gap20
-                    rightPadding: Spacing.Gap20
-                    topPadding: Spacing.Gap10
-                    bottomPadding: Spacing.Gap10
-                    maxWidth: content.width - 16
+                ViewHost {
                     anchors.right: parent.right
                     anchors.rightMargin: Spacing.Gap8
+                    viewTemplate: PopUpOptionButton {
+                        id: answer
+
+                        required property PopUpOption viewModel
+
+                        option: answer.viewModel
+                        leftPadding: Spacing.Gap20
+                        rightPadding: Spacing.Gap20
+                        topPadding: Spacing.Gap10
+                        bottomPadding: Spacing.Gap10
+                        maxWidth: content.width - 16
+                    }
                 }
             }
         }

@@ -94,11 +94,12 @@ Item {
             Repeater {
                 model: root.banner ? [root.banner] : []
 
-                Banner {
+                ViewHost {
                     required property BannerViewModel modelData
 
                     width: bannerView.width
                     viewModel: modelData
+                    viewTemplate: Banner {}
                 }
             }
         }

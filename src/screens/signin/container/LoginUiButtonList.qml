@@ -18,12 +18,14 @@ Column {
     Repeater {
         model: root.buttons
 
-        LoginUiButton {
-            required property ImageButtonExViewModel modelData
-
+        ViewHost {
             width: root.width
-            button: modelData
-            isHeadingBold: root.isHeadingBold
+            viewTemplate: LoginUiButton {
+                required property ImageButtonExViewModel viewModel
+
+                button: viewModel
+                isHeadingBold: root.isHeadingBold
+            }
         }
     }
 }

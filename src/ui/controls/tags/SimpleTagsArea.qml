@@ -16,6 +16,6 @@ Flow {
         id: repeater
 
         model: root.tags
-        SimpleTag {}
+        ViewHost { viewTemplate: SimpleTag {} }
     }
 }

@@ -268,8 +268,9 @@ Rectangle {
             Repeater {
                 model: codes.entries
 
-                ScannedCodeView {
+                ViewHost {
                     width: codes.width
+                    viewTemplate: ScannedCodeView {}
                 }
             }
         }

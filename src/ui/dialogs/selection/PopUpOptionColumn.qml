@@ -16,14 +16,16 @@ Column {
     Repeater {
         model: root.viewModel.CommandList
 
-        PopUpOptionButton {
-            id: optionButton
-
-            required property PopUpOption viewModel
-
-            option: optionButton.viewModel
-            maxWidth: root.buttonMaxWidth
+        ViewHost {
             anchors.right: parent.right
+            viewTemplate: PopUpOptionButton {
+                id: optionButton
+
+                required property PopUpOption viewModel
+
+                option: optionButton.viewModel
+                maxWidth: root.buttonMaxWidth
+            }
         }
     }
 }

@@ -16,20 +16,22 @@ Column {
     Repeater {
         model: root.viewModel.Dropdowns
 
-        Item {
-            id: level
-
-            required property EmbeddedDropdownViewModel viewModel
-
-            objectName: level.viewModel?.DropdownAutomationId ?? ""
+        ViewHost {
             width: root.width
-            implicitHeight: dropdown.implicitHeight
+            viewTemplate: Item {
+                id: level
 
-            DropdownEdit {
-                id: dropdown
+                required property EmbeddedDropdownViewModel viewModel
 
-                width: level.width
-                viewModel: level.viewModel
+                objectName: level.viewModel.DropdownAutomationId
+                implicitHeight: dropdown.implicitHeight
+
+                DropdownEdit {
+                    id: dropdown
+
+                    width: level.width
+                    viewModel: level.viewModel
+                }
             }
         }
     }

@@ -33,19 +33,24 @@ ListView {
             positionViewAtIndex(currentIndex, ListView.Contain);
     }
 
-    delegate: DropdownMenuOption {
-        id: row
+    delegate: ViewHost {
+        id: host
 
-        required property SingleSelectionEditOption viewModel
         required property int index
 
         width: root.width
-        option: viewModel
-        restColor: index === root.viewModel.HighlightedIndex ? Theme.Neutral_Intensity200
-                 : isSelected ? Theme.Primary_Intensity10 : "transparent"
+        viewTemplate: DropdownMenuOption {
+            id: row
 
-        TapHandler {
-            onTapped: root.viewModel.choose(row.viewModel)
+            required property SingleSelectionEditOption viewModel
+
+            option: viewModel
+            restColor: host.index === root.viewModel.HighlightedIndex ? Theme.Neutral_Intensity200
+                     : isSelected ? Theme.Primary_Intensity10 : "transparent"
+
+            TapHandler {
+                onTapped: root.viewModel.choose(row.viewModel)
+            }
         }
     }
 }

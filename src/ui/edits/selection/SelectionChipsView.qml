@@ -54,13 +54,15 @@ Item {
             Repeater {
                 model: root.viewModel.Options
 
-                Chip {
-                    id: chip
+                ViewHost {
+                    viewTemplate: Chip {
+                        id: chip
 
-                    required property SingleSelectionEditOption viewModel
+                        required property SingleSelectionEditOption viewModel
 
-                    option: chip.viewModel
-                    isRadioButton: !root.viewModel.IsChipsUi
+                        option: chip.viewModel
+                        isRadioButton: !root.viewModel.IsChipsUi
+                    }
                 }
             }
         }

@@ -23,6 +23,7 @@ Item {
         Repeater {
             model: root.viewModel.Actions
 
+            // qml-delegates: the layout sets its direct children's captions, so each reads a view-model that may be null.
             ImageButtonEx {
                 id: button
 
@@ -33,8 +34,8 @@ Item {
                 readonly property real largeWidth: Math.max(smallWidth, Math.ceil(metrics.advanceWidth) + 16)
                 readonly property real largeHeight: 40 + size.height + Math.ceil(metrics.height) + 4
 
-                objectName: viewModel.AutomationId
-                primaryImageSource: viewModel.Icon
+                objectName: viewModel?.AutomationId ?? ""
+                primaryImageSource: viewModel?.Icon ?? ""
                 size: Device.Icon24
                 svgLeftPadding: Spacing.Gap20
                 svgRightPadding: Spacing.Gap20
@@ -42,10 +43,10 @@ Item {
                 bottomPadding: showsCaption ? Spacing.Gap20 : 0
                 svgFillColor: Theme.Primary_Intensity400
                 backgroundColor: "transparent"
-                caption: showsCaption ? viewModel.Caption : ""
-                description: viewModel.Caption
+                caption: showsCaption ? viewModel?.Caption ?? "" : ""
+                description: viewModel?.Caption ?? ""
                 captionFontSize: Device.MicroLabel
-                tapCommand: viewModel.Command
+                tapCommand: viewModel?.Command ?? null
                 Tracking.track: true
 
                 TextMetrics {
@@ -53,7 +54,7 @@ Item {
 
                     font.family: Fonts.Medium
                     font.pixelSize: Device.MicroLabel
-                    text: button.viewModel.Caption
+                    text: button.viewModel?.Caption ?? ""
                 }
             }
         }

@@ -29,55 +29,65 @@ Column {
         Repeater {
             model: root.viewModel.Contacts
 
-            Column {
-                id: entry
+            ViewHost {
+                id: host
 
-                required property UiContactEntryWithActionsViewModel viewModel
                 required property int index
 
                 width: parent?.width ?? 0
-                spacing: Spacing.Gap20
+                viewTemplate: Column {
+                    id: entry
 
-                // Between two contacts, drawn above each but the first.
-                Rectangle {
-                    objectName: "separator"
-                    width: entry.width
-                    height: 1
-                    visible: entry.index > 0
-                    color: Theme.Neutral_Intensity300
-                }
+                    required property UiContactEntryWithActionsViewModel viewModel
 
-                UiContactEntryView {
-                    width: entry.width
-                    viewModel: entry.viewModel
-                    actions: entry.viewModel.Actions.Count > 0 ? buttons : null
+                    spacing: Spacing.Gap20
 
-                    // Qt 6.4's Loader refuses the bound components that would let the linter see `entry`.
+                    // Between two contacts, drawn above each but the first. Without a bound component, which Qt 6.4's
+                    // Loader below would refuse, the linter cannot see `host`.
                     // qmllint disable unqualified
-                    Component {
-                        id: buttons
+                    Rectangle {
+                        objectName: "separator"
+                        width: entry.width
+                        height: 1
+                        visible: host.index > 0
+                        color: Theme.Neutral_Intensity300
+                    }
+                    // qmllint enable unqualified
 
-                        Row {
-                            leftPadding: Spacing.Gap8
-                            spacing: Spacing.Gap8
+                    UiContactEntryView {
+                        width: entry.width
+                        viewModel: entry.viewModel
+                        actions: entry.viewModel.Actions.Count > 0 ? buttons : null
 
-                            Repeater {
-                                model: entry.viewModel.Actions
+                        // Qt 6.4's Loader refuses the bound components that would let the linter see `entry`.
+                        // qmllint disable unqualified
+                        Component {
+                            id: buttons
 
-                                GrayRoundButton {
-                                    required property ImageButtonExViewModel viewModel
+                            Row {
+                                leftPadding: Spacing.Gap8
+                                spacing: Spacing.Gap8
 
-                                    objectName: viewModel.AutomationId
-                                    primaryImageSource: viewModel.Source
-                                    description: viewModel.Caption
-                                    tapCommand: viewModel.CommandAsync
+                                Repeater {
+                                    model: entry.viewModel.Actions
+
+                                    ViewHost {
+                                        viewTemplate: GrayRoundButton {
+                                            required property ImageButtonExViewModel viewModel
+
+                                            objectName: viewModel.AutomationId
+                                            primaryImageSource: viewModel.Source
+                                            description: viewModel.Caption
+                                            tapCommand: viewModel.CommandAsync
+                                        }
+                                    }
                                 }
                             }
                         }
+                        // qmllint enable unqualified
                     }
-                    // qmllint enable unqualified
-                }
 
+                }
             }
         }
     }

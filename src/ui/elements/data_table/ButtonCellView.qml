@@ -15,23 +15,25 @@ Item {
     Row {
         id: buttons
 
-        x: root.cell?.Alignment === Qt.AlignRight ? root.width - 16 - width
-            : root.cell?.Alignment === Qt.AlignHCenter ? (root.width - width) / 2 : 16
+        x: root.cell.Alignment === Qt.AlignRight ? root.width - 16 - width
+            : root.cell.Alignment === Qt.AlignHCenter ? (root.width - width) / 2 : 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: Spacing.Gap16
 
         Repeater {
-            model: root.cell?.Actions ?? null
+            model: root.cell.Actions
 
-            GrayRoundButton {
-                required property ImageButtonExViewModel viewModel
+            ViewHost {
+                viewTemplate: GrayRoundButton {
+                    required property ImageButtonExViewModel viewModel
 
-                objectName: viewModel?.AutomationId ?? ""
-                svgPadding: Spacing.Gap4
-                primaryImageSource: viewModel?.Source ?? ""
-                tapCommand: viewModel?.CommandAsync ?? null
-                visible: viewModel?.IsVisible ?? false
-                description: viewModel?.Caption ?? ""
+                    objectName: viewModel.AutomationId
+                    svgPadding: Spacing.Gap4
+                    primaryImageSource: viewModel.Source
+                    tapCommand: viewModel.CommandAsync
+                    visible: viewModel.IsVisible
+                    description: viewModel.Caption
+                }
             }
         }
     }

@@ -2,13 +2,13 @@ import QtQuick
 import Tambrel.Elements
 
 // One cell of a data table, drawn by the view of its kind (PureTextCellView for a PureTextCellViewModel, and so on),
-// in the column's width and the row's height. A cell, as each view-model of a list, reads as null while its row goes.
+// in the column's width and the row's height.
 Item {
     id: root
 
     required property DataTableCellViewModel cell
 
-    objectName: cell?.Id ?? ""
+    objectName: cell.Id
     implicitHeight: loader.item?.implicitHeight ?? 0
 
     Loader {

@@ -86,20 +86,23 @@ Column {
                     Repeater {
                         model: root.viewModel.Columns
 
-                        AppLabel {
-                            required property DataTableColumnViewModel modelData
+                        ViewHost {
                             required property int index
 
-                            objectName: "header." + (modelData?.Id ?? "")
                             width: root.viewModel.ColumnWidths[index] ?? 0
-                            leftPadding: Spacing.Gap16
-                            rightPadding: Spacing.Gap16
-                            bottomPadding: Spacing.Gap10
-                            text: modelData?.Title ?? ""
-                            font.family: Fonts.Bold
-                            color: Theme.Color(modelData?.TitleApplicationStyle ?? -1)
-                            horizontalAlignment: modelData?.Alignment ?? Text.AlignLeft
-                            Accessible.role: Accessible.ColumnHeader
+                            viewTemplate: AppLabel {
+                                required property DataTableColumnViewModel viewModel
+
+                                objectName: "header." + viewModel.Id
+                                leftPadding: Spacing.Gap16
+                                rightPadding: Spacing.Gap16
+                                bottomPadding: Spacing.Gap10
+                                text: viewModel.Title
+                                font.family: Fonts.Bold
+                                color: Theme.Color(viewModel.TitleApplicationStyle)
+                                horizontalAlignment: viewModel.Alignment
+                                Accessible.role: Accessible.ColumnHeader
+                            }
                         }
                     }
                 }
@@ -108,30 +111,44 @@ Column {
 
                     model: root.viewModel.CurrentRows
 
-                    Column {
-                        id: line
-
-                        required property DataTableRowViewModel modelData
-
-                        objectName: "row." + (modelData?.Id ?? "")
+                    ViewHost {
                         width: table.width
+                        viewTemplate: Column {
+                            id: line
 
-                        Rectangle {
-                            width: parent.width
-                            height: 1
-                            color: Theme.Neutral_Intensity200
-                        }
-                        Row {
-                            Repeater {
-                                model: line.modelData?.Cells ?? null
+                            required property DataTableRowViewModel viewModel
 
-                                DataTableCellView {
-                                    required property DataTableCellViewModel modelData
-                                    required property int index
+                            objectName: "row." + viewModel.Id
 
-                                    cell: modelData
-                                    width: root.viewModel.ColumnWidths[index] ?? 0
-                                    height: Math.max(implicitHeight, 46)
+                            Rectangle {
+                                width: parent.width
+                                height: 1
+                                color: Theme.Neutral_Intensity200
+                            }
+                            Row {
+                                Repeater {
+                                    model: line.viewModel.Cells
+
+                                    ViewHost {
+                                        required property int index
+
+                                        width: root.viewModel.ColumnWidths[index] ?? 0
+                                        viewTemplate: Item {
+                                            id: cellBox
+
+                                            required property DataTableCellViewModel viewModel
+
+                                            implicitHeight: Math.max(cellView.implicitHeight, 46)
+
+                                            DataTableCellView {
+                                                id: cellView
+
+                                                cell: cellBox.viewModel
+                                                width: cellBox.width
+                                                height: cellBox.height
+                                            }
+                                        }
+                                    }
                                 }
                             }
                         }

@@ -32,7 +32,7 @@ Item {
         AppLabel {
             objectName: "title"
             anchors.verticalCenter: parent.verticalCenter
-            text: root.cell?.Message ?? ""
+            text: root.cell.Message
             color: Theme.General_IntensityWhite
             font.pixelSize: Device.Body2
         }

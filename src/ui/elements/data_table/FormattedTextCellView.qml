@@ -2,7 +2,7 @@ import QtQuick
 import Tambrel.Elements
 import Tambrel.Theme
 
-// A cell's text in its colour, bold or regular. Its cell reads as null while the row that held it goes.
+// A cell's text in its colour, bold or regular.
 AppLabel {
     required property FormattedTextCellViewModel cell
 
@@ -12,8 +12,8 @@ AppLabel {
     topPadding: Spacing.Gap13
     bottomPadding: Spacing.Gap13
     verticalAlignment: Text.AlignVCenter
-    horizontalAlignment: cell?.Alignment ?? Text.AlignLeft
-    text: cell?.Text ?? ""
-    font.family: cell?.FontFamily ?? Fonts.Regular
-    color: Theme.Color(cell?.ApplicationStyle ?? -1)
+    horizontalAlignment: cell.Alignment
+    text: cell.Text
+    font.family: cell.FontFamily
+    color: Theme.Color(cell.ApplicationStyle)
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Tambrel.Elements
 import Tambrel.Theme
 
-// A cell's plain text on one line, cut at the end. Its cell reads as null while the row that held it goes.
+// A cell's plain text on one line, cut at the end.
 AppLabel {
     required property PureTextCellViewModel cell
 
@@ -12,6 +12,6 @@ AppLabel {
     topPadding: Spacing.Gap13
     bottomPadding: Spacing.Gap13
     verticalAlignment: Text.AlignVCenter
-    horizontalAlignment: cell?.Alignment ?? Text.AlignLeft
-    text: cell?.Text ?? ""
+    horizontalAlignment: cell.Alignment
+    text: cell.Text
 }

@@ -122,29 +122,31 @@ Item {
             Repeater {
                 model: root.viewModel.Remarks
 
-                Row {
-                    id: remark
-
-                    required property OverviewRemarkViewModel viewModel
-
-                    objectName: viewModel.Id
+                ViewHost {
                     width: parent?.width ?? 0
-                    spacing: Spacing.Gap4
+                    viewTemplate: Row {
+                        id: remark
 
-                    AppIcon {
-                        objectName: "icon"
-                        size: Device.Icon16
-                        source: remark.viewModel.Icon
-                        color: Theme.Neutral_Intensity900
-                    }
+                        required property OverviewRemarkViewModel viewModel
 
-                    AppLabel {
-                        objectName: "text"
-                        width: remark.width - Device.Icon16.width - 4
-                        text: remark.viewModel.Caption
-                        color: Theme.Neutral_Intensity900
-                        font.family: Fonts.Medium
-                        font.pixelSize: Device.Caption
+                        objectName: viewModel.Id
+                        spacing: Spacing.Gap4
+
+                        AppIcon {
+                            objectName: "icon"
+                            size: Device.Icon16
+                            source: remark.viewModel.Icon
+                            color: Theme.Neutral_Intensity900
+                        }
+
+                        AppLabel {
+                            objectName: "text"
+                            width: remark.width - Device.Icon16.width - 4
+                            text: remark.viewModel.Caption
+                            color: Theme.Neutral_Intensity900
+                            font.family: Fonts.Medium
+                            font.pixelSize: Device.Caption
+                        }
                     }
                 }
             }

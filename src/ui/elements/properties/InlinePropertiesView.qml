@@ -23,47 +23,49 @@ Column {
     Repeater {
         model: root.viewModel.Properties
 
-        Item {
-            id: row
-
-            required property PropertyViewModel viewModel
-            readonly property real gap: caption.text === "" ? 0 : 7
-            // Both texts end on this line, measured from the row's top.
-            readonly property real lastBaseline: Math.max(caption.height - captionMetrics.descent,
-                                                      value.height - valueMetrics.descent)
-
+        ViewHost {
             width: root.width
-            implicitHeight: lastBaseline + Math.max(captionMetrics.descent, valueMetrics.descent)
+            viewTemplate: Item {
+                id: row
 
-            PropertyCaptionLabel {
-                id: caption
+                required property PropertyViewModel viewModel
+                readonly property real gap: caption.text === "" ? 0 : 7
+                // Both texts end on this line, measured from the row's top.
+                readonly property real lastBaseline: Math.max(caption.height - captionMetrics.descent,
+                                                          value.height - valueMetrics.descent)
 
-                row: row.viewModel
-                y: row.lastBaseline - height + captionMetrics.descent
-                width: Math.min(implicitWidth, Math.max(row.width * 0.4, row.width - row.gap - value.implicitWidth))
-                font.pixelSize: sizes.caption
-                maximumLineCount: 1
-            }
-            PropertyValueLabel {
-                id: value
+                implicitHeight: lastBaseline + Math.max(captionMetrics.descent, valueMetrics.descent)
 
-                row: row.viewModel
-                x: caption.width + row.gap
-                y: row.lastBaseline - height + valueMetrics.descent
-                width: Math.min(implicitWidth, Math.max(0, row.width - x))
-                // A wrapped value ends at the right; one line stays beside its caption even where it is cut.
-                horizontalAlignment: lineCount > 1 ? Text.AlignRight : Text.AlignLeft
-                font.pixelSize: sizes.value
-            }
-            FontMetrics {
-                id: captionMetrics
+                PropertyCaptionLabel {
+                    id: caption
 
-                font: caption.font
-            }
-            FontMetrics {
-                id: valueMetrics
+                    row: row.viewModel
+                    y: row.lastBaseline - height + captionMetrics.descent
+                    width: Math.min(implicitWidth, Math.max(row.width * 0.4, row.width - row.gap - value.implicitWidth))
+                    font.pixelSize: sizes.caption
+                    maximumLineCount: 1
+                }
+                PropertyValueLabel {
+                    id: value
 
-                font: value.font
+                    row: row.viewModel
+                    x: caption.width + row.gap
+                    y: row.lastBaseline - height + valueMetrics.descent
+                    width: Math.min(implicitWidth, Math.max(0, row.width - x))
+                    // A wrapped value ends at the right; one line stays beside its caption even where it is cut.
+                    horizontalAlignment: lineCount > 1 ? Text.AlignRight : Text.AlignLeft
+                    font.pixelSize: sizes.value
+                }
+                FontMetrics {
+                    id: captionMetrics
+
+                    font: caption.font
+                }
+                FontMetrics {
+                    id: valueMetrics
+
+                    font: value.font
+                }
             }
         }
     }

@@ -22,39 +22,41 @@ Column {
     Repeater {
         model: root.viewModel.Properties
 
-        Item {
-            id: row
-
-            required property PropertyViewModel viewModel
-            readonly property real textWidth: width - actions.width - 8
-
+        ViewHost {
             width: root.width
-            implicitHeight: Math.max(caption.height + value.height, actions.height)
+            viewTemplate: Item {
+                id: row
 
-            PropertyCaptionLabel {
-                id: caption
+                required property PropertyViewModel viewModel
+                readonly property real textWidth: width - actions.width - 8
 
-                row: row.viewModel
-                y: (row.height - caption.height - value.height) / 2
-                width: row.textWidth
-                color: Theme.Neutral_Intensity600
-                font.pixelSize: sizes.caption
-                maximumLineCount: 1
-            }
-            PropertyValueLabel {
-                id: value
+                implicitHeight: Math.max(caption.height + value.height, actions.height)
 
-                row: row.viewModel
-                y: caption.y + caption.height
-                width: row.textWidth
-                font.pixelSize: sizes.value
-            }
-            PropertyActionsRow {
-                id: actions
+                PropertyCaptionLabel {
+                    id: caption
 
-                row: row.viewModel
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                    row: row.viewModel
+                    y: (row.height - caption.height - value.height) / 2
+                    width: row.textWidth
+                    color: Theme.Neutral_Intensity600
+                    font.pixelSize: sizes.caption
+                    maximumLineCount: 1
+                }
+                PropertyValueLabel {
+                    id: value
+
+                    row: row.viewModel
+                    y: caption.y + caption.height
+                    width: row.textWidth
+                    font.pixelSize: sizes.value
+                }
+                PropertyActionsRow {
+                    id: actions
+
+                    row: row.viewModel
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
         }
     }

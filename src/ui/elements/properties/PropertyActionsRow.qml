@@ -15,14 +15,15 @@ Row {
     Repeater {
         model: root.row?.Actions ?? null
 
-        GrayRoundButton {
-            required property ImageButtonExViewModel viewModel
+        ViewHost {
+            viewTemplate: GrayRoundButton {
+                required property ImageButtonExViewModel viewModel
 
-            // A view-model that its list took away reads as null while its delegate goes.
-            objectName: viewModel?.AutomationId ?? ""
-            primaryImageSource: viewModel?.Source ?? ""
-            tapCommand: viewModel?.CommandAsync ?? null
-            visible: viewModel?.IsVisible ?? false
+                objectName: viewModel.AutomationId
+                primaryImageSource: viewModel.Source
+                tapCommand: viewModel.CommandAsync
+                visible: viewModel.IsVisible
+            }
         }
     }
 }

@@ -30,25 +30,27 @@ Column {
         Repeater {
             model: root.viewModel.Properties
 
-            Column {
-                id: row
-
-                required property PropertyViewModel viewModel
-
-                objectName: viewModel.Id
+            ViewHost {
                 width: root.width
-                spacing: Spacing.Gap6
+                viewTemplate: Column {
+                    id: row
 
-                TableInlinePropertyRow {
-                    width: root.width
-                    viewModel: row.viewModel
-                    captionSize: rowSizes.caption
-                    valueSize: rowSizes.value
-                }
-                PropertyDivider {
-                    objectName: "divider"
-                    width: root.width
-                    visible: !row.viewModel.IsLastEntryInList
+                    required property PropertyViewModel viewModel
+
+                    objectName: viewModel.Id
+                    spacing: Spacing.Gap6
+
+                    TableInlinePropertyRow {
+                        width: root.width
+                        viewModel: row.viewModel
+                        captionSize: rowSizes.caption
+                        valueSize: rowSizes.value
+                    }
+                    PropertyDivider {
+                        objectName: "divider"
+                        width: root.width
+                        visible: !row.viewModel.IsLastEntryInList
+                    }
                 }
             }
         }

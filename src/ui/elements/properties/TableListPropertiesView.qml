@@ -21,49 +21,51 @@ Column {
     Repeater {
         model: root.viewModel.Properties
 
-        Item {
-            id: row
-
-            required property PropertyViewModel viewModel
-            readonly property real textWidth: width - actions.width - 8
-            // 5 above the caption and 6 below the value.
-            readonly property real textHeight: caption.height + value.height + 11
-
+        ViewHost {
             width: root.width
-            implicitHeight: Math.max(textHeight, actions.height) + (divider.visible ? divider.height : 0)
+            viewTemplate: Item {
+                id: row
 
-            PropertyCaptionLabel {
-                id: caption
+                required property PropertyViewModel viewModel
+                readonly property real textWidth: width - actions.width - 8
+                // 5 above the caption and 6 below the value.
+                readonly property real textHeight: caption.height + value.height + 11
 
-                row: row.viewModel
-                y: Math.max(0, (actions.height - row.textHeight) / 2) + 5
-                width: row.textWidth
-                color: Theme.Neutral_Intensity600
-                font.pixelSize: Device.Label
-                maximumLineCount: 0x7fffffff
-            }
-            PropertyValueLabel {
-                id: value
+                implicitHeight: Math.max(textHeight, actions.height) + (divider.visible ? divider.height : 0)
 
-                row: row.viewModel
-                y: caption.y + caption.height
-                width: row.textWidth
-                font.pixelSize: sizes.tableListValue
-            }
-            PropertyActionsRow {
-                id: actions
+                PropertyCaptionLabel {
+                    id: caption
 
-                row: row.viewModel
-                anchors.right: parent.right
-                y: Math.max(0, (row.textHeight - height) / 2)
-            }
-            PropertyDivider {
-                id: divider
+                    row: row.viewModel
+                    y: Math.max(0, (actions.height - row.textHeight) / 2) + 5
+                    width: row.textWidth
+                    color: Theme.Neutral_Intensity600
+                    font.pixelSize: Device.Label
+                    maximumLineCount: 0x7fffffff
+                }
+                PropertyValueLabel {
+                    id: value
 
-                objectName: "divider"
-                y: Math.max(row.textHeight, actions.height)
-                width: row.width
-                visible: !row.viewModel.IsLastEntryInList
+                    row: row.viewModel
+                    y: caption.y + caption.height
+                    width: row.textWidth
+                    font.pixelSize: sizes.tableListValue
+                }
+                PropertyActionsRow {
+                    id: actions
+
+                    row: row.viewModel
+                    anchors.right: parent.right
+                    y: Math.max(0, (row.textHeight - height) / 2)
+                }
+                PropertyDivider {
+                    id: divider
+
+                    objectName: "divider"
+                    y: Math.max(row.textHeight, actions.height)
+                    width: row.width
+                    visible: !row.viewModel.IsLastEntryInList
+                }
             }
         }
     }

@@ -71,6 +71,6 @@ SearchResultLayout {
     Repeater {
         model: root.viewModel.Details
 
-        CaptionValueView {}
+        ViewHost { viewTemplate: CaptionValueView {} }
     }
 }

@@ -37,11 +37,9 @@ Column {
         Repeater {
             model: root.viewModel.Tables
 
-            TableControl {
-                required property TableControlViewModel modelData
-
+            ViewHost {
                 width: root.width
-                viewModel: modelData
+                viewTemplate: TableControl {}
             }
         }
     }

@@ -41,7 +41,7 @@ Column {
 
         Repeater {
             model: root.viewModel.Tags
-            Tag {}
+            ViewHost { viewTemplate: Tag {} }
         }
     }
     Item {

@@ -33,7 +33,7 @@ TagsAreaContainer {
         id: repeater
 
         model: root.tags
-        Tag {}
+        ViewHost { viewTemplate: Tag {} }
     }
 
     Loader {

@@ -27,7 +27,7 @@ Column {
 
         Repeater {
             model: root.viewModel.Tiles
-            TileView {}
+            ViewHost { viewTemplate: TileView {} }
         }
     }
 

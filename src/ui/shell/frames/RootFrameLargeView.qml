@@ -87,7 +87,7 @@ RootFrameView {
             Repeater {
                 model: root.shell.Menu.MenuItems
 
-                MainMenuEntryLarge {}
+                ViewHost { viewTemplate: MainMenuEntryLarge {} }
             }
         }
 

@@ -84,8 +84,9 @@ RootFrameView {
 
                     model: root.shell.Menu.MenuItems
 
-                    MainMenuEntryMobile {
+                    ViewHost {
                         width: entries.width / Math.max(1, bar.count)
+                        viewTemplate: MainMenuEntryMobile {}
                     }
                 }
             }

@@ -13,27 +13,42 @@ ViewFactory::ViewFactory(QQmlEngine& engine) : engine_(engine) {}
 
 ViewFactory::~ViewFactory() = default;
 
-QQuickItem* ViewFactory::Create(const QUrl& view, QObject* viewModel, QQuickItem& parent) {
-    thread_.Check();
+namespace {
+
+/// Throws InvalidOperationException, naming the view after `name`.
+QQuickItem* Instantiate(QQmlComponent& component, QQmlContext* context, QObject* viewModel, QQuickItem& parent,
+                        const QString& name) {
     const Untracked untracked;
-    auto component = TakeComponent(view);
-    std::unique_ptr<QObject> object(component->isReady() ? component->beginCreate(engine_.rootContext()) : nullptr);
+    std::unique_ptr<QObject> object(component.isReady() ? component.beginCreate(context) : nullptr);
     auto* const item = qobject_cast<QQuickItem*>(object.get());
     if (item) {
         item->setParentItem(&parent);
         if (parent.width() > 0)
             item->setWidth(parent.width());
-        component->setInitialProperties(item, {{u"viewModel"_s, QVariant::fromValue(viewModel)}});
+        component.setInitialProperties(item, {{u"viewModel"_s, QVariant::fromValue(viewModel)}});
     }
     if (object)
-        component->completeCreate();
-    if (!item || component->isError()) {
-        const QString reason = component->isError() ? component->errorString() : u"DataTemplate must be a View"_s;
-        throw InvalidOperationException(Format("The view '{}' could not be created. {}", view.toString(), reason));
+        component.completeCreate();
+    if (!item || component.isError()) {
+        const QString reason = component.isError() ? component.errorString() : u"DataTemplate must be a View"_s;
+        throw InvalidOperationException(Format("The view '{}' could not be created. {}", name, reason));
     }
-    idleComponents_[view].push_back(std::move(component));
     object.release()->setParent(&parent);
     return item;
+}
+
+} // namespace
+
+QQuickItem* ViewFactory::Create(const QUrl& view, QObject* viewModel, QQuickItem& parent) {
+    thread_.Check();
+    auto component = TakeComponent(view);
+    QQuickItem* const item = Instantiate(*component, engine_.rootContext(), viewModel, parent, view.toString());
+    idleComponents_[view].push_back(std::move(component));
+    return item;
+}
+
+QQuickItem* ViewFactory::Create(QQmlComponent& component, QObject* viewModel, QQuickItem& parent) {
+    return Instantiate(component, component.creationContext(), viewModel, parent, component.url().toString());
 }
 
 std::unique_ptr<QQmlComponent> ViewFactory::TakeComponent(const QUrl& view) {

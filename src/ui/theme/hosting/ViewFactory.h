@@ -24,6 +24,8 @@ public:
     /// The view belongs to `parent`, and has it and its width before any binding runs, so it is laid out only once.
     /// Throws InvalidOperationException with the file's errors.
     QQuickItem* Create(const QUrl& view, QObject* viewModel, QQuickItem& parent);
+    /// The same for a component declared in a view, which then runs in that view's context.
+    static QQuickItem* Create(QQmlComponent& component, QObject* viewModel, QQuickItem& parent);
 
 private:
     std::unique_ptr<QQmlComponent> TakeComponent(const QUrl& view);

@@ -54,6 +54,16 @@ void ViewHost::SetVariant(const QString& variant) {
     Q_EMIT variantChanged();
 }
 
+void ViewHost::SetViewTemplate(QQmlComponent* viewTemplate) {
+    thread_.Check();
+    if (viewTemplate == viewTemplate_)
+        return;
+    viewTemplate_ = viewTemplate;
+    DiscardView();
+    Update();
+    Q_EMIT viewTemplateChanged();
+}
+
 void ViewHost::componentComplete() {
     thread_.Check();
     QQuickItem::componentComplete();
@@ -102,14 +112,18 @@ void ViewHost::Update() {
 void ViewHost::ShowViewModel() {
     if (!viewModel_)
         return DiscardView();
-    const QUrl address = ViewRegistry::ViewFor(*viewModel_->metaObject(), variant_);
+    // A template's view has no address, and the registry's views all have one.
+    const QUrl address = viewTemplate_ ? QUrl() : ViewRegistry::ViewFor(*viewModel_->metaObject(), variant_);
     if (view_ && address == viewAddress_) {
         view_->setProperty("viewModel", QVariant::fromValue(viewModel_.data()));
         ReleaseAfterViews(std::exchange(viewModelOfView_, keptViewModel_));
         return;
     }
     DiscardView();
-    CreateView(address);
+    if (viewTemplate_)
+        CreateTemplateView();
+    else
+        CreateView(address);
 }
 
 void ViewHost::CreateView(const QUrl& address) {
@@ -117,6 +131,18 @@ void ViewHost::CreateView(const QUrl& address) {
     view_ = ViewEngine::Of(EngineOf(this)).Views().Create(address, viewModel_, *this);
     viewAddress_ = address;
     viewNamesItself_ = !view_->objectName().isEmpty() || view_->bindableObjectName().hasBinding();
+    FollowView();
+}
+
+void ViewHost::CreateTemplateView() {
+    viewModelOfView_ = keptViewModel_;
+    view_ = ViewFactory::Create(*viewTemplate_, viewModel_, *this);
+    viewAddress_ = QUrl();
+    viewNamesItself_ = true;
+    FollowView();
+}
+
+void ViewHost::FollowView() {
     connect(view_, &QQuickItem::implicitWidthChanged, this, &ViewHost::FollowViewSize);
     connect(view_, &QQuickItem::implicitHeightChanged, this, &ViewHost::FollowViewSize);
     connect(view_, &QQuickItem::visibleChanged, this, &ViewHost::FollowViewSize);

@@ -4,6 +4,7 @@
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -11,10 +12,16 @@
 
 namespace Korvid {
 
-/// Shows any view-model through the view that the ViewRegistry has for it. Belongs to the UI thread.
+/// Shows any view-model through the view that the ViewRegistry has for it, or through its own `viewTemplate`. Belongs
+/// to the UI thread.
 ///
 ///     ViewHost { width: root.width; viewModel: root.viewModel.Footer }
 ///     Repeater { model: root.viewModel.Elements; ViewHost { width: root.width } }
+///     Repeater { model: root.viewModel.Actions; ViewHost { viewTemplate: GrayRoundButton { ... } } }
+///
+/// Every list delegate is a host: a list that takes a row away hands its delegate a null view-model while the
+/// delegate goes, and the host then drops its view instead of passing the null on, so no view ever reads one. A
+/// template view has a `required property` "viewModel" of its own type and names itself.
 ///
 /// The view fills the host, whose implicit size is the view's; without a view, or with a hidden one, it is 0. A view
 /// that does not name itself gets the view-model's `Id` as its automation id. A view is kept for the next view-model
@@ -24,6 +31,7 @@ class ViewHost : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QObject* viewModel READ ViewModel WRITE SetViewModel NOTIFY viewModelChanged REQUIRED)
     Q_PROPERTY(QString variant READ Variant WRITE SetVariant NOTIFY variantChanged)
+    Q_PROPERTY(QQmlComponent* viewTemplate READ ViewTemplate WRITE SetViewTemplate NOTIFY viewTemplateChanged)
     Q_PROPERTY(QQuickItem* view READ View NOTIFY viewChanged)
 
 public:
@@ -35,12 +43,15 @@ public:
     void SetViewModel(QObject* viewModel);
     QString Variant() const { return variant_; }
     void SetVariant(const QString& variant);
+    QQmlComponent* ViewTemplate() const { return viewTemplate_; }
+    void SetViewTemplate(QQmlComponent* viewTemplate);
     /// Null without a view-model, and for one that cannot be shown, which is a QML warning.
     QQuickItem* View() const { return view_; }
 
 Q_SIGNALS:
     void viewModelChanged();
     void variantChanged();
+    void viewTemplateChanged();
     void viewChanged();
 
 protected:
@@ -54,6 +65,8 @@ private:
     void Update();
     void ShowViewModel();
     void CreateView(const QUrl& address);
+    void CreateTemplateView();
+    void FollowView();
     void DiscardView();
     void FollowId();
     VIEW_SLOT(NameView, (), NameViewImpl())
@@ -63,6 +76,7 @@ private:
     QPointer<QObject> viewModel_;
     std::shared_ptr<QObject> keptViewModel_;
     QString variant_;
+    QPointer<QQmlComponent> viewTemplate_;
     QPointer<QQuickItem> view_;
     std::shared_ptr<QObject> viewModelOfView_;
     QUrl viewAddress_;

@@ -88,6 +88,32 @@ TEST_F(ViewHostTest, ShowsAMixedListAndViewsWithinTheirOwnKind) {
     EXPECT_THAT(window_.TextsIn(), ElementsAre("only"));
 }
 
+// A list that goes, or whose model is replaced, hands its delegates a null view-model before they go.
+TEST_F(ViewHostTest, ATemplateViewNeverSeesTheNullOfARowThatItsListTakesAway) {
+    note_->SetSources({Make<NoteViewModel>("a", "Pump"), Make<NoteViewModel>("b", "Valve")});
+    const auto other = Make<NoteViewModel>("other");
+    other->SetSources({note_->Sources().at(1), Make<NoteViewModel>("c", "Gauge")});
+    QQuickItem* root = window_.ShowQml(R"(import Tambrel.Samples
+                       Column { id: root; property NoteViewModel note
+                           Repeater { model: root.note?.Replies ?? null
+                               ViewHost { width: root.width
+                                   viewTemplate: AppLabel { required property NoteViewModel viewModel
+                                                            objectName: viewModel.Id; text: viewModel.Text
+                                                            visible: viewModel.IsVisible } } } })",
+                                       {{"note", QVariant::fromValue(note_.get())}});
+    EXPECT_THAT(window_.TextsIn(), ElementsAre("Pump", "Valve"));
+    EXPECT_EQ(window_.BoundsOf("b").width(), window_.BoundsOf("a").width());
+
+    note_->SetSources({note_->Sources().at(1)});
+    EXPECT_THAT(window_.TextsIn(), ElementsAre("Valve"));
+    root->setProperty("note", QVariant::fromValue(other.get()));
+    EXPECT_THAT(window_.TextsIn(), ElementsAre("Valve", "Gauge"));
+    root->setProperty("note", QVariant::fromValue(static_cast<NoteViewModel*>(nullptr)));
+    window_.Settle();
+    EXPECT_THAT(window_.TextsIn(), ElementsAre());
+    EXPECT_EQ(window_.TakeWarnings(), QStringList());
+}
+
 TEST_F(ViewHostTest, AVariantFallsBackToTheUsualView) {
     ViewHost& host = ShowHost();
     host.SetViewModel(note_.get());

@@ -141,66 +141,68 @@ Rectangle {
             Repeater {
                 model: page.viewModel.ItemSource
 
-                Column {
-                    id: row
-
-                    required property AutoCompleteEditListResultOptionViewModel modelData
-
-                    objectName: "listResultItem"
+                ViewHost {
                     width: results.width
-                    leftPadding: Spacing.Gap16
-                    rightPadding: Spacing.Gap16
-                    topPadding: Spacing.Gap5
-                    bottomPadding: Spacing.Gap5
+                    viewTemplate: Column {
+                        id: row
 
-                    Item {
-                        objectName: row.modelData.Id
-                        width: row.width - 32
-                        implicitHeight: Math.max(text.implicitHeight, select.height) + 20
-                        activeFocusOnTab: true
-                        Accessible.role: Accessible.ListItem
-                        Accessible.name: row.modelData.Caption
-                        Keys.onSpacePressed: page.viewModel.MenuItemTapAction.Execute(row.modelData)
-                        Keys.onReturnPressed: page.viewModel.MenuItemTapAction.Execute(row.modelData)
-                        Keys.onEnterPressed: page.viewModel.MenuItemTapAction.Execute(row.modelData)
+                        required property AutoCompleteEditListResultOptionViewModel viewModel
 
-                        HighlightLabel {
-                            id: text
+                        objectName: "listResultItem"
+                        leftPadding: Spacing.Gap16
+                        rightPadding: Spacing.Gap16
+                        topPadding: Spacing.Gap5
+                        bottomPadding: Spacing.Gap5
 
-                            objectName: "text"
-                            width: parent.width - (select.visible ? select.width + 5 : 0)
-                            anchors.verticalCenter: parent.verticalCenter
-                            maximumLineCount: 100
-                            text: row.modelData.Caption
-                            searchText: row.modelData.SearchTerm
-                            isLiteralSearch: true
-                            font.family: Fonts.Regular
-                        }
-                        TapHandler {
-                            onTapped: page.viewModel.MenuItemTapAction.Execute(row.modelData)
-                        }
-                        FocusRing {
-                            anchors.margins: -Spacing.Gap2
-                            visible: parent.activeFocus
-                        }
-                        ImageButtonEx {
-                            id: select
+                        Item {
+                            objectName: row.viewModel.Id
+                            width: row.width - 32
+                            implicitHeight: Math.max(text.implicitHeight, select.height) + 20
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.ListItem
+                            Accessible.name: row.viewModel.Caption
+                            Keys.onSpacePressed: page.viewModel.MenuItemTapAction.Execute(row.viewModel)
+                            Keys.onReturnPressed: page.viewModel.MenuItemTapAction.Execute(row.viewModel)
+                            Keys.onEnterPressed: page.viewModel.MenuItemTapAction.Execute(row.viewModel)
 
-                            objectName: "select"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: row.modelData.HasSelectButton
-                            tapCommand: row.modelData.ButtonCommand
-                            primaryImageSource: Icon.Plus
-                            size: Device.Icon24
-                            svgPadding: Spacing.Gap4
-                            isBackgroundCircular: true
-                            backgroundColor: Theme.Primary_Intensity400
-                            svgFillColor: Theme.General_IntensityWhite
-                            Accessible.name: Texts.general("AutoCompleteListDetail__Select")
+                            HighlightLabel {
+                                id: text
+
+                                objectName: "text"
+                                width: parent.width - (select.visible ? select.width + 5 : 0)
+                                anchors.verticalCenter: parent.verticalCenter
+                                maximumLineCount: 100
+                                text: row.viewModel.Caption
+                                searchText: row.viewModel.SearchTerm
+                                isLiteralSearch: true
+                                font.family: Fonts.Regular
+                            }
+                            TapHandler {
+                                onTapped: page.viewModel.MenuItemTapAction.Execute(row.viewModel)
+                            }
+                            FocusRing {
+                                anchors.margins: -Spacing.Gap2
+                                visible: parent.activeFocus
+                            }
+                            ImageButtonEx {
+                                id: select
+
+                                objectName: "select"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: row.viewModel.HasSelectButton
+                                tapCommand: row.viewModel.ButtonCommand
+                                primaryImageSource: Icon.Plus
+                                size: Device.Icon24
+                                svgPadding: Spacing.Gap4
+                                isBackgroundCircular: true
+                                backgroundColor: Theme.Primary_Intensity400
+                                svgFillColor: Theme.General_IntensityWhite
+                                Accessible.name: Texts.general("AutoCompleteListDetail__Select")
+                            }
                         }
+                        Rectangle { width: row.width - 32; height: 1; color: Theme.Neutral_Intensity300 }
                     }
-                    Rectangle { width: row.width - 32; height: 1; color: Theme.Neutral_Intensity300 }
                 }
             }
         }

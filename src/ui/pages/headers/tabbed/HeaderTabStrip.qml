@@ -20,5 +20,6 @@ TabControl {
     selectionColor: Theme.Color(viewModel.IndicatorColor)
     linePadding: Spacing.Gap12
     onSelectedIndexChanged: if (viewModel.SelectedTabIndex !== selectedIndex) viewModel.SelectedTabIndex = selectedIndex
+    // qml-delegates: the strip styles its direct children, so each tab reads a view-model that may be null.
     delegate: HeaderTab { titleColor: Theme.Color(root.viewModel.TitleApplicationStyle) }
 }

@@ -72,6 +72,7 @@ Rectangle {
             if (selectedIndex >= 0 && root.viewModel.SelectedTabIndex !== selectedIndex)
                 root.viewModel.SelectedTabIndex = selectedIndex;
         }
+        // qml-delegates: the strip styles its direct children, so each tab reads a view-model that may be null.
         delegate: HeaderTab { titleColor: Theme.Neutral_Intensity900; font.family: Fonts.Bold }
     }
 }

@@ -29,23 +29,25 @@ ElementFooterFrame {
                 model: root.viewModel.Tags
 
                 // A chip around the tag, in the light shade of its style.
-                Rectangle {
-                    id: chip
+                ViewHost {
+                    viewTemplate: Rectangle {
+                        id: chip
 
-                    required property SimpleTagViewModel modelData
-                    readonly property var padding: ResponsiveGridMetrics.PaddingCompactTags
+                        required property SimpleTagViewModel viewModel
+                        readonly property var padding: ResponsiveGridMetrics.PaddingCompactTags
 
-                    implicitWidth: tag.implicitWidth + padding.left + padding.right
-                    implicitHeight: tag.implicitHeight + padding.top + padding.bottom
-                    radius: 4
-                    color: Theme.Color(modelData.BackgroundColor)
+                        implicitWidth: tag.implicitWidth + padding.left + padding.right
+                        implicitHeight: tag.implicitHeight + padding.top + padding.bottom
+                        radius: 4
+                        color: Theme.Color(viewModel.BackgroundColor)
 
-                    SimpleTag {
-                        id: tag
+                        SimpleTag {
+                            id: tag
 
-                        x: chip.padding.left
-                        y: chip.padding.top
-                        viewModel: chip.modelData
+                            x: chip.padding.left
+                            y: chip.padding.top
+                            viewModel: chip.viewModel
+                        }
                     }
                 }
             }

@@ -86,9 +86,9 @@ QuickActionBarLayout {
 
                 // Qt 6.4's linter does not let a delegate with required properties see the ids around it.
                 // qmllint disable unqualified
-                QuickActionGroup {
+                ViewHost {
                     width: groups.width
-                    isMaximized: root.isMaximized
+                    viewTemplate: QuickActionGroup { isMaximized: root.isMaximized }
                 }
                 // qmllint enable unqualified
             }

@@ -7,9 +7,9 @@ import Tambrel.Theme
 Column {
     id: root
 
-    required property QuickActionViewModel modelData
+    required property QuickActionViewModel viewModel
     property bool isMaximized
-    readonly property int shownState: modelData.State
+    readonly property int shownState: viewModel.State
 
     function follow() {
         if (shownState === VisibilityState.Showing) {
@@ -22,7 +22,7 @@ Column {
         }
     }
 
-    objectName: modelData.PageId
+    objectName: viewModel.PageId
     visible: false
     opacity: 0
     onShownStateChanged: follow()
@@ -32,11 +32,11 @@ Column {
         objectName: "title"
         width: parent.width
         padding: Spacing.Gap16
-        text: root.modelData.Title
+        text: root.viewModel.Title
         color: Theme.General_IntensityWhite
         font.pixelSize: Device.SmallText
         opacity: root.isMaximized ? 1 : 0
-        visible: root.modelData.Actions.Count > 0
+        visible: root.viewModel.Actions.Count > 0
     }
 
     Column {
@@ -44,17 +44,19 @@ Column {
         width: parent.width
 
         Repeater {
-            model: root.modelData.Actions
+            model: root.viewModel.Actions
 
             // qmllint disable unqualified
-            QuickActionBarButton {
-                required property ImageButtonExViewModel modelData
-
-                objectName: modelData.AutomationId
+            ViewHost {
                 width: parent.width
-                primaryImageSource: modelData.Source
-                caption: root.isMaximized ? modelData.Caption : ""
-                tapCommand: modelData.CommandAsync
+                viewTemplate: QuickActionBarButton {
+                    required property ImageButtonExViewModel viewModel
+
+                    objectName: viewModel.AutomationId
+                    primaryImageSource: viewModel.Source
+                    caption: root.isMaximized ? viewModel.Caption : ""
+                    tapCommand: viewModel.CommandAsync
+                }
             }
             // qmllint enable unqualified
         }
@@ -64,13 +66,13 @@ Column {
         id: fadeIn
 
         NumberAnimation { target: root; property: "opacity"; to: 1; duration: 200; easing.type: Easing.InOutCubic }
-        ScriptAction { script: root.modelData.State = VisibilityState.Visible }
+        ScriptAction { script: root.viewModel.State = VisibilityState.Visible }
     }
 
     SequentialAnimation {
         id: fadeOut
 
         NumberAnimation { target: root; property: "opacity"; to: 0; duration: 200; easing.type: Easing.InOutCubic }
-        ScriptAction { script: root.modelData.State = VisibilityState.Hidden }
+        ScriptAction { script: root.viewModel.State = VisibilityState.Hidden }
     }
 }

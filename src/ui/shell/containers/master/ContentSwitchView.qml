@@ -13,16 +13,18 @@ Item {
     Repeater {
         model: root.viewModel.Contents
 
-        Item {
-            id: content
-
-            required property AnimatedElement viewModel
-
+        ViewHost {
             width: root.width
             height: root.height
-            opacity: content.viewModel.Opacity
+            viewTemplate: Item {
+                id: content
 
-            ViewHost { anchors.fill: parent; viewModel: content.viewModel }
+                required property AnimatedElement viewModel
+
+                opacity: content.viewModel.Opacity
+
+                ViewHost { anchors.fill: parent; viewModel: content.viewModel }
+            }
         }
     }
 }

@@ -14,7 +14,7 @@ Item {
     Repeater {
         model: root.viewModel.Children
 
-        ShellPageSlot {}
+        ViewHost { width: parent?.width ?? 0; height: parent?.height ?? 0; viewTemplate: ShellPageSlot {} }
     }
 
     Rectangle {

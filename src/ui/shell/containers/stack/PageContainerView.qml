@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Shell
+import Tambrel.Theme
 
 // A stack of pages, each where its container places it; the one on top is drawn last.
 Item {
@@ -12,6 +13,6 @@ Item {
     Repeater {
         model: root.viewModel.Children
 
-        ShellPageSlot {}
+        ViewHost { width: parent?.width ?? 0; height: parent?.height ?? 0; viewTemplate: ShellPageSlot {} }
     }
 }

@@ -24,12 +24,14 @@ Item {
         Repeater {
             model: root.viewModel.ProgressIndicators
 
-            IndicatorView {
-                required property ProgressIndicatorViewModel modelData
+            ViewHost {
+                viewTemplate: IndicatorView {
+                    required property ProgressIndicatorViewModel viewModel
 
-                objectName: modelData.Id
-                indicatorState: modelData.State
-                applicationStyle: modelData.ApplicationStyle
+                    objectName: viewModel.Id
+                    indicatorState: viewModel.State
+                    applicationStyle: viewModel.ApplicationStyle
+                }
             }
         }
     }
