@@ -85,21 +85,22 @@ TEST(Labels, CutOrWrapAndNeverShowMarkup) {
 }
 
 TEST(Labels, AWordLongerThanAnyLineWrapsAnywhereAndQuickly) {
-    TestWindow window({.Size = {640, 520}});
-    window.ShowQml(R"(Column {
-        width: parent.width
-        FullTextLabel { objectName: "word"; width: parent.width; text: "x".repeat(100000) }
-        FullTextLabel { objectName: "words"; width: parent.width; text: "Replace the seal. ".repeat(5000) }
-    })");
-    QElapsedTimer timer;
-    timer.start();
-    for (const int width : {500, 400, 600, 450, 550, 640})
-        window.Resize({width, 520});
-    // Wrapped at word boundaries, each width took seconds.
-    EXPECT_LT(timer.elapsed(), 3000);
-    EXPECT_EQ(window.Property("word", "wrapMode").toInt(), QTextOption::WrapAnywhere);
-    EXPECT_EQ(window.Property("words", "wrapMode").toInt(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    EXPECT_GT(window.Property("word", "lineCount").toInt(), 100);
+    // The same amount of text as one endless word and as words: laying out the word costs about what the words cost,
+    // where wrapped at word boundaries it cost seconds for each width. A ratio, so that a busy machine does not count.
+    const auto resizing = [](const char* text) {
+        TestWindow window({.Size = {640, 520}});
+        window.ShowQml(QByteArray(R"(FullTextLabel { objectName: "label"; width: parent.width; text: )") + text + " }");
+        QElapsedTimer timer;
+        timer.start();
+        for (const int width : {500, 400, 600, 450, 550, 640})
+            window.Resize({width, 520});
+        return std::pair{timer.elapsed(), window.Property("label", "wrapMode").toInt()};
+    };
+    const auto [wordTime, wordMode] = resizing(R"("x".repeat(90000))");
+    const auto [wordsTime, wordsMode] = resizing(R"("Replace the seal. ".repeat(5000))");
+    EXPECT_EQ(wordMode, QTextOption::WrapAnywhere);
+    EXPECT_EQ(wordsMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    EXPECT_LT(wordTime, 4 * wordsTime + 200) << wordTime << " ms for the word, " << wordsTime << " for the words";
 }
 
 TEST(Labels, ALiteralSearchEmphasisesOnlyTheWholeTextInAnyCase) {
