@@ -41,7 +41,8 @@ ListView {
 
         width: root.width
         option: viewModel
-        restColor: index === root.viewModel.HighlightedIndex ? Theme.Neutral_Intensity200
+        isHighlighted: index === root.viewModel.HighlightedIndex
+        restColor: isHighlighted ? Theme.Neutral_Intensity200
                  : isSelected ? Theme.Primary_Intensity10 : "transparent"
 
         TapHandler {
