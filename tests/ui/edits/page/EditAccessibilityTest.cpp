@@ -27,6 +27,12 @@ constexpr char FormGenerator[] = R"((async () => ({
 
 class EditAccessibilityTest : public EditPageTest {
 protected:
+    ~EditAccessibilityTest() override { QAccessible::setActive(false); }
+
+    /// As a screen reader that starts: Qt's controls then hand their own states to their accessible properties, as
+    /// they do when they complete while one runs.
+    static void StartScreenReader() { QAccessible::setActive(true); }
+
     QQuickItem* Part(const QString& edit, const QString& id) { return window.Find(id, window.Find(edit)); }
     static QAccessibleInterface* Node(QQuickItem* item) { return QAccessible::queryAccessibleInterface(item); }
 
@@ -34,6 +40,7 @@ protected:
 
 TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFromTheStart) {
     ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
+    StartScreenReader();
     const QString street = u"textEdit:street"_s, serial = u"textEdit:serial"_s;
     window.Click(Part(street, u"textEdit"_s));
     window.PressKey(Qt::Key_Backspace);
@@ -56,7 +63,7 @@ TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFr
         QAccessibleInterface* node = Node(Part(each.Edit, each.Id));
         ASSERT_TRUE(node) << each.Edit.toStdString() << " " << each.Id.toStdString();
         const QAccessible::State state = node->state();
-        // Qt 6.4 reports every button as a button, whatever role it is given.
+        // Qt 6.4 reads every button as a button, whatever role it is given.
         if (each.Role == QAccessible::EditableText)
             EXPECT_EQ(node->role(), each.Role) << each.Id.toStdString();
         EXPECT_EQ(node->text(QAccessible::Name), each.Name);
