@@ -88,7 +88,8 @@ TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFr
             walk(node->child(index));
     };
     walk(QAccessible::queryAccessibleInterface(&window.Window()));
-    for (const char* raw : {"partly", "call", "f7", "7", "SN-4411", "singleSelectionEdit:outcome", "Too short"})
+    for (const char* raw : {"partly", "call", "f7", "7", "SN-4411", "outcome", "followUp", "singleSelectionEdit:outcome",
+                            "Too short"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(raw))) << raw;
     EXPECT_TRUE(names.contains(u"Partly done"_s));
 }
