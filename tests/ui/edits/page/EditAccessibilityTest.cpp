@@ -59,6 +59,9 @@ TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFr
         {street, u"textEdit"_s, QAccessible::EditableText, u"Street"_s, false, false},
         {serial, u"textEdit"_s, QAccessible::EditableText, u"Serial number"_s, false, true},
     };
+    EXPECT_EQ(Node(Part(u"singleSelectionEdit:fault"_s, u"dropdownInput"_s))->text(QAccessible::Description),
+              u"Fault 7"_s)
+        << "a dropdown without an assistive text is described by its choice";
     for (const auto& each : cases) {
         QAccessibleInterface* node = Node(Part(each.Edit, each.Id));
         ASSERT_TRUE(node) << each.Edit.toStdString() << " " << each.Id.toStdString();
