@@ -35,7 +35,6 @@ protected:
 
     QQuickItem* Part(const QString& edit, const QString& id) { return window.Find(id, window.Find(edit)); }
     static QAccessibleInterface* Node(QQuickItem* item) { return QAccessible::queryAccessibleInterface(item); }
-
 };
 
 TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFromTheStart) {
@@ -91,8 +90,8 @@ TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFr
             walk(node->child(index));
     };
     walk(QAccessible::queryAccessibleInterface(&window.Window()));
-    for (const char* raw : {"partly", "call", "f7", "7", "SN-4411", "outcome", "followUp", "singleSelectionEdit:outcome",
-                            "Too short"})
+    for (const char* raw :
+         {"partly", "call", "f7", "7", "SN-4411", "outcome", "followUp", "singleSelectionEdit:outcome", "Too short"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(raw))) << raw;
     EXPECT_TRUE(names.contains(u"Partly done"_s));
 }

@@ -91,8 +91,7 @@ TEST_F(DetailedHeaderViewTest, EachFormShowsTheThreeTitlesInEitherStyle) {
                 EXPECT_EQ(window->TextOf("title2"), "Pump");
                 EXPECT_EQ(window->TextOf("title3"), "Hall 3");
             } else {
-                EXPECT_EQ(window->Property("title2and3", "Accessible.name"),
-                          u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
+                EXPECT_EQ(window->Property("title2and3", "Accessible.name"), u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
             }
             const bool isBrand = style == "'brand'";
             EXPECT_EQ(window

@@ -68,7 +68,7 @@ Item {
         textFormat: Text.RichText
         font.family: Fonts.Regular
         font.pixelSize: titleSize
-        Accessible.name: [root.viewModel.Title, root.viewModel.SubTitle].filter(part => part).join(" ")
+        Accessible.name: root.viewModel.SubTitle ? root.viewModel.Title + " " + root.viewModel.SubTitle : root.viewModel.Title
     }
 
     GrayRoundButton {
