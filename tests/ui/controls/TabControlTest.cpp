@@ -1,6 +1,8 @@
+#include "support/ui/AccessibleStates.h"
 #include "ui/controls/ControlsTest.h"
 #include "ui/controls/tab_control/TabStripGeometry.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace Korvid {
@@ -113,6 +115,30 @@ TEST_F(TabControlTest, AFingerPansTheStripWithoutSelecting) {
     QTest::touchEvent(&window.Window(), screen.get()).release(0, {150, 40});
     WaitForOffset(-150);
     EXPECT_EQ(window.Find("tabs")->property("selectedIndex"), 2);
+}
+
+TEST_F(TabControlTest, AScreenReaderHearsWhichTabIsSelectedAndEachMoveOfTheArrows) {
+    ShowTabs({120, 80, 150});
+    const auto selected = [&] {
+        QStringList tabs;
+        for (const char* id : {"tab0", "tab1", "tab2"})
+            if (QAccessible::queryAccessibleInterface(window.Find(id))->state().selected)
+                tabs << id;
+        return tabs;
+    };
+    EXPECT_EQ(selected(), QStringList{"tab0"});
+    // The accessible state's own change, which a listening screen reader is sent.
+    const auto left = SpyOnAccessibleState(window.Find("tab0"), "selected");
+    const auto reached = SpyOnAccessibleState(window.Find("tab1"), "selected");
+    ASSERT_TRUE(left && reached);
+    window.Find("tabs")->forceActiveFocus(Qt::TabFocusReason);
+    window.PressKey(Qt::Key_Right);
+    EXPECT_EQ(selected(), QStringList{"tab1"});
+    EXPECT_EQ(left->size(), 1);
+    EXPECT_EQ(reached->size(), 1);
+    window.PressKey(Qt::Key_Right);
+    window.PressKey(Qt::Key_Right);
+    EXPECT_EQ(selected(), QStringList{"tab2"}) << "the last tab stays selected";
 }
 
 TEST_F(TabControlTest, AnIndexThatIsNoTabsMovesNothing) {

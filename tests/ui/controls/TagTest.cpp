@@ -100,7 +100,7 @@ TEST_F(TagTest, AScreenReaderMeetsATagThatRunsNothingAsItsTextAndOneWithAnAction
     QStringList read;
     const std::function<void(QAccessibleInterface*, QString)> walk = [&](QAccessibleInterface* node, QString under) {
         const QString reading = node->role() == QAccessible::Button       ? u"button "_s + node->text(QAccessible::Name)
-                                : node->role() == QAccessible::StaticText ? node->text(QAccessible::Description)
+                                : node->role() == QAccessible::StaticText ? node->text(QAccessible::Name)
                                                                           : QString();
         if (!reading.isEmpty())
             read << under + reading;

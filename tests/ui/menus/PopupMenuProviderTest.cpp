@@ -6,6 +6,8 @@
 #include "ui/menus/items/NavigationMenuItemModel.h"
 #include "ui/menus/views/IPopupMenuView.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 
 REGISTER_VIEW(WorkOrderCard, "Tambrel.Samples", "NoteView");
@@ -28,7 +30,17 @@ class ContextMenuTest : public MenusTest {
 protected:
     ContextMenuTest() { SetMenu(WorkOrderMenu); }
 
-    bool IsSelected(const QString& id) { return window.Property(id, "viewModel.IsSelected").toBool(); }
+    /// Whether the entry's row is marked; a screen reader hears the same of the row's button.
+    bool IsSelected(const QString& id) {
+        const bool marked = window.Property(id, "viewModel.IsSelected").toBool();
+        QQuickItem* button = nullptr;
+        for (QQuickItem* child : window.Find(id)->childItems())
+            if (child->inherits("QQuickAbstractButton"))
+                button = child;
+        EXPECT_TRUE(button && bool(QAccessible::queryAccessibleInterface(button)->state().selected) == marked)
+            << id.toStdString();
+        return marked;
+    }
 };
 
 TEST_F(ContextMenuTest, AnEntryWithItemsOpensHidesAndReopensThemAndALeafClosesBothLevelsFirst) {
@@ -320,7 +332,8 @@ TEST_F(ContextMenuTest, APlaceToGoToShowsItsNumberAndDetailsAndIsMarkedWhenSelec
         named << control.Name;
     EXPECT_THAT(named, testing::ElementsAre("Arrival", "Repair", "Sign-off"));
     EXPECT_TRUE(window.IsShown("details"));
-    EXPECT_EQ(window.Property("step1", "viewModel.IsSelected"), true);
+    EXPECT_TRUE(IsSelected("step1"));
+    EXPECT_FALSE(IsSelected("step2"));
     window.SaveScreenshot("menus/steps-light");
     window.Device().SetTheme(Theme::Dark);
     window.SaveScreenshot("menus/steps-dark");

@@ -1,4 +1,5 @@
 #include "support/core/Await.h"
+#include "support/ui/AccessibleStates.h"
 #include "support/ui/TestWindow.h"
 #include "ui/shell/menu/CaptionLines.h"
 #include "ui/shell/menu/MainMenuEntry.h"
@@ -83,6 +84,15 @@ TEST_P(MainMenuEntryButtonTest, TheHoveredActiveEntryKeepsItsAccentReadableOnAVi
     EXPECT_EQ(window.ColorAt(beside).name(), highlight.name());
 
     window.SaveScreenshot(u"shell/main-menu-hovered-active-"_s + (GetParam() == Theme::Dark ? u"dark"_s : u"light"_s));
+}
+
+TEST_P(MainMenuEntryButtonTest, AScreenReaderHearsWhichEntryIsTheActiveOne) {
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(button)->state().selected);
+    const auto changes = SpyOnAccessibleState(button, "selected");
+    ASSERT_TRUE(changes);
+    entry->SetIsActive(false);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(button)->state().selected);
+    EXPECT_EQ(changes->size(), 1);
 }
 
 TEST(MainMenuCaptionTest, BreaksOnlyBetweenWordsAndShowsEachCut) {

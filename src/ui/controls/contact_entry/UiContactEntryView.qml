@@ -16,7 +16,6 @@ Item {
     implicitHeight: Math.max(avatar.height, texts.implicitHeight, actionSlot.height)
     Accessible.role: viewModel.ActionAsync ? Accessible.Button : Accessible.ListItem
     Accessible.name: viewModel.Caption
-    Accessible.description: viewModel.Caption
 
     TapHandler {
         enabled: root.viewModel.ActionAsync !== null

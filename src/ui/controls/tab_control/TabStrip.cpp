@@ -2,6 +2,9 @@
 
 #include "framework/support/Prelude.h"
 
+#include <QQmlContext>
+#include <QQmlProperty>
+
 #include <algorithm>
 #include <numeric>
 
@@ -115,6 +118,9 @@ void TabStrip::ApplyStates() {
         tabs[index]->setState(isTabBrandHeader_ ? isSelected ? u"BrandSelected"_s : u"BrandDeselected"_s
                               : isSelected      ? u"Selected"_s
                                                 : u"Deselected"_s);
+        // A screen reader hears which tab is selected, and the change when the arrows move the selection.
+        QQmlProperty(tabs[index], u"Accessible.selectable"_s, qmlContext(tabs[index])).write(true);
+        QQmlProperty(tabs[index], u"Accessible.selected"_s, qmlContext(tabs[index])).write(isSelected);
     }
 }
 

@@ -10,4 +10,6 @@ VisualStateLabel {
     elide: Text.ElideNone
     leftPadding: Spacing.Gap14
     topPadding: Spacing.Gap4
+    // The edit's input carries this text as its description.
+    Accessible.ignored: true
 }

@@ -9,10 +9,14 @@ DropdownMenuOptionBase {
 
     property IDropdownMenuOption option
     readonly property bool isSelected: option?.IsSelected ?? false
+    // The row that the edit's arrow keys are on, while the input keeps the focus.
+    property bool isHighlighted
 
     objectName: option?.Id ?? "[-]"
     text: option?.Caption ?? ""
     restColor: isSelected ? Theme.Primary_Intensity10 : "transparent"
     Accessible.role: Accessible.ListItem
     Accessible.selected: isSelected
+    // Told as a move of the focus, so that a screen reader reads the row that the arrows reach.
+    Accessible.focused: isHighlighted
 }

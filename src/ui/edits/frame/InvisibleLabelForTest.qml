@@ -7,4 +7,6 @@ AppLabel {
     font.pixelSize: 1
     color: "transparent"
     padding: 0
+    // It holds raw values (option keys, record ids) that a screen reader must not read out.
+    Accessible.ignored: true
 }

@@ -31,6 +31,28 @@ Item {
 
     implicitHeight: (template.item as Item)?.implicitHeight ?? 0
 
+    // A screen reader hears the assistive or validation text as the input's description rather than as a label of its
+    // own, and a read-only edit's input as read-only in either frame. Without such a text the input keeps its own
+    // description, such as a dropdown's choice.
+    Binding {
+        when: root.content !== null && (root.editViewModel?.CurrentAssistiveText ?? "").trim() !== ""
+        target: root.content?.Accessible ?? null
+        property: "description"
+        value: root.editViewModel?.CurrentAssistiveText ?? ""
+    }
+    Binding {
+        when: root.content !== null && root.editViewModel !== null
+        target: root.content?.Accessible ?? null
+        property: "readOnly"
+        value: root.editViewModel?.ReadOnly ?? false
+    }
+    Binding {
+        when: root.content !== null && root.editViewModel !== null
+        target: root.content?.Accessible ?? null
+        property: "editable"
+        value: !(root.editViewModel?.ReadOnly ?? false)
+    }
+
     Loader {
         id: template
 

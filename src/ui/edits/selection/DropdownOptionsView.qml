@@ -45,7 +45,8 @@ ListView {
             required property SingleSelectionEditOption viewModel
 
             option: viewModel
-            restColor: host.index === root.viewModel.HighlightedIndex ? Theme.Neutral_Intensity200
+            isHighlighted: host.index === root.viewModel.HighlightedIndex
+            restColor: isHighlighted ? Theme.Neutral_Intensity200
                      : isSelected ? Theme.Primary_Intensity10 : "transparent"
 
             TapHandler {

@@ -53,6 +53,8 @@ Item {
         // An empty line of the caption's font gives the row its least height.
         caption: " "
         Accessible.name: root.viewModel.Caption.Text
+        // The place where the user is.
+        Accessible.selected: root.viewModel.IsSelected
         captionFontSize: Device.Body1
         layout: LayoutMode.CaptionRight
         backgroundColor: root.viewModel.IsSelected ? Theme.ContextMenu_BrandItemSelected : "transparent"

@@ -41,6 +41,8 @@ Item {
         caption: root.viewModel.Caption.Text
         // The way back is an arrow alone.
         Accessible.name: caption || (root.objectName === "BackItem" ? Texts.general("Back") : "")
+        // The current filter, or the row whose sub-menu is open.
+        Accessible.selected: root.viewModel.IsSelected
         captionFontSize: Device.Body1
         captionFontFamily: Fonts.Regular
         primaryImageSource: root.viewModel.IconLeft

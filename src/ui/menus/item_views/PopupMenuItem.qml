@@ -41,6 +41,8 @@ Item {
         // A row of an icon alone, such as the way back, is named by its id.
         // The way back is an arrow alone.
         Accessible.name: caption || (root.objectName === "BackItem" ? Texts.general("Back") : "")
+        // The current filter, or the row whose sub-menu is open.
+        Accessible.selected: root.viewModel.IsSelected
         captionFontSize: Device.Body1
         captionFontFamily: Fonts.Medium
         primaryImageSource: root.viewModel.IconLeft

@@ -27,6 +27,9 @@ ImageButtonEx {
     backgroundColor: "transparent"
     Tracking.track: true
     Accessible.name: viewModel.Caption
+    // The page on show is the menu's selected entry.
+    Accessible.selectable: true
+    Accessible.selected: viewModel.IsActive
 
     CaptionLines {
         id: lines

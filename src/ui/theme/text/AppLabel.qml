@@ -11,8 +11,8 @@ Text {
     maximumLineCount: 1
     wrapMode: maximumLineCount === 1 ? Text.NoWrap : hasUnbreakableRun(text) ? Text.WrapAnywhere : Text.Wrap
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
-    Accessible.description: objectName ? text : ""
+    // A label in markup is read without its tags.
+    Accessible.name: textFormat === Text.PlainText ? text : Accessible.stripHtml(text)
 
     // Wrapping at word boundaries costs the square of a word's length, and a word longer than any line is broken
     // anywhere all the same: a script's text of one 100,000-character word would hold the window for half a minute.

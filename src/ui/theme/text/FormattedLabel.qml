@@ -10,7 +10,6 @@ FullTextLabel {
     text: content?.Markup(color, Device.SmallText) ?? ""
     textFormat: Text.RichText
     Accessible.name: content?.Text ?? ""
-    Accessible.description: objectName ? content?.Text ?? "" : ""
     onLinkActivated: link => root.content.Activate(link)
 
     HoverHandler { cursorShape: root.hoveredLink ? Qt.PointingHandCursor : undefined }

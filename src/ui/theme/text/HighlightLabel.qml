@@ -12,5 +12,4 @@ HighlightedText {
     highlightFont.pixelSize: font.pixelSize
     Accessible.role: Accessible.StaticText
     Accessible.name: text
-    Accessible.description: objectName ? text : ""
 }

@@ -30,7 +30,6 @@ Column {
             font: root.font
             color: root.color
             Accessible.name: label.portion
-            Accessible.description: ""
         }
     }
     PickerButton {

@@ -91,8 +91,7 @@ TEST_F(DetailedHeaderViewTest, EachFormShowsTheThreeTitlesInEitherStyle) {
                 EXPECT_EQ(window->TextOf("title2"), "Pump");
                 EXPECT_EQ(window->TextOf("title3"), "Hall 3");
             } else {
-                EXPECT_EQ(window->Property("title2and3", "Accessible.description"),
-                          u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
+                EXPECT_EQ(window->Property("title2and3", "Accessible.name"), u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
             }
             const bool isBrand = style == "'brand'";
             EXPECT_EQ(window
@@ -242,7 +241,7 @@ TEST_F(DetailedHeaderViewTest, TheSecondLineShowsWhileEitherOfItsTitlesIs) {
     Header(u"['P-100', '', 'Hall 3']"_s);
     window->Settle();
     EXPECT_TRUE(window->IsShown("title2and3"));
-    EXPECT_EQ(window->Property("title2and3", "Accessible.description"), "Hall 3");
+    EXPECT_EQ(window->Property("title2and3", "Accessible.name"), "Hall 3");
     EXPECT_GT(header->height(), oneLine);
     Header(u"[]"_s);
     window->Settle();
@@ -259,7 +258,7 @@ TEST_F(DetailedHeaderViewTest, TheMinimizedBarReturnsToItsPageOnceAndThenCloses)
     Header(u"['P-200']"_s); // A later change of the header leaves the open bar as it was.
     window->ShowView("Tambrel.Pages", "DetailedHeaderMinimizedView", bar);
     EXPECT_EQ(window->TextOf("title1"), "P-100");
-    EXPECT_EQ(window->Property("title2and3", "Accessible.description"), u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
+    EXPECT_EQ(window->Property("title2and3", "Accessible.name"), u"Pump\uFEFF \u2022 \uFEFFHall 3"_s);
     window->SaveScreenshot("pages/headers/minimized-brand-light");
     window->Device().SetTheme(Theme::Dark);
     window->SaveScreenshot("pages/headers/minimized-brand-dark");

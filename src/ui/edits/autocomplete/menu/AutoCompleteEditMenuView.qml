@@ -99,7 +99,8 @@ Rectangle {
                     width: parent.width
                     option: entry.rowOption
                     text: ""
-                    restColor: entry.index === (menu?.edit?.HighlightedIndex ?? -1) ? Theme.Neutral_Intensity200
+                    isHighlighted: entry.index === (menu?.edit?.HighlightedIndex ?? -1)
+                    restColor: isHighlighted ? Theme.Neutral_Intensity200
                                : isSelected ? Theme.Primary_Intensity10 : "transparent"
                     Accessible.name: entry.rowOption?.Caption ?? ""
 

@@ -18,7 +18,6 @@ Item {
     implicitHeight: Math.max(firstLabel.implicitHeight, secondLabel.implicitHeight)
     Accessible.role: Accessible.StaticText
     Accessible.name: firstLabel.text + secondLabel.text
-    Accessible.description: firstLabel.text + secondLabel.text
 
     AppLabel {
         id: firstLabel

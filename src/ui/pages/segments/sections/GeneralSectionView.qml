@@ -68,7 +68,7 @@ Item {
         textFormat: Text.RichText
         font.family: Fonts.Regular
         font.pixelSize: titleSize
-        Accessible.description: root.viewModel.Title + " " + root.viewModel.SubTitle
+        Accessible.name: root.viewModel.SubTitle ? root.viewModel.Title + " " + root.viewModel.SubTitle : root.viewModel.Title
     }
 
     GrayRoundButton {

@@ -1,0 +1,114 @@
+#include "support/ui/AccessibleStates.h"
+#include "ui/edits/page/EditPageTest.h"
+
+#include <QAccessible>
+
+namespace Korvid {
+namespace {
+
+/// A form as a screen reader meets it when it opens again: an outcome and a follow-up chosen earlier, a street too
+/// short to be valid once its last letter goes, a read-only serial number and a dropdown of nine faults.
+constexpr char FormGenerator[] = R"((async () => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'singleSelectionEdit', id: 'outcome', props: { caption: 'Outcome', value: 'partly',
+          options: [{ id: 'done', caption: 'Done', value: 'done' },
+            { id: 'partly', caption: 'Partly done', value: 'partly' }, { id: 'no', caption: 'Not done', value: 'no' }] } },
+        { type: 'singleSelectionEdit', id: 'followUp', props: { caption: 'Follow-up', isEmptySelectionAllowed: true,
+          value: 'call', options: ['Call', 'Visit', 'Quote', 'Parts', 'Invoice', 'Training', 'Check', 'Nothing']
+            .map(c => ({ id: c.toLowerCase(), caption: c, value: c.toLowerCase() })) } },
+        { type: 'textEdit', id: 'street', props: { caption: 'Street', value: 'Elm',
+          validateInput: value => value.length >= 3 ? { result: 'valid' } : { result: 'invalid', message: 'Too short' } } },
+        { type: 'textEdit', id: 'serial', props: { caption: 'Serial number', value: 'SN-4411', readOnly: true } },
+        { type: 'singleSelectionEdit', id: 'fault', props: { caption: 'Fault', value: 7,
+          options: [1, 2, 3, 4, 5, 6, 7, 8, 9].map(n => ({ id: 'f' + n, caption: 'Fault ' + n, value: n })) } },
+    ]
+})))";
+
+class EditAccessibilityTest : public EditPageTest {
+protected:
+    ~EditAccessibilityTest() override { QAccessible::setActive(false); }
+
+    /// As a screen reader that starts: Qt's controls then hand their own states to their accessible properties, as
+    /// they do when they complete while one runs.
+    static void StartScreenReader() { QAccessible::setActive(true); }
+
+    QQuickItem* Part(const QString& edit, const QString& id) { return window.Find(id, window.Find(edit)); }
+    static QAccessibleInterface* Node(QQuickItem* item) { return QAccessible::queryAccessibleInterface(item); }
+};
+
+TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFromTheStart) {
+    ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
+    StartScreenReader();
+    const QString street = u"textEdit:street"_s, serial = u"textEdit:serial"_s;
+    window.Click(Part(street, u"textEdit"_s));
+    window.PressKey(Qt::Key_Backspace);
+    WaitUntil([&] { return Node(Part(street, u"textEdit"_s))->text(QAccessible::Description) == u"Too short"_s; });
+
+    const struct {
+        QString Edit, Id;
+        QAccessible::Role Role;
+        QString Name;
+        bool Checked, ReadOnly;
+    } cases[] = {
+        {u"singleSelectionEdit:outcome"_s, u"partly"_s, QAccessible::RadioButton, u"Partly done"_s, true, false},
+        {u"singleSelectionEdit:outcome"_s, u"done"_s, QAccessible::RadioButton, u"Done"_s, false, false},
+        {u"singleSelectionEdit:followUp"_s, u"call"_s, QAccessible::CheckBox, u"Call"_s, true, false},
+        {u"singleSelectionEdit:followUp"_s, u"visit"_s, QAccessible::CheckBox, u"Visit"_s, false, false},
+        {street, u"textEdit"_s, QAccessible::EditableText, u"Street"_s, false, false},
+        {serial, u"textEdit"_s, QAccessible::EditableText, u"Serial number"_s, false, true},
+    };
+    EXPECT_EQ(Node(Part(u"singleSelectionEdit:fault"_s, u"dropdownInput"_s))->text(QAccessible::Description),
+              u"Fault 7"_s)
+        << "a dropdown without an assistive text is described by its choice";
+    for (const auto& each : cases) {
+        QAccessibleInterface* node = Node(Part(each.Edit, each.Id));
+        ASSERT_TRUE(node) << each.Edit.toStdString() << " " << each.Id.toStdString();
+        const QAccessible::State state = node->state();
+        // Qt 6.4 reads every button as a button, whatever role it is given.
+        if (each.Role == QAccessible::EditableText)
+            EXPECT_EQ(node->role(), each.Role) << each.Id.toStdString();
+        EXPECT_EQ(node->text(QAccessible::Name), each.Name);
+        EXPECT_EQ(bool(state.checked), each.Checked) << each.Name.toStdString();
+        EXPECT_EQ(bool(state.readOnly), each.ReadOnly) << each.Name.toStdString();
+        if (each.Role == QAccessible::EditableText)
+            EXPECT_EQ(bool(state.editable), !each.ReadOnly) << each.Name.toStdString();
+        else
+            EXPECT_TRUE(state.checkable) << each.Name.toStdString();
+    }
+
+    // What the window offers a screen reader: no raw value, no label that says its text twice,
+    // and the validation text only as the field's description.
+    QStringList names;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        const QString name = node->text(QAccessible::Name);
+        names << name;
+        if (node->role() == QAccessible::StaticText && !name.isEmpty()) {
+            EXPECT_NE(node->text(QAccessible::Description), name) << name.toStdString();
+        }
+        for (int index = 0; index < node->childCount(); ++index)
+            walk(node->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window.Window()));
+    for (const char* raw :
+         {"partly", "call", "f7", "7", "SN-4411", "outcome", "followUp", "singleSelectionEdit:outcome", "Too short"})
+        EXPECT_FALSE(names.contains(QString::fromLatin1(raw))) << raw;
+    EXPECT_TRUE(names.contains(u"Partly done"_s));
+}
+
+TEST_F(EditAccessibilityTest, TheRowThatTheArrowsReachInAnOpenDropdownIsToldAsFocused) {
+    ShowPageWithMenus(FormGenerator, {}, u"singleSelectionEdit:fault"_s);
+    window.Click(Part(u"singleSelectionEdit:fault"_s, u"selectedOptionCaption"_s));
+    QQuickItem* list = window.Find(u"dropdownMenuItems"_s);
+    QQuickItem* row = window.Find(u"f8"_s, list);
+    const auto reached = SpyOnAccessibleState(row, "focused");
+    ASSERT_TRUE(reached);
+    window.PressKey(Qt::Key_Down);
+    EXPECT_TRUE(Node(row)->state().focused);
+    EXPECT_TRUE(Node(window.Find(u"f7"_s, list))->state().selected) << "the choice stays selected";
+    EXPECT_FALSE(Node(window.Find(u"f7"_s, list))->state().focused);
+    EXPECT_EQ(reached->size(), 1) << "the move is sent";
+}
+
+} // namespace
+} // namespace Korvid
