@@ -26,9 +26,12 @@ Item {
 
             IndicatorView {
                 required property ProgressIndicatorViewModel modelData
+                required property int index
 
                 objectName: modelData.Id
                 indicatorState: modelData.State
+                title: modelData.Title
+                position: index + 1
                 applicationStyle: modelData.ApplicationStyle
             }
         }
