@@ -185,6 +185,9 @@ class Auditor:
         if app is None:
             findings.append(("unnamed-window", "no application %r on the accessibility bus" % self.application))
             return self.report(screen, None, findings)
+        # What the library keeps of the last read may be older than the screen, and a screen reader would have heard
+        # of each change since.
+        app.clear_cache()
         tree = read_tree(app)
         windows = [child for child in tree.children if child.showing or
                    child.states.contains(pyatspi.STATE_ACTIVE)]

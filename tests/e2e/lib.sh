@@ -123,7 +123,10 @@ start_session_bus() {
 # start_screen_reader_audit: the desktop's accessibility bus on the session bus, and the audit that reads the client
 # over it as a screen reader would (atspi_audit.py), into $E2E_OUT/atspi/.
 start_screen_reader_audit() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_OUT/atspi-bus.log" 2>&1 &
+    # Its socket goes into the runtime folder, which other walks beside this one share unless it is the walk's own.
+    mkdir -p -m 700 "$E2E_OUT/atspi-runtime"
+    XDG_RUNTIME_DIR=$E2E_OUT/atspi-runtime /usr/libexec/at-spi-bus-launcher --launch-immediately \
+        >"$E2E_OUT/atspi-bus.log" 2>&1 &
     e2e_pids+=($!)
     wait_for "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress
