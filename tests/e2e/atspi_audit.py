@@ -6,13 +6,17 @@ that the walk names on its socket it reads the client's whole accessibility tree
 OUT/NAME.txt, and answers with the findings, one "FAULT kind: ..." or "NOTE kind: ..." a line. A kind in FAILING fails
 the walk; the others are only reported, until the controls and the focus handling mend them.
 
+A request "tab NAME" instead presses Tab around the screen once, into OUT/NAME.tab.txt.
+
 usage: atspi_audit.py SOCKET OUT APPLICATION
 """
 
 import os
 import re
 import socket
+import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -29,6 +33,8 @@ KINDS = {
     "page-without-focus": "a screen that came with no focus event, so that nothing was announced",
     "focus-on-nothing": "no item of the window has the focus",
     "focus-off-screen": "the focused item lies outside the window",
+    "unreached-by-tab": "a button that forward Tab, pressed from where the focus is, never reaches",
+    "tab-trap": "forward Tab that never comes back to where it started",
 }
 FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name"}
 
@@ -37,14 +43,18 @@ CONTROLS = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
     pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_COMBO_BOX,
     pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_LINK,
-    pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_PROGRESS_BAR,
+    pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_PROGRESS_BAR, pyatspi.ROLE_ALERT,
 }
 # Roles whose name is the text that they show, which may well be a record's value.
 SHOWN_TEXT = {
     pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT, pyatspi.ROLE_PARAGRAPH, pyatspi.ROLE_HEADING,
     pyatspi.ROLE_ENTRY, pyatspi.ROLE_APPLICATION,
 }
-DIALOGS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_WINDOW}
+DIALOGS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_WINDOW}
+# A screen's Tab stops are fewer than this; a walk that goes on past them is caught.
+MOST_TABS = 60
+# The longest that a Tab's focus event may take to come.
+TAB_PATIENCE = 1.0
 # What the walk reads of a web document: a document's own tree may be deep, but not this deep.
 MOST_NODES = 4000
 
@@ -154,6 +164,7 @@ class Auditor:
         self.focus_events = 0
         self.focus_events_before = 0
         self.last_focused = None
+        self.last_focused_node = None
         self.last_screen = None
 
     def on_focus(self, event):
@@ -166,6 +177,7 @@ class Auditor:
             return
         self.focus_events += 1
         self.last_focused = "%s %r" % (event.source.getRoleName(), event.source.name)
+        self.last_focused_node = event.source
 
     def find_application(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -230,6 +242,49 @@ class Auditor:
         self.focus_events_before = self.focus_events
         return self.report(screen, tree, findings)
 
+    def follow_tab(self, screen):
+        """Presses Tab as a keyboard user would until the focus comes back to the first item that it reached, and
+        names each enabled button on the screen that it never reached. The focus ends where the walk would have
+        left it after one round."""
+        reached = []
+        for _ in range(MOST_TABS):
+            before = self.focus_events
+            subprocess.run(["xdotool", "key", "Tab"], check=True)
+            deadline = time.monotonic() + TAB_PATIENCE
+            context = GLib.MainContext.default()
+            while self.focus_events == before and time.monotonic() < deadline:
+                if not context.iteration(False):
+                    time.sleep(0.02)
+            stop = self.describe(self.last_focused_node) if self.focus_events != before else None
+            if reached and stop == reached[0]:
+                break
+            reached.append(stop)
+        else:
+            stop = None
+        findings = []
+        if stop is None:
+            findings.append(("tab-trap", "%d presses of Tab never came back to %s" % (len(reached), reached[0])))
+        app = self.find_application()
+        app.clear_cache()
+        tree = read_tree(app)
+        for node in walk(tree):
+            if node.showing and node.role == pyatspi.ROLE_PUSH_BUTTON and not node.in_document and \
+                    node.states.contains(pyatspi.STATE_ENABLED) and self.describe(node.accessible) not in reached:
+                findings.append(("unreached-by-tab", "%s %r%s" % (node.role_name, node.name, self.where(node))))
+        lines = ["%s %s: %s" % ("FAULT" if kind in FAILING else "NOTE", kind, what) for kind, what in findings]
+        body = lines + ["", "Tab reached, in order:"] + ["  " + str(stop) for stop in reached]
+        with open(os.path.join(self.out, screen + ".tab.txt"), "w") as file:
+            file.write("\n".join(body) + "\n")
+        return "\n".join(lines) + "\n"
+
+    @staticmethod
+    def describe(accessible):
+        """What tells one stop of Tab from another for a listener: its role and name. Its place would not do, since
+        a toolbar may still be sliding in."""
+        if accessible is None:
+            return None
+        return "%s %r" % (accessible.getRoleName(), accessible.name)
+
     @staticmethod
     def where(node):
         return " at %d,%d %dx%d" % node.extents if node.extents else ""
@@ -265,7 +320,10 @@ def serve(path, auditor):
                 request += chunk
             screen = request.decode().strip()
             try:
-                answer = auditor.audit(screen)
+                if screen.startswith("tab "):
+                    answer = auditor.follow_tab(screen[4:])
+                else:
+                    answer = auditor.audit(screen)
             except Exception as error:
                 answer = "FAULT audit: %s: %s\n" % (type(error).__name__, error)
             connection.sendall(answer.encode())

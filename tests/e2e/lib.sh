@@ -286,12 +286,21 @@ audit() {
     sed -n "s/^FAULT /$1: screen reader: /p" "$E2E_OUT/.atspi-answer" >>"$E2E_OUT/faults.txt"
 }
 
+# audit_tab NAME: with the screen reader's audit, forward Tab pressed once around the screen, from where the focus is
+# back to the first item that it reached, in atspi/NAME.tab.txt: the buttons that it never reaches. It moves the focus
+# as a keyboard user would, so a walk asks for it only where that changes nothing of what it does next.
+audit_tab() {
+    [[ -n ${E2E_ATSPI:-} ]] || return 0
+    ask_audit "$E2E_ATSPI" "tab $1" >"$E2E_OUT/.atspi-answer" || fail "no round of Tab on $1"
+    sed -n "s/^FAULT /$1: screen reader: /p" "$E2E_OUT/.atspi-answer" >>"$E2E_OUT/faults.txt"
+}
+
 # ask_audit SOCKET NAME: an audit's answer about the screen of that name.
 ask_audit() {
     python3 - "$1" "$2" <<'PYTHON'
 import socket, sys
 connection = socket.socket(socket.AF_UNIX)
-connection.settimeout(60)
+connection.settimeout(120)
 connection.connect(sys.argv[1])
 connection.sendall(sys.argv[2].encode() + b"\n")
 while chunk := connection.recv(65536):
