@@ -24,6 +24,9 @@ from gi.repository import GLib
 # The kinds of finding, each with what it means. The ones in FAILING fail the walk.
 KINDS = {
     "empty-document": "a web document with nothing in it to read",
+    # The browser describes a plugin's element, such as the one that shows a PDF, but not what the plugin draws; a
+    # page that the browser keeps from assistive tools has no element at all.
+    "plugin-document": "a web document whose only elements are empty, as a PDF's plugin is",
     "unnamed-window": "the application's window without a name",
     "unnamed-dialog": "a dialog or popup without a name",
     "unnamed-tab-list": "a tab list without a name",
@@ -144,6 +147,12 @@ def read_tree(accessible, depth=0, in_document=False, budget=None):
     return node
 
 
+def shows_own_name(node):
+    """Whether a label inside the control shows its name, as a file's name is shown on its chip."""
+    return any(inner.role in SHOWN_TEXT and node.name in (inner.name, inner.text) for inner in walk(node)
+               if inner is not node)
+
+
 def walk(node):
     yield node
     for child in node.children:
@@ -216,8 +225,10 @@ class Auditor:
             if not node.showing and not node.in_document:
                 continue
             if node.role == pyatspi.ROLE_DOCUMENT_WEB and node.showing:
-                if not any(child.name or child.text or child.children for child in node.children):
+                if not node.children:
                     find("empty-document", node)
+                elif not any(child.name or child.text or child.children for child in node.children):
+                    find("plugin-document", node)
             elif node.depth > 1 and node.role in DIALOGS and not node.name:
                 find("unnamed-dialog", node)
             elif node.role == pyatspi.ROLE_PAGE_TAB_LIST:
@@ -229,7 +240,8 @@ class Auditor:
             elif node.role in CONTROLS and not node.in_document:
                 if not node.name.strip():
                     find("unnamed-control", node, self.where(node))
-            if node.name and not node.in_document and node.role not in SHOWN_TEXT and is_identifier(node.name):
+            if node.name and not node.in_document and node.role not in SHOWN_TEXT and is_identifier(node.name) \
+                    and not shows_own_name(node):
                 find("id-name", node, self.where(node))
         if focused is None:
             find("focus-on-nothing", None, "nothing is focused")
