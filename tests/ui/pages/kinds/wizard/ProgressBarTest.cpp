@@ -146,7 +146,8 @@ TEST_F(ProgressBarViewTest, EachStateHasItsSizeAndFillInEitherColour) {
 
 TEST_F(ProgressBarViewTest, AScreenReaderNamesEachMarkByItsStepsCaptionOrItsPlaceNeverByItsId) {
     const auto model = Make<ProgressBarModel>(QStringList{"checks", "parts"}, ApplicationStyle::General_IntensityWhite);
-    Show("Item { property var shown; WizardProgressBar { viewModel: parent.shown } }", Make<ProgressBarViewModel>(model));
+    Show("Item { property var shown; WizardProgressBar { viewModel: parent.shown } }",
+         Make<ProgressBarViewModel>(model));
     const auto nameOf = [this](const char* id) {
         return QAccessible::queryAccessibleInterface(window.Find(id))->text(QAccessible::Name);
     };
