@@ -117,6 +117,25 @@ start_session_bus() {
     rm "$fifo"
     export DBUS_SESSION_BUS_ADDRESS
     e2e_bus=1
+    [[ -z $E2E_AUDIT ]] || start_screen_reader_audit
+}
+
+# start_screen_reader_audit: the desktop's accessibility bus on the session bus, and the audit that reads the client
+# over it as a screen reader would (atspi_audit.py), into $E2E_OUT/atspi/.
+start_screen_reader_audit() {
+    # Its socket goes into the runtime folder, which other walks beside this one share unless it is the walk's own.
+    mkdir -p -m 700 "$E2E_OUT/atspi-runtime"
+    XDG_RUNTIME_DIR=$E2E_OUT/atspi-runtime /usr/libexec/at-spi-bus-launcher --launch-immediately \
+        >"$E2E_OUT/atspi-bus.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_for "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress
+    E2E_ATSPI=$E2E_OUT/atspi.socket
+    # The system's own Python, which has the accessibility library.
+    /usr/bin/python3 "$E2E_ROOT/tests/e2e/atspi_audit.py" "$E2E_ATSPI" "$E2E_OUT/atspi" "$E2E_CLIENT" \
+        >"$E2E_OUT/atspi-audit.log" 2>&1 &
+    e2e_pids+=($!)
+    wait_for "the screen reader's audit" grep -q '^Serving' "$E2E_OUT/atspi-audit.log"
 }
 
 # With E2E_THEME light or dark, a session bus of the scenario's own, whose desktop portal prefers that colour scheme;
@@ -196,6 +215,8 @@ start_client() {
     [[ -z ${e2e_bus:-} ]] || bus=$DBUS_SESSION_BUS_ADDRESS
     local environment=(XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
         XDG_RUNTIME_DIR="$home/runtime" TOUR_AUDIT="$E2E_AUDIT" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$bus")
+    # Qt speaks to the accessibility bus only when a desktop setting asks for it, which this one has not.
+    [[ -z ${E2E_ATSPI:-} ]] || environment+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
     # The software GL driver is unloaded with the display connection at the end, after which the leak check can no
     # longer see the globals that hold its memory; loaded from the start, it stays.
     [[ -n ${E2E_SANITIZED:-} && -f $E2E_GL_DRIVER ]] && environment+=(LD_PRELOAD="$E2E_GL_DRIVER")
@@ -258,16 +279,33 @@ shot() {
 # such as a menu, is audited by name while it is open.
 audit() {
     [[ -n $E2E_AUDIT ]] || return 0
-    python3 - "$E2E_AUDIT" "$1" >"$E2E_OUT/$1.controls.txt" <<'PYTHON' || fail "no audit of $1"
+    ask_audit "$E2E_AUDIT" "$1" >"$E2E_OUT/$1.controls.txt" || fail "no audit of $1"
+    sed -n "s/^FAULT /$1: /p" "$E2E_OUT/$1.controls.txt" >>"$E2E_OUT/faults.txt"
+    [[ -n ${E2E_ATSPI:-} ]] || return 0
+    ask_audit "$E2E_ATSPI" "$1" >"$E2E_OUT/.atspi-answer" || fail "no screen reader's audit of $1"
+    sed -n "s/^FAULT /$1: screen reader: /p" "$E2E_OUT/.atspi-answer" >>"$E2E_OUT/faults.txt"
+}
+
+# audit_tab NAME: with the screen reader's audit, forward Tab pressed once around the screen, from where the focus is
+# back to the first item that it reached, in atspi/NAME.tab.txt: the buttons that it never reaches. It moves the focus
+# as a keyboard user would, so a walk asks for it only where that changes nothing of what it does next.
+audit_tab() {
+    [[ -n ${E2E_ATSPI:-} ]] || return 0
+    ask_audit "$E2E_ATSPI" "tab $1" >"$E2E_OUT/.atspi-answer" || fail "no round of Tab on $1"
+    sed -n "s/^FAULT /$1: screen reader: /p" "$E2E_OUT/.atspi-answer" >>"$E2E_OUT/faults.txt"
+}
+
+# ask_audit SOCKET NAME: an audit's answer about the screen of that name.
+ask_audit() {
+    python3 - "$1" "$2" <<'PYTHON'
 import socket, sys
 connection = socket.socket(socket.AF_UNIX)
-connection.settimeout(30)
+connection.settimeout(120)
 connection.connect(sys.argv[1])
 connection.sendall(sys.argv[2].encode() + b"\n")
 while chunk := connection.recv(65536):
     sys.stdout.buffer.write(chunk)
 PYTHON
-    sed -n "s/^FAULT /$1: /p" "$E2E_OUT/$1.controls.txt" >>"$E2E_OUT/faults.txt"
 }
 
 # column X FROM TO: the colours down the screen at X from row FROM up to TO, one RRGGBB a line.

@@ -207,6 +207,7 @@ log_work() {
 
 log_work
 shot 06-log-time
+audit_tab 06-log-time
 click $(at note)
 xdotool type --delay 20 "$Note"
 # The keyboard goes back to the duration's "+", which adds a step of 15 minutes, and leaving the note commits it.
@@ -298,6 +299,7 @@ checked=$(next_in_log "'completionWizard': Step 'time' is on screen")
 click $(at next)
 sleep 1
 shot 14e-wizard-summary-required
+audit_tab 14e-wizard-summary-required
 focused=$(next_in_log "EditService.NotifyGotFocus called")
 click $(at wizard-summary)
 wait_log "EditService.NotifyGotFocus called" "$focused"

@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>V tomto zařízení neznámá</translation></message>
     <message id="Accessible_ClearEntry"><translation>Vymazat</translation></message>
     <message id="Accessible_ToggleSign"><translation>Změnit znaménko</translation></message>
+    <message id="Accessible_Tabs"><translation>Karty</translation></message>
+    <message id="Accessible_InProgress"><translation>Probíhá</translation></message>
+    <message id="Accessible_WizardStep"><translation>Krok {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>Přihlašovací stránka</translation></message>
 </context>
 </TS>

@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>Auf diesem Gerät nicht bekannt</translation></message>
     <message id="Accessible_ClearEntry"><translation>Leeren</translation></message>
     <message id="Accessible_ToggleSign"><translation>Vorzeichen wechseln</translation></message>
+    <message id="Accessible_Tabs"><translation>Registerkarten</translation></message>
+    <message id="Accessible_InProgress"><translation>In Arbeit</translation></message>
+    <message id="Accessible_WizardStep"><translation>Schritt {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>Anmeldeseite</translation></message>
 </context>
 </TS>

@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>Not known on this device</translation></message>
     <message id="Accessible_ClearEntry"><translation>Clear</translation></message>
     <message id="Accessible_ToggleSign"><translation>Change sign</translation></message>
+    <message id="Accessible_Tabs"><translation>Tabs</translation></message>
+    <message id="Accessible_InProgress"><translation>In progress</translation></message>
+    <message id="Accessible_WizardStep"><translation>Step {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>Sign-in page</translation></message>
 </context>
 </TS>

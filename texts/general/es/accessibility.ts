@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>Desconocido en este dispositivo</translation></message>
     <message id="Accessible_ClearEntry"><translation>Borrar</translation></message>
     <message id="Accessible_ToggleSign"><translation>Cambiar signo</translation></message>
+    <message id="Accessible_Tabs"><translation>Pestañas</translation></message>
+    <message id="Accessible_InProgress"><translation>En curso</translation></message>
+    <message id="Accessible_WizardStep"><translation>Paso {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>Página de inicio de sesión</translation></message>
 </context>
 </TS>

@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>Inconnu sur cet appareil</translation></message>
     <message id="Accessible_ClearEntry"><translation>Effacer</translation></message>
     <message id="Accessible_ToggleSign"><translation>Changer de signe</translation></message>
+    <message id="Accessible_Tabs"><translation>Onglets</translation></message>
+    <message id="Accessible_InProgress"><translation>En cours</translation></message>
+    <message id="Accessible_WizardStep"><translation>Étape {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>Page de connexion</translation></message>
 </context>
 </TS>

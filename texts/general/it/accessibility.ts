@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>Sconosciuto su questo dispositivo</translation></message>
     <message id="Accessible_ClearEntry"><translation>Cancella</translation></message>
     <message id="Accessible_ToggleSign"><translation>Cambia segno</translation></message>
+    <message id="Accessible_Tabs"><translation>Schede</translation></message>
+    <message id="Accessible_InProgress"><translation>In corso</translation></message>
+    <message id="Accessible_WizardStep"><translation>Passaggio {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>Pagina di accesso</translation></message>
 </context>
 </TS>

@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>このデバイスでは不明です</translation></message>
     <message id="Accessible_ClearEntry"><translation>クリア</translation></message>
     <message id="Accessible_ToggleSign"><translation>符号を切り替え</translation></message>
+    <message id="Accessible_Tabs"><translation>タブ</translation></message>
+    <message id="Accessible_InProgress"><translation>処理中</translation></message>
+    <message id="Accessible_WizardStep"><translation>ステップ {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>サインインページ</translation></message>
 </context>
 </TS>

@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>Onbekend op dit apparaat</translation></message>
     <message id="Accessible_ClearEntry"><translation>Wissen</translation></message>
     <message id="Accessible_ToggleSign"><translation>Teken wisselen</translation></message>
+    <message id="Accessible_Tabs"><translation>Tabbladen</translation></message>
+    <message id="Accessible_InProgress"><translation>Bezig</translation></message>
+    <message id="Accessible_WizardStep"><translation>Stap {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>Aanmeldpagina</translation></message>
 </context>
 </TS>

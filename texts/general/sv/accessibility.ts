@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>Okänd på den här enheten</translation></message>
     <message id="Accessible_ClearEntry"><translation>Rensa</translation></message>
     <message id="Accessible_ToggleSign"><translation>Byt tecken</translation></message>
+    <message id="Accessible_Tabs"><translation>Flikar</translation></message>
+    <message id="Accessible_InProgress"><translation>Pågår</translation></message>
+    <message id="Accessible_WizardStep"><translation>Steg {0}</translation></message>
+    <message id="Accessible_SignInPage"><translation>Inloggningssida</translation></message>
 </context>
 </TS>

@@ -28,5 +28,9 @@
     <message id="Accessible_AttachmentUnknown"><translation>此设备上未知</translation></message>
     <message id="Accessible_ClearEntry"><translation>清除</translation></message>
     <message id="Accessible_ToggleSign"><translation>切换正负号</translation></message>
+    <message id="Accessible_Tabs"><translation>选项卡</translation></message>
+    <message id="Accessible_InProgress"><translation>进行中</translation></message>
+    <message id="Accessible_WizardStep"><translation>第 {0} 步</translation></message>
+    <message id="Accessible_SignInPage"><translation>登录页面</translation></message>
 </context>
 </TS>

@@ -14,6 +14,7 @@ PopupView {
 
     objectName: viewModel.PageId
     popup: viewModel
+    Accessible.name: viewModel.Title
 
     Rectangle {
         id: card

@@ -14,6 +14,7 @@ PopupView {
 
     objectName: "WebAuthenticationPage"
     popup: viewModel
+    Accessible.name: Texts.general("Accessible_SignInPage")
 
     // The page has the keyboard while the user signs in, and keeps Escape to itself.
     Shortcut {

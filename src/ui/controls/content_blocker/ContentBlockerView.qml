@@ -10,6 +10,7 @@ PopupView {
 
     objectName: "contentBlocker.popup"
     popup: viewModel
+    Accessible.name: viewModel.Text
 
     FullTextLabel {
         objectName: "contentBlocker.text"

@@ -29,6 +29,7 @@ PanArea {
     clip: true
     activeFocusOnTab: true
     Accessible.role: Accessible.PageTabList
+    Accessible.name: Texts.general("Accessible_Tabs")
     Keys.onLeftPressed: strip.selectBy(-1)
     Keys.onRightPressed: strip.selectBy(1)
     onPanStarted: strip.notifyPanStarted()

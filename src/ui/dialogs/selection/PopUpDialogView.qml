@@ -12,6 +12,7 @@ PopupView {
 
     objectName: "popUpDialog.popup"
     popup: viewModel
+    Accessible.name: viewModel.Title || viewModel.Message
 
     PopUpDialogViewSpacious {
         viewModel: root.viewModel

@@ -28,6 +28,7 @@ Rectangle {
     border.width: 1
     border.color: Theme.General_IntensityOutline // a shadow hardly shows on a dark page
     Accessible.role: Accessible.PopupMenu
+    Accessible.name: Texts.general("Accessible_Menu")
 
     Shadow { elevation: 8; radius: 8 }
 

@@ -14,6 +14,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
+    Accessible.name: Texts.general("Accessible_Menu")
     arrowsMoveFocus: true
     animation: PopupAnimation.MoveFromLeft
 
@@ -27,6 +28,7 @@ PopupView {
         radius: 7
         color: Theme.Neutral_IntensityX900 // dark in both themes, like the main menu beside it
         Accessible.role: Accessible.PopupMenu
+        Accessible.name: Texts.general("Accessible_Menu")
 
         // Only the corner at the top right is round.
         Rectangle {

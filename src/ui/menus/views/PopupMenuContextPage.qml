@@ -12,6 +12,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
+    Accessible.name: Texts.general("Accessible_Menu")
     arrowsMoveFocus: true
     animation: PopupAnimation.None
     backgroundInputTransparent: true

@@ -16,6 +16,7 @@ PopupView {
 
     objectName: "popupMenu"
     popup: viewModel
+    Accessible.name: Texts.general("Accessible_Menu")
     arrowsMoveFocus: true
     animation: PopupAnimation.MoveFromBottom
 
@@ -34,6 +35,7 @@ PopupView {
         radius: cornerRadius
         color: Theme.Color(root.menu.MenuBackgroundColor)
         Accessible.role: Accessible.PopupMenu
+        Accessible.name: Texts.general("Accessible_Menu")
 
         // Tells the level of the menu to automation.
         Text {

@@ -11,6 +11,7 @@ PopupView {
 
     objectName: "WebServiceViewName"
     popup: viewModel
+    Accessible.name: Texts.general("WebServiceLoadingContent")
     animation: PopupAnimation.None
 
     Column {

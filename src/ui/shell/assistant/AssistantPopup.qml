@@ -15,6 +15,7 @@ PopupView {
 
     objectName: "assistant.popup"
     popup: viewModel
+    Accessible.name: Texts.general("Accessible_Assistant")
     animation: PopupAnimation.None
     enterDuration: 500
     exitDuration: 500

@@ -12,6 +12,7 @@
 #include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/theme/text/Fonts.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -60,6 +61,8 @@ App::App(std::shared_ptr<DeviceConfiguration> device, std::shared_ptr<IApplicati
     QObject::connect(static_cast<AppWindow*>(window_.get()), &AppWindow::backRequested, window_.get(),
                      [] { Detach(HandleBackKeyAsync()); });
     window_->resize(InitialWindowSize(device_->Idiom()));
+    // Assistive tools name a window by its title alone, where the desktop falls back to the application's name.
+    window_->setTitle(QGuiApplication::applicationDisplayName());
     ReportWindowSize();
     Service::NavigationHelper.Set(navigationHelper_);
 }

@@ -38,6 +38,7 @@ SpinnerArc {
     arcColor: Theme.Color(spinnerColor)
     ringColor: Qt.alpha(Theme.Color(trackColor), trackOpacity)
     Accessible.role: Accessible.ProgressBar
+    Accessible.name: Texts.general("Accessible_InProgress")
     onProgressChanged: animate()
     onVisibleChanged: animate()
     Component.onCompleted: animate()

@@ -13,6 +13,9 @@ void PrepareBrowser() {
     // The browser's sandbox refuses to start for root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // On Linux the browser keeps its pages from assistive tools unless asked, so a screen reader would find each web
+    // view an empty document. It still builds their tree only while such a tool is active.
+    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     LocalContentHandler::RegisterScheme();
 }
 

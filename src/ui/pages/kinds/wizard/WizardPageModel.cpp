@@ -179,6 +179,7 @@ void WizardPageModel::SetCurrentStep(std::shared_ptr<IStepModel> step) {
     SetCurrentWizardStepType(step->StepType());
     currentStep_.Set(step);
     WizardHeader()->SetTitle(step->Title());
+    WizardHeader()->ProgressBarModel()->SetTitle(step->Id(), step->Title());
     Log::LogDebug("'{}': Step '{}' is on screen", Id(), step->Id());
 }
 

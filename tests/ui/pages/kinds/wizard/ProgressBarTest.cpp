@@ -3,6 +3,7 @@
 #include "ui/pages/kinds/wizard/progress/ProgressBarViewModel.h"
 #include "ui/theme/colors/ApplicationStyleManager.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -141,6 +142,22 @@ TEST_F(ProgressBarViewTest, EachStateHasItsSizeAndFillInEitherColour) {
         EXPECT_EQ(window.BoundsOf(DotOf("C")).width(), 7);
         EXPECT_EQ(window.Property(DotOf("C"), "color").value<QColor>(), Color(style));
     }
+}
+
+TEST_F(ProgressBarViewTest, AScreenReaderNamesEachMarkByItsStepsCaptionOrItsPlaceNeverByItsId) {
+    const auto model = Make<ProgressBarModel>(QStringList{"checks", "parts"}, ApplicationStyle::General_IntensityWhite);
+    Show("Item { property var shown; WizardProgressBar { viewModel: parent.shown } }",
+         Make<ProgressBarViewModel>(model));
+    const auto nameOf = [this](const char* id) {
+        return QAccessible::queryAccessibleInterface(window.Find(id))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf("checks"), "Step 1");
+    EXPECT_EQ(nameOf("parts"), "Step 2");
+
+    model->SetTitle("parts", "Parts used");
+    window.Settle();
+    EXPECT_EQ(nameOf("parts"), "Parts used");
+    EXPECT_EQ(nameOf("checks"), "Step 1");
 }
 
 TEST_F(ProgressBarViewTest, ABarWithoutStepsIsHidden) {

@@ -18,6 +18,8 @@ public:
     virtual void SetPassed(const QString& id) = 0;
     /// Back to not reached, for a step that a failed move had made.
     virtual void SetNew(const QString& id) = 0;
+    /// The caption of step `id`, as it shows once the step is on screen.
+    virtual void SetTitle(const QString& id, const QString& title) = 0;
 };
 
 } // namespace Korvid

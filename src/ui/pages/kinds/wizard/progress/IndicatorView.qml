@@ -7,6 +7,9 @@ Item {
     id: root
 
     property int indicatorState: ProgressIndicatorState.New
+    // The step's caption once it has been shown; its place in the row before.
+    property string title
+    property int position
     property int applicationStyle: ApplicationStyle.General_IntensityWhite
     readonly property int stroke: applicationStyle
     readonly property int fill: indicatorState === ProgressIndicatorState.New ? ApplicationStyle.Transparent
@@ -18,7 +21,7 @@ Item {
     implicitHeight: 11
     implicitWidth: height
     Accessible.role: Accessible.Indicator
-    Accessible.name: objectName
+    Accessible.name: title || Texts.general("Accessible_WizardStep", position)
 
     Rectangle {
         objectName: "dot"

@@ -33,6 +33,13 @@ void ProgressBarModel::SetNew(const QString& id) {
     SetStatus(id, ProgressIndicatorState::New);
 }
 
+void ProgressBarModel::SetTitle(const QString& id, const QString& title) {
+    for (const auto& indicator : indicators_) {
+        if (indicator->Id() == id)
+            indicator->SetTitle(title);
+    }
+}
+
 void ProgressBarModel::SetStatus(const QString& id, ProgressIndicatorState state) {
     for (const auto& indicator : indicators_) {
         if (indicator->Id() == id)

@@ -15,6 +15,7 @@ public:
     void SetSkipped(const QString& id) override;
     void SetPassed(const QString& id) override;
     void SetNew(const QString& id) override;
+    void SetTitle(const QString& id, const QString& title) override;
 
 private:
     /// Every mark of `id` (compared exactly); an unknown id changes nothing.

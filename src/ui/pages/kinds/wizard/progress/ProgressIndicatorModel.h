@@ -9,6 +9,8 @@ namespace Korvid {
 /// The progress mark of one intermediate wizard step. UI thread.
 class ProgressIndicatorModel : public ObservableObject {
     STORED_VALUE(ProgressIndicatorState, State, ProgressIndicatorState::New)
+    /// The step's caption once the step has been on screen: what a screen reader names the mark by. Empty before.
+    STORED_VALUE(QString, Title)
 
 public:
     ProgressIndicatorModel(QString id, ApplicationStyle applicationStyle)

@@ -14,6 +14,7 @@ class ProgressIndicatorViewModel : public ObservableObject {
     Q_PROPERTY(QString Id READ Id CONSTANT)
     Q_PROPERTY(Korvid::ApplicationStyle ApplicationStyle READ GetApplicationStyle CONSTANT)
     DERIVED_PROPERTY(Korvid::ProgressIndicatorState, State, model_->State())
+    DERIVED_PROPERTY(QString, Title, model_->Title())
 
 public:
     explicit ProgressIndicatorViewModel(std::shared_ptr<ProgressIndicatorModel> model)

@@ -25,13 +25,21 @@ Item {
             model: root.viewModel.ProgressIndicators
 
             ViewHost {
+                id: host
+
+                required property int index
+
+                // qmllint disable unqualified
                 viewTemplate: IndicatorView {
                     required property ProgressIndicatorViewModel viewModel
 
                     objectName: viewModel.Id
                     indicatorState: viewModel.State
+                    title: viewModel.Title
+                    position: host.index + 1
                     applicationStyle: viewModel.ApplicationStyle
                 }
+                // qmllint enable unqualified
             }
         }
     }

@@ -1,0 +1,357 @@
+#!/usr/bin/python3
+"""What a screen reader finds on the client's screens, read from outside over the desktop's accessibility bus.
+
+Runs beside a walk for as long as it lasts: it follows the focus events that the client sends, and at each screen
+that the walk names on its socket it reads the client's whole accessibility tree, writes it with its findings into
+OUT/NAME.txt, and answers with the findings, one "FAULT kind: ..." or "NOTE kind: ..." a line. A kind in FAILING fails
+the walk; the others are only reported, until the controls and the focus handling mend them.
+
+A request "tab NAME" instead presses Tab around the screen once, into OUT/NAME.tab.txt.
+
+usage: atspi_audit.py SOCKET OUT APPLICATION
+"""
+
+import os
+import re
+import socket
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+# The kinds of finding, each with what it means. The ones in FAILING fail the walk.
+KINDS = {
+    "empty-document": "a web document with nothing in it to read",
+    # The browser describes a plugin's element, such as the one that shows a PDF, but not what the plugin draws; a
+    # page that the browser keeps from assistive tools has no element at all.
+    "plugin-document": "a web document whose only elements are empty, as a PDF's plugin is",
+    "unnamed-window": "the application's window without a name",
+    "unnamed-dialog": "a dialog or popup without a name",
+    "unnamed-tab-list": "a tab list without a name",
+    "unnamed-control": "a control without a name",
+    "id-name": "a control or a page named by an identifier where a person would read a caption",
+    "no-selected-tab": "a tab list none of whose tabs is selected",
+    "page-without-focus": "a screen that came with no focus event, so that nothing was announced",
+    "focus-on-nothing": "no item of the window has the focus",
+    "focus-off-screen": "the focused item lies outside the window",
+    "unreached-by-tab": "a button that forward Tab, pressed from where the focus is, never reaches",
+    "tab-trap": "forward Tab that never comes back to where it started",
+}
+FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name"}
+
+# Roles that act: each needs a name that a person reads.
+CONTROLS = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_COMBO_BOX,
+    pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_RADIO_MENU_ITEM, pyatspi.ROLE_LINK,
+    pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_PROGRESS_BAR, pyatspi.ROLE_ALERT,
+}
+# Roles whose name is the text that they show, which may well be a record's value.
+SHOWN_TEXT = {
+    pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_TEXT, pyatspi.ROLE_PARAGRAPH, pyatspi.ROLE_HEADING,
+    pyatspi.ROLE_ENTRY, pyatspi.ROLE_APPLICATION,
+}
+DIALOGS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_WINDOW}
+# A screen's Tab stops are fewer than this; a walk that goes on past them is caught.
+MOST_TABS = 60
+# The longest that a Tab's focus event may take to come.
+TAB_PATIENCE = 1.0
+# What the walk reads of a web document: a document's own tree may be deep, but not this deep.
+MOST_NODES = 4000
+
+# A camelCase or dotted word, a snake_case one, a UUID or a long hex number: what code names things by.
+IDENTIFIER = re.compile(r"^(?:[a-z]+(?:[A-Z][a-z0-9]*)+|[a-z0-9]+(?:[_.][a-z0-9]+)+|[0-9a-fA-F-]{16,})$")
+# A single lowercase word stands for an id on a control or a page, whose captions are capitalised.
+LOWER_WORD = re.compile(r"^[a-z][a-z0-9]*$")
+
+
+def is_identifier(name):
+    return bool(IDENTIFIER.match(name) or LOWER_WORD.match(name))
+
+
+def state_names(states):
+    names = []
+    for state, text in ((pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_FOCUSABLE, "focusable"),
+                        (pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_CHECKED, "checked"),
+                        (pyatspi.STATE_EXPANDED, "expanded"), (pyatspi.STATE_EDITABLE, "editable"),
+                        (pyatspi.STATE_READ_ONLY, "read-only"), (pyatspi.STATE_INVALID_ENTRY, "invalid")):
+        if states.contains(state):
+            names.append(text)
+    if not states.contains(pyatspi.STATE_ENABLED):
+        names.append("disabled")
+    return names
+
+
+class Node:
+    """One accessible object as it was read, with what the checks need."""
+
+    def __init__(self, accessible, depth, in_document):
+        self.accessible = accessible
+        self.depth = depth
+        self.in_document = in_document
+        self.role = accessible.getRole()
+        self.role_name = accessible.getRoleName()
+        self.name = accessible.name or ""
+        self.description = accessible.description or ""
+        self.states = accessible.getState()
+        self.showing = self.states.contains(pyatspi.STATE_SHOWING)
+        self.children = []
+        self.extents = None
+        if self.showing:
+            try:
+                box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                self.extents = (box.x, box.y, box.width, box.height)
+            except NotImplementedError:
+                pass
+        self.text = ""
+        if self.role in (pyatspi.ROLE_STATIC, pyatspi.ROLE_PARAGRAPH, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY,
+                         pyatspi.ROLE_LABEL, pyatspi.ROLE_HEADING) and not self.name:
+            try:
+                text = accessible.queryText()
+                self.text = text.getText(0, min(text.characterCount, 200))
+            except NotImplementedError:
+                pass
+
+    def line(self):
+        parts = [self.role_name, repr(self.name)]
+        if self.description and self.description != self.name:
+            parts.append("description=" + repr(self.description))
+        if self.text:
+            parts.append("text=" + repr(self.text))
+        parts += state_names(self.states)
+        if self.extents:
+            parts.append("at %d,%d %dx%d" % self.extents)
+        return "  " * self.depth + " ".join(parts)
+
+
+def read_tree(accessible, depth=0, in_document=False, budget=None):
+    budget = budget if budget is not None else [MOST_NODES]
+    node = Node(accessible, depth, in_document)
+    budget[0] -= 1
+    # What is not showing is neither read nor met by the keyboard, except inside a web document, whose own
+    # containers may not say so.
+    if not node.showing and depth > 1 and not in_document:
+        return node
+    in_document = in_document or node.role == pyatspi.ROLE_DOCUMENT_WEB
+    for index in range(accessible.childCount):
+        if budget[0] <= 0:
+            break
+        try:
+            child = accessible.getChildAtIndex(index)
+        except Exception:
+            continue
+        if child is not None:
+            node.children.append(read_tree(child, depth + 1, in_document, budget))
+    return node
+
+
+def shows_own_name(node):
+    """Whether a label inside the control shows its name, as a file's name is shown on its chip."""
+    return any(inner.role in SHOWN_TEXT and node.name in (inner.name, inner.text) for inner in walk(node)
+               if inner is not node)
+
+
+def walk(node):
+    yield node
+    for child in node.children:
+        yield from walk(child)
+
+
+def inside(box, frame):
+    x, y, width, height = box
+    fx, fy, fwidth, fheight = frame
+    return width > 0 and height > 0 and x >= fx - 1 and y >= fy - 1 and x + width <= fx + fwidth + 1 and \
+        y + height <= fy + fheight + 1
+
+
+class Auditor:
+    def __init__(self, out, application):
+        self.out = out
+        self.application = application
+        self.focus_events = 0
+        self.focus_events_before = 0
+        self.last_focused = None
+        self.last_focused_node = None
+        self.last_screen = None
+
+    def on_focus(self, event):
+        if event.type.startswith("object:state-changed:focused") and not event.detail1:
+            return
+        try:
+            if event.source.getApplication().name != self.application:
+                return
+        except Exception:
+            return
+        self.focus_events += 1
+        self.last_focused = "%s %r" % (event.source.getRoleName(), event.source.name)
+        self.last_focused_node = event.source
+
+    def find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.name == self.application:
+                return app
+        return None
+
+    def audit(self, screen):
+        findings = []
+
+        def find(kind, node, what=""):
+            findings.append((kind, "%s %r%s" % (node.role_name, node.name, what) if node else what))
+
+        app = self.find_application()
+        if app is None:
+            findings.append(("unnamed-window", "no application %r on the accessibility bus" % self.application))
+            return self.report(screen, None, findings)
+        # What the library keeps of the last read may be older than the screen, and a screen reader would have heard
+        # of each change since.
+        app.clear_cache()
+        tree = read_tree(app)
+        windows = [child for child in tree.children if child.showing or
+                   child.states.contains(pyatspi.STATE_ACTIVE)]
+        frame = None
+        for window in windows:
+            if window.role == pyatspi.ROLE_FRAME and window.extents:
+                frame = window.extents
+            if not window.name:
+                find("unnamed-window" if window.role == pyatspi.ROLE_FRAME else "unnamed-dialog", window)
+        focused = None
+        for node in walk(tree):
+            if node.states.contains(pyatspi.STATE_FOCUSED) and node.showing:
+                focused = node
+            if not node.showing and not node.in_document:
+                continue
+            if node.role == pyatspi.ROLE_DOCUMENT_WEB and node.showing:
+                if not node.children:
+                    find("empty-document", node)
+                elif not any(child.name or child.text or child.children for child in node.children):
+                    find("plugin-document", node)
+            elif node.depth > 1 and node.role in DIALOGS and not node.name:
+                find("unnamed-dialog", node)
+            elif node.role == pyatspi.ROLE_PAGE_TAB_LIST:
+                if not node.name:
+                    find("unnamed-tab-list", node)
+                tabs = [child for child in node.children if child.role == pyatspi.ROLE_PAGE_TAB]
+                if tabs and not any(tab.states.contains(pyatspi.STATE_SELECTED) for tab in tabs):
+                    find("no-selected-tab", node, " with " + ", ".join(repr(tab.name) for tab in tabs))
+            elif node.role in CONTROLS and not node.in_document:
+                if not node.name.strip():
+                    find("unnamed-control", node, self.where(node))
+            if node.name and not node.in_document and node.role not in SHOWN_TEXT and is_identifier(node.name) \
+                    and not shows_own_name(node):
+                find("id-name", node, self.where(node))
+        if focused is None:
+            find("focus-on-nothing", None, "nothing is focused")
+        elif frame and focused.extents and not inside(focused.extents, frame):
+            find("focus-off-screen", focused, " at %d,%d %dx%d" % focused.extents)
+        controls = sorted(node.name for node in walk(tree) if node.showing and node.role in CONTROLS)
+        if controls != self.last_screen and self.focus_events == self.focus_events_before:
+            find("page-without-focus", None, "no focus event since the screen before")
+        self.last_screen = controls
+        self.focus_events_before = self.focus_events
+        return self.report(screen, tree, findings)
+
+    def follow_tab(self, screen):
+        """Presses Tab as a keyboard user would until the focus comes back to the first item that it reached, and
+        names each enabled button on the screen that it never reached. The focus ends where the walk would have
+        left it after one round."""
+        reached = []
+        for _ in range(MOST_TABS):
+            before = self.focus_events
+            subprocess.run(["xdotool", "key", "Tab"], check=True)
+            deadline = time.monotonic() + TAB_PATIENCE
+            context = GLib.MainContext.default()
+            while self.focus_events == before and time.monotonic() < deadline:
+                if not context.iteration(False):
+                    time.sleep(0.02)
+            stop = self.describe(self.last_focused_node) if self.focus_events != before else None
+            if reached and stop == reached[0]:
+                break
+            reached.append(stop)
+        else:
+            stop = None
+        findings = []
+        if stop is None:
+            findings.append(("tab-trap", "%d presses of Tab never came back to %s" % (len(reached), reached[0])))
+        app = self.find_application()
+        app.clear_cache()
+        tree = read_tree(app)
+        for node in walk(tree):
+            if node.showing and node.role == pyatspi.ROLE_PUSH_BUTTON and not node.in_document and \
+                    node.states.contains(pyatspi.STATE_ENABLED) and self.describe(node.accessible) not in reached:
+                findings.append(("unreached-by-tab", "%s %r%s" % (node.role_name, node.name, self.where(node))))
+        lines = ["%s %s: %s" % ("FAULT" if kind in FAILING else "NOTE", kind, what) for kind, what in findings]
+        body = lines + ["", "Tab reached, in order:"] + ["  " + str(stop) for stop in reached]
+        with open(os.path.join(self.out, screen + ".tab.txt"), "w") as file:
+            file.write("\n".join(body) + "\n")
+        return "\n".join(lines) + "\n"
+
+    @staticmethod
+    def describe(accessible):
+        """What tells one stop of Tab from another for a listener: its role and name. Its place would not do, since
+        a toolbar may still be sliding in."""
+        if accessible is None:
+            return None
+        return "%s %r" % (accessible.getRoleName(), accessible.name)
+
+    @staticmethod
+    def where(node):
+        return " at %d,%d %dx%d" % node.extents if node.extents else ""
+
+    def report(self, screen, tree, findings):
+        lines = []
+        for kind, what in findings:
+            lines.append("%s %s: %s" % ("FAULT" if kind in FAILING else "NOTE", kind, what))
+        body = lines + ["", "last focus event: %s" % self.last_focused, ""]
+        if tree is not None:
+            body += [node.line() for node in walk(tree)]
+        os.makedirs(self.out, exist_ok=True)
+        with open(os.path.join(self.out, screen + ".txt"), "w") as file:
+            file.write("\n".join(body) + "\n")
+        return "\n".join(lines) + "\n"
+
+
+def serve(path, auditor):
+    if os.path.exists(path):
+        os.unlink(path)
+    server = socket.socket(socket.AF_UNIX)
+    server.bind(path)
+    server.listen(4)
+
+    def accept(source, condition):
+        connection, _ = server.accept()
+        with connection:
+            request = b""
+            while not request.endswith(b"\n"):
+                chunk = connection.recv(1024)
+                if not chunk:
+                    break
+                request += chunk
+            screen = request.decode().strip()
+            try:
+                if screen.startswith("tab "):
+                    answer = auditor.follow_tab(screen[4:])
+                else:
+                    answer = auditor.audit(screen)
+            except Exception as error:
+                answer = "FAULT audit: %s: %s\n" % (type(error).__name__, error)
+            connection.sendall(answer.encode())
+        return True
+
+    GLib.io_add_watch(server.fileno(), GLib.IO_IN, accept)
+
+
+def main():
+    path, out, application = sys.argv[1:4]
+    auditor = Auditor(out, application)
+    pyatspi.Registry.registerEventListener(auditor.on_focus, "focus:", "object:state-changed:focused")
+    serve(path, auditor)
+    print("Serving", flush=True)
+    pyatspi.Registry.start()
+
+
+if __name__ == "__main__":
+    main()
