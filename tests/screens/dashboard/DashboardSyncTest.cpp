@@ -132,8 +132,8 @@ TEST_F(DashboardSyncTest, APageOpenedDuringARunShowsItRunningUntilItEnds) {
     EXPECT_FALSE(ButtonEnabled());
 
     answer.Open();
-    WaitUntil([&] { return ButtonCaption() == "Sync Now"; });
-    EXPECT_TRUE(ButtonEnabled());
+    // The caption follows the end of the run; the button follows the end of the press's own task, a moment later.
+    WaitUntil([&] { return ButtonCaption() == "Sync Now" && ButtonEnabled(); });
 }
 
 TEST_F(DashboardSyncTest, ASynchronizationThatFindsTheDiskFullSaysSoUntilOneSucceeds) {
