@@ -27,6 +27,26 @@ QStringList Sorted(QStringList list) {
     return list;
 }
 
+/// Succeeds when the reference names exactly what the code has; a failure names what the reference lacks and what it
+/// has too many, since two lists printed whole hide the one name that differs.
+testing::AssertionResult SameNames(const QStringList& documented, const QStringList& inCode) {
+    QStringList missing;
+    for (const QString& name : inCode) {
+        if (!documented.contains(name))
+            missing.append(name);
+    }
+    QStringList extra;
+    for (const QString& name : documented) {
+        if (!inCode.contains(name))
+            extra.append(name);
+    }
+    if (missing.isEmpty() && extra.isEmpty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "missing from the reference: [" << Sorted(missing).join(u", "_s).toStdString()
+                                       << "]; in the reference but not in the code: ["
+                                       << Sorted(extra).join(u", "_s).toStdString() << "]";
+}
+
 /// The reference against the client as start-up puts it together, over folders of its own.
 class ScriptReference : public testing::Test {
 protected:
@@ -84,13 +104,13 @@ private:
 TEST_F(ScriptReference, DocumentsEveryModuleWithAllItsVersionsAndExactlyTheMembersThatScriptsSee) {
     const QMap<QString, QStringList> registered = RegisteredModules();
     ASSERT_GE(registered.size(), 14);
-    EXPECT_EQ(reference_.Modules().keys(), registered.keys());
+    EXPECT_TRUE(SameNames(reference_.Modules().keys(), registered.keys()));
     for (const auto& [id, members] : registered.asKeyValueRange()) {
         if (!reference_.Modules().contains(id))
             continue;
         QStringList documented = Sorted(reference_.Modules()[id]);
         EXPECT_EQ(documented.removeDuplicates(), 0) << id.toStdString() << " documents a member twice";
-        EXPECT_EQ(documented, members) << id.toStdString();
+        EXPECT_TRUE(SameNames(documented, members)) << id.toStdString();
     }
 }
 
@@ -98,7 +118,7 @@ TEST_F(ScriptReference, DocumentsEveryKeywordOfAPageElementOrEditWithItsProps) {
     const QMap<QString, QStringList> documented = reference_.Keywords(KeywordSections);
     QStringList registered = ElementRegistry::Keywords() + PageKindRegistry::PageTypes();
     ASSERT_GE(registered.size(), 20);
-    EXPECT_EQ(documented.keys(), Sorted(registered));
+    EXPECT_TRUE(SameNames(documented.keys(), registered));
     for (const auto& [keyword, lines] : documented.asKeyValueRange()) {
         EXPECT_TRUE(lines.contains(u"| Prop | Type | Default | Meaning |"_s))
             << keyword.toStdString() << " has no props table";
@@ -116,7 +136,8 @@ TEST(ScriptReferenceIcons, ListsExactlyTheStockIcons) {
     static const QRegularExpression name(u"`(\\w+)`"_s);
     for (const auto& match : name.globalMatch(text.mid(start, end - start)))
         listed.append(u"stock-"_s + match.captured(1));
-    EXPECT_EQ(Sorted(listed), Sorted(IconUtils::StockKeys()));
+    EXPECT_EQ(QStringList(listed).removeDuplicates(), 0) << "the reference lists an icon twice";
+    EXPECT_TRUE(SameNames(listed, IconUtils::StockKeys()));
 }
 
 } // namespace
