@@ -208,6 +208,8 @@ TEST_F(DocumentService, AStopBeforeTheAnswerCancelsButAStopDuringTheBodyLetsItFi
     EXPECT_EQ(Await(running), Success);
     EXPECT_EQ(rig_.FileBytes(u"b.pdf"_s), SampleBytes(2));
 
+    // What the last download left of its faults would meet this one first, and let it run to its end at once.
+    rig_.Backend.Faults().Clear();
     DevHub::Gate held;
     rig_.Backend.Faults().Next({DocumentPath(Sample(2).Id)}, Fault::HeldAfter(500'000, held), 1);
     progress_.clear();
