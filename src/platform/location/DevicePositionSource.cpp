@@ -55,15 +55,12 @@ void Tell(const char* what, Work work) {
 } // namespace
 
 std::shared_ptr<DevicePositionSource> DevicePositionSource::Create(const Options& options) {
-    QGeoPositionInfoSource* const source =
-        options.Plugin.isEmpty() ? QGeoPositionInfoSource::createDefaultSource(options.Parameters, nullptr)
-                                 : QGeoPositionInfoSource::createSource(options.Plugin, options.Parameters, nullptr);
-    if (!source) {
+    const QStringList installed = QGeoPositionInfoSource::availableSources();
+    if (options.Plugin.isEmpty() ? installed.isEmpty() : !installed.contains(options.Plugin)) {
         Log::LogInfo("No source of positions{}.", options.Plugin.isEmpty() ? QString() : " named " + options.Plugin);
         return nullptr;
     }
-    Log::LogInfo("Positions come from {}.", source->sourceName());
-    std::shared_ptr<DevicePositionSource> positions(new DevicePositionSource(source));
+    std::shared_ptr<DevicePositionSource> positions(new DevicePositionSource(options));
     if (!options.BusService.isEmpty())
         positions->LookForBusService(options.BusService);
     return positions;
@@ -97,25 +94,42 @@ void DevicePositionSource::AskBus(const QString& method, const QVariantList& arg
     });
 }
 
-DevicePositionSource::DevicePositionSource(QGeoPositionInfoSource* source) : source_(source) {
-    source_->setParent(this);
-    connect(source_, &QGeoPositionInfoSource::positionUpdated, this, &DevicePositionSource::OnPosition);
-    connect(source_, &QGeoPositionInfoSource::errorOccurred, this, &DevicePositionSource::OnError);
-}
+DevicePositionSource::DevicePositionSource(Options options) : options_(std::move(options)) {}
 
 DevicePositionSource::~DevicePositionSource() {
-    source_->disconnect(this);
+    if (source_)
+        source_->disconnect(this);
     for (const auto& request : std::exchange(requests_, {}))
         request.TrySetCanceled();
 }
 
+QGeoPositionInfoSource& DevicePositionSource::Source() {
+    if (source_)
+        return *source_;
+    if (!isSourceMissing_) {
+        source_ = options_.Plugin.isEmpty()
+                      ? QGeoPositionInfoSource::createDefaultSource(options_.Parameters, this)
+                      : QGeoPositionInfoSource::createSource(options_.Plugin, options_.Parameters, this);
+        isSourceMissing_ = !source_;
+    }
+    if (!source_) {
+        Log::LogInfo("The plugin {} made no source of positions.", options_.Plugin);
+        throw GeolocationException(GeolocationServiceErrorCode::NotSupported);
+    }
+    Log::LogInfo("Positions come from {}.", source_->sourceName());
+    connect(source_, &QGeoPositionInfoSource::positionUpdated, this, &DevicePositionSource::OnPosition);
+    connect(source_, &QGeoPositionInfoSource::errorOccurred, this, &DevicePositionSource::OnError);
+    return *source_;
+}
+
 Task<Location> DevicePositionSource::GetLocationAsync(GeolocationOptions options) {
     thread_.Check();
+    QGeoPositionInfoSource& source = Source();
     if (!tracking_)
         UsePriority(options.Priority);
     const TaskCompletionSource<Location> request;
     requests_.push_back(request);
-    source_->requestUpdate(int(std::chrono::milliseconds(GetLocationTimeout).count()));
+    source.requestUpdate(int(std::chrono::milliseconds(GetLocationTimeout).count()));
     return request.GetTask();
 }
 
@@ -149,8 +163,8 @@ Task<> DevicePositionSource::StartMonitoringAsync() {
 Task<> DevicePositionSource::AddRegionsToMonitoringAsync(QList<MonitoringRegion> regions) {
     thread_.Check();
     regions_.Add(regions);
-    // The device may be inside already.
-    const QGeoPositionInfo last = source_->lastKnownPosition();
+    // The device may be inside already. The monitoring has made the source.
+    const QGeoPositionInfo last = source_ ? source_->lastKnownPosition() : QGeoPositionInfo();
     if (last.isValid())
         Watch(last);
     co_return;
@@ -214,7 +228,7 @@ void DevicePositionSource::Watch(const QGeoPositionInfo& info) {
 }
 
 void DevicePositionSource::UsePriority(GeolocationServicePriority priority) {
-    source_->setPreferredPositioningMethods(priority == GeolocationServicePriority::LowPower
+    Source().setPreferredPositioningMethods(priority == GeolocationServicePriority::LowPower
                                                 ? QGeoPositionInfoSource::NonSatellitePositioningMethods
                                                 : QGeoPositionInfoSource::AllPositioningMethods);
 }
@@ -223,11 +237,11 @@ void DevicePositionSource::FollowNeeds() {
     const bool needed = tracking_ || isMonitoring_;
     if (needed == isUpdating_)
         return;
-    isUpdating_ = needed;
     if (needed)
-        source_->startUpdates();
+        Source().startUpdates();
     else
         source_->stopUpdates();
+    isUpdating_ = needed;
 }
 
 } // namespace Korvid

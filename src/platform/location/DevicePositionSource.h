@@ -15,7 +15,8 @@ namespace Korvid {
 
 /// The positions of the device from Qt Positioning: the desktop's location service (GeoClue on Linux, which also asks
 /// the user), or the plugin that the options name, such as "nmea" replaying a log. A tracking and the geofences share
-/// one stream of updates, which runs while either needs it. Belongs to the UI thread.
+/// one stream of updates, which runs while either needs it. The plugin is loaded and its source made when a position,
+/// a tracking or the geofences are first asked for, not when the client starts. Belongs to the UI thread.
 class DevicePositionSource final : public QObject, public IPositionSource {
 public:
     /// The desktop's location service, where it has one, and its name on the system bus.
@@ -30,8 +31,9 @@ public:
         QString BusService;
     };
 
-    /// Null where the device has no source of positions. Whether the bus service is there is asked without waiting
-    /// for the answer, which comes long before a script asks for a position.
+    /// Null where no plugin of that name, or none at all, is installed; that is read from the plugins' descriptions
+    /// without loading one. Whether the bus service is there is asked without waiting for the answer, which comes long
+    /// before a script asks for a position.
     static std::shared_ptr<DevicePositionSource> Create(const Options& options);
     ~DevicePositionSource() override;
 
@@ -41,8 +43,9 @@ public:
     /// The service's last answer; the next use asks the service itself again, which may ask the user.
     bool AskForAccess() { return !std::exchange(isAccessRefused_, false); }
 
-    /// False once the bus service that the plugin needs has turned out to be missing, as on a desktop without GeoClue.
-    bool IsSupported() const override { return !isServiceMissing_; }
+    /// False once the bus service that the plugin needs has turned out to be missing, as on a desktop without GeoClue,
+    /// or once the plugin has made no source.
+    bool IsSupported() const override { return !isServiceMissing_ && !isSourceMissing_; }
     void SetListener(IGeolocationServiceInternal* listener) override { listener_ = listener; }
     /// False once the location service has been switched off, until a position comes again.
     bool IsLocationSettingEnabled() const override { return !isServiceOff_; }
@@ -58,7 +61,10 @@ public:
     void StopMonitoring() override;
 
 private:
-    explicit DevicePositionSource(QGeoPositionInfoSource* source);
+    explicit DevicePositionSource(Options options);
+
+    /// Makes the source at its first use; fails with NotSupported, then and from then on, where the plugin makes none.
+    QGeoPositionInfoSource& Source();
 
     /// A service may start only when it is first used, so one that is startable counts as there.
     void LookForBusService(const QString& name);
@@ -71,7 +77,10 @@ private:
     /// Runs the updates while a tracking or the geofences need them.
     void FollowNeeds();
 
-    QGeoPositionInfoSource* const source_;
+    const Options options_;
+    /// Null until first used.
+    QGeoPositionInfoSource* source_ = nullptr;
+    bool isSourceMissing_ = false;
     IGeolocationServiceInternal* listener_ = nullptr;
     int unansweredBusQuestions_ = 0;
     bool isServiceFound_ = false;
