@@ -109,7 +109,8 @@ NotificationProvider::NotificationProvider(
 Task<> NotificationProvider::RestoreAsync(Task<QString> busId) {
     std::optional<ShownNotifications> stored;
     try {
-        stored = co_await settings_->LoadSettingsAsync<ShownNotifications>();
+        // A damaged file is set aside with one line: it only costs the earlier run's notifications.
+        stored = co_await settings_->LoadSettingsOrStartAfreshAsync<ShownNotifications>();
     } catch (...) {
         // The earlier run's notifications then stay until the user closes them.
         Log::LogErrorException(std::current_exception());

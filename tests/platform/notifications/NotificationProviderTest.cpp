@@ -7,6 +7,10 @@
 #include "support/core/Await.h"
 #include "support/logging/LogCapture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <gmock/gmock.h>
 
 #include <set>
@@ -202,6 +206,29 @@ TEST_F(SystemNotifications, TheNextRunClosesExactlyTheEarlierNotificationsOfItsI
     WaitUntil([&] { return service_.Closed.size() == 3; });
     EXPECT_EQ(service_.Closed.back(), sync);
     WaitUntilKept({5678, 42});
+}
+
+TEST_F(SystemNotifications, ADamagedRecordOfTheEarlierRunIsSetAsideWithOneLineAndTheRunKeepsItsOwn) {
+    // Once the earlier run has stored what it showed, it has read the file too.
+    Show({.Title = u"Sync"_s, .Id = 7});
+    WaitUntilKept({7});
+    provider_.reset();
+    const QString path = folder_() + u"/settings/"_s + QLatin1String(ShownNotifications::SettingsName) + u".json"_s;
+    const QByteArray cutShort = R"({"Bus": ":1.4", "Entr)";
+    QDir().mkpath(QFileInfo(path).path());
+    QFile damaged(path);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly) && damaged.write(cutShort) == cutShort.size());
+    damaged.close();
+
+    const LogCapture log;
+    provider_ = Run(bus_.Client);
+    Show({.Title = u"Upload"_s, .Id = 42});
+    WaitUntilKept({42});
+    EXPECT_EQ(log.Messages(LogLevel::Warn).filter(u"is damaged and starts afresh"_s).size(), 1) << log.Text();
+    EXPECT_TRUE(log.Messages(LogLevel::Error).isEmpty()) << log.Text();
+    QFile keptAside(path + u".damaged"_s);
+    ASSERT_TRUE(keptAside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptAside.readAll(), cutShort);
 }
 
 TEST_F(SystemNotifications, OnTheBusOfANewLoginTheEarlierNumbersAreLeftAlone) {
