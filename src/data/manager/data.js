@@ -56,6 +56,9 @@ exports.wrapNativeInterface = native => {
 
     /** Commits all that `runAsync` writes, or nothing. */
     async function saveAsync(runAsync) {
+        // Refused before a transaction is opened for it.
+        if (typeof runAsync !== "function")
+            throw argumentError("saveAsync", "runAsync", "a function", runAsync);
         const id = await native.startSaveAsync();
         let runAsyncFinished = false;
         try {

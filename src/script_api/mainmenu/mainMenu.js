@@ -21,8 +21,13 @@ exports.wrapNativeInterface = (native, global) => {
     return {
         MainMenuItemBase,
         registerMainMenuItem: item => {
+            if (item === null || typeof item !== "object" || Array.isArray(item))
+                throw argumentError("registerMainMenuItem", "item", "an object", item);
             if (!(item instanceof MainMenuItemBase)) {
                 const key = item.caption;
+                // Else the menu would fail each time it shows the caption, far from the registration.
+                if (typeof key !== "string")
+                    throw argumentError("registerMainMenuItem", "item.caption", "a text", key);
                 Object.defineProperty(item, "caption", { get: () => translate(key), configurable: true });
             }
             // The first entry of an id stays, also through a hot reload.

@@ -94,6 +94,14 @@ TEST_F(CustomizingMainMenuTest, ReadsTheCaptionAgainInTheNewLanguageAndHasNoSide
     WaitUntil([&] { return Item(0)->Caption() == u"Aufträge"_s; });
 }
 
+TEST_F(CustomizingMainMenuTest, RefusesAnEntryOfTheWrongKindWhereItIsRegistered) {
+    EXPECT_EQ(js.ErrorOf("mainMenu.registerMainMenuItem(null)"),
+              "TypeError: The argument 'item' of registerMainMenuItem must be an object; it is null.");
+    EXPECT_EQ(js.ErrorOf("mainMenu.registerMainMenuItem({ id: 'a', caption: 7, icon: 'i', onPressedAsync: async () => {} })"),
+              "TypeError: The argument 'item.caption' of registerMainMenuItem must be a text; it is a number.");
+    EXPECT_TRUE(service->MenuItems().isEmpty());
+}
+
 TEST_F(CustomizingMainMenuTest, StartsAtPositionZeroAgainAfterAReset) {
     Register(u"[{ id: 'a', caption: 'A', icon: 'i', onPressedAsync: async () => {} }]"_s);
     Await(service->ResetAsync());
