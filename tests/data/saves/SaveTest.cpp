@@ -65,7 +65,7 @@ TEST_F(SaveTest, ASaveWithoutWritesLeavesNoBlockAndRefusesLateWrites) {
 
 TEST_F(SaveTest, ASaveOfNoFunctionIsRefusedByName) {
     EXPECT_EQ(data.Js.ErrorOf("await data.saveAsync('write')"),
-              "TypeError: The argument 'runAsync' of saveAsync must be a function; it is a text.");
+              "The argument 'runAsync' of saveAsync must be a function; it is a text.");
 }
 
 TEST_F(SaveTest, WhateverIsThrownRollsBackAlsoWhatQueriesSawMeanwhile) {

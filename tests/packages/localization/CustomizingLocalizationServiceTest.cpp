@@ -84,7 +84,7 @@ TEST_F(CustomizingLocalizationServiceTest, RefusesArgumentsOfTheWrongKindByNameA
         {"localization.formatNumber('12')", "The argument 'number' of formatNumber must be a number; it is a text."},
     };
     for (const auto& [call, error] : cases)
-        EXPECT_EQ(js.ErrorOf(call), u"TypeError: "_s + QString::fromUtf8(error)) << call;
+        EXPECT_EQ(js.ErrorOf(call), QString::fromUtf8(error)) << call;
     // The refused calls registered none of their valid entries either.
     EXPECT_EQ(js.Eval("I18n.translations.fr"), Value());
     EXPECT_EQ(js.Eval("localization.formatNumber(1234.5)"), "1’234.5");

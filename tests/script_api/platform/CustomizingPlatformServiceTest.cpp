@@ -137,11 +137,11 @@ TEST_F(PlatformModule, HandsTheAppConfigurationToTheClient) {
     // What is no such object is refused, and the switches stay as they are.
     set(u"{verifyDuplicatedIds: true}"_s);
     EXPECT_EQ(js.ErrorOf("platform.setAppConfig('{}')"),
-              "TypeError: The argument 'appConfig' of setAppConfig must be an object; it is a text.");
+              "The argument 'appConfig' of setAppConfig must be an object; it is a text.");
     EXPECT_EQ(js.ErrorOf("platform.setAppConfig({ verifyDuplicatedIds: 'true' })"),
-              "TypeError: The argument 'verifyDuplicatedIds' of setAppConfig must be a boolean; it is a text.");
+              "The argument 'verifyDuplicatedIds' of setAppConfig must be a boolean; it is a text.");
     EXPECT_EQ(js.ErrorOf("platform.setAppConfig({ limit: 10n })"),
-              "TypeError: The argument 'appConfig' of setAppConfig must be a value that JSON can hold; it is an object.");
+              "The argument 'appConfig' of setAppConfig must be a value that JSON can hold; it is an object.");
     Await(Executor::Ui()->RunAsync([] {}));
     EXPECT_TRUE(configuration->VerifiesDuplicatedIds);
 }

@@ -96,9 +96,9 @@ TEST_F(CustomizingMainMenuTest, ReadsTheCaptionAgainInTheNewLanguageAndHasNoSide
 
 TEST_F(CustomizingMainMenuTest, RefusesAnEntryOfTheWrongKindWhereItIsRegistered) {
     EXPECT_EQ(js.ErrorOf("mainMenu.registerMainMenuItem(null)"),
-              "TypeError: The argument 'item' of registerMainMenuItem must be an object; it is null.");
+              "The argument 'item' of registerMainMenuItem must be an object; it is null.");
     EXPECT_EQ(js.ErrorOf("mainMenu.registerMainMenuItem({ id: 'a', caption: 7, icon: 'i', onPressedAsync: async () => {} })"),
-              "TypeError: The argument 'item.caption' of registerMainMenuItem must be a text; it is a number.");
+              "The argument 'item.caption' of registerMainMenuItem must be a text; it is a number.");
     EXPECT_TRUE(service->MenuItems().isEmpty());
 }
 
