@@ -57,7 +57,9 @@ exports.wrapNativeInterface = (native, global) => {
             };
             native.registerPage(name, forwarder, preprocessing, options);
         },
-        showPageAsync: (page, props, options) => native.showPageAsync(page?.name, props, options),
+        showPageAsync: (page, props, options) => typeof page === "function"
+            ? native.showPageAsync(page.name, props, options)
+            : Promise.reject(argumentError("showPageAsync", "page", "a page's function", page)),
         getNavigationUri,
         returnToPageAsync: (param1, options) => {
             if (typeof param1 === "function")

@@ -95,10 +95,14 @@ TEST_F(CustomizingMainMenuTest, ReadsTheCaptionAgainInTheNewLanguageAndHasNoSide
 }
 
 TEST_F(CustomizingMainMenuTest, RefusesAnEntryOfTheWrongKindWhereItIsRegistered) {
-    EXPECT_EQ(js.ErrorOf("mainMenu.registerMainMenuItem(null)"),
+    EXPECT_EQ(js.ErrorOf("await mainMenu.registerMainMenuItem(null)"),
               "The argument 'item' of registerMainMenuItem must be an object; it is null.");
-    EXPECT_EQ(js.ErrorOf("mainMenu.registerMainMenuItem({ id: 'a', caption: 7, icon: 'i', onPressedAsync: async () => {} })"),
-              "The argument 'item.caption' of registerMainMenuItem must be a text; it is a number.");
+    for (const char* item : {"{ id: 'a', caption: 7, icon: 'i', onPressedAsync: async () => {} }",
+                             "new mainMenu.MainMenuItemBase(7, 'i', 'a', false)"}) {
+        EXPECT_EQ(js.ErrorOf(u"await mainMenu.registerMainMenuItem("_s + QString::fromLatin1(item) + u")"_s),
+                  "The argument 'item.caption' of registerMainMenuItem must be a text; it is a number.")
+            << item;
+    }
     EXPECT_TRUE(service->MenuItems().isEmpty());
 }
 

@@ -60,6 +60,8 @@ TEST_F(CustomizingViewServicesTest, RefusesPropsThatAreNoPlainValuesAndPagesThat
         {"views.showPageAsync(Orders, { sharedContextWorkaround: [] })",
          "props parameter must be an object with properties that only have the types string, number or boolean. The "
          "following properties have invalid types: sharedContextWorkaround "},
+        {"views.showPageAsync('Orders')",
+         "The argument 'page' of showPageAsync must be a page's function; it is a text."},
         {"views.showPageAsync(function Unknown() {})",
          "Custom Page 'Unknown' is not registered. Please call 'registerPage' before using the Page."},
         {"views.getNavigationUri(Orders, { sharedContextWorkaround: {} })",
