@@ -102,7 +102,7 @@ TEST_F(TableControlTest, ShowsTheColumnsThatFitItsWidth) {
         property TableControlViewModel table
         TableControl { objectName: "table"; x: 20; y: 20; width: 200; viewModel: root.table }
     })",
-         {{"table", Kept(viewModel)}});
+                            {{"table", Kept(viewModel)}});
     EXPECT_EQ(viewModel->Width(), 200);
     EXPECT_EQ(window.TextsIn("table"), (QStringList{"Part", "Size", "Valve", "DN 50", "Seal", "DN 50", "Bolt", "M8"}));
     EXPECT_EQ(window.BoundsOf("caption1"), QRectF(20 + 97 + 6, 20, 97, window.BoundsOf("caption1").height()));
