@@ -8,6 +8,8 @@ function createCachedFunction(action) {
         throw argumentError("createCachedFunction", "action", "a function", action);
     const cacheKey = Symbol("cached results");
     return (record, ...rest) => {
+        if (record === null || typeof record !== "object")
+            throw argumentError("a cached function", "record", "an object", record);
         // Not enumerable, so that a changed copy of the record does not inherit the results.
         if (!Object.hasOwn(record, cacheKey))
             Object.defineProperty(record, cacheKey, { value: new Map() });
@@ -56,6 +58,9 @@ exports.wrapNativeInterface = native => {
 
     /** Commits all that `runAsync` writes, or nothing. */
     async function saveAsync(runAsync) {
+        // Refused before a transaction is opened for it.
+        if (typeof runAsync !== "function")
+            throw argumentError("saveAsync", "runAsync", "a function", runAsync);
         const id = await native.startSaveAsync();
         let runAsyncFinished = false;
         try {
@@ -74,7 +79,20 @@ exports.wrapNativeInterface = native => {
     return {
         queryBusinessObjectsByTypeAsync: native.queryBusinessObjectsByTypeAsync,
         queryBusinessObjectsByTypeAndUidsAsync: native.queryBusinessObjectsByTypeAndUidsAsync,
-        queryBusinessObjectByFilterAsync: type => ({ where: filter => filterQuery(type, JSON.stringify(filter), []) }),
+        queryBusinessObjectByFilterAsync: type => ({
+            where: filter => {
+                // Else a missing filter would reach the query as no text, and a cycle would fail in JSON's words.
+                if (filter === null || typeof filter !== "object" || Array.isArray(filter))
+                    throw argumentError("where", "filter", "an object", filter);
+                let json;
+                try {
+                    json = JSON.stringify(filter);
+                } catch {
+                    throw argumentError("where", "filter", "a value that JSON can hold", filter);
+                }
+                return filterQuery(type, json, []);
+            },
+        }),
         createCachedFunction,
         saveAsync,
     };

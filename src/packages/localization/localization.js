@@ -65,9 +65,21 @@ exports.wrapNativeInterface = (native, global) => {
         getLocale: () => state.currentLocale,
         getRegion: () => state.currentRegion,
         registerTranslation: entries => {
+            // All are checked first, so that a refused call registers nothing.
+            if (!Array.isArray(entries))
+                throw argumentError("registerTranslation", "entries", "an array", entries);
+            for (const entry of entries) {
+                if (entry === null || typeof entry !== "object" || Array.isArray(entry))
+                    throw argumentError("registerTranslation", "entries", "an array of objects", entry);
+                if (typeof entry.language !== "string")
+                    throw argumentError("registerTranslation", "language", "a text", entry.language);
+                const { translations } = entry;
+                if (translations === null || typeof translations !== "object" || Array.isArray(translations))
+                    throw argumentError("registerTranslation", "translations", "an object", translations);
+            }
             for (const { language, translations } of entries) {
                 if (I18n.translations[language])
-                    deepMerge(I18n.translations[language], translations ?? {});
+                    deepMerge(I18n.translations[language], translations);
                 else
                     I18n.translations[language] = translations;
             }
@@ -76,6 +88,8 @@ exports.wrapNativeInterface = (native, global) => {
         formatDateTime: (date, format) => {
             if (date === undefined || date === null)
                 return undefined;
+            if (!moment.isMoment(date))
+                throw argumentError("formatDateTime", "date", "a moment", date);
             if (!format)
                 return date.format("L ");
             if (format === "TimeAndDate")
@@ -84,6 +98,10 @@ exports.wrapNativeInterface = (native, global) => {
                 return date.format("LLLL").split(",")[0];
             return Object.hasOwn(formats, format) ? date.format(formats[format]) : undefined;
         },
-        formatNumber: number => number.toLocaleString(state.currentRegion),
+        formatNumber: number => {
+            if (typeof number !== "number" && typeof number !== "bigint")
+                throw argumentError("formatNumber", "number", "a number", number);
+            return number.toLocaleString(state.currentRegion);
+        },
     };
 };

@@ -21,8 +21,15 @@ exports.wrapNativeInterface = (native, global) => {
     return {
         MainMenuItemBase,
         registerMainMenuItem: item => {
-            if (!(item instanceof MainMenuItemBase)) {
-                const key = item.caption;
+            // It resolves once the client has the entry, so a refusal rejects as well.
+            if (item === null || typeof item !== "object" || Array.isArray(item))
+                return Promise.reject(argumentError("registerMainMenuItem", "item", "an object", item));
+            const isDerived = item instanceof MainMenuItemBase;
+            const key = isDerived ? item._caption : item.caption;
+            // Else the menu would fail each time it shows the caption, far from the registration.
+            if (typeof key !== "string")
+                return Promise.reject(argumentError("registerMainMenuItem", "item.caption", "a text", key));
+            if (!isDerived) {
                 Object.defineProperty(item, "caption", { get: () => translate(key), configurable: true });
             }
             // The first entry of an id stays, also through a hot reload.

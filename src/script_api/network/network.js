@@ -7,7 +7,12 @@ exports.wrapNativeInterface = native => ({
      * with the parsed and the raw answer, or null when the user cancelled the call.
      */
     async callWebServiceAsync(url, method, body, options) {
-        const text = body === null || body === undefined ? null : JSON.stringify(body);
+        let text = null;
+        try {
+            text = body === null || body === undefined ? null : JSON.stringify(body);
+        } catch {
+            throw argumentError("callWebServiceAsync", "body", "a value that JSON can hold", body);
+        }
         const result = await native.callWebServiceAsync(url, method, text, options);
         if (result === null || result === undefined)
             return null;

@@ -9,5 +9,19 @@ exports.wrapNativeInterface = native => ({
     getDeviceInfoAsync: () => native.getDeviceInfoAsync(),
     getVersionInfoAsync: () => native.getVersionInfoAsync(),
     /** Sets the client's switches: `{quickActionBarConfig: "OSDependent", verifyDuplicatedIds: true}`. */
-    setAppConfig: appConfig => native.setAppConfig(JSON.stringify(appConfig) ?? null),
+    setAppConfig: appConfig => {
+        // Anything else would reset both switches to their defaults without a word.
+        if (appConfig === null || typeof appConfig !== "object" || Array.isArray(appConfig))
+            throw argumentError("setAppConfig", "appConfig", "an object", appConfig);
+        const { verifyDuplicatedIds } = appConfig;
+        if (verifyDuplicatedIds !== undefined && verifyDuplicatedIds !== null && typeof verifyDuplicatedIds !== "boolean")
+            throw argumentError("setAppConfig", "verifyDuplicatedIds", "a boolean", verifyDuplicatedIds);
+        let json;
+        try {
+            json = JSON.stringify(appConfig);
+        } catch {
+            throw argumentError("setAppConfig", "appConfig", "a value that JSON can hold", appConfig);
+        }
+        native.setAppConfig(json);
+    },
 });

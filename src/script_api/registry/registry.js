@@ -27,7 +27,12 @@ exports.wrapNativeInterface = native => {
             (container[identifier] ??= []).push(id);
     };
 
-    const useAddOns = identifier => (container[identifier] ?? []).map(id => implementations[id]);
+    const useAddOns = (identifier, functionName = "useAddOns") => {
+        // No service is registered under anything else, so such a lookup is a mistake and not an empty answer.
+        if (typeof identifier !== "string")
+            throw argumentError(functionName, "identifier", "a text", identifier);
+        return (container[identifier] ?? []).map(id => implementations[id]);
+    };
 
     native.setCallback({
         clearRegistry: () => {
@@ -49,8 +54,8 @@ exports.wrapNativeInterface = native => {
         register: (identifier, implementation, implementationId) => add(identifier, implementation, implementationId, false),
         registerSingleton: (identifier, implementation, implementationId) =>
             add(identifier, implementation, implementationId, true),
-        useAddOns,
-        useAddOn: identifier => useAddOns(identifier)[0],
+        useAddOns: identifier => useAddOns(identifier),
+        useAddOn: identifier => useAddOns(identifier, "useAddOn")[0],
         registerInitialization: initializationCallback => {
             // Else it would fail only after the start code, in the log.
             if (typeof initializationCallback !== "function")

@@ -15,9 +15,22 @@ exports.wrapNativeInterface = (native, global) => {
         return entry.props !== null && typeof entry.props === "object" ? entry.props : entry;
     };
 
+    // JSON.stringify's own refusals of a BigInt or a cycle name neither the function nor the argument.
+    const toJson = (functionName, argumentName, value) => {
+        if (value === undefined)
+            return null;
+        try {
+            return JSON.stringify(value);
+        } catch {
+            throw argumentError(functionName, argumentName, "a value that JSON can hold", value);
+        }
+    };
+
     const getNavigationUri = (page, props, options) => {
-        const propsJson = props === undefined ? null : JSON.stringify(props);
-        const optionsJson = options === undefined ? null : JSON.stringify(options);
+        if (typeof page !== "function")
+            throw argumentError("getNavigationUri", "page", "a page's function", page);
+        const propsJson = toJson("getNavigationUri", "props", props);
+        const optionsJson = toJson("getNavigationUri", "options", options);
         return new global.URL(native.createPageUri(page.name, propsJson, optionsJson));
     };
 
@@ -44,7 +57,9 @@ exports.wrapNativeInterface = (native, global) => {
             };
             native.registerPage(name, forwarder, preprocessing, options);
         },
-        showPageAsync: (page, props, options) => native.showPageAsync(page?.name, props, options),
+        showPageAsync: (page, props, options) => typeof page === "function"
+            ? native.showPageAsync(page.name, props, options)
+            : Promise.reject(argumentError("showPageAsync", "page", "a page's function", page)),
         getNavigationUri,
         returnToPageAsync: (param1, options) => {
             if (typeof param1 === "function")

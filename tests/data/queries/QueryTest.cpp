@@ -128,6 +128,11 @@ TEST_F(QueryTest, AFailureIsLoggedAndWrappedAndLaterQueriesWork) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, logged)) << log.Text();
     }
     EXPECT_TRUE(data.Js.ErrorOf("await data.queryBusinessObjectsByTypeAndUidsAsync('Order')").contains("rootUids"));
+    EXPECT_EQ(data.Js.ErrorOf("data.queryBusinessObjectByFilterAsync('Order').where()"),
+              "The argument 'filter' of where must be an object; it is undefined.");
+    EXPECT_EQ(data.Js.ErrorOf("const filter = { operator: 'and' }; filter.filter = [filter];"
+                              "data.queryBusinessObjectByFilterAsync('Order').where(filter)"),
+              "The argument 'filter' of where must be a value that JSON can hold; it is an object.");
     EXPECT_EQ(data.Js.Eval("(await load('Order', 'good')).$uid"), "good");
 }
 
@@ -210,6 +215,8 @@ TEST_F(QueryTest, ACachedFunctionRunsOncePerRecordAndArguments) {
                     testing::HasSubstr("The argument 'action' of createCachedFunction must be a function; it is "))
             << action;
     }
+    EXPECT_EQ(data.Js.ErrorOf("data.createCachedFunction(() => 1)(null)"),
+              "The argument 'record' of a cached function must be an object; it is null.");
 }
 
 } // namespace

@@ -63,6 +63,11 @@ TEST_F(SaveTest, ASaveWithoutWritesLeavesNoBlockAndRefusesLateWrites) {
     EXPECT_TRUE(data.ErrorOfSave("api = late;" + SetSubject("Drip")).endsWith("not found!"));
 }
 
+TEST_F(SaveTest, ASaveOfNoFunctionIsRefusedByName) {
+    EXPECT_EQ(data.Js.ErrorOf("await data.saveAsync('write')"),
+              "The argument 'runAsync' of saveAsync must be a function; it is a text.");
+}
+
 TEST_F(SaveTest, WhateverIsThrownRollsBackAlsoWhatQueriesSawMeanwhile) {
     for (const char* thrown : {"new Error('no')", "null", "{ message: 5 }"}) {
         EXPECT_EQ(data.Js.Run(Format("const thrown = {}; try {{ await data.saveAsync(async api => {{ {}"

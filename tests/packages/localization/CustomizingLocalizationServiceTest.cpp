@@ -65,5 +65,30 @@ TEST_F(CustomizingLocalizationServiceTest, FormatsDatesByNameInTheRegionsLocale)
     EXPECT_EQ(js.Eval("localization.formatDateTime(day, 'Unknown')"), Value());
 }
 
+TEST_F(CustomizingLocalizationServiceTest, RefusesArgumentsOfTheWrongKindByNameAndKeepsWhatWasThere) {
+    const struct {
+        const char* call;
+        const char* error;
+    } cases[] = {
+        {"localization.registerTranslation(5)", "The argument 'entries' of registerTranslation must be an array; it is "
+                                                "a number."},
+        {"localization.registerTranslation([{ language: 'fr', translations: { order: { title: 'Ordre' } } }, null])",
+         "The argument 'entries' of registerTranslation must be an array of objects; it is null."},
+        {"localization.registerTranslation([{ language: 7, translations: {} }])",
+         "The argument 'language' of registerTranslation must be a text; it is a number."},
+        {"localization.registerTranslation([{ language: 'fr', translations: 'Ordre' }])",
+         "The argument 'translations' of registerTranslation must be an object; it is a text."},
+        {"localization.formatDateTime(new Date())", "The argument 'date' of formatDateTime must be a moment; it is a "
+                                                    "date."},
+        {"localization.formatDateTime(-1)", "The argument 'date' of formatDateTime must be a moment; it is a number."},
+        {"localization.formatNumber('12')", "The argument 'number' of formatNumber must be a number; it is a text."},
+    };
+    for (const auto& [call, error] : cases)
+        EXPECT_EQ(js.ErrorOf(call), QString::fromUtf8(error)) << call;
+    // The refused calls registered none of their valid entries either.
+    EXPECT_EQ(js.Eval("I18n.translations.fr"), Value());
+    EXPECT_EQ(js.Eval("localization.formatNumber(1234.5)"), "1’234.5");
+}
+
 } // namespace
 } // namespace Korvid

@@ -143,6 +143,8 @@ TEST_F(NetworkModule, SendsTheBodyAsJsonWithTheHeadersThatAreTexts) {
 
     EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync('notes', 'POST', null, {headers: {'X-Count': 2}})"_s),
               "The Header is invalid!");
+    EXPECT_EQ(js.ErrorOf(u"await network.callWebServiceAsync('notes', 'POST', { count: 2n })"_s),
+              "The argument 'body' of callWebServiceAsync must be a value that JSON can hold; it is an object.");
     EXPECT_EQ(server.Requests.size(), 1);
 }
 

@@ -134,6 +134,16 @@ TEST_F(PlatformModule, HandsTheAppConfigurationToTheClient) {
     EXPECT_EQ(set(u"{}"_s), std::pair(QuickActionBarBehavior::ForceFAB, false));
     EXPECT_EQ(set(u"{QuickActionBarConfig: 'osdependent'}"_s), std::pair(QuickActionBarBehavior::ForceFAB, false));
     EXPECT_EQ(set(u"{quickActionBarConfig: '2'}"_s), std::pair(QuickActionBarBehavior::ScreenSizeDependent, false));
+    // What is no such object is refused, and the switches stay as they are.
+    set(u"{verifyDuplicatedIds: true}"_s);
+    EXPECT_EQ(js.ErrorOf("platform.setAppConfig('{}')"),
+              "The argument 'appConfig' of setAppConfig must be an object; it is a text.");
+    EXPECT_EQ(js.ErrorOf("platform.setAppConfig({ verifyDuplicatedIds: 'true' })"),
+              "The argument 'verifyDuplicatedIds' of setAppConfig must be a boolean; it is a text.");
+    EXPECT_EQ(js.ErrorOf("platform.setAppConfig({ limit: 10n })"),
+              "The argument 'appConfig' of setAppConfig must be a value that JSON can hold; it is an object.");
+    Await(Executor::Ui()->RunAsync([] {}));
+    EXPECT_TRUE(configuration->VerifiesDuplicatedIds);
 }
 
 } // namespace

@@ -48,6 +48,8 @@ TEST_F(CustomizingRegistryServiceTest, ANullImplementationThrowsAndUsesUpAnId) {
               "The argument 'identifier' of register must be a text; it is an object.");
     EXPECT_EQ(js.ErrorOf("registry.registerInitialization(42)"),
               "The argument 'callback' of registerInitialization must be a function; it is a number.");
+    EXPECT_EQ(js.ErrorOf("registry.useAddOn(['svc'])"),
+              "The argument 'identifier' of useAddOn must be a text; it is an array.");
     js.Run("registry.register('svc', 'A'); registry.register('svc', 'B', '1')");
     // The id 1 was generated for A, so B exchanged it.
     EXPECT_EQ(js.Eval("JSON.stringify(registry.useAddOns('svc'))"), R"(["B"])");

@@ -94,6 +94,18 @@ TEST_F(CustomizingMainMenuTest, ReadsTheCaptionAgainInTheNewLanguageAndHasNoSide
     WaitUntil([&] { return Item(0)->Caption() == u"Aufträge"_s; });
 }
 
+TEST_F(CustomizingMainMenuTest, RefusesAnEntryOfTheWrongKindWhereItIsRegistered) {
+    EXPECT_EQ(js.ErrorOf("await mainMenu.registerMainMenuItem(null)"),
+              "The argument 'item' of registerMainMenuItem must be an object; it is null.");
+    for (const char* item : {"{ id: 'a', caption: 7, icon: 'i', onPressedAsync: async () => {} }",
+                             "new mainMenu.MainMenuItemBase(7, 'i', 'a', false)"}) {
+        EXPECT_EQ(js.ErrorOf(u"await mainMenu.registerMainMenuItem("_s + QString::fromLatin1(item) + u")"_s),
+                  "The argument 'item.caption' of registerMainMenuItem must be a text; it is a number.")
+            << item;
+    }
+    EXPECT_TRUE(service->MenuItems().isEmpty());
+}
+
 TEST_F(CustomizingMainMenuTest, StartsAtPositionZeroAgainAfterAReset) {
     Register(u"[{ id: 'a', caption: 'A', icon: 'i', onPressedAsync: async () => {} }]"_s);
     Await(service->ResetAsync());

@@ -97,12 +97,12 @@ TEST_F(TableControlTest, ShowsTheColumnsThatFitItsWidth) {
         rows: [{ values: ['Valve', 'DN 50', '2'], colorStyle: 'danger' }, { values: ['Seal', 'DN 50', '4'] },
                { values: ['Bolt', 'M8'], colorStyle: 'positive' }] })"));
     window.Window().setColor(Color(General_IntensityWhiteX1));
-    Show(R"(Item {
+    QQuickItem* root = Show(R"(Item {
         id: root
         property TableControlViewModel table
         TableControl { objectName: "table"; x: 20; y: 20; width: 200; viewModel: root.table }
     })",
-         {{"table", Kept(viewModel)}});
+                            {{"table", Kept(viewModel)}});
     EXPECT_EQ(viewModel->Width(), 200);
     EXPECT_EQ(window.TextsIn("table"), (QStringList{"Part", "Size", "Valve", "DN 50", "Seal", "DN 50", "Bolt", "M8"}));
     EXPECT_EQ(window.BoundsOf("caption1"), QRectF(20 + 97 + 6, 20, 97, window.BoundsOf("caption1").height()));
@@ -112,6 +112,12 @@ TEST_F(TableControlTest, ShowsTheColumnsThatFitItsWidth) {
     EXPECT_EQ(window.Property("c2r0", "color"), Color(Danger_Intensity600));
     EXPECT_GT(window.BoundsOf("c0r0").top(), window.BoundsOf("caption0").bottom());
     SaveInBothThemes("table-control");
+
+    // As while the element that holds it goes: its lines and columns are read no more.
+    ASSERT_TRUE(root->setProperty("table", QVariant::fromValue(static_cast<TableControlViewModel*>(nullptr))));
+    window.Find("table")->setWidth(300);
+    window.Settle();
+    EXPECT_EQ(window.TakeWarnings(), QStringList());
 }
 
 } // namespace

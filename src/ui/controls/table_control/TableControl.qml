@@ -5,6 +5,7 @@ import Tambrel.Controls
 import Tambrel.Theme
 
 // A small read-only table: the captions, a line, and the data lines, in as many columns as the width has room for.
+// Its view-model reads as null while the element that holds it goes.
 Column {
     id: root
 
@@ -12,7 +13,7 @@ Column {
 
     // The width of `span` columns from `column` on, with the spacing between those that show.
     function spanWidth(column: int, span: int): real {
-        const widths = viewModel.ColumnWidths;
+        const widths = viewModel?.ColumnWidths ?? [];
         let width = 0;
         for (let index = column; index < Math.min(column + span, widths.length); ++index) {
             if (widths[index] > 0)
@@ -21,7 +22,7 @@ Column {
         return width;
     }
 
-    objectName: viewModel.Id
+    objectName: viewModel?.Id ?? ""
     Accessible.role: Accessible.Table
     // The view-model decides from this which columns show.
     onWidthChanged: if (viewModel) viewModel.Width = width
@@ -37,7 +38,7 @@ Column {
     }
 
     Repeater {
-        model: root.viewModel.Lines
+        model: root.viewModel?.Lines ?? []
 
         Item {
             id: line
@@ -62,7 +63,7 @@ Column {
                     required property var modelData
 
                     objectName: modelData.id
-                    x: root.viewModel.ColumnStarts[modelData.column] ?? 0
+                    x: root.viewModel?.ColumnStarts[modelData.column] ?? 0
                     width: root.spanWidth(modelData.column, modelData.span)
                     topPadding: Spacing.Gap6
                     text: modelData.value ?? ""

@@ -42,14 +42,17 @@ Item {
         return (value ?? "").trim() === "";
     }
 
-    implicitHeight: emphasisedCaption.height + frameGrid.height + underFrame.height
+    // A label's own height stays its implicit one: bound to that, it lays its text out again at each change and
+    // loops. Hidden, it takes no room.
+    readonly property real emphasisedCaptionHeight: emphasisedCaption.visible ? emphasisedCaption.implicitHeight : 0
+
+    implicitHeight: emphasisedCaptionHeight + frameGrid.height + underFrame.height
 
     AppLabel {
         id: emphasisedCaption
 
         objectName: "caption"
         width: root.width
-        height: visible ? implicitHeight : 0
         visible: !root.isBlank(root.captionEmphasized)
         text: root.captionEmphasized
         horizontalAlignment: Text.AlignLeft
@@ -61,7 +64,7 @@ Item {
         readonly property real borderMarginTop: 8
 
         objectName: "editBorder"
-        y: emphasisedCaption.height
+        y: root.emphasisedCaptionHeight
         width: root.width
         height: frame.y + frame.height
 

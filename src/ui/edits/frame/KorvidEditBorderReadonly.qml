@@ -19,14 +19,17 @@ Item {
         return (value ?? "").trim() === "";
     }
 
-    implicitHeight: emphasisedCaption.height + boxGrid.height + underBox.height
+    // A label's own height stays its implicit one: bound to that, it lays its text out again at each change and
+    // loops. Hidden, it takes no room.
+    readonly property real emphasisedCaptionHeight: emphasisedCaption.visible ? emphasisedCaption.implicitHeight : 0
+
+    implicitHeight: emphasisedCaptionHeight + boxGrid.height + underBox.height
 
     AppLabel {
         id: emphasisedCaption
 
         objectName: "caption"
         width: root.width
-        height: visible ? implicitHeight : 0
         visible: !root.isBlank(root.viewModel.CaptionEmphasized)
         text: root.viewModel.CaptionEmphasized
         horizontalAlignment: Text.AlignLeft
@@ -36,7 +39,7 @@ Item {
         id: boxGrid
 
         objectName: "editBorder"
-        y: emphasisedCaption.height
+        y: root.emphasisedCaptionHeight
         width: root.width
         height: box.y + box.height
 
@@ -58,12 +61,13 @@ Item {
                 readonly property real topPadding: isFull ? Spacing.Gap8 : Spacing.Gap18
                 readonly property real bottomPadding: isFull ? Spacing.Gap10 : Spacing.Gap18
                 readonly property real spacing: Spacing.Gap3
+                readonly property real captionHeight: root.hasCaption ? captionLabel.implicitHeight : 0
 
                 x: 14
                 y: (box.height - height) / 2
                 width: box.width - trailingHolder.width - x
                 height: implicitHeight
-                implicitHeight: topPadding + captionLabel.height + (isFull ? spacing : 0) + presenter.height
+                implicitHeight: topPadding + captionHeight + (isFull ? spacing : 0) + presenter.height
                                 + bottomPadding
 
                 AppLabel {
@@ -71,7 +75,6 @@ Item {
 
                     y: stack.topPadding
                     width: stack.width
-                    height: root.hasCaption ? implicitHeight : 0
                     visible: root.hasCaption
                     text: root.viewModel.Caption
                     color: Theme.Neutral_Intensity700
@@ -81,7 +84,7 @@ Item {
                 Item {
                     id: presenter
 
-                    y: captionLabel.y + captionLabel.height + (stack.isFull ? stack.spacing : 0)
+                    y: captionLabel.y + stack.captionHeight + (stack.isFull ? stack.spacing : 0)
                     width: stack.width
                     visible: root.hasText
                     implicitHeight: root.content ? root.content.implicitHeight : 0

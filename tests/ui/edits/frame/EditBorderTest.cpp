@@ -250,6 +250,33 @@ TEST_F(EditBorderTest, CaptionsWithAControlCharacterSettleInEitherFrame) {
     EXPECT_EQ(window.TakeWarnings(), QStringList());
 }
 
+// A caption that an update makes emphasised, or no longer, moves above the frame without a binding loop.
+TEST_F(EditBorderTest, ACaptionMovesAboveEitherFrameAndBackWithoutALoop) {
+    QList<std::shared_ptr<FramedNoteViewModel>> viewModels;
+    for (const QString& flags : {u"readOnly: true"_s, u"readOnly: false"_s})
+        for (const QString& value : {u"'Dock 4'"_s, u"''"_s})
+            viewModels.append(ViewModelOf(
+                uR"(({ caption: 'Street', value: %1, isCaptionEmphasized: false, %2 }))"_s.arg(value, flags)));
+    TestWindow window({.Size = {420, 900}});
+    ShowEdits(window, viewModels);
+    // The frame sits under the emphasised caption, and at the top without one.
+    const auto frameTops = [&] {
+        QList<qreal> tops;
+        for (QQuickItem* border : window.FindAll(u"editBorder"_s))
+            tops.append(border->y());
+        return tops;
+    };
+    EXPECT_EQ(frameTops(), QList<qreal>(4, 0.0));
+    for (const bool emphasised : {true, false, true}) {
+        for (const auto& viewModel : viewModels)
+            viewModel->Edit()->SetIsCaptionEmphasized(emphasised);
+        window.Settle();
+        EXPECT_EQ(window.TakeWarnings(), QStringList()) << emphasised;
+        for (const qreal top : frameTops())
+            EXPECT_EQ(top > 0, emphasised) << top;
+    }
+}
+
 // A list lays its cards out by setting a width and reading the height that follows at once, before anything polishes.
 TEST_F(EditBorderTest, AnEditKnowsItsHeightAsSoonAsItIsGivenAWidth) {
     for (const QString& props : {u"({ caption: 'Serial number', readOnly: true })"_s,
