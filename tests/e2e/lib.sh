@@ -32,9 +32,21 @@ mkdir -p "$E2E_OUT"
 e2e_cleanup() {
     local index
     for ((index = ${#e2e_pids[@]} - 1; index >= 0; index--)); do
-        kill "${e2e_pids[index]}" 2>/dev/null || true
+        signal_child TERM "${e2e_pids[index]}" || true
         wait "${e2e_pids[index]}" 2>/dev/null || true
     done
+}
+
+# signal_child SIGNAL PID: sends the signal only while PID is still a process that this scenario started. The shell
+# reaps a child that has ended at once, and on a busy machine its number soon names another program, such as the
+# client of a scenario that runs beside this one.
+signal_child() {
+    local stat parent
+    stat=$(cat "/proc/$2/stat" 2>/dev/null) || return 1
+    # The command's name, in parentheses, may hold spaces; the parent's number is the second field after it.
+    read -r _ parent _ <<<"${stat##*) }"
+    [[ $parent == "$$" ]] || return 1
+    kill "-$1" "$2" 2>/dev/null
 }
 trap e2e_cleanup EXIT
 
@@ -173,7 +185,7 @@ start_backend() {
 }
 
 stop_backend() {
-    kill "$BACKEND_PID"
+    signal_child TERM "$BACKEND_PID" || true
     wait "$BACKEND_PID" 2>/dev/null || true
     echo "-- backend stopped" >>"$BACKEND_LOG"
 }
@@ -229,7 +241,7 @@ start_client() {
 # also means without a report; KILL leaves it no moment to tidy up.
 stop_client() {
     local signal=${1:-TERM} status=0
-    kill "-$signal" "$CLIENT_PID"
+    signal_child "$signal" "$CLIENT_PID" || fail "the client had already ended (its output: $E2E_OUT/client.out)"
     wait "$CLIENT_PID" 2>/dev/null || status=$?
     if [[ $signal == TERM ]] && ((status != 0)); then
         tail -n 40 "$E2E_OUT/client.out" | cut -c1-240 >&2

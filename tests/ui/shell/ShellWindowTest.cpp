@@ -153,6 +153,26 @@ TEST_F(ShellWindowTest, AClickWhileAPageRisesIntoPlaceReachesItWhereItComesToRes
     EXPECT_EQ(covered->Taps(), 0);
 }
 
+TEST_F(ShellWindowTest, AClickWhileAPageFadesInOverTheOneItReplacesReachesItOnceItHasArrived) {
+    Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Orders"_s, QColor(0x22c55e))));
+    const auto first = Named(u"Order 4711"_s, QColor(0x3b82f6));
+    const auto replaced = std::static_pointer_cast<SamplePage>(first->Page());
+    replaced->SetIsTappable(true);
+    Await(frame->PushPageAsync(first, 0));
+    AnimatedElement::SetDurationFactor(1);
+    const std::shared_ptr<ShellPage> page = Named(u"Order 4712"_s, QColor(0xf97316));
+    const auto replacing = std::static_pointer_cast<SamplePage>(page->Page());
+    replacing->SetIsTappable(true);
+    const Task<> pushing = frame->PushPageAsync(page, 1);
+    WaitUntil([&] { return page->Opacity() > 0 && page->Opacity() < 0.5; });
+    window.ClickAt({600, 100});
+    EXPECT_EQ(replacing->Taps(), 0) << "a page that fades in may not have filled the spot yet";
+    Await(pushing);
+    window.Settle();
+    EXPECT_EQ(replacing->Taps(), 1);
+    EXPECT_EQ(replaced->Taps(), 0);
+}
+
 TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
     const auto root = Named(u"Orders"_s, QColor(0x22c55e));
     const auto covered = std::static_pointer_cast<SamplePage>(root->Page());

@@ -52,7 +52,7 @@ void InputBlockerArea::SetHoldsClicks(bool holds) {
     holdsClicks_ = holds;
     if (!holds) {
         pressed_.reset();
-        held_.reset();
+        held_.clear();
     }
     Q_EMIT holdsClicksChanged();
 }
@@ -67,10 +67,11 @@ void InputBlockerArea::mousePressEvent(QMouseEvent* event) {
 
 void InputBlockerArea::mouseDoubleClickEvent(QMouseEvent* event) {
     thread_.Check();
-    // The first click of the two started what keeps the page busy.
+    // The first click of the two started what keeps the page busy, or is held here: neither is handed on.
     event->accept();
     pressed_.reset();
-    held_.reset();
+    if (!held_.empty())
+        held_.pop_back();
 }
 
 void InputBlockerArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -80,7 +81,7 @@ void InputBlockerArea::mouseReleaseEvent(QMouseEvent* event) {
     const bool stayed = pressed_ && (event->scenePosition() - *pressed_).manhattanLength() <
                                         QGuiApplication::styleHints()->startDragDistance();
     if (stayed && event->button() == Qt::LeftButton)
-        held_ = pressed_;
+        held_.push_back(*pressed_);
     pressed_.reset();
 }
 
@@ -95,28 +96,32 @@ void InputBlockerArea::itemChange(ItemChange change, const ItemChangeData& value
     if (change != ItemVisibleHasChanged || value.boolValue)
         return;
     pressed_.reset();
-    const std::optional<QPointF> held = std::exchange(held_, std::nullopt);
-    if (held && scope_) {
-        // Once the change is over: the page may still be laying itself out. The scope keeps the click, since the area
+    std::vector<QPointF> held = std::exchange(held_, {});
+    if (!held.empty() && scope_) {
+        // Once the change is over: the page may still be laying itself out. The scope keeps the clicks, since the area
         // may go with what hid it, as a leaving overlay's does.
-        QTimer::singleShot(0, scope_, [area = QPointer(this), scope = scope_, position = *held] {
+        QTimer::singleShot(0, scope_, [area = QPointer(this), scope = scope_, positions = std::move(held)] {
             if (scope && !(area && area->isVisible()))
-                Replay(*scope, position);
+                Replay(*scope, positions);
         });
     }
 }
 
-void InputBlockerArea::Replay(QQuickItem& scope, QPointF scenePosition) {
-    QQuickWindow* const shown = scope.window();
-    if (!shown || !LandsInScope(scope, scenePosition))
-        return;
-    const QPointF global = shown->mapToGlobal(scenePosition);
-    QMouseEvent press(QEvent::MouseButtonPress, scenePosition, scenePosition, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(shown, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, scenePosition, scenePosition, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(shown, &release);
+void InputBlockerArea::Replay(QQuickItem& scope, const std::vector<QPointF>& scenePositions) {
+    for (const QPointF scenePosition : scenePositions) {
+        // Each click is judged where the page stands after the one before: that one may have made it busy again, and
+        // a blocker that came with it then holds the rest, or it may have opened another page.
+        QQuickWindow* const shown = scope.window();
+        if (!shown || !LandsInScope(scope, scenePosition))
+            continue;
+        const QPointF global = shown->mapToGlobal(scenePosition);
+        QMouseEvent press(QEvent::MouseButtonPress, scenePosition, scenePosition, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(shown, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, scenePosition, scenePosition, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(shown, &release);
+    }
 }
 
 bool InputBlockerArea::LandsInScope(const QQuickItem& scope, QPointF scenePosition) {

@@ -6,14 +6,16 @@
 #include <QQuickItem>
 
 #include <optional>
+#include <vector>
 
 namespace Korvid {
 
 /// Keeps the pointer and the wheel from a page while the page is briefly busy, as while a field commits its value or
 /// the page is built. A click on it is not lost: it reaches the page once the area hides, if it lands inside `scope`
-/// then and the page is still shown, even when the area has gone with what hid it, as a leaving overlay's does. The
-/// second click of a double click stays swallowed, so that the action that made the page busy does not run twice; so
-/// does a click while `holdsClicks` is false, as while the page apologizes for a long wait. Belongs to the UI thread.
+/// then and the page is still shown, even when the area has gone with what hid it, as a leaving overlay's does. Several
+/// clicks, as on a choice and then on a checkbox, reach it each in turn. The second click of a double click stays
+/// swallowed, so that the action that made the page busy does not run twice; so does a click while `holdsClicks` is
+/// false, as while the page apologizes for a long wait. Belongs to the UI thread.
 class InputBlockerArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -38,14 +40,14 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    static void Replay(QQuickItem& scope, QPointF scenePosition);
+    static void Replay(QQuickItem& scope, const std::vector<QPointF>& scenePositions);
     static bool LandsInScope(const QQuickItem& scope, QPointF scenePosition);
 
     QPointer<QQuickItem> scope_;
     bool holdsClicks_ = true;
-    /// Of the press that may become a held click, and of the click that is held; in window coordinates.
+    /// Of the press that may become a held click, and of the clicks that are held, oldest first; in window coordinates.
     std::optional<QPointF> pressed_;
-    std::optional<QPointF> held_;
+    std::vector<QPointF> held_;
     const ThreadAffinity thread_;
 };
 

@@ -13,6 +13,8 @@ struct BusyPage {
     /// Whether another page comes over this one before it is no longer busy.
     bool IsCovered = false;
     int Clicks = 0;
+    /// Of the checkbox below the button.
+    int CheckClicks = 0;
 };
 
 void PrintTo(const BusyPage& page, std::ostream* stream) {
@@ -30,10 +32,12 @@ protected:
                 property bool holds: true
                 property bool covered
                 property int coverClicks
+                property int checkClicks
                 Item {
                     id: scope
                     anchors.fill: parent
                     MouseArea { objectName: "save"; width: 200; height: 60; onClicked: ++page.clicks }
+                    MouseArea { y: 100; width: 200; height: 60; onClicked: ++page.checkClicks }
                     InputBlockerArea {
                         anchors.fill: parent
                         visible: page.busy
@@ -57,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
     , InputBlockerAreaTest,
     testing::Values(
         BusyPage{"AClick", [](TestWindow& window) { window.ClickAt({100, 30}); }, true, false, 1},
+        BusyPage{"TwoClicksInTwoPlaces",
+                 [](TestWindow& window) {
+                     window.ClickAt({100, 30});
+                     window.ClickAt({100, 130});
+                 },
+                 true, false, 1, 1},
         BusyPage{"ADoubleClick", [](TestWindow& window) { window.DoubleClick("save"); }, true, false, 0},
         BusyPage{"AClickDuringTheApology", [](TestWindow& window) { window.ClickAt({100, 30}); }, false, false, 0},
         BusyPage{"AClickBeforeAnotherPageCame", [](TestWindow& window) { window.ClickAt({100, 30}); }, true, true, 0},
@@ -73,6 +83,7 @@ TEST_P(InputBlockerAreaTest, AClickWhileThePageIsBusyReachesItAfterwardsUnlessIt
     page->setProperty("busy", false);
     window.Settle();
     EXPECT_EQ(Clicks(), GetParam().Clicks);
+    EXPECT_EQ(page->property("checkClicks").toInt(), GetParam().CheckClicks);
     EXPECT_EQ(page->property("coverClicks").toInt(), 0)
         << "a page that came meanwhile gets no click meant for this one";
 }
