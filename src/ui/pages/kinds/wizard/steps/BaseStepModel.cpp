@@ -151,6 +151,8 @@ Task<> BaseStepModel::RunUpdateAsync() {
     if (failure) {
         tabInitialized_.TrySetCanceled();
         if (IsCancellation(failure)) {
+            // Nothing here can cancel, so this line marks a fault below. Its wording stays as it is, like the step's
+            // other log texts: they are what a search of the logs looks for.
             Log::LogError(LogText(u"Tab update cancelled, this should never happen since we don't have a token!"_s));
             UpdateStep();
         } else {
