@@ -103,7 +103,7 @@ Task<JsObjectPtr> BaseStepModel::GetIntrinsicStepStructureAsync() {
         failure = std::current_exception();
     }
     // The script's own error goes on to whoever shows it: an empty step would only fail later, for no clear reason.
-    // That caller logs it too, so it is not logged here.
+    // It is logged there, where what follows is decided.
     if (failure)
         std::rethrow_exception(failure);
     co_return structure;
