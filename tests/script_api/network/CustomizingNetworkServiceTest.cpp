@@ -173,12 +173,9 @@ TEST_F(NetworkModule, AFailedCallIsReportedInTheLogOnce) {
     for (const QString& path : {u"cut"_s, u"hangup"_s}) {
         const LogCapture log(LogLevel::Error);
         EXPECT_FALSE(js.ErrorOf(u"await network.callWebServiceAsync('%1', 'GET', null)"_s.arg(path)).isNull());
-        const auto entries = log.Entries();
-        EXPECT_EQ(std::ranges::count_if(entries, [](const LogEntry& entry) {
-                      return entry.Message.startsWith(u"Exception (handled)"_s);
-                  }),
-                  1)
-            << path << "\n" << log.Text();
+        const auto reports = std::ranges::count_if(
+            log.Entries(), [](const LogEntry& entry) { return entry.Message.startsWith(u"Exception (handled)"_s); });
+        EXPECT_EQ(reports, 1) << path << "\n" << log.Text();
     }
 }
 

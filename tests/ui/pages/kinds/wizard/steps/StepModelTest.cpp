@@ -1,8 +1,8 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
-#include "ui/services/views/ViewServices.h"
 #include "ui/pages/kinds/wizard/steps/StepTest.h"
+#include "ui/services/views/ViewServices.h"
 
 namespace Korvid {
 namespace {
@@ -253,12 +253,9 @@ TEST_F(StepModelTest, AFailingRefreshWritesItsErrorToTheLogOnce) {
         const qsizetype pages = navigation->Navigations.size();
         step->UpdateStep();
         WaitUntil([&] { return navigation->Navigations.size() > pages; });
-        const auto entries = log.Entries();
-        EXPECT_EQ(std::ranges::count_if(entries, [&](const LogEntry& entry) {
-                      return entry.Message.contains(failure.Error);
-                  }),
-                  1)
-            << failure.FailWith << "\n" << log.Text();
+        const auto reports = std::ranges::count_if(
+            log.Entries(), [&](const LogEntry& entry) { return entry.Message.contains(failure.Error); });
+        EXPECT_EQ(reports, 1) << failure.FailWith << "\n" << log.Text();
         EXPECT_TRUE(log.Contains(LogLevel::Error, failure.Stage)) << log.Text();
     }
 }
