@@ -41,6 +41,8 @@ public:
     virtual void PauseDownload() = 0;
     /// Downloads the absolute `url` afresh, from its first byte, as a file download of this backend would, and stores
     /// it as `name` in `folder`. A download that was paused has kept nothing to continue from.
+    /// No queue calls this or PauseDownload(): an interrupted download goes back to `Pending` and is fetched afresh.
+    /// Both stay as part of the backend's contract, which its tests hold.
     virtual Task<std::optional<TransferOutcome>> ResumeDownloadAsync(QUrl url, QString id, QString name, QString folder,
                                                                      ProgressHandler progress) = 0;
 

@@ -116,6 +116,8 @@ Task<Value> CustomizingFilesService::SelectAndReadTextFileAsync(JsSnapshot optio
                            {u"fileExtension"_s, picked->Extension()},
                            {u"contentSize"_s, double(picked->Length())}};
     } catch (...) {
+        // The error that replaces the cause does not carry it, so the cause is written here. The message, wording and
+        // all, is what scripts receive for any failure of this call, and they may match it.
         Log::LogErrorException(std::current_exception());
         throw JsApiInvalidUsageException(u"Something gone wrong. File Extension maybe not supported!"_s);
     }

@@ -28,6 +28,7 @@ WebServiceRequestOptions ReadOptions(const JsSnapshot& options) {
             read.Headers.append({name, FromScript<QString>(value, name)});
         }
     } catch (...) {
+        // The error that replaces the cause does not carry it, so the cause is written here.
         Log::LogErrorException(std::current_exception());
         throw JsApiInvalidUsageException(u"The Header is invalid!"_s);
     }

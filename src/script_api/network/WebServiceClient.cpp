@@ -101,16 +101,11 @@ Task<WebServiceResponse> WebServiceClient::SendOnceAsync(CancellationToken token
     try {
         response = co_await http_->SendAsync(request_, HttpCompletionOption::ResponseHeadersRead, token);
     } catch (const std::bad_alloc& error) {
-        Log::LogErrorException(std::current_exception());
+        // Failures are logged once, by the network service that ends the call; only telemetry is added here.
         if (Service::Telemetry.IsSet())
             Service::Telemetry->TrackEvent(u"WebServiceClient"_s,
                                            {{u"OutOfMemoryException"_s, QString::fromUtf8(error.what())},
                                             {QString::fromUtf8(request_.Method), MaskSecrets(url_)}});
-        throw;
-    } catch (const OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        Log::LogErrorException(std::current_exception());
         throw;
     }
     token.ThrowIfCancellationRequested();
@@ -121,7 +116,8 @@ Task<WebServiceResponse> WebServiceClient::SendOnceAsync(CancellationToken token
         throw;
     } catch (...) {
         // A body cut short is no answer: handing the status on without it would pass an incomplete call for a success.
-        Log::LogErrorException(std::current_exception(), u"The answer's body could not be read."_s);
+        // The network service logs the failure; this line says at which stage it came.
+        Log::LogError(u"The answer's body could not be read."_s);
         throw;
     }
     token.ThrowIfCancellationRequested();

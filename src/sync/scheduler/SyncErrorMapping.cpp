@@ -131,6 +131,8 @@ private:
         Fail(Permanent, u"Unknown error."_s);
     }
 
+    // The messages stand word for word, odd wording included: they end the "result" of the "sync" telemetry event
+    // ("Failed:<cause>,<kind>,<message>"), and a changed text would split one failure in two in those reports.
     [[noreturn]] void Fail(SynchronizationException::DurationAssessment assessment, const QString& message) const {
         throw SynchronizationException(assessment, message, error_);
     }

@@ -4,6 +4,7 @@
 #include "script_api/UiThreadViewServices.h"
 #include "script_api/network/FakeBackendSignIn.h"
 #include "support/http/StubHttpServer.h"
+#include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 #include "support/telemetry/LapRecordingWatch.h"
 #include "support/telemetry/QuietTelemetryManager.h"
@@ -160,6 +161,22 @@ TEST_F(NetworkModule, AnAnswerCutShortRejectsInsteadOfPassingForSuccess) {
         connection.disconnectFromHost();
     });
     EXPECT_FALSE(js.ErrorOf(u"await network.callWebServiceAsync('cut', 'GET', null)"_s).isNull());
+}
+
+// The service that ends the call logs its failure; the client below it adds no second report of the same error.
+TEST_F(NetworkModule, AFailedCallIsReportedInTheLogOnce) {
+    server.On("/api/cut", [](const auto&, QTcpSocket& connection) {
+        connection.write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{\"par");
+        connection.disconnectFromHost();
+    });
+    server.On("/api/hangup", [](const auto&, QTcpSocket& connection) { connection.disconnectFromHost(); });
+    for (const QString& path : {u"cut"_s, u"hangup"_s}) {
+        const LogCapture log(LogLevel::Error);
+        EXPECT_FALSE(js.ErrorOf(u"await network.callWebServiceAsync('%1', 'GET', null)"_s.arg(path)).isNull());
+        const auto reports = std::ranges::count_if(
+            log.Entries(), [](const LogEntry& entry) { return entry.Message.startsWith(u"Exception (handled)"_s); });
+        EXPECT_EQ(reports, 1) << path << "\n" << log.Text();
+    }
 }
 
 TEST_F(NetworkModule, CancellingTheOverlayAbortsTheCallsThatShareIt) {

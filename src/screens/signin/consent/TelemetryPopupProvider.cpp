@@ -31,6 +31,8 @@ Task<> TelemetryPopupProvider::ShowTelemetryPopupAsync() {
     const TelemetryFlag flag = (co_await settings->LoadSettingsAsync<TelemetryFlag>()).value_or(TelemetryFlag());
     switch (flag.TelemetryState) {
     case States::Accepted:
+        // Not redundant: the manager keeps its consents in a file of its own, which may be missing or unreadable (it
+        // then starts with tracking off). This flag is the user's stored answer, so it switches tracking on again.
         co_await telemetry->NotifyUserAnalyticsConfirmationAsync(true);
         telemetry->SendStartUpData();
         break;

@@ -214,9 +214,12 @@ Task<> BarcodeScannerViewModel::UpdateScanResultsAsync() {
             failure = std::current_exception();
         }
         if (failure) {
-            Log::LogErrorException(failure, u"'BarcodeScannerViewModel': Update structure failed"_s);
+            // The error page writes the failure itself; this line only says where it came from.
+            Log::LogError(u"'BarcodeScannerViewModel': Update structure failed"_s);
             if (Service::ViewServices.IsSet())
                 co_await Service::ViewServices->ShowErrorOnErrorPageAsync(failure, {});
+            else
+                Log::LogErrorException(failure);
         }
     } while (lookupAgain_ && !closing_);
     lookupRunning_ = false;

@@ -119,7 +119,8 @@ Task<> EditModelBase::CallFunctionOnValueChangeAsync(JsObjectPtr function, Value
     }
     if (!failure)
         co_return;
-    Log::LogErrorException(failure, u"Error occurred in valueCommitted function."_s);
+    // The error page writes the failure itself; this line only says where it came from.
+    Log::LogError(u"Error occurred in valueCommitted function."_s);
     // The user learns that the value did not arrive; the page hears of the commit all the same, without waiting for
     // the error page.
     Detach(

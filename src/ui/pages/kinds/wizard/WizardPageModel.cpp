@@ -99,6 +99,7 @@ void WizardPageModel::Init(const IJsObject& props) {
     SetIsGeneralMode(bool(getFirstContent_));
     nextButton_->SetCaption(Texts::General(u"WizardPageNextButton"_s));
     SetNextButtonHint(QString());
+    // The welcome's action in either mode: a wizard without a welcome rebinds Next when its first form is made.
     nextButton_->SetActionAsync(
         [this, page = Lifetime()](QQuickItem*) { return page.expired() ? Task<>() : NextButtonCommandAsync(); });
 }

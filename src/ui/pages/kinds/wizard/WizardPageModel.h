@@ -35,7 +35,9 @@ class WizardPageModel : public BasePageModel, public IEditablePageModel, public 
     STORED_VALUE(Korvid::WizardStepType, CurrentWizardStepType, Korvid::WizardStepType::FirstStep)
     /// "(hint)" of the step on screen, or null.
     STORED_VALUE(QString, NextButtonHint)
-    /// Whether the wizard has a welcome and a closing step.
+    /// Whether the wizard has a welcome and a closing step. It is why Next has two actions: on the welcome,
+    /// NextButtonCommandAsync runs the welcome's action and makes the first form; on a form, NextButtonStepAsync.
+    /// Without a welcome the first form is made at once and rebinds Next, and the end of the steps closes the page.
     STORED_VALUE(bool, IsGeneralMode, false)
 
 public:

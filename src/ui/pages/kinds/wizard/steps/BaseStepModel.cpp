@@ -102,12 +102,10 @@ Task<JsObjectPtr> BaseStepModel::GetIntrinsicStepStructureAsync() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        // The script's own error goes on to whoever shows it: an empty step would only fail later, for no clear reason.
-        if (!IsCancellation(failure))
-            Log::LogErrorException(failure, LogText(u"the content function failed"_s));
+    // The script's own error goes on to whoever shows it: an empty step would only fail later, for no clear reason.
+    // It is logged there, where what follows is decided.
+    if (failure)
         std::rethrow_exception(failure);
-    }
     co_return structure;
 }
 
@@ -129,7 +127,7 @@ Task<> BaseStepModel::RunUpdateAsync() {
             Log::LogDebug(LogText(u"Tab update cancelled"_s));
             UpdateStep();
         } else {
-            Log::LogErrorException(failure, LogText(u"Tab get structure failed"_s));
+            Log::LogError(LogText(u"Tab get structure failed"_s));
             co_await ShowErrorAsync(failure);
         }
         co_return;
@@ -153,10 +151,12 @@ Task<> BaseStepModel::RunUpdateAsync() {
     if (failure) {
         tabInitialized_.TrySetCanceled();
         if (IsCancellation(failure)) {
+            // Nothing here can cancel, so this line marks a fault below. Its wording stays as it is, like the step's
+            // other log texts: they are what a search of the logs looks for.
             Log::LogError(LogText(u"Tab update cancelled, this should never happen since we don't have a token!"_s));
             UpdateStep();
         } else {
-            Log::LogErrorException(failure, LogText(u"Tab update failed"_s));
+            Log::LogError(LogText(u"Tab update failed"_s));
             co_await ShowErrorAsync(failure);
         }
         co_return;
@@ -165,9 +165,12 @@ Task<> BaseStepModel::RunUpdateAsync() {
         UpdateStep();
 }
 
+// The error page writes the failure with its stack; the step's own line before it only says which step and stage.
 Task<> BaseStepModel::ShowErrorAsync(std::exception_ptr failure) {
     if (Service::ViewServices.IsSet())
         co_await Service::ViewServices->ShowErrorOnErrorPageAsync(std::move(failure));
+    else
+        Log::LogErrorException(failure);
 }
 
 void BaseStepModel::DoUpdate(const JsObjectPtr& structure, Task<> pageInitialized) {

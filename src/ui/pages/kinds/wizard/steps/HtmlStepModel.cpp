@@ -80,7 +80,7 @@ Task<> HtmlStepModel::GenerateReportAsync() {
         failure = std::current_exception();
     }
     if (failure && !IsCancellation(failure)) {
-        Log::LogErrorException(failure, LogText(u"the report could not be made"_s));
+        Log::LogError(LogText(u"the report could not be made"_s));
         co_await ShowErrorAsync(failure);
     }
 }

@@ -1,6 +1,8 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "support/core/ExpectThrows.h"
+#include "support/logging/LogCapture.h"
 #include "ui/pages/kinds/wizard/steps/StepTest.h"
+#include "ui/services/views/ViewServices.h"
 
 namespace Korvid {
 namespace {
@@ -224,6 +226,37 @@ TEST_F(StepModelTest, AFailingRefreshShowsTheScriptsErrorAndLetsTheStepRefreshAg
         const int runs = Calls(u"content"_s);
         step->UpdateStep();
         WaitUntil([&] { return step->Title() == u"Run %1"_s.arg(runs + 1); });
+    }
+}
+
+// The error page writes the failure; the step adds one line that names itself and the stage, without the error again.
+TEST_F(StepModelTest, AFailingRefreshWritesItsErrorToTheLogOnce) {
+    Service::ViewServices.Reset();
+    const ScopedService realViews(Service::ViewServices,
+                                  std::make_shared<ViewServices>(nullptr, nullptr, nullptr, ViewServices::Options{}));
+    const struct {
+        QString FailWith, Error, Stage;
+    } cases[] = {
+        {u"script"_s, u"No parts list for this order"_s, u"'c': Tab get structure failed"_s},
+        {u"nothing"_s, u"must be a UI structure object"_s, u"'c': Tab update failed"_s},
+    };
+    for (const auto& failure : cases) {
+        data.Js.Load(u"var failWith = null;"_s);
+        const auto step = Intermediate(uR"({ id: 'c', contentAsync: async () => {
+            if (failWith === 'script') throw new Error('No parts list for this order');
+            if (failWith === 'nothing') return undefined;
+            return { props: { caption: 'Parts' }, children: [] };
+        } })"_s);
+        Open(step);
+        const LogCapture log;
+        data.Js.Load(u"failWith = '%1';"_s.arg(failure.FailWith));
+        const qsizetype pages = navigation->Navigations.size();
+        step->UpdateStep();
+        WaitUntil([&] { return navigation->Navigations.size() > pages; });
+        const auto reports = std::ranges::count_if(
+            log.Entries(), [&](const LogEntry& entry) { return entry.Message.contains(failure.Error); });
+        EXPECT_EQ(reports, 1) << failure.FailWith << "\n" << log.Text();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, failure.Stage)) << log.Text();
     }
 }
 
