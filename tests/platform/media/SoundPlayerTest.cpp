@@ -69,19 +69,19 @@ TEST_F(SoundPlayerTest, PlaysEachSoundIntoTheOutputAndEndsWhenItHasPlayedOut) {
 
 TEST_F(SoundPlayerTest, APlayDuringThePlaybackStartsAgainAndBothEndTogetherAsDoesADisposal) {
     const std::shared_ptr<ISoundPlayer> player = provider_.GetSoundPlayer(QString::fromUtf16(Scanned));
-    Task<> first;
+    Task<> first = player->PlaySoundAsync();
+    WaitFor(500ms);
+    EXPECT_FALSE(first.IsCompleted());
+    // Timed from the second start, so that a late wake-up of the wait above does not count.
     Task<> second;
     const auto played = TimeOf([&] {
-        first = player->PlaySoundAsync();
-        WaitFor(500ms);
-        EXPECT_FALSE(first.IsCompleted());
         second = player->PlaySoundAsync();
         Await(first);
         EXPECT_TRUE(second.IsCompleted());
     });
     // The second playback ends within the sound's length and the slack of its start.
-    EXPECT_GE(played, 500ms + 1300ms - 100ms);
-    EXPECT_LE(played, 500ms + 1300ms + SoundPlayer::Slack + 100ms);
+    EXPECT_GE(played, 1300ms - 100ms);
+    EXPECT_LE(played, 1300ms + SoundPlayer::Slack + 100ms);
 
     // Again once the first playback is over, and disposed of halfway.
     const auto disposed = TimeOf([&] {
