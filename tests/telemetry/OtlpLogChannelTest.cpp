@@ -120,10 +120,14 @@ TEST_F(OtlpLogChannelTest, KeepsRefusedRecordsOnDiskForTheNextRunAndBoundsTheQue
 
 TEST_F(OtlpLogChannelTest, ABatchRefusedAsAClientErrorIsDroppedWithOneLineAndTheNextOneGoes) {
     LogCapture log(LogLevel::Warn);
+    // One channel at a time on the queue's folder, as in the client: the last one's flush may still be at its end.
+    std::weak_ptr<OtlpLogChannel> previous;
     for (const int status : {400, 413, 422}) {
+        WaitUntil([&] { return previous.expired(); });
         service.Requests.clear();
         service.On("/v1/logs", StubHttpServer::Answer(status));
         const auto channel = Channel(service.Url());
+        previous = channel;
         channel->Enqueue({.RecordKind = TelemetryRecord::Kind::Error, .Name = u"refused"_s});
         WaitUntil([&] { return service.Requests.size() == 1 && Queued() == 0; });
         EXPECT_EQ(log.Text().count(u"refused 1 records with status %1; they are dropped"_s.arg(status)), 1)
