@@ -261,7 +261,9 @@ shot 02-today
 step "The day's records and files come; each main-menu entry has a list of its own"
 wait_log "Notify attachment queues processed."
 # Every file of the day but the manual above the download limit, each as the backend keeps it.
-[[ $(downloads) == "$ExpectedDownloads" ]] || fail "the day's files came as $(downloads)"
+# The queues may still be at their work when the first synchronization says that it handed them the records.
+all_files_came() { [[ $(downloads) == "$ExpectedDownloads" ]]; }
+wait_for "every file of the day as expected" all_files_came
 while IFS='|' read -r id file; do
     backend "$Documents($(urlencoded "$id"))/content" >"$E2E_OUT/download" || fail "the backend has no $id"
     cmp -s "$E2E_OUT/download" "$CLIENT_DATA/attachments/$file" || fail "the device's copy of $id differs"
