@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "framework/support/Prelude.h"
 
 namespace Korvid {
 
