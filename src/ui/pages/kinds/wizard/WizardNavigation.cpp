@@ -101,6 +101,20 @@ Task<> WizardNavigation::ShowWelcomeAsync(Task<> pageInitialized) {
 
 // Next
 
+template <class Step>
+Task<bool> WizardNavigation::RunLeavingActionAsync(std::shared_ptr<Step> step) {
+    const auto self = Shared(&page_);
+    if (!step->HasActionAsyncFuncAsync())
+        co_return true;
+    step->NotifyStepGetHidden();
+    const ActionResult result =
+        co_await step->ActionAsyncFuncAsync(page_.context_, page_.stepData_.AsList(), SaveContext::next);
+    if (HandleActionResult(result))
+        co_return true;
+    step->NotifyGetVisible();
+    co_return false;
+}
+
 Task<> WizardNavigation::LeaveWelcomeAsync() {
     const auto self = Shared(&page_);
     const InputBlock block(*this);
@@ -111,15 +125,8 @@ Task<> WizardNavigation::LeaveWelcomeAsync() {
         page_.validation_.SetAutoValidationOn(true);
         if (!co_await page_.validation_.ValidateAsync(&WizardStepValidation::ShowVerdict))
             co_return;
-        if (first && first->HasActionAsyncFuncAsync()) {
-            first->NotifyStepGetHidden();
-            const ActionResult result =
-                co_await first->ActionAsyncFuncAsync(page_.context_, page_.stepData_.AsList(), SaveContext::next);
-            if (!HandleActionResult(result)) {
-                first->NotifyGetVisible();
-                co_return;
-            }
-        }
+        if (first && !co_await RunLeavingActionAsync(first))
+            co_return;
         co_await HandleIntermediateStepsAsync();
     } catch (...) {
         failure = std::current_exception();
@@ -217,15 +224,8 @@ Task<> WizardNavigation::LeaveStepAsync() {
         if (intermediateSteps_.isEmpty())
             throw JsApiInvalidUsageException(u"The wizard has no step on screen."_s);
         step = intermediateSteps_.last();
-        if (step->HasActionAsyncFuncAsync()) {
-            step->NotifyStepGetHidden();
-            const ActionResult result =
-                co_await step->ActionAsyncFuncAsync(page_.context_, page_.stepData_.AsList(), SaveContext::next);
-            if (!HandleActionResult(result)) {
-                step->NotifyGetVisible();
-                co_return;
-            }
-        }
+        if (!co_await RunLeavingActionAsync(step))
+            co_return;
         if (const auto next = co_await GetNextStepAsync()) {
             page_.WizardHeader()->ProgressBarModel()->SelectActive(next->Id());
             SetNextStep(next);

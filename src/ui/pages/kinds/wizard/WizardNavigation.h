@@ -52,6 +52,10 @@ private:
 
     Task<> LeaveWelcomeAsync();
     Task<> LeaveStepAsync();
+    /// Runs the action of the step that Next leaves, with "next". False, with the step following its content again,
+    /// when the action says to stay.
+    template <class Step>
+    Task<bool> RunLeavingActionAsync(std::shared_ptr<Step> step);
     /// Makes the next step that its condition does not skip; null after the last definition.
     Task<std::shared_ptr<IIntermediateStepModel>> GetNextStepAsync();
     /// Drops the step on screen, and the skipped ones before it, and gives the step to go back to.
