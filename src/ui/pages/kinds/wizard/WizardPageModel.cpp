@@ -4,16 +4,12 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
-#include "framework/observables/ChangeBatch.h"
-#include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/pages/frame/ICustomPageModel.h"
 #include "ui/pages/headers/wizard/WizardHeaderModel.h"
-#include "ui/pages/kinds/wizard/steps/IFinalStepModel.h"
 #include "ui/pages/kinds/wizard/steps/IIntermediateStepModel.h"
-#include "ui/pages/kinds/wizard/steps/StepFactory.h"
 #include "ui/pages/segments/tabs/TabModel.h"
 
 namespace Korvid {
@@ -64,10 +60,6 @@ std::shared_ptr<IWizardHeaderModel> WizardPageModel::WizardHeader() const {
 
 const QList<std::shared_ptr<IIntermediateStepModel>>& WizardPageModel::IntermediateSteps() const {
     return navigation_.IntermediateSteps();
-}
-
-WizardNextAction WizardPageModel::NextAction() const {
-    return navigation_.NextAction();
 }
 
 ObjectList<ICustomElementModel> WizardPageModel::ValidationElements() const {

@@ -45,10 +45,6 @@ public:
     enum class WizardColorStyle { Neutral = 0, Positive = 1 };
     using Holder = WizardStepDataStore::Holder;
 
-    /// Ids of the two choices of the question before closing with invalid input.
-    static constexpr QStringView LeaveOptionId = WizardCloseGuard::LeaveOptionId;
-    static constexpr QStringView CancelOptionId = WizardCloseGuard::CancelOptionId;
-
     WizardPageModel(const IJsObject& intrinsicPageStructure, Korvid::NavigationUri navigationUri);
     ~WizardPageModel() override;
 
@@ -69,8 +65,6 @@ public:
     std::shared_ptr<Korvid::TabModel> CurrentTab() const { return currentTab_.Get(); }
     /// The intermediate steps made so far, skipped ones included; the one on screen is the last.
     const QList<std::shared_ptr<IIntermediateStepModel>>& IntermediateSteps() const;
-    /// What Next does and shows on the step on screen.
-    WizardNextAction NextAction() const;
     /// The slots of the current tab that show an edit, in order, observably.
     ObjectList<ICustomElementModel> ValidationElements() const;
     const WizardStepDataStore& StepData() const { return stepData_; }
