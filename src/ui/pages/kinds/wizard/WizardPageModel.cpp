@@ -4,16 +4,12 @@
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
-#include "framework/observables/ChangeBatch.h"
-#include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/pages/frame/ICustomPageModel.h"
 #include "ui/pages/headers/wizard/WizardHeaderModel.h"
-#include "ui/pages/kinds/wizard/steps/IFinalStepModel.h"
 #include "ui/pages/kinds/wizard/steps/IIntermediateStepModel.h"
-#include "ui/pages/kinds/wizard/steps/StepFactory.h"
 #include "ui/pages/segments/tabs/TabModel.h"
 
 namespace Korvid {
@@ -46,10 +42,13 @@ WizardPageModel::WizardPageModel(const IJsObject& intrinsicPageStructure, Korvid
     nextButton_ = Make<ImageButtonExModel>();
     nextButton_->SetId(u"nextButton"_s);
     nextButton_->SetIsVisible(true);
+    // What Next does is looked up when it is pressed, so the button is never bound to a step that has gone.
+    nextButton_->SetActionAsync(
+        [this, page = Lifetime()](QQuickItem*) { return page.expired() ? Task<>() : navigation_.NextAsync(); });
     backButton_ = Make<ImageButtonExModel>();
     backButton_->SetId(u"backButton"_s);
     backButton_->SetActionAsync(
-        [this, page = Lifetime()](QQuickItem*) { return page.expired() ? Task<>() : BackButtonStepAsync(); });
+        [this, page = Lifetime()](QQuickItem*) { return page.expired() ? Task<>() : navigation_.BackAsync(); });
     SetNewTab(CurrentTab());
 }
 
@@ -57,6 +56,10 @@ WizardPageModel::~WizardPageModel() = default;
 
 std::shared_ptr<IWizardHeaderModel> WizardPageModel::WizardHeader() const {
     return std::dynamic_pointer_cast<IWizardHeaderModel>(HeaderModel());
+}
+
+const QList<std::shared_ptr<IIntermediateStepModel>>& WizardPageModel::IntermediateSteps() const {
+    return navigation_.IntermediateSteps();
 }
 
 ObjectList<ICustomElementModel> WizardPageModel::ValidationElements() const {
@@ -97,11 +100,7 @@ void WizardPageModel::Init(const IJsObject& props) {
     getFirstContent_ = std::move(getFirstContent);
     getFinalContent_ = std::move(getFinalContent);
     SetIsGeneralMode(bool(getFirstContent_));
-    nextButton_->SetCaption(Texts::General(u"WizardPageNextButton"_s));
-    SetNextButtonHint(QString());
-    // The welcome's action in either mode: a wizard without a welcome rebinds Next when its first form is made.
-    nextButton_->SetActionAsync(
-        [this, page = Lifetime()](QQuickItem*) { return page.expired() ? Task<>() : NextButtonCommandAsync(); });
+    navigation_.Show({});
 }
 
 Task<> WizardPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<> pageInitialized) {
@@ -116,26 +115,14 @@ Task<> WizardPageModel::DoUpdateAsync(JsObjectPtr intrinsicPageStructure, Task<>
     std::exception_ptr failure;
     try {
         if (IsGeneralMode())
-            co_await ShowFirstStepAsync(std::move(pageInitialized));
+            co_await navigation_.ShowWelcomeAsync(std::move(pageInitialized));
         else
-            co_await HandleIntermediateStepsAsync();
+            co_await navigation_.HandleIntermediateStepsAsync();
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure)
         co_await HandleCustomizingExceptionAsync(failure);
-}
-
-Task<> WizardPageModel::ShowFirstStepAsync(Task<> pageInitialized) {
-    auto first =
-        co_await StepFactory::CreateFirstAsync(getFirstContent_, context_, Services(), std::move(pageInitialized));
-    firstStepModel_ = first;
-    const ChangeBatch batch;
-    SetCurrentStep(first);
-    ClearTabs();
-    SetTabs({first->TabModel()});
-    SetSelectedTabId(first->Id());
-    SetNewTab(first->TabModel());
 }
 
 Task<JsObjectPtr> WizardPageModel::GetWizardStepsAsync() {
@@ -185,11 +172,11 @@ void WizardPageModel::SetCurrentStep(std::shared_ptr<IStepModel> step) {
 }
 
 void WizardPageModel::SetNewTab(std::shared_ptr<Korvid::TabModel> tab) {
-    isAutoValidationOn_ = false;
+    validation_.SetAutoValidationOn(false);
     DisposeValidationHandler();
     currentTab_.Set(std::move(tab));
     auto handler = Make<PageElementsValidationHandler>([this] { return ValidationElements(); }, *this);
-    validCommit_ = handler->OnValidFinalizeElement.Subscribe([this] { OnValidFinalizeElement(); });
+    validCommit_ = handler->OnValidFinalizeElement.Subscribe([this] { validation_.OnValidFinalizeElement(); });
     validationHandler_.Set(std::move(handler));
 }
 
@@ -201,7 +188,7 @@ void WizardPageModel::DisposeValidationHandler() {
 Task<> WizardPageModel::HandleCustomizingExceptionAsync(std::exception_ptr exception) {
     const auto self = Shared(this);
     co_await Service::ViewServices->ShowErrorOnErrorPageAsync(std::move(exception));
-    ReleaseInputBlock();
+    navigation_.ReleaseInputBlock();
 }
 
 void WizardPageModel::NotifyGetVisible() {
@@ -210,14 +197,58 @@ void WizardPageModel::NotifyGetVisible() {
 }
 
 Task<> WizardPageModel::NotifyGetHiddenAsync(bool isClose) {
+    return navigation_.NotifyStepsHiddenAsync(isClose);
+}
+
+// What the collaborators do
+
+Task<> WizardPageModel::NextButtonCommandAsync() {
+    return navigation_.NextAsync();
+}
+
+Task<> WizardPageModel::NextButtonStepAsync() {
+    return navigation_.NextAsync();
+}
+
+Task<> WizardPageModel::BackButtonStepAsync() {
+    return navigation_.BackAsync();
+}
+
+bool WizardPageModel::IsAutoValidationOn() const {
+    return validation_.IsAutoValidationOn();
+}
+
+Task<bool>
+WizardPageModel::ValidateStepElementsAsync(std::function<void(const JsValidatePageResult&)> customValidationFailed) {
+    return validation_.ValidateAsync(std::move(customValidationFailed));
+}
+
+Task<Value> WizardPageModel::GetDataAsync() {
+    return inputs_.GetDataAsync();
+}
+
+Task<> WizardPageModel::UpdateDataAsync(ValueMap values) {
+    return inputs_.UpdateDataAsync(std::move(values));
+}
+
+Task<bool> WizardPageModel::GetDoInputsHaveChangedAsync() {
     const auto self = Shared(this);
-    if (firstStepModel_)
-        co_await firstStepModel_->NotifyGetHiddenAsync(isClose);
-    if (finalStepModel_)
-        co_await finalStepModel_->NotifyGetHiddenAsync(isClose);
-    const auto steps = intermediateSteps_;
-    for (auto step = steps.crbegin(); step != steps.crend(); ++step)
-        co_await (*step)->NotifyGetHiddenAsync(isClose);
+    co_await inputs_.GetWizardPageDataAsArrayForAllStepsAsync();
+    co_return stepData_.HaveInputsChanged();
+}
+
+Task<bool> WizardPageModel::ActionBeforeCloseAsync() {
+    return closeGuard_.ActionBeforeCloseAsync();
+}
+
+Task<Value> WizardPageModel::ExecuteOnCloseWithPendingDataInternalAsync(JsObjectPtr onCloseWithPendingData,
+                                                                        BusinessObjectMap affectedBusinessObjects) {
+    const auto self = Shared(this);
+    const WizardPageDataList data = co_await inputs_.GetWizardPageDataAsArrayForAllStepsAsync();
+    const auto step = CurrentStep();
+    co_return co_await onCloseWithPendingData->CallAsyncThisAsync(
+        {AffectedBusinessObjectsValue(affectedBusinessObjects), ToScriptArray(data),
+         step ? Value(step->Id()) : Value::Null()});
 }
 
 } // namespace Korvid

@@ -137,6 +137,18 @@ TEST_F(WizardPageModelTest, NextOnAWizardWhoseFirstStepNeverCameShowsWhyAndKeeps
     }
 }
 
+TEST_F(WizardPageModelTest, TheWelcomesNextOnAWizardWithoutOneGoesOnFromTheFormOnScreen) {
+    // Without a welcome, the welcome's Next finds a form on screen and no welcome whose action it could run.
+    const auto page = OpenWizard();
+    ASSERT_EQ(StepId(page), u"A"_s);
+    Calls();
+    Await(page->NextButtonCommandAsync());
+    EXPECT_EQ(StepId(page), u"C"_s);
+    EXPECT_EQ(Calls(), QStringList({u"A validate A{note:ok}"_s, u"A action next A{note:ok}"_s}));
+    EXPECT_TRUE(views->ErrorPages.isEmpty());
+    EXPECT_EQ(stack->InputBlocks, 0);
+}
+
 TEST_F(WizardPageModelTest, NextPassesOverASkippedStepAndBackReturnsPastIt) {
     const auto page = OpenWizard();
     EXPECT_EQ(page->WizardHeader()->Title(), "Checks");

@@ -1,4 +1,4 @@
-// Validating the step on screen before the wizard leaves it, and again after each correction once Next was pressed.
+#include "ui/pages/kinds/wizard/WizardStepValidation.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
@@ -12,85 +12,97 @@
 
 namespace Korvid {
 
+void WizardStepValidation::ShowMessage(const QString& message) {
+    Service::ViewServices->ShowSnackbar(message, false);
+}
+
+void WizardStepValidation::ShowVerdict(const JsValidatePageResult& verdict) {
+    ShowMessage(verdict.Message.isNull()
+                    ? Texts::General(u"EditPageSnackbarMessage_Validation_Customizing_Invalid_Default"_s)
+                    : verdict.Message);
+}
+
 Task<bool>
-WizardPageModel::ValidateStepElementsAsync(std::function<void(const JsValidatePageResult&)> customValidationFailed) {
-    const auto self = Shared(this);
+WizardStepValidation::ValidateAsync(std::function<void(const JsValidatePageResult&)> customValidationFailed) {
+    const auto self = Shared(&page_);
     // Next, Back and closing do not wait for a background verdict on older values: ending it makes that verdict
     // change nothing. Their own verdict is never overtaken.
     backgroundValidations_.End();
     co_return co_await RunValidationAsync({}, std::move(customValidationFailed), false);
 }
 
-void WizardPageModel::OnValidFinalizeElement() {
+void WizardStepValidation::OnValidFinalizeElement() {
     if (!isAutoValidationOn_)
         return;
-    const auto step = CurrentStep();
+    const auto step = page_.CurrentStep();
     if (!step || step->StepType() != WizardStepType::IntermediateStep)
         return;
     // The commit that raised it has ended; the verdict follows without holding it up.
     Detach(RevalidateAsync(backgroundValidations_.Begin(), step));
 }
 
-Task<> WizardPageModel::RevalidateAsync(NewestWins::Ticket ticket, std::shared_ptr<IStepModel> step) {
-    const auto self = Shared(this);
+Task<> WizardStepValidation::RevalidateAsync(NewestWins::Ticket ticket, std::shared_ptr<IStepModel> step) {
+    const auto self = Shared(&page_);
     // One background validation at a time; those that newer ones overtook while they waited do not run, nor one
     // whose step the wizard has left meanwhile.
     const auto guard = co_await validationMutex_.LockAsync(ticket.Token());
-    if (movesRunning_ > 0 || CurrentStep() != step)
+    if (movesRunning_ > 0 || page_.CurrentStep() != step)
         co_return; // Next, Back, closing or a later correction judges newer values
     co_await RunValidationAsync(ticket, {}, true);
 }
 
-Task<bool> WizardPageModel::RunValidationAsync(NewestWins::Ticket ticket,
-                                               std::function<void(const JsValidatePageResult&)> customValidationFailed,
-                                               bool isBackground) {
-    const auto self = Shared(this);
-    co_await EnsureEditValidationElementsInitializedAsync();
-    const auto step = CurrentStep();
-    const auto handler = validationHandler_.Get();
+Task<bool>
+WizardStepValidation::RunValidationAsync(NewestWins::Ticket ticket,
+                                         std::function<void(const JsValidatePageResult&)> customValidationFailed,
+                                         bool isBackground) {
+    const auto self = Shared(&page_);
+    co_await page_.inputs_.EnsureEditValidationElementsInitializedAsync();
+    const auto step = page_.CurrentStep();
+    const auto handler = page_.validationHandler_.Get();
     if (!step)
         throw JsApiInvalidUsageException(u"The wizard has no step on screen."_s);
-    Holder holder{.Id = step->Id()};
+    WizardPageModel::Holder holder{.Id = step->Id()};
     if (handler)
         handler->Validate(holder);
     // A background run that a newer validation or a move overtook changes nothing.
     const auto isCurrent = [this, ticket, isBackground] {
         return !isBackground || (ticket.IsCurrent() && movesRunning_ == 0);
     };
+    WizardStepDataStore& store = page_.stepData_;
     const auto first = std::dynamic_pointer_cast<IFirstStepModel>(step);
     const auto intermediate = std::dynamic_pointer_cast<IIntermediateStepModel>(step);
     std::exception_ptr failure;
     try {
         if (!holder.IsValid) {
             if (intermediate)
-                co_await intermediate->CustomValidateFuncAsync(context_, stepData_.AsList(), false);
+                co_await intermediate->CustomValidateFuncAsync(page_.context_, store.AsList(), false);
             if (isCurrent())
-                ShowSnackbar(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));
+                ShowMessage(Texts::General(u"EditPageSnackbarMessage_Validation_Invalid"_s));
             co_return false;
         }
         // The script sees the step's values among the others before the store takes them: a verdict that comes
         // too late must leave the store as it is.
-        WizardStepDataStore withStep = first ? WizardStepDataStore() : stepData_;
+        WizardStepDataStore withStep = first ? WizardStepDataStore() : store;
         withStep.AddOrUpdate(holder);
         JsObjectPtr answer;
         if (first)
             answer = co_await first->CustomValidateFuncAsync(withStep.AsList());
         else if (intermediate)
-            answer = co_await intermediate->CustomValidateFuncAsync(context_, withStep.AsList(), true);
+            answer = co_await intermediate->CustomValidateFuncAsync(page_.context_, withStep.AsList(), true);
         if (!answer)
             throw JsApiInvalidUsageException(u"Result of the ValidatePageResult must be defined."_s);
         const JsValidatePageResult verdict = JsValidatePageResult::FromScript(*answer);
         if (!isCurrent())
             co_return false;
         if (first)
-            stepData_.Clear();
+            store.Clear();
         if (verdict.Result == u"valid") {
-            stepData_.AddOrUpdate(std::move(holder));
+            store.AddOrUpdate(std::move(holder));
             if (handler)
                 handler->SetValidationFeedback(std::nullopt);
             co_return true;
         }
-        stepData_.Remove(step->Id());
+        store.Remove(step->Id());
         if (verdict.EditMessages && handler)
             handler->SetValidationFeedback(verdict.EditMessages);
         if (customValidationFailed)
@@ -104,9 +116,9 @@ Task<bool> WizardPageModel::RunValidationAsync(NewestWins::Ticket ticket,
         co_return false;
     }
     if (first)
-        stepData_.Clear();
-    stepData_.Remove(step->Id());
-    co_await HandleCustomizingExceptionAsync(failure);
+        store.Clear();
+    store.Remove(step->Id());
+    co_await page_.HandleCustomizingExceptionAsync(failure);
     co_return false;
 }
 
