@@ -2,6 +2,7 @@
 
 #include "framework/collections/ObjectList.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 
 #include <QAbstractListModel>
 
@@ -16,7 +17,7 @@ struct ListStep;
 /// moves and insertions, so delegates keep their focus, text and scroll position. It belongs to the UI thread.
 class ObjectListModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int Count READ Count NOTIFY CountChanged)
+    VIEW_PROPERTY(int, Count, Count, NOTIFY CountChanged)
 
 public:
     static constexpr int ViewModelRole = Qt::UserRole;

@@ -25,10 +25,15 @@
 
 // For views too. These need an ObservableObject with Q_OBJECT.
 
-/// STORED_PROPERTY(Type, Name[, initial]) can be written by views as well.
+/// STORED_PROPERTY(Type, Name[, initial]) can be written by views as well; what a write sets off runs inside it.
 #define STORED_PROPERTY(Type, Name, ...)                                                                               \
-    Q_PROPERTY(Type Name READ Name WRITE Set##Name NOTIFY Name##Changed)                                               \
+    Q_PROPERTY(Type Name READ Name##ForView WRITE Set##Name##ForView NOTIFY Name##Changed)                             \
     QUILLMARK_SIGNAL(Name)                                                                                             \
+    QUILLMARK_UNSEEN_BY_MOC(                                                                                           \
+        Type Name##ForView() const { return ::Quillmark::ReadForView(#Name, Name##_); }                                \
+        void Set##Name##ForView(Type value) {                                                                          \
+            ::Quillmark::RunForView(#Name, [&] { Set##Name(std::move(value)); });                                      \
+        })                                                                                                             \
     QUILLMARK_STORED(Type, Name, QUILLMARK_VIEWED(Name, Q_EMIT self->Name##Changed()), __VA_ARGS__)
 
 /// DERIVED_PROPERTY(Type, Name, expression)

@@ -1,5 +1,6 @@
 #include "screens/online_page/OnlinePageWebViewAdapter.h"
 
+#include "framework/observables/ViewSlot.h"
 #include "screens/online_page/OnlinePageBridgeCalls.h"
 #include "screens/online_page/OnlinePageViewModel.h"
 #include "ui/web/HybridWebView.h"
@@ -13,43 +14,52 @@ OnlinePageWebViewAdapter::~OnlinePageWebViewAdapter() {
 
 void OnlinePageWebViewAdapter::componentComplete() {
     thread_.Check();
-    if (!webView_ || !model_)
-        return;
-    ConnectWebView();
-    RegisterBridgeFunctions();
-    model_->SetView(this);
+    CallForView(staticMetaObject.className(), "componentComplete", [this] {
+        if (!webView_ || !model_)
+            return;
+        ConnectWebView();
+        RegisterBridgeFunctions();
+        model_->SetView(this);
+    });
 }
 
+// The web view's signals come from the browser's and from QML, so each handler runs through the views' boundary.
 void OnlinePageWebViewAdapter::ConnectWebView() {
     HybridWebView* view = webView_;
-    connect(view, &HybridWebView::shouldOverrideUrlLoading, this, [this](ShouldOverrideUrlLoadingEventArgs* request) {
-        // Setting false leaves alone what another listener decided.
-        if (model_)
-            request->SetHandled(model_->ShouldOverrideUrlLoading(request->Uri()));
-    });
-    connect(view, &HybridWebView::errorOccurred, this, [this](int code, const QString& description) {
-        if (model_)
-            model_->ShowError(code, description);
-    });
-    connect(view, &HybridWebView::titleChanged, this, [this](const QString& title) {
-        if (model_)
-            model_->NotifyTitleChanged(title);
-    });
-    connect(view, &HybridWebView::progressChanged, this, [this](int percent) {
-        if (model_)
-            Detach(model_->ReportProgressAsync(percent / 100.0));
-    });
-    connect(view, &HybridWebView::downloadRequested, this, [this](const QUrl& url, const QString& mimeType) {
-        if (model_ && url.isValid() && !url.isRelative())
-            model_->DownloadRequested(url, mimeType);
-    });
-    connect(view, &HybridWebView::uriChanged, this, &OnlinePageWebViewAdapter::UpdateNavigation);
-    connect(view, &HybridWebView::historyChanged, this, &OnlinePageWebViewAdapter::UpdateNavigation);
-    connect(view, &HybridWebView::loadFinished, this, [this] {
-        if (!waitForClearHistory_)
-            history_.clear();
-        UpdateNavigation();
-    });
+    const auto forView = [](const char* signal, auto handler) {
+        return ForViewSignal(staticMetaObject.className(), signal, std::move(handler));
+    };
+    connect(view, &HybridWebView::shouldOverrideUrlLoading, this,
+            forView("shouldOverrideUrlLoading", [this](ShouldOverrideUrlLoadingEventArgs* request) {
+                // Setting false leaves alone what another listener decided.
+                if (model_)
+                    request->SetHandled(model_->ShouldOverrideUrlLoading(request->Uri()));
+            }));
+    connect(view, &HybridWebView::errorOccurred, this,
+            forView("errorOccurred", [this](int code, const QString& description) {
+                if (model_)
+                    model_->ShowError(code, description);
+            }));
+    connect(view, &HybridWebView::titleChanged, this, forView("titleChanged", [this](const QString& title) {
+                if (model_)
+                    model_->NotifyTitleChanged(title);
+            }));
+    connect(view, &HybridWebView::progressChanged, this, forView("progressChanged", [this](int percent) {
+                if (model_)
+                    Detach(model_->ReportProgressAsync(percent / 100.0));
+            }));
+    connect(view, &HybridWebView::downloadRequested, this,
+            forView("downloadRequested", [this](const QUrl& url, const QString& mimeType) {
+                if (model_ && url.isValid() && !url.isRelative())
+                    model_->DownloadRequested(url, mimeType);
+            }));
+    connect(view, &HybridWebView::uriChanged, this, forView("uriChanged", [this] { UpdateNavigation(); }));
+    connect(view, &HybridWebView::historyChanged, this, forView("historyChanged", [this] { UpdateNavigation(); }));
+    connect(view, &HybridWebView::loadFinished, this, forView("loadFinished", [this](const QUrl&) {
+                if (!waitForClearHistory_)
+                    history_.clear();
+                UpdateNavigation();
+            }));
 }
 
 void OnlinePageWebViewAdapter::RegisterBridgeFunctions() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/grid/GridGeometry.h"
 #include "ui/theme/layouts/SpacedLayout.h"
@@ -20,8 +21,9 @@ namespace Korvid {
 class ResponsiveGridLayoutAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(Korvid::ResponsiveGridLayoutData layoutData READ LayoutData WRITE SetLayoutData NOTIFY layoutDataChanged)
-    Q_PROPERTY(bool isNearViewport READ IsNearViewport NOTIFY isNearViewportChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::ResponsiveGridLayoutData, layoutData, LayoutData, SetLayoutData,
+                           NOTIFY layoutDataChanged)
+    VIEW_PROPERTY(bool, isNearViewport, IsNearViewport, NOTIFY isNearViewportChanged)
 
 public:
     explicit ResponsiveGridLayoutAttached(QObject* child) : QObject(child) {}
@@ -58,12 +60,12 @@ class ResponsiveGridLayout : public SpacedLayout {
     Q_PROPERTY(int lWidthNumberOfColumns MEMBER lWidthNumberOfColumns_ NOTIFY settingsChanged)
     Q_PROPERTY(qreal maxContentWidth MEMBER maxContentWidth_ NOTIFY settingsChanged)
     Q_PROPERTY(Korvid::PageLayout pageLayout MEMBER pageLayout_ NOTIFY settingsChanged)
-    Q_PROPERTY(bool isUpdatingLayoutData READ IsUpdatingLayoutData WRITE SetIsUpdatingLayoutData NOTIFY
-                   isUpdatingLayoutDataChanged)
+    VIEW_WRITABLE_PROPERTY(bool, isUpdatingLayoutData, IsUpdatingLayoutData, SetIsUpdatingLayoutData,
+                           NOTIFY isUpdatingLayoutDataChanged)
     /// The class of the present width.
-    Q_PROPERTY(Korvid::WidthSizeType widthSizeType READ GetWidthSizeType NOTIFY widthSizeTypeChanged)
+    VIEW_PROPERTY(Korvid::WidthSizeType, widthSizeType, GetWidthSizeType, NOTIFY widthSizeTypeChanged)
     /// The columns that the children use in that class: 1 in S.
-    Q_PROPERTY(int numberOfColumns READ NumberOfColumns NOTIFY numberOfColumnsChanged)
+    VIEW_PROPERTY(int, numberOfColumns, NumberOfColumns, NOTIFY numberOfColumnsChanged)
 
 public:
     explicit ResponsiveGridLayout(QQuickItem* parent = nullptr);

@@ -112,10 +112,13 @@ void HybridWebView::componentComplete() {
     // A view that its owner keeps longer than the QML engine must not hear the browser's answers to its scripts,
     // which are handed to that engine.
     connect(qmlEngine(this), &QObject::destroyed, this, [this] { renderer_.reset(); });
-    if (!uri_.isEmpty())
-        renderer_->Load(uri_);
-    else
-        renderer_->LoadSource(source_);
+    // QML calls it, and the first load may have to publish the source's HTML.
+    CallForView(staticMetaObject.className(), "componentComplete", [this] {
+        if (!uri_.isEmpty())
+            renderer_->Load(uri_);
+        else
+            renderer_->LoadSource(source_);
+    });
 }
 
 void HybridWebView::OnLoadFinished(const QUrl& uri) {

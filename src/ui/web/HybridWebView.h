@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/web/ShouldOverrideUrlLoadingEventArgs.h"
@@ -30,24 +31,24 @@ class HybridWebView : public QQuickItem, public LifetimeBound {
     Q_OBJECT
     QML_ELEMENT
     /// The address to show. Every completed load writes its own back, "about:blank" for an HTML text.
-    Q_PROPERTY(QUrl uri READ Uri WRITE SetUri NOTIFY uriChanged)
+    VIEW_WRITABLE_PROPERTY(QUrl, uri, Uri, SetUri, NOTIFY uriChanged)
     /// Shown when it changes, and at the start if there is no `uri`.
-    Q_PROPERTY(Korvid::WebViewSource source READ Source WRITE SetSource NOTIFY sourceChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::WebViewSource, source, Source, SetSource, NOTIFY sourceChanged)
     /// Empty for the browser's own.
     Q_PROPERTY(QString userAgent MEMBER userAgent_ NOTIFY userAgentChanged)
     /// Injected after every load, when the bridge is there and before `loadFinished`.
     Q_PROPERTY(QString webViewCustomJavaScript MEMBER customJavaScript_ NOTIFY webViewCustomJavaScriptChanged)
     /// Makes the jar of the application's HTTP clients this view's `Cookies`.
-    Q_PROPERTY(
-        bool usesApplicationCookies READ UsesApplicationCookies WRITE UseApplicationCookies NOTIFY cookiesChanged)
+    VIEW_WRITABLE_PROPERTY(bool, usesApplicationCookies, UsesApplicationCookies, UseApplicationCookies,
+                           NOTIFY cookiesChanged)
     /// For a document that anyone may have written: its own scripts do not run, and it loads nothing but the view's
     /// local content. Only read when the browser starts.
     Q_PROPERTY(bool isContentInert MEMBER isContentInert_ NOTIFY isContentInertChanged)
     /// Lets what lies under the view show where the page draws no background of its own, instead of white. Only read
     /// when the browser starts.
     Q_PROPERTY(bool isTransparent MEMBER isTransparent_ NOTIFY isTransparentChanged)
-    Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY historyChanged)
-    Q_PROPERTY(bool canGoForward READ CanGoForward NOTIFY historyChanged)
+    VIEW_PROPERTY(bool, canGoBack, CanGoBack, NOTIFY historyChanged)
+    VIEW_PROPERTY(bool, canGoForward, CanGoForward, NOTIFY historyChanged)
 
 public:
     explicit HybridWebView(QQuickItem* parent = nullptr);

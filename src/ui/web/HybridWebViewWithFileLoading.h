@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/web/HybridWebView.h"
 
 namespace Korvid {
@@ -17,7 +18,7 @@ class HybridWebViewWithFileLoading : public HybridWebView {
     Q_OBJECT
     QML_ELEMENT
     /// The file's path. A new one is handed to the page after the next completed load.
-    Q_PROPERTY(QString fileUri READ FileUri WRITE SetFileUri NOTIFY fileUriChanged)
+    VIEW_WRITABLE_PROPERTY(QString, fileUri, FileUri, SetFileUri, NOTIFY fileUriChanged)
     Q_PROPERTY(QString contentType MEMBER contentType_ NOTIFY viewerChanged)
     /// The page function of this kind of viewer.
     Q_PROPERTY(QString functionName MEMBER functionName_ NOTIFY viewerChanged)

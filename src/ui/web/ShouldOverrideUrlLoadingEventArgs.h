@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -11,8 +13,8 @@ class ShouldOverrideUrlLoadingEventArgs : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QUrl uri READ Uri CONSTANT)
-    Q_PROPERTY(bool handled READ Handled WRITE SetHandled)
+    VIEW_PROPERTY(QUrl, uri, Uri, CONSTANT)
+    VIEW_WRITABLE_PROPERTY(bool, handled, Handled, SetHandled)
 
 public:
     explicit ShouldOverrideUrlLoadingEventArgs(QUrl uri) : uri_(std::move(uri)) {}

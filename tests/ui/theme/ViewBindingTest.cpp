@@ -1,4 +1,5 @@
 #include "framework/errors/Exception.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/observables/ViewSlot.h"
 #include "support/core/Printers.h"
 #include "support/logging/LogCapture.h"
@@ -70,13 +71,16 @@ TEST_F(ViewBindingTest, NoFailureReachesTheView) {
     EXPECT_EQ(Shown("isUrgent"), "true");
 }
 
-/// A function and a slot that views call, both failing.
+/// A function and a slot that views call, both failing, and a signal that views emit.
 class FailingCalls : public QObject {
     Q_OBJECT
 
 public:
     VIEW_INVOKABLE(QString, caption, (), Fail<QString>())
     VIEW_SLOT(poke, (), Fail<int>())
+
+Q_SIGNALS:
+    void picked(const QString& id);
 
 private:
     template <class T>
@@ -101,6 +105,88 @@ TEST(ViewCalls, AFailingFunctionOrSlotIsLoggedWithItsCauseAndTheViewGoesOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"FailingCalls::caption failed."_s)) << log.Text().toStdString();
     EXPECT_TRUE(log.Contains(LogLevel::Error, u"FailingCalls::poke failed."_s));
     EXPECT_TRUE(log.Contains(u"The order is gone."_s));
+}
+
+TEST(ViewCalls, AFailingHandlerThatCppConnectsToASignalOfTheViewsIsLoggedAndTheViewGoesOn) {
+    const LogCapture log(LogLevel::Error);
+    TestWindow window;
+    FailingCalls calls;
+    QStringList heard;
+    QObject::connect(&calls, &FailingCalls::picked, &calls,
+                     ForViewSignal("FailingCalls", "picked", [&](const QString& id) {
+                         heard.append(id);
+                         throw InvalidOperationException(u"The order is gone."_s);
+                     }));
+    QQuickItem* root = window.ShowQml(R"(Item {
+        required property QtObject calls
+        property bool completed
+        Component.onCompleted: { calls.picked("a1"); calls.picked("a2"); completed = true }
+    })",
+                                      {{u"calls"_s, QVariant::fromValue<QObject*>(&calls)}});
+    EXPECT_TRUE(root->property("completed").toBool());
+    EXPECT_EQ(heard, QStringList({u"a1"_s, u"a2"_s}));
+    EXPECT_EQ(log.Messages(LogLevel::Error).filter(u"FailingCalls::picked failed."_s).size(), 2)
+        << log.Text().toStdString();
+    EXPECT_TRUE(log.Contains(u"The order is gone."_s));
+}
+
+/// A property that views read and write, and whose accessors fail.
+class FailingProperty : public QObject {
+    Q_OBJECT
+    VIEW_WRITABLE_PROPERTY(QString, caption, Caption, SetCaption, NOTIFY captionChanged)
+
+public:
+    QString Caption() const {
+        if (readFails)
+            throw InvalidOperationException(u"The order is gone."_s);
+        return caption_;
+    }
+
+    void SetCaption(const QString& caption) {
+        if (caption.isEmpty())
+            throw ArgumentException(u"A caption cannot be empty."_s);
+        caption_ = caption;
+        Q_EMIT captionChanged();
+    }
+
+    bool readFails = false;
+
+Q_SIGNALS:
+    void captionChanged();
+
+private:
+    QString caption_ = u"first"_s;
+};
+
+TEST(ViewProperties, AFailingReadOrWriteIsLoggedOnceWithItsCauseAndTheViewGoesOn) {
+    const LogCapture log(LogLevel::Error);
+    TestWindow window;
+    FailingProperty property;
+    QQuickItem* root = window.ShowQml(R"(Item {
+        required property QtObject target
+        property string shown: target ? target.caption : "none"
+        property bool completed
+        Component.onCompleted: { target.caption = ""; completed = true }
+        function write(text) { target.caption = text; return target.caption }
+    })",
+                                      {{u"target"_s, QVariant::fromValue<QObject*>(&property)}});
+    ASSERT_TRUE(root->property("completed").toBool());
+    EXPECT_EQ(property.Caption(), "first") << "the failed write changed nothing";
+    const auto failures = [&](const QString& text) { return log.Messages(LogLevel::Error).filter(text).size(); };
+    EXPECT_EQ(failures(u"FailingProperty::SetCaption failed."_s), 1) << log.Text().toStdString();
+    EXPECT_TRUE(log.Contains(u"A caption cannot be empty."_s));
+
+    property.readFails = true;
+    QVariant written;
+    QMetaObject::invokeMethod(root, "write", Q_RETURN_ARG(QVariant, written), Q_ARG(QVariant, u"second"_s));
+    EXPECT_EQ(written.toString(), "") << "a failed read gives the view a neutral value";
+    EXPECT_EQ(root->property("shown").toString(), "") << "and so does the binding it notified";
+    EXPECT_EQ(failures(u"FailingProperty::Caption failed."_s), 2) << "once for each read";
+    EXPECT_TRUE(log.Contains(u"The order is gone."_s));
+
+    property.readFails = false;
+    Q_EMIT property.captionChanged();
+    EXPECT_EQ(root->property("shown").toString(), "second");
 }
 
 TEST_F(ViewBindingTest, AReorderedListReportsOneMoveAndKeepsItsDelegates) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/Commands.h"
+#include "framework/observables/ViewProperty.h"
 #include "packages/IPackageViews.h"
 
 #include <qqmlregistration.h>
@@ -27,7 +28,7 @@ class DownloadErrorViewModel : public ObservableObject {
     COMMAND(ReLoginCommand, Relogin())
     COMMAND(CloseAppCommand, CloseApp())
     /// What goes with a diagnostic report from this page: the header, the status and the failure.
-    Q_PROPERTY(QVariantMap ReportDetails READ ReportDetails CONSTANT)
+    VIEW_PROPERTY(QVariantMap, ReportDetails, ReportDetails, CONSTANT)
 
 public:
     /// What the page says and offers.

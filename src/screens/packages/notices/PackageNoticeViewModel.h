@@ -2,6 +2,7 @@
 
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewProperty.h"
 
 #include <qqmlregistration.h>
 
@@ -13,7 +14,7 @@ class PackageNoticeViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Text READ Text CONSTANT)
+    VIEW_PROPERTY(QString, Text, Text, CONSTANT)
     COMMAND(CloseCommand, CloseApp())
 
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/caption_value/CaptionValueModel.h"
 #include "ui/theme/device/Thickness.h"
 
@@ -15,7 +16,7 @@ class CaptionValueViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
     DERIVED_PROPERTY(QString, Caption, model_->Caption())
     DERIVED_PROPERTY(QString, Value, model_->Value())
     /// Without an icon, the text starts at once.

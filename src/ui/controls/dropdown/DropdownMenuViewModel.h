@@ -2,6 +2,7 @@
 
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "navigation/IDropdownMenuProvider.h"
 #include "navigation/IOverlay.h"
 
@@ -16,7 +17,7 @@ class DropdownMenuViewModel : public ObservableObject, public IDropdownMenu, pub
     QML_ELEMENT
     QML_UNCREATABLE("")
     STORED_OBJECT(ObservableObject, Content)
-    Q_PROPERTY(QQuickItem* Anchor READ Anchor CONSTANT)
+    VIEW_PROPERTY(QQuickItem*, Anchor, Anchor, CONSTANT)
 
 public:
     DropdownMenuViewModel(std::shared_ptr<ObservableObject> content, QQuickItem* anchor,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "navigation/IEditService.h"
 
@@ -20,7 +21,7 @@ class EditToolbarKeyboard : public QObject {
     /// The toolbar: the items inside it that Tab may reach are its stops, in their order.
     Q_PROPERTY(QQuickItem* toolbar MEMBER toolbar_ NOTIFY toolbarChanged)
     /// While the toolbar shows and takes input.
-    Q_PROPERTY(bool active READ IsActive WRITE SetActive NOTIFY activeChanged)
+    VIEW_WRITABLE_PROPERTY(bool, active, IsActive, SetActive, NOTIFY activeChanged)
 
 public:
     explicit EditToolbarKeyboard(QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QColor>
@@ -16,10 +17,10 @@ namespace Korvid {
 class ButtonBackground : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor restColor MEMBER restColor_ WRITE SetRestColor NOTIFY settingsChanged)
-    Q_PROPERTY(QColor hoverColor MEMBER hoverColor_ WRITE SetHoverColor NOTIFY settingsChanged)
-    Q_PROPERTY(bool isHovered MEMBER isHovered_ WRITE SetHovered NOTIFY settingsChanged)
-    Q_PROPERTY(QColor color READ Color NOTIFY colorChanged)
+    VIEW_WRITABLE_MEMBER(QColor, restColor, restColor_, SetRestColor, NOTIFY settingsChanged)
+    VIEW_WRITABLE_MEMBER(QColor, hoverColor, hoverColor_, SetHoverColor, NOTIFY settingsChanged)
+    VIEW_WRITABLE_MEMBER(bool, isHovered, isHovered_, SetHovered, NOTIFY settingsChanged)
+    VIEW_PROPERTY(QColor, color, Color, NOTIFY colorChanged)
 
 public:
     using QObject::QObject;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/ICommand.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +16,7 @@ class ControlCommand : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     /// Its parameter is the tapped button.
-    Q_PROPERTY(Quillmark::ICommand* command READ Command CONSTANT)
+    VIEW_PROPERTY(Quillmark::ICommand*, command, Command, CONSTANT)
 
 public:
     explicit ControlCommand(QObject* parent = nullptr);

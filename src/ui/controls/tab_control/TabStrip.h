@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/tab_control/TabStripGeometry.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
@@ -16,15 +17,15 @@ namespace Korvid {
 class TabStrip : public ChildLayout {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int selectedIndex READ SelectedIndex WRITE SetSelectedIndex NOTIFY selectedIndexChanged)
+    VIEW_WRITABLE_PROPERTY(int, selectedIndex, SelectedIndex, SetSelectedIndex, NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool isTabBrandHeader MEMBER isTabBrandHeader_ NOTIFY isTabBrandHeaderChanged)
     /// How far the line stays inside the selected tab at each end.
     Q_PROPERTY(qreal linePadding MEMBER linePadding_ NOTIFY linePaddingChanged)
     /// The line, which is a child too but no tab.
     Q_PROPERTY(QQuickItem* selector MEMBER selector_ NOTIFY selectorChanged)
-    Q_PROPERTY(qreal offset READ Offset NOTIFY positionChanged)
-    Q_PROPERTY(qreal selectorOffset READ SelectorOffset NOTIFY positionChanged)
-    Q_PROPERTY(qreal selectorWidth READ SelectorWidth NOTIFY positionChanged)
+    VIEW_PROPERTY(qreal, offset, Offset, NOTIFY positionChanged)
+    VIEW_PROPERTY(qreal, selectorOffset, SelectorOffset, NOTIFY positionChanged)
+    VIEW_PROPERTY(qreal, selectorWidth, SelectorWidth, NOTIFY positionChanged)
 
 public:
     explicit TabStrip(QQuickItem* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "framework/commands/ICommand.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/buttons/ButtonStyles.h"
 
 namespace Korvid {
@@ -11,10 +12,10 @@ class PopUpOption : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(Quillmark::ICommand* Command READ CommandForView CONSTANT)
-    Q_PROPERTY(QString Id READ Id CONSTANT)
-    Q_PROPERTY(QString CommandName READ CommandName CONSTANT)
-    Q_PROPERTY(Korvid::ButtonStyle Color READ Color CONSTANT)
+    VIEW_PROPERTY(Quillmark::ICommand*, Command, ShownCommand, CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
+    VIEW_PROPERTY(QString, CommandName, CommandName, CONSTANT)
+    VIEW_PROPERTY(Korvid::ButtonStyle, Color, Color, CONSTANT)
 
 public:
     PopUpOption(std::shared_ptr<ICommand> command, QString commandName, ButtonStyle color, QString id);
@@ -30,7 +31,7 @@ public:
     static ButtonStyle GetStyleForButtonByColorStyle(std::optional<ColorStyle> color);
 
 private:
-    ICommand* CommandForView() const { return command_.get(); }
+    ICommand* ShownCommand() const { return command_.get(); }
 
     std::shared_ptr<ICommand> command_;
     QString commandName_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/dialogs/signature/SignatureStrokes.h"
 
 #include <QColor>
@@ -13,7 +14,7 @@ namespace Korvid {
 class SignatureCanvas : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Korvid::SignatureStrokes* strokes READ Strokes WRITE SetStrokes NOTIFY strokesChanged REQUIRED)
+    VIEW_WRITABLE_PROPERTY(Korvid::SignatureStrokes*, strokes, Strokes, SetStrokes, NOTIFY strokesChanged REQUIRED)
     Q_PROPERTY(QColor strokeColor MEMBER strokeColor_ NOTIFY appearanceChanged)
     Q_PROPERTY(double strokeWidth MEMBER strokeWidth_ NOTIFY appearanceChanged)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/dialogs/signature/ISignaturePadView.h"
 #include "ui/dialogs/signature/SignaturePadViewModel.h"
 #include "ui/dialogs/signature/SignatureStrokes.h"
@@ -20,8 +21,8 @@ class SignaturePadPage : public ObservableObject, public ISignaturePadView, publ
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(Korvid::SignatureStrokes* Strokes READ StrokesForView CONSTANT)
-    Q_PROPERTY(double StrokeWidth READ StrokeWidth CONSTANT)
+    VIEW_PROPERTY(Korvid::SignatureStrokes*, Strokes, ShownStrokes, CONSTANT)
+    VIEW_PROPERTY(double, StrokeWidth, StrokeWidth, CONSTANT)
     STORED_OBJECT(SignaturePadViewModel, Model)
     STORED_PROPERTY(QString, Name)
     STORED_PROPERTY(QString, LegalNotice)
@@ -44,7 +45,7 @@ public:
     bool HandleMenuButton() override { return false; }
 
 private:
-    SignatureStrokes* StrokesForView() { return &strokes_; }
+    SignatureStrokes* ShownStrokes() { return &strokes_; }
     void OnStrokeStarted();
 
     const SignatureInk ink_;

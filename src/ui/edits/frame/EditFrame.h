@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/culture/Culture.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/edits/frame/EditFrameGeometry.h"
 
@@ -19,18 +20,18 @@ class EditFrame : public QQuickPaintedItem {
     Q_PROPERTY(qreal borderWidth MEMBER borderWidth_ NOTIFY lookChanged)
     Q_PROPERTY(QColor borderColor MEMBER borderColor_ NOTIFY lookChanged)
     Q_PROPERTY(QColor textColor MEMBER textColor_ NOTIFY lookChanged)
-    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    VIEW_WRITABLE_PROPERTY(QString, text, Text, SetText, NOTIFY textChanged)
     Q_PROPERTY(QString fontFamily MEMBER fontFamily_ NOTIFY lookChanged)
     Q_PROPERTY(qreal fontSizeOnBorder MEMBER fontSizeOnBorder_ NOTIFY lookChanged)
     Q_PROPERTY(qreal fontSizeInFrame MEMBER fontSizeInFrame_ NOTIFY lookChanged)
-    Q_PROPERTY(bool isTextOnBorder READ IsTextOnBorder WRITE SetIsTextOnBorder NOTIFY isTextOnBorderChanged)
+    VIEW_WRITABLE_PROPERTY(bool, isTextOnBorder, IsTextOnBorder, SetIsTextOnBorder, NOTIFY isTextOnBorderChanged)
     Q_PROPERTY(Korvid::Thickness borderPadding MEMBER borderPadding_ NOTIFY lookChanged)
     Q_PROPERTY(qreal cornerRadius MEMBER cornerRadius_ NOTIFY lookChanged)
     Q_PROPERTY(Korvid::Thickness borderMargin MEMBER borderMargin_ NOTIFY lookChanged)
     Q_PROPERTY(qreal textOnBorderHorizontalPadding MEMBER gapPadding_ NOTIFY lookChanged)
-    Q_PROPERTY(bool hasText READ HasText NOTIFY textChanged)
+    VIEW_PROPERTY(bool, hasText, HasText, NOTIFY textChanged)
     /// Where the caption is: 1 inside the frame, 0 on the line.
-    Q_PROPERTY(qreal labelAnimationProgress READ LabelAnimationProgress NOTIFY labelAnimationProgressChanged)
+    VIEW_PROPERTY(qreal, labelAnimationProgress, LabelAnimationProgress, NOTIFY labelAnimationProgressChanged)
 
 public:
     explicit EditFrame(QQuickItem* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/device/Thickness.h"
 
 #include <QJSValue>
@@ -17,7 +18,7 @@ class EditFrameSupport : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     /// Around the input; the painted caption inside the frame keeps the same inset.
-    Q_PROPERTY(Korvid::Thickness InputViewPadding READ InputViewPadding CONSTANT)
+    VIEW_PROPERTY(Korvid::Thickness, InputViewPadding, InputViewPadding, CONSTANT)
 
 public:
     static Thickness InputViewPadding() { return {15, 18}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "navigation/IDropdownMenuProvider.h"
 #include "ui/edits/selection/DropdownOptionsViewModel.h"
@@ -16,11 +17,12 @@ namespace Korvid {
 class DropdownEditController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Korvid::SelectionDropdownViewModel* viewModel READ ViewModel WRITE SetViewModel NOTIFY viewModelChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::SelectionDropdownViewModel*, viewModel, ViewModel, SetViewModel,
+                           NOTIFY viewModelChanged)
     /// The edit's view: the list opens under the frame inside it, and presses on it keep the list open.
     Q_PROPERTY(QQuickItem* edit MEMBER edit_ NOTIFY editChanged)
-    Q_PROPERTY(bool isOpen READ IsOpen NOTIFY isOpenChanged)
-    Q_PROPERTY(Korvid::DropdownOptionsViewModel* list READ List NOTIFY isOpenChanged)
+    VIEW_PROPERTY(bool, isOpen, IsOpen, NOTIFY isOpenChanged)
+    VIEW_PROPERTY(Korvid::DropdownOptionsViewModel*, list, List, NOTIFY isOpenChanged)
 
 public:
     explicit DropdownEditController(QObject* parent = nullptr);

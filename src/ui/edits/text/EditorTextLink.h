@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/edits/base/EditViewModelBase.h"
 
@@ -18,8 +19,8 @@ class EditorTextLink : public QObject {
     Q_OBJECT
     QML_ELEMENT
     /// A TextEdit or TextArea.
-    Q_PROPERTY(QQuickItem* editor READ Editor WRITE SetEditor NOTIFY linkChanged)
-    Q_PROPERTY(Korvid::EditViewModelBase* viewModel READ ViewModel WRITE SetViewModel NOTIFY linkChanged)
+    VIEW_WRITABLE_PROPERTY(QQuickItem*, editor, Editor, SetEditor, NOTIFY linkChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::EditViewModelBase*, viewModel, ViewModel, SetViewModel, NOTIFY linkChanged)
 
 public:
     using QObject::QObject;

@@ -3,6 +3,7 @@
 #include "foundation/records/IIdentifiable.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/Properties.h"
+#include "framework/observables/ViewProperty.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -14,7 +15,7 @@ class IDropdownMenuOption : public ObservableObject, public IIdentifiable {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("An option of a list that an edit opens.")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
     DERIVED_PROPERTY(QString, Caption, OptionCaption())
     STORED_PROPERTY(bool, IsSelected)
 

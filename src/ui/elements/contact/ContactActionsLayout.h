@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/observables/ViewSlot.h"
 #include "ui/elements/contact/ContactGeometry.h"
 #include "ui/theme/layouts/ChildLayout.h"
@@ -12,9 +13,9 @@ namespace Korvid {
 class ContactActionsLayout : public ChildLayout {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QRectF> separators READ separators NOTIFY arranged)
-    Q_PROPERTY(qreal oneRowWidth READ oneRowWidth NOTIFY arranged)
-    Q_PROPERTY(qreal minimumWidth READ minimumWidth NOTIFY arranged)
+    VIEW_PROPERTY(QList<QRectF>, separators, separators, NOTIFY arranged)
+    VIEW_PROPERTY(qreal, oneRowWidth, oneRowWidth, NOTIFY arranged)
+    VIEW_PROPERTY(qreal, minimumWidth, minimumWidth, NOTIFY arranged)
 
 public:
     explicit ContactActionsLayout(QQuickItem* parent = nullptr);

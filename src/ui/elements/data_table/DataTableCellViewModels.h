@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/collections/ListProperties.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/elements/data_table/DataTableElementModel.h"
 
@@ -14,10 +15,10 @@ class DataTableCellViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
-    Q_PROPERTY(QString Kind READ Kind CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
+    VIEW_PROPERTY(QString, Kind, Kind, CONSTANT)
     /// The cell's content in its column, as a value of Qt::Alignment.
-    Q_PROPERTY(int Alignment READ Alignment CONSTANT)
+    VIEW_PROPERTY(int, Alignment, Alignment, CONSTANT)
 
 public:
     DataTableCellViewModel(QString id, DataTableAlignment alignment) : id_(std::move(id)), alignment_(alignment) {}
@@ -55,7 +56,7 @@ class FormattedTextCellViewModel : public DataTableCellViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QString Text MEMBER text_ CONSTANT)
-    Q_PROPERTY(QString FontFamily READ FontFamily CONSTANT)
+    VIEW_PROPERTY(QString, FontFamily, FontFamily, CONSTANT)
     Q_PROPERTY(Korvid::ApplicationStyle ApplicationStyle MEMBER style_ CONSTANT)
 
 public:
@@ -113,7 +114,7 @@ class DataTableRowViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
     DERIVED_LIST(DataTableCellViewModel, Cells, cells_)
 
 public:

@@ -2,6 +2,7 @@
 
 #include "framework/commands/ICommand.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/title_with_icon/TitleWithIconViewModel.h"
 #include "ui/elements/base/IViewModelScrollTheElement.h"
 #include "ui/elements/data_table/DataTableCellViewModels.h"
@@ -15,11 +16,11 @@ class DataTableColumnViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
-    Q_PROPERTY(QString Title READ Title CONSTANT)
-    Q_PROPERTY(Korvid::ApplicationStyle TitleApplicationStyle READ TitleApplicationStyle CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
+    VIEW_PROPERTY(QString, Title, Title, CONSTANT)
+    VIEW_PROPERTY(Korvid::ApplicationStyle, TitleApplicationStyle, TitleApplicationStyle, CONSTANT)
     /// A value of Qt::Alignment.
-    Q_PROPERTY(int Alignment READ Alignment CONSTANT)
+    VIEW_PROPERTY(int, Alignment, Alignment, CONSTANT)
     Q_PROPERTY(bool IsFirst MEMBER isFirst_ CONSTANT)
 
 public:

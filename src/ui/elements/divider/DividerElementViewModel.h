@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/elements/base/ElementViewModelBase.h"
 #include "ui/elements/divider/DividerElementModel.h"
@@ -15,9 +16,9 @@ class DividerLineViewModel : public ObservableObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     /// In units.
-    Q_PROPERTY(int StrokeWidth READ StrokeWidth CONSTANT)
-    Q_PROPERTY(Korvid::ColorStyle ColorStyle READ ColorStyle CONSTANT)
-    Q_PROPERTY(Korvid::ColorIntensity ColorIntensity READ ColorIntensity CONSTANT)
+    VIEW_PROPERTY(int, StrokeWidth, StrokeWidth, CONSTANT)
+    VIEW_PROPERTY(Korvid::ColorStyle, ColorStyle, ColorStyle, CONSTANT)
+    VIEW_PROPERTY(Korvid::ColorIntensity, ColorIntensity, ColorIntensity, CONSTANT)
 
 public:
     explicit DividerLineViewModel(DividerStyle style) : style_(style) {}
@@ -37,9 +38,9 @@ class DividerHighlightViewModel : public ObservableObject {
     QML_UNCREATABLE("")
     DERIVED_PROPERTY(QString, Icon, model_ ? IconOf(model_->Icon()) : QString())
     DERIVED_PROPERTY(QString, Caption, model_ ? model_->Caption() : QString())
-    Q_PROPERTY(bool IsVisible READ IsVisible CONSTANT)
-    Q_PROPERTY(Korvid::ColorStyle ColorStyle READ ColorStyle CONSTANT)
-    Q_PROPERTY(Korvid::ColorIntensity ColorIntensity READ ColorIntensity CONSTANT)
+    VIEW_PROPERTY(bool, IsVisible, IsVisible, CONSTANT)
+    VIEW_PROPERTY(Korvid::ColorStyle, ColorStyle, ColorStyle, CONSTANT)
+    VIEW_PROPERTY(Korvid::ColorIntensity, ColorIntensity, ColorIntensity, CONSTANT)
 
 public:
     DividerHighlightViewModel(std::shared_ptr<DividerHighlightModel> model, DividerStyle style)

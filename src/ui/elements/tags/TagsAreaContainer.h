@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
 namespace Korvid {
@@ -9,7 +10,7 @@ namespace Korvid {
 class TagsAreaContainer : public ChildLayout {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* overlay READ Overlay WRITE SetOverlay NOTIFY overlayChanged)
+    VIEW_WRITABLE_PROPERTY(QQuickItem*, overlay, Overlay, SetOverlay, NOTIFY overlayChanged)
     Q_PROPERTY(qreal overlayOffset MEMBER overlayOffset_ NOTIFY overlayOffsetChanged)
     Q_PROPERTY(qreal spacing MEMBER spacing_ NOTIFY spacingChanged)
 

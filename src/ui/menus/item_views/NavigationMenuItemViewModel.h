@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/menus/item_views/PopupMenuItemViewModelBase.h"
 #include "ui/menus/items/NavigationMenuItemModel.h"
 #include "ui/theme/images/ImageExViewModel.h"
@@ -12,7 +13,7 @@ class NavigationMenuItemViewModel : public PopupMenuItemViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Index READ Index CONSTANT)
+    VIEW_PROPERTY(QString, Index, Index, CONSTANT)
     STORED_OBJECT(LabelViewModel, Details)
     DERIVED_OBJECT(ImageExViewModel, IconRight, IconFor(navigation_->IconColorStyle(), navigation_->IconName()))
 

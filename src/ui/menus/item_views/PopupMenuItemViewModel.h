@@ -2,6 +2,7 @@
 
 #include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/Service.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/menus/item_views/PopupMenuItemViewModelBase.h"
 #include "ui/menus/items/PopupMenuItemModel.h"
@@ -17,9 +18,9 @@ class PopupMenuItemViewModel : public PopupMenuItemViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString IconLeft READ IconLeft CONSTANT)
-    Q_PROPERTY(double DividerOpacity READ DividerOpacity CONSTANT)
-    Q_PROPERTY(Korvid::ApplicationStyle MenuItemDividerColor READ MenuItemDividerColor CONSTANT)
+    VIEW_PROPERTY(QString, IconLeft, IconLeft, CONSTANT)
+    VIEW_PROPERTY(double, DividerOpacity, DividerOpacity, CONSTANT)
+    VIEW_PROPERTY(Korvid::ApplicationStyle, MenuItemDividerColor, MenuItemDividerColor, CONSTANT)
     /// 0 by 0 in a menu of which no entry has an icon, so that the captions line up.
     DERIVED_PROPERTY(QSizeF, MenuButtonSize, hasIcon_ ? Service::DeviceConfiguration->Icon24() : QSizeF(0, 0))
     /// Only `StyleFill` and `StyleMouseover` are set.

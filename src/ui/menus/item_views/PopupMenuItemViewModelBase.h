@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/commands/ICommand.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/menus/items/PopupMenuItemModelBase.h"
 #include "ui/theme/label_models/LabelViewModel.h"
 
@@ -16,8 +17,8 @@ class PopupMenuItemViewModelBase : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
-    Q_PROPERTY(bool ShowMenuItemDivider READ ShowMenuItemDivider CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
+    VIEW_PROPERTY(bool, ShowMenuItemDivider, ShowMenuItemDivider, CONSTANT)
     STORED_OBJECT(LabelViewModel, Caption)
     DERIVED_OBJECT(ICommand, Command, command_)
     DERIVED_PROPERTY(bool, IsSelected, model_->IsSelected())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/menus/views/PopupMenuViewModelBase.h"
 #include "ui/theme/device/Thickness.h"
 #include "ui/theme/headers/LogoConfigContainer.h"
@@ -12,8 +13,8 @@ class MoreMenuSpaciousViewModel : public PopupMenuViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(Korvid::Thickness PopupMenuMargin READ PopupMenuMargin CONSTANT)
-    Q_PROPERTY(Korvid::Thickness LogoAreaHeightPadding READ LogoAreaHeightPadding CONSTANT)
+    VIEW_PROPERTY(Korvid::Thickness, PopupMenuMargin, PopupMenuMargin, CONSTANT)
+    VIEW_PROPERTY(Korvid::Thickness, LogoAreaHeightPadding, LogoAreaHeightPadding, CONSTANT)
     DERIVED_OBJECT(LogoConfigContainer, LogoConfig, logoConfig_)
     STORED_PROPERTY(bool, IsMoreMenuLogoConfigDefined)
 

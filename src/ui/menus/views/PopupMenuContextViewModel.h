@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "navigation/MenuPositioning.h"
 #include "ui/menus/views/PopupMenuViewModelBase.h"
 
@@ -13,7 +14,7 @@ class PopupMenuContextViewModel : public PopupMenuViewModelBase {
     QML_ELEMENT
     QML_UNCREATABLE("")
     /// MenuPositioning values, the preferred one first; none for the usual order.
-    Q_PROPERTY(QVariantList PreferredPositionings READ PreferredPositionings CONSTANT)
+    VIEW_PROPERTY(QVariantList, PreferredPositionings, PreferredPositionings, CONSTANT)
     DERIVED_PROPERTY(QRectF, AnchorBounds, anchor_.Bounds)
     STORED_VALUE(MenuAnchor, SecondAnchor)
     /// Where the second level lies: beside its anchor, or where it was when a row of its own replaced it.

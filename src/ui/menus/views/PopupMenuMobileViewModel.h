@@ -2,6 +2,7 @@
 
 #include "foundation/device/IDeviceConfiguration.h"
 #include "foundation/services/Service.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/text_buttons/TextButtonViewModel.h"
 #include "ui/menus/views/PopupMenuViewModelBase.h"
 #include "ui/theme/device/Thickness.h"
@@ -16,8 +17,8 @@ class PopupMenuMobileViewModel : public PopupMenuViewModelBase {
     QML_ELEMENT
     QML_UNCREATABLE("")
     STORED_OBJECT(ObservableObject, ElementViewModel)
-    Q_PROPERTY(Korvid::Thickness PopupMenuMargin READ PopupMenuMargin CONSTANT)
-    Q_PROPERTY(QString ActionButtonText READ ActionButtonText CONSTANT)
+    VIEW_PROPERTY(Korvid::Thickness, PopupMenuMargin, PopupMenuMargin, CONSTANT)
+    VIEW_PROPERTY(QString, ActionButtonText, ActionButtonText, CONSTANT)
     /// The height of the two buttons, lower in landscape.
     DERIVED_PROPERTY(int, ButtonHeight, Service::DeviceConfiguration->IsOrientationLandscape() ? 35 : 48)
     /// Over all three columns while there is no action button.
@@ -25,8 +26,8 @@ class PopupMenuMobileViewModel : public PopupMenuViewModelBase {
     /// Null hides its button.
     DERIVED_OBJECT(ICommand, ActionButtonCommand, actionButtonCommand_)
     DERIVED_OBJECT(ICommand, CloseCommand, closeCommand_)
-    Q_PROPERTY(Korvid::ApplicationStyle MenuBackgroundColor READ MenuBackgroundColor CONSTANT)
-    Q_PROPERTY(bool IsMoreMenu READ IsMoreMenu CONSTANT)
+    VIEW_PROPERTY(Korvid::ApplicationStyle, MenuBackgroundColor, MenuBackgroundColor, CONSTANT)
+    VIEW_PROPERTY(bool, IsMoreMenu, IsMoreMenu, CONSTANT)
     /// The action button's colours.
     DERIVED_OBJECT(TextButtonViewModel, PrimaryButton, primaryButton_)
     DERIVED_OBJECT(LogoConfigContainer, LogoConfig, logoConfig_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/collections/ListProperties.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/menus/item_views/PopupMenuItemViewModelBase.h"
 
 namespace Korvid {
@@ -14,7 +15,7 @@ class PopupMenuViewModelBase : public ObservableObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     /// "firstLevelMenu", or "subMenu" for a menu that a row of another opened.
-    Q_PROPERTY(QString MenuAutomationId READ MenuAutomationId CONSTANT)
+    VIEW_PROPERTY(QString, MenuAutomationId, MenuAutomationId, CONSTANT)
     DERIVED_LIST(PopupMenuItemViewModelBase, MenuItems, menuItems_)
     STORED_VALUE(MenuItemViewModels, SecondMenuItemList)
     DERIVED_LIST(PopupMenuItemViewModelBase, SecondMenuItems, SecondMenuItemList())

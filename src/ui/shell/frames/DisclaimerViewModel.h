@@ -2,6 +2,7 @@
 
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewProperty.h"
 
 #include <qqmlregistration.h>
 
@@ -12,7 +13,7 @@ class DisclaimerViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Disclaimer READ Disclaimer CONSTANT)
+    VIEW_PROPERTY(QString, Disclaimer, Disclaimer, CONSTANT)
     COMMAND(CloseCommand, close_())
 
 public:

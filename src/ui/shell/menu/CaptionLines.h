@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QFont>
@@ -20,11 +21,11 @@ namespace Korvid {
 class CaptionLines : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString caption READ Caption WRITE SetCaption NOTIFY settingsChanged)
-    Q_PROPERTY(QFont font READ Font WRITE SetFont NOTIFY settingsChanged)
-    Q_PROPERTY(qreal width READ Width WRITE SetWidth NOTIFY settingsChanged)
-    Q_PROPERTY(int maxLines READ MaxLines WRITE SetMaxLines NOTIFY settingsChanged)
-    Q_PROPERTY(QString text READ Text NOTIFY settingsChanged)
+    VIEW_WRITABLE_PROPERTY(QString, caption, Caption, SetCaption, NOTIFY settingsChanged)
+    VIEW_WRITABLE_PROPERTY(QFont, font, Font, SetFont, NOTIFY settingsChanged)
+    VIEW_WRITABLE_PROPERTY(qreal, width, Width, SetWidth, NOTIFY settingsChanged)
+    VIEW_WRITABLE_PROPERTY(int, maxLines, MaxLines, SetMaxLines, NOTIFY settingsChanged)
+    VIEW_PROPERTY(QString, text, Text, NOTIFY settingsChanged)
 
 public:
     explicit CaptionLines(QObject* parent = nullptr) : QObject(parent) {}

@@ -2,6 +2,7 @@
 
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewProperty.h"
 #include "navigation/menu/IMainMenuProvider.h"
 #include "ui/theme/icons/IconUtils.h"
 
@@ -25,11 +26,11 @@ class MainMenuEntry : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
-    Q_PROPERTY(QString Caption READ Caption CONSTANT)
-    Q_PROPERTY(QString ImageSource READ ImageSource CONSTANT)
-    Q_PROPERTY(bool IsPopup READ IsPopup CONSTANT)
-    Q_PROPERTY(double BoxViewWidthRequest READ BoxViewWidthRequest CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
+    VIEW_PROPERTY(QString, Caption, Caption, CONSTANT)
+    VIEW_PROPERTY(QString, ImageSource, ImageSource, CONSTANT)
+    VIEW_PROPERTY(bool, IsPopup, IsPopup, CONSTANT)
+    VIEW_PROPERTY(double, BoxViewWidthRequest, BoxViewWidthRequest, CONSTANT)
     STORED_PROPERTY(bool, IsActive)
     STORED_PROPERTY(bool, IsSidebarCapable)
     STORED_PROPERTY(bool, IsSidebarActive)

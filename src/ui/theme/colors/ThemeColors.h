@@ -3,6 +3,7 @@
 #include "foundation/colors/ColorStyle.h"
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 
 #include <QColor>
 #include <QQmlEngine>
@@ -13,7 +14,7 @@ class IApplicationStyleManager;
 
 // clang-format off
 #define KORVID_THEME_COLOR(Name)                                                                                       \
-    Q_PROPERTY(QColor Name READ Name NOTIFY colorsChanged)                                                             \
+    VIEW_PROPERTY(QColor, Name, Name, NOTIFY colorsChanged)                                                            \
     QColor Name() const { return ColorOrTransparent(ApplicationStyle::Name); }
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -23,8 +24,8 @@ class PageContext;
 class PageContextLink : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(Korvid::PageContext* current READ Current NOTIFY currentChanged)
-    Q_PROPERTY(Korvid::PageContext* provided READ Provided WRITE SetProvided NOTIFY currentChanged)
+    VIEW_PROPERTY(Korvid::PageContext*, current, Current, NOTIFY currentChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::PageContext*, provided, Provided, SetProvided, NOTIFY currentChanged)
 
 public:
     explicit PageContextLink(QObject* owner);

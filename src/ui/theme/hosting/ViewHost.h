@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/observables/ViewSlot.h"
 #include "framework/tasks/ThreadAffinity.h"
 
@@ -29,10 +30,10 @@ namespace Korvid {
 class ViewHost : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* viewModel READ ViewModel WRITE SetViewModel NOTIFY viewModelChanged REQUIRED)
-    Q_PROPERTY(QString variant READ Variant WRITE SetVariant NOTIFY variantChanged)
-    Q_PROPERTY(QQmlComponent* viewTemplate READ ViewTemplate WRITE SetViewTemplate NOTIFY viewTemplateChanged)
-    Q_PROPERTY(QQuickItem* view READ View NOTIFY viewChanged)
+    VIEW_WRITABLE_PROPERTY(QObject*, viewModel, ViewModel, SetViewModel, NOTIFY viewModelChanged REQUIRED)
+    VIEW_WRITABLE_PROPERTY(QString, variant, Variant, SetVariant, NOTIFY variantChanged)
+    VIEW_WRITABLE_PROPERTY(QQmlComponent*, viewTemplate, ViewTemplate, SetViewTemplate, NOTIFY viewTemplateChanged)
+    VIEW_PROPERTY(QQuickItem*, view, View, NOTIFY viewChanged)
 
 public:
     /// A host that is made in C++ needs a parent that QML made.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/inputs/TypedTextBox.h"
 
 #include <optional>
@@ -14,9 +15,9 @@ class DateAndTimeBoxBase : public TypedTextBox {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A date or a time box.")
-    Q_PROPERTY(QString value READ Value WRITE SetValue NOTIFY valueChanged)
-    Q_PROPERTY(bool isModelFocused READ IsModelFocused WRITE SetIsModelFocused NOTIFY isModelFocusedChanged)
-    Q_PROPERTY(QString editorText READ EditorText WRITE SetEditorText NOTIFY editorTextChanged)
+    VIEW_WRITABLE_PROPERTY(QString, value, Value, SetValue, NOTIFY valueChanged)
+    VIEW_WRITABLE_PROPERTY(bool, isModelFocused, IsModelFocused, SetIsModelFocused, NOTIFY isModelFocusedChanged)
+    VIEW_WRITABLE_PROPERTY(QString, editorText, EditorText, SetEditorText, NOTIFY editorTextChanged)
 
 public:
     QString Value() const { return value_; }

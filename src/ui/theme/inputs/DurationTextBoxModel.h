@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/values/Decimal.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/inputs/TypedTextBox.h"
 
 #include <QJSValue>
@@ -15,13 +16,14 @@ namespace Korvid {
 class DurationTextBoxModel : public TypedTextBox {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString numericValue READ NumericValue WRITE SetNumericValue NOTIFY numericValueChanged)
+    VIEW_WRITABLE_PROPERTY(QString, numericValue, NumericValue, SetNumericValue, NOTIFY numericValueChanged)
     /// 0 valid, 1 not yet valid, 2 invalid.
-    Q_PROPERTY(int validationResult READ ValidationResult WRITE SetValidationResult NOTIFY validationResultChanged)
+    VIEW_WRITABLE_PROPERTY(int, validationResult, ValidationResult, SetValidationResult, NOTIFY validationResultChanged)
     /// Minutes, at least 1.
     Q_PROPERTY(int stepValue MEMBER stepValue_ NOTIFY stepValueChanged)
     /// Of the value in minutes to the text shown while the box is not focused.
-    Q_PROPERTY(QJSValue formatInputFunc READ FormatInputFunc WRITE SetFormatInputFunc NOTIFY formatInputFuncChanged)
+    VIEW_WRITABLE_PROPERTY(QJSValue, formatInputFunc, FormatInputFunc, SetFormatInputFunc,
+                           NOTIFY formatInputFuncChanged)
 
 public:
     using TypedTextBox::TypedTextBox;

@@ -2,6 +2,7 @@
 
 #include "foundation/culture/Culture.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/inputs/NumericTextInput.h"
 #include "ui/theme/inputs/TypedTextBox.h"
 
@@ -15,13 +16,13 @@ namespace Korvid {
 class NumericTextBoxModel : public TypedTextBox {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString numericValue READ NumericValue WRITE SetNumericValue NOTIFY numericValueChanged)
+    VIEW_WRITABLE_PROPERTY(QString, numericValue, NumericValue, SetNumericValue, NOTIFY numericValueChanged)
     /// Of a value to its shown text; without it the value is shown with `maxNumberOfDecimalDigits` decimals.
-    Q_PROPERTY(QJSValue formatInputFunc READ FormatInputFunc WRITE SetFormatInputFunc NOTIFY formatChanged)
+    VIEW_WRITABLE_PROPERTY(QJSValue, formatInputFunc, FormatInputFunc, SetFormatInputFunc, NOTIFY formatChanged)
     /// Negative for no limit, and then leaving the box leaves its text as typed.
-    Q_PROPERTY(int maxNumberOfDecimalDigits READ MaxNumberOfDecimalDigits WRITE SetMaxNumberOfDecimalDigits NOTIFY
-                   formatChanged)
-    Q_PROPERTY(QString minNumericValue READ MinNumericValue WRITE SetMinNumericValue NOTIFY minNumericValueChanged)
+    VIEW_WRITABLE_PROPERTY(int, maxNumberOfDecimalDigits, MaxNumberOfDecimalDigits, SetMaxNumberOfDecimalDigits,
+                           NOTIFY formatChanged)
+    VIEW_WRITABLE_PROPERTY(QString, minNumericValue, MinNumericValue, SetMinNumericValue, NOTIFY minNumericValueChanged)
     Q_PROPERTY(bool isNullAllowed MEMBER isNullAllowed_ NOTIFY isNullAllowedChanged)
 
 public:

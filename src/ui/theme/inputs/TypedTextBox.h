@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ class TypedTextBox : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The box of a typed entry.")
     Q_PROPERTY(bool isReadOnly MEMBER isReadOnly_ NOTIFY isReadOnlyChanged)
-    Q_PROPERTY(QString text READ Text NOTIFY textChanged)
+    VIEW_PROPERTY(QString, text, Text, NOTIFY textChanged)
 
 public:
     QString Text() const { return text_; }

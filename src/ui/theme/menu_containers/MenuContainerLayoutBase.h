@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ class PageLayoutInfoProvider;
 class MenuContainerLayoutBase : public ChildLayout {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QQuickItem* anchorView READ AnchorView WRITE SetAnchorView NOTIFY anchorViewChanged)
+    VIEW_WRITABLE_PROPERTY(QQuickItem*, anchorView, AnchorView, SetAnchorView, NOTIFY anchorViewChanged)
     /// Stands in for an `anchorView`, in window coordinates.
     Q_PROPERTY(QRectF anchorBounds MEMBER anchorBounds_ NOTIFY settingsChanged)
     /// The minimum wins over the maximum.

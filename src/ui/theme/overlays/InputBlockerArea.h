@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QPointer>
@@ -20,7 +21,7 @@ class InputBlockerArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* scope MEMBER scope_ NOTIFY scopeChanged)
-    Q_PROPERTY(bool holdsClicks READ HoldsClicks WRITE SetHoldsClicks NOTIFY holdsClicksChanged)
+    VIEW_WRITABLE_PROPERTY(bool, holdsClicks, HoldsClicks, SetHoldsClicks, NOTIFY holdsClicksChanged)
 
 public:
     explicit InputBlockerArea(QQuickItem* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "framework/tasks/ThreadAffinity.h"
 
@@ -22,11 +23,11 @@ class OverlayView : public QQuickItem {
     Q_PROPERTY(int exitDuration MEMBER exitDuration_ NOTIFY settingsChanged)
     /// False leaves the keyboard with the input underneath.
     Q_PROPERTY(bool takesFocus MEMBER takesFocus_ NOTIFY settingsChanged)
-    Q_PROPERTY(qreal progress READ Progress NOTIFY progressChanged)
-    Q_PROPERTY(bool isLeaving READ IsLeaving NOTIFY isLeavingChanged)
+    VIEW_PROPERTY(qreal, progress, Progress, NOTIFY progressChanged)
+    VIEW_PROPERTY(bool, isLeaving, IsLeaving, NOTIFY isLeavingChanged)
     /// What the view uncovers as it leaves: the overlay beneath it or the root view. A click while it leaves is meant
     /// for that.
-    Q_PROPERTY(QQuickItem* underneath READ Underneath NOTIFY isLeavingChanged)
+    VIEW_PROPERTY(QQuickItem*, underneath, Underneath, NOTIFY isLeavingChanged)
 
 public:
     explicit OverlayView(QQuickItem* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 
 #include <QDate>
 #include <QLocale>
@@ -16,12 +17,12 @@ namespace Korvid {
 class CalendarCursor : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString date READ Date NOTIFY changed)
-    Q_PROPERTY(bool showsDays READ ShowsDays NOTIFY changed)
-    Q_PROPERTY(QString title READ Title NOTIFY changed)
-    Q_PROPERTY(QStringList weekdays READ Weekdays NOTIFY changed)
+    VIEW_PROPERTY(QString, date, Date, NOTIFY changed)
+    VIEW_PROPERTY(bool, showsDays, ShowsDays, NOTIFY changed)
+    VIEW_PROPERTY(QString, title, Title, NOTIFY changed)
+    VIEW_PROPERTY(QStringList, weekdays, Weekdays, NOTIFY changed)
     /// Maps of `date`, `text`, `isCursor`, `isToday`, `isSelected`, `isOnPage` and `isAllowed`.
-    Q_PROPERTY(QVariantList cells READ Cells NOTIFY changed)
+    VIEW_PROPERTY(QVariantList, cells, Cells, NOTIFY changed)
 
 public:
     /// Shows the days around `date`, or around today without one.

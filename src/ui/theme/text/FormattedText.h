@@ -2,6 +2,7 @@
 
 #include "framework/observables/ObservableObject.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/Task.h"
 
 #include <QColor>
@@ -17,7 +18,7 @@ class FormattedText : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Text READ Text CONSTANT)
+    VIEW_PROPERTY(QString, Text, Text, CONSTANT)
 
 public:
     using Action = std::function<Task<>()>;

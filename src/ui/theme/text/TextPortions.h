@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QAbstractListModel>
@@ -18,8 +19,8 @@ namespace Korvid {
 class TextPortions : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
-    Q_PROPERTY(bool hasMore READ HasMore NOTIFY shownChanged)
+    VIEW_WRITABLE_PROPERTY(QString, text, Text, SetText, NOTIFY textChanged)
+    VIEW_PROPERTY(bool, hasMore, HasMore, NOTIFY shownChanged)
 
 public:
     /// Some forty lines of a card on the desktop, which a label lays out in about 10 ms.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/observables/ViewSlot.h"
 #include "framework/tasks/ThreadAffinity.h"
 
@@ -24,7 +25,7 @@ class Tracking : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     QML_ATTACHED(Korvid::Tracking)
-    Q_PROPERTY(bool track READ Track WRITE SetTrack NOTIFY trackChanged)
+    VIEW_WRITABLE_PROPERTY(bool, track, Track, SetTrack, NOTIFY trackChanged)
 
 public:
     explicit Tracking(QObject* control) : QObject(control) {}

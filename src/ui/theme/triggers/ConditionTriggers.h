@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -19,9 +20,9 @@ namespace Korvid {
 class ConditionTrigger : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QVariant condition1 READ Condition1 WRITE SetCondition1 NOTIFY conditionsChanged)
-    Q_PROPERTY(QVariant condition2 READ Condition2 WRITE SetCondition2 NOTIFY conditionsChanged)
-    Q_PROPERTY(bool isActive READ IsActive NOTIFY isActiveChanged)
+    VIEW_WRITABLE_PROPERTY(QVariant, condition1, Condition1, SetCondition1, NOTIFY conditionsChanged)
+    VIEW_WRITABLE_PROPERTY(QVariant, condition2, Condition2, SetCondition2, NOTIFY conditionsChanged)
+    VIEW_PROPERTY(bool, isActive, IsActive, NOTIFY isActiveChanged)
 
 public:
     QVariant Condition1() const { return conditions_[0]; }
@@ -57,7 +58,7 @@ private:
 class AllAreTrueTrigger : public ConditionTrigger {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant condition3 READ Condition3 WRITE SetCondition3 NOTIFY conditionsChanged)
+    VIEW_WRITABLE_PROPERTY(QVariant, condition3, Condition3, SetCondition3, NOTIFY conditionsChanged)
 
 public:
     explicit AllAreTrueTrigger(QObject* parent = nullptr) : ConditionTrigger(parent) {}

@@ -3,6 +3,7 @@
 #include "framework/collections/ListProperties.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "navigation/IDropdownMenuProvider.h"
 #include "ui/edits/autocomplete/AutoCompleteEditBaseViewModel.h"
 
@@ -142,7 +143,7 @@ class AutoCompleteEditMenuViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(Korvid::AutoCompleteEditViewModel* Edit READ Edit CONSTANT)
+    VIEW_PROPERTY(Korvid::AutoCompleteEditViewModel*, Edit, Edit, CONSTANT)
 
 public:
     explicit AutoCompleteEditMenuViewModel(const std::shared_ptr<AutoCompleteEditViewModel>& edit) : edit_(edit) {}

@@ -2,6 +2,7 @@
 
 #include "framework/commands/Commands.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/Task.h"
 #include "ui/theme/overlays/IHardwareButtonHandler.h"
 
@@ -17,12 +18,12 @@ class AutoCompleteEditPageListDetailsViewModel : public ObservableObject, public
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Title READ Title CONSTANT)
-    Q_PROPERTY(QString Caption READ Caption CONSTANT)
-    Q_PROPERTY(QString Description READ Description CONSTANT)
-    Q_PROPERTY(bool HasDescription READ HasDescription CONSTANT)
-    Q_PROPERTY(QString AdditionalValues READ AdditionalValues CONSTANT)
-    Q_PROPERTY(bool HasAdditionalValues READ HasAdditionalValues CONSTANT)
+    VIEW_PROPERTY(QString, Title, Title, CONSTANT)
+    VIEW_PROPERTY(QString, Caption, Caption, CONSTANT)
+    VIEW_PROPERTY(QString, Description, Description, CONSTANT)
+    VIEW_PROPERTY(bool, HasDescription, HasDescription, CONSTANT)
+    VIEW_PROPERTY(QString, AdditionalValues, AdditionalValues, CONSTANT)
+    VIEW_PROPERTY(bool, HasAdditionalValues, HasAdditionalValues, CONSTANT)
     COMMAND(SelectButtonCommand, SelectAsync())
     COMMAND(BackButtonCommand, GoBackAsync())
 

@@ -3,6 +3,7 @@
 #include "framework/collections/ListProperties.h"
 #include "framework/commands/Commands.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/edits/autocomplete/AutoCompleteEditBaseViewModel.h"
 
 namespace Korvid {
@@ -15,10 +16,10 @@ class AutoCompleteEditListResultOptionViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
-    Q_PROPERTY(QString Caption READ Caption CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
+    VIEW_PROPERTY(QString, Caption, Caption, CONSTANT)
     /// Whether the row has a button that takes the option at once: where a tap shows its details.
-    Q_PROPERTY(bool HasSelectButton READ HasSelectButton CONSTANT)
+    VIEW_PROPERTY(bool, HasSelectButton, HasSelectButton, CONSTANT)
     DERIVED_PROPERTY(QString, SearchTerm, SearchTermOfParent())
     COMMAND(ButtonCommand, SelectAsync())
 
@@ -55,7 +56,7 @@ class AutoCompleteEditPageListViewModel : public AutoCompleteEditBaseViewModel {
     DERIVED_PROPERTY(bool, IsClearButton, !Text().isEmpty())
     MAPPED_LIST(AutoCompleteEditListResultOptionViewModel, ItemSource, Rows(),
                 Make<AutoCompleteEditListResultOptionViewModel>(item, Shared(this)))
-    Q_PROPERTY(bool SupportShowDetails READ SupportShowDetails CONSTANT)
+    VIEW_PROPERTY(bool, SupportShowDetails, SupportShowDetails, CONSTANT)
     COMMAND(SearchRightButtonCommand, RightButtonAsync())
     /// One command for every row, so that one choice at a time is made, a details page included.
     COMMAND_OF(QObject*, MenuItemTapAction, HandleListResultClickAsync(parameter))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/snackbar/SnackbarContainer.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
@@ -18,9 +19,9 @@ class ErrorPageViewModel : public BasePageViewModel {
     DERIVED_PROPERTY(QString, Code, model_->Code())
     DERIVED_PROPERTY(QString, Callstack, model_->Callstack())
     /// Shows the call stack on the page; only for those who build the application.
-    Q_PROPERTY(bool IsDebug READ IsDebug CONSTANT)
+    VIEW_PROPERTY(bool, IsDebug, IsDebug, CONSTANT)
     /// What the diagnostic report carries: "Description", "Code" and "Callstack", read afresh at each call.
-    Q_PROPERTY(QVariantMap ErrorDict READ ErrorDict NOTIFY ErrorDictChanged)
+    VIEW_PROPERTY(QVariantMap, ErrorDict, ErrorDict, NOTIFY ErrorDictChanged)
     STORED_OBJECT(SnackbarContainer, Snackbar, Make<SnackbarContainer>())
 
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/events/Subscription.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/observables/ViewSlot.h"
 #include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/Task.h"
@@ -40,8 +41,8 @@ class BasePage : public ChildLayout,
     /// The page's view-model, which the tab lists bind to.
     Q_PROPERTY(QObject* pageViewModel MEMBER pageViewModel_ NOTIFY pageViewModelChanged)
     /// The tabs' view-models.
-    Q_PROPERTY(QAbstractItemModel* listsSource READ ListsSource WRITE SetListsSource NOTIFY listsSourceChanged)
-    Q_PROPERTY(Korvid::PageTabView* tabView READ TabView WRITE SetTabView NOTIFY partsChanged)
+    VIEW_WRITABLE_PROPERTY(QAbstractItemModel*, listsSource, ListsSource, SetListsSource, NOTIFY listsSourceChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::PageTabView*, tabView, TabView, SetTabView, NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* shadow MEMBER shadow_ NOTIFY partsChanged)
     /// Shows the header view; its implicit height is the header's.
     Q_PROPERTY(QQuickItem* header MEMBER header_ NOTIFY partsChanged)
@@ -57,20 +58,20 @@ class BasePage : public ChildLayout,
     Q_PROPERTY(bool isUpdatingLayoutData MEMBER isUpdatingLayoutData_ NOTIFY listSettingsChanged)
     Q_PROPERTY(int elementContainerKind MEMBER elementContainerKind_ NOTIFY listSettingsChanged)
     /// The element to bring into view once, when the page is first shown.
-    Q_PROPERTY(QString targetElementId READ TargetElementId WRITE SetTargetElementId NOTIFY targetElementIdChanged)
+    VIEW_WRITABLE_PROPERTY(QString, targetElementId, TargetElementId, SetTargetElementId, NOTIFY targetElementIdChanged)
     Q_PROPERTY(QColor expandedHeaderBackgroundColor MEMBER expandedHeaderBackgroundColor_ NOTIFY headerLookChanged)
     Q_PROPERTY(QColor collapsedHeaderBackgroundColor MEMBER collapsedHeaderBackgroundColor_ NOTIFY headerLookChanged)
     Q_PROPERTY(qreal expandedHeaderElevation MEMBER expandedHeaderElevation_ NOTIFY headerLookChanged)
     Q_PROPERTY(qreal collapsedHeaderElevation MEMBER collapsedHeaderElevation_ NOTIFY headerLookChanged)
     /// Between the two colours and elevations, as far as the header has collapsed.
-    Q_PROPERTY(QColor headerBackgroundColor READ HeaderBackgroundColor NOTIFY headerBackgroundColorChanged)
-    Q_PROPERTY(qreal shadowElevation READ ShadowElevation NOTIFY shadowElevationChanged)
-    Q_PROPERTY(bool expandOnRelativeScroll READ ExpandOnRelativeScroll WRITE SetExpandOnRelativeScroll NOTIFY
-                   headerLookChanged)
+    VIEW_PROPERTY(QColor, headerBackgroundColor, HeaderBackgroundColor, NOTIFY headerBackgroundColorChanged)
+    VIEW_PROPERTY(qreal, shadowElevation, ShadowElevation, NOTIFY shadowElevationChanged)
+    VIEW_WRITABLE_PROPERTY(bool, expandOnRelativeScroll, ExpandOnRelativeScroll, SetExpandOnRelativeScroll,
+                           NOTIFY headerLookChanged)
     /// For the menus that open over the page, in its own coordinates.
-    Q_PROPERTY(QRectF headerBounds READ HeaderBounds NOTIFY layoutInfoChanged)
-    Q_PROPERTY(QRectF footerBounds READ FooterBounds NOTIFY layoutInfoChanged)
-    Q_PROPERTY(QRectF bodyBounds READ BodyBounds NOTIFY layoutInfoChanged)
+    VIEW_PROPERTY(QRectF, headerBounds, HeaderBounds, NOTIFY layoutInfoChanged)
+    VIEW_PROPERTY(QRectF, footerBounds, FooterBounds, NOTIFY layoutInfoChanged)
+    VIEW_PROPERTY(QRectF, bodyBounds, BodyBounds, NOTIFY layoutInfoChanged)
 
 public:
     explicit BasePage(QQuickItem* parent = nullptr);

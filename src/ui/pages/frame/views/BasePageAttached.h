@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QColor>
@@ -15,7 +16,7 @@ class BasePage;
 class BasePageAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QColor headerBackgroundColor READ HeaderBackgroundColor NOTIFY headerBackgroundColorChanged)
+    VIEW_PROPERTY(QColor, headerBackgroundColor, HeaderBackgroundColor, NOTIFY headerBackgroundColorChanged)
 
 public:
     explicit BasePageAttached(QObject* owner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/pages/frame/views/DynamicLayout.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
@@ -57,13 +58,13 @@ class DynamicCollapseView : public ChildLayout {
     Q_PROPERTY(int fillColumn MEMBER fillColumn_ NOTIFY gridChanged)
     /// Kept at the expanded size and anchored to the bottom right, behind the children, so that it slides out of
     /// view as the header collapses. It takes no part in the grid.
-    Q_PROPERTY(QQuickItem* headerBackgroundControl READ HeaderBackgroundControl WRITE SetHeaderBackgroundControl NOTIFY
-                   headerBackgroundControlChanged)
-    Q_PROPERTY(qreal expandedHeight READ ExpandedHeight NOTIFY sizesChanged)
+    VIEW_WRITABLE_PROPERTY(QQuickItem*, headerBackgroundControl, HeaderBackgroundControl, SetHeaderBackgroundControl,
+                           NOTIFY headerBackgroundControlChanged)
+    VIEW_PROPERTY(qreal, expandedHeight, ExpandedHeight, NOTIFY sizesChanged)
     /// The height below which the header does not shrink.
-    Q_PROPERTY(qreal collapsedHeight READ CollapsedHeight NOTIFY sizesChanged)
+    VIEW_PROPERTY(qreal, collapsedHeight, CollapsedHeight, NOTIFY sizesChanged)
     /// 0 collapsed, 1 expanded.
-    Q_PROPERTY(qreal grade READ Grade NOTIFY gradeChanged)
+    VIEW_PROPERTY(qreal, grade, Grade, NOTIFY gradeChanged)
 
 public:
     explicit DynamicCollapseView(QQuickItem* parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/frame/views/DynamicCollapseGeometry.h"
 
@@ -31,7 +32,7 @@ class DynamicLayout : public QObject {
     Q_PROPERTY(qreal rightMargin MEMBER rightMargin_ NOTIFY changed)
     Q_PROPERTY(qreal bottomMargin MEMBER bottomMargin_ NOTIFY changed)
     /// Sets all four sides; reads the left one.
-    Q_PROPERTY(qreal margins READ Margins WRITE SetMargins NOTIFY changed)
+    VIEW_WRITABLE_PROPERTY(qreal, margins, Margins, SetMargins, NOTIFY changed)
     Q_PROPERTY(QString horizontalOptions MEMBER horizontalOptions_ NOTIFY changed)
     Q_PROPERTY(QString verticalOptions MEMBER verticalOptions_ NOTIFY changed)
     /// NaN counts as 1.

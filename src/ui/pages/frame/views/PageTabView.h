@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/theme/layouts/ChildLayout.h"
 
 namespace Korvid {
@@ -10,7 +11,7 @@ namespace Korvid {
 class PageTabView : public ChildLayout {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int selectedIndex READ SelectedIndex WRITE SetSelectedIndex NOTIFY selectedIndexChanged)
+    VIEW_WRITABLE_PROPERTY(int, selectedIndex, SelectedIndex, SetSelectedIndex, NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool isSwipeable MEMBER isSwipeable_ NOTIFY isSwipeableChanged)
 
 public:

@@ -25,7 +25,7 @@ void StatusBarAttached::SetTextColor(std::optional<StatusBarTextColor> color) {
     Q_EMIT textColorChanged();
 }
 
-void StatusBarAttached::SetTextColorForView(int color) {
+void StatusBarAttached::SetTextColorCode(int color) {
     thread_.Check();
     SetTextColor(color == int(StatusBarTextColor::Black)   ? std::optional(StatusBarTextColor::Black)
                  : color == int(StatusBarTextColor::White) ? std::optional(StatusBarTextColor::White)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/frame/IBasePageViewModel.h"
 
@@ -16,7 +17,7 @@ class StatusBarAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     /// A value of StatusBarTextColor, or -1 for none.
-    Q_PROPERTY(int textColor READ TextColorForView WRITE SetTextColorForView NOTIFY textColorChanged)
+    VIEW_WRITABLE_PROPERTY(int, textColor, TextColorCode, SetTextColorCode, NOTIFY textColorChanged)
 
 public:
     explicit StatusBarAttached(QObject* owner) : QObject(owner) {}
@@ -28,8 +29,8 @@ Q_SIGNALS:
     void textColorChanged();
 
 private:
-    int TextColorForView() const { return textColor_ ? int(*textColor_) : -1; }
-    void SetTextColorForView(int color);
+    int TextColorCode() const { return textColor_ ? int(*textColor_) : -1; }
+    void SetTextColorCode(int color);
 
     std::optional<StatusBarTextColor> textColor_;
     const ThreadAffinity thread_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/observables/ObservableObject.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/pages/segments/tabs/ITabModel.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ class TabButtonViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
     DERIVED_PROPERTY(QString, Caption, tab_->Caption())
 
 public:

@@ -3,6 +3,7 @@
 #include "foundation/colors/ColorStyle.h"
 #include "framework/events/Subscription.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/pages/frame/BasePageViewModel.h"
 #include "ui/pages/kinds/list/ListPageModel.h"
 #include "ui/theme/colors/LogoConfig.h"
@@ -41,7 +42,7 @@ class ListPageViewModel : public BasePageViewModel {
     DERIVED_PROPERTY(Korvid::ApplicationStyle, OrbekColorMobile,
                      ShallUseLogoAndCustomColors() ? ApplicationStyle::ListHeaderCompact_Orbek
                                                    : ApplicationStyle::Primary_Intensity400)
-    Q_PROPERTY(Korvid::LogoConfigContainer* LogoConfig READ LogoConfigForView CONSTANT)
+    VIEW_PROPERTY(Korvid::LogoConfigContainer*, LogoConfig, ShownLogoConfig, CONSTANT)
 
 public:
     /// The arrows of the solid icon font.
@@ -51,7 +52,7 @@ public:
     ListPageViewModel(const std::shared_ptr<ObservableObject>& owner, std::shared_ptr<ListPageModel> model);
 
     const std::shared_ptr<LogoConfigContainer>& LogoConfig() const { return logoConfig_; }
-    LogoConfigContainer* LogoConfigForView() const { return logoConfig_.get(); }
+    LogoConfigContainer* ShownLogoConfig() const { return logoConfig_.get(); }
 
     /// Opens the filter menu at `anchor`; nothing without filters, or while it is open.
     VIEW_INVOKABLE(void, openMenu, (QQuickItem * anchor), OpenMenuImpl(anchor))

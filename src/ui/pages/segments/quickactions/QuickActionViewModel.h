@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/collections/ListProperties.h"
+#include "framework/observables/ViewProperty.h"
 #include "ui/controls/image_button/ImageButtonExViewModel.h"
 #include "ui/pages/segments/actions/ContextActionsPresenter.h"
 
@@ -15,7 +16,7 @@ class QuickActionViewModel : public ContextActionsPresenter {
     QML_ELEMENT
     QML_UNCREATABLE("")
     /// "quickActionBar:" and the page's id.
-    Q_PROPERTY(QString PageId READ PageId CONSTANT)
+    VIEW_PROPERTY(QString, PageId, PageId, CONSTANT)
     /// The view writes Visible and Hidden back when its fade has ended; without actions it stays hidden.
     TWO_WAY_PROPERTY(Korvid::VisibilityState, State, CurrentState(), ApplyState(value))
     DERIVED_PROPERTY(QString, Title, Model() && !Model()->Title().isNull() ? Model()->Title() : u""_s)

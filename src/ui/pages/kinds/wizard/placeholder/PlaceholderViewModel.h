@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/elements/base/ElementViewModelBase.h"
 #include "ui/pages/kinds/wizard/placeholder/PlaceholderModel.h"
 
@@ -10,8 +11,8 @@ class PlaceholderViewModel : public ElementViewModelBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString OrbekLarge READ OrbekLarge CONSTANT)
-    Q_PROPERTY(QString WizardPageStepType READ WizardPageStepType CONSTANT)
+    VIEW_PROPERTY(QString, OrbekLarge, OrbekLarge, CONSTANT)
+    VIEW_PROPERTY(QString, WizardPageStepType, WizardPageStepType, CONSTANT)
     DERIVED_PROPERTY(QString, Icon, model_->Icon())
     DERIVED_PROPERTY(QString, PlaceHolderTitle, model_->Subtitle1())
     DERIVED_PROPERTY(QString, PlaceHolderSubtitle, model_->Subtitle2())

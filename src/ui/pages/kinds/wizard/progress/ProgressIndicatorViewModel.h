@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "ui/pages/kinds/wizard/progress/ProgressIndicatorModel.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -11,8 +12,8 @@ class ProgressIndicatorViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(QString Id READ Id CONSTANT)
-    Q_PROPERTY(Korvid::ApplicationStyle ApplicationStyle READ GetApplicationStyle CONSTANT)
+    VIEW_PROPERTY(QString, Id, Id, CONSTANT)
+    VIEW_PROPERTY(Korvid::ApplicationStyle, ApplicationStyle, GetApplicationStyle, CONSTANT)
     DERIVED_PROPERTY(Korvid::ProgressIndicatorState, State, model_->State())
     DERIVED_PROPERTY(QString, Title, model_->Title())
 

@@ -2,6 +2,7 @@
 
 #include "foundation/values/Value.h"
 #include "framework/observables/ViewAccess.h"
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/Task.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/pages/segments/tabs/HtmlTabViewModel.h"
@@ -19,8 +20,8 @@ namespace Korvid {
 class HtmlReportStepController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Korvid::HybridWebView* view READ View WRITE SetView NOTIFY viewChanged)
-    Q_PROPERTY(Korvid::HtmlTabViewModel* viewModel READ ViewModel WRITE SetViewModel NOTIFY viewModelChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::HybridWebView*, view, View, SetView, NOTIFY viewChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::HtmlTabViewModel*, viewModel, ViewModel, SetViewModel, NOTIFY viewModelChanged)
 
 public:
     HybridWebView* View() const { return view_; }
