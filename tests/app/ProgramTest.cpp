@@ -3,7 +3,10 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include <gmock/gmock.h>
 
@@ -37,7 +40,7 @@ protected:
         ASSERT_TRUE(process.waitForFinished(20000));
     }
 
-    void Prepare(QProcess& process, const QString& platform = "offscreen") const {
+    void Prepare(QProcess& process, const QString& platform = "offscreen", const QString& display = {}) const {
         QDir(home_.path()).mkpath("runtime");
         QFile::setPermissions(home_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto environment = QProcessEnvironment::systemEnvironment();
@@ -47,6 +50,8 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
         environment.insert("QT_QPA_PLATFORM", platform);
         environment.insert("QT_QUICK_BACKEND", "software");
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
         process.setProcessEnvironment(environment);
     }
 
@@ -155,6 +160,51 @@ TEST_F(Program, ALinkAtAColdStartIsFollowedOnceTheWindowIsShown) {
     const std::string log = LogText();
     EXPECT_LT(log.find("OnWindowVisibilityChanged true"), log.find("Application link"));
     EXPECT_THAT(log, HasSubstr("Command line arguments: -logLevel Info \r\n"));
+}
+
+// A start from the desktop shows nobody its standard error output, so a first process that is stuck has to be told in
+// a box, which stays until the user closes it.
+TEST_F(Program, ALaterStartThatIsNotAnsweredSaysSoInABoxUntilTheUserClosesIt) {
+    const QString xserver = QStandardPaths::findExecutable("Xvfb");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xserver.isEmpty() || xdotool.isEmpty())
+        GTEST_SKIP() << "This needs Xvfb and xdotool.";
+    QProcess screen;
+    screen.start(xserver, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+    WaitUntil([&] { return screen.canReadLine(); });
+    const QString display = ":" + QString::fromLatin1(screen.readLine()).trimmed();
+    const auto onScreen = [&](const QStringList& arguments) {
+        QProcess tool;
+        Prepare(tool, "xcb", display);
+        tool.start(xdotool, arguments);
+        tool.waitForFinished();
+        return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
+    };
+
+    Start("{}");
+    WaitForLog("Application resumed");
+    ::kill(static_cast<pid_t>(client_.processId()), SIGSTOP);
+    QProcess later;
+    Prepare(later, "xcb", display);
+    later.start(BuildPath("bin/tambrel"), QStringList{});
+    QByteArray said;
+    WaitUntil([&] { return (said += later.readAllStandardError()).contains("and does not answer."); });
+
+    const QString box = onScreen({"search", "--sync", "--name", "^Tambrel$"}).section(u'\n', 0, 0);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_EQ(later.state(), QProcess::Running) << "It waits for the user.";
+    const QString path = BuildPath("screenshots/app/start-failure.png");
+    QDir().mkpath(QFileInfo(path).path());
+    QProcess grab;
+    Prepare(grab, "xcb", display);
+    grab.start(BuildPath("bin/grab_screen"), {path});
+    grab.waitForFinished();
+
+    onScreen({"windowfocus", "--sync", box, "key", "Return"});
+    ASSERT_TRUE(later.waitForFinished(10000));
+    EXPECT_EQ(later.exitCode(), 1);
+    screen.kill();
+    screen.waitForFinished();
 }
 
 TEST_F(Program, ATerminationSignalClosesItInOrder) {
