@@ -50,6 +50,8 @@ void PreserveViewStateService::NotifyApplicationInitialized(CommandLineArguments
     Log::LogInfo("Is resetPreservedStates launch parameter active? {}", reset);
     if (reset)
         Cleanup();
+    else if (!deactivated_)
+        StartLoading();
 }
 
 Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationUri uri, QString moduleId,
@@ -64,7 +66,7 @@ Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationU
     }
     Entries().insert(pageId, {Now(), uri.ActionSpecificState(), std::nullopt});
     StoreNavigationUrisToRuntimeCache(stack, moduleId);
-    PreserveToFileSystem();
+    Detach(PreserveToFileSystemAsync());
     StoreModuleAndPage(moduleId, uri);
 }
 
@@ -78,7 +80,7 @@ void PreserveViewStateService::StoreModuleAndPage(const QString& moduleId, const
         return;
     }
     Entries().insert(moduleId, {Now(), std::nullopt, WithoutAttachment(uri)});
-    PreserveToFileSystem();
+    Detach(PreserveToFileSystemAsync());
 }
 
 Task<> PreserveViewStateService::StoreMainMenuItemAsync(QString menuId) {
@@ -88,7 +90,7 @@ Task<> PreserveViewStateService::StoreMainMenuItemAsync(QString menuId) {
     }
     Entries().insert(QString::fromLatin1(LastSelectedMainMenuKey),
                      {Now(), ValueMap{{u"target"_s, menuId}}, std::nullopt});
-    PreserveToFileSystem();
+    Detach(PreserveToFileSystemAsync());
 }
 
 std::optional<ValueMap> PreserveViewStateService::RestoreViewState(const QString& pageId) {
@@ -125,7 +127,12 @@ bool PreserveViewStateService::ExcludePage(const std::shared_ptr<INavigationView
 }
 
 void PreserveViewStateService::Cleanup() {
-    viewStateCache_.emplace();
+    thread_.Check();
+    ++generation_;
+    viewStateCache_.clear();
+    // The file goes, so there is nothing left to read.
+    if (!loaded_)
+        loaded_ = Task<>();
     // The next user must not be taken to the pages of the one who signed out.
     navigationStackUris_.clear();
     // Queued behind the writes, so that none of them brings the old entries back.
@@ -140,37 +147,58 @@ void PreserveViewStateService::Cleanup() {
 }
 
 Task<> PreserveViewStateService::FlushAsync() {
-    return writes_.EnqueueBackgroundTask([] {});
+    // The writes of what was stored before the file was read are queued once it has been.
+    if (loaded_)
+        co_await *loaded_;
+    co_await writes_.EnqueueBackgroundTask([] {});
+}
+
+Task<> PreserveViewStateService::LoadedAsync() {
+    thread_.Check();
+    if (!deactivated_)
+        StartLoading();
+    return loaded_.value_or(Task<>());
 }
 
 PreservedStatesFile::Entries& PreserveViewStateService::Entries() {
     thread_.Check();
-    if (!viewStateCache_)
-        LoadPreservedViewStates();
-    return *viewStateCache_;
+    StartLoading();
+    return viewStateCache_;
 }
 
-void PreserveViewStateService::LoadPreservedViewStates() {
-    if (!fileManager_->FileExists(preservedStatesFilePath_)) {
-        viewStateCache_.emplace();
-        return;
-    }
+void PreserveViewStateService::StartLoading() {
+    if (!loaded_)
+        loaded_ = LoadPreservedViewStatesAsync();
+}
+
+Task<> PreserveViewStateService::LoadPreservedViewStatesAsync() {
+    const int generation = generation_;
+    const std::shared_ptr<IFileManager> files = fileManager_;
+    const QString path = preservedStatesFilePath_;
     QString text;
     try {
-        text = fileManager_->ReadAllTextFromFile(preservedStatesFilePath_);
+        if (!co_await files->FileExistsAsync(files->ApplicationDataPath(), QString::fromLatin1(FileName)))
+            co_return;
+        text = co_await files->ReadAllTextFromFileAsync(path);
     } catch (...) {
         Log::LogErrorException(std::current_exception(), "Reading PreservedStates from file system failed. Will Delete "
                                                          "it to create a new clean ones. Old Sates are lost...");
-        Cleanup();
-        return;
+        if (generation == generation_)
+            Cleanup();
+        co_return;
     }
+    Adopt(text, generation);
+}
+
+void PreserveViewStateService::Adopt(const QString& text, int generation) {
+    thread_.Check();
+    if (generation != generation_)
+        return;
     try {
-        PreservedStatesFile::Entries loaded;
         for (auto [key, state] : PreservedStatesFile::Read(text).asKeyValueRange()) {
-            if (!IsTooOld(state.LastViewed))
-                loaded.insert(key, state);
+            if (!IsTooOld(state.LastViewed) && !viewStateCache_.contains(key))
+                viewStateCache_.insert(key, state);
         }
-        viewStateCache_ = std::move(loaded);
     } catch (...) {
         Log::LogWarn("Error during deserializing ViewStates. File will be reset. (This might happen between app "
                      "updates) Exception is:{}",
@@ -179,11 +207,13 @@ void PreserveViewStateService::LoadPreservedViewStates() {
     }
 }
 
-void PreserveViewStateService::PreserveToFileSystem() {
+Task<> PreserveViewStateService::PreserveToFileSystemAsync() {
+    // Written whole, so not before the entries of the file are in.
+    co_await LoadedAsync();
     // The document is made here, on the owning thread, so that only plain values travel.
-    Detach(writes_.EnqueueBackgroundTask(
+    co_await writes_.EnqueueBackgroundTask(
         [files = fileManager_, path = preservedStatesFilePath_,
-         document = PreservedStatesFile::ToDocument(*viewStateCache_)] { return WriteAsync(files, path, document); }));
+         document = PreservedStatesFile::ToDocument(viewStateCache_)] { return WriteAsync(files, path, document); });
 }
 
 bool PreserveViewStateService::IsTooOld(qint64 lastViewed) const {
