@@ -130,16 +130,21 @@ void AttachmentHandler::LeaveOnServer() {
 }
 
 void AttachmentHandler::NotifyViewedAndTriggerDownloadIfNeeded() {
-    const std::shared_ptr<IDateTimeService> clock = Service::DateTimeService.Get();
-    SetViewedAt(clock->Now());
+    SetViewedAt(Service::DateTimeService->Now());
+    Detach(DownloadIfNeededAsync());
+}
+
+Task<> AttachmentHandler::DownloadIfNeededAsync() {
+    const auto self = Shared(this);
+    const bool fetches = co_await AttachmentElementsUtility::CanStartDownloadAsync(self);
     const std::shared_ptr<IAttachmentManagerInternal> owner = owner_.lock();
     if (!owner)
-        return;
-    if (AttachmentElementsUtility::CanStartDownload(*this)) {
-        SetRetryAt(clock->Now());
-        Detach(owner->StartDownloadAsync(Shared(this)));
+        co_return;
+    if (fetches) {
+        SetRetryAt(Service::DateTimeService->Now());
+        co_await owner->StartDownloadAsync(self);
     } else {
-        Detach(owner->UpdateAttachmentHandlerAsync(Shared(this)));
+        co_await owner->UpdateAttachmentHandlerAsync(self);
     }
 }
 
