@@ -17,7 +17,8 @@ void ShowStartFailure(const QString& message) {
     QQmlEngine engine;
     engine.addImportPath(u"qrc:/qt/qml"_s);
     QQmlComponent component(&engine, QUrl(u"qrc:/qt/qml/Tambrel/App/StartFailureBox.qml"_s));
-    const std::unique_ptr<QObject> box(component.createWithInitialProperties({{u"message"_s, message}}));
+    const std::unique_ptr<QObject> box(component.createWithInitialProperties(
+        {{u"message"_s, message}, {u"title"_s, QGuiApplication::applicationDisplayName()}}));
     if (!box) {
         // The message has reached the standard error output already.
         Log::LogWarn("The start failure could not be shown: {}", component.errorString());

@@ -1,17 +1,17 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Tambrel.App
 import Tambrel.Theme
 
 // Shown before the client's window and its theme exist, so in the plain controls and the desktop's palette. The
-// message is the start failure's, as the standard error output has it.
+// message is the start failure's, as the standard error output has it, and the title the application's name.
 Window {
     id: root
 
     required property string message
     signal closed
 
-    title: Qt.application.displayName
     flags: Qt.Dialog
     visible: true
     width: 420

@@ -6,9 +6,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <csignal>
-
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 namespace Korvid {
 namespace {
