@@ -14,10 +14,6 @@ namespace Korvid {
 
 namespace {
 
-constexpr const char* StatusNames[] = {"Pending", "Synchronizing", "Finished", "Remote", "Error", "WithoutData"};
-constexpr const char* DirectionNames[] = {"Download", "Upload"};
-constexpr const char* ErrorTypeNames[] = {"Permanent", "Temporary"};
-
 QString Shown(const std::optional<DateTime>& value) {
     return value ? value->ToString() : u"-/-"_s;
 }
@@ -171,12 +167,12 @@ Task<> AttachmentHandler::DeleteLocalFilesAsync() {
 QString AttachmentHandler::ToString() const {
     const auto position = LastReportedQueuePosition();
     QString text = Format("Attachment Handler: UID='{}'; Status='{}'; Direction='{}'; Position='{}'; ViewedAt='{}';",
-                          uid_, StatusNames[int(Status())], DirectionNames[int(Direction())],
-                          position ? QString::number(*position) : u"-/-"_s, Shown(ViewedAt()));
+                          uid_, NameOf(Status()), NameOf(Direction()), position ? QString::number(*position) : u"-/-"_s,
+                          Shown(ViewedAt()));
     if (Status() == StatusTypes::Error) {
         const auto errorType = ErrorType();
-        text += Format("\n Error Type='{}'; Message='{}'; RetryAt='{}';",
-                       errorType ? ErrorTypeNames[int(*errorType)] : "", ErrorMessage(), Shown(RetryAt()));
+        text += Format("\n Error Type='{}'; Message='{}'; RetryAt='{}';", errorType ? NameOf(*errorType) : QString(),
+                       ErrorMessage(), Shown(RetryAt()));
     }
     return text;
 }
