@@ -61,6 +61,7 @@ Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationU
         co_return;
     }
     if (pageId.isEmpty()) {
+        // This service's log texts stay word for word, slips included: they are what a search of the logs looks for.
         Log::LogInfo("No page ID provide for Navigation Uri:{} ViewState will not be stored", uri.ToString());
         co_return;
     }

@@ -238,6 +238,8 @@ Task<> SyncRuns::SaveNewUserPropertiesAsync(UserPropertiesForDatabase user) {
     events_.DataAdopted.Raise(change);
 }
 
+// The names of the watches and their laps ("Received Datamodel-version" too) stay word for word: they are the keys of
+// the usage metrics, and a changed one would start a new series apart from the old.
 SyncRuns::Watch SyncRuns::StartWatch(const QString& name) {
     const Watch watch = telemetry_->GetWatch(name);
     watch->Start();

@@ -64,6 +64,8 @@ private:
         Log::LogInfo("Hub server responds with \nCode: {}\nMessage: {}", refusal.ErrorCode(),
                      body ? body->ToString() : QString());
         switch (refusal.ErrorCode()) {
+        // A 204 is not a "success": every answer of the hub has a body. Like the gateway's failures it counts as
+        // passing, so the next run comes in a minute rather than in ten.
         case 204:
         case 500:
         case 502:
