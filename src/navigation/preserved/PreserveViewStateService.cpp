@@ -67,7 +67,7 @@ Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationU
     }
     Entries().insert(pageId, {Now(), uri.ActionSpecificState(), std::nullopt});
     StoreNavigationUrisToRuntimeCache(stack, moduleId);
-    Detach(PreserveToFileSystemAsync());
+    PreserveToFileSystem();
     StoreModuleAndPage(moduleId, uri);
 }
 
@@ -81,7 +81,7 @@ void PreserveViewStateService::StoreModuleAndPage(const QString& moduleId, const
         return;
     }
     Entries().insert(moduleId, {Now(), std::nullopt, WithoutAttachment(uri)});
-    Detach(PreserveToFileSystemAsync());
+    PreserveToFileSystem();
 }
 
 Task<> PreserveViewStateService::StoreMainMenuItemAsync(QString menuId) {
@@ -91,7 +91,7 @@ Task<> PreserveViewStateService::StoreMainMenuItemAsync(QString menuId) {
     }
     Entries().insert(QString::fromLatin1(LastSelectedMainMenuKey),
                      {Now(), ValueMap{{u"target"_s, menuId}}, std::nullopt});
-    Detach(PreserveToFileSystemAsync());
+    PreserveToFileSystem();
 }
 
 std::optional<ValueMap> PreserveViewStateService::RestoreViewState(const QString& pageId) {
@@ -132,8 +132,10 @@ void PreserveViewStateService::Cleanup() {
     ++generation_;
     viewStateCache_.clear();
     // The file goes, so there is nothing left to read.
-    if (!loaded_)
+    if (!loaded_) {
         loaded_ = Task<>();
+        isLoaded_ = true;
+    }
     // The next user must not be taken to the pages of the one who signed out.
     navigationStackUris_.clear();
     // Queued behind the writes, so that none of them brings the old entries back.
@@ -148,7 +150,7 @@ void PreserveViewStateService::Cleanup() {
 }
 
 Task<> PreserveViewStateService::FlushAsync() {
-    // The writes of what was stored before the file was read are queued once it has been.
+    // What was stored before the file was read is queued by the read itself, before it ends.
     if (loaded_)
         co_await *loaded_;
     co_await writes_.EnqueueBackgroundTask([] {});
@@ -176,19 +178,18 @@ Task<> PreserveViewStateService::LoadPreservedViewStatesAsync() {
     const int generation = generation_;
     const std::shared_ptr<IFileManager> files = fileManager_;
     const QString path = preservedStatesFilePath_;
-    QString text;
     try {
-        if (!co_await files->FileExistsAsync(files->ApplicationDataPath(), QString::fromLatin1(FileName)))
-            co_return;
-        text = co_await files->ReadAllTextFromFileAsync(path);
+        if (co_await files->FileExistsAsync(files->ApplicationDataPath(), QString::fromLatin1(FileName)))
+            Adopt(co_await files->ReadAllTextFromFileAsync(path), generation);
     } catch (...) {
         Log::LogErrorException(std::current_exception(), "Reading PreservedStates from file system failed. Will Delete "
                                                          "it to create a new clean ones. Old Sates are lost...");
         if (generation == generation_)
             Cleanup();
-        co_return;
     }
-    Adopt(text, generation);
+    isLoaded_ = true;
+    if (std::exchange(writeWhenLoaded_, false))
+        PreserveToFileSystem();
 }
 
 void PreserveViewStateService::Adopt(const QString& text, int generation) {
@@ -208,13 +209,16 @@ void PreserveViewStateService::Adopt(const QString& text, int generation) {
     }
 }
 
-Task<> PreserveViewStateService::PreserveToFileSystemAsync() {
+void PreserveViewStateService::PreserveToFileSystem() {
     // Written whole, so not before the entries of the file are in.
-    co_await LoadedAsync();
+    if (!isLoaded_) {
+        writeWhenLoaded_ = true;
+        return;
+    }
     // The document is made here, on the owning thread, so that only plain values travel.
-    co_await writes_.EnqueueBackgroundTask(
+    Detach(writes_.EnqueueBackgroundTask(
         [files = fileManager_, path = preservedStatesFilePath_,
-         document = PreservedStatesFile::ToDocument(viewStateCache_)] { return WriteAsync(files, path, document); });
+         document = PreservedStatesFile::ToDocument(viewStateCache_)] { return WriteAsync(files, path, document); }));
 }
 
 bool PreserveViewStateService::IsTooOld(qint64 lastViewed) const {

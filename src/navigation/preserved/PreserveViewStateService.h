@@ -61,7 +61,7 @@ private:
     Task<> LoadPreservedViewStatesAsync();
     /// Takes in what was read, unless a sign-out has forgotten everything since it was asked for.
     void Adopt(const QString& text, int generation);
-    Task<> PreserveToFileSystemAsync();
+    void PreserveToFileSystem();
     bool IsTooOld(qint64 lastViewed) const;
     qint64 Now() const;
     void StoreNavigationUrisToRuntimeCache(const NavigationStack& stack, const QString& moduleId);
@@ -72,6 +72,9 @@ private:
     QHash<QString, QList<NavigationUri>> navigationStackUris_;
     PreservedStatesFile::Entries viewStateCache_;
     std::optional<Task<>> loaded_;
+    bool isLoaded_ = false;
+    /// Something was stored before the file had been read, and is written once it has.
+    bool writeWhenLoaded_ = false;
     /// Counts the sign-outs, so that a read that was asked for before one is dropped.
     int generation_ = 0;
     bool deactivated_ = false;
