@@ -100,8 +100,14 @@ int ClientProgram::Run() {
             Log::LogFatalException(std::current_exception(), u"Start-up failed"_s);
         const QString message = MessageOf(std::current_exception());
         fmt::print(stderr, "tambrel: {}\n", message);
-        if (!isBackgroundRun_)
+        if (!isBackgroundRun_) {
+            // Nothing of this start goes on while the user reads why, and the folder is free for the next one.
+            activation.Clear();
+            instance.reset();
+            client.reset();
+            startup.reset();
             ShowStartFailure(message);
+        }
         return EXIT_FAILURE;
     }
     const int exitCode = QGuiApplication::exec();
