@@ -1,5 +1,6 @@
 #include "app/ClientProgram.h"
 
+#include "app/StartFailureBox.h"
 #include "app/lifecycle/MainApplication.h"
 #include "app/startup/RendererChoice.h"
 #include "foundation/build_info/BuildInfo.h"
@@ -97,7 +98,16 @@ int ClientProgram::Run() {
     } catch (...) {
         if (startup)
             Log::LogFatalException(std::current_exception(), u"Start-up failed"_s);
-        fmt::print(stderr, "tambrel: {}\n", MessageOf(std::current_exception()));
+        const QString message = MessageOf(std::current_exception());
+        fmt::print(stderr, "tambrel: {}\n", message);
+        if (!isBackgroundRun_) {
+            // Nothing of this start goes on while the user reads why, and the folder is free for the next one.
+            activation.Clear();
+            instance.reset();
+            client.reset();
+            startup.reset();
+            ShowStartFailure(message);
+        }
         return EXIT_FAILURE;
     }
     const int exitCode = QGuiApplication::exec();

@@ -3,9 +3,12 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 namespace Korvid {
 namespace {
@@ -37,7 +40,7 @@ protected:
         ASSERT_TRUE(process.waitForFinished(20000));
     }
 
-    void Prepare(QProcess& process, const QString& platform = "offscreen") const {
+    void Prepare(QProcess& process, const QString& platform = "offscreen", const QString& display = {}) const {
         QDir(home_.path()).mkpath("runtime");
         QFile::setPermissions(home_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         auto environment = QProcessEnvironment::systemEnvironment();
@@ -47,6 +50,8 @@ protected:
         environment.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
         environment.insert("QT_QPA_PLATFORM", platform);
         environment.insert("QT_QUICK_BACKEND", "software");
+        if (!display.isEmpty())
+            environment.insert("DISPLAY", display);
         process.setProcessEnvironment(environment);
     }
 
@@ -155,6 +160,92 @@ TEST_F(Program, ALinkAtAColdStartIsFollowedOnceTheWindowIsShown) {
     const std::string log = LogText();
     EXPECT_LT(log.find("OnWindowVisibilityChanged true"), log.find("Application link"));
     EXPECT_THAT(log, HasSubstr("Command line arguments: -logLevel Info \r\n"));
+}
+
+/// A test's own X server, with xdotool to find and work the windows on it.
+class ProgramOnScreen : public Program {
+protected:
+    void SetUp() override {
+        const QString server = QStandardPaths::findExecutable("Xvfb");
+        xdotool_ = QStandardPaths::findExecutable("xdotool");
+        if (server.isEmpty() || xdotool_.isEmpty())
+            GTEST_SKIP() << "This needs Xvfb and xdotool.";
+        screen_.start(server, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        WaitUntil([&] { return screen_.canReadLine(); });
+        display_ = ":" + QString::fromLatin1(screen_.readLine()).trimmed();
+    }
+    ~ProgramOnScreen() override {
+        screen_.kill();
+        screen_.waitForFinished();
+    }
+
+    void StartOnScreen(QProcess& process) const {
+        Prepare(process, "xcb", display_);
+        process.start(BuildPath("bin/tambrel"), QStringList{});
+    }
+    QString Xdotool(const QStringList& arguments) const {
+        QProcess tool;
+        Prepare(tool, "xcb", display_);
+        tool.start(xdotool_, arguments);
+        tool.waitForFinished();
+        return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
+    }
+    /// The first window of that title, waiting for one.
+    QString WindowNamed(const QString& title) const {
+        return Xdotool({"search", "--sync", "--name", "^" + title + "$"}).section(u'\n', 0, 0);
+    }
+    void WaitForError(QProcess& process, const QByteArray& text) const {
+        QByteArray said;
+        WaitUntil([&] { return (said += process.readAllStandardError()).contains(text); });
+    }
+    void Grab(const QString& path) const {
+        QDir().mkpath(QFileInfo(path).path());
+        QProcess grab;
+        Prepare(grab, "xcb", display_);
+        grab.start(BuildPath("bin/grab_screen"), {path});
+        grab.waitForFinished();
+    }
+
+private:
+    QProcess screen_;
+    QString display_;
+    QString xdotool_;
+};
+
+// A start from the desktop shows nobody its standard error output, so a first process that is stuck has to be told in
+// a box, which stays until the user closes it.
+TEST_F(ProgramOnScreen, ALaterStartThatIsNotAnsweredSaysSoInABoxUntilTheUserClosesIt) {
+    Start("{}");
+    WaitForLog("Application resumed");
+    ::kill(static_cast<pid_t>(client_.processId()), SIGSTOP);
+    QProcess later;
+    StartOnScreen(later);
+    WaitForError(later, "and does not answer.");
+
+    const QString box = WindowNamed("Tambrel");
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_EQ(later.state(), QProcess::Running) << "It waits for the user.";
+    Grab(BuildPath("screenshots/app/start-failure.png"));
+
+    Xdotool({"windowfocus", "--sync", box, "key", "Return"});
+    ASSERT_TRUE(later.waitForFinished(10000));
+    EXPECT_EQ(later.exitCode(), 1);
+}
+
+// Every start that fails before its window says why in the box; while it waits for the user, the folder is free.
+TEST_F(ProgramOnScreen, AStartThatFailsHoldsNoFolderWhileItsBoxIsShown) {
+    Start(R"({"formFactor": "watch"})");
+    ASSERT_TRUE(client_.waitForFinished());
+    QProcess failed;
+    StartOnScreen(failed);
+    WaitForError(failed, "formFactor");
+    ASSERT_FALSE(WindowNamed("Tambrel").isEmpty());
+
+    QProcess next;
+    RunAnother(next, {});
+    EXPECT_EQ(next.exitCode(), 1) << "It served the folder itself and failed as well, instead of handing over.";
+    EXPECT_THAT(next.readAllStandardError().toStdString(), HasSubstr("formFactor"));
+    EXPECT_EQ(failed.state(), QProcess::Running);
 }
 
 TEST_F(Program, ATerminationSignalClosesItInOrder) {

@@ -9,9 +9,10 @@ namespace Korvid {
 
 Task<> OnDemandDownloads::StartDownloadAsync(HandlerPtr handler) {
     thread_.Check();
-    if (IsBeingFetched(handler))
+    if (IsBeingFetched(handler) || !co_await AttachmentElementsUtility::CanStartDownloadAsync(handler))
         co_return;
-    if (AttachmentElementsUtility::CanStartDownload(*handler))
+    // The queue may have taken it up while the disk answered.
+    if (!IsBeingFetched(handler))
         co_await StartDownloadInternalAsync(std::move(handler));
 }
 

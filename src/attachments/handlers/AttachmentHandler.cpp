@@ -14,10 +14,6 @@ namespace Korvid {
 
 namespace {
 
-constexpr const char* StatusNames[] = {"Pending", "Synchronizing", "Finished", "Remote", "Error", "WithoutData"};
-constexpr const char* DirectionNames[] = {"Download", "Upload"};
-constexpr const char* ErrorTypeNames[] = {"Permanent", "Temporary"};
-
 QString Shown(const std::optional<DateTime>& value) {
     return value ? value->ToString() : u"-/-"_s;
 }
@@ -130,16 +126,21 @@ void AttachmentHandler::LeaveOnServer() {
 }
 
 void AttachmentHandler::NotifyViewedAndTriggerDownloadIfNeeded() {
-    const std::shared_ptr<IDateTimeService> clock = Service::DateTimeService.Get();
-    SetViewedAt(clock->Now());
+    SetViewedAt(Service::DateTimeService->Now());
+    Detach(DownloadIfNeededAsync());
+}
+
+Task<> AttachmentHandler::DownloadIfNeededAsync() {
+    const auto self = Shared(this);
+    const bool fetches = co_await AttachmentElementsUtility::CanStartDownloadAsync(self);
     const std::shared_ptr<IAttachmentManagerInternal> owner = owner_.lock();
     if (!owner)
-        return;
-    if (AttachmentElementsUtility::CanStartDownload(*this)) {
-        SetRetryAt(clock->Now());
-        Detach(owner->StartDownloadAsync(Shared(this)));
+        co_return;
+    if (fetches) {
+        SetRetryAt(Service::DateTimeService->Now());
+        co_await owner->StartDownloadAsync(self);
     } else {
-        Detach(owner->UpdateAttachmentHandlerAsync(Shared(this)));
+        co_await owner->UpdateAttachmentHandlerAsync(self);
     }
 }
 
@@ -166,12 +167,12 @@ Task<> AttachmentHandler::DeleteLocalFilesAsync() {
 QString AttachmentHandler::ToString() const {
     const auto position = LastReportedQueuePosition();
     QString text = Format("Attachment Handler: UID='{}'; Status='{}'; Direction='{}'; Position='{}'; ViewedAt='{}';",
-                          uid_, StatusNames[int(Status())], DirectionNames[int(Direction())],
-                          position ? QString::number(*position) : u"-/-"_s, Shown(ViewedAt()));
+                          uid_, NameOf(Status()), NameOf(Direction()), position ? QString::number(*position) : u"-/-"_s,
+                          Shown(ViewedAt()));
     if (Status() == StatusTypes::Error) {
         const auto errorType = ErrorType();
-        text += Format("\n Error Type='{}'; Message='{}'; RetryAt='{}';",
-                       errorType ? ErrorTypeNames[int(*errorType)] : "", ErrorMessage(), Shown(RetryAt()));
+        text += Format("\n Error Type='{}'; Message='{}'; RetryAt='{}';", errorType ? NameOf(*errorType) : QString(),
+                       ErrorMessage(), Shown(RetryAt()));
     }
     return text;
 }

@@ -87,6 +87,9 @@ public:
     std::optional<qint64> TransferredSize() const override { return TransferredSize_.Get(); }
 
 private:
+    /// What a view of the file leads to: a download, or only a record of the view.
+    Task<> DownloadIfNeededAsync();
+
     Quillmark::Observable<std::optional<qint64>> TransferredSize_{Quillmark::PropertyIdentity(this, "TransferredSize")};
     Quillmark::ThrottleDispatcher transferredSizeThrottling_{ProgressInterval};
     const QString uid_;

@@ -88,7 +88,7 @@ Task<> CustomizingAttachments::ShareContentAsync(QString id, QString title) {
         throw JsApiInvalidUsageException(u"Attachment not found."_s);
     // A planned download has its file name long before its file is there.
     const QString file = handler->File();
-    if (file.isEmpty() || AttachmentElementsUtility::FileIsMissing(file))
+    if (file.isEmpty() || co_await AttachmentElementsUtility::FileIsMissingAsync(file))
         throw JsApiInvalidUsageException(u"Attachment data is not available."_s);
     co_await platform_->ShareContentAsync(file, title);
 }

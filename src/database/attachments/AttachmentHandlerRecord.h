@@ -36,4 +36,10 @@ struct AttachmentHandlerRecord {
     friend bool operator==(const AttachmentHandlerRecord&, const AttachmentHandlerRecord&) = default;
 };
 
+/// The enumerator's own name, as logs and the keys of the card's captions use it. The store keeps a list of its own,
+/// since what it has written must read back whatever becomes of these names.
+QString NameOf(AttachmentHandlerRecord::StatusTypes status);
+QString NameOf(AttachmentHandlerRecord::DirectionTypes direction);
+QString NameOf(AttachmentHandlerRecord::ErrorTypes error);
+
 } // namespace Korvid

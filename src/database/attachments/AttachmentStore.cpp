@@ -9,7 +9,9 @@ namespace {
 
 using Handler = AttachmentHandlerRecord;
 
-/// A column that holds an enumerator by its name; `Names` is in the order of the enumerators.
+/// A column that holds an enumerator by its name; `Names` is in the order of the enumerators. The names are written
+/// out here rather than taken from `NameOf`: they are what stored rows hold, so they must read back whatever becomes
+/// of the enumerators' names, and `WithoutData` is left out since it is never stored.
 template <class Enum>
 struct EnumColumn {
     Value Write(std::optional<Enum> value) const {

@@ -50,6 +50,8 @@ void PreserveViewStateService::NotifyApplicationInitialized(CommandLineArguments
     Log::LogInfo("Is resetPreservedStates launch parameter active? {}", reset);
     if (reset)
         Cleanup();
+    else if (!deactivated_)
+        StartLoading();
 }
 
 Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationUri uri, QString moduleId,
@@ -59,6 +61,7 @@ Task<> PreserveViewStateService::StoreViewStateAsync(QString pageId, NavigationU
         co_return;
     }
     if (pageId.isEmpty()) {
+        // This service's log texts stay word for word, slips included: they are what a search of the logs looks for.
         Log::LogInfo("No page ID provide for Navigation Uri:{} ViewState will not be stored", uri.ToString());
         co_return;
     }
@@ -125,7 +128,14 @@ bool PreserveViewStateService::ExcludePage(const std::shared_ptr<INavigationView
 }
 
 void PreserveViewStateService::Cleanup() {
-    viewStateCache_.emplace();
+    thread_.Check();
+    ++generation_;
+    viewStateCache_.clear();
+    // The file goes, so there is nothing left to read.
+    if (!loaded_) {
+        loaded_ = Task<>();
+        isLoaded_ = true;
+    }
     // The next user must not be taken to the pages of the one who signed out.
     navigationStackUris_.clear();
     // Queued behind the writes, so that none of them brings the old entries back.
@@ -140,37 +150,57 @@ void PreserveViewStateService::Cleanup() {
 }
 
 Task<> PreserveViewStateService::FlushAsync() {
-    return writes_.EnqueueBackgroundTask([] {});
+    // What was stored before the file was read is queued by the read itself, before it ends.
+    if (loaded_)
+        co_await *loaded_;
+    co_await writes_.EnqueueBackgroundTask([] {});
+}
+
+Task<> PreserveViewStateService::LoadedAsync() {
+    thread_.Check();
+    if (!deactivated_)
+        StartLoading();
+    return loaded_.value_or(Task<>());
 }
 
 PreservedStatesFile::Entries& PreserveViewStateService::Entries() {
     thread_.Check();
-    if (!viewStateCache_)
-        LoadPreservedViewStates();
-    return *viewStateCache_;
+    StartLoading();
+    return viewStateCache_;
 }
 
-void PreserveViewStateService::LoadPreservedViewStates() {
-    if (!fileManager_->FileExists(preservedStatesFilePath_)) {
-        viewStateCache_.emplace();
-        return;
-    }
-    QString text;
+void PreserveViewStateService::StartLoading() {
+    if (!loaded_)
+        loaded_ = LoadPreservedViewStatesAsync();
+}
+
+Task<> PreserveViewStateService::LoadPreservedViewStatesAsync() {
+    const int generation = generation_;
+    const std::shared_ptr<IFileManager> files = fileManager_;
+    const QString path = preservedStatesFilePath_;
     try {
-        text = fileManager_->ReadAllTextFromFile(preservedStatesFilePath_);
+        if (co_await files->FileExistsAsync(files->ApplicationDataPath(), QString::fromLatin1(FileName)))
+            Adopt(co_await files->ReadAllTextFromFileAsync(path), generation);
     } catch (...) {
         Log::LogErrorException(std::current_exception(), "Reading PreservedStates from file system failed. Will Delete "
                                                          "it to create a new clean ones. Old Sates are lost...");
-        Cleanup();
-        return;
+        if (generation == generation_)
+            Cleanup();
     }
+    isLoaded_ = true;
+    if (std::exchange(writeWhenLoaded_, false))
+        PreserveToFileSystem();
+}
+
+void PreserveViewStateService::Adopt(const QString& text, int generation) {
+    thread_.Check();
+    if (generation != generation_)
+        return;
     try {
-        PreservedStatesFile::Entries loaded;
         for (auto [key, state] : PreservedStatesFile::Read(text).asKeyValueRange()) {
-            if (!IsTooOld(state.LastViewed))
-                loaded.insert(key, state);
+            if (!IsTooOld(state.LastViewed) && !viewStateCache_.contains(key))
+                viewStateCache_.insert(key, state);
         }
-        viewStateCache_ = std::move(loaded);
     } catch (...) {
         Log::LogWarn("Error during deserializing ViewStates. File will be reset. (This might happen between app "
                      "updates) Exception is:{}",
@@ -180,10 +210,15 @@ void PreserveViewStateService::LoadPreservedViewStates() {
 }
 
 void PreserveViewStateService::PreserveToFileSystem() {
+    // Written whole, so not before the entries of the file are in.
+    if (!isLoaded_) {
+        writeWhenLoaded_ = true;
+        return;
+    }
     // The document is made here, on the owning thread, so that only plain values travel.
     Detach(writes_.EnqueueBackgroundTask(
         [files = fileManager_, path = preservedStatesFilePath_,
-         document = PreservedStatesFile::ToDocument(*viewStateCache_)] { return WriteAsync(files, path, document); }));
+         document = PreservedStatesFile::ToDocument(viewStateCache_)] { return WriteAsync(files, path, document); }));
 }
 
 bool PreserveViewStateService::IsTooOld(qint64 lastViewed) const {

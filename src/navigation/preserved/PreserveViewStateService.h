@@ -3,6 +3,7 @@
 #include "foundation/lifecycle/IApplicationEventReceiver.h"
 #include "framework/events/Subscription.h"
 #include "framework/tasks/BackgroundTaskQueue.h"
+#include "framework/tasks/LifetimeBound.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "navigation/preserved/IPreserveViewService.h"
 #include "navigation/preserved/PreservedStatesFile.h"
@@ -17,8 +18,11 @@ class ISyncAuthentication;
 /// and the pages of each module in memory. Signing out forgets all of it. The launch switch
 /// "deactivatePreservedStates" turns the service off, "resetPreservedStates" starts it empty.
 ///
-/// Belongs to the UI thread; the file is written on the thread "ViewCache", one write after the other.
-class PreserveViewStateService final : public IPreserveViewService, public IApplicationEventReceiver {
+/// Belongs to the UI thread, which never waits for the disk: the file is read once on the pool, from the start of the
+/// application or the first store or restore, and written on the thread "ViewCache", one write after the other.
+class PreserveViewStateService final : public IPreserveViewService,
+                                       public IApplicationEventReceiver,
+                                       public LifetimeBound {
 public:
     static constexpr auto FileName = "PreservedStates";
     static constexpr auto LastSelectedMainMenuKey = "LastSelectedMainMenu";
@@ -47,9 +51,16 @@ public:
     /// Ends once the writes queued so far have ended, as before closing.
     Task<> FlushAsync();
 
+    /// Ends once the file has been read. Until then a restore finds only what this run has stored, and what it stores
+    /// wins over the file's entry under the same key; no write goes out before it, so none loses the file's entries.
+    Task<> LoadedAsync();
+
 private:
     PreservedStatesFile::Entries& Entries();
-    void LoadPreservedViewStates();
+    void StartLoading();
+    Task<> LoadPreservedViewStatesAsync();
+    /// Takes in what was read, unless a sign-out has forgotten everything since it was asked for.
+    void Adopt(const QString& text, int generation);
     void PreserveToFileSystem();
     bool IsTooOld(qint64 lastViewed) const;
     qint64 Now() const;
@@ -59,7 +70,13 @@ private:
     const std::shared_ptr<IDateTimeService> clock_;
     const QString preservedStatesFilePath_;
     QHash<QString, QList<NavigationUri>> navigationStackUris_;
-    std::optional<PreservedStatesFile::Entries> viewStateCache_;
+    PreservedStatesFile::Entries viewStateCache_;
+    std::optional<Task<>> loaded_;
+    bool isLoaded_ = false;
+    /// Something was stored before the file had been read, and is written once it has.
+    bool writeWhenLoaded_ = false;
+    /// Counts the sign-outs, so that a read that was asked for before one is dropped.
+    int generation_ = 0;
     bool deactivated_ = false;
     BackgroundTaskQueue writes_;
     ThreadAffinity thread_;

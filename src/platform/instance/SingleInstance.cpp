@@ -136,6 +136,8 @@ SingleInstance::Answer SingleInstance::HandOverBackgroundRun(std::chrono::millis
     return Send(BackgroundRunRequest, timeout);
 }
 
+// Blocking on purpose, sleeps included: only a later start calls this, before its event loop runs and with nothing else
+// to do, and it ends once it has the answer.
 SingleInstance::Answer SingleInstance::Send(const QByteArray& request, std::chrono::milliseconds timeout) const {
     const QDeadlineTimer deadline(timeout);
     // A connection that the first one closes unanswered made room for another, or was refused while it started.

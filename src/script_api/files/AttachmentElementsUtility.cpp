@@ -4,11 +4,13 @@
 #include "platform/files/IFileManager.h"
 #include "script_api/files/AttachmentFolders.h"
 
+#include <QFileInfo>
+
 #include <limits>
 
 namespace Korvid::AttachmentElementsUtility {
 
-bool CanStartDownload(const IAttachmentHandler& handler) {
+bool CanStartDownload(const IAttachmentHandler& handler, bool fileIsMissing) {
     using enum IAttachmentHandler::StatusTypes;
     const bool isUnsentUpload = handler.Direction() == IAttachmentHandler::DirectionTypes::Upload &&
                                 handler.Status() != Finished && handler.Status() != Remote;
@@ -26,14 +28,23 @@ bool CanStartDownload(const IAttachmentHandler& handler) {
     default:
         break;
     }
-    return FileIsMissing(handler.File());
+    return fileIsMissing;
 }
 
-bool FileIsMissing(const QString& file) {
+Task<bool> CanStartDownloadAsync(std::shared_ptr<const IAttachmentHandler> handler) {
+    if (CanStartDownload(*handler, false))
+        co_return true;
+    // Read before the await: the handler belongs to the thread that asks.
+    const QString file = handler->File();
+    co_return CanStartDownload(*handler, co_await FileIsMissingAsync(file));
+}
+
+Task<bool> FileIsMissingAsync(QString file) {
     if (file.isEmpty())
-        return false;
+        co_return false;
     const std::shared_ptr<IFileManager> files = Service::FileManager.Get();
-    return !files->FileExists(AttachmentFolders::Resolve(AttachmentFolders::Attachments(*files), file));
+    const QFileInfo path(AttachmentFolders::Resolve(AttachmentFolders::Attachments(*files), file));
+    co_return !co_await files->FileExistsAsync(path.path(), path.fileName());
 }
 
 double GetPercentage(IAttachmentHandler::StatusTypes status, std::optional<qint64> transferredSize,

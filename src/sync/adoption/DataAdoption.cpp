@@ -110,7 +110,7 @@ Task<bool> DataAdoption::TryAdoptAsync(Preparation preparation, bool fullSync, C
         co_await transaction.CommitAsync();
         co_return true;
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Adoption failed"_s);
+        Log::LogError("Adoption failed");
         throw;
     }
 }

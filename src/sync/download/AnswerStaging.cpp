@@ -83,7 +83,7 @@ Task<> AnswerStaging::WriteChunkAsync(QString businessObjectType, RecordChunk ch
             co_await database_->UpsertTemporaryObjectsAsync(std::move(chunk.ToBeDeleted), token, true);
         co_await transaction.CommitAsync();
     } catch (...) {
-        Log::LogInfo("Failed to save '{}'.\n{}", businessObjectType, Describe(std::current_exception()));
+        Log::LogInfo("Failed to save '{}'.", businessObjectType);
         throw;
     }
 }
@@ -94,8 +94,7 @@ Task<> AnswerStaging::WriteMarkAsync(QString businessObjectType, QString mark, C
         co_await database_->UpsertTemporarySyncStatusRecordAsync({businessObjectType, mark});
         co_await transaction.CommitAsync();
     } catch (...) {
-        Log::LogWarn("Failed to save synchronization status for '{}'.\n{}", businessObjectType,
-                     Describe(std::current_exception()));
+        Log::LogWarn("Failed to save synchronization status for '{}'.", businessObjectType);
         throw;
     }
 }

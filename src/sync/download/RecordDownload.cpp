@@ -21,8 +21,13 @@ Task<std::exception_ptr> OutcomeOfAsync(std::vector<Task<>> tasks, CancellationT
     if (!allRequests.IsCompleted())
         co_await ErrorOf(WithTimeout(allRequests, RecordDownload::CancellationPatience));
 
-    if (const auto failed = std::ranges::find_if(tasks, &Task<>::IsFaulted); failed != tasks.end())
+    if (const auto failed = std::ranges::find_if(tasks, &Task<>::IsFaulted); failed != tasks.end()) {
+        // Only the first failure goes up, so the others are written here with their cause.
+        for (const Task<>& other : std::ranges::subrange(std::next(failed), tasks.end()))
+            if (other.IsFaulted() && !IsCancellation(other.Error()))
+                Log::LogWarn("Another type failed as well. {}", Describe(other.Error()));
         co_return failed->Error();
+    }
     if (allRequests.IsCompleted())
         co_return allRequests.Error();
     const QString message =
@@ -143,7 +148,8 @@ Task<> RecordDownload::LoadTypeAsync(QString businessObjectType, std::shared_ptr
     } catch (const OperationCanceledException&) {
         throw;
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), Format("Failed to load '{}'", businessObjectType));
+        // Which type failed; its cause is written once, where the run's failure is mapped.
+        Log::LogError("Failed to load '{}'", businessObjectType);
         throw;
     }
 }

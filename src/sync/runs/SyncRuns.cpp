@@ -134,7 +134,7 @@ Task<> SyncRuns::FullSyncAsync(std::optional<UserPropertiesForDatabase> user, Ca
 
     const std::exception_ptr error = co_await ErrorOf(FullStepsAsync(user, token));
     if (error)
-        Log::LogErrorException(error, u"Full sync failed."_s);
+        Log::LogError("Full sync failed.");
     else
         Log::LogInfo("Finished Full sync.");
     events_.Finished.Raise();
@@ -195,8 +195,13 @@ Task<> SyncRuns::DownloadAsync(DownloadRequest request, CancellationToken token)
     if (const std::exception_ptr error = co_await ErrorOf(download_.SyncAndStoreRecordsAsync(request, token))) {
         // Not cancellable: it is short, and a cancellation would take the place of the download's own error and leave
         // the marks of the types that did arrive unadopted.
-        if (!isInitialSync_)
-            co_await adoption_.AdoptSyncStatusRecordsAsync({});
+        if (!isInitialSync_) {
+            if (const std::exception_ptr marksError = co_await ErrorOf(adoption_.AdoptSyncStatusRecordsAsync({}))) {
+                // That failure goes up in its place, so nothing else would write the download's cause.
+                Log::LogWarn("The download had failed before. {}", Describe(error));
+                std::rethrow_exception(marksError);
+            }
+        }
         std::rethrow_exception(error);
     }
     // The allocator would keep what the chunks took, and the adoption and the indices would take more on top of it.
@@ -233,6 +238,8 @@ Task<> SyncRuns::SaveNewUserPropertiesAsync(UserPropertiesForDatabase user) {
     events_.DataAdopted.Raise(change);
 }
 
+// The names of the watches and their laps ("Received Datamodel-version" too) stay word for word: they are the keys of
+// the usage metrics, and a changed one would start a new series apart from the old.
 SyncRuns::Watch SyncRuns::StartWatch(const QString& name) {
     const Watch watch = telemetry_->GetWatch(name);
     watch->Start();

@@ -33,9 +33,9 @@ public:
         if (const auto* refusal = ExceptionAs<ApiException>(error_))
             return MapRefusal(*refusal);
         if (const auto* assessed = ExceptionAs<SynchronizationException>(error_))
-            Fail(assessed->Assessment(), assessed->Message());
+            WarnAndFail(assessed->Assessment(), assessed->Message());
         if (Is<DatabaseException>() || Is<SqliteException>())
-            Fail(Temporary, u"Database exception."_s);
+            WarnAndFail(Temporary, u"Database exception."_s);
         if (Is<FileNotFoundException>()) {
             Log::LogWarn("Download or File copy failed {}", Describe(error_));
             Fail(Temporary, u"FileNotFoundException occur."_s);
@@ -54,7 +54,7 @@ public:
             return SynchronizationAction::Full;
         }
         if (Is<UserNullException>())
-            Fail(AuthenticationRequired, u"Will try to receive User by forcing a token refresh"_s);
+            WarnAndFail(AuthenticationRequired, u"Will try to receive User by forcing a token refresh"_s);
         FailAsUnknown();
     }
 
@@ -64,6 +64,8 @@ private:
         Log::LogInfo("Hub server responds with \nCode: {}\nMessage: {}", refusal.ErrorCode(),
                      body ? body->ToString() : QString());
         switch (refusal.ErrorCode()) {
+        // A 204 is not a "success": every answer of the hub has a body. Like the gateway's failures it counts as
+        // passing, so the next run comes in a minute rather than in ten.
         case 204:
         case 500:
         case 502:
@@ -118,6 +120,14 @@ private:
     template <class Type>
     bool Is() const {
         return ExceptionAs<Type>(error_) != nullptr;
+    }
+
+    /// This is the one place that writes a run's failure with its cause: the stages that it passed through write only
+    /// their own name, and a delta run not even that.
+    [[noreturn]] void WarnAndFail(SynchronizationException::DurationAssessment assessment,
+                                  const QString& message) const {
+        Log::LogWarn("{} {}", message, Describe(error_));
+        Fail(assessment, message);
     }
 
     [[noreturn]] void WarnAndRetryLater(const char* warning, const QString& message) const {

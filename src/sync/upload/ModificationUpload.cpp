@@ -125,7 +125,7 @@ Task<> ModificationUpload::MarkTransferredAsync(QStringList blockIds, Cancellati
         co_await database_->SwitchModificationBlockStatusToTransferredAsync(blockIds, token);
         co_await transaction.CommitAsync();
     } catch (...) {
-        Log::LogErrorException(std::current_exception(), u"Sending of modifications failed"_s);
+        Log::LogError("Sending of modifications failed");
         throw;
     }
 }

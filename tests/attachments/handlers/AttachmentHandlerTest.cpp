@@ -101,7 +101,7 @@ TEST_F(Handler, ViewingAFileThatIsThereOnlyNotesWhenAndStoresThat) {
     handler->SetFileName(u"a.jpg"_s);
 
     handler->NotifyViewedAndTriggerDownloadIfNeeded();
-    RunQueuedWork();
+    WaitUntil([&] { return !Owner->Saved.empty(); });
 
     EXPECT_EQ(handler->ViewedAt(), Clock->Now());
     EXPECT_EQ(handler->RetryAt(), std::nullopt);
@@ -125,7 +125,7 @@ TEST_F(Handler, ViewingAFailedUploadLeavesItAnUpload) {
     handler->SetFileName(u"a.jpg"_s);
 
     handler->NotifyViewedAndTriggerDownloadIfNeeded();
-    RunQueuedWork();
+    WaitUntil([&] { return !Owner->Saved.empty(); });
 
     EXPECT_TRUE(Owner->Started.isEmpty());
     EXPECT_EQ(handler->Direction(), Direction::Upload);

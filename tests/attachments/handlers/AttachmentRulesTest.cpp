@@ -1,5 +1,6 @@
 #include "attachments/handlers/HandlerFixture.h"
 #include "script_api/files/AttachmentElementsUtility.h"
+#include "support/core/Await.h"
 
 #include <cmath>
 
@@ -35,18 +36,18 @@ TEST_F(AttachmentRules, ADownloadCanStartWhenTheFileIsToComeLostOrMissingButNeve
     for (const Case& c : cases) {
         const auto handler = NewHandler(u"h"_s, c.status, c.direction);
         handler->SetFileName(c.file);
-        EXPECT_EQ(Rules::CanStartDownload(*handler), c.canStart)
+        EXPECT_EQ(Await(Rules::CanStartDownloadAsync(handler)), c.canStart)
             << handler->ToString().toStdString() << " " << c.file.toStdString();
     }
 }
 
 TEST_F(AttachmentRules, AFileIsMissingOnlyWhenItIsNamedAndNotThere) {
     WriteAttachment(u"there.jpg"_s);
-    EXPECT_FALSE(Rules::FileIsMissing({}));
-    EXPECT_FALSE(Rules::FileIsMissing(u"there.jpg"_s));
-    EXPECT_FALSE(Rules::FileIsMissing(AttachmentPath(u"there.jpg"_s)));
-    EXPECT_TRUE(Rules::FileIsMissing(u"gone.jpg"_s));
-    EXPECT_TRUE(Rules::FileIsMissing(DataFolder.filePath(u"there.jpg"_s)));
+    EXPECT_FALSE(Await(Rules::FileIsMissingAsync({})));
+    EXPECT_FALSE(Await(Rules::FileIsMissingAsync(u"there.jpg"_s)));
+    EXPECT_FALSE(Await(Rules::FileIsMissingAsync(AttachmentPath(u"there.jpg"_s))));
+    EXPECT_TRUE(Await(Rules::FileIsMissingAsync(u"gone.jpg"_s)));
+    EXPECT_TRUE(Await(Rules::FileIsMissingAsync(DataFolder.filePath(u"there.jpg"_s))));
 }
 
 TEST_F(AttachmentRules, PercentageIsUnknownWhileWaitingOrFailedAndZeroWithoutATotal) {

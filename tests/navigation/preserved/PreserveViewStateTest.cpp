@@ -11,7 +11,9 @@
 #include "support/navigation/FakeNavigationView.h"
 #include "support/time/ManualClock.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,21 @@ NavigationStack StackOf(const QList<NavigationUri>& uris) {
     return stack;
 }
 
+/// Fails the test at a blocking read on the UI thread, which would hold up the page that asked.
+class OnlyAsynchronousReads final : public FileManager {
+public:
+    using FileManager::FileManager;
+
+    bool FileExists(const QString& path) const override {
+        EXPECT_NE(QThread::currentThread(), QCoreApplication::instance()->thread()) << path.toStdString();
+        return FileManager::FileExists(path);
+    }
+    QString ReadAllTextFromFile(const QString& path) const override {
+        EXPECT_NE(QThread::currentThread(), QCoreApplication::instance()->thread()) << path.toStdString();
+        return FileManager::ReadAllTextFromFile(path);
+    }
+};
+
 class PreserveViewStateTest : public testing::Test {
 protected:
     /// A service as a start of the application makes it, with the launch switches given.
@@ -39,6 +56,7 @@ protected:
         auto service = std::make_unique<PreserveViewStateService>(signIn, files, clock);
         CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments(switches);
         service->NotifyApplicationInitialized(arguments, QDir());
+        Await(service->LoadedAsync());
         return service;
     }
 
@@ -78,6 +96,30 @@ TEST_F(PreserveViewStateTest, StatesAndTheMenuEntrySurviveARestart) {
         EXPECT_EQ((*restored)[key].Kind(), value.Kind()) << key.toStdString();
     EXPECT_EQ(restarted->RestoreMainMenuItem(), (ValueMap{{"target", "orders"}}));
     EXPECT_EQ(restarted->RestoreViewState(u"page/Other"_s), std::nullopt);
+}
+
+TEST_F(PreserveViewStateTest, ReadsTheFileOffTheUiThreadAndKeepsItsEntriesThroughAStoreMadeMeanwhile) {
+    {
+        const auto service = Start();
+        Await(service->StoreViewStateAsync(u"page/Orders"_s, Page(u"Orders"_s, {{"tab", 1}}), {}, {}));
+        Await(service->StoreMainMenuItemAsync(u"orders"_s));
+        Await(service->FlushAsync());
+    }
+    const auto service = std::make_unique<PreserveViewStateService>(
+        signIn, std::make_shared<OnlyAsynchronousReads>(folder.path()), clock);
+    CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
+    service->NotifyApplicationInitialized(arguments, QDir());
+    // Before the file has arrived: this run's own store wins, and its write waits so as not to drop the file's page.
+    Await(service->StoreMainMenuItemAsync(u"dashboard"_s));
+    EXPECT_EQ(service->RestoreViewState(u"page/Orders"_s), std::nullopt);
+
+    Await(service->LoadedAsync());
+    EXPECT_EQ(service->RestoreMainMenuItem(), (ValueMap{{"target", "dashboard"}}));
+    EXPECT_EQ(service->RestoreViewState(u"page/Orders"_s), (ValueMap{{"tab", 1}}));
+    Await(service->FlushAsync());
+    const auto restarted = Start();
+    EXPECT_EQ(restarted->RestoreMainMenuItem(), (ValueMap{{"target", "dashboard"}}));
+    EXPECT_EQ(restarted->RestoreViewState(u"page/Orders"_s), (ValueMap{{"tab", 1}}));
 }
 
 TEST_F(PreserveViewStateTest, ForgetsWhatIsOlderThanTwoWeeks) {

@@ -77,6 +77,7 @@ public:
         auto service = std::make_shared<PreserveViewStateService>(std::make_shared<NoSignIn>(), files_, clock_);
         CommandLineArguments arguments = CommandLineArguments::GetCommandLineArguments({});
         service->NotifyApplicationInitialized(arguments, QDir());
+        Await(service->LoadedAsync());
         started_.push_back(service);
         return service;
     }

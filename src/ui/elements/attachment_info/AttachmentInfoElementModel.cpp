@@ -4,12 +4,37 @@
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/observables/ChangeBatch.h"
+#include "framework/observables/Observe.h"
 #include "navigation/IViewServices.h"
+#include "script_api/files/AttachmentElementsUtility.h"
 #include "script_api/files/IAttachmentManager.h"
 #include "script_api/files/IViewerProvider.h"
 #include "scripting/objects/IJsObject.h"
 
 namespace Korvid {
+
+AttachmentInfoElementModel::AttachmentInfoElementModel() {
+    subscriptions_ += Observe(
+        [this] {
+            const auto record = AttachmentHandler();
+            return record ? std::tuple(record.get(), record->File(), record->Status(), record->Direction())
+                          : std::tuple(record.get(), QString(), IAttachmentHandler::StatusTypes{},
+                                       IAttachmentHandler::DirectionTypes{});
+        },
+        [this] { CheckFile(); });
+}
+
+void AttachmentInfoElementModel::CheckFile() {
+    const NewestWins::Ticket check = fileChecks_.Begin();
+    SetIsFileMissing(false);
+    if (const auto record = AttachmentHandler(); record && !record->File().isEmpty())
+        Detach(CheckFileAsync(record->File(), check));
+}
+
+Task<> AttachmentInfoElementModel::CheckFileAsync(QString file, NewestWins::Ticket check) {
+    const auto self = Shared(this);
+    SetIsFileMissing(co_await check.Guard(AttachmentElementsUtility::FileIsMissingAsync(file)));
+}
 
 void AttachmentInfoElementModel::Update(const IJsObject& props, const IJsObject&) {
     QString binaryData;

@@ -14,8 +14,14 @@ class AttachmentInfoElementModel : public ElementWithPropertiesModel {
     STORED_VALUE(QString, AttachmentUid)
     /// The transfer record of AttachmentUid; null while it is not known, also right after the uid has changed.
     STORED_VALUE(std::shared_ptr<IAttachmentHandler>, AttachmentHandler)
+    /// Whether the record's file has gone from the device. Asked anew at each change of what the record says of its
+    /// file, and false until the disk has answered: the card shows what the status alone says meanwhile, and never
+    /// offers to fetch a file that is there.
+    STORED_VALUE(bool, IsFileMissing, false)
 
 public:
+    AttachmentInfoElementModel();
+
     /// Rows of each value in the compact form.
     static constexpr int CompactLines = 2;
 
@@ -33,8 +39,13 @@ protected:
     int GetNumberOfLinesInCompactMode() const override { return CompactLines; }
 
 private:
+    void CheckFile();
+    Task<> CheckFileAsync(QString file, NewestWins::Ticket check);
+
     /// A look-up that a later one, or another uid, overtook sets nothing.
     NewestWins lookUps_;
+    NewestWins fileChecks_;
+    Subscriptions subscriptions_;
 };
 
 } // namespace Korvid

@@ -32,7 +32,7 @@ AttachmentStatusLook AttachmentInfoElementViewModel::Look() const {
 }
 
 void AttachmentInfoElementViewModel::StartDownloadAsync() {
-    if (const auto record = Record(); record && AttachmentElementsUtility::CanStartDownload(*record))
+    if (const auto record = Record(); record && CanStartDownload())
         record->StartDownloadAsync();
 }
 

@@ -28,7 +28,8 @@ class AttachmentInfoElementViewModel : public ElementWithPropertiesViewModel,
     DERIVED_PROPERTY(QString, ErrorMessage,
                      Record() && Record()->Status() == IAttachmentHandler::StatusTypes::Error ? Record()->ErrorMessage()
                                                                                               : QString())
-    DERIVED_PROPERTY(bool, CanStartDownload, Record() && AttachmentElementsUtility::CanStartDownload(*Record()))
+    DERIVED_PROPERTY(bool, CanStartDownload,
+                     Record() && AttachmentElementsUtility::CanStartDownload(*Record(), model_->IsFileMissing()))
     /// From 0 to 1, or NaN for a ring that turns without end.
     DERIVED_PROPERTY(double, Percent,
                      Record()

@@ -84,24 +84,6 @@ const Row<RingColours> RingColourRows[] = {
     {[](auto& s) { return s.Is(Status::Error); }, {Attention_Intensity100, Attention_Intensity400}},
 };
 
-QString StatusName(Status status) {
-    switch (status) {
-    case Status::Pending:
-        return u"Pending"_s;
-    case Status::Synchronizing:
-        return u"Synchronizing"_s;
-    case Status::Finished:
-        return u"Finished"_s;
-    case Status::Remote:
-        return u"Remote"_s;
-    case Status::Error:
-        return u"Error"_s;
-    case Status::WithoutData:
-        return u"WithoutData"_s;
-    }
-    return {};
-}
-
 } // namespace
 
 AttachmentStatusLook AttachmentStatusLook::Of(std::optional<IAttachmentHandler::StatusTypes> status,
@@ -127,15 +109,15 @@ AttachmentStatusLook AttachmentStatusLook::Of(std::optional<IAttachmentHandler::
 QString AttachmentStatusCaption(const IAttachmentHandler* record) {
     if (!record)
         return u"unknown"_s;
-    QString caption = StatusName(record->Status());
+    QString caption = NameOf(record->Status());
     switch (record->Status()) {
     case Status::Pending:
     case Status::Synchronizing:
-        caption += record->Direction() == Direction::Download ? u"_Download"_s : u"_Upload"_s;
+        caption += u'_' + NameOf(record->Direction());
         break;
     case Status::Error:
         if (const auto error = record->ErrorType())
-            caption += *error == IAttachmentHandler::ErrorTypes::Permanent ? u"_Permanent"_s : u"_Temporary"_s;
+            caption += u'_' + NameOf(*error);
         break;
     default:
         break;

@@ -221,7 +221,10 @@ TEST_F(AttachmentInfoElementTest, FollowsTheRecordOfItsCurrentAttachmentOnly) {
     photo->SetErrorMessage(u"Download failed. Will try again later."_s);
     Redefine(slot, u"{ binaryData: 'photo' }"_s);
     EXPECT_EQ(card->ErrorMessage(), "") << "the reason of an earlier attempt that has since succeeded";
-    EXPECT_TRUE(card->CanStartDownload());
+    // The disk is asked off the UI thread; until it answers the card shows what the status says, not a missing file.
+    EXPECT_FALSE(card->CanStartDownload());
+    EXPECT_EQ(card->IconBackground(), Neutral_Intensity10);
+    WaitUntil([&] { return card->CanStartDownload(); });
     card->IconCommand()->Execute({});
     EXPECT_EQ(photo->Downloads, 1);
     EXPECT_EQ(card->StatusCaption(), "pending_download");

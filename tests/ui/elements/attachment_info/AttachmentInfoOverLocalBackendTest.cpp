@@ -106,7 +106,7 @@ TEST_P(AttachmentInfoOverLocalBackend, ATapFetchesALostFileOrAWaitingOneAndNothi
     window.Settle();
     SaveInBothThemes(u"attachment-info-local-backend-"_s + GetParam().Name);
     EXPECT_EQ(photoView->StatusCaption(), "finished");
-    EXPECT_TRUE(photoView->CanStartDownload());
+    WaitUntil([&] { return photoView->CanStartDownload(); });
     EXPECT_EQ(QImage(photoView->Thumbnail()).width(), 300) << "the thumbnail made on the device";
     EXPECT_EQ(manualView->StatusCaption(), "pending_download");
     EXPECT_TRUE(

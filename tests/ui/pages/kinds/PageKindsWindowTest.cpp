@@ -182,6 +182,7 @@ TEST_P(PageKindsWindowTest, APickedFilterRunsThePageAgainWithItAndSurvivesAResta
     Await(preserved->FlushAsync());
     preservedService.reset();
     preserved = std::make_shared<PreserveViewStateService>(signIn, files, clock);
+    Await(preserved->LoadedAsync());
     NavigationUri target = PageUri({{u"uid"_s, u"o1"_s}});
     const std::optional<ValueMap> kept = preserved->RestoreViewState(NavigationUtils::GetIdentity(target));
     ASSERT_TRUE(kept);
