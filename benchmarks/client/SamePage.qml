@@ -52,13 +52,23 @@ Window {
         }
     }
 
-    Text {
+    Image {
         x: 24
+        y: 9
+        width: 22
+        height: 22
+        sourceSize: Qt.size(22, 22)
+        source: Qt.resolvedUrl("../../packaging/tambrel.svg")
+    }
+    Text {
+        x: 52
         y: 6
         text: "tambrel"
         color: "white"
         font { family: "Inter"; pixelSize: 22; weight: Font.Medium }
     }
+    // The open entry's mark.
+    Rectangle { y: 48; width: 76; height: 50; radius: 6; color: "#1a2e2b" }
     Column {
         y: 56
         spacing: 14
@@ -78,12 +88,15 @@ Window {
         clip: true
 
         Text {
+            id: title
+
             x: 16
             y: 10
             text: "All of today"
             color: "#1b1d21"
             font { family: "Inter"; pixelSize: 22 }
         }
+        Icon { x: title.x + title.implicitWidth + 4; y: 15; width: 16; height: 16; sourceSize: Qt.size(16, 16); name: "chevron-down" }
         Text {
             anchors.right: parent.right
             anchors.rightMargin: 64

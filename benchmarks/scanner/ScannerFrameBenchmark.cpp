@@ -43,14 +43,13 @@ double FrameToReportMilliseconds(CameraPreview& preview, const QVideoFrame& fram
     // A feed of its own for each frame, so that no rest after an earlier report is measured.
     QElapsedTimer clock;
     std::optional<double> reported;
-    ScannerFrameFeed feed(preview.VideoSink(),
-                          FrameDecoding(QList<CodeFormat>{CodeFormat::QR_CODE, CodeFormat::EAN_13}),
+    ScannerFrameFeed feed(preview.Frames(), FrameDecoding(QList<CodeFormat>{CodeFormat::QR_CODE, CodeFormat::EAN_13}),
                           [&](QString, CodeFormat) {
                               reported = MillisecondsSince(clock);
                               return TaskFromResult(false);
                           });
     clock.start();
-    preview.VideoSink()->setVideoFrame(frame);
+    preview.Frames()->VideoSink()->setVideoFrame(frame);
     WaitUntil([&] { return reported.has_value(); }, 10s);
     return *reported;
 }
@@ -58,9 +57,9 @@ double FrameToReportMilliseconds(CameraPreview& preview, const QVideoFrame& fram
 /// The longest time that the UI thread did not come to its events while the preview shows frames at 30 a second and
 /// the feed decodes them.
 double LongestStallMilliseconds(TestWindow& window, CameraPreview& preview, std::chrono::milliseconds during) {
-    ScannerFrameFeed feed(preview.VideoSink(), FrameDecoding(QList<CodeFormat>{CodeFormat::QR_CODE}),
+    ScannerFrameFeed feed(preview.Frames(), FrameDecoding(QList<CodeFormat>{CodeFormat::QR_CODE}),
                           [](QString, CodeFormat) { return TaskFromResult(true); });
-    TestFrameSource camera(preview.VideoSink());
+    TestFrameSource camera(preview.Frames()->VideoSink());
     // Codes and empty walls in turn, so that both decoding and the rest after a report happen.
     const QImage scenes[] = {TestFrameSource::Scene(u"WO-1001"_s), TestFrameSource::Scene()};
     camera.Play(scenes[0]);

@@ -78,14 +78,15 @@ TEST_F(Program, StartsItsViewAndItsLogInAPrivateFolder) {
     EXPECT_FALSE(QFile::permissions(home_.filePath("data/tambrel")) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
-TEST_F(Program, LoadsNothingOfTheBrowserUntilAWebPageIsShown) {
+TEST_F(Program, LoadsNothingOfTheBrowserOrOfTheMediaUntilTheyAreUsed) {
     Start("{}");
     WaitForLog("Application resumed");
 
     QFile maps(u"/proc/%1/maps"_s.arg(client_.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QStringList mapped = QString::fromUtf8(maps.readAll()).split(u'\n');
-    EXPECT_THAT(mapped.filter(u"WebEngine"_s), testing::IsEmpty());
+    for (const QString& library : {u"WebEngine"_s, u"Multimedia"_s, u"tambrel_media_devices"_s})
+        EXPECT_THAT(mapped.filter(library), testing::IsEmpty()) << library;
 }
 
 TEST_F(Program, ABadSettingEndsItWithTheFileAndTheKey) {

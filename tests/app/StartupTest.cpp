@@ -20,6 +20,9 @@
 #include "platform/desktop/IPickerService.h"
 #include "platform/files/FileInfo.h"
 #include "platform/media/ICryptoService.h"
+#include "platform/media/IPhotoCamera.h"
+#include "platform/media/IScannerFrameSource.h"
+#include "platform/media/ISoundPlayer.h"
 #include "platform/notifications/INotificationProvider.h"
 #include "screens/about/ApplicationInfoProvider.h"
 #include "screens/about/ApplicationInfoViewModel.h"
@@ -129,6 +132,28 @@ TEST_F(Startup, RegistersWhatTheLifecycleAndTheLocatorNeedOnce) {
         EXPECT_TRUE(slot->IsSet());
     EXPECT_FALSE(Service::LoggerSettings.IsSet());
     WaitUntil([&] { return LogText().contains(u"Supported Languages: en, de"_s); });
+}
+
+/// Whether this process has mapped a file whose path holds `name`.
+bool IsMapped(const QString& name) {
+    QFile maps(u"/proc/self/maps"_s);
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(maps.readAll()).contains(name);
+}
+
+/// Qt Multimedia comes with the media library, which the camera loads when it first starts.
+TEST_F(Startup, LoadsTheMediaLibraryOnlyAtTheFirstUseOfACameraOrASound) {
+    ComponentContainer container(startup_->GetRepository());
+    const auto camera = container.ResolveInstance<IPhotoCamera>();
+    ASSERT_TRUE(camera && container.ResolveInstance<IScannerFrameSource>() &&
+                container.ResolveInstance<ISoundPlayerProvider>());
+    EXPECT_FALSE(IsMapped(u"libQt6Multimedia"_s));
+    EXPECT_FALSE(IsMapped(u"libtambrel_media_devices"_s));
+
+    // There is no camera here, but asking is what loads it.
+    camera->Start(nullptr, {});
+    EXPECT_TRUE(IsMapped(u"libtambrel_media_devices"_s));
+    EXPECT_TRUE(IsMapped(u"libQt6Multimedia"_s));
 }
 
 TEST_F(Startup, AttachmentsTakeNoFileThatIsNotThere) {

@@ -2,11 +2,7 @@
 
 #include "framework/components/ComponentRepository.h"
 #include "platform/images/ImageService.h"
-#include "platform/media/CameraFrameSource.h"
-#include "platform/media/PhotoCamera.h"
-#include "platform/media/PrintedCodeFrameSource.h"
-#include "platform/media/SoundPlayer.h"
-#include "platform/media/StillCamera.h"
+#include "platform/media/MediaLibrary.h"
 #include "platform/notifications/NotificationProvider.h"
 #include "ui/dialogs/camera/MediaProvider.h"
 
@@ -15,16 +11,11 @@ namespace Korvid {
 void UiServicesModule::AddSubcomponents(ComponentRepository& repository) {
     repository.AddComponent<NotificationProvider, INotificationProvider, INotificationActionHandler>();
     repository.AddComponent<MediaProvider, IMediaProvider>();
-    if (options_.StandInPhoto.isEmpty())
-        repository.AddComponent<PhotoCamera, IPhotoCamera>();
-    else
-        repository.AddComponent<StillCamera, IPhotoCamera>(options_.StandInPhoto);
-    if (options_.StandInScannerCodes.isEmpty())
-        repository.AddComponent<CameraFrameSource, IScannerFrameSource>();
-    else
-        repository.AddComponent<PrintedCodeFrameSource, IScannerFrameSource>(options_.StandInScannerCodes);
+    // The camera, the scanner's camera and the sounds are made at their first use, with the library that they need.
+    repository.AddComponent<PhotoCameraOnDemand, IPhotoCamera>(options_.StandInPhoto);
+    repository.AddComponent<ScannerFrameSourceOnDemand, IScannerFrameSource>(options_.StandInScannerCodes);
     repository.AddComponent<ImageService, IImageService>();
-    repository.AddComponent<SoundPlayerProvider, ISoundPlayerProvider>();
+    repository.AddComponent<SoundPlayersOnDemand, ISoundPlayerProvider>();
 }
 
 } // namespace Korvid

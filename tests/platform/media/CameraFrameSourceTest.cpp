@@ -1,4 +1,4 @@
-#include "platform/media/CameraFrameSource.h"
+#include "platform/media/devices/CameraFrameSource.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "platform/TestFolder.h"
 #include "platform/images/ImageService.h"
-#include "platform/media/PhotoCamera.h"
-#include "platform/media/StillCamera.h"
+#include "platform/media/PhotoResolution.h"
+#include "platform/media/devices/StillCamera.h"
 #include "support/core/Await.h"
 #include "support/core/ExpectThrows.h"
 

@@ -1,4 +1,4 @@
-#include "platform/media/SoundPlayer.h"
+#include "platform/media/devices/SoundPlayer.h"
 
 #include "support/core/Await.h"
 #include "support/media/NullAudioSink.h"

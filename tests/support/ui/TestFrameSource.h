@@ -3,7 +3,7 @@
 #include "framework/errors/Exception.h"
 #include "framework/tasks/TaskCompletionSource.h"
 #include "platform/images/BarcodeRenderer.h"
-#include "platform/media/PrintedCodeFrameSource.h"
+#include "platform/media/devices/PrintedCodeFrameSource.h"
 
 #include <QPointer>
 #include <QTimer>

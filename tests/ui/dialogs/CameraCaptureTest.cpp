@@ -2,7 +2,7 @@
 #include "foundation/services/Service.h"
 #include "platform/files/FileStream.h"
 #include "platform/images/ImageService.h"
-#include "platform/media/StillCamera.h"
+#include "platform/media/devices/StillCamera.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
 #include "support/ui/TestWindow.h"

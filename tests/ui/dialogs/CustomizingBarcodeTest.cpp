@@ -8,7 +8,7 @@
 #include "framework/components/ComponentRepository.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "platform/images/ImageService.h"
-#include "platform/media/SoundPlayer.h"
+#include "platform/media/devices/SoundPlayer.h"
 #include "script_api/UiThreadViewServices.h"
 #include "support/media/NullAudioSink.h"
 #include "support/scripting/TestEngine.h"

@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "framework/tasks/TaskCompletionSource.h"
+#include "platform/media/devices/VideoFrameSink.h"
 #include "support/core/Await.h"
 #include "support/core/ManualTimers.h"
 #include "support/logging/LogCapture.h"
@@ -43,8 +44,8 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    QVideoSink sink;
-    TestFrameSource camera{&sink};
+    VideoFrameSink sink;
+    TestFrameSource camera{sink.VideoSink()};
     HeldReports reports;
 };
 
@@ -113,11 +114,11 @@ TEST(FrameDecodingTest, ReadsTheCodeInEveryKindOfFrameThatACameraDelivers) {
     for (const auto format :
          {QVideoFrameFormat::Format_BGRA8888, QVideoFrameFormat::Format_RGBA8888, QVideoFrameFormat::Format_NV12,
           QVideoFrameFormat::Format_YUV420P, QVideoFrameFormat::Format_UYVY}) {
-        const std::optional<DecodedCode> code = decoding.Decode(FrameIn(scene, format));
+        const std::optional<DecodedCode> code = decoding.Decode(VideoCameraFrame(FrameIn(scene, format)));
         ASSERT_TRUE(code) << format;
         EXPECT_EQ(code->Text, u"WO-1001"_s) << format;
     }
-    EXPECT_FALSE(decoding.Decode(FrameIn(TestFrameSource::Scene(), QVideoFrameFormat::Format_NV12)));
+    EXPECT_FALSE(decoding.Decode(VideoCameraFrame(FrameIn(TestFrameSource::Scene(), QVideoFrameFormat::Format_NV12))));
 }
 
 /// An EAN-13 with a five-digit add-on on white, which the renderer of the barcode element does not draw.

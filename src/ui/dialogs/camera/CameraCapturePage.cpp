@@ -27,8 +27,8 @@ Task<std::optional<QString>> CameraCapturePage::TakeAsync(QSize resolution, QStr
 void CameraCapturePage::AttachPreviewImpl(CameraPreview* preview) {
     if (!preview || sink_ || closed_)
         return;
-    sink_ = preview->VideoSink();
-    session_ = camera_->Start(sink_, resolution_);
+    sink_ = preview->Frames();
+    session_ = sink_ ? camera_->Start(sink_->VideoSink(), resolution_) : nullptr;
     if (!session_) {
         SetMessage(Texts::General(u"Camera_NoCamera"_s));
         return;

@@ -42,7 +42,7 @@ public:
     VIEW_INVOKABLE(void, AttachPreview, (CameraPreview * preview), AttachPreviewImpl(preview))
     void AttachPreviewImpl(CameraPreview* preview);
     /// What the page shows.
-    QVideoSink* VideoSink() const { return sink_; }
+    QVideoSink* VideoSink() const { return sink_ ? sink_->VideoSink() : nullptr; }
 
     bool HandleBackButton() override;
     bool HandleMenuButton() override { return false; }
@@ -57,7 +57,7 @@ private:
     const std::shared_ptr<IPhotoCamera> camera_;
     QSize resolution_;
     QString path_;
-    QPointer<QVideoSink> sink_;
+    QPointer<IFrameSink> sink_;
     std::unique_ptr<IPhotoSession> session_;
     std::optional<QString> taken_;
     bool closed_ = false;

@@ -3,8 +3,8 @@
 #include "foundation/logging/Log.h"
 #include "platform/files/FileInfo.h"
 #include "platform/files/FileSystem.h"
-#include "platform/media/PhotoCamera.h"
 #include "platform/media/PhotoFile.h"
+#include "platform/media/PhotoResolution.h"
 #include "ui/dialogs/camera/CameraCapturePage.h"
 
 #include <QStandardPaths>

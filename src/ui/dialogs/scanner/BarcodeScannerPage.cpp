@@ -26,7 +26,7 @@ void BarcodeScannerPage::StopPicture() {
     stream_.reset();
 }
 
-void BarcodeScannerPage::AttachVideoSink(QVideoSink* sink) {
+void BarcodeScannerPage::AttachFrames(IFrameSink* sink) {
     if (!sink || sink == sink_ || !Model())
         return;
     sink_ = sink;
@@ -41,14 +41,12 @@ void BarcodeScannerPage::AttachVideoSink(QVideoSink* sink) {
     picture_.TrySetCanceled();
     picture_ = {};
     disconnect(firstPicture_);
-    firstPicture_ = connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        if (!frame.isValid())
-            return;
+    firstPicture_ = sink->OnFrame(this, [this](const CameraFrame&) {
         disconnect(firstPicture_);
         picture_.TrySetCompleted();
         SetHasCamera(true);
     });
-    stream_ = frames_->Start(sink);
+    stream_ = frames_->Start(sink->VideoSink());
     SetHasCamera(stream_ != nullptr);
     if (stream_) {
         // A camera that cannot start sends nothing, and the user need not wait to be told.

@@ -35,15 +35,15 @@ public:
     ~BarcodeScannerPage() override;
 
     /// What the page shows; tests may feed it frames of their own.
-    QVideoSink* VideoSink() const { return sink_; }
+    QVideoSink* VideoSink() const { return sink_ ? sink_->VideoSink() : nullptr; }
     /// The view hands over its picture of the camera as it appears.
     VIEW_INVOKABLE(void, AttachPreview, (CameraPreview * preview), AttachPreviewImpl(preview))
     void AttachPreviewImpl(CameraPreview* preview) {
         if (preview)
-            AttachVideoSink(preview->VideoSink());
+            AttachFrames(preview->Frames());
     }
     /// Decodes and shows what reaches `sink`.
-    void AttachVideoSink(QVideoSink* sink);
+    void AttachFrames(IFrameSink* sink);
     /// How many frames have been looked at for codes.
     int DecodedFrames() const { return feed_ ? feed_->DecodedFrames() : 0; }
 
@@ -66,7 +66,7 @@ private:
     Task<> WaitForPictureAsync(TaskCompletionSource<> picture);
 
     const std::shared_ptr<IScannerFrameSource> frames_;
-    QPointer<QVideoSink> sink_;
+    QPointer<IFrameSink> sink_;
     std::unique_ptr<ScannerFrameFeed> feed_;
     std::unique_ptr<IFrameStream> stream_;
     QMetaObject::Connection firstPicture_;

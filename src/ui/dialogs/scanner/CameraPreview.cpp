@@ -1,18 +1,27 @@
 #include "ui/dialogs/scanner/CameraPreview.h"
 
+#include "foundation/logging/Log.h"
+#include "platform/media/MediaLibrary.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
 
 namespace Korvid {
 
-CameraPreview::CameraPreview(QQuickItem* parent) : QQuickItem(parent), sink_(new QVideoSink(this)) {
+CameraPreview::CameraPreview(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    // A camera may deliver on a thread of its own; the frame is kept here and drawn at the next frame of the window.
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &CameraPreview::OnFrame, Qt::AutoConnection);
+    try {
+        sink_ = MediaLibrary::Devices().CreateFrameSink(this);
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The camera's picture cannot be shown."_s);
+        return;
+    }
+    // The frame is kept here and drawn at the next frame of the window.
+    sink_->OnFrame(this, [this](const CameraFrame& frame) { OnFrame(frame); });
 }
 
-void CameraPreview::OnFrame(const QVideoFrame& frame) {
+void CameraPreview::OnFrame(const CameraFrame& frame) {
     thread_.Check();
     newest_ = frame;
     changed_ = true;
@@ -31,7 +40,7 @@ QSGNode* CameraPreview::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
     if (changed_ || !node) {
         changed_ = false;
-        const QImage picture = newest_.isValid() ? newest_.toImage() : QImage();
+        const QImage picture = newest_ ? newest_->ToImage() : QImage();
         if (!picture.isNull()) {
             if (!node) {
                 node = window()->createImageNode();

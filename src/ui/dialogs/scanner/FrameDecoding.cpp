@@ -19,38 +19,21 @@ FrameDecoding::FrameDecoding(const std::optional<QList<CodeFormat>>& formats, bo
 
 namespace {
 
-/// How the library reads the first plane of a frame in this format; nothing where it cannot.
-std::optional<ZXing::ImageFormat> PlaneFormatOf(QVideoFrameFormat::PixelFormat format) {
-    switch (format) {
-    case QVideoFrameFormat::Format_BGRA8888:
-    case QVideoFrameFormat::Format_BGRA8888_Premultiplied:
-    case QVideoFrameFormat::Format_BGRX8888:
+/// How the library reads a plane of this layout.
+ZXing::ImageFormat DecoderFormatOf(ICameraFrame::PlaneLayout layout) {
+    switch (layout) {
+    case ICameraFrame::PlaneLayout::Bgrx:
         return ZXing::ImageFormat::BGRX;
-    case QVideoFrameFormat::Format_ARGB8888:
-    case QVideoFrameFormat::Format_ARGB8888_Premultiplied:
-    case QVideoFrameFormat::Format_XRGB8888:
+    case ICameraFrame::PlaneLayout::Xrgb:
         return ZXing::ImageFormat::XRGB;
-    case QVideoFrameFormat::Format_ABGR8888:
-    case QVideoFrameFormat::Format_XBGR8888:
+    case ICameraFrame::PlaneLayout::Xbgr:
         return ZXing::ImageFormat::XBGR;
-    case QVideoFrameFormat::Format_RGBA8888:
-    case QVideoFrameFormat::Format_RGBX8888:
+    case ICameraFrame::PlaneLayout::Rgbx:
         return ZXing::ImageFormat::RGBX;
-    // Their first plane is the luminance, one byte a pixel.
-    case QVideoFrameFormat::Format_Y8:
-    case QVideoFrameFormat::Format_YUV420P:
-    case QVideoFrameFormat::Format_YUV422P:
-    case QVideoFrameFormat::Format_YV12:
-    case QVideoFrameFormat::Format_NV12:
-    case QVideoFrameFormat::Format_NV21:
-    case QVideoFrameFormat::Format_IMC1:
-    case QVideoFrameFormat::Format_IMC2:
-    case QVideoFrameFormat::Format_IMC3:
-    case QVideoFrameFormat::Format_IMC4:
-        return ZXing::ImageFormat::Lum;
-    default:
-        return std::nullopt;
+    case ICameraFrame::PlaneLayout::Luminance:
+        break;
     }
+    return ZXing::ImageFormat::Lum;
 }
 
 std::optional<DecodedCode> Read(const ZXing::ImageView& image, int formats, bool thorough, bool withAddOn) {
@@ -79,17 +62,16 @@ std::optional<DecodedCode> FrameDecoding::Decode(const QImage& picture) const {
     return Read(view, formats_, thorough_, withAddOn_);
 }
 
-std::optional<DecodedCode> FrameDecoding::Decode(const QVideoFrame& source) const {
-    if (findsNothing_ || !source.isValid())
+std::optional<DecodedCode> FrameDecoding::Decode(const ICameraFrame& frame) const {
+    if (findsNothing_)
         return std::nullopt;
-    const std::optional<ZXing::ImageFormat> format = PlaneFormatOf(source.pixelFormat());
-    QVideoFrame frame = source;
-    if (!format || !frame.map(QVideoFrame::ReadOnly))
-        return Decode(source.toImage());
-    const ZXing::ImageView view(frame.bits(0), frame.width(), frame.height(), *format, frame.bytesPerLine(0));
-    std::optional<DecodedCode> code = Read(view, formats_, thorough_, withAddOn_);
-    frame.unmap();
-    return code;
+    std::optional<DecodedCode> code;
+    const bool read = frame.ReadPlane([&](const ICameraFrame::Plane& plane) {
+        const ZXing::ImageView view(plane.Bits, plane.Width, plane.Height, DecoderFormatOf(plane.Layout),
+                                    plane.BytesPerLine);
+        code = Read(view, formats_, thorough_, withAddOn_);
+    });
+    return read ? code : Decode(frame.ToImage());
 }
 
 } // namespace Korvid

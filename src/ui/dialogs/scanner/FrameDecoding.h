@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/images/CodeFormat.h"
+#include "platform/media/IFrameSink.h"
 
 #include <QImage>
 #include <QList>
 #include <QString>
-#include <QVideoFrame>
 
 #include <optional>
 
@@ -26,7 +26,7 @@ public:
     std::optional<DecodedCode> Decode(const QImage& picture) const;
     /// The same for a camera's frame, read where it lies: the luminance plane of a YUV frame, the pixels of an RGB
     /// one; any other frame as a picture.
-    std::optional<DecodedCode> Decode(const QVideoFrame& frame) const;
+    std::optional<DecodedCode> Decode(const ICameraFrame& frame) const;
 
 private:
     /// The library's bit set; 0 for every format.

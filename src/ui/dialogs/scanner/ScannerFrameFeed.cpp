@@ -7,19 +7,19 @@
 
 namespace Korvid {
 
-ScannerFrameFeed::ScannerFrameFeed(QVideoSink* sink, FrameDecoding decoding, Report report)
-    : sink_(sink), decoding_(std::move(decoding)), report_(std::move(report)) {
-    if (sink_)
-        connect(sink_, &QVideoSink::videoFrameChanged, this, &ScannerFrameFeed::OnFrame);
+ScannerFrameFeed::ScannerFrameFeed(IFrameSink* frames, FrameDecoding decoding, Report report)
+    : decoding_(std::move(decoding)), report_(std::move(report)) {
+    if (frames)
+        frames->OnFrame(this, [this](const CameraFrame& frame) { OnFrame(frame); });
 }
 
 ScannerFrameFeed::~ScannerFrameFeed() {
     ended_.Cancel();
 }
 
-void ScannerFrameFeed::OnFrame(const QVideoFrame& frame) {
+void ScannerFrameFeed::OnFrame(const CameraFrame& frame) {
     thread_.Check();
-    if (stopped_ || !frame.isValid())
+    if (stopped_)
         return;
     newest_ = frame;
     if (!busy_)
@@ -32,10 +32,10 @@ Task<> ScannerFrameFeed::DecodeAsync() {
     const CancellationToken ended = ended_.Token();
     const std::weak_ptr<const void> alive = Lifetime();
     try {
-        while (newest_.isValid() && !stopped_) {
-            QVideoFrame frame = std::exchange(newest_, QVideoFrame());
-            const std::optional<DecodedCode> code = co_await Executor::Pool()->RunAsync(
-                [frame = std::move(frame), decoding = decoding_]() mutable { return decoding.Decode(frame); });
+        while (newest_ && !stopped_) {
+            const CameraFrame frame = std::exchange(newest_, nullptr);
+            const std::optional<DecodedCode> code =
+                co_await Executor::Pool()->RunAsync([frame, decoding = decoding_] { return decoding.Decode(*frame); });
             if (alive.expired())
                 co_return;
             ++decodedFrames_;
@@ -58,7 +58,7 @@ Task<> ScannerFrameFeed::DecodeAsync() {
             if (alive.expired())
                 co_return;
             // What came in during the rest may still show the reported code; start over with what comes next.
-            newest_ = QVideoFrame();
+            newest_ = nullptr;
         }
     } catch (const OperationCanceledException&) {
         co_return;

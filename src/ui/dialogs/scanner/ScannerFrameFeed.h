@@ -8,15 +8,12 @@
 #include "ui/dialogs/scanner/FrameDecoding.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <functional>
 
 namespace Korvid {
 
-/// Decodes what a video sink shows and reports each code: the newest frame at a time on the pool, frames that arrive
+/// Decodes what a sink shows and reports each code: the newest frame at a time on the pool, frames that arrive
 /// meanwhile dropped but the last, and after each report a rest, so one code held in view is not read again at once.
 /// Belongs to the UI thread.
 class ScannerFrameFeed final : public QObject, public Quillmark::LifetimeBound {
@@ -28,7 +25,7 @@ public:
 
     static constexpr std::chrono::milliseconds RestAfterReport{1000};
 
-    ScannerFrameFeed(QVideoSink* sink, FrameDecoding decoding, Report report);
+    ScannerFrameFeed(IFrameSink* frames, FrameDecoding decoding, Report report);
     ~ScannerFrameFeed() override;
 
     /// Whether reporting has stopped, because the report said so.
@@ -43,13 +40,12 @@ public:
     }
 
 private:
-    void OnFrame(const QVideoFrame& frame);
+    void OnFrame(const CameraFrame& frame);
     Task<> DecodeAsync();
 
-    QPointer<QVideoSink> sink_;
     const FrameDecoding decoding_;
     const Report report_;
-    QVideoFrame newest_;
+    CameraFrame newest_;
     bool busy_ = false;
     bool stopped_ = false;
     int decodedFrames_ = 0;

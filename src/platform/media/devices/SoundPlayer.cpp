@@ -1,4 +1,4 @@
-#include "platform/media/SoundPlayer.h"
+#include "platform/media/devices/SoundPlayer.h"
 
 #include "foundation/logging/Log.h"
 

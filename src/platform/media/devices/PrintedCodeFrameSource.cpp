@@ -1,4 +1,4 @@
-#include "platform/media/PrintedCodeFrameSource.h"
+#include "platform/media/devices/PrintedCodeFrameSource.h"
 
 #include "foundation/logging/Log.h"
 #include "framework/tasks/LifetimeBound.h"

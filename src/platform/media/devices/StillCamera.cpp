@@ -1,9 +1,9 @@
-#include "platform/media/StillCamera.h"
+#include "platform/media/devices/StillCamera.h"
 
 #include "foundation/logging/Log.h"
 #include "framework/tasks/Executor.h"
 #include "platform/files/FileSystem.h"
-#include "platform/media/PrintedCodeFrameSource.h"
+#include "platform/media/devices/PrintedCodeFrameSource.h"
 
 #include <QImage>
 #include <QPointer>

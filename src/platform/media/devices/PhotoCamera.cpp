@@ -1,4 +1,4 @@
-#include "platform/media/PhotoCamera.h"
+#include "platform/media/devices/PhotoCamera.h"
 
 #include "foundation/logging/Log.h"
 #include "framework/tasks/TaskCompletionSource.h"
@@ -59,34 +59,6 @@ private:
 };
 
 } // namespace
-
-MaxPhotoResolution ToMaxResolution(std::optional<int> maxPixelDimension) {
-    if (!maxPixelDimension || *maxPixelDimension > 5120)
-        return MaxPhotoResolution::HighestAvailable;
-    if (*maxPixelDimension <= 320)
-        return MaxPhotoResolution::SmallVga;
-    if (*maxPixelDimension <= 1024)
-        return MaxPhotoResolution::MediumXga;
-    if (*maxPixelDimension <= 1920)
-        return MaxPhotoResolution::Large3M;
-    return MaxPhotoResolution::VeryLarge5M;
-}
-
-QSize SizeOf(MaxPhotoResolution resolution) {
-    switch (resolution) {
-    case MaxPhotoResolution::SmallVga:
-        return {640, 480};
-    case MaxPhotoResolution::MediumXga:
-        return {1024, 768};
-    case MaxPhotoResolution::Large3M:
-        return {2048, 1536};
-    case MaxPhotoResolution::VeryLarge5M:
-        return {2592, 1944};
-    case MaxPhotoResolution::HighestAvailable:
-        break;
-    }
-    return {};
-}
 
 std::unique_ptr<IPhotoSession> PhotoCamera::Start(QVideoSink* sink, QSize resolution) {
     thread_.Check();
