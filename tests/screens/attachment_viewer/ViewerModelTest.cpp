@@ -124,6 +124,8 @@ TEST_F(ViewerModelTest, OpeningCountsAsViewingAndFetchesWhatIsMissing) {
     const auto finished = Handler(u"pdf"_s, Status::Finished);
     finished->SetFileName(u"a1.pdf"_s);
     Make<ViewerModel>(finished, u"Manual"_s);
+    // Whether the file is still there is asked of the disk off this thread; the save follows the answer.
+    WaitUntil([&] { return !Owner->Saved.empty(); });
     EXPECT_TRUE(Owner->Started.isEmpty());
     ASSERT_EQ(Owner->Saved.size(), 1);
     EXPECT_TRUE(Owner->Saved[0].ViewedAt.has_value());
