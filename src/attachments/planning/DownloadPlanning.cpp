@@ -133,16 +133,16 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
         isAllowedBySize = settings->DownloadMaxSize > 1 && *size <= settings->DownloadMaxSize;
 
     const bool isOnDemand = co_await IsOnDemandAsync(record, model);
-    handler->SetDownloadMode(isOnDemand ? AttachmentHandler::DownloadModeType::OnDemand
-                                        : AttachmentHandler::DownloadModeType::Offline);
+    if (isOnDemand)
+        handler->LeaveOnServer();
+    else
+        handler->SetDownloadMode(AttachmentHandler::DownloadModeType::Offline);
     bool queued = false;
     if (isAllowedBySize && !isOnDemand) {
         handler->SetLastReportedQueuePosition(int(context_->DownloadQueue->Items().size()));
         context_->DownloadQueue->Enqueue(handler);
         queued = true;
     } else {
-        if (isOnDemand)
-            handler->SetStatus(Status::Remote);
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
     }
     if (isAllowedBySize && isSalesforce)
