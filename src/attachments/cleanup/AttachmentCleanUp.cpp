@@ -158,16 +158,8 @@ Task<bool> AttachmentCleanUp::CleanUpUnlinkedAttachmentHandlersAsync() {
     if (removed.isEmpty())
         co_return false;
     Log::LogInfo("Removing {} attachment handlers because they are out-of-scope.", removed.size());
-    std::exception_ptr failure;
-    try {
-        co_await context_->Database->RemoveAttachmentHandlerAsync(removed);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        Log::LogErrorException(failure, u"Failed to update the download queue."_s);
-        std::rethrow_exception(failure);
-    }
+    // A failure goes up to the adoption run, which writes it.
+    co_await context_->Database->RemoveAttachmentHandlerAsync(removed);
     co_return hasChangedDownloadQueue;
 }
 

@@ -51,7 +51,8 @@ public:
     void Fail(const TransferRetry::Failure& failure, DateTime now);
     /// Its transfer was stopped with its queue, unpunished: it goes again from its place.
     void Interrupt();
-    /// Its local file is gone to make room: it is fetched again when someone opens it.
+    /// Its file stays on the server until someone opens it: one planned on demand, or one whose local file is gone to
+    /// make room.
     void LeaveOnServer();
 
     void NotifyViewedAndTriggerDownloadIfNeeded() override;

@@ -58,7 +58,8 @@ Task<> HandlerPersistence::UpsertInTransactionAsync(std::vector<AttachmentHandle
     }
     if (failure) {
         co_await database->RollbackTransactionAsync(transaction);
-        Log::LogErrorException(failure, failureLine);
+        // Which save failed; its cause is written once, by whoever decides what follows.
+        Log::LogError(failureLine);
         std::rethrow_exception(failure);
     }
 }

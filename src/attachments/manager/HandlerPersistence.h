@@ -21,7 +21,8 @@ public:
     Task<> UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType queueType, bool inTransaction);
 
 private:
-    /// Rolls back and logs `failureLine` when the upsert or the commit fails.
+    /// Rolls back when the upsert or the commit fails, and logs `failureLine`, which names the save; the cause is
+    /// written by whoever decides what follows.
     Task<> UpsertInTransactionAsync(std::vector<AttachmentHandlerRecord> records, QString failureLine);
 
     const std::shared_ptr<AttachmentContext> context_;

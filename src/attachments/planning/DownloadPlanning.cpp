@@ -70,18 +70,10 @@ Task<> DownloadPlanning::UpdateDownloadQueueAsync() {
                                    u"Failed to create an attachment handler for "_s + record.Uid + u'.');
         }
     }
-    std::exception_ptr failure;
-    try {
-        if (anyChange)
-            co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, false);
-        Log::LogDebug("Update of download queue finished.");
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        Log::LogErrorException(failure, u"Failed to update the download queue."_s);
-        std::rethrow_exception(failure);
-    }
+    // A failure goes up to the run, which decides what follows and writes it.
+    if (anyChange)
+        co_await persistence_->UpdateAttachmentHandlersByQueueAndSaveAsync(QueueType::Download, false);
+    Log::LogDebug("Update of download queue finished.");
 }
 
 Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<const BusinessModel> model,
@@ -133,16 +125,16 @@ Task<bool> DownloadPlanning::PlanAsync(DatabaseRecord record, std::shared_ptr<co
         isAllowedBySize = settings->DownloadMaxSize > 1 && *size <= settings->DownloadMaxSize;
 
     const bool isOnDemand = co_await IsOnDemandAsync(record, model);
-    handler->SetDownloadMode(isOnDemand ? AttachmentHandler::DownloadModeType::OnDemand
-                                        : AttachmentHandler::DownloadModeType::Offline);
+    if (isOnDemand)
+        handler->LeaveOnServer();
+    else
+        handler->SetDownloadMode(AttachmentHandler::DownloadModeType::Offline);
     bool queued = false;
     if (isAllowedBySize && !isOnDemand) {
         handler->SetLastReportedQueuePosition(int(context_->DownloadQueue->Items().size()));
         context_->DownloadQueue->Enqueue(handler);
         queued = true;
     } else {
-        if (isOnDemand)
-            handler->SetStatus(Status::Remote);
         co_await persistence_->UpdateAttachmentHandlerAsync(handler);
     }
     if (isAllowedBySize && isSalesforce)

@@ -1,4 +1,5 @@
 #include "attachments/AttachmentsFixture.h"
+#include "support/database/FaultyDisk.h"
 
 namespace Korvid {
 namespace {
@@ -106,6 +107,33 @@ TEST_F(DownloadPlanningTest, PlansEachRecordOnceAcrossAdoptions) {
     Adopt();
     Adopt();
     EXPECT_EQ(Backend->Ids(u"file"_s), (QStringList{u"id-a"_s, u"id-b"_s}));
+}
+
+/// A base, so that the disk is there before the fixture's database and outlasts it.
+struct WithFaultyDisk {
+    FaultyDisk Disk;
+};
+
+class PlanningOnAFullDisk : public WithFaultyDisk, public DownloadPlanningTest {};
+
+// The run that cannot store its plan decides what follows (it starts no transfer) and is the one to write the cause.
+TEST_F(PlanningOnAFullDisk, AQueueThatCannotBeStoredIsLoggedOnceWithItsCause) {
+    AddRecord(u"a"_s, u"id-a"_s, 100);
+    Start();
+    AddRecord(u"b"_s, u"id-b"_s, 100);
+    const LogCapture log(LogLevel::Warn);
+    Disk.SetFull(true);
+
+    Adopt();
+    Disk.SetFull(false);
+
+    const auto entries = log.Entries();
+    const auto withCause = std::ranges::count_if(entries, [](const LogEntry& entry) {
+        return entry.Message.contains(u"SqliteException"_s) && entry.Message.contains(u"full"_s);
+    });
+    EXPECT_EQ(withCause, 1) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Fatal, u"Could not initialize the attachment queues."_s)) << log.Text();
+    EXPECT_EQ(Backend->Ids(u"file"_s), QStringList{u"id-a"_s});
 }
 
 } // namespace

@@ -206,14 +206,6 @@ Task<> WizardPageModel::NextButtonCommandAsync() {
     return navigation_.NextAsync();
 }
 
-Task<> WizardPageModel::NextButtonStepAsync() {
-    return navigation_.NextAsync();
-}
-
-Task<> WizardPageModel::BackButtonStepAsync() {
-    return navigation_.BackAsync();
-}
-
 bool WizardPageModel::IsAutoValidationOn() const {
     return validation_.IsAutoValidationOn();
 }

@@ -79,11 +79,9 @@ public:
     void NotifyGetVisible() override;
     Task<> NotifyGetHiddenAsync(bool isClose) override;
 
-    /// Next on the welcome and Next on a step. Either runs what the wizard's state says Next does on the step that is
-    /// on screen, so that neither acts on a step it was not meant for.
+    /// What pressing Next does: runs what the wizard's state says Next does on the step that is on screen, so that it
+    /// never acts on a step it was not meant for.
     Task<> NextButtonCommandAsync();
-    Task<> NextButtonStepAsync();
-    Task<> BackButtonStepAsync();
 
     /// The close guard: with `saveOnBackAndClose`, validates and saves the step on screen with "close", or asks
     /// whether invalid input may be discarded. True lets the page close.
