@@ -27,7 +27,13 @@ Task<LoginOption> ChooseProviderAsync(const LoginDialogueContext& context, QStri
                                       CancellationToken token) {
     Task<LoginOption> choice = context.Screens->ShowProviderSelectionAsync(
         {.Banner = error, .IsSendReportButtonVisible = !error.isEmpty(), .Options = std::move(options)}, token);
-    co_await context.Screens->ShowTelemetryPopupAsync();
+    // The questions about crash and usage reports only ride on this screen: if they fail, the user still signs in,
+    // and is asked again at the next sign-in screen.
+    try {
+        co_await context.Screens->ShowTelemetryPopupAsync();
+    } catch (...) {
+        Log::LogErrorException(std::current_exception(), u"The questions about crash and usage reports failed"_s);
+    }
     co_return co_await choice;
 }
 

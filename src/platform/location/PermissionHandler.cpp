@@ -67,7 +67,8 @@ Task<> PermissionHandler::ShowMessageIfNeededAsync(PermissionStatus requested, Q
         Log::LogInfo("Requested permission was {}, but the solution did not provide any message.", NameOf(requested));
         co_return;
     }
-    const auto stored = co_await settings_->LoadSettingsAsync<PermissionHandlerSettings>();
+    // A damaged record costs only one more showing of the explanation, not every later request for a position.
+    const auto stored = co_await settings_->LoadSettingsOrStartAfreshAsync<PermissionHandlerSettings>();
     if (stored && stored->AlreadyShownMessageForRequestedPermission >= requested) {
         Log::LogInfo("Requested permission was {}, but the message was already shown.", NameOf(requested));
         co_return;

@@ -27,6 +27,8 @@ struct ScriptedScreens final : ILoginScreens {
     }
     Task<> ShowTelemetryPopupAsync() override {
         ++TelemetryPopups;
+        if (TelemetryFailure)
+            std::rethrow_exception(TelemetryFailure);
         co_return;
     }
     Task<> ShowWaitingForLoginAsync() override {
@@ -57,6 +59,7 @@ struct ScriptedScreens final : ILoginScreens {
     QList<int> EnvironmentChoices;
     int Retries = 1;
     int TelemetryPopups = 0;
+    std::exception_ptr TelemetryFailure;
     const CancellationSource* Exit = nullptr;
 };
 
@@ -162,6 +165,15 @@ TEST_F(LoginDialoguesTest, AFirstSignInLeadsThroughProviderBrowserAndEnvironment
     EXPECT_EQ(states->User->DescriptionOfSelectedAuthenticationEnvironment, "Training");
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Login option with provider id 'azureAd' chosen."));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Login successful."));
+}
+
+TEST_F(LoginDialoguesTest, AFailingQuestionAboutReportsIsLoggedAndTheChosenProviderStillSignsIn) {
+    screens->EnvironmentChoices = {1};
+    screens->TelemetryFailure = std::make_exception_ptr(IOException(u"The consent flag cannot be read"_s));
+    SignIn();
+    EXPECT_EQ(screens->Shown, QStringList({"providers:", "waiting", "environments:Maya"}));
+    EXPECT_EQ(states->States, QStringList{"LoginInProgress"});
+    EXPECT_EQ(log.Messages(LogLevel::Error).filter(u"The consent flag cannot be read"_s).size(), 1) << log.Text();
 }
 
 TEST_F(LoginDialoguesTest, TheOnlyEnvironmentIsTakenWithoutAsking) {

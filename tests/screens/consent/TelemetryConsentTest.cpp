@@ -1,10 +1,12 @@
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "screens/signin/consent/TelemetryPopupProvider.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 #include "support/telemetry/QuietTelemetryManager.h"
 #include "support/ui/TestWindow.h"
 #include "telemetry/TelemetrySettings.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,6 +95,23 @@ TEST_F(TelemetryConsentTest, ThePopupClosedWithoutAnAnswerCountsAsDeclined) {
     window.PressKey(Qt::Key_Escape);
     Await(flow);
     EXPECT_EQ(StoredFlag(), TelemetryFlag::TelemetryStates::Disabled);
+}
+
+TEST_F(TelemetryConsentTest, ADamagedFlagIsSetAsideAndTheQuestionAskedAgain) {
+    const QString path = folder.filePath(u"settings/Korvid.Components.Telemetry.TelemetryFlag.json"_s);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile cutShort(path);
+    ASSERT_TRUE(cutShort.open(QIODevice::WriteOnly) && cutShort.write("{\"TelemetryState\": ") > 0);
+    cutShort.close();
+    const LogCapture log;
+
+    const Task<> flow = popups.ShowTelemetryPopupAsync();
+    window.Click("accept");
+    Await(flow);
+    EXPECT_TRUE(telemetry->tracking);
+    EXPECT_EQ(StoredFlag(), TelemetryFlag::TelemetryStates::Accepted);
+    EXPECT_EQ(log.Messages(LogLevel::Warn).filter(u"is damaged and starts afresh"_s).size(), 1) << log.Text();
+    EXPECT_TRUE(QFile::exists(path + u".damaged"_s));
 }
 
 TEST_F(TelemetryConsentTest, TheCrashQuestionPassesEachAnswerOnAndAClosedOneNone) {

@@ -28,7 +28,9 @@ Task<> TelemetryPopupProvider::ShowTelemetryPopupAsync() {
     const auto settings = settings_;
     // A question about a crash that the sign-in screen closed comes again, before the one about usage statistics.
     co_await telemetry->AskAboutPendingCrashesAsync();
-    const TelemetryFlag flag = (co_await settings->LoadSettingsAsync<TelemetryFlag>()).value_or(TelemetryFlag());
+    // A damaged flag asks the question again rather than keeping the user from signing in.
+    const TelemetryFlag flag =
+        (co_await settings->LoadSettingsOrStartAfreshAsync<TelemetryFlag>()).value_or(TelemetryFlag());
     switch (flag.TelemetryState) {
     case States::Accepted:
         // Not redundant: the manager keeps its consents in a file of its own, which may be missing or unreadable (it
