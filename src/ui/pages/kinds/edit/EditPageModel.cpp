@@ -10,6 +10,7 @@
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "navigation/uris/NavigationUtils.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
@@ -77,7 +78,7 @@ void EditPageModel::Init(const IJsObject& structure) {
     const JsObjectPtr props = structure.GetOrEmpty("props");
     QString title, mode;
     std::optional<QString> primaryButtonCaption;
-    JsObjectPtr closeActionAsync, validate, saveAsync, deleteAsync;
+    JsFunctionPtr closeActionAsync, validate, saveAsync, deleteAsync;
     props->GetProperties("title", title, "mode", mode, "primaryButtonCaption", primaryButtonCaption, "closeActionAsync",
                          closeActionAsync, "validate", validate, "saveAsync", saveAsync, "deleteAsync", deleteAsync);
     SetTitle(title);
@@ -250,8 +251,17 @@ Task<> EditPageModel::UpdateDataAsync(ValueMap values) {
         for (const auto& [id, value] : values) {
             if (id != slot->Id())
                 continue;
-            if (const auto edit = PageElementsValidationHandler::EditOf(co_await slot->GetModelAsync()))
-                co_await edit->UpdateValueAsync(value);
+            const auto edit = PageElementsValidationHandler::EditOf(co_await slot->GetModelAsync());
+            std::exception_ptr refusal;
+            try {
+                if (edit)
+                    co_await edit->UpdateValueAsync(value);
+            } catch (const ScriptOptionException& error) {
+                // The edit says what it takes; the script learns which of its values it was.
+                refusal = std::make_exception_ptr(error.Of(id));
+            }
+            if (refusal)
+                std::rethrow_exception(refusal);
         }
     }
 }
