@@ -1,11 +1,12 @@
 #include "attachments/script/CustomizingAttachments.h"
 #include "foundation/culture/CultureService.h"
 #include "foundation/records/IApplicationInfoDetailsProvider.h"
-#include "foundation/settings/SettingsStorageProvider.h"
 #include "foundation/services/ComponentProvider.h"
+#include "foundation/settings/SettingsStorageProvider.h"
 #include "foundation/time/DateTimeService.h"
 #include "framework/components/ComponentRepository.h"
 #include "framework/errors/Exception.h"
+#include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "packages/localization/CustomizingLocalizationService.h"
 #include "platform/crashes/CrashCapture.h"
 #include "platform/crashes/CrashSymbols.h"
@@ -37,7 +38,6 @@
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
 #include "support/telemetry/QuietTelemetryManager.h"
-#include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "ui/dialogs/scanner/CustomizingBarcode.h"
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
@@ -143,8 +143,9 @@ protected:
         server_.On("/upload/report", StubHttpServer::Answer(200));
         signIn_->BaseUrl = server_.Url(u"/api"_s);
         const auto http = std::make_shared<HttpClientProvider>();
-        data.Js.Register(std::make_shared<CustomizingNetworkService>(
-            signIn_, http, std::make_shared<WebServiceProvider>(moduleViews), std::make_shared<QuietTelemetryManager>()));
+        data.Js.Register(std::make_shared<CustomizingNetworkService>(signIn_, http,
+                                                                     std::make_shared<WebServiceProvider>(moduleViews),
+                                                                     std::make_shared<QuietTelemetryManager>()));
         data.Js.Register(std::make_shared<CustomizingReportService>(
             files, attachments_, http,
             CustomizingReportService::Options{.TemporaryFolder = folder_.filePath(u"temp"_s),

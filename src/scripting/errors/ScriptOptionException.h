@@ -14,7 +14,8 @@ QString DescribeScriptValue(const Value& value);
 /// object; it is a function." The owner, such as the element's keyword, is added by whoever knows it.
 class ScriptOptionException : public ArgumentException {
 public:
-    /// `option` is its name, a path such as "actions[2]", or "argument 1" of a native function; `expected` and `actual` are phrases such as "an object".
+    /// `option` is its name, a path such as "actions[2]", or "argument 1" of a native function; `expected` and
+    /// `actual` are phrases such as "an object".
     ScriptOptionException(QString option, QString expected, QString actual, QString owner = {})
         : ArgumentException(Describe(option, expected, actual, owner)),
           option_(std::move(option)),

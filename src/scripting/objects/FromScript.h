@@ -61,7 +61,6 @@ struct ScriptTypeInfo {
     QString DescribeMismatch(const Value& value, const QString& name) const;
 };
 
-
 #define KORVID_PLAIN_SCRIPT_TYPE(Type, name)                                                                           \
     template <>                                                                                                        \
     struct ScriptType<Type> {                                                                                          \

@@ -175,12 +175,11 @@ TEST_F(GeolocationModuleOverNmea, ACallbackThatIsNoFunctionIsRefusedBeforeAnythi
     const std::pair<const char*, const char*> cases[] = {
         {"startTrackingAsync({}, null, { distance: 1 })", "Argument 1 must be a function; it is an object."},
         {"startTrackingAsync(async l => {}, 'x', { distance: 1 })", "Argument 2 must be a function; it is a text."},
-        {"startMonitoringAsync('site', [{ regionId: 'r', latitude: 52.52, longitude: 13.4, radius: 30 }], [], null, {})",
-         "Argument 3 must be a function; it is an array."},
-        {"startMonitoringAsync('site', [{ regionId: 'r', latitude: 52.52, longitude: 13.4, radius: 30 }], "
-         "async t => {}, 5, {})",
+        {"startMonitoringAsync('site', regions, [], null, {})", "Argument 3 must be a function; it is an array."},
+        {"startMonitoringAsync('site', regions, async t => {}, 5, {})",
          "Argument 4 must be a function; it is a number."},
     };
+    js.Load(u"var regions = [{ regionId: 'r', latitude: 52.52, longitude: 13.4, radius: 30 }];"_s);
     for (const auto& [call, message] : cases)
         EXPECT_EQ(js.ErrorOf(u"await geolocation."_s + QString::fromUtf8(call)), message) << call;
     const Value status = js.Eval(u"await geolocation.getGeolocationStatusAsync()"_s);

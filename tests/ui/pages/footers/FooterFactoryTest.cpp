@@ -1,9 +1,9 @@
 #include "ui/pages/footers/FooterFactory.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "framework/collections/ObjectList.h"
 #include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
-#include "framework/collections/ObjectList.h"
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 #include "ui/pages/footers/FootersTest.h"

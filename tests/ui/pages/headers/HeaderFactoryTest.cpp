@@ -72,8 +72,9 @@ TEST_F(HeaderFactoryTest, KeepsTheModelWhileTheKindStaysAndReplacesItWhenTheKind
 
 TEST_F(HeaderFactoryTest, AButtonWhoseActionIsNoFunctionIsRefusedByNameWhenTheHeaderIsRead) {
     EXPECT_EQ(MessageOf<ScriptOptionException>(
-                  nullptr, "{ type: 'simple', title: 'Orders', action: { type: 'action', id: 'add', icon: 'stock-Plus', "
-                           "actionAsync: {} } }"),
+                  nullptr,
+                  "{ type: 'simple', title: 'Orders', action: { type: 'action', id: 'add', icon: 'stock-Plus', "
+                  "actionAsync: {} } }"),
               "The option 'actionAsync' must be a function; it is an object.");
 }
 
