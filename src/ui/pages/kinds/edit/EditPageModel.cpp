@@ -10,7 +10,6 @@
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "navigation/uris/NavigationUtils.h"
-#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
@@ -251,17 +250,7 @@ Task<> EditPageModel::UpdateDataAsync(ValueMap values) {
         for (const auto& [id, value] : values) {
             if (id != slot->Id())
                 continue;
-            const auto edit = PageElementsValidationHandler::EditOf(co_await slot->GetModelAsync());
-            std::exception_ptr refusal;
-            try {
-                if (edit)
-                    co_await edit->UpdateValueAsync(value);
-            } catch (const ScriptOptionException& error) {
-                // The edit says what it takes; the script learns which of its values it was.
-                refusal = std::make_exception_ptr(error.Of(id));
-            }
-            if (refusal)
-                std::rethrow_exception(refusal);
+            co_await PageElementsValidationHandler::UpdateValueAsync(co_await slot->GetModelAsync(), id, value);
         }
     }
 }
