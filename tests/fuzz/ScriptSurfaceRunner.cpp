@@ -8,6 +8,7 @@
 #include "framework/errors/Exception.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "packages/localization/CustomizingLocalizationService.h"
+#include "platform/bankcard/EcCardReader.h"
 #include "platform/crashes/CrashCapture.h"
 #include "platform/crashes/CrashSymbols.h"
 #include "platform/desktop/DevicePermissions.h"
@@ -33,11 +34,15 @@
 #include "script_api/syncstate/CustomizingSyncStateService.h"
 #include "script_api/user/CustomizingUserProperties.h"
 #include "script_api/views/CustomizingViewAndMenuServices.h"
+#include "support/core/TestPaths.h"
 #include "support/desktop/FakeLauncher.h"
 #include "support/desktop/QuietPlatform.h"
 #include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
+#include "support/smartcard/ImageCardReaders.h"
 #include "support/telemetry/QuietTelemetryManager.h"
+#include "ui/dialogs/bankcard/BankCardReaderPage.h"
+#include "ui/dialogs/bankcard/BankCardReaderProvider.h"
 #include "ui/dialogs/scanner/CustomizingBarcode.h"
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
@@ -165,6 +170,18 @@ protected:
             [](QString, QString, QString) { return Task<>(); });
         geolocation_->OnCustomizingInjectionFinished(true);
         data.Js.Register(std::make_shared<CustomizingGeolocationService>(geolocation_));
+        // The bank-card dialog over card readers in this process. A German card lies in the second one, so every
+        // dialog reads it at once and closes two seconds later, as after a user's read.
+        QFile card(SourcePath(u"tests/support/smartcard/cards/girocard.card"_s));
+        card.open(QIODevice::ReadOnly);
+        cardReaders_->Insert(1, Testing::CardImage::Parse(QString::fromUtf8(card.readAll())));
+        cardDialog_.AddComponent<BankCardReaderPage>();
+        cardDialog_.AddComponent<BankCardReaderViewModel>();
+        cardDialog_.AddComponent<EcCardReader>();
+        cardDialog_.AddInstance<IMultiCardReaderInterface>(cardReaders_);
+        cardDialog_.AddInstance<IViewServices>(moduleViews);
+        cardDialog_.AddInstance<IDateTimeService>(std::make_shared<DateTimeService>());
+        data.Js.Register(std::make_shared<BankCardReaderProvider>(cardDialog_));
         // Outside the client's own folders, where files/v1 may write.
         data.Js.SetGlobal(u"fuzzFolder"_s, outside_.path());
         data.Js.SetGlobal(u"fuzzServer"_s, server_.Url(u"/"_s).toString());
@@ -238,16 +255,35 @@ protected:
                      u"'rejected ' + (e && typeof e === 'object' && 'message' in e ? String(e.message) : String(e)); "
                      u"} })();"_s);
         QString state;
+        const auto waitForTheCall = [&] {
+            try {
+                WaitUntil(
+                    [&] {
+                        state = data.Js.Eval(u"String(fuzzCall)"_s).AsString();
+                        return state != u"pending"_s;
+                    },
+                    std::chrono::seconds(2));
+            } catch (const TimeoutException&) {
+            }
+        };
+        waitForTheCall();
+        if (state == u"pending"_s && CloseCardDialog())
+            waitForTheCall();
+        return state;
+    }
+
+    /// Closes a bank-card dialog, once it has read its card, by its Close button, as a user would: its call ends
+    /// with the card and the next one finds the readers free. Says whether there was one.
+    bool CloseCardDialog() {
+        if (!window.IsShown(u"BankCardReader"_s))
+            return false;
         try {
-            WaitUntil(
-                [&] {
-                    state = data.Js.Eval(u"String(fuzzCall)"_s).AsString();
-                    return state != u"pending"_s;
-                },
-                std::chrono::seconds(2));
+            WaitUntil([&] { return window.TextOf("statusLabel") == u"Success"; }, std::chrono::seconds(2));
         } catch (const TimeoutException&) {
         }
-        return state;
+        window.Click("closeButton");
+        window.WaitUntilGone(u"BankCardReader"_s);
+        return true;
     }
 
     /// Clicks the element of this object name if it shows, then the page's own main button; says what it clicked.
@@ -275,6 +311,8 @@ private:
     StubHttpServer server_;
     std::shared_ptr<FakeBackendSignIn> signIn_ = std::make_shared<FakeBackendSignIn>();
     std::shared_ptr<GeolocationService> geolocation_;
+    std::shared_ptr<Testing::ImageCardReaders> cardReaders_ = std::make_shared<Testing::ImageCardReaders>();
+    ComponentRepository cardDialog_;
     std::shared_ptr<FakeLauncher> launcher_ = std::make_shared<FakeLauncher>();
     ComponentRepository repository_;
     ScopedService components_{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository_)};

@@ -12,6 +12,7 @@ failure.
 import argparse
 import collections
 import concurrent.futures
+import itertools
 import json
 import os
 import random
@@ -175,12 +176,11 @@ def read_reference(path):
 
 
 # The modules that fuzz_tests gives the scripts: those of the devices and the network over the fakes of their tests
-# (a local web server, a scanner that reads one code, a receiver that replays two fixes, the store of files/v1). The
-# card reader's dialog needs the client's own view services, which the runner has not; a module missing here is
-# listed in the report as not driven.
+# (a local web server, a scanner that reads one code, a receiver that replays two fixes, card readers holding one
+# card, the store of files/v1). A module missing here is listed in the report as not driven.
 DRIVEN_MODULES = {"views/v1", "mainMenu/v1", "data/v1", "localization/v1", "registry/v1", "syncState/v1", "user/v1",
                   "platform/v1", "files/v1", "clipboard/v1", "search/v1", "attachments/v1", "barcode/v1",
-                  "diagnostic/v1", "geolocation/v1", "network/v1", "report/vExperimental"}
+                  "diagnostic/v1", "geolocation/v1", "network/v1", "report/vExperimental", "payment/v1"}
 
 
 def read_api(path):
@@ -649,9 +649,9 @@ def cases_for(keywords, rng, systematic):
         for name, (mutation, hostile) in order:
             other = rng.choice(mutation_choices(keywords[name]))[0]
             yield Case(name, [mutation], [other], hostile=hostile)
-    # A function without arguments has nothing to change.
+    # A function without arguments has nothing to change; a round of such functions alone ends once they ran.
     names = [name for name in names if mutation_choices(keywords[name])]
-    while True:
+    while names:
         name = rng.choice(names)
         choices = mutation_choices(keywords[name])
         picked = rng.sample(choices, min(len(choices), rng.randint(1, 3)))
@@ -970,7 +970,9 @@ def main():
         mine = []
         while time.monotonic() < end:
             with source_lock:
-                batch = [next(source) for _ in range(arguments.batch)]
+                batch = list(itertools.islice(source, arguments.batch))
+            if not batch:
+                break
             mine.extend(runner.run(batch))
         return mine
 
@@ -1007,8 +1009,7 @@ def main():
         **{PLURAL.get(outcome, outcome): sum(1 for r in results if r.outcome == outcome) for outcome in OUTCOMES},
         "distinct causes": len(failures),
         "keywords": f"{len(keywords)} ({', '.join(sorted(keywords))})",
-        "functions not driven (the card reader's dialog needs the client's own view services)":
-            f"{len(undriven)} ({', '.join(undriven)})",
+        "functions not driven": f"{len(undriven)} ({', '.join(undriven)})" if undriven else "0",
     }
     write_report(out / "report.md", keywords, results, failures, figures, known)
     (out / "cases.jsonl").write_text("".join(json.dumps({"keyword": r.case.keyword, "changes": r.case.title(),
