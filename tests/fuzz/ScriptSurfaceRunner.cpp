@@ -1,32 +1,54 @@
+#include "attachments/script/CustomizingAttachments.h"
 #include "foundation/culture/CultureService.h"
+#include "foundation/records/IApplicationInfoDetailsProvider.h"
 #include "foundation/services/ComponentProvider.h"
+#include "foundation/settings/SettingsStorageProvider.h"
 #include "foundation/time/DateTimeService.h"
 #include "framework/components/ComponentRepository.h"
 #include "framework/errors/Exception.h"
+#include "navigation/scanner/IBarcodeScannerProvider.h"
 #include "packages/localization/CustomizingLocalizationService.h"
+#include "platform/bankcard/EcCardReader.h"
 #include "platform/crashes/CrashCapture.h"
 #include "platform/crashes/CrashSymbols.h"
+#include "platform/desktop/DevicePermissions.h"
 #include "platform/desktop/PlatformServiceProvider.h"
 #include "platform/files/FileManager.h"
+#include "platform/http/HttpClientProvider.h"
 #include "platform/images/ImageService.h"
+#include "platform/location/DevicePositionSource.h"
+#include "platform/location/GeolocationService.h"
+#include "platform/location/PositionPermissions.h"
 #include "script_api/UiThreadViewServices.h"
 #include "script_api/clipboard/CustomizingClipboardService.h"
 #include "script_api/files/CustomizingFilesService.h"
 #include "script_api/files/FakeAttachmentStore.h"
+#include "script_api/geolocation/CustomizingGeolocationService.h"
+#include "script_api/network/CustomizingNetworkService.h"
 #include "script_api/network/FakeBackendSignIn.h"
 #include "script_api/platform/CustomizingPlatformService.h"
 #include "script_api/registry/CustomizingRegistryService.h"
+#include "script_api/report/CustomizingDiagnosticReportProvider.h"
+#include "script_api/report/CustomizingReportService.h"
 #include "script_api/search/CustomizingSearchService.h"
 #include "script_api/syncstate/CustomizingSyncStateService.h"
 #include "script_api/user/CustomizingUserProperties.h"
 #include "script_api/views/CustomizingViewAndMenuServices.h"
+#include "support/core/TestPaths.h"
 #include "support/desktop/FakeLauncher.h"
 #include "support/desktop/QuietPlatform.h"
+#include "support/http/StubHttpServer.h"
 #include "support/logging/LogCapture.h"
+#include "support/smartcard/ImageCardReaders.h"
+#include "support/telemetry/QuietTelemetryManager.h"
+#include "ui/dialogs/bankcard/BankCardReaderPage.h"
+#include "ui/dialogs/bankcard/BankCardReaderProvider.h"
+#include "ui/dialogs/scanner/CustomizingBarcode.h"
 #include "ui/pages/frame/factory/ScriptPageViews.h"
 #include "ui/pages/frame/factory/SnackbarButtonFactory.h"
 #include "ui/pages/kinds/PageKindsTest.h"
 #include "ui/pages/segments/footers/ElementFooterFactory.h"
+#include "ui/services/loading/WebServiceProvider.h"
 #include "ui/shell/frames/ApplicationConfiguration.h"
 
 #include <QFile>
@@ -46,6 +68,37 @@ void Tell(const QByteArray& line) {
     fwrite(line.constData(), 1, line.size(), stdout);
     fputc('\n', stdout);
     fflush(stdout);
+}
+
+/// A scanner that reads one code at once and puts it to the script's own checks, as a scan of it would.
+class OneCodeScanner final : public IBarcodeScannerProvider {
+public:
+    Task<std::optional<Barcode>> ScanSingleBarcodeAsync(std::optional<QList<CodeFormat>>,
+                                                        BarcodeProcessingFunction barcodeProcessing,
+                                                        BarcodeLookupFunction getResults) override {
+        Barcode code{.Code = u"ORDER 12"_s, .Data = u"ORDER 12"_s};
+        if (barcodeProcessing) {
+            const std::optional<BarcodeProcessingResult> verdict = co_await barcodeProcessing(code.Code);
+            if (!verdict || verdict->Result != BarcodeProcessingResultOption::valid)
+                co_return std::nullopt;
+            if (!verdict->Data.isNull())
+                code.Data = verdict->Data;
+        }
+        if (getResults)
+            co_await getResults(code.Data);
+        co_return code;
+    }
+};
+
+/// Two fixes of a receiver at one place, for Qt's NMEA plugin to replay.
+QString WriteFixes(const QTemporaryDir& folder) {
+    QFile log(folder.filePath(u"fixes.nmea"_s));
+    log.open(QIODevice::WriteOnly);
+    log.write("$GPRMC,090000.00,A,5231.1400,N,01324.3000,E,1.5,87.0,020324,,,A*6C\r\n"
+              "$GPGGA,090000.00,5231.1400,N,01324.3000,E,1,08,0.9,34.5,M,46.9,M,,*5A\r\n"
+              "$GPRMC,090001.00,A,5231.1400,N,01324.3000,E,1.5,87.0,020324,,,A*6D\r\n"
+              "$GPGGA,090001.00,5231.1400,N,01324.3000,E,1,08,0.9,34.5,M,46.9,M,,*5B\r\n");
+    return log.fileName();
 }
 
 QJsonArray ToJson(const QStringList& texts) {
@@ -78,9 +131,8 @@ protected:
         data.Js.Register(std::make_shared<CustomizingPlatformService>(
             std::make_shared<PlatformServiceProvider>(launcher_, folder_.filePath(u"temp"_s)),
             std::make_shared<FakeBackendSignIn>(), moduleViews, files, CustomizingPlatformService::Options{}));
-        data.Js.Register(std::make_shared<CustomizingFilesService>(
-            files, std::make_shared<FakeAttachmentStore>(folder_.filePath(u"attachments"_s)), moduleViews,
-            CustomizingFilesService::Options{}));
+        data.Js.Register(std::make_shared<CustomizingFilesService>(files, attachments_, moduleViews,
+                                                                   CustomizingFilesService::Options{}));
         data.Js.Register(CustomizingViewAndMenuServices::Create(
             {.Navigation = navigation,
              .Views = moduleViews,
@@ -88,8 +140,51 @@ protected:
              .SnackbarButtons = std::make_shared<SnackbarButtonFactory>(),
              .Platform = std::make_shared<QuietPlatform>(),
              .Cultures = cultureService_}));
+        // The modules of the devices and the network, over the fakes of their tests: a local web server for the
+        // backend, the diagnostic upload and templates, a scanner that reads one code, a receiver replaying two
+        // fixes, and the attachment store of files/v1.
+        server_.On("/template.html", StubHttpServer::Answer(200, "<p>{{title}}</p>"));
+        server_.On("/api/orders", StubHttpServer::Answer(200, R"({"id": 7})", {"content-type: application/json"}));
+        server_.On("/upload/report", StubHttpServer::Answer(200));
+        signIn_->BaseUrl = server_.Url(u"/api"_s);
+        const auto http = std::make_shared<HttpClientProvider>();
+        data.Js.Register(std::make_shared<CustomizingNetworkService>(signIn_, http,
+                                                                     std::make_shared<WebServiceProvider>(moduleViews),
+                                                                     std::make_shared<QuietTelemetryManager>()));
+        data.Js.Register(std::make_shared<CustomizingReportService>(
+            files, attachments_, http,
+            CustomizingReportService::Options{.TemporaryFolder = folder_.filePath(u"temp"_s),
+                                              .PackageFolder = folder_.filePath(u"package"_s)}));
+        data.Js.Register(std::make_shared<CustomizingDiagnosticReportProvider>(
+            signIn_, attachments_, files, http, std::vector<std::shared_ptr<IApplicationInfoDetailsProvider>>{},
+            CustomizingDiagnosticReportProvider::Options{.VersionString = u"fuzz"_s,
+                                                         .ServiceUrl = server_.Url(u"/upload"_s)}));
+        data.Js.Register(std::make_shared<CustomizingAttachments>(attachments_, data.Manager(), moduleViews,
+                                                                  std::make_shared<QuietPlatform>()));
+        data.Js.Register(std::make_shared<CustomizingBarcode>(std::make_shared<OneCodeScanner>(), moduleViews));
+        const std::shared_ptr<DevicePositionSource> positions = DevicePositionSource::Create(
+            {.Plugin = u"nmea"_s, .Parameters = {{u"nmea.source"_s, WriteFixes(folder_)}}});
+        geolocation_ = std::make_shared<GeolocationService>(
+            positions, std::make_shared<PositionPermissions>(std::make_shared<DevicePermissions>(), positions),
+            std::make_shared<SettingsStorageProvider>(folder_.path()), std::make_shared<DateTimeService>(),
+            [](QString, QString, QString) { return Task<>(); });
+        geolocation_->OnCustomizingInjectionFinished(true);
+        data.Js.Register(std::make_shared<CustomizingGeolocationService>(geolocation_));
+        // The bank-card dialog over card readers in this process. A German card lies in the second one, so every
+        // dialog reads it at once and closes two seconds later, as after a user's read.
+        QFile card(SourcePath(u"tests/support/smartcard/cards/girocard.card"_s));
+        card.open(QIODevice::ReadOnly);
+        cardReaders_->Insert(1, Testing::CardImage::Parse(QString::fromUtf8(card.readAll())));
+        cardDialog_.AddComponent<BankCardReaderPage>();
+        cardDialog_.AddComponent<BankCardReaderViewModel>();
+        cardDialog_.AddComponent<EcCardReader>();
+        cardDialog_.AddInstance<IMultiCardReaderInterface>(cardReaders_);
+        cardDialog_.AddInstance<IViewServices>(moduleViews);
+        cardDialog_.AddInstance<IDateTimeService>(std::make_shared<DateTimeService>());
+        data.Js.Register(std::make_shared<BankCardReaderProvider>(cardDialog_));
         // Outside the client's own folders, where files/v1 may write.
         data.Js.SetGlobal(u"fuzzFolder"_s, outside_.path());
+        data.Js.SetGlobal(u"fuzzServer"_s, server_.Url(u"/"_s).toString());
     }
 
     void RunCase(const QJsonObject& description, QJsonObject& outcome) {
@@ -160,16 +255,35 @@ protected:
                      u"'rejected ' + (e && typeof e === 'object' && 'message' in e ? String(e.message) : String(e)); "
                      u"} })();"_s);
         QString state;
+        const auto waitForTheCall = [&] {
+            try {
+                WaitUntil(
+                    [&] {
+                        state = data.Js.Eval(u"String(fuzzCall)"_s).AsString();
+                        return state != u"pending"_s;
+                    },
+                    std::chrono::seconds(2));
+            } catch (const TimeoutException&) {
+            }
+        };
+        waitForTheCall();
+        if (state == u"pending"_s && CloseCardDialog())
+            waitForTheCall();
+        return state;
+    }
+
+    /// Closes a bank-card dialog, once it has read its card, by its Close button, as a user would: its call ends
+    /// with the card and the next one finds the readers free. Says whether there was one.
+    bool CloseCardDialog() {
+        if (!window.IsShown(u"BankCardReader"_s))
+            return false;
         try {
-            WaitUntil(
-                [&] {
-                    state = data.Js.Eval(u"String(fuzzCall)"_s).AsString();
-                    return state != u"pending"_s;
-                },
-                std::chrono::seconds(2));
+            WaitUntil([&] { return window.TextOf("statusLabel") == u"Success"; }, std::chrono::seconds(2));
         } catch (const TimeoutException&) {
         }
-        return state;
+        window.Click("closeButton");
+        window.WaitUntilGone(u"BankCardReader"_s);
+        return true;
     }
 
     /// Clicks the element of this object name if it shows, then the page's own main button; says what it clicked.
@@ -192,6 +306,13 @@ protected:
 private:
     QTemporaryDir folder_;
     QTemporaryDir outside_;
+    std::shared_ptr<FakeAttachmentStore> attachments_ =
+        std::make_shared<FakeAttachmentStore>(folder_.filePath(u"attachments"_s));
+    StubHttpServer server_;
+    std::shared_ptr<FakeBackendSignIn> signIn_ = std::make_shared<FakeBackendSignIn>();
+    std::shared_ptr<GeolocationService> geolocation_;
+    std::shared_ptr<Testing::ImageCardReaders> cardReaders_ = std::make_shared<Testing::ImageCardReaders>();
+    ComponentRepository cardDialog_;
     std::shared_ptr<FakeLauncher> launcher_ = std::make_shared<FakeLauncher>();
     ComponentRepository repository_;
     ScopedService components_{Service::ComponentProvider, std::make_shared<ComponentProvider>(repository_)};

@@ -12,6 +12,7 @@ failure.
 import argparse
 import collections
 import concurrent.futures
+import itertools
 import json
 import os
 import random
@@ -174,10 +175,12 @@ def read_reference(path):
     return keywords
 
 
-# The modules that fuzz_tests gives the scripts. The others reach hardware, the network or the attachment store, which
-# the runner has none of; their functions are listed in the report as not driven.
+# The modules that fuzz_tests gives the scripts: those of the devices and the network over the fakes of their tests
+# (a local web server, a scanner that reads one code, a receiver that replays two fixes, card readers holding one
+# card, the store of files/v1). A module missing here is listed in the report as not driven.
 DRIVEN_MODULES = {"views/v1", "mainMenu/v1", "data/v1", "localization/v1", "registry/v1", "syncState/v1", "user/v1",
-                  "platform/v1", "files/v1", "clipboard/v1", "search/v1"}
+                  "platform/v1", "files/v1", "clipboard/v1", "search/v1", "attachments/v1", "barcode/v1",
+                  "diagnostic/v1", "geolocation/v1", "network/v1", "report/vExperimental", "payment/v1"}
 
 
 def read_api(path):
@@ -256,6 +259,11 @@ ARGUMENTS = {
     "contentDescription": "'Text'", "quickActionBarConfig": "'ForceFAB'", "verifyDuplicatedIds": "false",
     "formatCategory": "'Text'", "actionText": "'Pick'", "action": "{ text: 'Undo', actionAsync: async () => {} }",
     "filter": "{ operator: '==', field: 'Subject', value: 'Leak' }",
+    "maxDimension": "640", "priority": "1", "parentObjectPath": "'Order.Order'", "data": "'ORDER 12'",
+    "url": "'orders'", "method": "'POST'", "fileExtension": "'html'", "sendDatabase": "false",
+    "locationCallbackAsync": "async location => {}", "errorCallbackAsync": "async (code, status) => {}",
+    "monitoringCallbackAsync": "async transition => {}", "distance": "10", "permissionRequestMessage": "'Where?'",
+    "monitoringId": "'site'", "regions": "[{ regionId: 'r1', latitude: 52.519, longitude: 13.405, radius: 100 }]",
 }
 BY_FUNCTION = {
     ("views/v1.showDialogAsync", "options"): "[{ id: 'a', name: 'Leave', color: 'danger' }]",
@@ -272,6 +280,24 @@ BY_FUNCTION = {
     ("page.update", "props"): "{ uid: 'o2' }",
     ("page.updateData", "values"): "{ note: 'x' }",
     ("mainMenu/v1.registerMainMenuItem", "item"): ARGUMENTS["item"],
+    ("barcode/v1.generateBarcodeAsync", "format"): "'QR_CODE'",
+    ("barcode/v1.generateBarcodeAsync", "options"): "{ size: { width: 64, height: 64 } }",
+    ("barcode/v1.scanBarcodeAsync", "options"): "{ barcodeFormats: ['QR_CODE'], barcodeProcessing: code => "
+                                                "({ result: 'valid', data: code }) }",
+    ("barcode/v1.scanBarcodeAndShowResultAsync", "options"):
+        "{ barcodeProcessing: code => undefined, getResults: async code => ({ result: 'valid', data: [{ type: "
+        "'descriptionElement', props: { title: code } }] }) }",
+    ("attachments/v1.registerAttachmentDownloadHandler", "handler"): "attachment => 'onDemand'",
+    ("attachments/v1.registerAttachmentDownloadHandler", "id"): "'photos'",
+    ("attachments/v1.shareContentAsync", "title"): "'Report'",
+    ("geolocation/v1.getCurrentLocationAsync", "options"): "{ priority: 'highAccuracy' }",
+    ("geolocation/v1.startMonitoringAsync", "options"): "{}",
+    ("geolocation/v1.startTrackingAsync", "priority"): "'highAccuracy'",
+    ("network/v1.callWebServiceAsync", "body"): "{ note: 'x' }",
+    ("network/v1.callWebServiceAsync", "options"): "{ timeout: 2, headers: { 'x-fuzz': 'yes' } }",
+    ("report/vExperimental.createReportAttachmentAsync", "content"): "'<p>Report</p>'",
+    ("report/vExperimental.readTemplateSourceAsync", "path"): "fuzzServer + 'template.html'",
+    ("diagnostic/v1.sendDiagnosticReportAsync", "message"): "'Fuzz'",
 }
 
 
@@ -623,9 +649,9 @@ def cases_for(keywords, rng, systematic):
         for name, (mutation, hostile) in order:
             other = rng.choice(mutation_choices(keywords[name]))[0]
             yield Case(name, [mutation], [other], hostile=hostile)
-    # A function without arguments has nothing to change.
+    # A function without arguments has nothing to change; a round of such functions alone ends once they ran.
     names = [name for name in names if mutation_choices(keywords[name])]
-    while True:
+    while names:
         name = rng.choice(names)
         choices = mutation_choices(keywords[name])
         picked = rng.sample(choices, min(len(choices), rng.randint(1, 3)))
@@ -914,6 +940,7 @@ def main():
     parser.add_argument("--ci", action="store_true", help="fail on a crash, hang or assertion of no known cause")
     parser.add_argument("--reference", default=str(ROOT / "docs/script-pages.md"))
     parser.add_argument("--api", default=str(ROOT / "docs/script-api.md"))
+    parser.add_argument("--only", default=None, help="fuzz only the keywords that this regular expression finds")
     arguments = parser.parse_args()
 
     seed = arguments.seed if arguments.seed is not None else random.randrange(1 << 30)
@@ -922,6 +949,8 @@ def main():
     functions = read_api(arguments.api)
     keywords.update({name: keyword for name, keyword in functions.items() if keyword.driven})
     undriven = sorted(name for name, keyword in functions.items() if not keyword.driven)
+    if arguments.only:
+        keywords = {name: keyword for name, keyword in keywords.items() if re.search(arguments.only, name)}
     known = []
     if arguments.known:
         known = [line.strip() for line in Path(arguments.known).read_text().split("\n")
@@ -941,7 +970,9 @@ def main():
         mine = []
         while time.monotonic() < end:
             with source_lock:
-                batch = [next(source) for _ in range(arguments.batch)]
+                batch = list(itertools.islice(source, arguments.batch))
+            if not batch:
+                break
             mine.extend(runner.run(batch))
         return mine
 
@@ -978,8 +1009,7 @@ def main():
         **{PLURAL.get(outcome, outcome): sum(1 for r in results if r.outcome == outcome) for outcome in OUTCOMES},
         "distinct causes": len(failures),
         "keywords": f"{len(keywords)} ({', '.join(sorted(keywords))})",
-        "functions not driven (they need a camera, a card reader, the network, positions or the attachment store)":
-            f"{len(undriven)} ({', '.join(undriven)})",
+        "functions not driven": f"{len(undriven)} ({', '.join(undriven)})" if undriven else "0",
     }
     write_report(out / "report.md", keywords, results, failures, figures, known)
     (out / "cases.jsonl").write_text("".join(json.dumps({"keyword": r.case.keyword, "changes": r.case.title(),

@@ -136,10 +136,15 @@ Decimal Decimal::MaxValue() {
 }
 
 Decimal Decimal::FromDouble(double value) {
-    const auto result = TryParse(QString::number(value, 'e', 14));
+    const auto result = TryFromDouble(value);
     if (!result)
         ThrowOverflow("a decimal");
-    return result->Normalized();
+    return *result;
+}
+
+std::optional<Decimal> Decimal::TryFromDouble(double value) {
+    const auto result = TryParse(QString::number(value, 'e', 14));
+    return result ? std::optional(result->Normalized()) : std::nullopt;
 }
 
 std::optional<Decimal> Decimal::TryParse(QStringView text) {

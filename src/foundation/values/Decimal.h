@@ -37,6 +37,8 @@ public:
 
     /// Keeps the 15 significant digits that a double is sure of, so 0.1 + 0.2 gives 0.3.
     static Decimal FromDouble(double value);
+    /// As FromDouble, but nothing for NaN, an infinity and a number beyond any decimal.
+    static std::optional<Decimal> TryFromDouble(double value);
 
     /// Reads "[+-]digits[.digits][e[+-]digits]" with blanks around it, whatever the culture.
     static std::optional<Decimal> TryParse(QStringView text);

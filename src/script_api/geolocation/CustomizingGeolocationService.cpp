@@ -42,8 +42,8 @@ Task<Value> CustomizingGeolocationService::GetGeolocationStatusAsync() {
     co_return (co_await service_->GetGeolocationStatusAsync()).ToValue();
 }
 
-Task<std::optional<QString>> CustomizingGeolocationService::StartTrackingAsync(JsObjectPtr locationCallbackAsync,
-                                                                               JsObjectPtr errorCallbackAsync,
+Task<std::optional<QString>> CustomizingGeolocationService::StartTrackingAsync(JsFunctionPtr locationCallbackAsync,
+                                                                               JsFunctionPtr errorCallbackAsync,
                                                                                JsSnapshot options) {
     IGeolocationService::LocationCallback onLocation;
     if (locationCallbackAsync)
@@ -65,8 +65,8 @@ void CustomizingGeolocationService::StopTracking() {
 
 Task<std::optional<QString>> CustomizingGeolocationService::StartMonitoringAsync(QString monitoringId,
                                                                                  JsSnapshot regions,
-                                                                                 JsObjectPtr monitoringCallbackAsync,
-                                                                                 JsObjectPtr, JsSnapshot options) {
+                                                                                 JsFunctionPtr monitoringCallbackAsync,
+                                                                                 JsFunctionPtr, JsSnapshot options) {
     MonitoringRegionList::Callback onTransition;
     if (monitoringCallbackAsync)
         onTransition = [monitoringCallbackAsync](MonitoringRegionTransition transition) {

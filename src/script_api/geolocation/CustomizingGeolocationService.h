@@ -20,12 +20,13 @@ public:
     Task<Value> GetCurrentLocationAsync(JsSnapshot options);
     Task<Value> GetGeolocationStatusAsync();
     /// Null when tracking runs, else the name of the error code that kept it from starting.
-    Task<std::optional<QString>> StartTrackingAsync(JsObjectPtr locationCallbackAsync, JsObjectPtr errorCallbackAsync,
-                                                    JsSnapshot options);
+    /// The callbacks are functions or nothing; anything else is refused before anything starts.
+    Task<std::optional<QString>> StartTrackingAsync(JsFunctionPtr locationCallbackAsync,
+                                                    JsFunctionPtr errorCallbackAsync, JsSnapshot options);
     void StopTracking();
     Task<std::optional<QString>> StartMonitoringAsync(QString monitoringId, JsSnapshot regions,
-                                                      JsObjectPtr monitoringCallbackAsync,
-                                                      JsObjectPtr errorCallbackAsync, JsSnapshot options);
+                                                      JsFunctionPtr monitoringCallbackAsync,
+                                                      JsFunctionPtr errorCallbackAsync, JsSnapshot options);
     void StopMonitoring(QString monitoringId);
 
 private:

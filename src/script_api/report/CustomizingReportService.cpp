@@ -38,8 +38,15 @@ Task<ValueMap> CustomizingReportService::CreateReportAttachmentAsync(QString con
     if (fileExtension.contains(u'/') || fileExtension.contains(u'\\'))
         throw JsApiInvalidUsageException(
             Format("The file extension '{}' must not contain a directory separator.", fileExtension));
+    if (fileExtension.contains(QChar(0)))
+        throw JsApiInvalidUsageException(u"The file extension must not contain a NUL character."_s);
+    const QString name = Service::GuidService->NewGuidAsString() + u'.' + fileExtension;
+    // The longest name that a Linux file system takes, in bytes.
+    if (name.toUtf8().size() > 255)
+        throw JsApiInvalidUsageException(
+            Format("The file extension of {} characters is too long for a file name.", fileExtension.size()));
     files_->CreateDirectory(temporaryFolder_);
-    const QString path = JoinPath(temporaryFolder_, Service::GuidService->NewGuidAsString() + u'.' + fileExtension);
+    const QString path = JoinPath(temporaryFolder_, name);
     try {
         co_await files_->WriteToFileAsync(path, content.toUtf8());
         const FileInfo info = co_await files_->GetFileInfoAsync(path);

@@ -304,7 +304,7 @@ void CustomizingViewAndMenuServices::ShowSnackbar(QString message, std::optional
         return;
     }
     QString text;
-    JsObjectPtr actionAsync;
+    JsFunctionPtr actionAsync;
     std::optional<QString> colorStyle;
     (*action)->GetProperties("text", text, "actionAsync", actionAsync, "colorStyle", colorStyle);
     const ColorStyle style = colorStyle ? ParseColorStyle(*colorStyle, ColorStyle::General) : ColorStyle::Primary;

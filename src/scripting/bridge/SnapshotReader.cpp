@@ -5,6 +5,8 @@
 #include "scripting/objects/JsObject.h"
 #include "scripting/objects/UnrepresentableValue.h"
 
+#include <cmath>
+
 namespace Korvid {
 namespace {
 
@@ -43,7 +45,9 @@ Value SnapshotReader::Read() {
     case Tag::Undefined:
         return Next(), Value();
     case Tag::Null:
-        return Next(), Value::Null();
+        if (const double number = Next(); !std::isfinite(number))
+            nonFinite_ = number;
+        return Value::Null();
     case Tag::Boolean:
         return Next() != 0;
     case Tag::Number:
@@ -121,16 +125,20 @@ Value SnapshotReader::ReadObject() {
     const unsigned original = NextIndex();
     const unsigned count = NextCount(3); // A name, a tag and its number.
     ValueMap members;
+    ValueMap nonFinite;
     members.Reserve(count);
     path_.emplace_back();
     for (unsigned index = 0; index < count; ++index) {
         const QString& name = TextAt(NextIndex());
         path_.back().Name = &name;
+        nonFinite_.reset();
         if (Value member = Read(); !member.IsUndefined())
             members.Set(name, std::move(member));
+        if (nonFinite_)
+            nonFinite.Set(name, *std::exchange(nonFinite_, std::nullopt));
     }
     path_.pop_back();
-    return std::make_shared<CachedJsObject>(std::move(members), originals_, original);
+    return std::make_shared<CachedJsObject>(std::move(members), originals_, original, std::move(nonFinite));
 }
 
 } // namespace Korvid

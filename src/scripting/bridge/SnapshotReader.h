@@ -28,6 +28,8 @@ private:
     QString Place() const;
     Value ReadArray();
     Value ReadObject();
+    /// The NaN or infinity of the last null read, which JSON writes for such a number.
+    std::optional<double> nonFinite_;
 
     ScriptRuntime& runtime_;
     ProtectedValues serialized_;

@@ -14,7 +14,8 @@ QString DescribeScriptValue(const Value& value);
 /// object; it is a function." The owner, such as the element's keyword, is added by whoever knows it.
 class ScriptOptionException : public ArgumentException {
 public:
-    /// `option` is its name, or a path such as "actions[2]"; `expected` and `actual` are phrases such as "an object".
+    /// `option` is its name, a path such as "actions[2]", or "argument 1" of a native function; `expected` and
+    /// `actual` are phrases such as "an object".
     ScriptOptionException(QString option, QString expected, QString actual, QString owner = {})
         : ArgumentException(Describe(option, expected, actual, owner)),
           option_(std::move(option)),
@@ -29,11 +30,6 @@ public:
 
     const QString& Option() const { return option_; }
     const QString& Owner() const { return owner_; }
-
-    /// The same refusal of argument `index` (from 0) of a native function.
-    static ScriptOptionException ForArgument(size_t index, QString expected, QString actual) {
-        return {Format("argument {}", index + 1), std::move(expected), std::move(actual)};
-    }
 
     /// The same refusal, said of `owner`; one that names an owner already keeps it.
     ScriptOptionException Of(const QString& owner) const {

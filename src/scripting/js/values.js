@@ -80,7 +80,7 @@
             if (typeof value !== "object" || value === null)
                 this.#writePrimitive(value);
             else if (value instanceof moment)
-                this.tape.push(value.isValid() ? Tag.Moment : Tag.Null, value.valueOf());
+                this.tape.push(value.isValid() ? Tag.Moment : Tag.Null, value.isValid() ? value.valueOf() : 0);
             else if (value instanceof URL)
                 this.tape.push(Tag.Uri, this.#text(value.href));
             else
@@ -90,6 +90,8 @@
         #writePrimitive(value) {
             switch (typeof value) {
             case "string": this.tape.push(Tag.Text, this.#text(value)); break;
+            // A NaN or an infinity is null by the rules of JSON; the number stays beside it for the readers that
+            // must tell it from a missing one.
             case "number": this.tape.push(Number.isFinite(value) ? Tag.Number : Tag.Null, value); break;
             case "boolean": this.tape.push(Tag.Boolean, Number(value)); break;
             case "function": this.tape.push(Tag.Function, this.objects.push(value) - 1); break;

@@ -38,14 +38,20 @@ const JsSnapshot& CachedJsObject::Empty() {
     return empty;
 }
 
-CachedJsObject::CachedJsObject(Value content, JsObjectPtr originals, unsigned index)
+CachedJsObject::CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap nonFinite)
     : IJsObject(originals ? originals->Link() : nullptr, content.IsList() ? JsObjectType::Array : JsObjectType::Object),
       content_(std::move(content)),
       originals_(std::move(originals)),
-      index_(index) {}
+      index_(index),
+      nonFinite_(std::move(nonFinite)) {}
 
 Value CachedJsObject::GetProperty(QAnyStringView name) const {
     return IsArray() ? ToDictionary()[name] : content_[name];
+}
+
+Value CachedJsObject::GetPropertyAsWritten(QAnyStringView name) const {
+    const Value number = nonFinite_[name];
+    return number.IsUndefined() ? GetProperty(name) : number;
 }
 
 bool CachedJsObject::HasMember(QAnyStringView name) const {

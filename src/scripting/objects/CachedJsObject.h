@@ -17,12 +17,14 @@ public:
     static JsSnapshot FromList(const ValueList& items);
     static const JsSnapshot& Empty();
 
-    /// `content` is a list or a map. The original is element `index` of the script array `originals`.
-    CachedJsObject(Value content, JsObjectPtr originals, unsigned index);
+    /// `content` is a list or a map. The original is element `index` of the script array `originals`. `nonFinite`
+    /// holds the NaNs and infinities of the members that JSON makes null.
+    CachedJsObject(Value content, JsObjectPtr originals, unsigned index, ValueMap nonFinite = {});
 
     const Value& Content() const { return content_; }
 
     Value GetProperty(QAnyStringView name) const override;
+    Value GetPropertyAsWritten(QAnyStringView name) const override;
     bool HasMember(QAnyStringView name) const override;
     ValueList ToArray(const CancellationToken& token = {}) const override;
     ValueMap ToDictionary() const override;
@@ -36,6 +38,7 @@ private:
     const Value content_;
     const JsObjectPtr originals_;
     const unsigned index_;
+    const ValueMap nonFinite_;
 };
 
 } // namespace Korvid

@@ -101,12 +101,56 @@ QString Phrase(const ScriptTypeInfo& type, bool plural = false) {
         {"String", {"a text", "texts"}},
         {"Uri", {"a URL", "URLs"}},
         {"IJsObject", {"an object", "objects"}},
+        {"Function", {"a function", "functions"}},
     };
     for (const auto& [name, phrases] : Phrases) {
         if (name == type.PlainName)
             return QString::fromLatin1(plural ? phrases.second : phrases.first);
     }
     return plural ? u"values"_s : u"a value"_s;
+}
+
+const ScriptTypeInfo& WithoutWrappers(const ScriptTypeInfo& type) {
+    using Form = ScriptTypeInfo::Form;
+    return type.Shape == Form::Nullable || type.Shape == Form::Undefinable ? WithoutWrappers(*type.Inner) : type;
+}
+
+/// Types new enough to have no legacy wording: their refusals always say in words what was expected and given.
+bool RefusesInWords(const ScriptTypeInfo& type) {
+    const ScriptTypeInfo& plain = WithoutWrappers(type);
+    if (plain.Shape == ScriptTypeInfo::Form::Array)
+        return RefusesInWords(*plain.Inner);
+    return std::string_view(plain.PlainName) == "Function";
+}
+
+/// The refusal of the first item of a list, at any depth of lists, that no declared type takes: a BigInt, a symbol,
+/// a cycle or too deep a nesting. The legacy wording would only call the whole list 'JsObject'.
+std::optional<ScriptOptionException> RefusalOfAnItem(const ScriptTypeInfo& type, const Value& value,
+                                                     const QString& name) {
+    const ScriptTypeInfo& list = WithoutWrappers(type);
+    ValueList items;
+    if (list.Shape != ScriptTypeInfo::Form::Array || !ScriptDetail::ReadItems(value, items))
+        return {};
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        const QString place = Format("{}[{}]", name, index);
+        if (const auto marker = UnrepresentableValue::Of(items[index]))
+            return ScriptOptionException(place, Phrase(*list.Inner), marker->Description());
+        if (auto refusal = RefusalOfAnItem(*list.Inner, items[index], place))
+            return refusal;
+    }
+    return {};
+}
+
+/// The refusal in words of a value that `type` does not take, where there is one.
+std::optional<ScriptOptionException> RefusalInWords(const ScriptTypeInfo& type, const Value& value,
+                                                    const QString& name) {
+    if (const QString actual = PlainDescription(value); !actual.isEmpty())
+        return ScriptOptionException(name, Phrase(type), actual);
+    if (auto refusal = RefusalOfAnItem(type, value, name))
+        return refusal;
+    if (RefusesInWords(type))
+        return ScriptOptionException::Refusing(name, Phrase(type), value);
+    return {};
 }
 
 } // namespace
@@ -126,8 +170,8 @@ QString ScriptTypeInfo::Name() const {
 }
 
 QString ScriptTypeInfo::DescribeMismatch(const Value& value, const QString& name) const {
-    if (const QString actual = PlainDescription(value); !actual.isEmpty())
-        return ScriptOptionException(name, Phrase(*this), actual).Message();
+    if (const auto refusal = RefusalInWords(*this, value, name))
+        return refusal->Message();
     if (value.IsNull()) {
         return Format("Invalid type of '{}':You can only use bool?, double?, string, IJsObject, object or object[] as "
                       "well as Undefinable<> variants of those as types when value can be null. Target type: {}",
@@ -191,6 +235,13 @@ bool ScriptType<JsObjectPtr>::Read(const Value& value, JsObjectPtr& result) {
     return result || value.IsNullOrUndefined();
 }
 
+bool ScriptType<JsFunctionPtr>::Read(const Value& value, JsFunctionPtr& result) {
+    const JsObjectPtr object = AsJsObject(value);
+    if (object && object->IsFunction())
+        result = JsFunctionPtr(object);
+    return result || value.IsNullOrUndefined();
+}
+
 bool ScriptType<JsSnapshot>::Read(const Value& value, JsSnapshot& result) {
     if (const JsObjectPtr object = AsJsObject(value))
         result = std::dynamic_pointer_cast<CachedJsObject>(object->GetAsCachedObject());
@@ -218,8 +269,8 @@ bool ReadItems(const Value& value, ValueList& items) {
 }
 
 void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_t index) {
-    if (const QString actual = PlainDescription(value); !actual.isEmpty())
-        throw ScriptOptionException::ForArgument(index, Phrase(type), actual);
+    if (const auto refusal = RefusalInWords(type, value, Format("argument {}", index + 1)))
+        throw *refusal;
     if (value.IsUndefined()) {
         throw ArgumentException(Format(
             "unsupported type for 'undefined' value in legacy handling for 'undefined->null': '{}'", type.Name()));
@@ -228,8 +279,8 @@ void ThrowArgumentMismatch(const ScriptTypeInfo& type, const Value& value, size_
 }
 
 QString DescribeOrRefuse(const ScriptTypeInfo& type, const Value& value, const QString& name) {
-    if (const QString actual = PlainDescription(value); !actual.isEmpty())
-        throw ScriptOptionException(name, Phrase(type), actual);
+    if (const auto refusal = RefusalInWords(type, value, name))
+        throw *refusal;
     return type.DescribeMismatch(value, name);
 }
 

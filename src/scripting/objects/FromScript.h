@@ -12,6 +12,7 @@
 //   DateTime                           a Date or a moment    an error
 //   QString, QUrl                      a string, a URL       a null text, an empty URL
 //   JsObjectPtr                        any other object      an empty pointer
+//   JsFunctionPtr                      a function            an empty pointer
 //   JsSnapshot                         the same, copied      an empty pointer
 //   ValueMap                           its properties        an empty map
 //   std::vector<T>, QList<T>           an array of T         an empty list
@@ -26,8 +27,26 @@ class CachedJsObject;
 class IJsObject;
 
 using JsObjectPtr = std::shared_ptr<IJsObject>;
+
+/// `Read` gives false when the value does not fit.
+template <class T>
+struct ScriptType;
+
 /// A handle that any thread can read. As the type of a parameter, it copies the argument when the call is made.
 using JsSnapshot = std::shared_ptr<CachedJsObject>;
+
+/// A script function, or nothing. Read as an option it refuses anything else by the option's name where the value
+/// enters, so that an action of the wrong kind fails its element when the page is read, not when it is tapped.
+class JsFunctionPtr : public JsObjectPtr {
+public:
+    JsFunctionPtr() = default;
+    JsFunctionPtr(std::nullptr_t) {}
+
+private:
+    explicit JsFunctionPtr(JsObjectPtr function) : JsObjectPtr(std::move(function)) {}
+
+    friend struct ScriptType<JsFunctionPtr>;
+};
 
 /// How messages name a declared type.
 struct ScriptTypeInfo {
@@ -41,10 +60,6 @@ struct ScriptTypeInfo {
     /// Why the property `name` cannot have this type.
     QString DescribeMismatch(const Value& value, const QString& name) const;
 };
-
-/// `Read` gives false when the value does not fit.
-template <class T>
-struct ScriptType;
 
 #define KORVID_PLAIN_SCRIPT_TYPE(Type, name)                                                                           \
     template <>                                                                                                        \
@@ -61,6 +76,7 @@ KORVID_PLAIN_SCRIPT_TYPE(DateTime, "DateTimeOffset");
 KORVID_PLAIN_SCRIPT_TYPE(QString, "String");
 KORVID_PLAIN_SCRIPT_TYPE(QUrl, "Uri");
 KORVID_PLAIN_SCRIPT_TYPE(JsObjectPtr, "IJsObject");
+KORVID_PLAIN_SCRIPT_TYPE(JsFunctionPtr, "Function");
 KORVID_PLAIN_SCRIPT_TYPE(JsSnapshot, "IJsObject");
 KORVID_PLAIN_SCRIPT_TYPE(ValueMap, "IJsObject");
 KORVID_PLAIN_SCRIPT_TYPE(Value, "Object");

@@ -41,6 +41,9 @@ public:
 
     /// Undefined for a missing property.
     virtual Value GetProperty(QAnyStringView name) const = 0;
+    /// As GetProperty, but a NaN or an infinity stays that number where a snapshot holds null, as JSON does: for the
+    /// readers that must tell a number that is no number from a missing one.
+    virtual Value GetPropertyAsWritten(QAnyStringView name) const { return GetProperty(name); }
     virtual bool HasMember(QAnyStringView name) const = 0;
     /// Throws InvalidOperationException for anything but an array.
     virtual ValueList ToArray(const CancellationToken& token = {}) const = 0;

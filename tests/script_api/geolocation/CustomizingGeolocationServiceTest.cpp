@@ -171,6 +171,22 @@ TEST_F(GeolocationModuleOverNmea, TellsAGeofenceThatTheDeviceEntersAndLeavesIt) 
     js.Run(u"geolocation.stopMonitoring('fountains')"_s);
 }
 
+TEST_F(GeolocationModuleOverNmea, ACallbackThatIsNoFunctionIsRefusedBeforeAnythingStarts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"startTrackingAsync({}, null, { distance: 1 })", "Argument 1 must be a function; it is an object."},
+        {"startTrackingAsync(async l => {}, 'x', { distance: 1 })", "Argument 2 must be a function; it is a text."},
+        {"startMonitoringAsync('site', regions, [], null, {})", "Argument 3 must be a function; it is an array."},
+        {"startMonitoringAsync('site', regions, async t => {}, 5, {})",
+         "Argument 4 must be a function; it is a number."},
+    };
+    js.Load(u"var regions = [{ regionId: 'r', latitude: 52.52, longitude: 13.4, radius: 30 }];"_s);
+    for (const auto& [call, message] : cases)
+        EXPECT_EQ(js.ErrorOf(u"await geolocation."_s + QString::fromUtf8(call)), message) << call;
+    const Value status = js.Eval(u"await geolocation.getGeolocationStatusAsync()"_s);
+    EXPECT_EQ(status["isTrackingRunning"], Value(false));
+    EXPECT_EQ(status["isMonitoringRunning"], Value(false));
+}
+
 class GeolocationModuleOverASilentReceiver : public GeolocationModuleOverNmea {
 protected:
     GeolocationModuleOverASilentReceiver() : GeolocationModuleOverNmea(false) {}

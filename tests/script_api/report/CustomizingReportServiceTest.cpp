@@ -48,8 +48,17 @@ TEST_F(ReportModule, MakesEachReportANewAttachmentAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(first["Title"].IsUndefined());
     EXPECT_TRUE(QDir(Temporary()).isEmpty());
 
-    EXPECT_FALSE(js.ErrorOf(u"await report.createReportAttachmentAsync('x', '../html')"_s).isNull());
+    // An extension that can be no part of a file name is refused by what is wrong with it, and nothing is written.
+    const std::pair<const char*, const char*> refused[] = {
+        {"'../html'", "The file extension '../html' must not contain a directory separator."},
+        {"'ht\\0ml'", "The file extension must not contain a NUL character."},
+        {"'x'.repeat(300)", "The file extension of 300 characters is too long for a file name."},
+    };
+    for (const auto& [extension, message] : refused)
+        EXPECT_EQ(js.ErrorOf(Format("await report.createReportAttachmentAsync('x', {})", extension)), message)
+            << extension;
     EXPECT_EQ(attachments->Saved.size(), 2);
+    EXPECT_TRUE(QDir(Temporary()).isEmpty());
 }
 
 TEST_F(ReportModule, ReadsTemplatesFromThePackageAndTheWebButNotFromTheDataFolder) {

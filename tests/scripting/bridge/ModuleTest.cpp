@@ -166,6 +166,7 @@ TEST_F(ModuleTest, FailuresAndBadArgumentsBecomeScriptErrors) {
         {"api.repeat('a', 1e10)", "Type mismatch of 'argument 2'"},
         {"await api.noteAsync({})", "Type mismatch of 'argument 1'"},
         {"api.sum([1, '2'])", "the source array contains values that are not of type Double"},
+        {"api.sum([1, 2n])", "Argument 1[1] must be a number; it is a BigInt."},
         {"api.sum({ length: 1 })", "cannot be converted to targetType:Double[]"},
         {"api.sum(new Array(4e9))", "The value is too large."},
         {"api.sum(new Float64Array(2))", "unsupported type"},

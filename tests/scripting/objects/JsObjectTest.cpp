@@ -6,6 +6,8 @@
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 
+#include <cmath>
+
 namespace Korvid {
 namespace {
 
@@ -143,6 +145,51 @@ TEST(CachedJsObject, KeepsWhatItCannotHoldAsAMarkerThatItsReaderRefusesByName) {
                   "The option 'deep' must be an object; it is nested more than 256 levels deep.");
     EXPECT_THROWS(js.SetGlobal("back", page->GetProperty("big")), ArgumentException,
                   "A value that is a BigInt cannot be handed to a script.");
+}
+
+TEST(CachedJsObject, AMarkerInsideAListIsRefusedByItsPlaceAndNotCalledAJsObject) {
+    TestEngine js;
+    js.Load("var tags = ['a']; tags.push(tags);");
+    const JsSnapshot props = js.Snapshot("({ sizes: [1, 2n], grid: [[1], [2, 3n]], tags })");
+    EXPECT_THROWS(props->Get<std::vector<double>>("sizes"), ScriptOptionException,
+                  "The option 'sizes[1]' must be a number; it is a BigInt.");
+    EXPECT_THROWS(props->Get<std::vector<std::vector<double>>>("grid"), ScriptOptionException,
+                  "The option 'grid[1][1]' must be a number; it is a BigInt.");
+    std::optional<QStringList> tags;
+    EXPECT_THROWS(props->GetProperties("tags", tags), ScriptOptionException,
+                  "The option 'tags[1]' must be a text; it is an object that contains itself.");
+}
+
+TEST(CachedJsObject, AFunctionOptionTakesAFunctionOrNothingAndSaysWhatItGotInstead) {
+    TestEngine js;
+    const JsSnapshot props =
+        js.Snapshot("({ run: () => 3, none: null, object: {}, text: 'x', number: 42, list: [], big: 1n })");
+    EXPECT_EQ(Await(props->Get<JsFunctionPtr>("run")->CallAsyncThisAsync()), 3);
+    EXPECT_FALSE(props->Get<JsFunctionPtr>("none"));
+    EXPECT_FALSE(props->GetOr("missing", JsFunctionPtr()));
+    const std::pair<const char*, const char*> cases[] = {
+        {"object", "an object"}, {"text", "a text"}, {"number", "a number"}, {"list", "an array"}, {"big", "a BigInt"},
+    };
+    for (const auto& [name, what] : cases) {
+        const QString message = Format("The option '{}' must be a function; it is {}.", name, what);
+        EXPECT_THROWS(props->Get<JsFunctionPtr>(name), ScriptOptionException, message);
+        JsFunctionPtr function;
+        EXPECT_THROWS(props->GetProperties(name, function), ScriptOptionException, message);
+    }
+}
+
+TEST(CachedJsObject, KeepsANumberThatJsonMakesNullBesideItForWhoAsks) {
+    TestEngine js;
+    const JsSnapshot props =
+        js.Snapshot("({ nan: NaN, low: -Infinity, none: null, date: new Date(NaN), when: moment.invalid(), n: 2 })");
+    for (const char* name : {"nan", "low", "none", "date", "when"})
+        EXPECT_TRUE(props->GetProperty(name).IsNull()) << name;
+    EXPECT_TRUE(std::isnan(props->GetPropertyAsWritten("nan").AsDouble()));
+    EXPECT_EQ(props->GetPropertyAsWritten("low"), -std::numeric_limits<double>::infinity());
+    for (const char* name : {"none", "date", "when"})
+        EXPECT_TRUE(props->GetPropertyAsWritten(name).IsNull()) << name;
+    EXPECT_EQ(props->GetPropertyAsWritten("n"), 2);
+    EXPECT_TRUE(props->GetPropertyAsWritten("missing").IsUndefined());
 }
 
 TEST(CachedJsObject, RefusesAFunctionReadAsAnObjectByItsPlace) {

@@ -107,8 +107,20 @@ TEST_F(CustomElementModelTest, AnOptionOfTheWrongKindFailsItsElementAloneAndTheC
         {"tagElement", "{ title: 't', footer: 5 }", "Type mismatch of 'footer': Value type 'Double'"},
         {"propertyListElement", "{ properties: 'a: b' }",
          "The option 'properties' of 'propertyListElement' must be an array or an object; it is a text."},
+        // An action that is no function, refused when the element is read rather than when it is tapped.
         {"tagElement", "{ title: 't', tags: [{ id: 'a', caption: 'A', actionAsync: 3 }] }",
-         "Type mismatch of 'actionAsync': Value type 'Double'"},
+         "The option 'actionAsync' of 'tagElement' must be a function; it is a number."},
+        {"buttonElement", "{ caption: 'Go', actionAsync: {} }",
+         "The option 'actionAsync' of 'buttonElement' must be a function; it is an object."},
+        {"dividerElement",
+         "{ type: 'line', action: { type: 'action', id: 'a', icon: 'stock-Phone', actionAsync: 'x' } }",
+         "The option 'actionAsync' of 'dividerElement' must be a function; it is a text."},
+        {"placeholderElement", "{ description: 'd', actionAsync: [] }",
+         "The option 'actionAsync' of 'placeholderElement' must be a function; it is an array."},
+        {"itemElement", "{ heading: 'h', iconAction: { icon: 'stock-Phone', actionAsync: 1n } }",
+         "The option 'actionAsync' of 'itemElement' must be a function; it is a BigInt."},
+        {"propertyListElement", "{ properties: [], actionAsync: true }",
+         "The option 'actionAsync' of 'propertyListElement' must be a function; it is a boolean."},
     };
     for (const auto& [element, props, message] : cases) {
         SCOPED_TRACE(props);

@@ -76,7 +76,7 @@ void Retarget(ImageButtonExModel& model, Action action) {
 void ApplySingleAction(ImageButtonExModel& model, const IJsObject& action) {
     const auto icon = action.GetOr("icon", QString());
     const ColorStyle style = ParseColorStyle(action.GetOr("colorStyle", QString()), ColorStyle::Neutral);
-    const JsObjectPtr function = action.Get<JsObjectPtr>("actionAsync");
+    const JsObjectPtr function = action.Get<JsFunctionPtr>("actionAsync");
     model.SetApplicationStyle(
         Service::ApplicationStyleManager->GetApplicationStyle(style, ColorIntensity::Intensity600));
     model.SetSource(IconOf(icon));

@@ -39,7 +39,7 @@ std::shared_ptr<UiContactEntryModel> UiContactEntryModel::Empty() {
 
 void UiContactEntryModel::Update(const IJsObject& props) {
     const auto avatar = props.GetOr("avatar", QString());
-    const JsObjectPtr action = props.Get<JsObjectPtr>("actionAsync");
+    const JsObjectPtr action = props.Get<JsFunctionPtr>("actionAsync");
     auto mark = MarkOf(props.Get<JsObjectPtr>("mark"));
     auto tags = JsListUtils::CheckAndReturn<TagModel>(props.GetProperty("tags"), Tags(),
                                                       [](const IJsObject& tag) { return Make<TagModel>(tag); });

@@ -9,7 +9,7 @@ namespace Korvid {
 
 void TagModel::Update(const IJsObject& props) {
     const QString style = props.GetProperty("colorStyle").StringOr();
-    const JsObjectPtr action = props.Get<JsObjectPtr>("actionAsync");
+    const JsObjectPtr action = props.Get<JsFunctionPtr>("actionAsync");
     const ChangeBatch batch;
     ColoredIcon::Update(props.GetOr("icon", QString()), ParseColorStyle(style, ColorStyle::Neutral));
     SetCaption(props.GetOr("caption", QString()));

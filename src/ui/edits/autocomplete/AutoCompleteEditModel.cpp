@@ -14,7 +14,8 @@ AutoCompleteEditModel::Definition AutoCompleteEditModel::ApplyDefinition(const I
     ReadOnlyFlag readOnly;
     std::optional<bool> isNullAllowed, isCaptionEmphasized, supportShowDetails;
     QString caption, assistiveText, keyboardType;
-    JsObjectPtr valueCommitted, validateInput, barcodeScanner, getOptionsAsync, inputChanged;
+    JsObjectPtr barcodeScanner;
+    JsFunctionPtr valueCommitted, validateInput, getOptionsAsync, inputChanged;
     std::optional<double> charMaxLength, maximumNumberOfChars;
     Korvid::Value dependsOn;
     props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",

@@ -14,7 +14,8 @@ namespace Korvid {
 
 void InlineEditElementModel::Update(const IJsObject& props, const IJsObject& children) {
     QString title, icon, description;
-    JsObjectPtr action, save;
+    JsObjectPtr action;
+    JsFunctionPtr save;
     ReadOnlyFlag readOnlyProp;
     props.GetProperties("title", title, "action", action, "icon", icon, "description", description, "readOnly",
                         readOnlyProp, "saveAsync", save);

@@ -28,7 +28,7 @@ bool HasValueEqualTo(const SelectionOptions& options, const SelectionOptionPtr& 
 void MultiDropdownEditModel::Update(const IJsObject& props, const IJsObject& /*children*/) {
     ReadOnlyFlag readOnly;
     std::optional<bool> isCaptionEmphasized;
-    JsObjectPtr valueCommitted, inputChanged;
+    JsFunctionPtr valueCommitted, inputChanged;
     props.GetProperties("readOnly", readOnly, "valueCommitted", valueCommitted, "isCaptionEmphasized",
                         isCaptionEmphasized, "inputChanged", inputChanged);
     const std::optional<ValueList> options = ArrayOf(props.GetProperty("options"));

@@ -1,6 +1,36 @@
 #include "ui/edits/numeric/AbstractNumericEditModel.h"
 
+#include "scripting/errors/ScriptOptionException.h"
+#include "scripting/objects/IJsObject.h"
+
+#include <cmath>
+
 namespace Korvid {
+namespace {
+
+/// As a script writes the number.
+QString ScriptTextOf(double number) {
+    if (std::isnan(number))
+        return u"NaN"_s;
+    if (std::isinf(number))
+        return number < 0 ? u"-Infinity"_s : u"Infinity"_s;
+    return QString::number(number);
+}
+
+} // namespace
+
+Decimal AbstractNumericEditModel::DecimalOrRefuse(double number, const QString& option) const {
+    if (const std::optional<Decimal> decimal = Decimal::TryFromDouble(number))
+        return *decimal;
+    throw ScriptOptionException(option, AcceptedNumbers(), ScriptTextOf(number));
+}
+
+Korvid::Value AbstractNumericEditModel::ValueOfDefinition(const IJsObject& props) const {
+    Korvid::Value value = props.GetPropertyAsWritten("value");
+    if (value.IsNumber())
+        DecimalOrRefuse(value.AsDouble());
+    return value;
+}
 
 bool AbstractNumericEditModel::ValidValue(const std::optional<Decimal>& value) const {
     return value && *value >= MinValue() && *value <= MaxValue();
@@ -64,7 +94,7 @@ Task<> AbstractNumericEditModel::AfterValueChangedAsync() {
 Task<> AbstractNumericEditModel::UpdateValueAsync(Korvid::Value value) {
     CompareValueAndIsNullAllowed(value, IsNullAllowed());
     if (value.IsNumber() && !value.IsDecimal())
-        value = Korvid::Value(Decimal::FromDouble(value.AsDouble()));
+        value = Korvid::Value(DecimalOrRefuse(value.AsDouble(), {}));
     // Null goes on as well: where null is allowed, a pushed null clears the edit and is committed.
     if (value.IsDecimal() || value.IsNullOrUndefined())
         co_await CustomInputEditModel::UpdateValueAsync(std::move(value));

@@ -32,10 +32,20 @@ public:
     void MinusButtonClicked();
 
     /// A script's number (a double) or decimal is assigned, validated and committed with the source updateData; null
-    /// clears the edit where that is allowed; any other value is ignored.
+    /// clears the edit where that is allowed; any other value is ignored. A number that no decimal holds is refused
+    /// as the definition's value is.
     Task<> UpdateValueAsync(Korvid::Value value) override;
 
 protected:
+    /// What the edit takes, as in "must be a number of minutes".
+    virtual QString AcceptedNumbers() const = 0;
+    /// The decimal of a number from a script. NaN, an infinity and a number beyond any decimal are refused with a
+    /// ScriptOptionException that says what the edit takes: of the option `value` of the element, or, with an empty
+    /// `option`, of the value that the script pushed.
+    Decimal DecimalOrRefuse(double number, const QString& option = u"value"_s) const;
+    /// The definition's "value" as the script wrote it, a NaN or an infinity included; refused as above.
+    Korvid::Value ValueOfDefinition(const IJsObject& props) const;
+
     /// For the derived edits' Update: the shared definition keys, then the step and the bounds.
     void SetValues(bool readOnly, const QString& caption, const QString& assistiveText,
                    std::optional<Decimal> stepValue, std::optional<Decimal> maxValue, std::optional<Decimal> minValue,

@@ -1,13 +1,9 @@
 #include "ui/edits/numeric/DurationEditModel.h"
 
-#include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/texts/Texts.h"
 #include "foundation/time/DateTimeUtils.h"
-#include "foundation/utilities/ConvertExtension.h"
 #include "navigation/IViewServices.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
-
-#include <cmath>
 
 namespace Korvid {
 
@@ -15,12 +11,12 @@ void DurationEditModel::Update(const IJsObject& props, const IJsObject&) {
     ReadOnlyFlag readOnly;
     std::optional<bool> isNullAllowed, isCaptionEmphasized;
     QString caption, assistiveText;
-    JsObjectPtr valueCommitted, validateInput;
+    JsFunctionPtr valueCommitted, validateInput;
     std::optional<double> stepValue;
     props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",
                         valueCommitted, "isNullAllowed", isNullAllowed, "isCaptionEmphasized", isCaptionEmphasized,
                         "validateInput", validateInput, "stepValue", stepValue);
-    FirstUpdateInitialValueHandling(props.GetProperty("value"));
+    FirstUpdateInitialValueHandling(ValueOfDefinition(props));
     const int step = DateTimeUtils::CastAndVerifyStepValue(stepValue);
     SetValues(readOnly.IsSet, caption, assistiveText, Decimal(step), std::nullopt, std::nullopt, isNullAllowed);
     SetValueCommitted(std::move(valueCommitted));
@@ -30,13 +26,9 @@ void DurationEditModel::Update(const IJsObject& props, const IJsObject&) {
 }
 
 std::optional<Decimal> DurationEditModel::GetInitialValue(const Korvid::Value& value) const {
-    const double minutes = value.DoubleOr(0);
-    // Any decimal shows, in days if need be; NaN, an infinity and numbers beyond a decimal name no duration.
-    if (!std::isfinite(minutes) || std::abs(minutes) >= 7.9e28)
-        throw JsApiInvalidUsageException(
-            u"The value of a durationEdit must be a number of minutes, at most 7.9e28 in size, "
-            u"not %1."_s.arg(QString::number(minutes)));
-    return ToNullableDecimal(minutes);
+    // Any decimal shows, in days if need be; NaN, an infinity and numbers beyond a decimal name no duration. A
+    // missing value is none.
+    return DecimalOrRefuse(value.DoubleOr(0));
 }
 
 void DurationEditModel::DefineMinAndMaxValue(std::optional<Decimal>, std::optional<Decimal>) {

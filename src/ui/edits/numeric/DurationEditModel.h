@@ -24,6 +24,7 @@ protected:
     /// Always a day: the script's bounds have no effect.
     void DefineMinAndMaxValue(std::optional<Decimal> minValue, std::optional<Decimal> maxValue) override;
     Decimal GetDefaultStepValue() const override { return DefaultStepValue; }
+    QString AcceptedNumbers() const override { return u"a number of minutes, at most 7.9e28 in size"_s; }
     Korvid::ValidationResult PreValidation(const std::optional<Decimal>& value) override;
     /// A stepped value lands on the step, and the user is told when it had to move.
     Task<> RoundIfNeededAndAssignNewValueAsync(std::optional<Decimal> newValue) override;

@@ -25,14 +25,14 @@ void NumericEditModel::Update(const IJsObject& props, const IJsObject&) {
     ReadOnlyFlag readOnly;
     std::optional<bool> isNullAllowed, isCaptionEmphasized;
     QString caption, assistiveText;
-    JsObjectPtr valueCommitted, validateInput, formatInput;
+    JsFunctionPtr valueCommitted, validateInput, formatInput;
     std::optional<double> minValue, maxValue, stepValue, maxNumberOfDecimalDigits;
     props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",
                         valueCommitted, "isNullAllowed", isNullAllowed, "validateInput", validateInput,
                         "isCaptionEmphasized", isCaptionEmphasized, "minValue", minValue, "maxValue", maxValue,
                         "stepValue", stepValue, "maxNumberOfDecimalDigits", maxNumberOfDecimalDigits, "formatInput",
                         formatInput);
-    const Korvid::Value value = props.GetProperty("value");
+    const Korvid::Value value = ValueOfDefinition(props);
     CompareValueAndIsNullAllowed(value, isNullAllowed.value_or(false));
     SetIsNullAllowed(isNullAllowed.value_or(false));
     // The places come first: the initial value and the step are rounded to them.
@@ -78,7 +78,7 @@ double NumericEditModel::RoundToPlaces(double value, int places) {
 std::optional<Decimal> NumericEditModel::GetInitialValue(const Korvid::Value& value) const {
     if (!value.IsNumber())
         return IsNullAllowed() ? std::nullopt : std::optional(Decimal());
-    return ToNullableDecimal(RoundToPlaces(value.AsDouble(), MaxNumberOfDecimalDigits()));
+    return DecimalOrRefuse(RoundToPlaces(value.AsDouble(), MaxNumberOfDecimalDigits()));
 }
 
 void NumericEditModel::DefineMinAndMaxValue(std::optional<Decimal> minValue, std::optional<Decimal> maxValue) {

@@ -43,6 +43,7 @@ protected:
     std::optional<Decimal> GetInitialValue(const Korvid::Value& value) const override;
     void DefineMinAndMaxValue(std::optional<Decimal> minValue, std::optional<Decimal> maxValue) override;
     Decimal GetDefaultStepValue() const override { return DefaultStepValue; }
+    QString AcceptedNumbers() const override { return u"a number, at most 7.9e28 in size"_s; }
     Korvid::ValidationResult PreValidation(const std::optional<Decimal>& value) override;
 
 private:

@@ -30,7 +30,7 @@ void SingleSelectionEditModel::Update(const IJsObject& props, const IJsObject& /
     ReadOnlyFlag readOnly;
     std::optional<bool> isNullAllowed;
     QString caption, assistiveText, noSelectionAssistiveText;
-    JsObjectPtr valueCommitted, inputChanged;
+    JsFunctionPtr valueCommitted, inputChanged;
     props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",
                         valueCommitted);
     if (checkboxEnforced_) {

@@ -7,7 +7,8 @@ void AbstractTextEditModel::Update(const IJsObject& props, const IJsObject&) {
     ReadOnlyFlag readOnly;
     std::optional<bool> isNullAllowed, isCaptionEmphasized;
     QString caption, assistiveText, keyboardType;
-    JsObjectPtr valueCommitted, validateInput, barcodeScanner;
+    JsObjectPtr barcodeScanner;
+    JsFunctionPtr valueCommitted, validateInput;
     std::optional<double> charMaxLength, maximumNumberOfChars;
     props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "valueCommitted",
                         valueCommitted, "isNullAllowed", isNullAllowed, "validateInput", validateInput,

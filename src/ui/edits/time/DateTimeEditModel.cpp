@@ -29,7 +29,7 @@ void DateTimeEditModel::Update(const IJsObject& props, const IJsObject& /*childr
     std::optional<bool> isNullAllowed, isCaptionEmphasized;
     std::optional<double> stepValue;
     QString assistiveText;
-    JsObjectPtr valueCommitted, validateInput;
+    JsFunctionPtr valueCommitted, validateInput;
     props.GetProperties("isNullAllowed", isNullAllowed, "isCaptionEmphasized", isCaptionEmphasized, "stepValue",
                         stepValue, "assistiveText", assistiveText, "valueCommitted", valueCommitted, "validateInput",
                         validateInput);

@@ -61,7 +61,7 @@ void TimeDurationEditModel::Update(const IJsObject& props, const IJsObject& /*ch
     std::optional<bool> isCaptionEmphasized;
     std::optional<double> stepValue;
     QString assistiveText;
-    JsObjectPtr valueCommitted, validateInput;
+    JsFunctionPtr valueCommitted, validateInput;
     props.GetProperties("isCaptionEmphasized", isCaptionEmphasized, "stepValue", stepValue, "assistiveText",
                         assistiveText, "valueCommitted", valueCommitted, "validateInput", validateInput);
     FirstUpdateInitialValueHandling(props.GetProperty(u"value"_s));

@@ -99,7 +99,7 @@ public:
         ReadOnlyFlag readOnly;
         std::optional<bool> isNullAllowed, isCaptionEmphasized;
         QString caption, assistiveText;
-        JsObjectPtr valueCommitted, validateInput;
+        JsFunctionPtr valueCommitted, validateInput;
         props.GetProperties("readOnly", readOnly, "caption", caption, "assistiveText", assistiveText, "isNullAllowed",
                             isNullAllowed, "valueCommitted", valueCommitted, "validateInput", validateInput,
                             "isCaptionEmphasized", isCaptionEmphasized);

@@ -20,7 +20,7 @@ void ElementWithPropertiesModel::UpdateElementWithProperties(const IJsObject& pr
         arrayDefaults_.reset();
     auto title = TitleWithIconActionFactory::CreateOrUpdateTitleWithIconModel(
         Title(), props.GetOr("title", QString()), props.GetOr("icon", QString()), props.GetOr("action", JsObjectPtr()));
-    const JsObjectPtr action = props.GetOr("actionAsync", JsObjectPtr());
+    const JsObjectPtr action = props.GetOr("actionAsync", JsFunctionPtr());
     const ChangeBatch batch;
     SetProperties(std::move(properties));
     SetTitle(std::move(title));

@@ -33,7 +33,7 @@ ButtonElementModel::ButtonElementModel() {
 
 void ButtonElementModel::Update(const IJsObject& props, const IJsObject&) {
     QString caption, colorStyle, style;
-    JsObjectPtr function;
+    JsFunctionPtr function;
     std::optional<QList<JsObjectPtr>> menuItems;
     props.GetProperties("caption", caption, "colorStyle", colorStyle, "style", style, "actionAsync", function,
                         "menuItems", menuItems);

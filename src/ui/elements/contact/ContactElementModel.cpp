@@ -66,7 +66,8 @@ void ContactElementModel::Update(const IJsObject& props, const IJsObject&) {
 
 void ContactElementModel::Update(const IJsObject& props) {
     QString title, icon, caption, text1, text2;
-    JsObjectPtr actions, actionAsync;
+    JsObjectPtr actions;
+    JsFunctionPtr actionAsync;
     props.GetProperties("title", title, "icon", icon, "caption", caption, "text1", text1, "text2", text2, "actions",
                         actions, "actionAsync", actionAsync);
     // The menus are built first, so that a wrong target changes nothing.
@@ -123,7 +124,7 @@ MenuItemList ContactElementModel::EntriesFor(Kind kind, const QString& entryId, 
     }
     if (const JsObjectPtr content = AsJsObject(object->GetProperty("content"))) {
         QString id, caption, contentIcon;
-        JsObjectPtr action;
+        JsFunctionPtr action;
         content->GetProperties("id", id, "caption", caption, "icon", contentIcon, "actionAsync", action);
         if (id.isNull() || caption.isNull() || contentIcon.isNull() || !action)
             throw JsApiInvalidUsageException(

@@ -19,7 +19,8 @@ Task<> RunAsync(JsObjectPtr action) {
 
 void ContactListElementModel::Update(const IJsObject& props, const IJsObject&) {
     QString title, icon;
-    JsObjectPtr action, actionAsync;
+    JsObjectPtr action;
+    JsFunctionPtr actionAsync;
     props.GetProperties("title", title, "icon", icon, "action", action, "actionAsync", actionAsync);
     auto contacts = JsListUtils::CheckAndReturn<UiContactEntryWithActionsModel>(
         props.GetProperty("contacts"), Contacts(),

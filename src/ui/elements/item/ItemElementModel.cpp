@@ -15,7 +15,8 @@ namespace Korvid {
 void ItemElementModel::Update(const IJsObject& props, const IJsObject&) {
     Texts texts;
     QString icon, quantity, unit, actionUri;
-    JsObjectPtr actionAsync, menuItems, iconAction;
+    JsObjectPtr menuItems, iconAction;
+    JsFunctionPtr actionAsync;
     props.GetProperties("title", texts.Title, "subTitle", texts.SubTitle, "heading", texts.Heading, "icon", icon,
                         "description", texts.Description, "quantity", quantity, "unit", unit, "actionAsync",
                         actionAsync, "actionUri", actionUri, "menuItems", menuItems, "iconAction", iconAction);
@@ -43,7 +44,7 @@ void ItemElementModel::Update(const IJsObject& props, const IJsObject&) {
 
 std::shared_ptr<ImageButtonExModel> ItemElementModel::ActionButtonFor(const IJsObject& iconAction) {
     QString source;
-    JsObjectPtr function;
+    JsFunctionPtr function;
     iconAction.GetProperties("icon", source, "actionAsync", function);
     // A colour style that is no text, or names no style, is the primary one.
     const ColorStyle style = ParseColorStyle(iconAction.GetProperty("colorStyle").StringOr(), ColorStyle::Primary);

@@ -10,7 +10,7 @@ namespace Korvid {
 void SuggestedItemElementModel::Update(const IJsObject& props, const IJsObject&) {
     Texts texts{.Title = u""_s, .SubTitle = u""_s};
     QString icon, quantity, unit, actionUri;
-    JsObjectPtr actionAsync;
+    JsFunctionPtr actionAsync;
     props.GetProperties("heading", texts.Heading, "icon", icon, "description", texts.Description, "quantity", quantity,
                         "unit", unit, "actionAsync", actionAsync, "actionUri", actionUri);
     const ChangeBatch batch;

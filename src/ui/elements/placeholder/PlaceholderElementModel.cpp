@@ -11,7 +11,7 @@ void PlaceholderElementModel::Update(const IJsObject& props, const IJsObject&) {
     QString description;
     QString icon;
     QString style;
-    JsObjectPtr action;
+    JsFunctionPtr action;
     QString title;
     props.GetProperties("description", description, "icon", icon, "style", style, "actionAsync", action, "title",
                         title);

@@ -30,8 +30,8 @@ BarcodeProcessingResultOption OptionFrom(const QString& result) {
 
 BarcodeScannerConfigurationUtility::BarcodeScannerConfigurationUtility(const IJsObject& options) {
     JsObjectPtr formats;
-    JsObjectPtr processing;
-    JsObjectPtr getResults;
+    JsFunctionPtr processing;
+    JsFunctionPtr getResults;
     options.GetProperties("barcodeFormats", formats, "barcodeProcessing", processing, "getResults", getResults);
     if (formats) {
         QList<CodeFormat> allowed;

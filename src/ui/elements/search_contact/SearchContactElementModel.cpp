@@ -9,7 +9,7 @@ namespace Korvid {
 
 void SearchContactElementModel::Update(const IJsObject& props, const IJsObject&) {
     QString id;
-    JsObjectPtr action;
+    JsFunctionPtr action;
     props.GetProperties("id", id, "actionAsync", action);
     auto entry = Make<UiContactEntryModel>(props);
     // The card around the entry runs the element's action; the entry's own would run the function a second time.

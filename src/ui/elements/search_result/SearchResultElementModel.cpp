@@ -16,7 +16,7 @@ void SearchResultElementModel::Update(const IJsObject& props, const IJsObject&) 
     JsObjectPtr tag;
     QString quantity;
     QString unit;
-    JsObjectPtr action;
+    JsFunctionPtr action;
     props.GetProperties("icon", icon, "heading", heading, "details", details, "description", description, "tag", tag,
                         "quantity", quantity, "unit", unit, "actionAsync", action);
     std::shared_ptr<ColoredIcon> coloredIcon;

@@ -23,7 +23,7 @@ protected:
 
 private:
     QString disabledMessage_;
-    JsObjectPtr actionAsync_;
+    JsFunctionPtr actionAsync_;
 };
 
 } // namespace Korvid

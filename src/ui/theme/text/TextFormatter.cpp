@@ -24,7 +24,7 @@ std::optional<FormattedText::Part> ReadPart(const Value& element) {
 
     const auto formatting = object->Get<std::optional<QString>>("formatting");
     FormattedText::Part part{WithLineBreaks(*text), formatting == u"bold"_s, formatting.has_value()};
-    if (const auto action = object->GetOr<JsObjectPtr>("actionAsync", nullptr))
+    if (const auto action = object->GetOr<JsFunctionPtr>("actionAsync", nullptr))
         part.OnTapped = [action] {
             return JsActionsUtil::CallActionAsync(action, JsActionsUtil::ThrownMessage(u"TextFormatter.ActionAsync"_s));
         };

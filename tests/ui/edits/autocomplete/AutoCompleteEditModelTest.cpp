@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/CachedJsObject.h"
 #include "support/core/ExpectThrows.h"
 #include "support/services/FakeApplicationConfiguration.h"
@@ -73,14 +74,16 @@ TEST_F(AutoCompleteEditModelTest, AFailedLoadShowsTheErrorPageAndLeavesNoOptions
                   "Options can not be null");
 }
 
-TEST_F(AutoCompleteEditModelTest, ALoadThatFailsAtOnceStillEndsTheLoading) {
-    // An object that no script stands behind refuses the call before anything is awaited.
+TEST_F(AutoCompleteEditModelTest, AnOptionsSourceThatIsNoFunctionIsRefusedWhereItIsReadAndStartsNoLoad) {
+    // An object where the function goes, even one that no script stands behind, fails the definition, so the entry
+    // is never left loading, and so read-only, for good.
     const auto edit = Make<AutoCompleteDropdownEditModel>();
     views->ErrorPages.clear();
-    edit->Update(*CachedJsObject::FromMap({{"getOptionsAsync", ValueMap{}}}), *CachedJsObject::Empty());
-    EXPECT_FALSE(edit->IsLoadingOptionsInProgress()) << "the entry would stay read-only for good";
+    EXPECT_THROWS(edit->Update(*CachedJsObject::FromMap({{"getOptionsAsync", ValueMap{}}}), *CachedJsObject::Empty()),
+                  ScriptOptionException, "The option 'getOptionsAsync' must be a function; it is an object.");
+    EXPECT_FALSE(edit->IsLoadingOptionsInProgress());
     EXPECT_FALSE(edit->InitializeOptionsTask());
-    EXPECT_EQ(views->ErrorPages.size(), 1);
+    EXPECT_TRUE(views->ErrorPages.isEmpty()) << "the element's card says why, not the error page";
 }
 
 TEST_F(AutoCompleteEditModelTest, OnlyTheLatestOfOverlappingLoadsReplacesTheListAndEndsTheLoading) {

@@ -1,6 +1,7 @@
 #include "ui/edits/numeric/NumericEditModel.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
 #include "support/core/ManualTimers.h"
 #include "support/culture/ScopedCulture.h"
@@ -146,6 +147,41 @@ TEST_F(NumericEditModelTest, AScriptPushTakesNumbersAndNullWhereAllowedAndIgnore
     EXPECT_THROWS(Await(strict->UpdateValueAsync(Value::Null())), JsApiInvalidUsageException,
                   "You can not use null as value when isNullAllowed=false");
     EXPECT_EQ(strict->Value(), D("1"));
+}
+
+TEST_F(NumericEditModelTest, ANumberThatNoDecimalHoldsIsRefusedInWordsWhetherDefinedOrPushed) {
+    // NaN in a definition is no missing value: it is refused as numbers beyond a decimal are, in both edits alike.
+    const struct {
+        const char* Script;
+        double Pushed;
+        const char* Actual;
+    } numbers[] = {
+        {"NaN", qQNaN(), "NaN"},
+        {"-Infinity", -qInf(), "-Infinity"},
+        {"1e30", 1e30, "1e+30"},
+    };
+    const struct {
+        std::function<std::shared_ptr<AbstractNumericEditModel>(const QString&)> Make;
+        const char* Props;
+        const char* Accepted;
+    } edits[] = {
+        {[this](const QString& props) { return EditOf<NumericEditModel>(props); }, "isNullAllowed: true",
+         "a number, at most 7.9e28 in size"},
+        {[this](const QString& props) { return EditOf<DurationEditModel>(props); }, "stepValue: 5",
+         "a number of minutes, at most 7.9e28 in size"},
+    };
+    for (const auto& [make, props, accepted] : edits) {
+        for (const auto& [script, pushed, actual] : numbers) {
+            SCOPED_TRACE(Format("{} {}", props, script).toStdString());
+            EXPECT_THROWS(make(Format("({{ {}, value: {} }})", props, script)), ScriptOptionException,
+                          Format("The option 'value' must be {}; it is {}.", accepted, actual));
+            const auto edit = make(Format("({{ {}, value: 30, valueCommitted: record }})", props));
+            EXPECT_THROWS(Await(edit->UpdateValueAsync(pushed)), ScriptOptionException,
+                          Format("The value must be {}; it is {}.", accepted, actual));
+            EXPECT_EQ(edit->Value(), Decimal(30));
+        }
+    }
+    EXPECT_TRUE(Committed().isEmpty());
 }
 
 TEST_F(NumericEditModelTest, TheToolbarOffersTheSignBelowZeroAndClearWhereNullIsAllowed) {

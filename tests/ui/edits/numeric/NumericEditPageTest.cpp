@@ -190,7 +190,7 @@ TEST_F(NumericEditPageTest, ADurationBeyondAnyIntegerShowsInDaysAndStaysEditable
 
     // A number that no decimal holds is refused by name, on that edit's card alone.
     EXPECT_THAT(window.TextOf("errorMessage").toStdString(),
-                testing::HasSubstr("The value of a durationEdit must be a number of minutes"));
+                testing::HasSubstr("The option 'value' of 'durationEdit' must be a number of minutes"));
 }
 
 class GermanNumericEditPageTest : public NumericEditPageTest {

@@ -121,6 +121,9 @@ TEST_F(DataTableModelTest, RefusesWrongDefinitionsWithTheirReasons) {
         {"{ columns: [{ id: 'a', titleColorStyle: 'card', format: () => '' }] }", "card"},
         {"{ columns: [{ id: 'a', format: () => ({ type: 'buttonCell', props: { actions: [{ type: 'link' }] } }) }] }",
          "Not valid action type given."},
+        {"{ columns: [{ id: 'a', format: () => ({ type: 'buttonCell', props: { actions: [{ type: 'action', id: 'x', "
+         "icon: 'stock-Phone', actionAsync: 42 }] } }) }] }",
+         "The option 'actionAsync' of 'dataTableElement' must be a function; it is a number."},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.Props);

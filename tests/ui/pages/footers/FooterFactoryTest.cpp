@@ -2,6 +2,8 @@
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "framework/collections/ObjectList.h"
+#include "scripting/errors/ScriptOptionException.h"
+#include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 #include "ui/pages/footers/FootersTest.h"
@@ -65,6 +67,23 @@ TEST_F(FooterFactoryTest, AFooterOfTheSameKindIsUpdatedInPlaceAndOneOfAnotherKin
     EXPECT_TRUE(std::dynamic_pointer_cast<ISimpleFooterModel>(simple));
     EXPECT_NE(factory.GetViewModel(simple), viewModel);
     EXPECT_TRUE(std::dynamic_pointer_cast<INoFooterModel>(Apply(simple, {})));
+}
+
+TEST_F(FooterFactoryTest, AnActionThatIsNoFunctionIsRefusedByNameWhenTheFooterIsRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"({ type: 'simpleFooter', primaryAction: { caption: 'Add', actionAsync: {} } })", "an object"},
+        {"({ type: 'actionMenuFooter', primaryAction: {}, menu: { caption: 'M', items: [] }, "
+         "secondaryAction: { caption: 'More', actionAsync: 'x' } })",
+         "a text"},
+        {"({ type: 'actionFooterSmall', primaryAction: {}, leftOuterAction: { caption: 'L', items: [] }, "
+         "rightOuterAction: { caption: 'R', actionAsync: 42 } })",
+         "a number"},
+    };
+    for (const auto& [footer, what] : cases) {
+        SCOPED_TRACE(footer);
+        EXPECT_THROWS(Apply(nullptr, QString::fromUtf8(footer)), ScriptOptionException,
+                      Format("The option 'actionAsync' must be a function; it is {}.", what));
+    }
 }
 
 /// Each run of a page's generator gives new objects and new functions, even when nothing changed.

@@ -1,6 +1,7 @@
 #include "ui/pages/headers/HeaderFactory.h"
 
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "support/logging/LogCapture.h"
 #include "support/scripting/TestEngine.h"
 #include "support/ui/TestWindow.h"
@@ -67,6 +68,14 @@ TEST_F(HeaderFactoryTest, KeepsTheModelWhileTheKindStaysAndReplacesItWhenTheKind
     viewModel.reset();
     EXPECT_TRUE(replaced.expired());
     EXPECT_TRUE(replacedViewModel.expired());
+}
+
+TEST_F(HeaderFactoryTest, AButtonWhoseActionIsNoFunctionIsRefusedByNameWhenTheHeaderIsRead) {
+    EXPECT_EQ(MessageOf<ScriptOptionException>(
+                  nullptr,
+                  "{ type: 'simple', title: 'Orders', action: { type: 'action', id: 'add', icon: 'stock-Plus', "
+                  "actionAsync: {} } }"),
+              "The option 'actionAsync' must be a function; it is an object.");
 }
 
 TEST_F(HeaderFactoryTest, AnUnchangedHeaderCreatesAndAnnouncesNothing) {

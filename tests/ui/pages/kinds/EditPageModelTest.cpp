@@ -1,3 +1,5 @@
+#include "scripting/errors/ScriptOptionException.h"
+#include "support/core/ExpectThrows.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 #include "ui/controls/text_buttons/TextButtonModel.h"
 #include "ui/edits/base/EditModelBase.h"
@@ -284,6 +286,18 @@ TEST_F(EditPageModelTest, TheScriptReadsAndWritesTheEditsOfAllTabs) {
     EXPECT_EQ(
         data.Js.Eval(u"seen"_s).AsString(),
         uR"({"currentValues":{"subject":"Leak","serial":"SN-99"},"originalValues":{"subject":"Leak","serial":"SN-4"}})"_s);
+}
+
+TEST_F(EditPageModelTest, APushedNumberThatTheEditCannotHoldIsRefusedWithTheEditsIdAndChangesNothing) {
+    OpenOrder();
+    Change(host, uR"(() => { const page = order({});
+        page.children[0].children.push({ type: 'durationEdit', id: 'worked', props: { value: 30, stepValue: 5 } });
+        return page; })"_s);
+    EXPECT_THROWS(Await(host->UpdateDataAsync(ValueMap{{u"subject"_s, u"Drip"_s}, {u"worked"_s, qQNaN()}})),
+                  ScriptOptionException,
+                  "The value of 'worked' must be a number of minutes, at most 7.9e28 in size; it is NaN.");
+    const ValueMap data = Await(host->GetDataAsync()).AsMap();
+    EXPECT_EQ(data[u"worked"_s].ToString(), "30");
 }
 
 TEST_F(EditPageModelTest, EditsOfTwoTabsThatShareAnIdNeitherGiveDataNorSave) {

@@ -15,7 +15,7 @@ SignatureEdit2Model::~SignatureEdit2Model() {
 }
 
 void SignatureEdit2Model::Update(const IJsObject& props, const IJsObject& /*children*/) {
-    JsObjectPtr valueCommitted, validateName;
+    JsFunctionPtr valueCommitted, validateName;
     std::optional<bool> isCaptionEmphasized, nameReadonly, nameRequired, signatureRequired, autoRotate;
     std::optional<QString> nameCaption, signatureCaption;
     Korvid::Value name;

@@ -25,7 +25,7 @@ void PrimaryActionPageFooterModel::Update(const IJsObject& footer) {
 
 void PrimaryActionPageFooterModel::InitOrUpdatePrimaryButton(const IJsObject& primaryAction) {
     QString caption, icon, colorStyle;
-    JsObjectPtr function;
+    JsFunctionPtr function;
     primaryAction.GetProperties("caption", caption, "icon", icon, "colorStyle", colorStyle, "actionAsync", function);
 
     const ChangeBatch batch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/tasks/ThreadAffinity.h"
+#include "scripting/objects/FromScript.h"
 #include "ui/controls/image_button/ImageButtonExModel.h"
 
 namespace Korvid {
@@ -29,7 +30,7 @@ private:
     struct Action {
         QString Caption;
         QString Icon;
-        std::shared_ptr<IJsObject> ActionAsync;
+        JsFunctionPtr ActionAsync;
         std::shared_ptr<IJsObject> MenuItems;
     };
 

@@ -5,6 +5,7 @@
 #include "foundation/services/Service.h"
 #include "framework/observables/Observe.h"
 #include "navigation/IViewServices.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "ui/edits/base/IEditAsPageElement.h"
 #include "ui/edits/base/IValidationElement.h"
 #include "ui/elements/base/ElementModelBase.h"
@@ -28,6 +29,22 @@ std::shared_ptr<IEditAsPageElement>
 PageElementsValidationHandler::EditOf(const std::shared_ptr<ElementModelBase>& model) {
     const auto element = std::dynamic_pointer_cast<IValidationElement>(model);
     return element ? element->GetEdit() : nullptr;
+}
+
+Task<> PageElementsValidationHandler::UpdateValueAsync(std::shared_ptr<ElementModelBase> model, QString id,
+                                                       Value value) {
+    const auto edit = EditOf(model);
+    if (!edit)
+        co_return;
+    std::exception_ptr refusal;
+    try {
+        co_await edit->UpdateValueAsync(std::move(value));
+    } catch (const ScriptOptionException& error) {
+        // The edit says what it takes; the script learns which of its values it was.
+        refusal = std::make_exception_ptr(error.Of(id));
+    }
+    if (refusal)
+        std::rethrow_exception(refusal);
 }
 
 QList<PageElementsValidationHandler::TrackedEdit>

@@ -4,6 +4,7 @@
 #include "framework/collections/ObjectList.h"
 #include "framework/events/Subscription.h"
 #include "framework/observables/ObservableObject.h"
+#include "framework/tasks/Task.h"
 #include "ui/pages/frame/validation/JsValidatePageResult.h"
 
 #include <functional>
@@ -44,6 +45,9 @@ public:
 
     /// The edit of an element that has one; null for any other element and for none.
     static std::shared_ptr<IEditAsPageElement> EditOf(const std::shared_ptr<ElementModelBase>& model);
+    /// Hands the value that a script's updateData gave `id` to the element's edit, if it has one. A value that the
+    /// edit refuses by what it takes is refused under that id.
+    static Task<> UpdateValueAsync(std::shared_ptr<ElementModelBase> model, QString id, Value value);
 
     static ValidationElementValidatorHolder GetElementsValidator(QString id) { return {.Id = std::move(id)}; }
 

@@ -77,7 +77,7 @@ void EditPageModel::Init(const IJsObject& structure) {
     const JsObjectPtr props = structure.GetOrEmpty("props");
     QString title, mode;
     std::optional<QString> primaryButtonCaption;
-    JsObjectPtr closeActionAsync, validate, saveAsync, deleteAsync;
+    JsFunctionPtr closeActionAsync, validate, saveAsync, deleteAsync;
     props->GetProperties("title", title, "mode", mode, "primaryButtonCaption", primaryButtonCaption, "closeActionAsync",
                          closeActionAsync, "validate", validate, "saveAsync", saveAsync, "deleteAsync", deleteAsync);
     SetTitle(title);
@@ -250,8 +250,7 @@ Task<> EditPageModel::UpdateDataAsync(ValueMap values) {
         for (const auto& [id, value] : values) {
             if (id != slot->Id())
                 continue;
-            if (const auto edit = PageElementsValidationHandler::EditOf(co_await slot->GetModelAsync()))
-                co_await edit->UpdateValueAsync(value);
+            co_await PageElementsValidationHandler::UpdateValueAsync(co_await slot->GetModelAsync(), id, value);
         }
     }
 }

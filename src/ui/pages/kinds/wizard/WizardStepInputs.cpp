@@ -100,8 +100,7 @@ Task<> WizardStepInputs::UpdateDataAsync(ValueMap values) {
         for (const auto& [key, value] : values) {
             if (key != slot->Id())
                 continue;
-            if (const auto edit = PageElementsValidationHandler::EditOf(co_await slot->GetModelAsync()))
-                co_await edit->UpdateValueAsync(value);
+            co_await PageElementsValidationHandler::UpdateValueAsync(co_await slot->GetModelAsync(), key, value);
         }
     }
 }

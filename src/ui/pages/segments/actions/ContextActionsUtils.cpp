@@ -34,7 +34,7 @@ std::shared_ptr<ImageButtonExModel> CreateSingleActionButton(const QString& butt
     const auto id = action.GetOr("id", QString());
     const auto icon = action.GetOr("icon", QString());
     const auto caption = action.GetOr("caption", QString());
-    const JsObjectPtr function = AsJsObject(action.GetProperty("actionAsync"));
+    const JsObjectPtr function = action.Get<JsFunctionPtr>("actionAsync");
     if (id.isNull() || icon.isNull() || caption.isNull() || !function)
         throw JsApiInvalidUsageException(u"Please make sure that no property of the TabAction is null"_s);
     auto button = Make<ImageButtonExModel>();

@@ -27,7 +27,7 @@ std::optional<UsableAction> ReadAction(const IJsObject* action) {
     if (!action)
         return std::nullopt;
     const auto caption = action->GetOr("caption", QString());
-    const JsObjectPtr function = action->Get<JsObjectPtr>("actionAsync");
+    const JsObjectPtr function = action->Get<JsFunctionPtr>("actionAsync");
     if (caption.trimmed().isEmpty() || !function)
         return std::nullopt;
     return UsableAction{caption, ParseColorStyle(action->GetOr("colorStyle", QString()), ColorStyle::Primary),

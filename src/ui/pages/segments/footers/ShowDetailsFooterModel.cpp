@@ -18,7 +18,7 @@ ShowDetailsFooterModel::ShowDetailsFooterModel(const IJsObject& props) {
 }
 
 void ShowDetailsFooterModel::Update(const IJsObject& props) {
-    *function_ = props.Get<JsObjectPtr>("actionAsync");
+    *function_ = props.Get<JsFunctionPtr>("actionAsync");
     SetCaption(props.GetOr("caption", QString()));
 }
 

@@ -26,7 +26,7 @@ void SectionFooterModel::Update(const IJsObject& props, double sortOrder) {
     const QString caption = props.GetOr("caption", QString());
     if (caption.isEmpty())
         throw JsApiInvalidUsageException(u"Footer caption cannot be null."_s);
-    const JsObjectPtr action = props.Get<JsObjectPtr>("actionAsync");
+    const JsObjectPtr action = props.Get<JsFunctionPtr>("actionAsync");
     if (!action)
         throw JsApiInvalidUsageException(u"Footer action cannot be null."_s);
 

@@ -1,3 +1,5 @@
+#include "scripting/errors/ScriptOptionException.h"
+#include "support/core/ExpectThrows.h"
 #include "ui/edits/base/EditModelBase.h"
 #include "ui/pages/frame/error/ErrorPageModel.h"
 #include "ui/pages/kinds/wizard/WizardPageTest.h"
@@ -444,6 +446,14 @@ TEST_F(WizardPageModelTest, GetDataAndUpdateDataReachTheEditsOfTheStepOnScreen) 
     EXPECT_EQ(StepEdit(page, u"note"_s)->CurrentValue(), Value(u"Drip"_s));
     EXPECT_EQ(Await(page->GetDataAsync()), Value(ValueMap{{u"note"_s, u"Drip"_s}}));
     EXPECT_TRUE(page->StepData().IsEmpty()) << "the store is not touched";
+}
+
+TEST_F(WizardPageModelTest, APushedValueThatTheStepsEditRefusesIsRefusedUnderItsIdAndChangesNothing) {
+    const auto page = OpenWizard(uR"({ getSteps: () => [formStep('A', 'Time', [{ type: 'durationEdit', id: 'worked',
+        props: { value: 30, stepValue: 5 } }])] })"_s);
+    EXPECT_THROWS(Await(page->UpdateDataAsync({{u"worked"_s, qQNaN()}})), ScriptOptionException,
+                  "The value of 'worked' must be a number of minutes, at most 7.9e28 in size; it is NaN.");
+    EXPECT_EQ(Await(page->GetDataAsync())[u"worked"_s].ToString(), "30");
 }
 
 TEST_F(WizardPageModelTest, TheViewModelPlacesNextAndNamesTheKindOfStep) {
