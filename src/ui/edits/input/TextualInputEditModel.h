@@ -5,6 +5,7 @@
 #include "foundation/texts/Texts.h"
 #include "framework/components/ResolveComponentException.h"
 #include "navigation/scanner/IBarcodeScannerProvider.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/edits/input/InputEditModel.h"
 #include "ui/edits/input/KeyboardType.h"
@@ -120,22 +121,23 @@ private:
     void HandleMaxNumberOfChars(std::optional<double> charMaxLength, std::optional<double> maximumNumberOfChars) {
         if (maximumNumberOfChars) {
             validateCharMaxLength_ = true;
-            SetMaximumNumberOfChars(WholeNumber(*maximumNumberOfChars));
+            SetMaximumNumberOfChars(WholeNumber(*maximumNumberOfChars, u"maximumNumberOfChars"_s));
             if (*MaximumNumberOfChars() < 1)
                 throw JsApiInvalidUsageException(u"maximumNumberOfChars can not be less than 1"_s);
         } else if (charMaxLength) {
             validateCharMaxLength_ = false;
-            SetMaximumNumberOfChars(WholeNumber(*charMaxLength));
+            SetMaximumNumberOfChars(WholeNumber(*charMaxLength, u"charMaxLength"_s));
         } else {
             SetMaximumNumberOfChars(std::nullopt);
         }
     }
 
-    /// The nearest whole number, a half going to the even one; OverflowException outside 32 bits.
-    static double WholeNumber(double number) {
+    /// The nearest whole number, a half going to the even one. Beyond 32 bits the option is refused by its name.
+    static double WholeNumber(double number, const QString& option) {
         const double whole = std::nearbyint(number);
         if (!(whole >= std::numeric_limits<qint32>::min() && whole <= std::numeric_limits<qint32>::max()))
-            throw OverflowException(u"Value was either too large or too small for an Int32."_s);
+            throw ScriptOptionException(option, u"a number of characters, at most 2147483647"_s,
+                                        QString::number(number, 'g', 17));
         return whole;
     }
 

@@ -2,7 +2,6 @@
 
 #include "foundation/culture/ICultureService.h"
 #include "foundation/texts/Texts.h"
-#include "foundation/utilities/ConvertExtension.h"
 #include "ui/edits/typed/ReadOnlyFlag.h"
 
 #include <cfenv>
@@ -63,8 +62,13 @@ void NumericEditModel::RoundAndSetValues(bool readOnly, const QString& caption, 
         stepValue = RoundToPlaces(*stepValue, MaxNumberOfDecimalDigits());
     if (stepValue == 0.0)
         stepValue.reset();
-    AbstractNumericEditModel::SetValues(readOnly, caption, assistiveText, ToNullableDecimal(stepValue),
-                                        ToNullableDecimal(maxValue), ToNullableDecimal(minValue), isNullAllowed);
+    // A bound or step that no decimal holds is refused by its name, as the value is.
+    const auto decimal = [this](std::optional<double> number, const QString& option) {
+        return number ? std::optional(DecimalOrRefuse(*number, option)) : std::nullopt;
+    };
+    AbstractNumericEditModel::SetValues(readOnly, caption, assistiveText, decimal(stepValue, u"stepValue"_s),
+                                        decimal(maxValue, u"maxValue"_s), decimal(minValue, u"minValue"_s),
+                                        isNullAllowed);
 }
 
 double NumericEditModel::RoundToPlaces(double value, int places) {

@@ -1,4 +1,5 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
+#include "scripting/errors/ScriptOptionException.h"
 #include "support/core/ExpectThrows.h"
 #include "ui/edits/input/TextEditTest.h"
 #include "ui/edits/text/TextEditViewModels.h"
@@ -44,7 +45,13 @@ TEST_F(TextEditModelTest, RefusesAMaximumBelowOne) {
     for (const QString& max : {u"0"_s, u"0.4"_s})
         EXPECT_THROWS(TextEditOf(u"({ maximumNumberOfChars: "_s + max + u" })"_s), JsApiInvalidUsageException,
                       "maximumNumberOfChars can not be less than 1");
-    EXPECT_THROW(TextEditOf(u"({ maximumNumberOfChars: 1e10 })"_s), OverflowException);
+    // Beyond 32 bits either maximum is refused by its name, for the element's card to say which.
+    EXPECT_THROWS(TextEditOf(u"({ maximumNumberOfChars: 1e10 })"_s), ScriptOptionException,
+                  "The option 'maximumNumberOfChars' must be a number of characters, at most 2147483647; it is "
+                  "10000000000.");
+    EXPECT_THROWS(TextEditOf(u"({ charMaxLength: -(2 ** 53) })"_s), ScriptOptionException,
+                  "The option 'charMaxLength' must be a number of characters, at most 2147483647; it is "
+                  "-9007199254740992.");
 }
 
 TEST_F(TextEditModelTest, TakesTheKeyboardByItsExactName) {

@@ -182,6 +182,11 @@ TEST_F(NumericEditModelTest, ANumberThatNoDecimalHoldsIsRefusedInWordsWhetherDef
         }
     }
     EXPECT_TRUE(Committed().isEmpty());
+    // The bounds and the step of a numeric edit likewise, by their names.
+    for (const char* option : {"minValue", "maxValue", "stepValue"}) {
+        EXPECT_THROWS(EditOf<NumericEditModel>(Format("({{ value: 1, {}: -1e30 }})", option)), ScriptOptionException,
+                      Format("The option '{}' must be a number, at most 7.9e28 in size; it is -1e+30.", option));
+    }
 }
 
 TEST_F(NumericEditModelTest, TheToolbarOffersTheSignBelowZeroAndClearWhereNullIsAllowed) {
