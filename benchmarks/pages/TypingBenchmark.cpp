@@ -120,7 +120,11 @@ private:
         return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
-    qsizetype Length() const { return editor_->property("length").toLongLong(); }
+    /// The whole text's length: the note's input holds only the part of it around the cursor.
+    qsizetype Length() const {
+        const QObject* window = editor_->findChild<QObject*>(u"textWindow"_s);
+        return (window ? window : editor_)->property("length").toLongLong();
+    }
 
     void Key(QChar character) {
         const auto key = character == u'\n'   ? Qt::Key_Return

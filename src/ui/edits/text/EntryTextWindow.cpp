@@ -1,0 +1,305 @@
+#include "ui/edits/text/EntryTextWindow.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace Korvid {
+
+EntryTextWindow::EntryTextWindow(QObject* parent) : QObject(parent) {}
+
+void EntryTextWindow::SetInput(QQuickItem* input) {
+    thread_.Check();
+    if (input == input_)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(inputConnections_))
+        disconnect(connection);
+    inputConnections_.clear();
+    if (input_)
+        input_->removeEventFilter(this);
+    input_ = input;
+    if (input_) {
+        input_->installEventFilter(this);
+        inputConnections_ = {
+            connect(input_, SIGNAL(textEdited()), this, SLOT(OnInputEdited())),
+            connect(input_, SIGNAL(cursorPositionChanged()), this, SLOT(OnSelectionMoved())),
+            connect(input_, SIGNAL(selectionStartChanged()), this, SLOT(OnSelectionMoved())),
+            connect(input_, SIGNAL(selectionEndChanged()), this, SLOT(OnSelectionMoved())),
+            connect(input_, SIGNAL(widthChanged()), this, SLOT(OnWidthChanged())),
+        };
+    }
+    OnViewModelTextChanged();
+    Q_EMIT linkChanged();
+}
+
+void EntryTextWindow::SetViewModel(EditViewModelBase* viewModel) {
+    thread_.Check();
+    if (viewModel == viewModel_)
+        return;
+    disconnect(viewModelConnection_);
+    viewModel_ = viewModel;
+    if (viewModel_)
+        viewModelConnection_ =
+            connect(viewModel_, &EditViewModelBase::TextChanged, this, &EntryTextWindow::OnViewModelTextChanged);
+    OnViewModelTextChanged();
+    Q_EMIT linkChanged();
+}
+
+bool EntryTextWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == input_ && event->type() == QEvent::KeyPress)
+        return HandleKey(static_cast<const QKeyEvent&>(*event));
+    return false;
+}
+
+bool EntryTextWindow::HandleKey(const QKeyEvent& key) {
+    if (!input_ || IsComposing())
+        return false;
+    if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) {
+        // The input's own history ends where its part of the text was last moved.
+        if (IsReadOnly())
+            return false;
+        key.matches(QKeySequence::Undo) ? Undo() : Redo();
+        return true;
+    }
+    const qsizetype end = start_ + shown_.size();
+    if (key.matches(QKeySequence::SelectAll)) {
+        if (start_ == 0 && end == text_.size())
+            return false;
+        Show({0, text_.size()});
+        return true;
+    }
+    struct Move {
+        QKeySequence::StandardKey Key;
+        bool ToEnd;
+        bool Selecting;
+    };
+    static constexpr Move moves[] = {
+        {QKeySequence::MoveToStartOfLine, false, false}, {QKeySequence::MoveToStartOfDocument, false, false},
+        {QKeySequence::MoveToEndOfLine, true, false},    {QKeySequence::MoveToEndOfDocument, true, false},
+        {QKeySequence::SelectStartOfLine, false, true},  {QKeySequence::SelectStartOfDocument, false, true},
+        {QKeySequence::SelectEndOfLine, true, true},     {QKeySequence::SelectEndOfDocument, true, true},
+    };
+    for (const Move& move : moves) {
+        if (!key.matches(move.Key))
+            continue;
+        // Where the input holds that end of the text, it goes there itself.
+        if (move.ToEnd ? end == text_.size() : start_ == 0)
+            return false;
+        const qsizetype target = move.ToEnd ? text_.size() : 0;
+        Show({move.Selecting ? InputSelection().Anchor : target, target});
+        joining_ = false;
+        return true;
+    }
+    return false;
+}
+
+void EntryTextWindow::InputEdited() {
+    thread_.Check();
+    if (settingInput_ || !input_)
+        return;
+    const QString now = input_->property("text").toString();
+    const qsizetype cursor = input_->property("cursorPosition").toInt();
+    // What changed: a change of the input ends at its cursor or lies after it, so that the common start is cut there
+    // and a character typed into a run of the same one is put where it was typed.
+    const qsizetype shortest = std::min(shown_.size(), now.size());
+    qsizetype prefix = 0;
+    while (prefix < std::min(shortest, cursor) && shown_[prefix] == now[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shortest - prefix && shown_[shown_.size() - 1 - suffix] == now[now.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype removed = shown_.size() - prefix - suffix;
+    QString inserted = now.mid(prefix, now.size() - prefix - suffix);
+    shown_ = now;
+    if (removed == 0 && inserted.isEmpty())
+        return;
+    const qsizetype position = start_ + prefix;
+    Change change{position, text_.mid(position, removed), inserted, last_.Anchor, last_.Cursor};
+    text_.replace(position, removed, inserted);
+    // A change where the latest one left the cursor, with nothing selected, continues it.
+    if (last_.Cursor != joinAt_ || last_.Anchor != last_.Cursor)
+        joining_ = false;
+    Record(std::move(change));
+    last_ = InputSelection();
+    joinAt_ = last_.Cursor;
+    Hand();
+    Q_EMIT shownChanged();
+    QueueFollow();
+}
+
+void EntryTextWindow::SelectionMoved() {
+    thread_.Check();
+    if (settingInput_ || !input_)
+        return;
+    // The move that comes with a change of the text, before the input has told of the change.
+    if (input_->property("text").toString() != shown_)
+        return;
+    last_ = InputSelection();
+    QueueFollow();
+}
+
+void EntryTextWindow::OnViewModelTextChanged() {
+    thread_.Check();
+    if (!input_ || !viewModel_)
+        return;
+    const QString text = viewModel_->property("Text").toString();
+    // The echo of the input's own change.
+    if (text == text_ && input_->property("text").toString() == shown_)
+        return;
+    // A text from elsewhere starts a new history and puts the cursor at its end, as the input does with a new text.
+    text_ = text;
+    done_.clear();
+    undone_.clear();
+    joining_ = false;
+    Show({text_.size(), text_.size()});
+}
+
+void EntryTextWindow::QueueFollow() {
+    if (followQueued_)
+        return;
+    followQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            followQueued_ = false;
+            Follow();
+        },
+        Qt::QueuedConnection);
+}
+
+void EntryTextWindow::Follow() {
+    thread_.Check();
+    // Setting the text would end what an input method composes.
+    if (!input_ || IsComposing())
+        return;
+    const Selection selection = InputSelection();
+    const qsizetype low = std::min(selection.Anchor, selection.Cursor);
+    const qsizetype high = std::max(selection.Anchor, selection.Cursor);
+    const qsizetype before = CharactersThatFit(low, -1);
+    const qsizetype after = CharactersThatFit(high, 1);
+    const qsizetype end = start_ + shown_.size();
+    const bool reachesBefore = start_ == 0 || start_ <= low - before;
+    const bool reachesAfter = end == text_.size() || end >= high + after;
+    const bool small = shown_.size() <= high - low + before + after + 4 * Margin;
+    if (!reachesBefore || !reachesAfter || !small)
+        Show(selection);
+}
+
+void EntryTextWindow::Show(Selection selection) {
+    const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
+    const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
+    qsizetype start = std::max<qsizetype>(0, low - CharactersThatFit(low, -1) - Margin);
+    qsizetype end = std::min(text_.size(), high + CharactersThatFit(high, 1) + Margin);
+    // Never between the halves of a character beyond the basic plane.
+    if (start > 0 && text_[start].isLowSurrogate())
+        --start;
+    if (end < text_.size() && text_[end].isLowSurrogate())
+        ++end;
+    start_ = start;
+    shown_ = text_.mid(start, end - start);
+    last_ = {std::clamp<qsizetype>(selection.Anchor, 0, text_.size()),
+             std::clamp<qsizetype>(selection.Cursor, 0, text_.size())};
+    if (input_) {
+        const QScopedValueRollback setting(settingInput_, true);
+        if (input_->property("text").toString() != shown_)
+            input_->setProperty("text", shown_);
+        QMetaObject::invokeMethod(input_, "select", Q_ARG(int, int(last_.Anchor - start_)),
+                                  Q_ARG(int, int(last_.Cursor - start_)));
+    }
+    Q_EMIT shownChanged();
+}
+
+qsizetype EntryTextWindow::CharactersThatFit(qsizetype from, int direction) const {
+    if (!input_)
+        return 0;
+    // Each character's own advance, without the kerning between them: enough to know what the input can show.
+    const QFontMetricsF metrics(input_->property("font").value<QFont>());
+    const qreal width = input_->width();
+    qreal used = 0;
+    qsizetype count = 0;
+    for (qsizetype at = direction < 0 ? from - 1 : from; at >= 0 && at < text_.size() && used <= width;
+         at += direction, ++count)
+        used += metrics.horizontalAdvance(text_[at]);
+    return count;
+}
+
+EntryTextWindow::Selection EntryTextWindow::InputSelection() const {
+    const qsizetype cursor = input_->property("cursorPosition").toInt();
+    const qsizetype selectionStart = input_->property("selectionStart").toInt();
+    const qsizetype selectionEnd = input_->property("selectionEnd").toInt();
+    // Without a selection both ends may still tell of the last one while the cursor has moved on.
+    const qsizetype anchor = selectionStart == selectionEnd ? cursor
+                             : cursor == selectionStart     ? selectionEnd
+                                                            : selectionStart;
+    return {start_ + anchor, start_ + cursor};
+}
+
+bool EntryTextWindow::IsComposing() const {
+    return !input_->property("preeditText").toString().isEmpty();
+}
+
+bool EntryTextWindow::IsReadOnly() const {
+    return input_->property("readOnly").toBool();
+}
+
+void EntryTextWindow::Record(Change change) {
+    undone_.clear();
+    const bool oneKey = change.Inserted.size() + change.Removed.size() == 1;
+    if (joining_ && oneKey && !done_.empty()) {
+        Change& latest = done_.back();
+        if (change.Removed.isEmpty() && latest.Position + latest.Inserted.size() == change.Position) {
+            latest.Inserted += change.Inserted;
+            return;
+        }
+        if (change.Inserted.isEmpty() && latest.Inserted.isEmpty()) {
+            if (change.Position + change.Removed.size() == latest.Position) {
+                latest.Removed.prepend(change.Removed);
+                latest.Position = change.Position;
+                return;
+            }
+            if (change.Position == latest.Position) {
+                latest.Removed += change.Removed;
+                return;
+            }
+        }
+    }
+    // A typed character, or one taken back, starts a run that the next one joins; a paste or a cut stands alone.
+    joining_ = oneKey || (change.Inserted.size() == 1);
+    done_.push_back(std::move(change));
+}
+
+void EntryTextWindow::Apply(qsizetype position, qsizetype removed, const QString& inserted, Selection selection) {
+    text_.replace(position, removed, inserted);
+    joining_ = false;
+    Show(selection);
+    Hand();
+}
+
+void EntryTextWindow::Undo() {
+    if (done_.empty())
+        return;
+    Change change = std::move(done_.back());
+    done_.pop_back();
+    Apply(change.Position, change.Inserted.size(), change.Removed, {change.AnchorBefore, change.CursorBefore});
+    undone_.push_back(std::move(change));
+}
+
+void EntryTextWindow::Redo() {
+    if (undone_.empty())
+        return;
+    Change change = std::move(undone_.back());
+    undone_.pop_back();
+    const qsizetype after = change.Position + change.Inserted.size();
+    Apply(change.Position, change.Removed.size(), change.Inserted, {after, after});
+    done_.push_back(std::move(change));
+}
+
+void EntryTextWindow::Hand() {
+    // Through the property, which keeps a failure of the model's from Qt's event loop.
+    if (viewModel_ && viewModel_->property("Text").toString() != text_)
+        viewModel_->setProperty("Text", text_);
+}
+
+} // namespace Korvid

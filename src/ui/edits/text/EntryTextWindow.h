@@ -1,0 +1,113 @@
+#pragma once
+
+#include "framework/observables/ViewSlot.h"
+#include "framework/tasks/ThreadAffinity.h"
+#include "ui/edits/base/EditViewModelBase.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <vector>
+
+namespace Korvid {
+
+/// Lets a one-line input hold only the part of its edit's text that it can show, with a margin: a TextInput lays out
+/// and shapes its whole text at every key, so that a key in a line of 20,000 characters would cost hundreds of times
+/// one in a short line. The whole text lives here and in the view-model; the part that the input holds follows the
+/// cursor and always holds the selection, so that typing, selecting, the clipboard and input methods stay the input's
+/// own. What reaches past that part is answered here: Home and End, select all, undo and redo. A text shorter than
+/// the part is held whole, and then the input behaves as it always did. Belongs to the UI thread.
+class EntryTextWindow : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// A TextInput or TextField.
+    Q_PROPERTY(QQuickItem* input READ Input WRITE SetInput NOTIFY linkChanged)
+    Q_PROPERTY(Korvid::EditViewModelBase* viewModel READ ViewModel WRITE SetViewModel NOTIFY linkChanged)
+    /// The length of the whole text.
+    Q_PROPERTY(int length READ Length NOTIFY shownChanged)
+    /// Where the input's text begins in the whole text.
+    Q_PROPERTY(int start READ Start NOTIFY shownChanged)
+
+public:
+    /// Characters held beyond what the input can show on either side of the cursor, so that the part moves once in
+    /// some dozen keys rather than at each.
+    static constexpr qsizetype Margin = 16;
+
+    explicit EntryTextWindow(QObject* parent = nullptr);
+
+    QQuickItem* Input() const { return input_; }
+    void SetInput(QQuickItem* input);
+    EditViewModelBase* ViewModel() const { return viewModel_; }
+    void SetViewModel(EditViewModelBase* viewModel);
+    int Length() const { return int(text_.size()); }
+    int Start() const { return int(start_); }
+    const QString& Text() const { return text_; }
+
+Q_SIGNALS:
+    void linkChanged();
+    void shownChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// One change of the whole text, as undo takes it back.
+    struct Change {
+        qsizetype Position = 0;
+        QString Removed;
+        QString Inserted;
+        qsizetype AnchorBefore = 0;
+        qsizetype CursorBefore = 0;
+    };
+    struct Selection {
+        qsizetype Anchor = 0;
+        qsizetype Cursor = 0;
+    };
+
+    VIEW_SLOT(OnInputEdited, (), InputEdited())
+    VIEW_SLOT(OnSelectionMoved, (), SelectionMoved())
+    VIEW_SLOT(OnWidthChanged, (), QueueFollow())
+    void InputEdited();
+    void SelectionMoved();
+    void OnViewModelTextChanged();
+    bool HandleKey(const QKeyEvent& key);
+    /// Moves the part that the input holds where the selection needs it, once the input's own handling has ended.
+    void QueueFollow();
+    void Follow();
+    /// Gives the input the part of the text around `selection` and selects it there.
+    void Show(Selection selection);
+    /// The number of characters of the text that fill the input's width from `from` on, forwards or backwards.
+    qsizetype CharactersThatFit(qsizetype from, int direction) const;
+    /// The input's selection in the whole text.
+    Selection InputSelection() const;
+    bool IsComposing() const;
+    bool IsReadOnly() const;
+    void Record(Change change);
+    /// Sets the whole text after undo or redo, and shows `selection` in it.
+    void Apply(qsizetype position, qsizetype removed, const QString& inserted, Selection selection);
+    void Undo();
+    void Redo();
+    void Hand();
+
+    QPointer<QQuickItem> input_;
+    QPointer<EditViewModelBase> viewModel_;
+    QMetaObject::Connection viewModelConnection_;
+    QList<QMetaObject::Connection> inputConnections_;
+    QString text_;
+    /// What the input holds: `text_` from `start_` on.
+    QString shown_;
+    qsizetype start_ = 0;
+    /// The selection as it was before the latest change, which undo restores.
+    Selection last_;
+    std::vector<Change> done_;
+    std::vector<Change> undone_;
+    /// Whether the next typed character joins the latest change in the history, as a word typed is undone whole.
+    bool joining_ = false;
+    /// Where the cursor stands after the latest change; a move elsewhere starts a new change.
+    qsizetype joinAt_ = -1;
+    bool settingInput_ = false;
+    bool followQueued_ = false;
+    const ThreadAffinity thread_;
+};
+
+} // namespace Korvid
