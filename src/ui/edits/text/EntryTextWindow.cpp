@@ -56,6 +56,10 @@ bool EntryTextWindow::eventFilter(QObject* watched, QEvent* event) {
 bool EntryTextWindow::HandleKey(const QKeyEvent& key) {
     if (!input_ || IsComposing())
         return false;
+    // A typed character is none of the keys below, and matching those costs a look-up of the platform's bindings.
+    constexpr Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(key.modifiers() & commands) && key.key() != Qt::Key_Home && key.key() != Qt::Key_End)
+        return false;
     if (key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo)) {
         // The input's own history ends where its part of the text was last moved.
         if (IsReadOnly())
@@ -177,21 +181,23 @@ void EntryTextWindow::Follow() {
     const Selection selection = InputSelection();
     const qsizetype low = std::min(selection.Anchor, selection.Cursor);
     const qsizetype high = std::max(selection.Anchor, selection.Cursor);
-    const qsizetype before = CharactersThatFit(low, -1);
-    const qsizetype after = CharactersThatFit(high, 1);
+    // The widths measured where the part last moved: measuring at each key would cost as much as the key.
     const qsizetype end = start_ + shown_.size();
-    const bool reachesBefore = start_ == 0 || start_ <= low - before;
-    const bool reachesAfter = end == text_.size() || end >= high + after;
-    const bool small = shown_.size() <= high - low + before + after + 4 * Margin;
-    if (!reachesBefore || !reachesAfter || !small)
+    const bool reachesBefore = start_ == 0 || start_ <= low - fitBefore_;
+    const bool reachesAfter = end == text_.size() || end >= high + fitAfter_;
+    const bool small = shown_.size() <= high - low + fitBefore_ + fitAfter_ + 3 * Margin;
+    if (!measured_ || !reachesBefore || !reachesAfter || !small)
         Show(selection);
 }
 
 void EntryTextWindow::Show(Selection selection) {
     const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
     const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
-    qsizetype start = std::max<qsizetype>(0, low - CharactersThatFit(low, -1) - Margin);
-    qsizetype end = std::min(text_.size(), high + CharactersThatFit(high, 1) + Margin);
+    fitBefore_ = CharactersThatFit(low, -1);
+    fitAfter_ = CharactersThatFit(high, 1);
+    measured_ = input_ && input_->width() > 0;
+    qsizetype start = std::max<qsizetype>(0, low - fitBefore_ - Margin);
+    qsizetype end = std::min(text_.size(), high + fitAfter_ + Margin);
     // Never between the halves of a character beyond the basic plane.
     if (start > 0 && text_[start].isLowSurrogate())
         --start;

@@ -29,9 +29,9 @@ class EntryTextWindow : public QObject {
     Q_PROPERTY(int start READ Start NOTIFY shownChanged)
 
 public:
-    /// Characters held beyond what the input can show on either side of the cursor, so that the part moves once in
-    /// some dozen keys rather than at each.
-    static constexpr qsizetype Margin = 16;
+    /// Characters held beyond what the input can show on either side of the selection, so that the part moves once in
+    /// some dozen keys rather than at each. Every character held costs a little at each key.
+    static constexpr qsizetype Margin = 8;
 
     explicit EntryTextWindow(QObject* parent = nullptr);
 
@@ -66,13 +66,17 @@ private:
 
     VIEW_SLOT(OnInputEdited, (), InputEdited())
     VIEW_SLOT(OnSelectionMoved, (), SelectionMoved())
-    VIEW_SLOT(OnWidthChanged, (), QueueFollow())
+    VIEW_SLOT(OnWidthChanged, (), Remeasure())
     void InputEdited();
     void SelectionMoved();
     void OnViewModelTextChanged();
     bool HandleKey(const QKeyEvent& key);
     /// Moves the part that the input holds where the selection needs it, once the input's own handling has ended.
     void QueueFollow();
+    void Remeasure() {
+        measured_ = false;
+        QueueFollow();
+    }
     void Follow();
     /// Gives the input the part of the text around `selection` and selects it there.
     void Show(Selection selection);
@@ -97,6 +101,11 @@ private:
     /// What the input holds: `text_` from `start_` on.
     QString shown_;
     qsizetype start_ = 0;
+    /// How many characters fill the input's width before and after the selection, as measured when the part moved
+    /// last, and whether that was at the input's width of now.
+    qsizetype fitBefore_ = 0;
+    qsizetype fitAfter_ = 0;
+    bool measured_ = false;
     /// The selection as it was before the latest change, which undo restores.
     Selection last_;
     std::vector<Change> done_;
