@@ -187,10 +187,13 @@ void EntryTextWindow::Follow() {
     const bool reachesAfter = end == text_.size() || end >= high + fitAfter_;
     const bool small = shown_.size() <= high - low + fitBefore_ + fitAfter_ + 3 * Margin;
     if (!measured_ || !reachesBefore || !reachesAfter || !small)
-        Show(selection);
+        Show(selection, true);
 }
 
-void EntryTextWindow::Show(Selection selection) {
+void EntryTextWindow::Show(Selection selection, bool keepPlace) {
+    // Where the cursor shows now: the text keeps its place on screen while its part moves under the cursor.
+    const std::optional<qreal> place =
+        keepPlace && input_ ? std::optional(XOf(input_->property("cursorPosition").toInt())) : std::nullopt;
     const qsizetype low = std::clamp<qsizetype>(std::min(selection.Anchor, selection.Cursor), 0, text_.size());
     const qsizetype high = std::clamp<qsizetype>(std::max(selection.Anchor, selection.Cursor), 0, text_.size());
     fitBefore_ = CharactersThatFit(low, -1);
@@ -213,8 +216,43 @@ void EntryTextWindow::Show(Selection selection) {
             input_->setProperty("text", shown_);
         QMetaObject::invokeMethod(input_, "select", Q_ARG(int, int(last_.Anchor - start_)),
                                   Q_ARG(int, int(last_.Cursor - start_)));
+        if (place)
+            KeepPlace(*place);
     }
     Q_EMIT shownChanged();
+}
+
+qreal EntryTextWindow::XOf(qsizetype position) const {
+    QRectF rectangle;
+    QMetaObject::invokeMethod(input_, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                              Q_ARG(int, int(position)));
+    return rectangle.x();
+}
+
+void EntryTextWindow::KeepPlace(qreal x) {
+    const qsizetype cursor = last_.Cursor - start_;
+    const qreal now = XOf(cursor);
+    // Only a line that runs from left to right: the input scrolls right-to-left text from its other end.
+    if (std::abs(now - x) < 0.5 || XOf(0) > now)
+        return;
+    // The input scrolls so that a cursor left of what it shows comes to its left edge. The character that belongs
+    // there is the last one that starts where the cursor's distance from that edge is kept.
+    const qreal edge = now - x + input_->property("leftPadding").toReal();
+    if (XOf(0) > edge)
+        return;
+    qsizetype first = 0;
+    qsizetype last = cursor;
+    while (first < last) {
+        const qsizetype middle = (first + last + 1) / 2;
+        if (XOf(middle) <= edge)
+            first = middle;
+        else
+            last = middle - 1;
+    }
+    // Through the end, so that the input has scrolled past that character before the cursor comes to it.
+    input_->setProperty("cursorPosition", int(shown_.size()));
+    input_->setProperty("cursorPosition", int(first));
+    QMetaObject::invokeMethod(input_, "select", Q_ARG(int, int(last_.Anchor - start_)), Q_ARG(int, int(cursor)));
 }
 
 qsizetype EntryTextWindow::CharactersThatFit(qsizetype from, int direction) const {

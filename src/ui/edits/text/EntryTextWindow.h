@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
 #include <vector>
 
 namespace Korvid {
@@ -78,8 +79,13 @@ private:
         QueueFollow();
     }
     void Follow();
-    /// Gives the input the part of the text around `selection` and selects it there.
-    void Show(Selection selection);
+    /// Gives the input the part of the text around `selection` and selects it there; with `keepPlace`, the cursor
+    /// stays where it shows on screen.
+    void Show(Selection selection, bool keepPlace = false);
+    /// Where the input shows `position` of its text.
+    qreal XOf(qsizetype position) const;
+    /// Scrolls the input so that its cursor shows at `x` again, as far as its text allows.
+    void KeepPlace(qreal x);
     /// The number of characters of the text that fill the input's width from `from` on, forwards or backwards.
     qsizetype CharactersThatFit(qsizetype from, int direction) const;
     /// The input's selection in the whole text.

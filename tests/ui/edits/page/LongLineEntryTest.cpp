@@ -90,6 +90,30 @@ TEST_F(LongLineEntryTest, TypingAnywhereInALongLineChangesTheWholeTextThereWhile
     EXPECT_EQ(Committed(), QStringList({expected + u"/user"_s}));
 }
 
+TEST_F(LongLineEntryTest, TheTextKeepsItsPlaceOnScreenWhileItsPartMovesUnderTheCursor) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_Home);
+    const auto cursorX = [&] { return Input()->property("cursorRectangle").toRectF().x(); };
+    // A key moves the cursor on screen by one character at most, or scrolls the text under it by as much.
+    const auto expectSteps = [&](const std::function<void()>& key, int count) {
+        int moves = 0;
+        for (int step = 0; step < count; ++step) {
+            const int start = Part()->Start();
+            const qreal before = cursorX();
+            key();
+            moves += Part()->Start() != start;
+            EXPECT_LE(std::abs(cursorX() - before), 16) << "at " << Cursor();
+        }
+        EXPECT_GT(moves, 2);
+    };
+    expectSteps([&] { Key(Qt::Key_Right); }, 400);
+    expectSteps([&] { window.Type(u"a"_s); }, 100);
+    expectSteps([&] { Key(Qt::Key_Left); }, 400);
+    EXPECT_EQ(Whole().mid(400, 100), QString(100, u'a'));
+}
+
 TEST_F(LongLineEntryTest, SelectionsThatReachPastThePartCopyCutAndReplaceTheWholeOfWhatTheyCover) {
     const QString line = LongLine(3000);
     Show(line);
