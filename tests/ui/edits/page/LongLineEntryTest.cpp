@@ -143,6 +143,33 @@ TEST_F(LongLineEntryTest, SelectionsThatReachPastThePartCopyCutAndReplaceTheWhol
     EXPECT_EQ(Shown(), u"x"_s);
 }
 
+TEST_F(LongLineEntryTest, WordMovesAndADragPastTheEdgeGoOnIntoTextThatThePartDidNotHold) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_End);
+    const int heldFrom = Part()->Start();
+    for (int word = 0; word < 300; ++word)
+        Key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(Cursor(), line.indexOf(u"w2700 "_s));
+    EXPECT_LT(Cursor(), heldFrom);
+    Key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), u"w2700 "_s);
+
+    // Pressed in the middle, held left of the entry: the selection grows at each move.
+    Key(Qt::Key_End);
+    const QRectF box = window.BoundsOf(Input());
+    window.PressAt(box.center());
+    for (int step = 0; step < 150; ++step)
+        window.MoveTo({box.left() - 20 - step % 2, box.center().y()});
+    window.ReleaseAt({box.left() - 20, box.center().y()});
+    RunQueuedWork();
+    const int anchor = Input()->property("selectionEnd").toInt() + Part()->Start();
+    EXPECT_GT(anchor, line.size() - 100);
+    EXPECT_LT(Cursor(), anchor - 300);
+    EXPECT_EQ(Selected(), line.mid(Cursor(), anchor - Cursor()));
+}
+
 TEST_F(LongLineEntryTest, UndoAndRedoReachChangesMadeWhereThePartHasMovedAwayFrom) {
     const QString line = LongLine(3000);
     Show(line);
