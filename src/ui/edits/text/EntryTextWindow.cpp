@@ -1,5 +1,8 @@
 #include "ui/edits/text/EntryTextWindow.h"
 
+#include "ui/edits/text/EntryAccessible.h"
+
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
@@ -8,7 +11,13 @@
 
 namespace Korvid {
 
-EntryTextWindow::EntryTextWindow(QObject* parent) : QObject(parent) {}
+EntryTextWindow::EntryTextWindow(QObject* parent) : QObject(parent) {
+    // Assistive technology reads the whole text of every input that holds a part of it.
+    [[maybe_unused]] static const bool told = [] {
+        QAccessible::installFactory(&EntryAccessible::Create);
+        return true;
+    }();
+}
 
 void EntryTextWindow::SetInput(QQuickItem* input) {
     thread_.Check();
@@ -319,6 +328,17 @@ void EntryTextWindow::Apply(qsizetype position, qsizetype removed, const QString
     joining_ = false;
     Show(selection);
     Hand();
+}
+
+void EntryTextWindow::Replace(qsizetype position, qsizetype removed, const QString& inserted) {
+    thread_.Check();
+    position = std::clamp<qsizetype>(position, 0, text_.size());
+    removed = std::clamp<qsizetype>(removed, 0, text_.size() - position);
+    const Selection before = WholeSelection();
+    joining_ = false;
+    Record({position, text_.mid(position, removed), inserted, before.Anchor, before.Cursor});
+    const qsizetype after = position + inserted.size();
+    Apply(position, removed, inserted, {after, after});
 }
 
 void EntryTextWindow::Undo() {

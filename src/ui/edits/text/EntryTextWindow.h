@@ -43,6 +43,18 @@ public:
     int Length() const { return int(text_.size()); }
     int Start() const { return int(start_); }
     const QString& Text() const { return text_; }
+    bool IsReadOnly() const;
+
+    /// The selection in the whole text: where it began and where the cursor is.
+    struct Selection {
+        qsizetype Anchor = 0;
+        qsizetype Cursor = 0;
+    };
+    Selection WholeSelection() const { return input_ ? InputSelection() : Selection{}; }
+    /// Selects in the whole text, as assistive technology asks.
+    void Select(Selection selection) { Show(selection); }
+    /// Replaces `removed` characters of the whole text at `position`, as a change that undo takes back.
+    void Replace(qsizetype position, qsizetype removed, const QString& inserted);
 
 Q_SIGNALS:
     void linkChanged();
@@ -60,11 +72,6 @@ private:
         qsizetype AnchorBefore = 0;
         qsizetype CursorBefore = 0;
     };
-    struct Selection {
-        qsizetype Anchor = 0;
-        qsizetype Cursor = 0;
-    };
-
     VIEW_SLOT(OnInputEdited, (), InputEdited())
     VIEW_SLOT(OnSelectionMoved, (), SelectionMoved())
     VIEW_SLOT(OnWidthChanged, (), Remeasure())
@@ -91,7 +98,6 @@ private:
     /// The input's selection in the whole text.
     Selection InputSelection() const;
     bool IsComposing() const;
-    bool IsReadOnly() const;
     void Record(Change change);
     /// Sets the whole text after undo or redo, and shows `selection` in it.
     void Apply(qsizetype position, qsizetype removed, const QString& inserted, Selection selection);

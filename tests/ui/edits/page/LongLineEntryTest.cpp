@@ -1,6 +1,7 @@
 #include "ui/edits/page/EditPageTest.h"
 #include "ui/edits/text/EntryTextWindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -242,6 +243,42 @@ TEST_F(LongLineEntryTest, WhatAnInputMethodComposesStaysWhereItIsComposedAndLand
     expected.insert(300, u"か"_s);
     EXPECT_EQ(Whole(), expected);
     ExpectAPartOf(expected);
+}
+
+TEST_F(LongLineEntryTest, AssistiveTechnologyReadsAndEditsTheWholeTextWithItsCaretAndSelection) {
+    QAccessible::setActive(true);
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_End);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Input());
+    ASSERT_TRUE(node && node->textInterface() && node->editableTextInterface());
+    QAccessibleTextInterface* text = node->textInterface();
+    EXPECT_EQ(node->role(), QAccessible::EditableText);
+    EXPECT_EQ(node->text(QAccessible::Name), u"Note"_s);
+    EXPECT_TRUE(node->state().editable);
+    EXPECT_GE(node->parent()->indexOfChild(node), 0);
+    EXPECT_EQ(text->characterCount(), line.size());
+    EXPECT_EQ(text->text(0, 12), line.left(12));
+    EXPECT_EQ(text->cursorPosition(), line.size());
+    EXPECT_FALSE(text->characterRect(line.size() - 1).isEmpty());
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(line.size() - 3).center()), line.size() - 3);
+
+    Key(Qt::Key_Home, Qt::ShiftModifier);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, int(line.size())));
+    text->setSelection(0, 100, 200);
+    EXPECT_EQ(Selected(), line.mid(100, 100));
+    text->setCursorPosition(9000);
+    EXPECT_EQ(Cursor(), 9000);
+    ExpectAPartOf(line);
+
+    node->editableTextInterface()->insertText(5, u"X"_s);
+    EXPECT_EQ(Whole(), line.left(5) + u"X"_s + line.mid(5));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), line);
+    QAccessible::setActive(false);
 }
 
 TEST_F(LongLineEntryTest, ARightToLeftLineMovesAndEditsInItsOwnOrder) {
