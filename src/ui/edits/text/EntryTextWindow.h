@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/observables/ViewSlot.h"
 #include "framework/tasks/ThreadAffinity.h"
 #include "ui/edits/base/EditViewModelBase.h"
@@ -22,12 +23,12 @@ class EntryTextWindow : public QObject {
     Q_OBJECT
     QML_ELEMENT
     /// A TextInput or TextField.
-    Q_PROPERTY(QQuickItem* input READ Input WRITE SetInput NOTIFY linkChanged)
-    Q_PROPERTY(Korvid::EditViewModelBase* viewModel READ ViewModel WRITE SetViewModel NOTIFY linkChanged)
+    VIEW_WRITABLE_PROPERTY(QQuickItem*, input, Input, SetInput, NOTIFY linkChanged)
+    VIEW_WRITABLE_PROPERTY(Korvid::EditViewModelBase*, viewModel, ViewModel, SetViewModel, NOTIFY linkChanged)
     /// The length of the whole text.
-    Q_PROPERTY(int length READ Length NOTIFY shownChanged)
+    VIEW_PROPERTY(int, length, Length, NOTIFY shownChanged)
     /// Where the input's text begins in the whole text.
-    Q_PROPERTY(int start READ Start NOTIFY shownChanged)
+    VIEW_PROPERTY(int, start, Start, NOTIFY shownChanged)
 
 public:
     /// Characters held beyond what the input can show on either side of the selection, so that the part moves once in
