@@ -1,6 +1,6 @@
 #include "ui/edits/text/EntryAccessible.h"
 
-#include "ui/edits/text/EntryTextWindow.h"
+#include "ui/edits/text/TextWindow.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -8,23 +8,19 @@
 namespace Korvid {
 namespace {
 
-/// The rectangle of `position` in the input's own text, on the screen.
-QRect ScreenRectOf(QQuickItem* input, int position) {
-    QRectF rectangle;
-    QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle), Q_ARG(int, position));
-    const QRectF inScene = input->mapRectToScene(rectangle);
-    return QRect(input->window()->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
+/// A rectangle of the scene on the screen.
+QRect OnScreen(const QQuickItem& input, const QRectF& inScene) {
+    return QRect(input.window()->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
 }
 
 } // namespace
 
-EntryAccessible::EntryAccessible(QQuickItem* input, EntryTextWindow* window)
-    : QAccessibleObject(input), window_(window) {}
+EntryAccessible::EntryAccessible(QQuickItem* input, TextWindow* window) : QAccessibleObject(input), window_(window) {}
 
 QAccessibleInterface* EntryAccessible::Create(const QString&, QObject* object) {
     auto* input = qobject_cast<QQuickItem*>(object);
     // The window is made as the input's child, before it is told of the input.
-    auto* window = input ? input->findChild<EntryTextWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    auto* window = input ? input->findChild<TextWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     return window ? new EntryAccessible(input, window) : nullptr;
 }
 
@@ -71,8 +67,7 @@ QRect EntryAccessible::rect() const {
     QQuickItem* input = Input();
     if (!input->window())
         return {};
-    const QRectF inScene = input->mapRectToScene(input->boundingRect());
-    return QRect(input->window()->mapToGlobal(inScene.topLeft().toPoint()), inScene.size().toSize());
+    return OnScreen(*input, input->mapRectToScene(input->boundingRect()));
 }
 
 QAccessible::State EntryAccessible::state() const {
@@ -102,7 +97,7 @@ void EntryAccessible::selection(int index, int* start, int* end) const {
     *start = *end = 0;
     if (index != 0 || !window_)
         return;
-    const EntryTextWindow::Selection selection = window_->WholeSelection();
+    const TextWindow::Selection selection = window_->WholeSelection();
     *start = int(std::min(selection.Anchor, selection.Cursor));
     *end = int(std::max(selection.Anchor, selection.Cursor));
 }
@@ -110,7 +105,7 @@ void EntryAccessible::selection(int index, int* start, int* end) const {
 int EntryAccessible::selectionCount() const {
     if (!window_)
         return 0;
-    const EntryTextWindow::Selection selection = window_->WholeSelection();
+    const TextWindow::Selection selection = window_->WholeSelection();
     return selection.Anchor == selection.Cursor ? 0 : 1;
 }
 
@@ -144,34 +139,23 @@ int EntryAccessible::characterCount() const {
 }
 
 QRect EntryAccessible::characterRect(int offset) const {
-    if (!window_ || !Input()->window())
+    if (!window_ || !Input()->window() || offset < 0 || offset >= window_->Length())
         return {};
-    // Only what the input holds has a place on screen.
-    const qsizetype held = Input()->property("length").toInt();
-    const qsizetype inside = offset - window_->Start();
-    if (inside < 0 || inside >= held)
+    const QRectF from = window_->SceneRectangleOf(offset);
+    if (from.isNull())
         return {};
-    const QRect from = ScreenRectOf(Input(), int(inside));
-    const QRect to = ScreenRectOf(Input(), int(inside + 1));
-    return QRect(QPoint(std::min(from.left(), to.left()), from.top()),
-                 QSize(std::abs(to.left() - from.left()), from.height()));
+    // As wide as the way to the next character, where that stands on the same line.
+    const QRectF to = window_->SceneRectangleOf(offset + 1);
+    const bool sameLine = !to.isNull() && qFuzzyCompare(to.top(), from.top());
+    const qreal left = sameLine ? std::min(from.left(), to.left()) : from.left();
+    const qreal width = sameLine ? std::abs(to.left() - from.left()) : 0;
+    return OnScreen(*Input(), QRectF(left, from.top(), width, from.height()));
 }
 
 int EntryAccessible::offsetAtPoint(const QPoint& point) const {
     if (!window_ || !Input()->window() || !rect().contains(point))
         return -1;
-    const int held = Input()->property("length").toInt();
-    // The last character that starts left of the point, on a line that runs from left to right.
-    int first = 0;
-    int last = held;
-    while (first < last) {
-        const int middle = (first + last + 1) / 2;
-        if (ScreenRectOf(Input(), middle).left() <= point.x())
-            first = middle;
-        else
-            last = middle - 1;
-    }
-    return int(window_->Start()) + first;
+    return int(window_->PositionAt(Input()->window()->mapFromGlobal(QPointF(point))));
 }
 
 QString EntryAccessible::attributes(int offset, int* start, int* end) const {

@@ -7,9 +7,9 @@ class QQuickItem;
 
 namespace Korvid {
 
-class EntryTextWindow;
+class TextWindow;
 
-/// What assistive technology reads of an entry that holds only a part of its text (`EntryTextWindow`): the whole text,
+/// What assistive technology reads of an input that holds only a part of its text (`TextWindow`): the whole text,
 /// and the caret and the selection in it, where Qt Quick would tell only of the part that the entry holds. The rest
 /// is what any input tells: its role, the name and description that the view gives it, its state and place. Belongs
 /// to the UI thread.
@@ -17,9 +17,9 @@ class EntryAccessible : public QAccessibleObject,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
 public:
-    EntryAccessible(QQuickItem* input, EntryTextWindow* window);
+    EntryAccessible(QQuickItem* input, TextWindow* window);
 
-    /// Answers for an input that an `EntryTextWindow` belongs to; installed once with the first of them.
+    /// Answers for an input that a `TextWindow` belongs to; installed once with the first of them.
     static QAccessibleInterface* Create(const QString& className, QObject* object);
 
     QAccessibleInterface* parent() const override;
@@ -56,7 +56,7 @@ private:
     /// The view's `Accessible` setting of that name.
     QString Attached(const char* name) const;
 
-    QPointer<EntryTextWindow> window_;
+    QPointer<TextWindow> window_;
 };
 
 } // namespace Korvid
