@@ -67,7 +67,8 @@ QRect EntryAccessible::rect() const {
     QQuickItem* input = Input();
     if (!input->window())
         return {};
-    return OnScreen(*input, input->mapRectToScene(input->boundingRect()));
+    // The item's own bounds: an input's bounding rectangle is that of its text, which an editor's head lies outside.
+    return OnScreen(*input, input->mapRectToScene(QRectF(QPointF(), input->size())));
 }
 
 QAccessible::State EntryAccessible::state() const {
@@ -75,6 +76,7 @@ QAccessible::State EntryAccessible::state() const {
     QQuickItem* input = Input();
     const bool readOnly = window_ && window_->IsReadOnly();
     state.focusable = true;
+    state.multiLine = input->inherits("QQuickTextEdit");
     state.focused = input->hasActiveFocus();
     state.editable = !readOnly;
     state.readOnly = readOnly;

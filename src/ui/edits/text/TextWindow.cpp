@@ -61,8 +61,8 @@ void TextWindow::SetViewModel(EditViewModelBase* viewModel) {
 bool TextWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != input_)
         return false;
-    if (event->type() == QEvent::KeyPress)
-        return HandleKey(static_cast<const QKeyEvent&>(*event));
+    if (event->type() == QEvent::KeyPress && HandleKey(static_cast<const QKeyEvent&>(*event)))
+        return true;
     return FilterInputEvent(*event);
 }
 
@@ -105,7 +105,7 @@ void TextWindow::InputEdited() {
     thread_.Check();
     if (settingInput_ || !input_)
         return;
-    const QString now = input_->property("text").toString();
+    const QString now = InputText();
     const qsizetype cursor = input_->property("cursorPosition").toInt();
     // What changed: a change of the input ends at its cursor or lies after it, so that the common start is cut there
     // and a character typed into a run of the same one is put where it was typed.
@@ -140,7 +140,7 @@ void TextWindow::SelectionMoved() {
     if (settingInput_ || !input_)
         return;
     // The move that comes with a change of the text, before the input has told of the change.
-    if (input_->property("text").toString() != shown_)
+    if (InputText() != shown_)
         return;
     last_ = InputSelection();
     QueueFollow();
@@ -152,7 +152,7 @@ void TextWindow::OnViewModelTextChanged() {
         return;
     const QString text = viewModel_->property("Text").toString();
     // The echo of the input's own change.
-    if (text == text_ && input_->property("text").toString() == shown_)
+    if (text == text_ && InputText() == shown_)
         return;
     // A text from elsewhere starts a new history and puts the cursor at its end, as the input does with a new text.
     text_ = text;
@@ -192,15 +192,19 @@ void TextWindow::Hold(qsizetype start, const QString& part, Selection selection)
              std::clamp<qsizetype>(selection.Cursor, 0, text_.size())};
     if (input_) {
         const QScopedValueRollback setting(settingInput_, true);
-        if (input_->property("text").toString() != shown_)
+        if (InputText() != shown_)
             input_->setProperty("text", shown_);
         // As the input has it: an editor gives a no-break space back as a space, of the same length.
-        if (QString held = input_->property("text").toString(); held.size() == shown_.size())
+        if (QString held = InputText(); held.size() == shown_.size())
             shown_ = std::move(held);
         QMetaObject::invokeMethod(input_, "select", Q_ARG(int, int(last_.Anchor - start_)),
                                   Q_ARG(int, int(last_.Cursor - start_)));
     }
     Q_EMIT shownChanged();
+}
+
+QString TextWindow::InputText() const {
+    return input_->property("text").toString();
 }
 
 QRectF TextWindow::InputRectangle(qsizetype position) const {

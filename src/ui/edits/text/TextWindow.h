@@ -74,7 +74,7 @@ protected:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    /// The input's other events, such as the pointer's, before the input has them.
+    /// The input's events, such as the pointer's and the keys that this window leaves, before the input has them.
     virtual bool FilterInputEvent(QEvent&) { return false; }
     virtual std::span<const Move> Moves() const = 0;
     /// Gives the input the part of the text around `selection` and selects it there; with `keepPlace`, the text stays
@@ -92,6 +92,8 @@ protected:
     /// The input's selection in the whole text.
     Selection InputSelection() const;
     bool IsComposing() const;
+    /// The text that the input holds now.
+    virtual QString InputText() const;
     /// The rectangle of `position` of the input's own text, in the scene.
     QRectF InputRectangle(qsizetype position) const;
 
