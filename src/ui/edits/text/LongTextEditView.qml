@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tambrel.Edits
 import Tambrel.Theme
@@ -18,25 +20,16 @@ KorvidEditBorder {
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         // Where the editor holds the text from the selection's line on, the head shows what comes before.
-        topPadding: head.visible ? head.height : 0
+        topPadding: head.height
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
-        TextEdit {
+        Item {
             id: head
 
             objectName: "textHead"
             x: editor.leftPadding
             width: editor.width - editor.leftPadding - editor.rightPadding
-            visible: length > 0
-            enabled: false
-            readOnly: true
-            activeFocusOnPress: false
-            textFormat: TextEdit.PlainText
-            wrapMode: editor.wrapMode
-            renderType: editor.renderType
-            font: editor.font
-            color: editor.color
-            Accessible.ignored: true
+            visible: height > 0
         }
         EditFocusRequests {
             viewModel: root.viewModel
@@ -46,6 +39,21 @@ KorvidEditBorder {
             objectName: "textWindow"
             input: editor
             head: head
+            headPiece: Component {
+                TextEdit {
+                    objectName: "textHeadPiece"
+                    width: head.width
+                    enabled: false
+                    readOnly: true
+                    activeFocusOnPress: false
+                    textFormat: TextEdit.PlainText
+                    wrapMode: editor.wrapMode
+                    renderType: editor.renderType
+                    font: editor.font
+                    color: editor.color
+                    Accessible.ignored: true
+                }
+            }
             viewModel: root.viewModel
         }
     }

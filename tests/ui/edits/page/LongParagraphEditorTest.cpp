@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QSignalSpy>
 
 namespace Korvid {
 namespace {
@@ -37,6 +38,13 @@ protected:
 
     QQuickItem* Editor() { return window.Find(u"longTextEdit"_s); }
     QQuickItem* Head() { return window.Find(u"textHead"_s); }
+    /// What the head's pieces show, in their order.
+    QString HeadText() {
+        QString text;
+        for (const QQuickItem* piece : Head()->childItems())
+            text += piece->property("text").toString();
+        return text;
+    }
     EditorTextWindow* Part() { return Editor()->findChild<EditorTextWindow*>(); }
     QString Shown() { return Editor()->property("text").toString(); }
     int Cursor() { return Editor()->property("cursorPosition").toInt() + Part()->Start(); }
@@ -51,7 +59,7 @@ protected:
         RunQueuedWork();
         EXPECT_EQ(Part()->Text(), whole);
         EXPECT_GT(Part()->Start(), 0);
-        EXPECT_EQ(Head()->property("text").toString(), whole.left(Part()->Start()));
+        EXPECT_EQ(HeadText(), whole.left(Part()->Start()));
         EXPECT_EQ(Shown(), whole.mid(Part()->Start()));
     }
 
@@ -61,30 +69,68 @@ protected:
     }
 };
 
-TEST_F(LongParagraphEditorTest, LooksAsTheWholeParagraphWouldWhereverItsPartBegins) {
+TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBegins) {
+    // Short enough to show whole in the window, with the seams between the head's pieces and the editor's text.
+    const struct {
+        const char* Name;
+        QString Text;
+    } cases[] = {
+        {"one paragraph", LongParagraph(420)},
+        {"paragraphs, the part from the last on", LongParagraph(200) + u"\n"_s + LongParagraph(200) + u"\nthe end"_s},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        Show(text);
+        window.Click(Editor());
+        Key(Qt::Key_End, Qt::ControlModifier);
+        ASSERT_GT(Part()->Start(), 0);
+        EXPECT_GT(Head()->childItems().size(), 1);
+        EXPECT_LT(Shown().size(), 400);
+        if (text == cases[0].Text)
+            SaveInBothThemes(u"long_text_edit_long_paragraph_end"_s);
+
+        // Without the cursor, which blinks: the part as it is, then the whole text in the editor alone.
+        Editor()->setProperty("cursorVisible", false);
+        window.Settle();
+        const QImage parted = window.Grab(Editor());
+        const qreal partedHeight = Editor()->height();
+        Part()->SetHead(nullptr);
+        RunQueuedWork();
+        window.Settle();
+        ASSERT_EQ(Part()->Start(), 0);
+        ASSERT_EQ(Shown(), text);
+        Editor()->setProperty("cursorVisible", false);
+        window.Settle();
+        EXPECT_EQ(Editor()->height(), partedHeight);
+        const QImage whole = window.Grab(Editor());
+        ASSERT_EQ(parted.size(), whole.size());
+        EXPECT_TRUE(parted == whole);
+    }
+}
+
+TEST_F(LongParagraphEditorTest, TypingAtTheEndLeavesThePiecesOfTheHeadBeforeItsLastAsTheyAre) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
     window.Click(Editor());
     Key(Qt::Key_End, Qt::ControlModifier);
-    ExpectAPartOf(paragraph);
-    EXPECT_LT(Shown().size(), 400);
-    SaveInBothThemes(u"long_text_edit_long_paragraph_end"_s);
-
-    // Away from the editor, so that no cursor blinks: the part as it is, then the whole text in the editor alone.
-    window.TabAway();
-    window.WaitUntilGone(u"editToolbar"_s);
-    ASSERT_GT(Part()->Start(), 0);
-    const QImage parted = window.Grab(Editor());
-    const qreal partedHeight = Editor()->height();
-    Part()->SetHead(nullptr);
-    RunQueuedWork();
-    window.Settle();
-    ASSERT_EQ(Part()->Start(), 0);
-    ASSERT_EQ(Shown(), paragraph);
-    EXPECT_EQ(Editor()->height(), partedHeight);
-    const QImage whole = window.Grab(Editor());
-    ASSERT_EQ(parted.size(), whole.size());
-    EXPECT_TRUE(parted == whole);
+    const qsizetype start = Part()->Start();
+    const QList<QQuickItem*> pieces = Head()->childItems();
+    ASSERT_GT(pieces.size(), 2);
+    std::vector<QPointer<QQuickItem>> earlier;
+    std::vector<std::unique_ptr<QSignalSpy>> changes;
+    for (QQuickItem* piece : pieces.first(pieces.size() - 1)) {
+        earlier.emplace_back(piece);
+        changes.push_back(std::make_unique<QSignalSpy>(piece, SIGNAL(textChanged())));
+    }
+    // Some lines on, so that the part has moved down more than once.
+    const QString typed = u" and tested the pressure again"_s.repeated(12);
+    window.Type(typed);
+    ExpectAPartOf(paragraph + typed);
+    EXPECT_GT(Part()->Start(), start + 200);
+    for (size_t piece = 0; piece < earlier.size(); ++piece) {
+        ASSERT_TRUE(earlier[piece]) << "piece " << piece << " was made again";
+        EXPECT_EQ(changes[piece]->count(), 0) << "piece " << piece << " was laid out again";
+    }
 }
 
 TEST_F(LongParagraphEditorTest, TypingAndMovingAnywhereChangeTheWholeTextThere) {
