@@ -86,12 +86,12 @@ TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBegins) {
         ASSERT_GT(Part()->Start(), 0);
         EXPECT_GT(Head()->childItems().size(), 1);
         EXPECT_LT(Shown().size(), 400);
-        if (text == cases[0].Text)
-            SaveInBothThemes(u"long_text_edit_long_paragraph_end"_s);
 
         // Without the cursor, which blinks: the part as it is, then the whole text in the editor alone.
         Editor()->setProperty("cursorVisible", false);
         window.Settle();
+        if (text == cases[0].Text)
+            SaveInBothThemes(u"long_text_edit_long_paragraph_end"_s);
         const QImage parted = window.Grab(Editor());
         const qreal partedHeight = Editor()->height();
         Part()->SetHead(nullptr);
@@ -105,6 +105,8 @@ TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBegins) {
         const QImage whole = window.Grab(Editor());
         ASSERT_EQ(parted.size(), whole.size());
         EXPECT_TRUE(parted == whole);
+        if (text == cases[0].Text)
+            SaveInBothThemes(u"long_text_edit_long_paragraph_held_whole"_s);
     }
 }
 
