@@ -1,0 +1,245 @@
+#include "ui/theme/focus/FocusKeeper.h"
+
+#include "ui/theme/focus/FocusArea.h"
+#include "ui/theme/overlays/OverlayView.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace Korvid {
+namespace {
+
+/// Enough to find the opener of a popup that opened another.
+constexpr std::size_t HistoryLength = 16;
+/// More Tab stops than any page has.
+constexpr int MostStops = 1000;
+
+/// The dialog or popup that holds the item, if it lies in one.
+OverlayView* OverlayAround(const QQuickItem* item) {
+    for (auto* ancestor = const_cast<QQuickItem*>(item); ancestor; ancestor = ancestor->parentItem()) {
+        if (auto* overlay = qobject_cast<OverlayView*>(ancestor))
+            return overlay;
+    }
+    return nullptr;
+}
+
+bool IsLeaving(const QQuickItem* item) {
+    const OverlayView* const overlay = OverlayAround(item);
+    return overlay && overlay->IsLeaving();
+}
+
+/// Part of a page's frame rather than what the page is about (its back or close button, the assistant), as its first
+/// Tab stops often are: `isPageFrame: true`.
+bool IsPageFrame(const QQuickItem* item) {
+    return item->property("isPageFrame").toBool();
+}
+
+/// Asks every scroll view around the item (an `AppScrollView`, which has `reveal`), the innermost first, to bring it
+/// into view.
+void Reveal(QQuickItem* item) {
+    for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->metaObject()->indexOfMethod("reveal(QVariant)") >= 0)
+            QMetaObject::invokeMethod(ancestor, "reveal", Q_ARG(QVariant, QVariant::fromValue(item)));
+    }
+}
+
+} // namespace
+
+FocusKeeper::FocusKeeper(QQuickWindow& window) : QObject(&window), window_(window) {
+    connect(&window_, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::OnFocusChanged);
+    connect(&window_, &QQuickWindow::afterAnimating, this, &FocusKeeper::Retry);
+    window_.installEventFilter(this);
+}
+
+FocusKeeper* FocusKeeper::Of(QQuickWindow* window) {
+    return window ? window->findChild<FocusKeeper*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void FocusKeeper::Shown(FocusArea& area) {
+    thread_.Check();
+    std::erase_if(areas_, [&](const QPointer<FocusArea>& other) { return !other || other == &area; });
+    areas_.emplace_back(&area);
+    // Queued: the binding that shows the page is still being evaluated, and whatever shows it may move the focus too.
+    QMetaObject::invokeMethod(
+        this, [this, item = QPointer<QQuickItem>(area.Item())] { Land(item); }, Qt::QueuedConnection);
+}
+
+bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        usesKeys_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        usesKeys_ = false;
+        isPointerHeld_ = true;
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        isPointerHeld_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusKeeper::OnFocusChanged() {
+    thread_.Check();
+    QQuickItem* const item = window_.activeFocusItem();
+    for (const QMetaObject::Connection& watch : std::exchange(watches_, {}))
+        disconnect(watch);
+    if (item && item != window_.contentItem()) {
+        // Qt Quick leaves the focus with an item that hides or is disabled, where no one sees or reaches it.
+        watches_.push_back(connect(item, &QQuickItem::visibleChanged, this, &FocusKeeper::QueueRecovery));
+        watches_.push_back(connect(item, &QQuickItem::enabledChanged, this, &FocusKeeper::QueueRecovery));
+    }
+    // A pressed item stays where it is: the content would otherwise move away between press and release.
+    if (item && !isPointerHeld_)
+        Reveal(item);
+    if (HasFocusOnSomething()) {
+        std::erase_if(history_, [&](const QPointer<QQuickItem>& other) { return !other || other == item; });
+        history_.emplace_back(item);
+        if (history_.size() > HistoryLength)
+            history_.pop_front();
+        if (!pending_ || pending_->isAncestorOf(item))
+            pending_ = nullptr;
+        return;
+    }
+    QueueRecovery();
+}
+
+void FocusKeeper::QueueRecovery() {
+    // Queued: on the way from one item to the next, the focus often passes over nothing.
+    if (!std::exchange(isRecoveryQueued_, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                isRecoveryQueued_ = false;
+                Recover();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void FocusKeeper::Recover() {
+    QQuickItem* const current = window_.activeFocusItem();
+    if (HasFocusOnSomething())
+        return;
+    // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
+    OverlayView* const dialog = OverlayAround(current);
+    QQuickItem* const area = dialog ? dialog : NewestArea();
+    if (QQuickItem* const earlier = FromHistory(area))
+        return Give(earlier);
+    if (QQuickItem* const stop = area ? FirstStop(area) : nullptr)
+        return Give(stop);
+    if (QQuickItem* const earlier = dialog ? nullptr : FromHistory(nullptr))
+        return Give(earlier);
+    pending_ = area;
+}
+
+void FocusKeeper::Land(QQuickItem* area) {
+    if (!area || !area->isVisible())
+        return;
+    QQuickItem* const current = window_.activeFocusItem();
+    // Already there, or a dialog over the page keeps it; when the dialog closes it gives it back.
+    if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (OverlayAround(current) && !IsLeaving(current)))
+        return;
+    if (QQuickItem* const earlier = FromHistory(area))
+        return Give(earlier);
+    if (QQuickItem* const stop = FirstStop(area))
+        return Give(stop);
+    pending_ = area;
+}
+
+void FocusKeeper::Retry() {
+    if (!pending_)
+        return;
+    if (!pending_->isVisible() || !pending_->isEnabled()) {
+        pending_ = nullptr;
+        return;
+    }
+    if (QQuickItem* const stop = FirstStop(pending_))
+        Give(stop);
+}
+
+bool FocusKeeper::IsSomething(const QQuickItem* item) const {
+    if (!item || item == window_.contentItem())
+        return false;
+    if (item->activeFocusOnTab() || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return true;
+    // Else what assistive tools see of the item, such as a menu's row that the arrows reach: a plain item, a focus
+    // scope or a pane is read as nothing focused.
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+    if (!accessible)
+        return false;
+    switch (accessible->role()) {
+    case QAccessible::NoRole:
+    case QAccessible::Client:
+    case QAccessible::Pane:
+    case QAccessible::Window:
+    case QAccessible::Grouping:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool FocusKeeper::HasFocusOnSomething() const {
+    QQuickItem* const item = window_.activeFocusItem();
+    return IsSomething(item) && item->isVisible() && item->isEnabled();
+}
+
+bool FocusKeeper::IsUsable(QQuickItem* item) const {
+    return item && item->window() == &window_ && item->isVisible() && item->isEnabled() && IsSomething(item) &&
+           !IsLeaving(item);
+}
+
+QQuickItem* FocusKeeper::FromHistory(const QQuickItem* within) const {
+    for (auto earlier = history_.rbegin(); earlier != history_.rend(); ++earlier) {
+        if (IsUsable(*earlier) && (!within || within->isAncestorOf(*earlier)))
+            return *earlier;
+    }
+    return nullptr;
+}
+
+QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
+    QQuickItem* frame = nullptr;
+    QQuickItem* next = within;
+    for (int count = 0; count < MostStops; ++count) {
+        next = next->nextItemInFocusChain(true);
+        if (!next || next == within || !within->isAncestorOf(next))
+            break;
+        if (!IsUsable(next))
+            continue;
+        if (!IsPageFrame(next))
+            return next;
+        if (!frame)
+            frame = next;
+    }
+    return frame;
+}
+
+QQuickItem* FocusKeeper::NewestArea() const {
+    QQuickItem* newest = nullptr;
+    quint64 order = 0;
+    for (const QPointer<FocusArea>& area : areas_) {
+        if (area && area->IsShown() && area->Item() && area->Item()->isVisible() && area->ShownOrder() > order) {
+            newest = area->Item();
+            order = area->ShownOrder();
+        }
+    }
+    return newest;
+}
+
+void FocusKeeper::Give(QQuickItem* item) {
+    pending_ = nullptr;
+    // With the keys, the ring shows where the focus went, as after Tab; after a tap it would only be in the way.
+    item->forceActiveFocus(usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+} // namespace Korvid

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/tasks/ThreadAffinity.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace Korvid {
+
+class FocusArea;
+
+/// Keeps the keyboard focus of one window on something that a screen reader can announce. Belongs to the UI thread.
+///
+/// - A page that comes (a `FocusArea` shown) gets the focus: the item of it that had the focus last, else its first
+///   Tab stop that is not part of its frame (`isPageFrame: true`: its way out, the assistant), else the first of those.
+/// - Where the focus falls to nothing (its item went or hid, a popup closed, a toolbar's button was pressed away) it
+///   goes to the item that had it before, if that is still there, else to the first Tab stop of the open dialog or of
+///   the newest page. A page whose controls have not come yet gets them as they come.
+/// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
+///   it, so that Enter never acts on something the user has not seen.
+///
+/// The focus it gives shows its ring while the user works with the keys, as Tab's does, and none after a tap.
+class FocusKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    /// Lives as long as the window, as its child.
+    explicit FocusKeeper(QQuickWindow& window);
+
+    /// Null for a window that has none.
+    static FocusKeeper* Of(QQuickWindow* window);
+
+    void Shown(FocusArea& area);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnFocusChanged();
+    void QueueRecovery();
+    void Recover();
+    void Land(QQuickItem* area);
+    void Retry();
+    bool IsSomething(const QQuickItem* item) const;
+    bool HasFocusOnSomething() const;
+    bool IsUsable(QQuickItem* item) const;
+    QQuickItem* FromHistory(const QQuickItem* within) const;
+    QQuickItem* FirstStop(QQuickItem* within) const;
+    QQuickItem* NewestArea() const;
+    void Give(QQuickItem* item);
+
+    QQuickWindow& window_;
+    /// The items that had the focus, the newest last.
+    std::deque<QPointer<QQuickItem>> history_;
+    std::vector<QPointer<FocusArea>> areas_;
+    /// What tells whether the item with the focus hides or is disabled, which leaves it the focus but unseen.
+    std::vector<QMetaObject::Connection> watches_;
+    /// A page or dialog that is to get the focus once it has a Tab stop.
+    QPointer<QQuickItem> pending_;
+    bool usesKeys_ = false;
+    bool isPointerHeld_ = false;
+    bool isRecoveryQueued_ = false;
+    const ThreadAffinity thread_;
+};
+
+} // namespace Korvid

@@ -1,0 +1,186 @@
+#include "support/core/Await.h"
+#include "support/ui/TestWindow.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// A list of orders and an order beside it, as the shell shows two pages: each is a FocusArea while it shows. The list
+/// scrolls; the order has a button that goes once pressed, a note with its toolbar, a suggestion under the note, a
+/// menu and a message bar, each of which takes the focus and then goes.
+constexpr auto Pages = R"(import QtQuick.Controls.Basic
+    Item {
+        id: root
+        property bool listShown: true
+        property bool orderShown: false
+        property bool startShown: true
+        property bool toolbarShown: false
+        property bool suggestionShown: false
+        property bool menuShown: false
+        property bool snackbarShown: false
+        anchors.fill: parent
+
+        Item {
+            objectName: "list"
+            width: 400; height: 400
+            visible: root.listShown
+            FocusArea.isShown: visible
+            Button { objectName: "back"; text: "Back"; property bool isPageFrame: true }
+            AppScrollView {
+                objectName: "scroll"
+                y: 50; width: 400; height: 250
+                Column {
+                    Repeater {
+                        model: 8
+                        Button { required property int index; objectName: "card" + index; text: "Order " + index; width: 380; height: 100 }
+                    }
+                }
+            }
+        }
+        Item {
+            objectName: "order"
+            x: 400; width: 400; height: 400
+            visible: root.orderShown
+            FocusArea.isShown: visible
+            Button { objectName: "close"; text: "Close"; property bool isPageFrame: true }
+            Column {
+                y: 50
+                Button { objectName: "start"; text: "Start work"; visible: root.startShown }
+                TextField { objectName: "note"; Accessible.name: "Note" }
+                Button { objectName: "suggestion"; text: "Part-12"; visible: root.suggestionShown }
+                Row {
+                    visible: root.toolbarShown
+                    Button { objectName: "done"; text: "Done" }
+                }
+                FocusScope {
+                    width: 200; height: 40
+                    visible: root.menuShown
+                    Button { objectName: "menuItem"; text: "Call" }
+                }
+                Button { objectName: "snackbarAction"; text: "Undo"; visible: root.snackbarShown }
+            }
+        }
+    })";
+
+class FocusKeeperTest : public ::testing::Test {
+protected:
+    FocusKeeperTest() : window({.Size = {800, 400}}) {
+        root = window.ShowQml(Pages);
+        // As a screen reader would: the controls tell assistive tools what they are.
+        QAccessible::setActive(true);
+    }
+    ~FocusKeeperTest() override { QAccessible::setActive(false); }
+
+    QString Focused() const {
+        QQuickItem* const item = window.Window().activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
+    void ExpectFocusOn(const QString& name) {
+        try {
+            WaitUntil([&] { return Focused() == name; }, std::chrono::seconds(2));
+        } catch (const std::exception&) {
+            FAIL() << "the focus is on '" << Focused().toStdString() << "', not on " << name.toStdString();
+        }
+        // What a screen reader reads: the item itself, marked focused.
+        QAccessibleInterface* const accessible =
+            QAccessible::queryAccessibleInterface(window.Window().activeFocusItem());
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_TRUE(accessible->state().focused);
+    }
+    void Set(const char* property, bool value) {
+        root->setProperty(property, value);
+        window.Settle();
+    }
+    void Focus(const QString& name) {
+        window.Find(name)->forceActiveFocus(Qt::TabFocusReason);
+        window.Settle();
+    }
+    /// The order opened from a card of the list, with the list covered as on a phone.
+    void OpenOrderFrom(const QString& card) {
+        ExpectFocusOn(u"card0"_s);
+        Focus(card);
+        Set("orderShown", true);
+        Set("listShown", false);
+        ExpectFocusOn(u"start"_s);
+    }
+    bool IsInView(const QString& name) {
+        const QRectF shown = window.BoundsOf(u"scroll"_s);
+        const QRectF item = window.BoundsOf(name);
+        return shown.contains(item);
+    }
+
+    TestWindow window;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(FocusKeeperTest, APageThatComesTakesTheFocusOnWhatItIsAboutNotItsFrame) {
+    ExpectFocusOn(u"card0"_s);
+    Set("orderShown", true);
+    ExpectFocusOn(u"start"_s);
+}
+
+TEST_F(FocusKeeperTest, WhereTheFocusWouldFallToNothingItGoesToTheNearestSensibleItem) {
+    struct Case {
+        const char* name;
+        const char* before; // what has the focus, after "start"
+        const char* goes;   // the property that takes it away
+        const char* comesBackTo;
+    };
+    const Case cases[] = {
+        {"Start work, which is replaced", "start", "startShown", "note"},
+        {"the edit toolbar's Done", "done", "toolbarShown", "note"},
+        {"a chosen suggestion", "suggestion", "suggestionShown", "note"},
+        {"a menu that closes", "menuItem", "menuShown", "note"},
+        {"a message bar that goes", "snackbarAction", "snackbarShown", "note"},
+    };
+    OpenOrderFrom(u"card2"_s);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Set("startShown", true);
+        Set(each.goes, true);
+        Focus(u"note"_s);
+        Focus(QString::fromUtf8(each.before));
+        Set(each.goes, false);
+        ExpectFocusOn(QString::fromUtf8(each.comesBackTo));
+    }
+}
+
+TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {
+    OpenOrderFrom(u"card2"_s);
+    Set("listShown", true);
+    Set("orderShown", false);
+    ExpectFocusOn(u"card2"_s);
+}
+
+TEST_F(FocusKeeperTest, AFocusedCardBelowTheScreenIsScrolledIntoView) {
+    ExpectFocusOn(u"card0"_s);
+    ASSERT_FALSE(IsInView(u"card3"_s));
+    // By the keys, as a keyboard user goes down the list.
+    for (int press = 0; press < 3; ++press)
+        window.PressKey(Qt::Key_Tab);
+    ExpectFocusOn(u"card3"_s);
+    WaitUntil([&] { return IsInView(u"card3"_s); });
+    // And given by the program, as when a page comes back to the card that opened the order.
+    window.Find(u"card7"_s)->forceActiveFocus(Qt::OtherFocusReason);
+    WaitUntil([&] { return IsInView(u"card7"_s); });
+}
+
+TEST_F(FocusKeeperTest, TheFocusThatComesShowsItsRingOnlyWhileTheUserWorksWithTheKeys) {
+    ExpectFocusOn(u"card0"_s);
+    window.Click(u"card1"_s);
+    Set("orderShown", true);
+    ExpectFocusOn(u"start"_s);
+    EXPECT_FALSE(window.Property(u"start"_s, u"visualFocus"_s).toBool());
+    Set("orderShown", false);
+    window.PressKey(Qt::Key_Shift);
+    Set("orderShown", true);
+    ExpectFocusOn(u"start"_s);
+    EXPECT_TRUE(window.Property(u"start"_s, u"visualFocus"_s).toBool());
+}
+
+} // namespace
+} // namespace Korvid
