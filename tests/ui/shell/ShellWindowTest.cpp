@@ -198,6 +198,20 @@ TEST_F(ShellWindowTest, APageKeepsTheKeysFromThePageThatItCoversUntilItIsPopped)
     EXPECT_EQ(window.TextOf("entry"), u"pumps"_s);
 }
 
+// A screen reader announces the page that comes by the control that gets the keys; going back returns them to the
+// control that had them on the page beneath.
+TEST_F(ShellOnPhoneTest, APushedPageTakesTheKeysAndGivesThemBackWhenItIsPopped) {
+    Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Search"_s, QColor(0x22c55e))));
+    QQuickItem* const search = window.Find(u"entry"_s, window.Find(u"search"_s));
+    window.Click(search);
+    Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
+    window.Settle();
+    WaitUntil([&] { return window.Window().activeFocusItem() == window.Find(u"entry"_s, window.Find(u"order 4711"_s)); });
+    Await(frame->PopPageAsync(true));
+    window.WaitUntilGone(u"order 4711"_s);
+    WaitUntil([&] { return window.Window().activeFocusItem() == search; });
+}
+
 TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {
     OpenSplitView();
     Await(frame->PushPageAsync(Named(u"Edit order"_s, QColor(0xf97316), true), 0));

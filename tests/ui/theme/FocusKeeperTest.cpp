@@ -1,3 +1,5 @@
+#include "ui/theme/focus/FocusKeeper.h"
+
 #include "support/core/Await.h"
 #include "support/ui/TestWindow.h"
 
@@ -62,6 +64,7 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
                     Button { objectName: "menuItem"; text: "Call" }
                 }
                 Button { objectName: "snackbarAction"; text: "Undo"; visible: root.snackbarShown }
+                Button { objectName: "add"; text: "Add" }
             }
         }
     })";
@@ -147,6 +150,21 @@ TEST_F(FocusKeeperTest, WhereTheFocusWouldFallToNothingItGoesToTheNearestSensibl
         Set(each.goes, false);
         ExpectFocusOn(QString::fromUtf8(each.comesBackTo));
     }
+}
+
+// Done or a chosen suggestion ends the edit: focusing its input again would begin it anew.
+TEST_F(FocusKeeperTest, AnEditThatEndsKeepsTheFocusAtItsInputAndTabGoesOnPastIt) {
+    OpenOrderFrom(u"card2"_s);
+    window.Click(u"note"_s);
+    window.Type(u"Fan replaced"_s);
+    FocusKeeper::Of(&window.Window())->Rest(*window.Find(u"note"_s));
+    ExpectFocusOn(u"focusRest"_s);
+    EXPECT_FALSE(window.Find(u"note"_s)->hasActiveFocus());
+    QAccessibleInterface* const rest = QAccessible::queryAccessibleInterface(window.Window().activeFocusItem());
+    EXPECT_EQ(rest->text(QAccessible::Name), u"Note"_s);
+    EXPECT_EQ(rest->text(QAccessible::Description), u"Fan replaced"_s);
+    window.PressKey(Qt::Key_Tab);
+    ExpectFocusOn(u"add"_s);
 }
 
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {

@@ -4,6 +4,8 @@
 #include "ui/theme/overlays/OverlayView.h"
 
 #include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -29,6 +31,21 @@ OverlayView* OverlayAround(const QQuickItem* item) {
 bool IsLeaving(const QQuickItem* item) {
     const OverlayView* const overlay = OverlayAround(item);
     return overlay && overlay->IsLeaving();
+}
+
+/// A screen that faded out but still stands, as the one that another replaced while it fades in, shows nothing.
+bool IsFadedOut(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (qFuzzyIsNull(item->opacity()))
+            return true;
+    }
+    return false;
+}
+
+/// A browser keeps the keys that it does not use, Escape among them, so a page lands in one only if it has nothing
+/// else.
+bool IsBrowser(const QQuickItem* item) {
+    return item->inherits("QQuickWebEngineView");
 }
 
 /// Part of a page's frame rather than what the page is about (its back or close button, the assistant), as its first
@@ -86,6 +103,25 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void FocusKeeper::Rest(QQuickItem& input) {
+    thread_.Check();
+    QQuickItem* rest = input.findChild<QQuickItem*>(u"focusRest"_s, Qt::FindDirectChildrenOnly);
+    if (!rest) {
+        QQmlEngine* const engine = qmlEngine(&input);
+        if (!engine)
+            return input.setFocus(false, Qt::OtherFocusReason);
+        QQmlComponent component(engine, QUrl(u"qrc:/qt/qml/Tambrel/Theme/FocusRest.qml"_s));
+        rest = qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{u"input"_s, QVariant::fromValue(&input)}}, qmlContext(&input)));
+        if (!rest)
+            return input.setFocus(false, Qt::OtherFocusReason);
+        rest->setObjectName(u"focusRest"_s);
+        QQmlEngine::setObjectOwnership(rest, QQmlEngine::CppOwnership);
+        rest->setParent(&input);
+    }
+    rest->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void FocusKeeper::OnFocusChanged() {
@@ -157,8 +193,12 @@ void FocusKeeper::Land(QQuickItem* area) {
 }
 
 void FocusKeeper::Retry() {
-    if (!pending_)
+    // Nothing tells of a fade that an item's screen goes through; each frame does.
+    if (!pending_) {
+        if (QQuickItem* const item = window_.activeFocusItem(); item && IsFadedOut(item))
+            QueueRecovery();
         return;
+    }
     if (!pending_->isVisible() || !pending_->isEnabled()) {
         pending_ = nullptr;
         return;
@@ -191,12 +231,12 @@ bool FocusKeeper::IsSomething(const QQuickItem* item) const {
 
 bool FocusKeeper::HasFocusOnSomething() const {
     QQuickItem* const item = window_.activeFocusItem();
-    return IsSomething(item) && item->isVisible() && item->isEnabled();
+    return IsSomething(item) && item->isVisible() && item->isEnabled() && !IsFadedOut(item);
 }
 
 bool FocusKeeper::IsUsable(QQuickItem* item) const {
     return item && item->window() == &window_ && item->isVisible() && item->isEnabled() && IsSomething(item) &&
-           !IsLeaving(item);
+           !IsLeaving(item) && !IsFadedOut(item);
 }
 
 QQuickItem* FocusKeeper::FromHistory(const QQuickItem* within) const {
@@ -209,6 +249,7 @@ QQuickItem* FocusKeeper::FromHistory(const QQuickItem* within) const {
 
 QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
     QQuickItem* frame = nullptr;
+    QQuickItem* browser = nullptr;
     QQuickItem* next = within;
     for (int count = 0; count < MostStops; ++count) {
         next = next->nextItemInFocusChain(true);
@@ -216,12 +257,15 @@ QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
             break;
         if (!IsUsable(next))
             continue;
+        if (IsBrowser(next)) {
+            browser = browser ? browser : next;
+            continue;
+        }
         if (!IsPageFrame(next))
             return next;
-        if (!frame)
-            frame = next;
+        frame = frame ? frame : next;
     }
-    return frame;
+    return frame ? frame : browser;
 }
 
 QQuickItem* FocusKeeper::NewestArea() const {

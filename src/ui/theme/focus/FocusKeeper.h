@@ -25,7 +25,9 @@ class FocusArea;
 /// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
 ///   it, so that Enter never acts on something the user has not seen.
 ///
-/// The focus it gives shows its ring while the user works with the keys, as Tab's does, and none after a tap.
+/// The focus it gives shows its ring while the user works with the keys, as Tab's does, and none after a tap. An edit
+/// that ends leaves the focus in a `FocusRest` inside its input (`Rest`), since focusing the input would begin it
+/// again.
 class FocusKeeper : public QObject {
     Q_OBJECT
 
@@ -37,6 +39,8 @@ public:
     static FocusKeeper* Of(QQuickWindow* window);
 
     void Shown(FocusArea& area);
+    /// The edit of `input` has ended: the focus stays at the input, in a `FocusRest` inside it.
+    void Rest(QQuickItem& input);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

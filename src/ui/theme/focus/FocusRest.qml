@@ -1,0 +1,18 @@
+import QtQuick
+
+// Holds the focus at an input whose edit has ended (its Done pressed, a suggestion chosen), where a screen reader still
+// announces the input and what it holds. Focusing the input itself would begin the edit again; Tab from here goes on
+// past the input. A FocusKeeper makes one inside an input as its edit ends, and a view may declare one.
+Item {
+    id: root
+
+    required property Item input
+
+    parent: root.input
+    width: root.input?.width ?? 0
+    height: root.input?.height ?? 0
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.input?.Accessible.name ?? ""
+    Accessible.description: root.input?.text ?? ""
+    Accessible.focusable: true
+}
