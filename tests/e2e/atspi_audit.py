@@ -222,7 +222,10 @@ class Auditor:
                 find("unnamed-window" if window.role == pyatspi.ROLE_FRAME else "unnamed-dialog", window)
         focused = None
         for node in walk(tree):
-            if node.states.contains(pyatspi.STATE_FOCUSED) and node.showing:
+            # A browser marks its own document focused even while the window's focus is elsewhere: what lies outside
+            # a document has the window's focus.
+            if node.states.contains(pyatspi.STATE_FOCUSED) and node.showing and \
+                    (focused is None or focused.in_document or not node.in_document):
                 focused = node
             if not node.showing and not node.in_document:
                 continue

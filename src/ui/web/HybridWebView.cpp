@@ -4,7 +4,10 @@
 #include "foundation/services/Service.h"
 #include "foundation/values/Json.h"
 #include "platform/http/IHttpClientProvider.h"
+#include "ui/theme/application/AppWindow.h"
 #include "ui/web/WebRendererLibrary.h"
+
+#include <QKeyEvent>
 
 namespace Korvid {
 
@@ -98,6 +101,18 @@ bool HybridWebView::GoForwardImpl() {
         return false;
     renderer_->GoForward();
     return true;
+}
+
+void HybridWebView::keyPressEvent(QKeyEvent* event) {
+    thread_.Check();
+    // A back key that the page did not use goes back, as it does anywhere else in the window.
+    auto* const appWindow = qobject_cast<AppWindow*>(window());
+    if (appWindow && AppWindow::IsBackKey(*event) && !event->isAutoRepeat()) {
+        event->accept();
+        Q_EMIT appWindow->backRequested();
+        return;
+    }
+    QQuickItem::keyPressEvent(event);
 }
 
 void HybridWebView::componentComplete() {

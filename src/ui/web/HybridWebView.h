@@ -113,6 +113,8 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    /// The keys that the browser did not use come back to its parent, this view.
+    void keyPressEvent(QKeyEvent* event) override;
     virtual void OnLoadFinished(const QUrl& uri);
     /// The answer to the page's request for a local file; nothing refuses it.
     virtual std::optional<LocalContent::Response> OnFileRequested(const QString& path);

@@ -24,6 +24,9 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
         property bool suggestionShown: false
         property bool menuShown: false
         property bool snackbarShown: false
+        property bool wizardShown: false
+        property bool stepShown: false
+        property bool dialogShown: false
         anchors.fill: parent
 
         Item {
@@ -66,6 +69,19 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
                 Button { objectName: "snackbarAction"; text: "Undo"; visible: root.snackbarShown }
                 Button { objectName: "add"; text: "Add" }
             }
+        }
+        Item {
+            objectName: "wizard"
+            width: 400; height: 400
+            visible: root.wizardShown
+            FocusArea.isShown: visible
+            Button { objectName: "wizardClose"; text: "Close"; property bool isPageFrame: true }
+            Button { objectName: "next"; y: 50; text: "Next"; visible: root.stepShown }
+        }
+        OverlayView {
+            anchors.fill: parent
+            visible: root.dialogShown
+            Button { objectName: "dialogButton"; text: "OK" }
         }
     })";
 
@@ -124,6 +140,28 @@ TEST_F(FocusKeeperTest, APageThatComesTakesTheFocusOnWhatItIsAboutNotItsFrame) {
     ExpectFocusOn(u"card0"_s);
     Set("orderShown", true);
     ExpectFocusOn(u"start"_s);
+}
+
+TEST_F(FocusKeeperTest, APageWhoseControlsComeLaterHasTheFocusOnItsFrameOnlyUntilThen) {
+    ExpectFocusOn(u"card0"_s);
+    Set("wizardShown", true);
+    ExpectFocusOn(u"wizardClose"_s);
+    Set("stepShown", true);
+    ExpectFocusOn(u"next"_s);
+}
+
+TEST_F(FocusKeeperTest, ADialogKeepsTheFocusFromThePagesBeneathIt) {
+    ExpectFocusOn(u"card0"_s);
+    // One that has not taken the focus yet, as while it fades in.
+    Set("dialogShown", true);
+    Set("orderShown", true);
+    EXPECT_EQ(Focused(), u"card0"_s);
+    // Where the focus falls, it goes into the dialog, and a page that comes beneath does not take it from there.
+    Set("listShown", false);
+    ExpectFocusOn(u"dialogButton"_s);
+    Set("wizardShown", true);
+    Set("stepShown", true);
+    EXPECT_EQ(Focused(), u"dialogButton"_s);
 }
 
 TEST_F(FocusKeeperTest, WhereTheFocusWouldFallToNothingItGoesToTheNearestSensibleItem) {

@@ -33,6 +33,26 @@ bool IsLeaving(const QQuickItem* item) {
     return overlay && overlay->IsLeaving();
 }
 
+/// The dialog or popup that keeps the keyboard to itself: the one that has the focus, else the top one open, also when
+/// the focus fell beside it. Overlays are layers of the window's content.
+OverlayView* DialogOf(const QQuickWindow& window) {
+    if (OverlayView* const holder = OverlayAround(window.activeFocusItem()); holder && !holder->IsLeaving())
+        return holder;
+    OverlayView* top = nullptr;
+    qreal topZ = 0;
+    for (QQuickItem* const layer : window.contentItem()->childItems()) {
+        for (QQuickItem* const child : layer->childItems()) {
+            auto* const dialog = qobject_cast<OverlayView*>(child);
+            if (dialog && dialog->isVisible() && dialog->TakesFocus() && !dialog->IsLeaving() &&
+                (!top || layer->z() >= topZ)) {
+                top = dialog;
+                topZ = layer->z();
+            }
+        }
+    }
+    return top;
+}
+
 /// A screen that faded out but still stands, as the one that another replaced while it fades in, shows nothing.
 bool IsFadedOut(const QQuickItem* item) {
     for (; item; item = item->parentItem()) {
@@ -142,8 +162,11 @@ void FocusKeeper::OnFocusChanged() {
         history_.emplace_back(item);
         if (history_.size() > HistoryLength)
             history_.pop_front();
-        if (!pending_ || pending_->isAncestorOf(item))
+        // Someone gave the focus elsewhere: a page that is still to get it no longer does.
+        if (item != fallback_) {
             pending_ = nullptr;
+            fallback_ = nullptr;
+        }
         return;
     }
     QueueRecovery();
@@ -163,18 +186,21 @@ void FocusKeeper::QueueRecovery() {
 }
 
 void FocusKeeper::Recover() {
-    QQuickItem* const current = window_.activeFocusItem();
     if (HasFocusOnSomething())
         return;
     // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
-    OverlayView* const dialog = OverlayAround(current);
+    OverlayView* const dialog = DialogOf(window_);
     QQuickItem* const area = dialog ? dialog : NewestArea();
-    if (QQuickItem* const earlier = FromHistory(area))
-        return Give(earlier);
-    if (QQuickItem* const stop = area ? FirstStop(area) : nullptr)
-        return Give(stop);
-    if (QQuickItem* const earlier = dialog ? nullptr : FromHistory(nullptr))
-        return Give(earlier);
+    if (QQuickItem* const earlier = FromHistory(area)) {
+        Give(earlier);
+        return;
+    }
+    if (area && FirstStop(area))
+        return GiveFirstStop(area);
+    if (QQuickItem* const earlier = dialog ? nullptr : FromHistory(nullptr)) {
+        Give(earlier);
+        return;
+    }
     pending_ = area;
 }
 
@@ -183,13 +209,14 @@ void FocusKeeper::Land(QQuickItem* area) {
         return;
     QQuickItem* const current = window_.activeFocusItem();
     // Already there, or a dialog over the page keeps it; when the dialog closes it gives it back.
-    if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (OverlayAround(current) && !IsLeaving(current)))
+    const OverlayView* const dialog = DialogOf(window_);
+    if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (dialog && !dialog->isAncestorOf(area)))
         return;
-    if (QQuickItem* const earlier = FromHistory(area))
-        return Give(earlier);
-    if (QQuickItem* const stop = FirstStop(area))
-        return Give(stop);
-    pending_ = area;
+    if (QQuickItem* const earlier = FromHistory(area)) {
+        Give(earlier);
+        return;
+    }
+    GiveFirstStop(area);
 }
 
 void FocusKeeper::Retry() {
@@ -199,12 +226,25 @@ void FocusKeeper::Retry() {
             QueueRecovery();
         return;
     }
-    if (!pending_->isVisible() || !pending_->isEnabled()) {
+    // Gone, or the user went elsewhere.
+    if (!pending_->isVisible() || !pending_->isEnabled() || (fallback_ && window_.activeFocusItem() != fallback_)) {
         pending_ = nullptr;
+        fallback_ = nullptr;
         return;
     }
-    if (QQuickItem* const stop = FirstStop(pending_))
-        Give(stop);
+    if (FirstStop(pending_) != fallback_)
+        GiveFirstStop(pending_);
+}
+
+void FocusKeeper::GiveFirstStop(QQuickItem* area) {
+    QQuickItem* const stop = FirstStop(area);
+    if (stop && !Give(stop))
+        return;
+    // Only its frame or a browser so far, or nothing at all: the page's own controls may still come.
+    if (!stop || IsPageFrame(stop) || IsBrowser(stop)) {
+        pending_ = area;
+        fallback_ = stop;
+    }
 }
 
 bool FocusKeeper::IsSomething(const QQuickItem* item) const {
@@ -280,10 +320,15 @@ QQuickItem* FocusKeeper::NewestArea() const {
     return newest;
 }
 
-void FocusKeeper::Give(QQuickItem* item) {
+bool FocusKeeper::Give(QQuickItem* item) {
     pending_ = nullptr;
+    fallback_ = nullptr;
+    // A dialog keeps the keyboard to itself: nothing beneath it takes the focus from it.
+    if (const OverlayView* const dialog = DialogOf(window_); dialog && !dialog->isAncestorOf(item))
+        return false;
     // With the keys, the ring shows where the focus went, as after Tab; after a tap it would only be in the way.
     item->forceActiveFocus(usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace Korvid

@@ -51,13 +51,15 @@ private:
     void Recover();
     void Land(QQuickItem* area);
     void Retry();
+    void GiveFirstStop(QQuickItem* area);
     bool IsSomething(const QQuickItem* item) const;
     bool HasFocusOnSomething() const;
     bool IsUsable(QQuickItem* item) const;
     QQuickItem* FromHistory(const QQuickItem* within) const;
     QQuickItem* FirstStop(QQuickItem* within) const;
     QQuickItem* NewestArea() const;
-    void Give(QQuickItem* item);
+    /// False where a dialog keeps the focus from it.
+    bool Give(QQuickItem* item);
 
     QQuickWindow& window_;
     /// The items that had the focus, the newest last.
@@ -65,8 +67,10 @@ private:
     std::vector<QPointer<FocusArea>> areas_;
     /// What tells whether the item with the focus hides or is disabled, which leaves it the focus but unseen.
     std::vector<QMetaObject::Connection> watches_;
-    /// A page or dialog that is to get the focus once it has a Tab stop.
+    /// A page or dialog that is to get the focus once it has a Tab stop of its own, and what it got meanwhile (part of
+    /// its frame, or a browser), as long as it keeps it.
     QPointer<QQuickItem> pending_;
+    QPointer<QQuickItem> fallback_;
     bool usesKeys_ = false;
     bool isPointerHeld_ = false;
     bool isRecoveryQueued_ = false;
