@@ -160,6 +160,10 @@ def walk(node):
         yield from walk(child)
 
 
+def in_browser(node):
+    return node.in_document or node.role == pyatspi.ROLE_DOCUMENT_WEB
+
+
 def inside(box, frame):
     x, y, width, height = box
     fx, fy, fwidth, fheight = frame
@@ -225,7 +229,7 @@ class Auditor:
             # A browser marks its own document focused even while the window's focus is elsewhere: what lies outside
             # a document has the window's focus.
             if node.states.contains(pyatspi.STATE_FOCUSED) and node.showing and \
-                    (focused is None or focused.in_document or not node.in_document):
+                    (focused is None or in_browser(focused) or not in_browser(node)):
                 focused = node
             if not node.showing and not node.in_document:
                 continue

@@ -103,16 +103,31 @@ bool HybridWebView::GoForwardImpl() {
     return true;
 }
 
-void HybridWebView::keyPressEvent(QKeyEvent* event) {
-    thread_.Check();
-    // A back key that the page did not use goes back, as it does anywhere else in the window.
-    auto* const appWindow = qobject_cast<AppWindow*>(window());
-    if (appWindow && AppWindow::IsBackKey(*event) && !event->isAutoRepeat()) {
-        event->accept();
-        Q_EMIT appWindow->backRequested();
-        return;
+void HybridWebView::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemSceneChange) {
+        if (keyWindow_)
+            keyWindow_->removeEventFilter(this);
+        keyWindow_ = value.window;
+        if (keyWindow_)
+            keyWindow_->installEventFilter(this);
     }
-    QQuickItem::keyPressEvent(event);
+    QQuickItem::itemChange(change, value);
+}
+
+bool HybridWebView::eventFilter(QObject* watched, QEvent* event) {
+    // The browser takes every key, Escape too, so a back key goes back before it reaches the browser, as it does
+    // anywhere else in the window.
+    if (event->type() == QEvent::KeyPress && watched == window()) {
+        auto* const appWindow = qobject_cast<AppWindow*>(window());
+        const auto& press = static_cast<const QKeyEvent&>(*event);
+        if (appWindow && AppWindow::IsBackKey(press) && !press.isAutoRepeat() &&
+            isAncestorOf(appWindow->activeFocusItem())) {
+            event->accept();
+            Q_EMIT appWindow->backRequested();
+            return true;
+        }
+    }
+    return QQuickItem::eventFilter(watched, event);
 }
 
 void HybridWebView::componentComplete() {

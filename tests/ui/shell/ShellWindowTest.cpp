@@ -206,7 +206,8 @@ TEST_F(ShellOnPhoneTest, APushedPageTakesTheKeysAndGivesThemBackWhenItIsPopped) 
     window.Click(search);
     Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
     window.Settle();
-    WaitUntil([&] { return window.Window().activeFocusItem() == window.Find(u"entry"_s, window.Find(u"order 4711"_s)); });
+    WaitUntil(
+        [&] { return window.Window().activeFocusItem() == window.Find(u"entry"_s, window.Find(u"order 4711"_s)); });
     Await(frame->PopPageAsync(true));
     window.WaitUntilGone(u"order 4711"_s);
     WaitUntil([&] { return window.Window().activeFocusItem() == search; });

@@ -281,7 +281,9 @@ bool FocusKeeper::IsUsable(QQuickItem* item) const {
 
 QQuickItem* FocusKeeper::FromHistory(const QQuickItem* within) const {
     for (auto earlier = history_.rbegin(); earlier != history_.rend(); ++earlier) {
-        if (IsUsable(*earlier) && (!within || within->isAncestorOf(*earlier)))
+        // A page's frame or a browser had it only for want of anything else.
+        if (IsUsable(*earlier) && (!within || within->isAncestorOf(*earlier)) && !IsPageFrame(*earlier) &&
+            !IsBrowser(*earlier))
             return *earlier;
     }
     return nullptr;
