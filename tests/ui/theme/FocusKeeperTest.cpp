@@ -140,6 +140,11 @@ TEST_F(FocusKeeperTest, APageThatComesTakesTheFocusOnWhatItIsAboutNotItsFrame) {
     ExpectFocusOn(u"card0"_s);
     Set("orderShown", true);
     ExpectFocusOn(u"start"_s);
+    // Nor on an input, which would begin an edit and raise the on-screen keyboard.
+    Set("orderShown", false);
+    Set("startShown", false);
+    Set("orderShown", true);
+    ExpectFocusOn(u"add"_s);
 }
 
 TEST_F(FocusKeeperTest, APageWhoseControlsComeLaterHasTheFocusOnItsFrameOnlyUntilThen) {

@@ -62,6 +62,10 @@ bool IsFadedOut(const QQuickItem* item) {
     return false;
 }
 
+bool IsTextInput(const QQuickItem* item) {
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
 /// A browser keeps the keys that it does not use, Escape among them, so a page lands in one only if it has nothing
 /// else.
 bool IsBrowser(const QQuickItem* item) {
@@ -250,7 +254,7 @@ void FocusKeeper::GiveFirstStop(QQuickItem* area) {
 bool FocusKeeper::IsSomething(const QQuickItem* item) const {
     if (!item || item == window_.contentItem())
         return false;
-    if (item->activeFocusOnTab() || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+    if (item->activeFocusOnTab() || IsTextInput(item))
         return true;
     // Else what assistive tools see of the item, such as a menu's row that the arrows reach: a plain item, a focus
     // scope or a pane is read as nothing focused.
@@ -289,7 +293,22 @@ QQuickItem* FocusKeeper::FromHistory(const QQuickItem* within) const {
     return nullptr;
 }
 
+QQuickItem* FocusKeeper::DeclaredFocus(QQuickItem* within) const {
+    for (QQuickItem* const child : within->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->hasFocus() && IsUsable(child) && !IsPageFrame(child) && !IsBrowser(child))
+            return child;
+        if (QQuickItem* const inner = DeclaredFocus(child))
+            return inner;
+    }
+    return nullptr;
+}
+
 QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
+    // What the page itself gave the focus to as it was made, such as its search box.
+    if (QQuickItem* const declared = DeclaredFocus(within))
+        return declared;
     QQuickItem* frame = nullptr;
     QQuickItem* browser = nullptr;
     QQuickItem* next = within;
@@ -297,7 +316,9 @@ QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
         next = next->nextItemInFocusChain(true);
         if (!next || next == within || !within->isAncestorOf(next))
             break;
-        if (!IsUsable(next))
+        // An input that gets the focus begins an edit and raises the on-screen keyboard: Tab reaches it, not a page
+        // that comes.
+        if (!IsUsable(next) || IsTextInput(next))
             continue;
         if (IsBrowser(next)) {
             browser = browser ? browser : next;
