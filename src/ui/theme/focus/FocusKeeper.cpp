@@ -53,7 +53,7 @@ OverlayView* DialogOf(const QQuickWindow& window) {
     return top;
 }
 
-/// A screen that faded out but still stands, as the one that another replaced while it fades in, shows nothing.
+/// Within a screen that shows nothing, as one that another replaced while it fades in, or one that is still to fade in.
 bool IsFadedOut(const QQuickItem* item) {
     for (; item; item = item->parentItem()) {
         if (qFuzzyIsNull(item->opacity()))
@@ -189,8 +189,8 @@ void FocusKeeper::QueueRecovery() {
     }
 }
 
-void FocusKeeper::Recover() {
-    if (HasFocusOnSomething())
+void FocusKeeper::Recover(bool fadedOut) {
+    if (!fadedOut && HasFocusOnSomething())
         return;
     // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
     OverlayView* const dialog = DialogOf(window_);
@@ -224,12 +224,19 @@ void FocusKeeper::Land(QQuickItem* area) {
 }
 
 void FocusKeeper::Retry() {
-    // Nothing tells of a fade that an item's screen goes through; each frame does.
-    if (!pending_) {
-        if (QQuickItem* const item = window_.activeFocusItem(); item && IsFadedOut(item))
-            QueueRecovery();
-        return;
+    // Nothing tells of a fade that an item's screen goes through; each frame does. A screen that fades in has begun
+    // to show by the next frame, one that has faded out still shows nothing.
+    QQuickItem* const item = window_.activeFocusItem();
+    if (item && IsFadedOut(item)) {
+        if (std::exchange(fadedFocus_, item) == item) {
+            fadedFocus_ = nullptr;
+            Recover(true);
+        }
+    } else {
+        fadedFocus_ = nullptr;
     }
+    if (!pending_)
+        return;
     // Gone, or the user went elsewhere.
     if (!pending_->isVisible() || !pending_->isEnabled() || (fallback_ && window_.activeFocusItem() != fallback_)) {
         pending_ = nullptr;
@@ -275,7 +282,7 @@ bool FocusKeeper::IsSomething(const QQuickItem* item) const {
 
 bool FocusKeeper::HasFocusOnSomething() const {
     QQuickItem* const item = window_.activeFocusItem();
-    return IsSomething(item) && item->isVisible() && item->isEnabled() && !IsFadedOut(item);
+    return IsSomething(item) && item->isVisible() && item->isEnabled();
 }
 
 bool FocusKeeper::IsUsable(QQuickItem* item) const {

@@ -49,7 +49,8 @@ protected:
 private:
     void OnFocusChanged();
     void QueueRecovery();
-    void Recover();
+    /// Where the focus lies on nothing, or on a screen that has faded out.
+    void Recover(bool fadedOut = false);
     void Land(QQuickItem* area);
     void Retry();
     void GiveFirstStop(QQuickItem* area);
@@ -73,6 +74,8 @@ private:
     /// its frame, or a browser), as long as it keeps it.
     QPointer<QQuickItem> pending_;
     QPointer<QQuickItem> fallback_;
+    /// The item with the focus at the last frame, if its screen showed nothing.
+    QPointer<QQuickItem> fadedFocus_;
     bool usesKeys_ = false;
     bool isPointerHeld_ = false;
     bool isRecoveryQueued_ = false;
