@@ -155,25 +155,33 @@ void FocusKeeper::OnFocusChanged() {
         disconnect(watch);
     if (item && item != window_.contentItem()) {
         // Qt Quick leaves the focus with an item that hides or is disabled, where no one sees or reaches it.
-        watches_.push_back(connect(item, &QQuickItem::visibleChanged, this, &FocusKeeper::QueueRecovery));
-        watches_.push_back(connect(item, &QQuickItem::enabledChanged, this, &FocusKeeper::QueueRecovery));
+        watches_.push_back(connect(item, &QQuickItem::visibleChanged, this, &FocusKeeper::OnFocusedItemChanged));
+        watches_.push_back(connect(item, &QQuickItem::enabledChanged, this, &FocusKeeper::OnFocusedItemChanged));
     }
     // A pressed item stays where it is: the content would otherwise move away between press and release.
     if (item && !isPointerHeld_)
         Reveal(item);
-    if (HasFocusOnSomething()) {
-        std::erase_if(history_, [&](const QPointer<QQuickItem>& other) { return !other || other == item; });
-        history_.emplace_back(item);
-        if (history_.size() > HistoryLength)
-            history_.pop_front();
-        // Someone gave the focus elsewhere: a page that is still to get it no longer does.
-        if (item != fallback_) {
-            pending_ = nullptr;
-            fallback_ = nullptr;
-        }
+    // A page that gives its input the focus before it shows, as a search page does, keeps it for when it shows.
+    if (IsSomething(item) && !item->isVisible() && item->isEnabled())
         return;
+    OnFocusedItemChanged();
+}
+
+void FocusKeeper::OnFocusedItemChanged() {
+    QQuickItem* const item = window_.activeFocusItem();
+    if (!HasFocusOnSomething())
+        return QueueRecovery();
+    if (!history_.empty() && history_.back() == item)
+        return;
+    std::erase_if(history_, [&](const QPointer<QQuickItem>& other) { return !other || other == item; });
+    history_.emplace_back(item);
+    if (history_.size() > HistoryLength)
+        history_.pop_front();
+    // Someone gave the focus elsewhere: a page that is still to get it no longer does.
+    if (item != fallback_) {
+        pending_ = nullptr;
+        fallback_ = nullptr;
     }
-    QueueRecovery();
 }
 
 void FocusKeeper::QueueRecovery() {

@@ -48,6 +48,7 @@ protected:
 
 private:
     void OnFocusChanged();
+    void OnFocusedItemChanged();
     void QueueRecovery();
     /// Where the focus lies on nothing, or on a screen that has faded out.
     void Recover(bool fadedOut = false);
