@@ -198,19 +198,19 @@ TEST_F(ShellWindowTest, APageKeepsTheKeysFromThePageThatItCoversUntilItIsPopped)
     EXPECT_EQ(window.TextOf("entry"), u"pumps"_s);
 }
 
-// A screen reader announces the page that comes by the control that gets the keys; going back returns them to the
-// control that had them on the page beneath.
+// A screen reader announces the page that comes by what gets the keys; going back returns them to where they were on
+// the page beneath, at its search box, though not into it, which would begin a new search.
 TEST_F(ShellOnPhoneTest, APushedPageTakesTheKeysAndGivesThemBackWhenItIsPopped) {
     Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Search"_s, QColor(0x22c55e))));
     QQuickItem* const search = window.Find(u"entry"_s, window.Find(u"search"_s));
     window.Click(search);
     Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
     window.Settle();
-    WaitUntil(
-        [&] { return window.Window().activeFocusItem() == window.Find(u"entry"_s, window.Find(u"order 4711"_s)); });
+    QQuickItem* const order = window.Find(u"order 4711"_s);
+    WaitUntil([&] { return order->isAncestorOf(window.Window().activeFocusItem()); });
     Await(frame->PopPageAsync(true));
     window.WaitUntilGone(u"order 4711"_s);
-    WaitUntil([&] { return window.Window().activeFocusItem() == search; });
+    WaitUntil([&] { return search->isAncestorOf(window.Window().activeFocusItem()); });
 }
 
 TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {

@@ -140,7 +140,7 @@ TEST_F(FocusKeeperTest, APageThatComesTakesTheFocusOnWhatItIsAboutNotItsFrame) {
     ExpectFocusOn(u"card0"_s);
     Set("orderShown", true);
     ExpectFocusOn(u"start"_s);
-    // Nor on an input, which would begin an edit and raise the on-screen keyboard.
+    // Nor on an input while it has anything else.
     Set("orderShown", false);
     Set("startShown", false);
     Set("orderShown", true);
@@ -174,14 +174,14 @@ TEST_F(FocusKeeperTest, WhereTheFocusWouldFallToNothingItGoesToTheNearestSensibl
         const char* name;
         const char* before; // what has the focus, after "start"
         const char* goes;   // the property that takes it away
-        const char* comesBackTo;
+        const char* comesBackTo; // the note's, which the focus had before: at the note, but not in its edit
     };
     const Case cases[] = {
-        {"Start work, which is replaced", "start", "startShown", "note"},
-        {"the edit toolbar's Done", "done", "toolbarShown", "note"},
-        {"a chosen suggestion", "suggestion", "suggestionShown", "note"},
-        {"a menu that closes", "menuItem", "menuShown", "note"},
-        {"a message bar that goes", "snackbarAction", "snackbarShown", "note"},
+        {"Start work, which is replaced", "start", "startShown", "focusRest"},
+        {"the edit toolbar's Done", "done", "toolbarShown", "focusRest"},
+        {"a chosen suggestion", "suggestion", "suggestionShown", "focusRest"},
+        {"a menu that closes", "menuItem", "menuShown", "focusRest"},
+        {"a message bar that goes", "snackbarAction", "snackbarShown", "focusRest"},
     };
     OpenOrderFrom(u"card2"_s);
     for (const Case& each : cases) {

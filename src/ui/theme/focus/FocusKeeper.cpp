@@ -269,7 +269,7 @@ void FocusKeeper::GiveFirstStop(QQuickItem* area) {
 bool FocusKeeper::IsSomething(const QQuickItem* item) const {
     if (!item || item == window_.contentItem())
         return false;
-    if (item->activeFocusOnTab() || IsTextInput(item))
+    if (item->activeFocusOnTab() || IsTextInput(item) || item->property("isFocusRest").toBool())
         return true;
     // Else what assistive tools see of the item, such as a menu's row that the arrows reach: a plain item, a focus
     // scope or a pane is read as nothing focused.
@@ -324,6 +324,7 @@ QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
     // What the page itself gave the focus to as it was made, such as its search box.
     if (QQuickItem* const declared = DeclaredFocus(within))
         return declared;
+    QQuickItem* input = nullptr;
     QQuickItem* frame = nullptr;
     QQuickItem* browser = nullptr;
     QQuickItem* next = within;
@@ -331,10 +332,13 @@ QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
         next = next->nextItemInFocusChain(true);
         if (!next || next == within || !within->isAncestorOf(next))
             break;
-        // An input that gets the focus begins an edit and raises the on-screen keyboard: Tab reaches it, not a page
-        // that comes.
-        if (!IsUsable(next) || IsTextInput(next))
+        if (!IsUsable(next))
             continue;
+        // An input is what a page is about only if it has nothing else, and then it gets the focus at rest.
+        if (IsTextInput(next)) {
+            input = input ? input : next;
+            continue;
+        }
         if (IsBrowser(next)) {
             browser = browser ? browser : next;
             continue;
@@ -343,7 +347,7 @@ QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
             return next;
         frame = frame ? frame : next;
     }
-    return frame ? frame : browser;
+    return input ? input : frame ? frame : browser;
 }
 
 QQuickItem* FocusKeeper::NewestArea() const {
@@ -361,6 +365,13 @@ QQuickItem* FocusKeeper::NewestArea() const {
 bool FocusKeeper::Give(QQuickItem* item) {
     pending_ = nullptr;
     fallback_ = nullptr;
+    // An input that got the focus again would begin an edit, or take back the Escape that left it: it rests.
+    if (IsTextInput(item)) {
+        if (const OverlayView* const dialog = DialogOf(window_); dialog && !dialog->isAncestorOf(item))
+            return false;
+        Rest(*item);
+        return true;
+    }
     // A dialog keeps the keyboard to itself: nothing beneath it takes the focus from it.
     if (const OverlayView* const dialog = DialogOf(window_); dialog && !dialog->isAncestorOf(item))
         return false;

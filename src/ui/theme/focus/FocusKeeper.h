@@ -19,7 +19,7 @@ class FocusArea;
 ///
 /// - A page that comes (a `FocusArea` shown) gets the focus: the item of it that had the focus last, else the one that
 ///   it gave the focus to itself, else its first Tab stop that is neither an input nor part of its frame
-///   (`isPageFrame: true`: its way out, the assistant), else the first of those.
+///   (`isPageFrame: true`: its way out, the assistant), else its first input, else the first of those.
 /// - Where the focus falls to nothing (its item went or hid, a popup closed, a toolbar's button was pressed away) it
 ///   goes to the item that had it before, if that is still there, else to the first Tab stop of the open dialog or of
 ///   the newest page. A page whose controls have not come yet gets them as they come.

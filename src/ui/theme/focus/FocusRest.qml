@@ -7,6 +7,8 @@ Item {
     id: root
 
     required property Item input
+    // How the window's FocusKeeper knows it, also while no screen reader listens.
+    readonly property bool isFocusRest: true
 
     parent: root.input
     width: root.input?.width ?? 0

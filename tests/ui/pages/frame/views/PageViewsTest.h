@@ -149,7 +149,8 @@ protected:
         Show({first});
         QQuickItem* scroll = ScrollView();
         window.PressKey(Qt::Key_Tab);
-        ASSERT_TRUE(scroll->hasActiveFocus());
+        QQuickItem* const focused = window.Window().activeFocusItem();
+        ASSERT_TRUE(scroll->isAncestorOf(focused));
         DragList(300);
         WaitForSnap();
         const qreal position = ContentY();
@@ -163,7 +164,7 @@ protected:
         EXPECT_EQ(window.Find(u"container_noteCard:c5"_s), card);
         EXPECT_EQ(window.TextOf(window.Find(u"title"_s, card)), "Card 5 revised");
         EXPECT_EQ(ContentY(), position);
-        EXPECT_TRUE(scroll->hasActiveFocus());
+        EXPECT_EQ(window.Window().activeFocusItem(), focused);
 
         // A second tab after it keeps the first one's list.
         probe->SetTabList({first, TabViewModelOf(u"[%1]"_s.arg(Cards("d", 3)))});
@@ -171,7 +172,7 @@ protected:
         EXPECT_EQ(page->ListControllers().size(), 2);
         EXPECT_EQ(ScrollView(), scroll);
         EXPECT_EQ(ContentY(), position);
-        EXPECT_TRUE(scroll->hasActiveFocus());
+        EXPECT_EQ(window.Window().activeFocusItem(), focused);
     }
 
     static constexpr char PageQml[] = R"(import Tambrel.Controls

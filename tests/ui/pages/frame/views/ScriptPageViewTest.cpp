@@ -97,7 +97,8 @@ TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
     const auto list = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->Page()->CurrentListView());
     QQuickItem* scroll = list->ScrollView();
     window.PressKey(Qt::Key_Tab);
-    ASSERT_TRUE(scroll->hasActiveFocus());
+    QQuickItem* const focused = window.Window().activeFocusItem();
+    ASSERT_TRUE(scroll->isAncestorOf(focused));
     window.Wheel(scroll, 3);
     WaitUntil([&] { return !scroll->property("moving").toBool() && !scroll->property("flicking").toBool(); });
     const qreal position = scroll->property("contentY").toReal();
@@ -118,7 +119,7 @@ TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
     EXPECT_EQ(window.Find(id), card);
     EXPECT_EQ(page->Page()->CurrentListView(), list);
     EXPECT_EQ(scroll->property("contentY").toReal(), position);
-    EXPECT_TRUE(scroll->hasActiveFocus());
+    EXPECT_EQ(window.Window().activeFocusItem(), focused);
 }
 
 TEST_F(ScriptPageViewTest, ABlockedPageShowsItsLayerOverEverything) {
