@@ -172,8 +172,8 @@ TEST_F(FocusKeeperTest, ADialogKeepsTheFocusFromThePagesBeneathIt) {
 TEST_F(FocusKeeperTest, WhereTheFocusWouldFallToNothingItGoesToTheNearestSensibleItem) {
     struct Case {
         const char* name;
-        const char* before; // what has the focus, after "start"
-        const char* goes;   // the property that takes it away
+        const char* before;      // what has the focus, after "start"
+        const char* goes;        // the property that takes it away
         const char* comesBackTo; // the note's, which the focus had before: at the note, but not in its edit
     };
     const Case cases[] = {

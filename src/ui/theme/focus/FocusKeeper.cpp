@@ -28,6 +28,15 @@ OverlayView* OverlayAround(const QQuickItem* item) {
     return nullptr;
 }
 
+/// Whether the item lies in one of Qt Quick's own popups, such as a picker's flyout.
+bool IsInQuickPopup(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
 bool IsLeaving(const QQuickItem* item) {
     const OverlayView* const overlay = OverlayAround(item);
     return overlay && overlay->IsLeaving();
@@ -365,16 +374,17 @@ QQuickItem* FocusKeeper::NewestArea() const {
 bool FocusKeeper::Give(QQuickItem* item) {
     pending_ = nullptr;
     fallback_ = nullptr;
+    // A dialog keeps the keyboard to itself, and so does one of Qt Quick's popups, which gives it back as it closes:
+    // nothing beneath either takes the focus from it.
+    if (const OverlayView* const dialog = DialogOf(window_); dialog && !dialog->isAncestorOf(item))
+        return false;
+    if (IsInQuickPopup(window_.activeFocusItem()))
+        return false;
     // An input that got the focus again would begin an edit, or take back the Escape that left it: it rests.
     if (IsTextInput(item)) {
-        if (const OverlayView* const dialog = DialogOf(window_); dialog && !dialog->isAncestorOf(item))
-            return false;
         Rest(*item);
         return true;
     }
-    // A dialog keeps the keyboard to itself: nothing beneath it takes the focus from it.
-    if (const OverlayView* const dialog = DialogOf(window_); dialog && !dialog->isAncestorOf(item))
-        return false;
     // With the keys, the ring shows where the focus went, as after Tab; after a tap it would only be in the way.
     item->forceActiveFocus(usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
     return true;

@@ -62,7 +62,7 @@ private:
     QQuickItem* DeclaredFocus(QQuickItem* within) const;
     QQuickItem* FirstStop(QQuickItem* within) const;
     QQuickItem* NewestArea() const;
-    /// False where a dialog keeps the focus from it.
+    /// False where a dialog or popup keeps the focus from it.
     bool Give(QQuickItem* item);
 
     QQuickWindow& window_;

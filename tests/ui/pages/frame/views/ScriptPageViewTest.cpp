@@ -90,12 +90,14 @@ TEST_F(ScriptPageViewTest, ACardFarFromTheScreenLeavesTheSceneAndComesBackAsItWa
 }
 
 TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
-    const auto host = Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, 40}}});
+    const auto host = Open({.Generator = NoteListGenerator,
+                            .Props = {{u"count"_s, 40}, {u"actionUri"_s, u"https://host/applicationInfoPage"_s}}});
     const auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
     window.ShowPage("Tambrel.Pages", "CustomPageView", page);
     WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
     const auto list = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->Page()->CurrentListView());
     QQuickItem* scroll = list->ScrollView();
+    // The list is no Tab stop of its own, its cards are.
     window.PressKey(Qt::Key_Tab);
     QQuickItem* const focused = window.Window().activeFocusItem();
     ASSERT_TRUE(scroll->isAncestorOf(focused));
