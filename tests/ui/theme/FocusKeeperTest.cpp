@@ -2,6 +2,7 @@
 
 #include "support/core/Await.h"
 #include "support/ui/TestWindow.h"
+#include "ui/theme/application/AppWindow.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -208,6 +209,27 @@ TEST_F(FocusKeeperTest, AnEditThatEndsKeepsTheFocusAtItsInputAndTabGoesOnPastIt)
     EXPECT_EQ(rest->text(QAccessible::Description), u"Fan replaced"_s);
     window.PressKey(Qt::Key_Tab);
     ExpectFocusOn(u"add"_s);
+}
+
+// At rest the input is announced but takes no keys: what is typed does not go into it, and Escape goes back.
+TEST_F(FocusKeeperTest, AnInputAtRestLeavesItsKeysToTheWindow) {
+    OpenOrderFrom(u"card2"_s);
+    FocusKeeper::Of(&window.Window())->Rest(*window.Find(u"note"_s));
+    ExpectFocusOn(u"focusRest"_s);
+    int backs = 0;
+    QObject::connect(static_cast<AppWindow*>(&window.Window()), &AppWindow::backRequested, [&] { ++backs; });
+    window.Type(u"x"_s);
+    window.PressKey(Qt::Key_Backspace);
+    window.PressKey(Qt::Key_Escape);
+    window.Settle();
+    EXPECT_EQ(window.TextOf(u"note"_s), QString());
+    EXPECT_EQ(backs, 1);
+    ExpectFocusOn(u"focusRest"_s);
+    // Enter begins the edit, as a tap does.
+    window.PressKey(Qt::Key_Return);
+    ExpectFocusOn(u"note"_s);
+    window.Type(u"x"_s);
+    EXPECT_EQ(window.TextOf(u"note"_s), u"x"_s);
 }
 
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {

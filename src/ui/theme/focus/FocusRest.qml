@@ -17,4 +17,23 @@ Item {
     Accessible.name: root.input?.Accessible.name ?? ""
     Accessible.description: root.input?.text ?? ""
     Accessible.focusable: true
+    // Keys that the rest leaves would reach the input as typed. Enter and Space begin the edit, as a tap does; Tab
+    // and Escape go on to the window.
+    Keys.onPressed: event => {
+        switch (event.key) {
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+        case Qt.Key_Space:
+            root.input.forceActiveFocus(Qt.TabFocusReason);
+            event.accepted = true;
+            break;
+        case Qt.Key_Tab:
+        case Qt.Key_Backtab:
+        case Qt.Key_Escape:
+            event.accepted = false;
+            break;
+        default:
+            event.accepted = true;
+        }
+    }
 }
