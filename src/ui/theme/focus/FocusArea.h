@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/observables/ViewProperty.h"
 #include "framework/tasks/ThreadAffinity.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ class FocusArea : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     QML_ATTACHED(Korvid::FocusArea)
-    Q_PROPERTY(bool isShown READ IsShown WRITE SetIsShown NOTIFY isShownChanged)
+    VIEW_WRITABLE_PROPERTY(bool, isShown, IsShown, SetIsShown, NOTIFY isShownChanged)
 
 public:
     explicit FocusArea(QObject* item);

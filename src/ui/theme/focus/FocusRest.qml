@@ -1,4 +1,5 @@
 import QtQuick
+import Tambrel.Theme
 
 // Holds the focus at an input whose edit has ended (its Done pressed, a suggestion chosen), where a screen reader still
 // announces the input and what it holds. Focusing the input itself would begin the edit again; Tab from here goes on
