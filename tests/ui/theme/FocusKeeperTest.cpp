@@ -56,7 +56,13 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
             Column {
                 y: 50
                 Button { objectName: "start"; text: "Start work"; visible: root.startShown }
-                TextField { objectName: "note"; Accessible.name: "Note" }
+                TextField {
+                    objectName: "note"
+                    Accessible.name: "Note"
+                    // As an edit's own keys do, such as the arrows of a list of suggestions.
+                    property int keysTaken: 0
+                    Keys.onPressed: event => { ++keysTaken; event.accepted = false; }
+                }
                 Button { objectName: "suggestion"; text: "Part-12"; visible: root.suggestionShown }
                 Row {
                     visible: root.toolbarShown
@@ -211,24 +217,34 @@ TEST_F(FocusKeeperTest, AnEditThatEndsKeepsTheFocusAtItsInputAndTabGoesOnPastIt)
     ExpectFocusOn(u"add"_s);
 }
 
-// At rest the input is announced but takes no keys: what is typed does not go into it, and Escape goes back.
-TEST_F(FocusKeeperTest, AnInputAtRestLeavesItsKeysToTheWindow) {
+// At rest the input is announced but takes no keys: what is typed reaches neither it nor its edit, Tab goes on past
+// it and Escape goes back.
+TEST_F(FocusKeeperTest, AnInputAtRestTakesNoKeysButEnterOrSpaceThatBeginItsEdit) {
     OpenOrderFrom(u"card2"_s);
     FocusKeeper::Of(&window.Window())->Rest(*window.Find(u"note"_s));
     ExpectFocusOn(u"focusRest"_s);
     int backs = 0;
     QObject::connect(static_cast<AppWindow*>(&window.Window()), &AppWindow::backRequested, [&] { ++backs; });
     window.Type(u"x"_s);
-    window.PressKey(Qt::Key_Backspace);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home})
+        window.PressKey(key);
+    window.Settle();
+    EXPECT_EQ(window.Property(u"note"_s, u"keysTaken"_s).toInt(), 0);
+    EXPECT_EQ(window.TextOf(u"note"_s), QString());
+    ExpectFocusOn(u"focusRest"_s);
     window.PressKey(Qt::Key_Escape);
     window.Settle();
-    EXPECT_EQ(window.TextOf(u"note"_s), QString());
     EXPECT_EQ(backs, 1);
     ExpectFocusOn(u"focusRest"_s);
-    // Enter begins the edit, as a tap does.
+    // Enter begins the edit, as a tap does, and Space as well.
     window.PressKey(Qt::Key_Return);
     ExpectFocusOn(u"note"_s);
     window.Type(u"x"_s);
+    EXPECT_EQ(window.TextOf(u"note"_s), u"x"_s);
+    FocusKeeper::Of(&window.Window())->Rest(*window.Find(u"note"_s));
+    ExpectFocusOn(u"focusRest"_s);
+    window.PressKey(Qt::Key_Space);
+    ExpectFocusOn(u"note"_s);
     EXPECT_EQ(window.TextOf(u"note"_s), u"x"_s);
 }
 
