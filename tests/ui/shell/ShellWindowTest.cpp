@@ -184,7 +184,8 @@ TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
 }
 
 // Typing on a page opened from a search must not reach the search box beneath, which has the focus again once the page
-// is popped.
+// is popped: at rest, so that the keyboard of a phone does not rise over the results, until Enter goes on with the
+// search.
 TEST_F(ShellWindowTest, APageKeepsTheKeysFromThePageThatItCoversUntilItIsPopped) {
     Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Search"_s, QColor(0x22c55e))));
     window.Click("entry");
@@ -194,6 +195,9 @@ TEST_F(ShellWindowTest, APageKeepsTheKeysFromThePageThatItCoversUntilItIsPopped)
     window.Type(u"xyz"_s);
     Await(frame->PopPageAsync(true));
     window.Settle();
+    window.Type(u"s"_s);
+    EXPECT_EQ(window.TextOf("entry"), u"pump"_s);
+    window.PressKey(Qt::Key_Return);
     window.Type(u"s"_s);
     EXPECT_EQ(window.TextOf("entry"), u"pumps"_s);
 }
