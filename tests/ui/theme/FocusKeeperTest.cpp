@@ -28,6 +28,9 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
         property bool wizardShown: false
         property bool stepShown: false
         property bool dialogShown: false
+        property real orderOpacity: 1
+        property bool searchShown: false
+        property real searchOpacity: 0
         anchors.fill: parent
 
         Item {
@@ -51,7 +54,8 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
             objectName: "order"
             x: 400; width: 400; height: 400
             visible: root.orderShown
-            FocusArea.isShown: visible
+            opacity: root.orderOpacity
+            FocusArea.isShown: visible && opacity === 1
             Button { objectName: "close"; text: "Close"; property bool isPageFrame: true }
             Column {
                 y: 50
@@ -84,6 +88,14 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
             FocusArea.isShown: visible
             Button { objectName: "wizardClose"; text: "Close"; property bool isPageFrame: true }
             Button { objectName: "next"; y: 50; text: "Next"; visible: root.stepShown }
+        }
+        Item {
+            objectName: "search"
+            x: 400; width: 400; height: 400
+            visible: root.searchShown
+            opacity: root.searchOpacity
+            FocusArea.isShown: visible && opacity === 1
+            TextField { objectName: "searchBox"; Accessible.name: "Search" }
         }
         OverlayView {
             anchors.fill: parent
@@ -132,6 +144,17 @@ protected:
         Set("orderShown", true);
         Set("listShown", false);
         ExpectFocusOn(u"start"_s);
+    }
+    /// As the window draws while anything moves, such as the page beneath that a page replaces.
+    void DrawFrames(int count) {
+        int drawn = 0;
+        const QMetaObject::Connection drawing = QObject::connect(&window.Window(), &QQuickWindow::afterAnimating, [&] {
+            ++drawn;
+            window.Window().update();
+        });
+        window.Window().update();
+        WaitUntil([&] { return drawn >= count; });
+        QObject::disconnect(drawing);
     }
     bool IsInView(const QString& name) {
         const QRectF shown = window.BoundsOf(u"scroll"_s);
@@ -246,6 +269,26 @@ TEST_F(FocusKeeperTest, AnInputAtRestTakesNoKeysButEnterOrSpaceThatBeginItsEdit)
     window.PressKey(Qt::Key_Space);
     ExpectFocusOn(u"note"_s);
     EXPECT_EQ(window.TextOf(u"note"_s), u"x"_s);
+}
+
+TEST_F(FocusKeeperTest, AScreenThatFadedOutGivesUpTheFocusAndOneThatIsToFadeInKeepsWhatItGaveIt) {
+    ExpectFocusOn(u"card0"_s);
+    Focus(u"card2"_s);
+    Set("orderShown", true);
+    ExpectFocusOn(u"start"_s);
+    // Faded out, though it still stands.
+    Set("orderOpacity", 0);
+    DrawFrames(3);
+    ExpectFocusOn(u"card2"_s);
+    Set("orderShown", false);
+    // A search page that gives its box the focus as it is made, and waits for its results before it fades in.
+    Set("searchShown", true);
+    Focus(u"searchBox"_s);
+    DrawFrames(10);
+    EXPECT_EQ(Focused(), u"searchBox"_s);
+    Set("searchOpacity", 1);
+    window.Type(u"pump"_s);
+    EXPECT_EQ(window.TextOf(u"searchBox"_s), u"pump"_s);
 }
 
 TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {

@@ -170,6 +170,7 @@ void FocusKeeper::OnFocusChanged() {
     // A pressed item stays where it is: the content would otherwise move away between press and release.
     if (item && !isPointerHeld_)
         Reveal(item);
+    isFocusBeforeFadeIn_ = item && (!item->isVisible() || IsFadedOut(item));
     // A page that gives its input the focus before it shows, as a search page does, keeps it for when it shows.
     if (IsSomething(item) && !item->isVisible() && item->isEnabled())
         return;
@@ -242,9 +243,12 @@ void FocusKeeper::Land(QQuickItem* area) {
 
 void FocusKeeper::Retry() {
     // Nothing tells of a fade that an item's screen goes through; each frame does. A screen that fades in has begun
-    // to show by the next frame, one that has faded out still shows nothing.
+    // to show by the next frame, one that has faded out still shows nothing. One that gave the focus away before it
+    // began to show, as a page gives its search box the focus as it is made, may wait longer for its fade to begin.
     QQuickItem* const item = window_.activeFocusItem();
-    if (item && IsFadedOut(item)) {
+    const bool isFadedOut = item && IsFadedOut(item);
+    isFocusBeforeFadeIn_ = isFocusBeforeFadeIn_ && item && (!item->isVisible() || isFadedOut);
+    if (isFadedOut && !isFocusBeforeFadeIn_) {
         if (std::exchange(fadedFocus_, item) == item) {
             fadedFocus_ = nullptr;
             Recover(true);

@@ -77,6 +77,8 @@ private:
     QPointer<QQuickItem> fallback_;
     /// The item with the focus at the last frame, if its screen showed nothing.
     QPointer<QQuickItem> fadedFocus_;
+    /// Whether the item with the focus got it while its screen showed nothing, and nothing of it has shown since.
+    bool isFocusBeforeFadeIn_ = false;
     bool usesKeys_ = false;
     bool isPointerHeld_ = false;
     bool isRecoveryQueued_ = false;
