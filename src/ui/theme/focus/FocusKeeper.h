@@ -20,9 +20,10 @@ class FocusArea;
 /// - A page that comes (a `FocusArea` shown) gets the focus: the item of it that had the focus last, else the one that
 ///   it gave the focus to itself, else its first Tab stop that is neither an input nor part of its frame
 ///   (`isPageFrame: true`: its way out, the assistant), else its first input, else the first of those.
-/// - Where the focus falls to nothing (its item went or hid, a popup closed, a toolbar's button was pressed away) it
-///   goes to the item that had it before, if that is still there, else to the first Tab stop of the open dialog or of
-///   the newest page. A page whose controls have not come yet gets them as they come.
+/// - Where the focus falls to nothing (its item went or hid, a popup closed, a toolbar's button was pressed away) or
+///   lies on a screen that has faded out, it goes to the item that had it before, if that is still there, else to the
+///   first Tab stop of the open dialog or of the newest page. A page whose controls have not come yet gets them as they
+///   come, and one that gave the focus away before it began to show keeps it until it fades in.
 /// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
 ///   it, so that Enter never acts on something the user has not seen.
 ///
