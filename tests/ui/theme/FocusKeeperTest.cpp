@@ -276,8 +276,9 @@ TEST_F(FocusKeeperTest, AScreenThatFadedOutGivesUpTheFocusAndOneThatIsToFadeInKe
     Focus(u"card2"_s);
     Set("orderShown", true);
     ExpectFocusOn(u"start"_s);
-    // Faded out, though it still stands.
+    // Faded out, though it still stands, also where one of its items takes the focus as it goes, as an edit that ends.
     Set("orderOpacity", 0);
+    Focus(u"add"_s);
     DrawFrames(3);
     ExpectFocusOn(u"card2"_s);
     Set("orderShown", false);

@@ -170,7 +170,7 @@ void FocusKeeper::OnFocusChanged() {
     // A pressed item stays where it is: the content would otherwise move away between press and release.
     if (item && !isPointerHeld_)
         Reveal(item);
-    isFocusBeforeFadeIn_ = item && (!item->isVisible() || IsFadedOut(item));
+    isFocusBeforeFadeIn_ = item && (!item->isVisible() || IsFadedOut(item)) && !IsInLeavingArea(item);
     // A page that gives its input the focus before it shows, as a search page does, keeps it for when it shows.
     if (IsSomething(item) && !item->isVisible() && item->isEnabled())
         return;
@@ -361,6 +361,12 @@ QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
         frame = frame ? frame : next;
     }
     return input ? input : frame ? frame : browser;
+}
+
+bool FocusKeeper::IsInLeavingArea(const QQuickItem* item) const {
+    return std::ranges::any_of(areas_, [&](const QPointer<FocusArea>& area) {
+        return area && !area->IsShown() && area->Item() && area->Item()->isAncestorOf(item);
+    });
 }
 
 QQuickItem* FocusKeeper::NewestArea() const {

@@ -63,6 +63,8 @@ private:
     QQuickItem* DeclaredFocus(QQuickItem* within) const;
     QQuickItem* FirstStop(QQuickItem* within) const;
     QQuickItem* NewestArea() const;
+    /// Within a page that has shown and no longer does, as one that another replaces or covers.
+    bool IsInLeavingArea(const QQuickItem* item) const;
     /// False where a dialog or popup keeps the focus from it.
     bool Give(QQuickItem* item);
 
@@ -78,7 +80,8 @@ private:
     QPointer<QQuickItem> fallback_;
     /// The item with the focus at the last frame, if its screen showed nothing.
     QPointer<QQuickItem> fadedFocus_;
-    /// Whether the item with the focus got it while its screen showed nothing, and nothing of it has shown since.
+    /// Whether the item with the focus got it while its screen, still to come, showed nothing, and nothing of it has
+    /// shown since.
     bool isFocusBeforeFadeIn_ = false;
     bool usesKeys_ = false;
     bool isPointerHeld_ = false;
