@@ -39,7 +39,8 @@ KINDS = {
     "unreached-by-tab": "a button that forward Tab, pressed from where the focus is, never reaches",
     "tab-trap": "forward Tab that never comes back to where it started",
 }
-FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name"}
+FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name", "no-selected-tab",
+           "page-without-focus", "focus-on-nothing", "focus-off-screen"}
 
 # Roles that act: each needs a name that a person reads.
 CONTROLS = {
@@ -159,6 +160,10 @@ def walk(node):
         yield from walk(child)
 
 
+def in_browser(node):
+    return node.in_document or node.role == pyatspi.ROLE_DOCUMENT_WEB
+
+
 def inside(box, frame):
     x, y, width, height = box
     fx, fy, fwidth, fheight = frame
@@ -175,6 +180,7 @@ class Auditor:
         self.last_focused = None
         self.last_focused_node = None
         self.last_screen = None
+        self.last_focus_held = None
 
     def on_focus(self, event):
         if event.type.startswith("object:state-changed:focused") and not event.detail1:
@@ -220,7 +226,10 @@ class Auditor:
                 find("unnamed-window" if window.role == pyatspi.ROLE_FRAME else "unnamed-dialog", window)
         focused = None
         for node in walk(tree):
-            if node.states.contains(pyatspi.STATE_FOCUSED) and node.showing:
+            # A browser marks its own document focused even while the window's focus is elsewhere: what lies outside
+            # a document has the window's focus.
+            if node.states.contains(pyatspi.STATE_FOCUSED) and node.showing and \
+                    (focused is None or in_browser(focused) or not in_browser(node)):
                 focused = node
             if not node.showing and not node.in_document:
                 continue
@@ -248,9 +257,14 @@ class Auditor:
         elif frame and focused.extents and not inside(focused.extents, frame):
             find("focus-off-screen", focused, " at %d,%d %dx%d" % focused.extents)
         controls = sorted(node.name for node in walk(tree) if node.showing and node.role in CONTROLS)
-        if controls != self.last_screen and self.focus_events == self.focus_events_before:
+        # Content that changes around a focused control that stays, as a tab's when it is clicked, is no new screen:
+        # nothing moved that a screen reader would announce.
+        held = self.describe(focused.accessible) if focused else None
+        if controls != self.last_screen and self.focus_events == self.focus_events_before and \
+                (held is None or held != self.last_focus_held):
             find("page-without-focus", None, "no focus event since the screen before")
         self.last_screen = controls
+        self.last_focus_held = held
         self.focus_events_before = self.focus_events
         return self.report(screen, tree, findings)
 

@@ -4,7 +4,10 @@
 #include "foundation/services/Service.h"
 #include "foundation/values/Json.h"
 #include "platform/http/IHttpClientProvider.h"
+#include "ui/theme/application/AppWindow.h"
 #include "ui/web/WebRendererLibrary.h"
+
+#include <QKeyEvent>
 
 namespace Korvid {
 
@@ -98,6 +101,33 @@ bool HybridWebView::GoForwardImpl() {
         return false;
     renderer_->GoForward();
     return true;
+}
+
+void HybridWebView::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemSceneChange) {
+        if (keyWindow_)
+            keyWindow_->removeEventFilter(this);
+        keyWindow_ = value.window;
+        if (keyWindow_)
+            keyWindow_->installEventFilter(this);
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+bool HybridWebView::eventFilter(QObject* watched, QEvent* event) {
+    // The browser takes every key, Escape too, so a back key goes back before it reaches the browser, as it does
+    // anywhere else in the window.
+    if (event->type() == QEvent::KeyPress && watched == window()) {
+        auto* const appWindow = qobject_cast<AppWindow*>(window());
+        const auto& press = static_cast<const QKeyEvent&>(*event);
+        if (appWindow && AppWindow::IsBackKey(press) && !press.isAutoRepeat() &&
+            isAncestorOf(appWindow->activeFocusItem())) {
+            event->accept();
+            Q_EMIT appWindow->backRequested();
+            return true;
+        }
+    }
+    return QQuickItem::eventFilter(watched, event);
 }
 
 void HybridWebView::componentComplete() {

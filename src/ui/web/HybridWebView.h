@@ -9,7 +9,9 @@
 #include "ui/web/bridge/WebBridge.h"
 #include "ui/web/content/LocalContent.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Korvid {
 
@@ -113,6 +115,8 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     virtual void OnLoadFinished(const QUrl& uri);
     /// The answer to the page's request for a local file; nothing refuses it.
     virtual std::optional<LocalContent::Response> OnFileRequested(const QString& path);
@@ -133,6 +137,8 @@ private:
     std::shared_ptr<CookieContainer> cookies_;
     WebBridge bridge_;
     std::unique_ptr<IWebViewRenderer> renderer_;
+    /// Where the back keys are taken before the browser.
+    QPointer<QQuickWindow> keyWindow_;
 
 protected:
     const ThreadAffinity thread_;

@@ -256,10 +256,9 @@ TEST_P(BarcodeScannerPageTest, ACollectingScanListsTheCodesForDeletingAndSendsWh
     // With nothing to send the keyboard passes the button by.
     QQuickItem* const tapped = window_.Window().activeFocusItem();
     EXPECT_FALSE(window_.TabOrder().contains(u"send"_s));
-    // The Tab presses leave the focus, and its ring, on the close button, which a user who taps never sees: back to
-    // where the tap left it.
-    window_.Window().activeFocusItem()->setFocus(false);
-    EXPECT_EQ(window_.Window().activeFocusItem(), tapped);
+    // The Tab presses leave the focus, and its ring, on a button, which a user who taps never sees: back to where the
+    // tap left it, with no ring.
+    tapped->forceActiveFocus(Qt::OtherFocusReason);
     EXPECT_FALSE(window_.Property("close", "visualFocus").toBool());
     EXPECT_FALSE(window_.Property("send", "isActive").toBool());
     EXPECT_FALSE(window_.IsShown("sendBadge"));

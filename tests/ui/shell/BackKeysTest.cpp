@@ -134,5 +134,21 @@ TEST(BackKeys, OnlyAnUnmodifiedEscapeAndAltLeftAreBackKeys) {
     EXPECT_FALSE(key(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier));
 }
 
+TEST(BackKeys, AltLeftGoesBackPastAnItemThatTakesEveryKeyAndEscapeDoesNot) {
+    // As a strip of tabs takes Left to select the tab beside, and a dropdown Escape to close.
+    TestWindow window;
+    window.ShowQml(R"(import QtQuick
+        Item { objectName: "taker"; anchors.fill: parent; focus: true; Keys.onPressed: event => event.accepted = true })");
+    window.Find(u"taker"_s)->forceActiveFocus();
+    int backs = 0;
+    QObject::connect(static_cast<AppWindow*>(&window.Window()), &AppWindow::backRequested, [&] { ++backs; });
+    window.PressKey(Qt::Key_Left, Qt::AltModifier);
+    window.Settle();
+    EXPECT_EQ(backs, 1);
+    window.PressKey(Qt::Key_Escape);
+    window.Settle();
+    EXPECT_EQ(backs, 1);
+}
+
 } // namespace
 } // namespace Korvid

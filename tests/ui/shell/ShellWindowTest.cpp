@@ -184,7 +184,8 @@ TEST_F(ShellWindowTest, APageKeepsTheTapsFromThePageThatItCovers) {
 }
 
 // Typing on a page opened from a search must not reach the search box beneath, which has the focus again once the page
-// is popped.
+// is popped: at rest, so that the keyboard of a phone does not rise over the results, until Enter goes on with the
+// search.
 TEST_F(ShellWindowTest, APageKeepsTheKeysFromThePageThatItCoversUntilItIsPopped) {
     Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Search"_s, QColor(0x22c55e))));
     window.Click("entry");
@@ -195,7 +196,25 @@ TEST_F(ShellWindowTest, APageKeepsTheKeysFromThePageThatItCoversUntilItIsPopped)
     Await(frame->PopPageAsync(true));
     window.Settle();
     window.Type(u"s"_s);
+    EXPECT_EQ(window.TextOf("entry"), u"pump"_s);
+    window.PressKey(Qt::Key_Return);
+    window.Type(u"s"_s);
     EXPECT_EQ(window.TextOf("entry"), u"pumps"_s);
+}
+
+// A screen reader announces the page that comes by what gets the keys; going back returns them to where they were on
+// the page beneath, at its search box, though not into it, which would begin a new search.
+TEST_F(ShellOnPhoneTest, APushedPageTakesTheKeysAndGivesThemBackWhenItIsPopped) {
+    Await(frame->ClearPagesAndSetRootViewAsync(Named(u"Search"_s, QColor(0x22c55e))));
+    QQuickItem* const search = window.Find(u"entry"_s, window.Find(u"search"_s));
+    window.Click(search);
+    Await(frame->PushPageAsync(Named(u"Order 4711"_s, QColor(0x3b82f6)), 0));
+    window.Settle();
+    QQuickItem* const order = window.Find(u"order 4711"_s);
+    WaitUntil([&] { return order->isAncestorOf(window.Window().activeFocusItem()); });
+    Await(frame->PopPageAsync(true));
+    window.WaitUntilGone(u"order 4711"_s);
+    WaitUntil([&] { return search->isAncestorOf(window.Window().activeFocusItem()); });
 }
 
 TEST_F(ShellWindowTest, ACancelablePageCoversTheWholeFrameUntilItIsPopped) {

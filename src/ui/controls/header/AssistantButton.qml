@@ -6,6 +6,9 @@ import Tambrel.Theme
 ImageButtonEx {
     id: root
 
+    // Part of the page's frame, which the focus that comes to a page passes over.
+    readonly property bool isPageFrame: true
+
     objectName: "assistant"
     description: Texts.general("Accessible_Assistant")
     primaryImageSource: Icon.OrbekEmblem

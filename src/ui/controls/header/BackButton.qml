@@ -8,6 +8,9 @@ ImageButtonEx {
     property int buttonType: PageContext.current.BackButtonType
     // For a modal page.
     property alias isNativeNavigation: back.isNativeNavigation
+    // Part of the page's frame: the focus that comes to a page goes to what the page is about, and only here if the
+    // page has nothing else.
+    readonly property bool isPageFrame: true
 
     objectName: "backButton"
     // By BackButtonType: None, Back, Minimize, Menu, Close.

@@ -5,6 +5,8 @@ import Tambrel.Theme
 // Maximizes a page in the side bar, and restores it. It is one button, so it keeps the focus when it changes sides.
 ImageButtonEx {
     property bool isMaximizeButtonActive: PageContext.current.IsMaximizeButtonActive
+    // Part of the page's frame, which the focus that comes to a page passes over.
+    readonly property bool isPageFrame: true
     // Values of ApplicationStyle.
     property int maximizeIconColor: ApplicationStyle.Neutral_Intensity600
     property int minimizeIconColor: ApplicationStyle.Primary_Intensity400

@@ -41,10 +41,11 @@ KorvidEditBorder {
         }
         // Holds the focus after a choice: the entry is left, and Tab goes on past it instead of into it again, which
         // would open the menu once more. Nothing else takes the focus, even when the menu lay over it.
-        Item {
+        FocusRest {
             id: afterChoice
 
             objectName: "afterChoice"
+            input: entry
         }
         EditFocusRequests {
             viewModel: root.viewModel

@@ -5,6 +5,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/texts/Texts.h"
 #include "scripting/objects/IJsObject.h"
+#include "ui/theme/focus/FocusKeeper.h"
 
 #include <QQuickItem>
 
@@ -151,7 +152,17 @@ void HandleFocusRequested(QQuickItem* input, bool readOnly) {
 void HandleUnfocusRequested(QQuickItem* input) {
     if (!input)
         return;
-    QMetaObject::invokeMethod(input, [input] { input->setFocus(false, Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        input,
+        [input] {
+            // The edit has ended: the focus stays at its input, where a screen reader still finds it, rather than
+            // falling to nothing.
+            if (FocusKeeper* const keeper = FocusKeeper::Of(input->window()); keeper && input->hasActiveFocus())
+                keeper->Rest(*input);
+            else
+                input->setFocus(false, Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void SelectAll(QQuickItem* entry, bool skip) {

@@ -9,6 +9,7 @@
 #include "ui/theme/colors/ThemeColors.h"
 #include "ui/theme/device/Device.h"
 #include "ui/theme/device/DeviceConfiguration.h"
+#include "ui/theme/focus/FocusKeeper.h"
 #include "ui/theme/overlays/NavigationHelper.h"
 #include "ui/theme/text/Fonts.h"
 
@@ -60,6 +61,7 @@ App::App(std::shared_ptr<DeviceConfiguration> device, std::shared_ptr<IApplicati
                      [this](Qt::WindowState state) { device_->SetIsFullScreen(state == Qt::WindowFullScreen); });
     QObject::connect(static_cast<AppWindow*>(window_.get()), &AppWindow::backRequested, window_.get(),
                      [] { Detach(HandleBackKeyAsync()); });
+    new FocusKeeper(*window_); // the window's child
     window_->resize(InitialWindowSize(device_->Idiom()));
     // Assistive tools name a window by its title alone, where the desktop falls back to the application's name.
     window_->setTitle(QGuiApplication::applicationDisplayName());

@@ -21,6 +21,15 @@ bool AppWindow::IsBackKey(const QKeyEvent& event) {
 
 void AppWindow::keyPressEvent(QKeyEvent* event) {
     thread_.Check();
+    // Alt+Left and the Back key mean nothing but back, yet an item that takes the arrows, as a strip of tabs does,
+    // would take Alt+Left as Left: they go back before any item sees them. Escape also closes what is open or ends an
+    // edit, so the items have it first.
+    if (IsBackKey(*event) && event->key() != Qt::Key_Escape) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            RequestBack();
+        return;
+    }
     // Without an item that has the focus the event is never offered, and is left as it came.
     const bool offered = activeFocusItem() != nullptr;
     QQuickWindow::keyPressEvent(event);

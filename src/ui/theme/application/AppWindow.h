@@ -6,9 +6,9 @@
 
 namespace Korvid {
 
-/// The application's window. What a desktop offers for the back key (Escape, Alt+Left, a keyboard's Back key and the
-/// mouse's back button) goes to the items first, as every key and button does; what none of them takes is raised as
-/// `backRequested`. Belongs to the UI thread.
+/// The application's window. What a desktop offers for the back key is raised as `backRequested`: Alt+Left and a
+/// keyboard's Back key at once, Escape and the mouse's back button once no item has taken them, as a dropdown takes
+/// Escape to close. Belongs to the UI thread.
 class AppWindow final : public QQuickWindow {
     Q_OBJECT
 

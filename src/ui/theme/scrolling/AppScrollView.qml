@@ -39,6 +39,13 @@ Flickable {
         scroller.request(() => scroller.offsetsFor(item, position), animated);
     }
 
+    // The window's FocusKeeper calls this for whatever gets the focus inside, other than by a press of the pointer.
+    // Untyped, so that it can be called by name.
+    function reveal(item) {
+        if (scroller.holds(item))
+            scrollToItem(item, ScrollToPosition.MakeVisible, true);
+    }
+
     // The child with the padding. Content that fits does not scroll, also in a view below the least size.
     readonly property real childExtentWidth: (child?.implicitWidth ?? 0) + leftPadding + rightPadding
     readonly property real childExtentHeight: (child?.implicitHeight ?? 0) + topPadding + bottomPadding
@@ -72,20 +79,10 @@ Flickable {
     Item {
         id: holder
 
-        // Follows the Tab key. Not the mouse: the content would move away between press and release.
-        readonly property Item focused: Window.activeFocusItem
-
-        function revealTabStop(item: var) {
-            const reason = item?.focusReason;
-            if ((reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason) && scroller.holds(item))
-                root.scrollToItem(item, ScrollToPosition.MakeVisible, true);
-        }
-
         x: root.leftPadding
         y: root.topPadding
         width: root.contentWidth - root.leftPadding - root.rightPadding
         height: root.contentHeight - root.topPadding - root.bottomPadding
-        onFocusedChanged: revealTabStop(focused)
     }
 
     Binding { target: root.child; property: "width"; value: holder.width }

@@ -47,16 +47,16 @@ TEST_P(EditPageKeyboardTest, TabGoesThroughTheEditsTheirToolbarAndTheButtonsInRe
         return reached;
     };
     // The duration's toolbar, its steps, the note and its toolbar, whose clear button has nothing to clear yet, the
-    // footer's button, the header's buttons, the list, and round to the duration.
-    const QStringList forward{u"cancel"_s,     u"done"_s,      u"minus"_s,      u"plus"_s,
-                              u"textEdit"_s,   u"cancel"_s,    u"done"_s,       u"primaryButton"_s,
-                              u"backButton"_s, u"assistant"_s, u"ScrollView"_s, u"durationEdit"_s};
+    // footer's button, the header's buttons, and round to the duration.
+    const QStringList forward{u"cancel"_s,     u"done"_s,      u"minus"_s,       u"plus"_s,
+                              u"textEdit"_s,   u"cancel"_s,    u"done"_s,        u"primaryButton"_s,
+                              u"backButton"_s, u"assistant"_s, u"durationEdit"_s};
     const QStringList reached = press(Qt::Key_Tab, int(forward.size()));
     EXPECT_EQ(reached, forward) << reached.join(u", "_s).toStdString();
     // Shift+Tab goes back past the inputs alone.
-    const QStringList back = press(Qt::Key_Backtab, 8);
-    EXPECT_EQ(back, (QStringList{u"ScrollView"_s, u"assistant"_s, u"backButton"_s, u"primaryButton"_s, u"textEdit"_s,
-                                 u"plus"_s, u"minus"_s, u"durationEdit"_s}))
+    const QStringList back = press(Qt::Key_Backtab, 7);
+    EXPECT_EQ(back, (QStringList{u"assistant"_s, u"backButton"_s, u"primaryButton"_s, u"textEdit"_s, u"plus"_s,
+                                 u"minus"_s, u"durationEdit"_s}))
         << back.join(u", "_s).toStdString();
 }
 

@@ -65,6 +65,7 @@ Rectangle {
     // A line to type into, as a search box or an edit of a real page would be.
     TextInput {
         objectName: "entry"
+        activeFocusOnTab: true
         x: 32
         y: header.height + 32
         width: 200

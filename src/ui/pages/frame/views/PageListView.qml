@@ -20,11 +20,11 @@ Item {
         id: scroll
 
         objectName: "ScrollView"
+        // Names the region for a screen reader; Tab goes past it to the cards, which the view scrolls to.
         Accessible.name: root.tabViewModel.Caption || Texts.general("Accessible_PageContent")
         anchors.fill: parent
         leftPadding: Spacing.Gap16
         rightPadding: Spacing.Gap16
-        activeFocusOnTab: true
 
         ResponsiveGridLayout {
             id: grid

@@ -19,6 +19,9 @@ Item {
     enabled: !root.viewModel.IsCovered
     opacity: root.viewModel.Opacity
     clip: true
+    // At rest and uncovered: the keyboard comes to the page, so that a screen reader announces it.
+    FocusArea.isShown: root.visible && root.enabled && root.viewModel.Opacity === 1 && root.viewModel.Scale === 1
+                       && root.viewModel.TranslationX === 0 && root.viewModel.TranslationY === 0
     transform: [
         Scale {
             origin.x: root.width / 2

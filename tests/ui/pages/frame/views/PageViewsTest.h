@@ -145,11 +145,16 @@ protected:
 
     /// A new run of the tab's content and a new tab keep the list's views, its position and its focus.
     void CheckThatFocusAndScrollPositionSurviveUpdates() {
-        const auto first = TabViewModelOf(u"[%1]"_s.arg(Cards("c", 60)));
+        // Cards that open something, which Tab reaches.
+        const QString cards =
+            Cards("c", 60).replace(u"props: { "_s, u"props: { actionUri: 'https://host/applicationInfoPage', "_s);
+        const auto first = TabViewModelOf(u"[%1]"_s.arg(cards));
         Show({first});
         QQuickItem* scroll = ScrollView();
+        // The list is no Tab stop of its own, its cards are.
         window.PressKey(Qt::Key_Tab);
-        ASSERT_TRUE(scroll->hasActiveFocus());
+        QQuickItem* const focused = window.Window().activeFocusItem();
+        ASSERT_TRUE(scroll->isAncestorOf(focused));
         DragList(300);
         WaitForSnap();
         const qreal position = ContentY();
@@ -158,12 +163,12 @@ protected:
 
         // The same cards with a new text, and one more: the same views, in the same place.
         Update(*tabs.front(), u"[%1, { type: 'noteCard', id: 'new', props: { title: 'New' } }]"_s.arg(
-                                  Cards("c", 60).replace(u"Card 5'"_s, u"Card 5 revised'"_s)));
+                                  QString(cards).replace(u"Card 5'"_s, u"Card 5 revised'"_s)));
         window.Settle();
         EXPECT_EQ(window.Find(u"container_noteCard:c5"_s), card);
         EXPECT_EQ(window.TextOf(window.Find(u"title"_s, card)), "Card 5 revised");
         EXPECT_EQ(ContentY(), position);
-        EXPECT_TRUE(scroll->hasActiveFocus());
+        EXPECT_EQ(window.Window().activeFocusItem(), focused);
 
         // A second tab after it keeps the first one's list.
         probe->SetTabList({first, TabViewModelOf(u"[%1]"_s.arg(Cards("d", 3)))});
@@ -171,7 +176,7 @@ protected:
         EXPECT_EQ(page->ListControllers().size(), 2);
         EXPECT_EQ(ScrollView(), scroll);
         EXPECT_EQ(ContentY(), position);
-        EXPECT_TRUE(scroll->hasActiveFocus());
+        EXPECT_EQ(window.Window().activeFocusItem(), focused);
     }
 
     static constexpr char PageQml[] = R"(import Tambrel.Controls

@@ -26,11 +26,11 @@ struct PageFrameFactories {
     ScopedService footers{Service::UiPageFooterFactory, std::make_shared<FooterFactory>()};
 };
 
-/// A generator of a "notePage" with `props.count` note cards c0, c1, ...
+/// A generator of a "notePage" with `props.count` note cards c0, c1, ..., each leading to `props.actionUri` if given.
 inline constexpr char NoteListGenerator[] = R"((async (props) => ({
     type: 'notePage', props: { id: 'notes' },
     children: Array.from({ length: props.count }, (_, i) =>
-        ({ type: 'noteCard', id: 'c' + i, props: { title: 'Card ' + i + (globalThis.titleSuffix || ''), text: 'Line of c' + i } }))
+        ({ type: 'noteCard', id: 'c' + i, props: { title: 'Card ' + i + (globalThis.titleSuffix || ''), text: 'Line of c' + i, actionUri: props.actionUri } }))
 })))";
 
 } // namespace Korvid

@@ -90,14 +90,17 @@ TEST_F(ScriptPageViewTest, ACardFarFromTheScreenLeavesTheSceneAndComesBackAsItWa
 }
 
 TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
-    const auto host = Open({.Generator = NoteListGenerator, .Props = {{u"count"_s, 40}}});
+    const auto host = Open({.Generator = NoteListGenerator,
+                            .Props = {{u"count"_s, 40}, {u"actionUri"_s, u"https://host/applicationInfoPage"_s}}});
     const auto page = Make<CustomPage>(Make<CustomPageViewModel>(host));
     window.ShowPage("Tambrel.Pages", "CustomPageView", page);
     WaitUntil([&] { return IsInView(u"container_noteCard:c0"_s); });
     const auto list = std::dynamic_pointer_cast<ResponsiveLayoutGridController>(page->Page()->CurrentListView());
     QQuickItem* scroll = list->ScrollView();
+    // The list is no Tab stop of its own, its cards are.
     window.PressKey(Qt::Key_Tab);
-    ASSERT_TRUE(scroll->hasActiveFocus());
+    QQuickItem* const focused = window.Window().activeFocusItem();
+    ASSERT_TRUE(scroll->isAncestorOf(focused));
     window.Wheel(scroll, 3);
     WaitUntil([&] { return !scroll->property("moving").toBool() && !scroll->property("flicking").toBool(); });
     const qreal position = scroll->property("contentY").toReal();
@@ -118,7 +121,7 @@ TEST_F(ScriptPageViewTest, FocusAndScrollPositionSurviveARunOfTheGenerator) {
     EXPECT_EQ(window.Find(id), card);
     EXPECT_EQ(page->Page()->CurrentListView(), list);
     EXPECT_EQ(scroll->property("contentY").toReal(), position);
-    EXPECT_TRUE(scroll->hasActiveFocus());
+    EXPECT_EQ(window.Window().activeFocusItem(), focused);
 }
 
 TEST_F(ScriptPageViewTest, ABlockedPageShowsItsLayerOverEverything) {

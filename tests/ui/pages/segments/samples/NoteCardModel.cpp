@@ -1,5 +1,6 @@
 #include "NoteCardModel.h"
 
+#include "navigation/uris/NavigationUri.h"
 #include "scripting/objects/IJsObject.h"
 #include "ui/elements/factory/ElementRegistry.h"
 
@@ -11,6 +12,8 @@ void NoteCardModel::Update(const IJsObject& props, const IJsObject&) {
     ++updates;
     SetTitle(props.GetOr("title", QString()));
     SetText(props.GetOr("text", QString()));
+    // One that leads somewhere is a Tab stop, as a card that opens an order is.
+    SetActionUri(NavigationUri::Wrap(props.GetOr("actionUri", QString())));
 }
 
 NoteCardViewModel::NoteCardViewModel(std::shared_ptr<ICustomElementModel> slot, std::shared_ptr<NoteCardModel> model)

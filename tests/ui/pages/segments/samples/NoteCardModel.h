@@ -6,7 +6,8 @@
 
 namespace Korvid {
 
-/// A card with a title and a line of text, keyword "noteCard", for tests of the containers that list elements.
+/// A card with a title and a line of text, keyword "noteCard", for tests of the containers that list elements; one
+/// with an `actionUri` can be tapped.
 class NoteCardModel : public ElementModelBase {
     STORED_VALUE(QString, Title)
     STORED_VALUE(QString, Text)

@@ -1,0 +1,32 @@
+#include "ui/theme/focus/FocusArea.h"
+
+#include "ui/theme/focus/FocusKeeper.h"
+
+#include <QQuickItem>
+
+namespace Korvid {
+
+FocusArea::FocusArea(QObject* item) : QObject(item), item_(qobject_cast<QQuickItem*>(item)) {
+    if (item_)
+        connect(item_, &QQuickItem::windowChanged, this, &FocusArea::Announce);
+}
+
+void FocusArea::SetIsShown(bool isShown) {
+    thread_.Check();
+    if (isShown == isShown_)
+        return;
+    isShown_ = isShown;
+    Q_EMIT isShownChanged();
+    Announce();
+}
+
+void FocusArea::Announce() {
+    static quint64 lastOrder = 0;
+    if (!isShown_ || !item_)
+        return;
+    shownOrder_ = ++lastOrder;
+    if (FocusKeeper* const keeper = FocusKeeper::Of(item_->window()))
+        keeper->Shown(*this);
+}
+
+} // namespace Korvid

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/observables/ViewProperty.h"
+#include "framework/tasks/ThreadAffinity.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <qqml.h>
+
+class QQuickItem;
+
+namespace Korvid {
+
+/// `FocusArea.isShown: ...` on a page's root: each time it becomes true, the window's `FocusKeeper` gives the
+/// keyboard to the page, so that a screen reader announces the page that came. Belongs to the UI thread.
+class FocusArea : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    QML_ATTACHED(Korvid::FocusArea)
+    VIEW_WRITABLE_PROPERTY(bool, isShown, IsShown, SetIsShown, NOTIFY isShownChanged)
+
+public:
+    explicit FocusArea(QObject* item);
+    static FocusArea* qmlAttachedProperties(QObject* item) { return new FocusArea(item); }
+
+    QQuickItem* Item() const { return item_; }
+    bool IsShown() const { return isShown_; }
+    void SetIsShown(bool isShown);
+    /// When the area was shown last; the newest is where the keyboard goes when it has nowhere else to go.
+    quint64 ShownOrder() const { return shownOrder_; }
+
+Q_SIGNALS:
+    void isShownChanged();
+
+private:
+    void Announce();
+
+    const QPointer<QQuickItem> item_;
+    bool isShown_ = false;
+    quint64 shownOrder_ = 0;
+    const ThreadAffinity thread_;
+};
+
+} // namespace Korvid

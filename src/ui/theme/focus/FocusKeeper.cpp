@@ -1,0 +1,403 @@
+#include "ui/theme/focus/FocusKeeper.h"
+
+#include "ui/theme/focus/FocusArea.h"
+#include "ui/theme/overlays/OverlayView.h"
+
+#include <QAccessible>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace Korvid {
+namespace {
+
+/// Enough to find the opener of a popup that opened another.
+constexpr std::size_t HistoryLength = 16;
+/// More Tab stops than any page has.
+constexpr int MostStops = 1000;
+
+/// The dialog or popup that holds the item, if it lies in one.
+OverlayView* OverlayAround(const QQuickItem* item) {
+    for (auto* ancestor = const_cast<QQuickItem*>(item); ancestor; ancestor = ancestor->parentItem()) {
+        if (auto* overlay = qobject_cast<OverlayView*>(ancestor))
+            return overlay;
+    }
+    return nullptr;
+}
+
+/// Whether the item lies in one of Qt Quick's own popups, such as a picker's flyout.
+bool IsInQuickPopup(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+bool IsLeaving(const QQuickItem* item) {
+    const OverlayView* const overlay = OverlayAround(item);
+    return overlay && overlay->IsLeaving();
+}
+
+/// The dialog or popup that keeps the keyboard to itself: the one that has the focus, else the top one open, also when
+/// the focus fell beside it. Overlays are layers of the window's content.
+OverlayView* DialogOf(const QQuickWindow& window) {
+    if (OverlayView* const holder = OverlayAround(window.activeFocusItem()); holder && !holder->IsLeaving())
+        return holder;
+    OverlayView* top = nullptr;
+    qreal topZ = 0;
+    for (QQuickItem* const layer : window.contentItem()->childItems()) {
+        for (QQuickItem* const child : layer->childItems()) {
+            auto* const dialog = qobject_cast<OverlayView*>(child);
+            if (dialog && dialog->isVisible() && dialog->TakesFocus() && !dialog->IsLeaving() &&
+                (!top || layer->z() >= topZ)) {
+                top = dialog;
+                topZ = layer->z();
+            }
+        }
+    }
+    return top;
+}
+
+/// Within a screen that shows nothing, as one that another replaced while it fades in, or one that is still to fade in.
+bool IsFadedOut(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        if (qFuzzyIsNull(item->opacity()))
+            return true;
+    }
+    return false;
+}
+
+bool IsTextInput(const QQuickItem* item) {
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+/// A browser keeps the keys that it does not use, Escape among them, so a page lands in one only if it has nothing
+/// else.
+bool IsBrowser(const QQuickItem* item) {
+    return item->inherits("QQuickWebEngineView");
+}
+
+/// Part of a page's frame rather than what the page is about (its back or close button, the assistant), as its first
+/// Tab stops often are: `isPageFrame: true`.
+bool IsPageFrame(const QQuickItem* item) {
+    return item->property("isPageFrame").toBool();
+}
+
+/// Asks every scroll view around the item (an `AppScrollView`, which has `reveal`), the innermost first, to bring it
+/// into view.
+void Reveal(QQuickItem* item) {
+    for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->metaObject()->indexOfMethod("reveal(QVariant)") >= 0)
+            QMetaObject::invokeMethod(ancestor, "reveal", Q_ARG(QVariant, QVariant::fromValue(item)));
+    }
+}
+
+} // namespace
+
+FocusKeeper::FocusKeeper(QQuickWindow& window) : QObject(&window), window_(window) {
+    connect(&window_, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::OnFocusChanged);
+    connect(&window_, &QQuickWindow::afterAnimating, this, &FocusKeeper::Retry);
+    window_.installEventFilter(this);
+}
+
+FocusKeeper* FocusKeeper::Of(QQuickWindow* window) {
+    return window ? window->findChild<FocusKeeper*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void FocusKeeper::Shown(FocusArea& area) {
+    thread_.Check();
+    std::erase_if(areas_, [&](const QPointer<FocusArea>& other) { return !other || other == &area; });
+    areas_.emplace_back(&area);
+    // Queued: the binding that shows the page is still being evaluated, and whatever shows it may move the focus too.
+    QMetaObject::invokeMethod(
+        this, [this, item = QPointer<QQuickItem>(area.Item())] { Land(item); }, Qt::QueuedConnection);
+}
+
+bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        usesKeys_ = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        usesKeys_ = false;
+        isPointerHeld_ = true;
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        isPointerHeld_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusKeeper::Rest(QQuickItem& input) {
+    thread_.Check();
+    QQuickItem* rest = input.findChild<QQuickItem*>(u"focusRest"_s, Qt::FindDirectChildrenOnly);
+    if (!rest) {
+        QQmlEngine* const engine = qmlEngine(&input);
+        if (!engine)
+            return input.setFocus(false, Qt::OtherFocusReason);
+        QQmlComponent component(engine, QUrl(u"qrc:/qt/qml/Tambrel/Theme/FocusRest.qml"_s));
+        rest = qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{u"input"_s, QVariant::fromValue(&input)}}, qmlContext(&input)));
+        if (!rest)
+            return input.setFocus(false, Qt::OtherFocusReason);
+        rest->setObjectName(u"focusRest"_s);
+        QQmlEngine::setObjectOwnership(rest, QQmlEngine::CppOwnership);
+        rest->setParent(&input);
+    }
+    rest->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void FocusKeeper::OnFocusChanged() {
+    thread_.Check();
+    QQuickItem* const item = window_.activeFocusItem();
+    for (const QMetaObject::Connection& watch : std::exchange(watches_, {}))
+        disconnect(watch);
+    if (item && item != window_.contentItem()) {
+        // Qt Quick leaves the focus with an item that hides or is disabled, where no one sees or reaches it.
+        watches_.push_back(connect(item, &QQuickItem::visibleChanged, this, &FocusKeeper::OnFocusedItemChanged));
+        watches_.push_back(connect(item, &QQuickItem::enabledChanged, this, &FocusKeeper::OnFocusedItemChanged));
+    }
+    // A pressed item stays where it is: the content would otherwise move away between press and release.
+    if (item && !isPointerHeld_)
+        Reveal(item);
+    isFocusBeforeFadeIn_ = item && (!item->isVisible() || IsFadedOut(item)) && !IsInLeavingArea(item);
+    // A page that gives its input the focus before it shows, as a search page does, keeps it for when it shows.
+    if (IsSomething(item) && !item->isVisible() && item->isEnabled())
+        return;
+    OnFocusedItemChanged();
+}
+
+void FocusKeeper::OnFocusedItemChanged() {
+    QQuickItem* const item = window_.activeFocusItem();
+    if (!HasFocusOnSomething())
+        return QueueRecovery();
+    if (!history_.empty() && history_.back() == item)
+        return;
+    std::erase_if(history_, [&](const QPointer<QQuickItem>& other) { return !other || other == item; });
+    history_.emplace_back(item);
+    if (history_.size() > HistoryLength)
+        history_.pop_front();
+    // Someone gave the focus elsewhere: a page that is still to get it no longer does.
+    if (item != fallback_) {
+        pending_ = nullptr;
+        fallback_ = nullptr;
+    }
+}
+
+void FocusKeeper::QueueRecovery() {
+    // Queued: on the way from one item to the next, the focus often passes over nothing.
+    if (!std::exchange(isRecoveryQueued_, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                isRecoveryQueued_ = false;
+                Recover();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void FocusKeeper::Recover(bool fadedOut) {
+    if (!fadedOut && HasFocusOnSomething())
+        return;
+    // The open dialog keeps it; else the page that came last, where the user works, unless it has nothing to take it.
+    OverlayView* const dialog = DialogOf(window_);
+    QQuickItem* const area = dialog ? dialog : NewestArea();
+    if (QQuickItem* const earlier = FromHistory(area)) {
+        Give(earlier);
+        return;
+    }
+    if (area && FirstStop(area))
+        return GiveFirstStop(area);
+    if (QQuickItem* const earlier = dialog ? nullptr : FromHistory(nullptr)) {
+        Give(earlier);
+        return;
+    }
+    pending_ = area;
+}
+
+void FocusKeeper::Land(QQuickItem* area) {
+    if (!area || !area->isVisible())
+        return;
+    QQuickItem* const current = window_.activeFocusItem();
+    // Already there, or a dialog over the page keeps it; when the dialog closes it gives it back.
+    const OverlayView* const dialog = DialogOf(window_);
+    if ((HasFocusOnSomething() && area->isAncestorOf(current)) || (dialog && !dialog->isAncestorOf(area)))
+        return;
+    if (QQuickItem* const earlier = FromHistory(area)) {
+        Give(earlier);
+        return;
+    }
+    GiveFirstStop(area);
+}
+
+void FocusKeeper::Retry() {
+    // Nothing tells of a fade that an item's screen goes through; each frame does. A screen that fades in has begun
+    // to show by the next frame, one that has faded out still shows nothing. One that gave the focus away before it
+    // began to show, as a page gives its search box the focus as it is made, may wait longer for its fade to begin.
+    QQuickItem* const item = window_.activeFocusItem();
+    const bool isFadedOut = item && IsFadedOut(item);
+    isFocusBeforeFadeIn_ = isFocusBeforeFadeIn_ && item && (!item->isVisible() || isFadedOut);
+    if (isFadedOut && !isFocusBeforeFadeIn_) {
+        if (std::exchange(fadedFocus_, item) == item) {
+            fadedFocus_ = nullptr;
+            Recover(true);
+        }
+    } else {
+        fadedFocus_ = nullptr;
+    }
+    if (!pending_)
+        return;
+    // Gone, or the user went elsewhere.
+    if (!pending_->isVisible() || !pending_->isEnabled() || (fallback_ && window_.activeFocusItem() != fallback_)) {
+        pending_ = nullptr;
+        fallback_ = nullptr;
+        return;
+    }
+    if (FirstStop(pending_) != fallback_)
+        GiveFirstStop(pending_);
+}
+
+void FocusKeeper::GiveFirstStop(QQuickItem* area) {
+    QQuickItem* const stop = FirstStop(area);
+    if (stop && !Give(stop))
+        return;
+    // Only its frame or a browser so far, or nothing at all: the page's own controls may still come.
+    if (!stop || IsPageFrame(stop) || IsBrowser(stop)) {
+        pending_ = area;
+        fallback_ = stop;
+    }
+}
+
+bool FocusKeeper::IsSomething(const QQuickItem* item) const {
+    if (!item || item == window_.contentItem())
+        return false;
+    if (item->activeFocusOnTab() || IsTextInput(item) || item->property("isFocusRest").toBool())
+        return true;
+    // Else what assistive tools see of the item, such as a menu's row that the arrows reach: a plain item, a focus
+    // scope or a pane is read as nothing focused.
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(item));
+    if (!accessible)
+        return false;
+    switch (accessible->role()) {
+    case QAccessible::NoRole:
+    case QAccessible::Client:
+    case QAccessible::Pane:
+    case QAccessible::Window:
+    case QAccessible::Grouping:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool FocusKeeper::HasFocusOnSomething() const {
+    QQuickItem* const item = window_.activeFocusItem();
+    return IsSomething(item) && item->isVisible() && item->isEnabled();
+}
+
+bool FocusKeeper::IsUsable(QQuickItem* item) const {
+    return item && item->window() == &window_ && item->isVisible() && item->isEnabled() && IsSomething(item) &&
+           !IsLeaving(item) && !IsFadedOut(item);
+}
+
+QQuickItem* FocusKeeper::FromHistory(const QQuickItem* within) const {
+    for (auto earlier = history_.rbegin(); earlier != history_.rend(); ++earlier) {
+        // A page's frame or a browser had it only for want of anything else.
+        if (IsUsable(*earlier) && (!within || within->isAncestorOf(*earlier)) && !IsPageFrame(*earlier) &&
+            !IsBrowser(*earlier))
+            return *earlier;
+    }
+    return nullptr;
+}
+
+QQuickItem* FocusKeeper::DeclaredFocus(QQuickItem* within) const {
+    for (QQuickItem* const child : within->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->hasFocus() && IsUsable(child) && !IsPageFrame(child) && !IsBrowser(child))
+            return child;
+        if (QQuickItem* const inner = DeclaredFocus(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+QQuickItem* FocusKeeper::FirstStop(QQuickItem* within) const {
+    // What the page itself gave the focus to as it was made, such as its search box.
+    if (QQuickItem* const declared = DeclaredFocus(within))
+        return declared;
+    QQuickItem* input = nullptr;
+    QQuickItem* frame = nullptr;
+    QQuickItem* browser = nullptr;
+    QQuickItem* next = within;
+    for (int count = 0; count < MostStops; ++count) {
+        next = next->nextItemInFocusChain(true);
+        if (!next || next == within || !within->isAncestorOf(next))
+            break;
+        if (!IsUsable(next))
+            continue;
+        // An input is what a page is about only if it has nothing else, and then it gets the focus at rest.
+        if (IsTextInput(next)) {
+            input = input ? input : next;
+            continue;
+        }
+        if (IsBrowser(next)) {
+            browser = browser ? browser : next;
+            continue;
+        }
+        if (!IsPageFrame(next))
+            return next;
+        frame = frame ? frame : next;
+    }
+    return input ? input : frame ? frame : browser;
+}
+
+bool FocusKeeper::IsInLeavingArea(const QQuickItem* item) const {
+    return std::ranges::any_of(areas_, [&](const QPointer<FocusArea>& area) {
+        return area && !area->IsShown() && area->Item() && area->Item()->isAncestorOf(item);
+    });
+}
+
+QQuickItem* FocusKeeper::NewestArea() const {
+    QQuickItem* newest = nullptr;
+    quint64 order = 0;
+    for (const QPointer<FocusArea>& area : areas_) {
+        if (area && area->IsShown() && area->Item() && area->Item()->isVisible() && area->ShownOrder() > order) {
+            newest = area->Item();
+            order = area->ShownOrder();
+        }
+    }
+    return newest;
+}
+
+bool FocusKeeper::Give(QQuickItem* item) {
+    pending_ = nullptr;
+    fallback_ = nullptr;
+    // A dialog keeps the keyboard to itself, and so does one of Qt Quick's popups, which gives it back as it closes:
+    // nothing beneath either takes the focus from it.
+    if (const OverlayView* const dialog = DialogOf(window_); dialog && !dialog->isAncestorOf(item))
+        return false;
+    if (IsInQuickPopup(window_.activeFocusItem()))
+        return false;
+    // An input that got the focus again would begin an edit, or take back the Escape that left it: it rests.
+    if (IsTextInput(item)) {
+        Rest(*item);
+        return true;
+    }
+    // With the keys, the ring shows where the focus went, as after Tab; after a tap it would only be in the way.
+    item->forceActiveFocus(usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    return true;
+}
+
+} // namespace Korvid

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "framework/tasks/ThreadAffinity.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace Korvid {
+
+class FocusArea;
+
+/// Keeps the keyboard focus of one window on something that a screen reader can announce. Belongs to the UI thread.
+///
+/// - A page that comes (a `FocusArea` shown) gets the focus: the item of it that had the focus last, else the one that
+///   it gave the focus to itself, else its first Tab stop that is neither an input nor part of its frame
+///   (`isPageFrame: true`: its way out, the assistant), else its first input, else the first of those.
+/// - Where the focus falls to nothing (its item went or hid, a popup closed, a toolbar's button was pressed away) or
+///   lies on a screen that has faded out, it goes to the item that had it before, if that is still there, else to the
+///   first Tab stop of the open dialog or of the newest page. A page whose controls have not come yet gets them as they
+///   come, and one that gave the focus away before it began to show keeps it until it fades in.
+/// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
+///   it, so that Enter never acts on something the user has not seen.
+///
+/// The focus it gives shows its ring while the user works with the keys, as Tab's does, and none after a tap. An edit
+/// that ends leaves the focus in a `FocusRest` inside its input (`Rest`), since focusing the input would begin it
+/// again.
+class FocusKeeper : public QObject {
+    Q_OBJECT
+
+public:
+    /// Lives as long as the window, as its child.
+    explicit FocusKeeper(QQuickWindow& window);
+
+    /// Null for a window that has none.
+    static FocusKeeper* Of(QQuickWindow* window);
+
+    void Shown(FocusArea& area);
+    /// The edit of `input` has ended: the focus stays at the input, in a `FocusRest` inside it.
+    void Rest(QQuickItem& input);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnFocusChanged();
+    void OnFocusedItemChanged();
+    void QueueRecovery();
+    /// Where the focus lies on nothing, or on a screen that has faded out.
+    void Recover(bool fadedOut = false);
+    void Land(QQuickItem* area);
+    void Retry();
+    void GiveFirstStop(QQuickItem* area);
+    bool IsSomething(const QQuickItem* item) const;
+    bool HasFocusOnSomething() const;
+    bool IsUsable(QQuickItem* item) const;
+    QQuickItem* FromHistory(const QQuickItem* within) const;
+    QQuickItem* DeclaredFocus(QQuickItem* within) const;
+    QQuickItem* FirstStop(QQuickItem* within) const;
+    QQuickItem* NewestArea() const;
+    /// Within a page that has shown and no longer does, as one that another replaces or covers.
+    bool IsInLeavingArea(const QQuickItem* item) const;
+    /// False where a dialog or popup keeps the focus from it.
+    bool Give(QQuickItem* item);
+
+    QQuickWindow& window_;
+    /// The items that had the focus, the newest last.
+    std::deque<QPointer<QQuickItem>> history_;
+    std::vector<QPointer<FocusArea>> areas_;
+    /// What tells whether the item with the focus hides or is disabled, which leaves it the focus but unseen.
+    std::vector<QMetaObject::Connection> watches_;
+    /// A page or dialog that is to get the focus once it has a Tab stop of its own, and what it got meanwhile (part of
+    /// its frame, or a browser), as long as it keeps it.
+    QPointer<QQuickItem> pending_;
+    QPointer<QQuickItem> fallback_;
+    /// The item with the focus at the last frame, if its screen showed nothing.
+    QPointer<QQuickItem> fadedFocus_;
+    /// Whether the item with the focus got it while its screen, still to come, showed nothing, and nothing of it has
+    /// shown since.
+    bool isFocusBeforeFadeIn_ = false;
+    bool usesKeys_ = false;
+    bool isPointerHeld_ = false;
+    bool isRecoveryQueued_ = false;
+    const ThreadAffinity thread_;
+};
+
+} // namespace Korvid

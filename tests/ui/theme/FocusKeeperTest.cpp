@@ -1,0 +1,329 @@
+#include "ui/theme/focus/FocusKeeper.h"
+
+#include "support/core/Await.h"
+#include "support/ui/TestWindow.h"
+#include "ui/theme/application/AppWindow.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace Korvid {
+namespace {
+
+/// A list of orders and an order beside it, as the shell shows two pages: each is a FocusArea while it shows. The list
+/// scrolls; the order has a button that goes once pressed, a note with its toolbar, a suggestion under the note, a
+/// menu and a message bar, each of which takes the focus and then goes.
+constexpr auto Pages = R"(import QtQuick.Controls.Basic
+    Item {
+        id: root
+        property bool listShown: true
+        property bool orderShown: false
+        property bool startShown: true
+        property bool toolbarShown: false
+        property bool suggestionShown: false
+        property bool menuShown: false
+        property bool snackbarShown: false
+        property bool wizardShown: false
+        property bool stepShown: false
+        property bool dialogShown: false
+        property real orderOpacity: 1
+        property bool searchShown: false
+        property real searchOpacity: 0
+        anchors.fill: parent
+
+        Item {
+            objectName: "list"
+            width: 400; height: 400
+            visible: root.listShown
+            FocusArea.isShown: visible
+            Button { objectName: "back"; text: "Back"; property bool isPageFrame: true }
+            AppScrollView {
+                objectName: "scroll"
+                y: 50; width: 400; height: 250
+                Column {
+                    Repeater {
+                        model: 8
+                        Button { required property int index; objectName: "card" + index; text: "Order " + index; width: 380; height: 100 }
+                    }
+                }
+            }
+        }
+        Item {
+            objectName: "order"
+            x: 400; width: 400; height: 400
+            visible: root.orderShown
+            opacity: root.orderOpacity
+            FocusArea.isShown: visible && opacity === 1
+            Button { objectName: "close"; text: "Close"; property bool isPageFrame: true }
+            Column {
+                y: 50
+                Button { objectName: "start"; text: "Start work"; visible: root.startShown }
+                TextField {
+                    objectName: "note"
+                    Accessible.name: "Note"
+                    // As an edit's own keys do, such as the arrows of a list of suggestions.
+                    property int keysTaken: 0
+                    Keys.onPressed: event => { ++keysTaken; event.accepted = false; }
+                }
+                Button { objectName: "suggestion"; text: "Part-12"; visible: root.suggestionShown }
+                Row {
+                    visible: root.toolbarShown
+                    Button { objectName: "done"; text: "Done" }
+                }
+                FocusScope {
+                    width: 200; height: 40
+                    visible: root.menuShown
+                    Button { objectName: "menuItem"; text: "Call" }
+                }
+                Button { objectName: "snackbarAction"; text: "Undo"; visible: root.snackbarShown }
+                Button { objectName: "add"; text: "Add" }
+            }
+        }
+        Item {
+            objectName: "wizard"
+            width: 400; height: 400
+            visible: root.wizardShown
+            FocusArea.isShown: visible
+            Button { objectName: "wizardClose"; text: "Close"; property bool isPageFrame: true }
+            Button { objectName: "next"; y: 50; text: "Next"; visible: root.stepShown }
+        }
+        Item {
+            objectName: "search"
+            x: 400; width: 400; height: 400
+            visible: root.searchShown
+            opacity: root.searchOpacity
+            FocusArea.isShown: visible && opacity === 1
+            TextField { objectName: "searchBox"; Accessible.name: "Search" }
+        }
+        OverlayView {
+            anchors.fill: parent
+            visible: root.dialogShown
+            Button { objectName: "dialogButton"; text: "OK" }
+        }
+    })";
+
+class FocusKeeperTest : public ::testing::Test {
+protected:
+    FocusKeeperTest() : window({.Size = {800, 400}}) {
+        root = window.ShowQml(Pages);
+        // As a screen reader would: the controls tell assistive tools what they are.
+        QAccessible::setActive(true);
+    }
+    ~FocusKeeperTest() override { QAccessible::setActive(false); }
+
+    QString Focused() const {
+        QQuickItem* const item = window.Window().activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
+    void ExpectFocusOn(const QString& name) {
+        try {
+            WaitUntil([&] { return Focused() == name; }, std::chrono::seconds(2));
+        } catch (const std::exception&) {
+            FAIL() << "the focus is on '" << Focused().toStdString() << "', not on " << name.toStdString();
+        }
+        // What a screen reader reads: the item itself, marked focused.
+        QAccessibleInterface* const accessible =
+            QAccessible::queryAccessibleInterface(window.Window().activeFocusItem());
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_TRUE(accessible->state().focused);
+    }
+    void Set(const char* property, bool value) {
+        root->setProperty(property, value);
+        window.Settle();
+    }
+    void Focus(const QString& name) {
+        window.Find(name)->forceActiveFocus(Qt::TabFocusReason);
+        window.Settle();
+    }
+    /// The order opened from a card of the list, with the list covered as on a phone.
+    void OpenOrderFrom(const QString& card) {
+        ExpectFocusOn(u"card0"_s);
+        Focus(card);
+        Set("orderShown", true);
+        Set("listShown", false);
+        ExpectFocusOn(u"start"_s);
+    }
+    /// As the window draws while anything moves, such as the page beneath that a page replaces.
+    void DrawFrames(int count) {
+        int drawn = 0;
+        const QMetaObject::Connection drawing = QObject::connect(&window.Window(), &QQuickWindow::afterAnimating, [&] {
+            ++drawn;
+            window.Window().update();
+        });
+        window.Window().update();
+        WaitUntil([&] { return drawn >= count; });
+        QObject::disconnect(drawing);
+    }
+    bool IsInView(const QString& name) {
+        const QRectF shown = window.BoundsOf(u"scroll"_s);
+        const QRectF item = window.BoundsOf(name);
+        return shown.contains(item);
+    }
+
+    TestWindow window;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(FocusKeeperTest, APageThatComesTakesTheFocusOnWhatItIsAboutNotItsFrame) {
+    ExpectFocusOn(u"card0"_s);
+    Set("orderShown", true);
+    ExpectFocusOn(u"start"_s);
+    // Nor on an input while it has anything else.
+    Set("orderShown", false);
+    Set("startShown", false);
+    Set("orderShown", true);
+    ExpectFocusOn(u"add"_s);
+}
+
+TEST_F(FocusKeeperTest, APageWhoseControlsComeLaterHasTheFocusOnItsFrameOnlyUntilThen) {
+    ExpectFocusOn(u"card0"_s);
+    Set("wizardShown", true);
+    ExpectFocusOn(u"wizardClose"_s);
+    Set("stepShown", true);
+    ExpectFocusOn(u"next"_s);
+}
+
+TEST_F(FocusKeeperTest, ADialogKeepsTheFocusFromThePagesBeneathIt) {
+    ExpectFocusOn(u"card0"_s);
+    // One that has not taken the focus yet, as while it fades in.
+    Set("dialogShown", true);
+    Set("orderShown", true);
+    EXPECT_EQ(Focused(), u"card0"_s);
+    // Where the focus falls, it goes into the dialog, and a page that comes beneath does not take it from there.
+    Set("listShown", false);
+    ExpectFocusOn(u"dialogButton"_s);
+    Set("wizardShown", true);
+    Set("stepShown", true);
+    EXPECT_EQ(Focused(), u"dialogButton"_s);
+}
+
+TEST_F(FocusKeeperTest, WhereTheFocusWouldFallToNothingItGoesToTheNearestSensibleItem) {
+    struct Case {
+        const char* name;
+        const char* before;      // what has the focus, after "start"
+        const char* goes;        // the property that takes it away
+        const char* comesBackTo; // the note's, which the focus had before: at the note, but not in its edit
+    };
+    const Case cases[] = {
+        {"Start work, which is replaced", "start", "startShown", "focusRest"},
+        {"the edit toolbar's Done", "done", "toolbarShown", "focusRest"},
+        {"a chosen suggestion", "suggestion", "suggestionShown", "focusRest"},
+        {"a menu that closes", "menuItem", "menuShown", "focusRest"},
+        {"a message bar that goes", "snackbarAction", "snackbarShown", "focusRest"},
+    };
+    OpenOrderFrom(u"card2"_s);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Set("startShown", true);
+        Set(each.goes, true);
+        Focus(u"note"_s);
+        Focus(QString::fromUtf8(each.before));
+        Set(each.goes, false);
+        ExpectFocusOn(QString::fromUtf8(each.comesBackTo));
+    }
+}
+
+// Done or a chosen suggestion ends the edit: focusing its input again would begin it anew.
+TEST_F(FocusKeeperTest, AnEditThatEndsKeepsTheFocusAtItsInputAndTabGoesOnPastIt) {
+    OpenOrderFrom(u"card2"_s);
+    window.Click(u"note"_s);
+    window.Type(u"Fan replaced"_s);
+    FocusKeeper::Of(&window.Window())->Rest(*window.Find(u"note"_s));
+    ExpectFocusOn(u"focusRest"_s);
+    EXPECT_FALSE(window.Find(u"note"_s)->hasActiveFocus());
+    QAccessibleInterface* const rest = QAccessible::queryAccessibleInterface(window.Window().activeFocusItem());
+    EXPECT_EQ(rest->text(QAccessible::Name), u"Note"_s);
+    EXPECT_EQ(rest->text(QAccessible::Description), u"Fan replaced"_s);
+    window.PressKey(Qt::Key_Tab);
+    ExpectFocusOn(u"add"_s);
+}
+
+// At rest the input is announced but takes no keys: what is typed reaches neither it nor its edit, Tab goes on past
+// it and Escape goes back.
+TEST_F(FocusKeeperTest, AnInputAtRestTakesNoKeysButEnterOrSpaceThatBeginItsEdit) {
+    OpenOrderFrom(u"card2"_s);
+    FocusKeeper::Of(&window.Window())->Rest(*window.Find(u"note"_s));
+    ExpectFocusOn(u"focusRest"_s);
+    int backs = 0;
+    QObject::connect(static_cast<AppWindow*>(&window.Window()), &AppWindow::backRequested, [&] { ++backs; });
+    window.Type(u"x"_s);
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home})
+        window.PressKey(key);
+    window.Settle();
+    EXPECT_EQ(window.Property(u"note"_s, u"keysTaken"_s).toInt(), 0);
+    EXPECT_EQ(window.TextOf(u"note"_s), QString());
+    ExpectFocusOn(u"focusRest"_s);
+    window.PressKey(Qt::Key_Escape);
+    window.Settle();
+    EXPECT_EQ(backs, 1);
+    ExpectFocusOn(u"focusRest"_s);
+    // Enter begins the edit, as a tap does, and Space as well.
+    window.PressKey(Qt::Key_Return);
+    ExpectFocusOn(u"note"_s);
+    window.Type(u"x"_s);
+    EXPECT_EQ(window.TextOf(u"note"_s), u"x"_s);
+    FocusKeeper::Of(&window.Window())->Rest(*window.Find(u"note"_s));
+    ExpectFocusOn(u"focusRest"_s);
+    window.PressKey(Qt::Key_Space);
+    ExpectFocusOn(u"note"_s);
+    EXPECT_EQ(window.TextOf(u"note"_s), u"x"_s);
+}
+
+TEST_F(FocusKeeperTest, AScreenThatFadedOutGivesUpTheFocusAndOneThatIsToFadeInKeepsWhatItGaveIt) {
+    ExpectFocusOn(u"card0"_s);
+    Focus(u"card2"_s);
+    Set("orderShown", true);
+    ExpectFocusOn(u"start"_s);
+    // Faded out, though it still stands, also where one of its items takes the focus as it goes, as an edit that ends.
+    Set("orderOpacity", 0);
+    Focus(u"add"_s);
+    DrawFrames(3);
+    ExpectFocusOn(u"card2"_s);
+    Set("orderShown", false);
+    // A search page that gives its box the focus as it is made, and waits for its results before it fades in.
+    Set("searchShown", true);
+    Focus(u"searchBox"_s);
+    DrawFrames(10);
+    EXPECT_EQ(Focused(), u"searchBox"_s);
+    Set("searchOpacity", 1);
+    window.Type(u"pump"_s);
+    EXPECT_EQ(window.TextOf(u"searchBox"_s), u"pump"_s);
+}
+
+TEST_F(FocusKeeperTest, BackOnTheListTheFocusReturnsToTheCardThatOpenedTheOrder) {
+    OpenOrderFrom(u"card2"_s);
+    Set("listShown", true);
+    Set("orderShown", false);
+    ExpectFocusOn(u"card2"_s);
+}
+
+TEST_F(FocusKeeperTest, AFocusedCardBelowTheScreenIsScrolledIntoView) {
+    ExpectFocusOn(u"card0"_s);
+    ASSERT_FALSE(IsInView(u"card3"_s));
+    // By the keys, as a keyboard user goes down the list.
+    for (int press = 0; press < 3; ++press)
+        window.PressKey(Qt::Key_Tab);
+    ExpectFocusOn(u"card3"_s);
+    WaitUntil([&] { return IsInView(u"card3"_s); });
+    // And given by the program, as when a page comes back to the card that opened the order.
+    window.Find(u"card7"_s)->forceActiveFocus(Qt::OtherFocusReason);
+    WaitUntil([&] { return IsInView(u"card7"_s); });
+}
+
+TEST_F(FocusKeeperTest, TheFocusThatComesShowsItsRingOnlyWhileTheUserWorksWithTheKeys) {
+    ExpectFocusOn(u"card0"_s);
+    window.Click(u"card1"_s);
+    Set("orderShown", true);
+    ExpectFocusOn(u"start"_s);
+    EXPECT_FALSE(window.Property(u"start"_s, u"visualFocus"_s).toBool());
+    Set("orderShown", false);
+    window.PressKey(Qt::Key_Shift);
+    Set("orderShown", true);
+    ExpectFocusOn(u"start"_s);
+    EXPECT_TRUE(window.Property(u"start"_s, u"visualFocus"_s).toBool());
+}
+
+} // namespace
+} // namespace Korvid
