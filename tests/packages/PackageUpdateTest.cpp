@@ -1,3 +1,4 @@
+#include "framework/tasks/ApplicationClosing.h"
 #include "packages/IJsObjectRegistryImplementer.h"
 #include "packages/PackageDevice.h"
 #include "packages/PackageFiles.h"
@@ -356,6 +357,28 @@ TEST_F(PackageUpdateTest, AFirstPackageThatDoesNotStartSaysWhyAndRetryTakesTheFi
     Press(&PackageErrorActions::Retry);
     ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "fixed");
+}
+
+TEST_F(PackageUpdateTest, AFirstPackageWhoseStartTheCloseCutsShortStaysForTheNextStartWithoutAnError) {
+    device->LogOut();
+    // As a script meets a service that the close has already taken away.
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, u"throw new Error('The service has gone.');"_s));
+    log.Clear();
+    {
+        ApplicationClosing::Begin();
+        const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+        EXPECT_THROW(device->Login(), OperationCanceledException);
+    }
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s)) << device->Views->Kinds().join(u' ').toStdString();
+    EXPECT_TRUE(QDir(device->Packages->Folders().Package).exists());
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+
+    // The next start runs the installed package again, and says why it does not start.
+    Restart();
+    device->Login();
+    EXPECT_THAT(MessageOf(device->Views->LastError().Error.Failure).toStdString(),
+                testing::HasSubstr("The service has gone."));
 }
 
 /// The update is stuck until the process is killed: in its download, or with a "marker" at the commit of the database,

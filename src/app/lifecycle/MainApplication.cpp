@@ -13,6 +13,7 @@
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/OwnerThread.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
@@ -84,6 +85,7 @@ MainApplication::~MainApplication() {
     // From here on a job that still runs and resolves a component fails instead of building it afresh.
     container_->Repository().Close();
     container_->Dispose();
+    ApplicationClosing::End();
 }
 
 void MainApplication::FinishPostedWork() {
@@ -198,6 +200,7 @@ void MainApplication::OnResuming() {
 void MainApplication::OnClosed() {
     thread_.Check();
     Log::LogInfo("Application Lifecycle closed");
+    ApplicationClosing::Begin();
     for (const auto& receiver : Receivers()) {
         // Each has its say, whatever becomes of the one before.
         try {
