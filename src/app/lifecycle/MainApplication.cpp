@@ -64,6 +64,8 @@ MainApplication::MainApplication(IRepositoryResolver& resolver)
     : container_(std::make_unique<ComponentContainer>(resolver.GetRepository())),
       scheduler_(container_->ResolveInstance<IBackgroundJobScheduler>()),
       session_(std::make_unique<SessionLifecycle>()) {
+    // The close of an earlier run in this process, whose late work has had its time.
+    ApplicationClosing::End();
     subscriptions_ += scheduler_->Activated.Subscribe(
         [this](const std::shared_ptr<BackgroundActivation>& activation) { OnBackgroundActivated(activation); });
     subscriptions_ += session_->Suspending.Subscribe([this] { OnSuspending(); });
@@ -85,7 +87,6 @@ MainApplication::~MainApplication() {
     // From here on a job that still runs and resolves a component fails instead of building it afresh.
     container_->Repository().Close();
     container_->Dispose();
-    ApplicationClosing::End();
 }
 
 void MainApplication::FinishPostedWork() {

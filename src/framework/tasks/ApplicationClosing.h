@@ -11,7 +11,8 @@ class ApplicationClosing {
 public:
     /// The event loop has ended. UI thread.
     static void Begin();
-    /// The run's components are gone; a later run in the same process starts afresh. UI thread.
+    /// A later run in the same process starts afresh. It holds until then: work still runs after the components have
+    /// gone, while the process lets the work in flight end. UI thread.
     static void End();
     static bool HasBegun();
     /// While the run ends, throws `OperationCanceledException` with `cause` inside it, on which callers end quietly.
