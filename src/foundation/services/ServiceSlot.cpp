@@ -63,9 +63,7 @@ std::shared_ptr<void> ServiceSlotBase::Load() const {
     if (const auto entry = Services().Find(name_); entry != Services().Entries.end())
         return entry->Service;
     // A job that runs late finds the service gone with the window or the components.
-    if (ApplicationClosing::HasBegun())
-        throw ObjectDisposedException(Format("{} has gone, since the application closes.", nameWhenUnset_));
-    throw InvalidOperationException(
+    ApplicationClosing::ThrowMissing(
         Format("{} is not set! Make sure it is initialized in the Service class before it is used.", nameWhenUnset_));
 }
 

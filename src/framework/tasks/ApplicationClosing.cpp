@@ -28,6 +28,12 @@ void ApplicationClosing::ThrowIfClosing(const std::exception_ptr& cause) {
         throw OperationCanceledException(u"The application closed."_s, cause);
 }
 
+void ApplicationClosing::ThrowMissing(const QString& message) {
+    if (hasBegun)
+        throw ObjectDisposedException(message);
+    throw InvalidOperationException(message);
+}
+
 bool ApplicationClosing::IsEndedByClose(const std::exception_ptr& error) {
     if (!hasBegun)
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <exception>
 
 namespace Quillmark {
@@ -17,6 +19,10 @@ public:
     static bool HasBegun();
     /// While the run ends, throws `OperationCanceledException` with `cause` inside it, on which callers end quietly.
     static void ThrowIfClosing(const std::exception_ptr& cause);
+    /// For a part that should be there and is not, such as the window's shell or a service of the locator: while the
+    /// run ends it has gone with the close (`ObjectDisposedException`), else this is a fault of the caller's
+    /// (`InvalidOperationException`).
+    [[noreturn]] static void ThrowMissing(const QString& message);
     /// Whether the run is ending and `error`, or one inside it, says that the work was cancelled or that what it used
     /// has gone.
     static bool IsEndedByClose(const std::exception_ptr& error);
