@@ -381,6 +381,54 @@ TEST_F(PackageUpdateTest, AFirstPackageWhoseStartTheCloseCutsShortStaysForTheNex
                 testing::HasSubstr("The service has gone."));
 }
 
+TEST_F(PackageUpdateTest, AnUpdateWhoseStartTheCloseCutsShortIsNotRefusedAndTheNextStartTakesItUp) {
+    FlagUpdate(PackageWithModel(u"2.0.0"_s, u"throw new Error('The service has gone.');"_s));
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    log.Clear();
+    {
+        ApplicationClosing::Begin();
+        const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+        EXPECT_THROW(device->Login(), OperationCanceledException);
+    }
+    EXPECT_NE(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::UpdateRefused);
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s)) << device->Views->Kinds().join(u' ').toStdString();
+    EXPECT_TRUE(HasBackup());
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_TRUE(log.Contains("update of the customizing was interrupted"));
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
+TEST_F(PackageUpdateTest, AnUpdateWhoseSynchronizationTheCloseCutsShortIsTakenUpByTheNextStart) {
+    FlagUpdate();
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    // As the synchronization ends when the close stops its thread.
+    backend.Faults().Always({DevHub::Paths::HubData, "Order"}, Fault::Status(500));
+    log.Clear();
+    {
+        ApplicationClosing::Begin();
+        const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+        EXPECT_THROW(device->Login(), OperationCanceledException);
+    }
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s)) << device->Views->Kinds().join(u' ').toStdString();
+    // Left as a kill leaves it: the new package in place over its backup, the update still running.
+    EXPECT_TRUE(HasBackup());
+    EXPECT_TRUE(StoredRecord()->IsUpdateRunning);
+
+    backend.Faults().Clear();
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_TRUE(log.Contains("update of the customizing was interrupted"));
+    EXPECT_EQ(device->ModelVersion(), "2.0.0");
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "new");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
 /// The update is stuck until the process is killed: in its download, or with a "marker" at the commit of the database,
 /// which the marker's file then announces.
 TEST(PackageCrashChild, DISABLED_UpdatesUntilKilled) {
