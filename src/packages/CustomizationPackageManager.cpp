@@ -212,6 +212,8 @@ Task<> CustomizationPackageManager::DownloadAfterPromptAsync(QUrl address) {
 }
 
 Task<> CustomizationPackageManager::HandleCheckFailureAsync(std::exception_ptr error) {
+    if (IsCancellation(error))
+        std::rethrow_exception(error);
     const bool isInstalled = co_await files_.IsInstalledAsync();
     if (IsTransportFailure(error)) {
         Log::LogWarn("Exception during contacting Hub Server to check/download Customizing. This happens if the Server "
@@ -282,8 +284,12 @@ Task<> CustomizationPackageManager::InstallAsync(HttpResponse response, QString 
 
 Task<> CustomizationPackageManager::CompleteUpdateAsync() {
     // The new package must start before it counts: one that does not would keep the device out of service.
-    if (const std::exception_ptr failure = co_await ErrorOf(injector_.InjectAsync(Folders(), additionalStartupCode_)))
+    if (const std::exception_ptr failure = co_await ErrorOf(injector_.InjectAsync(Folders(), additionalStartupCode_))) {
+        // Cut short by the close, the update stays as a kill leaves it, for the next start to take up.
+        if (IsCancellation(failure))
+            std::rethrow_exception(failure);
         co_return co_await RefuseUpdateAsync(failure);
+    }
     if (const std::exception_ptr error = co_await ErrorOf(CommitUpdateAsync()))
         co_await ShowErrorAsync({.Failure = error, .Retry = true});
 }
@@ -321,6 +327,8 @@ Task<> CustomizationPackageManager::StartPackageAsync() {
     const std::exception_ptr error = co_await ErrorOf(start);
     if (!error)
         co_return;
+    if (IsCancellation(error))
+        std::rethrow_exception(error);
     if (!Folders().IsDevelopmentServer() && !record_.Current().NewVersionAvailable) {
         // Retry and the next start then ask the hub, which may have published a release that starts.
         record_.Current().NewVersionAvailable = true;

@@ -2,6 +2,7 @@
 
 #include "foundation/logging/Log.h"
 #include "foundation/values/Json.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "packages/IJsEngineInitialization.h"
 #include "packages/IJsObjectRegistryImplementer.h"
@@ -49,6 +50,8 @@ Task<> PackageInjector::InjectAsync(PackageFolders folders, std::optional<QStrin
     hasInjected_ = true;
     const Task<> steps = RunPackageCodeAsync(std::move(folders), std::move(additionalStartupCode));
     if (const std::exception_ptr error = co_await ErrorOf(steps)) {
+        // The scripts' services go with the end of the run; the next start runs the package again.
+        ApplicationClosing::ThrowIfClosing(error);
         Log::LogFatalException(error, u"The customizing could not be started."_s);
         std::rethrow_exception(error);
     }

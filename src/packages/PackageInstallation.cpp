@@ -1,6 +1,7 @@
 #include "packages/PackageInstallation.h"
 
 #include "foundation/logging/Log.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/Executor.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "packages/PackageArchive.h"
@@ -94,8 +95,11 @@ Task<PackageInstallation::Result> PackageInstallation::HandOverAsync(QString ent
         isRepeatedUpdate_);
     if (const std::exception_ptr error = co_await ErrorOf(synchronizing))
         Log::LogErrorException(error, u"The initial synchronization could not be run."_s);
-    if (!verdict->value_or(false))
+    if (!verdict->value_or(false)) {
+        // A synchronization that the close cut short failed nothing: the next start runs it again.
+        ApplicationClosing::ThrowIfClosing(synchronization_->InitialSyncFailure());
         co_return Result::SyncFailed;
+    }
     handedOver_ = {.CustomizingVersion = std::move(contentVersion), .Version = std::move(entityTag)};
     co_return Result::Synchronized;
 }

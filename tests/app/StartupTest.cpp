@@ -10,6 +10,7 @@
 #include "foundation/services/Service.h"
 #include "foundation/telemetry/IDiagnosticReportDialogProvider.h"
 #include "framework/components/ComponentContainer.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
 #include "navigation/pages/NavigationUriCustomizingPage.h"
@@ -45,6 +46,7 @@
 
 #include <QFile>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -300,6 +302,22 @@ TEST_F(Startup, ClosingReleasesTheComponentsAndFlushesTheLog) {
     const auto closing = log.indexOf(u"Application Lifecycle closing"_s);
     EXPECT_GE(closing, 0);
     EXPECT_GT(log.indexOf(u"SynchronizationManager Disposed"_s), closing) << "The threads stop after the window.";
+}
+
+TEST_F(Startup, TheCloseHoldsUntilTheProcessEndsOrALaterRunBegins) {
+    const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+    // As an earlier run in this process left it.
+    ApplicationClosing::Begin();
+    {
+        MainApplication client(*startup_);
+        EXPECT_FALSE(ApplicationClosing::HasBegun());
+        client.OnLaunched({});
+        client.OnClosed();
+        EXPECT_TRUE(ApplicationClosing::HasBegun());
+    }
+    // What still runs while the process lets its work end belongs to the close.
+    MainApplication::FinishPostedWork();
+    EXPECT_TRUE(ApplicationClosing::HasBegun());
 }
 
 } // namespace

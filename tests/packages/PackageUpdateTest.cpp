@@ -1,3 +1,4 @@
+#include "framework/tasks/ApplicationClosing.h"
 #include "packages/IJsObjectRegistryImplementer.h"
 #include "packages/PackageDevice.h"
 #include "packages/PackageFiles.h"
@@ -356,6 +357,76 @@ TEST_F(PackageUpdateTest, AFirstPackageThatDoesNotStartSaysWhyAndRetryTakesTheFi
     Press(&PackageErrorActions::Retry);
     ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
     EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "fixed");
+}
+
+TEST_F(PackageUpdateTest, AFirstPackageWhoseStartTheCloseCutsShortStaysForTheNextStartWithoutAnError) {
+    device->LogOut();
+    // As a script meets a service that the close has already taken away.
+    backend.Hub().Publish(PackageWithModel(u"1.0.0"_s, u"throw new Error('The service has gone.');"_s));
+    log.Clear();
+    {
+        ApplicationClosing::Begin();
+        const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+        EXPECT_THROW(device->Login(), OperationCanceledException);
+    }
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s)) << device->Views->Kinds().join(u' ').toStdString();
+    EXPECT_TRUE(QDir(device->Packages->Folders().Package).exists());
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+
+    // The next start runs the installed package again, and says why it does not start.
+    Restart();
+    device->Login();
+    EXPECT_THAT(MessageOf(device->Views->LastError().Error.Failure).toStdString(),
+                testing::HasSubstr("The service has gone."));
+}
+
+TEST_F(PackageUpdateTest, AnUpdateWhoseStartTheCloseCutsShortIsNotRefusedAndTheNextStartTakesItUp) {
+    FlagUpdate(PackageWithModel(u"2.0.0"_s, u"throw new Error('The service has gone.');"_s));
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    log.Clear();
+    {
+        ApplicationClosing::Begin();
+        const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+        EXPECT_THROW(device->Login(), OperationCanceledException);
+    }
+    EXPECT_NE(device->Packages->CurrentNotice(), CustomizationPackageManager::Notice::UpdateRefused);
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s)) << device->Views->Kinds().join(u' ').toStdString();
+    EXPECT_TRUE(HasBackup());
+    EXPECT_EQ(log.Text(LogLevel::Error), "");
+
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_TRUE(log.Contains("update of the customizing was interrupted"));
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
+}
+
+TEST_F(PackageUpdateTest, AnUpdateWhoseSynchronizationTheCloseCutsShortIsTakenUpByTheNextStart) {
+    FlagUpdate();
+    device->SaveSubject(u"Order-1"_s, u"Unsent"_s);
+    // As the synchronization ends when the close stops its thread.
+    backend.Faults().Always({DevHub::Paths::HubData, "Order"}, Fault::Status(500));
+    log.Clear();
+    {
+        ApplicationClosing::Begin();
+        const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+        EXPECT_THROW(device->Login(), OperationCanceledException);
+    }
+    EXPECT_TRUE(device->Outcomes.isEmpty());
+    EXPECT_FALSE(device->Views->Kinds().contains(u"error"_s)) << device->Views->Kinds().join(u' ').toStdString();
+    // Left as a kill leaves it: the new package in place over its backup, the update still running.
+    EXPECT_TRUE(HasBackup());
+    EXPECT_TRUE(StoredRecord()->IsUpdateRunning);
+
+    backend.Faults().Clear();
+    Restart();
+    device->Login();
+    ASSERT_EQ(device->Outcomes, QList<bool>{true}) << log.Text().toStdString();
+    EXPECT_TRUE(log.Contains("update of the customizing was interrupted"));
+    EXPECT_EQ(device->ModelVersion(), "2.0.0");
+    EXPECT_EQ(device->Data.Js.Eval("globalThis.started"), "new");
+    EXPECT_EQ(device->SubjectOf(u"Order-1"_s), "Unsent");
 }
 
 /// The update is stuck until the process is killed: in its download, or with a "marker" at the commit of the database,

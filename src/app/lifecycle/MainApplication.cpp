@@ -13,6 +13,7 @@
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "framework/components/ComponentContainer.h"
 #include "framework/components/ComponentRepository.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/OwnerThread.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/IViewServices.h"
@@ -63,6 +64,8 @@ MainApplication::MainApplication(IRepositoryResolver& resolver)
     : container_(std::make_unique<ComponentContainer>(resolver.GetRepository())),
       scheduler_(container_->ResolveInstance<IBackgroundJobScheduler>()),
       session_(std::make_unique<SessionLifecycle>()) {
+    // The close of an earlier run in this process, whose late work has had its time.
+    ApplicationClosing::End();
     subscriptions_ += scheduler_->Activated.Subscribe(
         [this](const std::shared_ptr<BackgroundActivation>& activation) { OnBackgroundActivated(activation); });
     subscriptions_ += session_->Suspending.Subscribe([this] { OnSuspending(); });
@@ -198,6 +201,7 @@ void MainApplication::OnResuming() {
 void MainApplication::OnClosed() {
     thread_.Check();
     Log::LogInfo("Application Lifecycle closed");
+    ApplicationClosing::Begin();
     for (const auto& receiver : Receivers()) {
         // Each has its say, whatever becomes of the one before.
         try {

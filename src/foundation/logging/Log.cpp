@@ -2,6 +2,7 @@
 
 #include "foundation/logging/ILoggerInternal.h"
 #include "framework/errors/Exception.h"
+#include "framework/tasks/ApplicationClosing.h"
 
 #include <atomic>
 #include <cstdio>
@@ -97,6 +98,11 @@ QString Rule(qsizetype length) {
     return QString(length, u'-');
 }
 
+/// An error that the application's close caused is no fault: one line at Info says what the close ended.
+void LogEndedByClose(const std::exception_ptr& error, const QString& message, const std::source_location& where) {
+    Log::LogInfo("Ended by the close in {}: {} {}", Origin(where), message, Describe(error));
+}
+
 } // namespace
 
 void Log::Write(LogLevel level, const LogText& text) noexcept {
@@ -108,6 +114,8 @@ void Log::Write(LogLevel level, const LogText& text) noexcept {
 }
 
 void Log::LogErrorException(const std::exception_ptr& error, const QString& message, std::source_location where) {
+    if (ApplicationClosing::IsEndedByClose(error))
+        return LogEndedByClose(error, message, where);
     LogError("Exception (handled) in {}: \n{}", Origin(where), Rule(HeaderRuleLength));
     if (!message.isEmpty())
         LogError(message);
@@ -118,6 +126,8 @@ void Log::LogErrorException(const std::exception_ptr& error, const QString& mess
 
 void Log::LogFatalException(const std::exception_ptr& error, const QString& message, bool handled,
                             std::source_location where) {
+    if (ApplicationClosing::IsEndedByClose(error))
+        return LogEndedByClose(error, message, where);
     LogFatal("{} in {}: {}", handled ? "Exception (handled)" : "Unhandled Exception", Origin(where),
              Rule(HeaderRuleLength));
     if (!message.isEmpty())

@@ -1,6 +1,7 @@
 #include "foundation/services/ServiceSlot.h"
 
 #include "framework/errors/Exception.h"
+#include "framework/tasks/ApplicationClosing.h"
 
 #include <algorithm>
 #include <mutex>
@@ -61,7 +62,8 @@ std::shared_ptr<void> ServiceSlotBase::Load() const {
     const std::lock_guard lock(Services().Mutex);
     if (const auto entry = Services().Find(name_); entry != Services().Entries.end())
         return entry->Service;
-    throw InvalidOperationException(
+    // A job that runs late finds the service gone with the window or the components.
+    ApplicationClosing::ThrowMissing(
         Format("{} is not set! Make sure it is initialized in the Service class before it is used.", nameWhenUnset_));
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/logging/Log.h"
 #include "foundation/telemetry/ITelemetryManager.h"
 #include "foundation/utilities/DictionaryUtils.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "framework/tasks/TaskCombinators.h"
 #include "navigation/IOverlay.h"
 #include "navigation/pages/NativePageNavigationUri.h"
@@ -367,7 +368,7 @@ Task<> NavigationManager::CreateAndShowAsync(std::shared_ptr<NavigationStackEntr
     co_await StoreViewStateAsync(entry, moduleId.isEmpty() ? CurrentModuleId() : moduleId);
     const auto shell = Shell();
     if (!shell)
-        throw InvalidOperationException(u"There is no shell to show the page."_s);
+        ApplicationClosing::ThrowMissing(u"There is no shell to show the page."_s);
     if (show == Show::AsRoot)
         co_await shell->ShowRootViewAsync(view);
     else

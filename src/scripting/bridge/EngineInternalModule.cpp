@@ -3,6 +3,7 @@
 #include "scripting/bridge/CallbackRegistry.h"
 #include "scripting/bridge/NativeCallBridge.h"
 #include "scripting/errors/JavaScriptException.h"
+#include "scripting/errors/NativeEnd.h"
 #include "scripting/objects/UnrepresentableValue.h"
 
 namespace Korvid {
@@ -10,8 +11,11 @@ namespace {
 
 JavaScriptException ConvertRejectionToException(const Value& reason) {
     const JsObjectPtr object = AsJsObject(reason);
-    if (object && object->Type() == JsObjectType::Object)
-        return {object->GetProperty("message").ToString(), object->GetProperty("stack").StringOr()};
+    if (object && object->Type() == JsObjectType::Object) {
+        QString stack = object->GetProperty("stack").StringOr();
+        std::exception_ptr inner = NativeEndIn(stack);
+        return {object->GetProperty("message").ToString(), std::move(stack), std::move(inner)};
+    }
     if (reason.IsNullOrUndefined())
         return {reason.IsNull() ? u"<null>"_s : u"<undefined>"_s, u"<unavailable>"_s};
     if (const auto marker = UnrepresentableValue::Of(reason))

@@ -5,6 +5,7 @@
 #include "scripting/bridge/SnapshotReader.h"
 #include "scripting/bridge/ValueEncoder.h"
 #include "scripting/errors/JavaScriptException.h"
+#include "scripting/errors/NativeEnd.h"
 #include "scripting/modules/NativeFunction.h"
 #include "scripting/objects/JsObject.h"
 #include "scripting/objects/UnrepresentableValue.h"
@@ -111,7 +112,7 @@ JSValueRef ValueConverter::ToScriptError(const std::exception_ptr& error) noexce
     try {
         const auto* scriptError = ExceptionAs<JavaScriptException>(error);
         const Value stack = scriptError ? Value(scriptError->StackTrace()) : Value::Null();
-        return runtime_.Call(wrapException_, {message, ToScript(stack), runtime_.MakeText(TypeNameOf(error))});
+        return runtime_.Call(wrapException_, {message, ToScript(stack), runtime_.MakeText(TransitionTypeOf(error))});
     } catch (...) {
         // No script can run when the stack is exhausted.
         return message;

@@ -2,6 +2,7 @@
 
 #include "framework/errors/Exception.h"
 #include "scripting/errors/JavaScriptException.h"
+#include "scripting/errors/NativeEnd.h"
 #include "scripting/errors/ScriptCompileException.h"
 #include "scripting/runtime/ScriptSource.h"
 #include "scripting/runtime/ScriptString.h"
@@ -243,10 +244,11 @@ void ScriptRuntime::ThrowIfSet(JSValueRef thrown) {
     if (!thrown)
         return;
     auto [properties, stack, message, where] = Describe(thrown);
+    std::exception_ptr inner = NativeEndIn(stack);
     // The user reads what the script said; where it threw goes to the log with the stack.
     if (message.isNull())
-        throw JavaScriptException(std::move(properties), std::move(stack));
-    throw JavaScriptException(std::move(message), std::move(stack), nullptr, std::move(where));
+        throw JavaScriptException(std::move(properties), std::move(stack), std::move(inner));
+    throw JavaScriptException(std::move(message), std::move(stack), std::move(inner), std::move(where));
 }
 
 } // namespace Korvid

@@ -2,8 +2,11 @@
 
 #include "foundation/logging/LoggingUtilities.h"
 #include "framework/errors/FailureReport.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "support/core/ExpectThrows.h"
 #include "support/logging/LogCapture.h"
+
+#include <QScopeGuard>
 
 namespace Korvid {
 namespace {
@@ -83,6 +86,34 @@ TEST(Log, TakesInTheMessagesOfQtAndOfTheFramework) {
     ReportFailure("A handler failed", NestedError());
     EXPECT_TRUE(log.Contains(LogLevel::Warn, "from Qt"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "A handler failed")) << log.Text();
+}
+
+TEST(Log, AnErrorThatTheCloseCausedIsOneLineAtInfoAndAnyOtherStaysAnError) {
+    const auto gone = std::make_exception_ptr(
+        IOException("The page could not be read.", std::make_exception_ptr(ObjectDisposedException("gone"))));
+    const auto cancelled = std::make_exception_ptr(OperationCanceledException());
+    LogCapture log;
+    ApplicationClosing::Begin();
+    const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+    for (const auto& error : {gone, cancelled}) {
+        Log::LogErrorException(error, "Reading failed");
+        Log::LogFatalException(error);
+        ReportFailure("A handler failed", error);
+    }
+    EXPECT_EQ(log.Text(LogLevel::Warn), "");
+    EXPECT_EQ(log.Messages(LogLevel::Info).size(), 6) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Ended by the close in TestBody(")) << log.Text();
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "A handler failed Ended by the close:")) << log.Text();
+
+    // Other errors during the close, and the same errors before it, are faults.
+    log.Clear();
+    Log::LogErrorException(NestedError(), "Saving failed");
+    ApplicationClosing::End();
+    Log::LogErrorException(gone, "Reading failed");
+    ReportFailure("A handler failed", cancelled);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Saving failed"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Reading failed"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "A handler failed"));
 }
 
 TEST(Log, WithoutALoggerWritingIsHarmlessButThereIsNoFile) {

@@ -2,8 +2,11 @@
 
 #include "foundation/services/ComponentProvider.h"
 #include "framework/components/ComponentRepository.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "support/core/ExpectThrows.h"
 #include "support/services/ScopedService.h"
+
+#include <QScopeGuard>
 
 #include <future>
 
@@ -16,6 +19,14 @@ TEST(Service, AnUnsetServiceIsNamedInTheError) {
         Service::ViewServices.Get(), InvalidOperationException,
         "Service.ViewServices is not set! Make sure it is initialized in the Service class before it is used.");
     EXPECT_THROWS(Service::HttpClientProvider.Get(), InvalidOperationException, "Service.httpClient is not set!");
+}
+
+// Work that runs late in the close finds the service gone, on which it ends quietly.
+TEST(Service, AnUnsetServiceHasGoneDuringTheClose) {
+    Service::ViewServices.Set(nullptr);
+    ApplicationClosing::Begin();
+    const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+    EXPECT_THROWS(Service::ViewServices.Get(), ObjectDisposedException, "Service.ViewServices is not set!");
 }
 
 TEST(Service, IsSetOnceUntilItIsReset) {

@@ -89,6 +89,30 @@ protected:
     TestEngine js;
 };
 
+TEST_F(ModuleTest, ACancellationOrAGoneObjectThatAScriptLetsPassStaysOneForTheCaller) {
+    js.Register({.Name = "ends",
+                 .Methods = {{"Cancel", []() -> bool { throw OperationCanceledException(); }},
+                             {"Gone", []() -> bool { throw ObjectDisposedException("gone"); }},
+                             {"GoneInside",
+                              []() -> bool {
+                                  throw IOException("queued", std::make_exception_ptr(ObjectDisposedException("gone")));
+                              }},
+                             {"Fail", []() -> bool { throw IOException("disk"); }}}});
+    const auto innerOf = [&](const QString& call) -> std::exception_ptr {
+        try {
+            js.Run(Format("async function through() {{ await 0; {}; }} await through();", call));
+        } catch (const JavaScriptException& error) {
+            return error.InnerException();
+        }
+        ADD_FAILURE() << "nothing thrown by " << call;
+        return nullptr;
+    };
+    EXPECT_TRUE(IsCancellation(innerOf(u"require('ends/v1').cancel()"_s)));
+    EXPECT_TRUE(ExceptionAs<ObjectDisposedException>(innerOf(u"require('ends/v1').gone()"_s)));
+    EXPECT_TRUE(ExceptionAs<ObjectDisposedException>(innerOf(u"require('ends/v1').goneInside()"_s)));
+    EXPECT_EQ(innerOf(u"require('ends/v1').fail()"_s), nullptr);
+}
+
 TEST_F(ModuleTest, IsOneObjectUnderAllItsNames) {
     EXPECT_EQ(js.Eval(R"(['workshop/vExperimental', '@tambrel/mobile-api/api/workshop/v1',
                           '@tambrel/mobile-api/api/workshop/vExperimental']

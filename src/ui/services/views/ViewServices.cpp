@@ -4,6 +4,7 @@
 #include "foundation/errors/JsApiInvalidUsageException.h"
 #include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
+#include "framework/tasks/ApplicationClosing.h"
 #include "navigation/INavigationManager.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "platform/display/KeepScreenOn.h"
@@ -171,6 +172,9 @@ Task<> ViewServices::ShowSnackbarAsync(QString message, bool smallSize, std::sha
 
 Task<> ViewServices::ShowErrorOnErrorPageAsync(std::exception_ptr error, QString message) {
     Log::LogErrorException(error, message);
+    // Nobody is left to read it.
+    if (ApplicationClosing::IsEndedByClose(error))
+        co_return;
     NavigationUriBuilder builder(NavigationPageType::ErrorPage);
     NavigationUriCustomizingError::SetException(builder, error);
     if (!message.isEmpty())

@@ -1,3 +1,4 @@
+#include "framework/tasks/ApplicationClosing.h"
 #include "navigation/pages/NavigationUriCustomizingError.h"
 #include "navigation/views/INavigationView.h"
 #include "support/culture/ScopedCulture.h"
@@ -7,6 +8,8 @@
 #include "ui/services/views/ViewServices.h"
 #include "ui/theme/actions/JsActionsUtil.h"
 #include "ui/theme/hosting/PageContext.h"
+
+#include <QScopeGuard>
 
 namespace Korvid {
 namespace {
@@ -63,6 +66,22 @@ TEST_F(ErrorPageTest, AFailureReportedWithItsErrorHasTheGeneralTitleWhatTheCalle
     EXPECT_EQ(ShownErrorPage()->Title(), "An Error Occurred");
     EXPECT_EQ(ShownErrorPage()->Description(), "We're sorry, but this didn't work");
     EXPECT_EQ(ShownErrorPage()->Code(), "order.close is not a function");
+}
+
+TEST_F(ErrorPageTest, DuringTheCloseOnlyAFailureThatTheCloseDidNotCauseIsShown) {
+    const auto navigations = navigation->Navigations.size();
+    ApplicationClosing::Begin();
+    const auto ended = qScopeGuard([] { ApplicationClosing::End(); });
+    for (const auto& closes :
+         {std::make_exception_ptr(OperationCanceledException()),
+          std::make_exception_ptr(IOException(u"The page could not be read."_s,
+                                              std::make_exception_ptr(ObjectDisposedException(u"gone"_s))))})
+        Await(realViews->ShowErrorOnErrorPageAsync(closes, u"TabAction thrown an Exception."_s));
+    EXPECT_EQ(navigation->Navigations.size(), navigations);
+
+    Await(realViews->ShowErrorOnErrorPageAsync(std::make_exception_ptr(Exception(u"No order 4711"_s))));
+    ASSERT_TRUE(ShownErrorPage());
+    EXPECT_EQ(ShownErrorPage()->Code(), "No order 4711");
 }
 
 TEST_F(ErrorPageTest, AFailingActionIsTitledAndDescribedInTheUsersLanguage) {
