@@ -193,13 +193,23 @@ Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, boo
         currentEntry_ = entry;
         currentPage_.reset();
     }
+    const std::weak_ptr<NavigationStackEntry> rootBefore = RootPage();
     co_await entry->Item()->ShowDialogAsync();
     if (!entry->IsPopup() && entry == currentEntry_ && Service::Navigation.IsSet()) {
         if (auto page = Service::Navigation->GetCurrentNavigationStackEntry())
             currentPage_ = std::weak_ptr(page);
     }
-    if (saveState && !entry->IsPopup())
+    // The next start runs the remembered entry by itself, so it must be one that showed the page the user is on. A
+    // script's entry whose callback saves or sends something and shows no page of its own would do that again.
+    const auto root = RootPage();
+    if (saveState && !entry->IsPopup() && root && root != rootBefore.lock())
         co_await preservedViews_->StoreMainMenuItemAsync(entry->Id());
+}
+
+std::shared_ptr<NavigationStackEntry> MainMenu::RootPage() {
+    if (!Service::Navigation.IsSet())
+        return nullptr;
+    return Service::Navigation->GetNavigationStackEntries().value(0);
 }
 
 bool MainMenu::CurrentPageIsOpen() const {

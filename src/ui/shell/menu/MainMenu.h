@@ -82,6 +82,7 @@ private:
     /// Tells when `opening`, the run of the initial entry of injection `injection`, has ended.
     Task<> OpenInitialEntryAsync(Task<> opening, NewestWins::Ticket injection);
     QString GetLastSelectedMenuId() const;
+    static std::shared_ptr<NavigationStackEntry> RootPage();
     std::shared_ptr<MainMenuEntry> FindEntry(const QString& id) const;
     /// Whether the page that the active entry opened is still on the navigation stack.
     bool CurrentPageIsOpen() const;
