@@ -41,6 +41,7 @@ local_subject() {
 # remember it: the start opens the day by itself and makes no save of its own.
 open_day() {
     local signed_in visible saves
+    start_synced=$(next_in_log "Sync cycle completed.")
     signed_in=$(next_in_log "Switch to state LoggedInState")
     visible=$(next_in_log "'todaysOrders': Page is visible")
     saves=$(count_in "$CLIENT_LOG" "$Saved")
@@ -52,6 +53,11 @@ open_day() {
 
 save() {
     click_until $Touch "$Saved"
+}
+
+# start_sync_ended: once the synchronization that the last start began has ended, failed or not.
+start_sync_ended() {
+    wait_log "Sync cycle completed." "$start_synced"
 }
 
 # save_and_kill DELAY: presses the fixture's entry and kills DELAY seconds after the save's first modification is
@@ -126,18 +132,21 @@ done
 control heal
 shot after-kills-in-saves
 
-step "Killed while the hub holds the upload unanswered"
-open_day
+step "Killed while the hub holds the upload unanswered, after a save made meanwhile"
+# The start sends the saves of the kills above, and the hub holds that request; a save is made while it waits.
 control "fail?path=$Upload&kind=held&times=1"
 sent=$(next_in_log "Sending modifications")
-save
+open_day
 wait_log "Sending modifications" "$sent"
-sleep 0.5
+committing=$(next_in_log "Commit transaction.")
+save
+wait_log "Commit transaction." "$committing"
 kill_now "during a held upload"
 control heal
 
 step "Killed after the hub took the upload but its answer broke off"
 open_day
+start_sync_ended
 control "fail?path=$Upload&kind=cutoff&bytes=0&times=0"
 taken=$(($(count_in "$BACKEND_LOG" "POST $Upload") + 1))
 save
@@ -147,6 +156,7 @@ control heal
 
 step "Killed the moment the hub answered"
 open_day
+start_sync_ended
 answered=$(($(count_in "$BACKEND_LOG" "200 POST $Upload") + 1))
 save
 wait_for "the answer" test_count "$BACKEND_LOG" "200 POST $Upload" "$answered"
