@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The client is killed outright (SIGKILL, no moment to tidy up) at each moment of a save and of its upload: while the
 # save writes, just after it and once it has committed, while the hub holds the upload unanswered, when the hub has
-# taken the upload but its answer breaks off, and the moment the hub has answered. After each kill the device holds
-# every save that it had committed, and the next start makes none by itself; in the end the hub has one block for each
-# of them, and the order shows the last one on both sides.
+# taken the upload but its answer breaks off, the moment the hub has answered, and once the device has stored the
+# hub's receipt. After each kill the device holds every save that it had committed, and the next start makes none by
+# itself; a block whose receipt was stored never goes up again; in the end the hub has one block for each of them, and
+# the order shows the last one on both sides.
 source "$(dirname "$0")/lib.sh"
 
-# The menu's entries: the fixture's "Touch first" saves a change of today's earliest order, "Today" shows the day.
-readonly Touch="34 280" Today="34 75"
+# The fixture's menu entry "Touch first" saves a change of today's earliest order.
+readonly Touch="34 280"
 readonly Saved="Created Modification" Upload=/hub/api/v1/modification
 
 cp -r "$E2E_BIN/../packages/field-service" "$E2E_OUT/package"
@@ -49,6 +50,11 @@ open_day() {
     wait_log "Switch to state LoggedInState" "$signed_in"
     wait_log "'todaysOrders': Page is visible" "$visible"
     (($(count_in "$CLIENT_LOG" "$Saved") == saves)) || fail "the start saved a change by itself"
+}
+
+# block_is BLOCK STATUS
+block_is() {
+    [[ $(sql "SELECT Status FROM \`\$ModificationBlock\` WHERE Id = '$1'") == "$2" ]]
 }
 
 save() {
@@ -162,12 +168,27 @@ save
 wait_for "the answer" test_count "$BACKEND_LOG" "200 POST $Upload" "$answered"
 kill_now "the moment the hub answered"
 
+step "Killed once the device had stored the hub's receipt"
+# The block then waits for the hub's word on it, which the download brings; the hub holds that download. The block must
+# never go up again.
+open_day
+start_sync_ended
+control "fail?path=/hub/api/v1/hubdata&kind=held&times=1"
+committing=$(next_in_log "Commit transaction.")
+save
+wait_log "Commit transaction." "$committing"
+Received=$(sql "SELECT BlockId FROM \`\$Modification\` ORDER BY SequenceNumber DESC LIMIT 1")
+wait_for "the receipt of $Received" block_is "$Received" transferred
+kill_now "once the receipt was stored"
+control heal
+
 step "Each committed save reaches the hub once; the order shows the last on both sides"
 open_day
 E2E_TIMEOUT=$((E2E_TIMEOUT + 60)) wait_unsent 0
 shot all-sent
 [[ $(local_subject) == "$expected" ]] || fail "the device shows '$(local_subject)', not the last save '$expected'"
 [[ $(hub_subject) == "['$expected']" ]] || fail "the hub has $(hub_subject), not the last save '$expected'"
+(($(grep -c "Sending modifications: .*$Received" "$CLIENT_LOG") == 1)) || fail "the block $Received went up again after its receipt"
 (($(hub_blocks) - blocks_before == committed)) ||
     fail "the hub applied $(($(hub_blocks) - blocks_before)) blocks for $committed committed saves"
 echo "   $committed committed saves, each applied once at the hub" >&2
