@@ -3,6 +3,7 @@
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "navigation/views/NavigationStackEntry.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeNavigationView.h"
 #include "support/services/ScopedService.h"
@@ -240,6 +241,26 @@ TEST_F(MainMenuTest, RemembersNoEntryWhosePressShowedNoPage) {
     restarted->NotifyCustomizingInjected(true);
     EXPECT_EQ(orders->Runs, 2);
     EXPECT_EQ(touch->Runs, 1);
+}
+
+// As one remembered by an earlier version, or whose script has since stopped showing a page.
+TEST_F(MainMenuTest, AStartWhoseRememberedEntryShowsNoPageOpensTheFirstAndRemembersItInstead) {
+    const auto orders = scripts->Add(u"orders"_s, 0);
+    const auto touch = scripts->AddAction(u"touch"_s, 1);
+    Await(preservedViews->StoreMainMenuItemAsync(u"touch"_s));
+    const LogCapture log(LogLevel::Warn);
+    const auto menu = Create();
+    menu->NotifyCustomizingInjected(true);
+    EXPECT_EQ(touch->Runs, 1);
+    EXPECT_EQ(orders->Runs, 1);
+    EXPECT_TRUE(Entry(*menu, u"orders"_s)->IsActive());
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "The remembered menu entry 'touch' showed no page")) << log.Text();
+
+    Await(preservedViews->FlushAsync());
+    const auto restarted = Create();
+    restarted->NotifyCustomizingInjected(true);
+    EXPECT_EQ(touch->Runs, 1);
+    EXPECT_EQ(orders->Runs, 2);
 }
 
 TEST_F(MainMenuTest, OpensAnEntryThatAScriptAddsAfterInjection) {
