@@ -3,8 +3,9 @@
 # save writes, just after it and once it has committed, while the hub holds the upload unanswered, when the hub has
 # taken the upload but its answer breaks off, the moment the hub has answered, and once the device has stored the
 # hub's receipt. After each kill the device holds every save that it had committed, and the next start makes none by
-# itself; a block whose receipt was stored never goes up again; in the end the hub has one block for each of them, and
-# the order shows the last one on both sides.
+# itself; a block whose receipt was stored never goes up again. A start whose memory names the saving entry, as an
+# earlier version left it, runs it once and then opens the day in its place. In the end the hub has one block for each
+# committed save, and the order shows the last one on both sides.
 source "$(dirname "$0")/lib.sh"
 
 # The fixture's menu entry "Touch first" saves a change of today's earliest order.
@@ -181,6 +182,25 @@ Received=$(sql "SELECT BlockId FROM \`\$Modification\` ORDER BY SequenceNumber D
 wait_for "the receipt of $Received" block_is "$Received" transferred
 kill_now "once the receipt was stored"
 control heal
+
+step "A start whose remembered entry shows no page runs it once, then opens the day and remembers it"
+# As an earlier version left the memory: the fixture's saving entry.
+python3 -c 'import json, sys
+path = sys.argv[1]
+states = json.load(open(path))
+states["LastSelectedMainMenu"] = {"$type": "ViewState", "LastViewed": states["today"]["LastViewed"], "NavigationUri": None,
+                                  "ActionSpecificState": {"$type": "Map", "target": "touchFirstOrder"}}
+json.dump(states, open(path, "w"))' "$CLIENT_DATA/PreservedStates"
+saves=$(count_in "$CLIENT_LOG" "$Saved")
+visible=$(next_in_log "'todaysOrders': Page is visible")
+start_client -logLevel Debug
+wait_log "The remembered menu entry 'touchFirstOrder' showed no page"
+wait_log "'todaysOrders': Page is visible" "$visible"
+(($(count_in "$CLIENT_LOG" "$Saved") == saves + 1)) || fail "the remembered entry did not run exactly once"
+start_sync_ended
+stop_client
+expected=$(local_subject)
+committed=$((committed + 1))
 
 step "Each committed save reaches the hub once; the order shows the last on both sides"
 open_day
