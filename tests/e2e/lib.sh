@@ -438,8 +438,8 @@ sign_in() {
     wait_log "Switch to state LoggedInState"
 }
 
-# next_order: the fixture's "Start next" starts the next scheduled order from today on, a change for the hub. The
-# menu opens its last entry again at the next start, so "Today" is opened after it.
+# next_order: the fixture's "Start next" starts the next scheduled order from today on, a change for the hub. It shows
+# no page of its own, so "Today" is opened after it.
 next_order() {
     click_until 34 230 "Created Modification"
     click_until 34 75 "Query business objects by filter for 'Order'"

@@ -45,6 +45,30 @@ TEST_F(UploadTest, ABlockStaysLockedUntilItsReceiptIsStored) {
     EXPECT_EQ(BlockStatuses(), ValueList{"transferred"});
 }
 
+TEST_F(UploadTest, ASaveThatCommitsWhileTheBlocksAreOnTheirWayGoesWithTheNextUploadAfterThem) {
+    const QString first = Database().Save({{"Order", "Order-1"}}, "first");
+    const DevHub::Gate answer;
+    backend.Faults().Next({DevHub::Paths::Modifications}, Fault::Held(answer));
+    const Task<> sending = StartUploadAsync();
+    WaitUntil([&] { return answer.IsReached(); });
+    const QString second = Database().Save({{"Order", "Order-1"}}, "second");
+    answer.Open();
+    Await(sending);
+    EXPECT_EQ(Database().Column(Format("SELECT Status FROM `$ModificationBlock` WHERE Id = '{}'", second)),
+              ValueList{"locked"});
+
+    Upload();
+    const auto requests = backend.Requests({DevHub::Paths::Modifications});
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[1].Json()["modificationBlocks"].toObject().keys(), QStringList{second});
+    EXPECT_EQ(requests[1].Json()["modificationBlocks"][second]["predecessors"].toVariant().toStringList(),
+              QStringList{first});
+    ASSERT_EQ(backend.Hub().Blocks().size(), 2);
+    for (const DevHub::Block& block : backend.Hub().Blocks())
+        EXPECT_EQ(block.Deliveries, 1) << block.Id.toStdString();
+    EXPECT_EQ(backend.Hub().Find("Order", "Order-1")->Fields["Subject"].toString(), "second");
+}
+
 TEST_F(UploadTest, NeverSendsASaveThatMayStillBeDiscarded) {
     const QString session = Database().StartWrite();
     Database().RecordSave({{"Order", "Order-1"}});

@@ -3,6 +3,7 @@
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "navigation/views/NavigationStackEntry.h"
 #include "support/core/Await.h"
+#include "support/logging/LogCapture.h"
 #include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeNavigationView.h"
 #include "support/services/ScopedService.h"
@@ -57,6 +58,8 @@ protected:
     }
 
     TestWindow window;
+    const std::shared_ptr<StackNavigation> navigation = std::make_shared<StackNavigation>();
+    const ScopedService navigationService{Service::Navigation, navigation};
     std::shared_ptr<PopupMenuProvider> popupMenus = Make<PopupMenuProvider>();
     PreservedStatesFolder preserved;
     std::shared_ptr<PreserveViewStateService> preservedViews = preserved.Start();
@@ -146,32 +149,8 @@ TEST_F(MainMenuTest, RunsAnEntryOnceAndRemembersOnlyEntriesWithPages) {
     EXPECT_EQ(preserved.Start()->RestoreMainMenuItem().value()[u"target"], Value(u"orders"_s));
 }
 
-/// A navigation whose page on top the test chooses.
-class OnTopNavigation final : public FakeNavigation {
-public:
-    std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override { return Top; }
-    QList<std::shared_ptr<NavigationStackEntry>> GetNavigationStackEntries() const override { return Stack; }
-
-    void Show(NavigationPageType kind, std::shared_ptr<ObservableObject> content = nullptr) {
-        Top = std::make_shared<NavigationStackEntry>(
-            [content] { return std::make_shared<FakeNavigationView>(QString(), content); },
-            NavigationUriBuilder(kind).Create());
-        Stack += Top;
-    }
-    /// Closes the page on top, as its own close button does, and shows the one under it.
-    void CloseTop() {
-        Stack.removeLast();
-        Top = Stack.isEmpty() ? nullptr : Stack.last();
-    }
-
-    std::shared_ptr<NavigationStackEntry> Top;
-    QList<std::shared_ptr<NavigationStackEntry>> Stack;
-};
-
 // The active entry is the way out of a failure on top of its page, whichever way the failure came.
 TEST_F(MainMenuTest, TappingTheActiveEntryUnderAnErrorPageOpensItAgain) {
-    const auto navigation = std::make_shared<OnTopNavigation>();
-    const ScopedService navigationService{Service::Navigation, navigation};
     const auto orders = scripts->Add(u"orders"_s, 0);
     const auto menu = Create();
     const auto entry = Entry(*menu, u"orders"_s);
@@ -194,8 +173,6 @@ TEST_F(MainMenuTest, TappingTheActiveEntryUnderAnErrorPageOpensItAgain) {
 
 // A page that an entry opens over the start page closes with its own button; the entry then opens it again.
 TEST_F(MainMenuTest, TappingTheActiveEntryAfterItsPageClosedOpensItAgain) {
-    const auto navigation = std::make_shared<OnTopNavigation>();
-    const ScopedService navigationService{Service::Navigation, navigation};
     const auto demo = scripts->Add(u"demo"_s, 0);
     const auto menu = Create();
     const auto entry = Entry(*menu, u"demo"_s);
@@ -248,6 +225,42 @@ TEST_F(MainMenuTest, OpensTheFirstEntryOnceInjectedUnlessNoneIsAtPositionZero) {
     menu->NotifyCustomizingInjected(true);
     EXPECT_EQ(first->Runs, 1);
     EXPECT_TRUE(Entry(*menu, u"first"_s)->IsActive());
+}
+
+TEST_F(MainMenuTest, RemembersNoEntryWhosePressShowedNoPage) {
+    const auto orders = scripts->Add(u"orders"_s, 0);
+    const auto touch = scripts->AddAction(u"touch"_s, 1);
+    const auto menu = Create();
+    Await(Entry(*menu, u"orders"_s)->ActivateAsync());
+    Await(Entry(*menu, u"touch"_s)->ActivateAsync());
+    Await(preservedViews->FlushAsync());
+    EXPECT_EQ(preserved.Start()->RestoreMainMenuItem().value()[u"target"], Value(u"orders"_s));
+
+    // So the next start shows the page again, and does not do the action again.
+    const auto restarted = Create();
+    restarted->NotifyCustomizingInjected(true);
+    EXPECT_EQ(orders->Runs, 2);
+    EXPECT_EQ(touch->Runs, 1);
+}
+
+// As one remembered by an earlier version, or whose script has since stopped showing a page.
+TEST_F(MainMenuTest, AStartWhoseRememberedEntryShowsNoPageOpensTheFirstAndRemembersItInstead) {
+    const auto orders = scripts->Add(u"orders"_s, 0);
+    const auto touch = scripts->AddAction(u"touch"_s, 1);
+    Await(preservedViews->StoreMainMenuItemAsync(u"touch"_s));
+    const LogCapture log(LogLevel::Warn);
+    const auto menu = Create();
+    menu->NotifyCustomizingInjected(true);
+    EXPECT_EQ(touch->Runs, 1);
+    EXPECT_EQ(orders->Runs, 1);
+    EXPECT_TRUE(Entry(*menu, u"orders"_s)->IsActive());
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "The remembered menu entry 'touch' showed no page")) << log.Text();
+
+    Await(preservedViews->FlushAsync());
+    const auto restarted = Create();
+    restarted->NotifyCustomizingInjected(true);
+    EXPECT_EQ(touch->Runs, 1);
+    EXPECT_EQ(orders->Runs, 2);
 }
 
 TEST_F(MainMenuTest, OpensAnEntryThatAScriptAddsAfterInjection) {

@@ -2,18 +2,53 @@
 
 #include "auth/facades/ISyncAuthentication.h"
 #include "foundation/launch/CommandLineArguments.h"
+#include "foundation/services/Service.h"
 #include "framework/observables/ObservableObject.h"
 #include "navigation/menu/IMainMenuProvider.h"
 #include "navigation/preserved/PreserveViewStateService.h"
+#include "navigation/uris/NavigationUriBuilder.h"
+#include "navigation/views/NavigationStackEntry.h"
 #include "platform/files/FileManager.h"
 #include "support/core/Await.h"
+#include "support/navigation/FakeNavigation.h"
+#include "support/navigation/FakeNavigationView.h"
 #include "support/time/ManualClock.h"
 
 #include <QTemporaryDir>
 
 namespace Korvid {
 
-/// An item that counts how often it was run.
+/// A navigation whose stack of pages the test sees and changes: a root navigation replaces it with one page.
+class StackNavigation final : public FakeNavigation {
+public:
+    Task<> NavigateToRootAsync(NavigationUri uri, std::optional<QString> moduleId, bool isSidebarCapable) override {
+        co_await FakeNavigation::NavigateToRootAsync(uri, std::move(moduleId), isSidebarCapable);
+        Stack.clear();
+        Show(std::move(uri));
+    }
+    std::shared_ptr<NavigationStackEntry> GetCurrentNavigationStackEntry() const override { return Top; }
+    QList<std::shared_ptr<NavigationStackEntry>> GetNavigationStackEntries() const override { return Stack; }
+
+    void Show(NavigationPageType kind, std::shared_ptr<ObservableObject> content = nullptr) {
+        Show(NavigationUriBuilder(kind).Create(), std::move(content));
+    }
+    void Show(NavigationUri uri, std::shared_ptr<ObservableObject> content = nullptr) {
+        Top = std::make_shared<NavigationStackEntry>(
+            [content] { return std::make_shared<FakeNavigationView>(QString(), content); }, std::move(uri));
+        Stack += Top;
+    }
+    /// Closes the page on top, as its own close button does, and shows the one under it.
+    void CloseTop() {
+        Stack.removeLast();
+        Top = Stack.isEmpty() ? nullptr : Stack.last();
+    }
+
+    std::shared_ptr<NavigationStackEntry> Top;
+    QList<std::shared_ptr<NavigationStackEntry>> Stack;
+};
+
+/// An item that counts how often it was run. Run, it shows its page as the root, as the built-in and the script
+/// entries do, unless it is a popup or runs an action that shows no page.
 class FakeMenuItem final : public IMainMenuItem {
 public:
     FakeMenuItem(QString id, int position, bool isPopup = false, bool isSidebarCapable = false)
@@ -27,10 +62,15 @@ public:
     bool IsSidebarCapable() const override { return isSidebarCapable_; }
     Task<> ShowDialogAsync() override {
         ++Runs;
-        co_return;
+        if (!isPopup_ && !RunsAnAction && Service::Navigation.IsSet())
+            co_await Service::Navigation->NavigateToRootAsync(
+                NavigationUriBuilder(NavigationPageType::Page).SetActionSpecificPath({id_}).Create(), id_,
+                isSidebarCapable_);
     }
 
     int Runs = 0;
+    /// As a script's entry whose callback saves or sends something and shows no page.
+    bool RunsAnAction = false;
     QString IconName = u"Korvid.svg.icons.Bookmark.svg"_s;
 
 private:
@@ -48,7 +88,14 @@ public:
     QList<std::shared_ptr<IMainMenuItem>> MenuItems() const override { return Items(); }
 
     std::shared_ptr<FakeMenuItem> Add(QString id, int position, bool isPopup = false, bool isSidebarCapable = false) {
-        auto item = std::make_shared<FakeMenuItem>(std::move(id), position, isPopup, isSidebarCapable);
+        return Add(std::make_shared<FakeMenuItem>(std::move(id), position, isPopup, isSidebarCapable));
+    }
+    std::shared_ptr<FakeMenuItem> AddAction(QString id, int position) {
+        auto item = std::make_shared<FakeMenuItem>(std::move(id), position);
+        item->RunsAnAction = true;
+        return Add(std::move(item));
+    }
+    std::shared_ptr<FakeMenuItem> Add(std::shared_ptr<FakeMenuItem> item) {
         auto items = Items();
         items += item;
         SetItems(items);

@@ -1,6 +1,5 @@
 #include "foundation/settings/SettingsStorageProvider.h"
 #include "support/core/Await.h"
-#include "support/navigation/FakeNavigation.h"
 #include "support/navigation/FakeViewServices.h"
 #include "support/services/FakeApplicationConfiguration.h"
 #include "support/services/ScopedService.h"
@@ -44,8 +43,12 @@ public:
     bool IsPopup() const override { return false; }
     /// Customers show their orders beside them.
     bool IsSidebarCapable() const override { return position_ == 1; }
+    /// As a script's entry does: the navigation makes the page its root and the shell shows it.
     Task<> ShowDialogAsync() override {
         ++Runs;
+        co_await Service::Navigation->NavigateToRootAsync(
+            NavigationUriBuilder(NavigationPageType::Page).SetActionSpecificPath({Id()}).Create(), Id(),
+            IsSidebarCapable());
         co_await shell_()->ShowRootViewAsync(std::make_shared<PageProbe>(Caption(), log_));
     }
 
@@ -107,7 +110,7 @@ protected:
     QStringList Bar() { return window.TextsIn("mainMenu"); }
 
     TestWindow window;
-    std::shared_ptr<FakeNavigation> navigation = std::make_shared<FakeNavigation>();
+    std::shared_ptr<StackNavigation> navigation = std::make_shared<StackNavigation>();
     ScopedService navigationService{Service::Navigation, navigation};
     ScopedService viewServices{Service::ViewServices, std::make_shared<FakeViewServices>()};
     PreservedStatesFolder folder;

@@ -1,6 +1,7 @@
 #include "ui/shell/menu/MainMenu.h"
 
 #include "foundation/device/IDeviceConfiguration.h"
+#include "foundation/logging/Log.h"
 #include "foundation/services/Service.h"
 #include "foundation/texts/Texts.h"
 #include "framework/contracts/DbC.h"
@@ -193,13 +194,23 @@ Task<> MainMenu::ActivateMenuItemAsync(std::shared_ptr<MainMenuEntry> entry, boo
         currentEntry_ = entry;
         currentPage_.reset();
     }
+    const std::weak_ptr<NavigationStackEntry> rootBefore = RootPage();
     co_await entry->Item()->ShowDialogAsync();
     if (!entry->IsPopup() && entry == currentEntry_ && Service::Navigation.IsSet()) {
         if (auto page = Service::Navigation->GetCurrentNavigationStackEntry())
             currentPage_ = std::weak_ptr(page);
     }
-    if (saveState && !entry->IsPopup())
+    // The next start runs the remembered entry by itself, so it must be one that showed the page the user is on. A
+    // script's entry whose callback saves or sends something and shows no page of its own would do that again.
+    const auto root = RootPage();
+    if (saveState && !entry->IsPopup() && root && root != rootBefore.lock())
         co_await preservedViews_->StoreMainMenuItemAsync(entry->Id());
+}
+
+std::shared_ptr<NavigationStackEntry> MainMenu::RootPage() {
+    if (!Service::Navigation.IsSet())
+        return nullptr;
+    return Service::Navigation->GetNavigationStackEntries().value(0);
 }
 
 bool MainMenu::CurrentPageIsOpen() const {
@@ -224,18 +235,33 @@ void MainMenu::NotifyCustomizingInjected(bool injected) {
     const QString lastSelected = GetLastSelectedMenuId();
     if (!lastSelected.isEmpty()) {
         if (const auto entry = FindEntry(lastSelected)) {
-            Detach(OpenInitialEntryAsync(ActivateMenuItemAsync(entry, true), injection));
+            Detach(OpenInitialEntryAsync(OpenRememberedEntryAsync(entry, false, *first), injection));
             return;
         }
         for (qsizetype i = 0; i < moreMenuEntries_.size(); ++i) {
             const auto& entry = moreMenuEntries_[i];
             if (entry && entry->Id() == lastSelected && !entry->IsPopup()) {
-                Detach(OpenInitialEntryAsync(RunFromMoreMenuAsync(entry), injection));
+                Detach(OpenInitialEntryAsync(OpenRememberedEntryAsync(entry, true, *first), injection));
                 return;
             }
         }
     }
     Detach(OpenInitialEntryAsync(ActivateMenuItemAsync(*first, false), injection));
+}
+
+Task<> MainMenu::OpenRememberedEntryAsync(std::shared_ptr<MainMenuEntry> entry, bool isInMoreMenu,
+                                          std::shared_ptr<MainMenuEntry> first) {
+    const auto self = Shared(this);
+    const bool wasCurrent = entry == currentEntry_;
+    const std::weak_ptr<NavigationStackEntry> rootBefore = RootPage();
+    co_await (isInMoreMenu ? RunFromMoreMenuAsync(entry) : ActivateMenuItemAsync(entry, true));
+    // An entry remembered by an earlier version, or one whose script now shows no page, would run its action at every
+    // start and leave the screen empty; the first entry takes its place in the memory too.
+    const auto root = RootPage();
+    if (wasCurrent || entry == first || (root && root != rootBefore.lock()))
+        co_return;
+    Log::LogWarn("The remembered menu entry '{}' showed no page, so the first entry is opened.", entry->Id());
+    co_await ActivateMenuItemAsync(first, true);
 }
 
 Task<> MainMenu::OpenInitialEntryAsync(Task<> opening, NewestWins::Ticket injection) {

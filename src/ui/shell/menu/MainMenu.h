@@ -81,7 +81,11 @@ private:
     Task<> RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry);
     /// Tells when `opening`, the run of the initial entry of injection `injection`, has ended.
     Task<> OpenInitialEntryAsync(Task<> opening, NewestWins::Ticket injection);
+    /// Runs the entry that the last run remembered, and opens `first` in its place if it showed no page.
+    Task<> OpenRememberedEntryAsync(std::shared_ptr<MainMenuEntry> entry, bool isInMoreMenu,
+                                    std::shared_ptr<MainMenuEntry> first);
     QString GetLastSelectedMenuId() const;
+    static std::shared_ptr<NavigationStackEntry> RootPage();
     std::shared_ptr<MainMenuEntry> FindEntry(const QString& id) const;
     /// Whether the page that the active entry opened is still on the navigation stack.
     bool CurrentPageIsOpen() const;
