@@ -32,11 +32,13 @@ protected:
             Format("await api.updateAsync(await load('Order', '{}'), {{ Subject: '{}' }})", order, subject));
     }
 
+    /// Once the run that the start begins has ended: a press during it lands on a disabled button, and that run may
+    /// have made its requests before a test sets up the hub's answers for the press.
     void ShowDashboard() {
         device.StartApplication();
-        WaitUntil([&] { return device.Manager->LastSuccessfulSync().has_value(); });
+        WaitUntil([&] { return device.Manager->NextScheduledSync().has_value(); });
         OpenPage();
-        WaitUntil([&] { return Pending() == "0"; });
+        WaitUntil([&] { return Pending() == "0" && ButtonEnabled(); });
     }
 
     /// A new page, with its own state service, as each visit of the dashboard makes.
