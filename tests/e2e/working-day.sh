@@ -100,6 +100,21 @@ unsent_saves() {
     sql 'SELECT count(*) FROM "$ModificationBlock"'
 }
 
+# last_focused_edit: the id of the edit that took the focus last, as the client's log names it.
+last_focused_edit() {
+    grep -oE "NotifyGotFocus called with Edit with id [0-9a-f-]+" "$CLIENT_LOG" | tail -n 1 | awk '{ print $NF }'
+}
+
+# duration_commits: the values that the time page's edits other than the note have committed, which are the
+# duration's.
+duration_commits() {
+    grep -F "commits its value (user)" "$CLIENT_LOG" | grep -cvF "Edit $note_edit " || true
+}
+
+duration_committed() {
+    (($(duration_commits) >= $1))
+}
+
 # logged_time: the minutes of the time logged with the note, as the device holds them.
 logged_time() {
     sql "SELECT group_concat(Minutes) FROM TimeEntry WHERE Note = '$Note'"
@@ -208,11 +223,22 @@ log_work() {
 log_work
 shot 06-log-time
 audit_tab 06-log-time
+# Each key is waited for until the page shows what it did, as a user looks before the next press: while a screen
+# reader listens, as the tour's audit does, every key goes to the accessibility bus and back before the client takes
+# it, and a click made later can overtake it.
+focused=$(next_in_log "EditService.NotifyGotFocus called")
 click $(at note)
+wait_log "EditService.NotifyGotFocus called" "$focused"
+note_edit=$(last_focused_edit)
 xdotool type --delay 20 "$Note"
-# The keyboard goes back to the duration's "+", which adds a step of 15 minutes, and leaving the note commits it.
+# The keyboard goes back to the duration's "+", and leaving the note commits it.
+left=$(next_in_log "Edit $note_edit commits its value")
 key shift+Tab
+wait_log "Edit $note_edit commits its value" "$left"
+# Space on "+" adds a step of 15 minutes, which the duration commits once the presses have stopped.
+stepped=$(($(duration_commits) + 1))
 key space
+wait_for "the duration's step after space on its \"+\"" duration_committed "$stepped"
 click_until $(at add) "Commit transaction."
 wait_log "'orderDetails': Page update done"
 [[ $(logged_time) == 75 ]] || fail "the time was not saved as 75 minutes: $(logged_time)"
