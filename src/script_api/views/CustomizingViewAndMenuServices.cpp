@@ -228,8 +228,8 @@ Task<> CustomizingViewAndMenuServices::ShowPageAsync(QString pageName, std::opti
 }
 
 Task<> CustomizingViewAndMenuServices::NavigateAsync(NavigationUri target) {
-    // While a menu entry's callback runs, the page it opens becomes the entry's root.
-    const bool asRoot = IsMenuNavigationActive();
+    // The first page that a menu entry's callback opens becomes the entry's root.
+    const bool asRoot = TakeMenuRoot();
     co_await dependencies_.Views->RunOnUiThreadAsync(
         [navigation = dependencies_.Navigation, target = std::move(target), asRoot]() {
             return asRoot ? navigation->NavigateToRootAsync(target, std::nullopt, false)
@@ -378,8 +378,8 @@ Task<> CustomizingViewAndMenuServices::ShowOnlinePageAsync(QString uri, std::opt
     try {
         if (!dependencies_.OnlinePages)
             co_await RejectUnavailableAsync(u"showOnlinePageAsync"_s);
-        // While a menu entry's callback runs, the page it opens becomes the entry's root.
-        const bool asRoot = IsMenuNavigationActive();
+        // The first page that a menu entry's callback opens becomes the entry's root.
+        const bool asRoot = TakeMenuRoot();
         co_await dependencies_.Views->RunOnUiThreadAsync(
             [pages = dependencies_.OnlinePages, address = UriUtils::GetRelativeOrAbsoluteHttpUri(uri),
              title = title.value_or(QString()), asRoot] { return pages->ShowOnlinePageAsync(address, title, asRoot); });
@@ -442,8 +442,14 @@ bool CustomizingViewAndMenuServices::IsMenuNavigationActive() const {
     return menuNavigationActive_.AvailablePermits() == 0;
 }
 
+bool CustomizingViewAndMenuServices::TakeMenuRoot() {
+    return IsMenuNavigationActive() && menuRootPending_.exchange(false);
+}
+
 Task<AsyncLockGuard> CustomizingViewAndMenuServices::NotifyMenuNavigationStartedAsync() {
-    return menuNavigationActive_.AcquireAsync();
+    AsyncLockGuard active = co_await menuNavigationActive_.AcquireAsync();
+    menuRootPending_ = true;
+    co_return active;
 }
 
 } // namespace Korvid

@@ -100,8 +100,11 @@ public:
 
     // Main menu
     Task<> RegisterMainMenuItemAsync(JsObjectPtr item);
-    /// While a menu entry's callback runs, the pages that scripts open become the new root.
+    /// While a menu entry's callback runs.
     bool IsMenuNavigationActive() const;
+    /// Whether a page opened now becomes the root: only the first one while a menu entry's callback runs. The callback
+    /// holds on while its page slides in, and a tap meanwhile on that page, which opens another, pushes it on top.
+    bool TakeMenuRoot();
     /// Waits for the entry's turn; the result releases it.
     Task<AsyncLockGuard> NotifyMenuNavigationStartedAsync();
 
@@ -118,6 +121,7 @@ private:
 
     const Dependencies dependencies_;
     AsyncSemaphore menuNavigationActive_{1};
+    std::atomic<bool> menuRootPending_ = false;
     std::atomic<int> currentMenuItemPosition_ = 0;
     /// UI thread.
     ObservableList<std::shared_ptr<IMainMenuItem>> menuItems_;

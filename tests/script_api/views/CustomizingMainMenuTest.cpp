@@ -83,6 +83,26 @@ TEST_F(CustomizingMainMenuTest, ACallbackEntryMakesThePagesItOpensTheRootAndShow
     EXPECT_EQ(Stack(), QStringList({"Tour"}));
 }
 
+TEST_F(CustomizingMainMenuTest, OnlyTheFirstPageThatACallbackOpensBecomesTheRoot) {
+    js.Load(R"(
+        var release;
+        class TourEntry extends mainMenu.MainMenuItemBase {
+            constructor() { super('menu.tours', 'map', 'tours', true); }
+            async onPressedAsync() { await views.showPageAsync(Tour); await new Promise(done => { release = done; }); }
+        }
+    )");
+    Register(u"[new TourEntry()]"_s);
+    js.Run("await views.showPageAsync(Orders)");
+    const Task<> pressed = Item(0)->ShowDialogAsync();
+    WaitUntil([&] { return Stack() == QStringList({"Tour"}); });
+    // A tap on the entry's page while its callback still holds on opens the next page on top of it.
+    js.Run("await views.showPageAsync(Orders, { orderId: 'O-1' })");
+    EXPECT_EQ(Stack(), QStringList({"Tour", "Orders"}));
+    js.Run("release()");
+    AwaitCompletion(pressed);
+    EXPECT_EQ(Stack(), QStringList({"Tour", "Orders"}));
+}
+
 TEST_F(CustomizingMainMenuTest, ReadsTheCaptionAgainInTheNewLanguageAndHasNoSidebarOnAPhone) {
     platform->IsDesktop = false;
     Register(
