@@ -45,7 +45,13 @@ constexpr auto Pages = R"(import QtQuick.Controls.Basic
                 Column {
                     Repeater {
                         model: 8
-                        Button { required property int index; objectName: "card" + index; text: "Order " + index; width: 380; height: 100 }
+                        // As a card that a flick may begin on, it takes the focus only once released.
+                        Button {
+                            required property int index
+                            objectName: "card" + index; text: "Order " + index; width: 380; height: 100
+                            focusPolicy: Qt.TabFocus
+                            onReleased: forceActiveFocus(Qt.MouseFocusReason)
+                        }
                     }
                 }
             }
@@ -310,6 +316,17 @@ TEST_F(FocusKeeperTest, AFocusedCardBelowTheScreenIsScrolledIntoView) {
     // And given by the program, as when a page comes back to the card that opened the order.
     window.Find(u"card7"_s)->forceActiveFocus(Qt::OtherFocusReason);
     WaitUntil([&] { return IsInView(u"card7"_s); });
+}
+
+TEST_F(FocusKeeperTest, ACardTappedWhereItShowsStaysUnderThePointer) {
+    ExpectFocusOn(u"card0"_s);
+    // The card below the first two shows only its top; it takes the focus as the tap is released.
+    ASSERT_FALSE(IsInView(u"card2"_s));
+    const QRectF card = window.BoundsOf(u"card2"_s);
+    window.ClickAt(card.center() - QPointF(0, card.height() / 3));
+    ExpectFocusOn(u"card2"_s);
+    DrawFrames(30);
+    EXPECT_EQ(window.Property(u"scroll"_s, u"contentY"_s).toReal(), 0);
 }
 
 TEST_F(FocusKeeperTest, TheFocusThatComesShowsItsRingOnlyWhileTheUserWorksWithTheKeys) {

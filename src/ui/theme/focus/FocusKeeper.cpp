@@ -126,11 +126,21 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchBegin:
         usesKeys_ = false;
         isPointerHeld_ = true;
+        ++presses_;
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel:
-        isPointerHeld_ = false;
+        // The filter sees the release before the items do, and an item may take the focus only as it is released, as
+        // an editor in a scroll view does, since the press may yet turn into a flick: the pointer counts as held until
+        // the release has been delivered, unless another press came meanwhile.
+        QMetaObject::invokeMethod(
+            this,
+            [this, press = presses_] {
+                if (press == presses_)
+                    isPointerHeld_ = false;
+            },
+            Qt::QueuedConnection);
         break;
     default:
         break;

@@ -84,7 +84,10 @@ private:
     /// shown since.
     bool isFocusBeforeFadeIn_ = false;
     bool usesKeys_ = false;
+    /// From a press until its release has been delivered.
     bool isPointerHeld_ = false;
+    /// Tells a press from the one after it.
+    quint64 presses_ = 0;
     bool isRecoveryQueued_ = false;
     const ThreadAffinity thread_;
 };
