@@ -14,7 +14,16 @@ function scrollToId(id) {
         element.scrollIntoView({ block: "start" });
 }
 
+// An area is a button: Tab reaches it, and Enter or Space opens the pad as a click does.
 for (const area of document.querySelectorAll("[data-signature-pad-area]")) {
     const id = area.getAttribute("data-signature-pad-area");
+    area.setAttribute("role", "button");
+    area.setAttribute("tabindex", "0");
     area.addEventListener("click", () => openSignature(id));
+    area.addEventListener("keydown", event => {
+        if (event.key !== "Enter" && event.key !== " ")
+            return;
+        event.preventDefault();
+        openSignature(id);
+    });
 }
