@@ -117,7 +117,9 @@ TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) 
 
 TEST_P(HtmlReportStepViewTest, TabReachesTheSignatureBoxAfterTheLinksAndEnterOpensThePad) {
     const auto step = Show(QString::fromLatin1(Body).arg(u"#"_s), u"Ada"_s);
-    window.ClickAt(CentreOf(u"h1"_s));
+    // The keyboard comes into the report from the page around it.
+    WaitUntilPainted(*report.View());
+    report.View()->forceActiveFocus(Qt::TabFocusReason);
     const auto focused = [&] {
         return Eval(u"document.activeElement.id || document.activeElement.getAttribute('data-signature-pad-area')"_s);
     };
