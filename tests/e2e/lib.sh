@@ -307,6 +307,24 @@ audit_tab() {
     sed -n "s/^FAULT /$1: screen reader: /p" "$E2E_OUT/.atspi-answer" >>"$E2E_OUT/faults.txt"
 }
 
+# focused: with the screen reader's audit, the item that a screen reader last heard take the focus, as "role 'name'".
+focused() {
+    ask_audit "$E2E_ATSPI" focus
+}
+
+# tab_to PATTERN: presses forward Tab, as a keyboard user does, until the focus is on an item whose "role 'name'"
+# matches the pattern (a shell pattern), at most 40 times.
+tab_to() {
+    local presses
+    for presses in $(seq 40); do
+        # shellcheck disable=SC2053 # the pattern is meant to match
+        [[ $(focused) == $1 ]] && return 0
+        key Tab
+        sleep 0.4
+    done
+    fail "forward Tab never reached $1; the focus is on $(focused)"
+}
+
 # ask_audit SOCKET NAME: an audit's answer about the screen of that name.
 ask_audit() {
     python3 - "$1" "$2" <<'PYTHON'
