@@ -337,7 +337,24 @@ class Auditor:
         for _ in range(200):
             if not context.iteration(False):
                 break
-        return "%s\n" % self.describe(self.last_focused_node)
+        node = self.last_focused_node
+        try:
+            # The library keeps what it read of the item, whose name may have changed since.
+            node.clear_cache()
+            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+                node = self.focused_inside(node) or node
+        except Exception:
+            pass
+        return "%s\n" % self.describe(node)
+
+    @staticmethod
+    def focused_inside(document):
+        """The element that has the focus within a web document, which the browser marks focused without always
+        telling of it."""
+        for inner in walk(read_tree(document, in_document=True)):
+            if inner.accessible != document and inner.states.contains(pyatspi.STATE_FOCUSED):
+                return inner.accessible
+        return None
 
     @staticmethod
     def screen_place(title):
