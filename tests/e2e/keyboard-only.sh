@@ -67,8 +67,6 @@ order=$(sql "SELECT Id FROM \"Order\" WHERE Status IN ('scheduled', 'inProgress'
     ORDER BY ScheduledStart LIMIT 1")
 subject=$(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'")
 [[ -n $subject ]] || fail "the day has no open order"
-# The report's signature box is named by its signer, the customer's contact.
-signer=$(sql "SELECT ContactName FROM Customer WHERE Id = (SELECT Customer FROM \"Order\" WHERE Id = '$order')")
 shot 01-today
 
 step "Open the day's first open order with Tab and Enter"
@@ -133,7 +131,7 @@ press "push button 'Next'" Return
 wait_log "$(step_shown report)" "$opened"
 shot 08-wizard-report
 padded=$(next_in_log "Activate Keep-Screen-On for the Task 'page'")
-press "push button '$signer'" Return
+press "push button '*, Tap here to sign'" Return
 wait_log "Activate Keep-Screen-On for the Task 'page'" "$padded"
 # The pad rises into place before it takes strokes.
 sleep 1

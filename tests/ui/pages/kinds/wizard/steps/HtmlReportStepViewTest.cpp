@@ -129,6 +129,7 @@ TEST_P(HtmlReportStepViewTest, TabReachesTheSignatureBoxAfterTheLinksAndEnterOpe
         WaitUntil([&] { return focused() == Value(QString::fromLatin1(stop)); });
     }
     EXPECT_EQ(Eval(u"document.activeElement.getAttribute('role')"_s), Value(u"button"_s));
+    EXPECT_EQ(Eval(u"document.activeElement.getAttribute('aria-label')"_s), Value(u"Ada, Tap here to sign"_s));
     window.PressKey(Qt::Key_Return);
     // The customer draws; no key can.
     signing.Draw();
