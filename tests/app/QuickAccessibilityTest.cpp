@@ -12,9 +12,10 @@ using namespace Qt::StringLiterals;
 namespace Korvid {
 namespace {
 
-/// A disabled item, one of our buttons that acts disabled while its item stays enabled, one that acts, a plain text
-/// and a text that Tab reaches.
+/// A disabled item, one of our buttons that acts disabled while its item stays enabled, one that acts, a plain text,
+/// a text that Tab reaches, and buttons of ours with roles of their own, a radio button and a chip.
 constexpr char Form[] = R"(import QtQuick
+import QtQuick.Templates as T
 Item {
     width: 300; height: 200
     Rectangle {
@@ -31,12 +32,22 @@ Item {
     }
     Text { objectName: "label"; text: "Duration"; Accessible.role: Accessible.StaticText }
     Text { objectName: "link"; text: "Terms"; activeFocusOnTab: true; Accessible.role: Accessible.StaticText }
+    T.AbstractButton {
+        objectName: "radio"; width: 40; height: 40; property int accessibleRole: Accessible.RadioButton
+        Accessible.role: accessibleRole; Accessible.name: "Partly done"; Accessible.checked: true
+    }
+    T.AbstractButton {
+        objectName: "chip"; width: 40; height: 40; property int accessibleRole: Accessible.CheckBox
+        property bool isSelected
+        Accessible.role: accessibleRole; Accessible.name: "Hydraulic"; Accessible.checked: isSelected
+    }
 })";
 
 class QuickAccessibilityTest : public testing::Test {
 protected:
     QuickAccessibilityTest() {
         QuickAccessibility::Install();
+        QAccessible::setActive(true);
         QQmlComponent(&engine).setData("import QtQuick\nItem {}", {});
         QQmlComponent component(&engine);
         component.setData(Form, {});
@@ -46,6 +57,7 @@ protected:
 
     ~QuickAccessibilityTest() override {
         root.reset();
+        QAccessible::setActive(false);
         QuickAccessibility::Uninstall();
     }
 
@@ -85,6 +97,23 @@ TEST_F(QuickAccessibilityTest, AnItemThatIsOrActsDisabledSaysSoAndOnlyATextThatT
     EXPECT_EQ(first, Of("disabled"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->parent(), top);
+}
+
+TEST_F(QuickAccessibilityTest, AButtonOfOursKeepsItsRoleAndCheckedStateAlsoWhenAScreenReaderComesLater) {
+    // Qt's button sets its own role as it is completed and again as a screen reader comes.
+    for (const bool comesLater : {false, true}) {
+        SCOPED_TRACE(comesLater);
+        if (comesLater) {
+            QAccessible::setActive(false);
+            QAccessible::setActive(true);
+        }
+        EXPECT_EQ(Of("radio")->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(Of("radio")->state().checked);
+        EXPECT_EQ(Of("chip")->role(), QAccessible::CheckBox);
+        EXPECT_FALSE(Of("chip")->state().checked);
+    }
+    Of("chip")->object()->setProperty("isSelected", true);
+    EXPECT_TRUE(Of("chip")->state().checked);
 }
 
 TEST_F(QuickAccessibilityTest, AnItemThatGoesTakesItsInterfacesWith) {

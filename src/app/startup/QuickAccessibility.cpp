@@ -10,6 +10,8 @@ namespace {
 
 /// The property by which our buttons say that they act; false looks and behaves disabled.
 constexpr char ActiveProperty[] = "isActive";
+/// The property by which our buttons say their role, which Qt's button writes over with its own.
+constexpr char RoleProperty[] = "accessibleRole";
 
 /// While the factory asks Qt for the interface that it wraps.
 thread_local bool creatingInner = false;
@@ -86,7 +88,14 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override { return inner_->indexOfChild(child); }
     QString text(QAccessible::Text kind) const override { return inner_->text(kind); }
     void setText(QAccessible::Text kind, const QString& text) override { inner_->setText(kind, text); }
-    QAccessible::Role role() const override { return inner_->role(); }
+    QAccessible::Role role() const override {
+        if (item_) {
+            const QVariant declared = item_->property(RoleProperty);
+            if (declared.isValid())
+                return static_cast<QAccessible::Role>(declared.toInt());
+        }
+        return inner_->role();
+    }
     QColor foregroundColor() const override { return inner_->foregroundColor(); }
     QColor backgroundColor() const override { return inner_->backgroundColor(); }
     void* interface_cast(QAccessible::InterfaceType type) override { return inner_->interface_cast(type); }
@@ -111,7 +120,7 @@ public:
             state.focusable = false;
         }
         // Qt makes every text focusable unless its view says otherwise; only one that Tab reaches is.
-        if (inner_->role() == QAccessible::StaticText && !item_->activeFocusOnTab())
+        if (role() == QAccessible::StaticText && !item_->activeFocusOnTab())
             state.focusable = false;
         return state;
     }

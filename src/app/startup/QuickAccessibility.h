@@ -11,6 +11,8 @@ namespace Korvid {
 ///   stays enabled to keep a tap from what lies under it (`isActive` false). It takes no focus either, and a change
 ///   of either is announced.
 /// - A plain text that takes no Tab is not focusable, which Qt says of every text.
+/// - A button of ours has the role that it says in `accessibleRole`, such as a chip's check box: Qt's button sets its
+///   own role over the one that a view gives `Accessible.role`, as it is completed and again as a screen reader comes.
 /// - Places are in the screen's own pixels, as assistive tools read them, also when the interface is scaled
 ///   (`QT_SCALE_FACTOR`): a magnifier then follows the right place.
 ///
