@@ -4,7 +4,8 @@ import Tambrel.Theme
 
 // The area that opens the pad: a tap, or Enter or Space while the keyboard is on it. Only a pointer draws on the pad,
 // which a screen reader hears here before it opens. A tap also takes the focus, so that signing ends the typing of a
-// name, whose toolbar would otherwise come back over the page's buttons when the pad closes. The ring shows only while the keyboard is in use, not after a tap, also once the pad has closed.
+// name, whose toolbar would otherwise come back over the page's buttons when the pad closes. The ring shows only while
+// the keyboard is in use, not after a tap, also once the pad has closed.
 Item {
     id: root
 
