@@ -107,7 +107,7 @@ shot 05-wizard-welcome
 opened=$(next_in_log "$(step_shown checks)")
 press "push button 'Next'" Return
 wait_log "$(step_shown checks)" "$opened"
-press "push button 'Partly done'" space
+press "radio button 'Partly done'" space
 press "check box 'Customer'" space
 tab_to "text 'Summary for the customer'"
 xdotool type --delay 20 "$Summary"
