@@ -27,7 +27,7 @@ Item {
         Accessible.role: Accessible.Button; Accessible.name: "Increase"
     }
     Item {
-        objectName: "button"; activeFocusOnTab: true; width: 40; height: 40
+        objectName: "button"; activeFocusOnTab: true; x: 60; y: 100; width: 40; height: 40
         Accessible.role: Accessible.Button; Accessible.name: "Add"
     }
     Text { objectName: "label"; text: "Duration"; Accessible.role: Accessible.StaticText }
@@ -114,6 +114,22 @@ TEST_F(QuickAccessibilityTest, AButtonOfOursKeepsItsRoleAndCheckedStateAlsoWhenA
     }
     Of("chip")->object()->setProperty("isSelected", true);
     EXPECT_TRUE(Of("chip")->state().checked);
+}
+
+// Under a scale factor, as a desktop at 150 % runs the client, the bus hears places in the screen's pixels, which a
+// magnifier follows, and the item at a pixel is the one drawn there.
+TEST_F(QuickAccessibilityTest, PlacesAreInTheScreensPixels) {
+    window.setGeometry(100, 50, 300, 200);
+    window.show();
+    const qreal scale = window.devicePixelRatio();
+    const auto scaled = [&](int x, int y, int width, int height) {
+        return QRect(qRound(x * scale), qRound(y * scale), qRound(width * scale), qRound(height * scale));
+    };
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->rect(), scaled(100, 50, 300, 200));
+    EXPECT_EQ(Of("button")->rect(), scaled(160, 150, 40, 40));
+    EXPECT_EQ(top->childAt(qRound(180 * scale), qRound(170 * scale)), Of("button"));
 }
 
 TEST_F(QuickAccessibilityTest, AnItemThatGoesTakesItsInterfacesWith) {

@@ -78,9 +78,21 @@ public:
         return inner_->relations(match);
     }
     QAccessibleInterface* focusChild() const override { return inner_->focusChild(); }
+    /// The innermost child drawn at the point. Qt's would weigh the point against its own place in its own units and
+    /// its children's in ours, so the same search runs here on the wrapped places alone.
     QAccessibleInterface* childAt(int x, int y) const override {
-        const qreal scale = Scale();
-        return inner_->childAt(qRound(x / scale), qRound(y / scale));
+        if (item_ && item_->clip() && !rect().contains(x, y))
+            return nullptr;
+        for (int index = childCount() - 1; index >= 0; --index) {
+            QAccessibleInterface* const kid = child(index);
+            if (!kid)
+                continue;
+            if (QAccessibleInterface* const inner = kid->childAt(x, y))
+                return inner;
+            if (!kid->state().invisible && kid->rect().contains(x, y))
+                return kid;
+        }
+        return nullptr;
     }
     QAccessibleInterface* parent() const override { return inner_->parent(); }
     QAccessibleInterface* child(int index) const override { return inner_->child(index); }
