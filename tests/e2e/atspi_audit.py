@@ -44,7 +44,7 @@ KINDS = {
     "focusable-label": "a label that reports focusable, which no key reaches",
     "misplaced-window": "the window's place on the bus differs from its place on the screen, as under a scale factor",
 }
-FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name"}
+FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name", "no-selected-tab"}
 # What the keyboard reaches, and the states and places that the controls report.
 FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window"}
 
