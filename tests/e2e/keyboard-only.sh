@@ -25,7 +25,14 @@ sql() {
 # press PATTERN KEY: Tab to the item, then the key on it.
 press() {
     tab_to "$1"
+    echo "   $2"
     key "$2"
+}
+
+# type_text TEXT: types into the field that has the focus.
+type_text() {
+    echo "   type '$1'"
+    xdotool type --delay 20 "$1"
 }
 
 # hub_entries: the minutes of each time of the order with one of the notes, and the order's status, as the hub keeps
@@ -84,7 +91,7 @@ wait_log "'logTime': Page is visible" "$opened"
 tab_to "text 'Duration'"
 press "push button 'Increase'" space
 tab_to "text 'Note'"
-xdotool type --delay 20 "$Note"
+type_text "$Note"
 shot 03-log-time
 # Tab from the last field goes through the edit toolbar's Cancel and Done, which commits the note, to the page's Add.
 committed=$(next_in_log "Commit transaction.")
@@ -110,7 +117,7 @@ wait_log "$(step_shown checks)" "$opened"
 press "radio button 'Partly done'" space
 press "check box 'Customer'" space
 tab_to "text 'Summary for the customer'"
-xdotool type --delay 20 "$Summary"
+type_text "$Summary"
 shot 06-wizard-checks
 opened=$(next_in_log "$(step_shown parts)")
 press "push button 'Next'" Return
@@ -122,7 +129,7 @@ committed=$(next_in_log "commits its value")
 press "push button 'Increase'" space
 wait_log "commits its value" "$committed"
 tab_to "text 'Note'"
-xdotool type --delay 20 "$WizardNote"
+type_text "$WizardNote"
 shot 07-wizard-time
 
 step "The report: Tab reaches its signature box, Enter opens the pad, the customer signs, and Finish completes it"
@@ -151,4 +158,5 @@ E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
 wait_for "the completion at the hub" hub_has "order completed $Summary True"
 wait_for "the wizard's time at the hub" hub_has "$WizardNote"
 stop_client
+[[ ! -s $E2E_OUT/faults.txt ]] || fail "the screen reader's audit found faults: $(cat "$E2E_OUT/faults.txt")"
 echo "PASSED"
