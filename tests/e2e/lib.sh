@@ -395,15 +395,24 @@ click() {
     xdotool mousemove "$1" "$2" click 1
 }
 
-# at NAME: the point of that name in the scenario's table `At`, as "X Y" in the screen's pixels.
+# at NAME: the point of that name in the scenario's table `At`, as "X Y" in the screen's pixels, or whatever else it
+# holds, such as a column's "X FROM TO", each number scaled alike.
 at() {
-    local point=(${At[$1]})
-    echo "$(scaled "${point[0]}") $(scaled "${point[1]}")"
+    local numbers=(${At[$1]}) number pixels=()
+    for number in "${numbers[@]}"; do
+        pixels+=("$(scaled "$number")")
+    done
+    echo "${pixels[*]}"
 }
 
 # scaled LENGTH: a length in the client's units as the screen's pixels under E2E_SCALE.
 scaled() {
-    awk -v units="$1" -v scale="$E2E_SCALE" 'BEGIN { printf "%d\n", units * scale + 0.5 }'
+    if [[ $E2E_SCALE == 1 ]]; then
+        echo "$1"
+    else
+        awk -v units="$1" -v scale="$E2E_SCALE" 'BEGIN { pixels = units * scale
+            printf "%d\n", pixels < 0 ? pixels - 0.5 : pixels + 0.5 }'
+    fi
 }
 
 # draw_signature X1 Y1 X2 Y2: a stroke across the pad from the one point to the other with the button held, as a
