@@ -143,6 +143,7 @@ wait_log "Activate Keep-Screen-On for the Task 'page'" "$padded"
 # The pad rises into place before it takes strokes.
 sleep 1
 shot 09-pad
+echo "   the customer signs with the mouse"
 draw_signature $(at stroke-from) $(at stroke-to)
 closed=$(next_in_log "Deactivate Keep-Screen-on for the Task 'page'")
 press "push button 'Done'" Return
