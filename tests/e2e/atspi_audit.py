@@ -6,7 +6,8 @@ that the walk names on its socket it reads the client's whole accessibility tree
 OUT/NAME.txt, and answers with the findings, one "FAULT kind: ..." or "NOTE kind: ..." a line. A kind in FAILING fails
 the walk; the others are only reported, until the controls and the focus handling mend them.
 
-A request "tab NAME" instead presses Tab around the screen once, into OUT/NAME.tab.txt.
+A request "tab NAME" instead presses Tab around the screen once, into OUT/NAME.tab.txt, and "focus" answers with the
+item that the last focus event named, as "role 'name'", which is what a screen reader has just said.
 
 usage: atspi_audit.py SOCKET OUT APPLICATION
 """
@@ -38,8 +39,14 @@ KINDS = {
     "focus-off-screen": "the focused item lies outside the window",
     "unreached-by-tab": "a button that forward Tab, pressed from where the focus is, never reaches",
     "tab-trap": "forward Tab that never comes back to where it started",
+    # Qt Quick's own interfaces say that every item is enabled and every text focusable.
+    "enabled-unfocusable": "a control that reports enabled but takes no focus, as a disabled one that reads enabled",
+    "focusable-label": "a label that reports focusable, which no key reaches",
+    "misplaced-window": "the window's place on the bus differs from its place on the screen, as under a scale factor",
 }
-FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name"}
+FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name", "no-selected-tab"}
+# What the keyboard reaches, and the states and places that the controls report.
+FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window"}
 
 # Roles that act: each needs a name that a person reads.
 CONTROLS = {
@@ -54,6 +61,14 @@ SHOWN_TEXT = {
     pyatspi.ROLE_ENTRY, pyatspi.ROLE_APPLICATION,
 }
 DIALOGS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_WINDOW}
+# Controls that take the focus whenever they are enabled: one that does not is disabled, whatever it reports.
+FOCUSABLE_CONTROLS = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_SPIN_BUTTON,
+}
+# Texts that only show: no key stops on them.
+LABELS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC}
 # A screen's Tab stops are fewer than this; a walk that goes on past them is caught.
 MOST_TABS = 60
 # The longest that a Tab's focus event may take to come.
@@ -147,6 +162,28 @@ def read_tree(accessible, depth=0, in_document=False, budget=None):
     return node
 
 
+def application_of(accessible):
+    """The name of the application that the object belongs to. A web document's own nodes may not know it; their
+    ancestors do."""
+    try:
+        application = accessible.getApplication()
+        if application is not None and application.name:
+            return application.name
+    except Exception:
+        pass
+    node = accessible
+    for _ in range(MOST_NODES):
+        try:
+            node = node.parent
+            if node is None:
+                return None
+            if node.getRole() == pyatspi.ROLE_APPLICATION:
+                return node.name
+        except Exception:
+            return None
+    return None
+
+
 def shows_own_name(node):
     """Whether a label inside the control shows its name, as a file's name is shown on its chip."""
     return any(inner.role in SHOWN_TEXT and node.name in (inner.name, inner.text) for inner in walk(node)
@@ -179,10 +216,7 @@ class Auditor:
     def on_focus(self, event):
         if event.type.startswith("object:state-changed:focused") and not event.detail1:
             return
-        try:
-            if event.source.getApplication().name != self.application:
-                return
-        except Exception:
+        if application_of(event.source) != self.application:
             return
         self.focus_events += 1
         self.last_focused = "%s %r" % (event.source.getRoleName(), event.source.name)
@@ -216,6 +250,9 @@ class Auditor:
         for window in windows:
             if window.role == pyatspi.ROLE_FRAME and window.extents:
                 frame = window.extents
+                shown = self.screen_place(window.name)
+                if shown and any(abs(a - b) > 1 for a, b in zip(frame, shown)):
+                    find("misplaced-window", window, " at %d,%d %dx%d" % frame + ", on the screen at %d,%d %dx%d" % shown)
             if not window.name:
                 find("unnamed-window" if window.role == pyatspi.ROLE_FRAME else "unnamed-dialog", window)
         focused = None
@@ -240,6 +277,11 @@ class Auditor:
             elif node.role in CONTROLS and not node.in_document:
                 if not node.name.strip():
                     find("unnamed-control", node, self.where(node))
+                if node.role in FOCUSABLE_CONTROLS and node.states.contains(pyatspi.STATE_ENABLED) and \
+                        not node.states.contains(pyatspi.STATE_FOCUSABLE):
+                    find("enabled-unfocusable", node, self.where(node))
+            elif node.role in LABELS and not node.in_document and node.states.contains(pyatspi.STATE_FOCUSABLE):
+                find("focusable-label", node, self.where(node))
             if node.name and not node.in_document and node.role not in SHOWN_TEXT and is_identifier(node.name) \
                     and not shows_own_name(node):
                 find("id-name", node, self.where(node))
@@ -289,6 +331,45 @@ class Auditor:
             file.write("\n".join(body) + "\n")
         return "\n".join(lines) + "\n"
 
+    def focused(self):
+        """The item of the last focus event, once the events that have come are heard."""
+        context = GLib.MainContext.default()
+        for _ in range(200):
+            if not context.iteration(False):
+                break
+        node = self.last_focused_node
+        try:
+            # The library keeps what it read of the item, whose name may have changed since.
+            node.clear_cache()
+            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+                node = self.focused_inside(node) or node
+        except Exception:
+            pass
+        return "%s\n" % self.describe(node)
+
+    @staticmethod
+    def focused_inside(document):
+        """The element that has the focus within a web document, which the browser marks focused without always
+        telling of it."""
+        for inner in walk(read_tree(document, in_document=True)):
+            if inner.accessible != document and inner.states.contains(pyatspi.STATE_FOCUSED):
+                return inner.accessible
+        return None
+
+    @staticmethod
+    def screen_place(title):
+        """Where the X server has the window of that title, or None where it cannot say."""
+        try:
+            answer = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title),
+                                     "getwindowgeometry", "--shell"], capture_output=True, text=True, timeout=5)
+        except (OSError, subprocess.TimeoutExpired):
+            return None
+        place = dict(line.split("=", 1) for line in answer.stdout.splitlines() if "=" in line)
+        try:
+            return tuple(int(place[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        except (KeyError, ValueError):
+            return None
+
     @staticmethod
     def describe(accessible):
         """What tells one stop of Tab from another for a listener: its role and name. Its place would not do, since
@@ -332,7 +413,9 @@ def serve(path, auditor):
                 request += chunk
             screen = request.decode().strip()
             try:
-                if screen.startswith("tab "):
+                if screen == "focus":
+                    answer = auditor.focused()
+                elif screen.startswith("tab "):
                     answer = auditor.follow_tab(screen[4:])
                 else:
                     answer = auditor.audit(screen)

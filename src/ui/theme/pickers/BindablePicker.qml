@@ -52,7 +52,7 @@ StyledButton {
     font.family: Fonts.Regular
     font.pixelSize: Device.Body1
     opacity: isActive ? 1 : 0.5
-    Accessible.role: Accessible.ComboBox
+    accessibleRole: Accessible.ComboBox
     Keys.onUpPressed: select(Math.max(0, selectedIndex - 1))
     Keys.onDownPressed: select(selectedIndex + 1)
     onClicked: {
