@@ -10,8 +10,12 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
-set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
-set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/lib")
+# The build tree lays the program and its libraries out as the installation does, so that both find the libraries
+# through the same relative search path and no build needs one rewritten at its installation.
+include(GNUInstallDirs)
+set(TAMBREL_LIBRARY_FOLDER "${CMAKE_INSTALL_LIBDIR}/tambrel")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_BINDIR}")
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/${TAMBREL_LIBRARY_FOLDER}")
 
 # A changed library does not relink its users, and they compile without waiting for it.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
