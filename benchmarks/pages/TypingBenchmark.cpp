@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <string>
 
 namespace Korvid {
 namespace {
@@ -37,10 +38,12 @@ constexpr auto CompleteOrder = R"(() => ({ type: 'editPage',
     children: [{ type: 'tab', props: { id: 'summary', caption: '4711' }, children: [
         { type: 'longTextEdit', id: 'summary', props: { caption: 'Summary', isNullAllowed: false } }] }] }))";
 
-/// Where a technician types: the page's script and the object name of its input.
+/// Where a technician types: the page's script, the object name of its input, and what ends the names of its figures,
+/// which one map of every benchmark's figures keeps apart.
 struct TypedEdit {
     const char* Page;
     QString Input;
+    std::string Suffix;
 };
 
 /// Typing into an edit in the real window, key by key, as the shell shows an edit page.
@@ -120,7 +123,11 @@ private:
         return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 
-    qsizetype Length() const { return editor_->property("length").toLongLong(); }
+    /// The whole text's length: the note's input holds only the part of it around the cursor.
+    qsizetype Length() const {
+        const QObject* window = editor_->findChild<QObject*>(u"textWindow"_s);
+        return (window ? window : editor_)->property("length").toLongLong();
+    }
 
     void Key(QChar character) {
         const auto key = character == u'\n'   ? Qt::Key_Return
@@ -146,19 +153,20 @@ void TypingALongText(benchmark::State& state, const TypedEdit& edit) {
         typing.TypeUntil(19'990);
         const double late = typing.MedianMillisecondsOfKeys(60);
         const double lateFramed = typing.MedianMillisecondsOfKeysAndFrames(60);
-        state.counters["typing_20_key_ms"] = early;
-        state.counters["typing_20000_key_ms"] = late;
-        state.counters["typing_20000_vs_20"] = late / early;
+        const auto figure = [&](const char* name, double value) { state.counters[name + edit.Suffix] = value; };
+        figure("typing_20_key_ms", early);
+        figure("typing_20000_key_ms", late);
+        figure("typing_20000_vs_20", late / early);
         // With the frame that shows the key, as the software renderer draws it.
-        state.counters["typing_20_key_and_frame_ms"] = earlyFramed;
-        state.counters["typing_20000_key_and_frame_ms"] = lateFramed;
-        state.counters["typing_20000_vs_20_with_frame"] = lateFramed / earlyFramed;
+        figure("typing_20_key_and_frame_ms", earlyFramed);
+        figure("typing_20000_key_and_frame_ms", lateFramed);
+        figure("typing_20000_vs_20_with_frame", lateFramed / earlyFramed);
     }
 }
-BENCHMARK_CAPTURE(TypingALongText, LogWorkNote, TypedEdit{LogWork, u"textEdit"_s})
+BENCHMARK_CAPTURE(TypingALongText, LogWorkNote, TypedEdit{LogWork, u"textEdit"_s, "_note"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(TypingALongText, WizardSummary, TypedEdit{CompleteOrder, u"longTextEdit"_s})
+BENCHMARK_CAPTURE(TypingALongText, WizardSummary, TypedEdit{CompleteOrder, u"longTextEdit"_s, "_summary"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Tambrel.Edits
 import Tambrel.Theme
@@ -17,14 +19,41 @@ KorvidEditBorder {
         objectName: "longTextEdit"
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
+        // Where the editor holds the text from the selection's line on, the head shows what comes before.
+        topPadding: head.height
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
+        Item {
+            id: head
+
+            objectName: "textHead"
+            x: editor.leftPadding
+            width: editor.width - editor.leftPadding - editor.rightPadding
+            visible: height > 0
+        }
         EditFocusRequests {
             viewModel: root.viewModel
             input: editor
         }
-        EditorTextLink {
-            editor: editor
+        EditorTextWindow {
+            objectName: "textWindow"
+            input: editor
+            head: head
+            headPiece: Component {
+                TextEdit {
+                    objectName: "textHeadPiece"
+                    width: head.width
+                    enabled: false
+                    readOnly: true
+                    activeFocusOnPress: false
+                    textFormat: TextEdit.PlainText
+                    wrapMode: editor.wrapMode
+                    renderType: editor.renderType
+                    font: editor.font
+                    color: editor.color
+                    Accessible.ignored: true
+                }
+            }
             viewModel: root.viewModel
         }
     }

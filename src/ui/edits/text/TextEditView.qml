@@ -20,15 +20,19 @@ KorvidEditBorder {
 
         objectName: "textEdit"
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
-        text: root.viewModel.Text
         readOnly: root.viewModel.ReadOnly
         inputMethodHints: root.viewModel.KeyboardType
-        onTextEdited: root.viewModel.Text = text
         onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
         EditFocusRequests {
             viewModel: root.viewModel
             input: entry
+        }
+        // The entry holds the part of the text around its cursor; the whole text is the view-model's.
+        EntryTextWindow {
+            objectName: "textWindow"
+            input: entry
+            viewModel: root.viewModel
         }
     }
 }

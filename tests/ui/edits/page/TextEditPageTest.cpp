@@ -1,9 +1,5 @@
 #include "ui/edits/page/EditPageTest.h"
-#include "ui/edits/text/EditorTextLink.h"
 #include "ui/edits/text/TextEditViewModels.h"
-
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace Korvid {
 namespace {
@@ -159,41 +155,6 @@ TEST_F(TextEditPageTest, EveryKeyInTheNoteReachesTheEditWhereverItIsTyped) {
     for (int line = 0; line < 30; ++line)
         typed += u"\nLine %1"_s.arg(line);
     EXPECT_EQ(Committed(), QStringList({typed + u"/user"_s}));
-}
-
-TEST(EditorTextLink, AppliesEachChangeOfTheDocumentAsItsPlainTextWouldShowIt) {
-    const std::function<void(QTextCursor&)> edits[] = {
-        [](QTextCursor& at) { at.insertText(u"new\nline"_s); },
-        [](QTextCursor& at) { at.insertText(QString(QChar::Nbsp)); },
-        [](QTextCursor& at) {
-            at.setPosition(2);
-            at.setPosition(9, QTextCursor::KeepAnchor);
-            at.insertText(u"X"_s);
-        },
-        [](QTextCursor& at) {
-            at.movePosition(QTextCursor::Start);
-            at.deleteChar();
-        },
-        [](QTextCursor& at) { at.insertBlock(); },
-    };
-    for (const auto& edit : edits) {
-        QTextDocument document(u"Leaks under\nthe sink"_s);
-        const QString before = document.toPlainText();
-        // A document tells its changes only once it has a layout, as an editor's has.
-        document.documentLayout();
-        int position = -1, removed = 0, added = 0;
-        QObject::connect(&document, &QTextDocument::contentsChange, [&](int from, int out, int in) {
-            std::tie(position, removed, added) = std::tuple(from, out, in);
-        });
-        QTextCursor cursor(&document);
-        cursor.setPosition(6);
-        edit(cursor);
-        ASSERT_GE(position, 0);
-        EXPECT_EQ(EditorTextLink::ApplyChange(before, document, position, removed, added), document.toPlainText());
-        EXPECT_EQ(EditorTextLink::ApplyChange(u"another text"_s, document, position, removed, added),
-                  document.toPlainText())
-            << "a text that the change does not fit is read whole";
-    }
 }
 
 TEST_F(TextEditPageTest, ClosingThePageCommitsTheFocusedEdit) {

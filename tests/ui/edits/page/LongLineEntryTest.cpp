@@ -1,0 +1,303 @@
+#include "ui/edits/page/EditPageTest.h"
+#include "ui/edits/text/EntryTextWindow.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+
+namespace Korvid {
+namespace {
+
+/// A note of one line whose script gives its first text.
+constexpr char NoteForm[] = R"((async (props) => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'textEdit', id: 'note', props: { caption: 'Note', value: props.value ?? '', valueCommitted: record } },
+        { type: 'textEdit', id: 'other', props: { caption: 'Other' } },
+    ]
+})))";
+
+/// A line far longer than the note can show: numbered words, so that any part of it is told from any other.
+QString LongLine(int words) {
+    QString line;
+    for (int word = 0; word < words; ++word)
+        line += u"w%1 "_s.arg(word);
+    return line;
+}
+
+/// The one-line note with a text that its input holds only a part of, in the real window.
+class LongLineEntryTest : public EditPageTest {
+protected:
+    void Show(const QString& value) {
+        ShowPage(NoteForm, {{u"value"_s, Value(value)}}, u"textEdit"_s);
+        window.Settle();
+        RunQueuedWork();
+    }
+
+    QQuickItem* Input() { return window.Find(u"textEdit"_s, window.Find(u"textEdit:note"_s)); }
+    EntryTextWindow* Part() { return Input()->findChild<EntryTextWindow*>(); }
+    QString Shown() { return Input()->property("text").toString(); }
+    int Cursor() { return Input()->property("cursorPosition").toInt() + Part()->Start(); }
+    QString Selected() { return Input()->property("selectedText").toString(); }
+    /// The whole text as the edit's model has it.
+    QString Whole() {
+        RunQueuedWork();
+        return Part()->ViewModel()->property("Text").toString();
+    }
+
+    /// The input holds a part of the text that is the text's own there, and far less than the whole.
+    void ExpectAPartOf(const QString& whole) {
+        RunQueuedWork();
+        EXPECT_EQ(Part()->Text(), whole);
+        EXPECT_EQ(Shown(), whole.mid(Part()->Start(), Shown().size()));
+        EXPECT_LT(Shown().size(), 600);
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        window.PressKey(key, modifiers);
+        RunQueuedWork();
+    }
+};
+
+TEST_F(LongLineEntryTest, TypingAnywhereInALongLineChangesTheWholeTextThereWhileTheInputHoldsAPart) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_End);
+    ExpectAPartOf(line);
+    EXPECT_EQ(Cursor(), line.size());
+    SaveInBothThemes(u"text_edit_long_line_end"_s);
+
+    window.Type(u"end"_s);
+    Key(Qt::Key_Home);
+    EXPECT_EQ(Cursor(), 0);
+    EXPECT_EQ(Part()->Start(), 0);
+    window.Type(u"start "_s);
+    SaveInBothThemes(u"text_edit_long_line_start"_s);
+    // Some hundred characters on, where the input's part had to move with the cursor.
+    for (int step = 0; step < 400; ++step)
+        Key(Qt::Key_Right);
+    window.Type(u"mid"_s);
+    QString expected = u"start "_s + line + u"end"_s;
+    expected.insert(406, u"mid"_s);
+    EXPECT_EQ(Whole(), expected);
+    ExpectAPartOf(expected);
+    EXPECT_GT(Part()->Start(), 0);
+
+    // Leaving commits the whole line once.
+    window.Click(window.Find(u"textEdit"_s, window.Find(u"textEdit:other"_s)));
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({expected + u"/user"_s}));
+}
+
+TEST_F(LongLineEntryTest, TheTextKeepsItsPlaceOnScreenWhileItsPartMovesUnderTheCursor) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_Home);
+    const auto cursorX = [&] { return Input()->property("cursorRectangle").toRectF().x(); };
+    // A key moves the cursor on screen by one character at most, or scrolls the text under it by as much.
+    const auto expectSteps = [&](const std::function<void()>& key, int count) {
+        int moves = 0;
+        for (int step = 0; step < count; ++step) {
+            const int start = Part()->Start();
+            const qreal before = cursorX();
+            key();
+            moves += Part()->Start() != start;
+            EXPECT_LE(std::abs(cursorX() - before), 16) << "at " << Cursor();
+        }
+        EXPECT_GT(moves, 2);
+    };
+    expectSteps([&] { Key(Qt::Key_Right); }, 400);
+    expectSteps([&] { window.Type(u"a"_s); }, 100);
+    expectSteps([&] { Key(Qt::Key_Left); }, 400);
+    EXPECT_EQ(Whole().mid(400, 100), QString(100, u'a'));
+}
+
+TEST_F(LongLineEntryTest, SelectionsThatReachPastThePartCopyCutAndReplaceTheWholeOfWhatTheyCover) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_End);
+
+    // From the end back to the start, copied whole.
+    Key(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), line);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), line);
+
+    // Some words from the start on, cut.
+    Key(Qt::Key_Home);
+    for (int step = 0; step < 500; ++step)
+        Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), line.left(500));
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), line.left(500));
+    EXPECT_EQ(Whole(), line.mid(500));
+    ExpectAPartOf(line.mid(500));
+
+    // All of it, replaced by one key.
+    Key(Qt::Key_A, Qt::ControlModifier);
+    window.Type(u"x"_s);
+    EXPECT_EQ(Whole(), u"x"_s);
+    EXPECT_EQ(Shown(), u"x"_s);
+}
+
+TEST_F(LongLineEntryTest, WordMovesAndADragPastTheEdgeGoOnIntoTextThatThePartDidNotHold) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_End);
+    const int heldFrom = Part()->Start();
+    for (int word = 0; word < 300; ++word)
+        Key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(Cursor(), line.indexOf(u"w2700 "_s));
+    EXPECT_LT(Cursor(), heldFrom);
+    Key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), u"w2700 "_s);
+
+    // Pressed in the middle, held left of the entry: the selection grows at each move.
+    Key(Qt::Key_End);
+    const QRectF box = window.BoundsOf(Input());
+    window.PressAt(box.center());
+    for (int step = 0; step < 150; ++step)
+        window.MoveTo({box.left() - 20 - step % 2, box.center().y()});
+    window.ReleaseAt({box.left() - 20, box.center().y()});
+    RunQueuedWork();
+    const int anchor = Input()->property("selectionEnd").toInt() + Part()->Start();
+    EXPECT_GT(anchor, line.size() - 100);
+    EXPECT_LT(Cursor(), anchor - 300);
+    EXPECT_EQ(Selected(), line.mid(Cursor(), anchor - Cursor()));
+}
+
+TEST_F(LongLineEntryTest, UndoAndRedoReachChangesMadeWhereThePartHasMovedAwayFrom) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_Home);
+    window.Type(u"abc"_s);
+    Key(Qt::Key_End);
+    window.Type(u"xyz"_s);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Whole(), u"abc"_s + line + u"xy"_s);
+
+    // The backspace, the word at the end, then the word at the start far from where the cursor is.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), u"abc"_s + line + u"xyz"_s);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), u"abc"_s + line);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), line);
+    EXPECT_EQ(Cursor(), 0);
+    ExpectAPartOf(line);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), line);
+
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Whole(), u"abc"_s + line);
+    EXPECT_EQ(Cursor(), 3);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Whole(), u"abc"_s + line + u"xyz"_s);
+    EXPECT_EQ(Cursor(), Whole().size());
+    // A new change drops what was undone.
+    window.Type(u"!"_s);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Whole(), u"abc"_s + line + u"xyz!"_s);
+}
+
+TEST_F(LongLineEntryTest, APasteOfTwentyThousandCharactersIsKeptWholeAndCommitted) {
+    Show(u""_s);
+    window.Click(Input());
+    const QString pasted = QString(20'000, u'p');
+    QGuiApplication::clipboard()->setText(pasted);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), pasted);
+    ExpectAPartOf(pasted);
+    window.Type(u"q"_s);
+    EXPECT_EQ(Whole(), pasted + u"q"_s);
+    Service::EditService->DoneButtonClicked();
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(data.Js.Eval(u"committed[0]"_s).AsString(), pasted + u"q/user"_s);
+}
+
+TEST_F(LongLineEntryTest, WhatAnInputMethodComposesStaysWhereItIsComposedAndLandsInTheWholeText) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_Home);
+    // Composed after some hundred characters: the part would move there, but the composition holds it.
+    for (int step = 0; step < 300; ++step)
+        Key(Qt::Key_Right);
+    const int start = Part()->Start();
+    QInputMethodEvent composing(u"ka"_s, {});
+    QCoreApplication::sendEvent(Input(), &composing);
+    RunQueuedWork();
+    EXPECT_EQ(Input()->property("preeditText").toString(), u"ka"_s);
+    EXPECT_EQ(Part()->Start(), start);
+    QInputMethodEvent committed;
+    committed.setCommitString(u"か"_s);
+    QCoreApplication::sendEvent(Input(), &committed);
+    RunQueuedWork();
+    QString expected = line;
+    expected.insert(300, u"か"_s);
+    EXPECT_EQ(Whole(), expected);
+    ExpectAPartOf(expected);
+}
+
+TEST_F(LongLineEntryTest, AssistiveTechnologyReadsAndEditsTheWholeTextWithItsCaretAndSelection) {
+    QAccessible::setActive(true);
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_End);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Input());
+    ASSERT_TRUE(node && node->textInterface() && node->editableTextInterface());
+    QAccessibleTextInterface* text = node->textInterface();
+    EXPECT_EQ(node->role(), QAccessible::EditableText);
+    EXPECT_EQ(node->text(QAccessible::Name), u"Note"_s);
+    EXPECT_TRUE(node->state().editable);
+    EXPECT_GE(node->parent()->indexOfChild(node), 0);
+    EXPECT_EQ(text->characterCount(), line.size());
+    EXPECT_EQ(text->text(0, 12), line.left(12));
+    EXPECT_EQ(text->cursorPosition(), line.size());
+    EXPECT_FALSE(text->characterRect(line.size() - 1).isEmpty());
+    EXPECT_EQ(text->offsetAtPoint(text->characterRect(line.size() - 3).center()), line.size() - 3);
+
+    Key(Qt::Key_Home, Qt::ShiftModifier);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, int(line.size())));
+    text->setSelection(0, 100, 200);
+    EXPECT_EQ(Selected(), line.mid(100, 100));
+    text->setCursorPosition(9000);
+    EXPECT_EQ(Cursor(), 9000);
+    ExpectAPartOf(line);
+
+    node->editableTextInterface()->insertText(5, u"X"_s);
+    EXPECT_EQ(Whole(), line.left(5) + u"X"_s + line.mid(5));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), line);
+    QAccessible::setActive(false);
+}
+
+TEST_F(LongLineEntryTest, ARightToLeftLineMovesAndEditsInItsOwnOrder) {
+    QString line;
+    for (int word = 0; word < 2000; ++word)
+        line += u"שלום %1 "_s.arg(word);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_End);
+    EXPECT_EQ(Cursor(), line.size());
+    ExpectAPartOf(line);
+    SaveInBothThemes(u"text_edit_long_line_rtl"_s);
+    Key(Qt::Key_Home);
+    EXPECT_EQ(Cursor(), 0);
+    window.Type(u"א"_s);
+    Key(Qt::Key_End);
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(Whole(), u"א"_s + line.chopped(1));
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,236 @@
+#include "ui/edits/page/EditPageTest.h"
+#include "ui/edits/text/EditorTextWindow.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+
+namespace Korvid {
+namespace {
+
+/// A summary of several lines whose script gives its first text.
+constexpr char SummaryForm[] = R"((async (props) => ({
+    type: 'editForm', props: { id: 'form' },
+    children: [
+        { type: 'longTextEdit', id: 'summary', props: { caption: 'Summary', value: props.value ?? '',
+                                                        valueCommitted: record } },
+        { type: 'textEdit', id: 'other', props: { caption: 'Other' } },
+    ]
+})))";
+
+/// One paragraph far longer than the editor's part: numbered words, so that any part of it is told from any other.
+QString LongParagraph(int words) {
+    QString paragraph;
+    for (int word = 0; word < words; ++word)
+        paragraph += (word % 7 == 3 ? u"longer%1 "_s : u"w%1 "_s).arg(word);
+    return paragraph.trimmed();
+}
+
+/// The summary with a paragraph that its editor holds only a part of, in the real window.
+class LongParagraphEditorTest : public EditPageTest {
+protected:
+    void Show(const QString& value) {
+        ShowPage(SummaryForm, {{u"value"_s, Value(value)}}, u"longTextEdit"_s);
+        window.Settle();
+        RunQueuedWork();
+    }
+
+    QQuickItem* Editor() { return window.Find(u"longTextEdit"_s); }
+    QQuickItem* Head() { return window.Find(u"textHead"_s); }
+    /// What the head's pieces show, in their order.
+    QString HeadText() {
+        QString text;
+        for (const QQuickItem* piece : Head()->childItems())
+            text += piece->property("text").toString();
+        return text;
+    }
+    EditorTextWindow* Part() { return Editor()->findChild<EditorTextWindow*>(); }
+    QString Shown() { return Editor()->property("text").toString(); }
+    int Cursor() { return Editor()->property("cursorPosition").toInt() + Part()->Start(); }
+    QString Selected() { return Editor()->property("selectedText").toString(); }
+    QString Whole() {
+        RunQueuedWork();
+        return Part()->ViewModel()->property("Text").toString();
+    }
+
+    /// The editor holds the text from a line near the end on, the head the rest, and together they hold the whole.
+    void ExpectAPartOf(const QString& whole) {
+        RunQueuedWork();
+        EXPECT_EQ(Part()->Text(), whole);
+        EXPECT_GT(Part()->Start(), 0);
+        EXPECT_EQ(HeadText(), whole.left(Part()->Start()));
+        EXPECT_EQ(Shown(), whole.mid(Part()->Start()));
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        window.PressKey(key, modifiers);
+        RunQueuedWork();
+    }
+};
+
+TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBegins) {
+    // Short enough to show whole in the window, with the seams between the head's pieces and the editor's text.
+    const struct {
+        const char* Name;
+        QString Text;
+    } cases[] = {
+        {"one paragraph", LongParagraph(420)},
+        {"paragraphs, the part from the last on", LongParagraph(200) + u"\n"_s + LongParagraph(200) + u"\nthe end"_s},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        Show(text);
+        window.Click(Editor());
+        Key(Qt::Key_End, Qt::ControlModifier);
+        ASSERT_GT(Part()->Start(), 0);
+        EXPECT_GT(Head()->childItems().size(), 1);
+        EXPECT_LT(Shown().size(), 400);
+
+        // Without the cursor, which blinks: the part as it is, then the whole text in the editor alone.
+        Editor()->setProperty("cursorVisible", false);
+        window.Settle();
+        if (text == cases[0].Text)
+            SaveInBothThemes(u"long_text_edit_long_paragraph_end"_s);
+        const QImage parted = window.Grab(Editor());
+        const qreal partedHeight = Editor()->height();
+        Part()->SetHead(nullptr);
+        RunQueuedWork();
+        window.Settle();
+        ASSERT_EQ(Part()->Start(), 0);
+        ASSERT_EQ(Shown(), text);
+        Editor()->setProperty("cursorVisible", false);
+        window.Settle();
+        EXPECT_EQ(Editor()->height(), partedHeight);
+        const QImage whole = window.Grab(Editor());
+        ASSERT_EQ(parted.size(), whole.size());
+        EXPECT_TRUE(parted == whole);
+        if (text == cases[0].Text)
+            SaveInBothThemes(u"long_text_edit_long_paragraph_held_whole"_s);
+    }
+}
+
+TEST_F(LongParagraphEditorTest, TypingAtTheEndLeavesThePiecesOfTheHeadBeforeItsLastAsTheyAre) {
+    const QString paragraph = LongParagraph(1500);
+    Show(paragraph);
+    window.Click(Editor());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    const qsizetype start = Part()->Start();
+    const QList<QQuickItem*> pieces = Head()->childItems();
+    ASSERT_GT(pieces.size(), 2);
+    std::vector<QPointer<QQuickItem>> earlier;
+    std::vector<std::unique_ptr<QSignalSpy>> changes;
+    for (QQuickItem* piece : pieces.first(pieces.size() - 1)) {
+        earlier.emplace_back(piece);
+        changes.push_back(std::make_unique<QSignalSpy>(piece, SIGNAL(textChanged())));
+    }
+    // Some lines on, so that the part has moved down more than once.
+    const QString typed = u" and tested the pressure again"_s.repeated(12);
+    window.Type(typed);
+    ExpectAPartOf(paragraph + typed);
+    EXPECT_GT(Part()->Start(), start + 200);
+    for (size_t piece = 0; piece < earlier.size(); ++piece) {
+        ASSERT_TRUE(earlier[piece]) << "piece " << piece << " was made again";
+        EXPECT_EQ(changes[piece]->count(), 0) << "piece " << piece << " was laid out again";
+    }
+}
+
+TEST_F(LongParagraphEditorTest, TypingAndMovingAnywhereChangeTheWholeTextThere) {
+    const QString paragraph = LongParagraph(1500);
+    Show(paragraph);
+    window.Click(Editor());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    window.Type(u" end"_s);
+    QString expected = paragraph + u" end"_s;
+    ExpectAPartOf(expected);
+
+    // Line by line up into what the head showed, and a word typed there.
+    const int end = Cursor();
+    for (int line = 0; line < 30; ++line)
+        Key(Qt::Key_Up);
+    const int up = Cursor();
+    EXPECT_LT(up, end - 1000);
+    window.Type(u"mid"_s);
+    expected.insert(up, u"mid"_s);
+    ExpectAPartOf(expected);
+
+    // Words taken back at the start of the editor's first line join the line before where they fit.
+    Key(Qt::Key_Home);
+    const int lineStart = Cursor();
+    for (int key = 0; key < 8; ++key)
+        Key(Qt::Key_Backspace);
+    expected.remove(lineStart - 8, 8);
+    ExpectAPartOf(expected);
+
+    // To the start and the text typed there; then the whole of it, copied.
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Cursor(), 0);
+    window.Type(u"start "_s);
+    expected.prepend(u"start "_s);
+    EXPECT_EQ(Whole(), expected);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+
+    // Undo reaches back past every move of the part: the start, the words taken back, the word typed mid-way.
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Whole(), paragraph + u" end"_s);
+
+    window.TabAway();
+    WaitUntil([&] { return !Committed().isEmpty(); });
+    EXPECT_EQ(Committed(), QStringList({Whole() + u"/user"_s}));
+}
+
+TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt) {
+    const QString paragraph = LongParagraph(1500);
+    Show(paragraph);
+    window.Click(Editor());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    ASSERT_GT(Part()->Start(), 0);
+    // Some lines above the bottom of what shows of the head, at a third of its width.
+    const QRectF head = window.BoundsOf(Head()) & QRectF(QPointF(), window.Window().size());
+    ASSERT_GT(head.height(), 100);
+    const QPointF pressed(head.left() + head.width() / 3, head.bottom() - 60);
+    const qsizetype under = Part()->PositionAt(Head()->window()->contentItem()->mapToScene(pressed));
+    ASSERT_GT(under, 0);
+    ASSERT_LT(under, Part()->Start());
+
+    window.ClickAt(pressed);
+    RunQueuedWork();
+    EXPECT_EQ(Cursor(), under);
+    EXPECT_LE(Part()->Start(), under);
+
+    // From there down to the end of a line below it: the selection covers what lies between.
+    const QPointF released(pressed.x() + 200, pressed.y() + 40);
+    window.Drag(pressed, released);
+    RunQueuedWork();
+    EXPECT_EQ(Editor()->property("selectionStart").toInt() + Part()->Start(), under);
+    EXPECT_GT(Selected().size(), 100);
+    EXPECT_EQ(Selected(), paragraph.mid(under, Selected().size()));
+}
+
+TEST_F(LongParagraphEditorTest, AssistiveTechnologyReadsTheWholeParagraphWithItsCaret) {
+    const QString paragraph = LongParagraph(1500);
+    Show(paragraph);
+    window.Click(Editor());
+    Key(Qt::Key_End, Qt::ControlModifier);
+    for (int line = 0; line < 5; ++line)
+        Key(Qt::Key_Up);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Editor());
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->textInterface(), nullptr);
+    EXPECT_TRUE(node->state().multiLine);
+    EXPECT_EQ(node->text(QAccessible::Value), paragraph);
+    EXPECT_EQ(node->textInterface()->characterCount(), paragraph.size());
+    EXPECT_EQ(node->textInterface()->cursorPosition(), Cursor());
+    // A character that the head shows has its place on screen, where the head shows it.
+    const QRect first = node->textInterface()->characterRect(0);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(node->textInterface()->offsetAtPoint(first.center()), 0);
+}
+
+} // namespace
+} // namespace Korvid
