@@ -20,7 +20,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 # The kinds of finding, each with what it means. The ones in FAILING fail the walk.
 KINDS = {
@@ -44,7 +44,8 @@ KINDS = {
     "focusable-label": "a label that reports focusable, which no key reaches",
     "misplaced-window": "the window's place on the bus differs from its place on the screen, as under a scale factor",
 }
-FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name", "no-selected-tab"}
+FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "unnamed-control", "id-name",
+           "no-selected-tab"}
 # What the keyboard reaches, and the states and places that the controls report.
 FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window"}
 
@@ -162,6 +163,16 @@ def read_tree(accessible, depth=0, in_document=False, budget=None):
     return node
 
 
+def read_live(application):
+    """Has every later read of the application's objects ask the application. The library would otherwise keep each
+    object's name, and what else it holds of it, from the first read for as long as the object lives: it hears of a
+    change only through events that the audit does not follow, so that a snackbar read while it had no message would
+    stay unnamed once it shows one. Clearing its cache does not reach an object whose parent the library holds no
+    children for, which is every one of Qt's."""
+    if application is not None:
+        application.set_cache_mask(Atspi.Cache.NONE)
+
+
 def application_of(accessible):
     """The name of the application that the object belongs to. A web document's own nodes may not know it; their
     ancestors do."""
@@ -218,6 +229,7 @@ class Auditor:
             return
         if application_of(event.source) != self.application:
             return
+        read_live(event.source.getApplication())
         self.focus_events += 1
         self.last_focused = "%s %r" % (event.source.getRoleName(), event.source.name)
         self.last_focused_node = event.source
@@ -227,6 +239,7 @@ class Auditor:
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
             if app is not None and app.name == self.application:
+                read_live(app)
                 return app
         return None
 
@@ -240,9 +253,6 @@ class Auditor:
         if app is None:
             findings.append(("unnamed-window", "no application %r on the accessibility bus" % self.application))
             return self.report(screen, None, findings)
-        # What the library keeps of the last read may be older than the screen, and a screen reader would have heard
-        # of each change since.
-        app.clear_cache()
         tree = read_tree(app)
         windows = [child for child in tree.children if child.showing or
                    child.states.contains(pyatspi.STATE_ACTIVE)]
@@ -318,9 +328,7 @@ class Auditor:
         findings = []
         if stop is None:
             findings.append(("tab-trap", "%d presses of Tab never came back to %s" % (len(reached), reached[0])))
-        app = self.find_application()
-        app.clear_cache()
-        tree = read_tree(app)
+        tree = read_tree(self.find_application())
         for node in walk(tree):
             if node.showing and node.role == pyatspi.ROLE_PUSH_BUTTON and not node.in_document and \
                     node.states.contains(pyatspi.STATE_ENABLED) and self.describe(node.accessible) not in reached:
@@ -339,8 +347,6 @@ class Auditor:
                 break
         node = self.last_focused_node
         try:
-            # The library keeps what it read of the item, whose name may have changed since.
-            node.clear_cache()
             if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
                 node = self.focused_inside(node) or node
         except Exception:
