@@ -41,6 +41,10 @@ Item {
         property bool isSelected
         Accessible.role: accessibleRole; Accessible.name: "Hydraulic"; Accessible.checked: isSelected
     }
+    Item {
+        objectName: "dropdown"; activeFocusOnTab: true; width: 40; height: 40; property bool accessibleExpanded
+        Accessible.role: Accessible.ComboBox; Accessible.name: "Cause"
+    }
 })";
 
 class QuickAccessibilityTest : public testing::Test {
@@ -114,6 +118,19 @@ TEST_F(QuickAccessibilityTest, AButtonOfOursKeepsItsRoleAndCheckedStateAlsoWhenA
     }
     Of("chip")->object()->setProperty("isSelected", true);
     EXPECT_TRUE(Of("chip")->state().checked);
+}
+
+TEST_F(QuickAccessibilityTest, AControlThatOpensAListSaysWhetherItIsOpen) {
+    QAccessibleInterface* dropdown = Of("dropdown");
+    EXPECT_TRUE(dropdown->state().expandable);
+    EXPECT_TRUE(dropdown->state().collapsed);
+    EXPECT_FALSE(dropdown->state().expanded);
+    // Only a control that can open says that it can.
+    EXPECT_FALSE(Of("button")->state().expandable);
+
+    dropdown->object()->setProperty("accessibleExpanded", true);
+    EXPECT_TRUE(dropdown->state().expanded);
+    EXPECT_FALSE(dropdown->state().collapsed);
 }
 
 // Under a scale factor, as a desktop at 150 % runs the client, the bus hears places in the screen's pixels, which a

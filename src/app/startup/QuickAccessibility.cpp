@@ -12,6 +12,9 @@ namespace {
 constexpr char ActiveProperty[] = "isActive";
 /// The property by which our buttons say their role, which Qt's button writes over with its own.
 constexpr char RoleProperty[] = "accessibleRole";
+/// The property by which a control that opens a list says whether it is open; Qt 6.4's `Accessible` has no expanded
+/// state.
+constexpr char ExpandedProperty[] = "accessibleExpanded";
 
 /// While the factory asks Qt for the interface that it wraps.
 thread_local bool creatingInner = false;
@@ -134,6 +137,12 @@ public:
         // Qt makes every text focusable unless its view says otherwise; only one that Tab reaches is.
         if (role() == QAccessible::StaticText && !item_->activeFocusOnTab())
             state.focusable = false;
+        const QVariant expanded = item_->property(ExpandedProperty);
+        if (expanded.isValid()) {
+            state.expandable = true;
+            state.expanded = expanded.toBool();
+            state.collapsed = !state.expanded;
+        }
         return state;
     }
 

@@ -21,6 +21,8 @@ StyledButton {
 
     readonly property var sourceItems: Array.from(itemsSource ?? [])
     property bool isReady
+    // Tells a screen reader that the list is open.
+    readonly property bool accessibleExpanded: flyout.visible
 
     function labelOf(item: var): string {
         return sourceItemLabelConverter.call(root, item);
