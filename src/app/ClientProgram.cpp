@@ -2,6 +2,7 @@
 
 #include "app/StartFailureBox.h"
 #include "app/lifecycle/MainApplication.h"
+#include "app/startup/QuickAccessibility.h"
 #include "app/startup/RendererChoice.h"
 #include "foundation/build_info/BuildInfo.h"
 #include "foundation/logging/Log.h"
@@ -65,7 +66,9 @@ bool ClientProgram::HandOver(SingleInstance& instance, const LaunchArguments& ar
 ClientProgram::ClientProgram(int& argc, char** argv, StartupOptions startup)
     : startup_(startup),
       isBackgroundRun_(IsBackgroundRun(argc, argv)),
-      application_(BeforeTheApplication(argc, argv), argv) {}
+      application_(BeforeTheApplication(argc, argv), argv) {
+    QuickAccessibility::Install();
+}
 
 int ClientProgram::Run() {
     // Runs last, whichever way the run ends.

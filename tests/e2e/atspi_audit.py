@@ -6,7 +6,8 @@ that the walk names on its socket it reads the client's whole accessibility tree
 OUT/NAME.txt, and answers with the findings, one "FAULT kind: ..." or "NOTE kind: ..." a line. A kind in FAILING fails
 the walk; the others are only reported, until the controls and the focus handling mend them.
 
-A request "tab NAME" instead presses Tab around the screen once, into OUT/NAME.tab.txt.
+A request "tab NAME" instead presses Tab around the screen once, into OUT/NAME.tab.txt, and "focus" answers with the
+item that the last focus event named, as "role 'name'", which is what a screen reader has just said.
 
 usage: atspi_audit.py SOCKET OUT APPLICATION
 """
@@ -19,7 +20,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 # The kinds of finding, each with what it means. The ones in FAILING fail the walk.
 KINDS = {
@@ -38,9 +39,15 @@ KINDS = {
     "focus-off-screen": "the focused item lies outside the window",
     "unreached-by-tab": "a button that forward Tab, pressed from where the focus is, never reaches",
     "tab-trap": "forward Tab that never comes back to where it started",
+    # Qt Quick's own interfaces say that every item is enabled and every text focusable.
+    "enabled-unfocusable": "a control that reports enabled but takes no focus, as a disabled one that reads enabled",
+    "focusable-label": "a label that reports focusable, which no key reaches",
+    "misplaced-window": "the window's place on the bus differs from its place on the screen, as under a scale factor",
 }
-FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "id-name", "no-selected-tab",
-           "page-without-focus", "focus-on-nothing", "focus-off-screen"}
+FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "unnamed-control", "id-name",
+           "no-selected-tab", "page-without-focus", "focus-on-nothing", "focus-off-screen"}
+# What the keyboard reaches, and the states and places that the controls report.
+FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window"}
 
 # Roles that act: each needs a name that a person reads.
 CONTROLS = {
@@ -55,6 +62,14 @@ SHOWN_TEXT = {
     pyatspi.ROLE_ENTRY, pyatspi.ROLE_APPLICATION,
 }
 DIALOGS = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_WINDOW}
+# Controls that take the focus whenever they are enabled: one that does not is disabled, whatever it reports.
+FOCUSABLE_CONTROLS = {
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_SPIN_BUTTON,
+}
+# Texts that only show: no key stops on them.
+LABELS = {pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC}
 # A screen's Tab stops are fewer than this; a walk that goes on past them is caught.
 MOST_TABS = 60
 # The longest that a Tab's focus event may take to come.
@@ -148,6 +163,38 @@ def read_tree(accessible, depth=0, in_document=False, budget=None):
     return node
 
 
+def read_live(application):
+    """Has every later read of the application's objects ask the application. The library would otherwise keep each
+    object's name, and what else it holds of it, from the first read for as long as the object lives: it hears of a
+    change only through events that the audit does not follow, so that a snackbar read while it had no message would
+    stay unnamed once it shows one. Clearing its cache does not reach an object whose parent the library holds no
+    children for, which is every one of Qt's."""
+    if application is not None:
+        application.set_cache_mask(Atspi.Cache.NONE)
+
+
+def application_of(accessible):
+    """The name of the application that the object belongs to. A web document's own nodes may not know it; their
+    ancestors do."""
+    try:
+        application = accessible.getApplication()
+        if application is not None and application.name:
+            return application.name
+    except Exception:
+        pass
+    node = accessible
+    for _ in range(MOST_NODES):
+        try:
+            node = node.parent
+            if node is None:
+                return None
+            if node.getRole() == pyatspi.ROLE_APPLICATION:
+                return node.name
+        except Exception:
+            return None
+    return None
+
+
 def shows_own_name(node):
     """Whether a label inside the control shows its name, as a file's name is shown on its chip."""
     return any(inner.role in SHOWN_TEXT and node.name in (inner.name, inner.text) for inner in walk(node)
@@ -185,11 +232,9 @@ class Auditor:
     def on_focus(self, event):
         if event.type.startswith("object:state-changed:focused") and not event.detail1:
             return
-        try:
-            if event.source.getApplication().name != self.application:
-                return
-        except Exception:
+        if application_of(event.source) != self.application:
             return
+        read_live(event.source.getApplication())
         self.focus_events += 1
         self.last_focused = "%s %r" % (event.source.getRoleName(), event.source.name)
         self.last_focused_node = event.source
@@ -199,6 +244,7 @@ class Auditor:
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
             if app is not None and app.name == self.application:
+                read_live(app)
                 return app
         return None
 
@@ -212,9 +258,6 @@ class Auditor:
         if app is None:
             findings.append(("unnamed-window", "no application %r on the accessibility bus" % self.application))
             return self.report(screen, None, findings)
-        # What the library keeps of the last read may be older than the screen, and a screen reader would have heard
-        # of each change since.
-        app.clear_cache()
         tree = read_tree(app)
         windows = [child for child in tree.children if child.showing or
                    child.states.contains(pyatspi.STATE_ACTIVE)]
@@ -222,6 +265,9 @@ class Auditor:
         for window in windows:
             if window.role == pyatspi.ROLE_FRAME and window.extents:
                 frame = window.extents
+                shown = self.screen_place(window.name)
+                if shown and any(abs(a - b) > 1 for a, b in zip(frame, shown)):
+                    find("misplaced-window", window, " at %d,%d %dx%d" % frame + ", on the screen at %d,%d %dx%d" % shown)
             if not window.name:
                 find("unnamed-window" if window.role == pyatspi.ROLE_FRAME else "unnamed-dialog", window)
         focused = None
@@ -249,6 +295,11 @@ class Auditor:
             elif node.role in CONTROLS and not node.in_document:
                 if not node.name.strip():
                     find("unnamed-control", node, self.where(node))
+                if node.role in FOCUSABLE_CONTROLS and node.states.contains(pyatspi.STATE_ENABLED) and \
+                        not node.states.contains(pyatspi.STATE_FOCUSABLE):
+                    find("enabled-unfocusable", node, self.where(node))
+            elif node.role in LABELS and not node.in_document and node.states.contains(pyatspi.STATE_FOCUSABLE):
+                find("focusable-label", node, self.where(node))
             if node.name and not node.in_document and node.role not in SHOWN_TEXT and is_identifier(node.name) \
                     and not shows_own_name(node):
                 find("id-name", node, self.where(node))
@@ -290,9 +341,7 @@ class Auditor:
         findings = []
         if stop is None:
             findings.append(("tab-trap", "%d presses of Tab never came back to %s" % (len(reached), reached[0])))
-        app = self.find_application()
-        app.clear_cache()
-        tree = read_tree(app)
+        tree = read_tree(self.find_application())
         for node in walk(tree):
             if node.showing and node.role == pyatspi.ROLE_PUSH_BUTTON and not node.in_document and \
                     node.states.contains(pyatspi.STATE_ENABLED) and self.describe(node.accessible) not in reached:
@@ -302,6 +351,43 @@ class Auditor:
         with open(os.path.join(self.out, screen + ".tab.txt"), "w") as file:
             file.write("\n".join(body) + "\n")
         return "\n".join(lines) + "\n"
+
+    def focused(self):
+        """The item of the last focus event, once the events that have come are heard."""
+        context = GLib.MainContext.default()
+        for _ in range(200):
+            if not context.iteration(False):
+                break
+        node = self.last_focused_node
+        try:
+            if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
+                node = self.focused_inside(node) or node
+        except Exception:
+            pass
+        return "%s\n" % self.describe(node)
+
+    @staticmethod
+    def focused_inside(document):
+        """The element that has the focus within a web document, which the browser marks focused without always
+        telling of it."""
+        for inner in walk(read_tree(document, in_document=True)):
+            if inner.accessible != document and inner.states.contains(pyatspi.STATE_FOCUSED):
+                return inner.accessible
+        return None
+
+    @staticmethod
+    def screen_place(title):
+        """Where the X server has the window of that title, or None where it cannot say."""
+        try:
+            answer = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(title),
+                                     "getwindowgeometry", "--shell"], capture_output=True, text=True, timeout=5)
+        except (OSError, subprocess.TimeoutExpired):
+            return None
+        place = dict(line.split("=", 1) for line in answer.stdout.splitlines() if "=" in line)
+        try:
+            return tuple(int(place[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        except (KeyError, ValueError):
+            return None
 
     @staticmethod
     def describe(accessible):
@@ -346,7 +432,9 @@ def serve(path, auditor):
                 request += chunk
             screen = request.decode().strip()
             try:
-                if screen.startswith("tab "):
+                if screen == "focus":
+                    answer = auditor.focused()
+                elif screen.startswith("tab "):
                     answer = auditor.follow_tab(screen[4:])
                 else:
                     answer = auditor.audit(screen)

@@ -13,6 +13,9 @@ E2E_FORM=${E2E_FORM:-desktop}
 E2E_WIDTH=1280
 [[ $E2E_FORM == phone ]] && E2E_WIDTH=390
 E2E_HEIGHT=800
+# With E2E_SCALE, as a desktop at 150 % runs it, the client draws under that scale factor on a screen as many times
+# larger, so that it has the units of a screen at 100 %; the points of a scenario's table `At` scale with it.
+E2E_SCALE=${E2E_SCALE:-1}
 E2E_TIMEOUT=${E2E_TIMEOUT:-60}
 E2E_GL_DRIVER=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
 # The program in $E2E_BIN to start. With E2E_AUDIT, a socket's path, it audits each screenshot's controls there.
@@ -110,7 +113,7 @@ test_count() {
 start_display() {
     local fifo=$E2E_OUT/display
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${E2E_WIDTH}x${E2E_HEIGHT}x24" -nolisten tcp 3>"$fifo" >"$E2E_OUT/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$(scaled "$E2E_WIDTH")x$(scaled "$E2E_HEIGHT")x24" -nolisten tcp 3>"$fifo" >"$E2E_OUT/xvfb.log" 2>&1 &
     e2e_pids+=($!)
     read -r number <"$fifo"
     rm "$fifo"
@@ -229,6 +232,7 @@ start_client() {
         XDG_RUNTIME_DIR="$home/runtime" TOUR_AUDIT="$E2E_AUDIT" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="$bus")
     # Qt speaks to the accessibility bus only when a desktop setting asks for it, which this one has not.
     [[ -z ${E2E_ATSPI:-} ]] || environment+=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+    [[ $E2E_SCALE == 1 ]] || environment+=(QT_SCALE_FACTOR="$E2E_SCALE")
     # The software GL driver is unloaded with the display connection at the end, after which the leak check can no
     # longer see the globals that hold its memory; loaded from the start, it stays.
     [[ -n ${E2E_SANITIZED:-} && -f $E2E_GL_DRIVER ]] && environment+=(LD_PRELOAD="$E2E_GL_DRIVER")
@@ -286,13 +290,14 @@ shot() {
     audit "$1"
 }
 
-# audit NAME: with E2E_AUDIT, what the screen offers the keyboard and a screen reader, in NAME.controls.txt; its
-# faults gather in faults.txt, so that the walk goes on to the screens after it. A popup that leaves no screenshot,
-# such as a menu, is audited by name while it is open.
+# audit NAME: with E2E_AUDIT, what the screen offers the keyboard and a screen reader, in NAME.controls.txt, and with
+# the screen reader's audit what that reads; their faults gather in faults.txt, so that the walk goes on to the
+# screens after it. A popup that leaves no screenshot, such as a menu, is audited by name while it is open.
 audit() {
-    [[ -n $E2E_AUDIT ]] || return 0
-    ask_audit "$E2E_AUDIT" "$1" >"$E2E_OUT/$1.controls.txt" || fail "no audit of $1"
-    sed -n "s/^FAULT /$1: /p" "$E2E_OUT/$1.controls.txt" >>"$E2E_OUT/faults.txt"
+    if [[ -n $E2E_AUDIT ]]; then
+        ask_audit "$E2E_AUDIT" "$1" >"$E2E_OUT/$1.controls.txt" || fail "no audit of $1"
+        sed -n "s/^FAULT /$1: /p" "$E2E_OUT/$1.controls.txt" >>"$E2E_OUT/faults.txt"
+    fi
     [[ -n ${E2E_ATSPI:-} ]] || return 0
     ask_audit "$E2E_ATSPI" "$1" >"$E2E_OUT/.atspi-answer" || fail "no screen reader's audit of $1"
     sed -n "s/^FAULT /$1: screen reader: /p" "$E2E_OUT/.atspi-answer" >>"$E2E_OUT/faults.txt"
@@ -305,6 +310,29 @@ audit_tab() {
     [[ -n ${E2E_ATSPI:-} ]] || return 0
     ask_audit "$E2E_ATSPI" "tab $1" >"$E2E_OUT/.atspi-answer" || fail "no round of Tab on $1"
     sed -n "s/^FAULT /$1: screen reader: /p" "$E2E_OUT/.atspi-answer" >>"$E2E_OUT/faults.txt"
+}
+
+# focused: with the screen reader's audit, the item that a screen reader last heard take the focus, as "role 'name'".
+focused() {
+    ask_audit "$E2E_ATSPI" focus
+}
+
+# tab_to PATTERN: presses forward Tab, as a keyboard user does, until the focus is on an item whose "role 'name'"
+# matches the pattern (a shell pattern), at most 40 times, and says how many it took to reach which item.
+tab_to() {
+    local presses now
+    for presses in $(seq 0 40); do
+        now=$(focused)
+        # shellcheck disable=SC2053 # the pattern is meant to match
+        if [[ $now == $1 ]]; then
+            echo "   Tab x$presses: $now"
+            return 0
+        fi
+        ((presses < 40)) || break
+        key Tab
+        sleep 0.4
+    done
+    fail "forward Tab never reached $1; the focus is on $now"
 }
 
 # ask_audit SOCKET NAME: an audit's answer about the screen of that name.
@@ -367,9 +395,24 @@ click() {
     xdotool mousemove "$1" "$2" click 1
 }
 
-# at NAME: the point of that name in the scenario's table `At`, as "X Y".
+# at NAME: the point of that name in the scenario's table `At`, as "X Y" in the screen's pixels, or whatever else it
+# holds, such as a column's "X FROM TO", each number scaled alike.
 at() {
-    echo "${At[$1]}"
+    local numbers=(${At[$1]}) number pixels=()
+    for number in "${numbers[@]}"; do
+        pixels+=("$(scaled "$number")")
+    done
+    echo "${pixels[*]}"
+}
+
+# scaled LENGTH: a length in the client's units as the screen's pixels under E2E_SCALE.
+scaled() {
+    if [[ $E2E_SCALE == 1 ]]; then
+        echo "$1"
+    else
+        awk -v units="$1" -v scale="$E2E_SCALE" 'BEGIN { pixels = units * scale
+            printf "%d\n", pixels < 0 ? pixels - 0.5 : pixels + 0.5 }'
+    fi
 }
 
 # draw_signature X1 Y1 X2 Y2: a stroke across the pad from the one point to the other with the button held, as a

@@ -37,7 +37,8 @@ TestApplication::TestApplication(const TestWindowOptions& options)
     services_.push_back(std::make_unique<ScopedService>(Service::ApplicationStyleManager, styles_));
     app_ = std::make_unique<App>(device_, styles_);
     warnings_.Watch(app_->Engine());
-    app_->Window().resize(options.Size);
+    if (!options.Size.isEmpty())
+        app_->Window().resize(options.Size);
 }
 
 TestApplication::~TestApplication() = default;

@@ -14,6 +14,7 @@ class DeviceConfiguration;
 class ScopedService;
 
 struct TestWindowOptions {
+    /// Empty, the window keeps the size that the application gives it.
     QSize Size{800, 600};
     FormFactor Idiom = FormFactor::Desktop;
     bool SupportDarkTheme = true;

@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>Smazat podpis</translation></message>
     <message id="SignaturePad_Accept"><translation>Hotovo</translation></message>
     <message id="SignaturePad_Signature"><translation>Podpis</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>K nakreslení podpisu je potřeba prst, pero nebo myš.</translation></message>
 </context>
 </TS>

@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>Unterschrift löschen</translation></message>
     <message id="SignaturePad_Accept"><translation>Fertig</translation></message>
     <message id="SignaturePad_Signature"><translation>Unterschrift</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>Zum Zeichnen einer Unterschrift braucht es einen Finger, einen Stift oder eine Maus.</translation></message>
 </context>
 </TS>

@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>Clear Signature</translation></message>
     <message id="SignaturePad_Accept"><translation>Done</translation></message>
     <message id="SignaturePad_Signature"><translation>Signature</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>Drawing a signature needs a finger, a pen or a mouse.</translation></message>
 </context>
 </TS>

@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>Borrar firma</translation></message>
     <message id="SignaturePad_Accept"><translation>Listo</translation></message>
     <message id="SignaturePad_Signature"><translation>Firma</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>Para dibujar una firma se necesita un dedo, un lápiz o un ratón.</translation></message>
 </context>
 </TS>

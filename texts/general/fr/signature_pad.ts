@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>Effacer la signature</translation></message>
     <message id="SignaturePad_Accept"><translation>Terminé</translation></message>
     <message id="SignaturePad_Signature"><translation>Signature</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>Pour dessiner une signature, il faut un doigt, un stylet ou une souris.</translation></message>
 </context>
 </TS>

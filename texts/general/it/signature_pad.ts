@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>Cancella firma</translation></message>
     <message id="SignaturePad_Accept"><translation>Fatto</translation></message>
     <message id="SignaturePad_Signature"><translation>Firma</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>Per disegnare una firma servono un dito, una penna o un mouse.</translation></message>
 </context>
 </TS>

@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>署名を消去</translation></message>
     <message id="SignaturePad_Accept"><translation>完了</translation></message>
     <message id="SignaturePad_Signature"><translation>署名</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>署名を書くには、指、ペン、またはマウスが必要です。</translation></message>
 </context>
 </TS>

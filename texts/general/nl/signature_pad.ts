@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>Handtekening wissen</translation></message>
     <message id="SignaturePad_Accept"><translation>Gereed</translation></message>
     <message id="SignaturePad_Signature"><translation>Handtekening</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>Voor het tekenen van een handtekening is een vinger, een pen of een muis nodig.</translation></message>
 </context>
 </TS>

@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>Rensa signatur</translation></message>
     <message id="SignaturePad_Accept"><translation>Klar</translation></message>
     <message id="SignaturePad_Signature"><translation>Signatur</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>För att rita en signatur behövs ett finger, en penna eller en mus.</translation></message>
 </context>
 </TS>

@@ -5,5 +5,6 @@
     <message id="SignaturePad_Clear"><translation>清除签名</translation></message>
     <message id="SignaturePad_Accept"><translation>完成</translation></message>
     <message id="SignaturePad_Signature"><translation>签名</translation></message>
+    <message id="SignaturePad_PointerOnly"><translation>绘制签名需要手指、手写笔或鼠标。</translation></message>
 </context>
 </TS>

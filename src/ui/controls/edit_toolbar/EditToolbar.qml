@@ -3,13 +3,15 @@ import Tambrel.Controls
 import Tambrel.Theme
 
 // Clear, the sign toggle, Cancel and Done for the edit that has the focus, which no tap on a button here takes from
-// it. Tab from the edit's input comes onto the buttons, and goes on from the last to what follows the input. Its
-// buttons and lines are files of their own, not inline components, which the engine's disk cache refused at every
-// start.
+// it. Tab from the edit's input comes onto the buttons, and goes on from the last to what follows the input, which may
+// be a button of what the toolbar stands in for, such as the footer that it covers. Its buttons and lines are files of
+// their own, not inline components, which the engine's disk cache refused at every start.
 Item {
     id: root
 
     required property EditToolbarViewModel viewModel
+    // What the toolbar covers while it shows, hidden meanwhile.
+    property Item standsInFor
 
     objectName: "editToolbar"
     implicitHeight: viewModel.IsToolbarVisible ? bar.height : 0
@@ -17,6 +19,7 @@ Item {
 
     EditToolbarKeyboard {
         toolbar: root
+        standsInFor: root.standsInFor
         active: root.visible && root.enabled && bar.visible
     }
 

@@ -30,7 +30,7 @@ void EditToolbarKeyboard::SetActive(bool active) {
         window_->installEventFilter(this);
     if (!active && holder_ == this) {
         // The edit ended from a button, or the page went: the keyboard goes on where Tab from the input would have.
-        const QPointer<QQuickItem> after = after_;
+        const QPointer<QQuickItem> after = Following();
         Release(true);
         if (after && after->isVisible() && after->isEnabled())
             after->forceActiveFocus(Qt::TabFocusReason);
@@ -80,7 +80,7 @@ bool EditToolbarKeyboard::MoveFocus(bool forward) {
         MoveTo(stops[at + 1], true);
     } else {
         // Past the last button: the edit ends before what follows the input takes the keys, which may be an edit too.
-        const QPointer<QQuickItem> after = after_ ? after_.data() : NextOutside(focus);
+        const QPointer<QQuickItem> after = input_ || after_ ? Following() : NextOutside(focus);
         Release(true);
         if (after)
             after->forceActiveFocus(Qt::TabFocusReason);
@@ -108,6 +108,20 @@ QQuickItem* EditToolbarKeyboard::NextOutside(QQuickItem* item) const {
     for (int steps = 0; next && next != item && toolbar_->isAncestorOf(next) && steps < 1000; ++steps)
         next = next->nextItemInFocusChain(true);
     return next == item ? nullptr : next;
+}
+
+QQuickItem* EditToolbarKeyboard::Following() {
+    if (!input_)
+        return after_;
+    QQuickItem* const covered = standsInFor_;
+    const bool hidden = covered && !covered->isVisible() && covered->parentItem() && covered->parentItem()->isVisible();
+    if (hidden)
+        covered->setVisible(true);
+    QQuickItem* const next = NextOutside(input_);
+    // Shown only for a stop of its own: the toolbar stays over it when Tab goes on to another field.
+    if (hidden && !(next && covered->isAncestorOf(next)))
+        covered->setVisible(false);
+    return next;
 }
 
 void EditToolbarKeyboard::MoveTo(QQuickItem* item, bool forward) {

@@ -22,6 +22,9 @@ class EditToolbarKeyboard : public QObject {
     Q_PROPERTY(QQuickItem* toolbar MEMBER toolbar_ NOTIFY toolbarChanged)
     /// While the toolbar shows and takes input.
     VIEW_WRITABLE_PROPERTY(bool, active, IsActive, SetActive, NOTIFY activeChanged)
+    /// What the toolbar stands in for while it shows, such as the page's footer, which is hidden meanwhile: its stops
+    /// still come after the last field in the Tab order.
+    Q_PROPERTY(QQuickItem* standsInFor MEMBER standsInFor_ NOTIFY standsInForChanged)
 
 public:
     explicit EditToolbarKeyboard(QObject* parent = nullptr);
@@ -37,6 +40,7 @@ public:
 Q_SIGNALS:
     void toolbarChanged();
     void activeChanged();
+    void standsInForChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,12 +51,16 @@ private:
     QList<QQuickItem*> Stops() const;
     /// The first Tab stop after the item that lies outside the toolbar.
     QQuickItem* NextOutside(QQuickItem* item) const;
+    /// Where Tab goes from the input once the keyboard leaves the toolbar: the next stop in reading order, which may
+    /// lie in what the toolbar stands in for. That one is shown again for it; the edit ends as the focus gets there.
+    QQuickItem* Following();
     void MoveTo(QQuickItem* item, bool forward);
     void OnFocusMoved();
     /// The keyboard has left: the edit ends as a loss of its focus would, unless the keyboard went back to its input.
     void Release(bool endEdit);
 
     QPointer<QQuickItem> toolbar_;
+    QPointer<QQuickItem> standsInFor_;
     QPointer<QQuickWindow> window_;
     bool active_ = false;
     /// While the keyboard is on the toolbar: the input that it came from, what follows that input, and its edit.

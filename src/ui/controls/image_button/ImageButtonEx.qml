@@ -38,6 +38,8 @@ T.AbstractButton {
     property string caption
     // What a screen reader says for a button that shows no caption, translated: `Texts.general("ButtonClose")`.
     property string description
+    // Qt's button writes its own role over `Accessible.role`; assistive tools hear this one.
+    property int accessibleRole: Accessible.Button
     // Wins over `caption`.
     property FormattedText formattedCaption
     // Unset, they are those of an AppLabel.
@@ -86,7 +88,7 @@ T.AbstractButton {
     // A control writes this whenever its `focusPolicy` changes, before it says so: this binding has the last word.
     // Qt keeps it true while the button has the focus, so it is asked again when the focus leaves.
     activeFocusOnTab: activeFocus || isActive && (focusPolicy & Qt.TabFocus) !== 0
-    Accessible.role: Accessible.Button
+    Accessible.role: accessibleRole
     // A control says it is focusable by its `focusPolicy` alone; Qt 6.4 has no disabled state to tell.
     Accessible.focusable: activeFocusOnTab
     Accessible.name: caption || (formattedCaption?.Text ?? "") || description

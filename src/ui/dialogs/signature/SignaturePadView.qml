@@ -73,6 +73,8 @@ Rectangle {
         strokeColor: Theme.General_IntensityBlackX2
         Accessible.role: Accessible.Canvas
         Accessible.name: Texts.general("SignaturePad_SignHere")
+        // No key draws: the buttons above it stay in reach of Tab, and Close leaves without a signature.
+        Accessible.description: Texts.general("SignaturePad_PointerOnly")
     }
 
     FullTextLabel {

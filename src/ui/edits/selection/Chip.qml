@@ -35,7 +35,7 @@ ImageButtonEx {
     isPrimaryState: isSelected
     cornerRadius: height / 2
     focusPolicy: Qt.TabFocus
-    Accessible.role: isRadioButton ? Accessible.RadioButton : Accessible.CheckBox
+    accessibleRole: isRadioButton ? Accessible.RadioButton : Accessible.CheckBox
     Accessible.name: caption || objectName
     Accessible.checkable: true
     Accessible.checked: isSelected

@@ -30,6 +30,8 @@ KorvidEditBorder {
 
         // A click opens the list and gives the focus, which then shows no ring: that is for the keyboard's focus.
         property bool isFocusedByPointer
+        // Tells a screen reader that the option list is open.
+        readonly property bool accessibleExpanded: controller.isOpen
 
         objectName: "dropdownInput"
         implicitHeight: Math.max(caption.implicitHeight, waterMark.implicitHeight)

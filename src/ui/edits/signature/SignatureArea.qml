@@ -2,9 +2,10 @@ import QtQuick
 import Tambrel.Edits
 import Tambrel.Theme
 
-// The area that opens the pad: a tap, or Enter or Space while the keyboard is on it. A tap also takes the focus, so
-// that signing ends the typing of a name, whose toolbar would otherwise come back over the page's buttons when the pad
-// closes. The ring shows only while the keyboard is in use, not after a tap, also once the pad has closed.
+// The area that opens the pad: a tap, or Enter or Space while the keyboard is on it. Only a pointer draws on the pad,
+// which a screen reader hears here before it opens. A tap also takes the focus, so that signing ends the typing of a
+// name, whose toolbar would otherwise come back over the page's buttons when the pad closes. The ring shows only while
+// the keyboard is in use, not after a tap, also once the pad has closed.
 Item {
     id: root
 
@@ -22,6 +23,7 @@ Item {
     }
     Component.onCompleted: activeFocusOnTab = interactive
     Accessible.role: Accessible.Button
+    Accessible.description: Texts.general("SignaturePad_PointerOnly")
     Accessible.onPressAction: root.activate()
     Keys.onReturnPressed: root.activate()
     Keys.onEnterPressed: root.activate()

@@ -18,11 +18,12 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace Korvid {
 namespace {
 
-QSize InitialWindowSize(FormFactor idiom) {
+QSize FormSize(FormFactor idiom) {
     switch (idiom) {
     case FormFactor::Phone:
         return {390, 800};
@@ -32,6 +33,14 @@ QSize InitialWindowSize(FormFactor idiom) {
         break;
     }
     return {1280, 800};
+}
+
+/// The form's size, within the screen's free area. A screen under a scale factor has fewer units than pixels: at
+/// 150 % a screen of 1280 by 800 pixels holds 853 by 533, and a larger window would reach past its edges, with the
+/// page's right side and its footer out of sight, where no window manager keeps it in.
+QSize InitialWindowSize(FormFactor idiom, const QScreen* screen) {
+    const QSize form = FormSize(idiom);
+    return screen && !screen->availableSize().isEmpty() ? form.boundedTo(screen->availableSize()) : form;
 }
 
 /// The navigation offers the key to an open popup or modal page first, and asks the page before it goes back.
@@ -62,7 +71,7 @@ App::App(std::shared_ptr<DeviceConfiguration> device, std::shared_ptr<IApplicati
     QObject::connect(static_cast<AppWindow*>(window_.get()), &AppWindow::backRequested, window_.get(),
                      [] { Detach(HandleBackKeyAsync()); });
     new FocusKeeper(*window_); // the window's child
-    window_->resize(InitialWindowSize(device_->Idiom()));
+    window_->resize(InitialWindowSize(device_->Idiom(), window_->screen()));
     // Assistive tools name a window by its title alone, where the desktop falls back to the application's name.
     window_->setTitle(QGuiApplication::applicationDisplayName());
     ReportWindowSize();

@@ -16,6 +16,8 @@ T.AbstractButton {
     property bool isEnabled: true
     readonly property bool isActive: enabled && isEnabled
     readonly property bool isMouseOver: hover.hovered && isActive
+    // Qt's button writes its own role over `Accessible.role`; assistive tools hear this one.
+    property int accessibleRole: Accessible.Button
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
@@ -25,7 +27,7 @@ T.AbstractButton {
     focusPolicy: Qt.TabFocus
     // A control writes this whenever its `focusPolicy` changes, before it says so: this binding has the last word.
     activeFocusOnTab: activeFocus || isActive && (focusPolicy & Qt.TabFocus) !== 0
-    Accessible.role: Accessible.Button
+    Accessible.role: accessibleRole
     Accessible.name: text
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()

@@ -21,6 +21,8 @@ StyledButton {
 
     readonly property var sourceItems: Array.from(itemsSource ?? [])
     property bool isReady
+    // Tells a screen reader that the list is open.
+    readonly property bool accessibleExpanded: flyout.visible
 
     function labelOf(item: var): string {
         return sourceItemLabelConverter.call(root, item);
@@ -52,7 +54,7 @@ StyledButton {
     font.family: Fonts.Regular
     font.pixelSize: Device.Body1
     opacity: isActive ? 1 : 0.5
-    Accessible.role: Accessible.ComboBox
+    accessibleRole: Accessible.ComboBox
     Keys.onUpPressed: select(Math.max(0, selectedIndex - 1))
     Keys.onDownPressed: select(selectedIndex + 1)
     onClicked: {

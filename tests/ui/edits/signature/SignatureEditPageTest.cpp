@@ -5,6 +5,9 @@
 #include "ui/pages/frame/BasePageModel.h"
 #include "ui/theme/device/DeviceConfiguration.h"
 
+#include <QAccessible>
+#include <QScopeGuard>
+
 namespace Korvid {
 namespace {
 
@@ -167,6 +170,9 @@ TEST_P(SignatureEditPageTest, ANameThatIsMissingOrRejectedKeepsThePadClosedThenS
 }
 
 TEST_P(SignatureEditPageTest, TheCustomerAndTheEngineerSignAndSaveAsyncGetsBothWhileAnUntouchedPageHoldsNoChange) {
+    // A screen reader that runs from the start.
+    QAccessible::setActive(true);
+    const auto stop = qScopeGuard([] { QAccessible::setActive(false); });
     Show(uR"({ type: 'signatureEdit', id: 'handover', props: { title: 'Signatures', icon: 'stock-Signature',
         engineer: { id: 'engineerSignature', name: 'Sam Porter', signature: null },
         customer: { id: 'customerSignature', signature: '', legalNotice: 'I accept the work.' } } })"_s,
@@ -179,6 +185,17 @@ TEST_P(SignatureEditPageTest, TheCustomerAndTheEngineerSignAndSaveAsyncGetsBothW
     window.Settle();
     EXPECT_FALSE(window.IsShown("SignaturePad"));
     EXPECT_EQ(window.TextOf("customer.entryName.assistiveText"), "Field is required");
+    // A screen reader hears it with the entry, not as a text of its own.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(window.Find("customer.entryName.entry"))->text(QAccessible::Description),
+        "Field is required");
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node->role() == QAccessible::StaticText)
+            EXPECT_NE(node->text(QAccessible::Name), "Field is required");
+        for (int index = 0; index < node->childCount(); ++index)
+            walk(node->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&window.Window()));
 
     window.ReplaceText("customer.entryName.entry", u"Dana Whitfield"_s);
     window.Click("customerSignature");

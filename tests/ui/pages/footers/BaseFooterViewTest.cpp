@@ -59,6 +59,22 @@ TEST_F(BaseFooterViewTest, AClickRightAfterLeavingAnEditReachesTheButtonThatTheT
     WaitUntil([&] { return js.Eval("String(taps)") == "1"; });
 }
 
+// The toolbar covers the footer while the edit has the focus; a keyboard user still finds the footer's button after it.
+TEST_F(BaseFooterViewTest, TabFromTheLastFieldGoesThroughTheToolbarOnToTheFootersButtons) {
+    ShowFooter(Apply(SimpleFooter));
+    window.Click("edit");
+    edits->SetDoneButtonEnabled(true);
+    WaitUntil([&] { return window.IsShown("editToolbar") && !window.IsShown("primaryAction"); });
+
+    for (const char* stop : {"cancel", "done", "primaryAction"}) {
+        window.PressKey(Qt::Key_Tab);
+        const QQuickItem* focused = window.Window().activeFocusItem();
+        ASSERT_EQ(focused ? focused->objectName() : QString(), stop);
+    }
+    EXPECT_FALSE(edits->ShouldShowToolbar());
+    WaitUntil([&] { return window.IsShown("primaryAction") && !window.IsShown("editToolbar"); });
+}
+
 TEST_F(BaseFooterViewTest, TheSnackbarShowsAboveTheFooterWithoutTakingRoomOfThePage) {
     const auto footer = Apply(SimpleFooter);
     ShowFooter(footer);

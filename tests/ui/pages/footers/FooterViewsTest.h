@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/controls/edit_toolbar/EditToolbarKeyboard.h"
 #include "ui/pages/footers/FootersTest.h"
 #include "ui/theme/hosting/PageContext.h"
 
@@ -15,7 +16,10 @@ public:
     bool GetIsToggleButtonVisible() const override { return false; }
     void ToggleSign() override {}
     void ClearButtonClicked() override {}
-    void DoneButtonClicked() override {}
+    void DoneButtonClicked() override {
+        if (Done)
+            Done();
+    }
     /// Ends the editing, as an edit does.
     Task<> CancelButtonClickedAsync() override {
         if (Input)
@@ -24,6 +28,8 @@ public:
     }
 
     QPointer<QQuickItem> Input;
+    /// What ends the editing as Done does.
+    std::function<void()> Done;
 };
 
 /// Footers shown at the bottom of a page in the real window, with real menus and the real edit service.
@@ -34,7 +40,7 @@ protected:
     }
 
     /// A page with a text input at the top and the footer along its bottom edge. The input tells the edit service of
-    /// its focus, as an edit does.
+    /// its focus, as an edit does: the keyboard on the toolbar keeps the edit, and Done ends it.
     QQuickItem* ShowFooter(const std::shared_ptr<IPageFooterModel>& model) {
         auto viewModel = factory.GetViewModel(model);
         kept.push_back(viewModel);
@@ -69,9 +75,10 @@ protected:
         QObject::connect(input, &QQuickItem::activeFocusChanged, &focusWatch, [this](bool hasFocus) {
             if (hasFocus)
                 edits->NotifyGotFocus(edit);
-            else
+            else if (!EditToolbarKeyboard::HoldsKeyboard())
                 edits->NotifyLeftFocus(edit);
         });
+        edit->Done = [this] { edits->NotifyLeftFocus(edit); };
         return page;
     }
 

@@ -33,6 +33,8 @@ Column {
 
             objectName: root.role + ".entryName.entry"
             Accessible.name: root.nameHint
+            // A screen reader hears the line under the name, such as that it is needed, with the entry.
+            Accessible.description: root.signer.EntryName.AssistiveText
             text: root.signer.EntryName.Name
             readOnly: !root.isEnabled
             onTextEdited: root.signer.EntryName.Name = text
@@ -64,6 +66,7 @@ Column {
         text: root.signer.EntryName.AssistiveText
         color: root.signer.EntryName.ShowError ? Theme.Danger_Intensity400 : Theme.Neutral_Intensity600
         font.pixelSize: Device.Label
+        Accessible.ignored: true
     }
 
     EditFrameLayout {
@@ -83,6 +86,9 @@ Column {
             implicitHeight: root.signer.EntrySignature.Image !== "" ? 160 : 100
             interactive: root.isEnabled
             Accessible.name: root.padHint
+            // The error under the area comes before what the area says of drawing.
+            Accessible.description: (errorText.visible ? errorText.text + "\n" : "")
+                + Texts.general("SignaturePad_PointerOnly")
             onActivated: root.captureCommand.Execute(null)
 
             AppLabel {
@@ -115,6 +121,8 @@ Column {
     }
 
     AppLabel {
+        id: errorText
+
         objectName: root.role + ".signaturePad.errorText"
         width: root.width
         visible: padFrame.visible && root.signer.EntrySignature.HasError
@@ -123,5 +131,6 @@ Column {
         text: Texts.general("SignatureErrorText")
         color: Theme.Danger_Intensity400
         font.pixelSize: Device.Label
+        Accessible.ignored: true
     }
 }

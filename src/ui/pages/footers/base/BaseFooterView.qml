@@ -73,6 +73,7 @@ BaseFooterItem {
         enabled: root.showsToolbar
         opacity: 1
         viewModel: root.footerViewModel?.EditToolbar ?? null
+        standsInFor: frame
         transform: Translate { id: toolbarShift; y: 40 }
     }
 

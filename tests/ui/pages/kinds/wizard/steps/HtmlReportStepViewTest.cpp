@@ -115,6 +115,30 @@ TEST_P(HtmlReportStepViewTest, TheCustomerSignsInTheReportAndItsLinksGoNowhere) 
     });
 }
 
+TEST_P(HtmlReportStepViewTest, TabReachesTheSignatureBoxAfterTheLinksAndEnterOpensThePad) {
+    const auto step = Show(QString::fromLatin1(Body).arg(u"#"_s), u"Ada"_s);
+    // The keyboard comes into the report from the page around it.
+    WaitUntilPainted(*report.View());
+    report.View()->forceActiveFocus(Qt::TabFocusReason);
+    const auto focused = [&] {
+        return Eval(u"document.activeElement.id || document.activeElement.getAttribute('data-signature-pad-area')"_s);
+    };
+    for (const char* stop : {"file", "web", "customer"}) {
+        window.PressKey(Qt::Key_Tab);
+        // The browser moves its focus a moment after the key.
+        WaitUntil([&] { return focused() == Value(QString::fromLatin1(stop)); });
+    }
+    EXPECT_EQ(Eval(u"document.activeElement.getAttribute('role')"_s), Value(u"button"_s));
+    EXPECT_EQ(Eval(u"document.activeElement.getAttribute('aria-label')"_s), Value(u"Ada, Tap here to sign"_s));
+    window.PressKey(Qt::Key_Return);
+    // The customer draws; no key can.
+    signing.Draw();
+    const int before = report.Loads;
+    signing.Done();
+    report.WaitForLoad(before);
+    EXPECT_GT(Signing::InkIn(step->SignatureById(u"customer"_s)->SingleSignatureEditModel()->Value()), 100);
+}
+
 TEST_P(HtmlReportStepViewTest, AReadOnlySignatureOpensNoPad) {
     const auto step = Show(QString::fromLatin1(Body).arg(u"#"_s), u"Ada"_s);
     step->SignatureById(u"customer"_s)->SetEditReadOnly(true);

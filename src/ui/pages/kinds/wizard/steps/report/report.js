@@ -14,7 +14,22 @@ function scrollToId(id) {
         element.scrollIntoView({ block: "start" });
 }
 
+// An area is a button: Tab reaches it, and Enter or Space opens the pad as a click does.
 for (const area of document.querySelectorAll("[data-signature-pad-area]")) {
     const id = area.getAttribute("data-signature-pad-area");
+    area.setAttribute("role", "button");
+    area.setAttribute("tabindex", "0");
+    // Named by its signer and, until it is signed, the invitation to sign, which is all that it shows.
+    const legend = area.querySelector("legend");
+    const placeholder = area.querySelector("[data-signature-pad-placeholder]");
+    const unsigned = placeholder && !placeholder.classList.contains("korvid-hide");
+    area.setAttribute("aria-label", [legend && legend.textContent, unsigned && placeholder.textContent]
+        .filter(Boolean).join(", "));
     area.addEventListener("click", () => openSignature(id));
+    area.addEventListener("keydown", event => {
+        if (event.key !== "Enter" && event.key !== " ")
+            return;
+        event.preventDefault();
+        openSignature(id);
+    });
 }

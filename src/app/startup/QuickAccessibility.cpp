@@ -1,0 +1,200 @@
+#include "app/startup/QuickAccessibility.h"
+
+#include <QGuiApplication>
+#include <QMetaProperty>
+#include <QQuickItem>
+#include <QWindow>
+
+namespace Korvid {
+namespace {
+
+/// The property by which our buttons say that they act; false looks and behaves disabled.
+constexpr char ActiveProperty[] = "isActive";
+/// The property by which our buttons say their role, which Qt's button writes over with its own.
+constexpr char RoleProperty[] = "accessibleRole";
+/// The property by which a control that opens a list says whether it is open; Qt 6.4's `Accessible` has no expanded
+/// state.
+constexpr char ExpandedProperty[] = "accessibleExpanded";
+
+/// While the factory asks Qt for the interface that it wraps.
+thread_local bool creatingInner = false;
+
+bool IsAvailable(const QQuickItem& item) {
+    if (!item.isEnabled())
+        return false;
+    const QVariant active = item.property(ActiveProperty);
+    return !active.isValid() || active.toBool();
+}
+
+/// Tells the bus that an item's disabled state may have changed.
+class StateNotifier : public QObject {
+    Q_OBJECT
+
+public:
+    static StateNotifier& Instance() {
+        static auto* notifier = new StateNotifier(qApp);
+        return *notifier;
+    }
+
+    void Follow(QQuickItem* item) {
+        QObject::connect(item, &QQuickItem::enabledChanged, this, &StateNotifier::Changed);
+        const QMetaObject* type = item->metaObject();
+        const int index = type->indexOfProperty(ActiveProperty);
+        if (index >= 0 && type->property(index).hasNotifySignal())
+            QObject::connect(item, type->property(index).notifySignal(), this, metaObject()->method(changed_));
+    }
+
+public Q_SLOTS:
+    void Changed() {
+        if (!sender())
+            return;
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(sender(), changed);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    using QObject::QObject;
+    const int changed_ = metaObject()->indexOfSlot("Changed()");
+};
+
+/// Qt's own interface of an object, which does the work, with our corrections on top. Qt's one stays in the cache
+/// under an id of its own, which nothing hands out, and goes with this one.
+class WrappedAccessible final : public QAccessibleInterface {
+public:
+    WrappedAccessible(QObject* object, QAccessibleInterface* inner)
+        : object_(object),
+          item_(qobject_cast<QQuickItem*>(object)),
+          inner_(inner),
+          innerId_(QAccessible::uniqueId(inner)) {
+        if (item_)
+            StateNotifier::Instance().Follow(item_);
+    }
+
+    ~WrappedAccessible() override { QAccessible::deleteAccessibleInterface(innerId_); }
+
+    bool isValid() const override { return object_ && inner_->isValid(); }
+    QObject* object() const override { return object_; }
+    QWindow* window() const override { return inner_->window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        return inner_->relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return inner_->focusChild(); }
+    /// The innermost child drawn at the point. Qt's would weigh the point against its own place in its own units and
+    /// its children's in ours, so the same search runs here on the wrapped places alone.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (item_ && item_->clip() && !rect().contains(x, y))
+            return nullptr;
+        for (int index = childCount() - 1; index >= 0; --index) {
+            QAccessibleInterface* const kid = child(index);
+            if (!kid)
+                continue;
+            if (QAccessibleInterface* const inner = kid->childAt(x, y))
+                return inner;
+            if (!kid->state().invisible && kid->rect().contains(x, y))
+                return kid;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* parent() const override { return inner_->parent(); }
+    QAccessibleInterface* child(int index) const override { return inner_->child(index); }
+    int childCount() const override { return inner_->childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return inner_->indexOfChild(child); }
+    QString text(QAccessible::Text kind) const override { return inner_->text(kind); }
+    void setText(QAccessible::Text kind, const QString& text) override { inner_->setText(kind, text); }
+    QAccessible::Role role() const override {
+        if (item_) {
+            const QVariant declared = item_->property(RoleProperty);
+            if (declared.isValid())
+                return static_cast<QAccessible::Role>(declared.toInt());
+        }
+        return inner_->role();
+    }
+    QColor foregroundColor() const override { return inner_->foregroundColor(); }
+    QColor backgroundColor() const override { return inner_->backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override { return inner_->interface_cast(type); }
+
+    /// Qt gives the place in the interface's own units; the bus wants the screen's pixels.
+    QRect rect() const override {
+        const QRect place = inner_->rect();
+        const qreal scale = Scale();
+        if (scale == 1)
+            return place;
+        return {qRound(place.x() * scale), qRound(place.y() * scale), qRound(place.width() * scale),
+                qRound(place.height() * scale)};
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = inner_->state();
+        if (!item_)
+            return state;
+        // What cannot act takes no focus either.
+        if (!IsAvailable(*item_)) {
+            state.disabled = true;
+            state.focusable = false;
+        }
+        // Qt makes every text focusable unless its view says otherwise; only one that Tab reaches is.
+        if (role() == QAccessible::StaticText && !item_->activeFocusOnTab())
+            state.focusable = false;
+        const QVariant expanded = item_->property(ExpandedProperty);
+        if (expanded.isValid()) {
+            state.expandable = true;
+            state.expanded = expanded.toBool();
+            state.collapsed = !state.expanded;
+        }
+        return state;
+    }
+
+private:
+    /// The interface's units to the screen's pixels. With one factor for all screens, as `QT_SCALE_FACTOR` gives,
+    /// the screens' origins scale with it.
+    qreal Scale() const {
+        const QWindow* window = inner_->window();
+        return window ? window->devicePixelRatio() : qApp->devicePixelRatio();
+    }
+
+    const QPointer<QObject> object_;
+    const QPointer<QQuickItem> item_;
+    QAccessibleInterface* const inner_;
+    const QAccessible::Id innerId_;
+};
+
+/// A web view, and what it shows, keep the browser's interfaces: their content is the browser's own tree.
+bool IsWebView(const QObject& object) {
+    for (const QMetaObject* type = object.metaObject(); type; type = type->superClass()) {
+        if (QByteArrayView(type->className()).contains("WebEngine"))
+            return true;
+    }
+    return false;
+}
+
+QAccessibleInterface* Create(const QString&, QObject* object) {
+    if (creatingInner || !object || !(qobject_cast<QQuickItem*>(object) || qobject_cast<QWindow*>(object)) ||
+        IsWebView(*object))
+        return nullptr;
+    creatingInner = true;
+    QAccessibleInterface* const inner = QAccessible::queryAccessibleInterface(object);
+    creatingInner = false;
+    // An item that Qt Quick keeps from assistive tools has none.
+    return inner ? new WrappedAccessible(object, inner) : nullptr;
+}
+
+} // namespace
+
+void QuickAccessibility::Install() {
+    QAccessible::removeFactory(&Create);
+    QAccessible::installFactory(&Create);
+}
+
+void QuickAccessibility::Uninstall() {
+    QAccessible::removeFactory(&Create);
+}
+
+bool QuickAccessibility::IsWrapped(const QAccessibleInterface* accessible) {
+    return dynamic_cast<const WrappedAccessible*>(accessible) != nullptr;
+}
+
+} // namespace Korvid
+
+#include "QuickAccessibility.moc"

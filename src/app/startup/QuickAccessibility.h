@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAccessible>
+
+namespace Korvid {
+
+/// What the desktop's accessibility bus hears of the window and its items: Qt Quick's own accessible interfaces,
+/// wrapped so that they tell what Qt 6.4 leaves out or gets wrong.
+///
+/// - An item that is disabled says so: Qt's item, or one of our buttons that looks and acts disabled while its item
+///   stays enabled to keep a tap from what lies under it (`isActive` false). It takes no focus either, and a change
+///   of either is announced.
+/// - A plain text that takes no Tab is not focusable, which Qt says of every text.
+/// - A button of ours has the role that it says in `accessibleRole`, such as a chip's check box: Qt's button sets its
+///   own role over the one that a view gives `Accessible.role`, as it is completed and again as a screen reader comes.
+/// - A control that opens a list says in `accessibleExpanded` whether it is open, which Qt 6.4's `Accessible` cannot
+///   say. Its bridge to the bus forwards no change of it; a screen reader hears the list's highlighted option.
+/// - Places are in the screen's own pixels, as assistive tools read them, also when the interface is scaled
+///   (`QT_SCALE_FACTOR`): a magnifier then follows the right place.
+///
+/// Web views keep the browser's own interfaces. Belongs to the UI thread.
+class QuickAccessibility {
+public:
+    /// Puts the wrapping before every other source of interfaces, Qt Quick's included. Call it before the first view is
+    /// made: an interface made before keeps Qt's states.
+    static void Install();
+    static void Uninstall();
+
+    /// Whether the interface is one of the wrapped ones.
+    static bool IsWrapped(const QAccessibleInterface* accessible);
+};
+
+} // namespace Korvid

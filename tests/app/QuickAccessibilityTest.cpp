@@ -1,0 +1,162 @@
+#include "app/startup/QuickAccessibility.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace Korvid {
+namespace {
+
+/// A disabled item, one of our buttons that acts disabled while its item stays enabled, one that acts, a plain text,
+/// a text that Tab reaches, and buttons of ours with roles of their own, a radio button and a chip.
+constexpr char Form[] = R"(import QtQuick
+import QtQuick.Templates as T
+Item {
+    width: 300; height: 200
+    Rectangle {
+        objectName: "disabled"; enabled: false; width: 40; height: 40
+        Accessible.role: Accessible.Button; Accessible.name: "Decrease"
+    }
+    Item {
+        objectName: "inactive"; property bool isActive: false; activeFocusOnTab: isActive; width: 40; height: 40
+        Accessible.role: Accessible.Button; Accessible.name: "Increase"
+    }
+    Item {
+        objectName: "button"; activeFocusOnTab: true; x: 60; y: 100; width: 40; height: 40
+        Accessible.role: Accessible.Button; Accessible.name: "Add"
+    }
+    Text { objectName: "label"; text: "Duration"; Accessible.role: Accessible.StaticText }
+    Text { objectName: "link"; text: "Terms"; activeFocusOnTab: true; Accessible.role: Accessible.StaticText }
+    T.AbstractButton {
+        objectName: "radio"; width: 40; height: 40; property int accessibleRole: Accessible.RadioButton
+        Accessible.role: accessibleRole; Accessible.name: "Partly done"; Accessible.checked: true
+    }
+    T.AbstractButton {
+        objectName: "chip"; width: 40; height: 40; property int accessibleRole: Accessible.CheckBox
+        property bool isSelected
+        Accessible.role: accessibleRole; Accessible.name: "Hydraulic"; Accessible.checked: isSelected
+    }
+    Item {
+        objectName: "dropdown"; activeFocusOnTab: true; width: 40; height: 40; property bool accessibleExpanded
+        Accessible.role: Accessible.ComboBox; Accessible.name: "Cause"
+    }
+})";
+
+class QuickAccessibilityTest : public testing::Test {
+protected:
+    QuickAccessibilityTest() {
+        QuickAccessibility::Install();
+        QAccessible::setActive(true);
+        QQmlComponent(&engine).setData("import QtQuick\nItem {}", {});
+        QQmlComponent component(&engine);
+        component.setData(Form, {});
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        root->setParentItem(window.contentItem());
+    }
+
+    ~QuickAccessibilityTest() override {
+        root.reset();
+        QAccessible::setActive(false);
+        QuickAccessibility::Uninstall();
+    }
+
+    QAccessibleInterface* Of(const char* name) {
+        return QAccessible::queryAccessibleInterface(root->findChild<QQuickItem*>(QString::fromLatin1(name)));
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+TEST_F(QuickAccessibilityTest, AnItemThatIsOrActsDisabledSaysSoAndOnlyATextThatTabReachesIsFocusable) {
+    struct Case {
+        const char* Name;
+        bool Disabled;
+        bool Focusable;
+    };
+    for (const Case& expected : {Case{"disabled", true, false}, Case{"inactive", true, false},
+                                 Case{"button", false, true}, Case{"label", false, false}, Case{"link", false, true}}) {
+        SCOPED_TRACE(expected.Name);
+        QAccessibleInterface* accessible = Of(expected.Name);
+        ASSERT_TRUE(accessible);
+        EXPECT_TRUE(QuickAccessibility::IsWrapped(accessible));
+        EXPECT_EQ(accessible->state().disabled, expected.Disabled);
+        EXPECT_EQ(accessible->state().focusable, expected.Focusable);
+    }
+    Of("inactive")->object()->setProperty("isActive", true);
+    EXPECT_FALSE(Of("inactive")->state().disabled);
+
+    // The tree that a screen reader walks is the wrapped one, from the window down.
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(QuickAccessibility::IsWrapped(top));
+    // The form itself is nothing to a screen reader: its first child is the window's.
+    QAccessibleInterface* first = top->child(0);
+    EXPECT_EQ(first, Of("disabled"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->parent(), top);
+}
+
+TEST_F(QuickAccessibilityTest, AButtonOfOursKeepsItsRoleAndCheckedStateAlsoWhenAScreenReaderComesLater) {
+    // Qt's button sets its own role as it is completed and again as a screen reader comes.
+    for (const bool comesLater : {false, true}) {
+        SCOPED_TRACE(comesLater);
+        if (comesLater) {
+            QAccessible::setActive(false);
+            QAccessible::setActive(true);
+        }
+        EXPECT_EQ(Of("radio")->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(Of("radio")->state().checked);
+        EXPECT_EQ(Of("chip")->role(), QAccessible::CheckBox);
+        EXPECT_FALSE(Of("chip")->state().checked);
+    }
+    Of("chip")->object()->setProperty("isSelected", true);
+    EXPECT_TRUE(Of("chip")->state().checked);
+}
+
+TEST_F(QuickAccessibilityTest, AControlThatOpensAListSaysWhetherItIsOpen) {
+    QAccessibleInterface* dropdown = Of("dropdown");
+    EXPECT_TRUE(dropdown->state().expandable);
+    EXPECT_TRUE(dropdown->state().collapsed);
+    EXPECT_FALSE(dropdown->state().expanded);
+    // Only a control that can open says that it can.
+    EXPECT_FALSE(Of("button")->state().expandable);
+
+    dropdown->object()->setProperty("accessibleExpanded", true);
+    EXPECT_TRUE(dropdown->state().expanded);
+    EXPECT_FALSE(dropdown->state().collapsed);
+}
+
+// Under a scale factor, as a desktop at 150 % runs the client, the bus hears places in the screen's pixels, which a
+// magnifier follows, and the item at a pixel is the one drawn there.
+TEST_F(QuickAccessibilityTest, PlacesAreInTheScreensPixels) {
+    window.setGeometry(100, 50, 300, 200);
+    window.show();
+    const qreal scale = window.devicePixelRatio();
+    const auto scaled = [&](int x, int y, int width, int height) {
+        return QRect(qRound(x * scale), qRound(y * scale), qRound(width * scale), qRound(height * scale));
+    };
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->rect(), scaled(100, 50, 300, 200));
+    EXPECT_EQ(Of("button")->rect(), scaled(160, 150, 40, 40));
+    EXPECT_EQ(top->childAt(qRound(180 * scale), qRound(170 * scale)), Of("button"));
+}
+
+TEST_F(QuickAccessibilityTest, AnItemThatGoesTakesItsInterfacesWith) {
+    auto* label = root->findChild<QQuickItem*>(u"label"_s);
+    QAccessibleInterface* accessible = Of("label");
+    ASSERT_TRUE(accessible);
+    const QAccessible::Id id = QAccessible::uniqueId(accessible);
+    delete label;
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+} // namespace
+} // namespace Korvid

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# The day's time logged and the order completed with the keyboard alone, as a technician who uses no pointer does:
+# forward Tab to each control, Enter or Space to press it, typing into the fields. A screen reader's view of the client
+# (atspi_audit.py over the desktop's accessibility bus) says where the focus is, as it would say it aloud. From the
+# open day: the order opened, the time page from the footer's menu, a quarter of an hour more and a note, Add; then
+# the completion wizard from the same menu, its checks, summary, parts and time, and the report, whose signature box
+# opens the pad from the keyboard. Only the customer's signature is drawn with the mouse: the pad takes no keys, and a
+# signature is what the customer draws. The hub receives the time and the completion.
+source "$(dirname "$0")/lib.sh"
+
+readonly Note="Replaced the water filter" Summary="Descaled, sanitized and refilled" WizardNote="Tested the drain"
+
+# The customer's stroke on the pad, on a desktop's screen.
+declare -A At=([welcome]="520 494" [sign-in]="640 494" [login-page]="640 300" [maya]="640 351"
+    [environments]="700 560" [metro]="640 472" [stroke-from]="450 330" [stroke-to]="830 440")
+
+step_shown() {
+    echo "'completionWizard': Step '$1' is on screen"
+}
+
+sql() {
+    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" "$1"
+}
+
+# press PATTERN KEY: Tab to the item, then the key on it.
+press() {
+    tab_to "$1"
+    echo "   $2"
+    key "$2"
+}
+
+# type_text TEXT: types into the field that has the focus.
+type_text() {
+    echo "   type '$1'"
+    xdotool type --delay 20 "$1"
+}
+
+# hub_entries: the minutes of each time of the order with one of the notes, and the order's status, as the hub keeps
+# them.
+hub_entries() {
+    python3 -c 'import json, sys
+changes = json.load(open(sys.argv[1]))["hub"]["records"]["changes"]
+for change in changes:
+    fields = change["fields"]
+    if change["type"] == "TimeEntry" and change["lookups"].get("Order") == sys.argv[2] and \
+            fields.get("Note") in sys.argv[3:]:
+        print("time", fields["Minutes"], fields["Note"])
+    elif change["type"] == "Order" and change.get("uid") == sys.argv[2] and fields.get("Status"):
+        print("order", fields["Status"], fields.get("Description"), bool(fields.get("Signature")))' \
+        "$E2E_OUT/devhub.json" "$order" "$Note" "$WizardNote" 2>/dev/null | sort || true
+}
+
+hub_has() {
+    [[ $(hub_entries) == *"$1"* ]]
+}
+
+start_display
+start_backend --scopes metro,harbour
+start_session_bus
+[[ -n ${E2E_ATSPI:-} ]] || start_screen_reader_audit
+
+step "Sign in and download the day"
+start_client -logLevel Debug
+wait_log "Switch to state NotLoggedInOnlineState"
+wait_pixel $(at welcome) "$Brand"
+click $(at sign-in)
+wait_pixel $(at login-page) "$Card"
+click $(at maya)
+wait_pixel $(at environments) "$Brand"
+click $(at metro)
+wait_log "'todaysOrders': Page is visible"
+order=$(sql "SELECT Id FROM \"Order\" WHERE Status IN ('scheduled', 'inProgress')
+    AND ScheduledStart / 10000000 - 62135596800 - unixepoch(date('now', 'localtime'), 'utc') BETWEEN 0 AND 86399
+    ORDER BY ScheduledStart LIMIT 1")
+subject=$(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'")
+[[ -n $subject ]] || fail "the day has no open order"
+shot 01-today
+
+step "Open the day's first open order with Tab and Enter"
+opened=$(next_in_log "'orderDetails': Page is visible")
+press "push button '$subject'" Return
+wait_log "'orderDetails': Page is visible" "$opened"
+grep -qF "OrderDetails?uid=\"$order\"" "$CLIENT_LOG" || fail "Enter opened another order"
+shot 02-order
+
+step "Log time: the footer's menu, a quarter of an hour more, a note, and Tab from the note on to Add"
+press "push button 'Log time'" Return
+opened=$(next_in_log "'logTime': Page is visible")
+press "push button 'Work'" Return
+wait_log "'logTime': Page is visible" "$opened"
+tab_to "text 'Duration'"
+press "push button 'Increase'" space
+tab_to "text 'Note'"
+type_text "$Note"
+shot 03-log-time
+# Tab from the last field goes through the edit toolbar's Cancel and Done, which commits the note, to the page's Add.
+committed=$(next_in_log "Commit transaction.")
+press "push button 'Add'" Return
+wait_log "Commit transaction." "$committed"
+wait_log "'orderDetails': Page update done"
+[[ $(sql "SELECT count(*) FROM TimeEntry WHERE Note = '$Note' AND \"Order\" = '$order'") == 1 ]] ||
+    fail "the device holds no time with the note"
+logged=$(sql "SELECT Minutes FROM TimeEntry WHERE Note = '$Note'")
+shot 04-time-added
+E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
+wait_for "the time at the hub" hub_has "time $logged $Note"
+
+step "Complete the order step by step from the same menu: the checks, the summary, the parts and the time"
+press "push button 'Log time'" Return
+opened=$(next_in_log "$(step_shown welcome)")
+press "push button 'Complete step by step'" Return
+wait_log "$(step_shown welcome)" "$opened"
+shot 05-wizard-welcome
+opened=$(next_in_log "$(step_shown checks)")
+press "push button 'Next'" Return
+wait_log "$(step_shown checks)" "$opened"
+press "radio button 'Partly done'" space
+press "check box 'Customer'" space
+tab_to "text 'Summary for the customer'"
+type_text "$Summary"
+shot 06-wizard-checks
+opened=$(next_in_log "$(step_shown parts)")
+press "push button 'Next'" Return
+wait_log "$(step_shown parts)" "$opened"
+opened=$(next_in_log "$(step_shown time)")
+press "push button 'Next'" Return
+wait_log "$(step_shown time)" "$opened"
+committed=$(next_in_log "commits its value")
+press "push button 'Increase'" space
+wait_log "commits its value" "$committed"
+tab_to "text 'Note'"
+type_text "$WizardNote"
+shot 07-wizard-time
+
+step "The report: Tab reaches its signature box, Enter opens the pad, the customer signs, and Finish completes it"
+opened=$(next_in_log "$(step_shown report)")
+press "push button 'Next'" Return
+wait_log "$(step_shown report)" "$opened"
+shot 08-wizard-report
+padded=$(next_in_log "Activate Keep-Screen-On for the Task 'page'")
+press "push button '*, Tap here to sign'" Return
+wait_log "Activate Keep-Screen-On for the Task 'page'" "$padded"
+# The pad rises into place before it takes strokes.
+sleep 1
+shot 09-pad
+echo "   the customer signs with the mouse"
+draw_signature $(at stroke-from) $(at stroke-to)
+closed=$(next_in_log "Deactivate Keep-Screen-on for the Task 'page'")
+press "push button 'Done'" Return
+wait_log "Deactivate Keep-Screen-on for the Task 'page'" "$closed"
+shot 10-report-signed
+opened=$(next_in_log "$(step_shown done)")
+press "push button 'Finish'" Return
+wait_log "$(step_shown done)" "$opened"
+shot 11-wizard-done
+[[ $(sql "SELECT Status, Description FROM \"Order\" WHERE Id = '$order'") == "completed|$Summary" ]] ||
+    fail "the device holds another completion: $(sql "SELECT Status, Description FROM \"Order\" WHERE Id = '$order'")"
+E2E_TIMEOUT=$((E2E_TIMEOUT + 90)) wait_unsent 0
+wait_for "the completion at the hub" hub_has "order completed $Summary True"
+wait_for "the wizard's time at the hub" hub_has "$WizardNote"
+stop_client
+[[ ! -s $E2E_OUT/faults.txt ]] || fail "the screen reader's audit found faults: $(cat "$E2E_OUT/faults.txt")"
+echo "PASSED"
