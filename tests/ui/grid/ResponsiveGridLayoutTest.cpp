@@ -198,10 +198,15 @@ Item { AppScrollView {
     // The first card takes the focus, and keeps being drawn however far the list goes.
     window.PressKey(Qt::Key_Tab);
     ASSERT_TRUE(window.Find("card0")->hasActiveFocus());
+    // The scroll view brings what gets the focus into view a moment later; the scroll below comes after that, as a
+    // user's would, and not before, where the view would take it back to the card.
+    window.Settle();
     QQuickItem* scroll = window.Find("scroll");
     scroll->setProperty("contentY", 1000);
-    window.Settle();
-    EXPECT_EQ(nearCards(), (QList<int>{0, 8, 9, 10, 11, 12, 13, 14}));
+    // The cards learn of the move in the grid's next layout, which a loaded machine may draw a few frames later.
+    const QList<int> nearTheMiddle{0, 8, 9, 10, 11, 12, 13, 14};
+    WaitUntil([&] { return nearCards() == nearTheMiddle; });
+    EXPECT_EQ(nearCards(), nearTheMiddle);
 
     // The wheel, a turn at a time, to the end, where it rests.
     window.WheelUntil(scroll, 2, [&] { return scroll->property("contentY").toReal() == 3700; });
