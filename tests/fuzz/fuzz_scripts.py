@@ -92,16 +92,20 @@ def parenthesised_props(text):
     return props
 
 
-def read_reference(path):
-    text = Path(path).read_text(encoding="utf-8")
-    sections = collections.OrderedDict()
-    current = None
+def prose_lines(path):
+    """The lines of a Markdown file outside its fenced code blocks; a block's closing fence counts as prose."""
     in_code = False
-    for line in text.split("\n"):
+    for line in Path(path).read_text(encoding="utf-8").split("\n"):
         if line.startswith("```"):
             in_code = not in_code
-        if in_code:
-            continue
+        if not in_code:
+            yield line
+
+
+def read_reference(path):
+    sections = collections.OrderedDict()
+    current = None
+    for line in prose_lines(path):
         if line.startswith("## "):
             current = sections.setdefault(line[3:].strip(), collections.OrderedDict())
             current[""] = []
@@ -187,16 +191,10 @@ def read_api(path):
     """Every function of the script API reference as a keyword of group "function", named "module.function", whose
     props are its arguments; an argument in square brackets is optional. The page's functions are under "page", the
     writer's of a save under "writer"."""
-    text = Path(path).read_text(encoding="utf-8")
     functions = {}
     module = None
     table = None
-    in_code = False
-    for line in text.split("\n"):
-        if line.startswith("```"):
-            in_code = not in_code
-        if in_code:
-            continue
+    for line in prose_lines(path):
         heading = re.match(r"^## (\S+/\w+)", line)
         if heading:
             module, table = heading.group(1), None
