@@ -14,19 +14,8 @@ readonly ClosingTime=10
 
 # close_within SECONDS: TERM, as the session or a closed window ends it, and an end in order within that time.
 close_within() {
-    local deadline=$((SECONDS + $1)) status=0
     kill -TERM "$CLIENT_PID"
-    while kill -0 "$CLIENT_PID" 2>/dev/null; do
-        if ((SECONDS >= deadline)); then
-            grab "$E2E_OUT/hanging.png" || true
-            kill -KILL "$CLIENT_PID"
-            wait "$CLIENT_PID" 2>/dev/null || true
-            fail "the client did not end within $1 s of its close"
-        fi
-        sleep 0.2
-    done
-    wait "$CLIENT_PID" 2>/dev/null || status=$?
-    ((status == 0)) || fail "the client ended with status $status (its output: $E2E_OUT/client.out)"
+    ends_within "$CLIENT_PID" "$1" "the client"
 }
 
 # pieces_of N: the files in the attachments folder that belong to attachment N, a half-written one included.

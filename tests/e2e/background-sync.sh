@@ -54,17 +54,6 @@ unsent_above() {
     (($(unsent_changes) > $1))
 }
 
-# ends_within PID SECONDS: the process ends by itself within that time, with status 0.
-ends_within() {
-    local deadline=$((SECONDS + $2)) status=0
-    while kill -0 "$1" 2>/dev/null; do
-        ((SECONDS < deadline)) || fail "the process $1 did not end within $2 s"
-        sleep 0.2
-    done
-    wait "$1" 2>/dev/null || status=$?
-    ((status == 0)) || fail "the process $1 ended with status $status (its output: $E2E_OUT/client.out)"
-}
-
 start_display
 start_service_manager
 start_backend

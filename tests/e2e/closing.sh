@@ -87,20 +87,10 @@ errors_after() {
 # close_now HOW WHAT: closes the client by SIGTERM (term) or by its window's close button (window); it must end
 # within the closing time with status 0, no crash report and no error logged after the close.
 close_now() {
-    local status=0 started=$SECONDS deadline=$((SECONDS + ClosingTime)) before
+    local started=$SECONDS before
     before=$(log_lines)
     if [[ $1 == window ]]; then close_window; else kill -TERM "$CLIENT_PID"; fi
-    while kill -0 "$CLIENT_PID" 2>/dev/null; do
-        if ((SECONDS >= deadline)); then
-            grab "$E2E_OUT/hanging.png" || true
-            kill -KILL "$CLIENT_PID"
-            wait "$CLIENT_PID" 2>/dev/null || true
-            fail "closed $2 by $1, the client did not end within $ClosingTime s"
-        fi
-        sleep 0.05
-    done
-    wait "$CLIENT_PID" 2>/dev/null || status=$?
-    ((status == 0)) || fail "closed $2 by $1, the client ended with status $status"
+    ends_within "$CLIENT_PID" "$ClosingTime" "closed $2 by $1, the client"
     (($(crash_reports) == 0)) || fail "closed $2 by $1, the client left a crash report"
     local errors
     errors=$(errors_after "$before")

@@ -253,6 +253,24 @@ stop_client() {
     fi
 }
 
+# ends_within PID SECONDS [WHAT]: the process, which the scenario started, ends within that time with status 0. Past
+# that time the screen is kept in hanging.png and the process killed, so that the scenario's end does not wait for it
+# as well. WHAT, as "the client", names it in a failure.
+ends_within() {
+    local deadline=$((SECONDS + $2)) status=0 what=${3:-the process $1}
+    while signal_child 0 "$1"; do
+        if ((SECONDS >= deadline)); then
+            grab "$E2E_OUT/hanging.png" || true
+            signal_child KILL "$1" || true
+            wait "$1" 2>/dev/null || true
+            fail "$what did not end within $2 s"
+        fi
+        sleep 0.05
+    done
+    wait "$1" 2>/dev/null || status=$?
+    ((status == 0)) || fail "$what ended with status $status (its output: $E2E_OUT/client.out)"
+}
+
 # grab FILE...: the X server's screen, whatever platform the tests around ask for, one moment of it in each file.
 grab() {
     QT_QPA_PLATFORM=xcb "$E2E_BIN/grab_screen" "$@" 2>/dev/null
