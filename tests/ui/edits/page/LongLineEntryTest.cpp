@@ -1,4 +1,4 @@
-#include "ui/edits/page/EditPageTest.h"
+#include "ui/edits/page/TextWindowTest.h"
 #include "ui/edits/text/EntryTextWindow.h"
 
 #include <QAccessible>
@@ -27,24 +27,11 @@ QString LongLine(int words) {
 }
 
 /// The one-line note with a text that its input holds only a part of, in the real window.
-class LongLineEntryTest : public EditPageTest {
+class LongLineEntryTest : public TextWindowTest<EntryTextWindow> {
 protected:
-    void Show(const QString& value) {
-        ShowPage(NoteForm, {{u"value"_s, Value(value)}}, u"textEdit"_s);
-        window.Settle();
-        RunQueuedWork();
-    }
+    LongLineEntryTest() : TextWindowTest(NoteForm, u"textEdit"_s) {}
 
-    QQuickItem* Input() { return window.Find(u"textEdit"_s, window.Find(u"textEdit:note"_s)); }
-    EntryTextWindow* Part() { return Input()->findChild<EntryTextWindow*>(); }
-    QString Shown() { return Input()->property("text").toString(); }
-    int Cursor() { return Input()->property("cursorPosition").toInt() + Part()->Start(); }
-    QString Selected() { return Input()->property("selectedText").toString(); }
-    /// The whole text as the edit's model has it.
-    QString Whole() {
-        RunQueuedWork();
-        return Part()->ViewModel()->property("Text").toString();
-    }
+    QQuickItem* Input() override { return window.Find(u"textEdit"_s, window.Find(u"textEdit:note"_s)); }
 
     /// The input holds a part of the text that is the text's own there, and far less than the whole.
     void ExpectAPartOf(const QString& whole) {
@@ -52,11 +39,6 @@ protected:
         EXPECT_EQ(Part()->Text(), whole);
         EXPECT_EQ(Shown(), whole.mid(Part()->Start(), Shown().size()));
         EXPECT_LT(Shown().size(), 600);
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        window.PressKey(key, modifiers);
-        RunQueuedWork();
     }
 };
 

@@ -1,4 +1,4 @@
-#include "ui/edits/page/EditPageTest.h"
+#include "ui/edits/page/TextWindowTest.h"
 #include "ui/edits/text/EditorTextWindow.h"
 
 #include <QAccessible>
@@ -28,15 +28,11 @@ QString LongParagraph(int words) {
 }
 
 /// The summary with a paragraph that its editor holds only a part of, in the real window.
-class LongParagraphEditorTest : public EditPageTest {
+class LongParagraphEditorTest : public TextWindowTest<EditorTextWindow> {
 protected:
-    void Show(const QString& value) {
-        ShowPage(SummaryForm, {{u"value"_s, Value(value)}}, u"longTextEdit"_s);
-        window.Settle();
-        RunQueuedWork();
-    }
+    LongParagraphEditorTest() : TextWindowTest(SummaryForm, u"longTextEdit"_s) {}
 
-    QQuickItem* Editor() { return window.Find(u"longTextEdit"_s); }
+    QQuickItem* Input() override { return window.Find(u"longTextEdit"_s); }
     QQuickItem* Head() { return window.Find(u"textHead"_s); }
     /// What the head's pieces show, in their order.
     QString HeadText() {
@@ -45,15 +41,6 @@ protected:
             text += piece->property("text").toString();
         return text;
     }
-    EditorTextWindow* Part() { return Editor()->findChild<EditorTextWindow*>(); }
-    QString Shown() { return Editor()->property("text").toString(); }
-    int Cursor() { return Editor()->property("cursorPosition").toInt() + Part()->Start(); }
-    QString Selected() { return Editor()->property("selectedText").toString(); }
-    QString Whole() {
-        RunQueuedWork();
-        return Part()->ViewModel()->property("Text").toString();
-    }
-
     /// The editor holds the text from a line near the end on, the head the rest, and together they hold the whole.
     void ExpectAPartOf(const QString& whole) {
         RunQueuedWork();
@@ -61,11 +48,6 @@ protected:
         EXPECT_GT(Part()->Start(), 0);
         EXPECT_EQ(HeadText(), whole.left(Part()->Start()));
         EXPECT_EQ(Shown(), whole.mid(Part()->Start()));
-    }
-
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-        window.PressKey(key, modifiers);
-        RunQueuedWork();
     }
 };
 
@@ -81,28 +63,28 @@ TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBegins) {
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
         Show(text);
-        window.Click(Editor());
+        window.Click(Input());
         Key(Qt::Key_End, Qt::ControlModifier);
         ASSERT_GT(Part()->Start(), 0);
         EXPECT_GT(Head()->childItems().size(), 1);
         EXPECT_LT(Shown().size(), 400);
 
         // Without the cursor, which blinks: the part as it is, then the whole text in the editor alone.
-        Editor()->setProperty("cursorVisible", false);
+        Input()->setProperty("cursorVisible", false);
         window.Settle();
         if (text == cases[0].Text)
             SaveInBothThemes(u"long_text_edit_long_paragraph_end"_s);
-        const QImage parted = window.Grab(Editor());
-        const qreal partedHeight = Editor()->height();
+        const QImage parted = window.Grab(Input());
+        const qreal partedHeight = Input()->height();
         Part()->SetHead(nullptr);
         RunQueuedWork();
         window.Settle();
         ASSERT_EQ(Part()->Start(), 0);
         ASSERT_EQ(Shown(), text);
-        Editor()->setProperty("cursorVisible", false);
+        Input()->setProperty("cursorVisible", false);
         window.Settle();
-        EXPECT_EQ(Editor()->height(), partedHeight);
-        const QImage whole = window.Grab(Editor());
+        EXPECT_EQ(Input()->height(), partedHeight);
+        const QImage whole = window.Grab(Input());
         ASSERT_EQ(parted.size(), whole.size());
         EXPECT_TRUE(parted == whole);
         if (text == cases[0].Text)
@@ -113,7 +95,7 @@ TEST_F(LongParagraphEditorTest, LooksAsTheWholeTextWouldWhereverItsPartBegins) {
 TEST_F(LongParagraphEditorTest, TypingAtTheEndLeavesThePiecesOfTheHeadBeforeItsLastAsTheyAre) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
-    window.Click(Editor());
+    window.Click(Input());
     Key(Qt::Key_End, Qt::ControlModifier);
     const qsizetype start = Part()->Start();
     const QList<QQuickItem*> pieces = Head()->childItems();
@@ -138,7 +120,7 @@ TEST_F(LongParagraphEditorTest, TypingAtTheEndLeavesThePiecesOfTheHeadBeforeItsL
 TEST_F(LongParagraphEditorTest, TypingAndMovingAnywhereChangeTheWholeTextThere) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
-    window.Click(Editor());
+    window.Click(Input());
     Key(Qt::Key_End, Qt::ControlModifier);
     window.Type(u" end"_s);
     QString expected = paragraph + u" end"_s;
@@ -187,7 +169,7 @@ TEST_F(LongParagraphEditorTest, TypingAndMovingAnywhereChangeTheWholeTextThere) 
 TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
-    window.Click(Editor());
+    window.Click(Input());
     Key(Qt::Key_End, Qt::ControlModifier);
     ASSERT_GT(Part()->Start(), 0);
     // Some lines above the bottom of what shows of the head, at a third of its width.
@@ -207,7 +189,7 @@ TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt
     const QPointF released(pressed.x() + 200, pressed.y() + 40);
     window.Drag(pressed, released);
     RunQueuedWork();
-    EXPECT_EQ(Editor()->property("selectionStart").toInt() + Part()->Start(), under);
+    EXPECT_EQ(Input()->property("selectionStart").toInt() + Part()->Start(), under);
     EXPECT_GT(Selected().size(), 100);
     EXPECT_EQ(Selected(), paragraph.mid(under, Selected().size()));
 }
@@ -215,11 +197,11 @@ TEST_F(LongParagraphEditorTest, APressOrADragOnTheHeadReachesTheCharacterUnderIt
 TEST_F(LongParagraphEditorTest, AssistiveTechnologyReadsTheWholeParagraphWithItsCaret) {
     const QString paragraph = LongParagraph(1500);
     Show(paragraph);
-    window.Click(Editor());
+    window.Click(Input());
     Key(Qt::Key_End, Qt::ControlModifier);
     for (int line = 0; line < 5; ++line)
         Key(Qt::Key_Up);
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Editor());
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(Input());
     ASSERT_NE(node, nullptr);
     ASSERT_NE(node->textInterface(), nullptr);
     EXPECT_TRUE(node->state().multiLine);
