@@ -3,6 +3,7 @@
 #include "framework/errors/Exception.h"
 #include "framework/support/Format.h"
 #include "support/core/TestPaths.h"
+#include "ui/theme/overlays/OverlayView.h"
 
 #include <QQmlProperty>
 #include <QTest>
@@ -57,6 +58,17 @@ void Reveal(QQuickItem* flickable, const char* contentPosition, qreal start, qre
         return;
     const qreal distance = end - start > viewport ? centre - viewport / 2 : start < 0 ? start : end - viewport;
     flickable->setProperty(contentPosition, flickable->property(contentPosition).toReal() + distance);
+}
+
+/// Whether an overlay that holds the item is still coming in, and so moves the item. One that leaves is passed over:
+/// it never comes to rest, and a click then is meant for what it uncovers.
+bool IsComingIn(const QQuickItem* item) {
+    for (; item; item = item->parentItem()) {
+        const auto* overlay = qobject_cast<const OverlayView*>(item);
+        if (overlay && !overlay->IsLeaving() && overlay->Progress() < 1)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -303,6 +315,12 @@ QQuickItem* WindowDriver::Resolve(const Target& target) {
 
 QPointF WindowDriver::Reach(Target target) {
     QQuickItem* const item = Resolve(target);
+    // A person aims where the item comes to rest. On a page that still rises into place, a frame that a busy machine
+    // delays between the aim and the press would move the item away from under the pointer.
+    const QPointer<QQuickItem> aimed(item);
+    WaitUntil([&] { return !aimed || !IsComingIn(aimed); });
+    if (!aimed)
+        throw InvalidOperationException(u"The item has gone as its page came in."_s);
     ScrollIntoView(item);
     const QRectF bounds = BoundsOf(item);
     if (bounds.isEmpty() || !window_.contentItem()->contains(bounds.center())) {

@@ -2,9 +2,12 @@
 
 #include "framework/errors/Exception.h"
 #include "support/core/ExpectThrows.h"
+#include "ui/theme/overlays/OverlayView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
+
+#include <thread>
 
 namespace Korvid {
 namespace {
@@ -30,6 +33,31 @@ TEST(TestWindow, ClicksAndTypesThroughRealEvents) {
     EXPECT_EQ(window.TextOf("input"), "Grüße 1");
     EXPECT_EQ(root->property("clicks"), 1);
     EXPECT_EQ(window.BoundsOf("button").bottom(), 600);
+}
+
+TEST(TestWindow, ClicksAButtonOfARisingPageWhereItComesToRest) {
+    TestWindow window;
+    auto* overlay = qobject_cast<OverlayView*>(window.ShowQml(R"(OverlayView {
+        id: root
+        property int clicks
+        enterDuration: 400
+        MouseArea { objectName: "button"; y: 200 * (1 - root.progress); width: 50; height: 20; onClicked: root.clicks++ }
+    })"));
+    // As on a busy machine, the thread stalls once the pointer has come to the button, and the next frame moves the
+    // button further than its height.
+    struct Stall : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseMove)
+                std::this_thread::sleep_for(150ms);
+            return false;
+        }
+    } stall;
+    window.Window().installEventFilter(&stall);
+    const Task<> entered = overlay->EnterAsync(true);
+
+    window.Click("button");
+
+    EXPECT_EQ(overlay->property("clicks"), 1);
 }
 
 TEST(TestWindow, ShowsAViewAtItsOwnHeightOrFillingTheWindow) {
