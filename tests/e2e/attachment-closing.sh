@@ -23,17 +23,6 @@ pieces_of() {
     find "$CLIENT_DATA/attachments" -maxdepth 1 -name "$Uid$1.*" -printf '%f\n'
 }
 
-# photo: the device's upload as UID|STATUS|ERROR TYPE, once there is one.
-photo() {
-    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" \
-        "SELECT AttachmentUid || '|' || Status || '|' || ifnull(ErrorType, '') FROM \"\$AttachmentHandler\"
-        WHERE Direction = 'Upload'"
-}
-
-has_photo() {
-    [[ -n $(photo) ]]
-}
-
 # The camera's picture is what the screen shows when it is taken.
 export E2E_PHOTO=$E2E_OUT/photo.jpg
 E2E_CLIENT=deviceless_client

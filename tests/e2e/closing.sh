@@ -163,17 +163,6 @@ open_camera() {
     wait_log "The camera is ready for a photo" "$ready"
 }
 
-# photo: the device's upload as UID|STATUS|ERROR TYPE, once there is one.
-photo() {
-    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" \
-        "SELECT AttachmentUid || '|' || Status || '|' || ifnull(ErrorType, '') FROM \"\$AttachmentHandler\"
-        WHERE Direction = 'Upload'"
-}
-
-has_photo() {
-    [[ -n $(photo) ]]
-}
-
 CLIENT_LOG=$E2E_OUT/home/data/tambrel/logs/log.txt
 start_display
 start_backend

@@ -544,6 +544,17 @@ unsent_changes() {
     sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" 'SELECT count(*) FROM "$Modification"' 2>/dev/null || echo none
 }
 
+# photo: the device's upload as UID|STATUS|ERROR TYPE, once there is one.
+photo() {
+    sqlite3 "file:$CLIENT_DATA/data.db?mode=ro" \
+        "SELECT AttachmentUid || '|' || Status || '|' || ifnull(ErrorType, '') FROM \"\$AttachmentHandler\"
+        WHERE Direction = 'Upload'"
+}
+
+has_photo() {
+    [[ -n $(photo) ]]
+}
+
 # wait_unsent COUNT: until the device holds that many unconfirmed modifications.
 wait_unsent() {
     wait_for "$1 unsent changes" unsent_is "$1"
