@@ -113,14 +113,7 @@ start_card austrian austrian.card "$FirstReader"
 
 step "Sign in and open the completion of an order"
 start_client -logLevel Debug
-wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel $(at welcome) "$Brand"
-click $(at sign-in)
-wait_pixel $(at login-page) "$Card"
-click $(at maya)
-wait_pixel $(at environments) "$Brand"
-click $(at metro)
-wait_log "'todaysOrders': Page is visible"
+sign_in_to_the_day
 click_until $(at second-order) "'orderDetails': Page is visible"
 click_until $(at complete) "'completeOrder': Page is visible"
 shot 01-completion

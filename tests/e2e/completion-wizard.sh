@@ -75,14 +75,7 @@ start_backend --scopes metro,harbour
 
 step "Sign in, open the day's second order and start its completion wizard from the time menu"
 start_client -logLevel Debug
-wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel $(at welcome) "$Brand"
-click $(at sign-in)
-wait_pixel $(at login-page) "$Card"
-click $(at maya)
-wait_pixel $(at environments) "$Brand"
-click $(at metro)
-wait_log "'todaysOrders': Page is visible"
+sign_in_to_the_day
 tap_until $(at second-order) "'orderDetails': Page is visible"
 order=$(grep -o 'OrderDetails?uid=\\\?"[^"\\]*' "$CLIENT_LOG" | tail -n 1 | sed 's/.*"//')
 [[ -n $order ]] || fail "the order's page named no order"

@@ -29,6 +29,14 @@ press() {
     key "$2"
 }
 
+# press_awaiting CONTROL KEY LINE: presses KEY on CONTROL, as press does, and waits for the log's next LINE.
+press_awaiting() {
+    local before
+    before=$(next_in_log "$3")
+    press "$1" "$2"
+    wait_log "$3" "$before"
+}
+
 # type_text TEXT: types into the field that has the focus.
 type_text() {
     echo "   type '$1'"
@@ -61,14 +69,7 @@ start_session_bus
 
 step "Sign in and download the day"
 start_client -logLevel Debug
-wait_log "Switch to state NotLoggedInOnlineState"
-wait_pixel $(at welcome) "$Brand"
-click $(at sign-in)
-wait_pixel $(at login-page) "$Card"
-click $(at maya)
-wait_pixel $(at environments) "$Brand"
-click $(at metro)
-wait_log "'todaysOrders': Page is visible"
+sign_in_to_the_day
 order=$(sql "SELECT Id FROM \"Order\" WHERE Status IN ('scheduled', 'inProgress')
     AND ScheduledStart / 10000000 - 62135596800 - unixepoch(date('now', 'localtime'), 'utc') BETWEEN 0 AND 86399
     ORDER BY ScheduledStart LIMIT 1")
@@ -77,26 +78,20 @@ subject=$(sql "SELECT Subject FROM \"Order\" WHERE Id = '$order'")
 shot 01-today
 
 step "Open the day's first open order with Tab and Enter"
-opened=$(next_in_log "'orderDetails': Page is visible")
-press "push button '$subject'" Return
-wait_log "'orderDetails': Page is visible" "$opened"
+press_awaiting "push button '$subject'" Return "'orderDetails': Page is visible"
 grep -qF "OrderDetails?uid=\"$order\"" "$CLIENT_LOG" || fail "Enter opened another order"
 shot 02-order
 
 step "Log time: the footer's menu, a quarter of an hour more, a note, and Tab from the note on to Add"
 press "push button 'Log time'" Return
-opened=$(next_in_log "'logTime': Page is visible")
-press "push button 'Work'" Return
-wait_log "'logTime': Page is visible" "$opened"
+press_awaiting "push button 'Work'" Return "'logTime': Page is visible"
 tab_to "text 'Duration'"
 press "push button 'Increase'" space
 tab_to "text 'Note'"
 type_text "$Note"
 shot 03-log-time
 # Tab from the last field goes through the edit toolbar's Cancel and Done, which commits the note, to the page's Add.
-committed=$(next_in_log "Commit transaction.")
-press "push button 'Add'" Return
-wait_log "Commit transaction." "$committed"
+press_awaiting "push button 'Add'" Return "Commit transaction."
 wait_log "'orderDetails': Page update done"
 [[ $(sql "SELECT count(*) FROM TimeEntry WHERE Note = '$Note' AND \"Order\" = '$order'") == 1 ]] ||
     fail "the device holds no time with the note"
@@ -107,51 +102,33 @@ wait_for "the time at the hub" hub_has "time $logged $Note"
 
 step "Complete the order step by step from the same menu: the checks, the summary, the parts and the time"
 press "push button 'Log time'" Return
-opened=$(next_in_log "$(step_shown welcome)")
-press "push button 'Complete step by step'" Return
-wait_log "$(step_shown welcome)" "$opened"
+press_awaiting "push button 'Complete step by step'" Return "$(step_shown welcome)"
 shot 05-wizard-welcome
-opened=$(next_in_log "$(step_shown checks)")
-press "push button 'Next'" Return
-wait_log "$(step_shown checks)" "$opened"
+press_awaiting "push button 'Next'" Return "$(step_shown checks)"
 press "radio button 'Partly done'" space
 press "check box 'Customer'" space
 tab_to "text 'Summary for the customer'"
 type_text "$Summary"
 shot 06-wizard-checks
-opened=$(next_in_log "$(step_shown parts)")
-press "push button 'Next'" Return
-wait_log "$(step_shown parts)" "$opened"
-opened=$(next_in_log "$(step_shown time)")
-press "push button 'Next'" Return
-wait_log "$(step_shown time)" "$opened"
-committed=$(next_in_log "commits its value")
-press "push button 'Increase'" space
-wait_log "commits its value" "$committed"
+press_awaiting "push button 'Next'" Return "$(step_shown parts)"
+press_awaiting "push button 'Next'" Return "$(step_shown time)"
+press_awaiting "push button 'Increase'" space "commits its value"
 tab_to "text 'Note'"
 type_text "$WizardNote"
 shot 07-wizard-time
 
 step "The report: Tab reaches its signature box, Enter opens the pad, the customer signs, and Finish completes it"
-opened=$(next_in_log "$(step_shown report)")
-press "push button 'Next'" Return
-wait_log "$(step_shown report)" "$opened"
+press_awaiting "push button 'Next'" Return "$(step_shown report)"
 shot 08-wizard-report
-padded=$(next_in_log "Activate Keep-Screen-On for the Task 'page'")
-press "push button '*, Tap here to sign'" Return
-wait_log "Activate Keep-Screen-On for the Task 'page'" "$padded"
+press_awaiting "push button '*, Tap here to sign'" Return "Activate Keep-Screen-On for the Task 'page'"
 # The pad rises into place before it takes strokes.
 sleep 1
 shot 09-pad
 echo "   the customer signs with the mouse"
 draw_signature $(at stroke-from) $(at stroke-to)
-closed=$(next_in_log "Deactivate Keep-Screen-on for the Task 'page'")
-press "push button 'Done'" Return
-wait_log "Deactivate Keep-Screen-on for the Task 'page'" "$closed"
+press_awaiting "push button 'Done'" Return "Deactivate Keep-Screen-on for the Task 'page'"
 shot 10-report-signed
-opened=$(next_in_log "$(step_shown done)")
-press "push button 'Finish'" Return
-wait_log "$(step_shown done)" "$opened"
+press_awaiting "push button 'Finish'" Return "$(step_shown done)"
 shot 11-wizard-done
 [[ $(sql "SELECT Status, Description FROM \"Order\" WHERE Id = '$order'") == "completed|$Summary" ]] ||
     fail "the device holds another completion: $(sql "SELECT Status, Description FROM \"Order\" WHERE Id = '$order'")"

@@ -499,6 +499,19 @@ sign_in() {
     wait_log "Switch to state LoggedInState"
 }
 
+# sign_in_to_the_day: from the start of a fresh client through the login page as Maya and the environments screen
+# into metro, until the day's orders show.
+sign_in_to_the_day() {
+    wait_log "Switch to state NotLoggedInOnlineState"
+    wait_pixel $(at welcome) "$Brand"
+    click $(at sign-in)
+    wait_pixel $(at login-page) "$Card"
+    click $(at maya)
+    wait_pixel $(at environments) "$Brand"
+    click $(at metro)
+    wait_log "'todaysOrders': Page is visible"
+}
+
 # next_order: the fixture's "Start next" starts the next scheduled order from today on, a change for the hub. It shows
 # no page of its own, so "Today" is opened after it.
 next_order() {
