@@ -164,14 +164,17 @@ protected:
         QObject::disconnect(drawing);
     }
     double ScrolledTo() { return window.Property(u"scroll"_s, u"contentY"_s).toReal(); }
-    /// As when the user turns to another application, or the phone to a call, and back.
-    void LeaveAndReturn() {
+    /// As when the user turns to another application, or the phone to a call, and back; `meanwhile` runs while the
+    /// window is in the background.
+    void LeaveAndReturn(const std::function<void()>& meanwhile = {}) {
         QWindow other;
         other.resize(100, 100);
         other.show();
         other.requestActivate();
         WaitUntil([&] { return !window.Window().isActive(); });
         DrawFrames(3);
+        if (meanwhile)
+            meanwhile();
         window.Window().requestActivate();
         WaitUntil([&] { return window.Window().isActive(); });
         window.Settle();
@@ -390,6 +393,15 @@ TEST_F(FocusKeeperTest, AWindowThatComesBackShowsWhatTheUserLeftAndKeepsTheirEdi
     ExpectFocusOn(u"note"_s);
     window.Type(u" belt"_s);
     EXPECT_EQ(window.TextOf(u"note"_s), u"Fan belt"_s);
+
+    // A page whose controls come while the window is away gets them.
+    Set("wizardShown", true);
+    ExpectFocusOn(u"wizardClose"_s);
+    LeaveAndReturn([&] {
+        Set("stepShown", true);
+        DrawFrames(3);
+    });
+    ExpectFocusOn(u"next"_s);
 }
 
 TEST_F(FocusKeeperTest, ACardTappedWhereItShowsStaysUnderThePointer) {

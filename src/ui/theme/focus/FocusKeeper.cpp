@@ -274,7 +274,8 @@ void FocusKeeper::Retry() {
     } else {
         fadedFocus_ = nullptr;
     }
-    if (!pending_)
+    // In the background the window's items have no active focus; a page waits for its controls until it is back.
+    if (!pending_ || !window_.isActive())
         return;
     // Gone, or the user went elsewhere.
     if (!pending_->isVisible() || !pending_->isEnabled() || (fallback_ && window_.activeFocusItem() != fallback_)) {
