@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,22 @@ protected:
         WaitUntil([&] { return drawn >= count; });
         QObject::disconnect(drawing);
     }
+    double ScrolledTo() { return window.Property(u"scroll"_s, u"contentY"_s).toReal(); }
+    /// As when the user turns to another application, or the phone to a call, and back; `meanwhile` runs while the
+    /// window is in the background.
+    void LeaveAndReturn(const std::function<void()>& meanwhile = {}) {
+        QWindow other;
+        other.resize(100, 100);
+        other.show();
+        other.requestActivate();
+        WaitUntil([&] { return !window.Window().isActive(); });
+        DrawFrames(3);
+        if (meanwhile)
+            meanwhile();
+        window.Window().requestActivate();
+        WaitUntil([&] { return window.Window().isActive(); });
+        window.Settle();
+    }
     bool IsInView(const QString& name) {
         const QRectF shown = window.BoundsOf(u"scroll"_s);
         const QRectF item = window.BoundsOf(name);
@@ -316,6 +333,75 @@ TEST_F(FocusKeeperTest, AFocusedCardBelowTheScreenIsScrolledIntoView) {
     // And given by the program, as when a page comes back to the card that opened the order.
     window.Find(u"card7"_s)->forceActiveFocus(Qt::OtherFocusReason);
     WaitUntil([&] { return IsInView(u"card7"_s); });
+}
+
+// The scroll that brings the focused card into view waits for the next frame and then glides; whatever the user does
+// with the view meanwhile ends it.
+TEST_F(FocusKeeperTest, TheUsersOwnScrollJustAfterTheFocusMovedIsNotTakenBack) {
+    // The drag holds still before it lets go, so that it ends where it was let go and not in a flick.
+    const auto drag = [&] {
+        window.PressAt({200, 100});
+        for (int step = 1; step <= 10; ++step)
+            window.MoveTo({200.0, 100.0 + 10 * step});
+        QTest::lastMouseTimestamp += 500;
+        window.MoveTo({200, 200});
+        window.ReleaseAt({200, 200});
+    };
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"the wheel", [&] { window.Wheel(u"scroll"_s, -2); }},
+        {"a drag", drag},
+        {"the scroll bar", [&] { window.ClickAt(window.BoundsOf(u"verticalScrollBar"_s).topLeft() + QPointF(6, 4)); }},
+    };
+    ExpectFocusOn(u"card0"_s);
+    for (const auto& [name, gesture] : gestures) {
+        SCOPED_TRACE(name);
+        Focus(u"card0"_s);
+        WaitUntil([&] { return ScrolledTo() == 0; });
+        Focus(u"card4"_s);
+        WaitUntil([&] { return ScrolledTo() == 250; });
+        // Up, against the scroll to the next card below.
+        window.PressKey(Qt::Key_Tab);
+        gesture();
+        DrawFrames(30);
+        WaitUntil([&] { return !window.Property(u"scroll"_s, u"moving"_s).toBool(); });
+        EXPECT_LT(ScrolledTo(), 250);
+        EXPECT_EQ(Focused(), u"card5"_s);
+    }
+}
+
+// Qt Quick takes the focus from a window's items while it is in the background, and gives it back as it returns.
+TEST_F(FocusKeeperTest, AWindowThatComesBackShowsWhatTheUserLeftAndKeepsTheirEdit) {
+    ExpectFocusOn(u"card0"_s);
+    for (int press = 0; press < 4; ++press)
+        window.PressKey(Qt::Key_Tab);
+    ExpectFocusOn(u"card4"_s);
+    WaitUntil([&] { return ScrolledTo() == 250; });
+    window.WheelUntil(u"scroll"_s, -1, [&] { return ScrolledTo() == 0; });
+    LeaveAndReturn();
+    ExpectFocusOn(u"card4"_s);
+    DrawFrames(30);
+    EXPECT_EQ(ScrolledTo(), 0);
+    // The next move of the focus is followed again.
+    window.PressKey(Qt::Key_Tab);
+    WaitUntil([&] { return IsInView(u"card5"_s); });
+
+    // An edit goes on where it was.
+    Set("orderShown", true);
+    window.Click(u"note"_s);
+    window.Type(u"Fan"_s);
+    LeaveAndReturn();
+    ExpectFocusOn(u"note"_s);
+    window.Type(u" belt"_s);
+    EXPECT_EQ(window.TextOf(u"note"_s), u"Fan belt"_s);
+
+    // A page whose controls come while the window is away gets them.
+    Set("wizardShown", true);
+    ExpectFocusOn(u"wizardClose"_s);
+    LeaveAndReturn([&] {
+        Set("stepShown", true);
+        DrawFrames(3);
+    });
+    ExpectFocusOn(u"next"_s);
 }
 
 TEST_F(FocusKeeperTest, ACardTappedWhereItShowsStaysUnderThePointer) {

@@ -172,13 +172,21 @@ void FocusKeeper::OnFocusChanged() {
     QQuickItem* const item = window_.activeFocusItem();
     for (const QMetaObject::Connection& watch : std::exchange(watches_, {}))
         disconnect(watch);
+    // A window in the background has no active focus, and Qt Quick gives it back to the same item as the window comes
+    // to the front: that focus has neither fallen to nothing nor moved, and the view stays where the user left it.
+    if (!window_.isActive()) {
+        isAway_ = true;
+        return;
+    }
+    const bool isBack = std::exchange(isAway_, false) && item == focused_;
+    focused_ = item;
     if (item && item != window_.contentItem()) {
         // Qt Quick leaves the focus with an item that hides or is disabled, where no one sees or reaches it.
         watches_.push_back(connect(item, &QQuickItem::visibleChanged, this, &FocusKeeper::OnFocusedItemChanged));
         watches_.push_back(connect(item, &QQuickItem::enabledChanged, this, &FocusKeeper::OnFocusedItemChanged));
     }
     // A pressed item stays where it is: the content would otherwise move away between press and release.
-    if (item && !isPointerHeld_)
+    if (item && !isPointerHeld_ && !isBack)
         Reveal(item);
     isFocusBeforeFadeIn_ = item && (!item->isVisible() || IsFadedOut(item)) && !IsInLeavingArea(item);
     // A page that gives its input the focus before it shows, as a search page does, keeps it for when it shows.
@@ -266,7 +274,8 @@ void FocusKeeper::Retry() {
     } else {
         fadedFocus_ = nullptr;
     }
-    if (!pending_)
+    // In the background the window's items have no active focus; a page waits for its controls until it is back.
+    if (!pending_ || !window_.isActive())
         return;
     // Gone, or the user went elsewhere.
     if (!pending_->isVisible() || !pending_->isEnabled() || (fallback_ && window_.activeFocusItem() != fallback_)) {

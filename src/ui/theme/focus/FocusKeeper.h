@@ -26,6 +26,8 @@ class FocusArea;
 ///   come, and one that gave the focus away before it began to show keeps it until it fades in.
 /// - Whatever gets the focus other than by a press of the pointer is scrolled into view, in every scroll view around
 ///   it, so that Enter never acts on something the user has not seen.
+/// - A window that goes to the background and comes back has the focus where it was: an edit goes on, and the views
+///   stay where the user left them.
 ///
 /// The focus it gives shows its ring while the user works with the keys, as Tab's does, and none after a tap. An edit
 /// that ends leaves the focus in a `FocusRest` inside its input (`Rest`), since focusing the input would begin it
@@ -83,6 +85,10 @@ private:
     /// Whether the item with the focus got it while its screen, still to come, showed nothing, and nothing of it has
     /// shown since.
     bool isFocusBeforeFadeIn_ = false;
+    /// The item with the active focus, while the window is active.
+    QPointer<QQuickItem> focused_;
+    /// Since the window went to the background, until it gives the focus back.
+    bool isAway_ = false;
     bool usesKeys_ = false;
     /// From a press until its release has been delivered.
     bool isPointerHeld_ = false;
