@@ -94,6 +94,11 @@ TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFr
          {"partly", "call", "f7", "7", "SN-4411", "outcome", "followUp", "singleSelectionEdit:outcome", "Too short"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(raw))) << raw;
     EXPECT_TRUE(names.contains(u"Partly done"_s));
+
+    // The message goes from the description once the field is valid again.
+    window.Click(Part(street, u"textEdit"_s));
+    window.PressKey(Qt::Key_M);
+    WaitUntil([&] { return Node(Part(street, u"textEdit"_s))->text(QAccessible::Description).isEmpty(); });
 }
 
 TEST_F(EditAccessibilityTest, TheRowThatTheArrowsReachInAnOpenDropdownIsToldAsFocused) {
