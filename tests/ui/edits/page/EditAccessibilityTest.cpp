@@ -61,6 +61,8 @@ TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFr
     EXPECT_EQ(Node(Part(u"singleSelectionEdit:fault"_s, u"dropdownInput"_s))->text(QAccessible::Description),
               u"Fault 7"_s)
         << "a dropdown without an assistive text is described by its choice";
+    EXPECT_FALSE(Node(Part(u"singleSelectionEdit:fault"_s, u"dropdownInput"_s))->state().editable)
+        << "a dropdown takes no typing";
     for (const auto& each : cases) {
         QAccessibleInterface* node = Node(Part(each.Edit, each.Id));
         ASSERT_TRUE(node) << each.Edit.toStdString() << " " << each.Id.toStdString();
