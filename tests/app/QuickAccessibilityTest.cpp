@@ -1,9 +1,13 @@
 #include "app/startup/QuickAccessibility.h"
 
+#include "platform/PrivateBus.h"
+
+#include <QDBusMessage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +49,37 @@ Item {
         objectName: "dropdown"; activeFocusOnTab: true; width: 40; height: 40; property bool accessibleExpanded
         Accessible.role: Accessible.ComboBox; Accessible.name: "Cause"
     }
+    Item {
+        objectName: "entry"; activeFocusOnTab: true; width: 40; height: 40; property bool opensMenu
+        property var accessibleExpanded: opensMenu ? false : undefined
+        Accessible.role: Accessible.Button; Accessible.name: "Today"
+    }
 })";
+
+/// Hears the state changes that the accessibility bus carries.
+class StateChangeListener : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StateChangeListener(QDBusConnection bus) {
+        EXPECT_TRUE(
+            bus.connect({}, {}, u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s, this, SLOT(Hear(QDBusMessage))));
+        // The bus takes the subscription without answering; a call that it answers comes after it.
+        bus.call(QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                                u"org.freedesktop.DBus"_s, u"GetId"_s));
+    }
+
+    QList<QDBusMessage> Heard;
+
+Q_SIGNALS:
+    void Arrived();
+
+public Q_SLOTS:
+    void Hear(const QDBusMessage& message) {
+        Heard += message;
+        Q_EMIT Arrived();
+    }
+};
 
 class QuickAccessibilityTest : public testing::Test {
 protected:
@@ -125,12 +159,43 @@ TEST_F(QuickAccessibilityTest, AControlThatOpensAListSaysWhetherItIsOpen) {
     EXPECT_TRUE(dropdown->state().expandable);
     EXPECT_TRUE(dropdown->state().collapsed);
     EXPECT_FALSE(dropdown->state().expanded);
-    // Only a control that can open says that it can.
+    // Only a control that can open says that it can, also where its view may leave the question undefined.
     EXPECT_FALSE(Of("button")->state().expandable);
+    EXPECT_FALSE(Of("entry")->state().expandable);
+    Of("entry")->object()->setProperty("opensMenu", true);
+    EXPECT_TRUE(Of("entry")->state().expandable);
+    EXPECT_TRUE(Of("entry")->state().collapsed);
 
     dropdown->object()->setProperty("accessibleExpanded", true);
     EXPECT_TRUE(dropdown->state().expanded);
     EXPECT_FALSE(dropdown->state().collapsed);
+}
+
+// Qt's bridge forwards no change of the expanded state; it reaches the bus as the bridge's own events do, on its
+// connection, from the interface's path, with the bridge's signature.
+TEST_F(QuickAccessibilityTest, AListThatOpensOrClosesIsToldToTheBus) {
+    PrivateBus bus;
+    // Tests run without the bridge, so the connection of its name is the test's.
+    QDBusConnection bridge = QDBusConnection::connectToBus(bus.Address, u"a11y"_s);
+    ASSERT_TRUE(bridge.isConnected());
+    StateChangeListener listener(bus.Client);
+    QAccessibleInterface* dropdown = Of("dropdown");
+    ASSERT_TRUE(dropdown);
+    const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(dropdown));
+
+    for (const bool isOpen : {true, false}) {
+        SCOPED_TRACE(isOpen);
+        listener.Heard.clear();
+        QSignalSpy heard(&listener, &StateChangeListener::Arrived);
+        dropdown->object()->setProperty("accessibleExpanded", isOpen);
+        ASSERT_TRUE(heard.wait(5000));
+        const QDBusMessage& event = listener.Heard.at(0);
+        EXPECT_EQ(event.path(), path);
+        EXPECT_EQ(event.signature(), u"siiv(so)"_s);
+        EXPECT_EQ(event.arguments().value(0).toString(), u"expanded"_s);
+        EXPECT_EQ(event.arguments().value(1).toInt(), int(isOpen));
+    }
+    QDBusConnection::disconnectFromBus(u"a11y"_s);
 }
 
 // Under a scale factor, as a desktop at 150 % runs the client, the bus hears places in the screen's pixels, which a
@@ -160,3 +225,5 @@ TEST_F(QuickAccessibilityTest, AnItemThatGoesTakesItsInterfacesWith) {
 
 } // namespace
 } // namespace Korvid
+
+#include "QuickAccessibilityTest.moc"

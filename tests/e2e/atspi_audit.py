@@ -43,11 +43,13 @@ KINDS = {
     "enabled-unfocusable": "a control that reports enabled but takes no focus, as a disabled one that reads enabled",
     "focusable-label": "a label that reports focusable, which no key reaches",
     "misplaced-window": "the window's place on the bus differs from its place on the screen, as under a scale factor",
+    "unannounced-expanded": "a control that reports its list or menu open, though the bus never told that it opened",
 }
 FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-list", "unnamed-control", "id-name",
            "no-selected-tab", "page-without-focus", "focus-on-nothing", "focus-off-screen"}
 # What the keyboard reaches, and the states and places that the controls report.
-FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window"}
+FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window",
+            "unannounced-expanded"}
 
 # Roles that act: each needs a name that a person reads.
 CONTROLS = {
@@ -218,6 +220,14 @@ def inside(box, frame):
         y + height <= fy + fheight + 1
 
 
+def hear_pending():
+    """Takes the events that have come and wait to be heard."""
+    context = GLib.MainContext.default()
+    for _ in range(200):
+        if not context.iteration(False):
+            break
+
+
 class Auditor:
     def __init__(self, out, application):
         self.out = out
@@ -228,6 +238,17 @@ class Auditor:
         self.last_focused_node = None
         self.last_screen = None
         self.last_focus_held = None
+        # The controls that the bus last told to have opened their list, as "role 'name'".
+        self.expanded = set()
+
+    def on_expanded(self, event):
+        try:
+            if application_of(event.source) != self.application:
+                return
+            control = self.describe(event.source)
+        except GLib.Error:
+            return  # gone before it was heard
+        (self.expanded.add if event.detail1 else self.expanded.discard)(control)
 
     def on_focus(self, event):
         if event.type.startswith("object:state-changed:focused") and not event.detail1:
@@ -250,6 +271,7 @@ class Auditor:
 
     def audit(self, screen):
         findings = []
+        hear_pending()
 
         def find(kind, node, what=""):
             findings.append((kind, "%s %r%s" % (node.role_name, node.name, what) if node else what))
@@ -300,6 +322,9 @@ class Auditor:
                     find("enabled-unfocusable", node, self.where(node))
             elif node.role in LABELS and not node.in_document and node.states.contains(pyatspi.STATE_FOCUSABLE):
                 find("focusable-label", node, self.where(node))
+            if node.showing and not node.in_document and node.states.contains(pyatspi.STATE_EXPANDED) and \
+                    self.describe(node.accessible) not in self.expanded:
+                find("unannounced-expanded", node, self.where(node))
             if node.name and not node.in_document and node.role not in SHOWN_TEXT and is_identifier(node.name) \
                     and not shows_own_name(node):
                 find("id-name", node, self.where(node))
@@ -354,10 +379,7 @@ class Auditor:
 
     def focused(self):
         """The item of the last focus event, once the events that have come are heard."""
-        context = GLib.MainContext.default()
-        for _ in range(200):
-            if not context.iteration(False):
-                break
+        hear_pending()
         node = self.last_focused_node
         try:
             if node.getRole() == pyatspi.ROLE_DOCUMENT_WEB:
@@ -450,6 +472,7 @@ def main():
     path, out, application = sys.argv[1:4]
     auditor = Auditor(out, application)
     pyatspi.Registry.registerEventListener(auditor.on_focus, "focus:", "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(auditor.on_expanded, "object:state-changed:expanded")
     serve(path, auditor)
     print("Serving", flush=True)
     pyatspi.Registry.start()

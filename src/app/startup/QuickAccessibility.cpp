@@ -1,9 +1,16 @@
 #include "app/startup/QuickAccessibility.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QMetaProperty>
 #include <QQuickItem>
 #include <QWindow>
+
+using namespace Qt::StringLiterals;
 
 namespace Korvid {
 namespace {
@@ -15,6 +22,11 @@ constexpr char RoleProperty[] = "accessibleRole";
 /// The property by which a control that opens a list says whether it is open; Qt 6.4's `Accessible` has no expanded
 /// state.
 constexpr char ExpandedProperty[] = "accessibleExpanded";
+
+/// The connection by which Qt's bridge speaks to the accessibility bus, and where it offers each interface: both as
+/// the installed Qt 6.4 has them.
+constexpr char16_t BridgeConnection[] = u"a11y";
+constexpr char16_t BridgePath[] = u"/org/a11y/atspi/accessible/";
 
 /// While the factory asks Qt for the interface that it wraps.
 thread_local bool creatingInner = false;
@@ -42,6 +54,10 @@ public:
         const int index = type->indexOfProperty(ActiveProperty);
         if (index >= 0 && type->property(index).hasNotifySignal())
             QObject::connect(item, type->property(index).notifySignal(), this, metaObject()->method(changed_));
+        const int expanded = type->indexOfProperty(ExpandedProperty);
+        if (expanded >= 0 && type->property(expanded).hasNotifySignal())
+            QObject::connect(item, type->property(expanded).notifySignal(), this, metaObject()->method(expanded_),
+                             Qt::UniqueConnection);
     }
 
 public Q_SLOTS:
@@ -54,9 +70,41 @@ public Q_SLOTS:
         QAccessible::updateAccessibility(&event);
     }
 
+    void ExpandedChanged() {
+        if (!sender())
+            return;
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        QAccessibleStateChangeEvent event(sender(), changed);
+        QAccessible::updateAccessibility(&event);
+        TellBus(QAccessible::queryAccessibleInterface(sender()), u"expanded"_s,
+                sender()->property(ExpandedProperty).toBool());
+    }
+
 private:
     using QObject::QObject;
+
+    /// Sends the bus the event of a state's change as Qt's bridge sends the ones that it forwards, on its connection
+    /// and from the interface's path: its bridge drops the change of an expanded state, which a screen reader then
+    /// never hears of. Without the bridge's connection there is no one to tell.
+    static void TellBus(QAccessibleInterface* accessible, const QString& state, bool isOn) {
+        QDBusConnection bus(QString::fromUtf16(BridgeConnection));
+        if (!accessible || !bus.isConnected())
+            return;
+        QDBusMessage signal = QDBusMessage::createSignal(QString::fromUtf16(BridgePath) +
+                                                             QString::number(QAccessible::uniqueId(accessible)),
+                                                         u"org.a11y.atspi.Event.Object"_s, u"StateChanged"_s);
+        QDBusArgument application;
+        application.beginStructure();
+        application << bus.baseService() << QDBusObjectPath(QString::fromUtf16(BridgePath) + u"root"_s);
+        application.endStructure();
+        signal << state << int(isOn) << 0 << QVariant::fromValue(QDBusVariant(0)) << QVariant::fromValue(application);
+        bus.send(signal);
+    }
+
     const int changed_ = metaObject()->indexOfSlot("Changed()");
+    const int expanded_ = metaObject()->indexOfSlot("ExpandedChanged()");
 };
 
 /// Qt's own interface of an object, which does the work, with our corrections on top. Qt's one stays in the cache
@@ -137,6 +185,7 @@ public:
         // Qt makes every text focusable unless its view says otherwise; only one that Tab reaches is.
         if (role() == QAccessible::StaticText && !item_->activeFocusOnTab())
             state.focusable = false;
+        // An item that may or may not open a list leaves the property undefined where it opens none.
         const QVariant expanded = item_->property(ExpandedProperty);
         if (expanded.isValid()) {
             state.expandable = true;

@@ -14,7 +14,8 @@ namespace Korvid {
 /// - A button of ours has the role that it says in `accessibleRole`, such as a chip's check box: Qt's button sets its
 ///   own role over the one that a view gives `Accessible.role`, as it is completed and again as a screen reader comes.
 /// - A control that opens a list says in `accessibleExpanded` whether it is open, which Qt 6.4's `Accessible` cannot
-///   say. Its bridge to the bus forwards no change of it; a screen reader hears the list's highlighted option.
+///   say. Its bridge to the bus forwards no change of it, so the change is sent to the bus here, as the bridge sends
+///   the changes that it does forward.
 /// - Places are in the screen's own pixels, as assistive tools read them, also when the interface is scaled
 ///   (`QT_SCALE_FACTOR`): a magnifier then follows the right place.
 ///

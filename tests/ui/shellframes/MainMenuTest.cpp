@@ -1,5 +1,6 @@
 #include "ui/shell/menu/MainMenu.h"
 
+#include "framework/tasks/TaskCompletionSource.h"
 #include "navigation/uris/NavigationUriBuilder.h"
 #include "navigation/views/NavigationStackEntry.h"
 #include "support/core/Await.h"
@@ -37,6 +38,25 @@ QStringList IdsOf(const QList<std::shared_ptr<NativePopupMenuItemModel>>& items)
         ids += item->Id();
     return ids;
 }
+
+/// A more menu that stays open until the test closes it; no other menu opens.
+class HeldMoreMenu : public IPopupMenuProvider {
+public:
+    Task<> ShowMenuItemsFromJsObjectAsync(JsObjectPtr, MenuAnchor, QList<MenuPositioning>) override { co_return; }
+    Task<> ShowMenuItemsFromJsArrayAsync(QList<JsObjectPtr>, MenuAnchor, QList<MenuPositioning>) override { co_return; }
+    Task<> ShowMenuItemsWithElementUiAsync(MenuItemList, std::shared_ptr<ObservableObject>, MenuAnchor,
+                                           QList<MenuPositioning>) override {
+        co_return;
+    }
+    Task<> ShowMenuItemsAsync(MenuItemList, MenuAnchor, QList<MenuPositioning>) override { co_return; }
+    Task<> ShowMenuItemsInCustomViewAsync(MenuItemList, std::shared_ptr<IPopupMenuCustomViewProvider>,
+                                          MenuAnchor) override {
+        co_return;
+    }
+    Task<> OpenMoreMenuAsync(QList<std::shared_ptr<NativePopupMenuItemModel>>) override { return Closed.GetTask(); }
+
+    TaskCompletionSource<> Closed;
+};
 
 class MainMenuTest : public testing::Test {
 protected:
@@ -209,6 +229,31 @@ TEST_F(MainMenuTest, OpensTheLastEntryOnceInjectedAlsoFromTheMoreMenu) {
     menu->NotifyCustomizingInjected(false);
     EXPECT_FALSE(menu->IsEnabled());
     EXPECT_EQ(menu->Entries().size(), 7);
+}
+
+// A screen reader hears from the more entry whether its menu is open; the other entries open none.
+TEST_F(MainMenuTest, TheMoreEntrySaysWhileItsMenuIsOpen) {
+    scripts->Add(u"orders"_s, 0);
+    // The menu closes, or the window goes with it open.
+    for (const bool isCancelled : {false, true}) {
+        SCOPED_TRACE(isCancelled);
+        const auto held = std::make_shared<HeldMoreMenu>();
+        const auto menu =
+            Make<MainMenu>(std::vector<std::shared_ptr<IMainMenuProvider>>{scripts}, held, preservedViews);
+        const auto more = menu->MoreEntry();
+        ASSERT_TRUE(more);
+        EXPECT_TRUE(more->OpensMenu());
+        EXPECT_FALSE(Entry(*menu, u"orders"_s)->OpensMenu());
+        EXPECT_FALSE(more->IsMenuOpen());
+
+        const Task<> tap = more->ActivateAsync();
+        EXPECT_TRUE(more->IsMenuOpen());
+        if (isCancelled)
+            held->Closed.SetCanceled();
+        else
+            held->Closed.SetCompleted();
+        WaitUntil([&] { return !more->IsMenuOpen(); });
+    }
 }
 
 TEST_F(MainMenuTest, OpensTheFirstEntryOnceInjectedUnlessNoneIsAtPositionZero) {

@@ -46,8 +46,10 @@ Item {
         property: "readOnly"
         value: root.editViewModel?.ReadOnly ?? false
     }
+    // Only an input that takes typing is editable: a screen reader offers to type into an editable combo box.
     Binding {
         when: root.content !== null && root.editViewModel !== null
+              && root.content.Accessible.role !== Accessible.ComboBox
         target: root.content?.Accessible ?? null
         property: "editable"
         value: !(root.editViewModel?.ReadOnly ?? false)

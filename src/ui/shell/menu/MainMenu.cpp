@@ -18,6 +18,8 @@
 #include "ui/shell/menu/MainMenuItem.h"
 #include "ui/theme/icons/Icon.h"
 
+#include <QScopeGuard>
+
 namespace Korvid {
 
 namespace {
@@ -148,10 +150,11 @@ ObjectList<MainMenuEntry> MainMenu::CalcMenuItems(const ObjectList<MainMenuEntry
         .Action = [this, lifetime = Lifetime()]() -> Task<> {
             if (lifetime.expired())
                 return {};
-            return popupMenus_->OpenMoreMenuAsync(moreMenuItems_);
+            return OpenMoreMenuAsync(moreEntry_, moreMenuItems_);
         },
     });
     moreEntry_ = EntryFor(moreItem);
+    moreEntry_->SetOpensMenu(true);
     bar += moreEntry_;
     return bar;
 }
@@ -170,6 +173,14 @@ MainMenu::CreateNativePopupMenuItemModel(std::shared_ptr<MainMenuEntry> entry) {
         },
         .ActionType = isPopup ? ActionType::Drilldown : ActionType::Action,
     });
+}
+
+Task<> MainMenu::OpenMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry,
+                                   QList<std::shared_ptr<NativePopupMenuItemModel>> items) {
+    // The menu's task ends once it has closed again.
+    entry->SetIsMenuOpen(true);
+    const auto closed = qScopeGuard([entry] { entry->SetIsMenuOpen(false); });
+    co_await popupMenus_->OpenMoreMenuAsync(std::move(items));
 }
 
 Task<> MainMenu::RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry) {

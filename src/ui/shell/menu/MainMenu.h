@@ -78,6 +78,9 @@ private:
     ObjectList<MainMenuEntry> CalcMenuItems(const ObjectList<MainMenuEntry>& sorted, int barSize);
     std::shared_ptr<MainMenuEntry> EntryFor(const std::shared_ptr<IMainMenuItem>& item);
     std::shared_ptr<NativePopupMenuItemModel> CreateNativePopupMenuItemModel(std::shared_ptr<MainMenuEntry> entry);
+    /// Opens the more menu and tells `entry` while it is open.
+    Task<> OpenMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry,
+                             QList<std::shared_ptr<NativePopupMenuItemModel>> items);
     Task<> RunFromMoreMenuAsync(std::shared_ptr<MainMenuEntry> entry);
     /// Tells when `opening`, the run of the initial entry of injection `injection`, has ended.
     Task<> OpenInitialEntryAsync(Task<> opening, NewestWins::Ticket injection);

@@ -34,6 +34,9 @@ class MainMenuEntry : public ObservableObject {
     STORED_PROPERTY(bool, IsActive)
     STORED_PROPERTY(bool, IsSidebarCapable)
     STORED_PROPERTY(bool, IsSidebarActive)
+    /// Whether a tap opens a menu, as the more entry's does, and then whether it is open.
+    STORED_PROPERTY(bool, OpensMenu)
+    STORED_PROPERTY(bool, IsMenuOpen)
     DERIVED_PROPERTY(bool, IsActiveAndSidebarCapable, IsActive() && IsSidebarCapable())
     COMMAND(ShowCommand, ActivateAsync())
 

@@ -9,6 +9,8 @@ ImageButtonEx {
     id: root
 
     required property MainMenuEntry viewModel
+    // Tells a screen reader whether the menu that the entry opens is open; nothing for an entry that opens none.
+    readonly property var accessibleExpanded: viewModel.OpensMenu ? viewModel.IsMenuOpen : undefined
 
     objectName: viewModel.Id
     primaryImageSource: viewModel.ImageSource

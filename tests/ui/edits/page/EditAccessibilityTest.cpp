@@ -61,6 +61,8 @@ TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFr
     EXPECT_EQ(Node(Part(u"singleSelectionEdit:fault"_s, u"dropdownInput"_s))->text(QAccessible::Description),
               u"Fault 7"_s)
         << "a dropdown without an assistive text is described by its choice";
+    EXPECT_FALSE(Node(Part(u"singleSelectionEdit:fault"_s, u"dropdownInput"_s))->state().editable)
+        << "a dropdown takes no typing";
     for (const auto& each : cases) {
         QAccessibleInterface* node = Node(Part(each.Edit, each.Id));
         ASSERT_TRUE(node) << each.Edit.toStdString() << " " << each.Id.toStdString();
@@ -94,6 +96,11 @@ TEST_F(EditAccessibilityTest, ChoicesValidationAndReadOnlyFieldsReadAsTheyShowFr
          {"partly", "call", "f7", "7", "SN-4411", "outcome", "followUp", "singleSelectionEdit:outcome", "Too short"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(raw))) << raw;
     EXPECT_TRUE(names.contains(u"Partly done"_s));
+
+    // The message goes from the description once the field is valid again.
+    window.Click(Part(street, u"textEdit"_s));
+    window.PressKey(Qt::Key_M);
+    WaitUntil([&] { return Node(Part(street, u"textEdit"_s))->text(QAccessible::Description).isEmpty(); });
 }
 
 TEST_F(EditAccessibilityTest, TheRowThatTheArrowsReachInAnOpenDropdownIsToldAsFocused) {
