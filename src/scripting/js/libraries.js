@@ -16,6 +16,4 @@ localeLoader.load = path => {
     return require(`../../../node_modules/moment/locale/${path.slice(localePrefix.length)}.js`);
 };
 
-moment.locale("en");
-
 Object.assign(globalThis, { I18n, URL, URLSearchParams, moment });
