@@ -21,8 +21,12 @@ PackageInjector::PackageInjector(std::shared_ptr<ICustomizingEngine> engine, std
 
 Task<> PackageInjector::RegisterModulesAsync() {
     thread_.Check();
+    // The script thread takes them in this order; waiting for each in turn would add a trip back to this thread,
+    // which is busy with the first frames at this time of a start, for every module.
+    std::vector<Task<>> registrations;
     for (const std::shared_ptr<ICustomizationInterfaceProvider>& provider : providers_())
-        co_await engine_->RegisterInterfacesAsync(provider);
+        registrations.push_back(engine_->RegisterInterfacesAsync(provider));
+    co_await WhenAll(std::move(registrations));
 }
 
 Task<> PackageInjector::ResetAsync() {

@@ -29,6 +29,9 @@ TEST(CustomizingEngine, OffersTheLibrariesAndGlobals) {
              "window === globalThis && global === globalThis && document.cookie.length === 0",
              "require('../node_modules/moment') === moment && moment.locale() === 'en'",
              "moment.utc('2024-03-01').locale('de').format('MMMM') === 'März'",
+             // As the localization module sets a region: one that moment lacks falls back to its language.
+             "moment.locale('de-at') === 'de-at' && moment.utc('2024-01-01').format('MMMM') === 'Jänner' && "
+             "moment.locale('fr-xx') === 'fr' && moment.locale('en-us') === 'en' && moment.locale('xx') === 'en'",
              "moment.utc('2024-03-01').twix(moment.utc('2024-03-04')).count('days') === 4",
              "require('i18n-js') === I18n",
              "(I18n.translations.en = { hi: 'Hi %{name}' }, I18n.t('hi', { name: 'Ada' })) === 'Hi Ada'",
