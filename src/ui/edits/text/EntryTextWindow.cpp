@@ -175,9 +175,9 @@ QRectF EntryTextWindow::SceneRectangleOf(qsizetype position) const {
     return lead_->mapRectToScene(rectangle);
 }
 
-qreal EntryTextWindow::XOf(qsizetype position) const {
+qreal EntryTextWindow::XOf(const QQuickItem& item, qsizetype position) {
     QRectF rectangle;
-    QMetaObject::invokeMethod(input_, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+    QMetaObject::invokeMethod(const_cast<QQuickItem*>(&item), "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
                               Q_ARG(int, int(position)));
     return rectangle.x();
 }
@@ -193,15 +193,7 @@ void EntryTextWindow::KeepPlace(qreal x) {
     const qreal edge = now - x + input_->property("leftPadding").toReal();
     if (XOf(0) > edge)
         return;
-    qsizetype first = 0;
-    qsizetype last = cursor;
-    while (first < last) {
-        const qsizetype middle = (first + last + 1) / 2;
-        if (XOf(middle) <= edge)
-            first = middle;
-        else
-            last = middle - 1;
-    }
+    const qsizetype first = PositionBefore(*input_, cursor, edge);
     // Through the end, so that the input has scrolled past that character before the cursor comes to it.
     input_->setProperty("cursorPosition", int(shown_.size()));
     input_->setProperty("cursorPosition", int(first));
@@ -212,24 +204,24 @@ qsizetype EntryTextWindow::PositionAt(QPointF point) const {
     if (!input_)
         return -1;
     if (leading_ && lead_ && input_->mapFromScene(point).x() < XOf(0)) {
-        const QPointF inLead = lead_->mapFromScene(point);
-        int position = -1;
-        QMetaObject::invokeMethod(lead_, "positionAt", Q_RETURN_ARG(int, position), Q_ARG(qreal, inLead.x()),
-                                  Q_ARG(qreal, inLead.y()));
-        return position < 0 ? -1 : leadStart_ + position;
+        const qsizetype length = start_ - leadStart_;
+        return leadStart_ + PositionBefore(*lead_, length, lead_->mapFromScene(point).x());
     }
+    return start_ + PositionBefore(*input_, shown_.size(), input_->mapFromScene(point).x());
+}
+
+qsizetype EntryTextWindow::PositionBefore(const QQuickItem& item, qsizetype length, qreal x) {
     // The last character that starts left of the point, on a line that runs from left to right.
-    const qreal x = input_->mapFromScene(point).x();
     qsizetype first = 0;
-    qsizetype last = shown_.size();
+    qsizetype last = length;
     while (first < last) {
         const qsizetype middle = (first + last + 1) / 2;
-        if (XOf(middle) <= x)
+        if (XOf(item, middle) <= x)
             first = middle;
         else
             last = middle - 1;
     }
-    return start_ + first;
+    return first;
 }
 
 qsizetype EntryTextWindow::CharactersThatFit(qsizetype from, int direction) const {

@@ -61,7 +61,11 @@ private:
     /// Puts the lead's end where the input shows its first character.
     void PlaceLead();
     /// Where the input shows `position` of its text.
-    qreal XOf(qsizetype position) const;
+    qreal XOf(qsizetype position) const { return XOf(*input_, position); }
+    /// Where `item`, a TextInput, shows `position` of its text.
+    static qreal XOf(const QQuickItem& item, qsizetype position);
+    /// The last of the first `length` positions of `item`'s text that shows left of `x`, or at it.
+    static qsizetype PositionBefore(const QQuickItem& item, qsizetype length, qreal x);
     /// Scrolls the input so that its cursor shows at `x` again, as far as its text allows.
     void KeepPlace(qreal x);
     /// The number of characters of the text that fill the input's width from `from` on, forwards or backwards.

@@ -157,6 +157,21 @@ TEST_F(LongLineEntryTest, TypedAtTheEndOfALongLineTheNoteLooksAsItWouldHoldingTh
     }
     window.Device().SetTheme(Theme::Light);
     EXPECT_TRUE(Whole().startsWith(line));
+
+    // What the lead shows is found where it shows, and a press there puts the cursor before the character pressed on.
+    RunQueuedWork();
+    ASSERT_LE(Shown().size(), EntryTextWindow::TailLength);
+    const qsizetype pressed = Part()->Start() - 5;
+    const QRectF before = Part()->SceneRectangleOf(pressed);
+    const QRectF after = Part()->SceneRectangleOf(pressed + 1);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_GT(after.x(), before.x());
+    // In the character's left half.
+    const QPointF point((3 * before.x() + after.x()) / 4, before.center().y());
+    EXPECT_EQ(Part()->PositionAt(point), pressed);
+    window.ClickAt(point);
+    RunQueuedWork();
+    EXPECT_EQ(Cursor(), pressed);
 }
 
 TEST_F(LongLineEntryTest, SelectionsThatReachPastThePartCopyCutAndReplaceTheWholeOfWhatTheyCover) {
