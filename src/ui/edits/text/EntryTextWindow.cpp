@@ -64,7 +64,7 @@ qsizetype EntryTextWindow::TailStart(Selection selection, qsizetype start) const
 
 bool EntryTextWindow::MustMove(Selection selection) const {
     if (leading_) {
-        // The words at the end, once they are too long or gone, or a move away from the end.
+        // The characters at the end, once they are too many or none, or a move away from the end.
         const bool stays = measured_ && selection.Anchor == selection.Cursor && selection.Cursor == text_.size() &&
                            !shown_.isEmpty() && shown_.size() <= TailLength && !HasRightToLeft(shown_);
         return !stays;
@@ -112,7 +112,7 @@ void EntryTextWindow::Show(Selection selection, bool keepPlace) {
 void EntryTextWindow::ShowLead(qsizetype start, qsizetype tail, Selection selection) {
     lead_->setProperty("text", text_.mid(start, tail - start));
     leadStart_ = start;
-    // The input's words end at its right edge, as the whole line's end would: aligned there while they fit, and
+    // The input's characters end at its right edge, as the whole line's end would: aligned there while they fit, and
     // scrolled there by the input once they do not.
     if (!leading_)
         input_->setProperty("horizontalAlignment", int(Qt::AlignRight));
