@@ -16,8 +16,6 @@
 namespace Korvid {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// The work time of an order, as a technician logs it: the minutes and a note of one line.
 constexpr auto LogWork = R"(() => ({ type: 'editPage',
     props: { id: 'logTime', title: 'Log work', mode: 'add',
@@ -71,11 +69,12 @@ public:
             Key(sentence[Length() % sentence.size()]);
     }
 
-    /// The time that the UI thread spends on one key: its press, and the work that it queued there.
+    /// The processor time that the UI thread spends on one key: its press, and the work that it queued there. The
+    /// thread's own time, not the wall clock's, which every other process on a loaded machine would add to.
     double MillisecondsOfKey() {
-        const auto start = Clock::now();
+        const double start = ThreadMilliseconds();
         Key(u'x');
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return ThreadMilliseconds() - start;
     }
 
     /// The processor time that the UI thread spends on one key and on the frame that shows it. The software renderer

@@ -11,26 +11,6 @@
 #include <algorithm>
 
 namespace Korvid {
-namespace {
-
-/// Whether a character of the text runs from right to left, which makes the direction of its paragraph depend on
-/// where the paragraph begins.
-bool HasRightToLeft(QStringView text) {
-    return std::ranges::any_of(text, [](QChar character) {
-        switch (character.direction()) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI:
-            return true;
-        default:
-            return false;
-        }
-    });
-}
-
-} // namespace
 
 void EditorTextWindow::SetHead(QQuickItem* head) {
     if (head == head_)

@@ -1,6 +1,7 @@
 #include "ui/edits/text/EntryTextWindow.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -18,7 +19,59 @@ std::span<const TextWindow::Move> EntryTextWindow::Moves() const {
     return moves;
 }
 
+void EntryTextWindow::SetLead(QQuickItem* lead) {
+    if (lead == lead_)
+        return;
+    if (leading_) {
+        const QScopedValueRollback barred(leadBarred_, true);
+        Show(InputSelection(), true);
+    }
+    lead_ = lead;
+    if (lead_)
+        lead_->setVisible(false);
+    QueueFollow();
+    Q_EMIT leadChanged();
+}
+
+qsizetype EntryTextWindow::TailStart(Selection selection, qsizetype start) const {
+    // Only the end of a line that runs past the input, where the input shows the line's end at its right edge.
+    const qsizetype cursor = selection.Cursor;
+    if (!lead_ || !input_ || leadBarred_ || !measured_ || selection.Anchor != cursor || cursor != text_.size() ||
+        cursor - start <= fitBefore_ || IsComposing())
+        return -1;
+    const QFontMetricsF metrics(input_->property("font").value<QFont>());
+    const auto cuts = [&](qsizetype at) {
+        // Not after a space, whose width the lead's own would leave out, nor inside a character or a cluster, nor
+        // between characters that the font kerns or joins: the words on either side are as wide as together.
+        if (at <= start || text_[at - 1].isSpace() || text_[at].isLowSurrogate() || text_[at].isMark())
+            return false;
+        const QString before = text_.mid(std::max(start, at - 4), std::min<qsizetype>(4, at - start));
+        const QString after = text_.mid(at, 4);
+        return metrics.horizontalAdvance(before + after) ==
+               metrics.horizontalAdvance(before) + metrics.horizontalAdvance(after);
+    };
+    // A few characters before the cursor, so that the input holds little and the lead takes in words seldom.
+    for (qsizetype length = TailLength / 4; length < TailLength; ++length) {
+        if (cuts(cursor - length))
+            return cursor - length;
+    }
+    for (qsizetype length = TailLength / 4 - 1; length > 0; --length) {
+        if (cuts(cursor - length))
+            return cursor - length;
+    }
+    return -1;
+}
+
 bool EntryTextWindow::MustMove(Selection selection) const {
+    if (leading_) {
+        // The characters at the end, once they are too many or none, or a move away from the end.
+        const bool stays = measured_ && selection.Anchor == selection.Cursor && selection.Cursor == text_.size() &&
+                           !shown_.isEmpty() && shown_.size() <= TailLength && !HasRightToLeft(shown_);
+        return !stays;
+    }
+    if (TailStart(selection, start_) >= 0 && !HasRightToLeft(shown_))
+        return true;
+
     const qsizetype low = std::min(selection.Anchor, selection.Cursor);
     const qsizetype high = std::max(selection.Anchor, selection.Cursor);
     // The widths measured where the part last moved: measuring at each key would cost as much as the key.
@@ -45,6 +98,10 @@ void EntryTextWindow::Show(Selection selection, bool keepPlace) {
         --start;
     if (end < text_.size() && text_[end].isLowSurrogate())
         ++end;
+    if (const qsizetype tail = TailStart(selection, start);
+        tail > start && !HasRightToLeft(QStringView(text_).mid(start)))
+        return ShowLead(start, tail, selection);
+    HideLead();
     Hold(start, text_.mid(start, end - start), selection);
     if (input_ && place) {
         const QScopedValueRollback setting(settingInput_, true);
@@ -52,9 +109,75 @@ void EntryTextWindow::Show(Selection selection, bool keepPlace) {
     }
 }
 
-qreal EntryTextWindow::XOf(qsizetype position) const {
+void EntryTextWindow::ShowLead(qsizetype start, qsizetype tail, Selection selection) {
+    lead_->setProperty("text", text_.mid(start, tail - start));
+    leadStart_ = start;
+    // The input's characters end at its right edge, as the whole line's end would: aligned there while they fit, and
+    // scrolled there by the input once they do not.
+    if (!leading_)
+        input_->setProperty("horizontalAlignment", int(Qt::AlignRight));
+    leading_ = true;
+    Hold(tail, text_.mid(tail), selection);
+    PlaceLead();
+    lead_->setVisible(true);
+}
+
+void EntryTextWindow::HideLead() {
+    if (!leading_)
+        return;
+    leading_ = false;
+    if (lead_) {
+        lead_->setVisible(false);
+        lead_->setProperty("text", QString());
+    }
+    if (input_) {
+        const QMetaObject& type = *input_->metaObject();
+        type.property(type.indexOfProperty("horizontalAlignment")).reset(input_);
+    }
+}
+
+void EntryTextWindow::PlaceLead() {
+    if (leading_ && lead_ && input_)
+        lead_->setX(XOf(0) - lead_->property("contentWidth").toReal());
+}
+
+void EntryTextWindow::Settle() {
+    PlaceLead();
+}
+
+bool EntryTextWindow::FilterInputEvent(QEvent& event) {
+    if (!leading_)
+        return false;
+    // The input handles typed characters and the backspace at the end itself; before anything else it holds the
+    // whole part, which shows the same, so that a press on the lead or a move by words reaches the line before.
+    if (event.type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        constexpr Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        const bool typed = !(key.modifiers() & commands) &&
+                           (key.key() == Qt::Key_Backspace || (!key.text().isEmpty() && key.text()[0].isPrint()));
+        if (typed)
+            return false;
+    } else if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick &&
+               event.type() != QEvent::InputMethod) {
+        return false;
+    }
+    const QScopedValueRollback barred(leadBarred_, true);
+    Show(InputSelection(), true);
+    return false;
+}
+
+QRectF EntryTextWindow::SceneRectangleOf(qsizetype position) const {
+    if (!leading_ || !lead_ || position < leadStart_ || position >= start_)
+        return TextWindow::SceneRectangleOf(position);
     QRectF rectangle;
-    QMetaObject::invokeMethod(input_, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+    QMetaObject::invokeMethod(lead_, "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
+                              Q_ARG(int, int(position - leadStart_)));
+    return lead_->mapRectToScene(rectangle);
+}
+
+qreal EntryTextWindow::XOf(const QQuickItem& item, qsizetype position) {
+    QRectF rectangle;
+    QMetaObject::invokeMethod(const_cast<QQuickItem*>(&item), "positionToRectangle", Q_RETURN_ARG(QRectF, rectangle),
                               Q_ARG(int, int(position)));
     return rectangle.x();
 }
@@ -70,15 +193,7 @@ void EntryTextWindow::KeepPlace(qreal x) {
     const qreal edge = now - x + input_->property("leftPadding").toReal();
     if (XOf(0) > edge)
         return;
-    qsizetype first = 0;
-    qsizetype last = cursor;
-    while (first < last) {
-        const qsizetype middle = (first + last + 1) / 2;
-        if (XOf(middle) <= edge)
-            first = middle;
-        else
-            last = middle - 1;
-    }
+    const qsizetype first = PositionBefore(*input_, cursor, edge);
     // Through the end, so that the input has scrolled past that character before the cursor comes to it.
     input_->setProperty("cursorPosition", int(shown_.size()));
     input_->setProperty("cursorPosition", int(first));
@@ -88,18 +203,25 @@ void EntryTextWindow::KeepPlace(qreal x) {
 qsizetype EntryTextWindow::PositionAt(QPointF point) const {
     if (!input_)
         return -1;
+    if (leading_ && lead_ && input_->mapFromScene(point).x() < XOf(0)) {
+        const qsizetype length = start_ - leadStart_;
+        return leadStart_ + PositionBefore(*lead_, length, lead_->mapFromScene(point).x());
+    }
+    return start_ + PositionBefore(*input_, shown_.size(), input_->mapFromScene(point).x());
+}
+
+qsizetype EntryTextWindow::PositionBefore(const QQuickItem& item, qsizetype length, qreal x) {
     // The last character that starts left of the point, on a line that runs from left to right.
-    const qreal x = input_->mapFromScene(point).x();
     qsizetype first = 0;
-    qsizetype last = shown_.size();
+    qsizetype last = length;
     while (first < last) {
         const qsizetype middle = (first + last + 1) / 2;
-        if (XOf(middle) <= x)
+        if (XOf(item, middle) <= x)
             first = middle;
         else
             last = middle - 1;
     }
-    return start_ + first;
+    return first;
 }
 
 qsizetype EntryTextWindow::CharactersThatFit(qsizetype from, int direction) const {

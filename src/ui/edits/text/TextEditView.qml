@@ -28,10 +28,35 @@ KorvidEditBorder {
             viewModel: root.viewModel
             input: entry
         }
+        // Where the entry holds only the characters typed at the end of a long line, the lead shows the line before
+        // them, cut off at the entry's edges as the entry's own text is.
+        Item {
+            width: entry.width
+            height: entry.height
+            clip: true
+
+            TextInput {
+                id: lead
+
+                objectName: "textLead"
+                y: entry.topPadding
+                height: entry.height - entry.topPadding - entry.bottomPadding
+                enabled: false
+                readOnly: true
+                activeFocusOnPress: false
+                autoScroll: false
+                font: entry.font
+                color: entry.color
+                renderType: entry.renderType
+                verticalAlignment: entry.verticalAlignment
+                Accessible.ignored: true
+            }
+        }
         // The entry holds the part of the text around its cursor; the whole text is the view-model's.
         EntryTextWindow {
             objectName: "textWindow"
             input: entry
+            lead: lead
             viewModel: root.viewModel
         }
     }

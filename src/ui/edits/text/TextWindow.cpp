@@ -183,6 +183,8 @@ void TextWindow::Follow() {
     const Selection selection = InputSelection();
     if (MustMove(selection))
         Show(selection, true);
+    else
+        Settle();
 }
 
 void TextWindow::Hold(qsizetype start, const QString& part, Selection selection) {
@@ -245,6 +247,21 @@ TextWindow::Selection TextWindow::InputSelection() const {
 
 bool TextWindow::IsComposing() const {
     return !input_->property("preeditText").toString().isEmpty();
+}
+
+bool TextWindow::HasRightToLeft(QStringView text) {
+    return std::ranges::any_of(text, [](QChar character) {
+        switch (character.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 bool TextWindow::IsReadOnly() const {

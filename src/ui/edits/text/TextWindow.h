@@ -82,8 +82,13 @@ protected:
     virtual void Show(Selection selection, bool keepPlace = false) = 0;
     /// Whether the part must move for the input's selection of now.
     virtual bool MustMove(Selection selection) const = 0;
+    /// The input has handled a change or a move where its part stays.
+    virtual void Settle() {}
     /// The input's width changed.
     virtual void Remeasure() { QueueFollow(); }
+    /// Whether a character of `text` runs from right to left, which makes the direction of its paragraph depend on
+    /// where the paragraph begins.
+    static bool HasRightToLeft(QStringView text);
 
     /// Sets the input's text and selection to `part`, which begins at `start` of the whole text.
     void Hold(qsizetype start, const QString& part, Selection selection);

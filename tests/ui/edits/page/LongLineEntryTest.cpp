@@ -97,6 +97,65 @@ TEST_F(LongLineEntryTest, TheTextKeepsItsPlaceOnScreenWhileItsPartMovesUnderTheC
     EXPECT_EQ(Whole().mid(400, 100), QString(100, u'a'));
 }
 
+TEST_F(LongLineEntryTest, TypedAtTheEndOfALongLineTheNoteLooksAsItWouldHoldingTheWholePart) {
+    const QString line = LongLine(3000);
+    Show(line);
+    window.Click(Input());
+    Key(Qt::Key_End);
+    QObject* lead = Input()->findChild<QObject*>(u"textLead"_s);
+    ASSERT_TRUE(lead);
+    // The note's frame as shown; the cursor blinks, and where it stands is compared apart.
+    const auto look = [&] {
+        Input()->setProperty("cursorVisible", false);
+        return std::pair(window.Grab(window.Find(u"textEdit:note"_s)),
+                         Input()->mapRectToScene(Input()->property("cursorRectangle").toRectF()));
+    };
+    // Words, a run of one letter, letters that the font kerns or joins, and back past where the lead began.
+    const std::vector<std::function<void()>> keys = {
+        [&] { window.Type(u"Replaced the seal"_s); },
+        [&] { window.Type(u" xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"_s); },
+        [&] { window.Type(u" fit ffi "_s + QString(u"AVWa"_s).repeated(10)); },
+        [&] {
+            for (int key = 0; key < 12; ++key)
+                Key(Qt::Key_Backspace);
+        },
+        [&] { window.Type(u". "_s); }};
+    for (const Theme theme : {Theme::Light, Theme::Dark}) {
+        window.Device().SetTheme(theme);
+        for (size_t step = 0; step < keys.size(); ++step) {
+            keys[step]();
+            RunQueuedWork();
+            EXPECT_LE(Shown().size(), EntryTextWindow::TailLength) << "step " << step;
+            const auto [held, heldCursor] = look();
+            Part()->setProperty("lead", QVariant::fromValue<QQuickItem*>(nullptr));
+            RunQueuedWork();
+            EXPECT_GT(Shown().size(), EntryTextWindow::TailLength);
+            const auto [whole, wholeCursor] = look();
+            EXPECT_EQ(heldCursor, wholeCursor) << "step " << step;
+            EXPECT_TRUE(held == whole) << "step " << step;
+            Part()->setProperty("lead", QVariant::fromValue(lead));
+            Input()->setProperty("cursorVisible", true);
+        }
+    }
+    window.Device().SetTheme(Theme::Light);
+    EXPECT_TRUE(Whole().startsWith(line));
+
+    // What the lead shows is found where it shows, and a press there puts the cursor before the character pressed on.
+    RunQueuedWork();
+    ASSERT_LE(Shown().size(), EntryTextWindow::TailLength);
+    const qsizetype pressed = Part()->Start() - 5;
+    const QRectF before = Part()->SceneRectangleOf(pressed);
+    const QRectF after = Part()->SceneRectangleOf(pressed + 1);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_GT(after.x(), before.x());
+    // In the character's left half.
+    const QPointF point((3 * before.x() + after.x()) / 4, before.center().y());
+    EXPECT_EQ(Part()->PositionAt(point), pressed);
+    window.ClickAt(point);
+    RunQueuedWork();
+    EXPECT_EQ(Cursor(), pressed);
+}
+
 TEST_F(LongLineEntryTest, SelectionsThatReachPastThePartCopyCutAndReplaceTheWholeOfWhatTheyCover) {
     const QString line = LongLine(3000);
     Show(line);
