@@ -38,6 +38,89 @@ TEST(Drawings, ATransparentBackgroundCastsNoShadow) {
     EXPECT_EQ(window.ColorAt({50, 81}), QColor(Qt::white));
 }
 
+// Each card is drawn again 240 pixels lower with its shadow as the nine-part image stretched by the renderer, and the
+// two must match within rounding, on light and dark ground, also at fractional sizes and tiny ones. Placed between
+// pixels, as cards are while they glide, the renderer draws the nine parts' edges at the fraction: there they differ
+// by a few levels at the steepest edge, a shift of less than half a pixel.
+TEST(Drawings, AShadowLooksAsItsNinePartImageStretched) {
+    const struct {
+        QRectF Bounds;
+        qreal Radius;
+        qreal Elevation;
+        const char* Color;
+        int Tolerance;
+    } cases[] = {
+        {{20, 21, 300.4, 80.6}, 4, 2, "white", 2},    {{340, 20, 120, 60}, 8, 8, "#2b2f33", 2},
+        {{490, 20, 100.5, 100.5}, 0, 16, "white", 2}, {{620, 30, 56, 56}, 28, 6, "#80ffffff", 2},
+        {{20, 160, 120, 60}, 8, 3.5, "#1e2226", 2},   {{170, 160, 120, 60}, 0, 0.5, "white", 2},
+        {{320, 160, 24.2, 24.2}, 12, 8, "white", 2},  {{400, 160, 20, 10}, 0, 8, "white", 2},
+        {{480.3, 160.7, 120, 60}, 8, 2, "white", 10}, {{640.5, 160.5, 80, 60}, 8, 8, "#2b2f33", 10},
+    };
+    QStringList model;
+    for (const auto& each : cases)
+        model << u"{ x: %1, y: %2, width: %3, height: %4, radius: %5, elevation: %6, color: '%7' }"_s
+                     .arg(each.Bounds.x())
+                     .arg(each.Bounds.y())
+                     .arg(each.Bounds.width())
+                     .arg(each.Bounds.height())
+                     .arg(each.Radius)
+                     .arg(each.Elevation)
+                     .arg(QString::fromUtf8(each.Color));
+
+    for (const char* ground : {"#e4e7ea", "#121416"}) {
+        SCOPED_TRACE(ground);
+        TestWindow window({.Size = {760, 500}});
+        window.ShowQml(uR"(Rectangle {
+            color: "%2"
+            Repeater {
+                model: [%1]
+                Item {
+                    id: pair
+                    required property var modelData
+                    Rectangle {
+                        id: card
+                        x: pair.modelData.x; y: pair.modelData.y; width: pair.modelData.width; height: pair.modelData.height
+                        radius: pair.modelData.radius
+                        color: pair.modelData.color
+                        Shadow { id: shadow; elevation: pair.modelData.elevation; radius: card.radius }
+                    }
+                    Rectangle {
+                        x: card.x; y: card.y + 240; width: card.width; height: card.height; radius: card.radius
+                        color: card.color
+                        BorderImage {
+                            readonly property int corner: shadow.spread + Math.max(shadow.cornerRadius, shadow.spread)
+                            x: shadow.x; y: shadow.y; z: -1; width: shadow.wholeWidth; height: shadow.wholeHeight
+                            opacity: shadow.opacity
+                            source: `image://shadow/${shadow.cornerRadius}/${shadow.blurRadius}/${shadow.spread}`
+                            border { left: corner; top: corner; right: corner; bottom: corner }
+                        }
+                    }
+                }
+            }
+        })"_s.arg(model.join(u", "_s), QString::fromUtf8(ground))
+                           .toUtf8());
+        window.SaveScreenshot(u"theme/shadows-against-nine-parts-%1"_s.arg(QString::fromUtf8(ground + 1)));
+        const QImage image = window.Grab();
+        const qreal scale = window.Window().devicePixelRatio();
+
+        for (int each = 0; each < std::ssize(cases); ++each) {
+            SCOPED_TRACE(each);
+            const QRectF around = cases[each].Bounds.adjusted(-20, -20, 20, 20);
+            const QRect drawn = QRectF(around.topLeft() * scale, around.size() * scale).toAlignedRect();
+            int largest = 0;
+            for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+                for (int x = drawn.left(); x <= drawn.right(); ++x) {
+                    const QColor one = image.pixelColor(x, y);
+                    const QColor other = image.pixelColor(x, y + qRound(240 * scale));
+                    largest = std::max({largest, std::abs(one.red() - other.red()),
+                                        std::abs(one.green() - other.green()), std::abs(one.blue() - other.blue())});
+                }
+            }
+            EXPECT_LE(largest, cases[each].Tolerance);
+        }
+    }
+}
+
 TEST(Drawings, TheCrossHairMarksOnlyTheCorners) {
     TestWindow window({.Size = {400, 600}});
     QQuickItem* crossHair = window.ShowQml("CrossHair { color: 'blue' }");

@@ -2,7 +2,9 @@ import QtQuick
 import Tambrel.Theme
 
 // The drop shadow of its parent, drawn behind it: `Rectangle { radius: 8; Shadow { elevation: 2; radius: 8 } }`.
-BorderImage {
+// It is one image at its whole size: the software renderer spends its time on the number of images it draws, and a
+// nine-part image is nine. The engine's image cache holds one per size in use, and lets go of those no longer shown.
+Image {
     id: root
 
     property real elevation
@@ -13,17 +15,18 @@ BorderImage {
     readonly property real blurRadius: Math.round(Math.sqrt(depth * 8) * 2) / 4
     readonly property real offset: Math.sqrt(Math.max(depth / 1.9, 1))
     readonly property int spread: Math.ceil(blurRadius * 1.5)
-    readonly property int cornerRadius: Math.max(0, Math.min(radius, (Math.min(width, height) - 1) / 2 - spread))
-    readonly property int corner: spread + Math.max(cornerRadius, spread)
+    readonly property real wholeWidth: (parent ? parent.width : 0) + 2 * spread
+    readonly property real wholeHeight: (parent ? parent.height : 0) + 2 * spread
+    readonly property int cornerRadius: Math.max(0, Math.min(radius, (Math.min(wholeWidth, wholeHeight) - 1) / 2 - spread))
 
     x: -spread
     y: Math.round(offset) - spread
     z: -1
-    width: (parent ? parent.width : 0) + 2 * spread
-    height: (parent ? parent.height : 0) + 2 * spread
+    // In whole pixels, as the renderer would place a nine-part image's pieces: stretched, the image would blur.
+    width: Math.round(wholeWidth)
+    height: Math.round(wholeHeight)
     visible: depth > 0
     // A background casts as much shadow as it is opaque.
     opacity: (Math.log(depth + 1) * 0.0625 + 0.25) * ((parent as Rectangle)?.color.a ?? 1)
-    source: depth > 0 ? `image://shadow/${cornerRadius}/${blurRadius}/${spread}` : ""
-    border { left: root.corner; top: root.corner; right: root.corner; bottom: root.corner }
+    source: depth > 0 ? `image://shadow/${cornerRadius}/${blurRadius}/${spread}/${width}x${height}` : ""
 }

@@ -4,7 +4,9 @@
 
 namespace Korvid {
 
-/// Paints the black nine-patch image that `Shadow` stretches; the id is "<corner radius>/<blur radius>/<spread>".
+/// Paints the black shadow that `Shadow` draws. The id "<corner radius>/<blur radius>/<spread>" is the nine-part
+/// image: four corners around one stretchable pixel. With "/<width>x<height>" after it, the image is that nine-part
+/// image already stretched to the whole shadow, so that the renderer draws it once instead of in nine pieces.
 /// Shader effects would draw nothing on the software renderer. The engine calls it on the UI thread.
 class ShadowImageProvider : public QQuickImageProvider {
 public:
