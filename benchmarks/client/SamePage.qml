@@ -1,7 +1,9 @@
 import QtQuick
 
 // A static copy of the client's first page after an offline start: the day's orders as cards, with the menu, the
-// header, the search field and their icons, in the client's size, fonts and colours. Nothing of it is live.
+// header, the search field and their icons, in the client's size, fonts and colours. Nothing of it is live. It holds no
+// inline component: the engine's disk cache refuses a file with one and compiles it again at every start, which the
+// client's files, kept in that cache, do not pay.
 Window {
     id: root
 
@@ -27,31 +29,6 @@ Window {
     color: "black"
     title: "Same page"
 
-    component Icon: Image {
-        required property string name
-
-        width: 24
-        height: 24
-        sourceSize: Qt.size(24, 24)
-        source: root.icons + name + ".svg"
-    }
-    component MenuEntry: Column {
-        required property string name
-        required property string caption
-
-        width: 68
-        spacing: 2
-        Icon { anchors.horizontalCenter: parent.horizontalCenter; name: parent.name }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: parent.caption
-            color: "white"
-            font { family: "Inter"; pixelSize: 11 }
-        }
-    }
-
     Image {
         x: 24
         y: 9
@@ -72,11 +49,38 @@ Window {
     Column {
         y: 56
         spacing: 14
-        MenuEntry { name: "calendar-event"; caption: "Today" }
-        MenuEntry { name: "clipboard-list"; caption: "Work orders" }
-        MenuEntry { name: "calendar-time"; caption: "Overdue" }
-        MenuEntry { name: "heartbeat"; caption: "System" }
-        MenuEntry { name: "menu-2"; caption: "More" }
+
+        Repeater {
+            model: [
+                { name: "calendar-event", caption: "Today" },
+                { name: "clipboard-list", caption: "Work orders" },
+                { name: "calendar-time", caption: "Overdue" },
+                { name: "heartbeat", caption: "System" },
+                { name: "menu-2", caption: "More" }
+            ]
+
+            Column {
+                required property var modelData
+
+                width: 68
+                spacing: 2
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 24
+                    height: 24
+                    sourceSize: Qt.size(24, 24)
+                    source: root.icons + parent.modelData.name + ".svg"
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: parent.modelData.caption
+                    color: "white"
+                    font { family: "Inter"; pixelSize: 11 }
+                }
+            }
+        }
     }
     Rectangle {
         x: 68
@@ -96,7 +100,7 @@ Window {
             color: "#1b1d21"
             font { family: "Inter"; pixelSize: 22 }
         }
-        Icon { x: title.x + title.implicitWidth + 4; y: 15; width: 16; height: 16; sourceSize: Qt.size(16, 16); name: "chevron-down" }
+        Image { x: title.x + title.implicitWidth + 4; y: 15; width: 16; height: 16; sourceSize: Qt.size(16, 16); source: root.icons + "chevron-down.svg" }
         Text {
             anchors.right: parent.right
             anchors.rightMargin: 64
@@ -105,7 +109,7 @@ Window {
             color: "#6b7280"
             font { family: "Inter"; pixelSize: 13 }
         }
-        Icon { x: parent.width - 44; y: 14; name: "robot" }
+        Image { x: parent.width - 44; y: 14; width: 24; height: 24; sourceSize: Qt.size(24, 24); source: root.icons + "robot.svg" }
         Rectangle {
             x: 16
             y: 77
@@ -113,7 +117,7 @@ Window {
             height: 40
             color: "white"
             border.color: "#e2e4e8"
-            Icon { x: 18; y: 8; name: "search" }
+            Image { x: 18; y: 8; width: 24; height: 24; sourceSize: Qt.size(24, 24); source: root.icons + "search.svg" }
             Text {
                 x: 56
                 anchors.verticalCenter: parent.verticalCenter
@@ -121,7 +125,7 @@ Window {
                 color: "#6b7280"
                 font { family: "Inter"; pixelSize: 15 }
             }
-            Icon { anchors.right: parent.right; anchors.rightMargin: 8; y: 8; name: "barcode" }
+            Image { anchors.right: parent.right; anchors.rightMargin: 8; y: 8; width: 24; height: 24; sourceSize: Qt.size(24, 24); source: root.icons + "barcode.svg" }
         }
         Column {
             x: 16
@@ -145,7 +149,7 @@ Window {
                         x: 16
                         y: 16
                         spacing: 4
-                        Icon { width: 16; height: 16; sourceSize: Qt.size(16, 16); name: "clipboard-list" }
+                        Image { width: 16; height: 16; sourceSize: Qt.size(16, 16); source: root.icons + "clipboard-list.svg" }
                         Text {
                             text: parent.parent.modelData.title
                             color: "#1b1d21"
