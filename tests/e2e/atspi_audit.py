@@ -28,6 +28,8 @@ KINDS = {
     # The browser describes a plugin's element, such as the one that shows a PDF, but not what the plugin draws; a
     # page that the browser keeps from assistive tools has no element at all.
     "plugin-document": "a web document whose only elements are empty, as a PDF's plugin is",
+    # A screen reader names a document by its title as it enters it.
+    "unnamed-document": "a web document with content but without a name",
     "unnamed-window": "the application's window without a name",
     "unnamed-dialog": "a dialog or popup without a name",
     "unnamed-tab-list": "a tab list without a name",
@@ -50,6 +52,7 @@ FAILING = {"empty-document", "unnamed-window", "unnamed-dialog", "unnamed-tab-li
 # What the keyboard reaches, and the states and places that the controls report.
 FAILING |= {"unreached-by-tab", "tab-trap", "enabled-unfocusable", "focusable-label", "misplaced-window",
             "unannounced-expanded"}
+FAILING |= {"unnamed-document"}
 
 # Roles that act: each needs a name that a person reads.
 CONTROLS = {
@@ -306,6 +309,9 @@ class Auditor:
                     find("empty-document", node)
                 elif not any(child.name or child.text or child.children for child in node.children):
                     find("plugin-document", node)
+                # A plugin's document has no title to give it.
+                elif not node.name.strip():
+                    find("unnamed-document", node)
             elif node.depth > 1 and node.role in DIALOGS and not node.name:
                 find("unnamed-dialog", node)
             elif node.role == pyatspi.ROLE_PAGE_TAB_LIST:

@@ -2,6 +2,8 @@
 #include "ui/edits/signature/ShownSignatureEditTest.h"
 #include "ui/edits/signature/pair/SignatureEditViewModel.h"
 
+#include <QAccessible>
+
 namespace Korvid {
 namespace {
 
@@ -86,8 +88,15 @@ TEST_F(SignatureEditTest, SigningShowsTheReducedSignatureThatTheValueCarriesAndL
     const auto edit = Show(QString::fromUtf16(Handover));
     EXPECT_FALSE(window_.IsShown("engineer.entryName.entry"));
     EXPECT_EQ(window_.TextOf("TitleWithIcon"), "Handover");
+    const qreal lineHeight = window_.Property("customer.entryName.assistiveText", "height").toReal();
     window_.ReplaceText("customer.entryName.entry", u"Dana Whitfield"_s);
-    EXPECT_EQ(window_.TextOf("customer.entryName.assistiveText").trimmed(), "");
+    EXPECT_EQ(window_.TextOf("customer.entryName.assistiveText"), "");
+    EXPECT_EQ(window_.Property("customer.entryName.assistiveText", "height").toReal(), lineHeight)
+        << "the line keeps its height when it says nothing";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window_.Find(u"customer.entryName.entry"_s))
+                  ->text(QAccessible::Description),
+              "")
+        << "a screen reader hears no blank description";
     window_.Click("customerSignature");
     signing_.Draw();
     EXPECT_EQ(window_.TextOf("signerName"), "Dana Whitfield");

@@ -9,7 +9,7 @@ QString EntryNameViewModel::LineText() const {
         return model_->ErrorText;
     if (model_->ShowHelperText())
         return model_->AssistiveText;
-    return u" "_s;
+    return {};
 }
 
 QString EntrySignatureViewModel::ShownImage() const {

@@ -8,8 +8,8 @@
 
 namespace Korvid {
 
-/// What a signer's name entry binds to: the name, both ways, and the line under it, which is never empty so that it
-/// keeps its height. Belongs to the UI thread.
+/// What a signer's name entry binds to: the name, both ways, and the line under it, empty when it says nothing (its
+/// label keeps a line's height, and a screen reader hears no blank description). Belongs to the UI thread.
 class EntryNameViewModel : public ObservableObject {
     Q_OBJECT
     QML_ELEMENT

@@ -73,7 +73,7 @@ Task<> HtmlStepModel::GenerateReportAsync() {
                               .Image = signature->SingleSignatureEditModel()->Value()});
             }
         }
-        auto document = HtmlReportDocument::Assemble(html, boxes);
+        auto document = HtmlReportDocument::Assemble(html, boxes, Title());
         document_ = std::move(document);
         webSource_.Set(document_->ToHtml());
     } catch (...) {

@@ -57,6 +57,23 @@ TEST(HtmlReportDocumentTest, RefusesAReportWithoutHtmlOrBody) {
             << html.toStdString();
 }
 
+TEST(HtmlReportDocumentTest, AReportWithoutATitleOfItsOwnIsTitledByItsStep) {
+    const std::pair<QString, QString> cases[] = {
+        {u"<html><head><title>Bericht</title></head><body>x</body></html>"_s, u"<head><title>Bericht</title></head>"_s},
+        {u"<html><head><title> </title></head><body>x</body></html>"_s,
+         u"<head><title>Pump &amp; &lt;b&gt;</title></head>"_s},
+        {u"<html><head><style>b{}</style></head><body>x</body></html>"_s,
+         u"<head><title>Pump &amp; &lt;b&gt;</title><style>b{}</style></head>"_s},
+        {u"<html lang=\"en\"><body>x</body></html>"_s,
+         u"<html lang=\"en\"><head><title>Pump &amp; &lt;b&gt;</title></head><body>"_s},
+    };
+    for (const auto& [html, expected] : cases) {
+        const QString page = HtmlReportDocument::Assemble(html, {}, u"Pump & <b>"_s)->ToHtml();
+        EXPECT_TRUE(page.contains(expected)) << html.toStdString() << "\n" << page.left(200).toStdString();
+        EXPECT_EQ(page.count(u"<title>"_s), 1) << html.toStdString();
+    }
+}
+
 TEST(HtmlReportDocumentTest, RefreshesTheBoxesInPlace) {
     const LogCapture log;
     const auto report = HtmlReportDocument::Assemble(

@@ -58,6 +58,7 @@ TEST_F(HtmlStepModelTest, WritesTheReportOnceFromTheDataOfAllStepsWithTheBoxesFi
     const auto step = Report(QString::fromLatin1(Writes));
     const QString html = WebSourceOf(step);
     EXPECT_TRUE(html.contains(u"<h1>ctx: checks,report</h1>"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"<title>Report 1</title>"_s)) << "a screen reader names the report by its step";
     EXPECT_TRUE(html.contains(uR"(<p>{"customer":{"signature":null,"name":"Ada"}}</p>)"_s))
         << "the step's own record holds its signature's value: " << html.toStdString();
     EXPECT_TRUE(html.contains(uR"(<legend id="customer.caption" class="signatureCaption">Ada</legend>)"_s));

@@ -140,6 +140,34 @@ xmlNode* StyleOrScript(const char* name, const QString& text) {
     return element;
 }
 
+/// Gives the document `title` unless its head has a title with text; a head is made where there is none.
+void EnsureTitle(xmlNode* htmlElement, const QString& title) {
+    if (title.trimmed().isEmpty())
+        return;
+    xmlNode* head = FindByName(htmlElement->children, "head");
+    xmlNode* existing = head ? FindByName(head->children, "title") : nullptr;
+    if (existing) {
+        const std::unique_ptr<xmlChar, xmlFreeFunc> text(xmlNodeGetContent(existing), xmlFree);
+        if (text && !QString::fromUtf8(reinterpret_cast<const char*>(text.get())).trimmed().isEmpty())
+            return;
+        ReplaceChildren(existing, xmlNewText(Utf8(title.toUtf8())));
+        return;
+    }
+    if (!head) {
+        head = Element(nullptr, "head", {});
+        if (htmlElement->children)
+            xmlAddPrevSibling(htmlElement->children, head);
+        else
+            xmlAddChild(htmlElement, head);
+    }
+    xmlNode* element = Element(nullptr, "title", {});
+    AppendText(element, title);
+    if (head->children)
+        xmlAddPrevSibling(head->children, element);
+    else
+        xmlAddChild(head, element);
+}
+
 } // namespace
 
 void HtmlReportDocument::FreeDocument::operator()(_xmlDoc* document) const {
@@ -165,8 +193,8 @@ const QString& HtmlReportDocument::ReportScript() {
     return script;
 }
 
-std::unique_ptr<HtmlReportDocument> HtmlReportDocument::Assemble(const QString& html,
-                                                                 const QList<SignatureBox>& boxes) {
+std::unique_ptr<HtmlReportDocument> HtmlReportDocument::Assemble(const QString& html, const QList<SignatureBox>& boxes,
+                                                                 const QString& title) {
     const QByteArray text = html.toUtf8();
     // Recovering keeps a script's "</div>" inside the script; nothing implied means that a report without html or
     // body is told, not patched.
@@ -196,6 +224,7 @@ std::unique_ptr<HtmlReportDocument> HtmlReportDocument::Assemble(const QString& 
     xmlNode* newBody = Element(nullptr, "body", {});
     xmlAddChild(newBody, page);
     HtmlNodeExtension::AddOrReplaceNode(*htmlElement, *newBody);
+    EnsureTitle(htmlElement, title);
     return report;
 }
 

@@ -33,8 +33,10 @@ struct SignatureBoxState {
 class HtmlReportDocument {
 public:
     /// Throws JsApiInvalidUsageException when the report has no html or no body element. Of several areas for one
-    /// box only the first gets it; areas that name no box stay as the report wrote them.
-    static std::unique_ptr<HtmlReportDocument> Assemble(const QString& html, const QList<SignatureBox>& boxes);
+    /// box only the first gets it; areas that name no box stay as the report wrote them. A report without a title of
+    /// its own gets `title`, by which a screen reader names the document.
+    static std::unique_ptr<HtmlReportDocument> Assemble(const QString& html, const QList<SignatureBox>& boxes,
+                                                        const QString& title = {});
     ~HtmlReportDocument();
 
     /// Shows each edit's image, or else the invitation to sign, and marks the areas of invalid edits, in place.
