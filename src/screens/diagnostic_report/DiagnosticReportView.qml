@@ -84,7 +84,7 @@ Rectangle {
                 }
             }
 
-            Divider {}
+            DiagnosticReportDivider {}
 
             AppLabel {
                 text: Texts.general("DiagnosticReport_InformationToSend_Title")
@@ -138,7 +138,7 @@ Rectangle {
                 onToggled: root.viewModel.SendDb = isChecked
             }
 
-            Divider {}
+            DiagnosticReportDivider {}
 
             AppLabel {
                 text: Texts.general("DiagnosticReportPrivacyInfo_Title")
@@ -220,19 +220,6 @@ Rectangle {
                 height: 100
                 progress: NaN
             }
-        }
-    }
-
-    component Divider: Rectangle {
-        width: parent.width
-        height: 41
-        color: "transparent"
-
-        Rectangle {
-            y: 20
-            width: parent.width
-            height: 1
-            color: Theme.Neutral_Intensity300
         }
     }
 }

@@ -13,25 +13,13 @@ Row {
     objectName: "numericContainer"
     spacing: 0
 
-    component Separator: Rectangle {
+    Rectangle {
         width: 1
+        height: minus.height
         color: Theme.Neutral_Intensity300
     }
 
-    component StepButton: ImageButtonEx {
-        size: Device.Icon24
-        svgPadding: Spacing.Gap15
-        backgroundColor: "transparent"
-        svgFillColor: Theme.Primary_Intensity400
-        svgDisabledFillColor: Theme.Neutral_Intensity600
-        svgDisabledBackgroundColor: "transparent"
-    }
-
-    Separator {
-        height: minus.height
-    }
-
-    StepButton {
+    NumericStepButton {
         id: minus
 
         objectName: "minus"
@@ -40,11 +28,13 @@ Row {
         primaryImageSource: Icon.Indent
     }
 
-    Separator {
+    Rectangle {
+        width: 1
         height: minus.height
+        color: Theme.Neutral_Intensity300
     }
 
-    StepButton {
+    NumericStepButton {
         objectName: "plus"
         Accessible.name: Texts.general("Accessible_Increase")
         tapCommand: root.viewModel?.PlusCommand ?? null

@@ -12,18 +12,6 @@ Rectangle {
     property real hostWidth: -1
     readonly property bool isFull: choice.isFull
 
-    component SideButton: FooterSideButton {
-        property bool isFull
-
-        anchors.verticalCenter: parent.verticalCenter
-        layout: isFull ? LayoutMode.CaptionRight : LayoutMode.CaptionNotShown
-        svgPadding: 0
-        svgRightPadding: isFull ? Spacing.Gap8 : 0
-        padding: Spacing.Gap8
-        leftPadding: isFull ? Spacing.Gap16 : Spacing.Gap8
-        rightPadding: isFull ? Spacing.Gap16 : Spacing.Gap8
-    }
-
     objectName: "actionMenuFooter"
     implicitWidth: sides.implicitWidth + primary.implicitWidth + primary.anchors.leftMargin + primary.anchors.rightMargin
                    + 32 + Device.SafeInsets.left + Device.SafeInsets.right
@@ -42,18 +30,22 @@ Rectangle {
         x: 16 + Device.SafeInsets.left
         height: root.height - Device.SafeInsets.bottom
 
-        SideButton {
+        FooterDesktopSideButton {
             objectName: "menuItems"
             Tracking.track: true
             isFull: root.isFull
+            leftPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
+            rightPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
             button: root.viewModel.LeftButton
             primaryImageSource: Icon.MoreCircle
             caption: root.isFull ? root.viewModel.LeftButton.Caption : ""
         }
 
-        SideButton {
+        FooterDesktopSideButton {
             objectName: "secondaryAction"
             isFull: root.isFull
+            leftPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
+            rightPadding: root.isFull ? Spacing.Gap16 : Spacing.Gap8
             button: root.viewModel.RightButton
             primaryImageSource: root.viewModel.RightButton.Source
             caption: root.isFull ? root.viewModel.RightButton.Caption : ""

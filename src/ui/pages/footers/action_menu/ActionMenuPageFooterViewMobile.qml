@@ -10,10 +10,6 @@ Rectangle {
 
     required property ActionMenuPageFooterViewModel viewModel
 
-    component SideButton: FooterPhoneSideButton {
-        anchors.verticalCenter: parent.verticalCenter
-    }
-
     objectName: "actionMenuFooter"
     implicitHeight: Math.max(menu.implicitHeight, secondary.implicitHeight, primary.implicitHeight) + 16
                     + Device.SafeInsets.bottom
@@ -26,9 +22,10 @@ Rectangle {
         width: root.width - 16 - Device.SafeInsets.left - Device.SafeInsets.right
         height: root.height - 16 - Device.SafeInsets.bottom
 
-        SideButton {
+        FooterPhoneSideButton {
             id: menu
 
+            anchors.verticalCenter: parent.verticalCenter
             objectName: "menuItems"
 
             Tracking.track: true
@@ -47,9 +44,10 @@ Rectangle {
             footerMode: root.viewModel.Mode
         }
 
-        SideButton {
+        FooterPhoneSideButton {
             id: secondary
 
+            anchors.verticalCenter: parent.verticalCenter
             objectName: "secondaryAction"
             anchors.right: parent.right
             button: root.viewModel.RightButton

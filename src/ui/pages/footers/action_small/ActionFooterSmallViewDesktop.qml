@@ -12,16 +12,6 @@ Rectangle {
     property real hostWidth: -1
     readonly property bool isFull: choice.isFull
 
-    component SideButton: FooterSideButton {
-        property bool isFull
-
-        anchors.verticalCenter: parent.verticalCenter
-        layout: isFull ? LayoutMode.CaptionRight : LayoutMode.CaptionNotShown
-        svgPadding: 0
-        svgRightPadding: isFull ? Spacing.Gap8 : 0
-        padding: Spacing.Gap8
-    }
-
     objectName: "actionFooterSmall"
     implicitWidth: row.implicitWidth + 16 + Device.SafeInsets.left + Device.SafeInsets.right
     implicitHeight: row.implicitHeight + 8 + Device.SafeInsets.bottom
@@ -39,7 +29,7 @@ Rectangle {
         anchors { right: parent.right; rightMargin: Spacing.Gap8 + Device.SafeInsets.right }
         y: 4
 
-        SideButton {
+        FooterDesktopSideButton {
             objectName: "leftOuterAction"
             Tracking.track: true
             isFull: root.isFull
@@ -50,7 +40,7 @@ Rectangle {
             rightPadding: root.isFull ? Spacing.Gap12 : Spacing.Gap8
         }
 
-        SideButton {
+        FooterDesktopSideButton {
             objectName: "rightOuterAction"
             isFull: root.isFull
             button: root.viewModel.RightOuterButton

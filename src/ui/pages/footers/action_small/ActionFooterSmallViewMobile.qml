@@ -11,12 +11,6 @@ Rectangle {
     required property ActionFooterSmallViewModel viewModel
     readonly property real columnWidth: (width - Device.SafeInsets.left - Device.SafeInsets.right - 32) / 3
 
-    component SideButton: FooterPhoneSideButton {
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width)
-        maxLines: 2
-    }
-
     objectName: "actionFooterSmall"
     implicitHeight: Math.max(left.implicitHeight, primary.implicitHeight, right.implicitHeight) + 16
                     + Device.SafeInsets.bottom
@@ -32,7 +26,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            SideButton {
+            FooterPhoneCellButton {
                 id: left
 
                 objectName: "leftOuterAction"
@@ -61,7 +55,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            SideButton {
+            FooterPhoneCellButton {
                 id: right
 
                 objectName: "rightOuterAction"

@@ -14,19 +14,6 @@ Rectangle {
     property real hostWidth: -1
     readonly property bool isFull: choice.isFull
 
-    component NeutralButton: FooterSideButton {
-        property bool isFull
-
-        anchors.verticalCenter: parent.verticalCenter
-        layout: isFull ? LayoutMode.CaptionRight : LayoutMode.CaptionNotShown
-        svgPadding: 0
-        svgRightPadding: isFull ? Spacing.Gap8 : 0
-        leftPadding: isFull ? Spacing.Gap4 : Spacing.Gap8
-        rightPadding: isFull ? Spacing.Gap12 : Spacing.Gap8
-        topPadding: Spacing.Gap8
-        bottomPadding: Spacing.Gap8
-    }
-
     objectName: "navigationFooter"
     implicitWidth: row.implicitWidth + 16 + Device.SafeInsets.left + Device.SafeInsets.right
     implicitHeight: row.implicitHeight + 8 + Device.SafeInsets.bottom
@@ -45,8 +32,10 @@ Rectangle {
         y: 4
         spacing: Spacing.Gap6
 
-        NeutralButton {
+        FooterDesktopSideButton {
             isFull: root.isFull
+            leftPadding: root.isFull ? Spacing.Gap4 : Spacing.Gap8
+            rightPadding: root.isFull ? Spacing.Gap12 : Spacing.Gap8
             objectName: "leftOuterAction"
             Tracking.track: true
             button: root.viewModel.LeftOuterButton
@@ -54,8 +43,10 @@ Rectangle {
             caption: root.isFull ? root.viewModel.LeftOuterButton.Caption : ""
         }
 
-        NeutralButton {
+        FooterDesktopSideButton {
             isFull: root.isFull
+            leftPadding: root.isFull ? Spacing.Gap4 : Spacing.Gap8
+            rightPadding: root.isFull ? Spacing.Gap12 : Spacing.Gap8
             objectName: "leftInnerAction"
             Tracking.track: true
             button: root.viewModel.LeftInnerButton
@@ -65,8 +56,10 @@ Rectangle {
                                                                    : Theme.Neutral_Intensity300
         }
 
-        NeutralButton {
+        FooterDesktopSideButton {
             isFull: root.isFull
+            leftPadding: root.isFull ? Spacing.Gap4 : Spacing.Gap8
+            rightPadding: root.isFull ? Spacing.Gap12 : Spacing.Gap8
             objectName: "rightInnerAction"
             Tracking.track: true
             button: root.viewModel.RightInnerButton
@@ -76,8 +69,9 @@ Rectangle {
                                                                     : Theme.Neutral_Intensity300
         }
 
-        NeutralButton {
+        FooterDesktopSideButton {
             isFull: root.isFull
+            leftPadding: root.isFull ? Spacing.Gap4 : Spacing.Gap8
             objectName: "rightOuterAction"
             Tracking.track: true
             button: root.viewModel.RightOuterButton

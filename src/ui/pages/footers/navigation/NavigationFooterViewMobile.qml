@@ -12,22 +12,6 @@ Rectangle {
     required property NavigationFooterViewModel viewModel
     readonly property real columnWidth: (width - Device.SafeInsets.left - Device.SafeInsets.right - 32) / 5
 
-    // One of the four navigation positions, centred in its column.
-    component NeutralButton: FooterSideButton {
-        property bool isPortrait: Device.IsOrientationPortrait
-
-        anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width)
-        layout: isPortrait ? LayoutMode.CaptionBelow : LayoutMode.CaptionRight
-        maxLines: 2
-        svgPadding: 0
-        svgRightPadding: isPortrait ? 0 : Spacing.Gap8
-        leftPadding: isPortrait ? Spacing.Gap8 : Spacing.Gap16
-        rightPadding: isPortrait ? Spacing.Gap8 : Spacing.Gap16
-        topPadding: isPortrait ? 0 : Spacing.Gap12
-        bottomPadding: isPortrait ? 0 : Spacing.Gap12
-    }
-
     objectName: "navigationFooter"
     implicitHeight: Math.max(left.implicitHeight, primary.implicitHeight) + 16 + Device.SafeInsets.bottom
     // White in the light theme; the shade of white that stays dark in the dark one.
@@ -44,7 +28,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            NeutralButton {
+            NavigationFooterPhoneButton {
                 id: left
 
                 objectName: "leftOuterAction"
@@ -60,7 +44,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            NeutralButton {
+            NavigationFooterPhoneButton {
                 objectName: "leftInnerAction"
                 Tracking.track: true
                 isEnabled: root.viewModel.LeftInnerButton.IsEnabled
@@ -87,7 +71,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            NeutralButton {
+            NavigationFooterPhoneButton {
                 objectName: "rightInnerAction"
                 isEnabled: root.viewModel.RightInnerButton.IsEnabled
                 button: root.viewModel.RightInnerButton
@@ -100,7 +84,7 @@ Rectangle {
             width: root.columnWidth
             height: parent.height
 
-            NeutralButton {
+            NavigationFooterPhoneButton {
                 objectName: "rightOuterAction"
                 button: root.viewModel.RightOuterButton
                 primaryImageSource: Icon.ListBranches

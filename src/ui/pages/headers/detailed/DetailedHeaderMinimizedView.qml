@@ -19,23 +19,6 @@ Rectangle {
     radius: 8
     color: Theme.Color(viewModel.BackgroundApplicationStyle)
 
-    component BarButton: ImageButtonEx {
-        Layout.alignment: Qt.AlignCenter
-        Layout.leftMargin: 1
-        Layout.topMargin: -Spacing.Gap15
-        Layout.rightMargin: 1
-        Layout.bottomMargin: -Spacing.Gap15
-        padding: Spacing.Gap15
-        svgPadding: Spacing.Gap4
-        isBackgroundCircular: true
-        size: Device.Icon24
-        backgroundColor: Theme.Color(root.viewModel.BackButtonBackgroundColorApplicationStyle)
-        svgFillColor: Theme.Color(root.viewModel.BackButtonFillColorApplicationStyle)
-        svgHoverColor: "transparent"
-        svgTappedColor: "transparent"
-        Tracking.track: true
-    }
-
     RowLayout {
         id: row
 
@@ -44,7 +27,8 @@ Rectangle {
         width: root.width - 6
         spacing: 0
 
-        BarButton {
+        DetailedHeaderMinimizedButton {
+            viewModel: root.viewModel
             objectName: "restoreButton"
             primaryImageSource: Icon.ChevronUp
             tapCommand: root.viewModel.RestoreButtonCommand
@@ -75,7 +59,8 @@ Rectangle {
             }
         }
 
-        BarButton {
+        DetailedHeaderMinimizedButton {
+            viewModel: root.viewModel
             objectName: "closeButton"
             primaryImageSource: Icon.Close
             tapCommand: root.viewModel.CloseButtonCommand
