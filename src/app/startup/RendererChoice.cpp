@@ -12,6 +12,10 @@ namespace {
 /// Mesa's drivers that rasterize on the processor, as `GALLIUM_DRIVER` names them.
 const QStringList SoftwareGalliumDrivers{u"llvmpipe"_s, u"softpipe"_s, u"swr"_s};
 
+/// The drivers of the faux bus, which holds devices that stand for no hardware, such as the kernel's virtual memory
+/// manager (vgem) from Linux 6.15 on.
+const QStringList VirtualDeviceDrivers{u"faux_driver"_s};
+
 /// A switch in Mesa's sense: set, and neither empty nor "0" nor "false".
 bool IsSwitchedOn(const QString& value) {
     return !value.isEmpty() && value != u"0"_s && value.compare(u"false"_s, Qt::CaseInsensitive) != 0;
@@ -19,8 +23,8 @@ bool IsSwitchedOn(const QString& value) {
 
 } // namespace
 
-RendererChoice::RendererChoice(QProcessEnvironment environment, QString devices)
-    : environment_(std::move(environment)), devices_(std::move(devices)) {}
+RendererChoice::RendererChoice(QProcessEnvironment environment, QString devices, QString renderingNodes)
+    : environment_(std::move(environment)), devices_(std::move(devices)), renderingNodes_(std::move(renderingNodes)) {}
 
 bool RendererChoice::IsGivenByUser() const {
     return environment_.contains(u"QT_QUICK_BACKEND"_s) || environment_.contains(u"QSG_RHI_BACKEND"_s);
@@ -35,12 +39,26 @@ bool RendererChoice::IsOpenGlInSoftware() const {
 }
 
 bool RendererChoice::HasGpuDevice() const {
-    // Mesa's hardware drivers open a node of the kernel's rendering manager; the proprietary NVIDIA driver has its own
-    // control device and may have none of those.
-    const QDir rendering(devices_ + u"/dri"_s);
-    if (!rendering.entryList({u"card*"_s, u"renderD*"_s}, QDir::System | QDir::Files | QDir::NoDotAndDotDot).isEmpty())
-        return true;
+    // Mesa's hardware drivers draw through a render node. A primary node alone ("card") is a display: a firmware frame
+    // buffer or a virtual machine's screen, on which Mesa draws with llvmpipe. The proprietary NVIDIA driver has its
+    // own control device and may have neither.
+    const QStringList renderNodes =
+        QDir(devices_ + u"/dri"_s).entryList({u"renderD*"_s}, QDir::System | QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString& node : renderNodes) {
+        if (IsBackedByHardware(node))
+            return true;
+    }
     return QFileInfo::exists(devices_ + u"/nvidiactl"_s);
+}
+
+bool RendererChoice::IsBackedByHardware(const QString& renderNode) const {
+    const QString description = renderingNodes_ + u'/' + renderNode;
+    // Where the kernel's descriptions cannot be read, as in some containers, the node is taken at its word.
+    if (!QFileInfo::exists(description))
+        return true;
+    // A GPU's device is bound to its driver; the virtual memory manager's render node has no driver or a faux one.
+    const QFileInfo driver(description + u"/device/driver"_s);
+    return driver.exists() && !VirtualDeviceDrivers.contains(QFileInfo(driver.canonicalFilePath()).fileName());
 }
 
 void RendererChoice::Apply() const {

@@ -13,8 +13,10 @@ namespace Korvid {
 /// renderer, which the client's views are made to look right on. A renderer that the user names wins.
 class RendererChoice final {
 public:
-    /// `devices` is the folder of the device files, where the kernel lists the GPUs that a driver may use.
-    RendererChoice(QProcessEnvironment environment, QString devices = QStringLiteral("/dev"));
+    /// `devices` is the folder of the device files, where the kernel lists the nodes that a driver may draw through;
+    /// `renderingNodes` the folder where the kernel describes each node of its rendering manager and its device.
+    RendererChoice(QProcessEnvironment environment, QString devices = QStringLiteral("/dev"),
+                   QString renderingNodes = QStringLiteral("/sys/class/drm"));
 
     /// Whether the user named a renderer: a scene graph backend or the graphics interface that Qt Quick draws with.
     bool IsGivenByUser() const;
@@ -30,9 +32,11 @@ public:
 
 private:
     bool HasGpuDevice() const;
+    bool IsBackedByHardware(const QString& renderNode) const;
 
     const QProcessEnvironment environment_;
     const QString devices_;
+    const QString renderingNodes_;
 };
 
 } // namespace Korvid
