@@ -167,17 +167,11 @@ protected:
     /// As when the user turns to another application, or the phone to a call, and back; `meanwhile` runs while the
     /// window is in the background.
     void LeaveAndReturn(const std::function<void()>& meanwhile = {}) {
-        QWindow other;
-        other.resize(100, 100);
-        other.show();
-        other.requestActivate();
-        WaitUntil([&] { return !window.Window().isActive(); });
-        DrawFrames(3);
-        if (meanwhile)
-            meanwhile();
-        window.Window().requestActivate();
-        WaitUntil([&] { return window.Window().isActive(); });
-        window.Settle();
+        window.LeaveAndReturn([&] {
+            DrawFrames(3);
+            if (meanwhile)
+                meanwhile();
+        });
     }
     bool IsInView(const QString& name) {
         const QRectF shown = window.BoundsOf(u"scroll"_s);
