@@ -373,6 +373,7 @@ TEST_F(FocusKeeperTest, AWindowThatComesBackShowsWhatTheUserLeftAndKeepsTheirEdi
     window.WheelUntil(u"scroll"_s, -1, [&] { return ScrolledTo() == 0; });
     LeaveAndReturn();
     ExpectFocusOn(u"card4"_s);
+    EXPECT_TRUE(window.Property(u"card4"_s, u"visualFocus"_s).toBool()) << "with its ring, as the keys left it";
     DrawFrames(30);
     EXPECT_EQ(ScrolledTo(), 0);
     // The next move of the focus is followed again.

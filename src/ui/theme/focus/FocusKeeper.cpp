@@ -189,6 +189,9 @@ void FocusKeeper::OnFocusChanged() {
     // A pressed item stays where it is: the content would otherwise move away between press and release.
     if (item && !isPointerHeld_ && !isBack)
         Reveal(item);
+    // Qt Quick gives the focus back for the window's activation, for which a control shows no ring.
+    if (isBack && item && item->metaObject()->indexOfProperty("focusReason") >= 0)
+        item->setProperty("focusReason", usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
     isFocusBeforeFadeIn_ = item && (!item->isVisible() || IsFadedOut(item)) && !IsInLeavingArea(item);
     // A page that gives its input the focus before it shows, as a search page does, keeps it for when it shows.
     if (IsSomething(item) && !item->isVisible() && item->isEnabled())

@@ -112,9 +112,13 @@ TEST_F(EditWindowSwitchTest, TheKeyboardOnTheEditToolbarStaysOnItsButtonAndTheEd
     for (int presses = 0; presses < 4 && window.Window().activeFocusItem() != window.Find(u"done"_s); ++presses)
         window.PressKey(Qt::Key_Tab);
     ASSERT_EQ(window.Window().activeFocusItem(), window.Find(u"done"_s));
+    WaitUntil([&] { return window.BoundsOf("cancel").bottom() <= window.Window().height(); });
+    SaveInBothThemes(u"window_switch_before"_s);
 
     window.LeaveAndReturn();
     EXPECT_EQ(window.Window().activeFocusItem(), window.Find(u"done"_s));
+    EXPECT_TRUE(window.Property(u"done"_s, u"visualFocus"_s).toBool()) << "with its ring";
+    SaveInBothThemes(u"window_switch_after"_s);
     EXPECT_TRUE(IsEditing());
     EXPECT_EQ(Committed(), QStringList());
     window.PressKey(Qt::Key_Return);
