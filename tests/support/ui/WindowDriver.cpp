@@ -267,6 +267,20 @@ void WindowDriver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     Settle();
 }
 
+void WindowDriver::LeaveAndReturn(const std::function<void()>& meanwhile) {
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    WaitUntil([&] { return !window_.isActive(); });
+    Settle();
+    if (meanwhile)
+        meanwhile();
+    window_.requestActivate();
+    WaitUntil([&] { return window_.isActive(); });
+    Settle();
+}
+
 void WindowDriver::TabAway() {
     const auto onToolbar = [this] {
         for (const QQuickItem* item = window_.activeFocusItem(); item; item = item->parentItem()) {

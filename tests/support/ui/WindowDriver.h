@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
 #include <ostream>
 
 QT_BEGIN_NAMESPACE
@@ -99,6 +100,8 @@ public:
     void TabAway();
     /// Clicks into an input, selects what it holds and types over it.
     void ReplaceText(Target target, const QString& text);
+    /// Switches to another window and back, as a user does; `meanwhile` runs while this one is in the background.
+    void LeaveAndReturn(const std::function<void()>& meanwhile = {});
 
 private:
     using Predicate = std::function<bool(QQuickItem*)>;

@@ -167,17 +167,11 @@ protected:
     /// As when the user turns to another application, or the phone to a call, and back; `meanwhile` runs while the
     /// window is in the background.
     void LeaveAndReturn(const std::function<void()>& meanwhile = {}) {
-        QWindow other;
-        other.resize(100, 100);
-        other.show();
-        other.requestActivate();
-        WaitUntil([&] { return !window.Window().isActive(); });
-        DrawFrames(3);
-        if (meanwhile)
-            meanwhile();
-        window.Window().requestActivate();
-        WaitUntil([&] { return window.Window().isActive(); });
-        window.Settle();
+        window.LeaveAndReturn([&] {
+            DrawFrames(3);
+            if (meanwhile)
+                meanwhile();
+        });
     }
     bool IsInView(const QString& name) {
         const QRectF shown = window.BoundsOf(u"scroll"_s);
@@ -379,6 +373,7 @@ TEST_F(FocusKeeperTest, AWindowThatComesBackShowsWhatTheUserLeftAndKeepsTheirEdi
     window.WheelUntil(u"scroll"_s, -1, [&] { return ScrolledTo() == 0; });
     LeaveAndReturn();
     ExpectFocusOn(u"card4"_s);
+    EXPECT_TRUE(window.Property(u"card4"_s, u"visualFocus"_s).toBool()) << "with its ring, as the keys left it";
     DrawFrames(30);
     EXPECT_EQ(ScrolledTo(), 0);
     // The next move of the focus is followed again.

@@ -1,6 +1,7 @@
 #include "ui/controls/edit_toolbar/EditToolbarKeyboard.h"
 
 #include "foundation/services/Service.h"
+#include "ui/theme/focus/UserFocus.h"
 
 #include <QKeyEvent>
 
@@ -132,7 +133,8 @@ void EditToolbarKeyboard::MoveTo(QQuickItem* item, bool forward) {
 
 void EditToolbarKeyboard::OnFocusMoved() {
     QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
-    if (moving_ || !toolbar_ || (focus && toolbar_->isAncestorOf(focus)))
+    // In the background the window's items have no active focus, and the button gets it back on return.
+    if (moving_ || !toolbar_ || (focus && toolbar_->isAncestorOf(focus)) || (window_ && UserFocus::IsAway(*window_)))
         return;
     // A button that turned itself off, as Clear does once the text is gone, lets its focus fall to nothing.
     if (active_ && (!focus || focus == window_->contentItem())) {

@@ -28,7 +28,7 @@ KorvidEditBorder {
         inputMethodHints: root.viewModel.KeyboardType
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         onTextEdited: root.viewModel.Text = text
-        onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused(root) : root.viewModel.inputUnfocused()
+        UserFocus.onIsFocusedChanged: UserFocus.isFocused ? root.viewModel.inputFocused(root) : root.viewModel.inputUnfocused()
         Keys.onUpPressed: event => event.accepted = root.viewModel.moveHighlight(-1)
         Keys.onDownPressed: event => event.accepted = root.viewModel.moveHighlight(1)
         Keys.onEscapePressed: event => event.accepted = root.viewModel.closeMenu()

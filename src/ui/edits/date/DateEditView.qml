@@ -37,7 +37,7 @@ KorvidEditBorder {
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         placeholderText: root.viewModel.IsFocused ? root.viewModel.FormatHint : ""
-        onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
+        UserFocus.onIsFocusedChanged: UserFocus.isFocused ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
         Binding {
             target: input.box

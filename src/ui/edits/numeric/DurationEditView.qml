@@ -27,7 +27,7 @@ KorvidEditBorder {
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         onTextChanged: root.viewModel.Text = text
-        onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
+        UserFocus.onIsFocusedChanged: UserFocus.isFocused ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
         // A function cannot be bound through a Binding's value.
         Component.onCompleted: (box as DurationTextBoxModel).formatInputFunc = minutes => root.displayText(minutes)
 

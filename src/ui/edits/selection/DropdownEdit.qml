@@ -48,8 +48,8 @@ KorvidEditBorder {
         }
         Keys.onUpPressed: controller.moveHighlight(-1)
         // Tab away closes the list, which would otherwise lie over the field that takes the keys next.
-        onActiveFocusChanged: {
-            if (!activeFocus) {
+        UserFocus.onIsFocusedChanged: {
+            if (!UserFocus.isFocused) {
                 isFocusedByPointer = false;
                 controller.close();
             }

@@ -21,7 +21,7 @@ KorvidEditBorder {
         readOnly: root.viewModel.ReadOnly
         // Where the editor holds the text from the selection's line on, the head shows what comes before.
         topPadding: head.height
-        onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
+        UserFocus.onIsFocusedChanged: UserFocus.isFocused ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
         Item {
             id: head

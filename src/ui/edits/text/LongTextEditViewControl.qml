@@ -1,5 +1,6 @@
 import QtQuick
 import Tambrel.Edits
+import Tambrel.Theme
 
 // A framed input of several lines that needs no edit behind it, such as the description of a report. `text` is the
 // frame's and follows the editor both ways; with `activateCharCounter` the counter shows the number of characters
@@ -30,7 +31,7 @@ KorvidEditBorderEditableInternal {
                 root.text = text;
             root.setCharCounterTextIfActivated(text);
         }
-        onActiveFocusChanged: root.hasFocus = activeFocus
+        UserFocus.onIsFocusedChanged: root.hasFocus = UserFocus.isFocused
 
         Connections {
             target: root

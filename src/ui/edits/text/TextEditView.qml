@@ -22,7 +22,7 @@ KorvidEditBorder {
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         inputMethodHints: root.viewModel.KeyboardType
-        onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
+        UserFocus.onIsFocusedChanged: UserFocus.isFocused ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
         EditFocusRequests {
             viewModel: root.viewModel

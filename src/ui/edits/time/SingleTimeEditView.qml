@@ -35,7 +35,7 @@ KorvidEditBorder {
         Accessible.name: root.viewModel.Caption || root.viewModel.CaptionEmphasized
         readOnly: root.viewModel.ReadOnly
         placeholderText: root.viewModel.IsFocused ? root.viewModel.FormatHintTime : ""
-        onActiveFocusChanged: activeFocus ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
+        UserFocus.onIsFocusedChanged: UserFocus.isFocused ? root.viewModel.inputFocused() : root.viewModel.inputUnfocused()
 
         Binding {
             target: input.box

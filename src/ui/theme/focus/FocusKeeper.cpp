@@ -1,6 +1,7 @@
 #include "ui/theme/focus/FocusKeeper.h"
 
 #include "ui/theme/focus/FocusArea.h"
+#include "ui/theme/focus/UserFocus.h"
 #include "ui/theme/overlays/OverlayView.h"
 
 #include <QAccessible>
@@ -174,7 +175,7 @@ void FocusKeeper::OnFocusChanged() {
         disconnect(watch);
     // A window in the background has no active focus, and Qt Quick gives it back to the same item as the window comes
     // to the front: that focus has neither fallen to nothing nor moved, and the view stays where the user left it.
-    if (!window_.isActive()) {
+    if (UserFocus::IsAway(window_)) {
         isAway_ = true;
         return;
     }
@@ -188,6 +189,9 @@ void FocusKeeper::OnFocusChanged() {
     // A pressed item stays where it is: the content would otherwise move away between press and release.
     if (item && !isPointerHeld_ && !isBack)
         Reveal(item);
+    // Qt Quick gives the focus back for the window's activation, for which a control shows no ring.
+    if (isBack && item && item->metaObject()->indexOfProperty("focusReason") >= 0)
+        item->setProperty("focusReason", usesKeys_ ? Qt::TabFocusReason : Qt::OtherFocusReason);
     isFocusBeforeFadeIn_ = item && (!item->isVisible() || IsFadedOut(item)) && !IsInLeavingArea(item);
     // A page that gives its input the focus before it shows, as a search page does, keeps it for when it shows.
     if (IsSomething(item) && !item->isVisible() && item->isEnabled())
@@ -275,7 +279,7 @@ void FocusKeeper::Retry() {
         fadedFocus_ = nullptr;
     }
     // In the background the window's items have no active focus; a page waits for its controls until it is back.
-    if (!pending_ || !window_.isActive())
+    if (!pending_ || UserFocus::IsAway(window_))
         return;
     // Gone, or the user went elsewhere.
     if (!pending_->isVisible() || !pending_->isEnabled() || (fallback_ && window_.activeFocusItem() != fallback_)) {

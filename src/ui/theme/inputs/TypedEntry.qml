@@ -10,8 +10,8 @@ KorvidEntry {
     isNumeric: true
     text: box?.text ?? ""
     onTextEdited: box.textEdited(text)
-    onActiveFocusChanged: {
-        if (!activeFocus)
+    UserFocus.onIsFocusedChanged: {
+        if (!UserFocus.isFocused)
             box.unfocused();
         else if (box.focused())
             selecting.restart();

@@ -123,6 +123,22 @@ TEST_F(AutoCompleteEditViewTest, TheMenuFollowsTheTextAndTakesAChoiceByMouseOrKe
     EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"Nut M4"_s);
 }
 
+TEST_F(AutoCompleteEditViewTest, AWindowSwitchKeepsTheMenuWithItsMatchesAndTheTypedText) {
+    Show(EditOf<AutoCompleteComboEditModel>(Combo));
+    Focus();
+    window.Type(u"scr"_s);
+    WaitUntil([&] { return Rows() == QStringList{u"p1"_s, u"p2"_s}; });
+    window.LeaveAndReturn();
+    EXPECT_TRUE(window.Find(u"autoCompleteEdit"_s)->hasActiveFocus());
+    EXPECT_EQ(Rows(), (QStringList{u"p1"_s, u"p2"_s}));
+    EXPECT_EQ(window.Property(u"autoCompleteEdit"_s, u"text"_s), u"scr"_s);
+    EXPECT_EQ(Committed().size(), 0);
+    window.PressKey(Qt::Key_Down);
+    window.PressKey(Qt::Key_Return);
+    WaitUntil([&] { return Committed().size() == 1; });
+    EXPECT_EQ(js.Eval(u"committed[0][0].id"_s), Value(u"p1"_s));
+}
+
 TEST_F(AutoCompleteEditViewTest, EscapeOrAClickBesideClosesTheMenuAndAClickOnTheFrameKeepsIt) {
     Show(EditOf<AutoCompleteComboEditModel>(Combo));
     Focus();

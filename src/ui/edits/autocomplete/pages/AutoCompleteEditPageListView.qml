@@ -60,7 +60,7 @@ Rectangle {
                 text: page.viewModel.Text
                 inputMethodHints: page.viewModel.KeyboardType
                 onTextEdited: page.viewModel.Text = text
-                onActiveFocusChanged: activeFocus ? page.viewModel.inputFocused() : page.viewModel.inputUnfocused()
+                UserFocus.onIsFocusedChanged: UserFocus.isFocused ? page.viewModel.inputFocused() : page.viewModel.inputUnfocused()
                 Component.onCompleted: forceActiveFocus()
             }
         }

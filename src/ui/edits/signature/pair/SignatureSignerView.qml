@@ -38,9 +38,9 @@ Column {
             text: root.signer.EntryName.Name
             readOnly: !root.isEnabled
             onTextEdited: root.signer.EntryName.Name = text
-            onActiveFocusChanged: {
-                nameFrame.hasFocus = activeFocus;
-                if (activeFocus)
+            UserFocus.onIsFocusedChanged: {
+                nameFrame.hasFocus = UserFocus.isFocused;
+                if (UserFocus.isFocused)
                     root.signer.EntryName.inputFocused();
                 else
                     root.signer.EntryName.inputUnfocused();

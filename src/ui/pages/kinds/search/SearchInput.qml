@@ -17,7 +17,7 @@ ExtendedEntry {
     text: viewModel.SearchText
     onTextEdited: viewModel.SearchText = text
     onAccepted: viewModel.StartSearchCommand.Execute(root)
-    onActiveFocusChanged: viewModel.notifyInputFocusChanged(activeFocus)
+    UserFocus.onIsFocusedChanged: viewModel.notifyInputFocusChanged(UserFocus.isFocused)
     Component.onCompleted: if (viewModel.AutoFocusSearchEntry) root.forceActiveFocus()
 
     Item {
