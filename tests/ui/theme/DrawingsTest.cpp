@@ -49,27 +49,37 @@ TEST(Drawings, AShadowLooksAsItsNinePartImageStretched) {
         qreal Elevation;
         const char* Color;
         int Tolerance;
+        qreal Opacity = 1;
     } cases[] = {
-        {{20, 21, 300.4, 80.6}, 4, 2, "white", 2},    {{340, 20, 120, 60}, 8, 8, "#2b2f33", 2},
-        {{490, 20, 100.5, 100.5}, 0, 16, "white", 2}, {{620, 30, 56, 56}, 28, 6, "#80ffffff", 2},
-        {{20, 160, 120, 60}, 8, 3.5, "#1e2226", 2},   {{170, 160, 120, 60}, 0, 0.5, "white", 2},
-        {{320, 160, 24.2, 24.2}, 12, 8, "white", 2},  {{400, 160, 20, 10}, 0, 8, "white", 2},
-        {{480.3, 160.7, 120, 60}, 8, 2, "white", 10}, {{640.5, 160.5, 80, 60}, 8, 8, "#2b2f33", 10},
+        {{20, 21, 300.4, 80.6}, 4, 2, "white", 2},
+        {{340, 20, 120, 60}, 8, 8, "#2b2f33", 2},
+        {{490, 20, 100.5, 100.5}, 0, 16, "white", 2},
+        {{620, 30, 56, 56}, 28, 6, "#80ffffff", 2},
+        {{20, 160, 120, 60}, 8, 3.5, "#1e2226", 2},
+        {{170, 160, 120, 60}, 0, 0.5, "white", 2},
+        {{320, 160, 24.2, 24.2}, 12, 8, "white", 2},
+        {{400, 160, 20, 10}, 0, 8, "white", 2},
+        {{480.3, 160.7, 120, 60}, 8, 2, "white", 10},
+        {{640.5, 160.5, 80, 60}, 8, 8, "#2b2f33", 10},
+        // Opaque cards in a fade: what the card covers shows through it.
+        {{692, 20, 50, 60}, 4, 2, "white", 2, 0.5},
+        {{692.4, 100.6, 50, 44.5}, 8, 8, "#2b2f33", 10, 0.6},
     };
     QStringList model;
     for (const auto& each : cases)
-        model << u"{ x: %1, y: %2, width: %3, height: %4, radius: %5, elevation: %6, color: '%7' }"_s
+        model << u"{ x: %1, y: %2, width: %3, height: %4, radius: %5, elevation: %6, color: '%7', opacity: %8 }"_s
                      .arg(each.Bounds.x())
                      .arg(each.Bounds.y())
                      .arg(each.Bounds.width())
                      .arg(each.Bounds.height())
                      .arg(each.Radius)
                      .arg(each.Elevation)
-                     .arg(QString::fromUtf8(each.Color));
+                     .arg(QString::fromUtf8(each.Color))
+                     .arg(each.Opacity);
 
     for (const char* ground : {"#e4e7ea", "#121416"}) {
         SCOPED_TRACE(ground);
-        TestWindow window({.Size = {760, 500}});
+        TestWindow window({.Size = {780, 500}});
         window.ShowQml(uR"(Rectangle {
             color: "%2"
             Repeater {
@@ -77,6 +87,7 @@ TEST(Drawings, AShadowLooksAsItsNinePartImageStretched) {
                 Item {
                     id: pair
                     required property var modelData
+                    opacity: modelData.opacity
                     Rectangle {
                         id: card
                         x: pair.modelData.x; y: pair.modelData.y; width: pair.modelData.width; height: pair.modelData.height
@@ -119,6 +130,38 @@ TEST(Drawings, AShadowLooksAsItsNinePartImageStretched) {
             EXPECT_LE(largest, cases[each].Tolerance);
         }
     }
+}
+
+// Only a background drawn at full strength hides the shadow's middle: a fade that begins later, or a move into a
+// translucent item, makes the image whole again.
+TEST(Drawings, AShadowLeavesOutItsMiddleOnlyWhileNothingAboveItIsTranslucent) {
+    TestWindow window({.Size = {300, 200}});
+    window.ShowQml(R"(Item {
+        Item {
+            objectName: "page"; width: 200; height: 200
+            Rectangle {
+                objectName: "card"; x: 20; y: 20; width: 120; height: 60; radius: 4
+                Shadow { objectName: "shadow"; elevation: 2; radius: 4 }
+            }
+        }
+        Item { objectName: "faded"; width: 200; height: 200; opacity: 0.5 }
+    })");
+    const auto covered = [&] { return window.Property("shadow", u"isCovered"_s).toBool(); };
+    EXPECT_TRUE(covered());
+    EXPECT_THAT(window.Property("shadow", u"source"_s).toString().toStdString(),
+                testing::EndsWith("/126x66/9,8,108,48"));
+
+    window.Find("page")->setOpacity(0.99);
+    EXPECT_FALSE(covered());
+    window.Find("page")->setOpacity(1);
+    EXPECT_TRUE(covered());
+
+    window.Find("card")->setParentItem(window.Find("faded"));
+    EXPECT_FALSE(covered());
+    window.Find("card")->setParentItem(window.Find("page"));
+    EXPECT_TRUE(covered());
+    window.Find("card")->setProperty("color", QColor(255, 255, 255, 254));
+    EXPECT_FALSE(covered());
 }
 
 TEST(Drawings, TheCrossHairMarksOnlyTheCorners) {

@@ -4,6 +4,9 @@ import Tambrel.Theme
 // The drop shadow of its parent, drawn behind it: `Rectangle { radius: 8; Shadow { elevation: 2; radius: 8 } }`.
 // It is one image at its whole size: the software renderer spends its time on the number of images it draws, and a
 // nine-part image is nine. The engine's image cache holds one per size in use, and lets go of those no longer shown.
+// Under an opaque background drawn at full strength, the image leaves out what the background covers (inset by its
+// corners, its border and a pixel for rounding), which the renderer would otherwise blend pixel by pixel only to paint
+// over. While the background or anything it lies in is translucent, as in a fade, the image stays whole.
 Image {
     id: root
 
@@ -18,6 +21,15 @@ Image {
     readonly property real wholeWidth: (parent ? parent.width : 0) + 2 * spread
     readonly property real wholeHeight: (parent ? parent.height : 0) + 2 * spread
     readonly property int cornerRadius: Math.max(0, Math.min(radius, (Math.min(wholeWidth, wholeHeight) - 1) / 2 - spread))
+    readonly property bool isCovered: ((parent as Rectangle)?.color.a ?? 0) === 1 && strength.isWhole
+    // A translucent border lies partly outside the background's fill.
+    readonly property int coverInset: Math.ceil(Math.max(0, Math.min(radius, (parent ? Math.min(parent.width, parent.height) : 0) / 2)))
+                                      + Math.ceil((parent as Rectangle)?.border.width ?? 0) + 1
+    readonly property int coveredWidth: Math.floor(parent ? parent.width : 0) - 2 * coverInset
+    readonly property int coveredHeight: Math.floor(parent ? parent.height : 0) - 2 * coverInset
+    readonly property string covered: isCovered && coveredWidth > 0 && coveredHeight > 0
+                                      ? `/${spread + coverInset},${spread - Math.round(offset) + coverInset},${coveredWidth},${coveredHeight}`
+                                      : ""
 
     x: -spread
     y: Math.round(offset) - spread
@@ -28,5 +40,7 @@ Image {
     visible: depth > 0
     // A background casts as much shadow as it is opaque.
     opacity: (Math.log(depth + 1) * 0.0625 + 0.25) * ((parent as Rectangle)?.color.a ?? 1)
-    source: depth > 0 ? `image://shadow/${cornerRadius}/${blurRadius}/${spread}/${width}x${height}` : ""
+    source: depth > 0 ? `image://shadow/${cornerRadius}/${blurRadius}/${spread}/${width}x${height}${covered}` : ""
+
+    WholeOpacity { id: strength; item: root.parent }
 }

@@ -1,5 +1,7 @@
 #include "ui/theme/drawings/ShadowImageProvider.h"
 
+#include <QPainter>
+
 #include <cmath>
 #include <numbers>
 
@@ -67,6 +69,13 @@ QImage ShadowImageProvider::requestImage(const QString& id, QSize* size, const Q
         constexpr int Largest = 1 << 14;
         const QSize stretched(std::clamp(whole[0].toInt(), 1, Largest), std::clamp(whole[1].toInt(), 1, Largest));
         image = StretchedTo(image, stretched);
+        const QStringList covered = parts.value(4).split(u',');
+        if (covered.size() == 4) {
+            const QRect hole(covered[0].toInt(), covered[1].toInt(), covered[2].toInt(), covered[3].toInt());
+            QPainter painter(&image);
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillRect(hole.intersected(image.rect()), Qt::transparent);
+        }
     }
     *size = image.size();
     return image;
