@@ -46,7 +46,8 @@ bool Stayed(QPointF pressed, QPointF released) {
 
 /// Waits on the window for the lift of a press that the area took before it hid: hiding took the area's grab, so no
 /// item would see the release, and the press would be lost. The lift is the click's end, so it is handed on then, as
-/// the area's own clicks are. Lives with the scope, since the area may go with what hid it.
+/// the area's own clicks are; the release itself goes on to the window, which finishes its own account of the press.
+/// Lives with the scope, since the area may go with what hid it.
 class InputBlockerArea::LiftAfterHiding : public QObject {
 public:
     LiftAfterHiding(InputBlockerArea& area, QQuickItem& scope, QWindow& window, QPointF pressed)
@@ -64,14 +65,14 @@ public:
             if (mouse->button() != Qt::LeftButton)
                 return false;
             Lift(mouse->scenePosition());
-            return true;
+            return false;
         }
         case QEvent::TouchEnd: {
             const auto* touch = static_cast<QTouchEvent*>(event);
             if (touch->points().size() != 1)
                 break;
             Lift(touch->points().constFirst().scenePosition());
-            return true;
+            return false;
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

@@ -1,6 +1,8 @@
 #include "support/ui/TestWindow.h"
 
+#include <QGuiApplication>
 #include <QPointingDevice>
+#include <QStyleHints>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -150,8 +152,16 @@ TEST_P(InputBlockerAreaLateLiftTest, APressWhileThePageIsBusyClicksItWhenTheFing
     EXPECT_EQ(Clicks(), lift.Clicks);
     EXPECT_EQ(page->property("coverClicks").toInt(), 0);
 
-    window.ClickAt({100, 30});
-    EXPECT_EQ(Clicks(), lift.Clicks + (lift.IsCovered ? 0 : 1)) << "the next click is an ordinary one";
+    if (lift.ByTouch) {
+        // Later than a double tap would come.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QTest::touchEvent(&window.Window(), screen.get()).press(1, {100, 30});
+        QTest::touchEvent(&window.Window(), screen.get()).release(1, {100, 30});
+        window.Settle();
+    } else {
+        window.ClickAt({100, 30});
+    }
+    EXPECT_EQ(Clicks(), lift.Clicks + (lift.IsCovered ? 0 : 1)) << "the next tap is an ordinary one";
 }
 
 } // namespace
